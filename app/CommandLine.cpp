@@ -1,0 +1,78 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace ballpark::app {
+
+namespace {
+
+template <typename T>
+T ParseNumber(const std::string& option, const std::string& text, T lo, T hi) {
+    T value{};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (text.empty() || ec != std::errc() || ptr != last || value < lo || value > hi) {
+        throw CommandLineError(option + ": '" + text + "' is not a number from " + std::to_string(lo) + " to " +
+                               std::to_string(hi));
+    }
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLineUsage() {
+    return "usage: ballpark [options]\n"
+           "\n"
+           "Runs the ballpark client headless on the given assets.\n"
+           "\n"
+           "options:\n"
+           "  --help             show this text and exit\n"
+           "  --data-dir DIR     persistent data folder (options file, local databases, downloads)\n"
+           "                     default: $XDG_DATA_HOME/ballpark, else ~/.local/share/ballpark\n"
+           "  --assets DIR       folder of the shipped data set (default: assets)\n"
+           "  --seed N           seed of the process random source (0 to 4294967295, default 1)\n"
+           "  --frames N         run N frames and exit (default: run the main job to its end)\n"
+           "  --language CODE    interface language: ko, en, ja, es, zh-Hans or zh-Hant\n"
+           "                     (default: from the environment's locale)\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        std::string name = arg;
+        std::optional<std::string> inlineValue;
+        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            inlineValue = arg.substr(eq + 1);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw CommandLineError(name + " needs a value");
+            return args[++i];
+        };
+        if (name == "--help" || name == "-h") {
+            if (inlineValue) throw CommandLineError("--help takes no value");
+            cl.help = true;
+        } else if (name == "--data-dir") {
+            cl.dataDir = value();
+            if (cl.dataDir.empty()) throw CommandLineError("--data-dir needs a folder");
+        } else if (name == "--assets") {
+            cl.assetsDir = value();
+            if (cl.assetsDir.empty()) throw CommandLineError("--assets needs a folder");
+        } else if (name == "--seed") {
+            cl.seed = ParseNumber<uint32_t>(name, value(), 0, UINT32_MAX);
+        } else if (name == "--frames") {
+            cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
+        } else if (name == "--language") {
+            cl.language = value();
+            if (cl.language.empty()) throw CommandLineError("--language needs a code");
+        } else {
+            throw CommandLineError("unknown option '" + arg + "' (see --help)");
+        }
+    }
+    return cl;
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line options of the ballpark executable.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ballpark::app {
+
+struct CommandLine {
+    bool help = false;
+    std::string dataDir;             // persistent data folder; empty: the platform default
+    std::string assetsDir = "assets";
+    std::optional<uint32_t> seed;    // process random seed; none: a fixed default
+    std::optional<int64_t> frames;   // headless: run this many frames and exit
+    std::string language;            // interface language code; empty: from the locale
+};
+
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses argv[1..]; throws CommandLineError with a one-line message on unknown options or bad values.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+const char* CommandLineUsage();
+
+}  // namespace ballpark::app

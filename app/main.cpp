@@ -1,0 +1,19 @@
+#include <iostream>
+
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    using namespace ballpark::app;
+    CommandLine cl;
+    try {
+        cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const CommandLineError& e) {
+        std::cerr << "ballpark: " << e.what() << "\n";
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << CommandLineUsage();
+        return 0;
+    }
+    return 0;
+}

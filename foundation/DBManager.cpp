@@ -1,0 +1,7 @@
+#include "foundation/DBManager.h"
+
+namespace ballpark {
+
+void DBManager::Initialize() { ++m_nInitializeCount; }
+
+}  // namespace ballpark

@@ -1,0 +1,7 @@
+#include "tables/TBLManager.h"
+
+namespace ballpark {
+
+bool TBLManager::Initilaize(bool) { return true; }
+
+}  // namespace ballpark
