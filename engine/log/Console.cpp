@@ -1,0 +1,98 @@
+#include "engine/log/Console.h"
+
+#include <cstdio>
+
+namespace engine {
+
+namespace {
+
+std::mutex& ConsoleMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+Console::Sink& CurrentSink() {
+    static Console::Sink sink;
+    return sink;
+}
+
+}  // namespace
+
+const char* ToString(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "Info";
+        case LogLevel::Warning: return "Warning";
+        case LogLevel::Error: return "Error";
+    }
+    return "Info";
+}
+
+void Console::Log(const std::string& text) { Write(LogLevel::Info, text); }
+void Console::LogWarning(const std::string& text) { Write(LogLevel::Warning, text); }
+void Console::LogError(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Console::Write(LogLevel level, const std::string& text) {
+    std::lock_guard<std::mutex> lock(ConsoleMutex());
+    Sink& sink = CurrentSink();
+    if (sink) {
+        sink(level, text);
+        return;
+    }
+    const char* prefix = level == LogLevel::Error ? "[Error] " : level == LogLevel::Warning ? "[Warning] " : "";
+    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    std::fflush(stderr);
+}
+
+Console::Sink Console::SetSink(Sink sink) {
+    std::lock_guard<std::mutex> lock(ConsoleMutex());
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+ConsoleCapture::ConsoleCapture() {
+    m_previous = Console::SetSink([this](LogLevel level, const std::string& text) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(LogLine{level, text});
+    });
+}
+
+ConsoleCapture::~ConsoleCapture() { Console::SetSink(std::move(m_previous)); }
+
+std::vector<LogLine> ConsoleCapture::lines() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines;
+}
+
+std::size_t ConsoleCapture::Count() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lines.size();
+}
+
+std::size_t ConsoleCapture::Count(LogLevel level) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::size_t n = 0;
+    for (const LogLine& line : m_lines) n += line.level == level ? 1 : 0;
+    return n;
+}
+
+bool ConsoleCapture::Contains(LogLevel level, std::string_view fragment) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const LogLine& line : m_lines)
+        if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+bool ConsoleCapture::Contains(std::string_view fragment) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const LogLine& line : m_lines)
+        if (line.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+void ConsoleCapture::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lines.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The console: info, warning and error lines. Lines go to stderr by default; colour tags such as
+// "<color=red>...</color>" are kept as plain text. Writes are serialised by a mutex, so connection
+// threads may log. Tests redirect the lines with SetSink or, more simply, a ConsoleCapture:
+//
+//     engine::ConsoleCapture capture;          // collects every line while it lives
+//     engine::Console::LogError("boom");
+//     EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "boom"));
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* ToString(LogLevel level);
+
+class Console {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    static void Log(const std::string& text);
+    static void LogWarning(const std::string& text);
+    static void LogError(const std::string& text);
+    static void Write(LogLevel level, const std::string& text);
+
+    // Replaces where lines go and returns the previous sink. An empty sink means stderr.
+    // The sink is called under the console's lock: it must not log itself.
+    static Sink SetSink(Sink sink);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Collects every line written while it lives (instead of stderr) and restores the previous sink
+// when destroyed. Captures nest; the innermost one receives the lines.
+class ConsoleCapture {
+public:
+    ConsoleCapture();
+    ~ConsoleCapture();
+    ConsoleCapture(const ConsoleCapture&) = delete;
+    ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+
+    std::vector<LogLine> lines() const;
+    std::size_t Count() const;
+    std::size_t Count(LogLevel level) const;
+    // True when a line of that level contains the fragment.
+    bool Contains(LogLevel level, std::string_view fragment) const;
+    // True when any line contains the fragment.
+    bool Contains(std::string_view fragment) const;
+    void Clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<LogLine> m_lines;
+    Console::Sink m_previous;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// PlayerLoop: runs frames of the scene.
+//
+// One frame:
+//   1. Time::BeginFrame (the clock advances; in headless runs by the VirtualClock's step)
+//   2. Start of behaviours that have not started
+//   3. the fixed steps owed by the accumulated time (Time::fixedDeltaTime as it read at the frame's
+//      start): FixedUpdate on every enabled behaviour of active objects, in creation order; a
+//      behaviour created in a fixed step gets Start before the next one
+//   4. Start of behaviours created meanwhile, then Update
+//   5. resumed routines (per behaviour in creation order, routines in start order)
+//   6. LateUpdate
+//   7. end of frame: due delayed destroys, then OnDisable / OnDestroy and freeing of everything
+//      destroyed during the frame
+// A behaviour created during Update, routines or LateUpdate gets Start at the next frame's step 2.
+//
+// Headless runs:
+//     engine::PlayerLoop::RunFrames(100);
+//     bool done = engine::PlayerLoop::RunUntil([&] { return match.over(); }, 10000);
+//
+// Exceptions: a callback's or routine's exception goes to the handler installed with
+// SetExceptionHandler (the game installs its watcher) and the frame goes on with the next
+// behaviour; with no handler it leaves RunFrame. Either way the loop stays consistent: the next
+// RunFrame starts a clean frame, and what was destroyed is freed at the end of a later frame.
+// Main thread only; RunFrame must not be called from inside a frame.
+
+#include <functional>
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class PlayerLoop {
+public:
+    static void RunFrame();
+    static void RunFrames(int count);  // count < 0 throws std::invalid_argument
+    // Runs frames until the predicate holds (tested before the first frame and after each one), at
+    // most maxFrames. Returns whether it held. maxFrames < 0 throws std::invalid_argument.
+    static bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
+
+    // Where callback exceptions go; an empty handler restores the default (rethrow).
+    static void SetExceptionHandler(ExceptionHandler handler);
+
+    // True while a frame runs.
+    static bool inFrame();
+};
+
+}  // namespace engine

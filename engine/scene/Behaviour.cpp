@@ -1,0 +1,101 @@
+#include "engine/scene/Behaviour.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+// ---- Component ----
+
+Component::Component(const Component& other) : Object(other) {}
+
+Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+
+namespace {
+const std::string& EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+}  // namespace
+
+const std::string& Component::name() const { return gameObject_ ? gameObject_->name() : EmptyText(); }
+
+void Component::name(const std::string& value) {
+    if (gameObject_) gameObject_->name(value);
+}
+
+const std::string& Component::tag() const { return gameObject_ ? gameObject_->tag() : EmptyText(); }
+
+bool Component::CompareTag(const std::string& tag) const { return gameObject_ && gameObject_->CompareTag(tag); }
+
+// ---- Behaviour ----
+
+Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
+Behaviour::~Behaviour() {
+    StopAllCoroutines();
+    detail::World::Unregister(this);
+}
+
+void Behaviour::enabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    detail::World::Refresh(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject() && gameObject()->activeInHierarchy();
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    if (!alive()) throw std::logic_error("StartCoroutine: the behaviour is destroyed");
+    if (!gameObject() || gameObject()->isTemplate() || !gameObject()->activeInHierarchy())
+        throw std::logic_error("StartCoroutine: the object \"" + name() + "\" is inactive");
+    if (!routine.valid()) throw std::invalid_argument("StartCoroutine: no routine given");
+
+    auto state = std::make_shared<detail::RoutineState>();
+    state->root = routine.release();
+    state->id = ++nextRoutineId_;
+    routines_.push_back(state);
+
+    std::shared_ptr<detail::Life> self = life();
+    std::exception_ptr error;
+    bool finished = false;
+    try {
+        finished = state->Begin();
+    } catch (...) {
+        error = std::current_exception();
+        finished = true;
+    }
+    if (finished) {
+        state->stopped = true;
+        if (!self->freed) std::erase(routines_, state);
+    }
+    if (error) {
+        if (!detail::World::Get().handler) std::rethrow_exception(error);
+        ExceptionHandler h = detail::World::Get().handler;
+        h(error);
+    }
+    return finished ? Coroutine() : Coroutine(state->id);
+}
+
+void Behaviour::StopCoroutine(const Coroutine& routine) {
+    if (!routine) return;
+    auto it = std::find_if(routines_.begin(), routines_.end(),
+                           [&](const auto& s) { return s->id == routine.id(); });
+    if (it == routines_.end()) return;
+    (*it)->stopped = true;
+    routines_.erase(it);  // the frame goes with the last holder (the loop holds a running one)
+}
+
+void Behaviour::StopAllCoroutines() {
+    for (auto& s : routines_) s->stopped = true;
+    auto dropped = std::move(routines_);
+    routines_.clear();
+}
+
+int Behaviour::runningCoroutineCount() const { return static_cast<int>(routines_.size()); }
+
+}  // namespace engine
