@@ -33,7 +33,7 @@ const char* CommandLineUsage() {
            "  --assets DIR       folder of the shipped data set (default: assets)\n"
            "  --seed N           seed of the process random source (0 to 4294967295, default 1)\n"
            "  --frames N         run N frames and exit (default: run the main job to its end)\n"
-           "  --language CODE    interface language: ko, en, ja, es, zh-Hans or zh-Hant\n"
+           "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
 }
 

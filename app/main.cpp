@@ -1,5 +1,7 @@
+// The ballpark client, headless: builds the start-up scene, runs the frame loop and reports.
 #include <iostream>
 
+#include "app/ClientRun.h"
 #include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +17,5 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
-    return 0;
+    return RunClient(cl, std::cout);
 }

@@ -1,0 +1,37 @@
+#pragma once
+// AudioClip: a sound asset. Headless it keeps what describes the sound (sample rate, channels,
+// samples and so its length) and its encoded bytes; nothing is played.
+// (Least form: what the resources need to hand clips out; the audio work adds AudioSource.)
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class AudioClip : public Asset {
+public:
+    AudioClip(std::string name, int frequency, int channels, int samples);
+    // From the bytes of a RIFF/WAVE file (PCM or float): AssetFormatError when they are not one.
+    static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<std::uint8_t> bytes);
+
+    int frequency() const { return m_frequency; }
+    int channels() const { return m_channels; }
+    // Sample frames (one per channel set).
+    int samples() const { return m_samples; }
+    // Seconds.
+    float length() const { return m_frequency > 0 ? static_cast<float>(m_samples) / static_cast<float>(m_frequency) : 0.0f; }
+    const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
+
+    std::shared_ptr<Asset> Clone() const override { return std::make_shared<AudioClip>(*this); }
+
+private:
+    int m_frequency;
+    int m_channels;
+    int m_samples;
+    std::vector<std::uint8_t> m_encoded;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+// Assets: what the built-in resources and the asset bundles hand out. An asset is made from the
+// bytes of a file (or a bundle blob) by the factory registered for its type, which is the file's
+// extension (".txt", ".png", ...). Assets are shared (std::shared_ptr); Clone gives a new copy that
+// its caller owns.
+//
+// Types known from the start:
+//   TextAsset  ".txt" ".bytes" ".json" ".csv" ".xml" ".yaml"   the bytes, and the text they hold
+//   Texture2D  ".png"                                          size from the PNG header, bytes kept
+//   AudioClip  ".wav"                                          rate, channels, length (engine/audio)
+//   TemplateAsset ".tmpl"                                      an object tree (TemplateAsset.h)
+// Other facilities may register more with AssetTypes::Register.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Bytes that do not make the asset they claim to be (a cut PNG header, a broken template).
+class AssetFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Asset {
+public:
+    explicit Asset(std::string name) : m_name(std::move(name)) {}
+    virtual ~Asset() = default;
+
+    const std::string& name() const { return m_name; }
+    void name(std::string value) { m_name = std::move(value); }
+    // A new, independent copy.
+    virtual std::shared_ptr<Asset> Clone() const = 0;
+
+protected:
+    Asset(const Asset&) = default;
+    Asset& operator=(const Asset&) = default;
+
+private:
+    std::string m_name;
+};
+
+class TextAsset : public Asset {
+public:
+    TextAsset(std::string name, std::vector<std::uint8_t> bytes) : Asset(std::move(name)), m_bytes(std::move(bytes)) {}
+    TextAsset(std::string name, std::string_view text)
+        : Asset(std::move(name)), m_bytes(text.begin(), text.end()) {}
+
+    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    // The bytes as UTF-8 text; a UTF-8 byte-order mark is dropped.
+    std::string text() const;
+    std::shared_ptr<Asset> Clone() const override { return std::make_shared<TextAsset>(*this); }
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+};
+
+class Texture : public Asset {
+public:
+    Texture(std::string name, int width, int height) : Asset(std::move(name)), m_width(width), m_height(height) {}
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+protected:
+    void size(int width, int height) {
+        m_width = width;
+        m_height = height;
+    }
+
+private:
+    int m_width;
+    int m_height;
+};
+
+// A 2D image. Headless it keeps its encoded bytes (PNG) and its size.
+class Texture2D : public Texture {
+public:
+    Texture2D(std::string name, int width, int height) : Texture(std::move(name), width, height) {}
+    // From PNG bytes: the size is read from the header (AssetFormatError when it is not a PNG).
+    static std::shared_ptr<Texture2D> FromPng(std::string name, std::vector<std::uint8_t> bytes);
+
+    const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
+    std::shared_ptr<Asset> Clone() const override { return std::make_shared<Texture2D>(*this); }
+
+private:
+    std::vector<std::uint8_t> m_encoded;
+};
+
+class AssetTypes {
+public:
+    // Makes the asset of one type from its name (without extension) and bytes; may throw
+    // AssetFormatError.
+    using Factory = std::function<std::shared_ptr<Asset>(const std::string& name, std::vector<std::uint8_t> bytes)>;
+
+    // Registers (or replaces) the factory of an extension such as ".tmpl". Lower case, with the dot.
+    static void Register(const std::string& extension, Factory factory);
+    static bool IsKnown(std::string_view extension);
+    // Extensions in the order a name is looked for (built-in first, then registered ones by name).
+    static std::vector<std::string> Extensions();
+    // The asset of that extension; AssetFormatError for an unknown extension or bad bytes.
+    static std::shared_ptr<Asset> Make(std::string_view extension, const std::string& name,
+                                       std::vector<std::uint8_t> bytes);
+};
+
+// Names of assets are relative paths with "/" between folders ("TBL/SIRuleDefineTBL"). A name is
+// safe when it cannot leave the folder it is looked up in: not empty, not absolute, no "\\", no
+// ':', no control character, and no empty, "." or ".." piece.
+bool IsSafeRelativePath(std::string_view name);
+
+}  // namespace engine

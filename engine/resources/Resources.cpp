@@ -1,0 +1,106 @@
+#include "engine/resources/Resources.h"
+
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/io/Application.h"
+#include "engine/io/File.h"
+#include "engine/log/Console.h"
+
+namespace engine {
+
+namespace {
+
+struct BuiltIn {
+    std::mutex mutex;
+    std::string root;
+    std::map<std::string, std::vector<std::shared_ptr<Asset>>> added;
+    std::map<std::string, std::shared_ptr<Asset>> loaded;  // by file path
+
+    static BuiltIn& Instance() {
+        static BuiltIn b;
+        return b;
+    }
+};
+
+std::string RootLocked(const BuiltIn& b) { return b.root.empty() ? Application::streamingAssetsPath() : b.root; }
+
+}  // namespace
+
+void Resources::root(std::string folder) {
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.root = std::move(folder);
+    b.loaded.clear();
+}
+
+std::string Resources::root() {
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    return RootLocked(b);
+}
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path) {
+    std::vector<std::shared_ptr<Asset>> all = LoadAll(path);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) {
+    std::vector<std::shared_ptr<Asset>> out;
+    if (!IsSafeRelativePath(path)) return out;
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    auto added = b.added.find(path);
+    if (added != b.added.end()) out = added->second;
+    std::filesystem::path base = std::filesystem::path(RootLocked(b)) / path;
+    for (const std::string& ext : AssetTypes::Extensions()) {
+        std::string file = base.string() + ext;
+        auto cached = b.loaded.find(file);
+        if (cached != b.loaded.end()) {
+            out.push_back(cached->second);
+            continue;
+        }
+        if (!File::Exists(file)) continue;
+        try {
+            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, File::ReadAllBytes(file));
+            b.loaded[file] = asset;
+            out.push_back(asset);
+        } catch (const std::exception& e) {
+            Console::LogError("Resources: " + file + ": " + e.what());
+        }
+    }
+    return out;
+}
+
+bool Resources::Exists(const std::string& path) { return !LoadAll(path).empty(); }
+
+void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
+    if (!IsSafeRelativePath(path)) throw std::invalid_argument("Resources::Add: unsafe path '" + path + "'");
+    if (!asset) throw std::invalid_argument("Resources::Add: no asset for '" + path + "'");
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.added[path].push_back(std::move(asset));
+}
+
+void Resources::Remove(const std::string& path) {
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.added.erase(path);
+}
+
+void Resources::UnloadUnusedAssets() {
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.loaded.clear();
+}
+
+void Resources::Reset() {
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.root.clear();
+    b.added.clear();
+    b.loaded.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The resources built into the application: the files under the resource folder (by default the
+// assets folder, Application::streamingAssetsPath()), looked up by path without extension, and
+// assets that code adds under a path (made at start-up or by tests). Added assets come first; then
+// the files, each known extension in the order of AssetTypes::Extensions().
+//
+//     auto table = engine::Resources::Load<engine::TextAsset>("TBL/SIRuleDefineTBL");  // TBL/...txt
+//
+// A load of a missing path, of an unsafe path (absolute, "..", "\\", see IsSafeRelativePath) or of
+// a file whose bytes do not make its asset returns null; the last is also logged as an error.
+// Loaded assets are shared and kept until UnloadUnusedAssets.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // The folder of the built-in files; empty means Application::streamingAssetsPath().
+    static void root(std::string folder);
+    static std::string root();
+
+    static std::shared_ptr<Asset> Load(const std::string& path);
+    // The first asset of that path that is a T.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path) {
+        for (const std::shared_ptr<Asset>& asset : LoadAll(path))
+            if (auto typed = std::dynamic_pointer_cast<T>(asset)) return typed;
+        return nullptr;
+    }
+    // Every asset of that path, added ones first, then the files by extension order.
+    static std::vector<std::shared_ptr<Asset>> LoadAll(const std::string& path);
+    static bool Exists(const std::string& path);
+
+    // Adds a built-in asset under a path (an unsafe path throws std::invalid_argument).
+    static void Add(const std::string& path, std::shared_ptr<Asset> asset);
+    static void Remove(const std::string& path);
+    // Forgets the loaded files (they are read again on the next load).
+    static void UnloadUnusedAssets();
+    // Forgets added assets and loaded files, and returns to the default folder (tests).
+    static void Reset();
+};
+
+}  // namespace engine

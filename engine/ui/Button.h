@@ -1,0 +1,20 @@
+#pragma once
+// Button: a UI component that can be clicked; a disabled (or not interactable) button ignores clicks.
+// (Least form: the interactable flag; the UI work adds clicks from injected input and the events.)
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Button : public Cloneable<Button> {
+public:
+    Button() = default;
+    bool interactable() const { return m_interactable; }
+    void interactable(bool value) { m_interactable = value; }
+    // Enabled, interactable and on an active object.
+    bool IsInteractable() const { return m_interactable && isActiveAndEnabled(); }
+
+private:
+    bool m_interactable = true;
+};
+
+}  // namespace engine

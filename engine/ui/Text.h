@@ -1,0 +1,21 @@
+#pragma once
+// Text: a UI component that shows a string (colour tags such as "<color=red>..</color>" kept as
+// text headless).
+// (Least form: the string; the UI work adds font, size, colour, alignment and best fit.)
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Text : public Cloneable<Text> {
+public:
+    Text() = default;
+    const std::string& text() const { return m_text; }
+    void text(const std::string& value) { m_text = value; }
+
+private:
+    std::string m_text;
+};
+
+}  // namespace engine

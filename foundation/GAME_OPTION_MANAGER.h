@@ -1,0 +1,125 @@
+#pragma once
+// The user's settings, loaded from and saved to the options file "GameOption3" in the persistent
+// data folder, plus a few run-time switches that are never stored.
+//
+// The file is 27 bytes, little-endian, no header:
+//   0 BGM  1 effect  2 ambient  3 push alarm  4 language (byte)  5 commentary  6 vsync (byte)
+//   7 metric (byte)  8 crowd amount (float32)  12 batter camera  13 emoticon  14 stick (float32)
+//   18..23 the six notification settings  24 quality (byte)  25 push  26 night push
+// (bools 0/1; any non-zero byte reads as true). A longer file is read record after record and the
+// last record wins; a record cut short takes the read fallbacks for its missing fields and the file
+// is rewritten whole. An empty file is read as nothing at all: every setting keeps its initial value.
+//
+// Setting a property changes memory only; callers save with SaveGameOptionData.
+#include <cstdint>
+#include <string>
+
+#include "foundation/Engine.h"
+#include "foundation/SI_LANGUAGE_TYPE.h"
+
+namespace ballpark {
+
+class GAME_OPTION_MANAGER {
+public:
+    static constexpr int kRecordSize = 27;
+
+    // Builds the path, then loads the file, or writes the defaults when there is none.
+    static void Initialize();
+    // Writes every stored setting to the options file (created or truncated).
+    static void SaveGameOptionData();
+
+    // The interface language for the system language (Korean, Japanese, Spanish, simplified and
+    // traditional Chinese; English for every other).
+    static SI_LANGUAGE_TYPE GetSystemLanguageType();
+
+    static const std::string& OptionFilePath() { return m_OptionFilePath; }
+
+    static bool BGM_SOUND_ON() { return m_BGM_SoundOn; }
+    static void BGM_SOUND_ON(bool value) { m_BGM_SoundOn = value; }
+    static bool EFFECT_SOUND_ON() { return m_Effect_SoundOn; }
+    static void EFFECT_SOUND_ON(bool value) { m_Effect_SoundOn = value; }
+    static bool AMBIENT_SOUND_ON() { return m_Ambient_SoundOn; }
+    static void AMBIENT_SOUND_ON(bool value) { m_Ambient_SoundOn = value; }
+    static bool PUSH_ALARM_ON() { return m_PushAlarmOn; }
+    static void PUSH_ALARM_ON(bool value) { m_PushAlarmOn = value; }
+    static SI_LANGUAGE_TYPE LANGUAGE_TYPE() { return m_LanguageType; }
+    static void LANGUAGE_TYPE(SI_LANGUAGE_TYPE value) { m_LanguageType = value; }
+    static bool COMMENTARY_SOUND_ON() { return m_Commentary_SoundOn; }
+    static void COMMENTARY_SOUND_ON(bool value) { m_Commentary_SoundOn = value; }
+    static uint8_t VSYNC_COUNT() { return m_VSyncSount; }
+    static void VSYNC_COUNT(uint8_t value) { m_VSyncSount = value; }
+    static uint8_t METRIC_SYSTEM() { return m_MetricSystem; }
+    static void METRIC_SYSTEM(uint8_t value) { m_MetricSystem = value; }
+    static bool USE_3D_CROWD() { return m_Use3DCrowd; }
+    static void USE_3D_CROWD(bool value) { m_Use3DCrowd = value; }
+    static float CROWD_AMOUNT() { return m_fCrowdAmount; }
+    static void CROWD_AMOUNT(float value) { m_fCrowdAmount = value; }
+    static bool USE_DUGOUT() { return m_UseDugout; }
+    static void USE_DUGOUT(bool value) { m_UseDugout = value; }
+    static bool USE_TIMEMACHINE() { return m_UseTimeMachine; }
+    static void USE_TIMEMACHINE(bool value) { m_UseTimeMachine = value; }
+    static bool USE_FIXED_UPDATE() { return m_bUseFixedUpdate; }
+    static void USE_FIXED_UPDATE(bool value) { m_bUseFixedUpdate = value; }
+    static bool USE_BATTER_CAMERA() { return m_bUseBatterCamera; }
+    static void USE_BATTER_CAMERA(bool value) { m_bUseBatterCamera = value; }
+    static bool USE_EMOTICON() { return m_bUseEmoticon; }
+    static void USE_EMOTICON(bool value) { m_bUseEmoticon = value; }
+    static float STICK_OPTION() { return m_fStickOption; }
+    static void STICK_OPTION(float value) { m_fStickOption = value; }
+    static bool USE_NOTIFY() { return m_bUseNotify; }
+    static void USE_NOTIFY(bool value) { m_bUseNotify = value; }
+    static bool USE_NOTIFY_FREE() { return m_bUseNotifyFree; }
+    static void USE_NOTIFY_FREE(bool value) { m_bUseNotifyFree = value; }
+    static bool USE_NOTIFY_WINBALL() { return m_bUseNotifyWinBall; }
+    static void USE_NOTIFY_WINBALL(bool value) { m_bUseNotifyWinBall = value; }
+    static bool USE_NOTIFY_TIME() { return m_bUseNotifyTime; }
+    static void USE_NOTIFY_TIME(bool value) { m_bUseNotifyTime = value; }
+    static bool USE_NOTIFY_REWARD() { return m_bUseNotifyReward; }
+    static void USE_NOTIFY_REWARD(bool value) { m_bUseNotifyReward = value; }
+    static bool USE_NOTIFY_EVENT() { return m_bUseNotifyEvent; }
+    static void USE_NOTIFY_EVENT(bool value) { m_bUseNotifyEvent = value; }
+    static uint8_t QUALITY() { return m_QualityOption; }
+    static void QUALITY(uint8_t value) { m_QualityOption = value; }
+    static bool PUSH_ON() { return m_bPush; }
+    static void PUSH_ON(bool value) { m_bPush = value; }
+    static bool NIGHT_PUSH_ON() { return m_bNightPush; }
+    static void NIGHT_PUSH_ON(bool value) { m_bNightPush = value; }
+
+    // Every member back to its value at process start (tests, and a fresh start of the client).
+    static void ResetToInitialValues();
+
+private:
+    static void DefaultSetting();
+    // False when a field could not be read (it then holds its fallback).
+    static bool ReadGameOptionData();
+
+    static std::string m_OptionFilePath;
+    static int32_t m_Version;
+    static bool m_BGM_SoundOn;
+    static bool m_Effect_SoundOn;
+    static bool m_Ambient_SoundOn;
+    static bool m_PushAlarmOn;
+    static SI_LANGUAGE_TYPE m_LanguageType;
+    static bool m_Commentary_SoundOn;
+    static uint8_t m_VSyncSount;
+    static uint8_t m_MetricSystem;
+    static bool m_Use3DCrowd;
+    static float m_fCrowdAmount;
+    static bool m_UseDugout;
+    static bool m_UseTimeMachine;
+    static bool m_bUseFixedUpdate;
+    static bool m_bUseBatterCamera;
+    static bool m_bUseEmoticon;
+    static float m_fStickOption;
+    static bool m_bUseNotify;
+    static bool m_bUseNotifyFree;
+    static bool m_bUseNotifyWinBall;
+    static bool m_bUseNotifyTime;
+    static bool m_bUseNotifyReward;
+    static bool m_bUseNotifyEvent;
+    static uint8_t m_QualityOption;
+    static bool m_bPush;
+    static bool m_bNightPush;
+};
+
+}  // namespace ballpark

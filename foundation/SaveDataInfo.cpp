@@ -1,0 +1,35 @@
+#include "foundation/SaveDataInfo.h"
+
+#include <stdexcept>
+
+namespace ballpark {
+
+void SaveDataInfo::Initilaize(const MATCH_INFO& matchInfo) {
+    m_MatchInfo = std::make_unique<MATCH_INFO>();
+    m_MatchInfo->Initialize();
+    m_MatchInfo->Copy(matchInfo);
+}
+
+void SaveDataInfo::BuildSaveData() {
+    if (!m_MatchInfo) throw std::logic_error("SaveDataInfo::BuildSaveData before Initilaize");
+    if (m_GameInfo) {
+        m_GameInfo->Destroy();
+        m_GameInfo.reset();
+    }
+    auto controlType = [this](int side) -> uint8_t {
+        const MATCH_TEAM_INFO* team = m_MatchInfo->m_TeamInfo[side].get();
+        return team ? team->CONTROL_TYPE() : 0;
+    };
+    m_GameInfo = std::make_unique<TBDGameInfo>();
+    m_GameInfo->Initialize();
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, controlType(0));
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, controlType(1));
+
+    m_PlayInfo = std::make_unique<TBAEPlayInfo>();
+    m_PlayInfo->Initialize(true);
+    m_PlayInfo->SetMatchInfo(m_MatchInfo.get());
+    m_PlayInfo->CreateTeam(TEAM_TYPE::eTM_AWAY, m_GameInfo->AWAY_TEAM());
+    m_PlayInfo->CreateTeam(TEAM_TYPE::eTM_HOME, m_GameInfo->HOME_TEAM());
+}
+
+}  // namespace ballpark

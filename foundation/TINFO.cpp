@@ -1,0 +1,240 @@
+#include "foundation/TINFO.h"
+
+#include "data/FriendManager.h"
+#include "data/LeagueInfoManager.h"
+#include "foundation/BehaviourExt.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/MapManager.h"
+#include "foundation/MouseManager.h"
+#include "foundation/PatchLoader.h"
+#include "match/framework/MatchCheckManager.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/ReStartManager.h"
+#include "match/framework/TMatchManager.h"
+#include "match/framework/TimeScaleManager.h"
+#include "match/modes/TutorialManager.h"
+#include "match/physics/PitchTrack.h"
+#include "match/realtime/RTPlayManager.h"
+#include "match/timeline/TBAMessageSave.h"
+#include "match/timeline/TBE_Recorder.h"
+#include "net/GamePotManager.h"
+#include "net/NetworkClient.h"
+#include "net/QrbAdsManager.h"
+#include "net/SingularMgr.h"
+#include "net/TAccountManager.h"
+#include "net/UserProfileManager.h"
+#include "net/VideoAdsManager.h"
+#include "presentation/CameraManager.h"
+#include "presentation/CrowdGroupManager.h"
+#include "presentation/EPracticeScoreBoard.h"
+#include "presentation/EScoreBoard.h"
+#include "presentation/EffectManager.h"
+#include "presentation/GroundManager.h"
+#include "presentation/TPTimelineDirector.h"
+#include "presentation/UmpireManager.h"
+#include "tables/SISystemStringTBL.h"
+#include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/ResolutionManager.h"
+#include "ui/framework/TPUDManager.h"
+#include "ui/framework/TPUIManager.h"
+
+namespace ballpark {
+
+namespace {
+
+struct Slots {
+    std::unique_ptr<ResolutionManager> m_ResManager;
+    std::unique_ptr<TPUIManager> m_UIManager;
+    std::unique_ptr<TPUDManager> m_UDManager;
+    std::unique_ptr<TAccountManager> m_Account;
+    Ref<BehaviourExt> m_PManager;
+    Ref<CameraManager> m_CamManager;
+    std::unique_ptr<TimeScaleManager> m_TimeScale;
+    Ref<NetworkClient> m_NetClient;
+    std::unique_ptr<TPTimelineDirector> m_TLDirector;
+    Ref<GameObject> m_InGameLight;
+    std::unique_ptr<TMatchManager> m_TMatchManager;
+    std::unique_ptr<UmpireManager> m_UPManager;
+    std::unique_ptr<TBE_Recorder> m_TBERecorder;
+    std::unique_ptr<GroundManager> m_GroundManager;
+    std::unique_ptr<CustomizeSystem> m_CustSystem;
+    std::unique_ptr<EScoreBoard> m_EScore;
+    std::unique_ptr<RTPlayManager> m_RTPlay;
+    std::unique_ptr<TutorialManager> m_TutManager;
+    Ref<CrowdGroupManager> m_CrowdManager;
+    Ref<PitchTrack> m_PitchTrack;
+    std::unique_ptr<EPracticeScoreBoard> m_EPracticeScore;
+    Ref<PatchLoader> m_Patch;
+
+    Ref<DataReadManager> m_Data;
+    std::unique_ptr<SISystemStringTBL> m_SIString;
+    std::unique_ptr<LeagueInfoManager> m_LeagueInfo;
+    std::unique_ptr<SingularMgr> m_Singular;
+    std::unique_ptr<UserProfileManager> m_Profile;
+    std::unique_ptr<ReStartManager> m_ReStartMgr;
+    std::unique_ptr<TBAMessageSave> m_TBASave;
+    std::unique_ptr<std::string> m_StrBuilder;
+    std::unique_ptr<MapManager> m_MapManager;
+    Ref<QRB_9Zavedud> m_Qrb9;
+    Ref<EffectManager> m_Effect;
+    Ref<MouseManager> m_Mouse;
+    Ref<VideoAdsManager> m_AdsVideo;
+    Ref<QrbAdsManager> m_Ads;
+    Ref<FriendManager> m_Friend;
+    Ref<GamePotManager> m_GamePot;
+    Ref<MatchCheckManager> m_MatchCheck;
+};
+
+Slots& S() {
+    static Slots slots;
+    return slots;
+}
+
+// Takes a reference of the resource facade into an empty slot; `onTake` runs once per taking.
+template <class T, class OnTake>
+T* FromFacade(Ref<T>& slot, Ref<T> DataReadManager::*member, OnTake onTake) {
+    if (!slot) {
+        DataReadManager* facade = TINFO::data();
+        if (!facade) return nullptr;
+        slot = facade->*member;
+        if (slot) onTake(slot.get());
+    }
+    return slot.get();
+}
+
+template <class T>
+T* FromFacade(Ref<T>& slot, Ref<T> DataReadManager::*member) {
+    return FromFacade(slot, member, [](T*) {});
+}
+
+}  // namespace
+
+ResolutionManager* TINFO::RES_MANAGER() { return S().m_ResManager.get(); }
+void TINFO::RES_MANAGER(std::unique_ptr<ResolutionManager> value) { S().m_ResManager = std::move(value); }
+TPUIManager* TINFO::UI_MANAGER() { return S().m_UIManager.get(); }
+void TINFO::UI_MANAGER(std::unique_ptr<TPUIManager> value) { S().m_UIManager = std::move(value); }
+TPUDManager* TINFO::UD_MANAGER() { return S().m_UDManager.get(); }
+void TINFO::UD_MANAGER(std::unique_ptr<TPUDManager> value) { S().m_UDManager = std::move(value); }
+TAccountManager* TINFO::ACCOUNT() { return S().m_Account.get(); }
+void TINFO::ACCOUNT(std::unique_ptr<TAccountManager> value) { S().m_Account = std::move(value); }
+BehaviourExt* TINFO::PMANAGER() { return S().m_PManager.get(); }
+void TINFO::PMANAGER(BehaviourExt* value) { S().m_PManager = value; }
+CameraManager* TINFO::CAMMANAGER() { return S().m_CamManager.get(); }
+void TINFO::CAMMANAGER(CameraManager* value) { S().m_CamManager = value; }
+TimeScaleManager* TINFO::TIME_SCALE() { return S().m_TimeScale.get(); }
+void TINFO::TIME_SCALE(std::unique_ptr<TimeScaleManager> value) { S().m_TimeScale = std::move(value); }
+NetworkClient* TINFO::NET_CLIENT() { return S().m_NetClient.get(); }
+void TINFO::NET_CLIENT(NetworkClient* value) { S().m_NetClient = value; }
+TPTimelineDirector* TINFO::TL_DIRECTOR() { return S().m_TLDirector.get(); }
+void TINFO::TL_DIRECTOR(std::unique_ptr<TPTimelineDirector> value) { S().m_TLDirector = std::move(value); }
+GameObject* TINFO::INGAME_LIGHT() { return S().m_InGameLight.get(); }
+void TINFO::INGAME_LIGHT(GameObject* value) { S().m_InGameLight = value; }
+TMatchManager* TINFO::TMATCH_MANAGER() { return S().m_TMatchManager.get(); }
+void TINFO::TMATCH_MANAGER(std::unique_ptr<TMatchManager> value) { S().m_TMatchManager = std::move(value); }
+UmpireManager* TINFO::UP_MANAGER() { return S().m_UPManager.get(); }
+void TINFO::UP_MANAGER(std::unique_ptr<UmpireManager> value) { S().m_UPManager = std::move(value); }
+TBE_Recorder* TINFO::TBE_RECORDER() { return S().m_TBERecorder.get(); }
+void TINFO::TBE_RECORDER(std::unique_ptr<TBE_Recorder> value) { S().m_TBERecorder = std::move(value); }
+GroundManager* TINFO::GROUND_MANAGER() { return S().m_GroundManager.get(); }
+void TINFO::GROUND_MANAGER(std::unique_ptr<GroundManager> value) { S().m_GroundManager = std::move(value); }
+CustomizeSystem* TINFO::CUST_SYSTEM() { return S().m_CustSystem.get(); }
+void TINFO::CUST_SYSTEM(std::unique_ptr<CustomizeSystem> value) { S().m_CustSystem = std::move(value); }
+EScoreBoard* TINFO::ESCORE() { return S().m_EScore.get(); }
+void TINFO::ESCORE(std::unique_ptr<EScoreBoard> value) { S().m_EScore = std::move(value); }
+RTPlayManager* TINFO::RTPLAY() { return S().m_RTPlay.get(); }
+void TINFO::RTPLAY(std::unique_ptr<RTPlayManager> value) { S().m_RTPlay = std::move(value); }
+TutorialManager* TINFO::TUT_MANAGER() { return S().m_TutManager.get(); }
+void TINFO::TUT_MANAGER(std::unique_ptr<TutorialManager> value) { S().m_TutManager = std::move(value); }
+CrowdGroupManager* TINFO::CROWD_MANAGER() { return S().m_CrowdManager.get(); }
+void TINFO::CROWD_MANAGER(CrowdGroupManager* value) { S().m_CrowdManager = value; }
+PitchTrack* TINFO::PITCH_TRACK() { return S().m_PitchTrack.get(); }
+void TINFO::PITCH_TRACK(PitchTrack* value) { S().m_PitchTrack = value; }
+EPracticeScoreBoard* TINFO::EPRACTICE_SCORE() { return S().m_EPracticeScore.get(); }
+void TINFO::EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value) { S().m_EPracticeScore = std::move(value); }
+
+PatchLoader* TINFO::patch() { return FromFacade(S().m_Patch, &DataReadManager::m_PatchLoader); }
+void TINFO::patch(PatchLoader* value) { S().m_Patch = value; }
+
+DataReadManager* TINFO::data() {
+    Ref<DataReadManager>& slot = S().m_Data;
+    if (!slot) {
+        if (GameObject* obj = GameObject::Find("DataReadManager")) slot = obj->GetComponent<DataReadManager>();
+    }
+    return slot.get();
+}
+
+SISystemStringTBL* TINFO::si_string() {
+    if (!S().m_SIString) {
+        // Registered before it loads: a load error leaves it with the rows read so far, never loaded again.
+        S().m_SIString = std::make_unique<SISystemStringTBL>();
+        S().m_SIString->Load();
+    }
+    return S().m_SIString.get();
+}
+
+LeagueInfoManager* TINFO::league_info() {
+    if (!S().m_LeagueInfo) {
+        S().m_LeagueInfo = std::make_unique<LeagueInfoManager>();
+        S().m_LeagueInfo->Clear();
+    }
+    return S().m_LeagueInfo.get();
+}
+
+SingularMgr* TINFO::singular() {
+    if (!S().m_Singular) {
+        S().m_Singular = std::make_unique<SingularMgr>();
+        S().m_Singular->Clear();
+    }
+    return S().m_Singular.get();
+}
+
+UserProfileManager* TINFO::profile() {
+    if (!S().m_Profile) {
+        S().m_Profile = std::make_unique<UserProfileManager>();
+        S().m_Profile->Clear();
+    }
+    return S().m_Profile.get();
+}
+
+ReStartManager* TINFO::restart_mgr() {
+    if (!S().m_ReStartMgr) S().m_ReStartMgr = std::make_unique<ReStartManager>();
+    return S().m_ReStartMgr.get();
+}
+
+TBAMessageSave* TINFO::TBA_SAVE() {
+    if (!S().m_TBASave) S().m_TBASave = std::make_unique<TBAMessageSave>();
+    return S().m_TBASave.get();
+}
+
+std::string* TINFO::STR_BUILDER() {
+    if (!S().m_StrBuilder) S().m_StrBuilder = std::make_unique<std::string>();
+    return S().m_StrBuilder.get();
+}
+
+MapManager* TINFO::map_manager() {
+    if (!S().m_MapManager) S().m_MapManager = std::make_unique<MapManager>();
+    return S().m_MapManager.get();
+}
+
+QRB_9Zavedud* TINFO::qrb9() { return FromFacade(S().m_Qrb9, &DataReadManager::m_qrb9); }
+EffectManager* TINFO::effect() { return FromFacade(S().m_Effect, &DataReadManager::m_EffectManager); }
+MouseManager* TINFO::mouse() { return FromFacade(S().m_Mouse, &DataReadManager::m_MouseManager); }
+VideoAdsManager* TINFO::ads_video() { return FromFacade(S().m_AdsVideo, &DataReadManager::m_VideoAdsManager); }
+QrbAdsManager* TINFO::ads() { return FromFacade(S().m_Ads, &DataReadManager::m_QrbAdsManager); }
+
+FriendManager* TINFO::friend_() {
+    return FromFacade(S().m_Friend, &DataReadManager::m_friend, [](FriendManager* m) { m->Clear(); });
+}
+
+GamePotManager* TINFO::GamePot() {
+    return FromFacade(S().m_GamePot, &DataReadManager::m_GamePot, [](GamePotManager* m) { m->Clear(); });
+}
+
+MatchCheckManager* TINFO::match_check() {
+    return FromFacade(S().m_MatchCheck, &DataReadManager::m_MatchCheckManager,
+                      [](MatchCheckManager* m) { m->Clear(); });
+}
+
+void TINFO::ResetForTest() { S() = Slots(); }
+
+}  // namespace ballpark

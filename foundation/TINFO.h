@@ -1,0 +1,132 @@
+#pragma once
+// The registry of the services that belong to the running scene: the UI manager, the network client,
+// the account, the camera and time-scale managers, the match manager, the stadium objects and the
+// scene components the resource facade refers to. The scene root fills most slots; some are filled
+// lazily by their getter on first read.
+//
+// Plain managers are owned here (setters take ownership); scene components and scene objects are
+// held as handles, so a slot whose object was destroyed reads as empty (and a lazy slot is fetched
+// again). Getters hand out borrowed pointers, nullptr for an empty slot. Main thread only.
+#include <memory>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class BehaviourExt;
+class CameraManager;
+class CrowdGroupManager;
+class CustomizeSystem;
+class DataReadManager;
+class EffectManager;
+class EPracticeScoreBoard;
+class EScoreBoard;
+class FriendManager;
+class GamePotManager;
+class GroundManager;
+class LeagueInfoManager;
+class MapManager;
+class MatchCheckManager;
+class MouseManager;
+class NetworkClient;
+class PatchLoader;
+class PitchTrack;
+class QRB_9Zavedud;
+class QrbAdsManager;
+class ReStartManager;
+class ResolutionManager;
+class RTPlayManager;
+class SingularMgr;
+class SISystemStringTBL;
+class TAccountManager;
+class TBAMessageSave;
+class TBE_Recorder;
+class TimeScaleManager;
+class TMatchManager;
+class TPTimelineDirector;
+class TPUDManager;
+class TPUIManager;
+class TutorialManager;
+class UmpireManager;
+class UserProfileManager;
+class VideoAdsManager;
+
+class TINFO {
+public:
+    // Slots with a setter.
+    static ResolutionManager* RES_MANAGER();
+    static void RES_MANAGER(std::unique_ptr<ResolutionManager> value);
+    static TPUIManager* UI_MANAGER();
+    static void UI_MANAGER(std::unique_ptr<TPUIManager> value);
+    static TPUDManager* UD_MANAGER();
+    static void UD_MANAGER(std::unique_ptr<TPUDManager> value);
+    static TAccountManager* ACCOUNT();
+    static void ACCOUNT(std::unique_ptr<TAccountManager> value);
+    static BehaviourExt* PMANAGER();
+    static void PMANAGER(BehaviourExt* value);
+    static CameraManager* CAMMANAGER();
+    static void CAMMANAGER(CameraManager* value);
+    static TimeScaleManager* TIME_SCALE();
+    static void TIME_SCALE(std::unique_ptr<TimeScaleManager> value);
+    static NetworkClient* NET_CLIENT();
+    static void NET_CLIENT(NetworkClient* value);
+    static TPTimelineDirector* TL_DIRECTOR();
+    static void TL_DIRECTOR(std::unique_ptr<TPTimelineDirector> value);
+    static GameObject* INGAME_LIGHT();
+    static void INGAME_LIGHT(GameObject* value);
+    static TMatchManager* TMATCH_MANAGER();
+    static void TMATCH_MANAGER(std::unique_ptr<TMatchManager> value);
+    static UmpireManager* UP_MANAGER();
+    static void UP_MANAGER(std::unique_ptr<UmpireManager> value);
+    static TBE_Recorder* TBE_RECORDER();
+    static void TBE_RECORDER(std::unique_ptr<TBE_Recorder> value);
+    static GroundManager* GROUND_MANAGER();
+    static void GROUND_MANAGER(std::unique_ptr<GroundManager> value);
+    static CustomizeSystem* CUST_SYSTEM();
+    static void CUST_SYSTEM(std::unique_ptr<CustomizeSystem> value);
+    static EScoreBoard* ESCORE();
+    static void ESCORE(std::unique_ptr<EScoreBoard> value);
+    static RTPlayManager* RTPLAY();
+    static void RTPLAY(std::unique_ptr<RTPlayManager> value);
+    static TutorialManager* TUT_MANAGER();
+    static void TUT_MANAGER(std::unique_ptr<TutorialManager> value);
+    static CrowdGroupManager* CROWD_MANAGER();
+    static void CROWD_MANAGER(CrowdGroupManager* value);
+    static PitchTrack* PITCH_TRACK();
+    static void PITCH_TRACK(PitchTrack* value);
+    static EPracticeScoreBoard* EPRACTICE_SCORE();
+    static void EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value);
+    // Set by the patch loader when it starts; when empty, the getter takes the facade's m_PatchLoader.
+    static PatchLoader* patch();
+    static void patch(PatchLoader* value);
+
+    // Slots filled by their getter.
+    // The component of the scene object "DataReadManager"; none when there is no such object.
+    static DataReadManager* data();
+    // Created and loaded once; a load error goes to the caller, and the table stays with what it read.
+    static SISystemStringTBL* si_string();
+    static LeagueInfoManager* league_info();
+    static SingularMgr* singular();
+    static UserProfileManager* profile();
+    static ReStartManager* restart_mgr();
+    static TBAMessageSave* TBA_SAVE();
+    static std::string* STR_BUILDER();
+    static MapManager* map_manager();
+    // The facade's references (through data()).
+    static QRB_9Zavedud* qrb9();
+    static EffectManager* effect();
+    static MouseManager* mouse();
+    static VideoAdsManager* ads_video();
+    static QrbAdsManager* ads();
+    // The facade's m_friend, cleared once when the slot takes it (the property is named "friend").
+    static FriendManager* friend_();
+    static GamePotManager* GamePot();
+    static MatchCheckManager* match_check();
+
+    // Every slot empty, as at process start (tests).
+    static void ResetForTest();
+};
+
+}  // namespace ballpark

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's time scale by kind and its fixed step by fixed-frame kind, reached as TINFO::TIME_SCALE().
+// (Least form: the fixed-frame kinds; the match framework work adds the time-scale kinds from the
+// adjust-rule table.)
+#include <cstdint>
+
+#include "engine/enum/Enum.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+#define ENUM_TYPE E_FIXED_FRAME
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/framework/E_FIXED_FRAME.def"
+#include "engine/enum/EnumDefine.inc"
+
+#define ENUM_TYPE E_TIME_SCALE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/framework/E_TIME_SCALE.def"
+#include "engine/enum/EnumDefine.inc"
+
+class TimeScaleManager {
+public:
+    TimeScaleManager() = default;
+    virtual ~TimeScaleManager() = default;
+
+    void Initialize() {}
+    // Selects the fixed-frame kind and sets the engine's fixed step to its length.
+    void SetFixedFrame(E_FIXED_FRAME eFixedFrame);
+    // 0.04 s for 25 frames a second, 0.033 for 30, 0.025 for 40, 0.02 for 50 and any other kind.
+    float GetCurrentFixedFrameTime() const;
+    static float FixedFrameTime(E_FIXED_FRAME eFixedFrame);
+
+    E_FIXED_FRAME m_eFixedFrame = E_FIXED_FRAME::eFF_NONE;
+    E_TIME_SCALE m_eLastScale = E_TIME_SCALE::eTS_NORMAL;
+};
+
+}  // namespace ballpark

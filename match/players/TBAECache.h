@@ -1,0 +1,50 @@
+#pragma once
+// The match object cache: one first-in-first-out queue per cache type, filled in advance at start-up
+// and reached as R27_GLOBAL::TBAE_CACHE(). A taken object belongs to whoever took it until it is
+// pushed back.
+// (Least form: the queues and the saved-play rows, the one cached class that exists so far; the
+// match player work adds the other classes to CreateTBAEObject and Initialize.)
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "engine/enum/Enum.h"
+#include "foundation/Engine.h"
+#include "match/players/TBAECacheObject.h"
+
+namespace ballpark {
+
+#define ENUM_TYPE TBAE_CACHE_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/players/TBAE_CACHE_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+class TBAECache {
+public:
+    static constexpr int kTypeCount = static_cast<int>(TBAE_CACHE_TYPE::eCT_MAX);
+    static constexpr int kSavePlayDataCount = 200;
+
+    // The empty queues.
+    TBAECache() = default;
+    virtual ~TBAECache() = default;
+
+    // Fills the queues with their start-up counts.
+    void Initialize();
+    void Destroy() {}
+
+    // One new object of the type's class; none (and an error line) for a type without one.
+    std::unique_ptr<TBAECacheObject> CreateTBAEObject(TBAE_CACHE_TYPE eCType);
+    // The oldest waiting object of the type (a new one when the queue is empty), reset as its type asks.
+    std::unique_ptr<TBAECacheObject> PopTBAECache(TBAE_CACHE_TYPE eCType);
+    // Back to the end of the type's queue.
+    void PushTBAECache(TBAE_CACHE_TYPE eCType, std::unique_ptr<TBAECacheObject> tPlayer);
+    int GetCacheSize(TBAE_CACHE_TYPE eCType) const;
+
+private:
+    static bool IsCacheType(TBAE_CACHE_TYPE eCType);
+
+    std::array<std::deque<std::unique_ptr<TBAECacheObject>>, kTypeCount> m_TBAECacheList;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,36 @@
+#pragma once
+// The match data of both sides.
+// (Least form: empty sides by game mode; the team play work builds them from the match info.)
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "foundation/Engine.h"
+#include "match/framework/MATCH_INFO.h"
+#include "match/team/TBDTeam.h"
+#include "match/team/TEAM_TYPE.h"
+
+namespace ballpark {
+
+class TBDGameInfo {
+public:
+    TBDGameInfo() = default;
+    virtual ~TBDGameInfo() = default;
+
+    void Initialize() {}
+    // Destroys both sides' data.
+    void Destroy();
+    // Builds one side's data from the match info by its game mode; an unexpected mode logs an error
+    // and builds nothing.
+    void CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, uint8_t controlType);
+
+    TBDTeam* AWAY_TEAM() const { return m_Team[0].get(); }
+    TBDTeam* HOME_TEAM() const { return m_Team[1].get(); }
+    // The side's data; none for a value that is not a side.
+    TBDTeam* GetTeam(TEAM_TYPE eTeamType) const;
+
+private:
+    std::array<std::unique_ptr<TBDTeam>, 2> m_Team;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,18 @@
+#pragma once
+// The publisher SDK adapter: a scene component referenced by the resource facade, TINFO::GamePot().
+// (Least form: the publisher SDK work fills this class in place.)
+#include "engine/scene/Behaviour.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class GamePotManager : public Cloneable<GamePotManager> {
+public:
+    void Clear() { ++m_nClearCount; }
+    int ClearCount() const { return m_nClearCount; }
+
+private:
+    int m_nClearCount = 0;
+};
+
+}  // namespace ballpark

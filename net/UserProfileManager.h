@@ -1,0 +1,28 @@
+#pragma once
+// User profiles by user index, created and cleared on first read of TINFO::profile().
+// (Least form: the dictionary; the profile work fills this class in place.)
+#include <cstdint>
+#include <map>
+
+#include "foundation/Engine.h"
+#include "net/UserProfileData.h"
+
+namespace ballpark {
+
+class UserProfileManager {
+public:
+    UserProfileManager() = default;
+    virtual ~UserProfileManager() = default;
+    void Clear() {
+        m_ProfileList.clear();
+        ++m_nClearCount;
+    }
+    int ClearCount() const { return m_nClearCount; }
+
+    std::map<int32_t, UserProfileData> m_ProfileList;
+
+private:
+    int m_nClearCount = 0;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,12 @@
+#pragma once
+// The rewarded video advert adapter: a scene component referenced by the resource facade,
+// TINFO::ads_video().
+// (Least form: the advert work fills this class in place.)
+#include "engine/scene/Behaviour.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class VideoAdsManager : public Cloneable<VideoAdsManager> {};
+
+}  // namespace ballpark

@@ -1,0 +1,25 @@
+#pragma once
+// SICustomizingFontTBL: fonts of team customisation (table 44, eTBL_SICUSTOMIZING_FONT_TBL).
+// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+#include <string>
+
+#include "tables/TBLObject.h"
+#include "tables/TBLRawRows.h"
+
+namespace ballpark {
+
+class SICustomizingFontTBL : public TBLObject {
+public:
+    bool Initialize(const std::string& tblName) override;
+    void Destroy() override;
+    void SaveDataBin(const std::string& tblName) override;
+    void LoadDataBin(const std::string& tblName) override;
+    bool IsLeastForm() const override { return true; }
+
+    const TBLRawRows& RawRows() const { return m_RawRows; }
+
+private:
+    TBLRawRows m_RawRows;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,25 @@
+#pragma once
+// StringChatModTBL: words masked in friend messages and removed from profile names (table 99, eTBL_CHAT_MODE_TBL).
+// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+#include <string>
+
+#include "tables/TBLObject.h"
+#include "tables/TBLRawRows.h"
+
+namespace ballpark {
+
+class StringChatModTBL : public TBLObject {
+public:
+    bool Initialize(const std::string& tblName) override;
+    void Destroy() override;
+    void SaveDataBin(const std::string& tblName) override;
+    void LoadDataBin(const std::string& tblName) override;
+    bool IsLeastForm() const override { return true; }
+
+    const TBLRawRows& RawRows() const { return m_RawRows; }
+
+private:
+    TBLRawRows m_RawRows;
+};
+
+}  // namespace ballpark

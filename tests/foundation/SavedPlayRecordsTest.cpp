@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "foundation/PLAY_SAVE_DATA.h"
+#include "foundation/SAVED_BACK_KEY_DATA.h"
+#include "foundation/SAVE_PLAY_DATA.h"
+#include "foundation/SaveDataInfo.h"
+#include "foundation/ScheduleData.h"
+#include "match/framework/MATCH_INFO.h"
+#include "match/players/TBAECache.h"
+#include "match/team/TBAEPlayInfoSave.h"
+#include "match/team/TBDGameInfo.h"
+#include "net/SD_GAME_ACCOUNT_INFO.h"
+
+namespace ballpark::test {
+namespace {
+
+TEST(PlaySaveDataTest, AccountSaveListFindsTheFirstEntryOfAMode) {
+    SD_GAME_ACCOUNT_INFO account;
+    account.RemoveSaveDataAll();  // a snapshot with a count of 0
+    EXPECT_EQ(account.GetSaveData(1), nullptr);
+
+    PLAY_SAVE_DATA a{1, 2, 3, 0, 100};
+    PLAY_SAVE_DATA b{4, 0, 7, 1, 200};
+    PLAY_SAVE_DATA c{1, 9, 9, 0, 300};
+    account.AddSaveData(a);
+    account.AddSaveData(b);
+    account.AddSaveData(c);
+    ASSERT_NE(account.GetSaveData(1), nullptr);
+    EXPECT_EQ(account.GetSaveData(1)->m_ChallengeStageID, 100u);
+    EXPECT_EQ(account.GetSaveData(0x104)->m_ChallengeStageID, 200u);  // the mode's low byte
+    account.RemoveSaveData(1);
+    EXPECT_EQ(account.GetSaveData(1)->m_ChallengeStageID, 300u);
+    account.RemoveSaveDataAll();
+    EXPECT_EQ(account.GetSaveData(4), nullptr);
+}
+
+TEST(SavedBackKeyDataTest, ClearEmptiesAllFiveSlots) {
+    SAVED_BACK_KEY_DATA data;
+    for (const auto& slot : data.m_Param) EXPECT_FALSE(slot.has_value());
+    data.m_Param[0] = 17;
+    data.m_Param[1] = std::string("menu");
+    data.Clear();
+    for (const auto& slot : data.m_Param) EXPECT_FALSE(slot.has_value());
+}
+
+// Attacking team 1 (home) with the batter 11 and a runner 13 on third base.
+struct Situation {
+    MATCH_INFO match;
+    TBDGameInfo game;
+    TBAEPlayInfoSave save;
+
+    Situation() {
+        match.Initialize();
+        match.m_eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
+        game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, 0);
+        game.CreateTeam(match, TEAM_TYPE::eTM_HOME, 3);
+        AddCard(game.HOME_TEAM(), 11, "Batter");
+        AddCard(game.HOME_TEAM(), 13, "Runner");
+        AddCard(game.AWAY_TEAM(), 12, "Away");
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_CUR_INNING, 7);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_STRIKE_COUNT, 2);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_BALL_COUNT, 3);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_OUT_COUNT, 1);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_ATTACK_TEAM, 1);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 11);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER3, 13);
+    }
+    static void AddCard(TBDTeam* team, uint32_t uid, const std::string& name) {
+        auto base = std::make_shared<NM_PLAYER_CARD_BASE>();
+        base->m_Name = name;
+        auto card = std::make_unique<PlayerCard>();
+        card->SetCardData(uid, 5, base);
+        team->AddPlayerCard(std::move(card));
+    }
+};
+
+TEST(SavePlayDataTest, UpdateDataFillsCountsAndNames) {
+    Situation s;
+    SAVE_PLAY_DATA data;
+    data.Initialize();
+    data.UpdateData(42, s.game, s.save);
+    EXPECT_EQ(data.m_UID, 42);
+    EXPECT_EQ(data.m_Inning, 7);
+    EXPECT_EQ(data.m_Out, 1);
+    EXPECT_EQ(data.m_Strike, 2);
+    EXPECT_EQ(data.m_Ball, 3);
+    EXPECT_EQ(data.m_BatterName, "Batter");
+    EXPECT_EQ(data.m_Runner1B_Name, "");
+    EXPECT_EQ(data.m_Runner2B_Name, "");  // no runner on second base (id 0)
+    EXPECT_EQ(data.m_Runner3B_Name, "Runner");
+
+    // A card the attacking team does not have, or a side that is not a side, leaves the names alone.
+    s.save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 12);
+    data.UpdateData(43, s.game, s.save);
+    EXPECT_EQ(data.m_BatterName, "Batter");
+    s.save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_ATTACK_TEAM, 7);
+    EXPECT_NO_THROW(data.UpdateData(44, s.game, s.save));
+
+    EXPECT_TRUE(data.CheckNull());
+    EXPECT_EQ(data.GetObjectType(), 0);
+    EXPECT_EQ(data.GetBaseObject(), nullptr);
+    EXPECT_EQ(data.GetPosition().sqrMagnitude(), 0.0f);
+    data.m_Result = 5;
+    data.Initialize();
+    EXPECT_EQ(data.m_Result, 0);
+    EXPECT_EQ(data.m_UID, 0);
+    EXPECT_EQ(data.m_BatterName, "");
+    EXPECT_EQ(data.m_Runner3B_Name, "");
+}
+
+TEST(SavePlayDataTest, CacheHandsRowsOutReset) {
+    TBAECache cache;
+    EXPECT_EQ(cache.GetCacheSize(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA), 0);
+    cache.Initialize();
+    EXPECT_EQ(cache.GetCacheSize(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA), 200);
+    std::unique_ptr<TBAECacheObject> row = cache.PopTBAECache(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA);
+    auto* data = dynamic_cast<SAVE_PLAY_DATA*>(row.get());
+    ASSERT_NE(data, nullptr);
+    data->m_BatterName = "used";
+    data->m_Out = 2;
+    EXPECT_EQ(cache.GetCacheSize(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA), 199);
+    cache.PushTBAECache(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA, std::move(row));
+    // The returned row goes to the back; after taking all the others it comes out reset.
+    for (int i = 0; i < 199; ++i) cache.PopTBAECache(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA);
+    std::unique_ptr<TBAECacheObject> again = cache.PopTBAECache(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA);
+    EXPECT_EQ(again.get(), data);
+    EXPECT_EQ(data->m_BatterName, "");
+    EXPECT_EQ(data->m_Out, 0);
+    // An empty queue makes a new row.
+    EXPECT_NE(cache.PopTBAECache(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA), nullptr);
+}
+
+TEST(SavePlayDataTest, ListsAreReadByCountAndIndex) {
+    SAVE_PLAY_DATA a, b;
+    SAVE_PLAYDATA_LIST list;
+    EXPECT_EQ(list.COUNT(), 0);
+    list.AddData(&a);
+    list.AddData(&b);
+    EXPECT_EQ(list.COUNT(), 2);
+    EXPECT_EQ(list.GetData(1), &b);
+    EXPECT_THROW(list.GetData(2), std::out_of_range);
+    EXPECT_THROW(list.GetData(-1), std::out_of_range);
+    list.Initialize();
+    EXPECT_EQ(list.COUNT(), 0);
+
+    ScheduleData row;
+    ScheduleDataList schedule;
+    schedule.AddData(&row);
+    EXPECT_EQ(schedule.GetData(0), &row);
+    EXPECT_THROW(schedule.GetData(1), std::out_of_range);
+}
+
+TEST(ScheduleDataTest, AddMatchInfoFillsThreeSlots) {
+    MATCH_INFO m1, m2, m3, m4;
+    ScheduleData row;
+    row.m_TeamName = "Tigers";
+    row.m_LogoNo = 3;
+    EXPECT_TRUE(row.AddMatchInfo(&m1));
+    EXPECT_TRUE(row.AddMatchInfo(&m2));
+    EXPECT_TRUE(row.AddMatchInfo(&m3));
+    EXPECT_FALSE(row.AddMatchInfo(&m4));
+    EXPECT_EQ(row.m_MatchInfo[0], &m1);
+    EXPECT_EQ(row.m_MatchInfo[1], &m2);
+    EXPECT_EQ(row.m_MatchInfo[2], &m3);
+    row.Initialize();
+    EXPECT_EQ(row.m_TeamName, "");
+    EXPECT_EQ(row.m_LogoNo, 0);
+    EXPECT_EQ(row.m_MatchInfo[0], nullptr);
+    EXPECT_TRUE(row.AddMatchInfo(&m4));
+    EXPECT_EQ(row.m_MatchInfo[0], &m4);
+}
+
+TEST(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
+    SaveDataInfo info;
+    EXPECT_THROW(info.BuildSaveData(), std::logic_error);
+
+    MATCH_INFO match;
+    match.Initialize();
+    match.m_eGameMode = GAME_MODE::eGM_QRB9_RTPLAY;
+    match.AWAY_TEAM()->m_TeamName = "Away";
+    match.AWAY_TEAM()->m_ControlType = 2;
+    match.HOME_TEAM()->m_TeamName = "Home";
+    match.HOME_TEAM()->m_ControlType = 3;
+    info.Initilaize(match);
+    match.HOME_TEAM()->m_TeamName = "changed";  // a copy was taken
+    ASSERT_NE(info.MINFO(), nullptr);
+    EXPECT_EQ(info.MINFO()->HOME_TEAM()->m_TeamName, "Home");
+
+    info.BuildSaveData();
+    ASSERT_NE(info.GINFO(), nullptr);
+    ASSERT_NE(info.GINFO()->AWAY_TEAM(), nullptr);
+    EXPECT_EQ(info.GINFO()->AWAY_TEAM()->CTYPE(), 2);
+    EXPECT_EQ(info.GINFO()->HOME_TEAM()->CTYPE(), 3);
+    ASSERT_NE(info.PLAY_INFO(), nullptr);
+    EXPECT_TRUE(info.PLAY_INFO()->USE_ENGINE_CALC());
+    EXPECT_EQ(info.PLAY_INFO()->MINFO(), info.MINFO());
+    EXPECT_EQ(info.PLAY_INFO()->GetTeamName(TEAM_TYPE::eTM_HOME), "Home");
+    EXPECT_EQ(info.PLAY_INFO()->GetTeamData(TEAM_TYPE::eTM_AWAY), info.GINFO()->AWAY_TEAM());
+
+    info.BuildSaveData();  // rebuilt from scratch
+    EXPECT_NE(info.GINFO(), nullptr);
+    EXPECT_EQ(info.PLAY_INFO()->GetTeamData(TEAM_TYPE::eTM_HOME), info.GINFO()->HOME_TEAM());
+}
+
+}  // namespace
+}  // namespace ballpark::test

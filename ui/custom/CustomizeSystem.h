@@ -1,0 +1,14 @@
+#pragma once
+// Team emblems, uniforms and player looks, reached as TINFO::CUST_SYSTEM().
+// (Least form: the customisation work fills this class in place.)
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class CustomizeSystem {
+public:
+    CustomizeSystem() = default;
+    virtual ~CustomizeSystem() = default;
+};
+
+}  // namespace ballpark

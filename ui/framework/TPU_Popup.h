@@ -1,0 +1,45 @@
+#pragma once
+// The client's one message box: a text and a popup case that selects the follow-up of its buttons.
+// (Least form: it records the case and the text on screen; the UI framework work binds it to the
+// popup template and runs the follow-ups.)
+#include <cstdint>
+#include <string>
+
+#include "engine/enum/Enum.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+#define ENUM_TYPE POPUP_CASE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/framework/POPUP_CASE.def"
+#include "engine/enum/EnumDefine.inc"
+
+class TPU_Popup {
+public:
+    TPU_Popup() = default;
+    virtual ~TPU_Popup() = default;
+
+    // Shows the box with a text already looked up by the caller; replaces any message on screen.
+    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase);
+    // Case to none and the box hidden, without follow-up.
+    void ClosePopupCase();
+    // Case to none; the box stays as it is.
+    void ClearPopupCase() { m_ePopupCase = POPUP_CASE::ePC_NONE; }
+    bool IsPopupCase(POPUP_CASE ePopupCase) const { return m_ePopupCase == ePopupCase; }
+    bool IsPopupDisconnectCase() const;
+    POPUP_CASE PCASE() const { return m_ePopupCase; }
+
+    // What the box shows.
+    const std::string& NoticeText() const { return m_strNotice; }
+    bool IsShown() const { return m_bShown; }
+    int ShowCount() const { return m_nShowCount; }
+
+private:
+    POPUP_CASE m_ePopupCase = POPUP_CASE::ePC_NONE;
+    std::string m_strNotice;
+    bool m_bShown = false;
+    int m_nShowCount = 0;
+};
+
+}  // namespace ballpark
