@@ -150,12 +150,24 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenArchive(const std::string& path) {
     } catch (const IoError& e) {
         throw fail(std::string("index unreadable: ") + e.what());
     }
-    // Every blob must be what the index says it is.
-    std::vector<std::uint8_t> blob;
+    // Every blob must be what the index says it is (read in chunks: blobs may be large).
+    std::vector<char> chunk(64 * 1024);
     for (const auto& [name, entries] : bundle->m_entries) {
         for (const Entry& entry : entries) {
-            if (!ReadAt(in, entry.offset, entry.size, blob)) throw fail("blob of '" + name + "' cut short");
-            if (Crc32(blob.data(), blob.size()) != entry.crc) throw fail("blob of '" + name + "' is corrupt (CRC mismatch)");
+            in.clear();
+            in.seekg(static_cast<std::streamoff>(entry.offset));
+            std::uint32_t crc = 0;
+            std::uint64_t left = entry.size;
+            while (left > 0 && in) {
+                std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
+                in.read(chunk.data(), static_cast<std::streamsize>(want));
+                std::size_t got = static_cast<std::size_t>(in.gcount());
+                if (got == 0) break;
+                crc = Crc32(reinterpret_cast<const std::uint8_t*>(chunk.data()), got, crc);
+                left -= got;
+            }
+            if (left > 0) throw fail("blob of '" + name + "' cut short");
+            if (crc != entry.crc) throw fail("blob of '" + name + "' is corrupt (CRC mismatch)");
         }
     }
     return bundle;
