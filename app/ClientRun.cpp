@@ -1,29 +1,113 @@
 #include "app/ClientRun.h"
 
+#include <chrono>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
-#include "engine/io/File.h"
+#include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/LoadAsset.h"
+#include "foundation/PatchLoader.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
+#include "net/ConnectInfoData.h"
+#include "net/NetworkClient.h"
+#include "tables/TBLManager.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
 
 namespace ballpark::app {
 
 namespace {
 
-// Frames run when --frames is not given: enough for the start-up steps to complete.
-constexpr int64_t kDefaultFrames = 10;
+// Bound on the frames each start-up step may take before the run gives up.
+constexpr int kStepFrameLimit = 3000;
 
 void ApplySettings(const CommandLine& cl) {
-    if (!cl.dataDir.empty()) engine::Application::persistentDataPath(cl.dataDir);
-    engine::Application::streamingAssetsPath(cl.assetsDir);
-    if (!cl.language.empty()) engine::Application::systemLanguageCode(cl.language);
-    engine::Random::InitState(cl.seed.value_or(1));
-    engine::Time::UseVirtualClock();
+    if (!cl.dataDir.empty()) Application::persistentDataPath(cl.dataDir);
+    Application::streamingAssetsPath(cl.assetsDir);
+    if (!cl.language.empty()) Application::systemLanguageCode(cl.language);
+    Random::InitState(cl.seed.value_or(1));
+    Time::UseVirtualClock();
+}
+
+// The start-up scene: the resource facade, the scene host (its creation stage runs on Awake), the
+// network client and the title screen's patch loader with its gauge and texts.
+struct StartupScene {
+    DataReadManager* data = nullptr;
+    QRB_9Zavedud* host = nullptr;
+    PatchLoader* loader = nullptr;
+    LoadAsset* title = nullptr;
+
+    void Build() {
+        data = GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
+        data->m_bFirstResouceFolder = false;
+        data->m_PatchAddressType = enumPatchAddressType::service;
+        host = GameObject::Create("QRB_9Zavedud")->AddComponent<QRB_9Zavedud>();
+        data->m_qrb9 = host;
+        GameObject* manager = GameObject::Create("GameManager");
+        TINFO::NET_CLIENT(GameObject::Create("NetworkManager", manager->transform())->AddComponent<NetworkClient>());
+        loader = GameObject::Create("PatchLoader")->AddComponent<PatchLoader>();
+        data->m_PatchLoader = loader;
+        GameObject* titleObject = GameObject::Create("LoadAsset");
+        title = titleObject->AddComponent<LoadAsset>();
+        title->m_PatchLoader = loader;
+        title->m_gage = GameObject::Create("Gage", titleObject->transform())->AddComponent<Slider>();
+        title->m_gage->maxValue(100.0f);
+        title->m_Text = GameObject::Create("Text", titleObject->transform())->AddComponent<Text>();
+        title->m_Button = GameObject::Create("Start", titleObject->transform())->AddComponent<Button>();
+        title->m_LogoText = GameObject::Create("Logo", titleObject->transform())->AddComponent<Text>();
+        title->m_Info_Text = GameObject::Create("Info", titleObject->transform())->AddComponent<Text>();
+    }
+
+    bool Failed() const {
+        WatchException* watcher = host->WATCH_EXCEPTION();
+        return (watcher && watcher->CheckHasException()) || QuitPopupShown();
+    }
+    bool QuitPopupShown() const {
+        TPUIManager* ui = TINFO::UI_MANAGER();
+        return ui && ui->POPUP() && ui->POPUP()->IsShown();
+    }
+    std::string FailureText() const {
+        WatchException* watcher = host->WATCH_EXCEPTION();
+        if (watcher && watcher->CheckHasException()) return watcher->ExceptionString();
+        TPUIManager* ui = TINFO::UI_MANAGER();
+        if (ui && ui->POPUP() && ui->POPUP()->IsShown()) return ui->POPUP()->NoticeText();
+        return "unknown failure";
+    }
+};
+
+void ReportTables(std::ostream& out, const TBLManager& tables) {
+    size_t rows = 0;
+    double ms = 0.0;
+    int loaded = 0;
+    std::ostringstream lines;
+    for (int i = 0; i < TBL_COUNT; ++i) {
+        const TBL id = static_cast<TBL>(i);
+        const TBLLoadStat& stat = tables.LoadStat(id);
+        if (!stat.loaded) continue;
+        ++loaded;
+        rows += stat.rows;
+        ms += stat.milliseconds;
+        lines << "  " << std::setw(3) << i << "  " << std::left << std::setw(40)
+              << (tables.LoadBin() ? TBLManager::GetBinName(id) : TBLManager::GetName(id)) << std::right
+              << std::setw(7) << stat.rows << " rows\n";
+    }
+    out << "tables: " << loaded << " of " << TBL_COUNT << " loaded from the "
+        << (tables.LoadBin() ? "binary" : "text") << " form, " << rows << " rows in " << std::fixed
+        << std::setprecision(1) << ms << " ms\n"
+        << lines.str();
 }
 
 }  // namespace
@@ -31,25 +115,66 @@ void ApplySettings(const CommandLine& cl) {
 int RunClient(const CommandLine& cl, std::ostream& out) {
     ApplySettings(cl);
 
-    // The start-up scene: the resource facade and the scene host, whose creation stage runs on Awake.
-    engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
-    engine::GameObject* root = engine::GameObject::Create("QRB_9Zavedud");
-    QRB_9Zavedud* host = root->AddComponent<QRB_9Zavedud>();
+    StartupScene scene;
+    scene.Build();
+    out << "start-up: data folder " << Application::persistentDataPath() << ", language "
+        << Enum<SI_LANGUAGE_TYPE>::ToString(GAME_OPTION_MANAGER::LANGUAGE_TYPE()) << "\n";
 
-    const int64_t frames = cl.frames.value_or(kDefaultFrames);
-    engine::PlayerLoop::RunFrames(static_cast<int>(frames));
+    // --frames: a plain run of that many frames.
+    if (cl.frames) {
+        PlayerLoop::RunFrames(static_cast<int>(*cl.frames));
+        out << "start-up: ran " << Time::frameCount() << " frames\n";
+        if (scene.Failed()) {
+            out << "start-up failed: " << scene.FailureText() << "\n";
+            return 1;
+        }
+        return 0;
+    }
 
-    out << "ballpark: data folder " << engine::Application::persistentDataPath() << "\n";
-    out << "ballpark: language " << engine::Enum<SI_LANGUAGE_TYPE>::ToString(GAME_OPTION_MANAGER::LANGUAGE_TYPE())
-        << "\n";
-    out << "ballpark: ran " << engine::Time::frameCount() << " frames, match clock "
-        << R27_GLOBAL::FIXED_TIME() << " s\n";
-
-    WatchException* watcher = host->WATCH_EXCEPTION();
-    if (watcher != nullptr && watcher->CheckHasException()) {
-        out << "ballpark: start-up failed: " << watcher->ExceptionString() << "\n";
+    PlayerLoop::RunFrame();  // Start: the patch loader registers itself
+    if (scene.Failed()) {
+        out << "start-up failed: " << scene.FailureText() << "\n";
         return 1;
     }
+
+    // The connection information from the storage server (the embedded copy unless configured).
+    out << "patch: storage " << LoadAsset::ServicePatchUrl() << "\n";
+    bool answered = false, connectOk = false;
+    scene.title->OnConnectInfo([&](bool ok) {
+        answered = true;
+        connectOk = ok;
+    });
+    PlayerLoop::RunUntil([&] { return answered || scene.Failed(); }, kStepFrameLimit);
+    if (!connectOk) {
+        out << "patch: the connection information could not be read\n";
+        return 1;
+    }
+    const ConnectInfoData& info = *scene.loader->m_ConnectInfo;
+    out << "patch: connection information: client versions " << info.m_Version_aos << "/" << info.m_Version_ios
+        << ", service " << info.m_ServiceIP << ":" << info.m_ServicePort << ", branch " << info.m_BrancheIP << ":"
+        << info.m_BranchePort << "\n";
+
+    // The main server's version answer starts the patch download; headless, the run goes on at once.
+    scene.title->OnStartPatch();
+    PlayerLoop::RunUntil([&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); },
+                         kStepFrameLimit);
+    if (scene.Failed()) {
+        out << "patch failed: " << scene.FailureText() << "\n";
+        return 1;
+    }
+    out << "patch: " << scene.loader->m_InfoList.size() << " entries in the patch list, "
+        << scene.loader->m_DownList.size() << " bundles downloaded\n";
+
+    // The scene host's after-patch construction: the data managers and every table.
+    PlayerLoop::RunUntil([&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); },
+                         kStepFrameLimit);
+    if (scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
+        out << "start-up failed: " << scene.FailureText() << "\n";
+        return 1;
+    }
+    scene.title->LoadComplete();
+    ReportTables(out, *R27_GLOBAL::TBL_MANAGER());
+    out << "start-up: ready after " << Time::frameCount() << " frames\n";
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "tables/TBLBinary.h"
+#include "tables/TBLLoadStats.h"
 
 #include "engine/io/File.h"
 #include "foundation/Debug.h"
@@ -22,6 +23,7 @@ void TBLBinaryIn::SkipHeader() {
 void TBLBinaryIn::BeginRow() {
     m_rowStart = Position();
     ++m_rowCount;
+    TBLLoadStats::CountRow();
 }
 
 void TBLBinaryIn::Fail(const std::string& what) const {

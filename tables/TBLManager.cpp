@@ -1,5 +1,6 @@
 #include "tables/TBLManager.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/io/File.h"
@@ -101,12 +102,24 @@ std::unique_ptr<TBLObject> TBLManager::BuildClass(TBL dataTBL) {
 std::unique_ptr<TBLObject> TBLManager::LoadTBL(TBL dataTBL) {
     std::unique_ptr<TBLObject> table = BuildClass(dataTBL);
     if (!table) return nullptr;
+    TBLLoadStat& stat = m_LoadStats[static_cast<int>(dataTBL)];
+    stat = TBLLoadStat{};
+    TBLLoadStats::Begin();
+    const auto started = std::chrono::steady_clock::now();
     if (!m_bLoadBin) {
         if (!table->Initialize(GetName(dataTBL))) return nullptr;
-        return table;
+    } else {
+        table->LoadDataBin(GetBinName(dataTBL));
     }
-    table->LoadDataBin(GetBinName(dataTBL));
+    stat.rows = TBLLoadStats::Rows();
+    stat.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    stat.loaded = true;
     return table;
+}
+
+const TBLLoadStat& TBLManager::LoadStat(TBL tblName) const {
+    static const TBLLoadStat none{};
+    return InRange(tblName) ? m_LoadStats[static_cast<int>(tblName)] : none;
 }
 
 }  // namespace ballpark

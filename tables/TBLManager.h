@@ -11,6 +11,7 @@
 
 #include "foundation/Engine.h"
 #include "tables/TBL.h"
+#include "tables/TBLLoadStats.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {
@@ -58,6 +59,9 @@ public:
     bool LoadBin() const { return m_bLoadBin; }
     bool IsInitialized() const { return m_TBLArray != nullptr; }
 
+    // The rows and time of each table's last load (for the start-up report).
+    const TBLLoadStat& LoadStat(TBL tblName) const;
+
 private:
     // Builds and loads one table in the current form; nullptr when its text load refused.
     std::unique_ptr<TBLObject> LoadTBL(TBL dataTBL);
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<TableArray> m_TBLArray;
     bool m_bLoadBin = true;
     std::vector<std::unique_ptr<TBLObject>> m_RetiredTables;
+    std::array<TBLLoadStat, TBL_COUNT> m_LoadStats{};
 };
 
 }  // namespace ballpark

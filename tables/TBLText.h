@@ -22,6 +22,7 @@
 
 #include "foundation/Engine.h"
 #include "tables/TBLLoadError.h"
+#include "tables/TBLLoadStats.h"
 
 namespace ballpark {
 
@@ -122,6 +123,7 @@ public:
         const std::vector<std::string_view> lines = SplitLines(data);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const TBLTextRow row(tblName, static_cast<int>(i + 1), lines[i]);
+            TBLLoadStats::CountRow();
             fn(row);
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/http/WebRequest.h"
+#include "engine/loop/PlayerLoop.h"
 
 #include <curl/curl.h>
 
@@ -131,6 +132,8 @@ std::shared_ptr<WebRequest> WebRequest::Download(const std::string& url, const s
 void WebRequest::SendWebRequest() {
     if (m_sent) return;
     m_sent = true;
+    // The frame loop hands finished work to the main thread once per frame.
+    PlayerLoop::AddFrameService("http", &Http::Poll);
     HttpWorker& worker = HttpWorker::Instance();
     worker.pending.push_back(shared_from_this());
     worker.Enqueue(shared_from_this());

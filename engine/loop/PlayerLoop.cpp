@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/time/Time.h"
 
@@ -29,9 +31,36 @@ struct FrameScope {
 
 }  // namespace
 
+namespace {
+
+std::vector<std::pair<std::string, std::function<void()>>>& FrameServices() {
+    static std::vector<std::pair<std::string, std::function<void()>>> services;
+    return services;
+}
+
+}  // namespace
+
+void PlayerLoop::AddFrameService(const std::string& name, std::function<void()> service) {
+    for (auto& entry : FrameServices()) {
+        if (entry.first == name) {
+            entry.second = std::move(service);
+            return;
+        }
+    }
+    FrameServices().emplace_back(name, std::move(service));
+}
+
+void PlayerLoop::RemoveFrameService(const std::string& name) {
+    auto& services = FrameServices();
+    std::erase_if(services, [&](const auto& entry) { return entry.first == name; });
+}
+
 void PlayerLoop::RunFrame() {
     FrameScope frame;
     Time::BeginFrame();
+    // A copy: a service may add or remove services.
+    const auto services = FrameServices();
+    for (const auto& [name, service] : services) service();
     Scene::RunStarts();
     while (Time::BeginFixedStep()) {
         Scene::RunFixedUpdate();

@@ -2,7 +2,8 @@
 // PlayerLoop: runs frames of the scene.
 //
 // One frame:
-//   1. Time::BeginFrame (the clock advances; in headless runs by the VirtualClock's step)
+//   1. Time::BeginFrame (the clock advances; in headless runs by the VirtualClock's step), then the
+//      frame services in the order they were added (e.g. the HTTP layer's poll of finished work)
 //   2. Start of behaviours that have not started
 //   3. the fixed steps owed by the accumulated time (Time::fixedDeltaTime as it read at the frame's
 //      start): FixedUpdate on every enabled behaviour of active objects, in creation order; a
@@ -25,6 +26,7 @@
 // Main thread only; RunFrame must not be called from inside a frame.
 
 #include <functional>
+#include <string>
 
 #include "engine/scene/Scene.h"
 
@@ -43,6 +45,11 @@ public:
 
     // True while a frame runs.
     static bool inFrame();
+
+    // A service run once per frame, before any behaviour (engine facilities whose worker threads
+    // hand results to the main thread). Adding the same name again replaces it.
+    static void AddFrameService(const std::string& name, std::function<void()> service);
+    static void RemoveFrameService(const std::string& name);
 };
 
 }  // namespace engine

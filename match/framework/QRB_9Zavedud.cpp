@@ -4,6 +4,7 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TMatchManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "net/TAccountManager.h"
 #include "presentation/CameraManager.h"
@@ -57,12 +58,47 @@ void QRB_9Zavedud::Awake() {
 }
 
 void QRB_9Zavedud::FixedUpdate() {
+    AfterPacthAwake();
     if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) UpdateProcess();
 }
 
 void QRB_9Zavedud::Update() {
+    AfterPacthAwake();
     if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) UpdateProcess();
 }
+
+void QRB_9Zavedud::AfterPacthAwake() {
+    switch (m_eSetStep) {
+        case enumAtferPathAwake::awake:
+            try {
+                After_Patch_Awake();
+            } catch (...) {
+                HandleException(std::current_exception());
+            }
+            m_eSetStep = enumAtferPathAwake::start;
+            break;
+        case enumAtferPathAwake::start:
+            try {
+                Atfer_Patch_Start();
+                m_eSetStep = enumAtferPathAwake::end;
+                m_eGameStatus = enumGameStatus::play;
+            } catch (...) {
+                HandleException(std::current_exception());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void QRB_9Zavedud::After_Patch_Awake() {
+    R27_GLOBAL::After_Patch_Initilaize();
+    auto matchManager = std::make_unique<TMatchManager>();
+    matchManager->Initialize();
+    TINFO::TMATCH_MANAGER(std::move(matchManager));
+}
+
+void QRB_9Zavedud::Atfer_Patch_Start() {}
 
 void QRB_9Zavedud::UpdateProcess() {
     try {

@@ -45,6 +45,15 @@ public:
     // The per-frame update: the global step first (its exception goes to the own watcher).
     void UpdateProcess();
 
+    // The after-patch construction, run at the start of every per-frame callback: `awake` runs
+    // After_Patch_Awake and moves to `start`; `start` runs Atfer_Patch_Start, moves to `end` and sets
+    // the game status to `play`. Each step is guarded.
+    void AfterPacthAwake();
+    // Least form: the data managers and every table (R27_GLOBAL::After_Patch_Initilaize) and the match
+    // manager; the presentation, match and UI managers join with their own work.
+    void After_Patch_Awake();
+    void Atfer_Patch_Start();
+
     void OnClick(int32_t) override {}
     void OnClick(int32_t, int32_t) override {}
     void OnValueChange(int32_t, bool) override {}

@@ -299,3 +299,34 @@ TEST_F(PlayerLoopTest, RunFrameInsideAFrameIsRefused) {
 }
 
 }  // namespace
+
+namespace engine {
+namespace {
+
+TEST(PlayerLoopFrameServices, RunOncePerFrameBeforeAnyBehaviourAndReplaceByName) {
+    Scene::Reset();
+    Time::Reset();
+    Time::UseVirtualClock(0.25);
+    std::vector<std::string> log;
+    struct Probe : Cloneable<Probe> {
+        std::vector<std::string>* log = nullptr;
+        void Update() override { log->push_back("Update"); }
+    };
+    GameObject::Create("probe")->AddComponent<Probe>()->log = &log;
+    PlayerLoop::AddFrameService("poll", [&] { log.push_back("poll"); });
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"poll", "Update"}));
+    log.clear();
+    PlayerLoop::AddFrameService("poll", [&] { log.push_back("poll2"); });
+    PlayerLoop::RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"poll2", "Update", "poll2", "Update"}));
+    log.clear();
+    PlayerLoop::RemoveFrameService("poll");
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"Update"}));
+    Scene::Reset();
+    Time::Reset();
+}
+
+}  // namespace
+}  // namespace engine
