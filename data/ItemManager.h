@@ -2,13 +2,23 @@
 // The user's items and equipment, reached as R27_GLOBAL::ITEM_MANAGER().
 // (Least form: the table cache; the item work fills this class in place.)
 #include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "data/INVEN_ITEM_SORT_TYPE.h"
+#include "data/ITEM_EQUIP_SLOT.h"
+#include "data/ItemData.h"
 #include "foundation/Engine.h"
+#include "match/players/SIPLAYER_ROLE.h"
+#include "match/team/TEAM_TYPE.h"
 #include "tables/TBL.h"
 
 namespace ballpark {
 
 class TBLObject;
+class PlayerCard;
+class SD_USER_TEAM_BASE_INFO;
 
 class ItemManager {
 public:
@@ -26,8 +36,41 @@ public:
     // std::logic_error when the table registry does not exist yet.
     void Initialize();
 
+    // The manager's own list of the user's owned items of an equipment kind (E_UNIFORM to E_EMBLEM),
+    // in the manager's order: the list itself, its entries owned by the manager. Any other kind is a
+    // caller error (std::invalid_argument).
+    std::vector<ItemData*>& GetItemList(ITEM_EQUIP_SLOT slot);
+    // Adds an owned item of an equipment kind at the end of its list (least form: the item work
+    // fills these lists from the server's item answers).
+    ItemData* AddEquipItem(ITEM_EQUIP_SLOT slot, const ITEM_BASE& info);
+    // The number of the user's inventory items of that kind; 0 for kinds it does not count.
+    // (Least form: no inventory items are held yet, so every kind counts 0.)
+    int32_t GetSortedItemCount(INVEN_ITEM_SORT_TYPE /*sortType*/) const { return 0; }
+
+    // The part lists that dress a 3D player: one part id per ITEM_EQUIP slot, 0 for no part. Each
+    // returns the manager's shared list, valid until the next build. (Least form: the lists stay
+    // empty until the item work builds them from the equipped items and the item tables.)
+    using PartsIDList = std::array<std::uint32_t, 33>;
+    // One of the user's own players, from the user's equipped items.
+    virtual const PartsIDList* GetPlayerPartsIDList2(const PlayerCard* card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
+    // Another user's player, from that team's equipped items.
+    virtual const PartsIDList* GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PlayerCard* card,
+                                                    TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
+    // Built from a parts group id.
+    virtual const PartsIDList* GetPlayerPartsIDListByTblID(const PlayerCard* card, TEAM_TYPE teamType,
+                                                           SIPLAYER_ROLE eRole, std::uint32_t partsGroupID,
+                                                           std::uint32_t teamNo, bool bAutoEquip);
+    // Built from the create-team item table of a team number.
+    virtual const PartsIDList* GetPlayerPartsIDListByTBL(const PlayerCard* card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+                                                         std::uint32_t teamNo);
+
     std::array<TBLObject*, 10> m_CachedTables{};
     bool m_bInitialized = false;
+
+private:
+    PartsIDList m_PartsIDList{};
+    std::vector<std::unique_ptr<ItemData>> m_Items;
+    std::array<std::vector<ItemData*>, 4> m_EquipItemList;
 };
 
 }  // namespace ballpark

@@ -156,8 +156,7 @@ void DataReadManager::DelRuntimeObject(GameObject* obj) {
     Object::Destroy(obj);
     if (it == m_List.end()) return;
     if (it->second.m_nRefeCnt < 2) {
-        it->second.m_nRefeCnt = 0;
-        it->second.gameObj = nullptr;
+        it->second.Destroy();
         m_List.erase(it);
         return;
     }
@@ -166,7 +165,7 @@ void DataReadManager::DelRuntimeObject(GameObject* obj) {
 
 void DataReadManager::ClearList() {
     for (auto& [name, entry] : m_List)
-        if (GameObject* obj = entry.gameObj.get()) Object::DestroyImmediate(obj);
+        if (entry.IsValid()) Object::DestroyImmediate(entry.Get());
     m_List.clear();
 }
 

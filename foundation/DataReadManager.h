@@ -23,6 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/BundleType.h"
 #include "foundation/Engine.h"
+#include "foundation/ImageData.h"
 
 namespace ballpark {
 
@@ -108,17 +109,12 @@ public:
     void ClearList();
 
 private:
-    // A reference-counted object of the object list (nothing adds entries).
-    struct ListEntry {
-        int32_t m_nRefeCnt = 1;
-        Ref<GameObject> gameObj;
-    };
-
     std::shared_ptr<Asset> Search(const std::string& name, BundleType type) const;
     static GameObject* Copy(const std::shared_ptr<Asset>& asset);
 
     bool m_bLoadBinTBL = true;
-    std::map<std::string, ListEntry> m_List;
+    // Reference-counted objects by name (nothing adds entries).
+    std::map<std::string, ImageData> m_List;
 };
 
 }  // namespace ballpark

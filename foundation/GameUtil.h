@@ -1,20 +1,237 @@
 #pragma once
-// Static helpers shared by the screens: colours, names and formats of game values.
-// (Least form: only the colour tag for now; the utility work fills this class in place.)
+// GameUtil: the static helpers the screens share: the colours, texts and sprite names of game values
+// (grades, ratings, positions, pitches, hands, ranks), conversions between a few enumerations,
+// amount and duration formats, shuffles, random player looks, the card swap rule and the choice of
+// the part list that dresses a 3D player. Utilities: three numeric stepping helpers.
+//
+//     std::string gold = GameUtil::ConvertGold(123456);          // "123K"
+//     Color c = GameUtil::HexToColor("fde594");
+//     std::vector<int> order = GameUtil::ShuffleList(list);       // list is emptied
+//
+// Texts from the string table are NMStringTBL::GetString of their id. Random draws go through the
+// engine Random, except the shuffles, which draw from the helpers' own SystemRandom (seeded with
+// SetRandomMakerSeed; a fixed seed until then). Every operation runs on the main thread.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/math/Color.h"
+#include "engine/random/SystemRandom.h"
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/Engine.h"
+#include "foundation/SI_LANGUAGE_TYPE.h"
+#include "match/physics/PITCHER_RELEASE.h"
+#include "match/physics/PLAYER_PITCH.h"
+#include "match/players/SIPLAYER_ROLE.h"
+#include "match/team/DEF_FORMATION.h"
+#include "match/team/TEAM_TYPE.h"
+#include "tables/MATCHUP_GRADE_TYPE.h"
+#include "tables/PlayerTypes.h"
+#include "ui/custom/CS_SKIN_TYPE.h"
+#include "ui/framework/TEAM_LOGO_TYPE.h"
+
+namespace engine {
+class GameObject;
+class Mesh;
+class SkinnedMeshRenderer;
+class Texture2D;
+}  // namespace engine
 
 namespace ballpark {
 
+class CompactTeamCustomizingData;
+class PlayerCard;
+class PlayerCostumeData;
+class TBAEPlayInfo;
+enum class INVEN_SORT_TYPE : int32_t;
+// The direction of a UI tween (its values belong to the UI work).
+enum class TWEEN_POSITION_DIR : int32_t;
+
 class GameUtil {
 public:
+    // A part list: one part id per ITEM_EQUIP slot.
+    using PartsIDList = std::array<std::uint32_t, 33>;
+
+    // ---- colour texts ----
+    // "RRGGBB" or "RRGGBBAA" (alpha 255 when the text has 6 characters); a text with fewer than six
+    // hexadecimal digits, or a seventh character without an eighth, throws std::invalid_argument.
+    static Color HexToColor(std::string_view hex);
+    // "RRGGBB" in upper case; alpha is dropped.
+    static std::string ColorToHex(const Color32& color);
     // The colour name of a colour type ("white", "red", ...); empty for a value outside the list.
     static std::string_view GetColorName(COLOR_TYPE eColorType);
     // "<color={0}>{1}</color>" with the colour name and the text.
     static std::string ColorString(COLOR_TYPE eColorType, std::string_view strValue);
+
+    // ---- colours of grades, kinds and values ----
+    static Color GetGradeColor(std::uint8_t grade);
+    static Color GetGradeNameColor(std::uint8_t grade);
+    static Color GetPlayerCardLineColor(std::uint8_t grade);
+    static Color GetLeagueGradeColor(std::uint8_t grade);
+    static Color GetLeagueGradeGradientColor(std::uint8_t grade);
+    static std::string GetKindColorHex(std::int32_t kind);
+    static Color GetKindColor(std::int32_t kind);
+    static Color GetEquipItemColor(std::uint8_t grade);
+    static Color GetTrainingGradeColor(std::int32_t grade);
+    static Color GetPitcherReleaseColor(PITCHER_RELEASE release);
+    static Color GetOverallColor(std::int32_t stat);
+    static std::string GetOverallColorHex(std::int32_t value);
+    static Color GetStatColor(std::int32_t stat);
+    static Color GetBallSpeedColor(float speed);
+    static Color GetBallAdatationColor(std::int32_t value);
+    static Color GetSkillStatColor(std::int32_t value);
+    static Color GetRankVarColor(std::int32_t varValue);
+    static Color GetRankBGColor(std::int32_t rank);
+    static Color GetGroundTypeColor(bool bAway);
+    static Color GetSkillBGColor(bool bLearn);
+    static Color GetCostFontColor(bool bEnough);
+    static Color GetCostOutlineColor(bool bEnough);
+    // UI colour type 3 of the team's 0-based number (transparent black for an unknown team).
+    static Color GetTeamColor(std::uint32_t team);
+
+    // ---- names from the string table ----
+    static std::string GetPlayerStatName(NMPLAYER_STAT type);
+    static std::string GetGradeName(std::uint8_t grade);
+    static std::string GetLeagueGradeName(MATCHUP_GRADE_TYPE grade);
+    static std::string GetPitchName(std::int32_t pitch);
+    static std::string GetPlayerHandName(PLAYER_HAND type);
+    static std::string GetPitcherhandTypeName(PITCHER_HAND type);
+    static std::string GetInvenSortName(INVEN_SORT_TYPE sortType);
+
+    // ---- fixed texts ----
+    static std::string GetDefensePositionName_Eng(DEF_POSITION pos);
+    static std::string GetPositionName_Eng(PLAYER_POSITION pos);
+    static std::string GetMainPositionName(DEF_POSITION pos, PLAYER_SUB_POSITION sub);
+    static std::string GetDefPositionName(DEF_POSITION pos, std::int32_t battingOrder);
+    static std::string GetPitchTypeEngName(PLAYER_PITCH index);
+    static std::string GetPitchTypeEngNameByUID(std::uint32_t uid);
+    static std::string GetPlayerHandTypeString(PLAYER_HAND type);
+    static std::string GetKindName(std::int32_t kind);
+    static std::string GetAlphabetStat(std::int32_t value);
+    static std::string ConverttoRome(std::uint8_t level);
+    static std::string GetTitleHoldValue(std::int32_t type, std::int32_t value);
+    static std::string MakeFloat2String(float fValue);
+    static std::string GetWorldTeamFullName(std::uint32_t team);
+    static std::string GetUpgradeStat(std::uint32_t id);
+
+    // ---- sprite and resource names ----
+    static std::string GetPitchTypeSprName(PLAYER_PITCH index);
+    static std::string GetPitchLevelRingSprName(std::int32_t level);
+    static std::string GetPosText(std::int32_t level);
+    static std::string GetPitchGradeSprName(std::int32_t stat);
+    static std::string GetMedalIcon(std::int32_t value);
+    static std::string GetLeagueEmblemName(std::int32_t type);
+    static std::string GetTeamLogoPath_TeamNo(std::int32_t teamNo, TEAM_LOGO_TYPE type);
+    // "TeamLogo/team_logo_b{emblemNo + 1}" through the resource facade; none when it is missing.
+    static std::shared_ptr<Texture2D> GetTeamEmbelmBig(std::uint8_t emblemNo);
+
+    // ---- amounts and durations ("{0:n0}": group separators of the fixed culture) ----
+    static std::string ConvertGold(std::uint32_t gold);
+    static std::string ConvertCardCount(std::uint32_t count);
+    static std::string ConvertTimeSec(std::uint32_t timeSec);
+    static std::string ConvertTimeSecCompact(std::uint32_t timeSec);
+    static std::string ConvertTimeSecFull(std::uint32_t timeSec);
+    // Milliseconds, cut toward zero (saturated at the int32 range; NaN gives 0).
+    static std::int32_t ConvUIParam2Float(float fTime);
+    static std::int32_t ConvertInning(std::int32_t currInning);
+
+    // ---- conversions ----
+    static std::int32_t ConvertDefRole2AiRole(DEF_POSITION def);
+    static bool CheckBatterWithPosition(DEF_POSITION pos, PLAYER_SUB_POSITION sub);
+    static float GetPitchRot(bool bLeftPitcher, PLAYER_PITCH pitch);
+    static std::int32_t GetDefMotionIndex(PLAYER_HAND hand);
+    static std::int32_t GetTwistValue(PLAYER_PITCH pitch);
+    static std::uint8_t GetPitcherFormType(PITCHER_HAND pHand);
+    static PITCHER_HAND GetPitcherHandType(PITCHER_HAND pHand);
+    static std::int32_t ConvertFormation(DEF_FORMATION eDformation);
+    static DEF_FORMATION ConvertFormationType(std::int32_t index);
+    static std::uint8_t GetMyTeamPitcherBallCourseLevel(std::uint8_t curLevel);
+    static std::uint8_t GetMyTeamPitcherBallMixLevel(std::uint8_t curLevel);
+    static std::uint32_t GetLogoIDFromTeamUID(std::uint32_t teamUID);
+
+    // ---- table lookups ----
+    // m_TeamNo - 1 of the team's row, -1 for an unknown team.
+    static std::int32_t GetTeamID(std::uint32_t team);
+    static std::int32_t GetWorldTeamNo(std::uint32_t team) { return GetTeamID(team); }
+    // The team's name, none for an unknown team.
+    static std::optional<std::string> GetTeamName(std::uint32_t team);
+    // These need the registry's tables (std::logic_error without them).
+    static std::uint32_t GetMaxLevel(std::int32_t grade);
+    static std::int32_t GetUpgradeRewardSP(std::int32_t grade);
+    // The stat-gap step 0-4 whose rule range (bounds included) first holds the value; 2 for none.
+    static std::int32_t GetStatGap(std::int32_t value);
+
+    // ---- match, card and look helpers ----
+    static void InitilaizeSwingMode(TBAEPlayInfo* info, bool bAI);
+    // Whether the two cards may trade places: a card that must still rest cannot move into a
+    // rotation slot that pitches before its rest is over.
+    static bool IsChangeCard(const PlayerCard* card1, const PlayerCard* card2);
+    // Where a 3D player's part list and team customisation come from, by the current match's game
+    // mode and the card; either output may be none (borrowed from their owners).
+    static void GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+                                         std::uint32_t partsGroupID, std::uint32_t teamNo,
+                                         const PartsIDList*& partsIDList, const CompactTeamCustomizingData*& TCSDate);
+    // A random look of the skin with a random name of the language (country type language + 1) and
+    // a back number from 0 to 98; an empty name when the name table has none.
+    static PlayerCostumeData GetRandomCostumeDataNew(SI_LANGUAGE_TYPE eLType, CS_SKIN_TYPE eSkinType);
+    // Appends a random squad of looks for the country (by its name language), names in the option
+    // language, back numbers from 1; nothing for a country the table does not hold. A name table
+    // with fewer names than asked gives fewer looks.
+    static void SetRandomCostumeDataNew(std::vector<PlayerCostumeData>& playerCostumeDataList, std::uint32_t countryCode);
+    // Not empty, only A-Z, a-z and 0-9, at most 16 characters.
+    static bool CheckName_EN(std::string_view text);
+    // A new mesh of the skinned mesh in its current pose, in the renderer's own space (vertices and
+    // triangles; bounds recomputed). A missing mesh, weights that do not match the vertices, or a
+    // weighted bone that is missing throws std::invalid_argument.
+    static std::shared_ptr<Mesh> GetPosedMesh(const SkinnedMeshRenderer* skin);
+    static void SetTweenPosition(GameObject* target, TWEEN_POSITION_DIR dir);
+
+    // ---- shuffles (the helpers' own generator) ----
+    // A new list of the elements in random order; the input is emptied.
+    template <class T>
+    static std::vector<T> ShuffleList(std::vector<T>& inputList) {
+        std::vector<T> result;
+        result.reserve(inputList.size());
+        while (!inputList.empty()) {
+            const int index = RandomMaker().Next(static_cast<int>(inputList.size()));
+            result.push_back(std::move(inputList[static_cast<std::size_t>(index)]));
+            inputList.erase(inputList.begin() + index);
+        }
+        return result;
+    }
+    // Fisher-Yates in place.
+    template <class T>
+    static void ShuffleList2(std::vector<T>& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            const int k = RandomMaker().Next(n);
+            --n;
+            std::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
+        }
+    }
+    // Starts the shuffles' generator again from a seed (the app passes its seed setting).
+    static void SetRandomMakerSeed(int seed);
+    static SystemRandom& RandomMaker();
+
+private:
+    static std::unique_ptr<SystemRandom> m_RandomMaker;
+};
+
+class Utilities {
+public:
+    template <class T>
+    static void Swap(T& lhs, T& rhs) {
+        std::swap(lhs, rhs);
+    }
+    // Steps toward the target by |amount| without passing it.
+    static float MoveToTargetValue(float af_CurrentValue, float af_TargetValue, float af_Amount);
+    // Steps an angle toward the target the short way round; the result is in [0, 360).
+    static float MoveToTargetAngle(float af_CurrentValue, float af_TargetValue, float af_Amount);
 };
 
 }  // namespace ballpark

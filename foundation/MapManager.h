@@ -1,6 +1,5 @@
 #pragma once
-// Scene loading by name, created on first read of TINFO::map_manager().
-// (Least form: the scene-behaviour work fills this class in place.)
+// MapManager: an empty manager, created on first read of TINFO::map_manager(); nothing reads it.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -92,10 +92,12 @@ public:
     static TBAECache* TBAE_CACHE() { return m_TBAECache.get(); }
     static SpriteManager* SPR_MANAGER() { return m_SpriteManager.get(); }
     static ItemManager* ITEM_MANAGER() { return m_ItemManager.get(); }
+    static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);
     static MissionManager* MISSION_MANAGER() { return m_MissionManager.get(); }
     static void MISSION_MANAGER(std::unique_ptr<MissionManager> value);
     static ShopProductManager* SHOP_MANAGER() { return m_ShopManager.get(); }
     static LeagueManager* LEAGUE_MANAGER() { return m_LeagueManager.get(); }
+    static void LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value);
     static AchievementManager* ACHIEVEMENT_MANAGER() { return m_AchievementManager.get(); }
     static void ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value);
     static LookIKManager* IKLOOK() { return m_IKLookManager.get(); }

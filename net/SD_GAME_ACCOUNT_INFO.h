@@ -9,6 +9,7 @@
 #include "engine/guid/Guid.h"
 #include "foundation/Engine.h"
 #include "foundation/PLAY_SAVE_DATA.h"
+#include "ui/custom/CompactTeamCustomizingData.h"
 
 namespace ballpark {
 
@@ -21,6 +22,9 @@ class SD_GAME_ACCOUNT_INFO {
 public:
     std::uint32_t m_UserIndex = 0;
     std::uint32_t m_TeamDBKey = 0;
+    std::uint32_t m_TeamIndex = 0;
+    std::uint32_t m_AceCardUID = 0;   // table id of the user's ace card
+    std::uint16_t m_CountryCode = 0;
     std::string m_AccountName;
     Guid m_UniqueKey;
     std::uint8_t m_AccountType = 0;  // GAME_ACCOUNT_TYPE
@@ -39,6 +43,8 @@ public:
     float m_PlayTicketRechargeSec = 0.0f;
     std::uint16_t m_NewMailCount = 0;
     std::uint32_t m_Flags = 0;
+    // The team's customisation.
+    CompactTeamCustomizingData m_TCData;
 
     // The play-mode saves of the last game-state snapshot, in the server's order.
     std::vector<PLAY_SAVE_DATA> m_SaveDataList;

@@ -1,14 +1,43 @@
 #pragma once
 // The data-driven game camera director, reached as R27_GLOBAL::PS_CAMERAMANAGER().
-// (Least form: the presentation work fills this class in place.)
+// (Least form: the choice of a camera type's shot from the camera table and the current shot; the
+// presentation work adds the placing of the main camera and the shot behaviours in place.)
+#include <cstdint>
+
+#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "presentation/E_CAMERA_TYPE.h"
 
 namespace ballpark {
+
+#define ENUM_TYPE CAMERA_ACTION
+#define ENUM_BASE int32_t
+#define ENUM_DEF "presentation/CAMERA_ACTION.def"
+#include "engine/enum/EnumDefine.inc"
+
+class SICameraData;
+class SICameraDataTBL;
 
 class GameCameraManager {
 public:
     GameCameraManager() = default;
     virtual ~GameCameraManager() = default;
+
+    // With eCA_INSTANCE: takes the group of eCType from the camera table and makes its next shot
+    // (cameraIndex negative) or the shot at cameraIndex the current one. A type without a group only
+    // logs "카메라 정보를 찾을수 없습니다.!! 카메라 타입 = " and the type, in red.
+    virtual void ActiveCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime, int32_t cameraIndex);
+
+    // The current shot (nullptr before the first one) and its camera type.
+    const SICameraData* CURR_CAMERA() const { return m_CurrCamera; }
+    E_CAMERA_TYPE CURR_CAMERA_TYPE() const { return m_eCurrCameraType; }
+
+protected:
+    // The camera table of the registry (nullptr before the tables are loaded).
+    virtual SICameraDataTBL* CameraTable() const;
+
+    const SICameraData* m_CurrCamera = nullptr;
+    E_CAMERA_TYPE m_eCurrCameraType = E_CAMERA_TYPE::eCT_NONE;
 };
 
 }  // namespace ballpark

@@ -1,12 +1,27 @@
 #pragma once
-// NMLeagueInfoTBL: leagues (table 68, eTBL_NMLeagueInfoTBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// NMLeagueInfoTBL: what each league grade pays out (table 68, eTBL_NMLeagueInfoTBL): five reward
+// amounts per grade, one per reward slot (0 hides the slot), in a dictionary by grade.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+class NMLeagueInfoData {
+public:
+    std::int32_t m_Index = 0;  // the league grade (UI level)
+    std::array<std::uint8_t, 5> m_Value{};
+
+    // 6 fields; 9 bytes in the binary row.
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_Index)(m_Value);
+    }
+    bool operator==(const NMLeagueInfoData&) const = default;
+};
 
 class NMLeagueInfoTBL : public TBLObject {
 public:
@@ -14,12 +29,11 @@ public:
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The row of a league grade, or nullptr.
+    const NMLeagueInfoData* GetDataByUILevel(std::int32_t grade) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::int32_t, NMLeagueInfoData> m_List;
 };
 
 }  // namespace ballpark

@@ -1,16 +1,24 @@
 #include "tables/NMPositionValueTBL.h"
 
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
 bool NMPositionValueTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_PositionValueList);
     return true;
 }
 
-void NMPositionValueTBL::Destroy() {}
+void NMPositionValueTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tblName, m_PositionValueList); }
 
-void NMPositionValueTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void NMPositionValueTBL::LoadDataBin(const std::string& tblName) { TBLRows::LoadBinary(tblName, m_PositionValueList); }
 
-void NMPositionValueTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+const NM_POSITION_VALUE_DATA* NMPositionValueTBL::GetData(std::int32_t positionID) const {
+    const std::uint8_t position = static_cast<std::uint8_t>(positionID & 0xFF);
+    for (const NM_POSITION_VALUE_DATA& row : m_PositionValueList) {
+        if (row.m_PositionID == position) return &row;
+    }
+    return nullptr;
+}
 
 }  // namespace ballpark

@@ -1,12 +1,34 @@
 #pragma once
-// SIAITeamStateUPTBL: stat raises of computer-controlled teams (table 39, eTBL_SITEAM_STATUP_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIAITeamStateUPTBL: stat boosts of computer-controlled teams, by uid (table 39,
+// eTBL_SITEAM_STATUP_TBL). Loaded with the other AI tables; nothing reads it yet.
+//
+// Row (11 binary bytes): m_UID (uint32), m_AddStat (int32), m_OPCardGroupID, m_BallMixLevel,
+// m_BallCourseLevel (byte).
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
+#include "foundation/Engine.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+class SITeamStatUpData {
+public:
+    std::uint32_t m_UID = 0;
+    // Stat points added.
+    std::int32_t m_AddStat = 0;
+    // An opponent card group.
+    std::uint8_t m_OPCardGroupID = 0;
+    // A ball-mix level and a pitch course level of the ball tables.
+    std::uint8_t m_BallMixLevel = 0;
+    std::uint8_t m_BallCourseLevel = 0;
+
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_UID)(m_AddStat)(m_OPCardGroupID)(m_BallMixLevel)(m_BallCourseLevel);
+    }
+};
 
 class SIAITeamStateUPTBL : public TBLObject {
 public:
@@ -14,12 +36,10 @@ public:
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    bool GetData(std::uint32_t uid, const SITeamStatUpData*& data) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SITeamStatUpData> m_TeamStatUpDataList;
 };
 
 }  // namespace ballpark

@@ -1,25 +1,28 @@
 #pragma once
-// SIBallCourseTBL: pitch course weights by pitch kind and course level (table 46, eTBL_SIBALLCOURSE_RATE_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIBallCourseTBL: the weights of the nine pitch courses for each pitch kind and course level
+// (table 46, eTBL_SIBALLCOURSE_RATE_TBL), keyed by (pitch kind + 1) x 100 + course level. Text form:
+// field 0 the key, fields 1 to 9 the weights. Binary form: 13-byte rows (uint32 key, nine bytes).
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
+#include "match/physics/BallCourseRateData.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIBallCourseTBL : public TBLObject {
 public:
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The course 0 to 8 drawn from the row of that pitch kind and level; a missing row is logged in
+    // red and answers 4 (the centre).
+    std::int32_t GetThrowCourse(std::int32_t pitch, std::int32_t level) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, BallCourseRateData> m_BallCourseRateTBL;
 };
 
 }  // namespace ballpark

@@ -1,25 +1,31 @@
 #pragma once
-// SIBallMixPattenTBL: seven-pitch patterns by ball-mix level (table 45, eTBL_SIBALLMIX_PATTEN_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIBallMixPattenTBL: the seven-pitch patterns of each ball-mix level (table 45,
+// eTBL_SIBALLMIX_PATTEN_TBL): list k holds the patterns of level k + 1 (levels 1 to 11) in file
+// order. Text form: field 0 a label (not read), field 1 the level, fields 2 to 8 the seven steps.
+// Binary form: 8-byte rows (level, seven steps) to the end; written list by list, level 1 first.
+#include <array>
 #include <string>
+#include <vector>
 
+#include "match/physics/BallMixData.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIBallMixPattenTBL : public TBLObject {
 public:
+    static constexpr int kLevelCount = 11;
+
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // A pattern drawn uniformly from those of the level (level 0 counts as level 1). A level above 11,
+    // or one without patterns, throws std::out_of_range.
+    const BallMixData& GetBallMix(std::uint8_t level) const;
 
-private:
-    TBLRawRows m_RawRows;
+    std::array<std::vector<BallMixData>, kLevelCount> m_BallMixPattenTBL;
 };
 
 }  // namespace ballpark

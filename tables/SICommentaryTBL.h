@@ -1,25 +1,29 @@
 #pragma once
-// SICommentaryTBL: play-by-play commentary clips (table 62, eTBL_SICOMMENTARY_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SICommentaryTBL: the file names of the play-by-play commentary clips, in order (table 62,
+// eTBL_SICOMMENTARY_TBL); the sound cache loads clip i as the i-th name.
+// Text row: an int32 (checked, not kept), the clip's file name. Binary row: the file name alone.
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "foundation/Engine.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SICommentaryTBL : public TBLObject {
 public:
     bool Initialize(const std::string& tblName) override;
+    // Clears the list.
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The name at index, or the empty string outside the list.
+    std::string GetFileName(std::int32_t index) const;
+    std::int32_t GetCommentaryCount() const { return static_cast<std::int32_t>(m_CommentaryList.size()); }
 
-private:
-    TBLRawRows m_RawRows;
+    std::vector<std::string> m_CommentaryList;
 };
 
 }  // namespace ballpark

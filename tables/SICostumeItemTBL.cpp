@@ -1,16 +1,26 @@
 #include "tables/SICostumeItemTBL.h"
 
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
 bool SICostumeItemTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_CostumeItemList(), &SI_COSTUME_ITEM::m_UID);
     return true;
 }
 
-void SICostumeItemTBL::Destroy() {}
+void SICostumeItemTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tblName, m_CostumeItemList()); }
 
-void SICostumeItemTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void SICostumeItemTBL::LoadDataBin(const std::string& tblName) {
+    TBLRows::LoadBinary(tblName, m_CostumeItemList(), &SI_COSTUME_ITEM::m_UID);
+}
 
-void SICostumeItemTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+std::vector<const SI_COSTUME_ITEM*> SICostumeItemTBL::GetCostumeItemList(COSTUME_ITEM_TYPE type) {
+    std::vector<const SI_COSTUME_ITEM*> items;
+    for (const auto& [id, item] : m_CostumeItemList()) {
+        if (item.m_Type == type) items.push_back(&item);
+    }
+    return items;
+}
 
 }  // namespace ballpark

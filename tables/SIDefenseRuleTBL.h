@@ -1,25 +1,30 @@
 #pragma once
 // SIDefenseRuleTBL: defence rule constants (table 24, eTBL_SIDEFENSE_RULE_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// A fixed array of 21 float32, slot i holding the constant whose DEFENSE_RULE value is i. Text form:
+// the first 21 lines, one value each (later lines are not read). Binary form: the header, an int32
+// count (not used by the reader), then the values from slot 0.
+#include <array>
 #include <string>
 
+#include "tables/RuleTypes.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIDefenseRuleTBL : public TBLObject {
 public:
+    static constexpr int kCount = 21;
+
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The value of a slot; an index outside 0 to 20 throws std::out_of_range.
+    float GetData(DEFENSE_RULE index) const;
+    float GetData(int index) const;
 
-private:
-    TBLRawRows m_RawRows;
+    std::array<float, 21> m_DefenseRuleValue{};
 };
 
 }  // namespace ballpark

@@ -1,16 +1,18 @@
 #include "tables/SIEquipEffectTBL.h"
 
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
 bool SIEquipEffectTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_EquipEffectTBL(), &SI_EQUIP_EFFECT_INFO::m_UID);
     return true;
 }
 
-void SIEquipEffectTBL::Destroy() {}
+void SIEquipEffectTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tblName, m_EquipEffectTBL()); }
 
-void SIEquipEffectTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
-
-void SIEquipEffectTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+void SIEquipEffectTBL::LoadDataBin(const std::string& tblName) {
+    TBLRows::LoadBinary(tblName, m_EquipEffectTBL(), &SI_EQUIP_EFFECT_INFO::m_UID);
+}
 
 }  // namespace ballpark

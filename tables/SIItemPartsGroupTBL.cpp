@@ -1,16 +1,18 @@
 #include "tables/SIItemPartsGroupTBL.h"
 
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
 bool SIItemPartsGroupTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_ItemPartsGroupTBL(), &SI_ITEM_PARTS_GROUP_INFO::m_UID);
     return true;
 }
 
-void SIItemPartsGroupTBL::Destroy() {}
+void SIItemPartsGroupTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tblName, m_ItemPartsGroupTBL()); }
 
-void SIItemPartsGroupTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
-
-void SIItemPartsGroupTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+void SIItemPartsGroupTBL::LoadDataBin(const std::string& tblName) {
+    TBLRows::LoadBinary(tblName, m_ItemPartsGroupTBL(), &SI_ITEM_PARTS_GROUP_INFO::m_UID);
+}
 
 }  // namespace ballpark

@@ -1,25 +1,29 @@
 #pragma once
-// SIOtherTeamGameCalcTBL: rate steps of calculated matches of other teams (table 16, eTBL_SIOTHER_MATCH_CALC_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIOtherTeamGameCalcTBL: the rate steps of calculated matches between other teams (table 16,
+// eTBL_SIOTHER_MATCH_CALC_TBL). The row at position i belongs to the SI_OTHER_MATCH_CALC_TYPE value
+// i. Text form: fields 0 to 4 of every line. Binary form: rows of 5 int32 to the end, no count.
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "match/framework/OTHER_MATCH_CALC_RATE.h"
+#include "tables/RuleTypes.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIOtherTeamGameCalcTBL : public TBLObject {
 public:
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // Step `step` (0 to 4, others throw std::out_of_range) of the row of that type; a type without a
+    // row logs the mismatch in red and gives 0.
+    std::int32_t GetRate(SI_OTHER_MATCH_CALC_TYPE type, int step) const;
 
-private:
-    TBLRawRows m_RawRows;
+    std::vector<OTHER_MATCH_CALC_RATE> m_RateValues;
 };
 
 }  // namespace ballpark

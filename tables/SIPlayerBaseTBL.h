@@ -1,25 +1,89 @@
 #pragma once
-// SIPlayerBaseTBL: base rows of the world players (table 2, eTBL_SIPLAYER_BASE).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIPlayerBaseTBL: base rows of the world players (table 2, eTBL_SIPLAYER_BASE): name, year, team,
+// back number, positions, hands, highest card kind, twelve stats and the keys of the player's other
+// rows. It also builds the player cards of team 1 with random looks and names (GetTeamPlayerList).
+//
+//     const SI_PLAYER_BASE_INFO* row = nullptr;
+//     if (table->FindFromTBL(playerID, row)) ...
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/collections/OrderedMap.h"
+#include "tables/PlayerTypes.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
+class PlayerCard;
+
+struct SI_PLAYER_BASE_INFO {
+    std::uint32_t m_UID = 0;
+    std::string m_Name;
+    std::uint16_t m_Year = 1900;
+    std::uint16_t m_TeamNo = 0;
+    std::uint8_t m_BackNo = 0;
+    DEF_POSITION m_MainPosition = DEF_POSITION::ePDP_CATCHER;
+    PLAYER_SUB_POSITION m_SubPosition = PLAYER_SUB_POSITION::ePSP_NONE;
+    PLAYER_HAND m_Hand = PLAYER_HAND::ePH_RTRH;
+    PITCHER_HAND m_PitcherHand = PITCHER_HAND::ePH_RP_OVER;
+    PLAYERCARD_KIND m_MaxKind = PLAYERCARD_KIND::E_F_GRADE;
+    std::array<std::int32_t, 12> m_BaseStat{};
+    std::uint32_t m_PhotoUID = 0;
+    std::uint32_t m_PartsUID = 0;
+    std::uint32_t m_PositionUID = 0;
+    std::uint32_t m_ReportPitcherUID = 0;
+
+    // The text form counts the card kind from 1 (1 = F grade); the binary form holds it from 0.
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_UID)(m_Name)(m_Year)(m_TeamNo)(m_BackNo)(m_MainPosition)(m_SubPosition)(m_Hand)(m_PitcherHand);
+        if constexpr (IO::IsText) {
+            std::int32_t kind = 0;
+            io(kind);
+            if (kind == INT32_MIN) io.Row().Fail(io.Position() - 1, "card kind out of range");
+            m_MaxKind = static_cast<PLAYERCARD_KIND>(kind - 1);
+        } else {
+            io(m_MaxKind);
+        }
+        io(m_BaseStat)(m_PhotoUID)(m_PartsUID)(m_PositionUID)(m_ReportPitcherUID);
+    }
+
+    bool operator==(const SI_PLAYER_BASE_INFO&) const = default;
+};
+
+// Declared with the family; no table loads it.
+struct SI_PLAYER_MOTION_INFO {
+    std::uint32_t m_UID = 0;
+    std::vector<std::uint32_t> m_MotionList;
+};
+
 class SIPlayerBaseTBL : public TBLObject {
 public:
+    SIPlayerBaseTBL() = default;
+
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The row of the player id; false and no row when absent.
+    bool FindFromTBL(std::uint32_t playerID, const SI_PLAYER_BASE_INFO*& pData) const;
+    // A row drawn uniformly (engine Random) in load order; a fresh record when the table is empty.
+    SI_PLAYER_BASE_INFO GetRandomPlayer() const;
+    // A new list of every row, in load order, whose team number is NOT teamNo.
+    void FindPlayerList(std::int32_t teamNo, std::vector<const SI_PLAYER_BASE_INFO*>& findList) const;
+    // The player cards of team 1: its pitchers (every one), then at most nine batters (the sixth
+    // plays as designated hitter), each with a random look of its skin group and a random name of
+    // the name table, back numbers from 1. langType is a SI_LANGUAGE_TYPE value; the three counts
+    // say how many cards, in list order, get a look of each skin. Cards beyond the built list are
+    // not made: the counts give at most as many looks as there are cards.
+    std::vector<std::unique_ptr<PlayerCard>> GetTeamPlayerList(std::int32_t langType, std::int32_t yellowCount,
+                                                               std::int32_t whiteCount, std::int32_t blackCount) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SI_PLAYER_BASE_INFO> m_PlayerBaseTBL;
 };
 
 }  // namespace ballpark

@@ -1,25 +1,46 @@
 #pragma once
-// SIPlayerPCPitcherTBL: pitch repertoires of computer-controlled pitchers (table 3, eTBL_SIPLAYER_PC_PITCHER).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIPlayerPCPitcherTBL: the pitch repertoire of each world pitcher (table 3, eTBL_SIPLAYER_PC_PITCHER),
+// by player id. Slot i holds a ball type id (below 1: empty) and the value of that pitch.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+struct SI_PITCHER_PITCH_INFO {
+    std::uint32_t m_UID = 0;
+    // Pitch type per slot; neither file form fills it.
+    std::array<std::int32_t, 8> m_Index{};
+    std::array<std::int32_t, 8> m_Pitch{};
+    std::array<std::int8_t, 8> m_Value{};
+
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_UID);
+        for (std::size_t i = 0; i < m_Pitch.size(); ++i) io(m_Pitch[i])(m_Value[i]);
+    }
+
+    // The value of the first slot holding ballTypeID; 0 when no slot holds it.
+    float CalcPitcherPitchValue(std::int32_t ballTypeID) const;
+    // m_Index at index when it is 1 or more, else 0 (also for an index outside the slots).
+    std::int32_t GetPitchType(std::int32_t index) const;
+
+    bool operator==(const SI_PITCHER_PITCH_INFO&) const = default;
+};
 
 class SIPlayerPCPitcherTBL : public TBLObject {
 public:
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    bool FindFromTBL(std::uint32_t playerID, const SI_PITCHER_PITCH_INFO*& pData) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SI_PITCHER_PITCH_INFO> m_PlayerPitchTBL;
 };
 
 }  // namespace ballpark

@@ -1,16 +1,39 @@
 #include "tables/SIPlayerPartsItemTBL.h"
 
+#include "engine/text/Format.h"
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
+std::string SI_PARTS_ITEM_INFO::MakeFolder(const std::string& folder, std::uint32_t meshIndex) {
+    return engine::Format("{0}/{1}", folder, meshIndex);
+}
+
+std::string SI_PARTS_ITEM_INFO::FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(0, slash);
+}
+
 bool SIPlayerPartsItemTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_PartsItemListTBL, &SI_PARTS_ITEM_INFO::m_UID);
     return true;
 }
 
-void SIPlayerPartsItemTBL::Destroy() {}
+void SIPlayerPartsItemTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tblName, m_PartsItemListTBL); }
 
-void SIPlayerPartsItemTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void SIPlayerPartsItemTBL::LoadDataBin(const std::string& tblName) {
+    TBLRows::LoadBinary(tblName, m_PartsItemListTBL, &SI_PARTS_ITEM_INFO::m_UID);
+}
 
-void SIPlayerPartsItemTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+bool SIPlayerPartsItemTBL::FindFromTBL(std::uint32_t itemID, const SI_PARTS_ITEM_INFO*& pData) const {
+    pData = m_PartsItemListTBL.Find(itemID);
+    return pData != nullptr;
+}
+
+std::string SIPlayerPartsItemTBL::GetFolder(std::uint32_t itemID) {
+    if (const SI_PARTS_ITEM_INFO* part = m_PartsItemListTBL.Find(itemID)) return part->m_strFolder;
+    m_strTemp = engine::Format("ItemA/{0}", itemID);
+    return m_strTemp;
+}
 
 }  // namespace ballpark

@@ -1,16 +1,25 @@
 #include "tables/SIPlayerRPPitcherTBL.h"
 
+#include "tables/TBLRows.h"
+
 namespace ballpark {
 
 bool SIPlayerRPPitcherTBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLRows::LoadText(tblName, m_PlayerReportPitcherTBL, &SI_REPORT_PITCHER_INFO::m_UID);
     return true;
 }
 
-void SIPlayerRPPitcherTBL::Destroy() {}
+void SIPlayerRPPitcherTBL::SaveDataBin(const std::string& tblName) {
+    TBLRows::SaveBinary(tblName, m_PlayerReportPitcherTBL);
+}
 
-void SIPlayerRPPitcherTBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void SIPlayerRPPitcherTBL::LoadDataBin(const std::string& tblName) {
+    TBLRows::LoadBinary(tblName, m_PlayerReportPitcherTBL, &SI_REPORT_PITCHER_INFO::m_UID);
+}
 
-void SIPlayerRPPitcherTBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+bool SIPlayerRPPitcherTBL::FindFromTBL(std::uint32_t playerID, const SI_REPORT_PITCHER_INFO*& pData) const {
+    pData = m_PlayerReportPitcherTBL.Find(playerID);
+    return pData != nullptr;
+}
 
 }  // namespace ballpark

@@ -1,25 +1,35 @@
 #pragma once
-// SIPlayerRPPitcherTBL: scouting reports of pitchers (table 5, eTBL_SIPLAYER_RPPITCHER).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIPlayerRPPitcherTBL: the report pitch values of each world pitcher (table 5,
+// eTBL_SIPLAYER_RPPITCHER), one per pitch slot, by player id.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+struct SI_REPORT_PITCHER_INFO {
+    std::uint32_t m_UID = 0;
+    std::array<std::int8_t, 8> m_PitcherPitch{};
+
+    template <class IO>
+    void Serialize(IO& io) { io(m_UID)(m_PitcherPitch); }
+
+    bool operator==(const SI_REPORT_PITCHER_INFO&) const = default;
+};
 
 class SIPlayerRPPitcherTBL : public TBLObject {
 public:
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    bool FindFromTBL(std::uint32_t playerID, const SI_REPORT_PITCHER_INFO*& pData) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SI_REPORT_PITCHER_INFO> m_PlayerReportPitcherTBL;
 };
 
 }  // namespace ballpark

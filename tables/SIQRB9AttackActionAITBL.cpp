@@ -1,16 +1,37 @@
 #include "tables/SIQRB9AttackActionAITBL.h"
 
+#include "tables/TBLSlotRows.h"
+
 namespace ballpark {
 
+float SIQRB9AttackActionAIData::CalcLeagueRate(std::uint8_t leagueLV) const {
+    switch (leagueLV) {
+        case 2: return m_lgLV2;
+        case 3: return m_lgLV3;
+        case 4: return m_lgLV4;
+        case 5: return m_lgLV5;
+        case 6: return m_lgLV6;
+        case 7: return m_lgLV7;
+        case 8: return m_lgLV8;
+        case 9: return m_lgLV9;
+        case 10: return m_lgLV10;
+        default: return m_lgLV1;
+    }
+}
+
 bool SIQRB9AttackActionAITBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLSlotRows::LoadText(tblName, m_DataList);
     return true;
 }
 
 void SIQRB9AttackActionAITBL::Destroy() {}
 
-void SIQRB9AttackActionAITBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void SIQRB9AttackActionAITBL::SaveDataBin(const std::string& tblName) { TBLSlotRows::SaveBinary(tblName, m_DataList); }
 
-void SIQRB9AttackActionAITBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+void SIQRB9AttackActionAITBL::LoadDataBin(const std::string& tblName) { TBLSlotRows::LoadBinary(tblName, m_DataList); }
+
+const SIQRB9AttackActionAIData* SIQRB9AttackActionAITBL::GetData(QRB9_ATATCK_AI_TYPE eType) const {
+    return TBLSlotRows::Get(m_DataList, static_cast<long long>(eType), "SIQRB9AttackActionAITBL");
+}
 
 }  // namespace ballpark

@@ -1,16 +1,22 @@
 #include "tables/SIQRB9BatterAITBL.h"
 
+#include "tables/TBLSlotRows.h"
+
 namespace ballpark {
 
 bool SIQRB9BatterAITBL::Initialize(const std::string& tblName) {
-    m_RawRows.LoadText(tblName);
+    TBLSlotRows::LoadText(tblName, m_DataList);
     return true;
 }
 
 void SIQRB9BatterAITBL::Destroy() {}
 
-void SIQRB9BatterAITBL::SaveDataBin(const std::string& tblName) { m_RawRows.SaveBinary(tblName); }
+void SIQRB9BatterAITBL::SaveDataBin(const std::string& tblName) { TBLSlotRows::SaveBinary(tblName, m_DataList); }
 
-void SIQRB9BatterAITBL::LoadDataBin(const std::string& tblName) { m_RawRows.LoadBinary(tblName); }
+void SIQRB9BatterAITBL::LoadDataBin(const std::string& tblName) { TBLSlotRows::LoadBinary(tblName, m_DataList); }
+
+const SIQRB9BatterAIData* SIQRB9BatterAITBL::GetData(std::uint8_t leagueLV) const {
+    return TBLSlotRows::Get(m_DataList, leagueLV, "SIQRB9BatterAITBL");
+}
 
 }  // namespace ballpark

@@ -1,25 +1,48 @@
 #pragma once
-// SIQRB9BatterAITBL: batting decisions of the computer opponent by league level (table 100, eTBL_BATTER_AI_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIQRB9BatterAITBL: how the computer-controlled batter swings at each count, by league level
+// (table 100, eTBL_BATTER_AI_TBL). Slots 0 to 10, filled like the attack table.
+//
+// Row (21 binary bytes): the slot (byte, not kept), the twelve count rates 0S0B to 2S3B (byte), the
+// top and bottom of the contact point's move speed (float32).
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "foundation/Engine.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
+class SIQRB9BatterAIData {
+public:
+    std::uint8_t m_0S0B = 0, m_0S1B = 0, m_0S2B = 0, m_0S3B = 0;
+    std::uint8_t m_1S0B = 0, m_1S1B = 0, m_1S2B = 0, m_1S3B = 0;
+    std::uint8_t m_2S0B = 0, m_2S1B = 0, m_2S2B = 0, m_2S3B = 0;
+    float m_fContactMoveSpeedMax = 0;
+    float m_fContactMoveSpeedMin = 0;
+
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_0S0B)(m_0S1B)(m_0S2B)(m_0S3B)(m_1S0B)(m_1S1B)(m_1S2B)(m_1S3B)(m_2S0B)(m_2S1B)(m_2S2B)(m_2S3B);
+        io(m_fContactMoveSpeedMax)(m_fContactMoveSpeedMin);
+    }
+};
+
 class SIQRB9BatterAITBL : public TBLObject {
 public:
+    static constexpr std::size_t ciMaxLeagueLevel = 11;
+
     bool Initialize(const std::string& tblName) override;
     void Destroy() override;
+    // Header, then for each filled slot 0 to 10 in order the slot number and the row.
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The row of a level, nullptr for an empty slot; a level above 10 throws std::out_of_range.
+    const SIQRB9BatterAIData* GetData(std::uint8_t leagueLV) const;
 
-private:
-    TBLRawRows m_RawRows;
+    std::array<std::optional<SIQRB9BatterAIData>, ciMaxLeagueLevel> m_DataList{};
 };
 
 }  // namespace ballpark

@@ -1,25 +1,28 @@
 #pragma once
-// SIRewardTBL: rewards: what each reward id gives (table 13, eTBL_SIREWARD_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIRewardTBL: what each reward id gives (table 13, eTBL_SIREWARD_TBL): an item table id and a
+// count, in a dictionary by reward id held by the table object.
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
+#include "match/framework/SD_REWARD_INFO.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIRewardTBL : public TBLObject {
 public:
+    // Text and binary rows: m_UID, m_ItemTBLID (uint32), m_Count (int32); 12 bytes.
     bool Initialize(const std::string& tblName) override;
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // Puts the row of the reward id, or nullptr, into rewardInfo; for an absent id it writes the red
+    // error line "SIRewardTBL ID not Exist!! ID : <id>". Returns true in both cases: test the output.
+    bool FindFromTBL(std::uint32_t rewardID, const SD_REWARD_INFO*& rewardInfo) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SD_REWARD_INFO> m_RewardListTBL;
 };
 
 }  // namespace ballpark

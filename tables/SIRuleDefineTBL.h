@@ -1,25 +1,34 @@
 #pragma once
 // SIRuleDefineTBL: general match rule and ball-physics constants (table 20, eTBL_SIRULE_DEFINE_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// A fixed array of 124 float32, slot i holding the constant whose SI_RULE_DEFINE value is i. Text form:
+// the first 124 lines, one value each (later lines are not read). Binary form: the header, an int32
+// count (not used by the reader), then the values from slot 0.
+#include <array>
 #include <string>
 
+#include "tables/RuleTypes.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SIRuleDefineTBL : public TBLObject {
 public:
+    static constexpr int kCount = 124;
+
     bool Initialize(const std::string& tblName) override;
-    void Destroy() override;
+    void Destroy() override {}
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // The value of a slot; an index outside 0 to 123 throws std::out_of_range.
+    float GetData(SI_RULE_DEFINE index) const;
+    float GetData(int index) const;
 
-private:
-    TBLRawRows m_RawRows;
+    // Copies the twelve ball-bounce and rolling constants (slots 112 to 123) into BBMath, replacing
+    // the built-in defaults. Called once when the match scene is built; a later reload does not copy.
+    void ApplyPhysicParameter() const;
+
+    std::array<float, 124> m_RuleDefineValue{};
 };
 
 }  // namespace ballpark

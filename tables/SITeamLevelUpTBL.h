@@ -1,25 +1,33 @@
 #pragma once
-// SITeamLevelUpTBL: team level-up values (table 60, eTBL_SITEAM_LEVELUP_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SITeamLevelUpTBL: the team level table (table 60, eTBL_SITEAM_LEVELUP_TBL, file "TeamLevelUp"):
+// a uint32 value per uint32 key, in a class-wide dictionary replaced by a new table object.
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
+#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
 
 class SITeamLevelUpTBL : public TBLObject {
 public:
+    using LevelUpList = OrderedMap<std::uint32_t, std::uint32_t>;
+
+    // Text: 2 fields (key, value; further fields not read). Binary: 8 bytes.
     bool Initialize(const std::string& tblName) override;
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    static LevelUpList& m_TeamLevelUpTBL() { return Rows::Get(); }
+
+    // True and the value under the key; false and 0 when the key is absent.
+    static bool FindFromTBL(std::uint32_t teamID, std::uint32_t& value);
 
 private:
-    TBLRawRows m_RawRows;
+    using Rows = TBLClassWide<SITeamLevelUpTBL, LevelUpList>;
+    Rows m_Rows;
 };
 
 }  // namespace ballpark

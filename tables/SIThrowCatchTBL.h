@@ -1,12 +1,33 @@
 #pragma once
-// SIThrowCatchTBL: throw and catch data of motions (table 30, eTBL_SITHROW_CATCH_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SIThrowCatchTBL: the hand position of each throwing motion relative to the player, for a
+// left-handed and a right-handed thrower, by motion id (table 30, eTBL_SITHROW_CATCH_TBL). Readers
+// turn it by the player's rotation and add the player's position.
+//
+// Row: AnimID (int32), AnimName (text form only), left x, y, z, right x, y, z (float32); binary
+// rows are 28 bytes. The text load keeps the first row of a motion id and ignores later ones; the
+// binary load treats a repeated id as the damage it is.
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
+#include "engine/math/Vector3.h"
+#include "foundation/Engine.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+class SIThrowCatchData {
+public:
+    std::int32_t AnimID = 0;
+    std::string AnimName;
+    Vector3 v3LPos;
+    Vector3 v3RPos;
+
+    template <class IO>
+    void Serialize(IO& io) {
+        io(AnimID).TextOnly(AnimName)(v3LPos)(v3RPos);
+    }
+};
 
 class SIThrowCatchTBL : public TBLObject {
 public:
@@ -14,12 +35,11 @@ public:
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    bool FindFromTBL(std::int32_t animID, const SIThrowCatchData*& data) const;
+    bool CheckExist(std::int32_t animID) const { return m_ThrowCatchList.ContainsKey(animID); }
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::int32_t, SIThrowCatchData> m_ThrowCatchList;
 };
 
 }  // namespace ballpark

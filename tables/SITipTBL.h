@@ -1,12 +1,29 @@
 #pragma once
-// SITipTBL: tips (table 88, eTBL_SITIP_TBL).
-// (Least form: keeps the rows of its file raw until the table's own work fills this class in place.)
+// SITipTBL: the loading tips (table 88, eTBL_SITIP_TBL): a title and six text lines per tip, by
+// tip id, in file order.
+#include <array>
+#include <cstdint>
 #include <string>
 
+#include "engine/collections/OrderedMap.h"
 #include "tables/TBLObject.h"
-#include "tables/TBLRawRows.h"
 
 namespace ballpark {
+
+class SITipData {
+public:
+    std::uint32_t m_UID = 0;
+    std::uint32_t m_LeagueLevel = 0;  // the league level the tip is meant for
+    std::uint32_t m_TitleUID = 0;     // string id of the title
+    std::array<std::uint32_t, 6> m_StringUID{};  // string ids of the six lines
+
+    // 9 fields; 36 bytes in the binary row.
+    template <class IO>
+    void Serialize(IO& io) {
+        io(m_UID)(m_LeagueLevel)(m_TitleUID)(m_StringUID);
+    }
+    bool operator==(const SITipData&) const = default;
+};
 
 class SITipTBL : public TBLObject {
 public:
@@ -14,12 +31,12 @@ public:
     void Destroy() override;
     void SaveDataBin(const std::string& tblName) override;
     void LoadDataBin(const std::string& tblName) override;
-    bool IsLeastForm() const override { return true; }
 
-    const TBLRawRows& RawRows() const { return m_RawRows; }
+    // A tip drawn uniformly from every row through engine::Random (leagueLevel is not looked at);
+    // nullptr for an empty table.
+    const SITipData* GetRrandomData(std::uint32_t leagueLevel) const;
 
-private:
-    TBLRawRows m_RawRows;
+    OrderedMap<std::uint32_t, SITipData> m_DataList;
 };
 
 }  // namespace ballpark

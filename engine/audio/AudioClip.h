@@ -1,7 +1,7 @@
 #pragma once
 // AudioClip: a sound asset. Headless it keeps what describes the sound (sample rate, channels,
 // samples and so its length) and its encoded bytes; nothing is played.
-// (Least form: what the resources need to hand clips out; the audio work adds AudioSource.)
+// AudioSource (engine/audio/AudioSource.h) plays them.
 #include <cstdint>
 #include <memory>
 #include <string>

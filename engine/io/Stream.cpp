@@ -32,6 +32,12 @@ MemoryStream::MemoryStream(const std::uint8_t* bytes, std::size_t count)
 
 MemoryStream MemoryStream::FixedSize(std::size_t size) { return MemoryStream(std::vector<std::uint8_t>(size)); }
 
+MemoryStream MemoryStream::WithCapacity(std::size_t capacity) {
+    MemoryStream stream;
+    stream.m_data.reserve(capacity);
+    return stream;
+}
+
 void MemoryStream::Position(std::int64_t position) {
     if (position < 0) throw IoError("Stream position cannot be negative");
     // The position may lie past the end; reads there return nothing and writes extend (when growable).

@@ -65,6 +65,8 @@ public:
     MemoryStream(const std::uint8_t* bytes, std::size_t count);
     // A fixed-size stream of `size` zero bytes (a fixed send or sync buffer).
     static MemoryStream FixedSize(std::size_t size);
+    // An empty, growable stream with room for `capacity` bytes before it grows.
+    static MemoryStream WithCapacity(std::size_t capacity);
 
     std::int64_t Position() const override { return static_cast<std::int64_t>(m_position); }
     void Position(std::int64_t position) override;
@@ -74,6 +76,8 @@ public:
     // Growable streams only: truncates or zero-extends; the position is clamped.
     void SetLength(std::int64_t length);
 
+    // Bytes the stream holds room for without growing (kept when the length is set back to 0).
+    std::size_t Capacity() const { return m_data.capacity(); }
     std::vector<std::uint8_t> ToArray() const { return m_data; }
     const std::vector<std::uint8_t>& buffer() const { return m_data; }
     bool expandable() const { return m_expandable; }

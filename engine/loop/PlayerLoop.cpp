@@ -61,6 +61,7 @@ void PlayerLoop::RunFrame() {
     // A copy: a service may add or remove services.
     const auto services = FrameServices();
     for (const auto& [name, service] : services) service();
+    Scene::RunSceneLoads();
     Scene::RunStarts();
     while (Time::BeginFixedStep()) {
         Scene::RunFixedUpdate();
@@ -70,6 +71,7 @@ void PlayerLoop::RunFrame() {
     Scene::RunUpdate();
     Scene::RunRoutines();
     Scene::RunLateUpdate();
+    Scene::RunGUI();
     Scene::EndOfFrame();
 }
 

@@ -3,14 +3,15 @@
 //
 // One frame:
 //   1. Time::BeginFrame (the clock advances; in headless runs by the VirtualClock's step), then the
-//      frame services in the order they were added (e.g. the HTTP layer's poll of finished work)
+//      frame services in the order they were added (e.g. the HTTP layer's poll of finished work,
+//      the input's latch of injected events), then a pending asynchronous scene load
 //   2. Start of behaviours that have not started
 //   3. the fixed steps owed by the accumulated time (Time::fixedDeltaTime as it read at the frame's
 //      start): FixedUpdate on every enabled behaviour of active objects, in creation order; a
 //      behaviour created in a fixed step gets Start before the next one
 //   4. Start of behaviours created meanwhile, then Update
 //   5. resumed routines (per behaviour in creation order, routines in start order)
-//   6. LateUpdate
+//   6. LateUpdate, then the immediate-mode GUI pass (OnGUI)
 //   7. end of frame: due delayed destroys, then OnDisable / OnDestroy and freeing of everything
 //      destroyed during the frame
 // A behaviour created during Update, routines or LateUpdate gets Start at the next frame's step 2.

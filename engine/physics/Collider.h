@@ -58,12 +58,6 @@ protected:
 
 private:
     friend class Physics;
-class Collider;
-
-namespace detail {
-// Every collider that exists, in creation order (the tie-break order of ray casts).
-const std::vector<Collider*>& ColliderRegistry();
-}  // namespace detail
 
     bool enabled_ = true;
     bool hasMatrix_ = false;

@@ -34,15 +34,24 @@ public:
 
     const std::string& name() const { return m_name; }
     void name(std::string value) { m_name = std::move(value); }
-    // A new, independent copy.
+    // A new, independent copy (live, also when this one was destroyed).
     virtual std::shared_ptr<Asset> Clone() const = 0;
 
+    // Destroying an asset (a texture or clip that its owner throws away) marks it gone for every
+    // holder: alive() reads false from then on, and code that keeps assets treats it as none.
+    void Destroy() { m_destroyed = true; }
+    bool alive() const { return !m_destroyed; }
+
 protected:
-    Asset(const Asset&) = default;
-    Asset& operator=(const Asset&) = default;
+    Asset(const Asset& other) : m_name(other.m_name) {}
+    Asset& operator=(const Asset& other) {
+        m_name = other.m_name;
+        return *this;
+    }
 
 private:
     std::string m_name;
+    bool m_destroyed = false;
 };
 
 class TextAsset : public Asset {

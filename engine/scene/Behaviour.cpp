@@ -32,7 +32,8 @@ bool Component::CompareTag(const std::string& tag) const { return gameObject_ &&
 
 // ---- Behaviour ----
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), enabled_(other.enabled_), useGUILayout_(other.useGUILayout_) {}
 
 Behaviour::~Behaviour() {
     StopAllCoroutines();

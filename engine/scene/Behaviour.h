@@ -13,6 +13,8 @@
 // - FixedUpdate / Update / LateUpdate: each fixed step / frame while enabled and active.
 // - OnDestroy: when it is freed (end of the frame after Destroy; at once for DestroyImmediate), if
 //   Awake ever ran.
+// - OnGUI: each frame's immediate-mode GUI pass, after LateUpdate, while enabled and active (see
+//   engine/gui/GUI.h). useGUILayout only records whether the behaviour wants the layout pass of it.
 // Templates (GameObject::CreateTemplate) never get these calls; their copies do.
 //
 // Every concrete behaviour derives from Cloneable<T> (or Cloneable<T, SomeBaseBehaviour>), which
@@ -60,15 +62,20 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnGUI() {}
+
+    bool useGUILayout() const { return useGUILayout_; }
+    void useGUILayout(bool value) { useGUILayout_ = value; }
 
 protected:
     Behaviour() = default;
-    Behaviour(const Behaviour& other);  // copies `enabled` only; the copy has not run anything
+    Behaviour(const Behaviour& other);  // copies `enabled` and `useGUILayout`; the copy has not run anything
 
 private:
     friend struct detail::World;
 
     bool enabled_ = true;
+    bool useGUILayout_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool activeEnabled_ = false;  // OnEnable delivered without its OnDisable yet

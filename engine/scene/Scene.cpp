@@ -33,6 +33,7 @@ void World::Wipe() {
     holes = false;
     sceneName.clear();
     builders.clear();
+    sceneLoads.clear();
     handler = nullptr;
 }
 
@@ -540,6 +541,7 @@ void Scene::RunFixedUpdate() { detail::World::RunPhase(&Behaviour::FixedUpdate);
 void Scene::RunUpdate() { detail::World::RunPhase(&Behaviour::Update); }
 void Scene::RunRoutines() { detail::World::RunRoutines(); }
 void Scene::RunLateUpdate() { detail::World::RunPhase(&Behaviour::LateUpdate); }
+void Scene::RunGUI() { detail::World::RunPhase(&Behaviour::OnGUI); }
 
 void Scene::EndOfFrame() { detail::World::EndOfFrame(); }
 

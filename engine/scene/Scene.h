@@ -8,6 +8,7 @@
 //     DestroyImmediate(copy);        // OnDisable / OnDestroy and freed now
 //     DontDestroyOnLoad(root);       // survives LoadScene / Clear (roots only; a child is ignored)
 //     Scene::LoadScene("Main");      // destroys every other object, then runs the scene's builder
+//     auto op = Scene::LoadSceneAsync("Main");   // the same at the next frame's start (AsyncOperation.h)
 //
 // Instantiate copies the whole tree of the original (an object, or the object of a component):
 // names, tags, layers, active flags, local transform values and every component (through its
@@ -28,12 +29,14 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 
@@ -58,6 +61,9 @@ public:
     // Destroys (as Destroy: now marked, freed at the end of the frame) every root not kept by
     // DontDestroyOnLoad, then runs the builder. An unknown name throws std::invalid_argument.
     static void LoadScene(const std::string& name);
+    // The same load, run by the frame loop at the start of the next frame (see AsyncOperation.h).
+    // An unknown name throws std::invalid_argument at once.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Destroys every root not kept by DontDestroyOnLoad (as Destroy).
     static void Clear();
     // Frees everything at once without callbacks (kept roots, templates, pending ones), forgets the
@@ -73,6 +79,10 @@ public:
     static void RunUpdate();
     static void RunRoutines();
     static void RunLateUpdate();
+    // The pending asynchronous load, when one can go on (frame start).
+    static void RunSceneLoads();
+    // The immediate-mode GUI pass: OnGUI of every enabled behaviour of active objects.
+    static void RunGUI();
     // Due delayed destroys, then OnDisable / OnDestroy and freeing of everything marked.
     static void EndOfFrame();
 };

@@ -48,6 +48,7 @@ struct World {
     std::vector<Delayed> delayed;
     std::string sceneName;
     std::map<std::string, std::function<void()>> builders;
+    std::vector<std::shared_ptr<AsyncOperation>> sceneLoads;  // pending LoadSceneAsync requests
     ExceptionHandler handler;
 
     ~World();

@@ -50,6 +50,7 @@ public:
     GAME_MODE m_eGameMode = GAME_MODE::eGM_NONE;
     int32_t m_ID = 0;
     int32_t m_Stadium_No = 10000;
+    uint8_t m_PlayInningCount = 0;  // number of innings
     std::array<std::unique_ptr<MATCH_TEAM_INFO>, 2> m_TeamInfo;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's time scale by kind and its fixed step by fixed-frame kind, reached as TINFO::TIME_SCALE().
-// (Least form: the fixed-frame kinds; the match framework work adds the time-scale kinds from the
-// adjust-rule table.)
+// (Least form: the fixed-frame kinds and the last applied time-scale kind; the match framework work
+// adds the clock rates of the kinds from the adjust-rule table.)
 #include <cstdint>
 
 #include "engine/enum/Enum.h"
@@ -30,6 +30,10 @@ public:
     // 0.04 s for 25 frames a second, 0.033 for 30, 0.025 for 40, 0.02 for 50 and any other kind.
     float GetCurrentFixedFrameTime() const;
     static float FixedFrameTime(E_FIXED_FRAME eFixedFrame);
+
+    // Remembers eScale as the last applied kind (the director sets eTS_NORMAL when a timed step of
+    // a scripted scene ends).
+    virtual void ApplyTimeScale(E_TIME_SCALE eScale) { m_eLastScale = eScale; }
 
     E_FIXED_FRAME m_eFixedFrame = E_FIXED_FRAME::eFF_NONE;
     E_TIME_SCALE m_eLastScale = E_TIME_SCALE::eTS_NORMAL;

@@ -29,6 +29,11 @@ const TBDTeam* TBAEPlayInfo::GetTeamData(TEAM_TYPE eTeamType) const {
     return side >= 0 ? m_TeamData[side] : nullptr;
 }
 
+TBAETeam* TBAEPlayInfo::GetTeam(TEAM_TYPE eTeamType) const {
+    int side = Side(eTeamType);
+    return side >= 0 ? m_Team[static_cast<size_t>(side)].get() : nullptr;
+}
+
 const std::string& TBAEPlayInfo::GetTeamName(TEAM_TYPE eTeamType) const {
     static const std::string empty;
     int side = Side(eTeamType);

@@ -2,10 +2,15 @@
 // The play state of a match.
 // (Least form: the match info and the two sides; the team play work fills this class in place.)
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/Engine.h"
 #include "match/framework/MATCH_INFO.h"
+#include "match/team/BATTER_SWING_MODE.h"
+#include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
 #include "match/team/TEAM_TYPE.h"
 
@@ -27,7 +32,40 @@ public:
     const TBDTeam* GetTeamData(TEAM_TYPE eTeamType) const;
     const std::string& GetTeamName(TEAM_TYPE eTeamType) const;
 
+    // True when the timeline engine runs the match (engine mode).
+    bool USE_TBE() const { return m_bUseEngineCalc; }
+    // The current batter's counts and the outs of the half-inning.
+    uint8_t STRIKE_COUNT() const { return m_StrikeCount; }
+    void STRIKE_COUNT(uint8_t value) { m_StrikeCount = value; }
+    uint8_t BALL_COUNT() const { return m_BallCount; }
+    void BALL_COUNT(uint8_t value) { m_BallCount = value; }
+    uint8_t OUT_COUNT() const { return m_OutCount; }
+    void OUT_COUNT(uint8_t value) { m_OutCount = value; }
+    void AddOutCount() { ++m_OutCount; }
+    // The half-inning counter: 0 for the top of the first, odd for bottom halves.
+    int32_t CURR_INNING() const { return m_CurrInning; }
+    void CURR_INNING(int32_t value) { m_CurrInning = value; }
+    // The side's match team (none outside the two sides); the away team bats in top halves.
+    TBAETeam* GetTeam(TEAM_TYPE eTeamType) const;
+    TBAETeam* ATTACK_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_AWAY : TEAM_TYPE::eTM_HOME); }
+    TBAETeam* DEFENSE_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY); }
+    // The batter's swing mode of the current pitch.
+    BATTER_SWING_MODE BSWING_MODE() const { return m_eSwingMode; }
+    void BSWING_MODE(BATTER_SWING_MODE value) { m_eSwingMode = value; }
+    // The queue of fired skill effects aimed at other players.
+    void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_SkillEffectList.push_back(info); }
+    const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_SkillEffectList; }
+
 private:
+    uint8_t m_StrikeCount = 0;
+    uint8_t m_BallCount = 0;
+    uint8_t m_OutCount = 0;
+    int32_t m_CurrInning = 0;
+    BATTER_SWING_MODE m_eSwingMode = BATTER_SWING_MODE::eBST_NORMAL_SWING;
+    std::array<std::unique_ptr<TBAETeam>, 2> m_Team{std::make_unique<TBAETeam>(TEAM_TYPE::eTM_AWAY),
+                                                     std::make_unique<TBAETeam>(TEAM_TYPE::eTM_HOME)};
+    std::vector<USED_SKILL_EFFECT_INFO> m_SkillEffectList;
+
     bool m_bUseEngineCalc = false;
     const MATCH_INFO* m_MatchInfo = nullptr;
     std::array<std::string, 2> m_TeamName;

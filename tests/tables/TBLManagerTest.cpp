@@ -53,6 +53,15 @@ const std::set<int> kLeastFormTables = [] {
     for (int i = 0; i < 101; ++i) ids.insert(i);
     ids.erase(12);  // SIStringTBL
     ids.erase(75);  // NMStringTBL
+    for (int id : {78, 29, 85, 84, 98, 58, 13, 48, 53, 55, 56, 60, 79, 80, 81, 82, 63, 68, 94, 96, 97, 88, 59, 87, 83, 44})
+        ids.erase(id);  // shop, package, reward, daily shop, league, help and in-game UI tables
+    for (int id : {33, 36, 50, 54, 99, 32, 86}) ids.erase(id);  // name, region, word-filter and country tables
+    for (int id : {28, 35, 47, 51, 52, 61, 6, 18, 31, 34}) ids.erase(id);  // item, equipment, costume and parts tables
+    for (int id : {2, 3, 4, 5, 43, 23, 26, 27, 41, 49, 67, 69, 70, 71, 73, 74, 89, 95, 7, 8, 9, 11, 17, 25, 72, 76, 77})
+        ids.erase(id);  // player, growth, card and team tables
+    for (int id : {1, 14, 16, 20, 21, 22, 24, 37, 42, 45, 46, 64, 66}) ids.erase(id);  // match rule, spline and ball tables
+    for (int id : {0, 62, 65, 10, 15, 19, 30, 38, 40, 39, 57, 90, 91, 92, 93, 100})
+        ids.erase(id);  // camera, director, commentary, fielding, motion, animation and AI tables
     return ids;
 }();
 

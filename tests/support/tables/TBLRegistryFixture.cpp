@@ -109,6 +109,7 @@ void AddRegistryBinaryFiles(TBLMemorySource& files) {
                 break;
             case TBL::eTBL_BONE_TBL:
             case TBL::eTBL_MODULE_TIME_TBL:
+            case TBL::eTBL_CHAT_MODE_TBL:  // one empty group, as the writer writes it
                 files.Put(name, Image({header, Int32(0)}));
                 break;
             case TBL::eTBL_SIOBJPOSITION_TBL:
@@ -117,6 +118,23 @@ void AddRegistryBinaryFiles(TBLMemorySource& files) {
             case TBL::eTBL_SIINGAME_UI_TBL:
                 files.Put(name, Image({header, Bytes(88, 0)}));
                 break;
+            case TBL::eTBL_SIQRB9_PITCHING_AI_TBL: {
+                // The writer always writes the levels 1 to 10: here ten default rows.
+                engine::BinaryWriter row;
+                row.WriteByte(0);
+                for (float v : {100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f, 100.0f,
+                                100.0f, 100.0f, 25.0f, 25.0f, 25.0f, 25.0f, 0.25f, 0.5f, 1.0f, 1.3f})
+                    row.WriteSingle(v);
+                row.WriteByte(1);
+                row.WriteByte(2);
+                Bytes rows;
+                for (int level = 1; level <= 10; ++level) {
+                    const Bytes one = row.ToArray();
+                    rows.insert(rows.end(), one.begin(), one.end());
+                }
+                files.Put(name, Image({header, rows}));
+                break;
+            }
             case TBL::eTBL_SISTRING_TBL:
                 files.Put(name, Image({header, Strings(7, {"pack KR", "pack EN", "pack JP", "pack CN1", "pack CN2"}),
                                        Strings(8, {"A\\nB", "A\\nB", "A\\nB", "A\\nB", "A\\nB"})}));

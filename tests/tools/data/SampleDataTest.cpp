@@ -60,7 +60,12 @@ TEST(SampleDataTest, BothFormsLoadToTheSameRows) {
         const std::string file = "TBL_BIN/" + entry.path().filename().string();
         const auto a = engine::File::ReadAllBytes(entry.path().string());
         ASSERT_TRUE(engine::File::Exists(fromBinary.str() + "/" + file)) << file;
-        EXPECT_EQ(a, engine::File::ReadAllBytes(fromBinary.str() + "/" + file)) << file << ": the text and binary forms differ";
+        // The string tables write from their text packs, so after a binary load they write the header
+        // alone; SampleLobbyDataTest compares their two forms language by language.
+        const bool writesFromText = file == "TBL_BIN/NMStringTBL.txt" || file == "TBL_BIN/SIStringKRTBL.txt";
+        if (!writesFromText) {
+            EXPECT_EQ(a, engine::File::ReadAllBytes(fromBinary.str() + "/" + file)) << file << ": the text and binary forms differ";
+        }
         // The shipped binary file is the table's own writer's output for the shipped text.
         EXPECT_EQ(a, engine::File::ReadAllBytes(kAssets + "/" + file)) << file << " is stale";
         ++compared;

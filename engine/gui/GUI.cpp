@@ -1,0 +1,41 @@
+#include "engine/gui/GUI.h"
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct GUIRecord {
+    int frame = -1;
+    std::vector<GUIItem> items;
+};
+
+GUIRecord& Record() {
+    static GUIRecord record;
+    return record;
+}
+
+void Add(GUIItem::Kind kind, const Rect& position, const std::string& text) {
+    GUIRecord& r = Record();
+    if (r.frame != Time::frameCount()) {
+        r.items.clear();
+        r.frame = Time::frameCount();
+    }
+    r.items.push_back(GUIItem{kind, position, text});
+}
+
+}  // namespace
+
+void GUI::Box(const Rect& position, const std::string& text) { Add(GUIItem::Kind::Box, position, text); }
+
+void GUI::Label(const Rect& position, const std::string& text) { Add(GUIItem::Kind::Label, position, text); }
+
+std::vector<GUIItem> GUI::drawn() {
+    const GUIRecord& r = Record();
+    return r.frame == Time::frameCount() ? r.items : std::vector<GUIItem>{};
+}
+
+void GUI::Reset() { Record() = GUIRecord(); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// GUI: the immediate-mode GUI that behaviours draw in their OnGUI (the frame loop's GUI pass, after
+// LateUpdate). Headless nothing is rendered: every control drawn is recorded, and the record of the
+// latest frame that drew is kept for tests and tools.
+//
+//     void OnGUI() override {
+//         engine::GUI::Box(m_DisplayRect, "Code Profiler");
+//         engine::GUI::Label(m_DisplayRect, "Sample!!!! ");
+//     }
+//     ...
+//     engine::PlayerLoop::RunFrame();
+//     const auto& items = engine::GUI::drawn();   // what that frame's GUI pass drew, in order
+//
+// Rectangles are in GUI coordinates (pixels from the top left of the screen). Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+struct GUIItem {
+    enum class Kind { Box, Label };
+    Kind kind;
+    Rect position;
+    std::string text;
+};
+
+class GUI {
+public:
+    static void Box(const Rect& position, const std::string& text);
+    static void Label(const Rect& position, const std::string& text);
+
+    // The controls drawn during the current frame (Time::frameCount), in drawing order; empty when
+    // that frame drew nothing.
+    static std::vector<GUIItem> drawn();
+
+    // Forgets what was drawn (tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <deque>
+#include <stdexcept>
+
+#include "engine/loop/PlayerLoop.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kButtons = 3;
+constexpr float kMouseAxisSensitivity = 0.1f;
+
+struct Event {
+    enum class Kind { Position, Button, Touch };
+    Kind kind = Kind::Position;
+    int index = 0;  // button or finger
+    bool down = false;
+    TouchPhase phase = TouchPhase::Began;
+    Vector2 position;
+};
+
+struct TouchState {
+    Touch touch;
+    Vector2 frameStart;
+    bool beganThisFrame = false;
+    bool endedThisFrame = false;
+};
+
+struct InputState {
+    bool held[kButtons] = {};
+    bool down[kButtons] = {};
+    bool up[kButtons] = {};
+    bool pressedThisFrame[kButtons] = {};
+    Vector2 mouse;
+    Vector2 mouseDelta;
+    std::vector<TouchState> touches;
+    std::deque<Event> pending;
+    bool simulate = true;
+    int simFinger = -1;
+    bool serviceAdded = false;
+};
+
+InputState& S() {
+    static InputState state;
+    return state;
+}
+
+int CheckButton(int button) {
+    if (button < 0 || button >= kButtons)
+        throw std::invalid_argument("Input: invalid mouse button index " + std::to_string(button) + " (0 to 2)");
+    return button;
+}
+
+void Queue(const Event& e) {
+    InputState& s = S();
+    if (!s.serviceAdded) {
+        PlayerLoop::AddFrameService("engine.input", &Input::BeginFrame);
+        s.serviceAdded = true;
+    }
+    s.pending.push_back(e);
+}
+
+TouchState* FindTouch(int fingerId) {
+    for (TouchState& t : S().touches)
+        if (t.touch.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+// False when the event has to wait for the next frame.
+bool ApplyButton(int b, bool down) {
+    InputState& s = S();
+    if (down) {
+        if (s.pressedThisFrame[b]) return false;
+        if (!s.held[b]) {
+            s.held[b] = true;
+            s.down[b] = true;
+            s.pressedThisFrame[b] = true;
+        }
+    } else if (s.held[b]) {
+        s.held[b] = false;
+        s.up[b] = true;
+    }
+    return true;
+}
+
+bool ApplyTouch(const Event& e) {
+    InputState& s = S();
+    TouchState* t = FindTouch(e.index);
+    switch (e.phase) {
+        case TouchPhase::Began: {
+            if (t) return !t->endedThisFrame;  // a finger still down: ignored; one just lifted: wait
+            bool drivesMouse = s.simulate && s.simFinger < 0;
+            if (drivesMouse && s.pressedThisFrame[0]) return false;
+            TouchState added;
+            added.touch.fingerId = e.index;
+            added.touch.position = e.position;
+            added.touch.phase = TouchPhase::Began;
+            added.frameStart = e.position;
+            added.beganThisFrame = true;
+            s.touches.push_back(added);
+            if (drivesMouse) {
+                s.simFinger = e.index;
+                s.mouse = e.position;
+                ApplyButton(0, true);
+            }
+            return true;
+        }
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (!t || t->endedThisFrame) return true;
+            if (e.phase == TouchPhase::Moved) {
+                t->touch.position = e.position;
+                if (!t->beganThisFrame) t->touch.phase = TouchPhase::Moved;
+                if (e.index == s.simFinger) s.mouse = e.position;
+            }
+            return true;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (!t || t->endedThisFrame) return true;
+            if (t->beganThisFrame) return false;
+            t->touch.position = e.position;
+            t->touch.phase = e.phase;
+            t->endedThisFrame = true;
+            if (e.index == s.simFinger) {
+                s.mouse = e.position;
+                ApplyButton(0, false);
+                s.simFinger = -1;
+            }
+            return true;
+    }
+    return true;
+}
+
+bool Apply(const Event& e) {
+    switch (e.kind) {
+        case Event::Kind::Position:
+            S().mouse = e.position;
+            return true;
+        case Event::Kind::Button:
+            return ApplyButton(e.index, e.down);
+        case Event::Kind::Touch:
+            return ApplyTouch(e);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Input::GetMouseButton(int button) { return S().held[CheckButton(button)]; }
+bool Input::GetMouseButtonDown(int button) { return S().down[CheckButton(button)]; }
+bool Input::GetMouseButtonUp(int button) { return S().up[CheckButton(button)]; }
+Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0.0f); }
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount())
+        throw std::out_of_range("Input::GetTouch: index " + std::to_string(index) + " outside 0.." +
+                                std::to_string(touchCount() - 1));
+    return S().touches[static_cast<std::size_t>(index)].touch;
+}
+
+float Input::GetAxis(const std::string& axisName) {
+    if (axisName == "Mouse X") return S().mouseDelta.x * kMouseAxisSensitivity;
+    if (axisName == "Mouse Y") return S().mouseDelta.y * kMouseAxisSensitivity;
+    throw std::invalid_argument("Input::GetAxis: no input axis named \"" + axisName + "\"");
+}
+
+bool Input::simulateMouseWithTouches() { return S().simulate; }
+void Input::simulateMouseWithTouches(bool value) { S().simulate = value; }
+
+void Input::InjectMousePosition(const Vector2& position) {
+    Event e;
+    e.kind = Event::Kind::Position;
+    e.position = position;
+    Queue(e);
+}
+
+void Input::InjectMouseButton(int button, bool down) {
+    Event e;
+    e.kind = Event::Kind::Button;
+    e.index = CheckButton(button);
+    e.down = down;
+    Queue(e);
+}
+
+void Input::InjectTouch(int fingerId, TouchPhase phase, const Vector2& position) {
+    Event e;
+    e.kind = Event::Kind::Touch;
+    e.index = fingerId;
+    e.phase = phase;
+    e.position = position;
+    Queue(e);
+}
+
+void Input::BeginFrame() {
+    InputState& s = S();
+    Vector2 mouseAtStart = s.mouse;
+    for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = s.pressedThisFrame[b] = false;
+    std::erase_if(s.touches, [](const TouchState& t) { return t.endedThisFrame; });
+    for (TouchState& t : s.touches) {
+        t.touch.phase = TouchPhase::Stationary;
+        t.frameStart = t.touch.position;
+        t.beganThisFrame = false;
+    }
+    while (!s.pending.empty() && Apply(s.pending.front())) s.pending.pop_front();
+    s.mouseDelta = s.mouse - mouseAtStart;
+    for (TouchState& t : s.touches) t.touch.deltaPosition = t.touch.position - t.frameStart;
+}
+
+void Input::Reset() { S() = InputState(); }
+
+}  // namespace engine

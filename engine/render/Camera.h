@@ -1,0 +1,35 @@
+#pragma once
+// Camera: a view onto the scene and the part of the screen it draws into. Headless it is used for
+// the conversions between screen pixels and its viewport (0..1 across the part of the screen it
+// covers).
+//
+//     Vector3 v = cam->ScreenToViewportPoint(Input::mousePosition());   // z is kept
+//
+// rect: the normalized viewport (x, y, width, height in 0..1 of the screen; default the whole
+// screen). pixelRect: that rectangle in pixels of the current Screen size. A viewport of zero width
+// or height converts to (0, 0). Main thread only.
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+class Camera : public Cloneable<Camera> {
+public:
+    Camera() = default;
+
+    Rect rect() const { return m_rect; }
+    void rect(const Rect& value) { m_rect = value; }
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    Vector3 ScreenToViewportPoint(const Vector3& position) const;
+    Vector3 ViewportToScreenPoint(const Vector3& position) const;
+
+private:
+    Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Material: a shader and the texture it draws with. Materials are assets shared by the renderers and
+// interface images that use them (a change shows on every user); `Material(other)` makes an
+// independent copy.
+//
+//     auto mat = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
+//     mat->shader(engine::Shader::Find("Mobile/Diffuse"));
+//
+// The material's name starts as its shader's name (empty without a shader). Main thread only.
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Shader.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class Material : public Asset {
+public:
+    explicit Material(std::shared_ptr<Shader> shader);
+    Material(const Material& other) = default;
+
+    // The shader, or null (none set, or the one set was destroyed).
+    std::shared_ptr<Shader> shader() const { return m_shader && m_shader->alive() ? m_shader : nullptr; }
+    void shader(std::shared_ptr<Shader> value) { m_shader = std::move(value); }
+
+    std::shared_ptr<Texture> mainTexture() const { return m_mainTexture && m_mainTexture->alive() ? m_mainTexture : nullptr; }
+    void mainTexture(std::shared_ptr<Texture> value) { m_mainTexture = std::move(value); }
+
+    std::shared_ptr<Asset> Clone() const override { return std::make_shared<Material>(*this); }
+
+private:
+    std::shared_ptr<Shader> m_shader;
+    std::shared_ptr<Texture> m_mainTexture;
+};
+
+}  // namespace engine

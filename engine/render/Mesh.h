@@ -1,0 +1,105 @@
+#pragma once
+// Mesh data and the skinned renderer that deforms it with bones.
+//
+//     auto mesh = std::make_shared<engine::Mesh>("arm");
+//     mesh->vertices({...}); mesh->triangles({0, 1, 2});
+//     mesh->bindposes({bone->worldToLocalMatrix()});      // one per bone: mesh space -> bone space
+//     mesh->boneWeights({{1.0f, 0, 0, 0, 0, 0, 0, 0}, ...});
+//     auto* skin = go->AddComponent<engine::SkinnedMeshRenderer>();
+//     skin->sharedMesh(mesh); skin->bones({bone});
+//
+// Headless nothing is drawn; the data is kept for code that reads or bakes it. Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Asset.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Transform;
+
+// An axis-aligned box: centre and half size.
+struct Bounds {
+    Vector3 center;
+    Vector3 extents;
+
+    Vector3 size() const { return extents * 2.0f; }
+    Vector3 min() const { return center - extents; }
+    Vector3 max() const { return center + extents; }
+    // The smallest box holding both corners.
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max);
+    friend bool operator==(const Bounds& a, const Bounds& b) { return a.center == b.center && a.extents == b.extents; }
+};
+
+// Up to four bones that move a vertex, with their weights.
+struct BoneWeight {
+    float weight0 = 0.0f;
+    float weight1 = 0.0f;
+    float weight2 = 0.0f;
+    float weight3 = 0.0f;
+    int boneIndex0 = 0;
+    int boneIndex1 = 0;
+    int boneIndex2 = 0;
+    int boneIndex3 = 0;
+
+    float weight(int k) const;
+    int boneIndex(int k) const;
+};
+
+class Mesh : public Asset {
+public:
+    explicit Mesh(std::string name = "");
+    Mesh(const Mesh& other) = default;
+
+    const std::vector<Vector3>& vertices() const { return m_vertices; }
+    void vertices(std::vector<Vector3> value) { m_vertices = std::move(value); }
+    int vertexCount() const { return static_cast<int>(m_vertices.size()); }
+    // Three vertex indices a triangle; a count that is no multiple of 3 or an index outside the
+    // vertices throws std::invalid_argument (the mesh keeps its triangles).
+    const std::vector<int>& triangles() const { return m_triangles; }
+    void triangles(std::vector<int> value);
+    // One matrix per bone, from mesh space into the bone's space in the bind pose.
+    const std::vector<Matrix4x4>& bindposes() const { return m_bindposes; }
+    void bindposes(std::vector<Matrix4x4> value) { m_bindposes = std::move(value); }
+    // One per vertex (or none for a mesh without bones).
+    const std::vector<BoneWeight>& boneWeights() const { return m_boneWeights; }
+    void boneWeights(std::vector<BoneWeight> value) { m_boneWeights = std::move(value); }
+
+    const Bounds& bounds() const { return m_bounds; }
+    void bounds(const Bounds& value) { m_bounds = value; }
+    // The box around the vertices (zero for a mesh without vertices).
+    void RecalculateBounds();
+
+    std::shared_ptr<Asset> Clone() const override { return std::make_shared<Mesh>(*this); }
+
+private:
+    std::vector<Vector3> m_vertices;
+    std::vector<int> m_triangles;
+    std::vector<Matrix4x4> m_bindposes;
+    std::vector<BoneWeight> m_boneWeights;
+    Bounds m_bounds;
+};
+
+// A renderer whose mesh follows the bones: the renderer's object is the root the mesh is drawn in.
+class SkinnedMeshRenderer : public Cloneable<SkinnedMeshRenderer, Renderer> {
+public:
+    SkinnedMeshRenderer() = default;
+
+    std::shared_ptr<Mesh> sharedMesh() const { return m_sharedMesh; }
+    void sharedMesh(std::shared_ptr<Mesh> value) { m_sharedMesh = std::move(value); }
+    // The bone transforms, in the order of the mesh's bind poses; a destroyed bone reads as null.
+    std::vector<Transform*> bones() const;
+    void bones(const std::vector<Transform*>& value);
+
+private:
+    std::shared_ptr<Mesh> m_sharedMesh;
+    std::vector<Ref<Transform>> m_bones;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/render/Screen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+struct ScreenState {
+    int width = 1280;
+    int height = 720;
+    bool fullScreen = true;
+};
+
+ScreenState& State() {
+    static ScreenState state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::width() { return State().width; }
+int Screen::height() { return State().height; }
+bool Screen::fullScreen() { return State().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullscreen) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("Screen::SetResolution: bad size " + std::to_string(width) + " x " +
+                                    std::to_string(height));
+    State() = ScreenState{width, height, fullscreen};
+}
+
+void Screen::Reset() { State() = ScreenState(); }
+
+}  // namespace engine

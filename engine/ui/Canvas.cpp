@@ -1,0 +1,60 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+void Canvas::scaleFactor(float value) {
+    if (!(value > 0.0f) || !std::isfinite(value))
+        throw std::invalid_argument("Canvas::scaleFactor: must be positive and finite, not " + std::to_string(value));
+    m_scaleFactor = value;
+}
+
+Canvas* Canvas::Of(const GameObject* go) {
+    for (Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+    Transform* parent = transform() ? transform()->parent() : nullptr;
+    return !parent || !Of(parent->gameObject());
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* top = this;
+    while (!top->isRootCanvas()) top = Of(top->transform()->parent()->gameObject());
+    return const_cast<Canvas*>(top);
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+    LayOutOnScreen();
+}
+
+void Canvas::LayOutOnScreen() {
+    if (m_renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
+    auto* rt = GetComponent<RectTransform>();
+    if (!rt) return;
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    Vector2 size(w / m_scaleFactor, h / m_scaleFactor);
+    if (!rt->sizeDelta().Equals(size)) rt->sizeDelta(size);
+    Transform* t = transform();
+    t->rotation(Quaternion::identity());
+    t->localScale(Vector3(m_scaleFactor, m_scaleFactor, 1.0f));
+    t->position(Vector3(w * rt->pivot().x, h * rt->pivot().y, 0.0f));
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (GameObject* root : Scene::GetRootGameObjects())
+        for (Canvas* c : root->GetComponentsInChildren<Canvas>()) c->LayOutOnScreen();
+}
+
+}  // namespace engine

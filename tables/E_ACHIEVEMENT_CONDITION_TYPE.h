@@ -1,0 +1,15 @@
+#pragma once
+// What an achievement counts.
+#include <cstdint>
+
+#include "engine/enum/Enum.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+#define ENUM_TYPE E_ACHIEVEMENT_CONDITION_TYPE
+#define ENUM_BASE std::int32_t
+#define ENUM_DEF "tables/E_ACHIEVEMENT_CONDITION_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+}  // namespace ballpark

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene::Reset();
+        Time::Reset();
+        Time::UseVirtualClock(0.25);
+        AudioSource::ClearPlayLog();
+        source = GameObject::Create("SoundManager")->AddComponent<AudioSource>();
+    }
+    void TearDown() override {
+        AudioSource::ClearPlayLog();
+        Scene::Reset();
+        Time::Reset();
+    }
+    // A clip of `seconds` at 1000 samples a second.
+    static std::shared_ptr<AudioClip> Clip(const char* name, int seconds) {
+        return std::make_shared<AudioClip>(name, 1000, 1, seconds * 1000);
+    }
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlayRecordsWhatPlaysAndStopsAtTheClipsEnd) {
+    source->clip(Clip("eff_btn_ok", 1));
+    source->volume(1.5f);
+    EXPECT_EQ(source->volume(), 1.0f);
+    source->volume(0.5f);
+    source->Play();
+    ASSERT_EQ(AudioSource::playLog().size(), 1u);
+    const AudioPlayRecord& r = AudioSource::playLog()[0];
+    EXPECT_EQ(r.source, "SoundManager");
+    EXPECT_EQ(r.clip, "eff_btn_ok");
+    EXPECT_EQ(r.volume, 0.5f);
+    EXPECT_FALSE(r.loop);
+    PlayerLoop::RunFrames(3);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.75f);
+    PlayerLoop::RunFrame();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, ALoopingSourceStartsOverAndStopEndsIt) {
+    source->clip(Clip("bgm_ar", 1));
+    source->loop(true);
+    source->Play();
+    PlayerLoop::RunFrames(5);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.25f);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0.0f);
+}
+
+TEST_F(AudioSourceTest, NoClipOrADestroyedClipPlaysNothing) {
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    auto clip = Clip("gone", 1);
+    source->clip(clip);
+    source->Play();
+    clip->Destroy();
+    EXPECT_EQ(source->clip(), nullptr);
+    PlayerLoop::RunFrame();
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_EQ(AudioSource::playLog().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The stadium built in code: what the ball flight's rays meet on each layer, at the heights the
+// flight uses.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Scene.h"
+#include "match/physics/BBMath.h"
+#include "presentation/TestStadium.h"
+
+namespace ballpark {
+namespace {
+
+class TestStadiumTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Scene::Reset();
+        TestStadium::Build();
+    }
+    void TearDown() override { engine::Scene::Reset(); }
+
+    // The marker first met by a ray from (0, y, 0) along the heading, 200 m, on the mask.
+    static MESH_TYPE Along(float heading, float y, int mask, float* distance = nullptr, float up = 0.0f) {
+        const Vector3 dir = Quaternion::AngleAxis(heading, Vector3::up()) * Vector3(0, up, 1);
+        Vector3 point;
+        Vector3 normal;
+        const Vector3 start(0, y, 0);
+        const MeshType* m = BBMath::CalcIntersection(mask, start, start + dir.normalized() * 200.0f, point, normal);
+        if (distance) *distance = Vector3(point.x, 0, point.z).magnitude();
+        return m ? m->m_MeshType : MESH_TYPE::eMT_NONE;
+    }
+};
+
+TEST_F(TestStadiumTest, FenceLineAndWalls) {
+    for (float heading = -45.0f; heading <= 45.0f; heading += 2.5f) {
+        for (float y : {0.05f, 0.1f, 2.9f}) {
+            float d = 0.0f;
+            EXPECT_EQ(Along(heading, y, BBMath::ciMaskFence, &d), MESH_TYPE::eMT_FENCE) << heading << " " << y;
+            EXPECT_NEAR(d, TestStadium::FenceRadius(heading) - TestStadium::kFenceThickness / 2.0f, 0.5f) << heading;
+        }
+        // Above the fence the home-run wall stands on the same line, up to 30 m.
+        EXPECT_EQ(Along(heading, 3.5f, BBMath::ciMask3DHomeRunFence), MESH_TYPE::eMT_HOMERUN_WALL) << heading;
+        EXPECT_EQ(Along(heading, 29.5f, BBMath::ciMask3DHomeRunFence), MESH_TYPE::eMT_HOMERUN_WALL) << heading;
+        EXPECT_EQ(Along(heading, 3.5f, BBMath::ciMaskFence), MESH_TYPE::eMT_NONE) << heading;
+    }
+    EXPECT_NEAR(TestStadium::FenceRadius(0.0f), 122.0f, 1e-4f);
+    EXPECT_NEAR(TestStadium::FenceRadius(45.0f), 100.0f, 1e-4f);
+    EXPECT_NEAR(TestStadium::FenceRadius(-22.5f), 111.0f, 1e-4f);
+    // Foul territory is closed by fences as well, the backstop behind home plate with its net above.
+    EXPECT_EQ(Along(70.0f, 0.05f, BBMath::ciMaskFence), MESH_TYPE::eMT_FENCE);
+    EXPECT_EQ(Along(-120.0f, 0.05f, BBMath::ciMaskFence), MESH_TYPE::eMT_FENCE);
+    float d = 0.0f;
+    EXPECT_EQ(Along(180.0f, 0.05f, BBMath::ciMaskFence, &d), MESH_TYPE::eMT_FENCE);
+    EXPECT_NEAR(d, -TestStadium::kBackstopZ - 0.15f, 0.01f);
+    EXPECT_EQ(Along(180.0f, 8.0f, BBMath::ciMask3DHomeRunFence), MESH_TYPE::eMT_WIRE);
+}
+
+TEST_F(TestStadiumTest, StandsBehindTheWallAndTheBattersEye) {
+    const int standsOnly = BBMath::MakeLayer(SCENE_LAYER::eSL_3D);
+    // Looking from high above home plate down toward the outfield, the decks are met beyond the wall.
+    for (float heading : {-40.0f, -20.0f, 15.0f, 30.0f}) {
+        float d = 0.0f;
+        EXPECT_EQ(Along(heading, 40.0f, standsOnly, &d, -0.22f), MESH_TYPE::eMT_STAND) << heading;
+        EXPECT_GT(d, TestStadium::FenceRadius(heading));
+    }
+    EXPECT_EQ(Along(0.0f, 40.0f, standsOnly, nullptr, -0.22f), MESH_TYPE::eMT_NONE);  // the batter's eye
+    EXPECT_EQ(Along(5.0f, 40.0f, standsOnly, nullptr, -0.22f), MESH_TYPE::eMT_NONE);
+    // The decks face the field: a ray from behind and below passes through them.
+    const Vector3 behind(0, 1, 170);
+    Vector3 p, n;
+    EXPECT_EQ(BBMath::CalcIntersection(standsOnly, Quaternion::AngleAxis(30.0f, Vector3::up()) * behind,
+                                       Vector3(0, 30, 0), p, n),
+              nullptr);
+}
+
+TEST_F(TestStadiumTest, MoundOnItsLayerAndTheGroundIsNoCollider) {
+    Vector3 p;
+    const MeshType* m = BBMath::CalcGroundInterSection({0, 0.1f, 0}, {0, 0.1f, 30}, 0.0f, p);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_MeshType, MESH_TYPE::eMT_MOUND);
+    EXPECT_NEAR(p.z, 15.0f, 1e-4f);
+    EXPECT_EQ(BBMath::CalcJustFenceInterSection({0, 0.1f, 0}, {0, 0.1f, 30}, 0.0f, p), nullptr);
+    EXPECT_FALSE(engine::Physics::Raycast({0, 5, 30}, {0, -1, 0}, 100.0f));  // straight down onto the field
+    EXPECT_TRUE(BBMath::CheckMoundPosition({0, 0, 18.44f}));
+}
+
+TEST_F(TestStadiumTest, BuildIsDeterministic) {
+    const int count = engine::Physics::colliderCount();
+    engine::Scene::Reset();
+    EXPECT_EQ(engine::Physics::colliderCount(), 0);
+    GameObject* root = TestStadium::Build();
+    EXPECT_EQ(engine::Physics::colliderCount(), count);
+    EXPECT_EQ(root->name(), "TestStadium");
+    EXPECT_NE(root->transform()->Find("Fence_0"), nullptr);
+    EXPECT_NE(root->transform()->Find("Stand_Right"), nullptr);
+}
+
+}  // namespace
+}  // namespace ballpark

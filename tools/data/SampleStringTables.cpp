@@ -1,0 +1,207 @@
+// The string tables' own rows: the system strings of the title screen and the patch download (the
+// built-in "SISystemStringTBL"), the lobby strings that the shared code names by id (the quit popup
+// of the exception watcher, the version answer, league, stat, grade, pitch and hand names, time
+// formats, inventory sorts), and the pack-opening texts of SIStringTBL. Lobby strings that a table
+// family's rows name are added by that family's generator.
+#include <cstdint>
+
+#include "tools/data/SampleStrings.h"
+#include "tools/data/SampleTables.h"
+
+namespace ballpark::sampledata {
+
+namespace {
+
+// ---- system strings ----
+constexpr std::uint32_t kVersionCheckFailed = 1101351;  // title: the connection information could not be read
+constexpr std::uint32_t kNotConnected = 1101408;        // formatted "{0} No.{1}" by the network client
+constexpr std::uint32_t kPatchQuestion = 100000;        // {0}: megabytes to download
+constexpr std::uint32_t kTouchToStart = 100015;
+constexpr std::uint32_t kPatchFailed = 20016;
+constexpr std::uint32_t kNetworkError = 20022;          // {0}: the server's answer byte
+// Patch progress texts, by the kind of file being downloaded (20002 to 20015).
+constexpr std::uint32_t kPatchInfoFirst = 20002;
+
+// ---- lobby strings named by the shared code ----
+constexpr std::uint32_t kQuitMessage = 1101379;      // the exception watcher's quit popup
+constexpr std::uint32_t kVersionMismatch = 1100128;  // the main server's version answer 1
+
+void SystemStrings(SampleTableSet& out) {
+    SystemString(out, kVersionCheckFailed,
+                 {"서버 정보를 확인할 수 없습니다.\\n잠시 후 다시 시도해 주세요.",
+                  "Could not check the server information.\\nPlease try again later.",
+                  "サーバー情報を確認できません。\\nしばらくしてから再度お試しください。",
+                  "No se pudo comprobar la información del servidor.\\nInténtalo de nuevo más tarde.",
+                  "无法确认服务器信息。\\n请稍后再试。", "無法確認伺服器資訊。\\n請稍後再試。"});
+    SystemString(out, kNotConnected,
+                 {"네트워크에 연결되어 있지 않습니다.", "You are not connected to the network.",
+                  "ネットワークに接続されていません。", "No hay conexión de red.", "网络未连接。", "網路未連線。"});
+    SystemString(out, kPatchQuestion,
+                 {"추가 데이터 {0}MB를 내려받습니다.\\nWi-Fi 연결을 권장합니다. 계속할까요?",
+                  "{0} MB of additional data will be downloaded.\\nA Wi-Fi connection is recommended. Continue?",
+                  "追加データ{0}MBをダウンロードします。\\nWi-Fi接続を推奨します。続けますか？",
+                  "Se descargarán {0} MB de datos adicionales.\\nSe recomienda una conexión Wi-Fi. ¿Continuar?",
+                  "将下载{0}MB的追加数据。\\n建议使用Wi-Fi连接。是否继续？",
+                  "將下載{0}MB的追加資料。\\n建議使用Wi-Fi連線。是否繼續？"});
+    SystemString(out, kTouchToStart,
+                 {"화면을 터치하세요", "Touch the screen to start", "画面をタッチしてください", "Toca la pantalla para empezar",
+                  "请触摸屏幕", "請觸碰螢幕"});
+    struct Info {
+        const char* kr;
+        const char* en;
+        const char* jp;
+        const char* esp;
+        const char* cn1;
+        const char* cn2;
+    };
+    // In id order from 20002: the file kinds of the patch list.
+    const Info infos[] = {
+        {"경기장 데이터를 받는 중", "Downloading stadium data", "スタジアムデータを受信中", "Descargando datos del estadio",
+         "正在下载球场数据", "正在下載球場資料"},
+        {"기타 3D 데이터를 받는 중", "Downloading other 3D data", "その他の3Dデータを受信中", "Descargando otros datos 3D",
+         "正在下载其他3D数据", "正在下載其他3D資料"},
+        {"프리팹을 받는 중", "Downloading prefabs", "プレハブを受信中", "Descargando prefabricados", "正在下载预制体",
+         "正在下載預製物件"},
+        {"선수 데이터를 받는 중", "Downloading player data", "選手データを受信中", "Descargando datos de jugadores",
+         "正在下载球员数据", "正在下載球員資料"},
+        {"경기장 데이터를 받는 중", "Downloading stadium data", "スタジアムデータを受信中", "Descargando datos del estadio",
+         "正在下载球场数据", "正在下載球場資料"},
+        {"경기장 데이터를 받는 중", "Downloading stadium data", "スタジアムデータを受信中", "Descargando datos del estadio",
+         "正在下载球场数据", "正在下載球場資料"},
+        {"사운드를 받는 중", "Downloading sounds", "サウンドを受信中", "Descargando sonidos", "正在下载音效", "正在下載音效"},
+        {"선수 3D 데이터를 받는 중", "Downloading player 3D data", "選手3Dデータを受信中", "Descargando datos 3D de jugadores",
+         "正在下载球员3D数据", "正在下載球員3D資料"},
+        {"뽑기 데이터를 받는 중", "Downloading pack data", "ガチャデータを受信中", "Descargando datos de sobres",
+         "正在下载卡包数据", "正在下載卡包資料"},
+        {"테이블을 받는 중", "Downloading tables", "テーブルを受信中", "Descargando tablas", "正在下载数据表", "正在下載資料表"},
+        {"아이템 데이터를 받는 중", "Downloading item data", "アイテムデータを受信中", "Descargando datos de objetos",
+         "正在下载道具数据", "正在下載道具資料"},
+        {"필드 공용 데이터를 받는 중", "Downloading common field data", "フィールド共通データを受信中",
+         "Descargando datos comunes del campo", "正在下载场地通用数据", "正在下載場地通用資料"},
+        {"텍스처를 받는 중", "Downloading textures", "テクスチャを受信中", "Descargando texturas", "正在下载贴图", "正在下載貼圖"},
+        {"화면 데이터를 받는 중", "Downloading screen data", "画面データを受信中", "Descargando datos de pantalla",
+         "正在下载界面数据", "正在下載介面資料"},
+    };
+    std::uint32_t id = kPatchInfoFirst;
+    for (const Info& i : infos) SystemString(out, id++, {i.kr, i.en, i.jp, i.esp, i.cn1, i.cn2});
+    SystemString(out, kPatchFailed,
+                 {"데이터를 받지 못했습니다.\\n게임을 종료합니다.", "The data could not be downloaded.\\nThe game will close.",
+                  "データを受信できませんでした。\\nゲームを終了します。",
+                  "No se pudieron descargar los datos.\\nEl juego se cerrará.", "数据下载失败。\\n游戏将关闭。",
+                  "資料下載失敗。\\n遊戲將關閉。"});
+    SystemString(out, kNetworkError,
+                 {"네트워크 오류가 발생했습니다. ({0})", "A network error occurred. ({0})", "ネットワークエラーが発生しました。({0})",
+                  "Se produjo un error de red. ({0})", "发生网络错误。({0})", "發生網路錯誤。({0})"});
+}
+
+void SharedLobbyStrings(SampleTableSet& out) {
+    LobbyString(out, kQuitMessage,
+                {"오류가 발생했습니다.\\n게임을 종료합니다.", "An error occurred.\\nThe game will close.",
+                 "エラーが発生しました。\\nゲームを終了します。", "Se produjo un error.\\nEl juego se cerrará.",
+                 "发生错误。\\n游戏将关闭。", "發生錯誤。\\n遊戲將關閉。"});
+    LobbyString(out, kVersionMismatch,
+                {"새 버전이 있습니다.\\n업데이트 후 이용해 주세요.", "A new version is available.\\nPlease update the game.",
+                 "新しいバージョンがあります。\\nアップデートしてください。",
+                 "Hay una nueva versión disponible.\\nActualiza el juego.", "有新版本可用。\\n请更新游戏。",
+                 "有新版本可用。\\n請更新遊戲。"});
+
+    // League grade names: grade g (0 to 9) is lobby string g + 1.
+    const Texts6 leagues[] = {
+        {"루키 리그", "Rookie League", "ルーキーリーグ", "Liga Novato", "新秀联赛", "新秀聯賽"},
+        {"브론즈 리그", "Bronze League", "ブロンズリーグ", "Liga Bronce", "青铜联赛", "青銅聯賽"},
+        {"실버 리그", "Silver League", "シルバーリーグ", "Liga Plata", "白银联赛", "白銀聯賽"},
+        {"골드 리그", "Gold League", "ゴールドリーグ", "Liga Oro", "黄金联赛", "黃金聯賽"},
+        {"플래티넘 리그", "Platinum League", "プラチナリーグ", "Liga Platino", "铂金联赛", "鉑金聯賽"},
+        {"다이아몬드 리그", "Diamond League", "ダイヤモンドリーグ", "Liga Diamante", "钻石联赛", "鑽石聯賽"},
+        {"마스터 리그", "Master League", "マスターリーグ", "Liga Maestro", "大师联赛", "大師聯賽"},
+        {"그랜드마스터 리그", "Grand Master League", "グランドマスターリーグ", "Liga Gran Maestro", "宗师联赛", "宗師聯賽"},
+        {"챔피언 리그", "Champion League", "チャンピオンリーグ", "Liga Campeón", "冠军联赛", "冠軍聯賽"},
+        {"레전드 리그", "Legend League", "レジェンドリーグ", "Liga Leyenda", "传奇联赛", "傳奇聯賽"},
+    };
+    std::uint32_t id = 1;
+    for (const Texts6& t : leagues) LobbyString(out, id++, t);
+
+    // Pitch names: 110797 the four-seam fastball, then 110797 + pitch for pitches 1 to 7.
+    const Texts6 pitches[] = {
+        {"포심 패스트볼", "Four-seam Fastball", "フォーシーム", "Recta de cuatro costuras", "四缝线快速球", "四縫線快速球"},
+        {"커터", "Cutter", "カットボール", "Cortada", "卡特球", "卡特球"},
+        {"슬라이더", "Slider", "スライダー", "Slider", "滑球", "滑球"},
+        {"커브", "Curveball", "カーブ", "Curva", "曲球", "曲球"},
+        {"포크볼", "Forkball", "フォーク", "Bola de tenedor", "指叉球", "指叉球"},
+        {"싱커", "Sinker", "シンカー", "Sinker", "伸卡球", "伸卡球"},
+        {"투심 패스트볼", "Two-seam Fastball", "ツーシーム", "Recta de dos costuras", "二缝线快速球", "二縫線快速球"},
+        {"체인지업", "Changeup", "チェンジアップ", "Cambio", "变速球", "變速球"},
+    };
+    id = 110797;
+    for (const Texts6& t : pitches) LobbyString(out, id++, t);
+
+    struct Named {
+        std::uint32_t id;
+        Texts6 t;
+    };
+    const Named named[] = {
+        // Player stats.
+        {1100049, {"수비", "Defense", "守備", "Defensa", "守备", "守備"}},
+        {1100114, {"컨택", "Contact", "ミート", "Contacto", "击球", "擊球"}},
+        {1100115, {"파워", "Power", "パワー", "Poder", "力量", "力量"}},
+        {1100116, {"주루", "Speed", "走力", "Velocidad", "跑垒", "跑壘"}},
+        {1100117, {"송구", "Throw", "肩力", "Brazo", "传球", "傳球"}},
+        {1100118, {"제구", "Control", "コントロール", "Control", "控球", "控球"}},
+        {1100119, {"멘탈", "Mental", "メンタル", "Mentalidad", "心态", "心態"}},
+        {1100120, {"구속", "Velocity", "球速", "Velocidad de lanzamiento", "球速", "球速"}},
+        // Card grades (1100194 for grade 1 and any other value).
+        {1100194, {"일반", "Common", "ノーマル", "Común", "普通", "普通"}},
+        {1100195, {"고급", "Uncommon", "アンコモン", "Poco común", "优秀", "優秀"}},
+        {1100196, {"희귀", "Rare", "レア", "Raro", "稀有", "稀有"}},
+        {1100197, {"영웅", "Epic", "エピック", "Épico", "史诗", "史詩"}},
+        {1100198, {"전설", "Legendary", "レジェンド", "Legendario", "传说", "傳說"}},
+        // Throwing and batting hands.
+        {1100151, {"우투우타", "Throws R, Bats R", "右投右打", "Lanza D, batea D", "右投右打", "右投右打"}},
+        {1100152, {"우투좌타", "Throws R, Bats L", "右投左打", "Lanza D, batea Z", "右投左打", "右投左打"}},
+        {1100153, {"좌투우타", "Throws L, Bats R", "左投右打", "Lanza Z, batea D", "左投右打", "左投右打"}},
+        {1100154, {"좌투좌타", "Throws L, Bats L", "左投左打", "Lanza Z, batea Z", "左投左打", "左投左打"}},
+        {1100155, {"우투양타", "Throws R, Switch", "右投両打", "Lanza D, ambidiestro", "右投左右开弓", "右投左右開弓"}},
+        {1100156, {"좌투양타", "Throws L, Switch", "左投両打", "Lanza Z, ambidiestro", "左投左右开弓", "左投左右開弓"}},
+        // Pitching arm slots.
+        {1100157, {"우완 사이드암", "Right Sidearm", "右サイドスロー", "Diestro de costado", "右投侧投", "右投側投"}},
+        {1100158, {"좌완 사이드암", "Left Sidearm", "左サイドスロー", "Zurdo de costado", "左投侧投", "左投側投"}},
+        {1100159, {"우완 언더핸드", "Right Submarine", "右アンダースロー", "Diestro submarino", "右投低手", "右投低手"}},
+        {1100160, {"좌완 언더핸드", "Left Submarine", "左アンダースロー", "Zurdo submarino", "左投低手", "左投低手"}},
+        {1100161, {"우완 오버핸드", "Right Overhand", "右オーバースロー", "Diestro por encima", "右投上手", "右投上手"}},
+        {1100162, {"좌완 오버핸드", "Left Overhand", "左オーバースロー", "Zurdo por encima", "左投上手", "左投上手"}},
+        // Inventory sorts.
+        {1100129, {"등급 높은순", "Grade: high to low", "グレードが高い順", "Grado: de mayor a menor", "品级从高到低", "品級從高到低"}},
+        {1100130, {"등급 낮은순", "Grade: low to high", "グレードが低い順", "Grado: de menor a mayor", "品级从低到高", "品級從低到高"}},
+        {1100131, {"레벨 높은순", "Level: high to low", "レベルが高い順", "Nivel: de mayor a menor", "等级从高到低", "等級從高到低"}},
+        {1100132, {"레벨 낮은순", "Level: low to high", "レベルが低い順", "Nivel: de menor a mayor", "等级从低到高", "等級從低到高"}},
+        // Remaining times.
+        {1100133, {"{0}일 {1}시간", "{0}d {1}h", "{0}日 {1}時間", "{0} d {1} h", "{0}天{1}小时", "{0}天{1}小時"}},
+        {1100134, {"{0}시간 {1}분", "{0}h {1}m", "{0}時間 {1}分", "{0} h {1} min", "{0}小时{1}分", "{0}小時{1}分"}},
+        {1100135, {"{0}분 {1}초", "{0}m {1}s", "{0}分 {1}秒", "{0} min {1} s", "{0}分{1}秒", "{0}分{1}秒"}},
+        {1100136, {"{0}일{1}시", "{0}d{1}h", "{0}日{1}時", "{0}d{1}h", "{0}天{1}时", "{0}天{1}時"}},
+        {1100137, {"{0}시{1}분", "{0}h{1}m", "{0}時{1}分", "{0}h{1}m", "{0}时{1}分", "{0}時{1}分"}},
+        {1100138, {"{0}분{1}초", "{0}m{1}s", "{0}分{1}秒", "{0}m{1}s", "{0}分{1}秒", "{0}分{1}秒"}},
+        {1100139, {"{0}초", "{0}s", "{0}秒", "{0}s", "{0}秒", "{0}秒"}},
+    };
+    for (const Named& n : named) LobbyString(out, n.id, n.t);
+}
+
+void PackStrings(SampleTableSet& out) {
+    // The pack-opening screen's texts of achievement and advert rewards.
+    PackString(out, 1, {"업적 보상", "Achievement Reward", "実績報酬", "", "成就奖励", "成就獎勵"});
+    PackString(out, 2, {"광고 보상", "Advert Reward", "広告報酬", "", "广告奖励", "廣告獎勵"});
+    PackString(out, 3, {"보상을 받았습니다!", "Reward received!", "報酬を受け取りました！", "", "已领取奖励！", "已領取獎勵！"});
+    PackString(out, 4, {"팩을 터치해서 여세요", "Touch the pack to open it", "パックをタッチして開封", "", "触摸卡包以打开",
+                        "觸碰卡包以開啟"});
+    PackString(out, 5, {"다음 보상", "Next reward", "次の報酬", "", "下一个奖励", "下一個獎勵"});
+}
+
+}  // namespace
+
+BALLPARK_SAMPLE_TABLES(StringTables) {
+    SystemStrings(out);
+    SharedLobbyStrings(out);
+    PackStrings(out);
+}
+
+}  // namespace ballpark::sampledata
