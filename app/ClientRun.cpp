@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/GameUtil.h"
 #include "foundation/LoadAsset.h"
 #include "foundation/PatchLoader.h"
 #include "foundation/R27_GLOBAL.h"
@@ -39,6 +40,7 @@ void ApplySettings(const CommandLine& cl) {
     Application::streamingAssetsPath(cl.assetsDir);
     if (!cl.language.empty()) Application::systemLanguageCode(cl.language);
     Random::InitState(cl.seed.value_or(1));
+    GameUtil::SetRandomMakerSeed(static_cast<int32_t>(cl.seed.value_or(1)));
     Time::UseVirtualClock();
 }
 

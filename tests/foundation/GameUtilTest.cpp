@@ -644,6 +644,25 @@ TEST_F(RandomLookTest, SquadOfACountry) {
     EXPECT_EQ(few.size(), 1u);
 }
 
+TEST_F(GameUtilTest, GeneratedLookWearsTheAutomaticEquipment) {
+    tables["TBL/SIAutoEquipTBL"] = {Row({"1", "9", "0", "20009001"}), Row({"2", "10", "0", "20010001"}),
+                                    Row({"3", "11", "0", "20011001"}), Row({"4", "13", "0", "20013001"}),
+                                    Row({"5", "12", "1", "20012001"})};  // an accessory of team 1 only
+    StartRegistry();
+    Random::InitState(4);
+    PlayerCostumeData look;
+    look.m_AccessoryItem = 99;
+    look.SetRandomEquip();
+    EXPECT_EQ(look.m_GloveItem, 20009001u);
+    EXPECT_EQ(look.m_BatItem, 20010001u);
+    EXPECT_EQ(look.m_AttackGloveItem, 20011001u);
+    EXPECT_EQ(look.m_AccessoryItem, 0u);  // no row of team number 0
+    EXPECT_EQ(look.m_ArmbandItem, 20013001u);
+    PlayerCostumeData copy;
+    copy.CopyData(look);
+    EXPECT_EQ(copy.m_ArmbandItem, look.m_ArmbandItem);
+}
+
 // ---------------------------------------------------------------- posed mesh
 
 TEST_F(GameUtilTest, PosedMeshFollowsTheBones) {
