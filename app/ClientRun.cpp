@@ -1,6 +1,8 @@
 #include "app/ClientRun.h"
 
 #include <chrono>
+#include <functional>
+#include <thread>
 #include <iomanip>
 #include <sstream>
 
@@ -32,8 +34,21 @@ namespace ballpark::app {
 
 namespace {
 
-// Bound on the frames each start-up step may take before the run gives up.
-constexpr int kStepFrameLimit = 3000;
+// Bound on the real time each start-up step may take before the run gives up: downloads and text
+// fetches finish on the HTTP worker thread, whatever the virtual clock says.
+constexpr auto kStepTimeLimit = std::chrono::seconds(60);
+
+// Runs frames until the condition holds or the step's time is up; a frame that finds the condition
+// still open gives the worker threads a moment before the next one.
+bool RunUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + kStepTimeLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        PlayerLoop::RunFrame();
+        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 void ApplySettings(const CommandLine& cl) {
     if (!cl.dataDir.empty()) Application::persistentDataPath(cl.dataDir);
@@ -146,7 +161,7 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         answered = true;
         connectOk = ok;
     });
-    PlayerLoop::RunUntil([&] { return answered || scene.Failed(); }, kStepFrameLimit);
+    RunUntil([&] { return answered || scene.Failed(); });
     if (!connectOk) {
         out << "patch: the connection information could not be read\n";
         return 1;
@@ -158,8 +173,10 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
 
     // The main server's version answer starts the patch download; headless, the run goes on at once.
     scene.title->OnStartPatch();
-    PlayerLoop::RunUntil([&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); },
-                         kStepFrameLimit);
+    if (!RunUntil([&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
+        out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
+        return 1;
+    }
     if (scene.Failed()) {
         out << "patch failed: " << scene.FailureText() << "\n";
         return 1;
@@ -168,9 +185,9 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         << scene.loader->m_DownList.size() << " bundles downloaded\n";
 
     // The scene host's after-patch construction: the data managers and every table.
-    PlayerLoop::RunUntil([&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); },
-                         kStepFrameLimit);
-    if (scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
+    const bool setUp =
+        RunUntil([&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
+    if (!setUp || scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
         return 1;
     }
