@@ -90,6 +90,7 @@ public:
     static PreLoadManager* CACHE_MANAGER() { return m_CacheManager.get(); }
     static TBParameter* TB_PARAM() { return m_TBParameter.get(); }
     static TBAECache* TBAE_CACHE() { return m_TBAECache.get(); }
+    static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
     static SpriteManager* SPR_MANAGER() { return m_SpriteManager.get(); }
     static ItemManager* ITEM_MANAGER() { return m_ItemManager.get(); }
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);

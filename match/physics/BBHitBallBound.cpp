@@ -228,8 +228,9 @@ float LaterRoot(const QuadraticEquation& qe, float y) {
     float r1 = 0.0f;
     float r2 = 0.0f;
     const unsigned n = qe.Calc(y, r1, r2);
-    if (n == 0 || std::isnan(r1)) return -1.0f;
-    return n == 1 ? r1 : Mathf::Max(r1, r2);
+    const float root = n == 1 ? r1 : Mathf::Max(r1, r2);
+    if (n == 0 || !std::isfinite(root)) return -1.0f;  // a degenerate equation has no usable root
+    return root;
 }
 }  // namespace
 

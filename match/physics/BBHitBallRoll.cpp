@@ -52,7 +52,8 @@ int BBHitBallRoll::FindFirstImpact(float fEndTime, float& fTime, Vector3& v3Impa
         v3ImpactNormal = Vector3::up();
         return static_cast<int>(IMPACT_RESULT::eIR_IMPACT_GROUND);
     }
-    fTime = CalcReachTime(Vector3::Distance(m_v3StartPos, hit));
+    // Measured along the ground, as for the other roll: the hit lies 0.1 m up.
+    fTime = CalcReachTime(Vector2(hit.x - m_v3StartPos.x, hit.z - m_v3StartPos.z).magnitude());
     v3ImpactPos = CalcBallPosition(fTime);
     v3ImpactNormal = normal;
     return static_cast<int>(IMPACT_RESULT::eIR_IMPACT_FENSE);

@@ -1,25 +1,187 @@
 #pragma once
-// The pitch and swing parameter state, reached as R27_GLOBAL::TB_PARAM().
-// (Least form: the physics work fills this class in place.)
+// TBParameter: the current pitch and swing of the match, reached as R27_GLOBAL::TB_PARAM(). The pitch
+// builders choose the pitch type, draw the course, place the target, compute the flight time, speed
+// and quality and build the pitch path with the points and times the rest of the match reads
+// (SPEED, ZTIME, FIN_POS, LAST_POS). TBE_TBPARAM is the pitch record the timeline and the real-time
+// exchange carry.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/io/Binary.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/framework/AIBuildParam.h"
+#include "match/physics/BBSpline.h"
+#include "match/physics/PITCHER_RELEASE.h"
+#include "match/players/CALC_THROW_METHOD.h"
+#include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/team/AttackCommandParam.h"
+#include "match/team/DefenceCommandParam.h"
 
 namespace ballpark {
 
+class SIBallData;
+class TBAEPlayInfo;
+class TBAEPlayer;
+
+class PitchValue {
+public:
+    int index = 0;
+    int RandValue = 0;
+};
+
+// The pitch record: slot, pitch type id, release, flight time, quality and target.
+struct TBE_TBPARAM {
+    static constexpr int kByteSize = 28;
+    int32_t BallType = 0;
+    int32_t BallTypeID = -1;
+    PITCHER_RELEASE ePitcherRelease = PITCHER_RELEASE::ePR_NONE;
+    float fSPMeter = 0.0f;
+    float fBQuality = 0.0f;
+    Vector2 v2PitchPos = Vector2::zero();
+
+    // Stored form: int32 slot, int32 type id, int32 release, float32 flight time, float32 quality,
+    // float32 x, float32 y, little-endian (28 bytes).
+    void Write(BinaryWriter& writer) const;
+    // Reads the stored form; a cut record throws EndOfStream, a release outside -1 to 3 a
+    // std::runtime_error.
+    static TBE_TBPARAM Read(BinaryReader& reader);
+    bool operator==(const TBE_TBPARAM&) const = default;
+};
+
 class TBParameter {
 public:
-    TBParameter() = default;
+    TBParameter();
     virtual ~TBParameter() = default;
+    TBParameter(const TBParameter&) = delete;
+    TBParameter& operator=(const TBParameter&) = delete;
 
-    // The pitch being thrown: its slot of the pitcher's repertoire (0-7) and its pitch type id
-    // (-1 while none is chosen).
+    void Destroy();
+    void ClearData();
+    PitchValue* GetPitchValue();
+    void ClearPitchAVGIndex() { m_PitchAVGIndex = 0; }
+
+    // ---------------------------------------------------------------- pitch builders
+    void CalcThrow(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion, bool bCornerRandom,
+                   CALC_THROW_METHOD eThrowMethod);
+    void CalcThrowForTutorial(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
+                              bool bCornerRandom, CALC_THROW_METHOD eThrowMethod);
+    void CalcThrowRTPlayBuild(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion, CALC_THROW_METHOD eThrowMethod);
+    void CalcThrowRTPlayRecv(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion);
+    void CalcPracticeThrow(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion);
+    TBE_TBPARAM CalcThrow4TBE(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
+                              bool bCornerRandom, CALC_THROW_METHOD eThrowMethod);
+    TBE_TBPARAM BuildTBParam() const;
+    // Rebuilds the pitch from a record; the pitcher is the current match's (none: release offset
+    // from the mound alone). A type id without a ball-data row throws std::runtime_error.
+    void CalcThrowFromMsg(const TBE_TBPARAM& param);
+    void CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayer* pitcher);
+
+    void RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, int& ballTypeID);
+    Vector2 RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITCHER_RELEASE release);
+    PITCHER_RELEASE CalcPitcherRelease(TBAEPlayInfo& playInfo);
+    PITCHER_RELEASE UpdatePitherRelease(TBAEPlayInfo& playInfo);
+    float CalcPitchRateValue() const;
+    float CalcPitchRateFromRelease(float r) const;
+    float CalcPitcherFirstRateTime() const { return CalcPitchRateValue() * m_fSecPrtMeter; }
+    static Vector3 CalcAdvancePosition(const Vector3& position, const Vector3& target, const Vector3& offset);
+    // The course draw of the course table for a slot and the pitcher card's course id.
+    static int DrawThrowCourse(const TBAEPlayer& pitcher, int slot);
+
+    // ---------------------------------------------------------------- properties
+    PITCHER_RELEASE PITCH_RELEASE() const { return m_PitcherRelease; }
+    void PITCH_RELEASE(PITCHER_RELEASE value) { m_PitcherRelease = value; }
+    float ORIGIN_SPEED() const { return m_fOrigSecPrtMeter; }
+    float SPEED() const { return m_fSecPrtMeter; }
+    BBSpline* SPLINE() const { return m_Spline.get(); }
+    const SIBallData* BALL_DATA() const { return m_BallData; }
+    float QUALITY() const { return m_fBallQuality; }
+    const Vector2& ADJ_PITCH_POS() const { return m_v2AdjustPos; }
+    void ADJ_PITCH_POS(const Vector2& value) { m_v2AdjustPos = value; }
+    const Vector3& THROW_POS() const { return m_v3ThrowPos; }
+    void THROW_POS(const Vector3& value) { m_v3ThrowPos = value; }
+    const Vector2& PITCH_POS() const { return m_v2PitchPos; }
+    void PITCH_POS(const Vector2& value) { m_v2PitchPos = value; }
+    const Vector2& PHAND_POS() const { return m_v2PitcherHandPos; }
+    void PHAND_POS(const Vector2& value) { m_v2PitcherHandPos = value; }
+    const Vector3& FIN_POS() const { return m_v3FinPos; }
+    const Vector3& LAST_POS() const { return m_v3LastPos; }
+    float ZTIME() const { return m_fZTime; }
+    float FIN_TIME() const { return m_fFinTime; }
+    int THROW_TIME() const { return m_ThrowStartTime; }
+    void THROW_TIME(int value) { m_ThrowStartTime = value; }
     int BALL_TYPE() const { return m_BallType; }
     void BALL_TYPE(int value) { m_BallType = value; }
     int BALL_TYPE_ID() const { return m_BallTypeID; }
     void BALL_TYPE_ID(int value) { m_BallTypeID = value; }
+    float BALLSPEED_KM() const { return m_fBAllKM; }
+    void BALLSPEED_KM(float value) { m_fBAllKM = value; }
+    std::vector<PitchValue*>& PITCHVALUE_LIST() { return m_PitchValueList; }
+    float HIT_LHVALUE() const { return m_fLHValue; }
+    void HIT_LHVALUE(float value) { m_fLHValue = value; }
+    float HIT_LRVALUE() const { return m_fLRValue; }
+    void HIT_LRVALUE(float value) { m_fLRValue = value; }
+    float HIT_POWER() const { return m_fBatterPower; }
+    void HIT_POWER(float value) { m_fBatterPower = value; }
+    const Vector3& HIT_POS() const { return m_v3HitPos; }
+    void HIT_POS(const Vector3& value) { m_v3HitPos = value; }
+    const Vector2& HIT_DIRECTION_DATA() const { return m_v2HitData; }
+    void HIT_DIRECTION_DATA(const Vector2& value) { m_v2HitData = value; }
+    const Vector3& HIT_EFORCE() const { return m_v3EForce; }
+    void HIT_EFORCE(const Vector3& value) { m_v3EForce = value; }
+    float HIT_TIMING() const { return m_BatterHitTimming; }
+    void HIT_TIMING(float value) { m_BatterHitTimming = value; }
+    AIBuildParam* AI_BUILD_PARAM();
+    AttackCommandParam& ATK_COMMAND_PARAM() { return m_AttackParam; }
+    DefenceCommandParam& DFS_COMMAND_PARAM() { return m_DefenceParam; }
+
+    // The path's rotation: the look from the aim point toward (target x, target y, 0), world up.
+    static Quaternion AimRotation(const Vector3& aimPoint, const Vector2& target);
 
 private:
+    static TBAEPlayer& Pitcher(TBAEPlayInfo& playInfo);
+    static TBAEPlayer* Batter(TBAEPlayInfo& playInfo);
+    // Pitch type of step 1: the ball-mix draw, the first pitch when the slot is empty.
+    void ChoosePitchType(TBAEPlayer& pitcher, bool warn);
+    // The ball-data row of a type id, or null.
+    static const SIBallData* FindBallData(int ballTypeID);
+    // Steps 9, 10 and 12 (and 11 with the corner miss): the path from release R with the aim at aimY.
+    void BuildPath(const Vector3& release, float aimY, bool bCornerMiss);
+
+    PITCHER_RELEASE m_PitcherRelease = PITCHER_RELEASE::ePR_NICE;
+    float m_fOrigSecPrtMeter = 0.0f;
+    float m_fSecPrtMeter = 0.0f;
+    std::unique_ptr<BBSpline> m_Spline;
+    const SIBallData* m_BallData = nullptr;
+    float m_fBallQuality = 0.0f;
+    Vector2 m_v2AdjustPos = Vector2::zero();
+    Vector3 m_v3ThrowPos = Vector3::zero();
+    Vector2 m_v2PitchPos = Vector2::zero();
+    Vector2 m_v2PitcherHandPos = Vector2::zero();
+    Vector3 m_v3FinPos = Vector3::zero();
+    Vector3 m_v3LastPos = Vector3::zero();
+    float m_fZTime = 0.0f;
+    float m_fFinTime = 0.0f;
+    int m_ThrowStartTime = 0;
     int m_BallType = 0;
     int m_BallTypeID = -1;
+    float m_fBAllKM = 0.0f;
+    std::vector<PitchValue*> m_PitchValueList;
+    std::array<PitchValue, 8> m_PitchvalueArray{};
+    int m_PitchAVGIndex = 0;
+    float m_fLHValue = 0.0f;
+    float m_fLRValue = 0.0f;
+    float m_fBatterPower = 0.0f;
+    Vector3 m_v3HitPos = Vector3::zero();
+    Vector2 m_v2HitData = Vector2::zero();
+    Vector3 m_v3EForce = Vector3::zero();
+    float m_BatterHitTimming = 0.0f;
+    std::unique_ptr<AIBuildParam> m_AIBuildParam;
+    AttackCommandParam m_AttackParam;
+    DefenceCommandParam m_DefenceParam;
 };
 
 }  // namespace ballpark

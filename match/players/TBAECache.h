@@ -2,12 +2,12 @@
 // The match object cache: one first-in-first-out queue per cache type, filled in advance at start-up
 // and reached as R27_GLOBAL::TBAE_CACHE(). A taken object belongs to whoever took it until it is
 // pushed back.
-// (Least form: the queues and the saved-play rows, the one cached class that exists so far; the
-// match player work adds the other classes to CreateTBAEObject and Initialize.)
+// An object is queued at most once: a second push of an object already waiting is refused.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
@@ -23,7 +23,8 @@ namespace ballpark {
 class TBAECache {
 public:
     static constexpr int kTypeCount = static_cast<int>(TBAE_CACHE_TYPE::eCT_MAX);
-    static constexpr int kSavePlayDataCount = 200;
+    // How many of each type Initialize makes.
+    static int StartupCount(TBAE_CACHE_TYPE eCType);
 
     // The empty queues.
     TBAECache() = default;
@@ -32,19 +33,23 @@ public:
     // Fills the queues with their start-up counts.
     void Initialize();
     void Destroy() {}
+    void CheckException(TBAE_CACHE_TYPE, TBAECacheObject*) {}
 
     // One new object of the type's class; none (and an error line) for a type without one.
     std::unique_ptr<TBAECacheObject> CreateTBAEObject(TBAE_CACHE_TYPE eCType);
     // The oldest waiting object of the type (a new one when the queue is empty), reset as its type asks.
     std::unique_ptr<TBAECacheObject> PopTBAECache(TBAE_CACHE_TYPE eCType);
-    // Back to the end of the type's queue.
-    void PushTBAECache(TBAE_CACHE_TYPE eCType, std::unique_ptr<TBAECacheObject> tPlayer);
+    // Back to the end of the type's queue. False, and nothing queued, for none, a type outside 1 to
+    // 14, or an object already waiting in a queue (an error line; the refused handle is let go
+    // without deleting the object, which its queue still owns).
+    bool PushTBAECache(TBAE_CACHE_TYPE eCType, std::unique_ptr<TBAECacheObject> tPlayer);
     int GetCacheSize(TBAE_CACHE_TYPE eCType) const;
 
 private:
     static bool IsCacheType(TBAE_CACHE_TYPE eCType);
 
     std::array<std::deque<std::unique_ptr<TBAECacheObject>>, kTypeCount> m_TBAECacheList;
+    std::set<const TBAECacheObject*> m_Queued;  // every object waiting in a queue
 };
 
 }  // namespace ballpark

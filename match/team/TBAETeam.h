@@ -4,21 +4,35 @@
 #include <cstdint>
 
 #include "foundation/Engine.h"
+#include "match/players/TBAECacheObject.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TEAM_TYPE.h"
 
 namespace ballpark {
 
-class TBAETeam {
+class TBAEPlayer;
+
+class TBAETeam : public TBAECacheObject {
 public:
     TBAETeam() = default;
     explicit TBAETeam(TEAM_TYPE eTeamType) : m_eTeamType(eTeamType) {}
-    virtual ~TBAETeam() = default;
+    ~TBAETeam() override = default;
+
+    bool CheckNull() override { return true; }
+    int GetObjectType() override { return 0; }
+    Vector3 GetPosition() override { return Vector3::zero(); }
+    GameObject* GetBaseObject() override { return nullptr; }
 
     int32_t TOTAL_SCORE() const { return m_TotalScore; }
     void TOTAL_SCORE(int32_t value) { m_TotalScore = value; }
     TBAERunnerManager* ATTACK_RUNNER() { return &m_AttackRunner; }
     const TBAERunnerManager* ATTACK_RUNNER() const { return &m_AttackRunner; }
+    // The current pitcher and batter of the side (not owned); set by the play state.
+    TBAEPlayer* CURR_PITCHER() const { return m_CurrPitcher; }
+    void CURR_PITCHER(TBAEPlayer* value) { m_CurrPitcher = value; }
+    TBAEPlayer* CURR_BATTER() const { return m_CurrBatter; }
+    void CURR_BATTER(TBAEPlayer* value) { m_CurrBatter = value; }
+
     // Runners on base, the batter not counted.
     int32_t CalcRunnerCountExceptBatter() const;
 
@@ -26,6 +40,8 @@ private:
     TEAM_TYPE m_eTeamType = TEAM_TYPE::eTM_AWAY;
     int32_t m_TotalScore = 0;
     TBAERunnerManager m_AttackRunner;
+    TBAEPlayer* m_CurrPitcher = nullptr;
+    TBAEPlayer* m_CurrBatter = nullptr;
 };
 
 }  // namespace ballpark

@@ -3,14 +3,20 @@
 // (Least form: the card reference; the team play work fills this class in place.)
 #include "cards/PlayerCard.h"
 #include "foundation/Engine.h"
+#include "match/players/TBAECacheObject.h"
 
 namespace ballpark {
 
-class TBDPlayer {
+class TBDPlayer : public TBAECacheObject {
 public:
     TBDPlayer() = default;
     explicit TBDPlayer(PlayerCard* card) : m_PlayerCard(card) {}
-    virtual ~TBDPlayer() = default;
+    ~TBDPlayer() override = default;
+
+    bool CheckNull() override { return true; }
+    int GetObjectType() override { return 0; }
+    Vector3 GetPosition() override { return Vector3::zero(); }
+    GameObject* GetBaseObject() override { return nullptr; }
 
     // The card of the match player; not owned.
     PlayerCard* PLAYER_CARD() const { return m_PlayerCard; }

@@ -177,6 +177,37 @@ TEST_F(BallFlightTest, EveryContactResult) {
     EXPECT_EQ(Arc(arc, 30.0f, 0.0f, 30.0f), static_cast<int>(R::eIR_IMPACT_GROUND));
 }
 
+TEST_F(BallFlightTest, OlderSinglePassSearch) {
+    BBThrowBallBound arc;
+    float lh = 0.0f;
+    float lr = 0.0f;
+    // The older search starts from the arc's ground contact, as a build leaves it before its search.
+    auto older = [&](float elevation, float v) {
+        Arc(arc, elevation, 0.0f, v);
+        Vector3 ground;
+        float t = 0.0f;
+        arc.CalcBallImpactPos(ground, t);
+        arc.SetRealImpactTime(t);
+        arc.BImpactPosition(ground);
+        return arc.CalcIntersection(lh, lr);
+    };
+    EXPECT_EQ(older(30.0f, 30.0f), static_cast<int>(R::eIR_NONE));  // short of the fence
+    EXPECT_EQ(older(25.0f, 40.0f), static_cast<int>(R::eIR_IMPACT_FENSE));
+    EXPECT_TRUE(arc.BImpactFense());
+    EXPECT_GT(std::fabs(lr), 150.0f);
+    EXPECT_LE(arc.RSTime(), arc.RETime());
+    // Straight up beside the wall: the window of the fence-line time is tiny next to that time, and
+    // the three-step sampling still ends.
+    arc.Initialize();
+    arc.BForce(20.0f * BBMath::cfBallMass);
+    arc.BLHDegree(89.99f);
+    arc.BStartPos({0, 1, TestStadium::kCenterFieldDistance - 0.151f});
+    arc.BuildBall(true, 1.0f, lh, lr, true);
+    const int result = arc.CalcIntersection(lh, lr);
+    EXPECT_GE(result, 0);
+    EXPECT_LE(result, 5);
+}
+
 TEST_F(BallFlightTest, FlightsAfterEachResult) {
     BBHitBall ball;
     // A batted ball that leaves the park untouched goes on bouncing beyond the fence and rolls there.

@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "match/physics/LineCircle.h"
 #include "match/physics/MathExt.h"
 #include "match/physics/QuadraticEquation.h"
 #include "match/physics/VectorTools.h"
@@ -159,6 +160,27 @@ TEST(GeometryTest, QuadraticEquation) {
     EXPECT_EQ(qe.Calc(5.0f, a, b), 1u);
     EXPECT_FLOAT_EQ(a, 2.0f);
     EXPECT_EQ(qe.ToString(), "QE A = 0 B = 2 C = 1");
+}
+
+TEST(GeometryTest, CirclesDrawAClosedEllipseWhenTheyStart) {
+    engine::Scene::Reset();
+    GameObject* go = GameObject::Create("circle");
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    auto* circle = go->AddComponent<LineCircle>();
+    circle->segments = 4;
+    circle->xradius = 2.0f;
+    circle->yradius = 1.0f;
+    circle->fWidth = 0.3f;
+    engine::Scene::RunStarts();
+    ASSERT_EQ(line->positionCount(), 5);
+    EXPECT_NEAR(line->GetPosition(0).x, 2.0f * std::sin(20.0f * 0.017453292f), 1e-5f);
+    EXPECT_NEAR(line->GetPosition(0).y, std::cos(20.0f * 0.017453292f), 1e-5f);
+    EXPECT_NEAR(line->GetPosition(1).x, 2.0f * std::sin(110.0f * 0.017453292f), 1e-5f);
+    EXPECT_NEAR(line->GetPosition(4).x, line->GetPosition(0).x, 1e-4f);  // closed
+    EXPECT_NEAR(line->GetPosition(4).y, line->GetPosition(0).y, 1e-4f);
+    EXPECT_EQ(line->startWidth(), 0.3f);
+    EXPECT_FALSE(line->useWorldSpace());
+    engine::Scene::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,448 @@
+#include "match/physics/TBParameter.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "cards/PlayerCard.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/physics/BBMath.h"
+#include "match/players/PitchingMath.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "tables/SIBallCourseTBL.h"
+#include "tables/SIBallDataTBL.h"
+#include "tables/SIPitcherRuleTBL.h"
+#include "tables/TBLManager.h"
+
+namespace ballpark {
+
+namespace {
+
+const Vector3 kAimPoint{0.0f, 0.75f, 18.44f};
+const Vector3 kPathStart{0.0f, 0.0f, 18.44f};
+constexpr float kAimYFromMsg = 0.8f;
+
+bool SkipsCornerAndMiss(CALC_THROW_METHOD method) {
+    const int m = static_cast<int>(method);
+    return m >= 3 && m <= 5;
+}
+
+Vector2 XY(const Vector3& v) { return {v.x, v.y}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- record
+
+void TBE_TBPARAM::Write(BinaryWriter& writer) const {
+    writer.WriteInt32(BallType);
+    writer.WriteInt32(BallTypeID);
+    writer.WriteInt32(static_cast<int32_t>(ePitcherRelease));
+    writer.WriteSingle(fSPMeter);
+    writer.WriteSingle(fBQuality);
+    writer.WriteSingle(v2PitchPos.x);
+    writer.WriteSingle(v2PitchPos.y);
+}
+
+TBE_TBPARAM TBE_TBPARAM::Read(BinaryReader& reader) {
+    TBE_TBPARAM p;
+    p.BallType = reader.ReadInt32();
+    p.BallTypeID = reader.ReadInt32();
+    const int32_t release = reader.ReadInt32();
+    if (release < -1 || release > 3)
+        throw std::runtime_error("pitch record: release grade " + std::to_string(release) + " out of range");
+    p.ePitcherRelease = static_cast<PITCHER_RELEASE>(release);
+    p.fSPMeter = reader.ReadSingle();
+    p.fBQuality = reader.ReadSingle();
+    p.v2PitchPos.x = reader.ReadSingle();
+    p.v2PitchPos.y = reader.ReadSingle();
+    return p;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+TBParameter::TBParameter() : m_AIBuildParam(std::make_unique<AIBuildParam>()) {
+    m_AttackParam.Initialize();
+    m_DefenceParam.Initialize();
+}
+
+void TBParameter::Destroy() {
+    m_PitchValueList.clear();
+    m_AIBuildParam.reset();
+    m_Spline.reset();
+    m_BallData = nullptr;
+}
+
+void TBParameter::ClearData() {
+    m_fOrigSecPrtMeter = 0.0f;
+    m_fSecPrtMeter = 0.0f;
+    m_fBallQuality = 0.0f;
+    m_fZTime = 0.0f;
+    m_fFinTime = 0.0f;
+    m_v3FinPos = Vector3::zero();
+    m_v3LastPos = Vector3::zero();
+    m_v2PitcherHandPos = Vector2::zero();
+    m_v2PitchPos = Vector2::zero();
+    m_ThrowStartTime = 0;
+    m_BallType = 0;
+    m_BallTypeID = -1;
+    m_PitcherRelease = PITCHER_RELEASE::ePR_NONE;
+    m_fLHValue = 0.0f;
+    m_fLRValue = 0.0f;
+    m_fBatterPower = 0.0f;
+    m_AttackParam.Initialize();
+    m_DefenceParam.Initialize();
+}
+
+PitchValue* TBParameter::GetPitchValue() {
+    if (m_PitchAVGIndex < 0 || m_PitchAVGIndex >= static_cast<int>(m_PitchvalueArray.size()))
+        throw std::out_of_range("TBParameter: more than eight pitch values taken");
+    return &m_PitchvalueArray[static_cast<std::size_t>(m_PitchAVGIndex++)];
+}
+
+AIBuildParam* TBParameter::AI_BUILD_PARAM() {
+    if (!m_AIBuildParam) m_AIBuildParam = std::make_unique<AIBuildParam>();
+    return m_AIBuildParam.get();
+}
+
+// ---------------------------------------------------------------- helpers
+
+TBAEPlayer& TBParameter::Pitcher(TBAEPlayInfo& playInfo) {
+    TBAETeam* defence = playInfo.DEFENSE_TEAM();
+    TBAEPlayer* pitcher = defence ? defence->CURR_PITCHER() : nullptr;
+    if (!pitcher || !pitcher->PLAYER_CARD()) throw std::runtime_error("pitch builder: no current pitcher with a card");
+    return *pitcher;
+}
+
+TBAEPlayer* TBParameter::Batter(TBAEPlayInfo& playInfo) {
+    TBAETeam* attack = playInfo.ATTACK_TEAM();
+    return attack ? attack->CURR_BATTER() : nullptr;
+}
+
+const SIBallData* TBParameter::FindBallData(int ballTypeID) {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIBallDataTBL* table = tables ? tables->GetTable<SIBallDataTBL>(TBL::eTBL_BALLDTA_TBL) : nullptr;
+    if (!table) throw std::runtime_error("pitch builder: the ball data table is not loaded");
+    const SIBallData* row = nullptr;
+    if (ballTypeID < 0 || !table->FindFromTBL(static_cast<std::uint32_t>(ballTypeID), row)) return nullptr;
+    return row;
+}
+
+int TBParameter::DrawThrowCourse(const TBAEPlayer& pitcher, int slot) {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIBallCourseTBL* table = tables ? tables->GetTable<SIBallCourseTBL>(TBL::eTBL_SIBALLCOURSE_RATE_TBL) : nullptr;
+    if (!table) throw std::runtime_error("pitch builder: the ball course table is not loaded");
+    return table->GetThrowCourse(slot, pitcher.PLAYER_CARD() ? pitcher.PLAYER_CARD()->BALL_COURSE_ID() : 0);
+}
+
+void TBParameter::ChoosePitchType(TBAEPlayer& pitcher, bool warn) {
+    PlayerCard& card = *pitcher.PLAYER_CARD();
+    if (!card.BALLMIX_DATA()) card.BuildPitcherBallMixData();
+    const int slot = card.GetPitchingBallType();
+    m_BallType = slot;
+    m_BallTypeID = PitchingMath::CalcPitcherPitchType(pitcher, static_cast<PLAYER_PITCH>(slot));
+    if (m_BallTypeID < 1) {
+        m_BallTypeID = PitchingMath::Calc1stPitcherPitchType(pitcher);
+        if (warn)
+            LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_RED,
+                                    " 타수의 구종이 없어서 직구로 대체합니다.. 데이터를 확인하세요 투수 = " +
+                                        std::to_string(card.TBL_CARD_ID()) + ", 이름 = " + card.GetPlayerName() +
+                                        ", 구사율 = " + std::to_string(slot) +
+                                        ", 구종ID=" + std::to_string(m_BallTypeID));
+    }
+}
+
+Quaternion TBParameter::AimRotation(const Vector3& aimPoint, const Vector2& target) {
+    return Quaternion::LookRotation(Vector3(target.x, target.y, 0.0f) - aimPoint, Vector3::up());
+}
+
+Vector3 TBParameter::CalcAdvancePosition(const Vector3& position, const Vector3& target, const Vector3& offset) {
+    return Quaternion::LookRotation(target - position, Vector3::up()) * offset;
+}
+
+void TBParameter::BuildPath(const Vector3& release, float aimY, bool bCornerMiss) {
+    m_Spline = BBMath::BuildRealSpline(release, *m_BallData, m_fBallQuality);
+    m_Spline->SetApplyRotate(true);
+    const Vector3 aim(0.0f, aimY, 18.44f);
+    m_Spline->StartPos(kPathStart);
+    m_Spline->Rotate(AimRotation(aim, m_v2PitchPos));
+    if (bCornerMiss) {
+        const Vector3 c = m_Spline->FindPosition(m_BallData->m_fCenterRate);
+        m_v2PitchPos = m_v2PitchPos + (m_v2PitchPos - XY(c));
+        m_Spline->Rotate(AimRotation(aim, m_v2PitchPos));
+    }
+    m_fZTime = m_BallData->m_fCenterRate / m_BallData->m_fEndRate * m_fSecPrtMeter;
+    m_fFinTime = m_fSecPrtMeter;
+    m_v2PitcherHandPos = XY(m_Spline->FindPosition(0.0f));
+    m_v3FinPos = m_Spline->FindPosition(m_BallData->m_fCenterRate);
+    m_v3LastPos = m_Spline->FindPosition(m_BallData->m_fEndRate);
+}
+
+// ---------------------------------------------------------------- builders
+
+void TBParameter::CalcThrow(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
+                            bool bCornerRandom, CALC_THROW_METHOD eThrowMethod) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    if (m_BallTypeID < 0) ChoosePitchType(P, true);
+    if (TBAEPlayer* batter = Batter(playInfo); batter && batter->PLAYER_CARD())
+        batter->PLAYER_CARD()->AddPitchAdaptationCount(m_BallType);
+    m_v2PitchPos = v2AimPos;
+    const int course = DrawThrowCourse(P, m_BallType);
+    if (!SkipsCornerAndMiss(eThrowMethod)) {
+        if (bCornerRandom) {
+            const PITCHER_THROWPOS_TYPE kind =
+                PitchingMath::CalcPitcherThrowPosType(playInfo.STRIKE_COUNT(), playInfo.BALL_COUNT(), eThrowMethod);
+            m_v2PitchPos = XY(PitchingMath::CalcPitchingPositionByConner2(
+                static_cast<THROW_COURSE>(course), P.PLAYER_CARD()->GetPitcherControlLevel(), m_PitcherRelease, kind));
+        }
+        m_v2PitchPos = PitchingMath::AdjustPitchPosition(P, m_PitcherRelease, m_v2PitchPos);
+    }
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) {
+        m_BallTypeID = PitchingMath::Calc1stPitcherPitchType(P);
+        m_BallData = FindBallData(m_BallTypeID);
+        if (!m_BallData)
+            throw std::runtime_error("pitch builder: no ball data for the first pitch " + std::to_string(m_BallTypeID));
+    }
+    float power = 0.0f;
+    m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
+    m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
+    const Vector3 release = PitchingMath::CalcPitcherThrowPos(P);  // both release points are this one
+    (void)ePMotion;
+    m_v3ThrowPos = release;
+    BuildPath(release, kAimPoint.y, bCornerRandom);
+}
+
+void TBParameter::CalcThrowForTutorial(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
+                                       bool /*bCornerRandom*/, CALC_THROW_METHOD /*eThrowMethod*/) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    if (m_BallTypeID < 0) ChoosePitchType(P, true);
+    if (TBAEPlayer* batter = Batter(playInfo); batter && batter->PLAYER_CARD())
+        batter->PLAYER_CARD()->AddPitchAdaptationCount(m_BallType);
+    m_v2PitchPos = v2AimPos;
+    (void)DrawThrowCourse(P, m_BallType);
+    m_v2PitchPos = PitchingMath::AdjustPitchPosition(P, m_PitcherRelease, m_v2PitchPos);
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) {
+        m_BallTypeID = PitchingMath::Calc1stPitcherPitchType(P);
+        m_BallData = FindBallData(m_BallTypeID);
+        if (!m_BallData)
+            throw std::runtime_error("pitch builder: no ball data for the first pitch " + std::to_string(m_BallTypeID));
+    }
+    float power = 0.0f;
+    m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
+    m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
+    (void)ePMotion;
+    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    BuildPath(m_v3ThrowPos, kAimPoint.y, false);
+}
+
+void TBParameter::CalcThrowRTPlayBuild(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion,
+                                       CALC_THROW_METHOD eThrowMethod) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    if (!PitchingMath::FindPitcherPitchType(P, m_BallTypeID))
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " 투수의 구종을 찾지못하였습니다.!! 구종ID = " + std::to_string(m_BallTypeID));
+    if (TBAEPlayer* batter = Batter(playInfo); batter && batter->PLAYER_CARD())
+        batter->PLAYER_CARD()->AddPitchAdaptationCount(m_BallType);
+    m_v2PitchPos = m_v2AdjustPos;
+    (void)DrawThrowCourse(P, m_BallType);
+    if (!SkipsCornerAndMiss(eThrowMethod))
+        m_v2PitchPos = PitchingMath::AdjustPitchPosition(P, m_PitcherRelease, m_v2PitchPos);
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) {
+        // Without the row the path cannot be built: the pitch is abandoned after the error.
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "- 볼데이터 테이블에 볼타입ID가 없습니다. ID = " + std::to_string(m_BallTypeID));
+        return;
+    }
+    float power = 0.0f;
+    m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
+    m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
+    (void)ePMotion;
+    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    BuildPath(m_v3ThrowPos, kAimPoint.y, false);
+}
+
+void TBParameter::CalcThrowRTPlayRecv(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    if (!PitchingMath::FindPitcherPitchType(P, m_BallTypeID))
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " 투수의 구종을 찾지못하였습니다.!! 구종ID = " + std::to_string(m_BallTypeID));
+    if (TBAEPlayer* batter = Batter(playInfo); batter && batter->PLAYER_CARD())
+        batter->PLAYER_CARD()->AddPitchAdaptationCount(m_BallType);
+    (void)DrawThrowCourse(P, m_BallType);
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "- 볼데이터 테이블에 볼타입ID가 없습니다. ID = " + std::to_string(m_BallTypeID));
+        return;
+    }
+    float power = 0.0f;
+    m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
+    m_fOrigSecPrtMeter = m_fSecPrtMeter;
+    m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
+    (void)ePMotion;
+    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    BuildPath(m_v3ThrowPos, kAimPoint.y, false);
+}
+
+void TBParameter::CalcPracticeThrow(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE ePMotion) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    m_BallTypeID = PitchingMath::Calc1stPitcherPitchType(P);
+    m_v2PitchPos = {0.0f, 1.0f};
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " 볼데이터가 없습니다. ID = " + std::to_string(m_BallTypeID));
+        return;
+    }
+    float power = 0.0f;
+    m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, PITCHER_RELEASE::ePR_NICE, true, power, m_fBAllKM);
+    m_fBallQuality = PitchingMath::CalcBallQuality(P, PITCHER_RELEASE::ePR_NICE, m_BallTypeID);
+    (void)ePMotion;
+    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    BuildPath(m_v3ThrowPos, kAimPoint.y, false);
+}
+
+TBE_TBPARAM TBParameter::CalcThrow4TBE(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE /*ePMotion*/,
+                                       bool bCornerRandom, CALC_THROW_METHOD eThrowMethod) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    PlayerCard& card = *P.PLAYER_CARD();
+    int slot = 0;
+    if (m_DefenceParam.BALL_TYPE() != E_DCP_BALL_TYPE::eDBT_AUTO) {
+        slot = card.GetPitchingBallType(m_DefenceParam.BALL_TYPE());
+    } else {
+        if (!card.BALLMIX_DATA()) card.BuildPitcherBallMixData();
+        slot = card.GetPitchingBallType();
+    }
+    int typeID = PitchingMath::CalcPitcherPitchType(P, static_cast<PLAYER_PITCH>(slot));
+    if (typeID < 1) typeID = PitchingMath::Calc1stPitcherPitchType(P);
+
+    const TBAEPlayer* batter = Batter(playInfo);
+    const bool leftHitter = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    const E_DCPTHROW_COURSE command = leftHitter ? m_DefenceParam.VS_LBATTER_COURSE() : m_DefenceParam.VS_RBATTER_COURSE();
+    PITCHER_RELEASE release;
+    int course;
+    PITCHER_THROWPOS_TYPE kind;
+    if (command != E_DCPTHROW_COURSE::eDC_AUTO) {
+        course = static_cast<int>(command) - 1;
+        release = PITCHER_RELEASE::ePR_GOOD;
+        kind = PitchingMath::CalcPitcherThrowPosType(playInfo.STRIKE_COUNT(), playInfo.BALL_COUNT(),
+                                                     CALC_THROW_METHOD::eCTM_STRIKE);
+    } else {
+        release = CalcPitcherRelease(playInfo);
+        course = DrawThrowCourse(P, m_BallType);
+        kind = PitchingMath::CalcPitcherThrowPosType(playInfo.STRIKE_COUNT(), playInfo.BALL_COUNT(), eThrowMethod);
+    }
+    Vector2 target = v2AimPos;
+    if (!SkipsCornerAndMiss(eThrowMethod) && bCornerRandom)
+        target = XY(PitchingMath::CalcPitchingPositionByConner2(static_cast<THROW_COURSE>(course),
+                                                                card.GetPitcherControlLevel(), m_PitcherRelease, kind));
+    const SIBallData* ballData = FindBallData(typeID);
+    if (!ballData) {
+        typeID = PitchingMath::Calc1stPitcherPitchType(P);
+        ballData = FindBallData(typeID);
+        if (!ballData) throw std::runtime_error("pitch builder: no ball data for the first pitch " + std::to_string(typeID));
+    }
+    float power = 0.0f;
+    float km = 0.0f;
+    TBE_TBPARAM record;
+    record.BallType = slot;
+    record.BallTypeID = typeID;
+    record.ePitcherRelease = release;
+    record.fSPMeter = PitchingMath::CalcBallSpeed(P, ballData, release, false, power, km);
+    record.fBQuality = PitchingMath::CalcBallQuality(P, release, typeID);
+    record.v2PitchPos = target;
+    return record;
+}
+
+TBE_TBPARAM TBParameter::BuildTBParam() const {
+    TBE_TBPARAM record;
+    record.BallType = m_BallType;
+    record.BallTypeID = m_BallTypeID;
+    record.ePitcherRelease = m_PitcherRelease;
+    record.fSPMeter = m_fSecPrtMeter;
+    record.fBQuality = m_fBallQuality;
+    record.v2PitchPos = m_v2PitchPos;
+    return record;
+}
+
+void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param) {
+    const TBAEPlayer* pitcher = nullptr;
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
+        if (TMatch* match = matches->CURR_MATCH())
+            if (TBAEPlayInfo* info = match->TPLAY_INFO())
+                if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
+    CalcThrowFromMsg(param, pitcher);
+}
+
+void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayer* pitcher) {
+    m_BallType = param.BallType;
+    m_BallTypeID = param.BallTypeID;
+    m_PitcherRelease = param.ePitcherRelease;
+    m_fSecPrtMeter = param.fSPMeter;
+    m_fBallQuality = param.fBQuality;
+    m_v2PitchPos = param.v2PitchPos;
+    m_BallData = FindBallData(m_BallTypeID);
+    if (!m_BallData) throw std::runtime_error("pitch record: no ball data for pitch type " + std::to_string(m_BallTypeID));
+    Vector3 position = Vector3::zero();
+    PITCHER_HAND hand = PITCHER_HAND::ePH_RP_OVER;
+    if (pitcher) {
+        position = const_cast<TBAEPlayer*>(pitcher)->GetPosition();
+        if (pitcher->PLAYER_CARD()) hand = pitcher->PLAYER_CARD()->GetPitcherHand();
+    }
+    const Vector3 release = position + CalcAdvancePosition(kPathStart, Vector3::zero(), BBMath::GetThrowPos(hand));
+    BuildPath(release, kAimYFromMsg, false);
+}
+
+// ---------------------------------------------------------------- AI and release
+
+void TBParameter::RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, int& ballTypeID) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    PlayerCard& card = *P.PLAYER_CARD();
+    if (!card.BALLMIX_DATA()) card.BuildPitcherBallMixData();
+    slot = card.GetPitchingBallType();
+    ballTypeID = PitchingMath::CalcPitcherPitchType(P, static_cast<PLAYER_PITCH>(slot));
+    if (ballTypeID < 1) ballTypeID = PitchingMath::Calc1stPitcherPitchType(P);
+}
+
+Vector2 TBParameter::RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITCHER_RELEASE release) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    const int course = DrawThrowCourse(P, slot);
+    const PITCHER_THROWPOS_TYPE kind =
+        PitchingMath::CalcPitcherThrowPosType(playInfo.STRIKE_COUNT(), playInfo.BALL_COUNT(), CALC_THROW_METHOD::eCTM_AUTO);
+    const Vector2 target = XY(PitchingMath::CalcPitchingPositionByConner2(
+        static_cast<THROW_COURSE>(course), P.PLAYER_CARD()->GetPitcherControlLevel(), m_PitcherRelease, kind));
+    m_v2PitchPos = target;
+    return PitchingMath::AdjustPitchPosition(P, release, target);
+}
+
+PITCHER_RELEASE TBParameter::CalcPitcherRelease(TBAEPlayInfo& playInfo) {
+    return Pitcher(playInfo).PLAYER_CARD()->CalcPitcherRandomRelease();
+}
+
+PITCHER_RELEASE TBParameter::UpdatePitherRelease(TBAEPlayInfo& playInfo) {
+    return playInfo.USE_TBE() ? CalcPitcherRelease(playInfo) : PITCHER_RELEASE::ePR_NONE;
+}
+
+float TBParameter::CalcPitchRateValue() const {
+    int row = -1;
+    switch (m_PitcherRelease) {
+        case PITCHER_RELEASE::ePR_BAD: row = 48; break;
+        case PITCHER_RELEASE::ePR_NICE: row = 47; break;
+        case PITCHER_RELEASE::ePR_GOOD: row = 46; break;
+        case PITCHER_RELEASE::ePR_PERFECT: row = 45; break;
+        default: return 0.0f;
+    }
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIPitcherRuleTBL* rules = tables ? tables->GetTable<SIPitcherRuleTBL>(TBL::eTBL_SIPITCHER_RULE_TBL) : nullptr;
+    if (!rules) throw std::runtime_error("pitch builder: the pitcher rule table is not loaded");
+    return rules->GetData(row) * 0.01f;
+}
+
+float TBParameter::CalcPitchRateFromRelease(float r) const {
+    const float v = CalcPitchRateValue();
+    return r > v ? (r - v) / (1.0f - v) : 0.0f;
+}
+
+}  // namespace ballpark

@@ -1,0 +1,108 @@
+#pragma once
+// A loaded registry with one pitcher (slot 0: pitch 1010001 of value 80, slot 1: 1010002 of value 60)
+// and one batter on the field, the ball data of both pitches (140-150 km/h, a straight path along
+// the pitch with a small drop), a strike zone 0.6 x 0.9 m from 0.5 m, the standard spline weights
+// and a course row that always gives the centre.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/CardFixture.h"
+#include "match/framework/TMatch.h"
+#include "match/physics/TBParameter.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "match/team/TBDPlayer.h"
+#include "tables/TBLText.h"
+#include "tools/lib/SplineWeights.h"
+
+namespace ballpark::test {
+
+class PitchFixture : public CardFixture {
+public:
+    static constexpr uint32_t kPitcherID = 901;
+    static constexpr uint32_t kBatterID = 902;
+    static constexpr int kFastball = 1010001;
+    static constexpr int kSlider = 1010002;
+
+    void SetUp() override {
+        CardFixture::SetUp();
+        ruleDefine[31] = 0.6f;  // zone width
+        ruleDefine[32] = 0.9f;  // zone height
+        ruleDefine[33] = 0.5f;  // zone lower edge
+        ruleDefine[0] = 80.0f;  // strength gauge 1
+        ruleDefine[1] = 40.0f;  // strength gauge 2
+        ballMix = {Join({"1", "1", "1", "1", "1", "1", "1", "1", "0"})};  // fastballs only
+        cards = {Pitcher(kPitcherID, 70, {{0, 80}, {1, 60}}), Batter(kBatterID, 2, 70)};
+    }
+
+    // Loads the tables (after any rule values a test set) and puts the pitcher and batter on the field.
+    void StartPitch(float endRate = 1.0f, float centerRate = 0.9f) {
+        Start();
+        files.Put("TBL/SISplineDataTBL", SplineWeights::Image());
+        files.Text("TBL/SIBallDataTBL", {BallRow(kFastball, centerRate, endRate), BallRow(kSlider, centerRate, endRate)});
+        std::vector<std::string> adjust(20, "0");
+        adjust[1] = "1";
+        files.Text("TBL/SIAdjustRuleTBL", adjust);
+        std::vector<std::string> course;
+        for (int slot = 0; slot < 8; ++slot)
+            course.push_back(Join({std::to_string(100 + slot * 100), "0", "0", "0", "0", "100", "0", "0", "0", "0"}));
+        files.Text("TBL/SIBallCourseTBL", course);
+        TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+        ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SPLINE_DATA));
+        ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_BALLDTA_TBL));
+        ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIADJUST_RULE_TBL));
+        ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIBALLCOURSE_RATE_TBL));
+
+        pitcherCard = MakeCard(1, kPitcherID, 1);
+        batterCard = MakeCard(2, kBatterID, 2);
+        pitcherData = std::make_unique<TBDPlayer>(pitcherCard.get());
+        batterData = std::make_unique<TBDPlayer>(batterCard.get());
+        pitcher.TBD_PLAYER(pitcherData.get());
+        batter.TBD_PLAYER(batterData.get());
+        info = &StartMatch();
+        info->DEFENSE_TEAM()->CURR_PITCHER(&pitcher);
+        info->ATTACK_TEAM()->CURR_BATTER(&batter);
+    }
+
+    static TBParameter& Param() { return *R27_GLOBAL::TB_PARAM(); }
+
+    std::unique_ptr<PlayerCard> pitcherCard, batterCard;
+    std::unique_ptr<TBDPlayer> pitcherData, batterData;
+    TBAEPlayer pitcher, batter;
+    TBAEPlayInfo* info = nullptr;
+
+private:
+    static std::unique_ptr<PlayerCard> MakeCard(uint32_t uid, uint32_t tblID, int position) {
+        auto card = std::make_unique<PlayerCard>();
+        EXPECT_TRUE(card->InitializePlayerCard(
+            Info(uid, tblID, PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER, position, 0, 1)));
+        card->ApplyLevelStat();
+        return card;
+    }
+    static std::string Join(const std::vector<std::string>& fields) {
+        std::string row;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i) row += TBL_FIELD_SEPARATOR;
+            row += fields[i];
+        }
+        return row;
+    }
+    // Seven points from the release (0, 0, 0) down the pitch to 18.44 m ahead, dropping 0.6 m; list 1
+    // bends 0.2 m to one side.
+    static std::string BallRow(int uid, float centerRate, float endRate) {
+        std::vector<std::string> f = {std::to_string(uid), "ball", "0", "desc", "150", "140",
+                                      std::to_string(centerRate), std::to_string(endRate)};
+        for (int k = 0; k < 7; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            const float z = 18.44f * t;
+            const float y = -0.6f * t * t;
+            for (float v : {0.2f * t * t, y, z}) f.push_back(std::to_string(v));
+            for (float v : {0.0f, y, z}) f.push_back(std::to_string(v));
+        }
+        return Join(f);
+    }
+};
+
+}  // namespace ballpark::test
