@@ -1,5 +1,10 @@
 #include "presentation/MOTION_CONVERT.h"
 
+#include "foundation/R27_GLOBAL.h"
+#include "match/players/TBAEPlayer.h"
+#include "tables/SIAnimationNameTBL.h"
+#include "tables/TBLManager.h"
+
 namespace ballpark {
 
 namespace {
@@ -67,6 +72,22 @@ int32_t MOTION_CONVERT::CHECK_D_STAT_MOTION(PLAYER_MOTION_TYPE ePMotion) {
     for (const MotionRun& run : kStatFree)
         if (n >= run.first && n <= run.last) return 0;
     return 1;
+}
+
+const SIAnimationNameTBL* MOTION_CONVERT::s_AnimationTable = nullptr;
+
+float MOTION_CONVERT::GetMotionTime(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE ePMType) {
+    if (!tPlayer) return 0.0f;
+    const SIAnimationNameTBL* table = s_AnimationTable;
+    if (!table) {
+        TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+        table = tables ? tables->GetTable<SIAnimationNameTBL>(TBL::eTBL_SIANIMATION_NAME_TBL) : nullptr;
+    }
+    const SIAnimationNameData* row = nullptr;
+    if (!table || !table->FindFromAnimIDTBL(tPlayer->GetMotionData(ePMType), row) || !row) return 0.0f;
+    float time = row->Length * (1.0f - row->StartRate);
+    if (CHECK_D_STAT_MOTION(ePMType)) time *= tPlayer->CalcDEFMotionRatio();
+    return time;
 }
 
 }  // namespace ballpark

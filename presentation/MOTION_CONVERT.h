@@ -11,6 +11,9 @@
 
 namespace ballpark {
 
+class SIAnimationNameTBL;
+class TBAEPlayer;
+
 class MOTION_CONVERT final {
 public:
     MOTION_CONVERT() = delete;
@@ -26,6 +29,14 @@ public:
     static PLAYER_MOTION_TYPE CheckSWAPMotion(PLAYER_MOTION_TYPE eCheckMotion);
     // 1 for a fielder motion played faster by the defence stat, else 0.
     static int32_t CHECK_D_STAT_MOTION(PLAYER_MOTION_TYPE ePMotion);
+    // Seconds a motion of the player lasts: its clip's length times (1 - its start rate), times the
+    // player's defence ratio for a fielder motion sped up by the defence stat; 0 without a clip row.
+    static float GetMotionTime(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE ePMType);
+    // The clip table used in place of the registry's (none goes back to the registry).
+    static void UseAnimationTable(const SIAnimationNameTBL* table) { s_AnimationTable = table; }
+
+private:
+    static const SIAnimationNameTBL* s_AnimationTable;
 };
 
 }  // namespace ballpark

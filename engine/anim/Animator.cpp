@@ -33,6 +33,7 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 // passes, in passing order, at most cap of them. The step includes b, and a only when closed.
 template <class Emit>
 void ForEachPassed(float a, float b, bool closed, float base, float kMin, float kMax, int cap, Emit emit) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;  // a clip too short for float time passes nothing
     if (b >= a) {
         float k = std::max(std::floor(a - base) - 1.0f, kMin);
         for (int i = 0; i < 4 && k <= kMax; ++i) {  // skip the points before the start

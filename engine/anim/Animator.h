@@ -19,7 +19,7 @@
 // active object advances by Time::deltaTime() × speed, unless its playback is stopped
 // (StopPlayback: the model holds its pose; StartPlayback resumes; a new animator plays). Update(dt)
 // advances by dt × speed at once, whether or not the animator is enabled or playing (the way to
-// drive or sample it by hand). A state's normalised time grows by dt × speed × state speed / clip
+// drive or sample it by hand); it needs a controller and an active object, else does nothing. A state's normalised time grows by dt × speed × state speed / clip
 // length, in float32; it counts on past 1 (a looping clip repeats, a clamped clip holds its end).
 // A state without a clip runs as 1 s. speed 0 freezes everything, cross-fades included; a negative
 // speed runs the states backwards.
@@ -57,9 +57,8 @@
 // DestroyImmediate the animator's object.
 //
 // Parameters are those the controller declares; a name or id not declared, or of another type, and
-// a setter called while the object is inactive, log a warning and change nothing (the getters then
-// answer false / 0). A trigger stays set until a transition that
-// tests it is taken, or ResetTrigger.
+// a setter called while the object is inactive, log a warning and change nothing (a getter then
+// answers false / 0). A trigger stays set until a transition that tests it is taken, or ResetTrigger.
 //
 // Reset. Giving a controller, disabling the animator and deactivating its object put every layer
 // back in its default state at time 0 (its first update raises the events at 0), the parameters to
@@ -209,6 +208,8 @@ public:
     void OnDisable() override;
 
 private:
+    using Behaviour::Update;  // the frame loop's per-frame hook (unused: the animator advances in LateUpdate)
+
     struct Instance {
         int state = -1;  // index into the layer's states; -1 none
         float time = 0.0f;

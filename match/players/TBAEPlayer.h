@@ -182,6 +182,12 @@ public:
     void LookAt(const Vector3& v3Pos, bool bSmooth);
     void LookAtBack(const Vector3& v3Pos, bool bSmooth);
     void LookAtTurn(const Vector3& v3Pos, float fDur, bool bLeft);
+    // Turn with a turning motion toward the defending side's catch point or another player; false
+    // (nothing done) when the target is already ahead. Both need a body.
+    bool LookBall();
+    bool LookPlayer(TBAEPlayer* tPlayer);
+    // Restarts the pitcher's set motion: the windup set with no runner on base, else the stretch.
+    void PicherThrowAnimation(TBAEPlayInfo* TPLAY_INFO);
     Vector3 GetThrowHandPosition();
     Vector3 GetFootStepPosition();
     Vector3 ApplyBezierPos(float fRate);
@@ -196,6 +202,7 @@ private:
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
     void ReleaseBodyToPool();
     bool IsLeftDefender() const;
+    bool LookTurnToward(const Vector3& v3Target);
     // The reposition row of a motion (mirrored for a left-handed fielder); none without one.
     const SIRepositionData* FindReposition(PLAYER_MOTION_TYPE ePMType) const;
 

@@ -1,6 +1,13 @@
 // The animation and body bridge of TBAEPlayer: motions, ball check, defence speed, facing,
 // placement and reposition.
+#include <stdexcept>
+
 #include "engine/math/Mathf.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatchManager.h"
+#include "match/physics/BBMath.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
 #include "presentation/MOTION_CONVERT.h"
@@ -132,6 +139,38 @@ void TBAEPlayer::LookAtBack(const Vector3& v3Pos, bool bSmooth) {
 
 void TBAEPlayer::LookAtTurn(const Vector3& v3Pos, float fDur, bool bLeft) {
     if (m_PlayerObject) m_PlayerObject->LookAt(v3Pos, fDur, bLeft);
+}
+
+bool TBAEPlayer::LookTurnToward(const Vector3& v3Target) {
+    if (!m_PlayerObject) throw std::logic_error("TBAEPlayer::LookBall/LookPlayer: the player has no body");
+    const Vector3 dir = (v3Target - GetPosition()).normalized();
+    const TARGET_POS_TYPE side = BBMath::CalcRelativePositionFBLR(GetForward(), dir);
+    if (side == TARGET_POS_TYPE::eTPT_FORWARD) return false;
+    const PLAYER_MOTION_TYPE turn =
+        side == TARGET_POS_TYPE::eTPT_LEFT ? PLAYER_MOTION_TYPE::ePMT_DC_TURN_L : PLAYER_MOTION_TYPE::ePMT_DC_TURN_R;
+    LookAtTurn(v3Target, MOTION_CONVERT::GetMotionTime(this, turn), true);
+    PlayAnimation(turn, 0.0f);
+    return true;
+}
+
+bool TBAEPlayer::LookBall() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    TBAETeam* defense = match ? match->TPLAY_INFO()->DEFENSE_TEAM() : nullptr;
+    if (!defense) throw std::logic_error("TBAEPlayer::LookBall: no running match with a defending team");
+    return LookTurnToward(defense->CatchPosition());
+}
+
+bool TBAEPlayer::LookPlayer(TBAEPlayer* tPlayer) {
+    if (!tPlayer) throw std::invalid_argument("TBAEPlayer::LookPlayer: no player to look at");
+    return LookTurnToward(tPlayer->GetPosition());
+}
+
+void TBAEPlayer::PicherThrowAnimation(TBAEPlayInfo* TPLAY_INFO) {
+    if (!TPLAY_INFO) throw std::invalid_argument("TBAEPlayer::PicherThrowAnimation: no play state");
+    const TBAETeam* attack = TPLAY_INFO->ATTACK_TEAM();
+    const bool bNoRunner = !attack || attack->CalcRunnerCountExceptBatter() < 1;
+    PlayAnimationForce(bNoRunner ? PLAYER_MOTION_TYPE::ePMT_P_WAIT_2 : PLAYER_MOTION_TYPE::ePMT_P_WAIT_1, 0.0f);
 }
 
 bool TBAEPlayer::IsLeftDefender() const {

@@ -33,6 +33,10 @@ public:
     TBAEPlayer* CURR_BATTER() const { return m_CurrBatter; }
     void CURR_BATTER(TBAEPlayer* value) { m_CurrBatter = value; }
 
+    // The point where the side's catch player takes the batted ball; set by the team play.
+    const Vector3& CatchPosition() const { return m_v3CatchPosition; }
+    void CatchPosition(const Vector3& value) { m_v3CatchPosition = value; }
+
     // Runners on base, the batter not counted.
     int32_t CalcRunnerCountExceptBatter() const;
 
@@ -42,6 +46,7 @@ private:
     TBAERunnerManager m_AttackRunner;
     TBAEPlayer* m_CurrPitcher = nullptr;
     TBAEPlayer* m_CurrBatter = nullptr;
+    Vector3 m_v3CatchPosition = Vector3::zero();
 };
 
 }  // namespace ballpark
