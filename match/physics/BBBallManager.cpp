@@ -1,9 +1,11 @@
 #include "match/physics/BBBallManager.h"
 
+#include "engine/render/Shader.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/BallMotionBlur.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DUMMY_TYPE.h"
 #include "match/players/TBAEPlayer.h"
@@ -33,16 +35,19 @@ GameObject* BBBallManager::LoadBall(const std::string& templateName) {
 }
 
 // The built-in stand-ins of the ball templates: the ball component with its ground shadow (and, for
-// the pitched ball, a renderer with its material and a dust effect).
+// the pitched ball, a renderer with its material, a dust effect and the streak).
 GameObject* BBBallManager::BuildBuiltIn(const std::string& templateName) {
     GameObject* templ = GameObject::CreateTemplate(templateName);
     if (templateName == kPitchTemplate) {
         auto* renderer = templ->AddComponent<Renderer>();
-        renderer->sharedMaterial(std::make_shared<Material>());
+        renderer->sharedMaterial(std::make_shared<Material>(Shader::Find("Standard")));
         auto* ball = templ->AddComponent<BBPithcerThrowBall>();
         ball->m_MRenderer = renderer;
         ball->BShadow = AddChild(templ, "Shadow")->gameObject();
         ball->m_DustParticle = AddChild(templ, "Dust");
+        GameObject* blur = AddChild(templ, "MotionBlur")->gameObject();
+        blur->AddComponent<Renderer>()->sharedMaterial(std::make_shared<Material>(Shader::Find("Standard")));
+        blur->AddComponent<BallMotionBlur>()->ThrowBall = ball;
     } else if (templateName == kThrowTemplate) {
         auto* ball = templ->AddComponent<BBThrowBallObject>();
         ball->BShadow = AddChild(templ, "Shadow");
@@ -82,6 +87,7 @@ void BBBallManager::Initilaize() {
     }
     if (GameObject* obj = LoadBall(kAttachTemplate)) {
         m_C_ATBall = obj->GetComponent<BBAttachBall>();
+        m_bAttachParked = m_C_ATBall.get() != nullptr;
         obj->name(kAttachName);
         Park(obj);
     }
@@ -139,14 +145,15 @@ BBThrowBallObject* BBBallManager::CreateThrowBall(TBAEPlayer* tPlayer) {
 }
 
 BBAttachBall* BBBallManager::CreateAttachBall(TBAEPlayer* tAPlayer) {
-    if (m_C_ATBall.get() || m_C_ATBall.wasAssigned()) {
+    if (m_bAttachParked) {
         BBAttachBall* ball = m_C_ATBall.get();
         m_ATBall = ball;
-        if (!ball) return nullptr;  // its scene object was destroyed
+        if (!ball) return nullptr;  // its scene object was destroyed: no held ball this time
         ball->transform()->localScale(Vector3::one());
         ball->AttachedPlayer(tAPlayer);
         ball->gameObject()->SetActive(true);
         m_C_ATBall = nullptr;
+        m_bAttachParked = false;
     } else if (!m_ATBall.get()) {
         GameObject* obj = LoadBall(kAttachTemplate);
         BBAttachBall* ball = obj ? obj->GetComponent<BBAttachBall>() : nullptr;
@@ -229,6 +236,7 @@ void BBBallManager::DestroyAllBall() {
             ball->AttachedPlayer(nullptr);
         }
         m_C_ATBall = ball;
+        m_bAttachParked = true;
         ball->gameObject()->SetActive(false);
         m_ATBall = nullptr;
         ApplyLookIK(nullptr);
@@ -245,6 +253,7 @@ void BBBallManager::Destroy() {
     m_C_THBall = nullptr;
     m_C_HITBall = nullptr;
     m_C_ATBall = nullptr;
+    m_bAttachParked = false;
 }
 
 BObject* BBBallManager::GetBallObject() {

@@ -97,6 +97,9 @@ public:
     Ref<BBThrowBallObject> m_C_THBall;
 
 private:
+    // The parked held-ball slot was filled (its object may have been destroyed since).
+    bool m_bAttachParked = false;
+
     // A copy of the facade's template, or of the built-in one when the facade has none.
     static GameObject* LoadBall(const std::string& templateName);
     static GameObject* BuildBuiltIn(const std::string& templateName);

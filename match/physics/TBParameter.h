@@ -14,15 +14,19 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "match/framework/AIBuildParam.h"
+#include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/BBSpline.h"
 #include "match/physics/PITCHER_RELEASE.h"
 #include "match/players/CALC_THROW_METHOD.h"
 #include "match/players/PLAYER_MOTION_TYPE.h"
 #include "match/team/AttackCommandParam.h"
+#include "match/team/BATTER_SWING_MODE.h"
 #include "match/team/DefenceCommandParam.h"
 
 namespace ballpark {
 
+class BBHitBall;
+class BBPithcerThrowBall;
 class SIBallData;
 class TBAEPlayInfo;
 class TBAEPlayer;
@@ -90,6 +94,39 @@ public:
     static Vector3 CalcAdvancePosition(const Vector3& position, const Vector3& target, const Vector3& offset);
     // The course draw of the course table for a slot and the pitcher card's course id.
     static int DrawThrowCourse(const TBAEPlayer& pitcher, int slot);
+
+    // ---------------------------------------------------------------- swing builders
+    // Turns a swing into the launch of a batted ball: false (nothing changed) when the ball point B
+    // lies outside the contact ellipse about the contact point K; otherwise writes HIT_LHVALUE,
+    // HIT_LRVALUE, HIT_POWER (kept for the automatic swings) and HIT_POS. The pitcher speed stat is
+    // not used.
+    bool BuildHitParameter(const TBAEPlayer& batter, int pitcherSpeedStat, BATTER_SWING_MODE eSwingMode,
+                           BATTER_SWING_TYPE eSwingType, const Vector2& v2BallPos, const Vector2& v2ContactPos);
+    // The home-run-derby twin: the mode factor alone, the plain distance and the ball's own depth.
+    bool BuildHitParameterByHRDerby(const TBAEPlayer& batter, int pitcherSpeedStat, BATTER_SWING_MODE eSwingMode,
+                                    BATTER_SWING_TYPE eSwingType, const Vector2& v2BallPos,
+                                    const Vector2& v2ContactPos);
+    // The batter-rule contact scale of a release grade; 1 for ePR_NONE and any other value.
+    static float CalcContactScaleByPitcherRelease(PITCHER_RELEASE ePRelease);
+    // The contact scale of a swing mode: the bunt rows for the three bunt modes, 1 otherwise.
+    static float CalcContactScaleBySwingMode(BATTER_SWING_MODE eSwingMode);
+    // Vertical launch angle for dy = B.y - K.y (dy <= 0 counts as below).
+    float BuildLHValue(const TBAEPlayer& batter, float fDY, BATTER_SWING_TYPE eSwingType, float fScale) const;
+    // Horizontal launch angle for dx = B.x - K.x, plus the push/pull angle of the pitched ball's depth.
+    float BuildLRValue(const TBAEPlayer& batter, bool bLeft, float fDX, float fScale) const;
+    // Full-swing launch force at ellipse distance d for batter power P.
+    float BuildHitForce(const TBAEPlayer& batter, float fDist, float fBatterPower, float fScale) const;
+    float BuildBuntForce(const TBAEPlayer& batter, float fDist, float fScale) const;
+    // The pitch speed in km/h whatever the speed display shows.
+    float BallSpeedKMH() const;
+    // Whether the pitched ball has passed the start of the hit zone.
+    static bool CheckHitRange(const BBPithcerThrowBall* pThrowBall);
+    static bool CheckHitRangeAt(float z);
+    // Loads the hit values into a batted-ball model and builds it from a game force.
+    void BuildPhysicParameter(BBHitBall& hitBall) const;
+    // Gives the attack command the forced hit of the current hit values.
+    void BuildSimulationCase();
+    void ApplyCheetHitData() {}
 
     // ---------------------------------------------------------------- properties
     PITCHER_RELEASE PITCH_RELEASE() const { return m_PitcherRelease; }

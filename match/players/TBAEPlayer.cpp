@@ -217,6 +217,243 @@ void TBAEPlayer::ClearAllStatus() {
     if (!m_bUseTBEEngine && m_TBAPlayer) m_TBAPlayer->DefenderClearAllMsg();
 }
 
+TBAE_BBPlayer* TBAEPlayer::ActionBrain() const { return m_bUseTBEEngine ? nullptr : m_TBAPlayer.get(); }
+
+TBE_BBPlayer* TBAEPlayer::TimelineBrain() const { return m_bUseTBEEngine ? m_TBEPlayer.get() : nullptr; }
+
+void TBAEPlayer::ForceClearStatus() {
+    if (auto* b = ActionBrain()) b->ForceClearStatus();
+}
+
+void TBAEPlayer::PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce) {
+    if (auto* b = ActionBrain()) b->PlayerMotionStatus(ePMotion, bUseForce);
+}
+
+void TBAEPlayer::PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce) {
+    if (auto* b = ActionBrain()) b->PlayerMotionStatus(ePMotion, bUseMotionTime, bUseForce);
+}
+
+void TBAEPlayer::DefencePrepare4Replay() {
+    if (auto* b = ActionBrain()) b->DefencePrepare4Replay();
+}
+
+void TBAEPlayer::RunnerPrepare4Replay() {
+    if (auto* b = ActionBrain()) b->RunnerPrepare4Replay();
+}
+
+void TBAEPlayer::DefenceClearReplay() {
+    if (auto* b = ActionBrain()) b->DefenceClearReplay();
+}
+
+void TBAEPlayer::RunnerClearReplay() {
+    if (auto* b = ActionBrain()) b->RunnerClearReplay();
+}
+
+void TBAEPlayer::DEFMoveStop() {
+    if (auto* t = TimelineBrain()) t->DEFMoveStop();
+    else if (auto* b = ActionBrain()) b->DEFMoveStop();
+}
+
+void TBAEPlayer::InfielderBackupStop() {
+    if (auto* t = TimelineBrain()) t->DefInfielderStop();
+    else if (auto* b = ActionBrain()) b->DEFMoveStop();
+}
+
+void TBAEPlayer::RecvCatchEventFromCatchPlayer(TBAEPlayer* tCatchPlayer) {
+    if (tCatchPlayer && tCatchPlayer->m_eProcessRole == PROCESS_ROLE::ePR_CATCH_PLAYER &&
+        m_eProcessRole == PROCESS_ROLE::ePR_INFIELDER_BACKUP)
+        DEFMoveStop();
+}
+
+void TBAEPlayer::DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) {
+    if (auto* b = ActionBrain()) b->DefenderRunnerSlowRun(v3TargetPos, fDist);
+}
+
+void TBAEPlayer::ActionDefenderSlowRun(const Vector3& v3TargetPos) {
+    if (m_TBAPlayer) m_TBAPlayer->DefenderSlowRun(v3TargetPos);
+}
+
+void TBAEPlayer::ActionDefenderWalk(const Vector3& v3TargetPos) {
+    if (m_TBAPlayer) m_TBAPlayer->DefenderWalk(v3TargetPos);
+}
+
+void TBAEPlayer::DEFFBManDefencePosition_Wait() {
+    if (auto* t = TimelineBrain()) t->DEFFBManDefencePosition_Wait();
+    else if (auto* b = ActionBrain()) b->DEFFBManDefencePosition_Wait();
+}
+
+void TBAEPlayer::DEFFBManDefencePosition() {
+    if (auto* b = ActionBrain()) b->DEFFBManDefencePosition();
+}
+
+void TBAEPlayer::CallStrike() {
+    if (auto* t = TimelineBrain()) t->CallStrike();
+}
+
+void TBAEPlayer::CallBall() {
+    if (auto* t = TimelineBrain()) t->CallBall();
+}
+
+void TBAEPlayer::CallHitByPitch() {
+    if (auto* t = TimelineBrain()) t->CallHitByPitch();
+}
+
+void TBAEPlayer::BatterWait() {
+    if (auto* b = ActionBrain()) b->BatterWait();
+}
+
+void TBAEPlayer::BatterReady(float fBallTime) {
+    if (m_TBAPlayer) m_TBAPlayer->BatterReady(fBallTime);
+}
+
+void TBAEPlayer::Batter4BallThrowReady() {
+    if (m_TBAPlayer) m_TBAPlayer->Batter4BallThrowReady();
+}
+
+void TBAEPlayer::BatterSwingStart(const Vector3& v3ContactPos) {
+    if (m_TBAPlayer) m_TBAPlayer->BatterSwingStart(v3ContactPos);
+}
+
+void TBAEPlayer::BatterSlahSwingStart(const Vector3& v3ContactPos) {
+    if (m_TBAPlayer) m_TBAPlayer->BatterSlashSwingStart(v3ContactPos);
+}
+
+void TBAEPlayer::BatterBuntStart() {
+    if (m_TBAPlayer) m_TBAPlayer->BatterBuntStart();
+}
+
+void TBAEPlayer::BatterBuntCancel() {
+    if (m_TBAPlayer) m_TBAPlayer->BatterBuntCancel();
+}
+
+void TBAEPlayer::BatterBuntCancelWait(float fDur) {
+    if (m_TBAPlayer) m_TBAPlayer->BatterBuntCancelWait(fDur);
+}
+
+void TBAEPlayer::BuntCancel() {
+    if (m_TBAPlayer) m_TBAPlayer->BuntCancel();
+}
+
+void TBAEPlayer::BuntModeCancel() {
+    if (m_TBAPlayer) m_TBAPlayer->BuntModeCancel();
+}
+
+void TBAEPlayer::BatterBuntHit() {
+    if (m_TBAPlayer) m_TBAPlayer->BatterBuntHit();
+}
+
+float TBAEPlayer::GetHitTiming() { return m_TBAPlayer ? m_TBAPlayer->GetHitTimming() : 0.0f; }
+
+void TBAEPlayer::PitcherThrowStart(PLAYER_MOTION_TYPE ePMType) {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherThrowStart(ePMType);
+}
+
+void TBAEPlayer::PitcherThrow() {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherThrow();
+}
+
+void TBAEPlayer::PitcherThrowEnd() {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherThrowEnd();
+}
+
+void TBAEPlayer::PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType) {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherPracticeThrowWait(fWaitTime, ePMType);
+}
+
+void TBAEPlayer::PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType) {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherPracticeThrowStart(ePMType);
+}
+
+void TBAEPlayer::PitcherPracticeThrow() {
+    if (m_TBAPlayer) m_TBAPlayer->PitcherPracticeThrow();
+}
+
+void TBAEPlayer::CatcherPracticeCatchEnd(float fDur) {
+    if (m_TBAPlayer) m_TBAPlayer->CatcherPracticeCatchEnd(fDur);
+}
+
+void TBAEPlayer::CatcherSighReady() {
+    if (auto* b = ActionBrain()) b->CatcherSighReady();
+}
+
+void TBAEPlayer::CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion) {
+    if (auto* b = ActionBrain()) b->CatcherCatchMotionSatus(ePMotion);
+}
+
+void TBAEPlayer::CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive) {
+    if (auto* b = ActionBrain()) b->CatcherCatchBlendSatus(v2Pos, bActive);
+}
+
+void TBAEPlayer::CatcherCatchWait(float fThrowTime) {
+    if (auto* b = ActionBrain()) b->CatcherCatchWait(fThrowTime);
+}
+
+void TBAEPlayer::Catcher4BallWait(bool bLeft, float fThrowTime) {
+    if (auto* b = ActionBrain()) b->Catcher4BallWait(bLeft, fThrowTime);
+}
+
+RUNNER_LEAD_DIST TBAEPlayer::GetRunnerLeadType() {
+    if (auto* b = ActionBrain()) return b->RUNNER_LEAD_TYPE();
+    return RUNNER_LEAD_DIST::eRLD_B_NONE;
+}
+
+bool TBAEPlayer::RunnerLeadAdjust() {
+    auto* b = ActionBrain();
+    return b ? b->RunnerLeadAdjust() : false;
+}
+
+bool TBAEPlayer::RunnerLeadAddSub(bool bAdd) {
+    auto* b = ActionBrain();
+    return b ? b->RunnerLeadAddSub(bAdd) : false;
+}
+
+void TBAEPlayer::SetRunnerLead(RUNNER_LEAD_DIST eDist) {
+    if (auto* b = ActionBrain()) b->SetRunnerLead(eDist);
+}
+
+void TBAEPlayer::RunnerLeadResetPosition() {
+    if (auto* b = ActionBrain()) b->RunnerLeadResetPosition();
+}
+
+void TBAEPlayer::RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion) {
+    if (auto* b = ActionBrain()) b->RunnerSetPosition(v3Pos, epMotion);
+}
+
+void TBAEPlayer::RunnerLeadSuffle() {
+    if (auto* t = TimelineBrain()) t->RunnerLeadShuffle();
+    else if (auto* b = ActionBrain()) b->RunnerLeadShuffle();
+}
+
+void TBAEPlayer::DirectorRunnerLeadShuffle() {
+    if (m_TBAPlayer) m_TBAPlayer->DirectorRunnerLeadShuffle();
+}
+
+void TBAEPlayer::RunnerHomeReach() {
+    if (auto* b = ActionBrain()) b->RunnerHomeReach();
+}
+
+void TBAEPlayer::RunnerReturn2Dugout(const Vector3& v3TargetPos) {
+    if (auto* b = ActionBrain()) b->RunnerSlowRun(v3TargetPos);
+}
+
+void TBAEPlayer::LeadSlowReturnStart() {
+    if (m_TBAPlayer) m_TBAPlayer->LeadSlowReturnStart();
+}
+
+bool TBAEPlayer::ActiveStealBase(int tLine) {
+    if (auto* t = TimelineBrain()) return t->ActiveStealBase(tLine);
+    if (auto* b = ActionBrain()) return b->ActiveStealBase(tLine);
+    return false;
+}
+
+void TBAEPlayer::NotifyHomeIn() {
+    if (auto* t = TimelineBrain()) t->NotifyHomeIn();
+}
+
+void TBAEPlayer::RunnerInningEnd() {
+    if (auto* t = TimelineBrain()) t->RunnerInningEnd();
+}
+
 bool TBAEPlayer::IS_INFIELDER() const {
     const int role = static_cast<int>(m_PlayerRole);
     return role >= 0 && role <= 5;

@@ -28,12 +28,12 @@
 #include "match/players/SIPLAYER_ROLE.h"
 #include "match/players/TBAECacheObject.h"
 #include "match/players/TBAEObject.h"
+#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBDPlayer.h"
 #include "tables/SIRepositionTBL.h"
 
 namespace ballpark {
 
-class TBAE_BBPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
 class TBE_BBPlayer;
@@ -86,8 +86,79 @@ public:
     bool UpdateLOD();
 
     // ---- forwarding to the brain of the mode
+    // Each passes its arguments to the brain unchanged and returns its answer. The ones marked
+    // "action only" go to the action brain without testing the mode (they are used in action mode
+    // only); every one does nothing (answers 0 or false) when the brain it needs is missing.
+    // Status list and replay: action brain in action mode, nothing in engine mode (except
+    // ClearActionStatus, which goes to the action brain whenever there is one).
     void ClearActionStatus();
     void ClearAllStatus();
+    void ForceClearStatus();
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce);
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce);
+    void DefencePrepare4Replay();
+    void RunnerPrepare4Replay();
+    void DefenceClearReplay();
+    void RunnerClearReplay();
+    // Defence. DEFMoveStop, InfielderBackupStop and DEFFBManDefencePosition_Wait go to the brain of
+    // the mode; InfielderBackupStop is the timeline brain's DefInfielderStop.
+    void DEFMoveStop();
+    void InfielderBackupStop();
+    // A backing-up infielder stops once the catch player has caught the ball.
+    void RecvCatchEventFromCatchPlayer(TBAEPlayer* tCatchPlayer);
+    void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist);
+    void ActionDefenderSlowRun(const Vector3& v3TargetPos);  // action only
+    void ActionDefenderWalk(const Vector3& v3TargetPos);     // action only
+    void DEFFBManDefencePosition_Wait();
+    void DEFFBManDefencePosition();
+    // Umpire calls: timeline brain in engine mode, nothing in action mode.
+    void CallStrike();
+    void CallBall();
+    void CallHitByPitch();
+    // Batter: BatterWait in action mode only; the rest action only.
+    void BatterWait();
+    void BatterReady(float fBallTime);
+    void Batter4BallThrowReady();
+    void BatterSwingStart(const Vector3& v3ContactPos);
+    void BatterSlahSwingStart(const Vector3& v3ContactPos);
+    void BatterBuntStart();
+    void BatterBuntCancel();
+    void BatterBuntCancelWait(float fDur);
+    void BuntCancel();
+    void BuntModeCancel();
+    void BatterBuntHit();
+    float GetHitTiming();
+    // Pitcher: action only.
+    void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType);
+    void PitcherThrow();
+    void PitcherThrowEnd();
+    void PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType);
+    void PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType);
+    void PitcherPracticeThrow();
+    // Catcher: the practice catch action only; the rest in action mode only.
+    void CatcherPracticeCatchEnd(float fDur);
+    void CatcherSighReady();
+    void CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion);
+    void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive);
+    void CatcherCatchWait(float fThrowTime);
+    void Catcher4BallWait(bool bLeft, float fThrowTime);
+    // Runner: the lead steps, the scripted positions, the home reach and the way to the dugout in
+    // action mode only; RunnerLeadSuffle and ActiveStealBase by mode; DirectorRunnerLeadShuffle and
+    // LeadSlowReturnStart action only; NotifyHomeIn and RunnerInningEnd in engine mode only.
+    RUNNER_LEAD_DIST GetRunnerLeadType();
+    bool RunnerLeadAdjust();
+    bool RunnerLeadAddSub(bool bAdd);
+    void SetRunnerLead(RUNNER_LEAD_DIST eDist);
+    void RunnerLeadResetPosition();
+    void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion);
+    void RunnerLeadSuffle();
+    void DirectorRunnerLeadShuffle();
+    void RunnerHomeReach();
+    void RunnerReturn2Dugout(const Vector3& v3TargetPos);
+    void LeadSlowReturnStart();
+    bool ActiveStealBase(int tLine);
+    void NotifyHomeIn();
+    void RunnerInningEnd();
 
     // ---- properties
     uint64_t PLAYER_KEY() const { return m_ulPlayerKey; }
@@ -199,6 +270,10 @@ public:
     Vector3 GetRepositionData(PLAYER_MOTION_TYPE ePMType) const;
 
 private:
+    // The brain of the mode: the action brain in action mode, the timeline brain in engine mode;
+    // none in the other mode or when it is missing.
+    TBAE_BBPlayer* ActionBrain() const;
+    TBE_BBPlayer* TimelineBrain() const;
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
     void ReleaseBodyToPool();
     bool IsLeftDefender() const;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "foundation/Engine.h"
+#include "match/players/BASE_ROLE.h"
 #include "match/team/RUNNER_TYPE.h"
 
 namespace ballpark {
@@ -23,6 +24,9 @@ public:
     bool RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
     // Whether that slot is occupied (false outside 0-3).
     bool IsExistRunner(RUNNER_TYPE slot) const;
+    // Whether a throw to the base can make a force out: first when a player is bound for or on
+    // first, second when that holds and one is bound for or on second, and so on down to home.
+    bool CalcforceOutBase(BASE_ROLE eBRole) const;
     bool IS_ACTIVE_STEALBASE() const { return m_bActiveStealBase; }
     void IS_ACTIVE_STEALBASE(bool value) { m_bActiveStealBase = value; }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/Engine.h"
 #include "match/players/TBAECacheObject.h"
+#include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TEAM_TYPE.h"
 
@@ -37,6 +38,12 @@ public:
     const Vector3& CatchPosition() const { return m_v3CatchPosition; }
     void CatchPosition(const Vector3& value) { m_v3CatchPosition = value; }
 
+    // The side's base cover men and relay man.
+    TBAEBasePlayerManager* BASE_MANAGER() { return &m_BaseManager; }
+    const TBAEBasePlayerManager* BASE_MANAGER() const { return &m_BaseManager; }
+    // The fielder registered as relay man, or none.
+    TBAEPlayer* GetRelayPlayer() const { return m_BaseManager.RELEAY_PLAYER(); }
+
     // Runners on base, the batter not counted.
     int32_t CalcRunnerCountExceptBatter() const;
 
@@ -44,6 +51,7 @@ private:
     TEAM_TYPE m_eTeamType = TEAM_TYPE::eTM_AWAY;
     int32_t m_TotalScore = 0;
     TBAERunnerManager m_AttackRunner;
+    TBAEBasePlayerManager m_BaseManager;
     TBAEPlayer* m_CurrPitcher = nullptr;
     TBAEPlayer* m_CurrBatter = nullptr;
     Vector3 m_v3CatchPosition = Vector3::zero();

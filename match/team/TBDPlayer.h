@@ -1,9 +1,10 @@
 #pragma once
-// TBDPlayer: the match data of one player: the player card (and, later, the fielding AI stats).
+// TBDPlayer: the match data of one player: the player card and the fielding AI stats.
 // (Least form: the card reference; the team play work fills this class in place.)
 #include "cards/PlayerCard.h"
 #include "foundation/Engine.h"
 #include "match/players/TBAECacheObject.h"
+#include "match/team/AIStat.h"
 
 namespace ballpark {
 
@@ -21,9 +22,13 @@ public:
     // The card of the match player; not owned.
     PlayerCard* PLAYER_CARD() const { return m_PlayerCard; }
     void PLAYER_CARD(PlayerCard* card) { m_PlayerCard = card; }
+    // The fielding AI stats of the match player.
+    AIStat& AI_STAT() { return m_AIStat; }
+    const AIStat& AI_STAT() const { return m_AIStat; }
 
 private:
     PlayerCard* m_PlayerCard = nullptr;
+    AIStat m_AIStat;
 };
 
 }  // namespace ballpark
