@@ -10,6 +10,7 @@
 
 #include "engine/random/SystemRandom.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "support/tables/TBLDamage.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
 #include "tables/SISystemStringTBL.h"
@@ -21,38 +22,8 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Cut versions (every length up to 48 bytes, then some) and mutated ones.
-std::vector<Bytes> Damaged(const Bytes& file, engine::SystemRandom& rng) {
-    std::vector<Bytes> variants;
-    for (std::size_t n = 0; n < file.size() && n < 48; ++n) variants.emplace_back(file.begin(), file.begin() + n);
-    for (int i = 0; i < 16 && !file.empty(); ++i) {
-        const std::size_t n = static_cast<std::size_t>(rng.Next(static_cast<int>(file.size())));
-        variants.emplace_back(file.begin(), file.begin() + n);
-    }
-    const Bytes inserts[] = {{0xE3, 0x86, 0x8D}, {'\n'}, {'\r'}, {0xFF}, {0x80}, {0xFF, 0xFF, 0xFF, 0x7F}, {'-'}, {0}};
-    for (int i = 0; i < 96; ++i) {
-        Bytes v = file;
-        const int edits = 1 + rng.Next(3);
-        for (int e = 0; e < edits; ++e) {
-            const std::size_t at = v.empty() ? 0 : static_cast<std::size_t>(rng.Next(static_cast<int>(v.size())));
-            switch (rng.Next(3)) {
-                case 0:
-                    if (!v.empty()) v[at] = static_cast<std::uint8_t>(rng.Next(256));
-                    break;
-                case 1: {
-                    const Bytes& insert = inserts[rng.Next(8)];
-                    v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), insert.begin(), insert.end());
-                    break;
-                }
-                default:
-                    if (!v.empty()) v.erase(v.begin() + static_cast<std::ptrdiff_t>(at));
-                    break;
-            }
-        }
-        variants.push_back(std::move(v));
-    }
-    return variants;
-}
+// Cut versions (every length up to 48 bytes, then some) and 96 mutated ones.
+std::vector<Bytes> Damaged(const Bytes& file, engine::SystemRandom& rng) { return TBLDamagedVariants(file, rng, 96); }
 
 // Runs a load; true when it loaded, false when it failed with a TBLLoadError naming `name`.
 void ExpectLoadsOrNamesTable(const std::function<void()>& load, const std::string& name, const std::string& what) {

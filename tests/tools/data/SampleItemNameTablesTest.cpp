@@ -34,6 +34,7 @@
 #include "tables/SIRegionNameTBL.h"
 #include "tables/SITeamTBL.h"
 #include "tables/StringChatModTBL.h"
+#include "support/tables/ShippedTablesTest.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 #include "ui/custom/PlayerCostumeData.h"
@@ -41,27 +42,8 @@
 namespace ballpark {
 namespace {
 
-const std::string kAssets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-
-class SampleItemNameTablesTest : public testing::Test {
+class SampleItemNameTablesTest : public ShippedTablesTest {
 protected:
-    static void SetUpTestSuite() {
-        source = std::make_unique<TBLFolderSource>(kAssets, false);
-        use = std::make_unique<ScopedTBLSource>(*source);
-        tables = std::make_unique<TBLManager>();
-        ASSERT_TRUE(tables->Initilaize(false));
-    }
-    static void TearDownTestSuite() {
-        tables.reset();
-        use.reset();
-        source.reset();
-    }
-    template <class T>
-    static T& Table(TBL id) {
-        T* table = tables->GetTable<T>(id);
-        EXPECT_NE(table, nullptr) << static_cast<int>(id);
-        return *table;
-    }
     static bool HasPart(std::uint32_t id) {
         const SI_PARTS_ITEM_INFO* part = nullptr;
         return Table<SIPlayerPartsItemTBL>(TBL::ETBL_SIPLAYER_PARTSITEM).FindFromTBL(id, part);
@@ -81,15 +63,7 @@ protected:
         }
         EXPECT_TRUE(any) << what << ": group " << groupID << " has no part";
     }
-
-    static std::unique_ptr<TBLFolderSource> source;
-    static std::unique_ptr<ScopedTBLSource> use;
-    static std::unique_ptr<TBLManager> tables;
 };
-std::unique_ptr<TBLFolderSource> SampleItemNameTablesTest::source;
-std::unique_ptr<ScopedTBLSource> SampleItemNameTablesTest::use;
-std::unique_ptr<TBLManager> SampleItemNameTablesTest::tables;
-
 TEST_F(SampleItemNameTablesTest, ItemsLeadToTheirPartsGroupsEffectsAndTexts) {
     const SIItemTBL::ItemList& items = SIItemTBL::m_ItemList();
     ASSERT_GT(items.Count(), 100);

@@ -38,42 +38,14 @@
 #include "tables/SITeamTBL.h"
 #include "tables/SITeamUIColorTBL.h"
 #include "tables/SIUniformTBL.h"
+#include "support/tables/ShippedTablesTest.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 
 namespace ballpark {
 namespace {
 
-const std::string kAssets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-
-class SampleTeamTablesTest : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        source = std::make_unique<TBLFolderSource>(kAssets, false);
-        use = std::make_unique<ScopedTBLSource>(*source);
-        tables = std::make_unique<TBLManager>();
-        ASSERT_TRUE(tables->Initilaize(false));
-    }
-    static void TearDownTestSuite() {
-        tables.reset();
-        use.reset();
-        source.reset();
-    }
-    template <class T>
-    static T& Table(TBL id) {
-        T* table = tables->GetTable<T>(id);
-        EXPECT_NE(table, nullptr) << static_cast<int>(id);
-        return *table;
-    }
-
-    static std::unique_ptr<TBLFolderSource> source;
-    static std::unique_ptr<ScopedTBLSource> use;
-    static std::unique_ptr<TBLManager> tables;
-};
-
-std::unique_ptr<TBLFolderSource> SampleTeamTablesTest::source;
-std::unique_ptr<ScopedTBLSource> SampleTeamTablesTest::use;
-std::unique_ptr<TBLManager> SampleTeamTablesTest::tables;
+class SampleTeamTablesTest : public ShippedTablesTest {};
 
 TEST_F(SampleTeamTablesTest, EveryWorldTeamHasTwoLineUpsAndStaffsWithEveryHand) {
     const auto& cards = Table<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL);
