@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -61,8 +63,15 @@ PLAYER_MOTION_TYPE TBAEPlayer::CalcNextMotion(PLAYER_MOTION_TYPE) const { return
 
 PLAYER_MOTION_TYPE TBAEPlayer::CalcNextMotion() const { return NextMotionOf(LAST_MOTION()); }
 
-void TBAEPlayer::CheckAttachBall(PLAYER_MOTION_TYPE) {
-    // The ball manager's attach of a throwing motion joins here once the ball objects exist.
+void TBAEPlayer::CheckAttachBall(PLAYER_MOTION_TYPE ePMotionType) {
+    // Outside a match scene there is no ball manager and nothing to hold.
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    if (!balls) return;
+    if (IsThrowMotion(ePMotionType)) {
+        balls->DestroyAndAttachBall(this, E_ATTACH_TYPE::eAT_THROW);
+    } else if (ePMotionType == PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01) {
+        balls->DestroyAndAttachBall(this, E_ATTACH_TYPE::eAT_NORMAL);
+    }
 }
 
 float TBAEPlayer::CalcDEFMotionRatio() const {

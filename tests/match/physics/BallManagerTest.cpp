@@ -276,3 +276,37 @@ TEST_F(BallManagerTest, StreakTrailsTheBallByATenthOfASecond) {
 
 }  // namespace
 }  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+// The player's ball check: a throwing motion takes the ball into the hand, the pitcher's entrance
+// motion holds it, any other motion leaves it where it is.
+TEST_F(BallManagerTest, PlayingAThrowingMotionTakesTheBall) {
+    Pitch();
+    R27_GLOBAL::PS_BALLMAMANAGER(std::move(balls));
+    PLAYER_MOTION_TYPE throwing = PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01;
+    for (PLAYER_MOTION_TYPE m : Enum<PLAYER_MOTION_TYPE>::GetValues()) {
+        if (TBAEPlayer::IsThrowMotion(m)) {
+            throwing = m;
+            break;
+        }
+    }
+    ASSERT_TRUE(TBAEPlayer::IsThrowMotion(throwing));
+    const struct {
+        PLAYER_MOTION_TYPE motion;
+        bool holds;
+    } cases[] = {{throwing, true}, {PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01, true}, {PLAYER_MOTION_TYPE::ePMT_DC_RUNSTOP, false}};
+    // One player a case, all alive to the end: the manager remembers who holds the ball.
+    TBAEPlayer players[std::size(cases)];
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(Enum<PLAYER_MOTION_TYPE>::ToString(cases[i].motion));
+        players[i].PlayAnimation(cases[i].motion, 0.0f);
+        EXPECT_EQ(players[i].IsBallAttached(), cases[i].holds);
+        R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAllBall();
+    }
+    R27_GLOBAL::PS_BALLMAMANAGER(nullptr);
+}
+
+}  // namespace
+}  // namespace ballpark::test
