@@ -1,6 +1,7 @@
 #include "presentation/MOTION_CONVERT.h"
 
 #include "foundation/R27_GLOBAL.h"
+#include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/TBLManager.h"
@@ -76,18 +77,82 @@ int32_t MOTION_CONVERT::CHECK_D_STAT_MOTION(PLAYER_MOTION_TYPE ePMotion) {
 
 const SIAnimationNameTBL* MOTION_CONVERT::s_AnimationTable = nullptr;
 
+bool MOTION_CONVERT::PositionTypeOf(PITCHER_HAND eHand, MOTION_POSTYPE& eMPosType) {
+    switch (eHand) {
+        case PITCHER_HAND::ePH_RP_SIDE:
+        case PITCHER_HAND::ePH_LP_SIDE: eMPosType = MOTION_POSTYPE::eMP_PITCHER_SIDE; return true;
+        case PITCHER_HAND::ePH_RP_UNDER:
+        case PITCHER_HAND::ePH_LP_UNDER: eMPosType = MOTION_POSTYPE::eMP_PITCHER_UNDER; return true;
+        default: return false;
+    }
+}
+
+int32_t MOTION_CONVERT::OverrideMotion(MOTION_POSTYPE eMPosType, int32_t ePMotion) {
+    const int32_t k = ePMotion - 400000;
+    if (k < 0 || k > 7) return ePMotion;
+    return (eMPosType == MOTION_POSTYPE::eMP_PITCHER_UNDER ? 2000008 : 2000000) + k;
+}
+
+namespace {
+
+// The clip id of a motion after the arm-angle replacement of the card's pitcher hand.
+int32_t HandClip(const TBAEPlayer& player, int32_t id) {
+    const PlayerCard* card = player.PLAYER_CARD();
+    MOTION_POSTYPE type = MOTION_POSTYPE::eMP_PITCHER_OVER;
+    if (card && MOTION_CONVERT::PositionTypeOf(card->GetPitcherHand(), type))
+        return MOTION_CONVERT::OverrideMotion(type, id);
+    return id;
+}
+
+}  // namespace
+
+Vector3 MOTION_CONVERT::GetThrowPosition(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE motionType) {
+    if (!tPlayer) return Vector3::zero();
+    const SIThrowCatchTBL* table = PlayerTables::ThrowCatch();
+    const int32_t id = HandClip(*tPlayer, tPlayer->GetMotionData(motionType));
+    const SIThrowCatchData* row = nullptr;
+    if (!table || !table->FindFromTBL(id, row) || !row) return Vector3::zero();
+    const PlayerCard* card = tPlayer->PLAYER_CARD();
+    return card && card->IS_LEFT_PITCHER() ? row->v3LPos : row->v3RPos;
+}
+
 float MOTION_CONVERT::GetMotionTime(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE ePMType) {
     if (!tPlayer) return 0.0f;
+    const PlayerCard* card = tPlayer->PLAYER_CARD();
+    PLAYER_MOTION_TYPE motion = ePMType;
+    float ratio = 1.0f;
+    bool swapped = false;
+    if (card && card->IS_LEFT_DEFENDER()) {
+        switch (static_cast<int>(ePMType)) {
+            case 104: case 105: case 108: case 109:  // mirrored pick-offs keep their speed
+                motion = CheckSWAPMotion(ePMType);
+                swapped = true;
+                break;
+            case 199: case 201: case 202: case 204:  // mirrored base-catch tags
+                motion = CheckSWAPMotion(ePMType);
+                ratio = tPlayer->CalcDEFMotionRatio();
+                swapped = true;
+                break;
+            default: break;
+        }
+    }
+    if (!swapped && CHECK_D_STAT_MOTION(ePMType)) ratio = tPlayer->CalcDEFMotionRatio();
+
+    int32_t id = tPlayer->GetMotionData(motion);
+    if (tPlayer->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_PITCHER) id = HandClip(*tPlayer, id);
+    if (ePMType == PLAYER_MOTION_TYPE::ePMT_B_READY && card) {
+        if (card->COSTUME_INFO()->m_FormType == 1) return 0.733f;
+        if (card->COSTUME_INFO()->m_FormType == 2) return 1.0f;
+    }
+
     const SIAnimationNameTBL* table = s_AnimationTable;
     if (!table) {
         TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
         table = tables ? tables->GetTable<SIAnimationNameTBL>(TBL::eTBL_SIANIMATION_NAME_TBL) : nullptr;
     }
     const SIAnimationNameData* row = nullptr;
-    if (!table || !table->FindFromAnimIDTBL(tPlayer->GetMotionData(ePMType), row) || !row) return 0.0f;
-    float time = row->Length * (1.0f - row->StartRate);
-    if (CHECK_D_STAT_MOTION(ePMType)) time *= tPlayer->CalcDEFMotionRatio();
-    return time;
+    if (!table || !table->FindFromAnimIDTBL(id, row) || !row) return 0.0f;
+    return ratio * (row->Length - row->Length * row->StartRate);
 }
 
 }  // namespace ballpark

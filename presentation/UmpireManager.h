@@ -1,7 +1,12 @@
 #pragma once
 // The umpires, TINFO::UP_MANAGER().
 // (Least form: the presentation work fills this class in place.)
+#include <utility>
+#include <vector>
+
 #include "foundation/Engine.h"
+#include "match/players/BASE_ROLE.h"
+#include "presentation/UMPIRE_JUDGE_TYPE.h"
 
 namespace ballpark {
 
@@ -9,6 +14,14 @@ class UmpireManager {
 public:
     UmpireManager() = default;
     virtual ~UmpireManager() = default;
+
+    // The umpire in charge of the base turns toward it and makes the call.
+    // (Least form: the calls are kept, oldest first.)
+    void UmpireJudge(BASE_ROLE bRole, UMPIRE_JUDGE_TYPE eUJType) { m_Judges.emplace_back(bRole, eUJType); }
+    const std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>>& JUDGES() const { return m_Judges; }
+
+private:
+    std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>> m_Judges;
 };
 
 }  // namespace ballpark

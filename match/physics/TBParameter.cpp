@@ -4,14 +4,18 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "engine/random/Random.h"
+#include "engine/text/Format.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/THROW_COURSE.h"
 #include "match/players/PitchingMath.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/realtime/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "tables/SIBallCourseTBL.h"
@@ -156,6 +160,11 @@ void TBParameter::ChoosePitchType(TBAEPlayer& pitcher, bool warn) {
     }
 }
 
+Vector3 TBParameter::ReleasePoint(TBAEPlayer& pitcher, PLAYER_MOTION_TYPE ePMotion) {
+    pitcher.CalcPitcherThrowPos(false);
+    return ePMotion == PLAYER_MOTION_TYPE::ePMT_P_THROW_1 ? pitcher.THROW_POS1() : pitcher.THROW_POS2();
+}
+
 Quaternion TBParameter::AimRotation(const Vector3& aimPoint, const Vector2& target) {
     return Quaternion::LookRotation(Vector3(target.x, target.y, 0.0f) - aimPoint, Vector3::up());
 }
@@ -211,8 +220,7 @@ void TBParameter::CalcThrow(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLA
     float power = 0.0f;
     m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
     m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
-    const Vector3 release = PitchingMath::CalcPitcherThrowPos(P);  // both release points are this one
-    (void)ePMotion;
+    const Vector3 release = ReleasePoint(P, ePMotion);
     m_v3ThrowPos = release;
     BuildPath(release, kAimPoint.y, bCornerRandom);
 }
@@ -236,8 +244,7 @@ void TBParameter::CalcThrowForTutorial(TBAEPlayInfo& playInfo, const Vector2& v2
     float power = 0.0f;
     m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
     m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
-    (void)ePMotion;
-    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    m_v3ThrowPos = ReleasePoint(P, ePMotion);
     BuildPath(m_v3ThrowPos, kAimPoint.y, false);
 }
 
@@ -261,8 +268,7 @@ void TBParameter::CalcThrowRTPlayBuild(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYP
     float power = 0.0f;
     m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
     m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
-    (void)ePMotion;
-    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    m_v3ThrowPos = ReleasePoint(P, ePMotion);
     BuildPath(m_v3ThrowPos, kAimPoint.y, false);
 }
 
@@ -282,8 +288,7 @@ void TBParameter::CalcThrowRTPlayRecv(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE
     m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, m_PitcherRelease, false, power, m_fBAllKM);
     m_fOrigSecPrtMeter = m_fSecPrtMeter;
     m_fBallQuality = PitchingMath::CalcBallQuality(P, m_PitcherRelease, m_BallTypeID);
-    (void)ePMotion;
-    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    m_v3ThrowPos = ReleasePoint(P, ePMotion);
     BuildPath(m_v3ThrowPos, kAimPoint.y, false);
 }
 
@@ -299,8 +304,7 @@ void TBParameter::CalcPracticeThrow(TBAEPlayInfo& playInfo, PLAYER_MOTION_TYPE e
     float power = 0.0f;
     m_fSecPrtMeter = PitchingMath::CalcBallSpeed(P, m_BallData, PITCHER_RELEASE::ePR_NICE, true, power, m_fBAllKM);
     m_fBallQuality = PitchingMath::CalcBallQuality(P, PITCHER_RELEASE::ePR_NICE, m_BallTypeID);
-    (void)ePMotion;
-    m_v3ThrowPos = PitchingMath::CalcPitcherThrowPos(P);
+    m_v3ThrowPos = ReleasePoint(P, ePMotion);
     BuildPath(m_v3ThrowPos, kAimPoint.y, false);
 }
 
@@ -395,6 +399,80 @@ void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayer* p
     BuildPath(release, kAimYFromMsg, false);
 }
 
+void TBParameter::RebuildThrow(const TBAEPlayer& player, PLAYER_MOTION_TYPE ePMotion) {
+    if (!m_BallData) throw std::logic_error("TBParameter::RebuildThrow: no stored pitch to rebuild");
+    const Vector3 release = ReleasePoint(const_cast<TBAEPlayer&>(player), ePMotion);
+    BuildPath(release, kAimPoint.y, false);
+}
+
+// ---------------------------------------------------------------- home-run derby
+
+const SIBallData* TBParameter::CalcDerbyBallType(const TBAEPlayer& pitcher, DB_BALL_TYPE eBallType) {
+    const PlayerCard* card = pitcher.PLAYER_CARD();
+    const int hand = card ? static_cast<int>(card->GetPitcherHand()) : 0;
+    static constexpr int kPrefix[] = {101, 102, 103, 201, 202, 203};
+    const int prefix = hand >= 1 && hand <= 5 ? kPrefix[hand] : 101;
+    const std::string id = Format("{0}000{1}", prefix, static_cast<int>(eBallType) + 1);
+    return FindBallData(std::stoi(id));
+}
+
+float TBParameter::CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED eSpeed, float& fThrowPower,
+                                      float& fKM) {
+    // Metres per hour.
+    const float low = ballData.m_fMinSpeed * 1000.0f;
+    const float third = (ballData.m_fMaxSpeed - ballData.m_fMinSpeed) * 0.333f * 1000.0f;
+    float speed = 0.0f;
+    switch (eSpeed) {
+        case DB_BALL_SPEED::eDBS_NORMAL: speed = Random::Range(low + third, low + 2.0f * third); break;
+        case DB_BALL_SPEED::eDBS_SLOW: speed = Random::Range(low, low + third); break;
+        case DB_BALL_SPEED::eDBS_FAST: speed = Random::Range(low + 2.0f * third, low + 3.0f * third); break;
+        default: speed = Random::Range(0.0f, 0.0f); break;
+    }
+    fKM = speed * 0.001f;
+    fThrowPower = speed * 300.0f / 160000.0f;
+    // No speed, no flight: the pitch would never arrive.
+    if (speed <= 0.0f) throw std::runtime_error("derby pitch: no speed for this ball and band");
+    float flight = 18.3f / (speed / 3600.0f);
+    const TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) flight *= 1.7f;
+    return flight;
+}
+
+float TBParameter::CalcDerbyBallQuality(DB_BALL_SPEED eSpeed) {
+    switch (eSpeed) {
+        case DB_BALL_SPEED::eDBS_NORMAL: return Random::Range(0.3f, 0.7f);
+        case DB_BALL_SPEED::eDBS_SLOW: return Random::Range(0.2f, 0.5f);
+        default: return Random::Range(0.5f, 0.9f);
+    }
+}
+
+void TBParameter::CalcThrowForDerby(TBAEPlayInfo& playInfo, TBAEPlayer& pitcher, const Vector2& v2AimPos,
+                                    PLAYER_MOTION_TYPE ePMotion, const DERBY_PARAM& derbyParam) {
+    m_v2PitchPos = v2AimPos;
+    const SIBallData* ball = CalcDerbyBallType(pitcher, derbyParam.eDBallType);
+    if (!ball) throw std::runtime_error("derby pitch: no ball data for the derby pitch");
+    m_BallData = ball;
+    m_BallType = static_cast<int>(derbyParam.eDBallType);
+    m_BallTypeID = static_cast<int>(ball->m_UID);
+    if (TBAEPlayer* batter = Batter(playInfo); batter && batter->PLAYER_CARD())
+        batter->PLAYER_CARD()->AddPitchAdaptationCount(m_BallType);
+    THROW_COURSE course = THROW_COURSE::eTC_C;
+    switch (derbyParam.eDThrowPosType) {
+        case DB_TPOS_TYPE::eDTT_CENTER: course = PitchingMath::CalcPitcherThrowCourse(CALC_THROW_METHOD::eCTM_STRIKE); break;
+        case DB_TPOS_TYPE::eDTT_CORNER:
+        case DB_TPOS_TYPE::eDTT_RANDON: course = PitchingMath::CalcPitcherThrowCourse(CALC_THROW_METHOD::eCTM_AUTO); break;
+        default: break;
+    }
+    m_PitcherRelease = PITCHER_RELEASE::ePR_PERFECT;
+    m_v2PitchPos = XY(PitchingMath::CalcPitchingPositionByConner2(course, 4, PITCHER_RELEASE::ePR_PERFECT,
+                                                                  PITCHER_THROWPOS_TYPE::ePTT_INSIDE));
+    float power = 0.0f;
+    m_fSecPrtMeter = CalcDerbyBallSpeed(*ball, derbyParam.eDBallSpeed, power, m_fBAllKM);
+    m_fBallQuality = CalcDerbyBallQuality(derbyParam.eDBallSpeed);
+    const Vector3 release = ReleasePoint(pitcher, ePMotion);
+    BuildPath(release, kAimPoint.y, false);
+}
+
 // ---------------------------------------------------------------- AI and release
 
 void TBParameter::RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, int& ballTypeID) {
@@ -404,6 +482,22 @@ void TBParameter::RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, i
     slot = card.GetPitchingBallType();
     ballTypeID = PitchingMath::CalcPitcherPitchType(P, static_cast<PLAYER_PITCH>(slot));
     if (ballTypeID < 1) ballTypeID = PitchingMath::Calc1stPitcherPitchType(P);
+}
+
+void TBParameter::BuildAIThrowParam(uint8_t leagueLevel, TBAEPlayInfo& playInfo) {
+    TBAEPlayer& P = Pitcher(playInfo);
+    QRB9_AI::CalcAIPitchingBallType(leagueLevel, P, m_BallType, m_BallTypeID);
+    m_PitcherRelease = QRB9_AI::CalcAIPitherRelease(leagueLevel);
+    m_v2AdjustPos = QRB9_AI::CalcAIPitchingPosition(leagueLevel, playInfo);
+}
+
+void TBParameter::BuildDefaultBallType(const TBAEPlayer& pitcher, int orderIndex) {
+    if (m_BallTypeID >= 0) return;
+    const PlayerCard* card = pitcher.PLAYER_CARD();
+    if (!card) throw std::invalid_argument("TBParameter::BuildDefaultBallType: the pitcher has no card");
+    const NM_PITCHING_STYLE& style = card->PITCHING_STYLE();
+    m_BallType = style.GetPitchByOrder(orderIndex);
+    m_BallTypeID = style.m_Pitch[static_cast<std::size_t>(m_BallType)];
 }
 
 Vector2 TBParameter::RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITCHER_RELEASE release) {

@@ -16,6 +16,9 @@
 #include "match/framework/AIBuildParam.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/BBSpline.h"
+#include "match/physics/DB_BALL_SPEED.h"
+#include "match/physics/DB_BALL_TYPE.h"
+#include "match/physics/DB_TPOS_TYPE.h"
 #include "match/physics/PITCHER_RELEASE.h"
 #include "match/players/CALC_THROW_METHOD.h"
 #include "match/players/PLAYER_MOTION_TYPE.h"
@@ -56,6 +59,13 @@ struct TBE_TBPARAM {
     bool operator==(const TBE_TBPARAM&) const = default;
 };
 
+// The settings of a home-run-derby pitch: where it is aimed, which pitch, which speed band.
+struct DERBY_PARAM {
+    DB_TPOS_TYPE eDThrowPosType = DB_TPOS_TYPE::eDTT_CENTER;
+    DB_BALL_TYPE eDBallType = DB_BALL_TYPE::eDBT_4SIM;
+    DB_BALL_SPEED eDBallSpeed = DB_BALL_SPEED::eDBS_NORMAL;
+};
+
 class TBParameter {
 public:
     TBParameter();
@@ -84,7 +94,24 @@ public:
     void CalcThrowFromMsg(const TBE_TBPARAM& param);
     void CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayer* pitcher);
 
+    // Rebuilds only the path of the stored pitch for a playback pitcher: his release point for the
+    // pitch motion, the stored ball data, quality and target. Needs a stored pitch (std::logic_error).
+    void RebuildThrow(const TBAEPlayer& player, PLAYER_MOTION_TYPE ePMotion);
+    // The home-run-derby pitch: the derby pitch at the aimed point, released perfectly, its speed and
+    // quality from the derby bands.
+    void CalcThrowForDerby(TBAEPlayInfo& playInfo, TBAEPlayer& pitcher, const Vector2& v2AimPos,
+                           PLAYER_MOTION_TYPE ePMotion, const DERBY_PARAM& derbyParam);
+    // The ball-data row of a derby pitch for the pitcher's hand; none when the table lacks it.
+    static const SIBallData* CalcDerbyBallType(const TBAEPlayer& pitcher, DB_BALL_TYPE eBallType);
+    // The flight time of a derby pitch drawn in its speed band; also the throw power and km/h.
+    static float CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED eSpeed, float& fThrowPower, float& fKM);
+    static float CalcDerbyBallQuality(DB_BALL_SPEED eSpeed);
+
     void RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, int& ballTypeID);
+    // The computer pitcher's pitch for a league level: slot, type id, release and aimed point.
+    void BuildAIThrowParam(uint8_t leagueLevel, TBAEPlayInfo& playInfo);
+    // Without a chosen pitch: the pitch of the pitcher's style at that order and its id.
+    void BuildDefaultBallType(const TBAEPlayer& pitcher, int orderIndex);
     Vector2 RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITCHER_RELEASE release);
     PITCHER_RELEASE CalcPitcherRelease(TBAEPlayInfo& playInfo);
     PITCHER_RELEASE UpdatePitherRelease(TBAEPlayInfo& playInfo);
@@ -146,6 +173,7 @@ public:
     void PHAND_POS(const Vector2& value) { m_v2PitcherHandPos = value; }
     const Vector3& FIN_POS() const { return m_v3FinPos; }
     const Vector3& LAST_POS() const { return m_v3LastPos; }
+    void LAST_POS(const Vector3& value) { m_v3LastPos = value; }
     float ZTIME() const { return m_fZTime; }
     float FIN_TIME() const { return m_fFinTime; }
     int THROW_TIME() const { return m_ThrowStartTime; }
@@ -181,7 +209,10 @@ public:
 private:
     static TBAEPlayer& Pitcher(TBAEPlayInfo& playInfo);
     static TBAEPlayer* Batter(TBAEPlayInfo& playInfo);
-    // Pitch type of step 1: the ball-mix draw, the first pitch when the slot is empty.
+    // Release point R of a pitch motion: the first release point for the first throw motion, else
+    // the second (computed once per pitcher).
+    static Vector3 ReleasePoint(TBAEPlayer& pitcher, PLAYER_MOTION_TYPE ePMotion);
+    // Pitch type of the first step: the ball-mix draw, the first pitch when the slot is empty.
     void ChoosePitchType(TBAEPlayer& pitcher, bool warn);
     // The ball-data row of a type id, or null.
     static const SIBallData* FindBallData(int ballTypeID);

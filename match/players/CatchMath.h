@@ -1,7 +1,8 @@
 #pragma once
-// CatchMath: the fielder's catch judgements on a batted ball and the motions around a catch. The
-// operations belong to the fielder (TBAEPlayer, always the first argument) and keep no state.
-// (So far: the catch-motion fits, the pitcher's pick-up test and the end motion of a throw.)
+// CatchMath: the static helpers around a catch: the catch-motion fits, the pitcher's pick-up test
+// and the end motion of a throw. The operations belong to the fielder (TBAEPlayer, always the first
+// argument) and keep no state. The judgements themselves are members of TBAEPlayer
+// (TBAEPlayerCatch.cpp) and call these.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "match/players/AI_COMMAND.h"

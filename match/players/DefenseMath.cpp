@@ -11,6 +11,7 @@
 #include "match/physics/BBMath.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDPlayer.h"
@@ -333,6 +334,25 @@ float DefenseMath::CalcThrowWaitTIme2Base(TBAEPlayer& player, BASE_ROLE bRole, P
     eMotion = CalcThrowMotion(player, bRole, target, dist);
     const float wait = CalcRunTime2MyBase(*baseman) - MotionLength(player, eMotion);
     return wait > 0.0f ? wait : 0.0f;
+}
+
+float DefenseMath::CalcThrowWaitTime2Player(TBAEPlayer& player, DEFENSE_ROLE eDRole, PLAYER_MOTION_TYPE& eMotion) {
+    TBAETeam* team = player.PLAYER_TEAM();
+    TBAEPlayer* receiver = team ? team->GetDefenceLineup(eDRole) : nullptr;
+    if (!receiver) {
+        eMotion = PMT::ePMT_NONE;
+        return 0.0f;
+    }
+    const Vector3 target = receiver->GetPosition();
+    eMotion = CalcThrowMotion(player, receiver->BaseRole(), target, Vector3::Distance(player.GetPosition(), target));
+    const float length = MotionLength(player, eMotion);
+    return length > 0.0f ? length : 0.0f;
+}
+
+float DefenseMath::CalcRunnerReachRateByBallCatch(TBAEPlayer& player, float fDist) {
+    if (player.USE_TBE()) return 0.0f;
+    const TBAE_BBPlayer* brain = player.TBA_PLAYER();
+    return brain ? brain->CalcRunnerReachRateByBallCatch(fDist) : 0.0f;
 }
 
 // ---------------------------------------------------------------- motion moves

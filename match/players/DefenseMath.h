@@ -12,6 +12,7 @@
 #include "match/players/BASE_REACH_RESULT.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/team/DEFENSE_ROLE.h"
 #include "match/team/SI_PLAYER_AI_STAT.h"
 
 namespace ballpark {
@@ -78,6 +79,11 @@ public:
                                                             const Vector3& v3ThrowPos, const Vector3& v3RelayPos,
                                                             BASE_ROLE eBRole, float& fTime);
     static float CalcThrowWaitTIme2Base(TBAEPlayer& player, BASE_ROLE bRole, PLAYER_MOTION_TYPE& eMotion);
+    // The length of the throw motion toward the fielder of a defence role (his base role, his
+    // position, the distance to him), floored at 0; without such a fielder motion ePMT_NONE and 0.
+    static float CalcThrowWaitTime2Player(TBAEPlayer& player, DEFENSE_ROLE eDRole, PLAYER_MOTION_TYPE& eMotion);
+    // The action brain's reach rate for a distance; 0 in engine mode or without an action brain.
+    static float CalcRunnerReachRateByBallCatch(TBAEPlayer& player, float fDist);
 
     // ---- motion moves
     static Vector3 CalcMotionMovePosition(TBAEPlayer& player, const Vector3& v3Target, PLAYER_MOTION_TYPE eMotion,

@@ -77,17 +77,7 @@ Vector3 PitchingMath::ReleasePointFromOffset(const Vector3& handOffset) {
 }
 
 Vector3 PitchingMath::CalcPitcherThrowPos(const TBAEPlayer& player) {
-    Vector3 offset = Vector3::zero();
-    const PlayerCard* card = player.PLAYER_CARD();
-    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-    const SIThrowCatchTBL* throwCatch =
-        tables ? tables->GetTable<SIThrowCatchTBL>(TBL::eTBL_SITHROW_CATCH_TBL) : nullptr;
-    if (card && throwCatch) {
-        const int32_t clip = MOTION_CONVERT::DEFENDER_MOTION(PLAYER_MOTION_TYPE::ePMT_P_THROW_1);
-        const SIThrowCatchData* row = nullptr;
-        if (throwCatch->FindFromTBL(clip, row) && row) offset = card->IS_LEFT_PITCHER() ? row->v3LPos : row->v3RPos;
-    }
-    return ReleasePointFromOffset(offset);
+    return ReleasePointFromOffset(MOTION_CONVERT::GetThrowPosition(&player, PLAYER_MOTION_TYPE::ePMT_P_THROW_1));
 }
 
 // ---------------------------------------------------------------- repertoire

@@ -205,9 +205,15 @@ bool TBAEPlayer::UpdateLOD() {
     return true;
 }
 
-void TBAEPlayer::TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value) { m_TBEPlayer = std::move(value); }
+void TBAEPlayer::TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value) {
+    m_TBEPlayer = std::move(value);
+    if (m_TBEPlayer) m_TBEPlayer->PLAYER(this);
+}
 
-void TBAEPlayer::TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value) { m_TBAPlayer = std::move(value); }
+void TBAEPlayer::TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value) {
+    m_TBAPlayer = std::move(value);
+    if (m_TBAPlayer) m_TBAPlayer->PLAYER(this);
+}
 
 void TBAEPlayer::ClearActionStatus() {
     if (m_TBAPlayer) m_TBAPlayer->DefenderClearAllMsg();
@@ -475,6 +481,11 @@ PLAYER_MOTION_TYPE TBAEPlayer::LAST_MOTION() const {
 int32_t TBAEPlayer::GetMotionData(PLAYER_MOTION_TYPE ePMType) const {
     const int i = static_cast<int>(ePMType);
     return (i >= 0 && i < kMotionCount) ? m_MotionList[i] : 0;
+}
+
+void TBAEPlayer::CalcPitcherThrowPos(bool bforce) {
+    if (!bforce && m_bUpdateThrowPos) return;
+    SetThrowPos(PitchingMath::CalcPitcherThrowPos(*this));
 }
 
 }  // namespace ballpark

@@ -17,15 +17,28 @@
 #include "foundation/Engine.h"
 #include "match/physics/B4Spline.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/BASE_ROLE_CALCTHROW.h"
+#include "match/players/AI_COMMAND.h"
 #include "match/players/LOCK_SATTE.h"
 #include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/BattingMath.h"
+#include "match/players/CatchMath.h"
+#include "match/players/DefenseMath.h"
 #include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/players/PitchingMath.h"
+#include "match/players/PLAYER_OUT_TYPE.h"
+#include "match/team/SI_RESULT.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_RETURN_CASE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SIPLAYER_ROLE.h"
+#include "match/players/THROW_BALL_SPEED_TYPE.h"
+#include "match/players/THROW_TYPE.h"
+#include "match/players/BASE_REACH_RESULT.h"
+#include "match/team/DEFENSE_ROLE.h"
+#include "match/team/BALL_RESULT.h"
 #include "match/players/TBAECacheObject.h"
 #include "match/players/TBAEObject.h"
 #include "match/status/TBAE_BBPlayer.h"
@@ -34,7 +47,15 @@
 
 namespace ballpark {
 
+class AIBuildParam;
+class BBBallFlight;
+class BBHitBall;
+class BBPithcerThrowBall;
+class BBThrowBall;
+class SIBallData;
+class TBParameter;
 class TBAEPlayInfo;
+class TBAERunnerManager;
 class TBAETeam;
 class TBE_BBPlayer;
 
@@ -269,6 +290,364 @@ public:
     float GetAnimationRepositionEndDist(PLAYER_MOTION_TYPE ePMType) const;
     Vector3 GetRepositionData(PLAYER_MOTION_TYPE ePMType) const;
 
+    // ---- runner state and base running
+    // (runner section)
+    // A base's fixed field position (table 66); the origin for any other value.
+    static Vector3 GetBasePosition(BASE_ROLE eBRole);
+
+    // Runner state changes. The runner touches the base he runs to: false (nothing changed) when
+    // the base's cover man blocks him with a tag, another runner owns the base, or he is neither
+    // running nor standing on a base.
+    bool ProcessReach(TBAEPlayInfo* PLAY_INFO);
+    // The same for the playback of a simulated play: the base is taken over without checks.
+    bool ProcessReachForce4SimPlayer();
+    // The runner sets off for the next base; false when he has scored or his state is not one
+    // of a runner (that is logged).
+    bool ProcessAdvance();
+    // The runner or batter is put out.
+    void ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult);
+    // Its reduced form for the playback of a simulated play: the role and the state only.
+    void ProcessOut_TBO();
+    void ProcessSafe();
+    // A ground-rule double puts the runner on the base of that state.
+    void Process2BAdvance(RUNNER_STATE eRState);
+    void ProcessHomeRunAdvance();
+    // A tag is made from the left while the runner runs toward a base.
+    bool IsTagLeft() const;
+
+    // Running actions: each decides, then hands the work to the brain of the mode.
+    void BaseRunStart();
+    void CalcRunnerAdvance();
+    void AdvanceNextBase() { m_eRunnerAdvanceType = RUNNER_ADVANCE_TYPE::eRAT_ADVANCE; }
+    void ReturnToMyBase() { m_eRunnerAdvanceType = RUNNER_ADVANCE_TYPE::eRAT_RETURN; }
+    void ChangeRunnerAdvance() {}
+    // A runner goes back to touch his base after a caught fly.
+    void ActiveReTouch();
+    void RetouchStart();
+    void LeadReturnStart();
+    void PickOffLeadReturnWait(float fThrowMotionTime);
+    // A foul ball: the running runner slows down toward the base of his leg.
+    void FoulSlowRun();
+    // One leg of the home-run trot, and its end on home plate (action mode only).
+    void RunnerHomeRunAdvance(TBA_STATUS eStatus, BASE_ROLE eStart, BASE_ROLE eEnd);
+    void RunnerHomeRunEnd();
+
+    // Run times and distances by the running stat (seconds per 100 m).
+    float CalcRunTime(float fDistance) const;
+    float CalcRunDistByTime(float fDuration) const;
+    // Where the runner is after running fDuration toward the target; the target once he gets there.
+    Vector3 CalcRunnerPosition2TargetByTime(const Vector3& v3TargetPos, float fDuration);
+    // The base-to-base time from the base the runner is at or bound for to the next one, and that
+    // next base; 10 s and eBR_NONE without a next base.
+    float CalcNextBaseReachTime(BASE_ROLE& eBRole);
+    // From where the runner is to the base of his leg.
+    float CalcRunnerBaseReachTIme();
+    float CalcRunnerReachDist(BASE_ROLE eBRole);
+    // From where the runner is to base eTBRole and one base length (27.26 m) beyond it.
+    float CalcRunnerOverRunTime(BASE_ROLE eTBRole);
+
+    // Advance decisions against an outfielder's throw: eRAT_STOP or eRAT_ADVANCE.
+    RUNNER_ADVANCE_TYPE CalcBallCatchProcess(float fDeltaTime);
+    RUNNER_ADVANCE_TYPE CalcNextRunnerAdvanceByOutFielder2(TBAEPlayer* tCatchPlayer, float fDelta);
+    // A rule on the catch distance alone.
+    RUNNER_ADVANCE_TYPE CalcNextRunnerAdvanceByOutFielder(TBAEPlayer* tCatchPlayer, float fDelta);
+    // Whether tThrowPlayer's throw from the catch point reaches the base on the fly, and its flight
+    // time (false when it cannot be computed).
+    bool CheckDirectThrow2Base(TBAEPlayer* tThrowPlayer, const Vector3& v3CatchPos, BASE_ROLE eBRole);
+    bool CheckDirectThrowTime(TBAEPlayer* tThrowPlayer, const Vector3& v3CatchPos, BASE_ROLE eBRole,
+                              float& fThowTime);
+    // The throw through the fielding side's relay man to the base: false (0) when either throw
+    // cannot be timed or the base is eBR_NONE; another role outside the bases times the first
+    // throw alone.
+    bool CalcThrowTime2BaseFromOutFielderBeforeCatch(TBAEPlayer* tThrowPlayer, const Vector3& v3ThrowPos,
+                                                     BASE_ROLE eBRole, float& fThrowTime);
+
+    // ---- batter and catcher actions
+    // (batter-catcher section)
+    // The hitting-range test of a swing against the ball's current depth: keeps the judgement and
+    // the depth in the play state (m_eBatterSwingJudg, m_SwingTiming) and answers whether the swing
+    // met the ball. Without a pitched ball: late, -1.5, true.
+    bool CheckBatterHitFromHitRange(TBAEPlayInfo* TPLAY_INFO, const BBPithcerThrowBall* pThrowBall);
+    // The push or pull angle of a hit at ball depth fBallZ for the batter tBatter (his hand).
+    float CalcPushPullAngleFromHitRange(const TBAEPlayer* tBatter, float fBallZ) const;
+    // The waiting mitt's blend values of a target on the zone plane.
+    Vector2 ConvertCatcherIKValue(const Vector2& v2PickerPos) const;
+    // Holds the mitt at a target: the waiting blend tree (faded in over 0.2 s or at once) with its
+    // values; nothing while the body's scene object is inactive.
+    void CatcherIKMotionChange(const Vector2& v2PickerPos, bool bFade);
+    // Moves the held mitt: the blend values only.
+    void CatcherIKMotionUpate(const Vector2& v2PickerPos);
+    // The catch of the pitch as it reaches the catcher. A wide-pitch or pitch-out stance ends with
+    // its own catch (false); otherwise he looks at where the pitch arrives and catches it with a
+    // single motion or the blend tree (true). The argument is not read.
+    bool CatcherCatchMotion(const Vector2& v2PickerPos);
+
+    // ---- catch judgement and running catch motions
+    // (catch section)
+    // Catch judgements on a batted ball. Each answers the AI_COMMAND of the play the fielder can
+    // make (eAC_NONE when he cannot) with where he goes, the ball there, his reach time (reaction
+    // included) and the ball's time, on the ball's own clock. The fly, short-fly and rolling-ball
+    // judgements take his position from the caller; the bounding-ball ones take it from his body.
+    // A fly before its first landing: eAC_FLY_CATCH_STAND or eAC_FLY_CATCH_RUN.
+    AI_COMMAND CheckFlyCatching(const Vector3& v3PlayerPos, const BBHitBall& ball, Vector3& rPlayerPos,
+                                float& fPlayerReachTime, float& fBallReachTime, Vector3& rBallPos);
+    // A short fly near the infield, a jump catch when his card allows one (the build parameters are
+    // not read); eCatchMotion is the catch-ready motion that fits the time to spare.
+    AI_COMMAND CheckMiddleFlyCatching(AIBuildParam* param, const Vector3& v3PlayerPos, const BBHitBall& ball,
+                                      Vector3& rPlayerPos, Vector3& rBallPos, float& fPlayerReachTime,
+                                      float& fBallReachTime, PLAYER_MOTION_TYPE& eCatchMotion);
+    // A bounding ball: fielded standing, on the run or with a slide.
+    AI_COMMAND CalcMiddleCatchingBoundBall(const BBHitBall& ball, Vector3& rPlayerPos, Vector3& rBallPos,
+                                           float& fPlayerReachTime, float& fBallReachTime);
+    // Whether he reaches the last impact point no later than the ball.
+    bool CalcPlayerFasterThanLastImpact(const BBHitBall& ball);
+    // The ball between the impact before and the first impact point he reaches before the ball.
+    AI_COMMAND CalcGroundImpactCatchingResult(const BBHitBall& ball, float fJumpHeight, float& fPReachTime,
+                                              float& fBReachTime, Vector3& rPlayerPos, Vector3& rBallPos);
+    // A rolling ball (the pitcher only takes the balls CatchMath::CalcPitcherCatchRoll gives him).
+    AI_COMMAND CalcMiddleCatchingRolllBall(const Vector3& v3PlayerPos, const BBHitBall& ball, Vector3& rPlayerPos,
+                                           Vector3& rBallPos, float& fPlayerReachTime, float& fBallReachTime);
+    // The roll of a thrown ball after its last impact.
+    AI_COMMAND CalcGroundRollCatchingResult(const BBThrowBall& ball, float fJumpHeight, float& fPReachTime,
+                                            float& fBReachTime, Vector3& rPlayerPos, Vector3& rBallPos);
+    // The receiving motion for a throw arriving at height fY: by his base role (and the double-play
+    // stance of the second-base cover), or by the process role given.
+    PLAYER_MOTION_TYPE CalcRecvMotion(float fY);
+    PLAYER_MOTION_TYPE CalcRecvMotion(float fY, PROCESS_ROLE ePRole);
+    // Body turns of catch motions: side-on to home plate for the standing side catches (smooth),
+    // otherwise toward the target at once; home plate after the side catches and the inning-change
+    // fly catch.
+    void CatchReadyMotionLookAt(const Vector3& v3Target, PLAYER_MOTION_TYPE ePMotion);
+    void CatchMotionLookAtEnd(PLAYER_MOTION_TYPE ePMotion);
+    void CatchEndMotionLookAtEnd(PLAYER_MOTION_TYPE ePMotion);
+    // The ready motion of a running catch, by the ball's height at the catch (bands above 1.5 m,
+    // 1.15 m and 0.45 m, and lower), the side of the catch point from his body's place and facing,
+    // his field role, his team's catch command and the distance from v3MyPos to the catch point.
+    PLAYER_MOTION_TYPE DEFCalcGroundRunCatchReadyMotion(Vector3 v3MyPos, Vector3 v3TargetPos, float fY);
+    // An infielder's line-drive catch by the side of the catch point; ePMT_NONE from behind.
+    PLAYER_MOTION_TYPE CalcLineDriveCatchReadyMotion(Vector3 v3MyPos, Vector3 v3TargetPos, float fY);
+    PLAYER_MOTION_TYPE CalcRunCatch1Motion(Vector3 v3MyPos, Vector3 v3TargetPos);
+    PLAYER_MOTION_TYPE CalcRunCatch2Motion(Vector3 v3MyPos, Vector3 v3TargetPos);
+    PLAYER_MOTION_TYPE CalcRunCatch3Motion(Vector3 v3MyPos, Vector3 v3TargetPos);
+    PLAYER_MOTION_TYPE CalcRunCatch4Motion(Vector3 v3MyPos, Vector3 v3TargetPos);
+
+    // ---- throw execution and throw motions
+    // (throw section)
+    // Throw starters. InitThrow throws to the fielder covering base bRole (nothing without one or
+    // without the brain of the mode): a waiting throw for eTT_WAIT, else a throw for an out (eTT_BASE)
+    // or to the fielder (any other type).
+    void InitThrow(BASE_ROLE bRole, float fWaitTime, THROW_TYPE eTType, PLAYER_MOTION_TYPE ePMotion);
+    void InitThrow2Player(SIPLAYER_ROLE eRole);
+    void InitThrow2Player(DEFENSE_ROLE eDRole);
+    // The slow, short-range throw in action mode; a normal throw in engine mode.
+    void InitSlowThrow2Player(SIPLAYER_ROLE eRole);
+    // Forwards to the brain of the mode.
+    void BaseTagStart(TBAEPlayer* tRunner);
+    void RecvFinAction();
+    void RecvMovingThrow();
+    void DefWaitThrowCalc(float fTime);
+    void DEFInfielerStop();
+    void DEFOutFielderStop();
+    // Action mode only (nothing in engine mode).
+    void DefOutFielderThrowReady(TBAEPlayer* tReceiver);
+    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver);
+    void CatcherStealbaseThrow();
+    void ExecuteFoulballAction();
+    // Moving throw: the fielder runs toward base bRole with the ball while its cover man gets there.
+    static constexpr float kMovingThrowMaxDist = 20.0f;
+    bool CalcPossibleMovingThrow(BASE_ROLE bRole);
+    bool CalcMovingThrow(BASE_ROLE bRole);
+    // Body turns before and after a throw motion.
+    void ThrowMotionLookAt(const Vector3& v3Target, PLAYER_MOTION_TYPE ePMotion);
+    void ThrowMotionLookAtEnd(const Vector3& v3Target, PLAYER_MOTION_TYPE ePMotion);
+    // True for the end motions that are played in full.
+    static bool ThrowEndReduce(PLAYER_MOTION_TYPE ePMotion);
+    // The end motion that follows the throw just made (the body's last motion).
+    PLAYER_MOTION_TYPE ThrowFinMotion();
+    // The end motion of a throw motion.
+    static PLAYER_MOTION_TYPE ThrowFinMotionOf(PLAYER_MOTION_TYPE eThrow);
+    // Throw motions and times of this fielder.
+    PLAYER_MOTION_TYPE CalcThrowMotion(BASE_ROLE eBRole, const Vector3& v3Target, float fDist);
+    bool CalcThrowTime2Base(BASE_ROLE bRole, BASE_REACH_RESULT eBRResult, PLAYER_MOTION_TYPE& eMotion, float& fTime);
+    bool CalcThrowTime2Base(BASE_ROLE bRole, PLAYER_MOTION_TYPE& eMotion, float& fTime);
+    // The length of the throw motion toward the fielder of a defence role, floored at 0.
+    float CalcThrowWaitTime2Player(DEFENSE_ROLE eDRole, PLAYER_MOTION_TYPE& eMotion);
+    // The action brain's reach rate for a distance; 0 in engine mode.
+    float CalcRunnerReachRateByBallCatch(float fDist);
+
+    // ---- throw decisions, relays and base coverage
+    // (throw-decision section)
+    // Throw decisions of the fielder holding the ball. Each answers true when he goes on acting
+    // (throws, covers a base, waits); a play that ends here has the brain finish the action and
+    // the play state check the end of the turn.
+    bool CalcThrow();
+    bool CalcAIThrow();
+    bool CalcThrowStealBase();
+    bool CalcThrowBasePlayer();
+    // Where a base player receiving the ball will throw, without throwing.
+    BASE_ROLE_CALCTHROW CalcPossible2ThrowBasePlayer();
+    bool CalcThrowInfielder();
+    // False (the play may be over) when no throw is needed; the out count is not read.
+    bool CheckNotThrowCase(int32_t nRunnerCount, int32_t nOutCount, BALL_RESULT eBResult);
+    bool CalcInfielder1Runner(BASE_ROLE eBRole, RUNNER_STATE eRState);
+    // A throw to eFirst when it makes the out, else a throw to eSecond timed to its cover man.
+    bool CheckThrowAndWaitThrow(TBAETeam* tDefTeam, BASE_ROLE eFirst, BASE_ROLE eSecond);
+    bool IF_TBManCatchThrow_3Run(int32_t nOutCount, bool bBatter, bool b1stRunner, bool b2ndRunner, bool b3rdRunner);
+    // The brain decides again after the runner bound for the base has had 1.5 times his time.
+    bool ProcessNextThrowCalc(TBAERunnerManager* tRunnerManager, BASE_ROLE eBRole);
+    bool IsRelayPlayer() const;
+    // Whether his throw carries to the base, or to the fielder of that defence role.
+    bool CalcThrow2Player(BASE_ROLE eBRole);
+    bool CalcThrow2Player(DEFENSE_ROLE eDRole);
+    bool CalcThrowOutfielder();
+    bool OutFielderThrow2Relay(int32_t nRunnerCount);
+    bool CalcLFTHrow();
+    bool CalcCFThrow();
+    bool CalcRFThrow();
+    bool CalcThrowOutfielder2();
+    bool CalcFlyBallOut();
+    // Throws the user directs with the defence buttons.
+    bool CalcUserThrow();
+    void UserThrow2Base(BASE_ROLE eBRole);
+    bool CalcCatcherHomeTag();
+    // Distances and limits of the decisions.
+    static constexpr float kRelayOnlyDist = 85.0f;      // outfielders this far from home throw to the relay man
+    static constexpr float kHomeThrowRate = 0.6f;       // a runner going home is thrown at below this rate
+    static constexpr float kSlowRelayDist = 30.0f;      // a relay man nearer than this gets a slow throw
+    static constexpr float kCatcherNearHomeDist = 10.0f;
+    static constexpr float kThirdBaseStepDist = 4.0f;
+    static constexpr float kSlowThrowMargin = 1.0f;     // seconds the slow throw must still beat the runner by
+    static constexpr float kMovingThrowMinRemain = 0.3f;
+
+    // Base coverage: taking a base over from its cover man.
+    bool CheckAndChangeBaseman(BASE_ROLE eBRole);
+    bool CheckBasemanReach(TBAETeam* tDefTeam, BASE_ROLE eBRole);
+    bool CheckAndReplaceBaseman(TBAETeam* tDefTeam, BASE_ROLE eBRole);
+    bool CheckAndChangeBasemanForTag(BASE_ROLE eBRole);
+    // The base he covers after a throw.
+    BASE_ROLE CalcNearestBase();
+    // The process role of the cover man of a base; ePR_NONE outside 0 to 3.
+    static PROCESS_ROLE BaseProcessRole(BASE_ROLE eBRole);
+    static constexpr float kReplaceBaseDist = 4.0f;     // a base is taken from the man on it within this
+    static constexpr float kReplaceBackupDist = 4.0f;   // and he slides this far off it
+    static constexpr float kReplaceBackupTime = 1.08f;
+
+    // ---- the play math of the fielding clock, batting and pitching, as members
+    // (forwards section)
+    // Pitching: the release points (both computed once, again with bforce), the repertoire, the aim
+    // and its scatter, the pitch's speed and quality.
+    void CalcPitcherThrowPos(bool bforce);
+    int CalcPitchingBallType() const { return PitchingMath::CalcPitchingBallType(*this); }
+    int CalcPitcherPitchType(PLAYER_PITCH pitch) const { return PitchingMath::CalcPitcherPitchType(*this, pitch); }
+    int Calc1stPitcherPitchType() const { return PitchingMath::Calc1stPitcherPitchType(*this); }
+    bool FindPitcherPitchType(int ballTypeID) const { return PitchingMath::FindPitcherPitchType(*this, ballTypeID); }
+    THROW_COURSE CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod) const {
+        return PitchingMath::CalcPitcherThrowCourse(eThrowMethod);
+    }
+    PITCHER_THROWPOS_TYPE CalcPitcherThrowPosType(int StrikeCount, int BallCount, CALC_THROW_METHOD eThrowMethod) const {
+        return PitchingMath::CalcPitcherThrowPosType(StrikeCount, BallCount, eThrowMethod);
+    }
+    Vector3 CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int fControlLevel, PITCHER_RELEASE pRelease,
+                                          PITCHER_THROWPOS_TYPE PosType) const {
+        return PitchingMath::CalcPitchingPositionByConner2(pCourcse, fControlLevel, pRelease, PosType);
+    }
+    Vector3 CalcPitchingPositionByConner(THROW_COURSE pCourcse, float fControlWidth,
+                                         PITCHER_THROWPOS_TYPE PosType) const {
+        return PitchingMath::CalcPitchingPositionByConner(pCourcse, fControlWidth, PosType);
+    }
+    Vector3 CalcPitchingPosition(THROW_COURSE pCourse) const { return PitchingMath::CalcPitchingPosition(*this, pCourse); }
+    Vector2 AdjustPitchPosition(PITCHER_RELEASE pitchRelease, const Vector2& v2TargetPoint) const {
+        return PitchingMath::AdjustPitchPosition(*this, pitchRelease, v2TargetPoint);
+    }
+    float CalcPitcherControlWidth() const { return PitchingMath::CalcPitcherControlWidth(*this); }
+    float CalcPitcherReleaseWidth(PITCHER_RELEASE pRelease) const { return PitchingMath::CalcPitcherReleaseWidth(pRelease); }
+    Vector3 CalcPitcherReleaseRate() const { return PitchingMath::CalcPitcherReleaseRate(*this); }
+    float CalcPitcherReleaseSpeed(int runnerCount) const { return PitchingMath::CalcPitcherReleaseSpeed(*this, runnerCount); }
+    float CalcBallSpeed(const SIBallData* ballData, PITCHER_RELEASE pitcherRelease, bool bPractice, float& fThrowPower,
+                        float& fKMSpeed) const {
+        return PitchingMath::CalcBallSpeed(*this, ballData, pitcherRelease, bPractice, fThrowPower, fKMSpeed);
+    }
+    float CalcBallSpeedApplyReleaseTime(PITCHER_RELEASE pitcherRelease) const {
+        return PitchingMath::CalcBallSpeedApplyReleaseTime(pitcherRelease);
+    }
+    float CalcBallSpeedApplyStrengthValue() const { return PitchingMath::CalcBallSpeedApplyStrengthValue(*this); }
+    float CalcBallQuality(PITCHER_RELEASE pitcherRelease, int ballTypeID) const {
+        return PitchingMath::CalcBallQuality(*this, pitcherRelease, ballTypeID);
+    }
+    float CalcPitcherPitchValue(int ballTypeID) const { return PitchingMath::CalcPitcherPitchValue(*this, ballTypeID); }
+    float CalcBallQualityApplyReleaseTime(PITCHER_RELEASE pitcherRelease) const {
+        return PitchingMath::CalcBallQualityApplyReleaseTime(pitcherRelease);
+    }
+    float CalcBallQualityApplyStrengthValue() const { return PitchingMath::CalcBallQualityApplyStrengthValue(*this); }
+    // The fielding clock: reaction, reach and run times, throw motions and throw times, motion moves.
+    float CalcDEFWaitTime() const { return DefenseMath::CalcDEFWaitTime(*this); }
+    float PreCalcReachTime(const Vector3& v3PlayerPos, const Vector3& v3TargetPos, bool bUseReAction) const {
+        return DefenseMath::PreCalcReachTime(*this, v3PlayerPos, v3TargetPos, bUseReAction);
+    }
+    float CalcRunTime(const Vector3& v3Pos) { return DefenseMath::CalcRunTime(*this, v3Pos); }
+    float CalcRunTime2MyBase() { return DefenseMath::CalcRunTime2MyBase(*this); }
+    static float CalcSlowRunTime(float fDist) { return DefenseMath::CalcSlowRunTime(fDist); }
+    static float CalcMidSlowRunTime(float fDist) { return DefenseMath::CalcMidSlowRunTime(fDist); }
+    static float CalcWalkTime(float fDist) { return DefenseMath::CalcWalkTime(fDist); }
+    static float CalcSlowRunDistByTime(float fTime) { return DefenseMath::CalcSlowRunDistByTime(fTime); }
+    float CalcBaseManReachRemainTime() const { return DefenseMath::CalcBaseManReachRemainTime(*this); }
+    PLAYER_MOTION_TYPE CalcThrowMotion2Base(BASE_ROLE bRole) { return DefenseMath::CalcThrowMotion2Base(*this, bRole); }
+    float CalcThrowDist2Base(BASE_ROLE bRole, Vector3& v3Target) {
+        return DefenseMath::CalcThrowDist2Base(*this, bRole, v3Target);
+    }
+    bool CalcBallReach2Player(BASE_ROLE bRole, PLAYER_MOTION_TYPE eMotion, float& fTime) {
+        return DefenseMath::CalcBallReach2Player(*this, bRole, eMotion, fTime);
+    }
+    bool CalcThrowTime(const Vector3& v3Start, const Vector3& v3Target, float& fTime) const {
+        return DefenseMath::CalcThrowTime(*this, v3Start, v3Target, fTime);
+    }
+    bool CalcThrowTime2BaseFromOutFielder(BASE_ROLE eBRole, float& fTime) {
+        return DefenseMath::CalcThrowTime2BaseFromOutFielder(*this, eBRole, fTime);
+    }
+    float CalcThrowWaitTIme2Base(BASE_ROLE bRole, PLAYER_MOTION_TYPE& eMotion) {
+        return DefenseMath::CalcThrowWaitTIme2Base(*this, bRole, eMotion);
+    }
+    Vector3 CalcMotionMovePosition(const Vector3& v3Target, PLAYER_MOTION_TYPE eMotion, float& fStartDist) {
+        return DefenseMath::CalcMotionMovePosition(*this, v3Target, eMotion, fStartDist);
+    }
+    float CalcMotionMoveStartDist(PLAYER_MOTION_TYPE eMotion) const {
+        return DefenseMath::CalcMotionMoveStartDist(*this, eMotion);
+    }
+    float CalcMotionMoveEndDist(PLAYER_MOTION_TYPE eMotion) const {
+        return DefenseMath::CalcMotionMoveEndDist(*this, eMotion);
+    }
+    // Catch helpers: the short-fly and fly catch motions, their reach test, the pitcher's pick-up
+    // and the end motion of the last throw.
+    PLAYER_MOTION_TYPE FindMidCatchMotion(AI_COMMAND eCommand, float fDelta) const {
+        return CatchMath::FindMidCatchMotion(*this, eCommand, fDelta);
+    }
+    bool CalcFlyCatchMotion(float fBallTime, float fReachTime, PLAYER_MOTION_TYPE& eMotion) const {
+        return CatchMath::CalcFlyCatchMotion(*this, fBallTime, fReachTime, eMotion);
+    }
+    bool CalcMotionReachTime(float fBallTime, float fReachTime, PLAYER_MOTION_TYPE eMotion) const {
+        return CatchMath::CalcMotionReachTime(*this, fBallTime, fReachTime, eMotion);
+    }
+    static bool CalcPitcherCatchRoll(const BBBallFlight& ball, const Vector3& v3PlayerPos, const Vector3& v3BallPos) {
+        return CatchMath::CalcPitcherCatchRoll(ball, v3PlayerPos, v3BallPos);
+    }
+    PLAYER_MOTION_TYPE CalcFinMotion() const { return CatchMath::CalcFinMotion(*this); }
+    // Batting: the swing time, the computer's aim, the contact ellipse, the practice waits.
+    void CalcBatterHitTimming(const TBParameter* tbParam) { BattingMath::CalcBatterHitTimming(*this, tbParam); }
+    Vector2 CalcAIHitPredictPosition(const TBParameter* tbParam) const {
+        return BattingMath::CalcAIHitPredictPosition(*this, tbParam);
+    }
+    Vector2 AdjustBatterPredictPosition(float fAdaptRate) const {
+        return BattingMath::AdjustBatterPredictPosition(*this, fAdaptRate);
+    }
+    float CalcContactRadius(SI_RULE_DEFINE eMinRow, SI_RULE_DEFINE eMaxRow, float fScale) const {
+        return BattingMath::CalcContactRadius(*this, eMinRow, eMaxRow, fScale);
+    }
+    bool CalcContactInside(const Vector2& v2ContactPos, const Vector2& v2BallPos, float fScale) const {
+        return BattingMath::CalcContactInside(*this, v2ContactPos, v2BallPos, fScale);
+    }
+    void DBY_BatterHitWait(bool bBunt) { BattingMath::DBY_BatterHitWait(*this, bBunt); }
+    void DBY_BatterPowerHitWait() { BattingMath::DBY_BatterPowerHitWait(*this); }
+
 private:
     // The brain of the mode: the action brain in action mode, the timeline brain in engine mode;
     // none in the other mode or when it is missing.
@@ -309,6 +688,13 @@ private:
     RUNNER_RETURN_CASE m_eReturnCase = RUNNER_RETURN_CASE::eRRC_NORMAL;
     Vector2 m_v2HitPredictPos = Vector2::zero();
     MotionList m_MotionList{};
+    // (runner data)
+    // (batter-catcher data)
+    // The body's scene object exists and is active.
+    bool IsBodyActive();
+    // (catch data)
+    // (throw data)
+    // (throw-decision data)
 };
 
 }  // namespace ballpark

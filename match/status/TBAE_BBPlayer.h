@@ -3,17 +3,21 @@
 // each fixed step. (Least form: the step, the resets, the stored swing timing and lead step, and
 // the record of the requests received; the action-status work fills it.)
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/players/BrainCallLog.h"
 #include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/players/SIPLAYER_ROLE.h"
 #include "match/players/TBAECacheObject.h"
+#include "match/players/THROW_BALL_SPEED_TYPE.h"
+#include "match/players/THROW_TYPE.h"
+#include "match/team/DEFENSE_ROLE.h"
+#include "match/timeline/TBA_STATUS.h"
 
 namespace ballpark {
 
@@ -22,6 +26,8 @@ namespace ballpark {
 #define ENUM_BASE int32_t
 #define ENUM_DEF "match/status/RUNNER_LEAD_DIST.def"
 #include "engine/enum/EnumDefine.inc"
+
+class TBAEPlayer;
 
 class TBAE_BBPlayer : public TBAECacheObject {
 public:
@@ -35,12 +41,17 @@ public:
     // Drops every queued status, forgets player and team and resets the lead step.
     void Destroy() {
         m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
-        m_Requests.clear();
+        m_Player = nullptr;
+        m_Log.Clear();
     }
     // Drops every queued status and resets the lead step.
     void ClearPreData() { m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE; }
     // Drops every queued status.
     void DefenderClearAllMsg() { Note("DefenderClearAllMsg"); }
+
+    // The player whose brain this is (not owned); set when the player takes the brain.
+    TBAEPlayer* PLAYER() const { return m_Player; }
+    void PLAYER(TBAEPlayer* value) { m_Player = value; }
 
     // Fixed steps run so far.
     int UPDATE_COUNT() const { return m_UpdateCount; }
@@ -75,6 +86,45 @@ public:
     void DefenderWalk(const Vector3& v3TargetPos) { Note("DefenderWalk", v3TargetPos); }
     void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
     void DEFFBManDefencePosition() { Note("DEFFBManDefencePosition"); }
+    void DefenderMoveStart() { Note("DefenderMoveStart"); }
+    // The player's run time for a distance. (Least form: the wait of a pending move is not added.)
+    float CalcTimeToMove(float fDist) const;
+    // The player's run time for a distance over the time left until the fielding side's catch.
+    float CalcRunnerReachRateByBallCatch(float fDist) const;
+
+    // ---- throws and receptions
+    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist) {
+        Note("ThrowStartMessage", ePMType, eTarget, eType, fDist);
+    }
+    void ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist,
+                          float fWaitTime) {
+        Note("ThrowWaitMessage", ePMType, eTarget, eType, fDist, fWaitTime);
+    }
+    void InitThrow2Infielder(SIPLAYER_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) {
+        Note("InitThrow2Infielder", eTarget, ePMType, eSpeed);
+    }
+    void InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) {
+        Note("InitThrow2Infielder", eTarget, ePMType, eSpeed);
+    }
+    void RecvFinAction() { Note("RecvFinAction"); }
+    void BaseTagStart(TBAEPlayer* tRunner) { Note("BaseTagStart", tRunner); }
+    void RecvMovingThrow() { Note("RecvMovingThrow"); }
+    void CatcherStealbaseThrow() { Note("CatcherStealbaseThrow"); }
+    void ExecuteFoulballAction() { Note("ExecuteFoulballAction"); }
+    void DefOutFielderThrowReady(TBAEPlayer* tReceiver) { Note("DefOutFielderThrowReady", tReceiver); }
+    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver) {
+        Note("DefenderTHrowBallEvent", tThrower, tReceiver);
+    }
+    void SendMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
+                         const Vector3& v3Target) {
+        Note("SendMoveMessage", eStatus, eRole, fDur, v3Start, v3Target);
+    }
+    void SendMotionMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
+                               const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType) {
+        Note("SendMotionMoveMessage", eStatus, eRole, fDur, v3Start, v3End, v3Target, ePMType);
+    }
+    // After that many seconds the throw is decided again.
+    void DefWaitThrowCalc(float fTime) { Note("DefWaitThrowCalc", fTime); }
 
     // ---- batter
     void BatterWait() { Note("BatterWait"); }
@@ -131,6 +181,23 @@ public:
     void RunnerHomeReach() { Note("RunnerHomeReach"); }
     void RunnerSlowRun(const Vector3& v3TargetPos) { Note("RunnerSlowRun", v3TargetPos); }
     void LeadSlowReturnStart() { Note("LeadSlowReturnStart"); }
+    void LeadReturnStart() { Note("LeadReturnStart"); }
+    void PickOffLeadReturnWait(float fThrowMotionTime) { Note("PickOffLeadReturnWait", fThrowMotionTime); }
+    void BaseRunStart() { Note("BaseRunStart"); }
+    void RetouchStart() { Note("RetouchStart"); }
+    // The runner's advance decision. (Least form: no advance; the AI runner rule comes with the
+    // action-status work.)
+    bool CheckAdance() {
+        Note("CheckAdance");
+        return false;
+    }
+    void ActiveActionAdvance() { Note("ActiveActionAdvance"); }
+    void StopActionAdvance() { Note("StopActionAdvance"); }
+    void ProcessOutMotion() { Note("ProcessOutMotion"); }
+    void BatterHomeRunAdvance(TBA_STATUS eStatus, const Vector3& v3Start, const Vector3& v3Target) {
+        Note("BatterHomeRunAdvance", eStatus, v3Start, v3Target);
+    }
+    void RunnerHomeRunEnd(const Vector3& v3Pos, const Vector3& v3Dir) { Note("RunnerHomeRunEnd", v3Pos, v3Dir); }
     // Starts the armed steal; true when it started.
     bool ActiveStealBase(int tLine) {
         Note("ActiveStealBase", tLine);
@@ -139,28 +206,12 @@ public:
 
     // The requests received since the brain was last destroyed, oldest first, each as
     // "Name(arguments)".
-    const std::vector<std::string>& REQUESTS() const { return m_Requests; }
+    const std::vector<std::string>& REQUESTS() const { return m_Log.Requests(); }
 
 private:
-    static void Put(std::ostream& os, bool b) { os << (b ? "true" : "false"); }
-    static void Put(std::ostream& os, int v) { os << v; }
-    static void Put(std::ostream& os, float v) { os << v; }
-    static void Put(std::ostream& os, const Vector3& v) { os << '(' << v.x << ',' << v.y << ',' << v.z << ')'; }
-    static void Put(std::ostream& os, const Vector2& v) { os << '(' << v.x << ',' << v.y << ')'; }
-    template <typename E>
-        requires std::is_enum_v<E>
-    static void Put(std::ostream& os, E e) {
-        os << Enum<E>::ToString(e);
-    }
-    void Note(const char* name) { m_Requests.push_back(std::string(name) + "()"); }
-    template <typename First, typename... Rest>
-    void Note(const char* name, const First& first, const Rest&... rest) {
-        std::ostringstream os;
-        os << name << '(';
-        Put(os, first);
-        ((os << ',', Put(os, rest)), ...);
-        os << ')';
-        m_Requests.push_back(os.str());
+    template <typename... Args>
+    void Note(const char* name, const Args&... args) {
+        m_Log.Note(name, args...);
     }
 
     int m_UpdateCount = 0;
@@ -168,7 +219,8 @@ private:
     bool m_bDBYBunt = false;
     int m_DBYWaitCount = 0;
     RUNNER_LEAD_DIST m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
-    std::vector<std::string> m_Requests;
+    TBAEPlayer* m_Player = nullptr;
+    BrainCallLog m_Log;
 };
 
 }  // namespace ballpark

@@ -1,5 +1,7 @@
 #include "match/team/TBAEPlayInfo.h"
 
+#include "match/players/TBAEPlayer.h"
+
 namespace ballpark {
 
 namespace {
@@ -38,6 +40,35 @@ const std::string& TBAEPlayInfo::GetTeamName(TEAM_TYPE eTeamType) const {
     static const std::string empty;
     int side = Side(eTeamType);
     return side >= 0 ? m_TeamName[side] : empty;
+}
+
+void TBAEPlayInfo::CURR_INNING(int32_t value) {
+    m_CurrInning = value;
+    ATTACK_TEAM()->IS_ATTACK_TEAM(true);
+    DEFENSE_TEAM()->IS_ATTACK_TEAM(false);
+}
+
+void TBAEPlayInfo::CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState) {
+    const TBAETeam* defense = DEFENSE_TEAM();
+    TBAEPlayer* credited = nullptr;
+    switch (ePOutType) {
+        case PLAYER_OUT_TYPE::ePOT_FLY_BALL: credited = defense->CatchPlayer(); break;
+        case PLAYER_OUT_TYPE::ePOT_BASE: {
+            const int s = static_cast<int>(eRState);
+            if (s < static_cast<int>(RUNNER_STATE::eRRE_OUT_T_1B) || s > static_cast<int>(RUNNER_STATE::eRRE_OUT_HOME))
+                return;
+            credited = defense->LAST_THROWPLAYER();
+            break;
+        }
+        case PLAYER_OUT_TYPE::ePOT_BATTER: credited = defense->CURR_PITCHER(); break;
+        case PLAYER_OUT_TYPE::ePOT_BUNT_OUT:
+            m_LastOutPlayer = tPlayer;
+            m_eLastOutRole = SIPLAYER_ROLE::eSR_BATTER;
+            return;
+        default: return;
+    }
+    m_LastOutPlayer = credited;
+    m_eLastOutRole = credited ? credited->PLAYER_ROLE() : SIPLAYER_ROLE::eSR_NONE;
 }
 
 }  // namespace ballpark

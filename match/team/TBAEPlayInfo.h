@@ -9,6 +9,10 @@
 
 #include "foundation/Engine.h"
 #include "match/framework/MATCH_INFO.h"
+#include "match/players/BATTER_SWING_JUDGMENT.h"
+#include "match/players/PLAYER_OUT_TYPE.h"
+#include "match/players/RUNNER_STATE.h"
+#include "match/players/SIPLAYER_ROLE.h"
 #include "match/team/BATTER_SWING_MODE.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
@@ -44,11 +48,36 @@ public:
     void AddOutCount() { ++m_OutCount; }
     // The half-inning counter: 0 for the top of the first, odd for bottom halves.
     int32_t CURR_INNING() const { return m_CurrInning; }
-    void CURR_INNING(int32_t value) { m_CurrInning = value; }
+    // Also marks which side bats.
+    void CURR_INNING(int32_t value);
     // The side's match team (none outside the two sides); the away team bats in top halves.
     TBAETeam* GetTeam(TEAM_TYPE eTeamType) const;
     TBAETeam* ATTACK_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_AWAY : TEAM_TYPE::eTM_HOME); }
     TBAETeam* DEFENSE_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY); }
+    // The team of this device's user (the away side until set).
+    TBAETeam* MY_TEAM() const { return GetTeam(m_eMyTeam); }
+    void MY_TEAM(TEAM_TYPE value) { m_eMyTeam = value; }
+
+    // The player credited with the last out and his role: a fly ball the fielding side's catch
+    // player, a base out (out states 14 to 20) its last thrower, a batter out the current pitcher, a
+    // bunt out the player himself as the batter; other types record nothing.
+    void CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState);
+    TBAEPlayer* LAST_OUT_PLAYER() const { return m_LastOutPlayer; }
+    SIPLAYER_ROLE LAST_OUT_ROLE() const { return m_eLastOutRole; }
+    // Checks whether the play is over once a player ends his action.
+    // (Least form: counts the checks and keeps the last player; the team play work sends the
+    // mode's turn-end notice.)
+    void CalcTurnEndMessage(TBAEPlayer* tPlayer) {
+        ++m_TurnEndChecks;
+        m_TurnEndPlayer = tPlayer;
+    }
+    int TURN_END_CHECKS() const { return m_TurnEndChecks; }
+    TBAEPlayer* TURN_END_PLAYER() const { return m_TurnEndPlayer; }
+
+    // The batter's swing judgement and timing, written by the hit-range check.
+    BATTER_SWING_JUDGMENT m_eBatterSwingJudg = BATTER_SWING_JUDGMENT::eBSJ_NONE;
+    float m_SwingTiming = 0.0f;
+
     // The batter's swing mode of the current pitch.
     BATTER_SWING_MODE BSWING_MODE() const { return m_eSwingMode; }
     void BSWING_MODE(BATTER_SWING_MODE value) { m_eSwingMode = value; }
@@ -65,6 +94,11 @@ private:
     std::array<std::unique_ptr<TBAETeam>, 2> m_Team{std::make_unique<TBAETeam>(TEAM_TYPE::eTM_AWAY),
                                                      std::make_unique<TBAETeam>(TEAM_TYPE::eTM_HOME)};
     std::vector<USED_SKILL_EFFECT_INFO> m_SkillEffectList;
+    TEAM_TYPE m_eMyTeam = TEAM_TYPE::eTM_AWAY;
+    TBAEPlayer* m_LastOutPlayer = nullptr;
+    SIPLAYER_ROLE m_eLastOutRole = SIPLAYER_ROLE::eSR_NONE;
+    int m_TurnEndChecks = 0;
+    TBAEPlayer* m_TurnEndPlayer = nullptr;
 
     bool m_bUseEngineCalc = false;
     const MATCH_INFO* m_MatchInfo = nullptr;

@@ -1,21 +1,51 @@
 #include "match/team/TBAERunnerManager.h"
 
+#include <sstream>
+
+#include "engine/log/Console.h"
+#include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/SI_RESULT.h"
+#include "match/team/TBAETeam.h"
 
 namespace ballpark {
 
 namespace {
+
+using RS = RUNNER_STATE;
 
 bool InRange(RUNNER_TYPE slot) {
     const int index = static_cast<int>(slot);
     return index >= 0 && index < TBAERunnerManager::kSlotCount;
 }
 
+std::size_t Index(RUNNER_TYPE slot) { return static_cast<std::size_t>(slot); }
+
 }  // namespace
+
+BASE_ROLE TBAERunnerManager::TargetBaseOf(RUNNER_STATE eRState) {
+    switch (eRState) {
+        case RS::eRRE_TO_1B:
+        case RS::eRRE_BACK_TO_1B: return BASE_ROLE::eBR_1BASE;
+        case RS::eRRE_TO_2B:
+        case RS::eRRE_BACK_TO_2B: return BASE_ROLE::eBR_2BASE;
+        case RS::eRRE_TO_3B:
+        case RS::eRRE_BACK_TO_3B: return BASE_ROLE::eBR_3BASE;
+        case RS::eRRE_TO_HOME: return BASE_ROLE::eBR_HOME_BASE;
+        default: return BASE_ROLE::eBR_NONE;
+    }
+}
+
+bool TBAERunnerManager::IsOutState(RUNNER_STATE eRState) {
+    const int s = static_cast<int>(eRState);
+    return s >= static_cast<int>(RS::eRRE_OUT_BATTER) && s <= static_cast<int>(RS::eRRE_OUT_3);
+}
+
+bool TBAERunnerManager::IsRunningState(RUNNER_STATE eRState) { return TargetBaseOf(eRState) != BASE_ROLE::eBR_NONE; }
 
 bool TBAERunnerManager::RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot) {
     if (!InRange(slot)) return false;
-    TBAEPlayer*& held = m_BaseRunner[static_cast<std::size_t>(slot)];
+    TBAEPlayer*& held = m_BaseRunner[Index(slot)];
     if (!held) {
         held = player;
         return true;
@@ -23,18 +53,78 @@ bool TBAERunnerManager::RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot) {
     return held == player;
 }
 
+void TBAERunnerManager::ForceRegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot) {
+    if (InRange(slot)) m_BaseRunner[Index(slot)] = player;
+}
+
+void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* /*player*/, RUNNER_TYPE slot) {
+    if (InRange(slot)) m_BaseRunner[Index(slot)] = nullptr;
+}
+
+void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* player) {
+    if (!player) return;
+    for (TBAEPlayer*& held : m_BaseRunner)
+        if (held == player) {
+            held = nullptr;
+            return;
+        }
+}
+
+TBAEPlayer* TBAERunnerManager::GetBaseRunner(RUNNER_TYPE slot) const {
+    return InRange(slot) ? m_BaseRunner[Index(slot)] : nullptr;
+}
+
 bool TBAERunnerManager::IsExistRunner(RUNNER_TYPE slot) const {
-    return InRange(slot) && m_BaseRunner[static_cast<std::size_t>(slot)] != nullptr;
+    return InRange(slot) && m_BaseRunner[Index(slot)] != nullptr;
+}
+
+bool TBAERunnerManager::IsExistRunner(RUNNER_STATE eRState) const { return GetExistRunner(eRState) != nullptr; }
+
+int TBAERunnerManager::CalcRuunerCount() const {
+    int count = 0;
+    for (const TBAEPlayer* p : m_BaseRunner)
+        if (p && IsRunningState(p->RUN_STATE())) ++count;
+    return count;
+}
+
+int TBAERunnerManager::CalcRuunerCountByRole() const {
+    int count = 0;
+    for (const TBAEPlayer* p : m_BaseRunner)
+        if (p && !IsOutState(p->RUN_STATE())) ++count;
+    return count;
+}
+
+TBAEPlayer* TBAERunnerManager::GetExistRunner(RUNNER_STATE eRState) const {
+    for (TBAEPlayer* p : m_BaseRunner)
+        if (p && p->RUN_STATE() == eRState) return p;
+    return nullptr;
+}
+
+TBAEPlayer* TBAERunnerManager::GetExistRunner(BASE_ROLE eBRole) const {
+    if (eBRole == BASE_ROLE::eBR_NONE) return nullptr;
+    for (TBAEPlayer* p : m_BaseRunner)
+        if (p && TargetBaseOf(p->RUN_STATE()) == eBRole) return p;
+    return nullptr;
+}
+
+TBAEPlayer* TBAERunnerManager::GetExistReachRunner(BASE_ROLE eBRole) const {
+    RS on = RS::eRRE_NONE;
+    switch (eBRole) {
+        case BASE_ROLE::eBR_1BASE: on = RS::eRRE_1B; break;
+        case BASE_ROLE::eBR_2BASE: on = RS::eRRE_2B; break;
+        case BASE_ROLE::eBR_3BASE: on = RS::eRRE_3B; break;
+        case BASE_ROLE::eBR_HOME_BASE: on = RS::eRRE_HOME; break;
+        default: return nullptr;
+    }
+    return GetExistRunner(on);
 }
 
 bool TBAERunnerManager::CalcforceOutBase(BASE_ROLE eBRole) const {
     const int base = static_cast<int>(eBRole);
     if (base < 0 || base > 3) return false;
     // The states bound for and standing on first, second, third and home.
-    static constexpr RUNNER_STATE kTo[4] = {RUNNER_STATE::eRRE_TO_1B, RUNNER_STATE::eRRE_TO_2B, RUNNER_STATE::eRRE_TO_3B,
-                                            RUNNER_STATE::eRRE_TO_HOME};
-    static constexpr RUNNER_STATE kOn[4] = {RUNNER_STATE::eRRE_1B, RUNNER_STATE::eRRE_2B, RUNNER_STATE::eRRE_3B,
-                                            RUNNER_STATE::eRRE_HOME};
+    static constexpr RS kTo[4] = {RS::eRRE_TO_1B, RS::eRRE_TO_2B, RS::eRRE_TO_3B, RS::eRRE_TO_HOME};
+    static constexpr RS kOn[4] = {RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B, RS::eRRE_HOME};
     for (int b = 0; b <= base; ++b) {
         bool found = false;
         for (const TBAEPlayer* p : m_BaseRunner)
@@ -42,6 +132,77 @@ bool TBAERunnerManager::CalcforceOutBase(BASE_ROLE eBRole) const {
         if (!found) return false;
     }
     return true;
+}
+
+bool TBAERunnerManager::CalacReachRemainTime(BASE_ROLE eBRole, float& fTime) const {
+    TBAEPlayer* runner = GetExistRunner(eBRole);
+    fTime = runner ? CalacReachRemainTime(runner) : 0.0f;
+    return runner != nullptr;
+}
+
+float TBAERunnerManager::CalacReachRemainTime(TBAEPlayer* player) const {
+    if (!player) return 0.0f;
+    const BASE_ROLE target = TargetBaseOf(player->RUN_STATE());
+    if (target == BASE_ROLE::eBR_NONE) return 0.0f;
+    const float dist = Vector3::Distance(player->GetPosition(), DefenseMath::BasePosition(target));
+    if (dist <= kReachedDist) return 0.0f;
+    return dist * 0.01f * DefenseMath::AIStatOf(*player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+}
+
+bool TBAERunnerManager::CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const {
+    fRate = 0.0f;
+    TBAEPlayer* runner = GetExistRunner(eRState);
+    const BASE_ROLE target = TargetBaseOf(eRState);
+    if (!runner || target == BASE_ROLE::eBR_NONE) return false;
+    fRate = Vector3::Distance(runner->GetPosition(), DefenseMath::BasePosition(target)) / kBaseRateDist;
+    return true;
+}
+
+BASE_ROLE TBAERunnerManager::FindBack2BasePlayer() const {
+    for (const TBAEPlayer* p : m_BaseRunner) {
+        if (!p) continue;
+        switch (p->RUN_STATE()) {
+            case RS::eRRE_BACK_TO_1B: return BASE_ROLE::eBR_1BASE;
+            case RS::eRRE_BACK_TO_2B: return BASE_ROLE::eBR_2BASE;
+            case RS::eRRE_BACK_TO_3B: return BASE_ROLE::eBR_3BASE;
+            default: break;
+        }
+    }
+    return BASE_ROLE::eBR_NONE;
+}
+
+void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
+    if (!tCatcher) return;
+    TBAEPlayer* batter = m_BaseRunner[Index(RUNNER_TYPE::eRT_BATTER)];
+    if (!batter) return;
+    if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
+        batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
+    if (TBAETeam* defense = tCatcher->PLAYER_TEAM()) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
+    if (tCatcher->IS_INFIELDER()) return;
+    // The runners tag up.
+    for (TBAEPlayer* runner : m_BaseRunner) {
+        if (!runner) continue;
+        const SIPLAYER_ROLE role = runner->PLAYER_ROLE();
+        if (role == SIPLAYER_ROLE::eSR_1ST_RUNNER || role == SIPLAYER_ROLE::eSR_2ST_RUNNER ||
+            role == SIPLAYER_ROLE::eSR_3ST_RUNNER)
+            runner->ActiveReTouch();
+    }
+}
+
+void TBAERunnerManager::RunnerInningEnd() {
+    for (TBAEPlayer* p : m_BaseRunner)
+        if (p) p->RunnerInningEnd();
+}
+
+void TBAERunnerManager::LogRunnerState() const {
+    std::ostringstream os;
+    os << "runners:";
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const TBAEPlayer* p = m_BaseRunner[static_cast<std::size_t>(slot)];
+        os << ' ' << Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) << '='
+           << (p ? Enum<RUNNER_STATE>::ToString(p->RUN_STATE()) : std::string("-"));
+    }
+    Console::Log(os.str());
 }
 
 }  // namespace ballpark

@@ -1,11 +1,14 @@
 #pragma once
 // TBAERunnerManager: a batting team's runners of the turn: the batter and the runners who began it
-// on first to third, one slot each, and whether a steal is under way.
-// (Least form: the slots and the steal flag; the team play work fills this class in place.)
+// on first to third, one slot each, and whether a steal is under way. It answers who is bound for
+// or standing on a base and how long a runner still needs.
+// (Least form: the slots, the queries and the run times; the team play work fills this class in
+// place.)
 #include <array>
 
 #include "foundation/Engine.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/RUNNER_STATE.h"
 #include "match/team/RUNNER_TYPE.h"
 
 namespace ballpark {
@@ -15,6 +18,10 @@ class TBAEPlayer;
 class TBAERunnerManager {
 public:
     static constexpr int kSlotCount = 4;
+    // Metres: a runner this close to his target base needs no more time.
+    static constexpr float kReachedDist = 0.3f;
+    // Metres: the distance rate of a runner's remaining way is taken against this.
+    static constexpr float kBaseRateDist = 27.0f;
 
     TBAERunnerManager() = default;
     virtual ~TBAERunnerManager() = default;
@@ -22,13 +29,59 @@ public:
     // An empty slot takes the player (true); an occupied one answers whether it holds this very
     // player and changes nothing. A slot outside 0-3 answers false.
     bool RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    // Whether that slot is occupied (false outside 0-3).
+    // The slot takes the player whoever held it (nothing outside 0-3).
+    void ForceRegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
+    // Empties that slot whoever holds it; or the first slot that holds the player.
+    void ClearBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
+    void ClearBaseRunner(TBAEPlayer* player);
+    // The player in a slot, or none.
+    TBAEPlayer* GetBaseRunner(RUNNER_TYPE slot) const;
+    void ActionBaseReachEvent(TBAEPlayer* /*player*/) {}
+
+    // Whether that slot is occupied (false outside 0-3); whether any slot's player is in that state.
     bool IsExistRunner(RUNNER_TYPE slot) const;
+    bool IsExistRunner(RUNNER_STATE eRState) const;
+    // Slots whose player is not out and runs toward or back to a base (0 to 4).
+    int CalcRuunerCount() const;
+    // Occupied slots whose player is not out.
+    int CalcRuunerCountByRole() const;
+    // The first player in that state, or none.
+    TBAEPlayer* GetExistRunner(RUNNER_STATE eRState) const;
+    // The first player bound for that base (toward or back to first to third; toward home).
+    TBAEPlayer* GetExistRunner(BASE_ROLE eBRole) const;
+    // The first player standing on that base (home: the run has scored).
+    TBAEPlayer* GetExistReachRunner(BASE_ROLE eBRole) const;
+
     // Whether a throw to the base can make a force out: first when a player is bound for or on
     // first, second when that holds and one is bound for or on second, and so on down to home.
     bool CalcforceOutBase(BASE_ROLE eBRole) const;
+    // The remaining run time of the player bound for that base; false (0) when there is none.
+    bool CalacReachRemainTime(BASE_ROLE eBRole, float& fTime) const;
+    // A player's run time to the target base of his state; 0 within kReachedDist of it or when he
+    // runs to no base.
+    float CalacReachRemainTime(TBAEPlayer* player) const;
+    // For the player in that state, his remaining distance to its base over kBaseRateDist; false
+    // with rate 0 when there is none.
+    bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
+    // The base of the first slot running back to first, second or third; eBR_NONE when none.
+    BASE_ROLE FindBack2BasePlayer() const;
+    // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result
+    // becomes a fly catch, and the runners go back to touch their bases when an outfielder caught it.
+    void OnFlyBallJudge(TBAEPlayer* tCatcher);
+    // Ends every runner's action at the third out.
+    void RunnerInningEnd();
+    // The slots' states, to the debug log.
+    void LogRunnerState() const;
+
     bool IS_ACTIVE_STEALBASE() const { return m_bActiveStealBase; }
     void IS_ACTIVE_STEALBASE(bool value) { m_bActiveStealBase = value; }
+
+    // The base a running state is bound for; eBR_NONE for every other state.
+    static BASE_ROLE TargetBaseOf(RUNNER_STATE eRState);
+    // Out states 13 to 21.
+    static bool IsOutState(RUNNER_STATE eRState);
+    // The seven states toward or back to a base.
+    static bool IsRunningState(RUNNER_STATE eRState);
 
 private:
     std::array<TBAEPlayer*, kSlotCount> m_BaseRunner{};

@@ -6,13 +6,9 @@
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "match/players/TBAECacheObject.h"
+#include "match/timeline/TBA_STATUS.h"
 
 namespace ballpark {
-
-#define ENUM_TYPE TBA_STATUS
-#define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/TBA_STATUS.def"
-#include "engine/enum/EnumDefine.inc"
 
 #define ENUM_TYPE TBA_STATUS_APPLY_TYPE
 #define ENUM_BASE int32_t

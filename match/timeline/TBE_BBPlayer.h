@@ -1,14 +1,25 @@
 #pragma once
 // TBE_BBPlayer: the timeline brain of a match player in engine mode; it addresses its messages by
-// ROLE_INDEX. (Least form: the role index, the resets and the record of the requests received;
-// the timeline work fills it.)
+// ROLE_INDEX. (Least form: the role index, the resets, the timing answers and the record of the
+// requests received; the timeline work fills it.)
 #include <string>
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "match/players/BrainCallLog.h"
+#include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/players/PROCESS_ROLE.h"
+#include "match/players/RUNNER_STATE.h"
+#include "match/players/SIPLAYER_ROLE.h"
 #include "match/players/TBAECacheObject.h"
+#include "match/players/THROW_TYPE.h"
+#include "match/team/DEFENSE_ROLE.h"
+#include "match/timeline/TBE_MSG.h"
 
 namespace ballpark {
+
+class TBAEPlayer;
 
 class TBE_BBPlayer : public TBAECacheObject {
 public:
@@ -19,44 +30,95 @@ public:
 
     virtual void Destroy() {
         m_RoleIndex = 0;
-        m_Requests.clear();
+        m_Player = nullptr;
+        m_Log.Clear();
     }
     // Resets the brain for the next play.
     void ClearPrevData() {}
 
     int ROLE_INDEX() const { return m_RoleIndex; }
     void ROLE_INDEX(int value) { m_RoleIndex = value; }
+    // The player whose brain this is (not owned); set when the player takes the brain.
+    TBAEPlayer* PLAYER() const { return m_Player; }
+    void PLAYER(TBAEPlayer* value) { m_Player = value; }
 
     // ---- umpire calls
     void CallStrike() { Note("CallStrike"); }
     void CallBall() { Note("CallBall"); }
     void CallHitByPitch() { Note("CallHitByPitch"); }
 
+    // ---- timing
+    // Outfielders their outfield reaction, an infielder standing on his base none, infielders
+    // their infield reaction; the pitcher the defence rules' pitcher value.
+    float GetReactionTime() const;
+    // The player's run time for a distance. (Least form: the rest of a pending move wait is not
+    // added.)
+    float CalcTimeToMove(float fDist) const;
+    // The cover man's remaining time to his base.
+    float CalcBaseManReachRemainTime() const;
+
     // ---- defence
     void DEFMoveStop() { Note("DEFMoveStop"); }
     // Cancels the fielder's pending messages and stops a running move.
     void DefInfielderStop() { Note("DefInfielderStop"); }
     void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
+    void DEFChangedRoleAndMoveStop() { Note("DEFChangedRoleAndMoveStop"); }
+    void DefenderSlowMove(const Vector3& v3Target) { Note("DefenderSlowMove", v3Target); }
+    void SendMoveMessage(TBE_MSG eMsg, NOTIFY_COMMAND eNotify, int roleIndex, float fDur, const Vector3& v3Start,
+                         const Vector3& v3Target, PROCESS_ROLE ePRole) {
+        Note("SendMoveMessage", eMsg, eNotify, roleIndex, fDur, v3Start, v3Target, ePRole);
+    }
+    void SendMotionMoveMessage(TBE_MSG eMsg, NOTIFY_COMMAND eNotify, int roleIndex, PROCESS_ROLE ePRole, float fDur,
+                               const Vector3& v3Start, const Vector3& v3End, const Vector3& v3Target,
+                               PLAYER_MOTION_TYPE ePMType) {
+        Note("SendMotionMoveMessage", eMsg, eNotify, roleIndex, ePRole, fDur, v3Start, v3End, v3Target, ePMType);
+    }
+    // After that many seconds the throw is decided again.
+    void DefNextThrowCalc(float fTime) { Note("DefNextThrowCalc", fTime); }
+
+    // ---- throws and receptions
+    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist) {
+        Note("ThrowStartMessage", ePMType, eTarget, eType, fDist);
+    }
+    void ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist,
+                          float fWaitTime) {
+        Note("ThrowWaitMessage", ePMType, eTarget, eType, fDist, fWaitTime);
+    }
+    void InitThrow2Player(SIPLAYER_ROLE eTarget) { Note("InitThrow2Player", eTarget); }
+    void InitThrow2Player(DEFENSE_ROLE eTarget) { Note("InitThrow2Player", eTarget); }
+    void RecvFinAction() { Note("RecvFinAction"); }
+    void BaseTagStart(TBAEPlayer* tRunner) { Note("BaseTagStart", tRunner); }
+    void RecvMovingThrow() { Note("RecvMovingThrow"); }
 
     // ---- runner
     void RunnerLeadShuffle() { Note("RunnerLeadShuffle"); }
     // Starts the armed steal at that time line; true when it started.
     bool ActiveStealBase(int tLine) {
-        Note("ActiveStealBase(" + std::to_string(tLine) + ")");
+        Note("ActiveStealBase", tLine);
         return false;
     }
     void NotifyHomeIn() { Note("NotifyHomeIn"); }
     void RunnerInningEnd() { Note("RunnerInningEnd"); }
+    void ProcessOut() { Note("ProcessOut"); }
+    void ProcessSafe() { Note("ProcessSafe"); }
+    // Sets the runner state and queues the advance notice of that kind.
+    void ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState);
+    void FlyLeadTurnStart() { Note("FlyLeadTurnStart"); }
+    void RetouchStart() { Note("RetouchStart"); }
 
     // The requests received since the brain was last destroyed, oldest first, each as
     // "Name(arguments)".
-    const std::vector<std::string>& REQUESTS() const { return m_Requests; }
+    const std::vector<std::string>& REQUESTS() const { return m_Log.Requests(); }
 
 private:
-    void Note(const std::string& call) { m_Requests.push_back(call.find('(') == std::string::npos ? call + "()" : call); }
+    template <typename... Args>
+    void Note(const char* name, const Args&... args) {
+        m_Log.Note(name, args...);
+    }
 
     int m_RoleIndex = 0;
-    std::vector<std::string> m_Requests;
+    TBAEPlayer* m_Player = nullptr;
+    BrainCallLog m_Log;
 };
 
 }  // namespace ballpark

@@ -8,6 +8,9 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "presentation/MOTION_CONVERT.h"
+#include "tables/SIAnimationNameTBL.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDPlayer.h"
 #include "tables/SIDefenseRuleTBL.h"
@@ -223,6 +226,52 @@ TEST_F(DefenseReachTest, MotionMoveWithoutRepositionRowEndsOnTarget) {
     const Vector3 end = DM::CalcMotionMovePosition(player, {0, 0, 10}, PMT::ePMT_DI_BASECATCH_TAGL, start);
     EXPECT_EQ(start, 0.0f);
     EXPECT_NEAR(Vector3::Distance(end, {0, 0, 10}), 0.0f, 1e-5f);
+}
+
+TEST_F(DefenseReachTest, ThrowWaitToAPlayerIsTheMotionTowardHim) {
+    SIAnimationNameTBL clips;
+    auto row = std::make_shared<SIAnimationNameData>();
+    row->AnimID = MOTION_CONVERT::DEFENDER_MOTION(PMT::ePMT_DC_THROW_NORMAL);
+    row->Length = 0.6f;
+    clips.m_AnimID_TBL.Set(row->AnimID, row);
+    MOTION_CONVERT::UseAnimationTable(&clips);
+    player.BuildMotionList(false);
+    PLAYER_MOTION_TYPE motion = PMT::ePMT_DC_THROW_NORMAL;
+    // Nobody at short: no motion, no wait.
+    EXPECT_EQ(player.CalcThrowWaitTime2Player(DEFENSE_ROLE::eDR_SSMAN, motion), 0.0f);
+    EXPECT_EQ(motion, PMT::ePMT_NONE);
+    TBAEPlayer receiver;
+    receiver.Initialize(&team, &data, true);
+    receiver.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    team.SetDefenceLineup(DEFENSE_ROLE::eDR_SSMAN, &receiver);
+    const struct {
+        Vector3 at;
+        PMT motion;
+        float wait;
+    } cases[] = {
+        {{0, 0, 20}, PMT::ePMT_DC_THROW_NORMAL, 0.6f},
+        {{0, 0, 5}, PMT::ePMT_DI_THROW_TOSS, 0.0f},  // no clip for the toss
+        {{0, 0, 40}, PMT::ePMT_DO_THROW_NORMAL, 0.0f},
+    };
+    for (const auto& c : cases) {
+        receiver.SetPosition(c.at);
+        EXPECT_FLOAT_EQ(player.CalcThrowWaitTime2Player(DEFENSE_ROLE::eDR_SSMAN, motion), c.wait) << c.at.z;
+        EXPECT_EQ(motion, c.motion) << c.at.z;
+    }
+    team.SetDefenceLineup(DEFENSE_ROLE::eDR_SSMAN, nullptr);
+    receiver.ClearData();
+    MOTION_CONVERT::UseAnimationTable(nullptr);
+}
+
+TEST_F(DefenseReachTest, RunnerReachRateComesFromTheActionBrainOnly) {
+    Make(true);
+    player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+    EXPECT_EQ(player.CalcRunnerReachRateByBallCatch(27.0f), 0.0f);  // engine mode
+    Make(false);
+    EXPECT_EQ(player.CalcRunnerReachRateByBallCatch(27.0f), 0.0f);  // no brain
+    player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+    EXPECT_EQ(player.CalcRunnerReachRateByBallCatch(27.0f),
+              player.TBA_PLAYER()->CalcRunnerReachRateByBallCatch(27.0f));
 }
 
 }  // namespace

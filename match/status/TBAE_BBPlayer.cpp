@@ -1,0 +1,27 @@
+#include "match/status/TBAE_BBPlayer.h"
+
+#include <limits>
+
+#include "foundation/R27_GLOBAL.h"
+#include "match/framework/TMatchManager.h"
+#include "match/players/DefenseMath.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAETeam.h"
+
+namespace ballpark {
+
+float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
+    if (!m_Player) return 0.0f;
+    return fDist * 0.01f * DefenseMath::AIStatOf(*m_Player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+}
+
+float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {
+    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    if (!play) return 0.0f;
+    const float left = play->DEFENSE_TEAM()->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+    // No time left before the catch: the runner cannot get there first, whatever the distance.
+    if (left <= 0.0f) return std::numeric_limits<float>::max();
+    return CalcTimeToMove(fDist) / left;
+}
+
+}  // namespace ballpark
