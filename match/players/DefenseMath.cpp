@@ -14,6 +14,7 @@
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "match/timeline/TBE_BBPlayer.h"
 #include "match/team/TBDPlayer.h"
 #include "presentation/MOTION_CONVERT.h"
 #include "tables/SIDefenseRuleTBL.h"
@@ -119,6 +120,14 @@ float DefenseMath::CalcRunTime(TBAEPlayer& player, const Vector3& v3Pos) {
 
 float DefenseMath::CalcRunTime2MyBase(TBAEPlayer& player) {
     if (!IsBase(player.BaseRole())) return 0.0f;
+    // The brain of the mode times the run (it adds what is left of a move wait); without one the
+    // plain run time.
+    const float dist = Vector3::Distance(player.GetPosition(), BasePosition(player.BaseRole()));
+    if (player.USE_TBE()) {
+        if (const TBE_BBPlayer* brain = player.TBE_PLAYER()) return brain->CalcTimeToMove(dist);
+    } else if (const TBAE_BBPlayer* brain = player.TBA_PLAYER()) {
+        return brain->CalcTimeToMove(dist);
+    }
     return CalcRunTime(player, BasePosition(player.BaseRole()));
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/PLAY_EVENT.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -29,14 +30,6 @@ using RS = RUNNER_STATE;
 using BR = BASE_ROLE;
 using RAT = RUNNER_ADVANCE_TYPE;
 
-// Play events a runner raises on the running mode.
-constexpr int32_t ePE_TBA_BASE_OUT = 73;
-constexpr int32_t ePE_TBA_BASE_SAFE = 74;
-constexpr int32_t ePE_TBA_FLYBALL_CATCH = 84;
-constexpr int32_t ePE_UPIRE_1BASE_OUT = 99;
-constexpr int32_t ePE_UPIRE_2BASE_OUT = 100;
-constexpr int32_t ePE_UPIRE_3BASE_OUT = 101;
-constexpr int32_t ePE_UPIRE_HOME_OUT = 102;
 
 // One base length past the base: 27.26 m at the runner's pace.
 constexpr float kOverRunRate = 0.2726f;
@@ -54,8 +47,8 @@ TBAETeam* DefenseTeam() {
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
-void RaiseEvent(int32_t ePlayEvent, const std::any& object) {
-    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(ePlayEvent, object);
+void RaiseEvent(PLAY_EVENT ePlayEvent, const std::any& object) {
+    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(ePlayEvent), object);
 }
 
 void Judge(BR eBRole, UMPIRE_JUDGE_TYPE eType) {
@@ -285,7 +278,8 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     } else if (m_TBAPlayer) {
         m_TBAPlayer->ProcessOutMotion();
     }
-    if (play) {
+    // A player who is already out (or no runner) makes no second out.
+    if (play && putOut) {
         play->AddOutCount();
         play->CalcLastPlayer(this, ePOutType, m_eRunnerState);
     }
@@ -296,28 +290,28 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
         case RS::eRRE_OUT_T_2B:
         case RS::eRRE_OUT_B_2B:
             Judge(BR::eBR_2BASE, out);
-            RaiseEvent(ePE_UPIRE_2BASE_OUT, {});
+            RaiseEvent(PLAY_EVENT::ePE_UPIRE_2BASE_OUT, {});
             break;
         case RS::eRRE_OUT_T_3B:
         case RS::eRRE_OUT_B_3B:
             Judge(BR::eBR_3BASE, out);
-            RaiseEvent(ePE_UPIRE_3BASE_OUT, {});
+            RaiseEvent(PLAY_EVENT::ePE_UPIRE_3BASE_OUT, {});
             break;
         case RS::eRRE_OUT_HOME:
             Judge(BR::eBR_HOME_BASE, out);
-            RaiseEvent(ePE_UPIRE_HOME_OUT, {});
+            RaiseEvent(PLAY_EVENT::ePE_UPIRE_HOME_OUT, {});
             break;
         case RS::eRRE_OUT_BATTER:
         case RS::eRRE_OUT_T_1B:
         case RS::eRRE_OUT_B_1B:
-            RaiseEvent(ePE_UPIRE_1BASE_OUT, {});
+            RaiseEvent(PLAY_EVENT::ePE_UPIRE_1BASE_OUT, {});
             Judge(BR::eBR_1BASE, out);
-            if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) RaiseEvent(ePE_TBA_FLYBALL_CATCH, {});
+            if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) RaiseEvent(PLAY_EVENT::ePE_TBA_FLYBALL_CATCH, {});
             break;
         default:
             break;
     }
-    if (siResult == SI_RESULT::eSI_NONE) RaiseEvent(ePE_TBA_BASE_OUT, static_cast<TBEObject*>(this));
+    if (siResult == SI_RESULT::eSI_NONE) RaiseEvent(PLAY_EVENT::ePE_TBA_BASE_OUT, static_cast<TBEObject*>(this));
 }
 
 void TBAEPlayer::ProcessSafe() {
@@ -327,7 +321,7 @@ void TBAEPlayer::ProcessSafe() {
     }
     const BR base = StandingBase(m_eRunnerState);
     if (base != BR::eBR_NONE) Judge(base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
-    RaiseEvent(ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
+    RaiseEvent(PLAY_EVENT::ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
 }
 
 void TBAEPlayer::Process2BAdvance(RUNNER_STATE eRState) {
@@ -444,7 +438,9 @@ float TBAEPlayer::CalcRunTime(float fDistance) const {
 }
 
 float TBAEPlayer::CalcRunDistByTime(float fDuration) const {
-    return fDuration * 100.0f / DefenseMath::AIStatOf(*this, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    // No running time yet (the stats are not computed): he covers no ground rather than infinite.
+    const float pace = DefenseMath::AIStatOf(*this, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return pace > 0.0f ? fDuration * 100.0f / pace : 0.0f;
 }
 
 Vector3 TBAEPlayer::CalcRunnerPosition2TargetByTime(const Vector3& v3TargetPos, float fDuration) {

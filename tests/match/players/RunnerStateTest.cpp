@@ -191,7 +191,7 @@ TEST_F(RunnerStateTest, OutInActionModeCallsTheUmpireOfTheBase) {
             EXPECT_EQ(r.RUN_STATE(), c.after);
             EXPECT_EQ(r.PLAYER_ROLE(), SR::eSR_OUTER);
             EXPECT_EQ(Runners().GetBaseRunner(RT::eRT_2ST_BASE), nullptr);
-            EXPECT_EQ(Play().OUT_COUNT(), 1);
+            EXPECT_EQ(Play().OUT_COUNT(), c.before == c.after ? 0 : 1);  // no second out of an out runner
             EXPECT_EQ(Names(r), Strings{"ProcessOutMotion"});
             std::vector<std::pair<BR, UMPIRE_JUDGE_TYPE>> calls;
             if (c.umpire != BR::eBR_NONE) calls.emplace_back(c.umpire, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
@@ -411,6 +411,10 @@ TEST_F(RunnerStateTest, RunTimesAtTheRunnersPace) {
     EXPECT_EQ(r.CalcRunnerPosition2TargetByTime(target, 0.75f), Vector3(0, 0, 5));
     EXPECT_EQ(r.CalcRunnerPosition2TargetByTime(target, 1.5f), target);
     EXPECT_EQ(r.CalcRunnerPosition2TargetByTime(target, 9.0f), target);
+    // Without a running time (stats not computed) he stays where he is instead of leaving the field.
+    TBAEPlayer& still = Run(RT::eRT_3ST_BASE, RS::eRRE_3B, Vector3::zero(), 0.0f);
+    EXPECT_EQ(still.CalcRunDistByTime(3.0f), 0.0f);
+    EXPECT_EQ(still.CalcRunnerPosition2TargetByTime(target, 1.0f), Vector3::zero());
 }
 
 TEST_F(RunnerStateTest, NextBaseAndLegTimes) {

@@ -1,0 +1,171 @@
+// The batting side's runner slots and queries, the runners' remaining times, the judgement of a
+// caught fly, and the fielding side's out tests of a throw against the runner bound for a base.
+#include <gtest/gtest.h>
+
+#include "match/team/TBAERunnerManager.h"
+#include "support/match/FieldPlayFixture.h"
+
+namespace ballpark::test {
+namespace {
+
+using RS = RUNNER_STATE;
+using RT = RUNNER_TYPE;
+using BR = BASE_ROLE;
+using SR = SIPLAYER_ROLE;
+
+class RunnerManagerTest : public FieldPlayFixture {};
+
+TEST_F(RunnerManagerTest, SlotsTakeOneRunnerEach) {
+    TBAERunnerManager m;
+    TBAEPlayer a, b;
+    EXPECT_TRUE(m.RegistBaseRunner(&a, RT::eRT_1ST_BASE));
+    EXPECT_TRUE(m.RegistBaseRunner(&a, RT::eRT_1ST_BASE));   // the same runner again
+    EXPECT_FALSE(m.RegistBaseRunner(&b, RT::eRT_1ST_BASE));  // another one: refused, nothing changes
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), &a);
+    EXPECT_FALSE(m.RegistBaseRunner(&b, static_cast<RT>(4)));
+    m.ForceRegistBaseRunner(&b, RT::eRT_1ST_BASE);
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), &b);
+    m.ForceRegistBaseRunner(&a, RT::eRT_3ST_BASE);
+    m.ClearBaseRunner(&a);  // the first slot holding him
+    EXPECT_FALSE(m.IsExistRunner(RT::eRT_3ST_BASE));
+    m.ClearBaseRunner(&a, RT::eRT_1ST_BASE);  // by slot, whoever holds it
+    EXPECT_FALSE(m.IsExistRunner(RT::eRT_1ST_BASE));
+}
+
+TEST_F(RunnerManagerTest, QueriesByStateAndBase) {
+    TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, {5, 0, 5});
+    TBAEPlayer& first = Runner(RT::eRT_1ST_BASE, RS::eRRE_BACK_TO_1B, {15, 0, 25});
+    TBAEPlayer& second = Runner(RT::eRT_2ST_BASE, RS::eRRE_3B, BasePos(BR::eBR_3BASE));
+    Runner(RT::eRT_3ST_BASE, RS::eRRE_OUT_HOME, {});
+    TBAERunnerManager& m = Runners();
+    EXPECT_EQ(m.GetExistRunner(BR::eBR_1BASE), &batter);  // the first slot bound for first
+    EXPECT_EQ(m.GetExistRunner(RS::eRRE_BACK_TO_1B), &first);
+    EXPECT_EQ(m.GetExistRunner(BR::eBR_3BASE), nullptr);  // standing on third is not bound for it
+    EXPECT_EQ(m.GetExistReachRunner(BR::eBR_3BASE), &second);
+    EXPECT_TRUE(m.IsExistRunner(RS::eRRE_OUT_HOME));
+    EXPECT_EQ(m.CalcRuunerCount(), 2);       // on the move
+    EXPECT_EQ(m.CalcRuunerCountByRole(), 3);  // not out
+    EXPECT_EQ(m.FindBack2BasePlayer(), BR::eBR_1BASE);
+    EXPECT_TRUE(m.CalcforceOutBase(BR::eBR_1BASE));
+    EXPECT_FALSE(m.CalcforceOutBase(BR::eBR_2BASE));
+}
+
+TEST_F(RunnerManagerTest, RemainingTimeAndRate) {
+    const Vector3 first = BasePos(BR::eBR_1BASE);
+    TBAEPlayer& near = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, first + Vector3(0, 0, -0.3f));
+    TBAEPlayer& far = Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, first);
+    TBAERunnerManager& m = Runners();
+    EXPECT_EQ(m.CalacReachRemainTime(&near), 0.0f);  // within 0.3 m: there
+    near.SetPosition(first + Vector3(0, 0, -10));
+    EXPECT_NEAR(m.CalacReachRemainTime(&near), 10 * 0.01f * kRunnerPace, 1e-5f);
+    float t = 0.0f;
+    EXPECT_TRUE(m.CalacReachRemainTime(BR::eBR_2BASE, t));
+    const float side = Vector3::Distance(first, BasePos(BR::eBR_2BASE));
+    EXPECT_NEAR(t, side * 0.01f * kRunnerPace, 1e-4f);
+    EXPECT_FALSE(m.CalacReachRemainTime(BR::eBR_HOME_BASE, t));
+    EXPECT_EQ(t, 0.0f);
+    float rate = 0.0f;
+    EXPECT_TRUE(m.CalcRunnerTargetReachRate(RS::eRRE_TO_2B, rate));
+    EXPECT_NEAR(rate, side / 27.0f, 1e-5f);
+    EXPECT_FALSE(m.CalcRunnerTargetReachRate(RS::eRRE_TO_3B, rate));
+    EXPECT_EQ(rate, 0.0f);
+    (void)far;
+}
+
+TEST_F(RunnerManagerTest, CaughtFlyPutsTheBatterOutAndRunnersTagUpOnAnOutfieldCatch) {
+    for (bool outfield : {true, false}) {
+        SCOPED_TRACE(outfield ? "outfielder" : "infielder");
+        NewPlay(true);
+        TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, {10, 0, 10});
+        TBAEPlayer& third = Runner(RT::eRT_3ST_BASE, RS::eRRE_3B, BasePos(BR::eBR_3BASE));
+        TBAEPlayer& catcher = F(outfield ? SR::eSR_CFMAN : SR::eSR_SSMAN);
+        Runners().OnFlyBallJudge(&catcher);
+        EXPECT_EQ(batter.RUN_STATE(), RS::eRRE_OUT_T_1B);
+        EXPECT_EQ(batter.PLAYER_ROLE(), SR::eSR_OUTER);
+        EXPECT_EQ(Play().OUT_COUNT(), 1);
+        EXPECT_EQ(Play().LAST_OUT_PLAYER(), nullptr);  // no catch player registered
+        EXPECT_EQ(Defense().BallResult(), BALL_RESULT::eBR_FLY_CATCH_RESULT);
+        EXPECT_EQ(third.R_ADVANCE() == RUNNER_ADVANCE_TYPE::eRAT_RETOUCH, outfield);
+    }
+}
+
+// The out test of a throw from the shortstop to first base, by the runner's remaining time r
+// against the throw time t and the cover man's run time c.
+class OutTestTest : public FieldPlayFixture {
+protected:
+    void SetUp() override {
+        FieldPlayFixture::SetUp();
+        thrower = &F(SR::eSR_SSMAN);
+        DefenseMath::CalcThrowTime2Base(*thrower, BR::eBR_1BASE, motion, t);
+        MotionLength(motion, kMotion);
+        ASSERT_TRUE(DefenseMath::CalcThrowTime2Base(*thrower, BR::eBR_1BASE, motion, t));
+        ASSERT_GT(t, 0.5f);
+    }
+    // The batter bound for first, needing r seconds.
+    void RunnerNeeds(float r) {
+        Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, BasePos(BR::eBR_1BASE) + Vector3(0, 0, -10), r / (10 * 0.01f));
+    }
+    // The first baseman covering first, on it or c seconds away.
+    void CoverNeeds(bool onBase, float c = 0.0f) {
+        TBAEPlayer& cover = Cover(BR::eBR_1BASE, SR::eSR_FBMAN, onBase);
+        if (!onBase) cover.SetPosition(BasePos(BR::eBR_1BASE) + Vector3(c / (0.01f * kFielderPace), 0, 0));
+    }
+    static constexpr float kMotion = 0.3f;
+    TBAEPlayer* thrower = nullptr;
+    PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
+    float t = 0.0f;
+};
+
+TEST_F(OutTestTest, ThrowAgainstRunnerAndCoverMan) {
+    struct Case {
+        const char* name;
+        bool cover, onBase;
+        float c, r;  // as offsets from t where marked
+        bool expected;
+        THROW_TYPE type;
+        bool waits;  // the throw waits t + wait seconds
+        float wait;
+    };
+    const Case cases[] = {
+        {"no cover man", false, false, 0, 1.0f, false, THROW_TYPE::eTT_NONE, false, 0},
+        {"on base, runner later", true, true, 0, 0.05f, true, THROW_TYPE::eTT_BASE, false, 0},
+        {"on base, runner first", true, true, 0, -0.05f, false, THROW_TYPE::eTT_NONE, false, 0},
+        {"cover well ahead of the ball", true, false, -0.2f, 0.5f, true, THROW_TYPE::eTT_BASE, false, 0},
+        {"cover just ahead: the throw waits", true, false, -0.05f, 0.5f, true, THROW_TYPE::eTT_WAIT, true,
+         -0.05f - kMotion},
+        {"cover after the ball: the throw waits", true, false, 0.3f, 0.5f, true, THROW_TYPE::eTT_WAIT, true,
+         0.3f - kMotion},
+        {"runner before the cover man", true, false, 0.3f, 0.2f, false, THROW_TYPE::eTT_NONE, false, 0},
+        {"runner before the ball", true, false, -0.2f, -0.05f, false, THROW_TYPE::eTT_NONE, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewPlay(true);
+        RunnerNeeds(t + c.r);
+        if (c.cover) CoverNeeds(c.onBase, t + c.c);
+        THROW_TYPE type = THROW_TYPE::eTT_PLAYER;
+        float wait = -1.0f;
+        PLAYER_MOTION_TYPE m = PLAYER_MOTION_TYPE::ePMT_NONE;
+        EXPECT_EQ(Defense().CalcPossible2Out(thrower, BR::eBR_1BASE, type, wait, m), c.expected);
+        EXPECT_EQ(type, c.type);
+        EXPECT_NEAR(wait, c.waits ? t + c.wait : 0.0f, 1e-3f);
+        EXPECT_EQ(m, motion);
+    }
+}
+
+TEST_F(OutTestTest, WaitingOutAndOutWithAMotion) {
+    RunnerNeeds(t + 2.0f);
+    CoverNeeds(false, 0.5f);
+    EXPECT_TRUE(Defense().CalcPossibleWaitOut(BR::eBR_1BASE, RS::eRRE_TO_1B));  // 1.5 s apart
+    EXPECT_FALSE(Defense().CalcPossibleWaitOut(BR::eBR_2BASE, RS::eRRE_TO_1B));  // no cover man
+    // The ball arrives after the flight, the motion and the cover man's run.
+    float arrival = 0.0f;
+    ASSERT_TRUE(DefenseMath::CalcBallReach2Player(*thrower, BR::eBR_1BASE, motion, arrival));
+    arrival += DefenseMath::CalcRunTime2MyBase(*Bases().GetBasePlayer(BR::eBR_1BASE));
+    const float r = t + 2.0f;
+    EXPECT_TRUE(Defense().CalcPossible2OutwithMotion(thrower, BR::eBR_1BASE, RS::eRRE_TO_1B, motion, r - arrival - 0.01f));
+    EXPECT_FALSE(Defense().CalcPossible2OutwithMotion(thrower, BR::eBR_1BASE, RS::eRRE_TO_1B, motion, r - arrival + 0.01f));
+}
+
+}  // namespace
+}  // namespace ballpark::test
