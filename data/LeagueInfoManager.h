@@ -1,6 +1,8 @@
 #pragma once
 // League levels and feature-open values, created and cleared on first read of TINFO::league_info().
 // (Least form: the game data work fills this class in place.)
+#include <cstdint>
+
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -11,9 +13,13 @@ public:
     virtual ~LeagueInfoManager() = default;
     void Clear() { ++m_nClearCount; }
     int ClearCount() const { return m_nClearCount; }
+    // The highest league level the user has reached (the first until the server says more).
+    uint8_t MaxLegueLevel() const { return m_MaxLeagueLevel; }
+    void MaxLegueLevel(uint8_t value) { m_MaxLeagueLevel = value; }
 
 private:
     int m_nClearCount = 0;
+    uint8_t m_MaxLeagueLevel = 1;
 };
 
 }  // namespace ballpark

@@ -8,6 +8,7 @@
 #include "match/physics/BallMotionBlur.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DUMMY_TYPE.h"
+#include "presentation/SoundManager.h"
 #include "match/players/TBAEPlayer.h"
 
 namespace ballpark {
@@ -187,8 +188,9 @@ void BBBallManager::DestroyAndAttachBall(TBAEPlayer* tAPlayer, E_ATTACH_TYPE eAT
     tAPlayer->LOCKSTATE(LOCK_SATTE::eLS_THROW_LOCK);
     const int type = static_cast<int>(eAType);
     if (type >= 1 && type <= 7) {
-        // The reception sound goes to the effects channel of the sound manager when the scene has
-        // one (AttachSound names it).
+        AUDIO_CLIP clip = AUDIO_CLIP::eSC_NONE;
+        if (SoundManager* sound = SoundManager::Instance(); sound && AttachSound(eAType, clip))
+            sound->Play(SOUND_TYPE::eST_EFX, clip, 0.0f, false);
         TBAEObject* body = tAPlayer->POBJECT();
         if (body && ball) {
             const DUMMY_TYPE point = eAType == E_ATTACH_TYPE::eAT_THROW ? DUMMY_TYPE::eDT_THROW : DUMMY_TYPE::eDT_CATCH;

@@ -3,10 +3,16 @@
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "data/LeagueInfoManager.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/TBParameter.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "tables/SIBallDataTBL.h"
+#include "tables/SIMatchGradeTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
 
@@ -88,9 +94,23 @@ float BBPithcerThrowBall::GetPitchRate() const { return CUR_TIME() / m_fSecPrtMe
 float BBPithcerThrowBall::GetPitchZeroRate() const { return CUR_TIME() / m_fZeroPosTIme; }
 
 void BBPithcerThrowBall::SetScale() {
-    // The league ball size applies only while the user's team bats; the league grades are not kept
-    // on this client side yet, so the normal size stands.
-    if (Transform* t = transform()) t->localScale(m_vScale_ball);
+    Transform* t = transform();
+    if (!t) return;
+    // While the user's own team bats, the ball takes the size of the highest league reached.
+    const TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) {
+        TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+        const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
+        const LeagueInfoManager* league = TINFO::league_info();
+        const MATCH_GRADE_DATA* row =
+            grades && league ? grades->GetData(static_cast<uint8_t>(league->MaxLegueLevel() - 1)) : nullptr;
+        if (row) {
+            m_vScale_level = Vector3(row->m_fBallSize, row->m_fBallSize, row->m_fBallSize);
+            t->localScale(m_vScale_level);
+            return;
+        }
+    }
+    t->localScale(m_vScale_ball);
 }
 
 void BBPithcerThrowBall::SetDustState(PITCHER_RELEASE ePitcher) {

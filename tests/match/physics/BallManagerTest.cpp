@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "PitchFixture.h"
+#include "data/LeagueInfoManager.h"
 #include "engine/time/Time.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BallMotionBlur.h"
+#include "presentation/SoundManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -115,6 +118,33 @@ TEST_F(BallManagerTest, DustOnlyForGoodAndPerfectReleases) {
     }
 }
 
+TEST_F(BallManagerTest, PitchedBallTakesTheLeagueSizeWhileTheUsersTeamBats) {
+    BBBallManager& manager = Pitch();
+    // Grade rows for levels 1 and 2 (ball sizes 1.3 and 1.6).
+    const std::string sep(TBL_FIELD_SEPARATOR);
+    auto row = [&](int uid, const char* size) {
+        std::string r = std::to_string(uid);
+        for (const char* f : {"1", "0", "100", "1", "1", "0", "0", "0", "10000"}) r += sep + f;
+        return r + sep + size;
+    };
+    files.Text("TBL/NMLeagueGradeTBL", {row(1, "1.3"), row(2, "1.6")});
+    ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_SIMATCH_GRADE_TBL));
+    struct Case {
+        int inning;  // even: the away side (the user's) bats
+        uint8_t level;
+        float scale;
+    };
+    for (const Case& c : {Case{0, 1, 1.3f}, Case{0, 2, 1.6f}, Case{0, 3, 1.05f}, Case{1, 2, 1.05f}}) {
+        info->CURR_INNING(c.inning);
+        TINFO::league_info()->MaxLegueLevel(c.level);
+        BBPithcerThrowBall* ball = manager.CreatePitcherThrowBall();
+        ball->Initialize(Param(), BUT::e_BUT_NORMAL);
+        EXPECT_FLOAT_EQ(ball->transform()->localScale().x, c.scale) << c.inning << "/" << int(c.level);
+        manager.DestroyAllBall();
+    }
+    TINFO::league_info()->MaxLegueLevel(1);
+}
+
 TEST_F(BallManagerTest, DestroyAndAttachBallGivesTheHeldBallToThePlayer) {
     BBBallManager& manager = Pitch();
     manager.CreatePitcherThrowBall();
@@ -171,6 +201,20 @@ TEST_F(BallManagerTest, ReceptionSounds) {
             EXPECT_EQ(static_cast<int>(got), clip);
         }
     }
+
+    // A reception plays its sound on the effects channel, once, at once and not looped.
+    BBBallManager& manager = Pitch();
+    SoundManager sound;
+    SoundManager::Instance(&sound);
+    TBAEPlayer catcher;
+    manager.DestroyAndAttachBall(&catcher, AT::eAT_PTHROW_CATCHER_CATCH);
+    manager.DestroyAndAttachBall(&catcher, AT::eAT_THROW);
+    manager.DestroyAndAttachBall(&catcher, AT::eAT_NORMAL);
+    SoundManager::Instance(nullptr);
+    const std::vector<SoundManager::PlayRequest> played = {
+        {SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_mitt1, 0.0f, false}};
+    EXPECT_EQ(sound.PLAYED(), played);
+    manager.DestroyAllBall();
 }
 
 // ------------------------------------------------------------------------------------ pitched ball

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 #include "PitchFixture.h"
+#include "match/physics/SIBuildBall.h"
 #include "match/realtime/QRB9_AI.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIQRB9PitchingAITBL.h"
@@ -130,6 +132,14 @@ TEST_F(PitchChoiceTest, RebuildThrowRedrawsTheStoredPitch) {
     EXPECT_EQ(p.FIN_POS(), fin);
     EXPECT_EQ(p.LAST_POS(), last);
     EXPECT_EQ(p.ZTIME(), z);
+}
+
+TEST(SIBuildBallTest, RandRangeIncludesBothEnds) {
+    Random::InitState(3);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(SIBuildBall::RandRange(2, 4));
+    EXPECT_EQ(seen, (std::set<int32_t>{2, 3, 4}));
+    EXPECT_EQ(SIBuildBall::RandRange(5, 5), 5);
 }
 
 }  // namespace

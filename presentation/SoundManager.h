@@ -1,0 +1,45 @@
+#pragma once
+// SoundManager: the client's single sound service, reached through Instance: one playback channel
+// per SOUND_TYPE, played by clip id.
+// (Least form: the instance and the record of the clips asked for; the presentation work adds the
+// channels, fades, options and cheer songs in place.)
+#include <cstdint>
+#include <vector>
+
+#include "engine/enum/Enum.h"
+#include "foundation/AudioCache.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+#define ENUM_TYPE SOUND_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "presentation/SOUND_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+class SoundManager {
+public:
+    struct PlayRequest {
+        SOUND_TYPE eType;
+        AUDIO_CLIP eClip;
+        float fFade;
+        bool bLoop;
+        bool operator==(const PlayRequest&) const = default;
+    };
+
+    // The live instance, or none before the scene makes one.
+    static SoundManager* Instance() { return s_Instance; }
+    static void Instance(SoundManager* value) { s_Instance = value; }
+
+    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) {
+        m_Played.push_back({eType, eClip, fFade, bLoop});
+    }
+    // The clips asked for, oldest first.
+    const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
+
+private:
+    static inline SoundManager* s_Instance = nullptr;
+    std::vector<PlayRequest> m_Played;
+};
+
+}  // namespace ballpark
