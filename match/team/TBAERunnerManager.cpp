@@ -1,12 +1,17 @@
 #include "match/team/TBAERunnerManager.h"
 
+#include <memory>
 #include <sstream>
 
 #include "engine/log/Console.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/SI_RESULT.h"
 #include "match/team/TBAETeam.h"
+#include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
 
@@ -43,27 +48,62 @@ bool TBAERunnerManager::IsOutState(RUNNER_STATE eRState) {
 
 bool TBAERunnerManager::IsRunningState(RUNNER_STATE eRState) { return TargetBaseOf(eRState) != BASE_ROLE::eBR_NONE; }
 
+void TBAERunnerManager::AddRunner(RUNNER_TYPE eRType, TBAEPlayer* tPlayer, bool bUseTBEEngine) {
+    if (!InRange(eRType) || !tPlayer) return;
+    m_RunnerList[Index(eRType)] = tPlayer;
+    TBAECache* pool = R27_GLOBAL::TBAE_CACHE();
+    if (bUseTBEEngine) {
+        const auto role = static_cast<SIPLAYER_ROLE>(static_cast<int>(SIPLAYER_ROLE::eSR_BATTER) + static_cast<int>(eRType));
+        tPlayer->PLAYER_ROLE(role);
+        if (pool) {
+            std::unique_ptr<TBAECacheObject> object = pool->PopTBAECache(TBAE_CACHE_TYPE::eCT_TBE_BBPLAYER);
+            if (auto* brain = dynamic_cast<TBE_BBPlayer*>(object.get())) {
+                object.release();
+                brain->ROLE_INDEX(static_cast<int>(role));
+                tPlayer->TBE_PLAYER(std::unique_ptr<TBE_BBPlayer>(brain));
+            }
+        }
+        tPlayer->BuildMotionList(true);
+    } else if (pool) {
+        std::unique_ptr<TBAECacheObject> object = pool->PopTBAECache(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER);
+        if (auto* brain = dynamic_cast<TBAE_BBPlayer*>(object.get())) {
+            object.release();
+            tPlayer->TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer>(brain));
+        }
+    }
+    static constexpr RS kOnBase[kSlotCount] = {RS::eRRE_NONE, RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B};
+    if (eRType != RUNNER_TYPE::eRT_BATTER) {
+        RegistBaseRunner(tPlayer, eRType);
+        tPlayer->RUN_STATE(kOnBase[Index(eRType)]);
+    }
+}
+
+void TBAERunnerManager::ClearRunner(RUNNER_TYPE eRType) {
+    if (!InRange(eRType)) return;
+    m_BaseRunnerList[Index(eRType)] = nullptr;
+    m_RunnerList[Index(eRType)] = nullptr;
+}
+
 bool TBAERunnerManager::RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot) {
     if (!InRange(slot)) return false;
-    TBAEPlayer*& held = m_BaseRunner[Index(slot)];
-    if (!held) {
-        held = player;
-        return true;
-    }
-    return held == player;
+    TBAEPlayer*& held = m_BaseRunnerList[Index(slot)];
+    if (held) return held == player;
+    held = player;
+    return true;
 }
 
 void TBAERunnerManager::ForceRegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot) {
-    if (InRange(slot)) m_BaseRunner[Index(slot)] = player;
+    if (!InRange(slot)) return;
+    m_BaseRunnerList[Index(slot)] = player;
 }
 
 void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* /*player*/, RUNNER_TYPE slot) {
-    if (InRange(slot)) m_BaseRunner[Index(slot)] = nullptr;
+    if (InRange(slot)) m_BaseRunnerList[Index(slot)] = nullptr;
 }
 
 void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* player) {
     if (!player) return;
-    for (TBAEPlayer*& held : m_BaseRunner)
+    for (TBAEPlayer*& held : m_BaseRunnerList)
         if (held == player) {
             held = nullptr;
             return;
@@ -71,38 +111,40 @@ void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* player) {
 }
 
 TBAEPlayer* TBAERunnerManager::GetBaseRunner(RUNNER_TYPE slot) const {
-    return InRange(slot) ? m_BaseRunner[Index(slot)] : nullptr;
+    return InRange(slot) ? m_BaseRunnerList[Index(slot)] : nullptr;
 }
 
-bool TBAERunnerManager::IsExistRunner(RUNNER_TYPE slot) const {
-    return InRange(slot) && m_BaseRunner[Index(slot)] != nullptr;
+TBAEPlayer* TBAERunnerManager::GetRunner(RUNNER_TYPE slot) const {
+    return InRange(slot) ? m_RunnerList[Index(slot)] : nullptr;
 }
+
+bool TBAERunnerManager::IsExistRunner(RUNNER_TYPE slot) const { return GetRunner(slot) != nullptr; }
 
 bool TBAERunnerManager::IsExistRunner(RUNNER_STATE eRState) const { return GetExistRunner(eRState) != nullptr; }
 
 int TBAERunnerManager::CalcRuunerCount() const {
     int count = 0;
-    for (const TBAEPlayer* p : m_BaseRunner)
+    for (const TBAEPlayer* p : m_RunnerList)
         if (p && IsRunningState(p->RUN_STATE())) ++count;
     return count;
 }
 
 int TBAERunnerManager::CalcRuunerCountByRole() const {
     int count = 0;
-    for (const TBAEPlayer* p : m_BaseRunner)
+    for (const TBAEPlayer* p : m_RunnerList)
         if (p && !IsOutState(p->RUN_STATE())) ++count;
     return count;
 }
 
 TBAEPlayer* TBAERunnerManager::GetExistRunner(RUNNER_STATE eRState) const {
-    for (TBAEPlayer* p : m_BaseRunner)
+    for (TBAEPlayer* p : m_RunnerList)
         if (p && p->RUN_STATE() == eRState) return p;
     return nullptr;
 }
 
 TBAEPlayer* TBAERunnerManager::GetExistRunner(BASE_ROLE eBRole) const {
     if (eBRole == BASE_ROLE::eBR_NONE) return nullptr;
-    for (TBAEPlayer* p : m_BaseRunner)
+    for (TBAEPlayer* p : m_RunnerList)
         if (p && TargetBaseOf(p->RUN_STATE()) == eBRole) return p;
     return nullptr;
 }
@@ -127,7 +169,7 @@ bool TBAERunnerManager::CalcforceOutBase(BASE_ROLE eBRole) const {
     static constexpr RS kOn[4] = {RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B, RS::eRRE_HOME};
     for (int b = 0; b <= base; ++b) {
         bool found = false;
-        for (const TBAEPlayer* p : m_BaseRunner)
+        for (const TBAEPlayer* p : m_RunnerList)
             if (p && (p->RUN_STATE() == kTo[b] || p->RUN_STATE() == kOn[b])) found = true;
         if (!found) return false;
     }
@@ -159,7 +201,7 @@ bool TBAERunnerManager::CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& f
 }
 
 BASE_ROLE TBAERunnerManager::FindBack2BasePlayer() const {
-    for (const TBAEPlayer* p : m_BaseRunner) {
+    for (const TBAEPlayer* p : m_RunnerList) {
         if (!p) continue;
         switch (p->RUN_STATE()) {
             case RS::eRRE_BACK_TO_1B: return BASE_ROLE::eBR_1BASE;
@@ -173,14 +215,14 @@ BASE_ROLE TBAERunnerManager::FindBack2BasePlayer() const {
 
 void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
     if (!tCatcher) return;
-    TBAEPlayer* batter = m_BaseRunner[Index(RUNNER_TYPE::eRT_BATTER)];
+    TBAEPlayer* batter = m_RunnerList[Index(RUNNER_TYPE::eRT_BATTER)];
     if (!batter) return;
     if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
         batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
     if (TBAETeam* defense = tCatcher->PLAYER_TEAM()) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
     if (tCatcher->IS_INFIELDER()) return;
     // The runners tag up.
-    for (TBAEPlayer* runner : m_BaseRunner) {
+    for (TBAEPlayer* runner : m_RunnerList) {
         if (!runner) continue;
         const SIPLAYER_ROLE role = runner->PLAYER_ROLE();
         if (role == SIPLAYER_ROLE::eSR_1ST_RUNNER || role == SIPLAYER_ROLE::eSR_2ST_RUNNER ||
@@ -190,7 +232,7 @@ void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
 }
 
 void TBAERunnerManager::RunnerInningEnd() {
-    for (TBAEPlayer* p : m_BaseRunner)
+    for (TBAEPlayer* p : m_RunnerList)
         if (p) p->RunnerInningEnd();
 }
 
@@ -198,7 +240,7 @@ void TBAERunnerManager::LogRunnerState() const {
     std::ostringstream os;
     os << "runners:";
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const TBAEPlayer* p = m_BaseRunner[static_cast<std::size_t>(slot)];
+        const TBAEPlayer* p = m_RunnerList[static_cast<std::size_t>(slot)];
         os << ' ' << Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) << '='
            << (p ? Enum<RUNNER_STATE>::ToString(p->RUN_STATE()) : std::string("-"));
     }

@@ -2,8 +2,13 @@
 // TBAERunnerManager: a batting team's runners of the turn: the batter and the runners who began it
 // on first to third, one slot each, and whether a steal is under way. It answers who is bound for
 // or standing on a base and how long a runner still needs.
-// (Least form: the slots, the queries and the run times; the team play work fills this class in
-// place.)
+//
+// The slots and the base registry are two things: a player keeps his slot for the whole turn,
+// whatever he does in the play, while the registry entry of a base belongs to the runner standing
+// on it (taken when he reaches it, given up when he sets off or is put out). Every query below
+// reads the slots.
+// (Least form: the slots, the registry, the queries and the run times; the team play work fills
+// this class in place.)
 #include <array>
 
 #include "foundation/Engine.h"
@@ -26,16 +31,28 @@ public:
     TBAERunnerManager() = default;
     virtual ~TBAERunnerManager() = default;
 
-    // An empty slot takes the player (true); an occupied one answers whether it holds this very
-    // player and changes nothing. A slot outside 0-3 answers false.
+    // Puts the player into a slot of the turn and gives him a brain of the mode from the object
+    // pool. In engine mode his field role becomes the slot's (batter, first to third runner) and
+    // his motions the attacking ones. A runner of slots 1 to 3 is registered on that base and
+    // stands on it. Nothing for a slot outside 0-3 or no player.
+    void AddRunner(RUNNER_TYPE eRType, TBAEPlayer* tPlayer, bool bUseTBEEngine);
+    // Empties registry entry and slot of that type; the player is left as he is.
+    void ClearRunner(RUNNER_TYPE eRType);
+    const std::array<TBAEPlayer*, kSlotCount>& RUNNER_LIST() const { return m_RunnerList; }
+
+    // Base registry. An empty entry takes the player (true); an occupied one answers whether it
+    // holds this very player and changes nothing. An entry outside 0-3 answers false.
     bool RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    // The slot takes the player whoever held it (nothing outside 0-3).
+    // The entry takes the player whoever held it (nothing outside 0-3).
     void ForceRegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    // Empties that slot whoever holds it; or the first slot that holds the player.
+    // Empties that entry whoever holds it; or the first entry that holds the player. The slots
+    // are not touched.
     void ClearBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
     void ClearBaseRunner(TBAEPlayer* player);
-    // The player in a slot, or none.
+    // The player holding a base in the registry, or none.
     TBAEPlayer* GetBaseRunner(RUNNER_TYPE slot) const;
+    // The player of a slot of the turn, or none.
+    TBAEPlayer* GetRunner(RUNNER_TYPE slot) const;
     void ActionBaseReachEvent(TBAEPlayer* /*player*/) {}
 
     // Whether that slot is occupied (false outside 0-3); whether any slot's player is in that state.
@@ -84,7 +101,8 @@ public:
     static bool IsRunningState(RUNNER_STATE eRState);
 
 private:
-    std::array<TBAEPlayer*, kSlotCount> m_BaseRunner{};
+    std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};      // the slots of the turn
+    std::array<TBAEPlayer*, kSlotCount> m_BaseRunnerList{};  // who holds each base now
     bool m_bActiveStealBase = false;
 };
 

@@ -49,8 +49,9 @@ int32_t TBAETeam::CalcRunnerCountExceptBatter() const {
 }
 
 void TBAETeam::DEFInfielerStop() {
-    for (TBAEPlayer* fielder : m_DefenceLineup)
-        if (fielder) fielder->DEFInfielerStop();
+    // The catcher, the pitcher and the four infielders (lineup 0 to 5); the outfielders go on.
+    for (std::size_t i = 0; i < 6; ++i)
+        if (TBAEPlayer* fielder = m_DefenceLineup[i]) fielder->DEFInfielerStop();
 }
 
 void TBAETeam::DEFOutFielderStop(TBAEPlayer* tBallHolder) {

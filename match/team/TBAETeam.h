@@ -101,7 +101,7 @@ public:
     // Runners on base, the batter not counted.
     int32_t CalcRunnerCountExceptBatter() const;
     bool CheckAttackWaitUserControl() const { return false; }
-    // Every fielder of the side stops his current move.
+    // The catcher, the pitcher and the infielders of the side stop their current move.
     void DEFInfielerStop();
     // Every outfielder of the side but the one with the ball stops his current move.
     void DEFOutFielderStop(TBAEPlayer* tBallHolder);

@@ -554,7 +554,7 @@ TEST_F(SkillConditionTest, ConditionsReadTheMatchState) {
     play.CURR_INNING(17);
     EXPECT_FALSE(check(3, 9));
     TBAEPlayer runner;
-    play.ATTACK_TEAM()->ATTACK_RUNNER()->RegistBaseRunner(&runner, RUNNER_TYPE::eRT_2ST_BASE);
+    play.ATTACK_TEAM()->ATTACK_RUNNER()->AddRunner(RUNNER_TYPE::eRT_2ST_BASE, &runner, true);
     EXPECT_TRUE(check(3, 9));
     EXPECT_TRUE(check(7, 9));
     play.CURR_INNING(16);  // the top half: the away team bats, nobody on

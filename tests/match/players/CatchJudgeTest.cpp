@@ -558,7 +558,7 @@ TEST_F(CatchFlightTest, SecondBaseCoverWaitsForTheDoublePlay) {
     TBAEPlayer batter, runner;
     batter.RUN_STATE(RUNNER_STATE::eRRE_TO_1B);
     runner.RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
-    runners->ForceRegistBaseRunner(&batter, RUNNER_TYPE::eRT_BATTER);
+    runners->AddRunner(RUNNER_TYPE::eRT_BATTER, &batter, true);
 
     player.BaseRole(BASE_ROLE::eBR_2BASE);
     info->OUT_COUNT(1);
@@ -567,7 +567,8 @@ TEST_F(CatchFlightTest, SecondBaseCoverWaitsForTheDoublePlay) {
     EXPECT_EQ(player.CalcRecvMotion(1.0f, PROCESS_ROLE::ePR_BASE2), PMT::ePMT_DI_DOUBLEPLAY_READY);
     EXPECT_EQ(player.CalcRecvMotion(1.0f, PROCESS_ROLE::ePR_BASE1), PMT::ePMT_DI_BASECATCH_READY_2);
 
-    runners->ForceRegistBaseRunner(&runner, RUNNER_TYPE::eRT_1ST_BASE);
+    runners->AddRunner(RUNNER_TYPE::eRT_1ST_BASE, &runner, true);
+    runner.RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_DOUBLEPLAY_READY);
     info->OUT_COUNT(2);
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_BASECATCH_READY_2);

@@ -81,7 +81,7 @@ TEST_F(PlayerTurnTest, PitcherSetMotionByRunners) {
     ASSERT_NE(play.ATTACK_TEAM(), nullptr);
     player.PicherThrowAnimation(&play);
     EXPECT_EQ(player.LAST_MOTION(), PMT::ePMT_P_WAIT_2);
-    ASSERT_TRUE(play.ATTACK_TEAM()->ATTACK_RUNNER()->RegistBaseRunner(&other, RUNNER_TYPE::eRT_1ST_BASE));
+    play.ATTACK_TEAM()->ATTACK_RUNNER()->AddRunner(RUNNER_TYPE::eRT_1ST_BASE, &other, true);
     player.PicherThrowAnimation(&play);
     EXPECT_EQ(player.LAST_MOTION(), PMT::ePMT_P_WAIT_1);
     EXPECT_THROW(player.PicherThrowAnimation(nullptr), std::invalid_argument);

@@ -26,10 +26,68 @@ TEST_F(RunnerManagerTest, SlotsTakeOneRunnerEach) {
     m.ForceRegistBaseRunner(&b, RT::eRT_1ST_BASE);
     EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), &b);
     m.ForceRegistBaseRunner(&a, RT::eRT_3ST_BASE);
-    m.ClearBaseRunner(&a);  // the first slot holding him
-    EXPECT_FALSE(m.IsExistRunner(RT::eRT_3ST_BASE));
-    m.ClearBaseRunner(&a, RT::eRT_1ST_BASE);  // by slot, whoever holds it
-    EXPECT_FALSE(m.IsExistRunner(RT::eRT_1ST_BASE));
+    m.ClearBaseRunner(&a);  // the first entry holding him
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_3ST_BASE), nullptr);
+    m.ClearBaseRunner(&a, RT::eRT_1ST_BASE);  // by entry, whoever holds it
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), nullptr);
+}
+
+TEST_F(RunnerManagerTest, AddRunnerSeatsRegistersAndGivesTheBrainOfTheMode) {
+    for (bool engineMode : {true, false}) {
+        SCOPED_TRACE(engineMode ? "engine" : "action");
+        TBAERunnerManager m;
+        TBAEPlayer batter, second;
+        second.PLAYER_ROLE(SR::eSR_OUTER);
+        m.AddRunner(RT::eRT_BATTER, &batter, engineMode);
+        m.AddRunner(RT::eRT_2ST_BASE, &second, engineMode);
+        m.AddRunner(static_cast<RT>(4), &second, engineMode);  // no such slot: nothing
+        EXPECT_EQ(m.RUNNER_LIST()[0], &batter);
+        EXPECT_EQ(m.GetRunner(RT::eRT_2ST_BASE), &second);
+        EXPECT_EQ(m.GetBaseRunner(RT::eRT_BATTER), nullptr);  // the batter holds no base
+        EXPECT_EQ(m.GetBaseRunner(RT::eRT_2ST_BASE), &second);
+        EXPECT_EQ(second.RUN_STATE(), RS::eRRE_2B);
+        if (engineMode) {
+            EXPECT_EQ(second.PLAYER_ROLE(), SR::eSR_2ST_RUNNER);
+            ASSERT_NE(second.TBE_PLAYER(), nullptr);
+            EXPECT_EQ(second.TBE_PLAYER()->ROLE_INDEX(), static_cast<int>(SR::eSR_2ST_RUNNER));
+            EXPECT_EQ(second.TBE_PLAYER()->PLAYER(), &second);
+        } else {
+            EXPECT_EQ(second.PLAYER_ROLE(), SR::eSR_OUTER);  // the role is left as it is
+            ASSERT_NE(second.TBA_PLAYER(), nullptr);
+            EXPECT_EQ(second.TBA_PLAYER()->PLAYER(), &second);
+        }
+        m.ClearRunner(RT::eRT_2ST_BASE);
+        EXPECT_EQ(m.GetRunner(RT::eRT_2ST_BASE), nullptr);
+        EXPECT_EQ(m.GetBaseRunner(RT::eRT_2ST_BASE), nullptr);
+        batter.ClearData();
+        second.ClearData();
+    }
+}
+
+// A runner keeps his slot of the turn when he leaves his base, is put out or another runner takes
+// the base: the queries still see him, while the base registry follows who stands where.
+TEST_F(RunnerManagerTest, RunnersKeepTheirSlotsWhileTheRegistryFollowsTheBases) {
+    TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, {5, 0, 5});
+    TBAEPlayer& first = Runner(RT::eRT_1ST_BASE, RS::eRRE_1B, BasePos(BR::eBR_1BASE));
+    TBAERunnerManager& m = Runners();
+    ASSERT_TRUE(first.ProcessAdvance());
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), nullptr);
+    EXPECT_EQ(m.GetRunner(RT::eRT_1ST_BASE), &first);
+    EXPECT_EQ(m.GetExistRunner(BR::eBR_2BASE), &first);
+    EXPECT_TRUE(m.CalcforceOutBase(BR::eBR_2BASE));
+    EXPECT_EQ(m.CalcRuunerCount(), 2);
+    EXPECT_EQ(Attack().CalcRunnerCountExceptBatter(), 1);
+
+    ASSERT_TRUE(batter.ProcessReach(&Play()));
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_1ST_BASE), &batter);
+    EXPECT_EQ(m.GetRunner(RT::eRT_BATTER), &batter);
+    EXPECT_EQ(m.GetRunner(RT::eRT_1ST_BASE), &first);
+    EXPECT_EQ(m.GetExistReachRunner(BR::eBR_1BASE), &batter);
+
+    first.ProcessOut(PLAYER_OUT_TYPE::ePOT_BASE, SI_RESULT::eSI_HIT);
+    EXPECT_EQ(m.GetRunner(RT::eRT_1ST_BASE), &first);  // out, but in his slot until the turn ends
+    EXPECT_EQ(m.GetExistRunner(RS::eRRE_OUT_T_2B), &first);
+    EXPECT_EQ(m.CalcRuunerCountByRole(), 1);
 }
 
 TEST_F(RunnerManagerTest, QueriesByStateAndBase) {
@@ -87,6 +145,18 @@ TEST_F(RunnerManagerTest, CaughtFlyPutsTheBatterOutAndRunnersTagUpOnAnOutfieldCa
         EXPECT_EQ(Defense().BallResult(), BALL_RESULT::eBR_FLY_CATCH_RESULT);
         EXPECT_EQ(third.R_ADVANCE() == RUNNER_ADVANCE_TYPE::eRAT_RETOUCH, outfield);
     }
+}
+
+// The side's stops: the infield stop reaches the catcher, the pitcher and the four infielders only;
+// the outfield stop the outfielders but the one spared.
+TEST_F(RunnerManagerTest, SideStopsReachTheirFielders) {
+    Defense().DEFInfielerStop();
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Calls(F(static_cast<SR>(i))).size(), i <= 5 ? 1u : 0u) << "fielder " << i;
+    NewPlay(true);
+    Defense().DEFOutFielderStop(&F(SR::eSR_CFMAN));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Calls(F(static_cast<SR>(i))).size(), i == 6 || i == 8 ? 1u : 0u) << "fielder " << i;
 }
 
 // The out test of a throw from the shortstop to first base, by the runner's remaining time r

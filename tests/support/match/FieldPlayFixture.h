@@ -155,9 +155,9 @@ protected:
         r.PLAYER_ROLE(static_cast<SIPLAYER_ROLE>(9 + static_cast<int>(slot)));
         r.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         r.Initialize(&Attack(), &data, engine);
+        Runners().AddRunner(slot, &r, engine);
         r.RUN_STATE(state);
         r.SetPosition(at);
-        Runners().ForceRegistBaseRunner(&r, slot);
         return r;
     }
     // A runner bound for a base: far away and crawling (any throw beats him) or already there.
