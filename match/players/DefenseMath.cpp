@@ -5,7 +5,6 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -71,12 +70,6 @@ PMT FirstBaseThrow(const TBAEPlayer& player, PMT eAcross, PMT eNormal) {
     return crossing && !IsLeft(player) ? eAcross : eNormal;
 }
 
-TBAETeam* AttackTeam() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->TPLAY_INFO()->ATTACK_TEAM() : nullptr;
-}
-
 }  // namespace
 
 void DefenseMath::UseTables(const SIDefenseRuleTBL* defenseRule, const SIOBJPositionTBL* positions) {
@@ -108,14 +101,13 @@ float DefenseMath::CalcDEFWaitTime(const TBAEPlayer& player) {
 float DefenseMath::PreCalcReachTime(const TBAEPlayer& player, const Vector3& v3PlayerPos, const Vector3& v3TargetPos,
                                     bool bUseReAction) {
     const float dist = Vector3::Distance(v3PlayerPos, Ground(v3TargetPos));
-    float time = dist * 0.01f * AIStatOf(player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    float time = RunTimeByDist(player, dist);
     if (bUseReAction) time += CalcDEFWaitTime(player);
     return time;
 }
 
 float DefenseMath::CalcRunTime(TBAEPlayer& player, const Vector3& v3Pos) {
-    return Vector3::Distance(player.GetPosition(), v3Pos) * 0.01f *
-           AIStatOf(player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return RunTimeByDist(player, Vector3::Distance(player.GetPosition(), v3Pos));
 }
 
 float DefenseMath::CalcRunTime2MyBase(TBAEPlayer& player) {
@@ -274,7 +266,7 @@ bool DefenseMath::CalcThrowTime2Base(TBAEPlayer& player, BASE_ROLE bRole, BASE_R
 
 bool DefenseMath::CalcThrowTime2Base(TBAEPlayer& player, BASE_ROLE bRole, PLAYER_MOTION_TYPE& eMotion,
                                      float& fTime) {
-    TBAETeam* attack = AttackTeam();
+    TBAETeam* attack = TBAETeam::CurrentAttackTeam();
     const bool force = attack && attack->ATTACK_RUNNER()->CalcforceOutBase(bRole);
     return CalcThrowTime2Base(player, bRole, force ? BASE_REACH_RESULT::eBR_FORCE_OUT : BASE_REACH_RESULT::eBR_TAG_OUT,
                               eMotion, fTime);

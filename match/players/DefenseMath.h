@@ -47,6 +47,10 @@ public:
     static float PreCalcReachTime(const TBAEPlayer& player, const Vector3& v3PlayerPos, const Vector3& v3TargetPos,
                                   bool bUseReAction);
     static float CalcRunTime(TBAEPlayer& player, const Vector3& v3Pos);
+    // Seconds the player runs over a distance at his own pace (no reaction).
+    static float RunTimeByDist(const TBAEPlayer& player, float fDist) {
+        return fDist * 0.01f * AIStatOf(player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    }
     static float CalcRunTime2MyBase(TBAEPlayer& player);
     static float CalcSlowRunTime(float fDist) { return fDist * 0.01f * kSlowRunPace; }
     static float CalcMidSlowRunTime(float fDist) { return fDist * 0.01f * kMidSlowRunPace; }

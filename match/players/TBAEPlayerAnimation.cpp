@@ -4,7 +4,6 @@
 
 #include "engine/math/Mathf.h"
 #include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -163,9 +162,8 @@ bool TBAEPlayer::LookTurnToward(const Vector3& v3Target) {
 }
 
 bool TBAEPlayer::LookBall() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    TBAETeam* defense = match ? match->TPLAY_INFO()->DEFENSE_TEAM() : nullptr;
+    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) throw std::logic_error("TBAEPlayer::LookBall: no running match with a defending team");
     return LookTurnToward(defense->CatchPosition());
 }

@@ -31,10 +31,9 @@ constexpr float kSlowStepShare = 0.16f;
 constexpr float kSlowStepSpare = 0.5f;
 
 TBAEPlayInfo& PlayInfo() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    if (!match) throw std::logic_error("base cover: no running match");
-    return *match->TPLAY_INFO();
+    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    if (!play) throw std::logic_error("base cover: no running match");
+    return *play;
 }
 
 TBAETeam& DefenseTeam() {
@@ -49,10 +48,6 @@ TBAERunnerManager& Runners() {
     return *team->ATTACK_RUNNER();
 }
 
-// Seconds of running over a distance at the player's own pace.
-float RunTime(const TBAEPlayer& player, float fDist) {
-    return fDist * 0.01f * DefenseMath::AIStatOf(player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
-}
 
 // The cover man's remaining time to his base: the timeline brain's estimate in engine mode, the
 // remaining move time otherwise.
@@ -97,7 +92,7 @@ bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
     const Vector3 from = GetPosition();
     float startDist = 0.0f;
     const Vector3 quickEnd = DefenseMath::CalcMotionMovePosition(*this, base, PMT::ePMT_DI_FORCEOUT, startDist);
-    const float quickTime = RunTime(*this, Vector3::Distance(from, quickEnd));
+    const float quickTime = DefenseMath::RunTimeByDist(*this, Vector3::Distance(from, quickEnd));
     PMT motion = PMT::ePMT_DI_FORCEOUT;
     Vector3 end = quickEnd;
     float duration = quickTime;
@@ -108,7 +103,7 @@ bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
         if (!attack || attack->CalcRunnerCountExceptBatter() < 1) {
             // Only the batter runs: the unhurried step unless the race to first is close.
             const Vector3 slowEnd = DefenseMath::CalcMotionMovePosition(*this, base, PMT::ePMT_DI_FORCEOUT_SLOW, startDist);
-            const float slowTime = RunTime(*this, Vector3::Distance(from, slowEnd));
+            const float slowTime = DefenseMath::RunTimeByDist(*this, Vector3::Distance(from, slowEnd));
             if (ReachRemain(*cover) < slowTime) return false;
             TBAERunnerManager& runners = Runners();
             TBAEPlayer* batter = runners.GetExistRunner(BR::eBR_1BASE);
@@ -181,7 +176,7 @@ bool TBAEPlayer::CheckAndReplaceBaseman(TBAETeam* tDefTeam, BASE_ROLE eBRole) {
         tDefTeam->GetDefenceLineup(m_PlayerRole == SR::eSR_SBMAN ? DEFENSE_ROLE::eDR_LFMAN : DEFENSE_ROLE::eDR_RFMAN);
     const Vector3 toward = wing ? wing->GetPosition() : base;
     const Vector3 backup = base + (toward - base).normalized() * kReplaceBackupDist;
-    const float duration = RunTime(*this, dist);
+    const float duration = DefenseMath::RunTimeByDist(*this, dist);
 
     if (m_bUseTBEEngine) {
         if (TBE_BBPlayer* brain = TimelineBrainOf(*this)) {
@@ -214,7 +209,7 @@ bool TBAEPlayer::CheckAndChangeBasemanForTag(BASE_ROLE eBRole) {
     if (cover && cover->NCommand() == NOTIFY_COMMAND::eNC_DEF_BASE_REACHED) return false;
     const Vector3 base = DefenseMath::BasePosition(eBRole);
     const Vector3 from = GetPosition();
-    const float duration = RunTime(*this, Vector3::Distance(from, base));
+    const float duration = DefenseMath::RunTimeByDist(*this, Vector3::Distance(from, base));
     if (cover && cover->MoveRemain() < duration) return false;
 
     bases.RegistBasePlayer(eBRole, this);

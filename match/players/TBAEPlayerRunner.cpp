@@ -434,7 +434,7 @@ void TBAEPlayer::RunnerHomeRunEnd() {
 // ---------------------------------------------------------------- run times and distances
 
 float TBAEPlayer::CalcRunTime(float fDistance) const {
-    return fDistance * 0.01f * DefenseMath::AIStatOf(*this, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return DefenseMath::RunTimeByDist(*this, fDistance);
 }
 
 float TBAEPlayer::CalcRunDistByTime(float fDuration) const {

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -27,10 +26,9 @@ using SR = SIPLAYER_ROLE;
 using BRC = BASE_ROLE_CALCTHROW;
 
 TBAEPlayInfo& PlayInfo() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    if (!match) throw std::logic_error("throw decision: no running match");
-    return *match->TPLAY_INFO();
+    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    if (!play) throw std::logic_error("throw decision: no running match");
+    return *play;
 }
 
 TBAETeam& DefenseTeam(TBAEPlayInfo& info) {

@@ -12,7 +12,7 @@ namespace ballpark {
 
 float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_Player) return 0.0f;
-    return fDist * 0.01f * DefenseMath::AIStatOf(*m_Player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return DefenseMath::RunTimeByDist(*m_Player, fDist);
 }
 
 float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {

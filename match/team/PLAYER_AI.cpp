@@ -1,15 +1,14 @@
 #include "match/team/PLAYER_AI.h"
 
 #include "match/physics/BBMath.h"
+#include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBDPlayer.h"
 
 namespace ballpark {
 
 float PLAYER_AI::CalcRunTime(const TBAEPlayer* player, const Vector3& v3From, const Vector3& v3To) {
-    const TBDPlayer* data = player ? player->TBD_PLAYER() : nullptr;
-    if (!data) return 0.0f;
-    return Vector3::Distance(v3From, v3To) * 0.01f * data->AI_STAT().GetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return player ? DefenseMath::RunTimeByDist(*player, Vector3::Distance(v3From, v3To)) : 0.0f;
 }
 
 bool PLAYER_AI::CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To) {

@@ -188,7 +188,7 @@ float TBAERunnerManager::CalacReachRemainTime(TBAEPlayer* player) const {
     if (target == BASE_ROLE::eBR_NONE) return 0.0f;
     const float dist = Vector3::Distance(player->GetPosition(), DefenseMath::BasePosition(target));
     if (dist <= kReachedDist) return 0.0f;
-    return dist * 0.01f * DefenseMath::AIStatOf(*player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return DefenseMath::RunTimeByDist(*player, dist);
 }
 
 bool TBAERunnerManager::CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const {

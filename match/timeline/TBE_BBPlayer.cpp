@@ -9,7 +9,7 @@ float TBE_BBPlayer::GetReactionTime() const { return m_Player ? DefenseMath::Cal
 
 float TBE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_Player) return 0.0f;
-    return fDist * 0.01f * DefenseMath::AIStatOf(*m_Player, SI_PLAYER_AI_STAT::E_MOVESPEED_TIME);
+    return DefenseMath::RunTimeByDist(*m_Player, fDist);
 }
 
 float TBE_BBPlayer::CalcBaseManReachRemainTime() const {
