@@ -20,10 +20,14 @@ std::string DecodeText(const std::uint8_t* bytes, std::size_t count, Encoding en
 
 // ---- BinaryReader -------------------------------------------------------------------------------
 
-BinaryReader::BinaryReader(Stream& stream, Encoding encoding) : m_stream(&stream), m_encoding(encoding) {}
+BinaryReader::BinaryReader(Stream& stream, Encoding encoding)
+    : m_stream(&stream), m_memory(dynamic_cast<MemoryStream*>(&stream)), m_encoding(encoding) {}
 
 BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, Encoding encoding)
-    : m_owned(std::make_unique<MemoryStream>(std::move(bytes))), m_stream(m_owned.get()), m_encoding(encoding) {}
+    : m_owned(std::make_unique<MemoryStream>(std::move(bytes))),
+      m_stream(m_owned.get()),
+      m_memory(m_owned.get()),
+      m_encoding(encoding) {}
 
 void BinaryReader::Require(std::size_t count, const char* what) const {
     std::int64_t left = m_stream->Remaining();
@@ -45,9 +49,16 @@ void BinaryReader::ReadExactly(std::uint8_t* dst, std::size_t count) {
 
 template <class T>
 T BinaryReader::ReadLittle() {
-    std::uint8_t bytes[sizeof(T)];
-    Require(sizeof(T), "a value");
-    ReadExactly(bytes, sizeof(T));
+    std::uint8_t buffer[sizeof(T)];
+    const std::uint8_t* bytes = buffer;
+    if (m_memory && m_memory->ReadLeft() >= sizeof(T)) {
+        // Straight from memory: one bounds check, no call through the stream.
+        bytes = m_memory->ReadCursor();
+        m_memory->Skip(sizeof(T));
+    } else {
+        Require(sizeof(T), "a value");
+        ReadExactly(buffer, sizeof(T));
+    }
     std::uint64_t bits = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
     if constexpr (std::is_same_v<T, float>) {
@@ -144,6 +155,11 @@ std::string BinaryReader::ReadString(Encoding encoding) {
 
 std::string BinaryReader::ReadText(std::size_t byteCount, Encoding encoding) {
     Require(byteCount, "a string");
+    if (m_memory) {
+        const std::uint8_t* bytes = m_memory->ReadCursor();
+        m_memory->Skip(byteCount);
+        return DecodeText(bytes, byteCount, encoding);
+    }
     std::vector<std::uint8_t> bytes(byteCount);
     if (byteCount > 0) ReadExactly(bytes.data(), byteCount);
     return DecodeText(bytes.data(), bytes.size(), encoding);

@@ -83,6 +83,7 @@ private:
 
     std::unique_ptr<MemoryStream> m_owned;
     Stream* m_stream;
+    MemoryStream* m_memory;  // m_stream when it is a memory stream: values are taken from it directly
     Encoding m_encoding;
 };
 
