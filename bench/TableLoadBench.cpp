@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,18 +38,13 @@ std::vector<std::string> TableFiles() {
     return files;
 }
 
+// The plain read: each file's bytes into memory, nothing more.
 std::size_t RawRead(const std::vector<std::string>& files) {
     std::size_t bytes = 0;
-    std::vector<char> buffer;
     for (const std::string& file : files) {
-        std::FILE* in = std::fopen(file.c_str(), "rb");
-        if (!in) continue;
-        std::fseek(in, 0, SEEK_END);
-        buffer.resize(static_cast<std::size_t>(std::ftell(in)));
-        std::fseek(in, 0, SEEK_SET);
-        bytes += std::fread(buffer.data(), 1, buffer.size(), in);
-        std::fclose(in);
-        benchmark::DoNotOptimize(buffer.data());
+        std::vector<std::uint8_t> content = engine::File::ReadAllBytes(file);
+        bytes += content.size();
+        benchmark::DoNotOptimize(content.data());
     }
     return bytes;
 }
@@ -66,11 +60,11 @@ void BM_TableLoadAgainstRawRead(benchmark::State& state) {
     double loadSeconds = 0.0;
     std::size_t bytes = 0;
     for (auto _ : state) {
+        // A fresh start: nothing cached from the last load.
+        engine::Resources::UnloadUnusedAssets();
         auto t0 = Clock::now();
         bytes = RawRead(files);
         auto t1 = Clock::now();
-        // A fresh start: nothing cached from the last load.
-        engine::Resources::UnloadUnusedAssets();
         TBLManager tables;
         if (!tables.Initilaize(true)) state.SkipWithError("the tables did not load");
         auto t2 = Clock::now();

@@ -30,6 +30,7 @@ BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, Encoding encoding)
       m_encoding(encoding) {}
 
 void BinaryReader::Require(std::size_t count, const char* what) const {
+    if (m_memory && m_memory->ReadLeft() >= count) return;
     std::int64_t left = m_stream->Remaining();
     if (static_cast<std::uint64_t>(left) < count)
         throw EndOfStream(std::string("Unable to read beyond the end of the stream: ") + what + " needs " +
@@ -47,40 +48,10 @@ void BinaryReader::ReadExactly(std::uint8_t* dst, std::size_t count) {
     }
 }
 
-template <class T>
-T BinaryReader::ReadLittle() {
-    std::uint8_t buffer[sizeof(T)];
-    const std::uint8_t* bytes = buffer;
-    if (m_memory && m_memory->ReadLeft() >= sizeof(T)) {
-        // Straight from memory: one bounds check, no call through the stream.
-        bytes = m_memory->ReadCursor();
-        m_memory->Skip(sizeof(T));
-    } else {
-        Require(sizeof(T), "a value");
-        ReadExactly(buffer, sizeof(T));
-    }
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-    if constexpr (std::is_same_v<T, float>) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-    } else if constexpr (std::is_same_v<T, double>) {
-        return std::bit_cast<double>(bits);
-    } else {
-        return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
-    }
+void BinaryReader::ReadFromStream(std::uint8_t* dst, std::size_t count) {
+    Require(count, "a value");
+    ReadExactly(dst, count);
 }
-
-bool BinaryReader::ReadBoolean() { return ReadByte() != 0; }
-std::uint8_t BinaryReader::ReadByte() { return ReadLittle<std::uint8_t>(); }
-std::int8_t BinaryReader::ReadSByte() { return ReadLittle<std::int8_t>(); }
-std::int16_t BinaryReader::ReadInt16() { return ReadLittle<std::int16_t>(); }
-std::uint16_t BinaryReader::ReadUInt16() { return ReadLittle<std::uint16_t>(); }
-std::int32_t BinaryReader::ReadInt32() { return ReadLittle<std::int32_t>(); }
-std::uint32_t BinaryReader::ReadUInt32() { return ReadLittle<std::uint32_t>(); }
-std::int64_t BinaryReader::ReadInt64() { return ReadLittle<std::int64_t>(); }
-std::uint64_t BinaryReader::ReadUInt64() { return ReadLittle<std::uint64_t>(); }
-float BinaryReader::ReadSingle() { return ReadLittle<float>(); }
-double BinaryReader::ReadDouble() { return ReadLittle<double>(); }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::int64_t count) {
     if (count < 0) throw InvalidDataError("ReadBytes count cannot be negative: " + std::to_string(count));
@@ -141,12 +112,24 @@ std::int64_t BinaryReader::Read7BitEncodedInt64() {
 
 std::string BinaryReader::ReadString() { return ReadString(m_encoding); }
 
+void BinaryReader::SkipString() {
+    const std::int64_t at = m_stream->Position();
+    const std::int32_t length = Read7BitEncodedInt();
+    if (length < 0)
+        throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
+    Require(static_cast<std::size_t>(length), "a string");
+    if (m_memory)
+        m_memory->Skip(static_cast<std::size_t>(length));
+    else
+        m_stream->Position(m_stream->Position() + length);
+}
+
 std::string BinaryReader::ReadString(Encoding encoding) {
     std::int64_t at = m_stream->Position();
     std::int32_t length = Read7BitEncodedInt();
     if (length < 0)
         throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
-    std::int64_t left = m_stream->Remaining();
+    const std::int64_t left = m_memory ? static_cast<std::int64_t>(m_memory->ReadLeft()) : m_stream->Remaining();
     if (length > left)
         throw EndOfStream("String length " + std::to_string(length) + " at position " + std::to_string(at) +
                           " exceeds the " + std::to_string(left) + " bytes left");

@@ -53,7 +53,10 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
     auto added = b.added.find(path);
     if (added != b.added.end()) out = added->second;
     if (first && !out.empty()) return out;
-    const std::string base = (std::filesystem::path(RootLocked(b)) / path).string();
+    // The path is a safe relative one: plain joining is what a path join would give.
+    std::string base = RootLocked(b);
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += path;
     for (const std::string& ext : AssetTypes::Extensions()) {
         std::string file = base + ext;
         auto cached = b.loaded.find(file);
@@ -62,9 +65,10 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
             if (first) return out;
             continue;
         }
-        if (!File::Exists(file)) continue;
         try {
-            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, File::ReadAllBytes(file));
+            std::optional<std::vector<std::uint8_t>> bytes = File::TryReadAllBytes(file);
+            if (!bytes) continue;
+            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, std::move(*bytes));
             b.loaded[file] = asset;
             out.push_back(asset);
             if (first) return out;

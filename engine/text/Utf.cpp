@@ -142,11 +142,14 @@ std::vector<std::uint8_t> Utf8ToUtf16LeBytes(std::string_view utf8) {
 }
 
 std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
-    // Straight from the bytes into room for the longest result (three bytes per unit, and three
-    // for a cut last byte): the table loads decode every string this way.
+    // Straight from the bytes into a scratch buffer with room for the longest result (three bytes
+    // per unit, three for a cut last byte), then one string of the exact length (short ones stay
+    // in the string's own storage). The table loads decode every string this way.
     const std::size_t units = count / 2;
-    std::string out(units * 3 + 3, '\0');
-    char* o = out.data();
+    thread_local std::string scratch;
+    if (scratch.size() < units * 3 + 3) scratch.resize(units * 3 + 3);
+    char* const start = scratch.data();
+    char* o = start;
     auto put3 = [&](char32_t cp) {
         *o++ = static_cast<char>(0xE0 | (cp >> 12));
         *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
@@ -178,8 +181,7 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
         }
     }
     if (count % 2 != 0) put3(kReplacementChar);
-    out.resize(static_cast<std::size_t>(o - out.data()));
-    return out;
+    return std::string(start, o);
 }
 
 std::string SanitizeUtf8(std::string_view utf8) {
