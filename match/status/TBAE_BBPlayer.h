@@ -10,22 +10,17 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TBAECacheObject.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BrainCallLog.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/players/TBAECacheObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/team/DEFENSE_ROLE.h"
-#include "match/timeline/TBA_STATUS.h"
+#include "match/status/RUNNER_LEAD_DIST.h"
+#include "match/status/TBA_STATUS.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
-
-// The runner's lead step off his base.
-#define ENUM_TYPE RUNNER_LEAD_DIST
-#define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/RUNNER_LEAD_DIST.def"
-#include "engine/enum/EnumDefine.inc"
 
 class TBAEPlayer;
 

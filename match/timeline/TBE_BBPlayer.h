@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TBAECacheObject.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BrainCallLog.h"
 #include "match/players/NOTIFY_COMMAND.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/players/TBAECacheObject.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/team/DEFENSE_ROLE.h"
 #include "match/timeline/TBE_MSG.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/players/SIPLAYER_ROLE.h"
+#include "foundation/SIPLAYER_ROLE.h"
 
 namespace ballpark {
 

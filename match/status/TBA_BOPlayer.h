@@ -1,0 +1,17 @@
+#pragma once
+// TBA_BOPlayer: the playback body of a recorded replay. (Least form: a pooled object; the timeline work fills it.)
+#include "foundation/Engine.h"
+#include "foundation/TBAECacheObject.h"
+
+namespace ballpark {
+
+class TBA_BOPlayer : public TBAECacheObject {
+public:
+    bool CheckNull() override { return true; }
+    int GetObjectType() override { return 0; }
+    Vector3 GetPosition() override { return Vector3::zero(); }
+    GameObject* GetBaseObject() override { return nullptr; }
+
+};
+
+}  // namespace ballpark
