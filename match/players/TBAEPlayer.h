@@ -34,6 +34,7 @@
 #include "match/players/RUNNER_RETURN_CASE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SIPLAYER_ROLE.h"
+#include "match/players/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/players/BASE_REACH_RESULT.h"
@@ -58,12 +59,6 @@ class TBAEPlayInfo;
 class TBAERunnerManager;
 class TBAETeam;
 class TBE_BBPlayer;
-
-// The empty marker of objects that can travel as the object of a play event.
-class TBEObject {
-public:
-    virtual ~TBEObject() = default;
-};
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:
