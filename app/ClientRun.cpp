@@ -1,6 +1,7 @@
 #include "app/ClientRun.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 #include <iomanip>
@@ -130,12 +131,25 @@ void ReportTables(std::ostream& out, const TBLManager& tables) {
 }  // namespace
 
 int RunClient(const CommandLine& cl, std::ostream& out) {
+    // Everything the client reads comes from the assets folder: a wrong path stops it at once.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(cl.assetsDir, ec)) {
+        out << "start-up failed: the assets folder '" << cl.assetsDir << "' "
+            << (std::filesystem::exists(cl.assetsDir, ec) ? "is not a folder" : "does not exist") << "\n";
+        return 1;
+    }
     ApplySettings(cl);
 
     StartupScene scene;
     scene.Build();
     out << "start-up: data folder " << Application::persistentDataPath() << ", language "
         << Enum<SI_LANGUAGE_TYPE>::ToString(GAME_OPTION_MANAGER::LANGUAGE_TYPE()) << "\n";
+    // The options file keeps the language the player chose; --language only seeds a first start.
+    if (!cl.language.empty() && GAME_OPTION_MANAGER::LANGUAGE_TYPE() != GAME_OPTION_MANAGER::GetSystemLanguageType()) {
+        out << "start-up: the options file's language "
+            << Enum<SI_LANGUAGE_TYPE>::ToString(GAME_OPTION_MANAGER::LANGUAGE_TYPE()) << " is used, not --language "
+            << cl.language << " (it sets the language of a first start only)\n";
+    }
 
     // --frames: a plain run of that many frames.
     if (cl.frames) {
@@ -163,7 +177,9 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
     });
     RunUntil([&] { return answered || scene.Failed(); });
     if (!connectOk) {
-        out << "patch: the connection information could not be read\n";
+        const std::string& why = scene.loader->CheckVersionError();
+        out << "patch: the connection information could not be read"
+            << (why.empty() ? std::string() : ": " + why) << "\n";
         return 1;
     }
     const ConnectInfoData& info = *scene.loader->m_ConnectInfo;
@@ -182,7 +198,7 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "patch: " << scene.loader->m_InfoList.size() << " entries in the patch list, "
-        << scene.loader->m_DownList.size() << " bundles downloaded\n";
+        << scene.loader->CompletedBundles() << " bundles downloaded\n";
 
     // The scene host's after-patch construction: the data managers and every table.
     const bool setUp =

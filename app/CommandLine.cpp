@@ -1,10 +1,16 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace ballpark::app {
 
 namespace {
+
+// The interface languages the client has texts for, as locale codes.
+constexpr std::string_view kLanguageCodes[] = {"ko", "en", "ja", "es", "zh_CN", "zh_TW"};
 
 template <typename T>
 T ParseNumber(const std::string& option, const std::string& text, T lo, T hi) {
@@ -68,6 +74,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--language") {
             cl.language = value();
             if (cl.language.empty()) throw CommandLineError("--language needs a code");
+            if (std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), cl.language) ==
+                std::end(kLanguageCodes)) {
+                throw CommandLineError("--language: '" + cl.language +
+                                       "' is not one of ko, en, ja, es, zh_CN, zh_TW");
+            }
         } else {
             throw CommandLineError("unknown option '" + arg + "' (see --help)");
         }

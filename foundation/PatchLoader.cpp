@@ -112,6 +112,7 @@ void PatchLoader::Update() {
     if (info->mWWW->isDone()) {
         info->mBundle = info->mWWW->assetBundle();
         info->bComplete = true;
+        ++m_nCompletedBundles;
         _NextPatch();
         return;
     }
@@ -147,6 +148,7 @@ Routine PatchLoader::_CheckVersion() {
     OnCheckVersion callback = mOnCheckVersion;
     if (request->isError()) {
         Debug::Log(request->error() + " URL:" + address);
+        m_strCheckVersionError = address + ": " + request->error();
         if (callback) callback(false);
         co_return;
     }
@@ -156,9 +158,11 @@ Routine PatchLoader::_CheckVersion() {
     const bool ok = ParseConnectInfo(text, parsed, error);
     if (!ok) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "Connection information " + address + ": " + error);
+        m_strCheckVersionError = address + ": " + error;
         if (callback) callback(false);
         co_return;
     }
+    m_strCheckVersionError.clear();
     parsed.bBrancheServer = m_ConnectInfo->bBrancheServer;
     parsed.bReadData = true;
     *m_ConnectInfo = parsed;
@@ -188,6 +192,11 @@ bool PatchLoader::ParseConnectInfo(const std::string& text, ConnectInfoData& inf
             ok = !first.empty();
             (i == 1 ? info.m_ServiceIP : info.m_BrancheIP) = first;
             (i == 1 ? info.m_ServicePort : info.m_BranchePort) = second;
+            if (ok && (second == 0 || second > 65535)) {
+                error = "line " + std::to_string(i + 1) + " (" + names[i] + ") has the port " +
+                        std::to_string(second) + ", outside 1 to 65535";
+                return false;
+            }
         }
         if (!ok) {
             error = "line " + std::to_string(i + 1) + " (" + names[i] + ") is not two comma-separated values of the "
@@ -315,6 +324,7 @@ void PatchLoader::StartPatch(OnPatchStart onStart, OnPatching onPatching, OnPatc
     mOnPatchEnd = std::move(onEnd);
     mPatching = true;
     mCurBundle = -1;
+    m_nCompletedBundles = 0;
     _NextPatch();
 }
 

@@ -120,6 +120,11 @@ public:
     void SetEncryptKey(int key);
     std::string Encrypt(const std::string& text) const;
 
+    // Bundles the last patch flow fetched to the end (its download list is cleared when it ends).
+    int32_t CompletedBundles() const { return m_nCompletedBundles; }
+    // Why the last CheckVersion failed: the address and the reason; empty after a success.
+    const std::string& CheckVersionError() const { return m_strCheckVersionError; }
+
     // Parsers of the fetched texts; false with the reason on a malformed text.
     static bool ParseConnectInfo(const std::string& text, ConnectInfoData& info, std::string& error);
     static bool ParsePatchList(const std::string& text, std::vector<PatchListEntry>& entries, std::string& error);
@@ -129,6 +134,9 @@ public:
     static std::string RecordPath();
 
 private:
+    std::string m_strCheckVersionError;
+    int32_t m_nCompletedBundles = 0;
+
     Routine _CheckVersion();
     Routine _CheckPatch();
     void SetNetworkReachability();

@@ -16,7 +16,7 @@
 #include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/realtime/RTPlayManager.h"
-#include "match/status/TBAMessageSave.h"
+#include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"

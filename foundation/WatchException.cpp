@@ -16,9 +16,10 @@ bool WatchException::Record(WATCH_EXCEPTION eWEType) {
 }
 
 void WatchException::Report() {
+    // The stack and source lines appear only when they are known: an empty line tells nothing.
     Console::LogError("Exception = " + m_strException_254);
-    Console::LogWarning("CallStack = " + m_strCallStack_1022);
-    Console::LogWarning("Source = " + m_strSource_126);
+    if (!m_strCallStack_1022.empty()) Console::LogWarning("CallStack = " + m_strCallStack_1022);
+    if (!m_strSource_126.empty()) Console::LogWarning("Source = " + m_strSource_126);
     SendPacket();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (used by run.sh and test.sh).
-# BALLPARK_JOBS sets the number of parallel compile jobs (default: every core);
-# ccache is used when it is installed.
+# Configures and builds into build/ (used by run.sh and test.sh). Arguments go to the configure step.
+# BALLPARK_JOBS sets the number of parallel compile jobs (default: every core); BALLPARK_TARGET
+# (targets separated by spaces) builds those instead of all; ccache is used when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "$(dirname "$0")/deps.sh"
@@ -10,4 +10,7 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@" >/dev/null
-cmake --build build -j"${BALLPARK_JOBS:-$(nproc)}"
+target=()
+# shellcheck disable=SC2206
+[ -n "${BALLPARK_TARGET:-}" ] && target=(--target ${BALLPARK_TARGET})
+cmake --build build -j"${BALLPARK_JOBS:-$(nproc)}" "${target[@]}"

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlcipher-dev libssl-dev libcurl4-openssl-dev)
+  libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
+  clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "tables/NMShopTBL.h"
 
 #include "tables/MARKET_TYPE.h"
+#include "tables/TBLLoadStats.h"
 #include "tables/TBLRows.h"
 
 namespace ballpark {
@@ -25,7 +26,10 @@ bool Selected(const NM_SHOP_ITEM& row, SHOP_PRODUCT_TYPE type, std::uint8_t leag
 bool NMShopTBL::Initialize(const std::string& tblName) {
     TBLText::ForEachRow(tblName, [&](const TBLTextRow& text) {
         NM_SHOP_ITEM row = TBLRows::ReadText<NM_SHOP_ITEM>(text);
-        if (row.m_Visible == 0) return;
+        if (row.m_Visible == 0) {
+            TBLLoadStats::DropRow();  // hidden: not kept
+            return;
+        }
         const std::uint32_t key = row.m_UID;
         TBLRows::Add(m_ShopItemList(), key, std::move(row), text);
     });
@@ -39,7 +43,10 @@ void NMShopTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tb
 void NMShopTBL::LoadDataBin(const std::string& tblName) {
     TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
         NM_SHOP_ITEM row = TBLRows::ReadBinary<NM_SHOP_ITEM>(in);
-        if (row.m_Visible == 0) return;
+        if (row.m_Visible == 0) {
+            TBLLoadStats::DropRow();  // hidden: not kept
+            return;
+        }
         const std::uint32_t key = row.m_UID;
         TBLRows::Add(m_ShopItemList(), key, std::move(row), in);
     });

@@ -5,6 +5,7 @@
 
 #include "foundation/Debug.h"
 #include "tables/TBLBinary.h"
+#include "tables/TBLLoadStats.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLSource.h"
 #include "tables/TBLText.h"
@@ -56,6 +57,7 @@ void SICameraDataTBL::LoadDataBin(const std::string& tblName) {
     std::optional<std::vector<std::uint8_t>> bytes = TBLSource::Current().LoadTable(tblName);
     if (!bytes) {
         Debug::LogWarning(tblName + " LoadDataBin File Not Found !!");
+        TBLLoadStats::NoteMissing(tblName);
         return;
     }
     TBLBinaryIn in(tblName, std::move(*bytes));

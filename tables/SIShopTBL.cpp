@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/TBLLoadStats.h"
 #include "tables/TBLRows.h"
 
 namespace ballpark {
@@ -29,7 +30,10 @@ std::pair<int, int> CategoryRange(SHOP_BUY_CATEGORY category) {
 bool SIShopTBL::Initialize(const std::string& tblName) {
     TBLText::ForEachRow(tblName, [&](const TBLTextRow& text) {
         SI_SHOP_ITEM row = TBLRows::ReadText<SI_SHOP_ITEM>(text);
-        if (row.m_Display == 0) return;
+        if (row.m_Display == 0) {
+            TBLLoadStats::DropRow();  // hidden: not kept
+            return;
+        }
         const std::uint32_t key = row.m_UID;
         TBLRows::Add(m_ShopItemList(), key, std::move(row), text);
     });
@@ -43,7 +47,10 @@ void SIShopTBL::SaveDataBin(const std::string& tblName) { TBLRows::SaveBinary(tb
 void SIShopTBL::LoadDataBin(const std::string& tblName) {
     TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
         SI_SHOP_ITEM row = TBLRows::ReadBinary<SI_SHOP_ITEM>(in);
-        if (row.m_Display == 0) return;
+        if (row.m_Display == 0) {
+            TBLLoadStats::DropRow();  // hidden: not kept
+            return;
+        }
         const std::uint32_t key = row.m_UID;
         TBLRows::Add(m_ShopItemList(), key, std::move(row), in);
     });

@@ -38,7 +38,10 @@ void TBLBinaryIn::FailCut(const std::string& what) const {
 
 std::optional<std::vector<std::uint8_t>> TBLBinary::Load(const std::string& tblName) {
     std::optional<std::vector<std::uint8_t>> bytes = TBLSource::Current().LoadTable(tblName);
-    if (!bytes) Debug::LogWarning(" LoadTable :   " + tblName);
+    if (!bytes) {
+        Debug::LogWarning(" LoadTable :   " + tblName);
+        TBLLoadStats::NoteMissing(tblName);
+    }
     return bytes;
 }
 

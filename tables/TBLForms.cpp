@@ -57,7 +57,11 @@ void TBLCountedGroups::LoadBinary(TBLBinaryIn& in, std::vector<std::string>& str
     while (in.HasMore()) {
         in.BeginRow();
         const std::int32_t count = in.Read<std::int32_t>();
-        for (std::int32_t i = 0; i < count; ++i) strings.push_back(in.Read<std::string>());
+        TBLLoadStats::DropRow();  // the group's count is no row of the table: its strings are
+        for (std::int32_t i = 0; i < count; ++i) {
+            strings.push_back(in.Read<std::string>());
+            TBLLoadStats::CountRow();
+        }
     }
 }
 
@@ -95,6 +99,7 @@ void TBLRawImage::ReadFloats(const std::string& tblName, const std::vector<std::
     }
     std::size_t offset = 0;
     for (const std::span<float>& array : arrays) {
+        TBLLoadStats::CountRow();  // each array is one row of the table
         for (float& value : array) {
             std::uint32_t bits = static_cast<std::uint32_t>(image[offset]) |
                                  static_cast<std::uint32_t>(image[offset + 1]) << 8 |

@@ -23,6 +23,7 @@
 #include "foundation/Engine.h"
 #include "foundation/SI_LANGUAGE_TYPE.h"
 #include "tables/TBLBinary.h"
+#include "tables/TBLLoadStats.h"
 #include "tables/TBLText.h"
 
 namespace ballpark {
@@ -93,6 +94,7 @@ public:
         RequireLines(tblName, lines.size(), count);
         for (std::size_t i = 0; i < count; ++i) {
             const TBLTextRow row(tblName, static_cast<int>(i + 1), lines[i]);
+            TBLLoadStats::CountRow();
             fn(row);
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/io/File.h"
 #include "tables/TBLClasses.h"
+#include "tables/TBLLoadError.h"
 
 namespace ballpark {
 
@@ -110,6 +111,10 @@ std::unique_ptr<TBLObject> TBLManager::LoadTBL(TBL dataTBL) {
         if (!table->Initialize(GetName(dataTBL))) return nullptr;
     } else {
         table->LoadDataBin(GetBinName(dataTBL));
+        // A table's own loader leaves it empty without its file; the registry holds only tables
+        // that were read, so a missing file stops the load like a broken one.
+        if (!TBLLoadStats::Missing().empty())
+            throw TBLLoadError(TBLLoadStats::Missing(), "", "the table file is missing");
     }
     stat.rows = TBLLoadStats::Rows();
     stat.milliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();

@@ -26,7 +26,7 @@ public:
     // Builds and loads all 101 tables, from the binary form when bLoadBinary is set. True when every
     // slot is filled or the tables were loaded already; false when a table refused to load (that slot
     // and every later one stay empty). A broken table file throws TBLLoadError, with the same slots
-    // left empty.
+    // left empty; so does a missing file of the binary form.
     bool Initilaize(bool bLoadBinary);
 
     // The table of that id; nullptr outside 0 to 100, before Initilaize or for an empty slot.

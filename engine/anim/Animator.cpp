@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <zlib.h>
+
 #include "engine/log/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -13,18 +15,6 @@
 namespace engine {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
-    }
-    return table;
-}
-
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
 constexpr int kMaxPassesPerUpdate = 1000;
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -99,9 +89,10 @@ struct Animator::Callback {
 };
 
 std::int32_t Animator::StringToHash(std::string_view name) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char ch : name) crc = kCrcTable[(crc ^ static_cast<std::uint8_t>(ch)) & 0xFFu] ^ (crc >> 8);
-    return static_cast<std::int32_t>(crc ^ 0xFFFFFFFFu);
+    // zlib's crc32 is the standard CRC-32; names are short, so one call covers them.
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(name.data()),
+                            static_cast<uInt>(name.size()));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(crc));
 }
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {

@@ -4,12 +4,15 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "engine/log/Console.h"
 
 namespace engine {
 
@@ -31,6 +34,28 @@ void WriteAll(int fd, const std::string& text, const std::string& path) {
     }
 }
 
+// A key file that others may read or write is narrowed to the owner (0600), with a warning; one
+// whose mode cannot be changed is refused, since its pass phrase may no longer be secret.
+void TightenMode(int fd, const std::string& path) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw PassPhraseError("cannot read key file '" + path + "': " + ErrnoText(err));
+    }
+    const mode_t loose = st.st_mode & (S_IRWXG | S_IRWXO);
+    if (loose == 0) return;
+    char old[8];
+    std::snprintf(old, sizeof old, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throw PassPhraseError("key file '" + path + "' has mode " + old +
+                              ", open to other users, and its mode cannot be set to 0600: " + ErrnoText(err));
+    }
+    Console::LogWarning("key file '" + path + "' had mode " + old + ", open to other users; its mode is now 0600");
+}
+
 // Reads the key file; returns false when it does not exist.
 bool ReadKeyFile(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -38,6 +63,7 @@ bool ReadKeyFile(const std::string& path, std::string& out) {
         if (errno == ENOENT) return false;
         throw PassPhraseError("cannot read key file '" + path + "': " + ErrnoText(errno));
     }
+    TightenMode(fd, path);
     std::string text;
     char buffer[512];
     for (;;) {

@@ -1,7 +1,8 @@
 #pragma once
 // Where the pass phrase of the keyed databases comes from: an environment variable when it is set,
 // else a key file. A missing key file is created on first use with a new random pass phrase,
-// readable by the owner only (mode 0600). The pass phrase is never written anywhere else and never
+// readable by the owner only (mode 0600); an existing one open to other users is narrowed to 0600
+// with a console warning, or refused when its mode cannot be changed. The pass phrase is never written anywhere else and never
 // appears in an error message.
 
 #include <cstddef>

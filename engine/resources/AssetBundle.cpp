@@ -1,11 +1,11 @@
 #include "engine/resources/AssetBundle.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
+#include <string_view>
+
+#include <zip.h>
 
 #include "engine/io/Binary.h"
 #include "engine/io/File.h"
@@ -17,22 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kMagic[8] = {'B', 'P', 'B', 'U', 'N', 'D', 'L', 'E'};
-constexpr std::uint32_t kFormatVersion = 1;
-constexpr std::size_t kHeaderSize = 20;
-
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    return table;
-}
+// The largest entry an archive may hold: larger ones are refused before anything is read.
+constexpr zip_uint64_t kMaxEntrySize = zip_uint64_t{256} << 20;
+// A fixed time stamp for built archives (1980-01-01, the first time a zip entry can hold).
+constexpr time_t kBuildTime = 315532800;
 
 std::string LowerExtension(const fs::path& p) {
     std::string ext = p.extension().string();
@@ -41,29 +29,82 @@ std::string LowerExtension(const fs::path& p) {
     return ext;
 }
 
-std::uint32_t ReadLe32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
+bool IsHidden(std::string_view path) {
+    std::size_t start = 0;
+    while (start < path.size()) {
+        if (path[start] == '.') return true;
+        const std::size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return false;
 }
 
-// Reads `size` bytes at `offset` of an open file; false when the file is shorter.
-bool ReadAt(std::ifstream& in, std::uint64_t offset, std::uint64_t size, std::vector<std::uint8_t>& out) {
-    out.resize(static_cast<std::size_t>(size));
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (!in) return false;
-    if (size == 0) return true;
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size));
-    return static_cast<std::uint64_t>(in.gcount()) == size;
+// An open zip archive, closed (discarding nothing: it is read-only) when it goes.
+struct ZipArchive {
+    zip_t* zip = nullptr;
+    ZipArchive() = default;
+    ZipArchive(const ZipArchive&) = delete;
+    ZipArchive& operator=(const ZipArchive&) = delete;
+    ~ZipArchive() {
+        if (zip) zip_discard(zip);
+    }
+};
+
+std::string ZipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+// Opens an archive read-only with libzip's consistency checks; the reason on failure.
+bool OpenZip(const std::string& path, ZipArchive& archive, std::string& why) {
+    int code = 0;
+    archive.zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive.zip) why = ZipErrorText(code);
+    return archive.zip != nullptr;
+}
+
+// Reads one entry to its end; libzip checks the CRC-32 as the last byte arrives. Calls sink with
+// each chunk when given, else keeps the bytes in out. The reason on failure.
+bool ReadEntry(zip_t* zip, zip_uint64_t index, zip_uint64_t size, std::vector<std::uint8_t>* out,
+               std::string& why) {
+    zip_file_t* file = zip_fopen_index(zip, index, 0);
+    if (!file) {
+        why = zip_strerror(zip);
+        return false;
+    }
+    std::vector<std::uint8_t> chunk(64 * 1024);
+    if (out) out->clear();
+    zip_uint64_t total = 0;
+    bool ok = true;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, chunk.data(), chunk.size());
+        if (n < 0) {
+            why = zip_file_strerror(file);
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        total += static_cast<zip_uint64_t>(n);
+        if (total > size) {
+            why = "more data than its stated size";
+            ok = false;
+            break;
+        }
+        if (out) out->insert(out->end(), chunk.begin(), chunk.begin() + n);
+    }
+    zip_fclose(file);
+    if (ok && total != size) {
+        why = "cut short (" + std::to_string(total) + " of " + std::to_string(size) + " bytes)";
+        ok = false;
+    }
+    return ok;
 }
 
 }  // namespace
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc) {
-    const auto& table = CrcTable();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     std::error_code ec;
@@ -104,71 +145,46 @@ std::shared_ptr<AssetBundle> AssetBundle::OpenFolder(const std::string& path) {
 
 std::shared_ptr<AssetBundle> AssetBundle::OpenArchive(const std::string& path) {
     auto fail = [&](const std::string& why) { return AssetBundleError("Bad asset bundle " + path + ": " + why); };
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetBundleError("Cannot open asset bundle " + path);
-    in.seekg(0, std::ios::end);
-    std::uint64_t fileSize = static_cast<std::uint64_t>(in.tellg());
-    std::vector<std::uint8_t> header;
-    if (!ReadAt(in, 0, std::min<std::uint64_t>(kHeaderSize, fileSize), header) || header.size() < kHeaderSize)
-        throw fail("shorter than its header");
-    if (std::memcmp(header.data(), kMagic, 8) != 0) throw fail("not an asset bundle (bad magic)");
-    std::uint32_t version = ReadLe32(header.data() + 8);
-    std::uint32_t count = ReadLe32(header.data() + 12);
-    std::uint32_t indexSize = ReadLe32(header.data() + 16);
-    if (version != kFormatVersion) throw fail("format version " + std::to_string(version) + " is not supported");
-    if (indexSize > fileSize - kHeaderSize) throw fail("index runs past the end of the file");
-    // The smallest entry: two one-byte lengths, a one-byte name, a two-byte type, 8 + 8 + 4 bytes.
-    if (count > indexSize / 24) throw fail("entry count " + std::to_string(count) + " does not fit the index");
-    std::vector<std::uint8_t> index;
-    if (!ReadAt(in, kHeaderSize, indexSize, index)) throw fail("index cut short");
-    std::uint64_t dataStart = kHeaderSize + indexSize;
-    std::uint64_t dataSize = fileSize - dataStart;
+    ZipArchive archive;
+    std::string why;
+    if (!OpenZip(path, archive, why)) throw fail("not a readable zip archive (" + why + ")");
+    const zip_int64_t count = zip_get_num_entries(archive.zip, 0);
+    if (count < 0) throw fail("its entries cannot be listed");
 
     std::shared_ptr<AssetBundle> bundle(new AssetBundle());
     bundle->m_path = path;
     bundle->m_archive = true;
     std::set<std::pair<std::string, std::string>> seen;
-    try {
-        BinaryReader reader(std::move(index));
-        for (std::uint32_t i = 0; i < count; ++i) {
-            std::string name = reader.ReadString();
-            std::string type = reader.ReadString();
-            Entry entry;
-            entry.type = type;
-            std::uint64_t offset = reader.ReadUInt64();
-            entry.size = reader.ReadUInt64();
-            entry.crc = reader.ReadUInt32();
-            if (!IsSafeRelativePath(name)) throw fail("entry " + std::to_string(i) + " has the unsafe name '" + name + "'");
-            if (type.size() < 2 || type[0] != '.') throw fail("entry '" + name + "' has the bad type '" + type + "'");
-            if (!seen.insert({name, type}).second) throw fail("entry '" + name + type + "' appears twice");
-            if (offset > dataSize || entry.size > dataSize - offset)
-                throw fail("entry '" + name + "' lies outside the data area");
-            entry.offset = dataStart + offset;
-            bundle->m_entries[name].push_back(std::move(entry));
+    for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive.zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            throw fail("entry " + std::to_string(i) + " cannot be read: " + zip_strerror(archive.zip));
+        const std::string file = st.name;
+        if (!file.empty() && file.back() == '/') {  // a folder entry
+            if (!IsSafeRelativePath(file.substr(0, file.size() - 1)))
+                throw fail("entry " + std::to_string(i) + " has the unsafe name '" + file + "'");
+            continue;
         }
-        if (reader.HasMore()) throw fail("index has bytes after its last entry");
-    } catch (const IoError& e) {
-        throw fail(std::string("index unreadable: ") + e.what());
-    }
-    // Every blob must be what the index says it is (read in chunks: blobs may be large).
-    std::vector<char> chunk(64 * 1024);
-    for (const auto& [name, entries] : bundle->m_entries) {
-        for (const Entry& entry : entries) {
-            in.clear();
-            in.seekg(static_cast<std::streamoff>(entry.offset));
-            std::uint32_t crc = 0;
-            std::uint64_t left = entry.size;
-            while (left > 0 && in) {
-                std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left, chunk.size()));
-                in.read(chunk.data(), static_cast<std::streamsize>(want));
-                std::size_t got = static_cast<std::size_t>(in.gcount());
-                if (got == 0) break;
-                crc = Crc32(reinterpret_cast<const std::uint8_t*>(chunk.data()), got, crc);
-                left -= got;
-            }
-            if (left > 0) throw fail("blob of '" + name + "' cut short");
-            if (crc != entry.crc) throw fail("blob of '" + name + "' is corrupt (CRC mismatch)");
-        }
+        if (!IsSafeRelativePath(file)) throw fail("entry " + std::to_string(i) + " has the unsafe name '" + file + "'");
+        if (IsHidden(file)) continue;
+        const fs::path p(file);
+        const std::string type = LowerExtension(p);
+        if (!AssetTypes::IsKnown(type)) continue;
+        const std::string name = (p.parent_path() / p.stem()).generic_string();
+        if (!IsSafeRelativePath(name)) throw fail("entry '" + file + "' has no name before its type");
+        if (!seen.insert({name, type}).second) throw fail("entry '" + name + type + "' appears twice");
+        if (st.size > kMaxEntrySize)
+            throw fail("entry '" + file + "' is larger than " + std::to_string(kMaxEntrySize) + " bytes");
+        // Every entry must read to its end and match its CRC-32.
+        if (!ReadEntry(archive.zip, i, st.size, nullptr, why)) throw fail("entry '" + file + "' is corrupt: " + why);
+        Entry entry;
+        entry.type = type;
+        entry.file = file;
+        entry.index = i;
+        entry.size = st.size;
+        entry.crc = (st.valid & ZIP_STAT_CRC) ? st.crc : 0;
+        bundle->m_entries[name].push_back(std::move(entry));
     }
     return bundle;
 }
@@ -205,11 +221,19 @@ std::shared_ptr<Asset> AssetBundle::Materialize(const std::string& name, Entry& 
     try {
         std::vector<std::uint8_t> bytes;
         if (m_archive) {
-            std::ifstream in(m_path, std::ios::binary);
-            if (!in || !ReadAt(in, entry.offset, entry.size, bytes))
-                throw AssetBundleError("blob of '" + name + "' no longer reads from " + m_path);
-            if (Crc32(bytes.data(), bytes.size()) != entry.crc)
-                throw AssetBundleError("blob of '" + name + "' in " + m_path + " changed (CRC mismatch)");
+            // The file is opened again: an archive replaced or damaged since it was opened is found
+            // out here instead of being read as something else.
+            ZipArchive archive;
+            std::string why;
+            if (!OpenZip(m_path, archive, why))
+                throw AssetBundleError("blob of '" + name + "' no longer reads from " + m_path + ": " + why);
+            zip_stat_t st;
+            zip_stat_init(&st);
+            if (zip_stat_index(archive.zip, entry.index, 0, &st) != 0 || entry.file != st.name ||
+                st.size != entry.size || ((st.valid & ZIP_STAT_CRC) && st.crc != entry.crc))
+                throw AssetBundleError("blob of '" + name + "' in " + m_path + " changed");
+            if (!ReadEntry(archive.zip, entry.index, entry.size, &bytes, why))
+                throw AssetBundleError("blob of '" + name + "' in " + m_path + " is corrupt: " + why);
         } else {
             bytes = File::ReadAllBytes(entry.file);
         }
@@ -243,25 +267,58 @@ void AssetBundleBuilder::AddFolder(const std::string& folder) {
 }
 
 std::vector<std::uint8_t> AssetBundleBuilder::Build() const {
-    BinaryWriter index;
-    std::uint64_t offset = 0;
-    for (const Item& item : m_items) {
-        index.WriteString(item.name);
-        index.WriteString(item.type);
-        index.WriteUInt64(offset);
-        index.WriteUInt64(item.bytes.size());
-        index.WriteUInt32(Crc32(item.bytes.data(), item.bytes.size()));
-        offset += item.bytes.size();
+    // libzip writes nothing for an archive without entries; the zip of no entries is its end record.
+    if (m_items.empty()) return {0x50, 0x4B, 0x05, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    zip_error_t error;
+    zip_error_init(&error);
+    auto fail = [&](const std::string& what) {
+        std::string text = "AssetBundleBuilder: " + what + ": " + zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return AssetBundleError(text);
+    };
+    // The archive is written into a buffer source that outlives the archive's close.
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!buffer) throw fail("cannot make a buffer");
+    zip_source_keep(buffer);
+    zip_t* zip = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    if (!zip) {
+        zip_source_free(buffer);
+        throw fail("cannot start an archive");
     }
-    std::vector<std::uint8_t> indexBytes = index.ToArray();
-    BinaryWriter out;
-    out.WriteBytes(reinterpret_cast<const std::uint8_t*>(kMagic), 8);
-    out.WriteUInt32(kFormatVersion);
-    out.WriteUInt32(static_cast<std::uint32_t>(m_items.size()));
-    out.WriteUInt32(static_cast<std::uint32_t>(indexBytes.size()));
-    out.WriteBytes(indexBytes);
-    for (const Item& item : m_items) out.WriteBytes(item.bytes);
-    return out.ToArray();
+    for (const Item& item : m_items) {
+        const std::string file = item.name + item.type;
+        zip_source_t* data = zip_source_buffer(zip, item.bytes.data(), item.bytes.size(), 0);
+        const zip_int64_t index = data ? zip_file_add(zip, file.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (data) zip_source_free(data);
+            zip_error_set(&error, zip_error_code_zip(zip_get_error(zip)), zip_error_code_system(zip_get_error(zip)));
+            zip_discard(zip);
+            zip_source_free(buffer);
+            throw fail("cannot add '" + file + "'");
+        }
+        zip_file_set_mtime(zip, static_cast<zip_uint64_t>(index), kBuildTime, 0);
+    }
+    if (zip_close(zip) != 0) {
+        zip_error_set(&error, zip_error_code_zip(zip_get_error(zip)), zip_error_code_system(zip_get_error(zip)));
+        zip_discard(zip);
+        zip_source_free(buffer);
+        throw fail("cannot finish the archive");
+    }
+    std::vector<std::uint8_t> bytes;
+    if (zip_source_open(buffer) == 0) {
+        zip_source_seek(buffer, 0, SEEK_END);
+        const zip_int64_t size = zip_source_tell(buffer);
+        zip_source_seek(buffer, 0, SEEK_SET);
+        if (size > 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (zip_source_read(buffer, bytes.data(), bytes.size()) != size) bytes.clear();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    zip_error_fini(&error);
+    if (bytes.empty()) throw AssetBundleError("AssetBundleBuilder: the archive could not be read back");
+    return bytes;
 }
 
 void AssetBundleBuilder::Save(const std::string& path) const {

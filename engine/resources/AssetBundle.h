@@ -3,22 +3,13 @@
 //   - a folder: every file under it whose extension is a known asset type is an entry, named by
 //     its path relative to the folder without the extension ("UIPrefabs/UIGroupShop.tmpl" ->
 //     "UIPrefabs/UIGroupShop"); hidden files are skipped; or
-//   - an archive, one file in this layout (little-endian):
+//   - a zip archive, read through libzip, holding the same files under the same paths: a bundle is
+//     built and inspected with the standard zip tools ("zip -r UI.bundle UIPrefabs").
 //
-//       offset  size  field
-//       0       8     magic "BPBUNDLE"
-//       8       4     uint32 format version, 1
-//       12      4     uint32 entry count N
-//       16      4     uint32 byte size of the index that follows
-//       20      ...   N index entries: name (7-bit length-prefixed UTF-8), type (7-bit
-//                     length-prefixed extension such as ".txt"), uint64 offset of the blob from the
-//                     start of the data area, uint64 blob size, uint32 CRC-32 of the blob
-//       20+index ...  data area: the blobs
-//
-// Opening an archive checks all of it (magic, version, index bounds, names safe and unique, blobs
-// inside the data area, every CRC) and throws AssetBundleError with the reason otherwise, so a cut or
-// corrupt download never turns into a half-usable bundle. Blobs are read when first loaded; the
-// asset made from a blob is kept and shared until the bundle is unloaded.
+// Opening an archive checks all of it (the archive's own consistency, every entry's name safe and
+// unique, every entry read to its end against its CRC-32) and throws AssetBundleError with the
+// reason otherwise, so a cut or corrupt download never turns into a half-usable bundle. Entries are
+// read when first loaded; the asset made from one is kept and shared until the bundle is unloaded.
 
 #include <cstdint>
 #include <functional>
@@ -36,8 +27,6 @@ class AssetBundleError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0);
 
 class AssetBundle {
 public:
@@ -70,8 +59,8 @@ private:
     friend class AssetBundleBuilder;
     struct Entry {
         std::string type;       // extension
-        std::string file;       // folder form: the file
-        std::uint64_t offset = 0;  // archive form: from the start of the file
+        std::string file;       // folder form: the file; archive form: the entry's path in the zip
+        std::uint64_t index = 0;  // archive form: the entry's index in the zip
         std::uint64_t size = 0;
         std::uint32_t crc = 0;
         std::shared_ptr<Asset> asset;
@@ -89,7 +78,8 @@ private:
     std::map<std::string, std::vector<Entry>> m_entries;
 };
 
-// Writes archives (the authoring side, and tests).
+// Writes zip archives (the authoring side, and tests): each blob as the file name + type, deflated,
+// with a fixed time stamp so the same blobs give the same bytes.
 class AssetBundleBuilder {
 public:
     // Adds a blob under a name with its type (extension); AssetBundleError for an unsafe or

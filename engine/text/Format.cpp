@@ -10,6 +10,9 @@ namespace engine {
 namespace {
 
 constexpr long kLimit = 1000000;  // largest index and alignment accepted, as the runtime
+// Largest output accepted, in bytes: alignment is bounded per item, and this bounds the items
+// together, so a downloaded format that repeats a wide item cannot make the text grow without end.
+constexpr std::size_t kMaxOutput = std::size_t{1} << 20;
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -141,6 +144,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         }
         std::size_t units = width > 0 ? Utf16Length(text) : 0;
         std::size_t pad = units < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - units : 0;
+        if (out.size() + pad + text.size() > kMaxOutput)
+            Fail(format, start, "the formatted text would exceed " + std::to_string(kMaxOutput) + " bytes");
         if (pad > 0 && !left) out.append(pad, ' ');
         out += text;
         if (pad > 0 && left) out.append(pad, ' ');

@@ -12,7 +12,8 @@
 // Format items: {index[,alignment][:format]}. Alignment pads with spaces to that many UTF-16 units,
 // on the left when positive and on the right when negative. "{{" and "}}" are literal braces.
 // A malformed format (they come from downloaded tables) throws FormatError with a clear message
-// and the format text; TryFormat reports it as false instead. Nothing crashes.
+// and the format text; TryFormat reports it as false instead. Nothing crashes. The whole output is
+// capped at 1 MiB (FormatError past it), so a format that repeats wide items stays small.
 //
 // Arguments: every integer type, float, double, bool ("True"/"False"), char (the character),
 // std::string / std::string_view / const char*, registered enumerations (their name; "D" or "X"

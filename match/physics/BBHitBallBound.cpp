@@ -282,10 +282,11 @@ Vector3 BBHitBallBound::CalcRateReachYPosition(float fY, float& fTime) const {
     float r1 = 0.0f;
     float r2 = 0.0f;
     const unsigned n = qe.Calc(fY, r1, r2);
-    const float scale = m_fRateImpactTime == 0.0f ? 1.0f : m_fRealImpactTime / m_fRateImpactTime;
+    // Roots are physical times; fTime is on the flight clock, which runs at the flight's rate.
+    const float scale = m_fRealImpactTime == 0.0f ? 1.0f : m_fRateImpactTime / m_fRealImpactTime;
     if (n == 2) {
-        const float t = Mathf::Max(r1, r2) * scale;
-        fTime = t;
+        const float t = Mathf::Max(r1, r2);
+        fTime = t * scale;
         return CalcBallPosition(t);
     }
     if (n == 1) {

@@ -81,9 +81,11 @@ float BBThrowBallBound::CalcMaxBoudPositionY() const {
 }
 
 Vector3 BBThrowBallBound::CalcRateReachYPosition(float fY, float& fTime) const {
+    // The height is reached at physical time tau; the answer is the point there and the time on
+    // the flight clock, which runs at the flight's rate (tau itself for a rate-1 arc).
     const float tau = Mathf::Abs(BBMath::CalcBallImpactTime(m_v3StartPos.y, fY, m_fVelocity, m_fLHRadian));
-    fTime = tau * m_fRealImpactTime / m_fRateImpactTime;
-    return CalcBallPosition(fTime);
+    fTime = m_fRealImpactTime == 0.0f ? tau : tau * m_fRateImpactTime / m_fRealImpactTime;
+    return CalcBallPosition(tau);
 }
 
 void BBThrowBallBound::CalcPosResource(const Vector3& v3SPos, const Vector3& v3EPos, float fPickAdjust,

@@ -38,6 +38,7 @@
 #include "match/players/SI_RESULT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBDPlayer.h"
+#include "match/players/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -62,12 +63,6 @@ class TBE_BBPlayer;
 // values includes their headers.
 enum class RUNNER_LEAD_DIST : int32_t;
 enum class TBA_STATUS : int32_t;
-
-// The empty marker of objects that can travel as the object of a play event.
-class TBEObject {
-public:
-    virtual ~TBEObject() = default;
-};
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:

@@ -319,7 +319,10 @@ TEST_F(PatchFlow, RecordedVersionsDoNotCountButStillComeFromTheCache) {
 
 TEST_F(PatchFlow, ProgressIsReportedWhileDownloading) {
     ASSERT_TRUE(ReadConnectInfo());
-    std::string big(30000, 'p');
+    // Letters that do not compress, so the zip stays larger than the part the server holds back.
+    std::string big(30000, ' ');
+    std::uint32_t state = 7;
+    for (char& c : big) c = static_cast<char>('a' + (state = state * 1664525u + 1013904223u) % 26u);
     ServeList(kList, "TBL/TBL_A=30=1\n");
     ServeBundle("TBL/TBL_A", "TBL/SIA", big);
     server.HoldAfter("/service/TBL/TBL_A", 15000);

@@ -16,6 +16,7 @@ TEST(PatchConnectInfo, ReadsTheFirstThreeLines) {
     EXPECT_EQ(info.m_BrancheIP, "branch.host");
     EXPECT_EQ(info.m_BranchePort, 7100u);
     EXPECT_TRUE(PatchLoader::ParseConnectInfo("1,2\na,3\nb,4", info, error)) << error;
+    EXPECT_TRUE(PatchLoader::ParseConnectInfo("1,2\na,1\nb,65535", info, error)) << error;
 }
 
 TEST(PatchConnectInfo, MalformedFilesAreRefusedWithTheLine) {
@@ -30,6 +31,8 @@ TEST(PatchConnectInfo, MalformedFilesAreRefusedWithTheLine) {
         {"1,2\n,3\nb,4\n", "line 2"},
         {"1,2\na,3\nb,99999999999\n", "line 3"},
         {std::string("1,2\na,3\nb,4\0", 12), "line 3"},
+        {"1,2\na,0\nb,4\n", "line 2 (service server) has the port 0, outside 1 to 65535"},
+        {"1,2\na,3\nb,65536\n", "line 3 (branch server) has the port 65536"},
     };
     for (const auto& [text, where] : cases) {
         ConnectInfoData info;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "RegistryFixture.h"
+#include "support/tables/TBLMemorySource.h"
+#include "support/tables/TBLRegistryFixture.h"
 #include "cards/PlayerCardManager.h"
 #include "cards/PlayerRecordManager.h"
 #include "cards/RecordManager.h"
@@ -49,10 +51,24 @@ using engine::GameObject;
 
 class RegistryTest : public RegistryFixture {
 public:
+    // The resource facade, with a file for every table (the registry refuses a missing one).
     DataReadManager* AddFacade() {
+        if (!tableFiles) {
+            tableFiles = std::make_unique<TBLMemorySource>();
+            AddRegistryBinaryFiles(*tableFiles);
+            useTableFiles = std::make_unique<ScopedTBLSource>(*tableFiles);
+        }
         GameObject* obj = GameObject::Create("DataReadManager");
         return obj->AddComponent<DataReadManager>();
     }
+    void TearDown() override {
+        RegistryFixture::TearDown();
+        useTableFiles.reset();
+        tableFiles.reset();
+    }
+
+    std::unique_ptr<TBLMemorySource> tableFiles;
+    std::unique_ptr<ScopedTBLSource> useTableFiles;
 };
 
 // Every slot the second stage fills, as raw pointers in declaration order.

@@ -196,6 +196,10 @@ TEST_F(WatchExceptionTest, KindNoneRecordsNothingAndLeavesTheWatcherReady) {
     EXPECT_EQ(Popup()->ShowCount(), 1);
     ASSERT_EQ(send.frames.size(), 1u);
     EXPECT_EQ(ParseBody(send.frames[0]).texts[0], "taken");
+    // A plain exception has no stack or source: those lines are left out, not printed empty.
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "Exception = taken"));
+    EXPECT_FALSE(console.Contains(LogLevel::Warning, "CallStack ="));
+    EXPECT_FALSE(console.Contains(LogLevel::Warning, "Source ="));
 }
 
 TEST_F(WatchExceptionTest, TextsAreCutToTheirLimits) {

@@ -19,6 +19,7 @@
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/SISplineTBL.h"
 #include "tables/SIStringTBL.h"
+#include "tables/TBLLoadError.h"
 #include "tables/TBLManager.h"
 
 namespace ballpark {
@@ -102,6 +103,7 @@ TEST_F(TBLManagerTest, GetTableOutsideTheIdsOrBeforeLoadingIsNothing) {
     TBLManager tables;
     EXPECT_EQ(tables.GetTable(TBL::eTBL_SICAMERA_TBL), nullptr);
     TBLMemorySource files;
+    AddRegistryBinaryFiles(files);
     ScopedTBLSource use(files);
     ASSERT_TRUE(tables.Initilaize(true));
     EXPECT_NE(tables.GetTable(TBL::eTBL_SICAMERA_TBL), nullptr);
@@ -112,13 +114,37 @@ TEST_F(TBLManagerTest, GetTableOutsideTheIdsOrBeforeLoadingIsNothing) {
     EXPECT_NE(tables.GetTable<NMStringTBL>(TBL::eTBL_NMSTRING_TBL), nullptr);
 }
 
-TEST_F(TBLManagerTest, BinaryFormWithEveryFileMissingFillsAll101SlotsWithEmptyTables) {
-    TBLMemorySource files;
-    ScopedTBLSource use(files);
-    TBLManager tables;
-    EXPECT_TRUE(tables.Initilaize(true));
-    EXPECT_EQ(FilledSlots(tables), Range(0, 101));
-    EXPECT_EQ(tables.GetTable<NMStringTBL>(TBL::eTBL_NMSTRING_TBL)->m_StringTBL.Count(), 0);
+// A table's own binary loader leaves it empty without its file, but the registry refuses the file's
+// absence: the load ends there with an error naming the file.
+TEST_F(TBLManagerTest, BinaryFormStopsAtAMissingFileNamingIt) {
+    struct Case {
+        const char* remove;  // nullptr: every file is missing
+        std::vector<int> filled;
+        const char* message;
+    };
+    const Case cases[] = {
+        {nullptr, {}, "table TBL_BIN/SICameraTBL: the table file is missing"},
+        {"TBL_BIN/SIHelpTBL", Range(0, 59), "table TBL_BIN/SIHelpTBL: the table file is missing"},
+        {"TBL_BIN/SIPlayerName_JP", Range(0, 36), "table TBL_BIN/SIPlayerName_JP: the table file is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TBLMemorySource files;
+        if (c.remove) {
+            AddRegistryBinaryFiles(files);
+            ASSERT_TRUE(files.Has(c.remove));
+            files.Remove(c.remove);
+        }
+        ScopedTBLSource use(files);
+        TBLManager tables;
+        try {
+            tables.Initilaize(true);
+            ADD_FAILURE() << "loaded";
+        } catch (const TBLLoadError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+        EXPECT_EQ(FilledSlots(tables), c.filled);
+    }
 }
 
 TEST_F(TBLManagerTest, TextFormStopsAtAMissingSplineResource) {
@@ -229,6 +255,7 @@ TEST_F(TBLManagerTest, ReloadNeedsALoadedSlot) {
     TBLManager tables;
     EXPECT_THROW(tables.ReloadTBL(TBL::eTBL_NMSTRING_TBL), std::logic_error);
     TBLMemorySource files;
+    AddRegistryBinaryFiles(files);
     ScopedTBLSource use(files);
     ASSERT_TRUE(tables.Initilaize(true));
     EXPECT_THROW(tables.ReloadTBL(Id(101)), std::logic_error);

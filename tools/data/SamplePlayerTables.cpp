@@ -307,13 +307,24 @@ void CardLookRows(SampleTableSet& out) {
         const int beard = rng.Next(100) < 60 ? 0 : 1 + rng.Next(kBeardCount - 1);
         const std::uint32_t armband = rng.Next(100) < 30 ? PlayerEquipItemID(E::E_ARMBAND, 1 + rng.Next(kArmbandCount)) : 0;
         const std::uint32_t goggles = rng.Next(100) < 15 ? PlayerEquipItemID(E::E_ACCESSORY, 1 + rng.Next(kAccessoryCount)) : 0;
-        t.Row(c.id, static_cast<std::uint8_t>(c.skin), static_cast<std::uint8_t>(rng.Next(kFaceCount)),
-              static_cast<std::uint8_t>(rng.Next(kHairCount)), static_cast<std::uint8_t>(beard), 1720 + rng.Next(231),
-              static_cast<std::uint8_t>(10 + rng.Next(61)), static_cast<std::uint8_t>(rng.Next(2)),
-              static_cast<std::uint8_t>(rng.Next(100) < 10 ? 1 : 0), static_cast<std::uint8_t>(rng.Next(3)),
-              PlayerEquipItemID(E::E_BAT, 1 + rng.Next(kBatCount)),
-              PlayerEquipItemID(E::E_ATK_GLOVE, 1 + rng.Next(kAttackGloveCount)), armband,
-              PlayerEquipItemID(E::E_GLOVE, 1 + rng.Next(kGloveCount)), goggles);
+        // One draw per statement, in the order the committed table was drawn: the order of the
+        // arguments of one call is left to the compiler.
+        const int glove = 1 + rng.Next(kGloveCount);
+        const int attackGlove = 1 + rng.Next(kAttackGloveCount);
+        const int bat = 1 + rng.Next(kBatCount);
+        const int battingForm = rng.Next(3);
+        const int shortPants = rng.Next(100) < 10 ? 1 : 0;
+        const int undershirts = rng.Next(2);
+        const int fat = 10 + rng.Next(61);
+        const int height = 1720 + rng.Next(231);
+        const int hair = rng.Next(kHairCount);
+        const int face = rng.Next(kFaceCount);
+        t.Row(c.id, static_cast<std::uint8_t>(c.skin), static_cast<std::uint8_t>(face), static_cast<std::uint8_t>(hair),
+              static_cast<std::uint8_t>(beard), height, static_cast<std::uint8_t>(fat),
+              static_cast<std::uint8_t>(undershirts), static_cast<std::uint8_t>(shortPants),
+              static_cast<std::uint8_t>(battingForm),
+              PlayerEquipItemID(E::E_BAT, bat), PlayerEquipItemID(E::E_ATK_GLOVE, attackGlove), armband,
+              PlayerEquipItemID(E::E_GLOVE, glove), goggles);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "engine/log/Console.h"
 #include "support/TestTempDir.h"
 
 using engine::LoadOrCreatePassPhrase;
@@ -65,6 +66,22 @@ TEST_F(PassPhraseTest, KeyFileLineBreakIsDroppedAndEmptyFileIsAnError) {
         EXPECT_NE(std::string(e.what()).find("empty"), std::string::npos);
     }
     EXPECT_EQ(ballpark::test::TestTempDir::Read(keyFile), "\n");  // left as found
+}
+
+TEST_F(PassPhraseTest, AKeyFileOpenToOthersIsNarrowedToTheOwnerWithAWarning) {
+    dir.Write("db.key", "shared secret\n");
+    ASSERT_EQ(::chmod(keyFile.c_str(), 0644), 0);
+    engine::ConsoleCapture console;
+    EXPECT_EQ(LoadOrCreatePassPhrase(keyFile, nullptr), "shared secret");
+    struct stat st {};
+    ASSERT_EQ(::stat(keyFile.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "had mode 0644, open to other users; its mode is now 0600"));
+    EXPECT_FALSE(console.Contains("shared secret"));
+    // Already narrow: no word.
+    console.Clear();
+    LoadOrCreatePassPhrase(keyFile, nullptr);
+    EXPECT_EQ(console.Count(), 0u);
 }
 
 TEST_F(PassPhraseTest, MissingFolderIsAnError) {

@@ -76,7 +76,7 @@ TEST_F(ResourceBundleCache, FailedOrCorruptDownloadsAreErrorsAndNotCached) {
     server.Serve("/a/c", "this is not a bundle");
     auto corrupt = BundleRequest::Get(server.BaseUrl() + "/a/c", "a/c", 1);
     ASSERT_TRUE(Finish(corrupt));
-    EXPECT_NE(corrupt->error().find("bad magic"), std::string::npos) << corrupt->error();
+    EXPECT_NE(corrupt->error().find("not a readable zip archive"), std::string::npos) << corrupt->error();
     EXPECT_FALSE(Caching::IsVersionCached("a/c", 1));
 
     // A damaged cache entry is fetched again.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
+
+#include <zlib.h>
 
 #include "support/TestTempDir.h"
 #include "engine/log/Console.h"
@@ -18,6 +22,65 @@ std::vector<std::uint8_t> Png(std::uint32_t w, std::uint32_t h) {
         for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
     b.resize(33, 0);
     return b;
+}
+
+// A zip archive of stored (uncompressed) entries, byte by byte as the format lays it out: the
+// local headers with their data, the central directory, its end record.
+std::vector<std::uint8_t> StoredZip(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> central;
+    auto put = [](std::vector<std::uint8_t>& b, std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    for (const auto& [name, data] : files) {
+        const std::uint32_t crc = static_cast<std::uint32_t>(
+            crc32(0L, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+        const std::uint32_t offset = static_cast<std::uint32_t>(out.size());
+        const auto size = static_cast<std::uint32_t>(data.size());
+        const auto nameSize = static_cast<std::uint32_t>(name.size());
+        put(out, 0x04034b50u, 4);
+        put(out, 20, 2);  // version needed
+        put(out, 0, 2);   // flags
+        put(out, 0, 2);   // stored
+        put(out, 0, 2);   // time
+        put(out, 0x21, 2);  // date: 1980-01-01
+        put(out, crc, 4);
+        put(out, size, 4);
+        put(out, size, 4);
+        put(out, nameSize, 2);
+        put(out, 0, 2);
+        out.insert(out.end(), name.begin(), name.end());
+        out.insert(out.end(), data.begin(), data.end());
+        put(central, 0x02014b50u, 4);
+        put(central, 20, 2);
+        put(central, 20, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0, 2);
+        put(central, 0x21, 2);
+        put(central, crc, 4);
+        put(central, size, 4);
+        put(central, size, 4);
+        put(central, nameSize, 2);
+        put(central, 0, 2);  // extra
+        put(central, 0, 2);  // comment
+        put(central, 0, 2);  // disk
+        put(central, 0, 2);  // internal attributes
+        put(central, 0, 4);  // external attributes
+        put(central, offset, 4);
+        central.insert(central.end(), name.begin(), name.end());
+    }
+    const auto centralOffset = static_cast<std::uint32_t>(out.size());
+    out.insert(out.end(), central.begin(), central.end());
+    put(out, 0x06054b50u, 4);
+    put(out, 0, 2);
+    put(out, 0, 2);
+    put(out, static_cast<std::uint32_t>(files.size()), 2);
+    put(out, static_cast<std::uint32_t>(files.size()), 2);
+    put(out, static_cast<std::uint32_t>(central.size()), 4);
+    put(out, centralOffset, 4);
+    put(out, 0, 2);
+    return out;
 }
 
 std::vector<std::uint8_t> Sample() {
@@ -55,40 +118,45 @@ TEST(ResourceBundle, ArchiveRoundTripKeepsNamesTypesAndBytes) {
     EXPECT_EQ(table->text().size(), 6u);  // what was handed out stays valid
 }
 
-TEST(ResourceBundle, ArchiveHeaderLayoutIsFixed) {
-    AssetBundleBuilder builder;
-    builder.AddText("a", "xyz");
-    std::vector<std::uint8_t> b = builder.Build();
-    ASSERT_GE(b.size(), 20u);
-    EXPECT_EQ(std::string(b.begin(), b.begin() + 8), "BPBUNDLE");
-    EXPECT_EQ((std::vector<std::uint8_t>(b.begin() + 8, b.begin() + 20)),
-              (std::vector<std::uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 27, 0, 0, 0}));
-    // name "a", type ".txt", offset 0, size 3, CRC-32 of "xyz"
-    std::vector<std::uint8_t> index(b.begin() + 20, b.begin() + 47);
-    EXPECT_EQ(index[0], 1);
-    EXPECT_EQ(index[1], 'a');
-    EXPECT_EQ(index[2], 4);
-    EXPECT_EQ(index[15], 3);
-    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>("123456789"), 9), 0xCBF43926u);
-    EXPECT_EQ(std::string(b.end() - 3, b.end()), "xyz");
+TEST(ResourceBundle, BuiltArchivesAreZipFilesWithTheSameBytesForTheSameBlobs) {
+    const std::vector<std::uint8_t> a = Sample();
+    ASSERT_GE(a.size(), 4u);
+    EXPECT_EQ(std::string(a.begin(), a.begin() + 4), std::string("PK\x03\x04", 4));
+    EXPECT_EQ(a, Sample());
+    TestTempDir dir("bundle");
+    EXPECT_TRUE(AssetBundle::LoadFromFile(dir.Write("none.bundle", AssetBundleBuilder().Build()))->GetAllAssetNames().empty());
+}
+
+TEST(ResourceBundle, AZipWrittenByAnyToolOpensLikeTheFolder) {
+    // Stored entries as any zip tool writes them: a folder entry, a hidden file and an unknown type
+    // are passed over, as in a folder bundle.
+    const std::vector<std::uint8_t> zip = StoredZip({{"TBL/", ""},
+                                                     {"TBL/SIA.txt", "a"},
+                                                     {"TBL/.hidden.txt", "h"},
+                                                     {"readme.unknown", "?"},
+                                                     {"UIPrefabs/Logo.TXT", "logo"}});
+    TestTempDir dir("bundle");
+    auto bundle = AssetBundle::LoadFromFile(dir.Write("tool.bundle", zip));
+    EXPECT_TRUE(bundle->isArchive());
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"TBL/SIA", "UIPrefabs/Logo"}));
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("TBL/SIA")->text(), "a");
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("UIPrefabs/Logo")->text(), "logo");
 }
 
 TEST(ResourceBundle, MalformedArchivesAreRefusedWithAReason) {
-    std::vector<std::uint8_t> good = Sample();
+    const std::vector<std::uint8_t> good = StoredZip({{"TBL/SIA.txt", "abcdef"}, {"TBL/SIB.txt", "xyz"}});
     struct Case {
         const char* what;
         std::function<void(std::vector<std::uint8_t>&)> damage;
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"empty", [](auto& b) { b.clear(); }, "shorter than its header"},
-        {"magic", [](auto& b) { b[0] = 'X'; }, "bad magic"},
-        {"version", [](auto& b) { b[8] = 2; }, "format version 2"},
-        {"count", [](auto& b) { b[12] = 0xFF; b[13] = 0xFF; }, "does not fit the index"},
-        {"index size", [](auto& b) { b[19] = 0x7F; }, "past the end"},
-        {"cut blob", [](auto& b) { b.resize(b.size() - 2); }, "outside the data area"},
-        {"flipped byte", [](auto& b) { b.back() ^= 1; }, "CRC mismatch"},
-        {"cut index", [](auto& b) { b[16] = 80; }, "index unreadable"},
+        {"empty", [](auto& b) { b.clear(); }, "not a readable zip archive"},
+        {"not a zip", [](auto& b) { b.assign(64, 'x'); }, "not a readable zip archive"},
+        {"cut", [](auto& b) { b.resize(b.size() - 30); }, "not a readable zip archive"},
+        {"cut in half", [](auto& b) { b.resize(b.size() / 2); }, "not a readable zip archive"},
+        // The first entry's data starts after its 30-byte header and 11-byte name.
+        {"flipped byte", [](auto& b) { b[30 + 11 + 2] ^= 1; }, "entry 'TBL/SIA.txt' is corrupt"},
     };
     TestTempDir dir("bundle");
     for (const Case& c : cases) {
@@ -103,26 +171,40 @@ TEST(ResourceBundle, MalformedArchivesAreRefusedWithAReason) {
         }
     }
     EXPECT_THROW(AssetBundle::LoadFromFile(dir / "missing.bundle"), AssetBundleError);
+    // The same name and type twice.
+    try {
+        AssetBundle::LoadFromFile(dir.Write("twice.bundle", StoredZip({{"TBL/SIA.txt", "a"}, {"TBL/SIA.txt", "b"}})));
+        ADD_FAILURE() << "twice: opened";
+    } catch (const AssetBundleError& e) {
+        EXPECT_NE(std::string(e.what()).find("Bad asset bundle"), std::string::npos) << e.what();
+    }
 }
 
 TEST(ResourceBundle, ArchiveNamesMustStayInside) {
-    // Built by hand: the builder refuses such names.
-    for (std::string name : {"../evil", "/abs", "a/../b", "a\\b", "C:x", "a//b", ""}) {
-        AssetBundleBuilder ok;
-        ok.AddText("placeholder", "x");
-        std::vector<std::uint8_t> b = ok.Build();
-        // Swap the entry name "placeholder" (11 bytes) for the unsafe one, fixing the index size.
-        std::vector<std::uint8_t> out(b.begin(), b.begin() + 20);
-        out.push_back(static_cast<std::uint8_t>(name.size()));
-        out.insert(out.end(), name.begin(), name.end());
-        out.insert(out.end(), b.begin() + 32, b.end());
-        std::uint32_t indexSize = static_cast<std::uint32_t>(b[16]) - 11 + static_cast<std::uint32_t>(name.size());
-        out[16] = static_cast<std::uint8_t>(indexSize);
+    // Written by hand: the builder refuses such names.
+    for (std::string name : {"../evil.txt", "/abs.txt", "a/../b.txt", "a\\b.txt", "C:x.txt", "a//b.txt", "../up/"}) {
         TestTempDir dir("bundle");
-        std::string path = dir.Write("x.bundle", out);
-        EXPECT_THROW(AssetBundle::LoadFromFile(path), AssetBundleError) << name;
-        EXPECT_THROW(AssetBundleBuilder().AddText(name, "x"), AssetBundleError) << name;
+        std::string path = dir.Write("x.bundle", StoredZip({{"ok.txt", "x"}, {name, "x"}}));
+        try {
+            AssetBundle::LoadFromFile(path);
+            ADD_FAILURE() << name << ": opened";
+        } catch (const AssetBundleError& e) {
+            EXPECT_NE(std::string(e.what()).find("unsafe name"), std::string::npos) << name << ": " << e.what();
+        }
+        if (name.back() != '/') {
+            EXPECT_THROW(AssetBundleBuilder().AddText(name.substr(0, name.size() - 4), "x"), AssetBundleError) << name;
+        }
     }
+}
+
+TEST(ResourceBundle, AnArchiveReplacedAfterOpeningYieldsNullAndAnError) {
+    TestTempDir dir("bundle");
+    const std::string path = dir.Write("a.bundle", StoredZip({{"TBL/SIA.txt", "abc"}}));
+    auto bundle = AssetBundle::LoadFromFile(path);
+    dir.Write("a.bundle", StoredZip({{"TBL/SIA.txt", "abd"}}));
+    ConsoleCapture capture;
+    EXPECT_FALSE(bundle->LoadAsset("TBL/SIA"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "changed"));
 }
 
 TEST(ResourceBundle, FolderBundleIndexesKnownFilesByPath) {

@@ -182,6 +182,26 @@ TEST(Format, MalformedFormatsThrowFormatErrorAndNeverCrash) {
     EXPECT_THROW(ToString(5, "Q"), FormatError);
 }
 
+TEST(Format, TheWholeOutputIsCapped) {
+    // Each item may pad to 999999 units; a few hundred of them together pass the 1 MiB cap.
+    std::string wide;
+    for (int n = 0; n < 300; ++n) wide += "{0,999999}";
+    std::string out = "stale";
+    EXPECT_FALSE(TryFormat(out, wide, 1));
+    EXPECT_TRUE(out.empty());
+    try {
+        Format(wide, 1);
+        FAIL();
+    } catch (const FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("would exceed 1048576 bytes"), std::string::npos);
+    }
+    // One wide item, and output right up to the cap, still format.
+    EXPECT_EQ(Format("{0,999999}", 1).size(), 999999u);
+    const std::string rest(1048576 - 999999, 'x');
+    EXPECT_EQ(Format("{0,999999}{1}", 1, rest).size(), 1048576u);
+    EXPECT_THROW(Format("{0,999999}{1}", 1, rest + "x"), FormatError);
+}
+
 TEST(Format, RandomFormatsOnlyEverThrowFormatError) {
     const std::string alphabet = "{}{}0123,:-#.;%Ee'\\\"FNDXPCGRaz ";
     std::uint32_t state = 2024;

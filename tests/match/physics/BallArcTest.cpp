@@ -91,6 +91,15 @@ TEST_F(BallArcTest, HeightToTimeHelpersAndTheirNaNContracts) {
     const Vector3 at2 = arc.CalcRateReachYPosition(2.0f, t);
     EXPECT_NEAR(t, 2.989917f, 2e-5f);
     EXPECT_NEAR(at2.y, 2.0f, 1e-3f);
+    // At rate 1.3 the point is the same place on the arc; the time runs on the flight clock, and
+    // the flight's own position at that time is that point.
+    const BBThrowBallBound slow = Arc(1.3f, lh, lr, result);
+    float ts = 0.0f;
+    const Vector3 slowAt2 = slow.CalcRateReachYPosition(2.0f, ts);
+    EXPECT_NEAR(ts, 1.3f * 2.989917f, 5e-5f);
+    EXPECT_NEAR(slowAt2.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(slowAt2.z, at2.z, 1e-3f);
+    EXPECT_NEAR(slow.CalcGlobalPosition(2.0f + ts).y, 2.0f, 1e-3f);
     // Above the top (12.47 m) the time and the position are NaN.
     const Vector3 above = arc.CalcRateReachYPosition(13.0f, t);
     EXPECT_TRUE(std::isnan(t));
