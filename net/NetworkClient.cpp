@@ -21,4 +21,14 @@ bool NetworkClient::CheckConnect() {
     return false;
 }
 
+void NetworkClient::OnApplicationFocus_ConnectServer(double /*nPassSeconds*/) { DisConnect(); }
+
+void NetworkClient::REQ_BSERVER_MATCH_ERROR(uint8_t errorType) {
+    if (!IsConnected()) return;
+    PacketWriter* writer = WRITER();
+    writer->PacketPrepare(PACKET_TYPE::R_BSERVER_MATCH_ERROR, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    writer->Write(errorType);
+    writer->PacketEnd();
+}
+
 }  // namespace ballpark

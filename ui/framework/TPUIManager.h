@@ -1,26 +1,95 @@
 #pragma once
-// The UI manager: registry of UI groups, UI-event queue and screen flow; owner of the common popup.
-// (Least form: the common popup only; the UI framework work fills this class in place.)
+// TPUIManager (TINFO::UI_MANAGER()): the UI manager: the registry of UI groups by TPUI_GROUP id, the
+// current group that receives buttons, value changes, packets, match-state notices and play events,
+// and the fixed overlays (common popup, waiting-for-connection overlay, notice, full loading window).
+//
+// No UI group class is built yet, so the registry stays empty: AddUIGroup makes nothing, no group is
+// ever current, and what would go to the current group goes nowhere. Of the manager's own work it
+// does what needs no group:
+// - the mode start states 56 (AI match), 60 (simulated match), 64 (batting practice), 180 and 201
+//   (tutorials) move the current match on to its next state (57, 61, 65, 181, 202, timer restarted),
+//   which the in-game group's opening does; so a match leaves its first state without a lobby;
+// - packets: N_NOT_GAMESERVER_PACKET shows the re-login popup; every packet counts as taken (true),
+//   as it does whenever no group is current, so none reaches the match.
+// The scene host calls it for every frame and every input; the handlers are virtual so a test can
+// stand a recording UI in its place.
+#include <any>
+#include <cstdint>
 #include <memory>
+#include <string>
 
+#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "net/TPUI_GROUP.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/framework/TPU_WaitConnection.h"
+
+namespace engine {
+class Canvas;
+}
 
 namespace ballpark {
 
+enum class PACKET_TYPE : int32_t;
+// The base of every UI group (the UI framework's screens and popups).
+class TPUIGroup;
+
 class TPUIManager {
 public:
-    TPUIManager() : m_Popup(std::make_unique<TPU_Popup>()) {}
-    virtual ~TPUIManager() = default;
+    // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
+    static constexpr unsigned kReLoginStringID = 1101370;
+
+    TPUIManager();
+    virtual ~TPUIManager();
+
+    // Binds the fixed overlays on the main and the upper canvas (borrowed; either may be none).
+    virtual void Initialize(Canvas* uiCanvas, Canvas* upperCanvas);
+
+    // Makes the group of that id from its template and registers it; no group class is built, so
+    // nothing is made for any id.
+    virtual void AddUIGroup(TPUI_GROUP eGroup);
+    // Makes a registered group the current one; an id without a group changes nothing.
+    virtual void SetCurrentUIGroup(TPUI_GROUP eGroup);
+    // The registered group of an id; none (no group exists).
+    virtual TPUIGroup* FindUI(TPUI_GROUP eGroup) const;
+    // The current group's id; eTG_MAX while no group is current.
+    TPUI_GROUP CURR_UI_TYPE() const { return m_eCurrUI; }
+
+    // Queued UI events, then every shown group; with no group and no event queue, nothing.
+    virtual void OnUpdate();
+    virtual void OnClick(int32_t iButton);
+    virtual void OnClick(int32_t iButton, int32_t iValue);
+    virtual void OnValueChange(int32_t iControl, bool bOn);
+    virtual void OnValueChange(int32_t iControl, int32_t iValue);
+    virtual void OnValueChange(int32_t iControl, float fValue);
+    virtual void OnValueChange(int32_t iControl, const std::string& text);
+    // The mode start states move the current match on (see above); any other state would go to the
+    // current group.
+    virtual void OnEnterModule(int32_t eState);
+    virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
+    // True when the packet is taken (see above).
+    virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
 
     TPU_Popup* POPUP() const { return m_Popup.get(); }
+    TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
+    // Shows a short notice; the text on the notice banner.
+    virtual void ShowNotice(const std::string& text) { m_strNotice = text; }
+    const std::string& NOTICE_TEXT() const { return m_strNotice; }
 
     // Shows or hides the full-screen loading window.
     void ShowFullLoadingWin(bool bShow) { m_bFullLoadingWin = bShow; }
     bool IsFullLoadingWinShown() const { return m_bFullLoadingWin; }
 
+    // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
+    static int32_t NextOfStartState(int32_t eState);
+
 private:
     std::unique_ptr<TPU_Popup> m_Popup;
+    std::unique_ptr<TPU_WaitConnection> m_WaitConnect;
+    Canvas* m_UICanvas = nullptr;
+    Canvas* m_UpperCanvas = nullptr;
+    TPUI_GROUP m_eCurrUI = TPUI_GROUP::eTG_MAX;
+    std::string m_strNotice;
     bool m_bFullLoadingWin = false;
 };
 
