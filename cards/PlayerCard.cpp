@@ -12,12 +12,11 @@
 #include "engine/text/Format.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfo.h"
-#include "net/TAccountManager.h"
 #include "tables/NMPlayerEnchantTBL.h"
 #include "tables/NMPlayerUpgradeTBL.h"
 #include "tables/NMPositionValueTBL.h"
@@ -44,13 +43,6 @@ const T* RegistryTable(TBL id) {
 }
 
 int32_t ConditionBuff(SI_GAME_RULE_DEFINE row) { return CardTables::GameRule(row); }
-
-// The running match's play state, or none outside a match.
-TBAEPlayInfo* CurrentPlayInfo() {
-    const TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->TPLAY_INFO() : nullptr;
-}
 
 // The pitch being thrown (slot 0 and no pitch id without a pitch builder).
 int CurrentBallType() {
@@ -506,8 +498,8 @@ bool PlayerCard::IsPossibleAction() const {
 // ---- hands and identity ----
 
 bool PlayerCard::IS_ACE_PLAYER() const {
-    const TAccountManager* account = TINFO::ACCOUNT();
-    return account && m_BaseInfo && m_BaseInfo->m_UID == account->ACCOUNT_INFO().m_AceCardUID;
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    return account && m_BaseInfo && m_BaseInfo->m_UID == account->m_AceCardUID;
 }
 
 bool PlayerCard::IS_LEFTHITTER() const {
@@ -672,7 +664,7 @@ float PlayerCard::CalcBallSpeed(const SIBallData& ballData, PITCHER_RELEASE pitc
     v = v - v * CalcBallSpeedApplyReleaseTime(pitcherRelease);
     fThrowPower = v * 300.0f / 160000.0f;
     const float time = 18.3f / (v / 3600.0f);
-    const TBAEPlayInfo* play = CurrentPlayInfo();
+    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     return play && play->USE_TBE() ? time : time * 4.0f;
 }
 
@@ -988,7 +980,7 @@ void PlayerCard::CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRol
         // only its success flag. A fired skill whose effect row is missing queues nothing.
         const SIPLAYER_ABILITY_EFFECT* effect = SIPlayerAbilityEffectTBL::GetData(m_SkillEffectIDList[slot]);
         if (!effect || effect->m_TargetType == SKILL_TARGET_TYPE::E_MINE) continue;
-        if (TBAEPlayInfo* play = CurrentPlayInfo()) play->AddSkillEffect({effect->m_TargetType, m_SkillEffectIDList[slot]});
+        if (TBAEPlayInfo* play = TINFO::CurrentPlayInfo()) play->AddSkillEffect({effect->m_TargetType, m_SkillEffectIDList[slot]});
     }
 }
 
@@ -1001,7 +993,7 @@ bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32
 
     // Outside a match the play state reads as a fresh one: no counts, no runners, no runs.
     static const TBAEPlayInfo kNoMatch;
-    const TBAEPlayInfo* found = CurrentPlayInfo();
+    const TBAEPlayInfo* found = TINFO::CurrentPlayInfo();
     const TBAEPlayInfo& play = found ? *found : kNoMatch;
     const TBAETeam* attack = play.ATTACK_TEAM();
     const TBAETeam* defense = play.DEFENSE_TEAM();

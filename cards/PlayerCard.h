@@ -20,16 +20,16 @@
 #include "cards/PLAYER_CONDITION_TYPE.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/physics/BallMixData.h"
-#include "match/physics/PITCHER_RELEASE.h"
-#include "match/team/E_DCP_BALL_TYPE.h"
+#include "foundation/PITCHER_RELEASE.h"
+#include "foundation/PlayerTypes.h"
+#include "tables/BallMixData.h"
+#include "tables/E_DCP_BALL_TYPE.h"
 #include "tables/NMPitchingStyleTBL.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/NMPlayerLookTBL.h"
-#include "tables/PlayerTypes.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SIPlayerAbilityTBL.h"
 #include "tables/SkillTypes.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 

@@ -10,8 +10,8 @@
 #include "data/ITEM_EQUIP_SLOT.h"
 #include "data/ItemData.h"
 #include "foundation/Engine.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/team/TEAM_TYPE.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TEAM_TYPE.h"
 #include "tables/TBL.h"
 
 namespace ballpark {

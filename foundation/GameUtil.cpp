@@ -15,15 +15,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/team/TBAEPlayInfo.h"
-#include "net/TAccountManager.h"
 #include "tables/NMStringTBL.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SICountryTBL.h"
 #include "tables/SIGameRuleTBL.h"
 #include "tables/SIGlobalNameTBL.h"
@@ -31,8 +33,6 @@
 #include "tables/SITeamTBL.h"
 #include "tables/SITeamUIColorTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/custom/CompactTeamCustomizingData.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 
@@ -752,15 +752,13 @@ void GameUtil::GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE te
     if (!cardInfo || !items) return;
 
     // Outside a match the mode counts as none.
-    GAME_MODE mode = GAME_MODE::eGM_NONE;
-    if (TMatchManager* matches = TINFO::TMATCH_MANAGER()) {
-        if (const TMatch* match = matches->CURR_MATCH()) mode = match->MINFO()->m_eGameMode;
-    }
-    TAccountManager* account = TINFO::ACCOUNT();
+    const MATCH_INFO* match = TINFO::CurrentMatchInfo();
+    const GAME_MODE mode = match ? match->m_eGameMode : GAME_MODE::eGM_NONE;
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
 
     if (mode == GAME_MODE::eGM_QRB9_RTPLAY || mode == GAME_MODE::eGM_QRB9_RTPLAY_AI) {
-        if (account && cardInfo->TEAM_DBKEY() == account->ACCOUNT_INFO().m_TeamDBKey) {
-            TCSDate = &account->ACCOUNT_INFO().m_TCData;
+        if (account && cardInfo->TEAM_DBKEY() == account->m_TeamDBKey) {
+            TCSDate = &account->m_TCData;
             partsIDList = items->GetPlayerPartsIDList2(cardInfo, teamType, eRole);
         } else if (RTPlayManager* rtPlay = TINFO::RTPLAY()) {
             const SD_USER_TEAM_BASE_INFO& team = rtPlay->VsTeamGetTeamBaseInfo();
@@ -774,7 +772,7 @@ void GameUtil::GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE te
             if (partsGroupID != 0) {
                 partsIDList = items->GetPlayerPartsIDListByTblID(cardInfo, teamType, eRole, partsGroupID, teamNo, true);
             } else {
-                if (account) TCSDate = &account->ACCOUNT_INFO().m_TCData;
+                if (account) TCSDate = &account->m_TCData;
                 partsIDList = items->GetPlayerPartsIDList2(cardInfo, teamType, eRole);
             }
             return;

@@ -10,6 +10,7 @@
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/ReStartManager.h"
+#include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/modes/TutorialManager.h"
@@ -30,10 +31,12 @@
 #include "presentation/EScoreBoard.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GroundManager.h"
+#include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/UmpireManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/ClientExceptionOutlet.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -234,6 +237,30 @@ MatchCheckManager* TINFO::match_check() {
     return FromFacade(S().m_MatchCheck, &DataReadManager::m_MatchCheckManager,
                       [](MatchCheckManager* m) { m->Clear(); });
 }
+
+const SD_GAME_ACCOUNT_INFO* TINFO::ACCOUNT_INFO() {
+    const TAccountManager* account = ACCOUNT();
+    return account ? &account->ACCOUNT_INFO() : nullptr;
+}
+
+const MATCH_INFO* TINFO::CurrentMatchInfo() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MINFO() : nullptr;
+}
+
+TBAEPlayInfo* TINFO::CurrentPlayInfo() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->TPLAY_INFO() : nullptr;
+}
+
+WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
+    static ClientExceptionOutlet outlet;
+    return &outlet;
+}
+
+SoundOutlet* TINFO::SOUND() { return SoundManager::Instance(); }
 
 void TINFO::ResetForTest() { S() = Slots(); }
 

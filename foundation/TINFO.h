@@ -27,6 +27,7 @@ class FriendManager;
 class GamePotManager;
 class GroundManager;
 class LeagueInfoManager;
+class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
 class MouseManager;
@@ -38,9 +39,12 @@ class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
 class RTPlayManager;
+class SD_GAME_ACCOUNT_INFO;
 class SingularMgr;
 class SISystemStringTBL;
+class SoundOutlet;
 class TAccountManager;
+class TBAEPlayInfo;
 class TBAMessageSave;
 class TBE_Recorder;
 class TimeScaleManager;
@@ -52,6 +56,7 @@ class TutorialManager;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
+class WatchExceptionOutlet;
 
 class TINFO {
 public:
@@ -124,6 +129,19 @@ public:
     static FriendManager* friend_();
     static GamePotManager* GamePot();
     static MatchCheckManager* match_check();
+
+    // Lookups through the slots, for the layers below the services they reach.
+    // The signed-in account's record (TAccountManager's), or none before the account manager exists.
+    static const SD_GAME_ACCOUNT_INFO* ACCOUNT_INFO();
+    // The running match's info and play state, or none outside a match or before the match manager
+    // exists.
+    static const MATCH_INFO* CurrentMatchInfo();
+    static TBAEPlayInfo* CurrentPlayInfo();
+    // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
+    // them through the UI manager and network client slots.
+    static WatchExceptionOutlet* EXCEPTION_OUTLET();
+    // The sound service (SoundManager's single instance), or none before the scene makes one.
+    static SoundOutlet* SOUND();
 
     // Every slot empty, as at process start (tests).
     static void ResetForTest();

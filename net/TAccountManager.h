@@ -2,7 +2,7 @@
 // The signed-in account, reached as TINFO::ACCOUNT().
 // (Least form: the account record; the sign-in work fills this class in place.)
 #include "foundation/Engine.h"
-#include "net/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 
 namespace ballpark {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "foundation/Engine.h"
-#include "net/UserProfileData.h"
+#include "foundation/UserProfileData.h"
 
 namespace ballpark {
 

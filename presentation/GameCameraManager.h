@@ -6,7 +6,7 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "presentation/E_CAMERA_TYPE.h"
+#include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
 

@@ -6,18 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/enum/Enum.h"
 #include "foundation/AudioCache.h"
 #include "foundation/Engine.h"
+#include "foundation/SOUND_TYPE.h"
+#include "foundation/SoundOutlet.h"
 
 namespace ballpark {
 
-#define ENUM_TYPE SOUND_TYPE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "presentation/SOUND_TYPE.def"
-#include "engine/enum/EnumDefine.inc"
-
-class SoundManager {
+class SoundManager : public SoundOutlet {
 public:
     struct PlayRequest {
         SOUND_TYPE eType;
@@ -31,7 +27,7 @@ public:
     static SoundManager* Instance() { return s_Instance; }
     static void Instance(SoundManager* value) { s_Instance = value; }
 
-    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) {
+    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
         m_Played.push_back({eType, eClip, fFade, bLoop});
     }
     // The clips asked for, oldest first.

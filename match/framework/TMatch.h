@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
+#include "foundation/MATCH_INFO.h"
 #include "match/team/TBAEPlayInfo.h"
 
 namespace ballpark {

@@ -20,9 +20,6 @@ public:
     TMatch* CURR_MATCH() const { return m_CurrMatch.get(); }
     void CURR_MATCH(std::unique_ptr<TMatch> match) { m_CurrMatch = std::move(match); }
 
-    // The play state of the running match, or none outside a match or before the manager exists.
-    static TBAEPlayInfo* CurrentPlayInfo();
-
     // The umpires of the running match (not owned: the match mode makes them), or none.
     UmpireManager* UP_MANAGER() const { return m_UPManager; }
     void UP_MANAGER(UmpireManager* value) { m_UPManager = value; }

@@ -9,10 +9,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatch.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
-#include "match/physics/THROW_COURSE.h"
 #include "match/players/PitchingMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/realtime/QRB9_AI.h"
@@ -22,6 +19,7 @@
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIPitcherRuleTBL.h"
 #include "tables/TBLManager.h"
+#include "tables/THROW_COURSE.h"
 
 namespace ballpark {
 
@@ -373,10 +371,8 @@ TBE_TBPARAM TBParameter::BuildTBParam() const {
 
 void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param) {
     const TBAEPlayer* pitcher = nullptr;
-    if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
-        if (TMatch* match = matches->CURR_MATCH())
-            if (TBAEPlayInfo* info = match->TPLAY_INFO())
-                if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
+    if (TBAEPlayInfo* info = TINFO::CurrentPlayInfo())
+        if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
     CalcThrowFromMsg(param, pitcher);
 }
 
@@ -433,7 +429,7 @@ float TBParameter::CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED 
     // No speed, no flight: the pitch would never arrive.
     if (speed <= 0.0f) throw std::runtime_error("derby pitch: no speed for this ball and band");
     float flight = 18.3f / (speed / 3600.0f);
-    const TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) flight *= 1.7f;
     return flight;
 }

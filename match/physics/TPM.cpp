@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "foundation/R27_GLOBAL.h"
-#include "match/framework/GObjectManager.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/GObjectManager.h"
 
 namespace ballpark {
 

@@ -3,7 +3,7 @@
 // (Least form: no model yet: it records the owner and the last motion, stands at the origin and
 // faces +z; the rendered body work fills it with the model, the animator and the IK.)
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 #include "match/players/TBAEObject.h"
 
 namespace ballpark {

@@ -3,7 +3,9 @@
 #include "engine/math/Mathf.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEAIObject.h"
@@ -11,8 +13,6 @@
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
-#include "tables/PlayerTypes.h"
 
 namespace ballpark {
 

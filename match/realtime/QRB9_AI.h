@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "foundation/Engine.h"
-#include "match/physics/PITCHER_RELEASE.h"
+#include "foundation/PITCHER_RELEASE.h"
 
 namespace ballpark {
 

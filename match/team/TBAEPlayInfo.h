@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TEAM_TYPE.h"
+#include "match/physics/BATTER_SWING_MODE.h"
 #include "match/players/BATTER_SWING_JUDGMENT.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/team/BATTER_SWING_MODE.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
-#include "match/team/TEAM_TYPE.h"
 
 namespace ballpark {
 

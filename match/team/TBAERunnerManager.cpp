@@ -6,10 +6,10 @@
 #include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/SI_RESULT.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/team/SI_RESULT.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 

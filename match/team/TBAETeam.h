@@ -7,19 +7,19 @@
 #include <cstdint>
 
 #include "foundation/Engine.h"
+#include "foundation/TBAECacheObject.h"
+#include "foundation/TEAM_TYPE.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/AI_COMMAND.h"
+#include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/TBAECacheObject.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/team/BALL_RESULT.h"
 #include "match/team/DEFENCE_THROW_EVENT.h"
-#include "match/team/DEFENSE_ROLE.h"
 #include "match/team/DTEAM_RESULT.h"
 #include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
-#include "match/team/TEAM_TYPE.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
 

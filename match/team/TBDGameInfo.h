@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/TEAM_TYPE.h"
 #include "match/team/TBDTeam.h"
-#include "match/team/TEAM_TYPE.h"
 
 namespace ballpark {
 

@@ -7,7 +7,7 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/Engine.h"
-#include "match/team/TEAM_TYPE.h"
+#include "foundation/TEAM_TYPE.h"
 
 namespace ballpark {
 

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
@@ -32,13 +33,12 @@
 #include "net/TAccountManager.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SICostumeItemTBL.h"
 #include "tables/SICountryTBL.h"
 #include "tables/SIGlobalNameTBL.h"
 #include "tables/SITeamTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/custom/CompactTeamCustomizingData.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 namespace {

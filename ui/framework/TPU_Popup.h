@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "foundation/POPUP_CASE.h"
 
 namespace ballpark {
-
-#define ENUM_TYPE POPUP_CASE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "ui/framework/POPUP_CASE.def"
-#include "engine/enum/EnumDefine.inc"
 
 class TPU_Popup {
 public:
