@@ -1,7 +1,7 @@
 // Where the main server is: the built-in table of server entries by connection kind (addresses
 // from the settings), the downloaded connection information (service or branch pair), or the
 // configuration resource's entry.
-#include "net/ConnectInfoData.h"
+#include "foundation/ConnectInfoData.h"
 #include "foundation/LOG_MANAGER.h"
 #include "net/CConfig.h"
 #include "net/NetworkClient.h"

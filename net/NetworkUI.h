@@ -9,7 +9,7 @@
 #include "foundation/Engine.h"
 #include "net/TPUI_GROUP.h"
 #include "net/UI_EVENT.h"
-#include "ui/framework/TPU_Popup.h"
+#include "foundation/POPUP_CASE.h"
 
 namespace ballpark {
 

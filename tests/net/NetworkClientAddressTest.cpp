@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "net/CConfig.h"
-#include "net/ConnectInfoData.h"
+#include "foundation/ConnectInfoData.h"
 #include "net/NetworkClient.h"
 #include "net/ServerSettings.h"
 

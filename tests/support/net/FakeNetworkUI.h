@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/NetworkUI.h"
+#include "ui/framework/TPU_Popup.h"
 
 namespace ballpark::test {
 
