@@ -38,6 +38,8 @@ public:
     void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
         m_Played.push_back({eType, eClip, fFade, bLoop});
     }
+    // Stops every channel at once; no channel plays headless, so there is nothing to stop.
+    void StopAll() {}
     // The clips asked for, oldest first.
     const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/AudioCache.h"
@@ -16,6 +17,8 @@
 #include "foundation/OptionManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/MatchCheckManager.h"
+#include "match/framework/ReStartManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
@@ -166,6 +169,8 @@ void QRB_9Zavedud::Start() {
         }
         m_NetworkClient = client;
         client->SetPacketInterface(this);
+        client->SetHost(this);
+        client->SetUI(TINFO::UI_MANAGER());
         TINFO::NET_CLIENT(client);
         Trace("NetworkClient -> TINFO.NET_CLIENT, packet interface");
     });
@@ -531,6 +536,61 @@ void QRB_9Zavedud::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const 
         if (ui && ui->OnProcessPacket(eType)) return;
         if (TMatch* match = CurrentMatch()) match->OnProcessPacket(eType);
     });
+}
+
+// ---- the network client's host -----------------------------------------------------------------------
+
+std::string QRB_9Zavedud::ClientVersion() const {
+    return Format("{0}.{1}.{2}", m_Version.x, m_Version.y, m_Version.z);
+}
+
+void QRB_9Zavedud::ReStartStart() { TINFO::restart_mgr()->Start(); }
+
+void QRB_9Zavedud::MatchCheckClear() {
+    if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->Clear();
+}
+
+void QRB_9Zavedud::MatchCheckWait(const std::string& text) {
+    if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->Wait(text);
+}
+
+void QRB_9Zavedud::MatchCheckBattleState(bool value) {
+    if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->BattleState(value);
+}
+
+void QRB_9Zavedud::DestoryCurrMatch() {
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER()) matches->DestoryCurrMatch();
+}
+
+void QRB_9Zavedud::ApplyNormalTimeScale() {
+    if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
+}
+
+void QRB_9Zavedud::StopAllSound() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAll();
+}
+
+uint32_t QRB_9Zavedud::GetMatchUID() const {
+    const RTPlayManager* online = TINFO::RTPLAY();
+    return online ? online->GetMatchUID() : 0;
+}
+
+E_BATTLE_STATUS QRB_9Zavedud::BattleStatus() const {
+    const RTPlayManager* online = TINFO::RTPLAY();
+    return online ? online->BATTLE_STATUS() : E_BATTLE_STATUS::eBS_NOT_EXIST;
+}
+
+E_REQUEST_GAME_TYPE QRB_9Zavedud::RequestGameType() const {
+    const RTPlayManager* online = TINFO::RTPLAY();
+    return online ? online->REQUEST_GAME_TYPE() : E_REQUEST_GAME_TYPE::eRGT_NONE;
+}
+
+void QRB_9Zavedud::ClearRTPlay() {
+    if (RTPlayManager* online = TINFO::RTPLAY()) online->Clear();
+}
+
+void QRB_9Zavedud::RestoreLeagueLevel() {
+    if (RTPlayManager* online = TINFO::RTPLAY()) online->RestoreLeagueLevel();
 }
 
 // ---- focus and quit -----------------------------------------------------------------------------------

@@ -18,6 +18,9 @@
 //     MainUpdate           the global clock; the UI (overlay down); in `check_ver` and from `play`
 //                          on, the current match's step and then the camera manager
 //
+// The host is the network client's packet interface and host (NetworkHost): the client's pause,
+// version, watchdog, match, time-scale, sound and online-match requests reach the registry through it.
+//
 // Every step the host runs for others is guarded: an exception goes to the host's own watcher (kind
 // eWE_PLAY_SCENE_DETECT), which keeps the first one, shows the quit popup and reports it; the loop
 // goes on. Each step of the start-up writes one console line ("QRB_9Zavedud: ..."), so a run shows
@@ -50,6 +53,7 @@
 #include "foundation/WatchException.h"
 #include "match/framework/IPARAM_TYPE.h"
 #include "match/framework/ITBEEventHandler.h"
+#include "net/NetworkHost.h"
 #include "net/PacketInterface.h"
 
 namespace engine {
@@ -74,7 +78,10 @@ class TPM;
 #define ENUM_DEF "match/framework/enumAtferPathAwake.def"
 #include "engine/enum/EnumDefine.inc"
 
-class QRB_9Zavedud : public Cloneable<QRB_9Zavedud, BehaviourExt>, public ITBEEventHandler, public PacketInterface {
+class QRB_9Zavedud : public Cloneable<QRB_9Zavedud, BehaviourExt>,
+                     public ITBEEventHandler,
+                     public PacketInterface,
+                     public NetworkHost {
 public:
     // Worker calls in one frame without a wait before the job waits a frame anyway, so a worker that
     // never yields cannot hold the frame.
@@ -129,7 +136,22 @@ public:
 
     enumGameStatus GameStatus() const { return m_eGameStatus; }
     void GameStatus(enumGameStatus value) { m_eGameStatus = value; }
-    bool Pause() const { return m_bApplicationPause; }
+    bool Pause() const override { return m_bApplicationPause; }
+
+    // NetworkHost: what the network client asks of the application root, through the registry.
+    std::string ClientVersion() const override;
+    void ReStartStart() override;
+    void MatchCheckClear() override;
+    void MatchCheckWait(const std::string& text) override;
+    void MatchCheckBattleState(bool value) override;
+    void DestoryCurrMatch() override;
+    void ApplyNormalTimeScale() override;
+    void StopAllSound() override;
+    uint32_t GetMatchUID() const override;
+    E_BATTLE_STATUS BattleStatus() const override;
+    E_REQUEST_GAME_TYPE RequestGameType() const override;
+    void ClearRTPlay() override;
+    void RestoreLeagueLevel() override;
     // The transform of the main / upper UI canvas; none when it is missing.
     Transform* GetUICanvas() const;
     Transform* GetUpperUICanvas() const;

@@ -3,8 +3,6 @@
 // each fixed step. (Least form: the step, the resets, the stored swing timing and lead step, and
 // the record of the requests received; the action-status work fills it.)
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/math/Vector2.h"
@@ -13,9 +11,9 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
-#include "match/players/BrainCallLog.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
+#include "match/status/BrainObserver.h"
 #include "match/status/RUNNER_LEAD_DIST.h"
 #include "match/status/TBA_STATUS.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -37,7 +35,7 @@ public:
     void Destroy() {
         m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
         m_Player = nullptr;
-        m_Log.Clear();
+        m_Observer = nullptr;
     }
     // Drops every queued status and resets the lead step.
     void ClearPreData() { m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE; }
@@ -199,14 +197,15 @@ public:
         return false;
     }
 
-    // The requests received since the brain was last destroyed, oldest first, each as
-    // "Name(arguments)".
-    const std::vector<std::string>& REQUESTS() const { return m_Log.Requests(); }
+    // The observer of the requests the brain receives; none unless one is attached. Destroy
+    // detaches it.
+    BrainObserver* OBSERVER() const { return m_Observer; }
+    void OBSERVER(BrainObserver* value) { m_Observer = value; }
 
 private:
     template <typename... Args>
-    void Note(const char* name, const Args&... args) {
-        m_Log.Note(name, args...);
+    void Note(const char* name, const Args&... args) const {
+        BrainObserver::Report(m_Observer, name, args...);
     }
 
     int m_UpdateCount = 0;
@@ -215,7 +214,7 @@ private:
     int m_DBYWaitCount = 0;
     RUNNER_LEAD_DIST m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
     TBAEPlayer* m_Player = nullptr;
-    BrainCallLog m_Log;
+    BrainObserver* m_Observer = nullptr;
 };
 
 }  // namespace ballpark

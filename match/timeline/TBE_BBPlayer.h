@@ -2,18 +2,16 @@
 // TBE_BBPlayer: the timeline brain of a match player in engine mode; it addresses its messages by
 // ROLE_INDEX. (Least form: the role index, the resets, the timing answers and the record of the
 // requests received; the timeline work fills it.)
-#include <string>
-#include <vector>
 
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
-#include "match/players/BrainCallLog.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/THROW_TYPE.h"
+#include "match/status/BrainObserver.h"
 #include "match/timeline/TBE_MSG.h"
 #include "tables/DEFENSE_ROLE.h"
 
@@ -31,7 +29,7 @@ public:
     virtual void Destroy() {
         m_RoleIndex = 0;
         m_Player = nullptr;
-        m_Log.Clear();
+        m_Observer = nullptr;
     }
     // Resets the brain for the next play.
     void ClearPrevData() {}
@@ -106,19 +104,20 @@ public:
     void FlyLeadTurnStart() { Note("FlyLeadTurnStart"); }
     void RetouchStart() { Note("RetouchStart"); }
 
-    // The requests received since the brain was last destroyed, oldest first, each as
-    // "Name(arguments)".
-    const std::vector<std::string>& REQUESTS() const { return m_Log.Requests(); }
+    // The observer of the requests the brain receives; none unless one is attached. Destroy
+    // detaches it.
+    BrainObserver* OBSERVER() const { return m_Observer; }
+    void OBSERVER(BrainObserver* value) { m_Observer = value; }
 
 private:
     template <typename... Args>
-    void Note(const char* name, const Args&... args) {
-        m_Log.Note(name, args...);
+    void Note(const char* name, const Args&... args) const {
+        BrainObserver::Report(m_Observer, name, args...);
     }
 
     int m_RoleIndex = 0;
     TBAEPlayer* m_Player = nullptr;
-    BrainCallLog m_Log;
+    BrainObserver* m_Observer = nullptr;
 };
 
 }  // namespace ballpark

@@ -23,9 +23,21 @@ void TPUIManager::SetCurrentUIGroup(TPUI_GROUP eGroup) {
     if (FindUI(eGroup)) m_eCurrUI = eGroup;
 }
 
-TPUIGroup* TPUIManager::FindUI(TPUI_GROUP /*eGroup*/) const { return nullptr; }
+bool TPUIManager::FindUI(TPUI_GROUP /*eGroup*/) const { return false; }
 
-void TPUIManager::OnUpdate() {}
+void TPUIManager::DestroyUIGroup(TPUI_GROUP /*eGroup*/) {}
+
+void TPUIManager::OnPlayEventCurrentUI(int32_t /*ePlayEvent*/) {}
+
+void TPUIManager::ShowWaitConnect(const std::string& message) {
+    m_WaitConnect->SetMessage(message);
+    m_WaitConnect->SetActive(true);
+}
+
+void TPUIManager::OnUpdate() {
+    // No screen flow is built to act on an event; each is taken off the queue so none waits for ever.
+    m_UIEventQueue.clear();
+}
 void TPUIManager::OnClick(int32_t /*iButton*/) {}
 void TPUIManager::OnClick(int32_t /*iButton*/, int32_t /*iValue*/) {}
 void TPUIManager::OnValueChange(int32_t /*iControl*/, bool /*bOn*/) {}

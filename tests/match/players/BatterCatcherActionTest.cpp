@@ -19,6 +19,7 @@
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAECache.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "support/match/BrainRequestLog.h"
 
 namespace ballpark::test {
 namespace {
@@ -96,6 +97,7 @@ protected:
         }
         catcher.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         catcher.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
+        logs.Watch(catcher);
     }
     // Back to a fresh fixture between the rows of a table.
     void Again() {
@@ -117,10 +119,11 @@ protected:
         body->animator->Update(0.0f);
         return body->animator->GetCurrentAnimatorStateInfo(0);
     }
-    const Requests& Action() const { return catcher.TBA_PLAYER()->REQUESTS(); }
-    const Requests& Timeline() const { return catcher.TBE_PLAYER()->REQUESTS(); }
+    const Requests& Action() const { return logs.Action(catcher); }
+    const Requests& Timeline() const { return logs.Timeline(catcher); }
 
     TBAEPlayer catcher;
+    test::BrainRequestLogs logs;
     CatcherBody* body = nullptr;
 };
 

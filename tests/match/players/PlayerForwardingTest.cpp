@@ -8,6 +8,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "support/match/BrainRequestLog.h"
 
 namespace ballpark {
 namespace {
@@ -38,10 +39,12 @@ struct Armed {
         player.Initialize(nullptr, nullptr, bUseTBEEngine);
         player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         player.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
+        logs.Watch(player);
     }
-    const Requests& action() const { return player.TBA_PLAYER()->REQUESTS(); }
-    const Requests& timeline() const { return player.TBE_PLAYER()->REQUESTS(); }
+    const Requests& action() const { return logs.Action(player); }
+    const Requests& timeline() const { return logs.Timeline(player); }
     TBAEPlayer player;
+    test::BrainRequestLogs logs;
 };
 
 const Vector3 kPos(1.5f, 0, -2);

@@ -81,6 +81,7 @@ protected:
             r.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
         else
             r.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+        logs.Watch(r);
         return r;
     }
     TBAEPlayer& RunAt(RT slot, RS state, BR base) { return Run(slot, state, BasePos(base)); }

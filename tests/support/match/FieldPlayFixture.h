@@ -31,6 +31,7 @@
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "support/match/BrainRequestLog.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -122,6 +123,7 @@ protected:
                 p.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
             else
                 p.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+            logs.Watch(p);
             p.UpdateRoleIndex();
             p.PR_ROLE(PROCESS_ROLE::ePR_NONE);
             p.LOCKSTATE(LOCK_SATTE::eLS_NONE);
@@ -159,6 +161,7 @@ protected:
         r.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         r.Initialize(&Attack(), &data, engine);
         Runners().AddRunner(slot, &r, engine);
+        logs.Watch(r);
         r.RUN_STATE(state);
         r.SetPosition(at);
         return r;
@@ -186,11 +189,7 @@ protected:
     }
 
     // What the brain of the mode was asked, oldest first.
-    const std::vector<std::string>& Calls(TBAEPlayer& p) {
-        static const std::vector<std::string> none;
-        if (p.USE_TBE()) return p.TBE_PLAYER() ? p.TBE_PLAYER()->REQUESTS() : none;
-        return p.TBA_PLAYER() ? p.TBA_PLAYER()->REQUESTS() : none;
-    }
+    const std::vector<std::string>& Calls(TBAEPlayer& p) { return logs.Of(p); }
     // The first request of that name ("" when none).
     std::string Call(TBAEPlayer& p, const std::string& name) {
         for (const std::string& c : Calls(p))
@@ -209,6 +208,7 @@ protected:
         for (auto& r : runnerPlayers) r.ClearData();
         runnerPlayers.clear();
         runnerData.clear();
+        logs.Clear();
     }
 
     bool engine = true;
@@ -220,6 +220,7 @@ protected:
     std::array<TBAEPlayer, 9> fielders;
     std::deque<TBDPlayer> runnerData;
     std::deque<TBAEPlayer> runnerPlayers;
+    BrainRequestLogs logs;
 };
 
 // The arguments of a recorded request, split at the top-level commas.
