@@ -247,6 +247,14 @@ void NetworkClient::ANS_VERSION() {
     }
 }
 
+bool NetworkClient::REQ_BSERVER_MATCH_ERROR(uint8_t errorType) {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_BSERVER_MATCH_ERROR, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(errorType);
+    return w->PacketEnd();
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,

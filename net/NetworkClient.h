@@ -165,6 +165,9 @@ public:
     void ANS_USER_LOGOUT();
     bool REQ_BSERVER_SAMPLE();
     void ANS_BSERVER_SAMPLE();
+    // R_BSERVER_MATCH_ERROR 5031, unencrypted, one byte: the error type (the match watchdog's time-out
+    // sends 13); sent only while connected.
+    bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType);
 
     // Sign-in, matchmaking, friend, shop and statistics operations that this client reaches from the
     // connection flow and the dispatch; each is built with its own feature and here refuses with

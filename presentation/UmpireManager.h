@@ -15,6 +15,9 @@ public:
     UmpireManager() = default;
     virtual ~UmpireManager() = default;
 
+    // Nothing to set up before the umpires are built: always true.
+    bool Initialize() { return true; }
+
     // The umpire in charge of the base turns toward it and makes the call.
     // (Least form: the calls are kept, oldest first.)
     void UmpireJudge(BASE_ROLE bRole, UMPIRE_JUDGE_TYPE eUJType) { m_Judges.emplace_back(bRole, eUJType); }
