@@ -180,7 +180,7 @@ public:
     void REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
     // The lobby packets the dispatch hands to their own readers: each is logged as not built and
     // dropped.
-    void ANS_PENDING_FEATURE(const char* handler);
+    void DropUnbuiltAnswer(const char* handler);
 
     // ---------------------------------------------------------------- state
     const std::string& SERVER_IP() const { return m_ServerIP; }
