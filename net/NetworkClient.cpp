@@ -109,6 +109,10 @@ void NetworkClient::Update() {
 
 // ---------------------------------------------------------------- connection control
 
+void NetworkClient::SetSocketConnector(std::unique_ptr<SocketConnector> connector) {
+    CLIENT()->CLIENT()->SetConnector(std::move(connector));
+}
+
 void NetworkClient::Connect(bool bReConnect) { ConnectByCheck(bReConnect); }
 
 bool NetworkClient::ConnectByCheck(bool bReConnect) { return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect); }
