@@ -1,7 +1,6 @@
 #pragma once
 // One match's settings and results, with two team entries (away 0, home 1).
-// (Least form: the game mode and the team entries' identity; the match framework work fills these
-// records in place.)
+// They hold the game mode, the match id, stadium and inning count, and the team entries' identity.
 #include <array>
 #include <cstdint>
 #include <memory>

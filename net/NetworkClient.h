@@ -1,8 +1,8 @@
 #pragma once
 // The game's server client: a scene component on "GameManager/NetworkManager" that owns the one packet
 // writer, reached as TINFO::NET_CLIENT().
-// (Least form: the connection flag, the writer and the connection guard; the connection work adds
-// the transport, the drain, the heartbeat and the dispatch.)
+// It holds the connection flag, the writer and the connection guard; it has no transport, drain,
+// heartbeat or dispatch.
 #include <memory>
 
 #include "engine/enum/Enum.h"

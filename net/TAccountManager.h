@@ -1,6 +1,6 @@
 #pragma once
 // The signed-in account, reached as TINFO::ACCOUNT().
-// (Least form: the account record; the sign-in work fills this class in place.)
+// It holds the account record; it signs in to nothing.
 #include "foundation/Engine.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 

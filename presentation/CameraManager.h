@@ -1,7 +1,6 @@
 #pragma once
 // The camera manager: a scene component of the scene root, TINFO::CAMMANAGER().
-// (Least form: the game camera object and the game camera director; the presentation work fills
-// this class in place.)
+// It holds the game camera object and the game camera director.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The 3D crowd: a scene component, TINFO::CROWD_MANAGER().
-// (Least form: the presentation work fills this class in place.)
+// It shows no crowd: the component holds nothing.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The timeline director of scripted scenes, TINFO::TL_DIRECTOR().
-// (Least form: the presentation work fills this class in place.)
+// It directs nothing: the class holds nothing.
 #include "foundation/Engine.h"
 
 namespace ballpark {

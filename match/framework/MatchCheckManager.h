@@ -1,7 +1,8 @@
 #pragma once
 // The watchdog of online match requests: a scene component referenced by the resource facade,
 // TINFO::match_check().
-// (Least form: the disarmed state; the match framework work adds the watch itself.)
+// It holds the watch's settings and stays disarmed: nothing arms it or counts its time; Clear
+// disarms it and counts its calls.
 #include <cstdint>
 
 #include "engine/scene/Behaviour.h"

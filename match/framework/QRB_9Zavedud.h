@@ -1,8 +1,8 @@
 #pragma once
 // The scene host: the behaviour the engine creates at start-up, which builds every manager and runs
 // the per-frame loop. It is the play manager of the scene (R27_GLOBAL::TPLAY_MANAGER(), TINFO::PMANAGER()).
-// (Least form: the creation stage and the global per-frame step; the match framework work adds the
-// scene start, the after-patch set-up, the UI and match updates and the packet and input routing.)
+// It runs the creation stage, the after-patch set-up and the global per-frame step; it has no scene
+// start, UI or match updates, nor packet and input routing.
 //
 // Headless start-up:
 //     GameObject* root = GameObject::Create("QRB_9Zavedud");
@@ -49,8 +49,8 @@ public:
     // After_Patch_Awake and moves to `start`; `start` runs Atfer_Patch_Start, moves to `end` and sets
     // the game status to `play`. Each step is guarded.
     void AfterPacthAwake();
-    // Least form: the data managers and every table (R27_GLOBAL::After_Patch_Initilaize) and the match
-    // manager; the presentation, match and UI managers join with their own work.
+    // It makes the data managers and every table (R27_GLOBAL::After_Patch_Initilaize) and the match
+    // manager; no presentation, match or UI managers.
     void After_Patch_Awake();
     void Atfer_Patch_Start();
 

@@ -1,6 +1,6 @@
 #pragma once
 // Restart state of the client, created on first read of TINFO::restart_mgr().
-// (Least form: the match framework work fills this class in place.)
+// It holds the first-start flag only.
 #include "foundation/Engine.h"
 
 namespace ballpark {

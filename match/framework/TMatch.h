@@ -1,6 +1,6 @@
 #pragma once
 // TMatch: one match: its settings and results and its play state.
-// (Least form: the match info and the play state; the match framework work fills this class in place.)
+// It holds the match info and the play state; it has no state machine or mode.
 #include <memory>
 
 #include "foundation/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The current match and a stack of earlier ones, reached as TINFO::TMATCH_MANAGER().
-// (Least form: the match framework work fills this class in place.)
+// It holds the current match and the umpires of the running match; it keeps no earlier matches.
 #include <memory>
 
 #include "foundation/Engine.h"

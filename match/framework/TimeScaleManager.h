@@ -1,7 +1,7 @@
 #pragma once
 // The engine's time scale by kind and its fixed step by fixed-frame kind, reached as TINFO::TIME_SCALE().
-// (Least form: the fixed-frame kinds and the last applied time-scale kind; the match framework work
-// adds the clock rates of the kinds from the adjust-rule table.)
+// It holds the fixed-frame kinds and the last applied time-scale kind; it does not change the
+// engine's clock rate by kind.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"

@@ -1,6 +1,6 @@
 #pragma once
 // AIBuildParam: scratch record of the catch-player search: the player and ball positions and reach
-// times. (Least form; the match framework work fills this class in place.)
+// times.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 

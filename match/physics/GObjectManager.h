@@ -1,6 +1,7 @@
 #pragma once
 // The play scene's object manager, reached as R27_GLOBAL::PS_OBJMANAGER().
-// (Least form: the match framework work fills this class in place.)
+// Initialize finds the objects named after the GOB values under the scene object "GObjGroup" and
+// hides the marker.
 #include <array>
 
 #include "engine/enum/Enum.h"

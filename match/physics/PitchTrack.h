@@ -1,6 +1,6 @@
 #pragma once
 // The pitch track display: a scene component, TINFO::PITCH_TRACK().
-// (Least form: the match framework work fills this class in place.)
+// It shows nothing: the component has no display.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

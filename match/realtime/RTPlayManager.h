@@ -1,6 +1,6 @@
 #pragma once
 // The online match manager, reached as TINFO::RTPLAY().
-// (Least form: the opponent's team record; the real-time match work fills this class in place.)
+// It holds the opponent's team record only.
 #include "foundation/Engine.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
 

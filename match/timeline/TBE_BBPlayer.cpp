@@ -5,6 +5,8 @@
 
 namespace ballpark {
 
+Vector3 TBE_BBPlayer::GetPosition() { return m_Player ? m_Player->GetPosition() : Vector3::zero(); }
+
 float TBE_BBPlayer::GetReactionTime() const { return m_Player ? DefenseMath::CalcDEFWaitTime(*m_Player) : 0.0f; }
 
 float TBE_BBPlayer::CalcTimeToMove(float fDist) const {

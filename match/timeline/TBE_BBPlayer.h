@@ -1,7 +1,8 @@
 #pragma once
 // TBE_BBPlayer: the timeline brain of a match player in engine mode; it addresses its messages by
-// ROLE_INDEX. (Least form: the role index, the resets, the timing answers and the record of the
-// requests received; the timeline work fills it.)
+// ROLE_INDEX. It keeps the role index, answers the reaction and run times from the play math, sets
+// the runner state of an advance, and hands every request to its observer (BrainObserver) when one
+// is attached. It builds no messages: requests change nothing else, and a steal answers false.
 
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
@@ -23,7 +24,8 @@ class TBE_BBPlayer : public TBAECacheObject {
 public:
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    Vector3 GetPosition() override { return Vector3::zero(); }
+    // The position of the player's body; the origin without a player.
+    Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
     virtual void Destroy() {
@@ -49,8 +51,7 @@ public:
     // Outfielders their outfield reaction, an infielder standing on his base none, infielders
     // their infield reaction; the pitcher the defence rules' pitcher value.
     float GetReactionTime() const;
-    // The player's run time for a distance. (Least form: the rest of a pending move wait is not
-    // added.)
+    // The player's run time for a distance (the rest of a pending move wait is not added).
     float CalcTimeToMove(float fDist) const;
     // The cover man's remaining time to his base.
     float CalcBaseManReachRemainTime() const;

@@ -1,6 +1,6 @@
 #pragma once
 // Team emblems, uniforms and player looks, reached as TINFO::CUST_SYSTEM().
-// (Least form: the customisation work fills this class in place.)
+// It holds nothing.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -1,6 +1,6 @@
 #pragma once
 // Screen resolution and quality scaling, created first of all by the scene root.
-// (Least form: it keeps the screen size recorded at start-up; the UI framework work fills it in place.)
+// It keeps the screen size recorded at start-up and scales nothing.
 #include <cstdint>
 
 #include "foundation/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The UI data store of the screens.
-// (Least form: the UI framework work fills this class in place.)
+// It holds nothing.
 #include "foundation/Engine.h"
 
 namespace ballpark {

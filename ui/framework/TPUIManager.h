@@ -1,6 +1,6 @@
 #pragma once
 // The UI manager: registry of UI groups, UI-event queue and screen flow; owner of the common popup.
-// (Least form: the common popup only; the UI framework work fills this class in place.)
+// It holds the common popup and the full-screen loading flag; no UI groups, events or screen flow.
 #include <memory>
 
 #include "foundation/Engine.h"
