@@ -12,9 +12,11 @@
 #include "match/framework/ReStartManager.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "match/framework/TMatchPlayer.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
+#include "match/realtime/ClientMatchPlayerFactory.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBE_Recorder.h"
@@ -26,6 +28,7 @@
 #include "net/UserProfileManager.h"
 #include "net/VideoAdsManager.h"
 #include "presentation/CameraManager.h"
+#include "presentation/ClientMatchOutlet.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EPracticeScoreBoard.h"
 #include "presentation/EScoreBoard.h"
@@ -86,6 +89,8 @@ struct Slots {
     Ref<FriendManager> m_Friend;
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
+    MatchOutlet* m_MatchOutlet = nullptr;
+    TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
 };
 
 Slots& S() {
@@ -261,6 +266,17 @@ WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
 }
 
 SoundOutlet* TINFO::SOUND() { return SoundManager::Instance(); }
+MatchOutlet* TINFO::MATCH_OUTLET() {
+    static ClientMatchOutlet outlet;
+    return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
+}
+void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+
+TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
+    static ClientMatchPlayerFactory factory;
+    return S().m_MatchPlayerFactory ? S().m_MatchPlayerFactory : &factory;
+}
+void TINFO::MATCHPLAYER_FACTORY(TMatchPlayerFactory* value) { S().m_MatchPlayerFactory = value; }
 
 void TINFO::ResetForTest() { S() = Slots(); }
 

@@ -30,6 +30,7 @@ class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
+class MatchOutlet;
 class MouseManager;
 class NetworkClient;
 class PatchLoader;
@@ -49,6 +50,7 @@ class TBAMessageSave;
 class TBE_Recorder;
 class TimeScaleManager;
 class TMatchManager;
+class TMatchPlayerFactory;
 class TPTimelineDirector;
 class TPUDManager;
 class TPUIManager;
@@ -142,6 +144,14 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
+    // The match framework's way to the layers above it (cameras, stadium, crowd, score board,
+    // resolution, the online match manager, the UI notice, the network client, the account's in-game
+    // helps) and the maker of a match's mode object. Each is the client's own unless a replacement is
+    // set (a test's recording double, borrowed); setting none restores the client's.
+    static MatchOutlet* MATCH_OUTLET();
+    static void MATCH_OUTLET(MatchOutlet* value);
+    static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
+    static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
 
     // Every slot empty, as at process start (tests).
     static void ResetForTest();

@@ -44,12 +44,9 @@ ORTCPClient::~ORTCPClient() {
     if (_client) _client->Shutdown();
     StopReadThread();
     JoinStoppedThreads(true);
-    for (Ref<ORTimer>& timer : m_Timers) {
-        if (ORTimer* t = timer.get()) {
-            t->timerInterface = nullptr;
-            Object::Destroy(t->gameObject());
-        }
-    }
+    // A timer still waiting fires into nothing and removes itself.
+    for (Ref<ORTimer>& timer : m_Timers)
+        if (ORTimer* t = timer.get()) t->timerInterface = nullptr;
 }
 
 // ---------------------------------------------------------------- connecting

@@ -27,15 +27,26 @@ public:
     static SoundManager* Instance() { return s_Instance; }
     static void Instance(SoundManager* value) { s_Instance = value; }
 
+    // The clip cache on the sound manager's scene object (borrowed), or none.
+    AudioCache* AUDIO_CACHE() const { return m_AudioCache; }
+    void AUDIO_CACHE(AudioCache* cache) { m_AudioCache = cache; }
+    // Loads the cache's named clips once; nothing without a cache.
+    void PreLoad() {
+        if (m_AudioCache) m_AudioCache->PreLoad();
+    }
+
     void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
         m_Played.push_back({eType, eClip, fFade, bLoop});
     }
+    // Stops every channel at once; no channel plays headless, so there is nothing to stop.
+    void StopAll() {}
     // The clips asked for, oldest first.
     const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
 
 private:
     static inline SoundManager* s_Instance = nullptr;
     std::vector<PlayRequest> m_Played;
+    AudioCache* m_AudioCache = nullptr;
 };
 
 }  // namespace ballpark

@@ -15,6 +15,9 @@ public:
     UmpireManager() = default;
     virtual ~UmpireManager() = default;
 
+    // Nothing to set up before the umpires are built: always true.
+    bool Initialize() { return true; }
+
     // The call of the umpire in charge of the base, kept oldest first.
     void UmpireJudge(BASE_ROLE bRole, UMPIRE_JUDGE_TYPE eUJType) { m_Judges.emplace_back(bRole, eUJType); }
     const std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>>& JUDGES() const { return m_Judges; }

@@ -1,6 +1,6 @@
 #pragma once
-// Restart state of the client, created on first read of TINFO::restart_mgr().
-// It holds the first-start flag only.
+// ReStartManager (TINFO::restart_mgr(), made on first use): whether the client is on its first start;
+// the version request marks the first start as over (Start). Nothing reads the flag.
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -9,6 +9,9 @@ class ReStartManager {
 public:
     ReStartManager() = default;
     virtual ~ReStartManager() = default;
+
+    void Start() { m_bFristStart = false; }
+    bool FRIST_START() const { return m_bFristStart; }
 
     bool m_bFristStart = true;
 };

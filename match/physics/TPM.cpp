@@ -10,7 +10,7 @@ namespace ballpark {
 
 void TPM::Initilaize() {
     R27_GLOBAL::PS_OBJMANAGER(std::make_unique<GObjectManager>());
-    R27_GLOBAL::PS_OBJMANAGER()->Initialize();
+    R27_GLOBAL::PS_OBJMANAGER()->Initilaize();
     R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
     R27_GLOBAL::PS_BALLMAMANAGER()->Initialize();
 }

@@ -79,6 +79,9 @@ public:
     // reach time for no command, the sliding catch and the position trace.
     float BallCatchTime() const;
 
+    // The pitcher started a pick-off throw in this play.
+    bool IsPickOff() const { return m_PitcherPickOff; }
+    void IsPickOff(bool value) { m_PitcherPickOff = value; }
     ::ballpark::BALL_RESULT BallResult() const { return m_eBallResult; }
     void BallResult(::ballpark::BALL_RESULT value) { m_eBallResult = value; }
     DTEAM_RESULT DR_RESULT() const { return m_eDRResult; }
@@ -137,6 +140,7 @@ private:
     float m_fBallReachTime = 0.0f;
     float m_fPlayerReachTime = 0.0f;
     ::ballpark::BALL_RESULT m_eBallResult = ::ballpark::BALL_RESULT::eBR_NONE;
+    bool m_PitcherPickOff = false;
     DTEAM_RESULT m_eDRResult = DTEAM_RESULT::eDR_NORMAL;
     DEFENCE_THROW_EVENT m_DThrowEvent = DEFENCE_THROW_EVENT::eDTE_NONE;
     TBAEPlayer* m_LastThrowPlayer = nullptr;

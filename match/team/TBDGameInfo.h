@@ -23,6 +23,9 @@ public:
     // Builds one side's data from the match info by its game mode; an unexpected mode logs an error
     // and builds nothing.
     void CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, uint8_t controlType);
+    // Rebuilds both sides from the match info for a rematch, home first, each with its entry's control
+    // type.
+    void ReMatch(const MATCH_INFO& matchInfo);
 
     TBDTeam* AWAY_TEAM() const { return m_Team[0].get(); }
     TBDTeam* HOME_TEAM() const { return m_Team[1].get(); }

@@ -111,7 +111,7 @@ protected:
         GameObject* group = GameObject::Create("GObjGroup");
         GameObject* marker = GameObject::Create("IKPicker", group->transform());
         R27_GLOBAL::PS_OBJMANAGER(std::make_unique<GObjectManager>());
-        R27_GLOBAL::PS_OBJMANAGER()->Initialize();
+        R27_GLOBAL::PS_OBJMANAGER()->Initilaize();
         return marker;
     }
 

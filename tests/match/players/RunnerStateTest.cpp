@@ -57,7 +57,8 @@ class RunnerStateTest : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
-        TINFO::TMATCH_MANAGER()->UP_MANAGER(&umpires);
+        matchUmpires = &umpires;
+        NewPlay(true);
         log = GameObject::Create("PlayManager")->AddComponent<PlayEventLog>();
         log->umpires = &umpires;
         TINFO::PMANAGER(log);

@@ -123,7 +123,7 @@ TEST_F(TBERecorderTest, ProcessingNeedsARunningMatch) {
     Recorder().MATCH_LINK(nullptr);
     EXPECT_THROW(Recorder().ProcessMessage(), std::logic_error);
     Recorder().MATCH_LINK(&match);
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(nullptr);
+    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
     EXPECT_THROW(Recorder().ProcessMessage(), std::logic_error);
     // Nothing was taken: the message still waits.
     EXPECT_EQ(Queue().PENDING_COUNT(), 1);

@@ -18,6 +18,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -91,6 +92,8 @@ protected:
     }
 
     TBAEPlayInfo& Play() { return *TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO(); }
+    // The umpires every new play's match has (none unless a test sets them).
+    UmpireManager* matchUmpires = nullptr;
     TBAETeam& Defense() { return *Play().DEFENSE_TEAM(); }
     TBAETeam& Attack() { return *Play().ATTACK_TEAM(); }
     TBAERunnerManager& Runners() { return *Attack().ATTACK_RUNNER(); }
@@ -101,7 +104,7 @@ protected:
     // 55 m, an outfielder's about 90 m.
     void NewPlay(bool engine, float ifArm = 260.0f, float ofArm = 300.0f) {
         ClearPlayers();
-        TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
+        StartTestMatch().umpires = matchUmpires;
         TINFO::TBE_RECORDER()->Initialize();
         this->engine = engine;
         for (int i = 0; i < 9; ++i) {

@@ -19,6 +19,7 @@
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "support/match/TestMatch.h"
 
 namespace ballpark::test {
 
@@ -69,7 +70,7 @@ protected:
     void SetUp() override {
         R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-        TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
+        StartTestMatch();
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
         Recorder().MATCH_LINK(&match);
     }

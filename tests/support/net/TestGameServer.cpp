@@ -30,6 +30,7 @@ int ListenLoopback(int backlog, int& port) {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd, backlog) != 0) {
         ::close(fd);
         throw std::runtime_error("test server: bind/listen on 127.0.0.1 failed");
@@ -131,8 +132,8 @@ std::vector<std::uint8_t> BodyReader::Raw(std::size_t count) {
 
 // ---------------------------------------------------------------- server
 
-TestGameServer::TestGameServer(std::chrono::seconds lifetime)
-    : m_deadline(std::chrono::steady_clock::now() + lifetime) {
+TestGameServer::TestGameServer(std::chrono::seconds lifetime, int port)
+    : m_port(port), m_deadline(std::chrono::steady_clock::now() + lifetime) {
     m_listen = ListenLoopback(8, m_port);
     m_thread = std::thread([this] { Run(); });
 }
@@ -387,6 +388,7 @@ void TestGameServer::CutFrames(std::vector<Frame>& out) {
 // ---------------------------------------------------------------- a listener that never answers
 
 UnansweredListener::UnansweredListener() {
+    m_port = 0;
     m_listen = ListenLoopback(0, m_port);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;

@@ -83,7 +83,8 @@ public:
     static constexpr std::uint16_t kNetConnect = 1;
     static constexpr std::uint16_t kNetConnectResult = 2;
 
-    explicit TestGameServer(std::chrono::seconds lifetime = std::chrono::seconds(30));
+    // On a free port, or on the port given (a server that comes back where an earlier one was).
+    explicit TestGameServer(std::chrono::seconds lifetime = std::chrono::seconds(30), int port = 0);
     ~TestGameServer();
     TestGameServer(const TestGameServer&) = delete;
     TestGameServer& operator=(const TestGameServer&) = delete;
