@@ -104,8 +104,7 @@ public:
     // Outfielders their outfield reaction, an infielder standing on his base none, infielders
     // their infield reaction; the pitcher the defence rules' pitcher value.
     float GetReactionTime() const;
-    // The player's run time for a distance. (Least form: the rest of a pending move wait is not
-    // added.)
+    // The player's run time for a distance (the rest of a pending move wait is not added).
     float CalcTimeToMove(float fDist) const;
     // The cover man's remaining time to his base.
     float CalcBaseManReachRemainTime() const;
