@@ -1,8 +1,7 @@
 #pragma once
 // A player's identity for the result calculation: the card, its team and its level. A new instance
 // has every field zero or empty. Records hold it by reference and may share one instance.
-// (Least form: the fields the player records read and write; the match framework work fills this
-// class in place.)
+// It holds the fields the player records read and write.
 #include <cstdint>
 #include <string>
 

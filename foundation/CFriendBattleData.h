@@ -1,6 +1,5 @@
 #pragma once
 // One player met in a friend battle, as the friend manager keeps it.
-// (Least form: the friend work fills this record in place.)
 #include <cstdint>
 #include <string>
 

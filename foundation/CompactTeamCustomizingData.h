@@ -2,7 +2,6 @@
 // A team's customisation record: how often it was changed, whether it is used, the emblem name and
 // the ten customising bytes (uniform front numbers, back name, ...). Passed through unchanged by the
 // code that dresses players.
-// (Least form: the record; the customisation work fills it in place.)
 #include <array>
 #include <cstdint>
 #include <string>

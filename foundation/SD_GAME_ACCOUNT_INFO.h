@@ -1,6 +1,5 @@
 #pragma once
 // The signed-in account's record, owned by the account manager; the local account list stores it.
-// (Least form: the sign-in work fills this record in place.)
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,6 +1,5 @@
 #pragma once
 // One user's profile as the user profile manager keeps it.
-// (Least form: the profile work fills this record in place.)
 #include <cstdint>
 #include <string>
 

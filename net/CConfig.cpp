@@ -23,16 +23,27 @@ bool CConfig::LoadFromFile(const std::string& tblName) {
 }
 
 bool CConfig::LoadConfig(const std::string& strLine) {
-    const std::vector<std::string> fields = Split(strLine, ',');
-    if (Trim(strLine).empty() || fields.size() < 3) return false;
-    int32_t kind = 0;
+    IP_TYPE kind = IP_TYPE::eIT_NONE;
+    std::string address;
     int32_t port = 0;
-    const std::string address = Trim(fields[1]);
-    if (!TryParseInt32(fields[0], kind) || (kind != 0 && kind != 1)) return false;
-    if (!TryParseInt32(fields[2], port) || port < 1 || port > 65535 || address.empty()) return false;
-    m_eIPType = static_cast<IP_TYPE>(kind);
-    m_ServerAddress = m_eIPType == IP_TYPE::eIT_DOMAIN ? DomainToIP(address) : address;
+    if (!ParseConfigLine(strLine, kind, address, port)) return false;
+    m_eIPType = kind;
+    m_ServerAddress = kind == IP_TYPE::eIT_DOMAIN ? DomainToIP(address) : address;
     m_ServerPort = port;
+    return true;
+}
+
+bool CConfig::ParseConfigLine(const std::string& strLine, IP_TYPE& eIPType, std::string& address, int32_t& port) {
+    const std::vector<std::string> fields = Split(strLine, ',');
+    if (fields.size() < 3) return false;
+    int32_t kind = 0;
+    int32_t number = 0;
+    const std::string name = Trim(fields[1]);
+    if (!TryParseInt32(fields[0], kind) || (kind != 0 && kind != 1)) return false;
+    if (!TryParseInt32(fields[2], number) || number < 1 || number > 65535 || name.empty()) return false;
+    eIPType = static_cast<IP_TYPE>(kind);
+    address = name;
+    port = number;
     return true;
 }
 

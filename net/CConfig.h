@@ -25,8 +25,10 @@ public:
     // Reads the built-in text resource of that name through the data reader; false when it does
     // not exist or its first line is refused.
     bool LoadFromFile(const std::string& tblName);
-    // Parses one line (see above).
+    // Parses one line (see above) and, for kind 1, resolves the name.
     bool LoadConfig(const std::string& strLine);
+    // The parsing alone: the three fields of a line, or false; nothing is resolved.
+    static bool ParseConfigLine(const std::string& strLine, IP_TYPE& eIPType, std::string& address, int32_t& port);
     // The text form of the host's first IPv4 address, else of its first address; empty on failure.
     static std::string DomainToIP(const std::string& strDomain);
 

@@ -12,7 +12,6 @@
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
-#include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "net/TPClientNetwork.h"
 #include "tables/NMStringTBL.h"
@@ -110,6 +109,10 @@ void NetworkClient::Update() {
 
 // ---------------------------------------------------------------- connection control
 
+void NetworkClient::SetSocketConnector(std::unique_ptr<SocketConnector> connector) {
+    CLIENT()->CLIENT()->SetConnector(std::move(connector));
+}
+
 void NetworkClient::Connect(bool bReConnect) { ConnectByCheck(bReConnect); }
 
 bool NetworkClient::ConnectByCheck(bool bReConnect) { return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect); }
@@ -177,7 +180,7 @@ bool NetworkClient::_REQ_NET_CONNECT() {
     TPClientNetwork* layer = CLIENT();
     PacketWriter* w = layer->WRITER();
     w->PacketPrepare(PACKET_TYPE::NET_CONNECT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    w->Write(ServerSettings::ClientIdentity());
+    w->Write(Guid::Parse(PacketWriter::strUUID()));
     w->Write(static_cast<uint8_t>(0));
     w->Write(layer->AESCIPHER()->GetKey());
     return w->PacketEnd();
@@ -266,22 +269,22 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::A_CLIENT_RECONNECT: ANS_CLIENT_RECONNECT(); return;
         case PACKET_TYPE::A_BSERVER_CLIENT_PING: ANS_BSERVER_CLIENT_PING(); return;
         case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
-        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: ANS_PENDING_FEATURE("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
-        case PACKET_TYPE::A_FRIEND_DELETE: ANS_PENDING_FEATURE("ANS_FRIEND_DELETE"); return;
-        case PACKET_TYPE::A_FRIEND_SELECT_LIST: ANS_PENDING_FEATURE("ANS_FRIEND_SELECT_LIST"); return;
-        case PACKET_TYPE::A_FRIEND_REQUEST_FOR_MESSAGE: ANS_PENDING_FEATURE("ANS_FRIEND_REQUEST_FOR_MESSAGE"); return;
-        case PACKET_TYPE::A_FRIEND_REQUEST_RESPONSE: ANS_PENDING_FEATURE("ANS_FRIEND_REQUEST_RESPONSE"); return;
-        case PACKET_TYPE::R_FRIEND_BATTLE_REQUEST: ANS_PENDING_FEATURE("REQ_FRIEND_BATTLE_REQUEST_BY_SERVER"); return;
-        case PACKET_TYPE::A_FRIEND_BATTLE_REQUEST: ANS_PENDING_FEATURE("ANS_FRIEND_BATTLE_REQUEST"); return;
-        case PACKET_TYPE::A_FRIEND_BATTLE_RESPONSE: ANS_PENDING_FEATURE("ANS_FRIEND_BATTLE_RESPONSE"); return;
-        case PACKET_TYPE::A_FRIEND_NEW_STATUS: ANS_PENDING_FEATURE("ANS_FRIEND_NEW_STATUS"); return;
-        case PACKET_TYPE::N_FRIEND_DELETE: ANS_PENDING_FEATURE("NOTIFY_FRIEND_DELETE"); return;
-        case PACKET_TYPE::N_FRIEND_INFO: ANS_PENDING_FEATURE("NOTIFY_FRIEND_INFO"); return;
-        case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: ANS_PENDING_FEATURE("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
-        case PACKET_TYPE::N_FRIEND_MESSAGE: ANS_PENDING_FEATURE("NOTIFY_FRIEND_MESSAGE"); return;
-        case PACKET_TYPE::A_TOKEN_AUTH: ANS_PENDING_FEATURE("ANS_TOKEN_AUTH"); return;
-        case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: ANS_PENDING_FEATURE("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
-        case PACKET_TYPE::A_STATISTICS_SELECT: ANS_PENDING_FEATURE("ANS_STATISTICS_SELECT"); return;
+        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: DropUnbuiltAnswer("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
+        case PACKET_TYPE::A_FRIEND_DELETE: DropUnbuiltAnswer("ANS_FRIEND_DELETE"); return;
+        case PACKET_TYPE::A_FRIEND_SELECT_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_LIST"); return;
+        case PACKET_TYPE::A_FRIEND_REQUEST_FOR_MESSAGE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_FOR_MESSAGE"); return;
+        case PACKET_TYPE::A_FRIEND_REQUEST_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_RESPONSE"); return;
+        case PACKET_TYPE::R_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("REQ_FRIEND_BATTLE_REQUEST_BY_SERVER"); return;
+        case PACKET_TYPE::A_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_REQUEST"); return;
+        case PACKET_TYPE::A_FRIEND_BATTLE_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_RESPONSE"); return;
+        case PACKET_TYPE::A_FRIEND_NEW_STATUS: DropUnbuiltAnswer("ANS_FRIEND_NEW_STATUS"); return;
+        case PACKET_TYPE::N_FRIEND_DELETE: DropUnbuiltAnswer("NOTIFY_FRIEND_DELETE"); return;
+        case PACKET_TYPE::N_FRIEND_INFO: DropUnbuiltAnswer("NOTIFY_FRIEND_INFO"); return;
+        case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: DropUnbuiltAnswer("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
+        case PACKET_TYPE::N_FRIEND_MESSAGE: DropUnbuiltAnswer("NOTIFY_FRIEND_MESSAGE"); return;
+        case PACKET_TYPE::A_TOKEN_AUTH: DropUnbuiltAnswer("ANS_TOKEN_AUTH"); return;
+        case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
+        case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
         default:
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;

@@ -55,6 +55,7 @@ class NetworkUI;
 class PacketReader;
 class PacketWriter;
 class TPClientNetwork;
+class SocketConnector;
 enum class POPUP_CASE : int32_t;
 
 #define ENUM_TYPE enumConnectServerType
@@ -105,6 +106,10 @@ public:
     PacketInterface* DispachInterface() const { return m_DispachInterface; }
     void SetHost(NetworkHost* host) { m_Host = host; }
     void SetUI(NetworkUI* ui) { m_UI = ui; }
+
+    // Where the streams of later connections come from: plain TCP until another connector (a TLS
+    // stream's) is set.
+    static void SetSocketConnector(std::unique_ptr<SocketConnector> connector);
 
     // A connect attempt to m_ServerIP:m_ServerPort; the second answers whether it could start.
     void Connect(bool bReConnect);
@@ -180,7 +185,7 @@ public:
     void REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
     // The lobby packets the dispatch hands to their own readers: each is logged as not built and
     // dropped.
-    void ANS_PENDING_FEATURE(const char* handler);
+    void DropUnbuiltAnswer(const char* handler);
 
     // ---------------------------------------------------------------- state
     const std::string& SERVER_IP() const { return m_ServerIP; }

@@ -18,7 +18,7 @@ void NetworkClient::REQ_BSERVER_LOGIN() { Refuse("REQ_BSERVER_LOGIN (the battle-
 void NetworkClient::SEND_BSERVER_PLAYER_MATCH() { Refuse("SEND_BSERVER_PLAYER_MATCH (matchmaking)"); }
 void NetworkClient::REQ_BSERVER_RTPLAY_LOAD_READY(int32_t) { Refuse("REQ_BSERVER_RTPLAY_LOAD_READY (the real-time match)"); }
 
-void NetworkClient::ANS_PENDING_FEATURE(const char* handler) {
+void NetworkClient::DropUnbuiltAnswer(const char* handler) {
     Console::LogWarning(std::string(handler) + " is not built yet: the packet is dropped");
 }
 

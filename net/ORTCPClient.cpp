@@ -49,6 +49,10 @@ ORTCPClient::~ORTCPClient() {
         if (ORTimer* t = timer.get()) t->timerInterface = nullptr;
 }
 
+void ORTCPClient::SetConnector(std::unique_ptr<SocketConnector> connector) {
+    if (connector) m_Connector = std::move(connector);
+}
+
 // ---------------------------------------------------------------- connecting
 
 bool ORTCPClient::ConnectWithTimeOut(const std::string& host, int32_t portNumber, int32_t timeOut, bool bReConnect) {

@@ -99,6 +99,10 @@ public:
     ORTCPClient(const ORTCPClient&) = delete;
     ORTCPClient& operator=(const ORTCPClient&) = delete;
 
+    // The maker of the streams of later attempts (plain TCP by default; a TLS stream would come from
+    // another connector). A null connector keeps the current one.
+    void SetConnector(std::unique_ptr<SocketConnector> connector);
+
     // The delay of the connect timer in seconds (the connection layer sets 2.0).
     float connectionRefusedTryInterval = 2.0f;
     // The address of the current or last attempt.

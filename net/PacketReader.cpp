@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/io/Stream.h"
 #include "engine/text/Utf.h"
 #include "net/PacketWriter.h"
 
@@ -83,6 +84,21 @@ std::string PacketReader::ReadFixedString(int32_t nLength) {
     std::u16string units;
     for (int32_t i = 0; i + 1 < nLength; i += 2) units.push_back(static_cast<char16_t>(p[i] | p[i + 1] << 8));
     return ExtendedTrim(units);
+}
+
+bool PacketReader::IsMalformedPacket(const std::exception_ptr& error) {
+    if (!error) return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const PacketReadError&) {
+        return true;
+    } catch (const IoError&) {
+        return true;
+    } catch (const std::out_of_range&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 Guid PacketReader::ReadGuid() { return PacketWriter::GuidFromBytes(Take(16, "ReadGuid")); }

@@ -13,6 +13,7 @@
 // which the dispatch treats as a malformed packet: that packet is dropped and reported, later
 // packets keep flowing.
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
 
     // Cuts at the first NUL character and trims white space.
     static std::string ExtendedTrim(const std::u16string& text);
+
+    // True for the errors a malformed packet raises while it is read: a read past the body's end
+    // (PacketReadError, or the stream readers' IoError) or a peer's index past an array
+    // (std::out_of_range). The connection layer drops such a packet and reports it; every other error
+    // is a fault of the handler and goes to the exception watcher.
+    static bool IsMalformedPacket(const std::exception_ptr& error);
 
 private:
     const uint8_t* Take(size_t count, const char* what);

@@ -8,6 +8,7 @@
 #include "match/framework/MatchCheckManager.h"
 #include "net/CryptoGraph.h"
 #include "net/NetworkClient.h"
+#include "net/ServerSettings.h"
 
 namespace ballpark {
 
@@ -97,28 +98,30 @@ bool PacketWriter::PacketEnd() {
     }
 }
 
-bool PacketWriter::PacketSend() {
-    const int64_t end = m_Packet->Position();
-    const size_t bodyLength = static_cast<size_t>(end - usHeaderSize);
-    const int32_t sequence = m_SendCount < MAX_SEND_PACKET_SEQUENCE ? m_SendCount + 1 : 1;
+size_t PacketWriter::PacketEncrypt(size_t bodyLength, int32_t sequence) {
+    if (m_btEncryptType != PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR &&
+        m_btEncryptType != PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_AESCIPHER)
+        return bodyLength;
     const std::vector<uint8_t>& buffer = m_Packet->buffer();
-
-    size_t travelLength = bodyLength;
-    if (m_btEncryptType == PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR ||
-        m_btEncryptType == PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_AESCIPHER) {
-        std::vector<uint8_t> body(buffer.begin() + usHeaderSize, buffer.begin() + end);
-        if (m_btEncryptType == PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR) {
-            body = CryptoGraph::Encode_Decode_XOR(body, static_cast<uint8_t>(sequence));
-        } else {
-            if (m_CryptoGraph == nullptr) throw std::logic_error("PacketWriter: the AES kind needs the cipher");
-            body = m_CryptoGraph->EncryptAES(body);
-        }
-        m_Packet->Position(usHeaderSize);
-        m_Writer->WriteBytes(body);
-        travelLength = body.size();
+    std::vector<uint8_t> body(buffer.begin() + usHeaderSize, buffer.begin() + usHeaderSize + bodyLength);
+    if (m_btEncryptType == PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR) {
+        body = CryptoGraph::Encode_Decode_XOR(body, static_cast<uint8_t>(sequence));
+    } else {
+        if (m_CryptoGraph == nullptr) throw std::logic_error("PacketWriter: the AES kind needs the cipher");
+        body = m_CryptoGraph->EncryptAES(body);
     }
+    m_Packet->Position(usHeaderSize);
+    m_Writer->WriteBytes(body);
+    return body.size();
+}
+
+bool PacketWriter::PacketSend() {
+    const size_t bodyLength = static_cast<size_t>(m_Packet->Position() - usHeaderSize);
+    const int32_t sequence = m_SendCount < MAX_SEND_PACKET_SEQUENCE ? m_SendCount + 1 : 1;
+    const size_t travelLength = PacketEncrypt(bodyLength, sequence);
     const size_t size = travelLength + usHeaderSize;
     if (size > 0xFFFF) throw std::length_error("PacketWriter: a frame of " + std::to_string(size) + " bytes");
+    const std::vector<uint8_t>& buffer = m_Packet->buffer();
     uint32_t checksum = 0;
     for (size_t i = 0; i < travelLength; ++i) checksum += buffer[usHeaderSize + i];
 
@@ -133,6 +136,8 @@ bool PacketWriter::PacketSend() {
     m_SendCount = sequence;
     return sent;
 }
+
+std::string PacketWriter::strUUID() { return ServerSettings::ClientIdentity().ToString(); }
 
 void PacketWriter::Destroy() { m_Packet->Close(); }
 

@@ -96,12 +96,18 @@ public:
     int32_t SEND_COUNT() const { return m_SendCount; }
     PACKET_TYPE PACKET() const { return m_ePType; }
 
+    // The text form of the client's identity GUID, sent as 16 bytes in the connect packet: the
+    // setting BALLPARK_CLIENT_GUID (ServerSettings), whose value the servers define.
+    static std::string strUUID();
+
     // The standard binary layout of a GUID, both ways.
     static std::array<uint8_t, 16> GuidToBytes(const Guid& value);
     static Guid GuidFromBytes(const uint8_t* bytes);
 
 private:
     bool PacketSend();
+    // Encrypts the body in the buffer as the kind asks; the length of the body as it travels.
+    size_t PacketEncrypt(size_t bodyLength, int32_t sequence);
 
     std::unique_ptr<MemoryStream> m_Packet;
     std::unique_ptr<BinaryWriter> m_Writer;

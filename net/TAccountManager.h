@@ -1,6 +1,7 @@
 #pragma once
 // The signed-in account, reached as TINFO::ACCOUNT().
-// (Least form: the account record; the sign-in work fills this class in place.)
+// It holds the account record, opens the local account database and answers the in-game help
+// switches; it signs in to nothing.
 #include <cstdint>
 
 #include "foundation/Engine.h"

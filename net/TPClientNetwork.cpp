@@ -222,12 +222,13 @@ void TPClientNetwork::ProcessCloudPacket(uint16_t usPacketType, const std::vecto
     ReaderScope scope(*m_Reader, body);
     try {
         m_IPacket->OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, usPacketType, body, btSequence);
-    } catch (const PacketReadError& e) {
-        DropFrame(usPacketType, e.what());
-    } catch (const IoError& e) {
-        DropFrame(usPacketType, e.what());
-    } catch (const std::out_of_range& e) {
-        DropFrame(usPacketType, e.what());
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            DropFrame(usPacketType, e.what());
+        }
     }
 }
 

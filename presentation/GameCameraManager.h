@@ -1,7 +1,7 @@
 #pragma once
 // The data-driven game camera director, reached as R27_GLOBAL::PS_CAMERAMANAGER().
-// (Least form: the choice of a camera type's shot from the camera table and the current shot; the
-// presentation work adds the placing of the main camera and the shot behaviours in place.)
+// It chooses a camera type's shot from the camera table and keeps the current shot; it does not
+// place the main camera or run the shot behaviours.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"

@@ -1,8 +1,8 @@
 #pragma once
 // SoundManager: the client's single sound service, reached through Instance: one playback channel
 // per SOUND_TYPE, played by clip id.
-// (Least form: the instance and the record of the clips asked for; the presentation work adds the
-// channels, fades, options and cheer songs in place.)
+// It plays nothing, as there is no audio output: it keeps the clips asked for, oldest first, and has
+// no channels, fades, options or cheer songs.
 #include <cstdint>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerCostumeData: the look of a player: skin, face and body values, look items, equipment,
 // height, fatness, clothing, delivery form, hand, names and back number.
-// (Least form: the fields and draws the tables ask for; the customisation work fills it in place.)
+// It holds the fields and makes the draws the tables ask for.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -30,6 +30,7 @@
 #include "match/modes/TutorialManager.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
+#include "net/PacketReader.h"
 #include "net/PACKET_TYPE.h"
 #include "net/TAccountManager.h"
 #include "presentation/CameraManager.h"
@@ -537,13 +538,18 @@ Routine QRB_9Zavedud::CorutineWorker() {
 
 void QRB_9Zavedud::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& /*pPacket*/,
                                    uint8_t /*btSequence*/) {
-    Guard([&] {
+    // A packet its reader finds malformed goes back to the connection layer, which drops and reports
+    // it while later packets keep flowing; any other error is the handler's and goes to the watcher.
+    try {
         if (iType != PKI_TYPE::ePKIT_TCP_NETWORK && iType != PKI_TYPE::ePKIT_BUFFER) return;
         const auto eType = static_cast<PACKET_TYPE>(usPacketType);
         TPUIManager* ui = TINFO::UI_MANAGER();
         if (ui && ui->OnProcessPacket(eType)) return;
         if (TMatch* match = CurrentMatch()) match->OnProcessPacket(eType);
-    });
+    } catch (...) {
+        if (PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        HandleException(std::current_exception());
+    }
 }
 
 // ---- the network client's host -----------------------------------------------------------------------

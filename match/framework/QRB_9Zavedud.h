@@ -124,6 +124,8 @@ public:
     void OnConnectionEvent(ORTCPEventType /*eventType*/, ORTCPEventParams& /*eventParams*/) override {}
     // Kinds ePKIT_TCP_NETWORK and ePKIT_BUFFER: offered to the UI manager, and to the current match
     // when the UI does not take it; any other kind is ignored. Body and sequence are not passed on.
+    // A packet whose reader finds it malformed goes back to the connection layer (dropped and
+    // reported); any other error goes to the host's watcher.
     void OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
                          uint8_t btSequence) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // AttackCommandParam: the batting side's commands for the current pitch, with a forced hit.
-// (Least form: the forced hit; the team play work fills this class in place.)
+// It holds the forced hit only.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // DefenceCommandParam: the fielding side's commands for the current pitch: the pitch kind and the
 // course against left- and right-handed batters.
-// (Least form: what the pitch builder reads; the team play work fills this class in place.)
+// It holds what the pitch builder reads.
 #include "foundation/Engine.h"
 #include "tables/E_DCP_BALL_TYPE.h"
 #include "tables/SIDirectorDefineTBL.h"

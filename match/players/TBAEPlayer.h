@@ -652,6 +652,8 @@ private:
     // none in the other mode or when it is missing.
     TBAE_BBPlayer* ActionBrain() const;
     TBE_BBPlayer* TimelineBrain() const;
+    // Takes a body popped from the pool queue of that kind (headless or rendered). An object of
+    // another class goes back to the pool, and the player stays without a body.
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
     void ReleaseBodyToPool();
     bool IsLeftDefender() const;

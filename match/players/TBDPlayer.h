@@ -1,6 +1,6 @@
 #pragma once
 // TBDPlayer: the match data of one player: the player card and the fielding AI stats.
-// (Least form: the card reference; the team play work fills this class in place.)
+// It refers to the card (not owned) and owns the AI stats.
 #include "cards/PlayerCard.h"
 #include "foundation/Engine.h"
 #include "foundation/TBAECacheObject.h"
@@ -11,7 +11,8 @@ namespace ballpark {
 class TBDPlayer : public TBAECacheObject {
 public:
     TBDPlayer() = default;
-    explicit TBDPlayer(PlayerCard* card) : m_PlayerCard(card) {}
+    // The fielding AI stats start at 0 for that card (AI_STAT().CalcAIStat computes them).
+    explicit TBDPlayer(PlayerCard* card) : m_PlayerCard(card) { m_AIStat.Initialize(card); }
     ~TBDPlayer() override = default;
 
     bool CheckNull() override { return true; }

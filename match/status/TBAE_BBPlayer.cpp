@@ -11,6 +11,8 @@
 
 namespace ballpark {
 
+Vector3 TBAE_BBPlayer::GetPosition() { return m_Player ? m_Player->GetPosition() : Vector3::zero(); }
+
 float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_Player) return 0.0f;
     return DefenseMath::RunTimeByDist(*m_Player, fDist);

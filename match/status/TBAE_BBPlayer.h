@@ -1,7 +1,9 @@
 #pragma once
-// TBAE_BBPlayer: the action brain of a match player in action mode: timed action statuses applied
-// each fixed step. (Least form: the step, the resets, the stored swing timing and lead step, and
-// the record of the requests received; the action-status work fills it.)
+// TBAE_BBPlayer: the action brain of a match player in action mode. It counts its fixed steps, keeps
+// the swing timing, the practice batter's wait and the runner's lead step, answers the run times from
+// the play math, and hands every request to its observer (BrainObserver) when one is attached. It
+// queues no timed statuses: requests change nothing else, and the runner's advance decision and lead
+// steps answer false.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"
@@ -26,7 +28,8 @@ class TBAE_BBPlayer : public TBAECacheObject {
 public:
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    Vector3 GetPosition() override { return Vector3::zero(); }
+    // The position of the player's body; the origin without a player.
+    Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
     // Applies the due statuses and runs the current one's step.
@@ -80,7 +83,7 @@ public:
     void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
     void DEFFBManDefencePosition() { Note("DEFFBManDefencePosition"); }
     void DefenderMoveStart() { Note("DefenderMoveStart"); }
-    // The player's run time for a distance. (Least form: the wait of a pending move is not added.)
+    // The player's run time for a distance (the wait of a pending move is not added).
     float CalcTimeToMove(float fDist) const;
     // The player's run time for a distance over the time left until the fielding side's catch.
     float CalcRunnerReachRateByBallCatch(float fDist) const;
@@ -178,8 +181,7 @@ public:
     void PickOffLeadReturnWait(float fThrowMotionTime) { Note("PickOffLeadReturnWait", fThrowMotionTime); }
     void BaseRunStart() { Note("BaseRunStart"); }
     void RetouchStart() { Note("RetouchStart"); }
-    // The runner's advance decision. (Least form: no advance; the AI runner rule comes with the
-    // action-status work.)
+    // The runner's advance decision: false (no advance).
     bool CheckAdance() {
         Note("CheckAdance");
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The play state of a match.
-// (Least form: the match info and the two sides; the team play work fills this class in place.)
+// It holds the match info, the two sides, the swing judgement and the out and skill bookkeeping the
+// player code reads; it runs no half-innings, counts or scores.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -103,9 +104,8 @@ public:
     void CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState);
     TBAEPlayer* LAST_OUT_PLAYER() const { return m_LastOutPlayer; }
     SIPLAYER_ROLE LAST_OUT_ROLE() const { return m_eLastOutRole; }
-    // Checks whether the play is over once a player ends his action.
-    // (Least form: counts the checks and keeps the last player; the team play work sends the
-    // mode's turn-end notice.)
+    // Checks whether the play is over once a player ends his action: it counts the checks and keeps the
+    // last player, and sends no turn-end notice.
     void CalcTurnEndMessage(TBAEPlayer* tPlayer) {
         ++m_TurnEndChecks;
         m_TurnEndPlayer = tPlayer;

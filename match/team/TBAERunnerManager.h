@@ -7,8 +7,7 @@
 // whatever he does in the play, while the registry entry of a base belongs to the runner standing
 // on it (taken when he reaches it, given up when he sets off or is put out). Every query below
 // reads the slots.
-// (Least form: the slots, the registry, the queries and the run times; the team play work fills
-// this class in place.)
+// It holds the slots and the registry and answers the queries and the run times.
 #include <array>
 
 #include "foundation/Engine.h"

@@ -1,8 +1,7 @@
 #pragma once
 // TBAETeam: one team in a match: its side, its runs, its runners, its fielders and base cover men,
 // the catch of the batted ball and the out tests of a throw.
-// (Least form: what the player code reads and the out tests; the team play work fills this class in
-// place.)
+// It holds what the player code reads and runs the out tests.
 #include <array>
 #include <cstdint>
 

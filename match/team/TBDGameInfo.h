@@ -1,6 +1,6 @@
 #pragma once
 // The match data of both sides.
-// (Least form: empty sides by game mode; the team play work builds them from the match info.)
+// It makes the two sides by game mode, empty: no players are built from the match info.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // One side's match data: its cards and who controls it.
-// (Least form: the card list; the team play work fills this class in place.)
+// It holds the card list, the team type and the control type.
 #include <cstdint>
 #include <memory>
 #include <vector>

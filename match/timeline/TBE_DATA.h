@@ -1,6 +1,6 @@
 #pragma once
 // The payload of a timeline message and of an action status: fourteen records that lie overlaid in
-// one 60-byte storage, `TBE_DATA`, of which only the record named by the payload type
+// one 60-byte storage (the pitch record TBE_TBPARAM is the match's own, from the pitch builders), `TBE_DATA`, of which only the record named by the payload type
 // (`TBE_DATA_TYPE`) is meaningful.
 //
 // A record is read and written whole, by value:
@@ -25,6 +25,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"
+#include "match/physics/TBE_TBPARAM.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/PROCESS_ROLE.h"
@@ -201,15 +202,6 @@ struct TBE_ROUND_MOVE {
     TBE_ROUND_MOVE() = default;
     TBE_ROUND_MOVE(const Vector3& v3S, const Vector3& v3E, float fD1, float fD2, bool bLft)
         : v3Start(v3S), v3End(v3E), fDelta1(fD1), fDelta2(fD2), bLeft(bLft) {}
-};
-
-struct TBE_TBPARAM {
-    int32_t BallType = 0;    // pitch kind
-    int32_t BallTypeID = 0;  // pitch table row
-    PITCHER_RELEASE ePitcherRelease = PITCHER_RELEASE::ePR_NONE;
-    float fSPMeter = 0.0f;   // seconds per metre of the pitch
-    float fBQuality = 0.0f;  // ball quality
-    Vector2 v2PitchPos;      // pitch point
 };
 
 struct TBE_SETINFO {

@@ -8,6 +8,7 @@
 #include "foundation/WatchException.h"
 #include "net/CryptoGraph.h"
 #include "net/ServerSettings.h"
+#include "net/TcpSocket.h"
 #include "support/net/NetworkClientFixture.h"
 
 namespace ballpark {
@@ -156,6 +157,37 @@ TEST_F(NetworkClientTest, AConnectNobodyAnswersLeavesTheFrameLoopRunning) {
     EXPECT_LT(took, std::chrono::milliseconds(3000));
     EXPECT_GT(engine::Time::frameCount() - framesBefore, 100);
     EXPECT_FALSE(client->IsConnected());
+}
+
+// A connector whose every attempt is refused at once; it notes where it was asked to connect.
+class RefusingConnector : public SocketConnector {
+public:
+    struct Refused : SocketConnect {
+        Progress Poll() override { return Progress::Failed; }
+        std::string Error() const override { return "refused by the test's connector"; }
+        std::shared_ptr<SocketStream> TakeStream() override { return nullptr; }
+    };
+    explicit RefusingConnector(std::vector<std::string>& asked) : m_asked(asked) {}
+    std::unique_ptr<SocketConnect> BeginConnect(const std::string& host, int32_t port) override {
+        m_asked.push_back(host + ":" + std::to_string(port));
+        return std::make_unique<Refused>();
+    }
+
+private:
+    std::vector<std::string>& m_asked;
+};
+
+TEST_F(NetworkClientTest, TheStreamsComeFromTheConnectorThatIsSet) {
+    std::vector<std::string> asked;
+    NetworkClient::SetSocketConnector(std::make_unique<RefusingConnector>(asked));
+    client->SERVER_IP("10.9.8.7");
+    client->SERVER_PORT(18102);
+    EXPECT_FALSE(client->ConnectByCheck(false));
+    NetworkClient::SetSocketConnector(std::make_unique<TcpSocketConnector>());
+    EXPECT_EQ(asked, (std::vector<std::string>{"10.9.8.7:18102"}));
+    ASSERT_TRUE(Step([&] { return Layer()->STATUS() == SERVER_STATUS::DISCONNECT; }));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "refused by the test's connector"));
+    ConnectTo(server, ServerType::eST_MAIN_SERVER);  // plain TCP again
 }
 
 TEST_F(NetworkClientTest, RequestsWhileDisconnectedFailBackToTheirCaller) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Stream.h"
 #include "net/PacketWriter.h"
 
 namespace ballpark {
@@ -43,6 +44,22 @@ TEST(PacketReaderTest, ReadingPastTheEndIsAPacketError) {
     EXPECT_EQ(r.ReadBytes(10), (Bytes{1, 2, 3})) << "ReadBytes gives what is left";
     r.DeSerializeEnd();
     EXPECT_THROW(r.ReadByte(), PacketReadError);
+}
+
+TEST(PacketReaderTest, MalformedPacketErrorsAreToldFromHandlerFaults) {
+    auto raised = [](auto error) {
+        try {
+            throw error;
+        } catch (...) {
+            return std::current_exception();
+        }
+    };
+    EXPECT_TRUE(PacketReader::IsMalformedPacket(raised(PacketReadError("cut"))));
+    EXPECT_TRUE(PacketReader::IsMalformedPacket(raised(engine::EndOfStream("cut"))));
+    EXPECT_TRUE(PacketReader::IsMalformedPacket(raised(std::out_of_range("index 9"))));
+    EXPECT_FALSE(PacketReader::IsMalformedPacket(raised(std::logic_error("a fault"))));
+    EXPECT_FALSE(PacketReader::IsMalformedPacket(raised(42)));
+    EXPECT_FALSE(PacketReader::IsMalformedPacket(nullptr));
 }
 
 TEST(PacketReaderTest, ReadCopiesUpToTheCount) {

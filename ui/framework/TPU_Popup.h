@@ -1,7 +1,6 @@
 #pragma once
 // The client's one message box: a text and a popup case that selects the follow-up of its buttons.
-// (Least form: it records the case and the text on screen; the UI framework work binds it to the
-// popup template and runs the follow-ups.)
+// It keeps the case and the text on screen; it has no popup template and runs no follow-ups.
 #include <cstdint>
 #include <string>
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TINFO.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
 
 namespace ballpark {
@@ -34,6 +36,12 @@ struct Forward {
 
 // An entity in the given mode holding both kinds of brain, so that a call reaching the brain of
 // the other mode shows.
+// The timeline brain schedules its notices on the registry's recorder.
+struct RecorderInRegistry {
+    RecorderInRegistry() { TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>()); }
+    ~RecorderInRegistry() { TINFO::TBE_RECORDER(nullptr); }
+};
+
 struct Armed {
     explicit Armed(bool bUseTBEEngine) {
         player.Initialize(nullptr, nullptr, bUseTBEEngine);
@@ -43,6 +51,7 @@ struct Armed {
     }
     const Requests& action() const { return logs.Action(player); }
     const Requests& timeline() const { return logs.Timeline(player); }
+    RecorderInRegistry recorder;
     TBAEPlayer player;
     test::BrainRequestLogs logs;
 };
