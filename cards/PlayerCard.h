@@ -12,6 +12,10 @@
 // Tables come from the registry R27_GLOBAL::TBL_MANAGER() (or the one given to Initialize); the
 // card keeps references to the rows it was built from (rows never change after a load). Rule
 // values are read by row at every use. Main thread only.
+//
+// The sources by concept: PlayerCard.cpp (building and copying, stats, level, grade and experience,
+// hands and identity), PlayerCardRating.cpp (overall ratings), PlayerCardPitching.cpp (pitching
+// values and stamina) and PlayerCardSkill.cpp (skills).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -20,16 +24,16 @@
 #include "cards/PLAYER_CONDITION_TYPE.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/physics/BallMixData.h"
-#include "match/physics/PITCHER_RELEASE.h"
-#include "match/team/E_DCP_BALL_TYPE.h"
+#include "foundation/PITCHER_RELEASE.h"
+#include "foundation/PlayerTypes.h"
+#include "tables/BallMixData.h"
+#include "tables/E_DCP_BALL_TYPE.h"
 #include "tables/NMPitchingStyleTBL.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/NMPlayerLookTBL.h"
-#include "tables/PlayerTypes.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SIPlayerAbilityTBL.h"
 #include "tables/SkillTypes.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 

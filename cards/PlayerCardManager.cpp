@@ -10,8 +10,8 @@
 #include "foundation/DBManager.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "net/TAccountManager.h"
 
 namespace ballpark {
 
@@ -22,11 +22,6 @@ using ST = NMPLAYER_STAT;
 
 bool IsInfield(int position) { return position >= 3 && position <= 6; }
 bool IsOutfield(int position) { return position >= 7 && position <= 9; }
-
-const SD_GAME_ACCOUNT_INFO* Account() {
-    const TAccountManager* account = TINFO::ACCOUNT();
-    return account ? &account->ACCOUNT_INFO() : nullptr;
-}
 
 PlayerCard* Entry(const PlayerCardManager::CardList& view, int32_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= view.size()) return nullptr;
@@ -147,7 +142,7 @@ PlayerCard* PlayerCardManager::AddPlayerCard(const MAKE_PLAYERCARD_INFO& info) {
 
     PlayerCard* added = card.get();
     m_AllCardList.Add(info.m_CardUID, std::move(card));
-    const SD_GAME_ACCOUNT_INFO* account = Account();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     if (account && added->TBL_CARD_ID() == account->m_AceCardUID) m_AcePlayerCardUID = info.m_CardUID;
     AppendToView(added);
     return added;
@@ -159,7 +154,7 @@ PlayerCard* PlayerCardManager::CreateBuyPlayerCard(const MAKE_PLAYERCARD_INFO& i
     if (!card->Initialize(info.m_TblCardID)) return nullptr;
     card->CARD_TYPE(static_cast<SLOT>(info.m_CardType));
     card->UNIQUE_ID(info.m_CardUID);
-    const SD_GAME_ACCOUNT_INFO* account = Account();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     card->TEAM_DBKEY(account ? account->m_TeamDBKey : 0);
     card->CUR_LEVEL(info.m_Level);
     card->EXP(info.m_CardExp);

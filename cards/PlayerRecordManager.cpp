@@ -10,8 +10,8 @@
 #include "engine/text/Format.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "net/TAccountManager.h"
 
 namespace ballpark {
 
@@ -25,9 +25,9 @@ int32_t Rec(const PlayerRecordData& r, T type) { return r.GetRecord(type); }
 
 // The user's team key, when an account is signed in.
 std::optional<uint32_t> MyTeamKey() {
-    const TAccountManager* account = TINFO::ACCOUNT();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     if (!account) return std::nullopt;
-    return account->ACCOUNT_INFO().m_TeamDBKey;
+    return account->m_TeamDBKey;
 }
 
 // Records of a dictionary in insertion order.

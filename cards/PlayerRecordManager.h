@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "cards/RecordRates.h"
+#include "cards/SD_CALC_PLAYER_BASE.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/framework/SD_CALC_PLAYER_BASE.h"
 
 namespace ballpark {
 

@@ -6,8 +6,8 @@
 #include "cards/RecordRates.h"
 #include "engine/text/Format.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "net/TAccountManager.h"
 
 namespace ballpark {
 
@@ -34,11 +34,6 @@ void WritePacketString(BinaryWriter& out, const std::string& text) {
     if (bytes.size() > 0xFFFF) throw std::length_error("a packet string holds at most 65535 bytes");
     out.WriteUInt16(static_cast<uint16_t>(bytes.size()));
     out.WriteBytes(bytes);
-}
-
-const SD_GAME_ACCOUNT_INFO* Account() {
-    const TAccountManager* account = TINFO::ACCOUNT();
-    return account ? &account->ACCOUNT_INFO() : nullptr;
 }
 
 }  // namespace
@@ -191,12 +186,12 @@ float TEAM_RANK_DATA::GetWinningRate() const {
 }
 
 bool TEAM_RANK_DATA::IsMe() const {
-    const SD_GAME_ACCOUNT_INFO* account = Account();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     return account && m_TeamDBKey == account->m_TeamDBKey;
 }
 
 bool COUNTRY_RANK_DATA::IsMe() const {
-    const SD_GAME_ACCOUNT_INFO* account = Account();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     return account && m_CountryCode == account->m_CountryCode;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Achievements and honour ranks, reached as R27_GLOBAL::ACHIEVEMENT_MANAGER().
-// (Least form: the game data work fills this class in place.)
+// It holds no achievements: Initialize only marks it ready.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -1,6 +1,6 @@
 #pragma once
 // Friends and friend battles: a scene component referenced by the resource facade, TINFO::friend_().
-// (Least form: the game data work fills this class in place.)
+// It holds no friends; Clear counts its calls.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

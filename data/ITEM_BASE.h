@@ -1,6 +1,6 @@
 #pragma once
 // The record of an owned item as the server sends it.
-// (Least form: the field the data tables read; the item work fills this record in place.)
+// It holds the table id, the one field the data tables read.
 #include <cstdint>
 
 #include "foundation/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // One item the user owns, kept by the item manager.
-// (Least form: the item work fills this class in place.)
+// It holds the item's record as the server sent it.
 #include "data/ITEM_BASE.h"
 #include "foundation/Engine.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The user's items and equipment, reached as R27_GLOBAL::ITEM_MANAGER().
-// (Least form: the table cache; the item work fills this class in place.)
+// It holds the item table cache and the owned equipment lists that callers add to; it keeps no
+// inventory items and builds no part lists.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,8 +11,8 @@
 #include "data/ITEM_EQUIP_SLOT.h"
 #include "data/ItemData.h"
 #include "foundation/Engine.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/team/TEAM_TYPE.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TEAM_TYPE.h"
 #include "tables/TBL.h"
 
 namespace ballpark {
@@ -40,16 +41,15 @@ public:
     // in the manager's order: the list itself, its entries owned by the manager. Any other kind is a
     // caller error (std::invalid_argument).
     std::vector<ItemData*>& GetItemList(ITEM_EQUIP_SLOT slot);
-    // Adds an owned item of an equipment kind at the end of its list (least form: the item work
-    // fills these lists from the server's item answers).
+    // Adds an owned item of an equipment kind at the end of its list.
     ItemData* AddEquipItem(ITEM_EQUIP_SLOT slot, const ITEM_BASE& info);
-    // The number of the user's inventory items of that kind; 0 for kinds it does not count.
-    // (Least form: no inventory items are held yet, so every kind counts 0.)
+    // The number of the user's inventory items of that kind: 0, as the manager holds no inventory
+    // items.
     int32_t GetSortedItemCount(INVEN_ITEM_SORT_TYPE /*sortType*/) const { return 0; }
 
     // The part lists that dress a 3D player: one part id per ITEM_EQUIP slot, 0 for no part. Each
-    // returns the manager's shared list, valid until the next build. (Least form: the lists stay
-    // empty until the item work builds them from the equipped items and the item tables.)
+    // returns the manager's shared list, valid until the next build. The lists are empty (every part
+    // 0): the manager does not build them from the equipped items and the item tables.
     using PartsIDList = std::array<std::uint32_t, 33>;
     // One of the user's own players, from the user's equipped items.
     virtual const PartsIDList* GetPlayerPartsIDList2(const PlayerCard* card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole);

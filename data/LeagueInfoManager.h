@@ -1,6 +1,6 @@
 #pragma once
 // League levels and feature-open values, created and cleared on first read of TINFO::league_info().
-// (Least form: the game data work fills this class in place.)
+// It holds the highest league level reached (1 until set); Clear counts its calls.
 #include <cstdint>
 
 #include "foundation/Engine.h"

@@ -1,6 +1,6 @@
 #pragma once
 // League records, reached as R27_GLOBAL::LEAGUE_MANAGER().
-// (Least form: the game data work fills this class in place.)
+// It holds the pitcher rotation index and no league records; Initialize only marks it ready.
 #include <cstdint>
 
 #include "foundation/Engine.h"

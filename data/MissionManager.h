@@ -1,6 +1,6 @@
 #pragma once
 // Daily missions, reached as R27_GLOBAL::MISSION_MANAGER().
-// (Least form: the game data work fills this class in place.)
+// It holds no missions: Initialize only marks it ready.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -1,6 +1,6 @@
 #pragma once
 // Shop products, reached as R27_GLOBAL::SHOP_MANAGER().
-// (Least form: the game data work fills this class in place.)
+// It holds no products: Initialize only marks it ready.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -12,7 +12,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
-#include "match/physics/ZONESTICK_TYPE.h"
+#include "foundation/ZONESTICK_TYPE.h"
 
 namespace ballpark {
 

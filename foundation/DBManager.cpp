@@ -10,7 +10,11 @@
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
 #include "engine/text/Utf.h"
+#include "foundation/CFriendBattleData.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/REPLAY_FIND_DATA.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/UserProfileData.h"
 #include "foundation/WatchException.h"
 
 namespace ballpark {

@@ -30,17 +30,18 @@
 #include <variant>
 #include <vector>
 
-#include "data/CFriendBattleData.h"
 #include "engine/db/Database.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/framework/REPLAY_FIND_DATA.h"
-#include "net/SD_GAME_ACCOUNT_INFO.h"
-#include "net/UserProfileData.h"
 
 namespace ballpark {
 
+class CFriendBattleData;
 class MATCH_INFO;
+class SD_GAME_ACCOUNT_INFO;
+class UserProfileData;
+struct REPLAY_FIND_DATA;
+enum class GAME_ACCOUNT_TYPE : std::uint8_t;
 
 #define ENUM_TYPE DBTBL_TYPE
 #define ENUM_BASE int32_t

@@ -11,6 +11,10 @@
 // Texts from the string table are NMStringTBL::GetString of their id. Random draws go through the
 // engine Random, except the shuffles, which draw from the helpers' own SystemRandom (seeded with
 // SetRandomMakerSeed; a fixed seed until then). Every operation runs on the main thread.
+//
+// The sources by concept: GameUtilColor.cpp (colours), GameUtilText.cpp (names and fixed texts),
+// GameUtilFormat.cpp (amounts and durations), GameUtilTables.cpp (table lookups), GameUtilLook.cpp
+// (match, card and look helpers) and GameUtil.cpp (conversions, shuffles and the stepping helpers).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -23,17 +27,18 @@
 #include "engine/math/Color.h"
 #include "engine/random/SystemRandom.h"
 #include "foundation/COLOR_TYPE.h"
+#include "foundation/CS_SKIN_TYPE.h"
+#include "foundation/DEF_FORMATION.h"
 #include "foundation/Engine.h"
+#include "foundation/INVEN_SORT_TYPE.h"
+#include "foundation/MATCHUP_GRADE_TYPE.h"
+#include "foundation/PITCHER_RELEASE.h"
+#include "foundation/PLAYER_PITCH.h"
+#include "foundation/PlayerTypes.h"
+#include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/SI_LANGUAGE_TYPE.h"
-#include "match/physics/PITCHER_RELEASE.h"
-#include "match/physics/PLAYER_PITCH.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/team/DEF_FORMATION.h"
-#include "match/team/TEAM_TYPE.h"
-#include "tables/MATCHUP_GRADE_TYPE.h"
-#include "tables/PlayerTypes.h"
-#include "ui/custom/CS_SKIN_TYPE.h"
-#include "ui/framework/TEAM_LOGO_TYPE.h"
+#include "foundation/TEAM_LOGO_TYPE.h"
+#include "foundation/TEAM_TYPE.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +53,6 @@ class CompactTeamCustomizingData;
 class PlayerCard;
 class PlayerCostumeData;
 class TBAEPlayInfo;
-enum class INVEN_SORT_TYPE : int32_t;
 // The direction of a UI tween (its values belong to the UI work).
 enum class TWEEN_POSITION_DIR : int32_t;
 

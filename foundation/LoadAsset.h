@@ -15,8 +15,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
+#include "foundation/POPUP_CASE.h"
 #include "foundation/PatchLoader.h"
-#include "ui/framework/TPU_Popup.h"
 
 namespace ballpark {
 

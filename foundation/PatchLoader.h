@@ -21,8 +21,8 @@
 #include "engine/scene/Behaviour.h"
 #include "foundation/BundleMgr.h"
 #include "foundation/BundleType.h"
+#include "foundation/ConnectInfoData.h"
 #include "foundation/Engine.h"
-#include "net/ConnectInfoData.h"
 
 namespace ballpark {
 

@@ -2,7 +2,13 @@
 
 #include <stdexcept>
 
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBDGameInfo.h"
+
 namespace ballpark {
+
+SaveDataInfo::SaveDataInfo() = default;
+SaveDataInfo::~SaveDataInfo() = default;
 
 void SaveDataInfo::Initilaize(const MATCH_INFO& matchInfo) {
     m_MatchInfo = std::make_unique<MATCH_INFO>();

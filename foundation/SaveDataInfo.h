@@ -3,15 +3,17 @@
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
-#include "match/team/TBAEPlayInfo.h"
-#include "match/team/TBDGameInfo.h"
+#include "foundation/MATCH_INFO.h"
 
 namespace ballpark {
 
+class TBAEPlayInfo;
+class TBDGameInfo;
+
 class SaveDataInfo {
 public:
-    SaveDataInfo() = default;
+    SaveDataInfo();
+    ~SaveDataInfo();
 
     MATCH_INFO* MINFO() const { return m_MatchInfo.get(); }
     TBDGameInfo* GINFO() const { return m_GameInfo.get(); }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 
 namespace ballpark {
 

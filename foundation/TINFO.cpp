@@ -10,10 +10,13 @@
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/ReStartManager.h"
+#include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "match/framework/TMatchPlayer.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
+#include "match/realtime/ClientMatchPlayerFactory.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBE_Recorder.h"
@@ -25,15 +28,19 @@
 #include "net/UserProfileManager.h"
 #include "net/VideoAdsManager.h"
 #include "presentation/CameraManager.h"
+#include "presentation/ClientMatchOutlet.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EPracticeScoreBoard.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/EffectManager.h"
 #include "presentation/GroundManager.h"
+#include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/UmpireManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/ClientExceptionOutlet.h"
+#include "ui/framework/CoWorkers.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -83,6 +90,9 @@ struct Slots {
     Ref<FriendManager> m_Friend;
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
+    MatchOutlet* m_MatchOutlet = nullptr;
+    TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
+    CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
 
 Slots& S() {
@@ -234,6 +244,47 @@ MatchCheckManager* TINFO::match_check() {
     return FromFacade(S().m_MatchCheck, &DataReadManager::m_MatchCheckManager,
                       [](MatchCheckManager* m) { m->Clear(); });
 }
+
+const SD_GAME_ACCOUNT_INFO* TINFO::ACCOUNT_INFO() {
+    const TAccountManager* account = ACCOUNT();
+    return account ? &account->ACCOUNT_INFO() : nullptr;
+}
+
+const MATCH_INFO* TINFO::CurrentMatchInfo() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MINFO() : nullptr;
+}
+
+TBAEPlayInfo* TINFO::CurrentPlayInfo() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->TPLAY_INFO() : nullptr;
+}
+
+WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
+    static ClientExceptionOutlet outlet;
+    return &outlet;
+}
+
+SoundOutlet* TINFO::SOUND() { return SoundManager::Instance(); }
+MatchOutlet* TINFO::MATCH_OUTLET() {
+    static ClientMatchOutlet outlet;
+    return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
+}
+void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+
+TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
+    static ClientMatchPlayerFactory factory;
+    return S().m_MatchPlayerFactory ? S().m_MatchPlayerFactory : &factory;
+}
+void TINFO::MATCHPLAYER_FACTORY(TMatchPlayerFactory* value) { S().m_MatchPlayerFactory = value; }
+
+CoWorkerMaker* TINFO::COWORKER_MAKER() {
+    static ClientCoWorkerMaker maker;
+    return S().m_CoWorkerMaker ? S().m_CoWorkerMaker : &maker;
+}
+void TINFO::COWORKER_MAKER(CoWorkerMaker* value) { S().m_CoWorkerMaker = value; }
 
 void TINFO::ResetForTest() { S() = Slots(); }
 

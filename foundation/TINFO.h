@@ -16,6 +16,7 @@
 namespace ballpark {
 
 class BehaviourExt;
+class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
 class CustomizeSystem;
@@ -27,8 +28,10 @@ class FriendManager;
 class GamePotManager;
 class GroundManager;
 class LeagueInfoManager;
+class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
+class MatchOutlet;
 class MouseManager;
 class NetworkClient;
 class PatchLoader;
@@ -38,13 +41,17 @@ class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
 class RTPlayManager;
+class SD_GAME_ACCOUNT_INFO;
 class SingularMgr;
 class SISystemStringTBL;
+class SoundOutlet;
 class TAccountManager;
+class TBAEPlayInfo;
 class TBAMessageSave;
 class TBE_Recorder;
 class TimeScaleManager;
 class TMatchManager;
+class TMatchPlayerFactory;
 class TPTimelineDirector;
 class TPUDManager;
 class TPUIManager;
@@ -52,6 +59,7 @@ class TutorialManager;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
+class WatchExceptionOutlet;
 
 class TINFO {
 public:
@@ -124,6 +132,30 @@ public:
     static FriendManager* friend_();
     static GamePotManager* GamePot();
     static MatchCheckManager* match_check();
+
+    // Lookups through the slots, for the layers below the services they reach.
+    // The signed-in account's record (TAccountManager's), or none before the account manager exists.
+    static const SD_GAME_ACCOUNT_INFO* ACCOUNT_INFO();
+    // The running match's info and play state, or none outside a match or before the match manager
+    // exists.
+    static const MATCH_INFO* CurrentMatchInfo();
+    static TBAEPlayInfo* CurrentPlayInfo();
+    // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
+    // them through the UI manager and network client slots.
+    static WatchExceptionOutlet* EXCEPTION_OUTLET();
+    // The sound service (SoundManager's single instance), or none before the scene makes one.
+    static SoundOutlet* SOUND();
+    // The match framework's way to the layers above it (cameras, stadium, crowd, score board,
+    // resolution, the online match manager, the UI notice, the network client, the account's in-game
+    // helps) and the maker of a match's mode object. Each is the client's own unless a replacement is
+    // set (a test's recording double, borrowed); setting none restores the client's.
+    static MatchOutlet* MATCH_OUTLET();
+    static void MATCH_OUTLET(MatchOutlet* value);
+    static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
+    static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
+    // The maker of the background job workers by kind (the screens' own unless a test sets one).
+    static CoWorkerMaker* COWORKER_MAKER();
+    static void COWORKER_MAKER(CoWorkerMaker* value);
 
     // Every slot empty, as at process start (tests).
     static void ResetForTest();

@@ -2,12 +2,8 @@
 
 #include "engine/log/Console.h"
 #include "engine/text/Utf.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
-#include "net/NetworkClient.h"
-#include "net/PacketWriter.h"
-#include "net/TAccountManager.h"
-#include "tables/NMStringTBL.h"
-#include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 
@@ -15,8 +11,7 @@ bool WatchException::Record(WATCH_EXCEPTION eWEType) {
     if (m_eException != WATCH_EXCEPTION::eWE_NONE) return false;
     m_eException = eWEType;
     if (eWEType == WATCH_EXCEPTION::eWE_NONE) return false;
-    if (TPUIManager* ui = TINFO::UI_MANAGER())
-        ui->POPUP()->ShowPopup(NMStringTBL::GetString(kQuitMessageID), POPUP_CASE::ePC_APPLICATION_QUIT);
+    if (WatchExceptionOutlet* outlet = TINFO::EXCEPTION_OUTLET()) outlet->ShowQuitPopup(kQuitMessageID);
     return true;
 }
 
@@ -54,9 +49,9 @@ void WatchException::SetException(WATCH_EXCEPTION eWEType, std::exception_ptr ex
 std::string WatchException::AccountSource() {
     uint32_t userIndex = 0;
     uint32_t teamKey = 0;
-    if (const TAccountManager* account = TINFO::ACCOUNT()) {
-        userIndex = account->ACCOUNT_INFO().m_UserIndex;
-        teamKey = account->ACCOUNT_INFO().m_TeamDBKey;
+    if (const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO()) {
+        userIndex = account->m_UserIndex;
+        teamKey = account->m_TeamDBKey;
     }
     return std::to_string(userIndex) + " ( " + std::to_string(teamKey) + " ) ";
 }
@@ -71,8 +66,8 @@ void WatchException::SetClientLogError_For_Debug(const std::string& StackTrace_1
 }
 
 void WatchException::SetClientLogError_For_Debug(const std::string& StackTrace_1022) {
-    const TAccountManager* account = TINFO::ACCOUNT();
-    m_strException_254 = std::to_string(account ? account->ACCOUNT_INFO().m_AccountType : 0);
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    m_strException_254 = std::to_string(account ? account->m_AccountType : 0);
     m_strCallStack_1022 = StackTrace_1022;
     m_strSource_126 = AccountSource();
     Console::LogWarning("CallStack = " + m_strCallStack_1022);
@@ -80,19 +75,11 @@ void WatchException::SetClientLogError_For_Debug(const std::string& StackTrace_1
 }
 
 void WatchException::SendPacket() {
-    NetworkClient* client = TINFO::NET_CLIENT();
-    if (client == nullptr || !client->CheckConnect()) return;
-    PacketWriter* writer = NetworkClient::WRITER();
-    writer->PacketPrepare(PACKET_TYPE::N_CLIENT_EXCEPTION_LOG, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    const std::pair<const std::string*, size_t> texts[] = {{&m_strException_254, kMessageUnits},
-                                                           {&m_strCallStack_1022, kCallStackUnits},
-                                                           {&m_strSource_126, kSourceUnits}};
-    for (const auto& [text, limit] : texts) {
-        std::string cut = Utf16Truncate(*text, limit);
-        writer->Write(static_cast<int32_t>(Utf16Length(cut)));
-        writer->WriteUnicode(cut);
+    if (WatchExceptionOutlet* outlet = TINFO::EXCEPTION_OUTLET()) {
+        outlet->SendReport(Utf16Truncate(m_strException_254, kMessageUnits),
+                           Utf16Truncate(m_strCallStack_1022, kCallStackUnits),
+                           Utf16Truncate(m_strSource_126, kSourceUnits));
     }
-    writer->PacketEnd();
 }
 
 }  // namespace ballpark

@@ -7,6 +7,8 @@
 //   int32 units, string stack     (cut to 1022)
 //   int32 units, string source    (cut to 126)
 // each string a uint16 byte count and UTF-16LE text. The report is lost when the connection is down.
+// The popup and the report go through the outlet the registry hands out (TINFO::EXCEPTION_OUTLET):
+// the UI and the network client are layers above the watcher.
 //
 // The watcher catches nothing itself: a failure while it shows the popup or sends goes to its caller.
 #include <exception>
@@ -30,6 +32,19 @@ public:
     // The name of the method that raised it; empty when unknown.
     virtual std::string Source() const = 0;
     virtual std::string StackTrace() const = 0;
+};
+
+// What the watcher asks of the layers above it: the quit popup on screen and the report to the game
+// server.
+class WatchExceptionOutlet {
+public:
+    virtual ~WatchExceptionOutlet() = default;
+    // Shows the common popup, case ePC_APPLICATION_QUIT, with the string-table text of that id; nothing
+    // when there is no UI.
+    virtual void ShowQuitPopup(unsigned stringID) = 0;
+    // Sends a client exception report of the three texts, already cut to their limits, when the
+    // network client is connected; false when nothing was sent.
+    virtual bool SendReport(const std::string& message, const std::string& callStack, const std::string& source) = 0;
 };
 
 class WatchException {

@@ -1,6 +1,6 @@
 #pragma once
 // Rewarded-advert state, reached as R27_GLOBAL::ADS_MANAGER().
-// (Least form: the advert work fills this class in place.)
+// It holds the cool-down and view counters that Initialize resets; it shows no adverts.
 #include <cstdint>
 
 #include "engine/time/Time.h"

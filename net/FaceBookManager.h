@@ -1,6 +1,6 @@
 #pragma once
 // The social-network adapter, reached as R27_GLOBAL::FB_MANAGER().
-// (Least form: the social-network work fills this class in place.)
+// It holds the profile cache that Initailize empties; it signs in to nothing.
 #include <map>
 #include <string>
 

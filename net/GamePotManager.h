@@ -1,6 +1,6 @@
 #pragma once
 // The publisher SDK adapter: a scene component referenced by the resource facade, TINFO::GamePot().
-// (Least form: the publisher SDK work fills this class in place.)
+// It reaches no SDK; Clear counts its calls.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

@@ -1,24 +1,347 @@
 #include "net/NetworkClient.h"
 
+#include "engine/log/Console.h"
+#include "engine/text/Format.h"
+#include "engine/time/Time.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "foundation/WatchException.h"
+#include "net/CryptoGraph.h"
+#include "net/NetworkHost.h"
+#include "net/NetworkUI.h"
+#include "net/PacketReader.h"
+#include "net/PacketWriter.h"
+#include "net/TAccountManager.h"
+#include "net/TPClientNetwork.h"
+#include "tables/NMStringTBL.h"
 #include "tables/SISystemStringTBL.h"
-#include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 
-PacketWriter* NetworkClient::WRITER() {
-    static PacketWriter writer;
-    return &writer;
+float NetworkClient::m_fHeartBeat = 0.0f;
+float NetworkClient::m_fNow = 0.0f;
+
+namespace {
+
+// The process's connection layer. The flag tells a client destroyed after the layer (at process
+// exit) not to reach for it.
+struct LayerHolder {
+    std::unique_ptr<TPClientNetwork> layer;
+    ~LayerHolder() {
+        layer.reset();
+        gone = true;
+    }
+    static inline bool gone = false;
+};
+
+std::unique_ptr<TPClientNetwork>& Layer() {
+    static LayerHolder holder;
+    return holder.layer;
 }
 
-bool NetworkClient::CheckConnect() {
-    if (IsConnected()) return true;
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) {
-        SISystemStringTBL* strings = TINFO::si_string();
-        std::string text = strings ? strings->GetString(1101408) : std::string("1101408");
-        ui->POPUP()->ShowPopup(text + " No." + std::to_string(1), POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED);
+}  // namespace
+
+// ---------------------------------------------------------------- start-up and the frame
+
+TPClientNetwork* NetworkClient::CLIENT() {
+    std::unique_ptr<TPClientNetwork>& layer = Layer();
+    if (!layer) {
+        layer = std::make_unique<TPClientNetwork>();
+        layer->SOCKET_BUFFER_SIZE(8192);
+        layer->RECV_BUFFER_SIZE(32768);
+        layer->SEND_BUFFER_SIZE(8192);
+        layer->InitializeClient();
+        layer->WRITER()->Initialize(layer.get(), layer->SEND_BUFFER_SIZE(), layer->AESCIPHER());
     }
+    return layer.get();
+}
+
+PacketWriter* NetworkClient::WRITER() { return CLIENT()->WRITER(); }
+PacketReader* NetworkClient::READER() { return CLIENT()->READER(); }
+
+void NetworkClient::Awake() {
+    TPClientNetwork* layer = CLIENT();
+    if (layer->PACKET_INTERFACE() == nullptr) layer->PACKET_INTERFACE(this);
+    m_fNow = Time::realtimeSinceStartup();
+    m_fHeartBeat = m_fNow + kHeartBeatInterval;
+}
+
+void NetworkClient::OnDestroy() {
+    TPClientNetwork* layer = CLIENT();
+    if (layer->PACKET_INTERFACE() == this) layer->PACKET_INTERFACE(nullptr);
+    layer->ForceDisconnect();
+}
+
+NetworkClient::~NetworkClient() {
+    // A client freed without OnDestroy (a wiped scene) must not stay the layer's receiver.
+    if (LayerHolder::gone || !Layer()) return;
+    if (Layer()->PACKET_INTERFACE() == this) {
+        Layer()->PACKET_INTERFACE(nullptr);
+        Layer()->ForceDisconnect();
+    }
+}
+
+void NetworkClient::OnApplicationQuit() { CLIENT()->OnApplicationQuit(); }
+
+void NetworkClient::Update() {
+    m_fNow = Time::realtimeSinceStartup();
+    WatchException* watcher = R27_GLOBAL::WATCH_EXCEPTION();
+    if (watcher == nullptr || !watcher->CheckHasException()) {
+        try {
+            CLIENT()->UpdateClient();
+        } catch (...) {
+            if (watcher) {
+                watcher->SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, std::current_exception());
+            } else {
+                try {
+                    throw;
+                } catch (const std::exception& e) {
+                    Console::LogError(std::string("NetworkClient: ") + e.what());
+                } catch (...) {
+                    Console::LogError("NetworkClient: an unknown error left the drain");
+                }
+            }
+        }
+    }
+    if (IsConnected() && m_fHeartBeat < m_fNow && LoggedIn()) SendPing();
+}
+
+// ---------------------------------------------------------------- connection control
+
+void NetworkClient::SetSocketConnector(std::unique_ptr<SocketConnector> connector) {
+    CLIENT()->CLIENT()->SetConnector(std::move(connector));
+}
+
+void NetworkClient::Connect(bool bReConnect) { ConnectByCheck(bReConnect); }
+
+bool NetworkClient::ConnectByCheck(bool bReConnect) { return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect); }
+
+void NetworkClient::Connect(const std::string& hostName, int32_t port, bool bReConnect) {
+    CLIENT()->Connect(hostName, port, bReConnect);
+}
+
+void NetworkClient::ForceDisConnect() { CLIENT()->ForceDisconnect(); }
+void NetworkClient::DisConnect() { CLIENT()->Disconnect(); }
+void NetworkClient::KillThread() { CLIENT()->KillThread(); }
+bool NetworkClient::IsConnected() const { return CLIENT()->IsConnected(); }
+bool NetworkClient::CheckConnectedFocus() { return CLIENT()->CheckConnectedFocus(); }
+void NetworkClient::SetConIndex(uint32_t uiConIndex) { CLIENT()->SetConIndex(uiConIndex); }
+void NetworkClient::ReSetSendPingTime() { m_fHeartBeat = m_fNow + kHeartBeatInterval; }
+
+bool NetworkClient::CheckConnect() {
+    if (CLIENT()->CheckConnected()) return true;
+    if (m_UI) {
+        m_UI->DisconnectForTutorial();
+        m_UI->HideWaitConnect();
+    }
+    ShowPopup(WithCode(SystemString(1101408), 1), POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED);
     return false;
+}
+
+// ---------------------------------------------------------------- connection events
+
+void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams&) {
+    try {
+        if (eventType == ORTCPEventType::Connected) {
+            if (IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) m_UI->ClosePopupCase();
+            _REQ_NET_CONNECT();
+            return;
+        }
+        if (eventType != ORTCPEventType::Disconnected) return;
+        KillThread();
+        ClearMatchCheck();
+        switch (m_eServerType) {
+            case ESERVER_TYPE::eST_MAIN_SERVER:
+                if (!IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) CLIENT()->CreateConnectTimer();
+                break;
+            case ESERVER_TYPE::eST_BATTLE_CHANNEL:
+            case ESERVER_TYPE::eST_GAME_CHANNEL: {
+                const bool battle = m_eServerType == ESERVER_TYPE::eST_BATTLE_CHANNEL;
+                if (battle) ClearMatchCheck();
+                if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) CLIENT()->CreateConnectTimer();
+                if (m_UI && !m_UI->IsWaitConnectActive()) {
+                    ShowWaitOverlay(battle ? kOverlayBattleLost : kOverlayGameLost);
+                    PushUIEvent(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED);
+                }
+                break;
+            }
+            default:  // the three hops
+                if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) CLIENT()->CreateConnectTimer();
+                break;
+        }
+    } catch (const std::exception& e) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("익셉션이 발생하였습니다.!! 익셉션 = ") + e.what());
+    }
+}
+
+bool NetworkClient::_REQ_NET_CONNECT() {
+    ClearMatchCheck();
+    TPClientNetwork* layer = CLIENT();
+    PacketWriter* w = layer->WRITER();
+    w->PacketPrepare(PACKET_TYPE::NET_CONNECT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(Guid::Parse(PacketWriter::strUUID()));
+    w->Write(static_cast<uint8_t>(0));
+    w->Write(layer->AESCIPHER()->GetKey());
+    return w->PacketEnd();
+}
+
+void NetworkClient::ANS_NET_CONNECT_RESULT() {
+    PacketReader* r = READER();
+    const uint32_t index = r->ReadUInt32();
+    const bool result = r->ReadBoolean();
+    if (!result) {
+        ForceDisConnect();
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " NET_CONNECT_RESULT FAILED!! CODE = False");
+        return;
+    }
+    switch (m_eServerType) {
+        case ESERVER_TYPE::eST_MAIN_SERVER:
+            REQ_VERSION();
+            if (m_Host) m_Host->ReStartStart();
+            break;
+        case ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL:
+            SetConIndex(index);
+            if (!m_bAuthComplete) {
+                OnGamePotLogin();
+            } else {
+                m_eServerType = ESERVER_TYPE::eST_GAME_CHANNEL;
+                if (LoadAccount())
+                    GameServerAccountLogin();
+                else
+                    PushUIEvent(UI_EVENT::eUE_ADVENCE_SETTING_OPEN);
+            }
+            break;
+        case ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL:
+            SetConIndex(index);
+            m_eServerType = ESERVER_TYPE::eST_BATTLE_CHANNEL;
+            REQ_BSERVER_LOGIN();
+            break;
+        case ESERVER_TYPE::eST_BATTLE_2_GAME_CHANNEL:
+            SetConIndex(index);
+            m_eServerType = ESERVER_TYPE::eST_GAME_CHANNEL;
+            GameServerAccountLogin();
+            break;
+        case ESERVER_TYPE::eST_GAME_CHANNEL:
+        case ESERVER_TYPE::eST_BATTLE_CHANNEL:
+            _REQ_GAMEACCOUNT_RECONNECT();
+            SetConIndex(index);
+            break;
+    }
+}
+
+bool NetworkClient::REQ_VERSION() {
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_VERSION, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_AESCIPHER);
+    w->Write(static_cast<uint8_t>(0));  // 1 on an iOS device; this client is never one
+    w->WriteUnicode(ClientVersion());
+    return w->PacketEnd();
+}
+
+void NetworkClient::ANS_VERSION() {
+    const uint8_t result = READER()->ReadByte();
+    if (result == 0) {
+        if (m_UI) m_UI->StartTitlePatch();
+    } else if (result == 1) {
+        ShowPopup(LocalString(1100128), POPUP_CASE::ePC_NOT_VERSION_MATCH);
+    } else {
+        std::string text;
+        if (!TryFormat(text, SystemString(20022), static_cast<int32_t>(result))) text = SystemString(20022);
+        ShowPopup(text, POPUP_CASE::ePC_NETWORK_ERROR);
+    }
+}
+
+bool NetworkClient::REQ_BSERVER_MATCH_ERROR(uint8_t errorType) {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_BSERVER_MATCH_ERROR, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(errorType);
+    return w->PacketEnd();
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
+                                    uint8_t btSequence) {
+    switch (static_cast<PACKET_TYPE>(usPacketType)) {
+        case PACKET_TYPE::NET_CONNECT_RESULT: ANS_NET_CONNECT_RESULT(); return;
+        case PACKET_TYPE::A_VERSION: ANS_VERSION(); return;
+        case PACKET_TYPE::A_CLIENT_RECONNECT: ANS_CLIENT_RECONNECT(); return;
+        case PACKET_TYPE::A_BSERVER_CLIENT_PING: ANS_BSERVER_CLIENT_PING(); return;
+        case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
+        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: DropUnbuiltAnswer("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
+        case PACKET_TYPE::A_FRIEND_DELETE: DropUnbuiltAnswer("ANS_FRIEND_DELETE"); return;
+        case PACKET_TYPE::A_FRIEND_SELECT_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_LIST"); return;
+        case PACKET_TYPE::A_FRIEND_REQUEST_FOR_MESSAGE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_FOR_MESSAGE"); return;
+        case PACKET_TYPE::A_FRIEND_REQUEST_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_RESPONSE"); return;
+        case PACKET_TYPE::R_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("REQ_FRIEND_BATTLE_REQUEST_BY_SERVER"); return;
+        case PACKET_TYPE::A_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_REQUEST"); return;
+        case PACKET_TYPE::A_FRIEND_BATTLE_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_RESPONSE"); return;
+        case PACKET_TYPE::A_FRIEND_NEW_STATUS: DropUnbuiltAnswer("ANS_FRIEND_NEW_STATUS"); return;
+        case PACKET_TYPE::N_FRIEND_DELETE: DropUnbuiltAnswer("NOTIFY_FRIEND_DELETE"); return;
+        case PACKET_TYPE::N_FRIEND_INFO: DropUnbuiltAnswer("NOTIFY_FRIEND_INFO"); return;
+        case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: DropUnbuiltAnswer("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
+        case PACKET_TYPE::N_FRIEND_MESSAGE: DropUnbuiltAnswer("NOTIFY_FRIEND_MESSAGE"); return;
+        case PACKET_TYPE::A_TOKEN_AUTH: DropUnbuiltAnswer("ANS_TOKEN_AUTH"); return;
+        case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
+        case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
+        default:
+            if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
+            return;
+    }
+}
+
+// ---------------------------------------------------------------- helpers
+
+std::string NetworkClient::SystemString(uint32_t id) {
+    try {
+        if (SISystemStringTBL* strings = TINFO::si_string()) return strings->GetString(id);
+    } catch (const std::exception&) {
+        // The built-in system strings are missing: the id stands in for the text.
+    }
+    return std::to_string(id);
+}
+
+std::string NetworkClient::LocalString(uint32_t id) { return NMStringTBL::GetString(id); }
+
+std::string NetworkClient::WithCode(const std::string& text, int32_t code) {
+    std::string out;
+    return TryFormat(out, "{0} No.{1}", text, code) ? out : text;
+}
+
+void NetworkClient::ShowPopup(const std::string& text, POPUP_CASE ePopupCase) {
+    if (m_UI) m_UI->ShowPopup(text, ePopupCase);
+}
+
+bool NetworkClient::IsPopupCase(POPUP_CASE ePopupCase) const { return m_UI && m_UI->IsPopupCase(ePopupCase); }
+
+bool NetworkClient::IsCurrentUI(TPUI_GROUP eGroup) const { return m_UI && m_UI->IsCurrentUI(eGroup); }
+
+void NetworkClient::PushUIEvent(UI_EVENT eEvent, uint32_t param) {
+    if (m_UI) m_UI->PushUIEvent(eEvent, param);
+}
+
+void NetworkClient::ShowWaitOverlay(int32_t code) {
+    if (!m_UI || m_UI->IsWaitConnectActive()) return;
+    std::string text;
+    if (!TryFormat(text, SystemString(20018), code)) text = SystemString(20018);
+    m_UI->ShowWaitConnect(text);
+}
+
+void NetworkClient::ClearMatchCheck() {
+    if (m_Host) m_Host->MatchCheckClear();
+}
+
+std::string NetworkClient::ClientVersion() const { return m_Host ? m_Host->ClientVersion() : "0.0.0"; }
+
+bool NetworkClient::LoggedIn() {
+    TAccountManager* account = TINFO::ACCOUNT();
+    return account && account->ACCOUNT_INFO().m_bLogin;
+}
+
+uint32_t NetworkClient::UserIndex() {
+    TAccountManager* account = TINFO::ACCOUNT();
+    return account ? account->ACCOUNT_INFO().m_UserIndex : 0;
 }
 
 }  // namespace ballpark

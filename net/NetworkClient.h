@@ -1,43 +1,237 @@
 #pragma once
-// The game's server client: a scene component on "GameManager/NetworkManager" that owns the one packet
-// writer, reached as TINFO::NET_CLIENT().
-// (Least form: the connection flag, the writer and the connection guard; the connection work adds
-// the transport, the drain, the heartbeat and the dispatch.)
+// The game's server client: a scene component on "GameManager/NetworkManager" that lives for the
+// whole process, reached as TINFO::NET_CLIENT(). It owns (process-wide, made the first time a client
+// wakes) the connection layer with its packet writer and reader, drains it once per frame, keeps the
+// heartbeat, and knows which server the client is on: the main server, a game channel or a battle
+// server, and the hops between them. It is the first receiver of every packet: it handles the
+// connection-level packets itself (connect result, version, reconnection, pings, logout) and a fixed
+// set of lobby packets, and passes every other packet unchanged to its dispatch interface (the scene
+// host). It turns lost connections, long pauses and failed hops into the wait overlay, popups and
+// reconnection attempts.
+//
+// What it needs of the application around it goes through two interfaces it owns: NetworkHost (the
+// scene host: pause, version, match watchdog, match, sound, real-time manager) and NetworkUI (the UI
+// manager: popup, overlay, UI events, screens).
+//
+// Connect-level packets (little-endian; strings are a uint16 byte count and UTF-16LE; "IPv4" is a
+// uint32 whose lowest byte is the first octet); sent unencrypted unless said:
+//   NET_CONNECT 1            16 bytes client identity GUID (setting); uint8 0; 16 bytes the cipher key
+//   NET_CONNECT_RESULT 2     uint32 connection index; bool result
+//   R_CHANNEL_INFO 101       uint32 0; uint16 0
+//   A_CHANNEL_INFO 102       uint8 result; IPv4; uint16 port; uint16 (unused); string message (result 1)
+//   R_VERSION 103 (AES)      uint8 1 on iOS, else 0; string client version
+//   A_VERSION 104            uint8 result
+//   R_CLIENT_RECONNECT 150   uint32 the lost connection's index; uint32 the account's user index
+//   A_CLIENT_RECONNECT 151   uint8 result; uint8 battle status
+//   R_CLIENT_PING 152        empty
+//   R_BSERVER_CLIENT_PING 154  uint32 match uid; float32 real time since start
+//   A_BSERVER_CLIENT_PING 155  uint8; float32 (read, not used)
+//   E_USER_LOGOUT 199        nothing read
+//   R_BSERVER_SAMPLE 800     eleven uint8: 10, 0..9       A_BSERVER_SAMPLE 801: uint8 n; n bytes
+//   R_BATTLE_SERVER_INFO 4016  uint32 game type; uint16 0     A_BATTLE_SERVER_INFO 4017: uint8; IPv4; uint16
+//   R_GSERVER_CHANNEL_INFO 5152  uint32 0; uint16 0          A_GSERVER_CHANNEL_INFO 5153: uint8; IPv4; uint16
+//
+// The cipher key travels in the clear inside NET_CONNECT because that is what the servers read; it
+// is never logged. Main thread only.
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
-#include "net/PacketWriter.h"
+#include "foundation/NotBuilt.h"
+#include "net/PacketInterface.h"
+#include "net/TPUI_GROUP.h"
+#include "net/UI_EVENT.h"
 
 namespace ballpark {
+
+class ConnectInfoData;
+class CConfig;
+class NetworkHost;
+class NetworkUI;
+class PacketReader;
+class PacketWriter;
+class TPClientNetwork;
+class SocketConnector;
+enum class POPUP_CASE : int32_t;
 
 #define ENUM_TYPE enumConnectServerType
 #define ENUM_BASE int32_t
 #define ENUM_DEF "net/enumConnectServerType.def"
 #include "engine/enum/EnumDefine.inc"
 
-class NetworkClient : public Cloneable<NetworkClient> {
+class NetworkClient : public Cloneable<NetworkClient>, public PacketInterface {
 public:
+#define ENUM_TYPE ESERVER_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "net/ESERVER_TYPE.def"
+#define ENUM_NESTED 1
+#include "engine/enum/EnumDefine.inc"
+
+    // Seconds between heartbeats: anywhere but a battle server, and on a battle server.
+    static constexpr float kHeartBeatInterval = 5.0f;
+    static constexpr float kBattleHeartBeatInterval = 0.5f;
+    // The wait-overlay codes of the lost-connection and focus handling.
+    static constexpr int32_t kOverlayBattleLost = 5;
+    static constexpr int32_t kOverlayGameLost = 6;
+    // The title's play event that re-enables its start control during a hop.
+    static constexpr int32_t kPlayEventChannelHop = 144;
+
     NetworkClient() = default;
+    NetworkClient(const NetworkClient&) = default;
+    ~NetworkClient() override;
 
-    // The single packet writer of the connection.
+    // The first client of the process makes the connection layer (reads of 8192 bytes, receive
+    // streams of 32768, a send buffer of 8192) and becomes its packet interface; every client arms
+    // the heartbeat 5 s from now.
+    void Awake() override;
+    // The per-frame step: the time of the frame; the drain, unless the exception watcher holds an
+    // exception (an error out of the drain goes to the watcher); the heartbeat when it is due.
+    void Update() override;
+    // Force-closes the connection.
+    void OnDestroy() override;
+    // At application quit.
+    void OnApplicationQuit();
+
+    // The connection layer, writer and reader of the process (made on first use).
+    static TPClientNetwork* CLIENT();
     static PacketWriter* WRITER();
+    static PacketReader* READER();
 
-    // True when the transport is connected.
-    bool IsConnected() const { return m_bConnected; }
-    // True when connected; otherwise shows the not-connected popup and returns false.
+    // ---------------------------------------------------------------- connection control
+    void SetPacketInterface(PacketInterface* IPacket) { m_DispachInterface = IPacket; }
+    PacketInterface* DispachInterface() const { return m_DispachInterface; }
+    void SetHost(NetworkHost* host) { m_Host = host; }
+    void SetUI(NetworkUI* ui) { m_UI = ui; }
+
+    // Where the streams of later connections come from: plain TCP until another connector (a TLS
+    // stream's) is set.
+    static void SetSocketConnector(std::unique_ptr<SocketConnector> connector);
+
+    // A connect attempt to m_ServerIP:m_ServerPort; the second answers whether it could start.
+    void Connect(bool bReConnect);
+    bool ConnectByCheck(bool bReConnect);
+    void Connect(const std::string& hostName, int32_t port, bool bReConnect);
+    void ForceDisConnect();
+    void DisConnect();
+    void KillThread();
+    // The transport's state is stConnected.
+    bool IsConnected() const;
+    // The socket-level check.
+    bool CheckConnectedFocus();
+    // True while connected or while a connection is being made or replaced; else shows the
+    // not-connected popup and answers false.
     bool CheckConnect();
-    void DisConnect() { m_bConnected = false; }
+    void SetConIndex(uint32_t uiConIndex);
+    // The heartbeat is next due 5 s from this frame.
+    void ReSetSendPingTime();
+    void SendPing();
+    // Recovery after the application regained focus, given the seconds spent out of focus.
+    void OnApplicationFocus_ConnectServer(double nPassSeconds);
 
-    // The configured server connection kind; the patch flow reads it to choose the patch storage.
+    // PacketInterface.
+    void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) override;
+    void OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
+                         uint8_t btSequence) override;
+
+    // ---------------------------------------------------------------- main-server address
+    // The built-in table of server entries for m_eConnectServerType (addresses from the settings);
+    // kind file leaves the address as it is.
+    void SetConnectIP();
+    // The main server's address: the built-in table when the client runs from its first resource
+    // folder; with kind Service and the connection information read, its branch pair when the
+    // published Android version is below this client's version number (recorded in
+    // bBrancheServer), else its service pair; any other kind but file the built-in table; file the
+    // configuration entry.
+    void SelectMainServer(bool bFirstResourceFolder, int32_t nVersionDay, ConnectInfoData* info, const CConfig* config);
+    // Resolves the name to its first address and connects to it.
+    void ConnectToDomain(const std::string& DomainName, int32_t port, bool bReConnect);
+    static std::string DomainToIP(const std::string& strDomain);
+
+    // ---------------------------------------------------------------- requests and answers
+    bool _REQ_NET_CONNECT();
+    void ANS_NET_CONNECT_RESULT();
+    bool REQ_VERSION();
+    void ANS_VERSION();
+    bool REQ_CHANNEL_INFO();
+    void ANS_CHANNEL_INFO();
+    bool REQ_BATTLE_SERVER_INFO(uint32_t nGameType);
+    void ANS_BATTLE_SERVER_INFO();
+    bool REQ_GSERVER_CHANNEL_INFO();
+    void ANS_GSERVER_CHANNEL_INFO(bool bResult);
+    bool _REQ_GAMEACCOUNT_RECONNECT();
+    void ANS_CLIENT_RECONNECT();
+    bool _REQ_CLIENT_PING();
+    bool _REQ_BSERVER_CLIENT_PING();
+    void ANS_BSERVER_CLIENT_PING();
+    void ANS_USER_LOGOUT();
+    bool REQ_BSERVER_SAMPLE();
+    void ANS_BSERVER_SAMPLE();
+    // R_BSERVER_MATCH_ERROR 5031, unencrypted, one byte: the error type (the match watchdog's time-out
+    // sends 13); sent only while connected.
+    bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType);
+
+    // Sign-in, matchmaking and real-time operations that this client reaches from the connection
+    // flow; each is built with its own feature and here throws NotBuilt (the flow cannot go on
+    // without it).
+    void OnGamePotLogin();
+    bool LoadAccount();
+    void GameServerAccountLogin();
+    void REQ_BSERVER_LOGIN();
+    void SEND_BSERVER_PLAYER_MATCH();
+    void REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
+    // The lobby packets the dispatch hands to their own readers: each is logged as not built and
+    // dropped.
+    void DropUnbuiltAnswer(const char* handler);
+
+    // ---------------------------------------------------------------- state
+    const std::string& SERVER_IP() const { return m_ServerIP; }
+    void SERVER_IP(const std::string& value) { m_ServerIP = value; }
+    int32_t SERVER_PORT() const { return m_ServerPort; }
+    void SERVER_PORT(int32_t value) { m_ServerPort = value; }
+    ESERVER_TYPE SERVER_TYPE() const { return m_eServerType; }
+    void SERVER_TYPE(ESERVER_TYPE value) { m_eServerType = value; }
+    static float HEART_BEAT() { return m_fHeartBeat; }
+    static float NOW() { return m_fNow; }
+
+    std::string m_ServerIP;
+    int32_t m_ServerPort = 0;
+    ESERVER_TYPE m_eServerType = ESERVER_TYPE::eST_MAIN_SERVER;
+    // The configured server connection kind (set with the scene); the patch flow reads it too.
     enumConnectServerType m_eConnectServerType = enumConnectServerType::Service;
-
-    // Until the transport exists, its state is set from outside.
-    void SetConnected(bool value) { m_bConnected = value; }
+    // Set once the publisher-token authentication of this run succeeded.
+    bool m_bAuthComplete = false;
 
 private:
-    bool m_bConnected = false;
+    // Texts of the string tables (their digits when a table cannot be read).
+    static std::string SystemString(uint32_t id);
+    static std::string LocalString(uint32_t id);
+    // "{0} No.{1}" with the text and the code.
+    static std::string WithCode(const std::string& text, int32_t code);
+    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase);
+    bool IsPopupCase(POPUP_CASE ePopupCase) const;
+    bool IsCurrentUI(TPUI_GROUP eGroup) const;
+    void PushUIEvent(UI_EVENT eEvent, uint32_t param = 0);
+    void ShowWaitOverlay(int32_t code);
+    void ClearMatchCheck();
+    // After a hop answer: the new address and server type, the heartbeat re-armed, and an attempt
+    // with the reconnect flag.
+    void HopTo(uint32_t ipv4, uint16_t port, ESERVER_TYPE eType);
+    static bool LoggedIn();
+    static uint32_t UserIndex();
+    static std::string IPv4Text(uint32_t ipv4);
+    std::string ClientVersion() const;
+
+    PacketInterface* m_DispachInterface = nullptr;
+    NetworkHost* m_Host = nullptr;
+    NetworkUI* m_UI = nullptr;
+
+    static float m_fHeartBeat;
+    static float m_fNow;
 };
 
 }  // namespace ballpark

@@ -1,6 +1,6 @@
 #pragma once
 // An advert SDK adapter: a scene component referenced by the resource facade, TINFO::ads().
-// (Least form: the advert work fills this class in place.)
+// It shows no adverts: the component holds nothing.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

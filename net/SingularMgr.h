@@ -1,6 +1,6 @@
 #pragma once
 // The analytics adapter, created and cleared on first read of TINFO::singular().
-// (Least form: the analytics work fills this class in place.)
+// It sends no events; Clear counts its calls.
 #include "foundation/Engine.h"
 
 namespace ballpark {

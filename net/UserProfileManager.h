@@ -1,11 +1,11 @@
 #pragma once
 // User profiles by user index, created and cleared on first read of TINFO::profile().
-// (Least form: the dictionary; the profile work fills this class in place.)
+// It holds the profiles by user index; Clear empties them and counts its calls.
 #include <cstdint>
 #include <map>
 
 #include "foundation/Engine.h"
-#include "net/UserProfileData.h"
+#include "foundation/UserProfileData.h"
 
 namespace ballpark {
 

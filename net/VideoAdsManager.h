@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video advert adapter: a scene component referenced by the resource facade,
 // TINFO::ads_video().
-// (Least form: the advert work fills this class in place.)
+// It shows no adverts: the component holds nothing.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// AUDData: one crowd member of the stands. (Least form: the references, flags and indexes its reset clears.)
+// AUDData: one crowd member of the stands: the references, flags and indexes its reset clears.
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 
 namespace ballpark {
 

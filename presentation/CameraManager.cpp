@@ -9,4 +9,8 @@ namespace ballpark {
 
 void CameraManager::Initialize() { R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>()); }
 
+void CameraManager::DeActivePostProcessVolume() {
+    if (GameObject* volume = m_PostProcessVolume.get(); volume && volume->activeSelf()) volume->SetActive(false);
+}
+
 }  // namespace ballpark

@@ -1,6 +1,6 @@
 #pragma once
 // The practice scoreboard, TINFO::EPRACTICE_SCORE().
-// (Least form: the presentation work fills this class in place.)
+// It shows nothing: the class holds nothing.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -1,7 +1,7 @@
 #pragma once
 // Hit effects and scene visual helpers: a scene component referenced by the resource facade,
 // TINFO::effect().
-// (Least form: the presentation work fills this class in place.)
+// It shows no effects: the component holds nothing.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

@@ -12,6 +12,16 @@ SICameraDataTBL* GameCameraManager::CameraTable() const {
     return tables ? tables->GetTable<SICameraDataTBL>(TBL::eTBL_SICAMERA_TBL) : nullptr;
 }
 
+void GameCameraManager::SetActive(bool bActive) {
+    GameObject* camera = m_MainCamera.get();
+    if (!camera || camera->activeSelf() == bActive) return;
+    camera->SetActive(bActive);
+    if (!bActive) {
+        m_CurrCamera = nullptr;
+        m_eCurrCameraType = E_CAMERA_TYPE::eCT_NONE;
+    }
+}
+
 void GameCameraManager::ActiveCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float /*fActionTime*/,
                                      int32_t cameraIndex) {
     if (eCAction != CAMERA_ACTION::eCA_INSTANCE) return;

@@ -1,6 +1,6 @@
 #pragma once
-// The stadium ground and dugouts, TINFO::GROUND_MANAGER().
-// (Least form: the presentation work fills this class in place.)
+// GroundManager (TINFO::GROUND_MANAGER(), made empty after patching): the stadium and its dugouts,
+// which a match loads at set-up. No stadium is built yet, so there is nothing to remove.
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -9,6 +9,10 @@ class GroundManager {
 public:
     GroundManager() = default;
     virtual ~GroundManager() = default;
+
+    // Remove the loaded stadium / dugouts: none is loaded.
+    virtual void Destory() {}
+    virtual void DestoryDugout() {}
 };
 
 }  // namespace ballpark

@@ -1,6 +1,6 @@
 #pragma once
 // The players' look-at targets, reached as R27_GLOBAL::IKLOOK().
-// (Least form: the 19 empty look-at slots; the presentation work fills this class in place.)
+// It holds the 19 look-at slots, which nothing fills.
 #include <array>
 
 #include "engine/scene/GameObject.h"

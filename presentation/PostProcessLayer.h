@@ -1,6 +1,6 @@
 #pragma once
 // The post-processing layer of a camera.
-// (Least form: an enabled flag; the presentation work fills this class in place.)
+// It holds the enabled flag of a component and applies no effect.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The play-by-play commentary state, reached as R27_GLOBAL::SB_COMMENTARY_MANAGER().
-// (Least form: the ten commentary values; the presentation work fills this class in place.)
+// It holds the ten commentary values; it speaks no commentary.
 #include <cstdint>
 #include <vector>
 

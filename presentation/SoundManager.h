@@ -1,23 +1,19 @@
 #pragma once
 // SoundManager: the client's single sound service, reached through Instance: one playback channel
 // per SOUND_TYPE, played by clip id.
-// (Least form: the instance and the record of the clips asked for; the presentation work adds the
-// channels, fades, options and cheer songs in place.)
+// It plays nothing, as there is no audio output: it keeps the clips asked for, oldest first, and has
+// no channels, fades, options or cheer songs.
 #include <cstdint>
 #include <vector>
 
-#include "engine/enum/Enum.h"
 #include "foundation/AudioCache.h"
 #include "foundation/Engine.h"
+#include "foundation/SOUND_TYPE.h"
+#include "foundation/SoundOutlet.h"
 
 namespace ballpark {
 
-#define ENUM_TYPE SOUND_TYPE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "presentation/SOUND_TYPE.def"
-#include "engine/enum/EnumDefine.inc"
-
-class SoundManager {
+class SoundManager : public SoundOutlet {
 public:
     struct PlayRequest {
         SOUND_TYPE eType;
@@ -31,15 +27,26 @@ public:
     static SoundManager* Instance() { return s_Instance; }
     static void Instance(SoundManager* value) { s_Instance = value; }
 
-    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) {
+    // The clip cache on the sound manager's scene object (borrowed), or none.
+    AudioCache* AUDIO_CACHE() const { return m_AudioCache; }
+    void AUDIO_CACHE(AudioCache* cache) { m_AudioCache = cache; }
+    // Loads the cache's named clips once; nothing without a cache.
+    void PreLoad() {
+        if (m_AudioCache) m_AudioCache->PreLoad();
+    }
+
+    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
         m_Played.push_back({eType, eClip, fFade, bLoop});
     }
+    // Stops every channel at once; no channel plays headless, so there is nothing to stop.
+    void StopAll() {}
     // The clips asked for, oldest first.
     const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
 
 private:
     static inline SoundManager* s_Instance = nullptr;
     std::vector<PlayRequest> m_Played;
+    AudioCache* m_AudioCache = nullptr;
 };
 
 }  // namespace ballpark

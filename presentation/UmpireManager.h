@@ -1,6 +1,6 @@
 #pragma once
 // The umpires, TINFO::UP_MANAGER().
-// (Least form: the presentation work fills this class in place.)
+// The umpires have no bodies: the crew keeps its calls.
 #include <utility>
 #include <vector>
 
@@ -15,8 +15,10 @@ public:
     UmpireManager() = default;
     virtual ~UmpireManager() = default;
 
-    // The umpire in charge of the base turns toward it and makes the call.
-    // (Least form: the calls are kept, oldest first.)
+    // Nothing to set up before the umpires are built: always true.
+    bool Initialize() { return true; }
+
+    // The call of the umpire in charge of the base, kept oldest first.
     void UmpireJudge(BASE_ROLE bRole, UMPIRE_JUDGE_TYPE eUJType) { m_Judges.emplace_back(bRole, eUJType); }
     const std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>>& JUDGES() const { return m_Judges; }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tables/PlayerTypes.h"
+#include "foundation/PlayerTypes.h"
 #include "tables/TBLFieldAs.h"
 #include "tables/TBLObject.h"
 

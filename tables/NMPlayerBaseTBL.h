@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/PlayerTypes.h"
+#include "foundation/PlayerTypes.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
+#include "foundation/CS_SKIN_TYPE.h"
 #include "tables/TBLFieldAs.h"
 #include "tables/TBLObject.h"
-#include "ui/custom/CS_SKIN_TYPE.h"
 
 namespace ballpark {
 

@@ -1,8 +1,8 @@
 #include "tables/SIBallCourseTBL.h"
 
 #include "foundation/LOG_MANAGER.h"
-#include "match/physics/THROW_COURSE.h"
 #include "tables/TBLRows.h"
+#include "tables/THROW_COURSE.h"
 
 namespace ballpark {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "match/physics/BallCourseRateData.h"
+#include "tables/BallCourseRateData.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/physics/BallMixData.h"
+#include "tables/BallMixData.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

@@ -17,8 +17,8 @@
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "presentation/CAMERA_DATA.h"
-#include "presentation/E_CAMERA_TYPE.h"
+#include "tables/CAMERA_DATA.h"
+#include "tables/E_CAMERA_TYPE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

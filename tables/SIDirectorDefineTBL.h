@@ -18,7 +18,7 @@
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/team/E_DCP_BALL_TYPE.h"
+#include "tables/E_DCP_BALL_TYPE.h"
 #include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
 

@@ -11,7 +11,7 @@
 #include "engine/collections/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/team/DEFENSE_ROLE.h"
+#include "tables/DEFENSE_ROLE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

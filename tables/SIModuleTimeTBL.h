@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "match/framework/TMATCHPLAYER_STATE.h"
 #include "tables/TBLObject.h"
+#include "tables/TMATCHPLAYER_STATE.h"
 
 namespace ballpark {
 

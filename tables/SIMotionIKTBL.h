@@ -12,7 +12,7 @@
 #include "engine/collections/OrderedMap.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/players/IKACTION_TYPE.h"
+#include "tables/IKACTION_TYPE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

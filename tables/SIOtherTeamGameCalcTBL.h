@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "match/framework/OTHER_MATCH_CALC_RATE.h"
+#include "tables/OTHER_MATCH_CALC_RATE.h"
 #include "tables/RuleTypes.h"
 #include "tables/TBLObject.h"
 

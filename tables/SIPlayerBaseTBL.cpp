@@ -7,9 +7,9 @@
 #include "engine/random/Random.h"
 #include "foundation/GameUtil.h"
 #include "foundation/SI_LANGUAGE_TYPE.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SIGlobalNameTBL.h"
 #include "tables/TBLRows.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "foundation/Engine.h"
-#include "match/realtime/QRB9_ATATCK_AI_TYPE.h"
-#include "match/team/RUNNER_EXIST_TYPE.h"
+#include "tables/QRB9_ATATCK_AI_TYPE.h"
+#include "tables/RUNNER_EXIST_TYPE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "foundation/Engine.h"
-#include "match/realtime/QRB9_ATATCK_AI_TYPE.h"
+#include "tables/QRB9_ATATCK_AI_TYPE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

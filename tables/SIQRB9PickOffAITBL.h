@@ -11,7 +11,7 @@
 
 #include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
-#include "match/team/RUNNER_EXIST_TYPE.h"
+#include "tables/RUNNER_EXIST_TYPE.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

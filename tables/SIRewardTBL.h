@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "match/framework/SD_REWARD_INFO.h"
+#include "tables/SD_REWARD_INFO.h"
 #include "tables/TBLObject.h"
 
 namespace ballpark {

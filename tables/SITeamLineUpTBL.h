@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/PlayerTypes.h"
-#include "tables/TBLStaticContainer.h"
+#include "foundation/PlayerTypes.h"
 #include "tables/TBLFieldAs.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 

@@ -23,9 +23,6 @@ public:
     virtual void SaveDataBin(const std::string& tblName) = 0;
     // Loads the table from its binary resource; a missing resource leaves it empty.
     virtual void LoadDataBin(const std::string& tblName) = 0;
-
-    // True while the class only keeps its file's rows raw and offers none of its own lookups yet.
-    virtual bool IsLeastForm() const { return false; }
 };
 
 }  // namespace ballpark

@@ -1,6 +1,6 @@
 #pragma once
 // Button: a UI component that can be clicked; a disabled (or not interactable) button ignores clicks.
-// (Least form: the interactable flag; the UI work adds clicks from injected input and the events.)
+// It holds the interactable flag; it takes no clicks from injected input and raises no events.
 #include "engine/scene/Behaviour.h"
 
 namespace engine {

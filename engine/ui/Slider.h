@@ -1,7 +1,7 @@
 #pragma once
 // Slider: a UI component with a value kept inside [minValue, maxValue] (0 to 1 unless set), as a
 // gauge or a draggable control.
-// (Least form: range and value; the UI work adds the handle, direction, whole numbers and events.)
+// It holds the range and the value; it has no handle, direction, whole-number mode or events.
 #include "engine/scene/Behaviour.h"
 
 namespace engine {

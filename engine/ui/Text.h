@@ -2,7 +2,7 @@
 // Text: a UI component that shows a string (colour tags such as "<color=red>..</color>" kept as
 // text headless).
 // A Graphic (engine/ui/Graphic.h): laid out by its RectTransform, a pointer target.
-// (Least form: the string; the UI work adds font, size, alignment and best fit.)
+// It holds the string; it has no font, size, alignment or best fit.
 #include <string>
 
 #include "engine/ui/Graphic.h"

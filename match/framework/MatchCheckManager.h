@@ -1,32 +1,59 @@
 #pragma once
-// The watchdog of online match requests: a scene component referenced by the resource facade,
-// TINFO::match_check().
-// (Least form: the disarmed state; the match framework work adds the watch itself.)
+// MatchCheckManager: the watchdog of online match requests, a scene component the resource facade
+// refers to (TINFO::match_check()). Armed when a request is sent (Send, or Wait for an awaited event),
+// disarmed when the answer arrives (Recv) or the connection changes (Clear); armed 35 s or more, it
+// shows the opponent-communication notice, sends the match-error request (error type 13, only while
+// connected) and disarms itself, so a time-out is reported once. Arming again restarts the 35 s.
+//
+// The span is measured on the engine's real-time clock (Time::realtimeSinceStartup(): monotonic,
+// neither scaled nor stopped with the game), so time-scale changes and pauses do not stretch it and a
+// date change cannot shorten it. The component's per-frame check runs only while it is armed: arming
+// enables it, disarming disables it.
 #include <cstdint>
+#include <string>
 
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
 
+enum class PACKET_TYPE : int32_t;
+
 class MatchCheckManager : public Cloneable<MatchCheckManager> {
 public:
-    // Disarms the watch.
-    void Clear() {
-        m_eType = 0;
-        m_bCheckEnable = false;
-        ++m_nClearCount;
-    }
-    int ClearCount() const { return m_nClearCount; }
+    static constexpr int32_t kMaxWaitTime = 35;
+    static constexpr uint8_t kMatchErrorTimeOut = 13;
+    static constexpr const char* kTimeOutNotice = "대전 상대와의 교신에 문제가 발생하였습니다";
 
-    int32_t m_eType = 0;  // PACKET_TYPE of the request watched, 0 when none
-    bool m_bCheckEnable = false;
-    int32_t m_vsTeamIdex = -1;
-    int32_t m_nMaxWaitTime = 35;
-    bool m_bBattleState = false;
+    void Awake() override { Clear(); }
+    // The watch: at or beyond the limit, the notice, the error report and Clear.
+    void Update() override;
+
+    // Arms for the answer to a request of that packet type.
+    void Send(PACKET_TYPE eType);
+    // Arms without changing the remembered packet type; the label is not kept.
+    void Wait(const std::string& label);
+    // Disarms on the awaited answer; the answer's name is not kept.
+    void Recv(const std::string& label);
+    // Disarms: not armed, no start time, packet type 0, component disabled.
+    void Clear();
+
+    bool IsArmed() const { return m_bCheckEnable; }
+    int32_t PACKET() const { return m_eType; }
+    int32_t VSTeamIdex() const { return m_vsTeamIdex; }
+    void VSTeamIdex(int32_t value) { m_vsTeamIdex = value; }
+    void BattleState(bool value) { m_bBattleState = value; }
+    bool BATTLE_STATE() const { return m_bBattleState; }
 
 private:
-    int m_nClearCount = 0;
+    void Arm();
+
+    double m_sendPackTime = 0.0;  // real-time seconds when armed; meaningless while disarmed
+    int32_t m_eType = 0;          // PACKET_TYPE of the request watched, 0 when none
+    bool m_bCheckEnable = false;
+    int32_t m_vsTeamIdex = -1;
+    int32_t m_nMaxWaitTime = kMaxWaitTime;
+    bool m_bBattleState = false;
 };
 
 }  // namespace ballpark

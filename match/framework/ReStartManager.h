@@ -1,6 +1,6 @@
 #pragma once
-// Restart state of the client, created on first read of TINFO::restart_mgr().
-// (Least form: the match framework work fills this class in place.)
+// ReStartManager (TINFO::restart_mgr(), made on first use): whether the client is on its first start;
+// the version request marks the first start as over (Start). Nothing reads the flag.
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -9,6 +9,9 @@ class ReStartManager {
 public:
     ReStartManager() = default;
     virtual ~ReStartManager() = default;
+
+    void Start() { m_bFristStart = false; }
+    bool FRIST_START() const { return m_bFristStart; }
 
     bool m_bFristStart = true;
 };

@@ -1,31 +1,104 @@
 #pragma once
-// TMatch: one match: its settings and results and its play state.
-// (Least form: the match info and the play state; the match framework work fills this class in place.)
+// TMatch: one match: the state machine (TModule) with the match's settings (MATCH_INFO), both teams'
+// data for the engines (TBDGameInfo), its result record and one mode object (TMatchPlayer) chosen
+// by the match-player type, to which it forwards every state entry, step, input, play event,
+// parameter and packet. The match owns all four; Destroy releases them.
+//
+// Calling order to start a match: TMatchManager::AddMatch (Initialize), PrepareModule with the scene
+// host, optionally SendParameter calls that set settings, then BuildPlayer, which queues the mode's
+// first state; the next Update enters it. Before BuildPlayer (and for a match-player type that has
+// no mode class) every forwarding operation does nothing and every query answers its empty value.
+#include <any>
+#include <cstdint>
 #include <memory>
 
+#include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
-#include "match/team/TBAEPlayInfo.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/TPMATCHPLAYER_TYPE.h"
+#include "match/framework/IParameterHandler.h"
+#include "match/framework/SD_MATCH_RESULT_INFO.h"
+#include "match/framework/TModule.h"
 
 namespace ballpark {
 
-class TMatch {
-public:
-    // Both team entries made; the play state reads this match's info.
-    TMatch() {
-        m_MatchInfo.Initialize();
-        m_PlayInfo->SetMatchInfo(&m_MatchInfo);
-    }
-    virtual ~TMatch() = default;
+class MATCH_PARAM;
+class TBAEPlayInfo;
+class TBAPlayer;
+class TBARecoder;
+class TBDGameInfo;
+class TMatchPlayer;
+class UmpireManager;
 
-    MATCH_INFO* MINFO() { return &m_MatchInfo; }
-    const MATCH_INFO* MINFO() const { return &m_MatchInfo; }
-    // The play state of the match, never none.
-    TBAEPlayInfo* TPLAY_INFO() const { return m_PlayInfo.get(); }
+class TMatch : public TModule, public IParameterHandler {
+public:
+    TMatch();
+    ~TMatch() override;
+
+    // Settings from a lobby's request: a new MATCH_INFO with both team entries filled from the
+    // request's away and home fields (pitcher rotation 1, defence level 0), match count 0; the result
+    // record cleared.
+    void Initialize(const MATCH_PARAM& matchParam);
+    // Takes ready settings as the match's own; each side whose game index is the signed-in account's
+    // team key is user-controlled (eCT_USER), the other eCT_DATA. The result record cleared.
+    void Initialize(std::unique_ptr<MATCH_INFO> matchInfo);
+
+    // Rebuilds both teams' data, switches the in-game light and the game cameras on, and makes the
+    // mode object of the match-player type, which queues its first state with the timer restarted.
+    // A type without a mode class leaves the match without one and logs it in red; in an online
+    // match it also arms the match watchdog. Throws std::logic_error before Initialize.
+    void BuildPlayer();
+    // The mode's first state for a match-player type; eTPS_NONE for a type without a mode class.
+    static TMATCHPLAYER_STATE FirstState(TPMATCHPLAYER_TYPE eType);
+
+    MATCH_INFO* MINFO() const { return m_MatchInfo.get(); }
+    TBDGameInfo* GINFO() const { return m_GameInfo.get(); }
+    SD_MATCH_RESULT_INFO* MATCH_RESULT() const { return m_MatchResult.get(); }
+    // Through the mode object; none without one.
+    TBAEPlayInfo* TPLAY_INFO() const;
+    UmpireManager* UP_MANAGER() const;
+    TBARecoder* RECORDER() const;
+    TBAPlayer* PLAYER() const;
+    TMatchPlayer* MATCH_PLAYER() const { return m_Player.get(); }
+    // A mode object exists and has both a play state and a status replay player.
+    bool IsPlayerVaild() const;
+
+    // Each side's pitcher rotation moves on, then both teams' data are rebuilt for the rematch.
+    void ReMatch();
+    // The mode object's result; 0 without one.
+    int32_t BuildResult();
+
+    // TModule.
+    void Destroy() override;
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnClick(int32_t iButton) override;
+    void OnValueChange(int32_t iControl, bool bOn) override;
+    void OnValueChange(int32_t iControl, int32_t iValue) override;
+    void OnValueChange(int32_t iControl, float fValue) override;
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
+    bool OnProcessPacket(PACKET_TYPE ePacketType) override;
+
+    // IParameterHandler. The game mode, match-player type, stadium load type and stadium number are
+    // kept in the settings (the first two are read back from there); every other id is the mode's.
+    void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override;
+    void SendParameter(IPARAM_TYPE eParamType, const Vector3& v3Value) override;
+    int32_t RetriveParameter(IPARAM_TYPE eParamType) override;
+    Vector3 RetriveParameterV3(IPARAM_TYPE eParamType) override;
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType) override;
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType, int32_t iKind) override;
 
 private:
-    MATCH_INFO m_MatchInfo;
-    std::unique_ptr<TBAEPlayInfo> m_PlayInfo = std::make_unique<TBAEPlayInfo>();
+    // The mode object's Destroy, then the scene around the match: the opponent's data, stadium and
+    // dugouts, crowd, score board, in-game light, game cameras and the base screen resolution.
+    void DestroyPlayer();
+    // Switches the in-game light object on or off, when the scene has one.
+    static void SetInGameLight(bool bActive);
+
+    std::unique_ptr<MATCH_INFO> m_MatchInfo;
+    std::unique_ptr<TBDGameInfo> m_GameInfo;
+    std::unique_ptr<SD_MATCH_RESULT_INFO> m_MatchResult;
+    std::unique_ptr<TMatchPlayer> m_Player;
 };
 
 }  // namespace ballpark

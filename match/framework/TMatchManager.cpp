@@ -1,13 +1,51 @@
 #include "match/framework/TMatchManager.h"
 
+#include <utility>
+
+#include "foundation/MATCH_PARAM.h"
 #include "foundation/TINFO.h"
+#include "match/framework/MatchCheckManager.h"
 
 namespace ballpark {
 
-TBAEPlayInfo* TMatchManager::CurrentPlayInfo() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->TPLAY_INFO() : nullptr;
+TMatchManager::~TMatchManager() {
+    // The stacked matches first, as the manager empties its stack when it goes.
+    m_MatchList.clear();
+    m_currMatch.reset();
+}
+
+TMatch* TMatchManager::AddMatch(const MATCH_PARAM& matchParam) {
+    auto match = std::make_unique<TMatch>();
+    match->Initialize(matchParam);
+    PushCurrMatch(std::move(match));
+    return CURR_MATCH();
+}
+
+TMatch* TMatchManager::AddMatch(std::unique_ptr<MATCH_INFO> matchInfo) {
+    auto match = std::make_unique<TMatch>();
+    match->Initialize(std::move(matchInfo));
+    PushCurrMatch(std::move(match));
+    return CURR_MATCH();
+}
+
+void TMatchManager::PushCurrMatch(std::unique_ptr<TMatch> match) {
+    if (m_currMatch) m_MatchList.push_back(std::move(m_currMatch));
+    m_currMatch = std::move(match);
+}
+
+void TMatchManager::PopCurrMatch() {
+    if (m_MatchList.empty()) return;
+    m_currMatch = std::move(m_MatchList.back());
+    m_MatchList.pop_back();
+}
+
+void TMatchManager::DestoryCurrMatch() {
+    if (m_currMatch) {
+        m_currMatch->Destroy();
+        m_currMatch.reset();
+    }
+    PopCurrMatch();
+    if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->BattleState(false);
 }
 
 }  // namespace ballpark

@@ -1,35 +1,53 @@
 #pragma once
-// The current match and a stack of earlier ones, reached as TINFO::TMATCH_MANAGER().
-// (Least form: the match framework work fills this class in place.)
+// TMatchManager (TINFO::TMATCH_MANAGER(), made after patching): the current match and a stack of
+// earlier ones. It owns its matches; a match leaves it only through DestoryCurrMatch, and a match
+// pushed down by a newer one comes back, with its own queue, state and timer, when the newer one is
+// destroyed.
 #include <memory>
+#include <vector>
 
 #include "foundation/Engine.h"
 #include "match/framework/TMatch.h"
 
 namespace ballpark {
 
+class MATCH_PARAM;
 class UmpireManager;
 
 class TMatchManager {
 public:
     TMatchManager() = default;
-    virtual ~TMatchManager() = default;
+    virtual ~TMatchManager();
+    TMatchManager(const TMatchManager&) = delete;
+    TMatchManager& operator=(const TMatchManager&) = delete;
+
     void Initialize() {}
 
-    // The running match, or none outside a match.
-    TMatch* CURR_MATCH() const { return m_CurrMatch.get(); }
-    void CURR_MATCH(std::unique_ptr<TMatch> match) { m_CurrMatch = std::move(match); }
+    // A new match initialised from the request (or with the ready settings), made current.
+    TMatch* AddMatch(const MATCH_PARAM& matchParam);
+    TMatch* AddMatch(std::unique_ptr<MATCH_INFO> matchInfo);
+    // The current match (if any) goes on the stack; the given one becomes current.
+    void PushCurrMatch(std::unique_ptr<TMatch> match);
+    // The stack's top becomes current, replacing the current match (which is then destroyed with the
+    // slot, not Destroy-ed); nothing when the stack is empty.
+    void PopCurrMatch();
+    // Destroys the current match (Destroy), brings back the stacked one (if any) and clears the
+    // watchdog's battle flag.
+    void DestoryCurrMatch();
 
-    // The play state of the running match, or none outside a match or before the manager exists.
-    static TBAEPlayInfo* CurrentPlayInfo();
-
-    // The umpires of the running match (not owned: the match mode makes them), or none.
-    UmpireManager* UP_MANAGER() const { return m_UPManager; }
-    void UP_MANAGER(UmpireManager* value) { m_UPManager = value; }
+    TMatch* CURR_MATCH() const { return m_currMatch.get(); }
+    // The current match's umpires; none without a current match or its mode object.
+    UmpireManager* UP_MANAGER() const { return m_currMatch ? m_currMatch->UP_MANAGER() : nullptr; }
+    // A current match whose mode object has a play state and a status replay player.
+    bool IsCurrMatchValid() const { return m_currMatch && m_currMatch->IsPlayerVaild(); }
+    // A current match with its settings.
+    bool IsCurrMartchValid_For_GameEnd_Clear() const { return m_currMatch && m_currMatch->MINFO(); }
+    // The number of matches waiting under the current one.
+    size_t STACKED_COUNT() const { return m_MatchList.size(); }
 
 private:
-    std::unique_ptr<TMatch> m_CurrMatch;
-    UmpireManager* m_UPManager = nullptr;
+    std::vector<std::unique_ptr<TMatch>> m_MatchList;
+    std::unique_ptr<TMatch> m_currMatch;
 };
 
 }  // namespace ballpark

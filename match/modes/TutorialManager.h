@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial's state, reached as TINFO::TUT_MANAGER().
-// (Least form: the play mode work fills this class in place.)
+// It holds no tutorial state.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -3,12 +3,12 @@
 #include "engine/render/Shader.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BallMotionBlur.h"
+#include "match/physics/DUMMY_TYPE.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/DUMMY_TYPE.h"
-#include "presentation/SoundManager.h"
 #include "match/players/TBAEPlayer.h"
 
 namespace ballpark {
@@ -189,7 +189,7 @@ void BBBallManager::DestroyAndAttachBall(TBAEPlayer* tAPlayer, E_ATTACH_TYPE eAT
     const int type = static_cast<int>(eAType);
     if (type >= 1 && type <= 7) {
         AUDIO_CLIP clip = AUDIO_CLIP::eSC_NONE;
-        if (SoundManager* sound = SoundManager::Instance(); sound && AttachSound(eAType, clip))
+        if (SoundOutlet* sound = TINFO::SOUND(); sound && AttachSound(eAType, clip))
             sound->Play(SOUND_TYPE::eST_EFX, clip, 0.0f, false);
         TBAEObject* body = tAPlayer->POBJECT();
         if (body && ball) {

@@ -21,10 +21,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Engine.h"
+#include "foundation/PlayerTypes.h"
 #include "match/physics/MeshType.h"
 #include "match/physics/SCENE_LAYER.h"
 #include "match/physics/TARGET_POS_TYPE.h"
-#include "tables/PlayerTypes.h"
 
 namespace ballpark {
 

@@ -1,12 +1,11 @@
 #include "match/physics/BBPithcerThrowBall.h"
 
-#include "engine/math/Mathf.h"
-#include "engine/time/Time.h"
-#include "engine/render/LineRenderer.h"
 #include "data/LeagueInfoManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/time/Time.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -97,7 +96,7 @@ void BBPithcerThrowBall::SetScale() {
     Transform* t = transform();
     if (!t) return;
     // While the user's own team bats, the ball takes the size of the highest league reached.
-    const TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) {
         TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
         const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;

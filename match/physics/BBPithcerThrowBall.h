@@ -12,15 +12,15 @@
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Material.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "foundation/CustomTimer.h"
 #include "foundation/Engine.h"
+#include "foundation/PITCHER_RELEASE.h"
 #include "match/physics/BALL_UPDATE_TYPE.h"
 #include "match/physics/BBSpline.h"
 #include "match/physics/BObject.h"
-#include "match/physics/PITCHER_RELEASE.h"
 
 namespace ballpark {
 

@@ -9,10 +9,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatch.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBMath.h"
-#include "match/physics/THROW_COURSE.h"
 #include "match/players/PitchingMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/realtime/QRB9_AI.h"
@@ -22,6 +19,7 @@
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIPitcherRuleTBL.h"
 #include "tables/TBLManager.h"
+#include "tables/THROW_COURSE.h"
 
 namespace ballpark {
 
@@ -39,33 +37,6 @@ bool SkipsCornerAndMiss(CALC_THROW_METHOD method) {
 Vector2 XY(const Vector3& v) { return {v.x, v.y}; }
 
 }  // namespace
-
-// ---------------------------------------------------------------- record
-
-void TBE_TBPARAM::Write(BinaryWriter& writer) const {
-    writer.WriteInt32(BallType);
-    writer.WriteInt32(BallTypeID);
-    writer.WriteInt32(static_cast<int32_t>(ePitcherRelease));
-    writer.WriteSingle(fSPMeter);
-    writer.WriteSingle(fBQuality);
-    writer.WriteSingle(v2PitchPos.x);
-    writer.WriteSingle(v2PitchPos.y);
-}
-
-TBE_TBPARAM TBE_TBPARAM::Read(BinaryReader& reader) {
-    TBE_TBPARAM p;
-    p.BallType = reader.ReadInt32();
-    p.BallTypeID = reader.ReadInt32();
-    const int32_t release = reader.ReadInt32();
-    if (release < -1 || release > 3)
-        throw std::runtime_error("pitch record: release grade " + std::to_string(release) + " out of range");
-    p.ePitcherRelease = static_cast<PITCHER_RELEASE>(release);
-    p.fSPMeter = reader.ReadSingle();
-    p.fBQuality = reader.ReadSingle();
-    p.v2PitchPos.x = reader.ReadSingle();
-    p.v2PitchPos.y = reader.ReadSingle();
-    return p;
-}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -373,10 +344,8 @@ TBE_TBPARAM TBParameter::BuildTBParam() const {
 
 void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param) {
     const TBAEPlayer* pitcher = nullptr;
-    if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
-        if (TMatch* match = matches->CURR_MATCH())
-            if (TBAEPlayInfo* info = match->TPLAY_INFO())
-                if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
+    if (TBAEPlayInfo* info = TINFO::CurrentPlayInfo())
+        if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
     CalcThrowFromMsg(param, pitcher);
 }
 
@@ -433,7 +402,7 @@ float TBParameter::CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED 
     // No speed, no flight: the pitch would never arrive.
     if (speed <= 0.0f) throw std::runtime_error("derby pitch: no speed for this ball and band");
     float flight = 18.3f / (speed / 3600.0f);
-    const TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) flight *= 1.7f;
     return flight;
 }

@@ -2,8 +2,7 @@
 // TBParameter: the current pitch and swing of the match, reached as R27_GLOBAL::TB_PARAM(). The pitch
 // builders choose the pitch type, draw the course, place the target, compute the flight time, speed
 // and quality and build the pitch path with the points and times the rest of the match reads
-// (SPEED, ZTIME, FIN_POS, LAST_POS). TBE_TBPARAM is the pitch record the timeline and the real-time
-// exchange carry.
+// (SPEED, ZTIME, FIN_POS, LAST_POS).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,18 +12,19 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/framework/AIBuildParam.h"
+#include "foundation/PITCHER_RELEASE.h"
+#include "match/physics/AIBuildParam.h"
+#include "match/physics/AttackCommandParam.h"
+#include "match/physics/BATTER_SWING_MODE.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/BBSpline.h"
+#include "match/physics/CALC_THROW_METHOD.h"
 #include "match/physics/DB_BALL_SPEED.h"
 #include "match/physics/DB_BALL_TYPE.h"
 #include "match/physics/DB_TPOS_TYPE.h"
-#include "match/physics/PITCHER_RELEASE.h"
-#include "match/players/CALC_THROW_METHOD.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "match/team/AttackCommandParam.h"
-#include "match/team/BATTER_SWING_MODE.h"
-#include "match/team/DefenceCommandParam.h"
+#include "match/physics/DefenceCommandParam.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/physics/TBE_TBPARAM.h"
 
 namespace ballpark {
 
@@ -38,25 +38,6 @@ class PitchValue {
 public:
     int index = 0;
     int RandValue = 0;
-};
-
-// The pitch record: slot, pitch type id, release, flight time, quality and target.
-struct TBE_TBPARAM {
-    static constexpr int kByteSize = 28;
-    int32_t BallType = 0;
-    int32_t BallTypeID = -1;
-    PITCHER_RELEASE ePitcherRelease = PITCHER_RELEASE::ePR_NONE;
-    float fSPMeter = 0.0f;
-    float fBQuality = 0.0f;
-    Vector2 v2PitchPos = Vector2::zero();
-
-    // Stored form: int32 slot, int32 type id, int32 release, float32 flight time, float32 quality,
-    // float32 x, float32 y, little-endian (28 bytes).
-    void Write(BinaryWriter& writer) const;
-    // Reads the stored form; a cut record throws EndOfStream, a release outside -1 to 3 a
-    // std::runtime_error.
-    static TBE_TBPARAM Read(BinaryReader& reader);
-    bool operator==(const TBE_TBPARAM&) const = default;
 };
 
 // The settings of a home-run-derby pitch: where it is aimed, which pitch, which speed band.

@@ -9,6 +9,7 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBall.h"
@@ -17,7 +18,6 @@
 #include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
 #include "match/players/TBAEPlayer.h"
-#include "tables/PlayerTypes.h"
 #include "tables/SIBatterRuleTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "foundation/R27_GLOBAL.h"
-#include "match/framework/GObjectManager.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/GObjectManager.h"
 
 namespace ballpark {
 
 void TPM::Initilaize() {
     R27_GLOBAL::PS_OBJMANAGER(std::make_unique<GObjectManager>());
-    R27_GLOBAL::PS_OBJMANAGER()->Initialize();
+    R27_GLOBAL::PS_OBJMANAGER()->Initilaize();
     R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
     R27_GLOBAL::PS_BALLMAMANAGER()->Initialize();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The play-scene holder that the scene root creates after the patch download.
-// (Least form: the physics work fills this class in place.)
+// Initilaize makes the play scene's object manager and ball manager.
 #include "foundation/Engine.h"
 
 namespace ballpark {

@@ -4,14 +4,14 @@
 
 #include "cards/PlayerCard.h"
 #include "engine/random/Random.h"
+#include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "tables/PlayerTypes.h"
 
 namespace ballpark {
 

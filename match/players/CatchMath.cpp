@@ -1,8 +1,8 @@
 #include "match/players/CatchMath.h"
 
 #include "match/physics/BBBallFlight.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
 
 namespace ballpark {
 

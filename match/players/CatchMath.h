@@ -5,8 +5,8 @@
 // (TBAEPlayerCatch.cpp) and call these.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/AI_COMMAND.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
 
 namespace ballpark {
 

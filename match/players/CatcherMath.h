@@ -6,7 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 
 namespace ballpark {
 

@@ -9,11 +9,11 @@
 // tables. Units: metres and seconds; a move speed is seconds per 100 m.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BASE_REACH_RESULT.h"
 #include "match/players/BASE_ROLE.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "match/team/DEFENSE_ROLE.h"
-#include "match/team/SI_PLAYER_AI_STAT.h"
+#include "match/players/SI_PLAYER_AI_STAT.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
 

@@ -14,11 +14,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/physics/PITCHER_RELEASE.h"
-#include "match/physics/PLAYER_PITCH.h"
-#include "match/physics/THROW_COURSE.h"
-#include "match/players/CALC_THROW_METHOD.h"
+#include "foundation/PITCHER_RELEASE.h"
+#include "foundation/PLAYER_PITCH.h"
+#include "match/physics/CALC_THROW_METHOD.h"
 #include "match/players/PITCHER_THROWPOS_TYPE.h"
+#include "tables/THROW_COURSE.h"
 
 namespace ballpark {
 

@@ -1,9 +1,14 @@
 #pragma once
-// TBAE3DObject: the rendered body of a match player in action mode.
-// (Least form: no model yet: it records the owner and the last motion, stands at the origin and
-// faces +z; the rendered body work fills it with the model, the animator and the IK.)
+// TBAE3DObject: the rendered body of a match player in action mode. It has no model, animator or
+// IK, since there is no window to render them: it keeps its owner and the last motion asked for,
+// stands at the origin facing +z and ignores moves, turns, names, equipment and animation
+// parameters. Building it answers false (no model was built), and asking for an attachment point or
+// attaching an object to one throws NotBuilt: the points belong to the model.
+#include <string>
+
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/NotBuilt.h"
+#include "foundation/TBAECacheObject.h"
 #include "match/players/TBAEObject.h"
 
 namespace ballpark {
@@ -35,13 +40,13 @@ public:
     void LookAt(const Vector3&, float, bool) override {}
     void SetName(const std::string&) override {}
     void SetActive(bool, float) override {}
-    bool BuildPlayerBasic(TBAEPlayer*, PITCHER_HAND) override { return true; }
+    bool BuildPlayerBasic(TBAEPlayer*, PITCHER_HAND) override { return false; }
     void BuildEquip(TBAEPlayer*, PITCHER_HAND) override {}
-    void AttachObject(const std::string&, GameObject*) override {}
+    void AttachObject(const std::string&, GameObject*) override { throw NotBuilt(kModel); }
     void ActiveEquip(ATTACH_EQUIP, bool) override {}
-    std::string GetDummyName(DUMMY_TYPE, bool) override { return "NO_NAME"; }
-    Vector3 GetDummyPosition(DUMMY_TYPE, bool) override { return Vector3::zero(); }
-    void SetDummyPosition(DUMMY_TYPE, const Vector3&) override {}
+    std::string GetDummyName(DUMMY_TYPE, bool) override { throw NotBuilt(kModel); }
+    Vector3 GetDummyPosition(DUMMY_TYPE, bool) override { throw NotBuilt(kModel); }
+    void SetDummyPosition(DUMMY_TYPE, const Vector3&) override { throw NotBuilt(kModel); }
     void ApplyReposition(const Vector3&) override {}
     Vector3 GetReposition(const Vector3&) override { return Vector3::zero(); }
     Vector3 GetRotationAngle() override { return Vector3::zero(); }
@@ -69,6 +74,7 @@ public:
     TBAEPlayer* OWNER() const { return m_TPlayer; }
 
 private:
+    static constexpr const char* kModel = "TBAE3DObject: the rendered body's model with its attachment points";
     TBAEPlayer* m_TPlayer = nullptr;
     PLAYER_MOTION_TYPE m_eLastMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
     int m_LastMotionID = 0;

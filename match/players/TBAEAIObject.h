@@ -4,7 +4,7 @@
 // time motions themselves. Facing changes are always immediate. Pooled as eCT_TBAE_AIOBJECT.
 #include "engine/math/Quaternion.h"
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 #include "match/players/TBAEObject.h"
 
 namespace ballpark {

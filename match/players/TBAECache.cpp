@@ -6,11 +6,11 @@
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEAIObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "match/timeline/TBAStatus.h"
 #include "match/timeline/TBA_BOPlayer.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_BOPlayer.h"
 #include "presentation/AUDData.h"
@@ -100,13 +100,7 @@ std::unique_ptr<TBAECacheObject> TBAECache::PopTBAECache(TBAE_CACHE_TYPE eCType)
     }
     m_Queued.erase(object.get());
     switch (eCType) {
-        case TBAE_CACHE_TYPE::eCT_TBA_STATUS: {
-            auto* status = static_cast<TBAStatus*>(object.get());
-            status->m_PlayerKey = 0;
-            status->m_ApplyType = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL;
-            status->m_eStatus = TBA_STATUS::eTBA_NONE;
-            break;
-        }
+        case TBAE_CACHE_TYPE::eCT_TBA_STATUS: static_cast<TBAStatus*>(object.get())->ResetFromCache(); break;
         case TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA: static_cast<SAVE_PLAY_DATA*>(object.get())->Initialize(); break;
         case TBAE_CACHE_TYPE::eCT_LINEUP_LISTBATTER_DATA:
             static_cast<LUList_BatterData*>(object.get())->Initialize();

@@ -11,7 +11,7 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 
 namespace ballpark {
 

@@ -10,12 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Engine.h"
+#include "foundation/PlayerTypes.h"
+#include "match/physics/DUMMY_TYPE.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/ATTACH_EQUIP.h"
-#include "match/players/DUMMY_TYPE.h"
 #include "match/players/IKACTIVE_TYPE.h"
 #include "match/players/OBJ_TYPE.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "tables/PlayerTypes.h"
 
 namespace ballpark {
 

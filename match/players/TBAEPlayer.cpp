@@ -3,7 +3,9 @@
 #include "engine/math/Mathf.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEAIObject.h"
@@ -11,8 +13,6 @@
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
-#include "tables/PlayerTypes.h"
 
 namespace ballpark {
 
@@ -48,9 +48,17 @@ void TBAEPlayer::TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadles
     else
         body = dynamic_cast<TBAE3DObject*>(object.get());
     if (!body) {
-        // Not a body of the expected class: the pool's queue holds the wrong object. Put it back
-        // where it belongs rather than lose it.
+        // Not a body of the expected class: the pool's queue held the wrong object. It goes back to
+        // the pool rather than being lost: a body of the other kind to that kind's queue, anything else
+        // to the end of the queue it came from.
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " CreateObject : the pool gave no body of the expected class");
+        TBAECache* cache = R27_GLOBAL::TBAE_CACHE();
+        if (!object || !cache) return;
+        TBAE_CACHE_TYPE queue = bHeadless ? TBAE_CACHE_TYPE::eCT_TBAE_AIOBJECT : TBAE_CACHE_TYPE::eCT_TBAE_3DOBJECT;
+        if (const auto* other = dynamic_cast<const TBAEObject*>(object.get()))
+            queue = other->EOBJ_TYPE() == OBJ_TYPE::eOT_3DOBJECT ? TBAE_CACHE_TYPE::eCT_TBAE_3DOBJECT
+                                                                : TBAE_CACHE_TYPE::eCT_TBAE_AIOBJECT;
+        cache->PushTBAECache(queue, std::move(object));
         return;
     }
     m_PlayerObjectHolder = std::move(object);

@@ -12,37 +12,36 @@
 #include <memory>
 #include <string>
 
-#include "cards/PlayerCard.h"
 #include "engine/math/Vector2.h"
 #include "foundation/Engine.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TBAECacheObject.h"
 #include "match/physics/B4Spline.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/players/AI_COMMAND.h"
+#include "match/players/BALL_RESULT.h"
+#include "match/players/BASE_REACH_RESULT.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/BASE_ROLE_CALCTHROW.h"
-#include "match/players/AI_COMMAND.h"
-#include "match/players/LOCK_SATTE.h"
-#include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/BattingMath.h"
 #include "match/players/CatchMath.h"
 #include "match/players/DefenseMath.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "match/players/PitchingMath.h"
+#include "match/players/LOCK_SATTE.h"
+#include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
-#include "match/team/SI_RESULT.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PROCESS_ROLE.h"
+#include "match/players/PitchingMath.h"
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_RETURN_CASE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/SIPLAYER_ROLE.h"
+#include "match/players/SI_RESULT.h"
+#include "match/players/TBAEObject.h"
+#include "match/players/TBDPlayer.h"
+#include "match/players/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/players/BASE_REACH_RESULT.h"
-#include "match/team/DEFENSE_ROLE.h"
-#include "match/team/BALL_RESULT.h"
-#include "match/players/TBAECacheObject.h"
-#include "match/players/TBAEObject.h"
-#include "match/status/TBAE_BBPlayer.h"
-#include "match/team/TBDPlayer.h"
+#include "tables/DEFENSE_ROLE.h"
 #include "tables/SIRepositionTBL.h"
 
 namespace ballpark {
@@ -52,18 +51,18 @@ class BBBallFlight;
 class BBHitBall;
 class BBPithcerThrowBall;
 class BBThrowBall;
+class PlayerCard;
 class SIBallData;
 class TBParameter;
 class TBAEPlayInfo;
 class TBAERunnerManager;
 class TBAETeam;
+class TBAE_BBPlayer;
 class TBE_BBPlayer;
-
-// The empty marker of objects that can travel as the object of a play event.
-class TBEObject {
-public:
-    virtual ~TBEObject() = default;
-};
+// Enumerations of the action-status machine that the player's operations take; whoever names their
+// values includes their headers.
+enum class RUNNER_LEAD_DIST : int32_t;
+enum class TBA_STATUS : int32_t;
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:
@@ -653,6 +652,8 @@ private:
     // none in the other mode or when it is missing.
     TBAE_BBPlayer* ActionBrain() const;
     TBE_BBPlayer* TimelineBrain() const;
+    // Takes a body popped from the pool queue of that kind (headless or rendered). An object of
+    // another class goes back to the pool, and the player stays without a body.
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
     void ReleaseBodyToPool();
     bool IsLeftDefender() const;

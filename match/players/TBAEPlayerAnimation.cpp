@@ -3,16 +3,16 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
-#include "match/framework/TMatchManager.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
-#include "match/team/TBAEPlayInfo.h"
-#include "match/team/TBAETeam.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
-#include "tables/PlayerTypes.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 
 namespace ballpark {
 
@@ -162,7 +162,7 @@ bool TBAEPlayer::LookTurnToward(const Vector3& v3Target) {
 }
 
 bool TBAEPlayer::LookBall() {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) throw std::logic_error("TBAEPlayer::LookBall: no running match with a defending team");
     return LookTurnToward(defense->CatchPosition());

@@ -5,18 +5,17 @@
 #include <stdexcept>
 
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
+#include "match/status/TBA_STATUS.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBA_STATUS.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_MSG.h"
 #include "match/timeline/TBE_Recorder.h"
-#include "presentation/MOTION_CONVERT.h"
 
 namespace ballpark {
 
@@ -31,7 +30,7 @@ constexpr float kSlowStepShare = 0.16f;
 constexpr float kSlowStepSpare = 0.5f;
 
 TBAEPlayInfo& PlayInfo() {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (!play) throw std::logic_error("base cover: no running match");
     return *play;
 }

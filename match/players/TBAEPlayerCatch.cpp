@@ -4,7 +4,7 @@
 
 #include "cards/PlayerCard.h"
 #include "engine/math/Quaternion.h"
-#include "match/framework/TMatchManager.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
@@ -390,7 +390,7 @@ PLAYER_MOTION_TYPE TBAEPlayer::CalcRecvMotion(float fY) {
     if (base < 0 || base > 3)
         return IsRelayRole(m_eProcessRole) ? PMT::ePMT_DC_RELAYCATCH_READY : PMT::ePMT_DI_BASECATCH_READY_1;
     if (m_BaseRole == BASE_ROLE::eBR_2BASE) {
-        const TBAEPlayInfo* info = TMatchManager::CurrentPlayInfo();
+        const TBAEPlayInfo* info = TINFO::CurrentPlayInfo();
         const TBAERunnerManager* runners = AttackRunners();
         if (info && info->OUT_COUNT() <= 1 && RunnerIn(runners, RUNNER_STATE::eRRE_TO_1B) &&
             RunnerIn(runners, RUNNER_STATE::eRRE_TO_2B))

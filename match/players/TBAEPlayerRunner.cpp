@@ -10,11 +10,11 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/PLAY_EVENT.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -43,7 +43,7 @@ constexpr float kHomeRunLegStart = 0.3f;
 constexpr float kDirectThrowRatio = 1.1f;
 
 TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
@@ -272,7 +272,7 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     ProcessOut_TBO();
     // A state with no out of its own (already out, or no runner) stays, and no umpire calls it.
     const bool putOut = m_eRunnerState != before;
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (m_bUseTBEEngine) {
         if (m_TBEPlayer) m_TBEPlayer->ProcessOut();
     } else if (m_TBAPlayer) {
@@ -364,7 +364,7 @@ void TBAEPlayer::BaseRunStart() {
 
 void TBAEPlayer::CalcRunnerAdvance() {
     if (m_bUseTBEEngine || !m_TBAPlayer) return;
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (attack && attack->CheckAttackWaitUserControl() && m_eNCommand != NOTIFY_COMMAND::eNC_ACTIVE_ADVANCE) return;
     if (m_TBAPlayer->CheckAdance())

@@ -4,16 +4,16 @@
 #include <stdexcept>
 
 #include "foundation/R27_GLOBAL.h"
-#include "match/framework/TMatchManager.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "presentation/MOTION_CONVERT.h"
 
 namespace ballpark {
 
@@ -26,7 +26,7 @@ using SR = SIPLAYER_ROLE;
 using BRC = BASE_ROLE_CALCTHROW;
 
 TBAEPlayInfo& PlayInfo() {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (!play) throw std::logic_error("throw decision: no running match");
     return *play;
 }

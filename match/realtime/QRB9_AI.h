@@ -1,14 +1,13 @@
 #pragma once
 // QRB9_AI: the decisions of the computer-controlled side of a substitute match. Each is a draw
 // against the rates of the league or AI level's table rows.
-// (Least form: the pitcher's decisions — release grade, pitch type and aim point — that the pitch
-// builder asks for; the real-time match work adds the pick-off, runner, bunt, steal and batting
-// decisions in place.)
+// It makes the pitcher's decisions the pitch builder asks for (release grade, pitch type and aim
+// point); it makes no pick-off, runner, bunt, steal or batting decisions.
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
 #include "foundation/Engine.h"
-#include "match/physics/PITCHER_RELEASE.h"
+#include "foundation/PITCHER_RELEASE.h"
 
 namespace ballpark {
 

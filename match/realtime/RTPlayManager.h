@@ -1,10 +1,38 @@
 #pragma once
-// The online match manager, reached as TINFO::RTPLAY().
-// (Least form: the opponent's team record; the real-time match work fills this class in place.)
+// RTPlayManager (TINFO::RTPLAY(), made after patching): the online match manager. Held here: the
+// opponent's team base info of the current online match, the match uid, the battle status the server
+// last reported, the kind of match asked for, the league levels, and this plate appearance's record
+// and achievement lists, which the turn record fills and the turn result sends. Matchmaking, the
+// action lists and the turn snapshots belong to the real-time match work.
+#include <cstdint>
+#include <vector>
+
 #include "foundation/Engine.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
+#include "net/E_BATTLE_STATUS.h"
+#include "net/E_REQUEST_GAME_TYPE.h"
 
 namespace ballpark {
+
+class PlayerCard;
+
+// A record entry of the current plate appearance.
+struct RTPlayTurnRecord {
+    uint32_t m_TeamIndex = 0;  // the card's team key
+    uint32_t m_CardUID = 0;
+    uint8_t m_CardType = 0;
+    uint8_t m_Type = 0;  // the record kind
+    uint8_t m_AddCount = 0;
+    bool operator==(const RTPlayTurnRecord&) const = default;
+};
+
+// An achievement entry: it counts for the team.
+struct RTPlayTurnAchievement {
+    uint32_t m_TeamIndex = 0;
+    uint8_t m_Type = 0;
+    uint8_t m_AddCount = 0;
+    bool operator==(const RTPlayTurnAchievement&) const = default;
+};
 
 class RTPlayManager {
 public:
@@ -14,9 +42,51 @@ public:
     // The opponent's team base info of the current online match as received from the server.
     SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() { return m_VsTeamBaseInfo; }
     const SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() const { return m_VsTeamBaseInfo; }
+    // Clears the opponent's data in place.
+    void ClearVSTeamInfo() { m_VsTeamBaseInfo = SD_USER_TEAM_BASE_INFO(); }
+
+    uint32_t GetMatchUID() const { return m_MatchUID; }
+    void SetMatcUID(uint32_t uid) { m_MatchUID = uid; }
+    E_BATTLE_STATUS BATTLE_STATUS() const { return m_eBattleStatus; }
+    void BATTLE_STATUS(E_BATTLE_STATUS value) { m_eBattleStatus = value; }
+    E_REQUEST_GAME_TYPE REQUEST_GAME_TYPE() const { return m_eRequestGameType; }
+    void REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE value) { m_eRequestGameType = value; }
+    uint8_t LEAGUE_LEVEL() const { return m_LeagueLv; }
+    void LEAGUE_LEVEL(uint8_t value) { m_LeagueLv = value; }
+    uint8_t OLD_LEAGUE_LEVEL() const { return m_OldLeagueLv; }
+    void OLD_LEAGUE_LEVEL(uint8_t value) { m_OldLeagueLv = value; }
+    // The league level back from the old league level (after a friend match).
+    void RestoreLeagueLevel() { m_LeagueLv = m_OldLeagueLv; }
+    // The online match's state back to its start: no opponent data, match uid 0, battle status
+    // eBS_NOT_EXIST, no turn lists.
+    void Clear() {
+        ClearVSTeamInfo();
+        m_MatchUID = 0;
+        m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
+        ClearTurnRecord();
+    }
+
+    // Appends the card's team key, unique id and card type with the kind and the count.
+    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count);
+    // Appends the card's team key with the kind and the count.
+    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count);
+    const std::vector<RTPlayTurnRecord>& RECORD_LIST() const { return m_RecordList; }
+    const std::vector<RTPlayTurnAchievement>& ACHIEVEMENT_LIST() const { return m_AchievementList; }
+    // Both lists emptied, as at a turn's start.
+    void ClearTurnRecord() {
+        m_RecordList.clear();
+        m_AchievementList.clear();
+    }
 
 private:
     SD_USER_TEAM_BASE_INFO m_VsTeamBaseInfo;
+    uint32_t m_MatchUID = 0;
+    E_BATTLE_STATUS m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
+    E_REQUEST_GAME_TYPE m_eRequestGameType = E_REQUEST_GAME_TYPE::eRGT_NONE;
+    uint8_t m_LeagueLv = 0;
+    uint8_t m_OldLeagueLv = 0;
+    std::vector<RTPlayTurnRecord> m_RecordList;
+    std::vector<RTPlayTurnAchievement> m_AchievementList;
 };
 
 }  // namespace ballpark

@@ -1,8 +1,8 @@
 #pragma once
 // Another user's team as the battle server sends it.
-// (Least form: the team's customisation; the real-time match work fills this record in place.)
+// It holds the team's customisation only.
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/Engine.h"
-#include "ui/custom/CompactTeamCustomizingData.h"
 
 namespace ballpark {
 

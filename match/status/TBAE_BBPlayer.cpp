@@ -3,12 +3,15 @@
 #include <limits>
 
 #include "foundation/R27_GLOBAL.h"
-#include "match/framework/TMatchManager.h"
+#include "foundation/TINFO.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 
 namespace ballpark {
+
+Vector3 TBAE_BBPlayer::GetPosition() { return m_Player ? m_Player->GetPosition() : Vector3::zero(); }
 
 float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_Player) return 0.0f;
@@ -16,7 +19,7 @@ float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
 }
 
 float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     if (!play) return 0.0f;
     const float left = play->DEFENSE_TEAM()->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
     // No time left before the catch: the runner cannot get there first, whatever the distance.

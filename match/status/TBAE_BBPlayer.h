@@ -1,31 +1,26 @@
 #pragma once
-// TBAE_BBPlayer: the action brain of a match player in action mode: timed action statuses applied
-// each fixed step. (Least form: the step, the resets, the stored swing timing and lead step, and
-// the record of the requests received; the action-status work fills it.)
+// TBAE_BBPlayer: the action brain of a match player in action mode. It counts its fixed steps, keeps
+// the swing timing, the practice batter's wait and the runner's lead step, answers the run times from
+// the play math, and hands every request to its observer (BrainObserver) when one is attached. It
+// queues no timed statuses: requests change nothing else, and the runner's advance decision and lead
+// steps answer false.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/players/BrainCallLog.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TBAECacheObject.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/team/DEFENSE_ROLE.h"
-#include "match/timeline/TBA_STATUS.h"
+#include "match/status/BrainObserver.h"
+#include "match/status/RUNNER_LEAD_DIST.h"
+#include "match/status/TBA_STATUS.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
-
-// The runner's lead step off his base.
-#define ENUM_TYPE RUNNER_LEAD_DIST
-#define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/RUNNER_LEAD_DIST.def"
-#include "engine/enum/EnumDefine.inc"
 
 class TBAEPlayer;
 
@@ -33,7 +28,8 @@ class TBAE_BBPlayer : public TBAECacheObject {
 public:
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    Vector3 GetPosition() override { return Vector3::zero(); }
+    // The position of the player's body; the origin without a player.
+    Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
     // Applies the due statuses and runs the current one's step.
@@ -42,7 +38,7 @@ public:
     void Destroy() {
         m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
         m_Player = nullptr;
-        m_Log.Clear();
+        m_Observer = nullptr;
     }
     // Drops every queued status and resets the lead step.
     void ClearPreData() { m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE; }
@@ -87,7 +83,7 @@ public:
     void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
     void DEFFBManDefencePosition() { Note("DEFFBManDefencePosition"); }
     void DefenderMoveStart() { Note("DefenderMoveStart"); }
-    // The player's run time for a distance. (Least form: the wait of a pending move is not added.)
+    // The player's run time for a distance (the wait of a pending move is not added).
     float CalcTimeToMove(float fDist) const;
     // The player's run time for a distance over the time left until the fielding side's catch.
     float CalcRunnerReachRateByBallCatch(float fDist) const;
@@ -185,8 +181,7 @@ public:
     void PickOffLeadReturnWait(float fThrowMotionTime) { Note("PickOffLeadReturnWait", fThrowMotionTime); }
     void BaseRunStart() { Note("BaseRunStart"); }
     void RetouchStart() { Note("RetouchStart"); }
-    // The runner's advance decision. (Least form: no advance; the AI runner rule comes with the
-    // action-status work.)
+    // The runner's advance decision: false (no advance).
     bool CheckAdance() {
         Note("CheckAdance");
         return false;
@@ -204,14 +199,15 @@ public:
         return false;
     }
 
-    // The requests received since the brain was last destroyed, oldest first, each as
-    // "Name(arguments)".
-    const std::vector<std::string>& REQUESTS() const { return m_Log.Requests(); }
+    // The observer of the requests the brain receives; none unless one is attached. Destroy
+    // detaches it.
+    BrainObserver* OBSERVER() const { return m_Observer; }
+    void OBSERVER(BrainObserver* value) { m_Observer = value; }
 
 private:
     template <typename... Args>
-    void Note(const char* name, const Args&... args) {
-        m_Log.Note(name, args...);
+    void Note(const char* name, const Args&... args) const {
+        BrainObserver::Report(m_Observer, name, args...);
     }
 
     int m_UpdateCount = 0;
@@ -220,7 +216,7 @@ private:
     int m_DBYWaitCount = 0;
     RUNNER_LEAD_DIST m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
     TBAEPlayer* m_Player = nullptr;
-    BrainCallLog m_Log;
+    BrainObserver* m_Observer = nullptr;
 };
 
 }  // namespace ballpark

@@ -3,7 +3,7 @@
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/TBDPlayer.h"
+#include "match/players/TBDPlayer.h"
 
 namespace ballpark {
 

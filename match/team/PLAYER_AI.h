@@ -1,8 +1,7 @@
 #pragma once
 // PLAYER_AI: the static rules of the team play (game end, inning change, turn results, run times,
 // the automatic batter, fielder start points, throw building).
-// (Least form: the run time and the fence test the player math calls; the team play work fills
-// this class in place.)
+// It computes the run time and the fence test that the player math calls; none of the other rules.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TBAEBasePlayerManager: the fielding side's base cover men (one per base), its relay man and its
 // infield back-up man.
-// (Least form: the registrations; the team play work fills this class in place.)
+// It holds the registrations.
 #include <array>
 
 #include "foundation/Engine.h"

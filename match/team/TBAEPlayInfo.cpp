@@ -42,6 +42,30 @@ const std::string& TBAEPlayInfo::GetTeamName(TEAM_TYPE eTeamType) const {
     return side >= 0 ? m_TeamName[side] : empty;
 }
 
+TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const { return DEFENSE_TEAM()->TEAM_TYPE(); }
+
+const PlayerCard* TBAEPlayInfo::CurrentBatterCard() const {
+    const TBAEPlayer* batter = ATTACK_TEAM()->CURR_BATTER();
+    return batter ? batter->PLAYER_CARD() : nullptr;
+}
+
+void TBAEPlayInfo::AddStrikeCount() {
+    ++Count(BALL_COUNT_TYPE::E_STRIKE);
+    ++Count(BALL_COUNT_TYPE::E_PITCHING_1TURN);
+    Count(BALL_COUNT_TYPE::E_STREAK_FOUL) = 0;
+}
+
+void TBAEPlayInfo::AddBallCount() {
+    ++Count(BALL_COUNT_TYPE::E_BALL);
+    ++Count(BALL_COUNT_TYPE::E_PITCHING_1TURN);
+    Count(BALL_COUNT_TYPE::E_STREAK_FOUL) = 0;
+}
+
+int32_t TBAEPlayInfo::GetBallCount(BALL_COUNT_TYPE eType) const {
+    const int index = static_cast<int>(eType);
+    return index >= 0 && index < static_cast<int>(m_BallCountList.size()) ? m_BallCountList[static_cast<size_t>(index)] : 0;
+}
+
 void TBAEPlayInfo::CURR_INNING(int32_t value) {
     m_CurrInning = value;
     ATTACK_TEAM()->IS_ATTACK_TEAM(true);

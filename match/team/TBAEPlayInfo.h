@@ -1,6 +1,7 @@
 #pragma once
 // The play state of a match.
-// (Least form: the match info and the two sides; the team play work fills this class in place.)
+// It holds the match info, the two sides, the swing judgement and the out and skill bookkeeping the
+// player code reads; it runs no half-innings, counts or scores.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -8,22 +9,43 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/SIPLAYER_ROLE.h"
+#include "foundation/TEAM_TYPE.h"
+#include "match/physics/AimPlayState.h"
+#include "match/physics/BATTER_SWING_MODE.h"
+#include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/players/BATTER_SWING_JUDGMENT.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/SIPLAYER_ROLE.h"
-#include "match/team/BATTER_SWING_MODE.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
-#include "match/team/TEAM_TYPE.h"
 
 namespace ballpark {
 
-class TBAEPlayInfo {
+// The play state's counters.
+#define ENUM_TYPE BALL_COUNT_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/team/BALL_COUNT_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+// What a home score in the coming bottom half would be: none, breaking a tie, coming from behind.
+#define ENUM_TYPE E_END_GAME_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/team/E_END_GAME_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+class TBAEPlayInfo : public AimPlayState {
 public:
     TBAEPlayInfo() = default;
-    virtual ~TBAEPlayInfo() = default;
+    ~TBAEPlayInfo() override = default;
+
+    // AimPlayState: the user's team bats; the fielding side; the attacking team's current batter's
+    // card; the settings' match level.
+    bool IsMyTeamAttack() const override { return MY_TEAM() == ATTACK_TEAM(); }
+    TEAM_TYPE DefenseTeamType() const override;
+    const PlayerCard* CurrentBatterCard() const override;
+    uint8_t MatchLevel() const override { return m_MatchInfo ? m_MatchInfo->m_MatchLv : 0; }
 
     void Initialize(bool bUseEngineCalc) { m_bUseEngineCalc = bUseEngineCalc; }
     // Stores the match info (borrowed) and copies the two team names.
@@ -39,13 +61,31 @@ public:
     // True when the timeline engine runs the match (engine mode).
     bool USE_TBE() const { return m_bUseEngineCalc; }
     // The current batter's counts and the outs of the half-inning.
-    uint8_t STRIKE_COUNT() const { return m_StrikeCount; }
-    void STRIKE_COUNT(uint8_t value) { m_StrikeCount = value; }
-    uint8_t BALL_COUNT() const { return m_BallCount; }
-    void BALL_COUNT(uint8_t value) { m_BallCount = value; }
-    uint8_t OUT_COUNT() const { return m_OutCount; }
-    void OUT_COUNT(uint8_t value) { m_OutCount = value; }
-    void AddOutCount() { ++m_OutCount; }
+    uint8_t STRIKE_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_STRIKE)); }
+    void STRIKE_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_STRIKE) = value; }
+    uint8_t BALL_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_BALL)); }
+    void BALL_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_BALL) = value; }
+    uint8_t OUT_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_OUT)); }
+    void OUT_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_OUT) = value; }
+    void AddOutCount() { ++Count(BALL_COUNT_TYPE::E_OUT); }
+    // Strike / ball + 1, pitches to the batter + 1, fouls in a row 0.
+    void AddStrikeCount();
+    void AddBallCount();
+    // The counter of that type; 0 for a value outside 0 to 6.
+    int32_t GetBallCount(BALL_COUNT_TYPE eType) const;
+    // Two strikes and three balls.
+    bool IsFullCount() const { return STRIKE_COUNT() == 2 && BALL_COUNT() == 3; }
+
+    // The swing of the pitch in progress; a bunt or a sudden bunt is a bunt swing.
+    BATTER_SWING_TYPE BSWING_TYPE() const { return m_eBatterSwing; }
+    void BSWING_TYPE(BATTER_SWING_TYPE value) { m_eBatterSwing = value; }
+    bool IsBuntSwing() const {
+        return m_eBatterSwing == BATTER_SWING_TYPE::eBST_BUNT_SWING ||
+               m_eBatterSwing == BATTER_SWING_TYPE::eBST_BUNT_SUDDEN_SWING;
+    }
+    // What a home score in the coming bottom half would be (set at the end of each top half).
+    E_END_GAME_TYPE END_GAME_TYPE() const { return m_EndGameType; }
+    void END_GAME_TYPE(E_END_GAME_TYPE value) { m_EndGameType = value; }
     // The half-inning counter: 0 for the top of the first, odd for bottom halves.
     int32_t CURR_INNING() const { return m_CurrInning; }
     // Also marks which side bats.
@@ -64,9 +104,8 @@ public:
     void CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState);
     TBAEPlayer* LAST_OUT_PLAYER() const { return m_LastOutPlayer; }
     SIPLAYER_ROLE LAST_OUT_ROLE() const { return m_eLastOutRole; }
-    // Checks whether the play is over once a player ends his action.
-    // (Least form: counts the checks and keeps the last player; the team play work sends the
-    // mode's turn-end notice.)
+    // Checks whether the play is over once a player ends his action: it counts the checks and keeps the
+    // last player, and sends no turn-end notice.
     void CalcTurnEndMessage(TBAEPlayer* tPlayer) {
         ++m_TurnEndChecks;
         m_TurnEndPlayer = tPlayer;
@@ -86,9 +125,12 @@ public:
     const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_SkillEffectList; }
 
 private:
-    uint8_t m_StrikeCount = 0;
-    uint8_t m_BallCount = 0;
-    uint8_t m_OutCount = 0;
+    int32_t& Count(BALL_COUNT_TYPE eType) { return m_BallCountList[static_cast<size_t>(eType)]; }
+    int32_t Count(BALL_COUNT_TYPE eType) const { return m_BallCountList[static_cast<size_t>(eType)]; }
+
+    std::array<int32_t, 7> m_BallCountList{};
+    BATTER_SWING_TYPE m_eBatterSwing = BATTER_SWING_TYPE::eBST_NONE;
+    E_END_GAME_TYPE m_EndGameType = E_END_GAME_TYPE::E_NONE;
     int32_t m_CurrInning = 0;
     BATTER_SWING_MODE m_eSwingMode = BATTER_SWING_MODE::eBST_NORMAL_SWING;
     std::array<std::unique_ptr<TBAETeam>, 2> m_Team{std::make_unique<TBAETeam>(TEAM_TYPE::eTM_AWAY),

@@ -1,6 +1,6 @@
 #pragma once
 // The replay snapshot of a play state.
-// (Least form: the base values; the team play work fills this class in place.)
+// It holds the base values only.
 #include <array>
 #include <cstdint>
 

@@ -6,10 +6,11 @@
 #include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/SI_RESULT.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/team/SI_RESULT.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 
@@ -159,6 +160,31 @@ TBAEPlayer* TBAERunnerManager::GetExistReachRunner(BASE_ROLE eBRole) const {
         default: return nullptr;
     }
     return GetExistRunner(on);
+}
+
+bool TBAERunnerManager::IsForceOutRunner(RUNNER_TYPE eRType) const {
+    switch (eRType) {
+        case RUNNER_TYPE::eRT_3ST_BASE:
+            return IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE) && IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
+        case RUNNER_TYPE::eRT_2ST_BASE: return IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE);
+        default: return true;
+    }
+}
+
+bool TBAERunnerManager::CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const {
+    if (tPlayInfo.OUT_COUNT() < 3) return false;
+    auto isOuter = [](const TBAEPlayer* p) { return p && p->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; };
+    const TBAEPlayer* batter = GetRunner(RUNNER_TYPE::eRT_BATTER);
+    const TBAETeam* defense = tPlayInfo.DEFENSE_TEAM();
+    if (isOuter(batter) && ((defense && defense->BallResult() == BALL_RESULT::eBR_FLY_RESULT) ||
+                            batter->RUN_STATE() == RUNNER_STATE::eRRE_OUT_T_1B))
+        return true;
+    const TBAEPlayer* first = GetRunner(RUNNER_TYPE::eRT_1ST_BASE);
+    if (isOuter(first) && IsForceOutRunner(RUNNER_TYPE::eRT_1ST_BASE) && first->RUN_STATE() == RUNNER_STATE::eRRE_OUT_T_2B)
+        return true;
+    const TBAEPlayer* second = GetRunner(RUNNER_TYPE::eRT_2ST_BASE);
+    return isOuter(second) && IsForceOutRunner(RUNNER_TYPE::eRT_2ST_BASE) &&
+           second->RUN_STATE() == RUNNER_STATE::eRRE_OUT_T_3B;
 }
 
 bool TBAERunnerManager::CalcforceOutBase(BASE_ROLE eBRole) const {

@@ -7,8 +7,7 @@
 // whatever he does in the play, while the registry entry of a base belongs to the runner standing
 // on it (taken when he reaches it, given up when he sets off or is put out). Every query below
 // reads the slots.
-// (Least form: the slots, the registry, the queries and the run times; the team play work fills
-// this class in place.)
+// It holds the slots and the registry and answers the queries and the run times.
 #include <array>
 
 #include "foundation/Engine.h"
@@ -19,6 +18,7 @@
 namespace ballpark {
 
 class TBAEPlayer;
+class TBAEPlayInfo;
 
 class TBAERunnerManager {
 public:
@@ -68,6 +68,14 @@ public:
     TBAEPlayer* GetExistRunner(BASE_ROLE eBRole) const;
     // The first player standing on that base (home: the run has scored).
     TBAEPlayer* GetExistReachRunner(BASE_ROLE eBRole) const;
+
+    // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
+    // and second are occupied, second when first is, the batter, first and any other value always.
+    bool IsForceOutRunner(RUNNER_TYPE eRType) const;
+    // True when the runs of the play do not count: the third out (or more) was the batter put out on
+    // a fly ball or on his way to first, or a forced runner put out on his way to second or third
+    // (the runner from third never voids them).
+    bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
 
     // Whether a throw to the base can make a force out: first when a player is bound for or on
     // first, second when that holds and one is bound for or on second, and so on down to home.

@@ -1,12 +1,12 @@
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 
 #include <cmath>
 
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
 
 namespace ballpark {
 
@@ -62,7 +62,7 @@ void TBAETeam::DEFOutFielderStop(TBAEPlayer* tBallHolder) {
 }
 
 TBAETeam* TBAETeam::CurrentAttackTeam() {
-    TBAEPlayInfo* play = TMatchManager::CurrentPlayInfo();
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
     return play ? play->ATTACK_TEAM() : nullptr;
 }
 

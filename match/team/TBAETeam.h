@@ -1,25 +1,24 @@
 #pragma once
 // TBAETeam: one team in a match: its side, its runs, its runners, its fielders and base cover men,
 // the catch of the batted ball and the out tests of a throw.
-// (Least form: what the player code reads and the out tests; the team play work fills this class in
-// place.)
+// It holds what the player code reads and runs the out tests.
 #include <array>
 #include <cstdint>
 
 #include "foundation/Engine.h"
+#include "foundation/TBAECacheObject.h"
+#include "foundation/TEAM_TYPE.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/AI_COMMAND.h"
+#include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
-#include "match/players/PLAYER_MOTION_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/TBAECacheObject.h"
 #include "match/players/THROW_TYPE.h"
-#include "match/team/BALL_RESULT.h"
 #include "match/team/DEFENCE_THROW_EVENT.h"
-#include "match/team/DEFENSE_ROLE.h"
 #include "match/team/DTEAM_RESULT.h"
 #include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
-#include "match/team/TEAM_TYPE.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
 
@@ -80,6 +79,9 @@ public:
     // reach time for no command, the sliding catch and the position trace.
     float BallCatchTime() const;
 
+    // The pitcher started a pick-off throw in this play.
+    bool IsPickOff() const { return m_PitcherPickOff; }
+    void IsPickOff(bool value) { m_PitcherPickOff = value; }
     ::ballpark::BALL_RESULT BallResult() const { return m_eBallResult; }
     void BallResult(::ballpark::BALL_RESULT value) { m_eBallResult = value; }
     DTEAM_RESULT DR_RESULT() const { return m_eDRResult; }
@@ -138,6 +140,7 @@ private:
     float m_fBallReachTime = 0.0f;
     float m_fPlayerReachTime = 0.0f;
     ::ballpark::BALL_RESULT m_eBallResult = ::ballpark::BALL_RESULT::eBR_NONE;
+    bool m_PitcherPickOff = false;
     DTEAM_RESULT m_eDRResult = DTEAM_RESULT::eDR_NORMAL;
     DEFENCE_THROW_EVENT m_DThrowEvent = DEFENCE_THROW_EVENT::eDTE_NONE;
     TBAEPlayer* m_LastThrowPlayer = nullptr;

@@ -26,6 +26,12 @@ void TBDGameInfo::CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, u
     }
 }
 
+void TBDGameInfo::ReMatch(const MATCH_INFO& matchInfo) {
+    Destroy();
+    if (const MATCH_TEAM_INFO* home = matchInfo.HOME_TEAM()) CreateTeam(matchInfo, TEAM_TYPE::eTM_HOME, home->CONTROL_TYPE());
+    if (const MATCH_TEAM_INFO* away = matchInfo.AWAY_TEAM()) CreateTeam(matchInfo, TEAM_TYPE::eTM_AWAY, away->CONTROL_TYPE());
+}
+
 TBDTeam* TBDGameInfo::GetTeam(TEAM_TYPE eTeamType) const {
     int side = static_cast<int>(eTeamType);
     return side >= 0 && side <= 1 ? m_Team[side].get() : nullptr;

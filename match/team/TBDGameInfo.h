@@ -1,14 +1,14 @@
 #pragma once
 // The match data of both sides.
-// (Least form: empty sides by game mode; the team play work builds them from the match info.)
+// It makes the two sides by game mode, empty: no players are built from the match info.
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/framework/MATCH_INFO.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/TEAM_TYPE.h"
 #include "match/team/TBDTeam.h"
-#include "match/team/TEAM_TYPE.h"
 
 namespace ballpark {
 
@@ -23,6 +23,9 @@ public:
     // Builds one side's data from the match info by its game mode; an unexpected mode logs an error
     // and builds nothing.
     void CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, uint8_t controlType);
+    // Rebuilds both sides from the match info for a rematch, home first, each with its entry's control
+    // type.
+    void ReMatch(const MATCH_INFO& matchInfo);
 
     TBDTeam* AWAY_TEAM() const { return m_Team[0].get(); }
     TBDTeam* HOME_TEAM() const { return m_Team[1].get(); }

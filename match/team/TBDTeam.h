@@ -1,13 +1,13 @@
 #pragma once
 // One side's match data: its cards and who controls it.
-// (Least form: the card list; the team play work fills this class in place.)
+// It holds the card list, the team type and the control type.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "cards/PlayerCard.h"
 #include "foundation/Engine.h"
-#include "match/team/TEAM_TYPE.h"
+#include "foundation/TEAM_TYPE.h"
 
 namespace ballpark {
 

@@ -1,7 +1,7 @@
 #pragma once
-// TBA_BOPlayer: the playback body of a recorded replay. (Least form: a pooled object; the timeline work fills it.)
+// TBA_BOPlayer: the playback body of a recorded replay: a pooled object that holds nothing.
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 
 namespace ballpark {
 

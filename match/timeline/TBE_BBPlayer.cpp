@@ -1,24 +1,328 @@
 #include "match/timeline/TBE_BBPlayer.h"
 
+#include <any>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Mathf.h"
+#include "foundation/BehaviourExt.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/physics/BBThrowBall.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "match/players/PlayerTables.h"
+#include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/timeline/TBEMatchLink.h"
+#include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {
 
-float TBE_BBPlayer::GetReactionTime() const { return m_Player ? DefenseMath::CalcDEFWaitTime(*m_Player) : 0.0f; }
+namespace {
 
-float TBE_BBPlayer::CalcTimeToMove(float fDist) const {
-    if (!m_Player) return 0.0f;
-    return DefenseMath::RunTimeByDist(*m_Player, fDist);
+using M = TBE_MSG;
+using PS = PLAYER_STATUS;
+
+TBE_Recorder& Recorder() {
+    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+    if (!recorder) throw std::logic_error("TBE_BBPlayer: there is no timeline recorder to schedule on");
+    return *recorder;
 }
 
-float TBE_BBPlayer::CalcBaseManReachRemainTime() const {
-    return m_Player ? DefenseMath::CalcBaseManReachRemainTime(*m_Player) : 0.0f;
+// The base time plus an offset in seconds, formed in floating point and only then truncated.
+int32_t AtSeconds(int32_t base, float fSeconds) {
+    return static_cast<int32_t>(fSeconds * 1000.0f + static_cast<float>(base));
+}
+
+// The moves a player can be placed on by interpolation.
+bool IsInterpolatedMove(M eMsg) {
+    switch (eMsg) {
+        case M::eTMSG_DEF_MOVE:
+        case M::eTMSG_DEF_MOVE_AF:
+        case M::eTMSG_DEF_MOVE_AF_MOTION:
+        case M::eTMSG_DEF_MOTION_MOVE:
+        case M::eTMSG_DEF_CATCH_MOTION_MOVE:
+        case M::eTMSG_DEF_SLOW_MOVE:
+        case M::eTMSG_DEF_BLEND_MOVE:
+        case M::eTMSG_DEF_BLEND_SPLINE_MOVE:
+        case M::eTMSG_DEF_FBMAN_POSITION:
+        case M::eTMSG_BASE_RUN:
+        case M::eTMSG_LEAD_BACK:
+        case M::eTMSG_BATTER_ROUND_RUN:
+        case M::eTMSG_BASE_ROUND_RUN: return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+TBE_BBPlayer::TBE_BBPlayer() { m_NowMessage.Blank(); }
+
+Vector3 TBE_BBPlayer::GetPosition() { return m_tPlayer ? m_tPlayer->GetPosition() : Vector3::zero(); }
+
+bool TBE_BBPlayer::IS_INFIELDER() const { return m_tPlayer && m_tPlayer->IS_INFIELDER(); }
+
+void TBE_BBPlayer::Initialize(TBAEPlayer* tPlayer) {
+    m_tPlayer = tPlayer;
+    m_RoleIndex = tPlayer ? static_cast<int32_t>(tPlayer->PLAYER_ROLE()) : TBEMessage::kNoSlot;
+}
+
+void TBE_BBPlayer::Destroy() {
+    m_eMOCommand = MO_COMMAND::eMC_NONE;
+    m_tPlayer = nullptr;
+    m_QRotate = Quaternion::identity();
+    m_Observer = nullptr;
+}
+
+void TBE_BBPlayer::ClearPrevData() {
+    m_QRotate = Quaternion::identity();
+    m_eMOCommand = MO_COMMAND::eMC_NONE;
+    m_NowMessage.eTMsg = M::eTMSG_CLEAR;
+    m_bAdance = false;
+}
+
+// ---- scheduling
+
+std::unique_ptr<TBEMessage> TBE_BBPlayer::NewMessage(int32_t tLine, TBE_MSG eMsg, TBE_DATA_TYPE eDType,
+                                                     float fDur) const {
+    std::unique_ptr<TBEMessage> msg = Recorder().PopFromCache();
+    msg->tLine = tLine;
+    msg->fDur = fDur;
+    msg->eTMsg = eMsg;
+    msg->eNotify = m_tPlayer ? m_tPlayer->NCommand() : NOTIFY_COMMAND::eNC_NONE;
+    msg->RoleIndex = m_RoleIndex;
+    msg->eDType = eDType;
+    return msg;
+}
+
+void TBE_BBPlayer::Send(std::unique_ptr<TBEMessage> tMsg) { Recorder().PushMessage(std::move(tMsg)); }
+
+void TBE_BBPlayer::NotBuilt(const char* what, int32_t value) const {
+    throw std::logic_error("TBE_BBPlayer (slot " + std::to_string(m_RoleIndex) + "): " + what + " (" +
+                           std::to_string(value) + ") is not built yet");
+}
+
+// ---- messages
+
+void TBE_BBPlayer::ProcessMessage(TBEMessage* tMsg) {
+    if (!tMsg) return;
+    if (TBEMessage::IsNotify(tMsg->eTMsg)) {
+        OnNotifyMessage(*tMsg);
+        return;
+    }
+    m_NowMessage.Copy(*tMsg);
+    EnterMessage(*tMsg);
+}
+
+void TBE_BBPlayer::EnterMessage(const TBEMessage& tMsg) {
+    if (tMsg.eTMsg == M::eTMSG_LOOK_AT) LookAt(tMsg.D.Get<TBE_MOVE>().v3End);
+    // The pitcher's, catcher's and batter's sequences, the runners' and the fielders' moves,
+    // catches, throws and receptions are not built yet: their kinds only become the current
+    // message, as the control, ball and other kinds do.
+}
+
+void TBE_BBPlayer::BuildMessage(int32_t tLine) {
+    (void)tLine;
+    if (!m_tPlayer) return;
+    const PS eStatus = m_tPlayer->PSTATUS();
+    switch (eStatus) {
+        case PS::ePS_BATTER_WAIT: m_tPlayer->RUN_STATE(RUNNER_STATE::eRRE_BATTER); return;
+        case PS::ePS_CATCHER_ITN_4BALL:
+        case PS::ePS_PITCHER_THOW_START:
+        case PS::ePS_PITCHER_PICK_OFF_1B:
+        case PS::ePS_PITCHER_PICK_OFF_2B:
+        case PS::ePS_PITCHER_PICK_OFF_3B:
+        case PS::ePS_BUNT_START:
+        case PS::ePS_HIT_WAIT:
+        case PS::ePS_BUNT_WAIT: NotBuilt("the pitch, catcher and batter sequence for the status", int32_t(eStatus));
+        case PS::ePS_PITCHER_DODGE_CALC:
+        case PS::ePS_CALC_DEF_MOVE_WAIT:
+        case PS::ePS_DEF_STEALBASE_COVER: NotBuilt("the fielders' moves for the status", int32_t(eStatus));
+        case PS::ePS_RUNNER_BASE_WAIT:
+        case PS::ePS_RUNNER_BASE_RUN_START:
+        case PS::ePS_RUNNER_BACK_BASE_RUN_START:
+        case PS::ePS_RUNNER_BASE_STAY:
+        case PS::ePS_RUNNER_LEAD_RETURN:
+        case PS::ePS_RUNNER_FLYBALL_LEAD:
+        case PS::ePS_RUNNER_LEAD_SURFFLE:
+        case PS::ePS_RUNNER_STEAL_BASE: NotBuilt("the runners' sequence for the status", int32_t(eStatus));
+        default: return;  // ePS_NONE, the waits and any other status build nothing
+    }
+}
+
+void TBE_BBPlayer::OnNotifyMessage(TBEMessage& tMsg) {
+    switch (tMsg.eTMsg) {
+        case M::eTMSG_NOTIFY_DEF_RECV: ReceiveThrowNotice(tMsg); return;
+        case M::eTMSG_NOTIFY_ROLE_CHANGE:
+            if (m_tPlayer) {
+                m_tPlayer->PR_ROLE(tMsg.D.Get<TBE_MOVE>().ePRole);
+                m_tPlayer->BaseRole(BASE_ROLE::eBR_NONE);
+            }
+            return;
+        case M::eTMSG_NOTIFY_STEALBASE_START: {
+            TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+            if (TBEMatchLink* match = recorder ? recorder->MATCH_LINK() : nullptr)
+                match->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STEALBASE_START), &tMsg);
+            return;
+        }
+        case M::eTMSG_NOTIFY_BRUN_CALC:
+        case M::eTMSG_NOTIFY_BRUN_MOTIOMN_END:
+        case M::eTMSG_NOTIFY_BRUN_MOTIOMN_ADVANCE:
+            NotBuilt("the runners' sequence for the notice", static_cast<int32_t>(tMsg.eTMsg));
+        case M::eTMSG_NOTIFY_PITCHER_THROW:
+            NotBuilt("the batter's response to the pitch for the notice", static_cast<int32_t>(tMsg.eTMsg));
+        default: return;  // the other notices only stay in the processed list
+    }
+}
+
+void TBE_BBPlayer::ReceiveThrowNotice(const TBEMessage& tMsg) {
+    if (!m_tPlayer) return;
+    TBE_Recorder& recorder = Recorder();
+    TBEMatchLink* match = recorder.MATCH_LINK();
+    const BBThrowBall* ball = match ? match->TBE_THROWBALL() : nullptr;
+    if (!ball) throw std::logic_error("TBE_BBPlayer: a throw is announced while the simulation has no thrown ball");
+
+    const TBE_RECV notice = tMsg.D.Get<TBE_RECV>();
+    LookAt(ball->BHitPos());
+    const float y = ball->GetPositionFromDistance(notice.fDistance).y;
+    const float reach = ball->GetReachTime(notice.fDistance);
+    const PLAYER_MOTION_TYPE m = m_tPlayer->CalcRecvMotion(y);
+
+    const int32_t T = tMsg.tLine;
+    int32_t start = T;
+    const M now = m_NowMessage.eTMsg;
+    if (now == M::eTMSG_DEF_MOVE || now == M::eTMSG_DEF_MOVE_AF || now == M::eTMSG_DEF_SLOW_MOVE) {
+        // Stopped where the move has brought him, his pending messages cancelled: he receives at once.
+        UpdatePosition(recorder.TIME_LINE());
+        recorder.RemoveAllMessage(m_tPlayer->PLAYER_ROLE());
+    } else {
+        // Standing: the receiving motion ends when the ball arrives, or starts at once when longer.
+        const float lead = reach - MOTION_CONVERT::GetMotionTime(m_tPlayer, m);
+        if (lead > 0.0f) start = AtSeconds(T, lead);
+    }
+    const bool basePlayer = m_tPlayer->IsBasePlayer();
+    std::unique_ptr<TBEMessage> recvStart = NewMessage(start, M::eTMSG_DEF_RECV_START, TBE_DATA_TYPE::eTDT_RECV);
+    TBE_RECV payload = recvStart->D.Get<TBE_RECV>();
+    payload.RoleIndex = notice.RoleIndex;
+    payload.bBasePlayer = basePlayer;
+    payload.ePMotion = m;
+    recvStart->D.Set(payload);
+    Send(std::move(recvStart));
+
+    m_tPlayer->PlayAnimationAI(m, 0.0f);
+
+    std::unique_ptr<TBEMessage> recv = NewMessage(AtSeconds(T, reach), M::eTMSG_DEF_RECV, TBE_DATA_TYPE::eTDT_RECV);
+    TBE_RECV after = recv->D.Get<TBE_RECV>();
+    after.bBasePlayer = basePlayer;
+    after.ePMotion = m_tPlayer->CalcNextMotion(m);
+    recv->D.Set(after);
+    Send(std::move(recv));
+}
+
+// ---- positions
+
+void TBE_BBPlayer::UpdatePosition(int32_t time) {
+    if (!m_tPlayer) return;
+    if (!IsInterpolatedMove(m_NowMessage.eTMsg)) {
+        m_tPlayer->MoveRemain(0.0f);
+        return;
+    }
+    const float elapsed = static_cast<float>(time - m_NowMessage.tLine) * 0.001f;
+    const float fDur = m_NowMessage.fDur;
+    // A move of no duration is at its end as soon as it has started.
+    const float f = fDur > 0.0f ? Mathf::Clamp(elapsed / fDur, 0.0f, 1.0f) : (elapsed >= 0.0f ? 1.0f : 0.0f);
+    const Vector3 start = m_NowMessage.D.MoveStart();
+    const Vector3 end = m_NowMessage.D.MoveEnd();
+    m_tPlayer->SetPosition(start + (end - start) * f);
+    m_tPlayer->MoveRemain(fDur - elapsed);
+}
+
+void TBE_BBPlayer::ClearPlayerStatus() {
+    if (m_tPlayer) m_tPlayer->PSTATUS(PS::ePS_NONE);
+}
+
+void TBE_BBPlayer::SetPosition(const Vector3& v3Pos) {
+    if (m_tPlayer) m_tPlayer->SetPosition(v3Pos);
+}
+
+void TBE_BBPlayer::LookAt(const Vector3& v3Pos) {
+    if (m_tPlayer) m_tPlayer->LookAt(v3Pos, false);
+}
+
+void TBE_BBPlayer::PlayerReposition(PLAYER_MOTION_TYPE ePMType) {
+    if (!m_tPlayer) return;
+    const SIRepositionTBL* table = PlayerTables::Reposition();
+    const SIRepositionData* row = nullptr;
+    if (!table || !table->FindFromTBL(m_tPlayer->GetMotionData(ePMType), row) || !row) return;
+    if (TBAEObject* body = m_tPlayer->POBJECT()) body->ApplyReposition(row->v3EndPosition);
+}
+
+void TBE_BBPlayer::PlayerLookReposition(const Vector3& v3Pos, PLAYER_MOTION_TYPE ePMType) {
+    LookAt(v3Pos);
+    PlayerReposition(ePMType);
+}
+
+// ---- umpire calls and notices
+
+void TBE_BBPlayer::Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent, BehaviourExt* manager) {
+    Send(NewMessage(Recorder().TIME_LINE() + delay, eMsg, TBE_DATA_TYPE::eTDT_NO_BODY));
+    if (manager)
+        manager->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any(static_cast<TBEObject*>(m_tPlayer)));
+}
+
+void TBE_BBPlayer::CallStrike() {
+    Note("CallStrike");
+    Notice(M::eTMSG_NOTIFY_CALL_STRIKE, kCallDelay, PLAY_EVENT::ePE_TBE_STRIKE, TINFO::PMANAGER());
+}
+
+void TBE_BBPlayer::CallBall() {
+    Note("CallBall");
+    Notice(M::eTMSG_NOTIFY_CALL_BALL, kCallDelay, PLAY_EVENT::ePE_TBE_BALL, TINFO::PMANAGER());
+}
+
+void TBE_BBPlayer::ProcessOut() {
+    Note("ProcessOut");
+    // The player has already taken his out state.
+    const bool batter = m_tPlayer && m_tPlayer->RUN_STATE() == RUNNER_STATE::eRRE_OUT_BATTER;
+    if (batter)
+        Notice(M::eTMSG_NOTIFY_BATTER_OUT, 0, PLAY_EVENT::ePE_TBE_STRIKE_OUT, R27_GLOBAL::TPLAY_MANAGER());
+    else
+        Notice(M::eTMSG_NOTIFY_RUNNER_OUT, 0, PLAY_EVENT::ePE_TBE_BASE_OUT, R27_GLOBAL::TPLAY_MANAGER());
+}
+
+void TBE_BBPlayer::ProcessSafe() {
+    Note("ProcessSafe");
+    Notice(M::eTMSG_NOTIFY_RUNNER_SAFE, 0, PLAY_EVENT::ePE_TBE_BASE_SAFE, TINFO::PMANAGER());
+}
+
+void TBE_BBPlayer::NotifyHomeIn() {
+    Note("NotifyHomeIn");
+    Notice(M::eTMSG_NOTIFY_RUNNER_HOME_IN, 0, PLAY_EVENT::ePE_TBE_HOME_IN, TINFO::PMANAGER());
 }
 
 void TBE_BBPlayer::ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState) {
-    if (m_Player) m_Player->RUN_STATE(eRState);
     Note("ProcessAdvance", eMsg, eRState);
+    // The notice carries the notification the player had before his state changes.
+    std::unique_ptr<TBEMessage> msg = NewMessage(Recorder().TIME_LINE(), eMsg, TBE_DATA_TYPE::eTDT_TARGET);
+    if (m_tPlayer) m_tPlayer->RUN_STATE(eRState);
+    TBE_TARGET target = msg->D.Get<TBE_TARGET>();
+    target.iTarget = static_cast<int32_t>(eRState);
+    msg->D.Set(target);
+    Send(std::move(msg));
+}
+
+// ---- timing
+
+float TBE_BBPlayer::GetReactionTime() const { return m_tPlayer ? DefenseMath::CalcDEFWaitTime(*m_tPlayer) : 0.0f; }
+
+float TBE_BBPlayer::CalcTimeToMove(float fDist) const {
+    if (!m_tPlayer) return 0.0f;
+    return DefenseMath::RunTimeByDist(*m_tPlayer, fDist);
+}
+
+float TBE_BBPlayer::CalcBaseManReachRemainTime() const {
+    return m_tPlayer ? DefenseMath::CalcBaseManReachRemainTime(*m_tPlayer) : 0.0f;
 }
 
 }  // namespace ballpark

@@ -1,7 +1,7 @@
 #pragma once
-// TBE_BOPlayer: the playback body of a timeline-engine play. (Least form: a pooled object; the timeline work fills it.)
+// TBE_BOPlayer: the playback body of a timeline-engine play: a pooled object that holds nothing.
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 
 namespace ballpark {
 

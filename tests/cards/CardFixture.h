@@ -21,6 +21,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "net/TAccountManager.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
@@ -167,11 +168,7 @@ public:
 
     // A running match whose play state the cards read.
     static TBAEPlayInfo& StartMatch(uint8_t innings = 9) {
-        TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-        TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
-        TMatch* match = TINFO::TMATCH_MANAGER()->CURR_MATCH();
-        match->MINFO()->m_PlayInningCount = innings;
-        return *match->TPLAY_INFO();
+        return StartTestMatch(GAME_MODE::eGM_QRB9_AIPLAY, innings).play;
     }
 
     struct PositionValue {

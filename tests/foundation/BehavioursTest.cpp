@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -8,6 +8,8 @@
 
 #include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/UserProfileData.h"
 #include "foundation/WatchException.h"
 #include "tests/foundation/DBManagerFixture.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "engine/io/Stream.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GAME_OPTION_MANAGER.h"

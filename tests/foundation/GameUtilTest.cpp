@@ -21,24 +21,25 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Format.h"
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "net/TAccountManager.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SICostumeItemTBL.h"
 #include "tables/SICountryTBL.h"
 #include "tables/SIGlobalNameTBL.h"
 #include "tables/SITeamTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/custom/CompactTeamCustomizingData.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 namespace {
@@ -495,7 +496,7 @@ TEST_F(GameUtilTest, PartListSelectorByModeAndCard) {
     TINFO::RTPLAY(std::make_unique<RTPlayManager>());
     const CompactTeamCustomizingData* theirs = &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo().m_TCData;
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
+    test::StartTestMatch();
 
     auto card = [](std::uint32_t uid, std::uint32_t team) {
         PlayerCard c;
@@ -538,7 +539,7 @@ TEST_F(GameUtilTest, PartListSelectorByModeAndCard) {
     EXPECT_EQ(items->userTeam, &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo());
 
     // Outside a match the mode counts as none.
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(nullptr);
+    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
     const GameUtil::PartsIDList* parts = nullptr;
     const CompactTeamCustomizingData* custom = nullptr;
     const PlayerCard tableCard = card(0, 0);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CFriendBattleData.h"
+#include "foundation/REPLAY_FIND_DATA.h"
+#include "foundation/UserProfileData.h"
 #include "tests/foundation/DBManagerFixture.h"
 
 namespace ballpark::test {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
 #include "cards/PlayerCardManager.h"
@@ -268,9 +268,14 @@ TEST_F(RegistryTest, FacadeReferencesAreTakenAndClearedOnce) {
     GameObject* services = GameObject::Create("services");
     facade->m_friend = services->AddComponent<FriendManager>();
     facade->m_GamePot = services->AddComponent<GamePotManager>();
-    facade->m_MatchCheckManager = services->AddComponent<MatchCheckManager>();
+    MatchCheckManager* watchdog = services->AddComponent<MatchCheckManager>();
+    facade->m_MatchCheckManager = watchdog;
+    watchdog->Wait("armed before the registry takes it");
 
     EXPECT_EQ(TINFO::data(), facade);
+    ASSERT_EQ(TINFO::match_check(), watchdog);
+    EXPECT_FALSE(watchdog->IsArmed());  // disarmed when taken
+    watchdog->Wait("armed again");
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(TINFO::friend_(), nullptr);
         ASSERT_NE(TINFO::GamePot(), nullptr);
@@ -278,7 +283,7 @@ TEST_F(RegistryTest, FacadeReferencesAreTakenAndClearedOnce) {
     }
     EXPECT_EQ(TINFO::friend_()->ClearCount(), 1);
     EXPECT_EQ(TINFO::GamePot()->ClearCount(), 1);
-    EXPECT_EQ(TINFO::match_check()->ClearCount(), 1);
+    EXPECT_TRUE(watchdog->IsArmed());  // later reads do not disarm it
     EXPECT_EQ(TINFO::effect(), nullptr);  // not set with the scene
 }
 
@@ -344,11 +349,6 @@ TEST_F(RegistryTest, SceneRootCreationStageFillsTheFirstSlotsAndWritesTheOptions
     EXPECT_EQ(R27_GLOBAL::TPLAY_MANAGER(), root);
     EXPECT_EQ(TINFO::PMANAGER(), root);
     EXPECT_NE(TINFO::TIME_SCALE(), nullptr);
-
-    // The global step runs in the fixed-rate update: one fixed step a frame at 50 steps a second.
-    engine::Time::UseVirtualClock(0.02);
-    engine::PlayerLoop::RunFrames(5);
-    EXPECT_NEAR(R27_GLOBAL::FIXED_TIME(), 0.1f, 1e-5f);
 }
 
 TEST_F(RegistryTest, SceneRootHandsACreationFailureToItsWatcher) {

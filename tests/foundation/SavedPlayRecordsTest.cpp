@@ -4,16 +4,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "foundation/MATCH_INFO.h"
 #include "foundation/PLAY_SAVE_DATA.h"
 #include "foundation/SAVED_BACK_KEY_DATA.h"
 #include "foundation/SAVE_PLAY_DATA.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/SaveDataInfo.h"
 #include "foundation/ScheduleData.h"
-#include "match/framework/MATCH_INFO.h"
 #include "match/players/TBAECache.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBDGameInfo.h"
-#include "net/SD_GAME_ACCOUNT_INFO.h"
 
 namespace ballpark::test {
 namespace {

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/COLOR_TYPE.h"
-#include "foundation/ContentsData.h"
 #include "foundation/CoRutineManager.h"
+#include "foundation/ContentsData.h"
 #include "foundation/CustomTimer.h"
 #include "foundation/Enum.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "ui/framework/CoWorkers.h"
 
@@ -245,6 +246,17 @@ TEST_F(CoRutineManagerTest, RegistersTheWorkerOfEachKind) {
     EXPECT_NE(dynamic_cast<CWPlayerPhotoMakeForLogo*>(CoRutineManager::CURRENT_WORKER()), nullptr);
     CoRutineManager::WorkComplete();
     EXPECT_EQ(CoRutineManager::CURRENT_WORKER(), nullptr);
+}
+
+TEST_F(CoRutineManagerTest, TheScreensJobsAreNotBuiltAndSayWhichOnStepping) {
+    CoRutineManager::RegistWorker(CORUTINE_WORKER::eCW_SEASON_HIGHLIGHT);
+    try {
+        CoRutineManager::WorkdProcess(0);
+        ADD_FAILURE() << "a job that is not built took a step";
+    } catch (const NotBuilt& e) {
+        EXPECT_STREQ(e.what(), "the background job CWSeasonHighlight is not built");
+    }
+    CoRutineManager::RemoveWorker();
 }
 
 // A job of four steps that yields after the second.

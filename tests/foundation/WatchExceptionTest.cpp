@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RegistryFixture.h"
+#include "support/RegistryFixture.h"
 #include "engine/io/Binary.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Debug.h"
@@ -13,7 +13,11 @@
 #include "foundation/WatchException.h"
 #include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
+#include "net/TPClientNetwork.h"
 #include "support/CapturingSend.h"
+#include "support/RunFramesUntil.h"
+#include "support/net/FakeNetworkUI.h"
+#include "support/net/TestGameServer.h"
 #include "tables/TBLSource.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -105,13 +109,16 @@ public:
         TINFO::ACCOUNT(std::move(account));
         engine::GameObject* manager = engine::GameObject::Create("NetworkManager");
         client = manager->AddComponent<NetworkClient>();
-        client->SetConnected(true);
+        client->SetUI(&ui);
         TINFO::NET_CLIENT(client);
+        // A real connection, so the watcher finds the client connected.
+        client->Connect(TestGameServer::host(), server.port(), false);
+        ASSERT_TRUE(RunFramesUntil([&] { return client->IsConnected() && server.Count(1) == 1; }));
         NetworkClient::WRITER()->Initialize(&send);
         NetworkClient::WRITER()->ResetSendCount();
     }
     void TearDown() override {
-        NetworkClient::WRITER()->Initialize(nullptr);
+        NetworkClient::WRITER()->Initialize(NetworkClient::CLIENT());  // frames go to the connection again
         RegistryFixture::TearDown();
     }
     TPU_Popup* Popup() { return TINFO::UI_MANAGER()->POPUP(); }
@@ -135,6 +142,8 @@ public:
         return r;
     }
 
+    TestGameServer server;
+    FakeNetworkUI ui;
     CapturingSend send;
     NetworkClient* client = nullptr;
 };
@@ -273,16 +282,16 @@ TEST_F(WatchExceptionTest, NothingIsSentWithoutAConnection) {
     TBLFolderSource folder(dir.str());
     TBLSource* previous = TBLSource::SetCurrent(&folder);
     GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
-    client->SetConnected(false);
+    client->DisConnect();
 
     WatchException watcher;
     watcher.SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, std::runtime_error("lost"));
     TBLSource::SetCurrent(previous);
     EXPECT_TRUE(send.frames.empty());
     EXPECT_EQ(NetworkClient::WRITER()->SEND_COUNT(), 0);
-    // The connection guard shows its own popup over the quit popup.
-    EXPECT_EQ(Popup()->PCASE(), POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED);
-    EXPECT_EQ(Popup()->NoticeText(), "Not connected No.1");
+    // The connection guard shows its own popup.
+    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED);
+    EXPECT_EQ(ui.PopupText(), "Not connected No.1");
 
     // No network client at all: nothing is sent either.
     TINFO::NET_CLIENT(nullptr);

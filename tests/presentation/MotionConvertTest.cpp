@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "cards/PlayerCard.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/TBDPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
+#include "match/players/TBDPlayer.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIThrowCatchTBL.h"

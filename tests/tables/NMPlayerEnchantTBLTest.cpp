@@ -1,9 +1,9 @@
 // The growth types: 22-byte rows of fourteen growth bytes.
 #include <gtest/gtest.h>
 
+#include "foundation/PlayerTypes.h"
 #include "support/tables/TBLMemorySource.h"
 #include "tables/NMPlayerEnchantTBL.h"
-#include "tables/PlayerTypes.h"
 #include "tables/TBLLoadError.h"
 #include "tests/tables/RowTableForms.h"
 

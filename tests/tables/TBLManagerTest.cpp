@@ -47,33 +47,6 @@ protected:
     void TearDown() override { GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_KR); }
 };
 
-// The tables whose class is still the least form that keeps its file's rows raw. When a table's own
-// class is built, take its id out of this list.
-const std::set<int> kLeastFormTables = [] {
-    std::set<int> ids;
-    for (int i = 0; i < 101; ++i) ids.insert(i);
-    ids.erase(12);  // SIStringTBL
-    ids.erase(75);  // NMStringTBL
-    for (int id : {78, 29, 85, 84, 98, 58, 13, 48, 53, 55, 56, 60, 79, 80, 81, 82, 63, 68, 94, 96, 97, 88, 59, 87, 83, 44})
-        ids.erase(id);  // shop, package, reward, daily shop, league, help and in-game UI tables
-    for (int id : {33, 36, 50, 54, 99, 32, 86}) ids.erase(id);  // name, region, word-filter and country tables
-    for (int id : {28, 35, 47, 51, 52, 61, 6, 18, 31, 34}) ids.erase(id);  // item, equipment, costume and parts tables
-    for (int id : {2, 3, 4, 5, 43, 23, 26, 27, 41, 49, 67, 69, 70, 71, 73, 74, 89, 95, 7, 8, 9, 11, 17, 25, 72, 76, 77})
-        ids.erase(id);  // player, growth, card and team tables
-    for (int id : {1, 14, 16, 20, 21, 22, 24, 37, 42, 45, 46, 64, 66}) ids.erase(id);  // match rule, spline and ball tables
-    for (int id : {0, 62, 65, 10, 15, 19, 30, 38, 40, 39, 57, 90, 91, 92, 93, 100})
-        ids.erase(id);  // camera, director, commentary, fielding, motion, animation and AI tables
-    return ids;
-}();
-
-TEST_F(TBLManagerTest, TablesStillInLeastForm) {
-    std::set<int> least;
-    for (int i = 0; i < TBL_COUNT; ++i) {
-        if (TBLManager::BuildClass(Id(i))->IsLeastForm()) least.insert(i);
-    }
-    EXPECT_EQ(least, kLeastFormTables);
-}
-
 TEST_F(TBLManagerTest, IdsNamesAndClasses) {
     EXPECT_EQ(TBL_COUNT, 101);
     EXPECT_EQ(TBLManager::GetName(TBL::eTBL_SITEAM_COLOR), "TBL/SITeamColorTBL");
@@ -206,21 +179,15 @@ TEST_F(TBLManagerTest, SaveBinDataWritesWhatTheBinaryFormReadsBack) {
     EXPECT_EQ(tables.GetTable<SISplineTBL>(TBL::eTBL_SPLINE_DATA)->RawImage().size(), 5596u);
 }
 
-// Loading the binary fixtures and writing them again gives the same files: a least-form table writes
-// back the rows it keeps raw, a built table re-encodes its rows.
+// Loading the binary fixtures and writing them again gives the same files: each table re-encodes its
+// rows.
 TEST_F(TBLManagerTest, BinaryFilesWrittenAfterABinaryLoadAreTheFilesRead) {
     TBLMemorySource files;
     AddRegistryBinaryFiles(files);
-    for (int i = 0; i < TBL_COUNT; ++i) {
-        if (TBLManager::BuildClass(Id(i))->IsLeastForm() && i != 1 && i != 36) {
-            files.Put(TBLManager::GetBinName(Id(i)), std::vector<std::uint8_t>{0, 0, 0, 0, 'Z', 'R', 'X', 1, 2, 3, 4, 5});
-            break;
-        }
-    }
     ScopedTBLSource use(files);
     TBLManager tables;
     ASSERT_TRUE(tables.Initilaize(true));
-    const ballpark::test::TestTempDir temp("tbl-least");
+    const ballpark::test::TestTempDir temp("tbl-bin");
     const std::filesystem::path dir = temp.path();
     tables.SaveBinData(dir.string());
     for (int i = 0; i < TBL_COUNT; ++i) {

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "foundation/PlayerTypes.h"
 #include "match/physics/BBSpline.h"
-#include "tables/PlayerTypes.h"
 #include "tables/SISplineTBL.h"
 #include "tools/data/SampleTables.h"
 #include "tools/lib/SplineWeights.h"

@@ -25,7 +25,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tables/PlayerTypes.h"
+#include "foundation/PlayerTypes.h"
 #include "tools/data/SampleItemIds.h"
 
 namespace ballpark::sampledata {

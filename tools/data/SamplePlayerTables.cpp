@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CS_SKIN_TYPE.h"
 #include "tables/SkillTypes.h"
+#include "tools/data/SampleLobbyIds.h"
 #include "tools/data/SamplePlayerIds.h"
 #include "tools/data/SampleStrings.h"
 #include "tools/data/SampleTables.h"
-#include "tools/data/SampleLobbyIds.h"
-#include "ui/custom/CS_SKIN_TYPE.h"
 
 namespace ballpark::sampledata {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
-#include "match/framework/TMATCHPLAYER_STATE.h"
 #include "tables/RuleTypes.h"
+#include "tables/TMATCHPLAYER_STATE.h"
 #include "tools/data/SampleLobbyIds.h"
 #include "tools/data/SampleTables.h"
 

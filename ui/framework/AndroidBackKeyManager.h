@@ -1,6 +1,6 @@
 #pragma once
 // The back key of the lobby: popup, scene and direct-menu back targets.
-// (Least form: the empty records; the UI framework work fills this class in place.)
+// It holds the back-target records, which nothing fills.
 #include <vector>
 
 #include "foundation/Engine.h"

@@ -1,36 +1,82 @@
 #pragma once
-// The background job workers of the screens (season loads, player photos, the stadium), one per
-// CORUTINE_WORKER kind 1 to 8.
-// (Least form: each finishes at its first step; the screens that start the jobs fill them in place.)
+// The background job workers of the screens, one per CORUTINE_WORKER kind 1 to 8: the season
+// instance, highlight and info loads, the player photo makers (one, new, all, for the logo) and the
+// stadium load. Their screens are not built, so none of the jobs is: a step of any of them throws
+// NotBuilt naming the job. A worker keeps the value the screen gives it and may always be dropped.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "foundation/CoRutineManager.h"
 #include "foundation/Engine.h"
+#include "foundation/NotBuilt.h"
 
 namespace ballpark {
 
 class CoWorkerBase : public ICoWorker {
 public:
-    CORUTINE_RESULT WorkdProcess(int32_t count) override {
-        m_nLastCount = count;
-        return CORUTINE_RESULT::eCR_COMPLETE;
-    }
+    explicit CoWorkerBase(const char* job) : m_Job(job) {}
+    CORUTINE_RESULT WorkdProcess(int32_t) override { throw NotBuilt(std::string("the background job ") + m_Job); }
     bool WorkCompleteProcess() override { return true; }
     int32_t GetValue() override { return m_nValue; }
     void SetValue(int32_t value) override { m_nValue = value; }
 
 protected:
     int32_t m_nValue = 0;
-    int32_t m_nLastCount = -1;
+
+private:
+    const char* m_Job;
 };
 
-class CWSeasonInstace : public CoWorkerBase {};
-class CWSeasonHighlight : public CoWorkerBase {};
-class CWSeasonInfoLoad : public CoWorkerBase {};
-class CWPlayerPhotoMake : public CoWorkerBase {};
-class CWNewPlayerPhotoMake : public CoWorkerBase {};
-class CWNewPlayerPhotoMakeAll : public CoWorkerBase {};
-class CWStadiumLoad : public CoWorkerBase {};
-class CWPlayerPhotoMakeForLogo : public CoWorkerBase {};
+class CWSeasonInstace : public CoWorkerBase {
+public:
+    CWSeasonInstace() : CoWorkerBase("CWSeasonInstace") {}
+};
+class CWSeasonHighlight : public CoWorkerBase {
+public:
+    CWSeasonHighlight() : CoWorkerBase("CWSeasonHighlight") {}
+};
+class CWSeasonInfoLoad : public CoWorkerBase {
+public:
+    CWSeasonInfoLoad() : CoWorkerBase("CWSeasonInfoLoad") {}
+};
+class CWPlayerPhotoMake : public CoWorkerBase {
+public:
+    CWPlayerPhotoMake() : CoWorkerBase("CWPlayerPhotoMake") {}
+};
+class CWNewPlayerPhotoMake : public CoWorkerBase {
+public:
+    CWNewPlayerPhotoMake() : CoWorkerBase("CWNewPlayerPhotoMake") {}
+};
+class CWNewPlayerPhotoMakeAll : public CoWorkerBase {
+public:
+    CWNewPlayerPhotoMakeAll() : CoWorkerBase("CWNewPlayerPhotoMakeAll") {}
+};
+class CWStadiumLoad : public CoWorkerBase {
+public:
+    CWStadiumLoad() : CoWorkerBase("CWStadiumLoad") {}
+};
+class CWPlayerPhotoMakeForLogo : public CoWorkerBase {
+public:
+    CWPlayerPhotoMakeForLogo() : CoWorkerBase("CWPlayerPhotoMakeForLogo") {}
+};
+
+// The client's workers by kind, the maker the registry hands to the job holder.
+class ClientCoWorkerMaker : public CoWorkerMaker {
+public:
+    std::unique_ptr<ICoWorker> MakeWorker(CORUTINE_WORKER eWorker) override {
+        switch (eWorker) {
+            case CORUTINE_WORKER::eCW_SEASON_INSTANCE: return std::make_unique<CWSeasonInstace>();
+            case CORUTINE_WORKER::eCW_SEASON_HIGHLIGHT: return std::make_unique<CWSeasonHighlight>();
+            case CORUTINE_WORKER::eCW_SEASON_INFO_LOAD: return std::make_unique<CWSeasonInfoLoad>();
+            case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE: return std::make_unique<CWPlayerPhotoMake>();
+            case CORUTINE_WORKER::eCW_NEW_PLAYER_PHOTO_MAKE: return std::make_unique<CWNewPlayerPhotoMake>();
+            case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE_ALL: return std::make_unique<CWNewPlayerPhotoMakeAll>();
+            case CORUTINE_WORKER::eCW_LOADING_STADIUM: return std::make_unique<CWStadiumLoad>();
+            case CORUTINE_WORKER::eCW_MAKE_PHOTO_LOGO: return std::make_unique<CWPlayerPhotoMakeForLogo>();
+            default: return nullptr;
+        }
+    }
+};
 
 }  // namespace ballpark

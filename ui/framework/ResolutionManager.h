@@ -1,6 +1,8 @@
 #pragma once
-// Screen resolution and quality scaling, created first of all by the scene root.
-// (Least form: it keeps the screen size recorded at start-up; the UI framework work fills it in place.)
+// ResolutionManager (TINFO::RES_MANAGER()): screen resolution and quality scaling, created first of all
+// by the scene host, which stores the screen's size as the base resolution. Headless there is no
+// render scale or post-processing volume: applying the original scale sets the screen back to the
+// base size.
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -12,6 +14,14 @@ public:
     ResolutionManager() = default;
     ResolutionManager(int32_t width, int32_t height) : m_nWidth(width), m_nHeight(height) {}
     virtual ~ResolutionManager() = default;
+
+    // Stores the base width and height of the screen.
+    void SetOriginResolution(int32_t width, int32_t height) {
+        m_nWidth = width;
+        m_nHeight = height;
+    }
+    // The screen back to the base resolution, full screen; nothing before a base size is stored.
+    void ApplyOriginalScale();
 
     int32_t Width() const { return m_nWidth; }
     int32_t Height() const { return m_nHeight; }

@@ -1,7 +1,6 @@
 #pragma once
 // The sprite atlases of the interface, one slot per sprite pack, loaded after the patch download.
-// (Least form: the 8 empty slots and the load entry; the UI framework work loads the atlases from
-// the built-in resources and indexes their sprites by name.)
+// It holds the 8 slots, which stay empty: the load loads no atlases.
 #include <array>
 #include <cstdint>
 #include <map>

@@ -1,6 +1,5 @@
 #pragma once
-// The UI data store of the screens.
-// (Least form: the UI framework work fills this class in place.)
+// TPUDManager (TINFO::UD_MANAGER()): the UI data store of the screens; it has nothing to set up.
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -9,7 +8,8 @@ class TPUDManager {
 public:
     TPUDManager() = default;
     virtual ~TPUDManager() = default;
-    void Initialize() {}
+    // Nothing to set up: true.
+    bool Initilaize() { return true; }
 };
 
 }  // namespace ballpark

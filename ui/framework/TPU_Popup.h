@@ -1,19 +1,13 @@
 #pragma once
 // The client's one message box: a text and a popup case that selects the follow-up of its buttons.
-// (Least form: it records the case and the text on screen; the UI framework work binds it to the
-// popup template and runs the follow-ups.)
+// It keeps the case and the text on screen; it has no popup template and runs no follow-ups.
 #include <cstdint>
 #include <string>
 
-#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "foundation/POPUP_CASE.h"
 
 namespace ballpark {
-
-#define ENUM_TYPE POPUP_CASE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "ui/framework/POPUP_CASE.def"
-#include "engine/enum/EnumDefine.inc"
 
 class TPU_Popup {
 public:

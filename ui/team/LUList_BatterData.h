@@ -1,7 +1,7 @@
 #pragma once
-// LUList_BatterData: a batter row of the line-up list. (Least form: the row's fields and reset.)
+// LUList_BatterData: a batter row of the line-up list: the row's fields and their reset.
 #include "foundation/Engine.h"
-#include "match/players/TBAECacheObject.h"
+#include "foundation/TBAECacheObject.h"
 #include <string>
 
 namespace ballpark { class PlayerCard; }

@@ -15,6 +15,7 @@
 #include "match/physics/BBMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "presentation/TestStadium.h"
+#include "support/match/PlayEventRecorder.h"
 
 namespace ballpark::test {
 namespace {
@@ -23,21 +24,12 @@ using BUT = BALL_UPDATE_TYPE;
 using PE = BallPlayEvent;
 
 // The play manager of the scene, as far as the balls see it: the events it is given.
-class EventLog : public engine::Cloneable<EventLog, BehaviourExt> {
+class EventLog : public engine::Cloneable<EventLog, test::QuietPlayManager> {
 public:
-    void OnClick(int32_t) override {}
-    void OnClick(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, bool) override {}
-    void OnValueChange(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
         EXPECT_FALSE(tbeObj.has_value());
         events.push_back(ePlayEvent);
     }
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
     std::vector<int32_t> events;
 };
 

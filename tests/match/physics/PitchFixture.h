@@ -11,9 +11,9 @@
 #include "match/framework/TMatch.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "tables/TBLText.h"
 #include "tools/lib/SplineWeights.h"
 

@@ -25,6 +25,25 @@ protected:
         MotionStartDist(PMT::ePMT_DI_FORCEOUT_SLOW, 1.0f);
         MotionLength(PMT::ePMT_DI_FORCEOUT_SLOW, 1.0f);
     }
+    // One pending timeline message for the slot whose messages a take-over cancels and one for the
+    // catcher, who keeps his; nothing else pending.
+    void PendFor(SR eSlot) {
+        TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+        for (int slot = 0; slot < TBEMessage::kSlotCount; ++slot) recorder->RemoveAllMessage(SR(slot));
+        for (SR s : {eSlot, SR::eSR_CATCHER}) {
+            std::unique_ptr<TBEMessage> msg = recorder->PopFromCache();
+            msg->tLine = 100;
+            msg->RoleIndex = static_cast<int32_t>(s);
+            recorder->PushMessage(std::move(msg));
+        }
+    }
+    // Only the catcher's message is still pending.
+    void ExpectOnlyCatcherPending() {
+        TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+        EXPECT_EQ(recorder->QUEUE().PENDING_COUNT(), 1);
+        recorder->RemoveAllMessage(SR::eSR_CATCHER);
+        EXPECT_EQ(recorder->QUEUE().PENDING_COUNT(), 0);
+    }
     // The pitcher on the line toward first base, the unhurried step 2 s away (14.2857 m + 1 m).
     TBAEPlayer& PitcherTowardFirst(float metres = 15.2857f) {
         TBAEPlayer& p = F(SR::eSR_PITCHER);
@@ -172,6 +191,7 @@ TEST_F(BaseCoverTest, SecondBasemanTakesSecondFromTheShortstopStandingOnIt) {
         NewPlay(mode);
         TBAEPlayer& ss = Cover(BR::eBR_2BASE, SR::eSR_SSMAN, true);
         TBAEPlayer& sb = F(SR::eSR_SBMAN);
+        PendFor(SR::eSR_SSMAN);
         sb.SetPosition(second + Vector3(4.1f, 0, 0));
         EXPECT_FALSE(sb.CheckAndReplaceBaseman(&Defense(), BR::eBR_2BASE));
         EXPECT_EQ(Bases().GetBasePlayer(BR::eBR_2BASE), &ss);
@@ -188,7 +208,7 @@ TEST_F(BaseCoverTest, SecondBasemanTakesSecondFromTheShortstopStandingOnIt) {
             EXPECT_EQ(Calls(sb)[0].rfind("SendMoveMessage(eTMSG_DEF_MOVE,eNC_NONE,3,0.56,", 0), 0u) << Calls(sb)[0];
             EXPECT_EQ(Calls(sb)[1],
                       "SendMoveMessage(eTMSG_NOTIFY_ROLE_CHANGE,eNC_DEF_BASE_REACHED,5,0,(0,0,0),(0,0,0),ePR_NONE)");
-            EXPECT_EQ(TINFO::TBE_RECORDER()->REMOVED_SLOTS(), std::vector<SR>{SR::eSR_SSMAN});
+            ExpectOnlyCatcherPending();
             EXPECT_EQ(Calls(ss), std::vector<std::string>{"DefenderSlowMove(" + slide + ")"});
         } else {
             ASSERT_EQ(Names(sb), (std::vector<std::string>{"SendMoveMessage", "SendMoveMessage", "SendMoveMessage"}));
@@ -224,6 +244,7 @@ TEST_F(BaseCoverTest, TagCoverAgainstTheCoverMansMoveTime) {
             SCOPED_TRACE(std::to_string(c.remain) + (mode ? " engine" : " action"));
             NewPlay(mode);
             TBAEPlayer& tb = F(SR::eSR_TBMAN);
+            PendFor(SR::eSR_TBMAN);
             if (c.cover) Cover(BR::eBR_3BASE, SR::eSR_TBMAN, false, c.remain);
             TBAEPlayer& ss = F(SR::eSR_SSMAN);
             ss.SetPosition(third + Vector3(0, 0, 4.2857f));
@@ -246,7 +267,7 @@ TEST_F(BaseCoverTest, TagCoverAgainstTheCoverMansMoveTime) {
                     EXPECT_EQ(calls[1].rfind("SendMoveMessage(eTMSG_NOTIFY_ROLE_CHANGE,eNC_NONE,4,0,", 0), 0u);
                     EXPECT_EQ(calls[2], "SendMoveMessage(eTMSG_DEF_MOVE_STOP,eNC_NONE,4,0,(0,0,0)," +
                                             V(Spot(SR::eSR_TBMAN)) + ",ePR_NONE)");
-                    EXPECT_EQ(TINFO::TBE_RECORDER()->REMOVED_SLOTS(), std::vector<SR>{SR::eSR_TBMAN});
+                    ExpectOnlyCatcherPending();
                 }
             } else {
                 EXPECT_EQ(calls[0].rfind("SendMoveMessage(eTBA_DEF_MOVE,eSR_SSMAN,", 0), 0u) << calls[0];

@@ -11,14 +11,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
-#include "match/framework/GObjectManager.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/BBSpline.h"
+#include "match/physics/GObjectManager.h"
 #include "match/physics/SwingFixture.h"
 #include "match/players/CatcherMath.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAECache.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "support/match/BrainRequestLog.h"
 
 namespace ballpark::test {
 namespace {
@@ -96,6 +97,7 @@ protected:
         }
         catcher.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         catcher.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
+        logs.Watch(catcher);
     }
     // Back to a fresh fixture between the rows of a table.
     void Again() {
@@ -109,7 +111,7 @@ protected:
         GameObject* group = GameObject::Create("GObjGroup");
         GameObject* marker = GameObject::Create("IKPicker", group->transform());
         R27_GLOBAL::PS_OBJMANAGER(std::make_unique<GObjectManager>());
-        R27_GLOBAL::PS_OBJMANAGER()->Initialize();
+        R27_GLOBAL::PS_OBJMANAGER()->Initilaize();
         return marker;
     }
 
@@ -117,10 +119,11 @@ protected:
         body->animator->Update(0.0f);
         return body->animator->GetCurrentAnimatorStateInfo(0);
     }
-    const Requests& Action() const { return catcher.TBA_PLAYER()->REQUESTS(); }
-    const Requests& Timeline() const { return catcher.TBE_PLAYER()->REQUESTS(); }
+    const Requests& Action() const { return logs.Action(catcher); }
+    const Requests& Timeline() const { return logs.Timeline(catcher); }
 
     TBAEPlayer catcher;
+    test::BrainRequestLogs logs;
     CatcherBody* body = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
@@ -21,8 +22,8 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "presentation/TestStadium.h"
 #include "support/match/DefenceActionRules.h"
 #include "tables/SIDefenseRuleTBL.h"
@@ -551,8 +552,7 @@ TEST_F(CatchFlightTest, ReceivingMotionByBaseRoleAndHeight) {
 
 TEST_F(CatchFlightTest, SecondBaseCoverWaitsForTheDoublePlay) {
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
-    TBAEPlayInfo* info = TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO();
+    TBAEPlayInfo* info = &test::StartTestMatch().play;
     info->CURR_INNING(0);
     TBAERunnerManager* runners = info->ATTACK_TEAM()->ATTACK_RUNNER();
     TBAEPlayer batter, runner;

@@ -6,13 +6,13 @@
 
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
-#include "tables/SIAnimationNameTBL.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
+#include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/PlayerCard.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEAIObject.h"
@@ -192,6 +193,36 @@ TEST_F(PoolFixture, ClearDataReturnsBodyAndBrainsToTheirQueues) {
     EXPECT_EQ(pool().GetCacheSize(CT::eCT_TBAE_AIOBJECT), 1);
     EXPECT_EQ(pool().GetCacheSize(CT::eCT_TBE_BBPLAYER), 1);
     EXPECT_EQ(pool().GetCacheSize(CT::eCT_TBAE_BBPLAYER), 1);
+}
+
+TEST_F(PoolFixture, AnObjectOfAnotherClassInTheBodyQueueGoesBackToThePool) {
+    // A headless body waiting among the rendered ones: back to the headless queue.
+    auto stray = std::make_unique<TBAEAIObject>();
+    const TBAECacheObject* strayBody = stray.get();
+    ASSERT_TRUE(pool().PushTBAECache(CT::eCT_TBAE_3DOBJECT, std::move(stray)));
+    TBAEPlayer p;
+    p.Initialize(nullptr, nullptr, false);
+    p.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    EXPECT_EQ(p.POBJECT(), nullptr);
+    EXPECT_EQ(pool().GetCacheSize(CT::eCT_TBAE_3DOBJECT), 0);
+    ASSERT_EQ(pool().GetCacheSize(CT::eCT_TBAE_AIOBJECT), 1);
+    EXPECT_EQ(pool().PopTBAECache(CT::eCT_TBAE_AIOBJECT).get(), strayBody);
+
+    // No body at all: back to the end of the queue it came from.
+    ASSERT_TRUE(pool().PushTBAECache(CT::eCT_TBAE_AIOBJECT, std::make_unique<TBAStatus>()));
+    p.Initialize(nullptr, nullptr, true);
+    p.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    EXPECT_EQ(p.POBJECT(), nullptr);
+    ASSERT_EQ(pool().GetCacheSize(CT::eCT_TBAE_AIOBJECT), 1);
+    EXPECT_NE(dynamic_cast<TBAStatus*>(pool().PopTBAECache(CT::eCT_TBAE_AIOBJECT).get()), nullptr);
+}
+
+TEST(TBAE3DObjectTest, TheRenderedBodyHasNoModelToBuildOrAttachTo) {
+    TBAE3DObject body;
+    EXPECT_FALSE(body.BuildPlayerBasic(nullptr, PITCHER_HAND::ePH_RP_OVER));
+    EXPECT_THROW(body.GetDummyPosition(DUMMY_TYPE::eDT_THROW, false), NotBuilt);
+    EXPECT_THROW(body.GetDummyName(DUMMY_TYPE::eDT_CATCH, true), NotBuilt);
+    EXPECT_THROW(body.AttachObject("RCatch", nullptr), NotBuilt);
 }
 
 TEST_F(PoolFixture, ActionModeClearPrevDataDropsTheRenderedBody) {

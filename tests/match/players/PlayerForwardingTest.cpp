@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/TINFO.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "match/timeline/TBE_Recorder.h"
+#include "support/match/BrainRequestLog.h"
 
 namespace ballpark {
 namespace {
@@ -33,15 +36,24 @@ struct Forward {
 
 // An entity in the given mode holding both kinds of brain, so that a call reaching the brain of
 // the other mode shows.
+// The timeline brain schedules its notices on the registry's recorder.
+struct RecorderInRegistry {
+    RecorderInRegistry() { TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>()); }
+    ~RecorderInRegistry() { TINFO::TBE_RECORDER(nullptr); }
+};
+
 struct Armed {
     explicit Armed(bool bUseTBEEngine) {
         player.Initialize(nullptr, nullptr, bUseTBEEngine);
         player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         player.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
+        logs.Watch(player);
     }
-    const Requests& action() const { return player.TBA_PLAYER()->REQUESTS(); }
-    const Requests& timeline() const { return player.TBE_PLAYER()->REQUESTS(); }
+    const Requests& action() const { return logs.Action(player); }
+    const Requests& timeline() const { return logs.Timeline(player); }
+    RecorderInRegistry recorder;
     TBAEPlayer player;
+    test::BrainRequestLogs logs;
 };
 
 const Vector3 kPos(1.5f, 0, -2);

@@ -5,6 +5,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -58,8 +59,7 @@ TEST_F(PlayerTurnTest, LookPlayerByRelativeSide) {
 
 TEST_F(PlayerTurnTest, LookBallTurnsTowardTheDefendingSidesCatchPoint) {
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
-    TBAEPlayInfo* play = TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO();
+    TBAEPlayInfo* play = &test::StartTestMatch().play;
     ASSERT_NE(play->DEFENSE_TEAM(), nullptr);
     play->DEFENSE_TEAM()->CatchPosition(Vector3(0, 0, 0));  // behind the player
     EXPECT_TRUE(player.LookBall());

@@ -10,8 +10,8 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "support/match/DefenceActionRules.h"
 
 namespace ballpark {

@@ -12,6 +12,7 @@
 #include "foundation/BehaviourExt.h"
 #include "presentation/UmpireManager.h"
 #include "support/match/FieldPlayFixture.h"
+#include "support/match/PlayEventRecorder.h"
 
 namespace ballpark::test {
 namespace {
@@ -34,21 +35,11 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-class PlayEventLog : public engine::Cloneable<PlayEventLog, BehaviourExt> {
+class PlayEventLog : public engine::Cloneable<PlayEventLog, test::QuietPlayManager> {
 public:
-    void OnClick(int32_t) override {}
-    void OnClick(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, bool) override {}
-    void OnValueChange(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
-        const TBEObject* object = tbeObj.has_value() ? std::any_cast<TBEObject*>(tbeObj) : nullptr;
-        seen.push_back({ePlayEvent, umpires ? umpires->JUDGES().size() : 0, object});
+        seen.push_back({ePlayEvent, umpires ? umpires->JUDGES().size() : 0, ObjectOf(tbeObj)});
     }
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
     const UmpireManager* umpires = nullptr;
     std::vector<Seen> seen;
 };
@@ -57,7 +48,8 @@ class RunnerStateTest : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
-        TINFO::TMATCH_MANAGER()->UP_MANAGER(&umpires);
+        matchUmpires = &umpires;
+        NewPlay(true);
         log = GameObject::Create("PlayManager")->AddComponent<PlayEventLog>();
         log->umpires = &umpires;
         TINFO::PMANAGER(log);
@@ -80,6 +72,7 @@ protected:
             r.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
         else
             r.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+        logs.Watch(r);
         return r;
     }
     TBAEPlayer& RunAt(RT slot, RS state, BR base) { return Run(slot, state, BasePos(base)); }
@@ -247,7 +240,8 @@ TEST_F(RunnerStateTest, SafeCallByState) {
     r.ProcessSafe();
     EXPECT_EQ(Names(r), Strings{"ProcessSafe"});
     EXPECT_TRUE(umpires.JUDGES().empty());
-    EXPECT_TRUE(log->seen.empty());
+    // The event comes from the timeline brain's safe notice, not from the umpires.
+    EXPECT_EQ(log->seen, (std::vector<Seen>{{static_cast<int32_t>(PLAY_EVENT::ePE_TBE_BASE_SAFE), 0, &r}}));
 }
 
 TEST_F(RunnerStateTest, GroundRuleDoubleAndHomeRun) {

@@ -701,9 +701,9 @@ TEST_F(ThrowDecisionTest, RelayProcessRoles) {
 }
 
 TEST_F(ThrowDecisionTest, DecisionsOutsideAMatchAreAClearError) {
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(nullptr);
+    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
     EXPECT_THROW(F(SR::eSR_SSMAN).CalcThrow(), std::logic_error);
-    TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
+    StartTestMatch();
 }
 
 }  // namespace

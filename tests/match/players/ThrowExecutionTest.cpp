@@ -9,14 +9,15 @@
 
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "presentation/MOTION_CONVERT.h"
+#include "support/match/BrainRequestLog.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -81,6 +82,7 @@ protected:
         p.BuildMotionList(false);
         p.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         p.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
+        logs.Watch(p);
         p.UpdateRoleIndex();
         if (!engine) {
             R27_GLOBAL::TBAE_CACHE()->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBAE_3DOBJECT,
@@ -104,8 +106,8 @@ protected:
     }
     Vector3 Base2() const { return positions.m_PositionList[1]; }
     RecordingBody* Body(TBAEPlayer& p) { return dynamic_cast<RecordingBody*>(p.POBJECT()); }
-    static const Requests& Action(TBAEPlayer& p) { return p.TBA_PLAYER()->REQUESTS(); }
-    static const Requests& Timeline(TBAEPlayer& p) { return p.TBE_PLAYER()->REQUESTS(); }
+    const Requests& Action(TBAEPlayer& p) const { return logs.Action(p); }
+    const Requests& Timeline(TBAEPlayer& p) const { return logs.Timeline(p); }
 
     SIDefenseRuleTBL rules;
     SIOBJPositionTBL positions;
@@ -113,6 +115,7 @@ protected:
     TBAETeam team;
     TBDPlayer data;
     TBAEPlayer thrower, cover;
+    test::BrainRequestLogs logs;
 };
 
 // ---------------------------------------------------------------- forwards

@@ -9,11 +9,11 @@
 #include "cards/PlayerCard.h"
 #include "engine/log/Console.h"
 #include "engine/random/Random.h"
-#include "match/framework/TMatch.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/realtime/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
-#include "match/team/TBDPlayer.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/SIQRB9PitchingAITBL.h"
 #include "tables/SIRuleDefineTBL.h"
@@ -128,8 +128,7 @@ TEST_F(QRB9AITest, AimPointsStayInsideTheirBands) {
 }
 
 TEST_F(QRB9AITest, TheCountsStrikeRateChoosesStrikeOrBall) {
-    TMatch match;
-    TBAEPlayInfo& play = *match.TPLAY_INFO();
+    TBAEPlayInfo play;
     Row().m_ScaleRate1 = 0.2f;
     Row().m_ScaleRate2 = 0.5f;
     Row().m_AppySclae1 = 1;

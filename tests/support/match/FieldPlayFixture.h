@@ -18,18 +18,20 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/TestMatch.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
-#include "presentation/MOTION_CONVERT.h"
+#include "support/match/BrainRequestLog.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -90,6 +92,8 @@ protected:
     }
 
     TBAEPlayInfo& Play() { return *TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO(); }
+    // The umpires every new play's match has (none unless a test sets them).
+    UmpireManager* matchUmpires = nullptr;
     TBAETeam& Defense() { return *Play().DEFENSE_TEAM(); }
     TBAETeam& Attack() { return *Play().ATTACK_TEAM(); }
     TBAERunnerManager& Runners() { return *Attack().ATTACK_RUNNER(); }
@@ -100,7 +104,7 @@ protected:
     // 55 m, an outfielder's about 90 m.
     void NewPlay(bool engine, float ifArm = 260.0f, float ofArm = 300.0f) {
         ClearPlayers();
-        TINFO::TMATCH_MANAGER()->CURR_MATCH(std::make_unique<TMatch>());
+        StartTestMatch().umpires = matchUmpires;
         TINFO::TBE_RECORDER()->Initialize();
         this->engine = engine;
         for (int i = 0; i < 9; ++i) {
@@ -119,6 +123,7 @@ protected:
                 p.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
             else
                 p.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+            logs.Watch(p);
             p.UpdateRoleIndex();
             p.PR_ROLE(PROCESS_ROLE::ePR_NONE);
             p.LOCKSTATE(LOCK_SATTE::eLS_NONE);
@@ -156,6 +161,7 @@ protected:
         r.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         r.Initialize(&Attack(), &data, engine);
         Runners().AddRunner(slot, &r, engine);
+        logs.Watch(r);
         r.RUN_STATE(state);
         r.SetPosition(at);
         return r;
@@ -183,11 +189,7 @@ protected:
     }
 
     // What the brain of the mode was asked, oldest first.
-    const std::vector<std::string>& Calls(TBAEPlayer& p) {
-        static const std::vector<std::string> none;
-        if (p.USE_TBE()) return p.TBE_PLAYER() ? p.TBE_PLAYER()->REQUESTS() : none;
-        return p.TBA_PLAYER() ? p.TBA_PLAYER()->REQUESTS() : none;
-    }
+    const std::vector<std::string>& Calls(TBAEPlayer& p) { return logs.Of(p); }
     // The first request of that name ("" when none).
     std::string Call(TBAEPlayer& p, const std::string& name) {
         for (const std::string& c : Calls(p))
@@ -206,6 +208,7 @@ protected:
         for (auto& r : runnerPlayers) r.ClearData();
         runnerPlayers.clear();
         runnerData.clear();
+        logs.Clear();
     }
 
     bool engine = true;
@@ -217,6 +220,7 @@ protected:
     std::array<TBAEPlayer, 9> fielders;
     std::deque<TBDPlayer> runnerData;
     std::deque<TBAEPlayer> runnerPlayers;
+    BrainRequestLogs logs;
 };
 
 // The arguments of a recorded request, split at the top-level commas.

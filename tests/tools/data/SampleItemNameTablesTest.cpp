@@ -13,10 +13,12 @@
 #include "engine/text/StringUtil.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
+#include "support/tables/ShippedTablesTest.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMPlayerLookTBL.h"
 #include "tables/NMStringTBL.h"
 #include "tables/NMTeamItemGroupTBL.h"
+#include "tables/PlayerCostumeData.h"
 #include "tables/SIAutoEquipTBL.h"
 #include "tables/SICostumeItemTBL.h"
 #include "tables/SICountryTBL.h"
@@ -34,10 +36,8 @@
 #include "tables/SIRegionNameTBL.h"
 #include "tables/SITeamTBL.h"
 #include "tables/StringChatModTBL.h"
-#include "support/tables/ShippedTablesTest.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
-#include "ui/custom/PlayerCostumeData.h"
 
 namespace ballpark {
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+// SoundOutlet: the sound service as the layers below the presentation reach it. The presentation's
+// SoundManager is the one of the running client; the registry hands it out (TINFO::SOUND), none
+// before the scene makes one.
+#include "foundation/AudioCache.h"
+#include "foundation/Engine.h"
+#include "foundation/SOUND_TYPE.h"
+
+namespace ballpark {
+
+class SoundOutlet {
+public:
+    virtual ~SoundOutlet() = default;
+    // Plays the clip on the channel of that kind, fading in over fFade seconds, looping or once.
+    virtual void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) = 0;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,186 @@
+#include "match/framework/MatchRecordBuilder.h"
+
+#include <array>
+#include <stdexcept>
+
+#include "cards/RecordManager.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchOutlet.h"
+#include "match/players/AI_COMMAND.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+#include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
+
+namespace ballpark {
+
+namespace {
+
+using BR = BATTER_RECORD_TYPE;
+using PR = PITCHER_RECORD_TYPE;
+using AC = E_ACHIEVEMENT_CONDITION_TYPE;
+
+// The additions for one turn, written through the outlet.
+class TurnRecord {
+public:
+    explicit TurnRecord(MatchOutlet& outlet) : m_Outlet(outlet) {}
+
+    void Batter(const TBAEPlayer* player, BR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
+    void Pitcher(const TBAEPlayer* player, PR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
+    void Team(const TBAEPlayer* player, AC kind) {
+        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr)
+            m_Outlet.AddAchievement(*card, static_cast<uint8_t>(kind), 1);
+    }
+
+private:
+    void Add(const TBAEPlayer* player, uint8_t kind, int32_t count) {
+        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr) m_Outlet.AddRecord(*card, kind, count);
+    }
+
+    MatchOutlet& m_Outlet;
+};
+
+bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; }
+
+}  // namespace
+
+void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
+    const TBAETeam* defense = play.DEFENSE_TEAM();
+    const TBAETeam* attack = play.ATTACK_TEAM();
+    const TBAERunnerManager* runners = attack->ATTACK_RUNNER();
+    const TBAEPlayer* B = runners->GetRunner(RUNNER_TYPE::eRT_BATTER);
+    if (!B) throw std::logic_error("CalcTurnRecord: the batter's runner slot is empty");
+    const TBAEPlayer* P = defense->CURR_PITCHER();
+    const std::array<RUNNER_TYPE, 3> slots = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE,
+                                              RUNNER_TYPE::eRT_3ST_BASE};
+    MatchOutlet& outlet = *TINFO::MATCH_OUTLET();
+    TurnRecord record(outlet);
+    const uint8_t outs = play.OUT_COUNT();
+
+    // 1, 2: new outs for the pitcher; every plate appearance counts for the batter.
+    if (outs > outCountBefore) record.Pitcher(P, PR::E_OUTS, outs - outCountBefore);
+    record.Batter(B, BR::E_BATS);
+
+    // 3: a forced runner was put out.
+    bool forced = false;
+    for (RUNNER_TYPE slot : slots)
+        if (IsOut(runners->GetRunner(slot)) && runners->IsForceOutRunner(slot)) forced = true;
+
+    const bool steal = runners->IS_ACTIVE_STEALBASE();
+    const bool batted = defense->AICOMMAND() != AI_COMMAND::eAC_NONE;
+    const int32_t onBase = attack->CalcRunnerCountExceptBatter();
+    const int32_t lead = defense->TOTAL_SCORE() - attack->TOTAL_SCORE();
+    int32_t runs = 0;
+
+    auto hit = [&](BR batterKind, AC teamKind, bool scoreBoard) {
+        record.Batter(B, batterKind);
+        record.Pitcher(P, PR::E_HITS);
+        record.Team(B, teamKind);
+        if (scoreBoard) outlet.UpdateElectricScoreBoard(play, 0);
+    };
+
+    if (IsOut(B)) {
+        // 4: the batter was put out.
+        switch (B->RUN_STATE()) {
+            case RUNNER_STATE::eRRE_OUT_BATTER:
+                record.Batter(B, BR::E_STRIKEOUTS);
+                record.Pitcher(P, PR::E_STRIKEOUTS);
+                if (play.GetBallCount(BALL_COUNT_TYPE::E_PITCHING_1TURN) == 3)
+                    record.Team(P, AC::E_P_STRIKEOUTS_3BALL);
+                else if (play.IsFullCount())
+                    record.Team(P, AC::E_P_STRIKEOUTS_2S3B);
+                else
+                    record.Team(P, AC::E_P_STRIKEOUTS);
+                break;
+            case RUNNER_STATE::eRRE_OUT_T_2B: hit(BR::E_HIT1, AC::E_B_HIT1, false); break;
+            case RUNNER_STATE::eRRE_OUT_T_3B: hit(BR::E_HIT2, AC::E_B_HIT2, false); break;
+            case RUNNER_STATE::eRRE_OUT_HOME: hit(BR::E_HIT3, AC::E_B_HIT3, false); break;
+            default: break;
+        }
+    } else {
+        // 5: the batter is not out.
+        switch (B->RUN_STATE()) {
+            case RUNNER_STATE::eRRE_BATTER:
+                if (!steal) break;
+                for (RUNNER_TYPE slot : slots) {
+                    const TBAEPlayer* R = runners->GetRunner(slot);
+                    if (!R) continue;
+                    if (IsOut(R)) {
+                        if (defense->IsPickOff()) record.Pitcher(P, PR::E_PICKOFF_SUCCESS);
+                    } else if (outs <= 2) {
+                        record.Batter(R, BR::E_STEAL_SUCCESS);
+                        record.Team(R, AC::E_B_STEAL);
+                    }
+                }
+                break;
+            case RUNNER_STATE::eRRE_1B:
+                if (!batted) {
+                    record.Batter(B, BR::E_BALLS);
+                    record.Pitcher(P, PR::E_BALLS);
+                    record.Team(B, AC::E_B_BALLS);
+                    record.Team(P, AC::E_P_BALLS);
+                    outlet.UpdateElectricScoreBoard(play, 1);
+                } else if (!forced) {
+                    hit(BR::E_HIT1, AC::E_B_HIT1, true);
+                }
+                break;
+            case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2, true); break;
+            case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3, true); break;
+            case RUNNER_STATE::eRRE_HOME: {
+                record.Batter(B, BR::E_HOMERUN);
+                record.Batter(B, BR::E_RBI);
+                record.Batter(B, BR::E_RUNS);
+                record.Pitcher(P, PR::E_HOMERUN);
+                record.Pitcher(P, PR::E_RUNS);
+                record.Pitcher(P, PR::E_HITS);
+                const AC kind = onBase >= 3   ? AC::E_B_HR4
+                                : onBase == 2 ? AC::E_B_HR3
+                                : onBase == 1 ? AC::E_B_HR2
+                                              : AC::E_B_HR;
+                record.Team(B, kind);
+                if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_REVERSAL && lead < onBase + 1)
+                    record.Team(B, AC::E_B_WINNING_HR);
+                outlet.UpdateElectricScoreBoard(play, 0);
+                ++runs;
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // 6: the runners.
+    const bool runsVoid = runners->CheckRunnerClearPoint(play);
+    for (RUNNER_TYPE slot : slots) {
+        const TBAEPlayer* R = runners->GetRunner(slot);
+        if (!R) continue;
+        if (!IsOut(R) && R->RUN_STATE() == RUNNER_STATE::eRRE_HOME) {
+            if (runsVoid) continue;
+            record.Pitcher(P, PR::E_RUNS);
+            record.Batter(B, BR::E_RBI);
+            record.Batter(R, BR::E_RUNS);
+            record.Team(R, AC::E_B_RUNS);
+            ++runs;
+        } else if (!IsOut(R) && R->RUN_STATE() == RUNNER_STATE::eRRE_2B) {
+            if (batted && play.IsBuntSwing()) record.Team(R, AC::E_B_BUNT_SUCCESS);
+        } else if (IsOut(R) && B->RUN_STATE() == RUNNER_STATE::eRRE_BATTER && steal) {
+            record.Team(P, AC::E_P_DEFENSE_STEAL);
+        }
+    }
+
+    // 7: the runs of the play.
+    if (runs > 0) {
+        if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_REVERSAL) {
+            if (lead < runs) record.Pitcher(attack->CURR_PITCHER(), PR::E_REVERSAL_WIN);
+        } else if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_FINISH) {
+            record.Team(P, AC::E_WIN_TO_HIT);
+        }
+        return;
+    }
+    if (onBase == 3) {
+        if (outs == 2) record.Team(P, AC::E_P_INNING_END_2OUT);
+        else if (outs == 1) record.Team(P, AC::E_P_INNING_END_1OUT);
+    }
+}
+
+}  // namespace ballpark

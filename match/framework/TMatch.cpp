@@ -1,0 +1,235 @@
+#include "match/framework/TMatch.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/enum/Enum.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/MATCH_PARAM.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchCheckManager.h"
+#include "match/framework/MatchOutlet.h"
+#include "match/framework/TMatchPlayer.h"
+#include "match/team/TBDGameInfo.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+
+namespace ballpark {
+
+TMatch::TMatch() : m_MatchResult(std::make_unique<SD_MATCH_RESULT_INFO>()) {}
+
+TMatch::~TMatch() = default;
+
+void TMatch::Initialize(const MATCH_PARAM& p) {
+    auto info = std::make_unique<MATCH_INFO>();
+    info->Initialize();
+    info->m_eGameMode = p.eGameMode;
+    info->m_MatchUID = p.matchUID;
+    info->m_ID = static_cast<int32_t>(p.matchUID);
+    info->m_MatchType = p.eMatchType;
+    info->m_EventMatchType = p.eEventMatchType;
+    info->m_eMatchPlayerType = p.eMatchPlayerType;
+    info->m_MatchLv = p.matchLv;
+    info->m_PlayInningCount = p.playInningCount;
+    info->m_MatchCount = 0;
+    info->AWAY_TEAM()->SetInfo(p.aGameIndex, p.aTeamUID, p.aTeamPUID, p.aTeamLogoID, 1, 0, p.aTeamName,
+                               p.aCountryCode, p.aLeagueLv, p.aFacebookID);
+    info->HOME_TEAM()->SetInfo(p.hGameIndex, p.hTeamUID, p.hTeamPUID, p.hTeamLogoID, 1, 0, p.hTeamName,
+                               p.hCountryCode, p.hLeagueLv, p.hFacebookID);
+    info->AWAY_TEAM()->CONTROL_TYPE(p.aTeamControlType);
+    info->HOME_TEAM()->CONTROL_TYPE(p.hTeamControlType);
+    m_MatchInfo = std::move(info);
+    m_MatchResult->Initialize();
+}
+
+void TMatch::Initialize(std::unique_ptr<MATCH_INFO> matchInfo) {
+    if (!matchInfo) throw std::invalid_argument("TMatch::Initialize: no match info");
+    m_MatchInfo = std::move(matchInfo);
+    if (!m_MatchInfo->AWAY_TEAM() || !m_MatchInfo->HOME_TEAM()) m_MatchInfo->Initialize();
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    const uint32_t myKey = account ? account->m_TeamDBKey : 0;
+    auto controlOf = [&](const MATCH_TEAM_INFO* team) {
+        const bool mine = account && team->m_GameIndex == myKey;
+        return static_cast<uint8_t>(mine ? CONTROL_TYPE::eCT_USER : CONTROL_TYPE::eCT_DATA);
+    };
+    m_MatchInfo->HOME_TEAM()->CONTROL_TYPE(controlOf(m_MatchInfo->HOME_TEAM()));
+    m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE(controlOf(m_MatchInfo->AWAY_TEAM()));
+    m_MatchResult->Initialize();
+}
+
+TMATCHPLAYER_STATE TMatch::FirstState(TPMATCHPLAYER_TYPE eType) {
+    switch (eType) {
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY: return TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT_AI: return TMATCHPLAYER_STATE::eTPS_QRB9_RTPLAY_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER: return TMATCHPLAYER_STATE::eTPS_QRB9_TUT_BATTER_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER: return TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_PRACTICE_BATTER:
+            return TMATCHPLAYER_STATE::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_PRACTICE_PITCHER:
+            return TMATCHPLAYER_STATE::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY: return TMATCHPLAYER_STATE::eTPS_QRB9_SIMPLAY_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_DIRECTOR_PLAY: return TMATCHPLAYER_STATE::eTPS_QRB9_DIRECTOR1_PREPARE;
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_REPLAY_PLAY: return TMATCHPLAYER_STATE::eTPS_QRB9_REPLAYTOOL_PREPARE;
+        default: return TMATCHPLAYER_STATE::eTPS_NONE;
+    }
+}
+
+void TMatch::BuildPlayer() {
+    if (!m_MatchInfo) throw std::logic_error("TMatch::BuildPlayer before Initialize");
+    if (m_GameInfo) m_GameInfo->Destroy();
+    m_GameInfo = std::make_unique<TBDGameInfo>();
+    m_GameInfo->Initialize();
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, m_MatchInfo->HOME_TEAM()->CONTROL_TYPE());
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE());
+    SetInGameLight(true);
+    TINFO::MATCH_OUTLET()->SetGameCameraActive(true);
+
+    const TPMATCHPLAYER_TYPE eType = m_MatchInfo->m_eMatchPlayerType;
+    const TMATCHPLAYER_STATE first = FirstState(eType);
+    std::unique_ptr<TMatchPlayer> player;
+    if (first != TMATCHPLAYER_STATE::eTPS_NONE) player = TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(eType);
+    if (!player) {
+        const std::string name = Enum<TPMATCHPLAYER_TYPE>::ToString(eType);
+        // The watchdog's time-out reports to the battle server; a local match has none to report to.
+        const bool online = m_MatchInfo->m_eGameMode == GAME_MODE::eGM_QRB9_RTPLAY ||
+                            m_MatchInfo->m_eGameMode == GAME_MODE::eGM_QRB9_RTPLAY_AI;
+        if (online)
+            if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->Wait(name);
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " 매치플레이어 빌드 오류 매치플레이어 타입 = " + name);
+        return;
+    }
+    m_Player = std::move(player);
+    (void)m_Player->Initialize(this, m_MatchInfo.get(), m_GameInfo.get());
+    PushState(first, true);
+}
+
+TBAEPlayInfo* TMatch::TPLAY_INFO() const { return m_Player ? m_Player->TPLAY_INFO() : nullptr; }
+UmpireManager* TMatch::UP_MANAGER() const { return m_Player ? m_Player->UP_MANAGER() : nullptr; }
+TBARecoder* TMatch::RECORDER() const { return m_Player ? m_Player->RECORDER() : nullptr; }
+TBAPlayer* TMatch::PLAYER() const { return m_Player ? m_Player->PLAYER() : nullptr; }
+
+bool TMatch::IsPlayerVaild() const {
+    return m_Player && m_Player->TPLAY_INFO() != nullptr && m_Player->PLAYER() != nullptr;
+}
+
+void TMatch::ReMatch() {
+    if (!m_MatchInfo) return;
+    m_MatchInfo->ReMatch();
+    if (m_GameInfo) m_GameInfo->ReMatch(*m_MatchInfo);
+}
+
+int32_t TMatch::BuildResult() { return m_Player ? m_Player->BuildResult() : 0; }
+
+void TMatch::SetInGameLight(bool bActive) {
+    if (GameObject* light = TINFO::INGAME_LIGHT()) light->SetActive(bActive);
+}
+
+void TMatch::Destroy() {
+    m_MatchResult.reset();
+    if (m_MatchInfo) {
+        m_MatchInfo->Destory();
+        m_MatchInfo.reset();
+    }
+    if (m_GameInfo) {
+        m_GameInfo->Destroy();
+        m_GameInfo.reset();
+    }
+    DestroyPlayer();
+}
+
+void TMatch::DestroyPlayer() {
+    if (m_Player) {
+        m_Player->Destroy();
+        m_Player.reset();
+    }
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    outlet->ClearVSTeamInfo();
+    outlet->DestroyGround();
+    outlet->ClearCrowd();
+    outlet->DestroyScoreBoard();
+    SetInGameLight(false);
+    outlet->SetGameCameraActive(false);
+    outlet->ApplyOriginalScale();
+}
+
+void TMatch::OnEnter() {
+    if (m_Player) m_Player->OnEnter(MD_STATE());
+}
+
+void TMatch::OnUpdate() {
+    if (m_Player) m_Player->OnUpdate(MD_STATE());
+}
+
+void TMatch::OnClick(int32_t iButton) {
+    if (m_Player) m_Player->OnClick(iButton);
+}
+
+void TMatch::OnValueChange(int32_t iControl, bool bOn) {
+    if (m_Player) m_Player->OnValueChange(iControl, bOn);
+}
+
+void TMatch::OnValueChange(int32_t iControl, int32_t iValue) {
+    if (m_Player) m_Player->OnValueChange(iControl, iValue);
+}
+
+void TMatch::OnValueChange(int32_t iControl, float fValue) {
+    if (m_Player) m_Player->OnValueChange(iControl, fValue);
+}
+
+void TMatch::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+    if (m_Player) m_Player->OnPlayEvent(ePlayEvent, tbeObj);
+}
+
+bool TMatch::OnProcessPacket(PACKET_TYPE ePacketType) { return m_Player && m_Player->OnProcessPacket(ePacketType); }
+
+void TMatch::SendParameter(IPARAM_TYPE eParamType, int32_t iValue) {
+    switch (eParamType) {
+        case IPARAM_TYPE::eIPT_GAME_MODE:
+            if (m_MatchInfo) m_MatchInfo->m_eGameMode = static_cast<GAME_MODE>(iValue);
+            return;
+        case IPARAM_TYPE::eIPT_TPMATCHPLAYER_TYPE:
+            if (m_MatchInfo) m_MatchInfo->m_eMatchPlayerType = static_cast<TPMATCHPLAYER_TYPE>(iValue);
+            return;
+        case IPARAM_TYPE::eIPT_LOAD_STADIUM_TYPE:
+            if (m_MatchInfo) m_MatchInfo->m_eLoadStadiumType = static_cast<LOAD_STADIUM_TYPE>(iValue);
+            return;
+        case IPARAM_TYPE::eIPT_LOAD_STADIUM_ID:
+            if (m_MatchInfo) m_MatchInfo->m_Stadium_No = iValue;
+            return;
+        default:
+            if (m_Player) m_Player->SendParameter(eParamType, iValue);
+            return;
+    }
+}
+
+void TMatch::SendParameter(IPARAM_TYPE eParamType, const Vector3& v3Value) {
+    if (m_Player) m_Player->SendParameter(eParamType, v3Value);
+}
+
+int32_t TMatch::RetriveParameter(IPARAM_TYPE eParamType) {
+    switch (eParamType) {
+        case IPARAM_TYPE::eIPT_GAME_MODE:
+            return m_MatchInfo ? static_cast<int32_t>(m_MatchInfo->m_eGameMode) : 0;
+        case IPARAM_TYPE::eIPT_TPMATCHPLAYER_TYPE:
+            return m_MatchInfo ? static_cast<int32_t>(m_MatchInfo->m_eMatchPlayerType) : 0;
+        default:
+            return m_Player ? m_Player->RetriveParameter(eParamType) : 0;
+    }
+}
+
+Vector3 TMatch::RetriveParameterV3(IPARAM_TYPE eParamType) {
+    return m_Player ? m_Player->RetriveParameterV3(eParamType) : Vector3::zero();
+}
+
+TBEObject* TMatch::RetriveParameterObject(IPARAM_TYPE eParamType) {
+    return m_Player ? m_Player->RetriveParameterObject(eParamType) : nullptr;
+}
+
+TBEObject* TMatch::RetriveParameterObject(IPARAM_TYPE eParamType, int32_t iKind) {
+    return m_Player ? m_Player->RetriveParameterObject(eParamType, iKind) : nullptr;
+}
+
+}  // namespace ballpark

@@ -1,0 +1,26 @@
+#pragma once
+// AimPlayState: what the aim and pitch-track objects (GObjectManager) read of a match's play state,
+// which lives above them; the play state answers it.
+#include <cstdint>
+
+#include "foundation/Engine.h"
+#include "foundation/TEAM_TYPE.h"
+
+namespace ballpark {
+
+class PlayerCard;
+
+class AimPlayState {
+public:
+    virtual ~AimPlayState() = default;
+    // The user's team is the batting team.
+    virtual bool IsMyTeamAttack() const = 0;
+    // The fielding team's side.
+    virtual TEAM_TYPE DefenseTeamType() const = 0;
+    // The card of the current batter, or none.
+    virtual const PlayerCard* CurrentBatterCard() const = 0;
+    // The match (league) level of the match's settings; 0 without settings.
+    virtual uint8_t MatchLevel() const = 0;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,34 @@
+#pragma once
+// TBEMatchLink: what the timeline engine needs of the running match, which lives above it: the
+// match hands play events to its mode, routes due messages to the brains of its play state's
+// players, answers for the thrown ball of the simulation and steps its umpires. The running match
+// sets itself on the timeline recorder service (TBE_Recorder::MATCH_LINK) while it is current.
+#include <cstdint>
+
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class BBThrowBall;
+class TBEMessage;
+class TBEObject;
+
+class TBEMatchLink {
+public:
+    virtual ~TBEMatchLink() = default;
+
+    // A play event (PLAY_EVENT) with the object concerned (a message or a brain), for the match's mode.
+    virtual void OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) = 0;
+    // A due message of slot 8 or below: the defending team hands it to the brain of the fielder
+    // of that field role; a negative slot reaches nobody.
+    virtual void ProcessDefenseMessage(TBEMessage* tMsg) = 0;
+    // A due message of slot 9 or above: the attacking team's runner manager hands it to the brain
+    // of the batter or runner of that slot; any other slot reaches nobody.
+    virtual void ProcessAttackMessage(TBEMessage* tMsg) = 0;
+    // The thrown ball of the play being simulated, or none.
+    virtual BBThrowBall* TBE_THROWBALL() = 0;
+    // Steps the match's umpires by the playback step.
+    virtual void UpdateUmpires(float fDeltaTime) = 0;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,344 @@
+#include "net/ORTCPClient.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <exception>
+
+#include "engine/log/Console.h"
+#include "engine/scene/Scene.h"
+#include "net/ORTimer.h"
+#include "net/TcpSocket.h"
+
+namespace ballpark {
+
+namespace {
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Depth of the drain, restored when an owner callback throws.
+class DrainScope {
+public:
+    explicit DrainScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DrainScope() { --m_depth; }
+    DrainScope(const DrainScope&) = delete;
+    DrainScope& operator=(const DrainScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+}  // namespace
+
+ORTCPClient::ORTCPClient(std::unique_ptr<SocketConnector> connector)
+    : m_Connector(connector ? std::move(connector) : std::make_unique<TcpSocketConnector>()) {}
+
+ORTCPClient::~ORTCPClient() {
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        m_uiSerial.fetch_add(1);
+    }
+    m_Attempt.reset();
+    if (_client) _client->Shutdown();
+    StopReadThread();
+    JoinStoppedThreads(true);
+    // A timer still waiting fires into nothing and removes itself.
+    for (Ref<ORTimer>& timer : m_Timers)
+        if (ORTimer* t = timer.get()) t->timerInterface = nullptr;
+}
+
+void ORTCPClient::SetConnector(std::unique_ptr<SocketConnector> connector) {
+    if (connector) m_Connector = std::move(connector);
+}
+
+// ---------------------------------------------------------------- connecting
+
+bool ORTCPClient::ConnectWithTimeOut(const std::string& host, int32_t portNumber, int32_t timeOut, bool bReConnect) {
+    if (_state.load() == ORTCPClientState::stConnected) return true;
+    try {
+        hostname = host;
+        port = portNumber;
+        m_Attempt.reset();
+        CloseSocket();
+        {
+            std::lock_guard<std::mutex> guard(m_EventLock);
+            m_uiSerial.fetch_add(1);
+            _state.store(ORTCPClientState::stConnecting);
+            _events.clear();
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_PacketLock);
+            _packets.clear();
+        }
+        m_bAttemptReConnect = bReConnect;
+        m_fAttemptDeadline = SteadySeconds() + std::max(0, timeOut) / 1000.0;
+        m_Attempt = m_Connector->BeginConnect(host, portNumber);
+        PollAttempt();
+    } catch (const std::exception& e) {
+        Console::LogWarning(std::string("ConnectWithTimeOut ") + e.what());
+        m_Attempt.reset();
+        FailAttempt(e.what(), false);
+        return false;
+    }
+    return _state.load() != ORTCPClientState::stDisconnected;
+}
+
+bool ORTCPClient::Connect(bool bReconnect) { return ConnectWithTimeOut(hostname, port, 2000, bReconnect); }
+
+void ORTCPClient::PollAttempt() {
+    if (!m_Attempt) return;
+    switch (m_Attempt->Poll()) {
+        case SocketConnect::Progress::Connected: {
+            std::shared_ptr<SocketStream> stream = m_Attempt->TakeStream();
+            m_Attempt.reset();
+            InstallStream(std::move(stream));
+            return;
+        }
+        case SocketConnect::Progress::Failed: {
+            const std::string reason = m_Attempt->Error();
+            m_Attempt.reset();
+            FailAttempt(reason, m_bAttemptReConnect);
+            return;
+        }
+        case SocketConnect::Progress::Pending:
+            if (SteadySeconds() >= m_fAttemptDeadline) {
+                m_Attempt.reset();
+                FailAttempt("connect to " + hostname + ":" + std::to_string(port) + ": no answer within the time-out",
+                            false);
+            }
+            return;
+    }
+}
+
+void ORTCPClient::FailAttempt(const std::string& reason, bool refused) {
+    std::lock_guard<std::mutex> guard(m_EventLock);
+    _state.store(ORTCPClientState::stDisconnected);
+    const uint64_t serial = m_uiSerial.load();
+    _events.push_back({ORTCPEventType::Disconnected, serial, reason});
+    if (refused) _events.push_back({ORTCPEventType::ConnectionRefused, serial, reason});
+}
+
+void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
+    StopReadThread();
+    _client = stream;
+    m_nConnectTryCount = 0;
+    uint64_t serial = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        serial = m_uiSerial.load();
+        _events.push_back({ORTCPEventType::Connected, serial, std::string()});
+        _state.store(ORTCPClientState::stConnected);
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    _readThread.done = done;
+    _readThread.thread = std::thread(&ORTCPClient::ReadData, this, std::move(stream), serial,
+                                     std::max<int32_t>(1, socketBufferSize), done);
+}
+
+// ---------------------------------------------------------------- read thread
+
+void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial, int32_t bufferSize,
+                           std::shared_ptr<std::atomic<bool>> done) {
+    std::string error;
+    try {
+        while (m_uiSerial.load() == serial) {
+            if (!stream->WaitReadable(kReadWaitMs)) continue;
+            auto chunk = std::make_unique<ORSocketPacket>();
+            chunk->bytes.resize(static_cast<size_t>(bufferSize));
+            const size_t count = stream->Read(chunk->bytes.data(), chunk->bytes.size());
+            if (count == 0) break;
+            chunk->bytesCount = static_cast<int32_t>(count);
+            {
+                std::lock_guard<std::mutex> guard(m_PacketLock);
+                if (m_uiSerial.load() != serial) break;
+                _packets.emplace_back(serial, std::move(chunk));
+            }
+            std::lock_guard<std::mutex> guard(m_EventLock);
+            if (m_uiSerial.load() != serial) break;
+            _events.push_back({ORTCPEventType::DataReceived, serial, std::string()});
+        }
+    } catch (const std::exception& e) {
+        error = std::string("ReadData ") + e.what();
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        if (m_uiSerial.load() == serial && _state.load() != ORTCPClientState::stForceDisconnect) {
+            _state.store(ORTCPClientState::stDisconnected);
+            _events.push_back({ORTCPEventType::Disconnected, serial, error});
+        }
+    }
+    stream->Shutdown();
+    done->store(true);
+}
+
+// ---------------------------------------------------------------- main-thread drain
+
+void ORTCPClient::UpdateClient() {
+    PollAttempt();
+    DrainEvents();
+    JoinStoppedThreads(false);
+}
+
+void ORTCPClient::DrainEvents() {
+    DrainScope scope(m_nDrainDepth);
+    for (;;) {
+        QueuedEvent event;
+        {
+            std::lock_guard<std::mutex> guard(m_EventLock);
+            if (_events.empty()) return;
+            event = std::move(_events.front());
+            _events.pop_front();
+        }
+        ORTCPEventParams params;
+        params.eventType = event.type;
+        params.client = this;
+        params.socket = _client.get();
+        params.message = event.message;
+        switch (event.type) {
+            case ORTCPEventType::Disconnected:
+                if (!event.message.empty()) Console::LogWarning(event.message);
+                if (m_INetwork) m_INetwork->OnConnectionEvent(event.type, params);
+                if (m_uiSerial.load() == event.serial) CloseSocket();
+                break;
+            case ORTCPEventType::ForceDisconnected:
+                if (m_uiSerial.load() == event.serial) CloseSocket();
+                break;
+            case ORTCPEventType::DataReceived: {
+                {
+                    std::lock_guard<std::mutex> guard(m_PacketLock);
+                    while (!_packets.empty() && _packets.front().first != event.serial) _packets.pop_front();
+                    if (_packets.empty()) break;
+                    params.packet = std::move(_packets.front().second);
+                    _packets.pop_front();
+                }
+                if (m_INetwork) m_INetwork->OnDataReceived(params);
+                break;
+            }
+            default:
+                if (m_INetwork) m_INetwork->OnConnectionEvent(event.type, params);
+                break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- sending and closing
+
+bool ORTCPClient::SendBytes(const std::vector<uint8_t>& bytes) {
+    return SendBytes(bytes.data(), 0, static_cast<int32_t>(bytes.size()));
+}
+
+bool ORTCPClient::SendBytes(const uint8_t* bytes, int32_t offset, int32_t size) {
+    if (_state.load() != ORTCPClientState::stConnected) return false;
+    if (!_client || bytes == nullptr || offset < 0 || size < 0) return false;
+    try {
+        _client->Write(bytes + offset, static_cast<size_t>(size));
+    } catch (const std::exception& e) {
+        Console::LogWarning(std::string("SendBytes ") + e.what());
+        Disconnect();
+        return false;
+    }
+    return true;
+}
+
+void ORTCPClient::Disconnect() {
+    m_Attempt.reset();
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        const uint64_t serial = m_uiSerial.fetch_add(1) + 1;
+        _state.store(ORTCPClientState::stDisconnected);
+        _events.push_back({ORTCPEventType::Disconnected, serial, std::string()});
+    }
+    if (_client) _client->Shutdown();
+}
+
+void ORTCPClient::ForceDisconnect() {
+    if (_state.load() != ORTCPClientState::stConnected) {
+        if (m_Attempt) {
+            m_Attempt.reset();
+            std::lock_guard<std::mutex> guard(m_EventLock);
+            m_uiSerial.fetch_add(1);
+            _state.store(ORTCPClientState::stDisconnected);
+        }
+        if (_client) _client->Shutdown();
+        StopReadThread();
+        return;
+    }
+    if (m_nDrainDepth == 0) DrainEvents();
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        const uint64_t serial = m_uiSerial.fetch_add(1) + 1;
+        _state.store(ORTCPClientState::stForceDisconnect);
+        _events.push_back({ORTCPEventType::ForceDisconnected, serial, std::string()});
+    }
+    if (_client) _client->Shutdown();
+    StopReadThread();
+}
+
+void ORTCPClient::KillThread() {
+    if (_readThread.thread.joinable() && _client) _client->Shutdown();
+    StopReadThread();
+}
+
+void ORTCPClient::CloseSocket() {
+    if (_client) {
+        _client->Shutdown();
+        _client.reset();
+    }
+    StopReadThread();
+}
+
+void ORTCPClient::StopReadThread() {
+    if (_readThread.thread.joinable()) m_StoppedThreads.push_back(std::move(_readThread));
+    _readThread = ReadThread();
+}
+
+void ORTCPClient::JoinStoppedThreads(bool wait) {
+    for (auto it = m_StoppedThreads.begin(); it != m_StoppedThreads.end();) {
+        if (wait || it->done->load()) {
+            it->thread.join();
+            it = m_StoppedThreads.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- checks and the connect timer
+
+bool ORTCPClient::IsConnected() {
+    if (!_client) return false;
+    try {
+        return !_client->IsPeerClosed();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ORTCPClient::IsAliveReadThread() const {
+    return _readThread.thread.joinable() && _readThread.done && !_readThread.done->load();
+}
+
+float ORTCPClient::ConnectTimerDelay() const {
+    const int32_t beyond = m_nConnectTryCount - (kConnectTriesAtFirstDelay - 1);
+    if (beyond <= 0) return connectionRefusedTryInterval;
+    const float delay = connectionRefusedTryInterval * std::pow(2.0f, static_cast<float>(std::min(beyond, 16)));
+    return std::min(delay, std::max(kMaxConnectTimerDelay, connectionRefusedTryInterval));
+}
+
+void ORTCPClient::CreateConnectTimer() {
+    m_Timers.erase(std::remove_if(m_Timers.begin(), m_Timers.end(), [](const Ref<ORTimer>& t) { return !t; }),
+                   m_Timers.end());
+    m_Timers.emplace_back(ORTimer::Execute(this, ORTCPEventType::ConnectionRefused, ConnectTimerDelay()));
+}
+
+void ORTCPClient::OnConnectionRefusedTimer(ORTimer*) {
+    if (IsConnected()) return;
+    ++m_nConnectTryCount;
+    ConnectWithTimeOut(hostname, port, 2000, true);
+}
+
+void ORTCPClient::OnDisconnectTimer(ORTimer*) {}
+
+}  // namespace ballpark

@@ -1,0 +1,211 @@
+#pragma once
+// The byte transport under the game's server protocol: one TCP connection at a time to a host and
+// port, read by one background read thread per connection and drained on the main thread once per
+// frame. The read thread never interprets data: it puts raw chunks and connection events on two
+// locked queues, and the main thread hands them to the owner (the connection layer, TPClientNetwork)
+// in order. The transport knows nothing of packets, encryption or server kinds.
+//
+// A connect attempt never blocks the frame: ConnectWithTimeOut starts it and returns, UpdateClient
+// polls it once a frame, and the outcome arrives as events like everything else:
+//
+//     transport.m_INetwork = &owner;
+//     transport.ConnectWithTimeOut("127.0.0.1", 18102, 2000, false);   // true: under way
+//     // every frame, on the main thread:
+//     transport.UpdateClient();   // -> owner.OnConnectionEvent(Connected, ...) / OnDataReceived(...)
+//
+// Outcomes of an attempt: Connected (the read thread runs); or Disconnected when it fails or runs out
+// of its time-out (and ConnectionRefused after it when the attempt was a reconnection), leaving the
+// state stDisconnected. An attempt replaced by a newer one, or abandoned, never reports anything,
+// and no byte of a closed connection is ever delivered after the next attempt has started.
+//
+// The stream itself is a SocketStream made by a SocketConnector (plain TCP by default), so a TLS
+// stream can take its place.
+//
+// Threads: everything here runs on the main thread except the read thread, which only reads,
+// queues chunks and reports events. Each queue has its own lock; no code holds both at once. The
+// owner's callbacks and the timer's callback always run on the main thread.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/enum/Enum.h"
+#include "engine/scene/Object.h"
+#include "foundation/Engine.h"
+#include "net/ORTCPEventType.h"
+#include "net/SocketStream.h"
+
+namespace ballpark {
+
+class ORTCPClient;
+class ORTimer;
+
+#define ENUM_TYPE ORTCPClientState
+#define ENUM_BASE int32_t
+#define ENUM_DEF "net/ORTCPClientState.def"
+#include "engine/enum/EnumDefine.inc"
+
+// One received chunk: the buffer the read thread filled and the number of valid bytes at its start.
+class ORSocketPacket {
+public:
+    std::vector<uint8_t> bytes;
+    int32_t bytesCount = 0;
+};
+
+// What the owner is handed with each event; a fresh record for every event.
+class ORTCPEventParams {
+public:
+    ORTCPClient* client = nullptr;   // the transport that raised the event
+    int32_t clientID = 0;            // not set by the client
+    SocketStream* socket = nullptr;  // the current stream, none between connections
+    ORTCPEventType eventType = ORTCPEventType::None;
+    std::string message;             // the reason of a Disconnected, when the transport knows one
+    std::unique_ptr<ORSocketPacket> packet;  // the chunk of a DataReceived, else none
+};
+
+// The owner's side of the transport.
+class NetClientInterface {
+public:
+    virtual ~NetClientInterface() = default;
+    virtual void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) = 0;
+    virtual void OnDataReceived(ORTCPEventParams& eventParams) = 0;
+};
+
+// The timer's callback side.
+class TimerInterface {
+public:
+    virtual ~TimerInterface() = default;
+    virtual void OnDisconnectTimer(ORTimer* timer) = 0;
+    virtual void OnConnectionRefusedTimer(ORTimer* timer) = 0;
+};
+
+class ORTCPClient : public TimerInterface {
+public:
+    // Attempts made by the connect timer keep the timer's delay for this many attempts in a row,
+    // then the delay doubles with each further failed attempt up to kMaxConnectTimerDelay seconds.
+    static constexpr int32_t kConnectTriesAtFirstDelay = 5;
+    static constexpr float kMaxConnectTimerDelay = 30.0f;
+    // How long the read thread waits for data before it looks again whether its connection is over.
+    static constexpr int kReadWaitMs = 200;
+
+    // Plain TCP streams unless a connector is given.
+    explicit ORTCPClient(std::unique_ptr<SocketConnector> connector = nullptr);
+    ~ORTCPClient() override;
+    ORTCPClient(const ORTCPClient&) = delete;
+    ORTCPClient& operator=(const ORTCPClient&) = delete;
+
+    // The maker of the streams of later attempts (plain TCP by default; a TLS stream would come from
+    // another connector). A null connector keeps the current one.
+    void SetConnector(std::unique_ptr<SocketConnector> connector);
+
+    // The delay of the connect timer in seconds (the connection layer sets 2.0).
+    float connectionRefusedTryInterval = 2.0f;
+    // The address of the current or last attempt.
+    std::string hostname;
+    int32_t port = 0;
+    // The size of each read (the connection layer sets 8192).
+    int32_t socketBufferSize = 8192;
+    // The owner.
+    NetClientInterface* m_INetwork = nullptr;
+
+    // Starts one connect attempt with a time-out of timeOut milliseconds, without waiting: true when
+    // the connection is up or the attempt runs, false when it failed already (its Disconnected is
+    // queued). While connected: true at once, and nothing else happens. Any other state (an attempt
+    // under way included) is left for the new attempt, and the events still queued are dropped.
+    bool ConnectWithTimeOut(const std::string& hostname, int32_t port, int32_t timeOut, bool bReConnect);
+    // The same with the stored host and port and 2000 ms.
+    bool Connect(bool bReconnect);
+
+    // Once a frame: looks at the attempt under way, then hands every queued event to the owner in
+    // queue order, events queued meanwhile included. An owner callback that throws leaves the drain;
+    // the events after it stay queued for the next drain.
+    void UpdateClient();
+
+    // Writes the bytes and flushes: false when not connected; a failed write (the 2000 ms send
+    // time-out included) disconnects and gives false.
+    bool SendBytes(const std::vector<uint8_t>& bytes);
+    bool SendBytes(const uint8_t* bytes, int32_t offset, int32_t size);
+
+    // Closes the connection and reports one Disconnected.
+    void Disconnect();
+    // Closes the connection at the owner's request: the events queued so far are delivered first,
+    // then the connection closes without a Disconnected report. Asked for inside an owner callback,
+    // nothing is delivered within the call: the connection stops reading and sending at once, and the
+    // events queued before the request follow in order once the callback has returned. Not connected:
+    // an attempt under way is abandoned and the read thread stopped.
+    void ForceDisconnect();
+    // Stops the read thread if it runs (its stream is shut) and forgets it.
+    void KillThread();
+
+    // Starts the one-shot connect timer; when it fires and the socket-level check finds no
+    // connection, one attempt is made to the stored address with bReConnect set.
+    void CreateConnectTimer();
+    void OnConnectionRefusedTimer(ORTimer* timer) override;
+    // Never started by the client.
+    void OnDisconnectTimer(ORTimer* timer) override;
+    // The delay the next connect timer gets (see kConnectTriesAtFirstDelay).
+    float ConnectTimerDelay() const;
+    // Timer attempts since the last connection came up.
+    int32_t ConnectTryCount() const { return m_nConnectTryCount; }
+    void ResetConntectTryCount() { m_nConnectTryCount = 0; }
+
+    // True when the state is stConnected.
+    bool isConnected() const { return _state.load() == ORTCPClientState::stConnected; }
+    // The socket-level check: false without a stream, or when the peer has closed it.
+    bool IsConnected();
+    ORTCPClientState state() const { return _state.load(); }
+    SocketStream* client() const { return _client.get(); }
+    SocketStream* tcpClient() const { return _client.get(); }
+    bool IsAliveReadThread() const;
+    // True while an attempt runs.
+    bool IsConnecting() const { return m_Attempt != nullptr; }
+
+private:
+    struct QueuedEvent {
+        ORTCPEventType type = ORTCPEventType::None;
+        uint64_t serial = 0;  // the connection it belongs to
+        std::string message;
+    };
+    struct ReadThread {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    void PollAttempt();
+    void FailAttempt(const std::string& reason, bool refused);
+    void InstallStream(std::shared_ptr<SocketStream> stream);
+    void DrainEvents();
+    void CloseSocket();
+    void StopReadThread();
+    void JoinStoppedThreads(bool wait);
+    void ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial, int32_t bufferSize,
+                  std::shared_ptr<std::atomic<bool>> done);
+
+    std::unique_ptr<SocketConnector> m_Connector;
+    std::atomic<ORTCPClientState> _state{ORTCPClientState::stDisconnected};
+    std::shared_ptr<SocketStream> _client;
+    ReadThread _readThread;
+    std::vector<ReadThread> m_StoppedThreads;
+
+    std::mutex m_EventLock;
+    std::deque<QueuedEvent> _events;
+    std::mutex m_PacketLock;
+    std::deque<std::pair<uint64_t, std::unique_ptr<ORSocketPacket>>> _packets;  // tagged with their connection
+    // The connection whose read thread may still report; bumped by every attempt and every close.
+    std::atomic<uint64_t> m_uiSerial{0};
+
+    std::unique_ptr<SocketConnect> m_Attempt;
+    double m_fAttemptDeadline = 0.0;
+    bool m_bAttemptReConnect = false;
+
+    int m_nDrainDepth = 0;
+    int32_t m_nConnectTryCount = 0;
+    std::vector<Ref<ORTimer>> m_Timers;
+};
+
+}  // namespace ballpark

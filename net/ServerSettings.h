@@ -1,0 +1,35 @@
+#pragma once
+// The settings of the server connection, read from the environment when asked for:
+//
+//   BALLPARK_CLIENT_GUID       the client identity GUID every client sends in its connect packet; the
+//                              servers define its value (text form, e.g. "0f1e2d3c-...").
+//   BALLPARK_SERVICE_SERVER    the service server's address        (connection kind Service, port 18102)
+//   BALLPARK_TEST_SERVER       the internal test server's address  (kinds inside 28102 and branche 29102)
+//   BALLPARK_DEV_SERVER_4, _6, _7, _8
+//                              developer machines' addresses       (kinds developer4..8 but 5, port 29102)
+//
+// Developer entry 5 is the local machine (127.0.0.1). An address that is not set is empty, and a
+// connect to it fails with a clear reason. None of these is a secret, but none is built in either.
+#include <cstdint>
+#include <string>
+
+#include "engine/guid/Guid.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class ServerSettings {
+public:
+    static constexpr const char* kClientGuid = "BALLPARK_CLIENT_GUID";
+    static constexpr const char* kServiceServer = "BALLPARK_SERVICE_SERVER";
+    static constexpr const char* kTestServer = "BALLPARK_TEST_SERVER";
+    static constexpr const char* kDevServerPrefix = "BALLPARK_DEV_SERVER_";
+
+    // The identity GUID; the empty GUID, with one warning on the console, when the setting is
+    // missing or not a GUID.
+    static Guid ClientIdentity();
+    // The setting's value, empty when unset.
+    static std::string Value(const std::string& name);
+};
+
+}  // namespace ballpark

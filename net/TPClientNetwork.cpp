@@ -1,0 +1,241 @@
+#include "net/TPClientNetwork.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "engine/crypto/Aes.h"
+#include "engine/enum/Enum.h"
+#include "engine/io/Stream.h"
+#include "engine/log/Console.h"
+#include "foundation/LOG_MANAGER.h"
+#include "net/CryptoGraph.h"
+#include "net/PacketReader.h"
+
+namespace ballpark {
+
+namespace {
+
+uint16_t ReadUInt16At(const std::vector<uint8_t>& bytes, size_t offset) {
+    return static_cast<uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
+}
+
+// Releases the reader when a delivery ends, however it ends.
+class ReaderScope {
+public:
+    ReaderScope(PacketReader& reader, const std::vector<uint8_t>& body) : m_reader(reader) {
+        m_reader.DeSerializeStart(body);
+    }
+    ~ReaderScope() { m_reader.DeSerializeEnd(); }
+    ReaderScope(const ReaderScope&) = delete;
+    ReaderScope& operator=(const ReaderScope&) = delete;
+
+private:
+    PacketReader& m_reader;
+};
+
+}  // namespace
+
+TPClientNetwork::TPClientNetwork() = default;
+
+TPClientNetwork::~TPClientNetwork() {
+    if (m_Writer) m_Writer->Initialize(nullptr);
+}
+
+void TPClientNetwork::InitializeClient(std::unique_ptr<SocketConnector> connector) {
+    m_Client = std::make_unique<ORTCPClient>(std::move(connector));
+    m_Client->connectionRefusedTryInterval = 2.0f;
+    m_Client->socketBufferSize = m_SocketBufferSize;
+    m_Client->m_INetwork = this;
+    m_StreamManager = std::make_unique<StreamManager>();
+    m_StreamManager->Initialize(5, m_RecvBufferSize);
+    m_RecvStream = m_StreamManager->PopStream();
+    m_Writer = std::make_unique<PacketWriter>();
+    m_Reader = std::make_unique<PacketReader>();
+    m_CryptoGraph = std::make_unique<CryptoGraph>();
+    m_uiRecvCount = 0;
+}
+
+// ---------------------------------------------------------------- connection control
+
+bool TPClientNetwork::Connect(const std::string& hostName, int32_t port, bool bReConnect) {
+    if (m_eServerStatus == SERVER_STATUS::TRY_CONNECT) {
+        Console::Log("로그인중인데..로그인을 시도하다 ????? ");
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> guard(m_Lock);
+    ResetCounters();
+    ResetReceive();
+    m_eServerStatus = SERVER_STATUS::TRY_CONNECT;
+    if (!m_Client) return false;
+    return m_Client->ConnectWithTimeOut(hostName, port, kConnectTimeOutMs, bReConnect);
+}
+
+void TPClientNetwork::ForceDisconnect() {
+    std::lock_guard<std::recursive_mutex> guard(m_Lock);
+    m_eServerStatus = SERVER_STATUS::FORCE_DISCONNECT;
+    if (m_Client) m_Client->ForceDisconnect();
+}
+
+void TPClientNetwork::Disconnect() {
+    m_eServerStatus = SERVER_STATUS::DISCONNECT;
+    if (m_Client) m_Client->Disconnect();
+}
+
+void TPClientNetwork::OnApplicationQuit() {
+    m_eServerStatus = SERVER_STATUS::QUIT;
+    if (m_Client) m_Client->Disconnect();
+}
+
+void TPClientNetwork::KillThread() {
+    if (m_Client) m_Client->KillThread();
+}
+
+void TPClientNetwork::UpdateClient() {
+    if (m_Client) m_Client->UpdateClient();
+}
+
+bool TPClientNetwork::IsConnected() const { return m_Client && m_Client->isConnected(); }
+
+bool TPClientNetwork::CheckConnected() const {
+    if (m_eServerStatus == SERVER_STATUS::TRY_CONNECT || m_eServerStatus == SERVER_STATUS::FORCE_DISCONNECT)
+        return true;
+    return IsConnected();
+}
+
+bool TPClientNetwork::CheckConnectedFocus() { return m_Client && m_Client->IsConnected(); }
+
+void TPClientNetwork::CreateConnectTimer() {
+    if (m_Client) m_Client->CreateConnectTimer();
+}
+
+bool TPClientNetwork::SendPacket(const uint8_t* bytes, int32_t offset, int32_t size) {
+    return m_Client && m_Client->SendBytes(bytes, offset, size);
+}
+
+void TPClientNetwork::ResetCounters() {
+    m_uiRecvCount = 0;
+    if (m_Writer) m_Writer->ResetSendCount();
+}
+
+void TPClientNetwork::ResetReceive() {
+    ++m_uiReceiveSerial;
+    if (m_RecvStream) StreamManager::ClearStream(*m_RecvStream);
+}
+
+// ---------------------------------------------------------------- events
+
+void TPClientNetwork::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) {
+    switch (eventType) {
+        case ORTCPEventType::Connected:
+            m_eServerStatus = SERVER_STATUS::CONNECT;
+            ResetCounters();
+            ResetReceive();
+            if (m_IPacket) m_IPacket->OnConnectionEvent(eventType, eventParams);
+            break;
+        case ORTCPEventType::Disconnected:
+            m_eServerStatus = SERVER_STATUS::DISCONNECT;
+            ResetReceive();
+            if (m_IPacket) m_IPacket->OnConnectionEvent(eventType, eventParams);
+            ResetCounters();
+            break;
+        case ORTCPEventType::ForceDisconnected:
+            m_eServerStatus = SERVER_STATUS::FORCE_DISCONNECT;
+            break;
+        case ORTCPEventType::ConnectionRefused:
+            m_eServerStatus = SERVER_STATUS::DISCONNECT;
+            if (m_IPacket) m_IPacket->OnConnectionEvent(eventType, eventParams);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- receiving
+
+void TPClientNetwork::OnDataReceived(ORTCPEventParams& eventParams) {
+    if (!eventParams.packet || !m_RecvStream || !m_StreamManager) return;
+    const ORSocketPacket& chunk = *eventParams.packet;
+    const size_t count = std::min(static_cast<size_t>(std::max(0, chunk.bytesCount)), chunk.bytes.size());
+    m_RecvStream->Position(m_RecvStream->Length());
+    m_RecvStream->Write(chunk.bytes.data(), count);
+
+    const uint64_t serial = m_uiReceiveSerial;
+    for (;;) {
+        const std::vector<uint8_t>& buffered = m_RecvStream->buffer();
+        if (buffered.size() < 2) return;
+        const uint16_t size = ReadUInt16At(buffered, 0);
+        if (size < PacketWriter::usHeaderSize) {
+            LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED,
+                                  "A frame size of " + std::to_string(size) +
+                                      " is below the 8-byte header: the stream is out of step; closing the connection");
+            ResetReceive();
+            Disconnect();
+            return;
+        }
+        if (buffered.size() < size) return;
+
+        std::vector<uint8_t> frame(buffered.begin(), buffered.begin() + size);
+        std::unique_ptr<MemoryStream> rest = m_StreamManager->PopStream();
+        if (buffered.size() > size) rest->Write(buffered.data() + size, buffered.size() - size);
+        m_StreamManager->PushStream(std::move(m_RecvStream));
+        m_RecvStream = std::move(rest);
+
+        if (m_IPacket) PacketDecrypt(frame);
+        // A handler that started a new connection has replaced what was buffered.
+        if (serial != m_uiReceiveSerial) return;
+    }
+}
+
+void TPClientNetwork::PacketDecrypt(const std::vector<uint8_t>& frame) {
+    m_uiRecvCount = m_uiRecvCount < MAX_RECV_PACKET_SEQUENCE ? m_uiRecvCount + 1 : 1;
+    const uint8_t kind = frame[2];
+    const uint8_t sequence = frame[3];
+    const uint16_t checksum = ReadUInt16At(frame, 4);
+    const uint16_t type = ReadUInt16At(frame, 6);
+    if (sequence != m_uiRecvCount) {
+        DropFrame(type, "sequence " + std::to_string(sequence) + " where " + std::to_string(m_uiRecvCount) +
+                            " was due");
+        return;
+    }
+    std::vector<uint8_t> body(frame.begin() + PacketWriter::usHeaderSize, frame.end());
+    uint32_t sum = 0;
+    for (uint8_t b : body) sum += b;
+    if ((sum & 0xFFFF) != checksum) {
+        DropFrame(type, "checksum " + std::to_string(sum & 0xFFFF) + " where the header says " +
+                            std::to_string(checksum));
+        return;
+    }
+    if (kind == static_cast<uint8_t>(PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR)) {
+        body = CryptoGraph::Encode_Decode_XOR(body, static_cast<uint8_t>(m_uiRecvCount));
+    } else if (kind == static_cast<uint8_t>(PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_AESCIPHER)) {
+        try {
+            body = m_CryptoGraph->DecryptAES(body);
+        } catch (const CryptoError& e) {
+            DropFrame(type, e.what());
+            return;
+        }
+    }
+    ProcessCloudPacket(type, body, sequence);
+}
+
+void TPClientNetwork::ProcessCloudPacket(uint16_t usPacketType, const std::vector<uint8_t>& body, uint8_t btSequence) {
+    ReaderScope scope(*m_Reader, body);
+    try {
+        m_IPacket->OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, usPacketType, body, btSequence);
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            DropFrame(usPacketType, e.what());
+        }
+    }
+}
+
+void TPClientNetwork::DropFrame(uint16_t usPacketType, const std::string& reason) {
+    ++m_uiDropCount;
+    Console::LogWarning("Packet " + Enum<PACKET_TYPE>::ToString(static_cast<PACKET_TYPE>(usPacketType)) +
+                        " dropped: " + reason);
+}
+
+}  // namespace ballpark

@@ -1,0 +1,28 @@
+#pragma once
+// ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
+// operation looks its service up in the registry at the call, so the outlet serves whatever scene
+// runs, and does nothing where the slot is empty.
+#include <cstdint>
+#include <string>
+
+#include "foundation/Engine.h"
+#include "match/framework/MatchOutlet.h"
+
+namespace ballpark {
+
+class ClientMatchOutlet : public MatchOutlet {
+public:
+    void SetGameCameraActive(bool bActive) override;
+    void ClearVSTeamInfo() override;
+    void DestroyGround() override;
+    void ClearCrowd() override;
+    void DestroyScoreBoard() override;
+    void ApplyOriginalScale() override;
+    void ShowNotice(const std::string& text) override;
+    void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
+    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
+    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
+    void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) override;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,230 @@
+#include "net/ORTCPClient.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/log/Console.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "support/RunFramesUntil.h"
+#include "support/net/TestGameServer.h"
+
+namespace ballpark {
+namespace {
+
+using namespace std::chrono_literals;
+using test::RunFramesFor;
+using test::RunFramesUntil;
+using test::TestGameServer;
+using Bytes = std::vector<uint8_t>;
+
+// The transport's owner: every event and every received byte, in order.
+class RecordingOwner : public NetClientInterface {
+public:
+    void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& params) override {
+        events.push_back(eventType);
+        if (eventType == ORTCPEventType::Disconnected) bytesAtDisconnect = bytes.size();
+        if (onEvent) onEvent(eventType, params);
+    }
+    void OnDataReceived(ORTCPEventParams& params) override {
+        events.push_back(ORTCPEventType::DataReceived);
+        bytes.insert(bytes.end(), params.packet->bytes.begin(), params.packet->bytes.begin() + params.packet->bytesCount);
+        if (onData) onData(params);
+    }
+    size_t Count(ORTCPEventType type) const {
+        size_t n = 0;
+        for (ORTCPEventType e : events) n += e == type ? 1 : 0;
+        return n;
+    }
+    std::vector<ORTCPEventType> events;
+    Bytes bytes;
+    size_t bytesAtDisconnect = 0;
+    std::function<void(ORTCPEventType, ORTCPEventParams&)> onEvent;
+    std::function<void(ORTCPEventParams&)> onData;
+};
+
+class ORTCPClientTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::Time::Reset();
+        client.m_INetwork = &owner;
+    }
+    void TearDown() override { engine::Scene::Reset(); }
+
+    bool Step(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms) {
+        return RunFramesUntil([&] {
+            client.UpdateClient();
+            return condition();
+        }, limit);
+    }
+    void StepFor(std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            client.UpdateClient();
+            engine::PlayerLoop::RunFrame();
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    bool ConnectToServer() {
+        return client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false) &&
+               Step([&] { return client.isConnected() && owner.Count(ORTCPEventType::Connected) == 1; });
+    }
+
+    TestGameServer server;
+    ORTCPClient client;
+    RecordingOwner owner;
+    engine::ConsoleCapture console;
+};
+
+TEST_F(ORTCPClientTest, ConnectingAgainWhileConnectedOpensNoSecondSocket) {
+    ASSERT_TRUE(ConnectToServer());
+    EXPECT_EQ(client.state(), ORTCPClientState::stConnected);
+    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false));
+    StepFor(100ms);
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Connected), 1u);
+}
+
+TEST_F(ORTCPClientTest, ChunksArriveInOrderAndAPeerCloseGivesOneDisconnectedAfterThem) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    Bytes sent;
+    for (int i = 0; i < 5; ++i) {
+        Bytes piece(1000, static_cast<uint8_t>(i));
+        sent.insert(sent.end(), piece.begin(), piece.end());
+        server.SendBytes(piece);
+        std::this_thread::sleep_for(5ms);
+    }
+    server.CloseConnection();
+    ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::Disconnected) == 1; }));
+    StepFor(200ms);
+    EXPECT_EQ(owner.bytes, sent);
+    EXPECT_EQ(owner.bytesAtDisconnect, sent.size()) << "every byte read before the close comes first";
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 1u);
+    EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+    EXPECT_FALSE(client.SendBytes(Bytes{1, 2, 3}));
+}
+
+TEST_F(ORTCPClientTest, SendingReachesThePeer) {
+    ASSERT_TRUE(ConnectToServer());
+    const Bytes frame = {8, 0, 10, 1, 0, 0, 152, 0};
+    EXPECT_TRUE(client.SendBytes(frame));
+    ASSERT_TRUE(Step([&] { return server.Count(152) == 1; }));
+    EXPECT_TRUE(server.Received(152)[0].sequenceOk);
+}
+
+TEST_F(ORTCPClientTest, ForceDisconnectDeliversWhatWasQueuedThenNoDisconnected) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    server.SendBytes(Bytes(300, 7));
+    std::this_thread::sleep_for(100ms);  // read and queued, not yet drained
+    client.ForceDisconnect();
+    EXPECT_EQ(owner.bytes.size(), 300u) << "queued data is delivered before the close";
+    EXPECT_EQ(client.state(), ORTCPClientState::stForceDisconnect);
+    StepFor(300ms);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 0u);
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_FALSE(client.IsConnected());
+}
+
+TEST_F(ORTCPClientTest, AForceDisconnectInsideAHandlerWaitsForItToReturn) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    int inside = 0;
+    owner.onData = [&](ORTCPEventParams&) {
+        if (inside++ == 0) {
+            client.ForceDisconnect();
+            EXPECT_EQ(owner.bytes.size(), 10u) << "nothing is delivered within the handler";
+            EXPECT_FALSE(client.isConnected());
+            EXPECT_FALSE(client.SendBytes(Bytes{1}));
+        }
+    };
+    server.SendBytes(Bytes(10, 1));
+    std::this_thread::sleep_for(30ms);
+    server.SendBytes(Bytes(20, 2));
+    std::this_thread::sleep_for(100ms);
+    client.UpdateClient();
+    EXPECT_EQ(owner.bytes.size(), 30u) << "what was queued before the request follows in order";
+    StepFor(200ms);
+    EXPECT_EQ(owner.bytes.size(), 30u);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 0u);
+}
+
+TEST_F(ORTCPClientTest, ARefusedAttemptReportsAndLeavesTheStateDisconnected) {
+    const int closedPort = [] {
+        TestGameServer gone;
+        return gone.port();
+    }();
+    client.ConnectWithTimeOut(TestGameServer::host(), closedPort, 2000, true);  // refused at once or a moment later
+    ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::ConnectionRefused) == 1; }));
+    EXPECT_EQ(owner.events, (std::vector<ORTCPEventType>{ORTCPEventType::Disconnected, ORTCPEventType::ConnectionRefused}));
+    EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+    EXPECT_FALSE(client.IsConnected());
+}
+
+TEST_F(ORTCPClientTest, BadAddressesFailAtOnce) {
+    EXPECT_FALSE(client.ConnectWithTimeOut(TestGameServer::host(), 70000, 2000, false));
+    EXPECT_FALSE(client.ConnectWithTimeOut("", 18102, 2000, false));
+    EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+    client.UpdateClient();
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 1u) << "a new attempt drops the events of the last";
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "no server address is set"));
+}
+
+TEST_F(ORTCPClientTest, AnAttemptNobodyAnswersEndsWithinItsTimeOutWhileFramesStep) {
+    test::UnansweredListener silent;
+    const auto start = std::chrono::steady_clock::now();
+    const int framesBefore = engine::Time::frameCount();
+    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), silent.port(), 500, false));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "the attempt does not block the frame";
+    EXPECT_EQ(client.state(), ORTCPClientState::stConnecting);
+    ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::Disconnected) == 1; }, 3000ms));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, 450ms);
+    EXPECT_LT(took, 1500ms);
+    EXPECT_GT(engine::Time::frameCount() - framesBefore, 50) << "the frame loop kept stepping";
+    EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+}
+
+TEST_F(ORTCPClientTest, AnAbandonedAttemptCannotDisturbANewerConnection) {
+    test::UnansweredListener silent;
+    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), silent.port(), 300, false));
+    ASSERT_TRUE(ConnectToServer());
+    StepFor(700ms);  // well past the first attempt's time-out
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 0u);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Connected), 1u);
+}
+
+TEST_F(ORTCPClientTest, TheConnectTimerFiresOnceAfterTwoSecondsOfRealTimeEvenWhenTimeStands) {
+    engine::Time::timeScale(0.0f);
+    client.hostname = TestGameServer::host();
+    client.port = server.port();
+    client.CreateConnectTimer();
+    for (int frame = 1; frame < 120; ++frame) engine::PlayerLoop::RunFrame();  // 119/60 s
+    EXPECT_EQ(server.Connections(), 0);
+    engine::PlayerLoop::RunFrame();  // 2.0 s
+    ASSERT_TRUE(Step([&] { return client.isConnected(); }));
+    StepFor(100ms);
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Connected), 1u);
+}
+
+TEST_F(ORTCPClientTest, TheConnectTimerBacksOffAfterFiveFailedAttempts) {
+    std::vector<float> delays;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        delays.push_back(client.ConnectTimerDelay());
+        client.OnConnectionRefusedTimer(nullptr);  // one failed attempt (no address)
+    }
+    EXPECT_EQ(delays, (std::vector<float>{2, 2, 2, 2, 2, 4, 8, 16, 30, 30}));
+    client.ResetConntectTryCount();
+    EXPECT_EQ(client.ConnectTimerDelay(), 2.0f);
+}
+
+}  // namespace
+}  // namespace ballpark

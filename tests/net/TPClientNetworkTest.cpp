@@ -1,0 +1,209 @@
+#include "net/TPClientNetwork.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/crypto/Aes.h"
+#include "engine/log/Console.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "net/CryptoGraph.h"
+#include "net/PacketReader.h"
+#include "support/net/RecordingPacketInterface.h"
+
+namespace ballpark {
+namespace {
+
+using test::RecordingPacketInterface;
+using Bytes = std::vector<uint8_t>;
+
+// The connection layer fed with chunks by hand, as the transport's drain would hand them over.
+class TPClientNetworkTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::Time::Reset();
+        layer.InitializeClient();
+        layer.PACKET_INTERFACE(&sink);
+    }
+    void TearDown() override { engine::Scene::Reset(); }
+
+    void Feed(const Bytes& bytes) {
+        ORTCPEventParams params;
+        params.eventType = ORTCPEventType::DataReceived;
+        params.packet = std::make_unique<ORSocketPacket>();
+        params.packet->bytes = bytes;
+        params.packet->bytes.resize(bytes.size() + 7, 0xEE);  // bytes past the count are not data
+        params.packet->bytesCount = static_cast<int32_t>(bytes.size());
+        layer.OnDataReceived(params);
+    }
+
+    // A frame as a server sends it; the sequence is the next of the test's own counter.
+    Bytes Frame(uint16_t type, Bytes body, uint8_t kind = 10, int sequence = -1, int checksumDelta = 0) {
+        serverCount = serverCount < 200 ? serverCount + 1 : 1;
+        const uint8_t seq = static_cast<uint8_t>(sequence < 0 ? serverCount : sequence);
+        if (kind == 42)
+            for (uint8_t& b : body) b ^= seq;
+        if (kind == 26) body = layer.AESCIPHER()->EncryptAES(body);
+        uint32_t sum = checksumDelta;
+        for (uint8_t b : body) sum += b;
+        const size_t size = body.size() + 8;
+        Bytes f = {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8), kind, seq,
+                   static_cast<uint8_t>(sum),  static_cast<uint8_t>(sum >> 8),  static_cast<uint8_t>(type),
+                   static_cast<uint8_t>(type >> 8)};
+        f.insert(f.end(), body.begin(), body.end());
+        return f;
+    }
+    std::vector<uint16_t> Types() const {
+        std::vector<uint16_t> t;
+        for (const auto& p : sink.packets) t.push_back(p.type);
+        return t;
+    }
+
+    TPClientNetwork layer;
+    RecordingPacketInterface sink;
+    uint32_t serverCount = 0;
+    engine::ConsoleCapture console;
+};
+
+TEST_F(TPClientNetworkTest, TwoFramesInOneChunkArriveInOrder) {
+    Bytes both = Frame(104, {0});
+    const Bytes second = Frame(2, {7, 0, 0, 0, 1});
+    both.insert(both.end(), second.begin(), second.end());
+    Feed(both);
+    EXPECT_EQ(Types(), (std::vector<uint16_t>{104, 2}));
+    EXPECT_EQ(sink.packets[1].body, (Bytes{7, 0, 0, 0, 1}));
+    EXPECT_EQ(sink.packets[1].sequence, 2);
+    EXPECT_EQ(sink.kinds[0], PKI_TYPE::ePKIT_TCP_NETWORK);
+}
+
+TEST_F(TPClientNetworkTest, AFrameSplitOverThreeChunksArrivesOnItsLastByte) {
+    const Bytes f = Frame(104, {1, 2, 3, 4});
+    Feed(Bytes(f.begin(), f.begin() + 1));  // one byte: not even the size
+    Feed(Bytes(f.begin() + 1, f.begin() + 9));
+    EXPECT_TRUE(sink.packets.empty());
+    Feed(Bytes(f.begin() + 9, f.end()));
+    ASSERT_EQ(sink.packets.size(), 1u);
+    EXPECT_EQ(sink.packets[0].body, (Bytes{1, 2, 3, 4}));
+}
+
+TEST_F(TPClientNetworkTest, TheReaderIsOnTheBodyDuringTheDelivery) {
+    std::string read;
+    sink.onPacket = [&](const RecordingPacketInterface::Packet&) { read = layer.READER()->ReadString(); };
+    Feed(Frame(102, {4, 0, 'h', 0, 'i', 0}));
+    EXPECT_EQ(read, "hi");
+    EXPECT_FALSE(layer.READER()->IsReading());
+}
+
+TEST_F(TPClientNetworkTest, AnEmptyBodiedFrameIsDelivered) {
+    Bytes both = Frame(199, {});
+    const Bytes next = Frame(104, {0});
+    both.insert(both.end(), next.begin(), next.end());
+    Feed(both);
+    EXPECT_EQ(Types(), (std::vector<uint16_t>{199, 104}));
+    EXPECT_TRUE(sink.packets[0].body.empty());
+}
+
+TEST_F(TPClientNetworkTest, BadFramesAreDroppedReportedAndUseTheirNumber) {
+    struct Case {
+        const char* what;
+        std::function<Bytes()> frame;  // made when its turn comes, so the numbers follow on
+    };
+    const std::vector<Case> cases = {
+        {"a wrong sequence", [&] { return Frame(104, {0}, 10, 77); }},
+        {"a checksum off by one", [&] { return Frame(104, {0}, 10, -1, 1); }},
+        {"an AES body that does not open", [&] {
+             Bytes aes = Frame(104, Bytes(16, 0), 26);
+             aes.pop_back();  // no longer whole blocks
+             aes[0] = static_cast<uint8_t>(aes.size());
+             uint32_t sum = 0;
+             for (size_t i = 8; i < aes.size(); ++i) sum += aes[i];
+             aes[4] = static_cast<uint8_t>(sum);
+             aes[5] = static_cast<uint8_t>(sum >> 8);
+             return aes;
+         }},
+    };
+    for (const Case& c : cases) {
+        sink.packets.clear();
+        Bytes both = c.frame();
+        const Bytes good = Frame(104, {9});
+        both.insert(both.end(), good.begin(), good.end());
+        Feed(both);
+        ASSERT_EQ(sink.packets.size(), 1u) << c.what;
+        EXPECT_EQ(sink.packets[0].body, Bytes{9}) << c.what << ": the frame after it flows";
+    }
+    EXPECT_EQ(layer.DROPPED_COUNT(), 3u);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "dropped"));
+}
+
+TEST_F(TPClientNetworkTest, AMalformedBodyIsDroppedAndLaterPacketsFlow) {
+    int reads = 0;
+    sink.onPacket = [&](const RecordingPacketInterface::Packet& p) {
+        if (p.type == 102) layer.READER()->ReadString();  // claims more than the body holds
+        if (p.type == 103) throw std::out_of_range("index 9 past an array of 3");
+        ++reads;
+    };
+    Feed(Frame(102, {40, 0, 'x', 0}));
+    Feed(Frame(103, {9}));
+    Feed(Frame(104, {0}));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(layer.DROPPED_COUNT(), 2u);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "A_CHANNEL_INFO dropped"));
+    EXPECT_FALSE(layer.READER()->IsReading());
+}
+
+TEST_F(TPClientNetworkTest, OtherHandlerErrorsLeaveTheDelivery) {
+    sink.onPacket = [](const RecordingPacketInterface::Packet&) { throw std::logic_error("a fault in a handler"); };
+    EXPECT_THROW(Feed(Frame(104, {0})), std::logic_error);
+    EXPECT_FALSE(layer.READER()->IsReading());
+}
+
+TEST_F(TPClientNetworkTest, XorAndAesBodiesAreOpened) {
+    for (int i = 0; i < 199; ++i) Feed(Frame(152, {}));
+    Feed(Frame(104, {0x00, 0xFF}, 42));  // sequence 200
+    Feed(Frame(104, {0x00, 0xFF}, 42));  // sequence 1 after the wrap
+    Feed(Frame(104, {1, 2, 3, 4, 5, 6}, 26));
+    ASSERT_EQ(sink.packets.size(), 202u);
+    EXPECT_EQ(sink.packets[199].sequence, 200);
+    EXPECT_EQ(sink.packets[199].body, (Bytes{0x00, 0xFF}));
+    EXPECT_EQ(sink.packets[200].sequence, 1);
+    EXPECT_EQ(sink.packets[200].body, (Bytes{0x00, 0xFF}));
+    EXPECT_EQ(sink.packets[201].body, (Bytes{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(layer.DROPPED_COUNT(), 0u);
+}
+
+TEST_F(TPClientNetworkTest, ASizeBelowTheHeaderClosesTheConnection) {
+    Bytes bad = {7, 0, 10, 1, 0, 0, 104, 0};
+    Feed(bad);
+    EXPECT_TRUE(sink.packets.empty());
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "below the 8-byte header"));
+    layer.UpdateClient();
+    EXPECT_EQ(sink.Count(ORTCPEventType::Disconnected), 1u);
+    EXPECT_EQ(layer.STATUS(), SERVER_STATUS::DISCONNECT);
+    // The stream starts clean: the next frame (of a new connection) is cut from its first byte.
+    serverCount = 0;
+    Feed(Frame(104, {0}));
+    EXPECT_EQ(Types(), (std::vector<uint16_t>{104}));
+}
+
+TEST_F(TPClientNetworkTest, WithoutAPacketInterfaceFramesAreCutAndDiscarded) {
+    layer.PACKET_INTERFACE(nullptr);
+    Feed(Frame(104, {0}));
+    EXPECT_EQ(layer.RECV_COUNT(), 0u);
+    layer.PACKET_INTERFACE(&sink);
+    serverCount = 0;
+    Feed(Frame(104, {0}));
+    EXPECT_EQ(Types(), (std::vector<uint16_t>{104}));
+}
+
+TEST_F(TPClientNetworkTest, CheckConnectedWhileAConnectionIsBeingMadeOrReplaced) {
+    EXPECT_FALSE(layer.CheckConnected());
+    layer.ForceDisconnect();
+    EXPECT_EQ(layer.STATUS(), SERVER_STATUS::FORCE_DISCONNECT);
+    EXPECT_TRUE(layer.CheckConnected());
+    EXPECT_FALSE(layer.IsConnected());
+}
+
+}  // namespace
+}  // namespace ballpark

@@ -1,0 +1,115 @@
+#pragma once
+// A network client in a fresh scene, wired to record-only fakes of the application root and the UI
+// manager, a recording dispatch interface (the scene host's place), a signed-in account, the system
+// strings of the connection texts, and a loopback game server. The connection layer is the process's
+// one; each test starts it afresh by connecting.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/log/Console.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "net/NetworkClient.h"
+#include "net/PacketReader.h"
+#include "net/TAccountManager.h"
+#include "net/TPClientNetwork.h"
+#include "support/RunFramesUntil.h"
+#include "support/TestTempDir.h"
+#include "support/net/FakeNetworkHost.h"
+#include "support/net/FakeNetworkUI.h"
+#include "support/net/RecordingPacketInterface.h"
+#include "support/net/TestGameServer.h"
+#include "tables/TBLSource.h"
+
+namespace ballpark::test {
+
+class NetworkClientFixture : public ::testing::Test {
+public:
+    static constexpr uint16_t kNetConnect = 1;
+
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::Time::Reset();
+        TINFO::ResetForTest();
+        R27_GLOBAL::ResetForTest();
+        GAME_OPTION_MANAGER::ResetToInitialValues();
+        GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
+        strings.Write("SISystemStringTBL",
+                      std::string("20018ㆍKRㆍWaiting for the server {0}ㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "20020ㆍKRㆍAway too longㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "20022ㆍKRㆍVersion error {0}ㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "1101354ㆍKRㆍNo game channelㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "1101355ㆍKRㆍGame channel errorㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "1101408ㆍKRㆍNot connectedㆍJPㆍESPㆍCN1ㆍCN2\n"));
+        source = std::make_unique<TBLFolderSource>(strings.str());
+        scopedSource = std::make_unique<ScopedTBLSource>(*source);
+
+        auto account = std::make_unique<TAccountManager>();
+        account->ACCOUNT_INFO().m_UserIndex = 4321;
+        account->ACCOUNT_INFO().m_bLogin = true;
+        TINFO::ACCOUNT(std::move(account));
+
+        client = engine::GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
+        TINFO::NET_CLIENT(client);
+        client->SetHost(&host);
+        client->SetUI(&ui);
+        client->SetPacketInterface(&dispatch);
+    }
+    void TearDown() override {
+        engine::Scene::Reset();  // the client force-closes its connection as it goes
+        TINFO::ResetForTest();
+        scopedSource.reset();
+    }
+
+    TPClientNetwork* Layer() { return NetworkClient::CLIENT(); }
+
+    // Runs frames (each one also drains the connection) until the condition holds.
+    static bool Step(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+        return RunFramesUntil(condition, limit);
+    }
+    // Runs exactly n frames, then lets the loopback traffic settle without running frames.
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+
+    // Connects to the server as the given server type and waits for the connect packet.
+    void ConnectTo(TestGameServer& to, NetworkClient::ESERVER_TYPE type) {
+        client->SERVER_TYPE(type);
+        client->SERVER_IP(TestGameServer::host());
+        client->SERVER_PORT(to.port());
+        const size_t before = to.Count(kNetConnect);
+        ASSERT_TRUE(client->ConnectByCheck(false));
+        ASSERT_TRUE(Step([&] { return to.Count(kNetConnect) > before && client->IsConnected(); }));
+    }
+
+    // Hands a body to one answer reader as the dispatch would.
+    template <class Fn>
+    void Deliver(const std::vector<uint8_t>& body, Fn&& handler) {
+        PacketReader* r = NetworkClient::READER();
+        r->DeSerializeStart(body);
+        handler();
+        r->DeSerializeEnd();
+    }
+
+    TestTempDir strings{"net-strings"};
+    std::unique_ptr<TBLFolderSource> source;
+    std::unique_ptr<ScopedTBLSource> scopedSource;
+    FakeNetworkHost host;
+    FakeNetworkUI ui;
+    RecordingPacketInterface dispatch;
+    NetworkClient* client = nullptr;
+    TestGameServer server;
+    engine::ConsoleCapture console;
+};
+
+}  // namespace ballpark::test

@@ -1,0 +1,411 @@
+#include "TestGameServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/crypto/Aes.h"
+#include "engine/text/Utf.h"
+
+namespace ballpark::test {
+
+namespace {
+
+constexpr std::size_t kHeader = 8;
+
+int ListenLoopback(int backlog, int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) throw std::runtime_error("test server: socket failed");
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(fd, backlog) != 0) {
+        ::close(fd);
+        throw std::runtime_error("test server: bind/listen on 127.0.0.1 failed");
+    }
+    socklen_t len = sizeof(addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
+std::array<std::uint8_t, 16> KeyOf(const std::vector<std::uint8_t>& key) {
+    std::array<std::uint8_t, 16> k{};
+    for (std::size_t i = 0; i < k.size() && i < key.size(); ++i) k[i] = key[i];
+    return k;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- bodies
+
+PacketBody& PacketBody::U8(std::uint8_t v) {
+    bytes.push_back(v);
+    return *this;
+}
+
+PacketBody& PacketBody::U16(std::uint16_t v) {
+    bytes.push_back(static_cast<std::uint8_t>(v));
+    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+    return *this;
+}
+
+PacketBody& PacketBody::U32(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    return *this;
+}
+
+PacketBody& PacketBody::F32(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, 4);
+    return U32(bits);
+}
+
+PacketBody& PacketBody::Str(const std::string& utf8) {
+    std::vector<std::uint8_t> text = engine::Utf8ToUtf16LeBytes(utf8);
+    U16(static_cast<std::uint16_t>(text.size()));
+    return Raw(text);
+}
+
+PacketBody& PacketBody::Raw(const std::vector<std::uint8_t>& v) {
+    bytes.insert(bytes.end(), v.begin(), v.end());
+    return *this;
+}
+
+PacketBody& PacketBody::IPv4(const std::string& dotted) {
+    in_addr a{};
+    if (::inet_pton(AF_INET, dotted.c_str(), &a) != 1) throw std::invalid_argument("not an IPv4 address: " + dotted);
+    const auto* octets = reinterpret_cast<const std::uint8_t*>(&a.s_addr);
+    return U32(static_cast<std::uint32_t>(octets[0]) | static_cast<std::uint32_t>(octets[1]) << 8 |
+               static_cast<std::uint32_t>(octets[2]) << 16 | static_cast<std::uint32_t>(octets[3]) << 24);
+}
+
+const std::uint8_t* BodyReader::Take(std::size_t count) {
+    if (count > Remaining()) throw std::out_of_range("body read past its end");
+    const std::uint8_t* p = m_bytes.data() + m_pos;
+    m_pos += count;
+    return p;
+}
+
+std::uint8_t BodyReader::U8() { return *Take(1); }
+
+std::uint16_t BodyReader::U16() {
+    const std::uint8_t* p = Take(2);
+    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
+}
+
+std::uint32_t BodyReader::U32() {
+    const std::uint8_t* p = Take(4);
+    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+}
+
+float BodyReader::F32() {
+    const std::uint32_t bits = U32();
+    float v = 0;
+    std::memcpy(&v, &bits, 4);
+    return v;
+}
+
+std::string BodyReader::Str() {
+    const std::uint16_t count = U16();
+    const std::uint8_t* p = Take(count);
+    return engine::Utf16LeBytesToUtf8(p, count);
+}
+
+std::vector<std::uint8_t> BodyReader::Raw(std::size_t count) {
+    const std::uint8_t* p = Take(count);
+    return std::vector<std::uint8_t>(p, p + count);
+}
+
+// ---------------------------------------------------------------- server
+
+TestGameServer::TestGameServer(std::chrono::seconds lifetime, int port)
+    : m_port(port), m_deadline(std::chrono::steady_clock::now() + lifetime) {
+    m_listen = ListenLoopback(8, m_port);
+    m_thread = std::thread([this] { Run(); });
+}
+
+TestGameServer::~TestGameServer() { Stop(); }
+
+void TestGameServer::Stop() {
+    if (m_stop.exchange(true)) return;
+    if (m_thread.joinable()) m_thread.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CloseClientLocked();
+    if (m_listen >= 0) ::close(m_listen);
+    m_listen = -1;
+}
+
+void TestGameServer::On(std::uint16_t type, Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers[type] = std::move(handler);
+}
+
+void TestGameServer::AnswerConnect(std::uint32_t conIndex, bool result) {
+    On(kNetConnect, [conIndex, result](TestGameServer& s, const Frame&) {
+        s.Send(kNetConnectResult, PacketBody().U32(conIndex).Bool(result).bytes);
+    });
+}
+
+std::vector<std::uint8_t> TestGameServer::MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
+                                                    std::uint8_t kind) {
+    std::uint8_t sequence = 0;
+    std::vector<std::uint8_t> key;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_sendCount = m_sendCount < 200 ? m_sendCount + 1 : 1;
+        sequence = static_cast<std::uint8_t>(m_sendCount);
+        key = m_key;
+    }
+    std::vector<std::uint8_t> travel = body;
+    if (kind == 42) {
+        for (std::uint8_t& b : travel) b ^= sequence;
+    } else if (kind == 26) {
+        if (key.size() != 16) throw std::logic_error("test server: no session key for an AES frame");
+        travel = engine::Aes128Ecb::Encrypt(KeyOf(key), body.data(), body.size());
+    }
+    std::uint32_t sum = 0;
+    for (std::uint8_t b : travel) sum += b;
+    const std::size_t size = travel.size() + kHeader;
+    std::vector<std::uint8_t> frame(size);
+    frame[0] = static_cast<std::uint8_t>(size);
+    frame[1] = static_cast<std::uint8_t>(size >> 8);
+    frame[2] = kind;
+    frame[3] = sequence;
+    frame[4] = static_cast<std::uint8_t>(sum);
+    frame[5] = static_cast<std::uint8_t>(sum >> 8);
+    frame[6] = static_cast<std::uint8_t>(type);
+    frame[7] = static_cast<std::uint8_t>(type >> 8);
+    std::copy(travel.begin(), travel.end(), frame.begin() + kHeader);
+    return frame;
+}
+
+bool TestGameServer::Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind) {
+    return SendBytes(MakeFrame(type, body, kind));
+}
+
+bool TestGameServer::SendBytes(const std::vector<std::uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
+
+bool TestGameServer::SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,
+                               std::chrono::milliseconds gap) {
+    std::size_t offset = 0;
+    for (std::size_t piece : pieces) {
+        const std::size_t n = std::min(piece, bytes.size() - offset);
+        if (n && !Write(bytes.data() + offset, n)) return false;
+        offset += n;
+        std::this_thread::sleep_for(gap);
+    }
+    return offset >= bytes.size() || Write(bytes.data() + offset, bytes.size() - offset);
+}
+
+bool TestGameServer::Write(const std::uint8_t* data, std::size_t size) {
+    std::lock_guard<std::mutex> write(m_writeMutex);
+    int fd = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        fd = m_client;
+    }
+    if (fd < 0) return false;
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void TestGameServer::CloseConnection() {
+    std::lock_guard<std::mutex> write(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    CloseClientLocked();
+}
+
+void TestGameServer::RefuseConnections(bool refuse) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_refuse = refuse;
+}
+
+void TestGameServer::CloseClientLocked() {
+    if (m_client >= 0) {
+        ::shutdown(m_client, SHUT_RDWR);
+        ::close(m_client);
+    }
+    m_client = -1;
+    m_buffer.clear();
+}
+
+std::vector<TestGameServer::Frame> TestGameServer::Received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frames;
+}
+
+std::vector<TestGameServer::Frame> TestGameServer::Received(std::uint16_t type) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Frame> out;
+    for (const Frame& f : m_frames)
+        if (f.type == type) out.push_back(f);
+    return out;
+}
+
+std::size_t TestGameServer::Count(std::uint16_t type) const { return Received(type).size(); }
+
+int TestGameServer::Connections() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_connections;
+}
+
+bool TestGameServer::Connected() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_client >= 0;
+}
+
+std::vector<std::uint8_t> TestGameServer::SessionKey() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_key;
+}
+
+int TestGameServer::ProtocolErrors() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_protocolErrors;
+}
+
+void TestGameServer::Run() {
+    while (!m_stop && std::chrono::steady_clock::now() < m_deadline) {
+        int client = -1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            client = m_client;
+        }
+        pollfd p[2] = {{m_listen, POLLIN, 0}, {client, POLLIN, 0}};
+        const int n = ::poll(p, client >= 0 ? 2 : 1, 20);
+        if (n <= 0) continue;
+        if (p[0].revents & POLLIN) Accept();
+        if (client >= 0 && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadClient();
+    }
+}
+
+void TestGameServer::Accept() {
+    const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    std::lock_guard<std::mutex> write(m_writeMutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_refuse) {
+        ::close(fd);
+        return;
+    }
+    CloseClientLocked();
+    timeval tv{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
+    m_client = fd;
+    ++m_connections;
+    m_recvCount = 0;
+    m_sendCount = 0;
+    m_key.clear();
+}
+
+void TestGameServer::ReadClient() {
+    std::vector<Frame> frames;
+    std::map<std::uint16_t, Handler> handlers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_client < 0) return;
+        std::uint8_t chunk[4096];
+        const ssize_t n = ::recv(m_client, chunk, sizeof(chunk), MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+            ::close(m_client);
+            m_client = -1;
+            m_buffer.clear();
+            return;
+        }
+        if (n < 0) return;
+        m_buffer.insert(m_buffer.end(), chunk, chunk + n);
+        CutFrames(frames);
+        handlers = m_handlers;
+    }
+    for (const Frame& f : frames) {
+        auto it = handlers.find(f.type);
+        if (it != handlers.end()) it->second(*this, f);
+    }
+}
+
+void TestGameServer::CutFrames(std::vector<Frame>& out) {
+    for (;;) {
+        if (m_buffer.size() < 2) return;
+        const std::uint16_t size = static_cast<std::uint16_t>(m_buffer[0] | m_buffer[1] << 8);
+        if (size < kHeader) {
+            ++m_protocolErrors;
+            CloseClientLocked();
+            return;
+        }
+        if (m_buffer.size() < size) return;
+        Frame f;
+        f.size = size;
+        f.kind = m_buffer[2];
+        f.sequence = m_buffer[3];
+        f.checksum = static_cast<std::uint16_t>(m_buffer[4] | m_buffer[5] << 8);
+        f.type = static_cast<std::uint16_t>(m_buffer[6] | m_buffer[7] << 8);
+        f.connection = m_connections;
+        std::vector<std::uint8_t> travel(m_buffer.begin() + kHeader, m_buffer.begin() + size);
+        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + size);
+        m_recvCount = m_recvCount < 200 ? m_recvCount + 1 : 1;
+        f.sequenceOk = f.sequence == m_recvCount;
+        std::uint32_t sum = 0;
+        for (std::uint8_t b : travel) sum += b;
+        f.checksumOk = (sum & 0xFFFF) == f.checksum;
+        f.body = travel;
+        f.decrypted = true;
+        if (f.kind == 42) {
+            for (std::uint8_t& b : f.body) b ^= f.sequence;
+        } else if (f.kind == 26) {
+            try {
+                if (m_key.size() != 16) throw std::runtime_error("no session key");
+                f.body = engine::Aes128Ecb::Decrypt(KeyOf(m_key), travel.data(), travel.size());
+            } catch (const std::exception&) {
+                f.decrypted = false;
+                f.body = travel;
+            }
+        }
+        if (f.type == kNetConnect && f.body.size() >= 33) m_key.assign(f.body.begin() + 17, f.body.begin() + 33);
+        m_frames.push_back(f);
+        out.push_back(f);
+    }
+}
+
+// ---------------------------------------------------------------- a listener that never answers
+
+UnansweredListener::UnansweredListener() {
+    m_port = 0;
+    m_listen = ListenLoopback(0, m_port);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(m_port));
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) break;
+        ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+        m_fillers.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
+UnansweredListener::~UnansweredListener() {
+    for (int fd : m_fillers) ::close(fd);
+    if (m_listen >= 0) ::close(m_listen);
+}
+
+}  // namespace ballpark::test

@@ -1,0 +1,174 @@
+#pragma once
+// A game-server double for tests: it listens on 127.0.0.1 at a free port and speaks the packet frame
+// on its own (its own receive and send counters per connection, the session key taken from the
+// client's connect packet), independently of the client's frame code. One client connection at a
+// time: a new one replaces the old. Tests script it per packet type and tell it to answer, split or
+// join frames, close the connection or stay silent (the default: it answers nothing). It stops in
+// its destructor and on its own after its lifetime, so a test can never hang on it.
+//
+//     TestGameServer server;
+//     server.AnswerConnect(7);                                  // NET_CONNECT -> NET_CONNECT_RESULT(7, true)
+//     server.On(103, [](TestGameServer& s, const TestGameServer::Frame& f) {
+//         s.Send(104, PacketBody().U8(0).bytes);                // A_VERSION, result 0
+//     });
+//     client.Connect("127.0.0.1", server.port(), false);
+//     RunFramesUntil([&] { return server.Count(103) == 1; });
+//
+// Handlers run on the server's thread; Send and the other sending calls may be made from any thread.
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ballpark::test {
+
+// A packet body built field by field, little-endian, as the game protocol lays values out.
+class PacketBody {
+public:
+    PacketBody& U8(std::uint8_t v);
+    PacketBody& Bool(bool v) { return U8(v ? 1 : 0); }
+    PacketBody& U16(std::uint16_t v);
+    PacketBody& U32(std::uint32_t v);
+    PacketBody& F32(float v);
+    // uint16 byte count, then UTF-16LE.
+    PacketBody& Str(const std::string& utf8);
+    PacketBody& Raw(const std::vector<std::uint8_t>& v);
+    // An IPv4 address as the hop answers carry it: a uint32 whose lowest byte is the first octet.
+    PacketBody& IPv4(const std::string& dotted);
+    std::vector<std::uint8_t> bytes;
+};
+
+// Reads a received body field by field; a read past the end fails the test's expectation by
+// throwing std::out_of_range.
+class BodyReader {
+public:
+    explicit BodyReader(const std::vector<std::uint8_t>& bytes) : m_bytes(bytes) {}
+    std::uint8_t U8();
+    std::uint16_t U16();
+    std::uint32_t U32();
+    float F32();
+    std::string Str();
+    std::vector<std::uint8_t> Raw(std::size_t count);
+    std::size_t Remaining() const { return m_bytes.size() - m_pos; }
+
+private:
+    const std::uint8_t* Take(std::size_t count);
+    std::vector<std::uint8_t> m_bytes;
+    std::size_t m_pos = 0;
+};
+
+class TestGameServer {
+public:
+    struct Frame {
+        std::uint16_t size = 0;
+        std::uint8_t kind = 0;
+        std::uint8_t sequence = 0;
+        std::uint16_t checksum = 0;
+        std::uint16_t type = 0;
+        int connection = 0;           // 1 for the first connection accepted, 2 for the next...
+        bool sequenceOk = false;      // the sequence the server's own receive counter expected
+        bool checksumOk = false;
+        bool decrypted = false;       // the body could be opened (always for kinds 10 and 42)
+        std::vector<std::uint8_t> body;  // the plain body (as it travelled when it could not be opened)
+    };
+    using Handler = std::function<void(TestGameServer&, const Frame&)>;
+
+    static constexpr std::uint16_t kNetConnect = 1;
+    static constexpr std::uint16_t kNetConnectResult = 2;
+
+    // On a free port, or on the port given (a server that comes back where an earlier one was).
+    explicit TestGameServer(std::chrono::seconds lifetime = std::chrono::seconds(30), int port = 0);
+    ~TestGameServer();
+    TestGameServer(const TestGameServer&) = delete;
+    TestGameServer& operator=(const TestGameServer&) = delete;
+
+    int port() const { return m_port; }
+    static std::string host() { return "127.0.0.1"; }
+
+    // Calls the handler for every frame of that type received from now on.
+    void On(std::uint16_t type, Handler handler);
+    // Answers every connect packet with NET_CONNECT_RESULT (connection index, result).
+    void AnswerConnect(std::uint32_t conIndex, bool result = true);
+
+    // The next frame of the current connection: the server's send counter advances (200 wraps to
+    // 1); kind 42 XORs the body with the sequence, kind 26 encrypts it with the session key.
+    std::vector<std::uint8_t> MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
+                                        std::uint8_t kind = 10);
+    // One frame in one write.
+    bool Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind = 10);
+    // Bytes as they stand, in one write (several frames joined, a frame with a bad field).
+    bool SendBytes(const std::vector<std::uint8_t>& bytes);
+    // The bytes in pieces of the given sizes (the rest in a last piece), a pause between writes.
+    bool SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,
+                   std::chrono::milliseconds gap = std::chrono::milliseconds(40));
+    // Closes the current connection (the client sees the peer close).
+    void CloseConnection();
+    // From now on a new connection is accepted and closed at once.
+    void RefuseConnections(bool refuse);
+
+    // Every frame received so far, in order; those of one type; their number.
+    std::vector<Frame> Received() const;
+    std::vector<Frame> Received(std::uint16_t type) const;
+    std::size_t Count(std::uint16_t type) const;
+    // Connections accepted so far; whether one is open now.
+    int Connections() const;
+    bool Connected() const;
+    // The session key of the current connection's connect packet (empty before one arrived).
+    std::vector<std::uint8_t> SessionKey() const;
+    // Frames the server could not cut (a size field below 8); the connection is closed then.
+    int ProtocolErrors() const;
+
+    void Stop();
+
+private:
+    void Run();
+    void Accept();
+    void ReadClient();
+    void CutFrames(std::vector<Frame>& out);
+    bool Write(const std::uint8_t* data, std::size_t size);
+    void CloseClientLocked();
+
+    int m_listen = -1;
+    int m_port = 0;
+    std::chrono::steady_clock::time_point m_deadline;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;  // everything below
+    int m_client = -1;
+    int m_connections = 0;
+    bool m_refuse = false;
+    std::vector<std::uint8_t> m_buffer;
+    std::uint32_t m_recvCount = 0;
+    std::uint32_t m_sendCount = 0;
+    std::vector<std::uint8_t> m_key;
+    std::vector<Frame> m_frames;
+    std::map<std::uint16_t, Handler> m_handlers;
+    int m_protocolErrors = 0;
+    std::mutex m_writeMutex;
+};
+
+// A listener on 127.0.0.1 that never completes a connect: its accept queue is full and nothing
+// accepts, so a client's connect attempt stays pending until the client gives up.
+class UnansweredListener {
+public:
+    UnansweredListener();
+    ~UnansweredListener();
+    UnansweredListener(const UnansweredListener&) = delete;
+    UnansweredListener& operator=(const UnansweredListener&) = delete;
+    int port() const { return m_port; }
+
+private:
+    int m_listen = -1;
+    int m_port = 0;
+    std::vector<int> m_fillers;
+};
+
+}  // namespace ballpark::test

@@ -1,0 +1,78 @@
+#pragma once
+// The layering check: the game code's folders form layers, lowest first, and a file includes only
+// headers of its own layer and of those below. The registries (TINFO, R27_GLOBAL) and the scene host
+// (QRB_9Zavedud) may include every layer. The upward includes that still stand are listed, each
+// group with its reason, in tools/layers/UpwardIncludes.txt; the check fails on an upward include
+// the list does not name (giving file and line) and on a listed include that is gone, so the list
+// only shrinks.
+//
+//     LayerReport report = CheckLayers(sourceRoot, sourceRoot / kUpwardIncludesList);
+//     for (const std::string& line : report.Problems()) std::cerr << line << '\n';
+//
+// Only quoted includes of files under a layer folder count; includes of system and library headers,
+// and files outside the layers (tests, tools, benchmarks, fuzz targets), are not checked.
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ballpark::layers {
+
+// The layer folders, lowest first. "ui" stands for every ui/ folder not named before it.
+inline constexpr std::string_view kLayerOrder[] = {
+    "engine",         "foundation",      "tables",         "cards",        "match/physics",
+    "match/players",  "match/team",      "match/status",   "match/timeline", "match/framework",
+    "match/modes",    "net",             "match/realtime", "ui/framework", "ui/ingame",
+    "presentation",   "data",            "ui",             "app",
+};
+
+// The list of remaining upward includes, relative to the source root.
+inline constexpr std::string_view kUpwardIncludesList = "tools/layers/UpwardIncludes.txt";
+
+// The index in kLayerOrder of the layer a source-relative path belongs to; -1 outside the layers.
+int LayerOf(std::string_view path);
+// Whether the file belongs to a registry or the scene host, which may include every layer.
+bool SeesEveryLayer(std::string_view path);
+
+// One include of a header from a higher layer.
+struct UpwardInclude {
+    std::string file;    // the including file, relative to the source root
+    int line = 0;        // 1-based
+    std::string header;  // as written in the include
+};
+
+// Every upward include under the layer folders of the root, in path and line order.
+std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& root);
+
+// One entry of the list: an include that may still run upward, and why.
+struct ListedInclude {
+    std::string file;
+    std::string header;
+    std::string reason;
+    int line = 0;  // in the list file
+};
+
+// A list file that cannot be read: the line and what is wrong with it.
+class UpwardIncludesListError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the list. Groups of lines are separated by blank lines; in a group, the lines starting with
+// '#' are the reason of the entries "file -> header" that follow them. An entry without a reason, a
+// malformed entry, a repeated entry, or a missing file throws UpwardIncludesListError.
+std::vector<ListedInclude> ReadUpwardIncludesList(const std::filesystem::path& listFile);
+
+struct LayerReport {
+    std::vector<UpwardInclude> unlisted;  // upward includes the list does not name
+    std::vector<ListedInclude> gone;      // entries whose include no longer stands
+    bool Passed() const { return unlisted.empty() && gone.empty(); }
+    // One line per problem: "file:line: includes header, of layer X above its layer Y" and
+    // "list:line: file -> header no longer stands; remove it from the list".
+    std::vector<std::string> Problems(const std::string& listName = std::string(kUpwardIncludesList)) const;
+};
+
+LayerReport CheckLayers(const std::filesystem::path& root, const std::filesystem::path& listFile);
+
+}  // namespace ballpark::layers
