@@ -124,6 +124,13 @@ void WriterSeeds() {
     param.Write(pitch);
     Seed("pitch_record", "pitch", pitch.ToArray());
 
+    engine::BinaryWriter packet(engine::Encoding::Unicode);
+    packet.WriteUInt16(10);
+    packet.WriteText("plain", engine::Encoding::Unicode);
+    packet.WriteByte(4);
+    packet.WriteText("ab", engine::Encoding::Unicode);
+    Seed("packet_reader", "strings", Prefixed(0x04, packet.ToArray()));
+
     for (const char* format : {"{0:n0} gold", "{1,8:F2}|{2}|{3:X2}", "{4,-6}{5}{{0}}", "{0:#,##0.00;(0);zero}", "{1:P1}"})
         Seed("format", std::to_string(std::hash<std::string>{}(format)), std::string(format));
 }
