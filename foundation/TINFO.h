@@ -58,6 +58,7 @@ class TutorialManager;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
+class VsTeamSource;
 class WatchExceptionOutlet;
 
 class TINFO {
@@ -150,6 +151,10 @@ public:
     // set (a test's recording double, borrowed); setting none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
     static void MATCH_OUTLET(MatchOutlet* value);
+    // The team data's way to the real-time opponent's side: the online match manager (none before it
+    // exists) unless a replacement is set (borrowed); setting none restores the manager.
+    static VsTeamSource* VS_TEAM();
+    static void VS_TEAM(VsTeamSource* value);
     static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
     static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
 

@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(AIStatTest, StatsLieBetweenTheTableBoundsByTheCardsRates) {
-    TBDPlayer data(&card);
+    TBDPlayer data;
+    ASSERT_TRUE(data.CreatePlayer(0, DEF_POSITION::ePDP_CATCHER, &card));  // his own copy of the card
     AIStat& stats = data.AI_STAT();
     for (int i = 0; i < AIStat::kCount; ++i) EXPECT_EQ(stats.GetAIStat(static_cast<AI>(i)), 0.0f) << i;
     stats.CalcAIStat(rules);
