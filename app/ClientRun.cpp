@@ -48,6 +48,7 @@ class StatusTrace {
 public:
     StatusTrace(std::ostream& out, const QRB_9Zavedud& host) : m_Out(out), m_Host(host) { Write(); }
 
+    // After a frame, or a call between frames, that may have changed them.
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
     }
@@ -224,6 +225,7 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         answered = true;
         connectOk = ok;
     });
+    trace.AfterFrame();
     RunUntil(trace, [&] { return answered || scene.Failed(); });
     if (!connectOk) {
         const std::string& why = scene.loader->CheckVersionError();
@@ -238,6 +240,7 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
 
     // The main server's version answer starts the patch download; headless, the run goes on at once.
     scene.title->OnStartPatch();
+    trace.AfterFrame();  // the status the call set, before the frames that run the download
     if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
         return 1;
@@ -261,8 +264,11 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
 
     // --frames N: that many steps of the main loop once the client is in play.
-    if (cl.frames) return RunMainLoop(scene, trace, static_cast<uint64_t>(*cl.frames), out);
-    return 0;
+    const int rc = cl.frames ? RunMainLoop(scene, trace, static_cast<uint64_t>(*cl.frames), out) : 0;
+    // The job ends as the application quits: the connection closed, the local databases closed.
+    scene.host->OnApplicationQuit();
+    if (NetworkClient* client = TINFO::NET_CLIENT()) client->OnApplicationQuit();
+    return rc;
 }
 
 }  // namespace ballpark::app
