@@ -13,8 +13,10 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/ConnectInfoData.h"
@@ -27,6 +29,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "net/NetworkClient.h"
+#include "presentation/CameraManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -39,13 +42,39 @@ namespace {
 // fetches finish on the HTTP worker thread, whatever the virtual clock says.
 constexpr auto kStepTimeLimit = std::chrono::seconds(60);
 
+// The game status and after-patch step of the scene host, written whenever a frame changes them:
+// "frame 12: status load, after-patch step awake".
+class StatusTrace {
+public:
+    StatusTrace(std::ostream& out, const QRB_9Zavedud& host) : m_Out(out), m_Host(host) { Write(); }
+
+    // After a frame, or a call between frames, that may have changed them.
+    void AfterFrame() {
+        if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
+    }
+
+private:
+    void Write() {
+        m_Status = m_Host.m_eGameStatus;
+        m_Step = m_Host.m_eSetStep;
+        m_Out << "frame " << Time::frameCount() << ": status " << Enum<enumGameStatus>::ToString(m_Status)
+              << ", after-patch step " << Enum<enumAtferPathAwake>::ToString(m_Step) << "\n";
+    }
+
+    std::ostream& m_Out;
+    const QRB_9Zavedud& m_Host;
+    enumGameStatus m_Status = enumGameStatus::none;
+    enumAtferPathAwake m_Step = enumAtferPathAwake::none;
+};
+
 // Runs frames until the condition holds or the step's time is up; a frame that finds the condition
 // still open gives the worker threads a moment before the next one.
-bool RunUntil(const std::function<bool()>& done) {
+bool RunUntil(StatusTrace& trace, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + kStepTimeLimit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         PlayerLoop::RunFrame();
+        trace.AfterFrame();
         if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
@@ -72,8 +101,17 @@ struct StartupScene {
         data = GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
         data->m_bFirstResouceFolder = false;
         data->m_PatchAddressType = enumPatchAddressType::service;
-        host = GameObject::Create("QRB_9Zavedud")->AddComponent<QRB_9Zavedud>();
+        // The scene host is set up with its scene references before it wakes (its creation stage).
+        GameObject* root = GameObject::Create("QRB_9Zavedud");
+        root->SetActive(false);
+        host = root->AddComponent<QRB_9Zavedud>();
+        GameObject* cameras = GameObject::Create("CameraManager");
+        host->cameraManager = cameras->AddComponent<CameraManager>();
+        host->cameraManager->GAME_CAMERA(GameObject::Create("GameCamera", cameras->transform()));
+        host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+        host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
         data->m_qrb9 = host;
+        root->SetActive(true);
         GameObject* manager = GameObject::Create("GameManager");
         TINFO::NET_CLIENT(GameObject::Create("NetworkManager", manager->transform())->AddComponent<NetworkClient>());
         loader = GameObject::Create("PatchLoader")->AddComponent<PatchLoader>();
@@ -128,6 +166,27 @@ void ReportTables(std::ostream& out, const TBLManager& tables) {
         << lines.str();
 }
 
+// Runs frames until the scene host has run `steps` more main-loop steps (at the fixed step when the
+// option says so, else once a frame).
+int RunMainLoop(StartupScene& scene, StatusTrace& trace, uint64_t steps, std::ostream& out) {
+    const uint64_t first = scene.host->MAIN_UPDATE_COUNT();
+    const int firstFrame = Time::frameCount();
+    const bool fixed = GAME_OPTION_MANAGER::USE_FIXED_UPDATE();
+    while (scene.host->MAIN_UPDATE_COUNT() - first < steps) {
+        PlayerLoop::RunFrame();
+        trace.AfterFrame();
+        if (scene.Failed()) {
+            out << "main loop failed: " << scene.FailureText() << "\n";
+            return 1;
+        }
+    }
+    out << "main loop: " << (scene.host->MAIN_UPDATE_COUNT() - first) << " steps in "
+        << (Time::frameCount() - firstFrame) << " frames, "
+        << (fixed ? Format("at the fixed step of {0:0.000} s", Time::fixedDeltaTime()) : std::string("once a frame"))
+        << ", status " << Enum<enumGameStatus>::ToString(scene.host->GameStatus()) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int RunClient(const CommandLine& cl, std::ostream& out) {
@@ -151,18 +210,9 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
             << cl.language << " (it sets the language of a first start only)\n";
     }
 
-    // --frames: a plain run of that many frames.
-    if (cl.frames) {
-        PlayerLoop::RunFrames(static_cast<int>(*cl.frames));
-        out << "start-up: ran " << Time::frameCount() << " frames\n";
-        if (scene.Failed()) {
-            out << "start-up failed: " << scene.FailureText() << "\n";
-            return 1;
-        }
-        return 0;
-    }
-
-    PlayerLoop::RunFrame();  // Start: the patch loader registers itself
+    StatusTrace trace(out, *scene.host);
+    PlayerLoop::RunFrame();  // Start: the scene start; the patch loader registers itself
+    trace.AfterFrame();
     if (scene.Failed()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
         return 1;
@@ -175,7 +225,8 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         answered = true;
         connectOk = ok;
     });
-    RunUntil([&] { return answered || scene.Failed(); });
+    trace.AfterFrame();
+    RunUntil(trace, [&] { return answered || scene.Failed(); });
     if (!connectOk) {
         const std::string& why = scene.loader->CheckVersionError();
         out << "patch: the connection information could not be read"
@@ -189,7 +240,8 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
 
     // The main server's version answer starts the patch download; headless, the run goes on at once.
     scene.title->OnStartPatch();
-    if (!RunUntil([&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
+    trace.AfterFrame();  // the status the call set, before the frames that run the download
+    if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
         return 1;
     }
@@ -202,7 +254,7 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
 
     // The scene host's after-patch construction: the data managers and every table.
     const bool setUp =
-        RunUntil([&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
+        RunUntil(trace, [&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
     if (!setUp || scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
         return 1;
@@ -210,7 +262,13 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
     scene.title->LoadComplete();
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER());
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
-    return 0;
+
+    // --frames N: that many steps of the main loop once the client is in play.
+    const int rc = cl.frames ? RunMainLoop(scene, trace, static_cast<uint64_t>(*cl.frames), out) : 0;
+    // The job ends as the application quits: the connection closed, the local databases closed.
+    scene.host->OnApplicationQuit();
+    if (NetworkClient* client = TINFO::NET_CLIENT()) client->OnApplicationQuit();
+    return rc;
 }
 
 }  // namespace ballpark::app

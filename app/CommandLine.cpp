@@ -38,7 +38,7 @@ const char* CommandLineUsage() {
            "                     default: $XDG_DATA_HOME/ballpark, else ~/.local/share/ballpark\n"
            "  --assets DIR       folder of the shipped data set (default: assets)\n"
            "  --seed N           seed of the process random source (0 to 4294967295, default 1)\n"
-           "  --frames N         run N frames and exit (default: run the main job to its end)\n"
+           "  --frames N         after start-up, run N steps of the main loop and exit\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
 }

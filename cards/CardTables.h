@@ -6,15 +6,20 @@
 
 #include "foundation/Engine.h"
 #include "tables/RuleTypes.h"
+#include "tables/TBLManager.h"
 
 namespace ballpark {
-
-class TBLManager;
 
 class CardTables {
 public:
     // The registry, or none before it exists.
     static TBLManager* Registry();
+    // The registry's table of that id, or none without the registry or the table.
+    template <class T>
+    static const T* Table(TBL id) {
+        const TBLManager* tables = Registry();
+        return tables ? tables->GetTable<T>(id) : nullptr;
+    }
 
     // SIGameRuleTBL: the value of that row; 0 for a row outside the table or without the table.
     static int32_t GameRule(SI_GAME_RULE_DEFINE row);

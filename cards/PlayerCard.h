@@ -12,6 +12,10 @@
 // Tables come from the registry R27_GLOBAL::TBL_MANAGER() (or the one given to Initialize); the
 // card keeps references to the rows it was built from (rows never change after a load). Rule
 // values are read by row at every use. Main thread only.
+//
+// The sources by concept: PlayerCard.cpp (building and copying, stats, level, grade and experience,
+// hands and identity), PlayerCardRating.cpp (overall ratings), PlayerCardPitching.cpp (pitching
+// values and stamina) and PlayerCardSkill.cpp (skills).
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -20,6 +20,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "foundation/INVEN_SORT_TYPE.h"
 #include "tables/SIItemTBL.h"
 
 namespace ballpark {
@@ -39,12 +40,6 @@ namespace ballpark {
 #define ENUM_TYPE LIST_CARD_STATE
 #define ENUM_BASE int32_t
 #define ENUM_DEF "cards/LIST_CARD_STATE.def"
-#include "engine/enum/EnumDefine.inc"
-
-// The orders of the inventory lists.
-#define ENUM_TYPE INVEN_SORT_TYPE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "cards/INVEN_SORT_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // One entry of the team screens' card lists (no behaviour of its own).

@@ -1,25 +1,14 @@
 #include "foundation/CoRutineManager.h"
 
-#include "ui/framework/CoWorkers.h"
+#include "foundation/TINFO.h"
 
 namespace ballpark {
 
 std::unique_ptr<ICoWorker> CoRutineManager::m_iWorker;
 
 void CoRutineManager::RegistWorker(CORUTINE_WORKER eWorker) {
-    std::unique_ptr<ICoWorker> worker;
-    switch (eWorker) {
-        case CORUTINE_WORKER::eCW_SEASON_INSTANCE: worker = std::make_unique<CWSeasonInstace>(); break;
-        case CORUTINE_WORKER::eCW_SEASON_HIGHLIGHT: worker = std::make_unique<CWSeasonHighlight>(); break;
-        case CORUTINE_WORKER::eCW_SEASON_INFO_LOAD: worker = std::make_unique<CWSeasonInfoLoad>(); break;
-        case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE: worker = std::make_unique<CWPlayerPhotoMake>(); break;
-        case CORUTINE_WORKER::eCW_NEW_PLAYER_PHOTO_MAKE: worker = std::make_unique<CWNewPlayerPhotoMake>(); break;
-        case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE_ALL: worker = std::make_unique<CWNewPlayerPhotoMakeAll>(); break;
-        case CORUTINE_WORKER::eCW_LOADING_STADIUM: worker = std::make_unique<CWStadiumLoad>(); break;
-        case CORUTINE_WORKER::eCW_MAKE_PHOTO_LOGO: worker = std::make_unique<CWPlayerPhotoMakeForLogo>(); break;
-        default: return;
-    }
-    m_iWorker = std::move(worker);
+    std::unique_ptr<ICoWorker> worker = TINFO::COWORKER_MAKER()->MakeWorker(eWorker);
+    if (worker) m_iWorker = std::move(worker);
 }
 
 void CoRutineManager::SetValue(int32_t iValue) {

@@ -32,6 +32,15 @@ public:
     virtual void SetValue(int32_t value) = 0;
 };
 
+// Makes the worker of a job kind. The workers belong to the screens, above the foundation: the
+// registry hands out the client's maker (TINFO::COWORKER_MAKER()).
+class CoWorkerMaker {
+public:
+    virtual ~CoWorkerMaker() = default;
+    // The worker of that kind; none for eCW_NONE and any value outside 1 to 8.
+    virtual std::unique_ptr<ICoWorker> MakeWorker(CORUTINE_WORKER eWorker) = 0;
+};
+
 class CoRutineManager {
 public:
     // Makes the worker of that job kind current (replacing any earlier one without finishing it);

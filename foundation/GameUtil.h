@@ -11,6 +11,10 @@
 // Texts from the string table are NMStringTBL::GetString of their id. Random draws go through the
 // engine Random, except the shuffles, which draw from the helpers' own SystemRandom (seeded with
 // SetRandomMakerSeed; a fixed seed until then). Every operation runs on the main thread.
+//
+// The sources by concept: GameUtilColor.cpp (colours), GameUtilText.cpp (names and fixed texts),
+// GameUtilFormat.cpp (amounts and durations), GameUtilTables.cpp (table lookups), GameUtilLook.cpp
+// (match, card and look helpers) and GameUtil.cpp (conversions, shuffles and the stepping helpers).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -26,6 +30,7 @@
 #include "foundation/CS_SKIN_TYPE.h"
 #include "foundation/DEF_FORMATION.h"
 #include "foundation/Engine.h"
+#include "foundation/INVEN_SORT_TYPE.h"
 #include "foundation/MATCHUP_GRADE_TYPE.h"
 #include "foundation/PITCHER_RELEASE.h"
 #include "foundation/PLAYER_PITCH.h"
@@ -48,7 +53,6 @@ class CompactTeamCustomizingData;
 class PlayerCard;
 class PlayerCostumeData;
 class TBAEPlayInfo;
-enum class INVEN_SORT_TYPE : int32_t;
 // The direction of a UI tween (its values belong to the UI work).
 enum class TWEEN_POSITION_DIR : int32_t;
 

@@ -57,24 +57,6 @@ std::vector<std::string> Split(const std::string& text, std::string_view separat
     return pieces;
 }
 
-// A patch-list path as part of a URL.
-std::string UrlPath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                     c == '-' || c == '_' || c == '.' || c == '~';
-        if (plain) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 PatchLoader* PatchLoader::ins = nullptr;
@@ -339,7 +321,7 @@ void PatchLoader::_NextPatch() {
         if (!info || info->bComplete) continue;
         ChangeInfo(info->m_strFileName, info->mPatchVer, info->eType);
         try {
-            info->mWWW = BundleRequest::Get(Http::Join(mUrlPath, UrlPath(info->mFile)), info->mFile, info->mPatchVer);
+            info->mWWW = BundleRequest::Get(Http::Join(mUrlPath, Http::EscapePath(info->mFile)), info->mFile, info->mPatchVer);
             info->mWWW->SendWebRequest();
         } catch (const std::exception& e) {
             Console::LogError(std::string("_NextPatch ") + e.what());

@@ -40,6 +40,7 @@
 #include "tables/SISystemStringTBL.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/ClientExceptionOutlet.h"
+#include "ui/framework/CoWorkers.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -92,6 +93,7 @@ struct Slots {
     MatchOutlet* m_MatchOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
+    CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
 
 Slots& S() {
@@ -280,6 +282,12 @@ TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
     return S().m_MatchPlayerFactory ? S().m_MatchPlayerFactory : &factory;
 }
 void TINFO::MATCHPLAYER_FACTORY(TMatchPlayerFactory* value) { S().m_MatchPlayerFactory = value; }
+
+CoWorkerMaker* TINFO::COWORKER_MAKER() {
+    static ClientCoWorkerMaker maker;
+    return S().m_CoWorkerMaker ? S().m_CoWorkerMaker : &maker;
+}
+void TINFO::COWORKER_MAKER(CoWorkerMaker* value) { S().m_CoWorkerMaker = value; }
 
 void TINFO::ResetForTest() { S() = Slots(); }
 

@@ -16,6 +16,7 @@
 namespace ballpark {
 
 class BehaviourExt;
+class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
 class CustomizeSystem;
@@ -157,6 +158,9 @@ public:
     static void VS_TEAM(VsTeamSource* value);
     static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
     static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
+    // The maker of the background job workers by kind (the screens' own unless a test sets one).
+    static CoWorkerMaker* COWORKER_MAKER();
+    static void COWORKER_MAKER(CoWorkerMaker* value);
 
     // Every slot empty, as at process start (tests).
     static void ResetForTest();

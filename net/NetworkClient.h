@@ -42,6 +42,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
+#include "foundation/NotBuilt.h"
 #include "net/PacketInterface.h"
 #include "net/TPUI_GROUP.h"
 #include "net/UI_EVENT.h"
@@ -174,9 +175,9 @@ public:
     // sends 13); sent only while connected.
     bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType);
 
-    // Sign-in, matchmaking, friend, shop and statistics operations that this client reaches from the
-    // connection flow and the dispatch; each is built with its own feature and here refuses with
-    // NotBuiltError (the flow cannot go on without it).
+    // Sign-in, matchmaking and real-time operations that this client reaches from the connection
+    // flow; each is built with its own feature and here throws NotBuilt (the flow cannot go on
+    // without it).
     void OnGamePotLogin();
     bool LoadAccount();
     void GameServerAccountLogin();
@@ -231,12 +232,6 @@ private:
 
     static float m_fHeartBeat;
     static float m_fNow;
-};
-
-// A feature this build does not have yet; the message names it.
-class NotBuiltError : public std::logic_error {
-public:
-    using std::logic_error::logic_error;
 };
 
 }  // namespace ballpark

@@ -7,7 +7,7 @@ namespace ballpark {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& what) { throw NotBuiltError(what + " is not built yet"); }
+[[noreturn]] void Refuse(const std::string& what) { throw NotBuilt(what); }
 
 }  // namespace
 

@@ -17,7 +17,7 @@ public:
     // left to read here.
     void After_Patch_Initialize() {}
     // One step of the game camera director, whose shots hold still until a mode moves them.
-    void ManagerUpdate() {}
+    virtual void ManagerUpdate() {}
     // Switches the post-processing volume object off when it is on.
     void DeActivePostProcessVolume();
 

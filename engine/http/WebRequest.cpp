@@ -319,10 +319,12 @@ void Http::Shutdown() { HttpWorker::Instance().Stop(); }
 
 bool Http::IsFileUrl(const std::string& url) { return LowerScheme(url) == "file" && url.find("://") != std::string::npos; }
 
-std::string Http::FileUrl(const std::string& absolutePath) {
+std::string Http::FileUrl(const std::string& absolutePath) { return "file://" + EscapePath(absolutePath); }
+
+std::string Http::EscapePath(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
-    std::string out = "file://";
-    for (unsigned char c : absolutePath) {
+    std::string out;
+    for (unsigned char c : path) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
                      c == '-' || c == '_' || c == '.' || c == '~';
         if (plain) {

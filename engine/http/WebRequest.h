@@ -114,7 +114,10 @@ public:
     static void Shutdown();
 
     static bool IsFileUrl(const std::string& url);
-    // file:// URL of a local absolute path (unsafe characters percent-encoded).
+    // A path as part of a URL: every byte but the unreserved characters (A-Z a-z 0-9 - _ . ~) and '/'
+    // percent-encoded, with upper-case hexadecimal digits ("a b%.txt" -> "a%20b%25.txt").
+    static std::string EscapePath(const std::string& path);
+    // file:// URL of a local absolute path (EscapePath of it).
     static std::string FileUrl(const std::string& absolutePath);
     // Joins a base address and a relative name with exactly one "/" between them.
     static std::string Join(const std::string& base, const std::string& name);

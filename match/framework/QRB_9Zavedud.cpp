@@ -201,13 +201,21 @@ void QRB_9Zavedud::Start() {
 void QRB_9Zavedud::AfterPacthAwake() {
     switch (m_eSetStep) {
         case enumAtferPathAwake::awake:
-            Guard([&] { After_Patch_Awake(); });
-            m_eSetStep = enumAtferPathAwake::start;
+            if (Guard([&] { After_Patch_Awake(); })) {
+                m_eSetStep = enumAtferPathAwake::start;
+            } else {
+                // The managers after the failed step are missing: the client must not go into play
+                // without them. The watcher holds the failure and shows the quit popup.
+                m_eSetStep = enumAtferPathAwake::end;
+                Trace("the after-patch set-up failed; the game status stays " + Enum<enumGameStatus>::ToString(m_eGameStatus));
+            }
             break;
         case enumAtferPathAwake::start:
+            // Whatever the outcome the step ends: a failure leaves the status as it was and is not
+            // tried again every frame.
+            m_eSetStep = enumAtferPathAwake::end;
             Guard([&] {
                 Atfer_Patch_Start();
-                m_eSetStep = enumAtferPathAwake::end;
                 // Here the title group (FindUI(eTG_LOGO)) tells its loader LoadComplete; no UI group is
                 // built yet, so there is no title group to find.
                 m_eGameStatus = enumGameStatus::play;

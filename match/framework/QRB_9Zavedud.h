@@ -12,7 +12,8 @@
 //                          database, cut-scene director, fixed step 0.04 s
 //     after the patch      two steps on two consecutive frames once the loader sets the step to
 //                          `awake`: After_Patch_Awake (tables and the managers that need them), then
-//                          Atfer_Patch_Start, after which the game status becomes `play`
+//                          Atfer_Patch_Start, after which the game status becomes `play`; when the
+//                          first step fails the second does not run and the status stays as it was
 //     each frame           AfterPacthAwake; the UI while the wait-connection overlay is up (not in
 //                          `none` or `load`); MainUpdate unless it runs at the fixed step
 //     MainUpdate           the global clock; the UI (overlay down); in `check_ver` and from `play`

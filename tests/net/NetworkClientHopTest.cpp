@@ -124,11 +124,11 @@ TEST_F(NetworkClientHopTest, TheConnectResultOfAHopHandsOnToSignInOrReconnects) 
     // Sign-in and the battle-server login belong to their own features: reached, they refuse plainly.
     ConnectTo(server, ServerType::eST_MAIN_2_GAME_CHANNEL);
     EXPECT_THROW(Deliver(PacketBody().U32(8).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }),
-                 NotBuiltError);
+                 NotBuilt);
     EXPECT_EQ(Layer()->GetConIndex(), 8u);
     client->SERVER_TYPE(ServerType::eST_GAME_2_BATTLE_CHANNEL);
     EXPECT_THROW(Deliver(PacketBody().U32(9).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }),
-                 NotBuiltError);
+                 NotBuilt);
     EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_BATTLE_CHANNEL);
 
     Deliver(PacketBody().U32(10).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); });

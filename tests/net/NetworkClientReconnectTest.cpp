@@ -162,9 +162,9 @@ TEST_F(NetworkClientReconnectTest, AnAcceptedReconnectionFollowsTheBattleStatus)
     // The match request and the load-ready belong to matchmaking and the real-time match.
     ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
     ui.open = {TPUI_GROUP::eTG_VS_RTPLAY};
-    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(1).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuiltError);
+    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(1).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuilt);
     host.battleStatus = E_BATTLE_STATUS::eBS_LOADING_LOST;
-    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(13).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuiltError);
+    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(13).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuilt);
 }
 
 // ---------------------------------------------------------------- back from the background

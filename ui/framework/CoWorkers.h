@@ -4,6 +4,7 @@
 // stadium load. Their screens are not built, so none of the jobs is: a step of any of them throws
 // NotBuilt naming the job. A worker keeps the value the screen gives it and may always be dropped.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/CoRutineManager.h"
@@ -58,6 +59,24 @@ public:
 class CWPlayerPhotoMakeForLogo : public CoWorkerBase {
 public:
     CWPlayerPhotoMakeForLogo() : CoWorkerBase("CWPlayerPhotoMakeForLogo") {}
+};
+
+// The client's workers by kind, the maker the registry hands to the job holder.
+class ClientCoWorkerMaker : public CoWorkerMaker {
+public:
+    std::unique_ptr<ICoWorker> MakeWorker(CORUTINE_WORKER eWorker) override {
+        switch (eWorker) {
+            case CORUTINE_WORKER::eCW_SEASON_INSTANCE: return std::make_unique<CWSeasonInstace>();
+            case CORUTINE_WORKER::eCW_SEASON_HIGHLIGHT: return std::make_unique<CWSeasonHighlight>();
+            case CORUTINE_WORKER::eCW_SEASON_INFO_LOAD: return std::make_unique<CWSeasonInfoLoad>();
+            case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE: return std::make_unique<CWPlayerPhotoMake>();
+            case CORUTINE_WORKER::eCW_NEW_PLAYER_PHOTO_MAKE: return std::make_unique<CWNewPlayerPhotoMake>();
+            case CORUTINE_WORKER::eCW_PLAYER_PHOTO_MAKE_ALL: return std::make_unique<CWNewPlayerPhotoMakeAll>();
+            case CORUTINE_WORKER::eCW_LOADING_STADIUM: return std::make_unique<CWStadiumLoad>();
+            case CORUTINE_WORKER::eCW_MAKE_PHOTO_LOGO: return std::make_unique<CWPlayerPhotoMakeForLogo>();
+            default: return nullptr;
+        }
+    }
 };
 
 }  // namespace ballpark

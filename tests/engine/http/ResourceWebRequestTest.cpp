@@ -83,6 +83,21 @@ TEST(ResourceWebRequest, ResultsChangeOnlyWhenPolled) {
     EXPECT_EQ(Http::PendingCount(), 0u);
 }
 
+TEST(ResourceWebRequest, PathsArePercentEncodedButForUnreservedCharactersAndSlashes) {
+    const struct {
+        std::string path, escaped;
+    } cases[] = {
+        {"Bundle/items_v2.zip", "Bundle/items_v2.zip"},
+        {"a b%.txt", "a%20b%25.txt"},
+        {"~user/-x_.y", "~user/-x_.y"},
+        {"?#&=+:@", "%3F%23%26%3D%2B%3A%40"},
+        {"\xc3\xa9t\xc3\xa9", "%C3%A9t%C3%A9"},  // UTF-8 bytes, upper-case digits
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Http::EscapePath(c.path), c.escaped) << c.path;
+    EXPECT_EQ(Http::FileUrl("/tmp/a b"), "file:///tmp/a%20b");
+}
+
 TEST(ResourceWebRequest, FileUrlsReadLocalFiles) {
     TestTempDir dir("http");
     std::string path = dir.Write("server dir/Connect_Info.txt", "9,9\n");

@@ -1,0 +1,264 @@
+// The turn record of a plate appearance over a table of play outcomes: which cards get which
+// records, which teams which achievements, and what the score board counts.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/PlayerCard.h"
+#include "cards/RecordManager.h"
+#include "match/framework/MatchRecordBuilder.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/players/TBDPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+#include "support/match/MatchFrameworkFixture.h"
+#include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
+
+namespace ballpark::test {
+namespace {
+
+using BR = BATTER_RECORD_TYPE;
+using PR = PITCHER_RECORD_TYPE;
+using AC = E_ACHIEVEMENT_CONDITION_TYPE;
+using RS = RUNNER_STATE;
+
+constexpr uint32_t kBat = 100;  // the batting team's key
+constexpr uint32_t kField = 200;
+
+// One play as the builder reads it.
+struct Play {
+    RS batter = RS::eRRE_BATTER;
+    bool batterOut = false;
+    std::array<std::optional<RS>, 3> runners{};  // R1 to R3 when on base
+    std::array<bool, 3> runnerOut{};
+    int outsBefore = 0, outsAfter = 0;
+    AI_COMMAND command = AI_COMMAND::eAC_NONE;
+    bool steal = false, pickOff = false, bunt = false;
+    int strikes = 0, balls = 0;  // the count, each a pitch
+    E_END_GAME_TYPE end = E_END_GAME_TYPE::E_NONE;
+    int defenseTotal = 0, attackTotal = 0;
+    BALL_RESULT ballResult = BALL_RESULT::eBR_NONE;
+};
+
+class MatchRecordBuilderTest : public MatchFrameworkFixture {
+protected:
+    struct Person {
+        PlayerCard card;
+        TBDPlayer data;
+        TBAEPlayer player;
+        void Make(uint32_t team, uint32_t uid, TBAETeam* side) {
+            card.TEAM_DBKEY(team);
+            card.UNIQUE_ID(uid);
+            data.PLAYER_CARD(&card);
+            player.Initialize(side, &data, false);
+        }
+    };
+
+    std::vector<std::string> Record(const Play& p) {
+        TBAEPlayInfo play;
+        play.CURR_INNING(0);  // the away side bats
+        TBAETeam& attack = *play.ATTACK_TEAM();
+        TBAETeam& defense = *play.DEFENSE_TEAM();
+        batter.Make(kBat, 1, &attack);
+        pitcher.Make(kField, 9, &defense);
+        ownPitcher.Make(kBat, 8, &attack);
+        defense.CURR_PITCHER(&pitcher.player);
+        attack.CURR_PITCHER(&ownPitcher.player);
+        TBAERunnerManager& slots = *attack.ATTACK_RUNNER();
+        slots.AddRunner(RUNNER_TYPE::eRT_BATTER, &batter.player, false);
+        batter.player.RUN_STATE(p.batter);
+        batter.player.PLAYER_ROLE(p.batterOut ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_BATTER);
+        for (int i = 0; i < 3; ++i) {
+            if (!p.runners[i]) continue;
+            runner[i].Make(kBat, 11 + i, &attack);
+            slots.AddRunner(static_cast<RUNNER_TYPE>(i + 1), &runner[i].player, false);
+            runner[i].player.RUN_STATE(*p.runners[i]);
+            runner[i].player.PLAYER_ROLE(p.runnerOut[i] ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_1ST_RUNNER);
+        }
+        play.OUT_COUNT(static_cast<uint8_t>(p.outsAfter));
+        defense.AICOMMAND(p.command);
+        defense.IsPickOff(p.pickOff);
+        defense.BallResult(p.ballResult);
+        slots.IS_ACTIVE_STEALBASE(p.steal);
+        if (p.bunt) play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_BUNT_SWING);
+        for (int i = 0; i < p.strikes; ++i) play.AddStrikeCount();
+        for (int i = 0; i < p.balls; ++i) play.AddBallCount();
+        play.END_GAME_TYPE(p.end);
+        defense.TOTAL_SCORE(p.defenseTotal);
+        attack.TOTAL_SCORE(p.attackTotal);
+        outlet.calls.clear();
+        MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(p.outsBefore));
+        return outlet.calls;
+    }
+
+    static std::string B(BR kind, uint32_t uid = 1, int n = 1) {
+        return "AddRecord " + std::to_string(kBat) + "/" + std::to_string(uid) + " kind " +
+               std::to_string(static_cast<int>(kind)) + " x" + std::to_string(n);
+    }
+    static std::string P(PR kind, int n = 1, uint32_t team = kField, uint32_t uid = 9) {
+        return "AddRecord " + std::to_string(team) + "/" + std::to_string(uid) + " kind " +
+               std::to_string(static_cast<int>(kind)) + " x" + std::to_string(n);
+    }
+    static std::string A(uint32_t team, AC kind) {
+        return "AddAchievement " + std::to_string(team) + " kind " + std::to_string(static_cast<int>(kind)) + " x1";
+    }
+    static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
+
+    Person batter, pitcher, ownPitcher;
+    std::array<Person, 3> runner;
+};
+
+TEST_F(MatchRecordBuilderTest, StrikeOutsByTheCountOfTheAppearance) {
+    Play p;
+    p.batter = RS::eRRE_OUT_BATTER;
+    p.batterOut = true;
+    p.outsAfter = 1;
+    p.strikes = 3;
+    EXPECT_EQ(Record(p), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), B(BR::E_STRIKEOUTS),
+                                                   P(PR::E_STRIKEOUTS), A(kField, AC::E_P_STRIKEOUTS_3BALL)}));
+    p.strikes = 2;
+    p.balls = 3;  // the full count, five pitches
+    EXPECT_EQ(Record(p).back(), A(kField, AC::E_P_STRIKEOUTS_2S3B));
+    p.balls = 2;
+    EXPECT_EQ(Record(p).back(), A(kField, AC::E_P_STRIKEOUTS));
+}
+
+TEST_F(MatchRecordBuilderTest, WalksHitsAndTheFieldersChoice) {
+    Play walk;
+    walk.batter = RS::eRRE_1B;
+    walk.balls = 4;
+    EXPECT_EQ(Record(walk), (std::vector<std::string>{B(BR::E_BATS), B(BR::E_BALLS), P(PR::E_BALLS),
+                                                      A(kBat, AC::E_B_BALLS), A(kField, AC::E_P_BALLS), Board(1)}));
+    Play single = walk;
+    single.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    EXPECT_EQ(Record(single), (std::vector<std::string>{B(BR::E_BATS), B(BR::E_HIT1), P(PR::E_HITS),
+                                                        A(kBat, AC::E_B_HIT1), Board(0)}));
+    Play choice = single;  // the runner from first forced out at second: no hit, no walk
+    choice.runners[0] = RS::eRRE_OUT_T_2B;
+    choice.runnerOut[0] = true;
+    choice.outsAfter = 1;
+    EXPECT_EQ(Record(choice), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS)}));
+
+    struct Hit {
+        RS state;
+        bool out;
+        BR kind;
+        AC team;
+    };
+    for (const Hit& h : {Hit{RS::eRRE_2B, false, BR::E_HIT2, AC::E_B_HIT2}, Hit{RS::eRRE_3B, false, BR::E_HIT3, AC::E_B_HIT3},
+                         Hit{RS::eRRE_OUT_T_2B, true, BR::E_HIT1, AC::E_B_HIT1},
+                         Hit{RS::eRRE_OUT_T_3B, true, BR::E_HIT2, AC::E_B_HIT2},
+                         Hit{RS::eRRE_OUT_HOME, true, BR::E_HIT3, AC::E_B_HIT3}}) {
+        Play p;
+        p.batter = h.state;
+        p.batterOut = h.out;
+        p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+        std::vector<std::string> expected = {B(BR::E_BATS), B(h.kind), P(PR::E_HITS), A(kBat, h.team)};
+        if (!h.out) expected.push_back(Board(0));  // a batter thrown out stretching it is still credited
+        EXPECT_EQ(Record(p), expected) << static_cast<int>(h.state);
+    }
+}
+
+TEST_F(MatchRecordBuilderTest, AGrandSlamCountsFourRuns) {
+    Play p;
+    p.batter = RS::eRRE_HOME;
+    p.runners = {RS::eRRE_HOME, RS::eRRE_HOME, RS::eRRE_HOME};
+    p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    std::vector<std::string> expected = {B(BR::E_BATS),    B(BR::E_HOMERUN), B(BR::E_RBI),
+                                         B(BR::E_RUNS),    P(PR::E_HOMERUN), P(PR::E_RUNS),
+                                         P(PR::E_HITS),    A(kBat, AC::E_B_HR4), Board(0)};
+    for (uint32_t uid : {11u, 12u, 13u})
+        for (const std::string& line : {P(PR::E_RUNS), B(BR::E_RBI), B(BR::E_RUNS, uid), A(kBat, AC::E_B_RUNS)})
+            expected.push_back(line);
+    EXPECT_EQ(Record(p), expected);
+    // With the bases empty it is the plain home-run achievement.
+    Play solo;
+    solo.batter = RS::eRRE_HOME;
+    EXPECT_EQ(Record(solo)[7], A(kBat, AC::E_B_HR));
+}
+
+TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
+    Play caught;  // a caught stealing while the batter is still up
+    caught.steal = true;
+    caught.runners[0] = RS::eRRE_OUT_T_2B;
+    caught.runnerOut[0] = true;
+    caught.outsAfter = 1;
+    EXPECT_EQ(Record(caught),
+              (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), A(kField, AC::E_P_DEFENSE_STEAL)}));
+    caught.pickOff = true;
+    EXPECT_EQ(Record(caught), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), P(PR::E_PICKOFF_SUCCESS),
+                                                        A(kField, AC::E_P_DEFENSE_STEAL)}));
+    Play stole;
+    stole.steal = true;
+    stole.runners[0] = RS::eRRE_2B;
+    EXPECT_EQ(Record(stole),
+              (std::vector<std::string>{B(BR::E_BATS), B(BR::E_STEAL_SUCCESS, 11), A(kBat, AC::E_B_STEAL)}));
+    stole.outsBefore = stole.outsAfter = 3;  // no steal credited once the side is out
+    EXPECT_EQ(Record(stole), (std::vector<std::string>{B(BR::E_BATS)}));
+
+    Play bunt;  // the batter out at first, the runner moved up to second on the bunt
+    bunt.batter = RS::eRRE_OUT_T_1B;
+    bunt.batterOut = true;
+    bunt.runners[0] = RS::eRRE_2B;
+    bunt.outsAfter = 1;
+    bunt.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    bunt.bunt = true;
+    EXPECT_EQ(Record(bunt), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), A(kBat, AC::E_B_BUNT_SUCCESS)}));
+    bunt.bunt = false;
+    EXPECT_EQ(Record(bunt), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS)}));
+}
+
+TEST_F(MatchRecordBuilderTest, WinningRunsAndInningEnds) {
+    Play walkOff;  // a single that brings the runner from third home in a tied last inning
+    walkOff.batter = RS::eRRE_1B;
+    walkOff.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    walkOff.runners[2] = RS::eRRE_HOME;
+    walkOff.end = E_END_GAME_TYPE::E_FINISH;
+    EXPECT_EQ(Record(walkOff).back(), A(kField, AC::E_WIN_TO_HIT));
+    Play comeback = walkOff;
+    comeback.end = E_END_GAME_TYPE::E_REVERSAL;
+    comeback.defenseTotal = comeback.attackTotal = 3;  // the lead 0 is below the one run
+    EXPECT_EQ(Record(comeback).back(), P(PR::E_REVERSAL_WIN, 1, kBat, 8));
+    comeback.defenseTotal = 4;  // not enough to come from behind
+    EXPECT_EQ(Record(comeback).back(), A(kBat, AC::E_B_RUNS));
+
+    Play loaded;  // the bases stay loaded with two out
+    loaded.runners = {RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B};
+    loaded.outsBefore = loaded.outsAfter = 2;
+    EXPECT_EQ(Record(loaded).back(), A(kField, AC::E_P_INNING_END_2OUT));
+    loaded.outsBefore = loaded.outsAfter = 1;
+    EXPECT_EQ(Record(loaded).back(), A(kField, AC::E_P_INNING_END_1OUT));
+    loaded.outsBefore = loaded.outsAfter = 0;
+    EXPECT_EQ(Record(loaded), (std::vector<std::string>{B(BR::E_BATS)}));
+}
+
+TEST_F(MatchRecordBuilderTest, ARunOnTheThirdOutOnAFlyDoesNotCount) {
+    Play p;
+    p.batter = RS::eRRE_OUT_BATTER;
+    p.batterOut = true;
+    p.runners[2] = RS::eRRE_HOME;
+    p.outsBefore = 2;
+    p.outsAfter = 3;
+    p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    p.ballResult = BALL_RESULT::eBR_FLY_RESULT;
+    p.strikes = 1;
+    const std::vector<std::string> calls = Record(p);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), P(PR::E_RUNS)), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), B(BR::E_RUNS, 13)), 0);
+    p.outsAfter = 2;  // not the third out: the run counts
+    const std::vector<std::string> counted = Record(p);
+    EXPECT_EQ(std::count(counted.begin(), counted.end(), B(BR::E_RUNS, 13)), 1);
+}
+
+TEST_F(MatchRecordBuilderTest, AnEmptyBatterSlotIsAClearError) {
+    TBAEPlayInfo play;
+    play.CURR_INNING(0);
+    EXPECT_THROW(MatchRecordBuilder::CalcTurnRecord(play, 0), std::logic_error);
+}
+
+}  // namespace
+}  // namespace ballpark::test

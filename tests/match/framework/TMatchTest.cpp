@@ -1,0 +1,292 @@
+// One match: its settings from a request or ready settings, the mode class and first state by
+// match-player type, forwarding to the mode, the settings parameters, the rematch and destruction.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/log/Console.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchCheckManager.h"
+#include "match/framework/TMatchPlayQRB9DirectorPlay.h"
+#include "match/framework/TMatchPlayQRB9ReplayPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/modes/TMatchPlayQRB9PracticePlay.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
+#include "match/team/TBDGameInfo.h"
+#include "net/PACKET_TYPE.h"
+#include "net/TAccountManager.h"
+#include "support/match/MatchFrameworkFixture.h"
+
+namespace ballpark::test {
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+using T = TPMATCHPLAYER_TYPE;
+using P = IPARAM_TYPE;
+
+class TMatchTest : public MatchFrameworkFixture {};
+
+TEST_F(TMatchTest, ARequestFillsTheSettingsAndBothTeamEntries) {
+    MATCH_PARAM p;
+    p.matchUID = 42;
+    p.matchLv = 3;
+    p.eGameMode = GAME_MODE::eGM_TUT_BATTER;
+    p.eTBEType = TBE_TYPE::eTBET_ACTION;
+    p.eMatchType = MATCH_TYPE::eMT_AIPLAY;
+    p.eEventMatchType = EVENT_MATCH_TYPE::E_CHALLENGE;
+    p.eMatchPlayerType = T::eTPMT_QRB9_TUTPLAY_BATTER;
+    p.playInningCount = 3;
+    p.aGameIndex = 1000;
+    p.aTeamUID = 10000001;
+    p.aTeamPUID = 5;
+    p.aTeamLogoID = 128;
+    p.aTeamName = "Sharks";
+    p.aTeamControlType = 1;
+    p.aCountryCode = 82;
+    p.aLeagueLv = 2;
+    p.aFacebookID = "fa";
+    p.hGameIndex = 1001;
+    p.hTeamUID = 10000002;
+    p.hTeamName = "YourTeam";
+    p.hTeamControlType = 3;
+    p.hFacebookID = "fh";
+    TMatch* match = Matches().AddMatch(p);
+    const MATCH_INFO& info = *match->MINFO();
+    EXPECT_EQ(info.m_MatchUID, 42u);
+    EXPECT_EQ(info.m_ID, 42);
+    EXPECT_EQ(info.m_MatchLv, 3);
+    EXPECT_EQ(info.m_eGameMode, GAME_MODE::eGM_TUT_BATTER);
+    EXPECT_EQ(info.m_MatchType, MATCH_TYPE::eMT_AIPLAY);
+    EXPECT_EQ(info.m_EventMatchType, EVENT_MATCH_TYPE::E_CHALLENGE);
+    EXPECT_EQ(info.m_eMatchPlayerType, T::eTPMT_QRB9_TUTPLAY_BATTER);
+    EXPECT_EQ(info.m_PlayInningCount, 3);
+    EXPECT_EQ(info.m_MatchCount, 0u);
+    EXPECT_EQ(info.m_Stadium_No, 10000);
+    const MATCH_TEAM_INFO& away = *info.AWAY_TEAM();
+    EXPECT_EQ(away.m_GameIndex, 1000u);
+    EXPECT_EQ(away.m_TeamUID, 10000001u);
+    EXPECT_EQ(away.m_PartsGroupID, 5u);
+    EXPECT_EQ(away.m_TeamLogoNo, 128);
+    EXPECT_EQ(away.m_TeamName, "Sharks");
+    EXPECT_EQ(away.m_CountryCode, 82);
+    EXPECT_EQ(away.m_LeagueLv, 2);
+    EXPECT_EQ(away.m_FacebookID, "fa");
+    EXPECT_EQ(away.m_PitcherRot, 1);
+    EXPECT_EQ(away.m_DefenseLevel, 0);
+    EXPECT_EQ(away.CONTROL_TYPE(), 1);
+    EXPECT_EQ(info.HOME_TEAM()->m_TeamName, "YourTeam");
+    EXPECT_EQ(info.HOME_TEAM()->CONTROL_TYPE(), 3);
+    EXPECT_EQ(info.HOME_TEAM()->m_FacebookID, "fh");
+    EXPECT_EQ(match->MATCH_RESULT()->m_Winner, TEAM_TYPE::eTM_AWAY);
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_NONE);
+    EXPECT_FALSE(match->TIMER_ACTIVE());
+    match->PrepareModule(host);
+    EXPECT_TRUE(match->TIMER_ACTIVE());
+}
+
+TEST_F(TMatchTest, ReadySettingsMakeTheAccountsSideUserControlled) {
+    auto account = std::make_unique<TAccountManager>();
+    account->ACCOUNT_INFO().m_TeamDBKey = 500;
+    TINFO::ACCOUNT(std::move(account));
+    auto info = std::make_unique<MATCH_INFO>();
+    info->Initialize();
+    info->AWAY_TEAM()->m_GameIndex = 501;
+    info->HOME_TEAM()->m_GameIndex = 500;
+    info->AWAY_TEAM()->CONTROL_TYPE(3);  // overwritten: only the key decides
+    TMatch* match = Matches().AddMatch(std::move(info));
+    EXPECT_EQ(match->MINFO()->HOME_TEAM()->CONTROL_TYPE(), static_cast<uint8_t>(CONTROL_TYPE::eCT_USER));
+    EXPECT_EQ(match->MINFO()->AWAY_TEAM()->CONTROL_TYPE(), static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA));
+    EXPECT_EQ(match->MINFO()->GetMyTeamType(), TEAM_TYPE::eTM_HOME);
+}
+
+TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
+    TINFO::MATCHPLAYER_FACTORY(nullptr);  // the client's own factory
+    struct Case {
+        T type;
+        const std::type_info& mode;
+        S first;
+    };
+    const std::vector<Case> cases = {
+        {T::eTPMT_QRB9_AITEAM_PLAY, typeid(TMatchPlayQRB9AIPlay), S::eTPS_QRB9_AIPLAY_PREPARE},
+        {T::eTPMT_QRB9_RTPLAY, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
+        {T::eTPMT_QRB9_RTPLAY_EVENT, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
+        {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
+        {T::eTPMT_QRB9_RTPLAY_EVENT_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
+        {T::eTPMT_QRB9_TUTPLAY_BATTER, typeid(TMatchPlayQRB9TUTPlay), S::eTPS_QRB9_TUT_BATTER_PREPARE},
+        {T::eTPMT_QRB9_TUTPLAY_PITCHER, typeid(TMatchPlayQRB9TUTPlay), S::eTPS_QRB9_TUT_PITCHER_PREPARE},
+        {T::eTPMT_QRB9_PRACTICE_BATTER, typeid(TMatchPlayQRB9PracticePlay), S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE},
+        {T::eTPMT_QRB9_PRACTICE_PITCHER, typeid(TMatchPlayQRB9PracticePlay),
+         S::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE},
+        {T::eTPMT_QRB9_SIM_PLAY, typeid(TMatchPlayQRB9SIMPlay), S::eTPS_QRB9_SIMPLAY_PREPARE},
+        {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
+        {T::eTPMT_QRB9_REPLAY_PLAY, typeid(TMatchPlayQRB9ReplayPlay), S::eTPS_QRB9_REPLAYTOOL_PREPARE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Enum<T>::ToString(c.type));
+        TMatch& match = AddMatch(c.type);
+        ASSERT_NE(match.MATCH_PLAYER(), nullptr);
+        const TMatchPlayer& mode = *match.MATCH_PLAYER();
+        EXPECT_EQ(typeid(mode), c.mode);
+        EXPECT_EQ(TMatch::FirstState(c.type), c.first);
+        EXPECT_EQ(match.PUSHED_MD_STATE(), c.first);
+        match.Update();
+        EXPECT_EQ(match.MD_STATE(), c.first);
+        EXPECT_EQ(match.MD_STATE_TIME(), 0.0f);  // entered with the timer restarted
+        EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
+        // An unbuilt mode plays nothing: no play state, no result, no packet taken.
+        EXPECT_EQ(match.TPLAY_INFO(), nullptr);
+        EXPECT_EQ(match.BuildResult(), 0);
+        EXPECT_FALSE(match.IsPlayerVaild());
+        Matches().DestoryCurrMatch();
+    }
+}
+
+TEST_F(TMatchTest, AnUnknownTypeMakesNoModeAndArmsTheWatchdogOnlyOnline) {
+    MatchCheckManager* watchdog = Watchdog();
+    ASSERT_NE(watchdog, nullptr);
+    TINFO::MATCHPLAYER_FACTORY(nullptr);
+    for (T type : {T::eTPMT_NONE, static_cast<T>(13)}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        console.Clear();
+        outlet.calls.clear();
+        TMatch& local = AddMatch(type, GAME_MODE::eGM_QRB9_AIPLAY);
+        EXPECT_EQ(local.MATCH_PLAYER(), nullptr);
+        EXPECT_EQ(local.PendingStateCount(), 0u);
+        EXPECT_TRUE(console.Contains(engine::LogLevel::Error, " 매치플레이어 빌드 오류 매치플레이어 타입 = " +
+                                                                  Enum<T>::ToString(type)));
+        EXPECT_FALSE(watchdog->IsArmed());  // a local match has no battle server to report to
+        // The teams and the scene were set up before the type was looked at.
+        ASSERT_NE(local.GINFO(), nullptr);
+        EXPECT_NE(local.GINFO()->HOME_TEAM(), nullptr);
+        EXPECT_EQ(outlet.calls, (std::vector<std::string>{"SetGameCameraActive 1"}));
+        // The match answers everything with its empty value.
+        local.Update();
+        EXPECT_EQ(local.MD_STATE(), S::eTPS_NONE);
+        EXPECT_EQ(local.RetriveParameter(P::eIPT_SIRESULT), 0);
+        EXPECT_FALSE(local.OnProcessPacket(PACKET_TYPE::A_VERSION));
+
+        TMatch& online = AddMatch(type, GAME_MODE::eGM_QRB9_RTPLAY);
+        EXPECT_EQ(online.MATCH_PLAYER(), nullptr);
+        EXPECT_TRUE(watchdog->IsArmed());
+        watchdog->Clear();
+        Matches().DestoryCurrMatch();
+        Matches().DestoryCurrMatch();
+    }
+}
+
+TEST_F(TMatchTest, EveryForwardingIsSafeBeforeTheModeExists) {
+    TMatch* match = Matches().AddMatch(Request(T::eTPMT_QRB9_SIM_PLAY));
+    match->PrepareModule(host);
+    match->Update();
+    match->OnClick(1);
+    match->OnValueChange(1, true);
+    match->OnValueChange(1, 2);
+    match->OnValueChange(1, 0.5f);
+    match->OnPlayEvent(11, {});
+    match->SendParameter(P::eIPT_ACTION_HIT_STICK, Vector3(1, 2, 0));
+    match->SendParameter(P::eIPT_TUT_PARAM, 3);
+    EXPECT_FALSE(match->OnProcessPacket(PACKET_TYPE::A_VERSION));
+    EXPECT_EQ(match->RetriveParameter(P::eIPT_TUT_PARAM), 0);
+    EXPECT_EQ(match->RetriveParameterV3(P::eIPT_ACTION_HIT_STICK), Vector3::zero());
+    EXPECT_EQ(match->RetriveParameterObject(P::eIPT_TBE_HITBALL), nullptr);
+    EXPECT_EQ(match->RetriveParameterObject(P::eIPT_TBE_HITBALL, 1), nullptr);
+    EXPECT_EQ(match->TPLAY_INFO(), nullptr);
+    EXPECT_EQ(match->UP_MANAGER(), nullptr);
+    EXPECT_EQ(match->BuildResult(), 0);
+    EXPECT_EQ(match->RetriveParameter(P::eIPT_TPMATCHPLAYER_TYPE), static_cast<int>(T::eTPMT_QRB9_SIM_PLAY));
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(factory.types.empty());
+}
+
+TEST_F(TMatchTest, TheSettingsIdsStayWithTheSettingsAndTheRestGoToTheMode) {
+    TMatch* match = Matches().AddMatch(Request(T::eTPMT_NONE));
+    // Before the mode: the lobby sets the type and the stadium this way.
+    match->SendParameter(P::eIPT_TPMATCHPLAYER_TYPE, static_cast<int>(T::eTPMT_QRB9_SIM_PLAY));
+    match->SendParameter(P::eIPT_LOAD_STADIUM_TYPE, 1);
+    match->SendParameter(P::eIPT_LOAD_STADIUM_ID, 10003);
+    match->SendParameter(P::eIPT_GAME_MODE, static_cast<int>(GAME_MODE::eGM_QRB9_AIPLAY));
+    EXPECT_EQ(match->MINFO()->m_eLoadStadiumType, LOAD_STADIUM_TYPE::eLST_STADIUM_NO);
+    EXPECT_EQ(match->MINFO()->m_Stadium_No, 10003);
+    match->PrepareModule(host);
+    match->BuildPlayer();
+    ASSERT_NE(factory.made, nullptr);
+    EXPECT_EQ(factory.types, (std::vector<T>{T::eTPMT_QRB9_SIM_PLAY}));
+    // After the mode: still the settings, never the mode.
+    match->SendParameter(P::eIPT_LOAD_STADIUM_ID, 10001);
+    match->SendParameter(P::eIPT_GAME_MODE, static_cast<int>(GAME_MODE::eGM_TUT_BATTER));
+    EXPECT_EQ(match->MINFO()->m_Stadium_No, 10001);
+    EXPECT_EQ(match->RetriveParameter(P::eIPT_GAME_MODE), static_cast<int>(GAME_MODE::eGM_TUT_BATTER));
+    EXPECT_EQ(match->RetriveParameter(P::eIPT_TPMATCHPLAYER_TYPE), static_cast<int>(T::eTPMT_QRB9_SIM_PLAY));
+    Mode().parameter = 9;
+    match->SendParameter(P::eIPT_TUT_PARAM, 4);
+    match->SendParameter(P::eIPT_ACTION_HIT_STICK, Vector3(1, 2, 0));
+    EXPECT_EQ(match->RetriveParameter(P::eIPT_TUT_PARAM), 9);
+    EXPECT_EQ(match->RetriveParameterV3(P::eIPT_ACTION_HIT_STICK), Vector3(1, 2, 3));
+    EXPECT_EQ(Mode().calls, (std::vector<std::string>{"Initialize", "SendParameter 33 = 4",
+                                                      "SendParameter 10 = (1, 2, 0)", "RetriveParameter 33"}));
+}
+
+TEST_F(TMatchTest, InputEventsPacketsAndStepsReachTheMode) {
+    TMatch& match = AddMatch();
+    EXPECT_EQ(Mode().match, &match);
+    EXPECT_EQ(Mode().matchInfo, match.MINFO());
+    EXPECT_EQ(Mode().gameInfo, match.GINFO());
+    match.Update();
+    match.OnClick(7);
+    match.OnValueChange(8, true);
+    match.OnValueChange(8, 3);
+    match.OnValueChange(8, 2.0f);
+    match.OnPlayEvent(32, {});
+    EXPECT_TRUE(match.OnProcessPacket(PACKET_TYPE::A_VERSION));
+    EXPECT_EQ(match.BuildResult(), 77);
+    EXPECT_EQ(Mode().calls,
+              (std::vector<std::string>{"Initialize", "OnEnter 60", "OnUpdate 60", "OnClick 7", "OnValueChange bool 8 = 1",
+                                        "OnValueChange int 8 = 3", "OnValueChange float 8 = 2", "OnPlayEvent 32",
+                                        "OnProcessPacket 104"}));
+}
+
+TEST_F(TMatchTest, ReMatchAdvancesTheRotationsAndRebuildsTheTeams) {
+    TMatch& match = AddMatch();
+    match.MINFO()->AWAY_TEAM()->m_PitcherRot = 2;
+    const TBDTeam* home = match.GINFO()->HOME_TEAM();
+    ASSERT_NE(home, nullptr);
+    match.ReMatch();
+    EXPECT_EQ(match.MINFO()->AWAY_TEAM()->m_PitcherRot, 0);
+    EXPECT_EQ(match.MINFO()->HOME_TEAM()->m_PitcherRot, 2);
+    ASSERT_NE(match.GINFO()->HOME_TEAM(), nullptr);
+    ASSERT_NE(match.GINFO()->AWAY_TEAM(), nullptr);
+}
+
+TEST_F(TMatchTest, DestroyReleasesEverythingAndClearsTheSceneAroundTheMatch) {
+    engine::GameObject* light = engine::GameObject::Create("Realtime Light Group");
+    light->SetActive(false);
+    TINFO::INGAME_LIGHT(light);
+    TMatch& match = AddMatch();
+    EXPECT_TRUE(light->activeSelf());
+    outlet.calls.clear();
+    match.Destroy();
+    EXPECT_EQ(factory.log.back(), "Destroy");
+    EXPECT_EQ(match.MINFO(), nullptr);
+    EXPECT_EQ(match.GINFO(), nullptr);
+    EXPECT_EQ(match.MATCH_RESULT(), nullptr);
+    EXPECT_EQ(match.MATCH_PLAYER(), nullptr);
+    EXPECT_FALSE(light->activeSelf());
+    EXPECT_EQ(outlet.calls, (std::vector<std::string>{"ClearVSTeamInfo", "DestroyGround", "ClearCrowd",
+                                                      "DestroyScoreBoard", "SetGameCameraActive 0",
+                                                      "ApplyOriginalScale"}));
+}
+
+TEST_F(TMatchTest, BuildingWithoutSettingsIsAClearError) {
+    TMatch match;
+    EXPECT_THROW(match.BuildPlayer(), std::logic_error);
+    EXPECT_THROW(match.Initialize(std::unique_ptr<MATCH_INFO>()), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace ballpark::test
