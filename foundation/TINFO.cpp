@@ -289,6 +289,6 @@ CoWorkerMaker* TINFO::COWORKER_MAKER() {
 }
 void TINFO::COWORKER_MAKER(CoWorkerMaker* value) { S().m_CoWorkerMaker = value; }
 
-void TINFO::ResetForTest() { S() = Slots(); }
+void TINFO::Release() { S() = Slots(); }
 
 }  // namespace ballpark

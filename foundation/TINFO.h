@@ -162,8 +162,9 @@ public:
     static CoWorkerMaker* COWORKER_MAKER();
     static void COWORKER_MAKER(CoWorkerMaker* value);
 
-    // Every slot empty, as at process start (tests).
-    static void ResetForTest();
+    // Lets go of every manager and empties every slot, as at process start; the client calls it as it
+    // ends, so the managers go in a known order rather than in static destruction.
+    static void Release();
 };
 
 }  // namespace ballpark

@@ -39,8 +39,8 @@ public:
     void SetUp() override {
         engine::Scene::Reset();
         engine::Time::Reset();
-        TINFO::ResetForTest();
-        R27_GLOBAL::ResetForTest();
+        TINFO::Release();
+        R27_GLOBAL::Release();
         GAME_OPTION_MANAGER::ResetToInitialValues();
         GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
         strings.Write("SISystemStringTBL",
@@ -66,7 +66,7 @@ public:
     }
     void TearDown() override {
         engine::Scene::Reset();  // the client force-closes its connection as it goes
-        TINFO::ResetForTest();
+        TINFO::Release();
         scopedSource.reset();
     }
 
