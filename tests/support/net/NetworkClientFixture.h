@@ -81,6 +81,15 @@ public:
         for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
     }
+    // Waits, without running frames, until what was sent has arrived (bounded by wall time).
+    static bool Arrives(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     // Connects to the server as the given server type and waits for the connect packet.
     void ConnectTo(TestGameServer& to, NetworkClient::ESERVER_TYPE type) {
