@@ -6,6 +6,7 @@
 
 #include "engine/math/Mathf.h"
 #include "foundation/BehaviourExt.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBThrowBall.h"
@@ -99,8 +100,8 @@ std::unique_ptr<TBEMessage> TBE_BBPlayer::NewMessage(int32_t tLine, TBE_MSG eMsg
 void TBE_BBPlayer::Send(std::unique_ptr<TBEMessage> tMsg) { Recorder().PushMessage(std::move(tMsg)); }
 
 void TBE_BBPlayer::NotBuilt(const char* what, int32_t value) const {
-    throw std::logic_error("TBE_BBPlayer (slot " + std::to_string(m_RoleIndex) + "): " + what + " (" +
-                           std::to_string(value) + ") is not built yet");
+    throw ::ballpark::NotBuilt("TBE_BBPlayer (slot " + std::to_string(m_RoleIndex) + "): " + what + " (" +
+                               std::to_string(value) + ")");
 }
 
 // ---- messages

@@ -11,8 +11,7 @@
 //
 // The sequences of the pitcher, catcher and batter, the runners, and the fielders' moves, catches,
 // throws and receptions are not built yet: their message kinds only become the current message,
-// and building one of their statuses or taking one of their notices throws std::logic_error
-// naming it.
+// and building one of their statuses or taking one of their notices throws NotBuilt naming it.
 #include <cstdint>
 
 #include "engine/math/Quaternion.h"

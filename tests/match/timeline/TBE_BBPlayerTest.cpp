@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
+#include "foundation/NotBuilt.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "presentation/TestStadium.h"
 #include "support/match/FieldPlayFixture.h"
@@ -171,7 +172,7 @@ TEST_F(TBE_BBPlayerTest, StatusTable) {
     // The sequences of the other statuses are not built: a clear error, not an empty play.
     for (PS s : {PS::ePS_PITCHER_THOW_START, PS::ePS_RUNNER_BASE_RUN_START, PS::ePS_CALC_DEF_MOVE_WAIT}) {
         p.PSTATUS(s);
-        EXPECT_THROW(Brain(SR::eSR_SSMAN).BuildMessage(0), std::logic_error) << Enum<PS>::ToString(s);
+        EXPECT_THROW(Brain(SR::eSR_SSMAN).BuildMessage(0), NotBuilt) << Enum<PS>::ToString(s);
     }
 }
 
@@ -244,7 +245,7 @@ TEST_F(TBE_BBPlayerTest, StealStartNoticeGoesToTheMatch) {
     EXPECT_EQ(match.events, (std::vector<FakeTimelineMatch::Event>{
                                 {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STEALBASE_START), notice.get()}}));
     // Notices of sequences not built yet are a clear error.
-    EXPECT_THROW(Brain(SR::eSR_PITCHER).ProcessMessage(Msg(300, M::eTMSG_NOTIFY_BRUN_CALC, 1).get()), std::logic_error);
+    EXPECT_THROW(Brain(SR::eSR_PITCHER).ProcessMessage(Msg(300, M::eTMSG_NOTIFY_BRUN_CALC, 1).get()), NotBuilt);
 }
 
 class TBE_BBPlayerThrowTest : public TBE_BBPlayerTest {
