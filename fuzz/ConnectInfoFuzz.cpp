@@ -1,7 +1,7 @@
 // The connection information fetched from the storage server: parsed, or refused with the reason.
 #include "foundation/PatchLoader.h"
 #include "fuzz/FuzzSupport.h"
-#include "net/ConnectInfoData.h"
+#include "foundation/ConnectInfoData.h"
 
 using namespace ballpark;
 

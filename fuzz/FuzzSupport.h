@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ inline void QuietConsole() {
     (void)done;
 }
 
-// A scratch folder of this process under the system's temporary folder, made on first use.
+// A scratch folder of this process under the system's temporary folder, made on first use and
+// removed when the process exits.
 inline const std::string& ScratchFolder() {
     static const std::string folder = [] {
         const char* base = std::getenv("TMPDIR");
@@ -34,6 +37,14 @@ inline const std::string& ScratchFolder() {
         if (!::mkdtemp(buffer.data())) std::abort();
         return std::string(buffer.data());
     }();
+    static const bool cleanup = [] {
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(ScratchFolder(), ec);
+        });
+        return true;
+    }();
+    (void)cleanup;
     return folder;
 }
 

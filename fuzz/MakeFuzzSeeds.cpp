@@ -1,6 +1,7 @@
 // make_fuzz_seeds ASSETS OUT: writes the seed inputs of every fuzz target, one folder per target
 // under OUT, from the shipped data set and from the client's own writers (so a seed is a valid
 // input that the fuzzer then bends).
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,8 +38,9 @@ void Seed(const std::string& target, const std::string& name, const std::string&
     Seed(target, name, Bytes(text.begin(), text.end()));
 }
 Bytes Prefixed(std::uint8_t first, const Bytes& rest) {
-    Bytes bytes{first};
-    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    Bytes bytes(rest.size() + 1);
+    bytes[0] = first;
+    std::copy(rest.begin(), rest.end(), bytes.begin() + 1);
     return bytes;
 }
 
