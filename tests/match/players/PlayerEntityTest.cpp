@@ -8,7 +8,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/timeline/TBAStatus.h"
+#include "match/status/TBAStatus.h"
 #include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
