@@ -22,9 +22,9 @@ void SaveDataInfo::BuildSaveData() {
         m_GameInfo->Destroy();
         m_GameInfo.reset();
     }
-    auto controlType = [this](int side) -> uint8_t {
+    auto controlType = [this](int side) {
         const MATCH_TEAM_INFO* team = m_MatchInfo->m_TeamInfo[side].get();
-        return team ? team->CONTROL_TYPE() : 0;
+        return static_cast<CONTROL_TYPE>(team ? team->CONTROL_TYPE() : 0);
     };
     m_GameInfo = std::make_unique<TBDGameInfo>();
     m_GameInfo->Initialize();

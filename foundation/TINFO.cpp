@@ -92,6 +92,7 @@ struct Slots {
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
+    VsTeamSource* m_VsTeam = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
@@ -280,6 +281,8 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
+void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 
 TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
     static ClientMatchPlayerFactory factory;
@@ -293,6 +296,6 @@ CoWorkerMaker* TINFO::COWORKER_MAKER() {
 }
 void TINFO::COWORKER_MAKER(CoWorkerMaker* value) { S().m_CoWorkerMaker = value; }
 
-void TINFO::ResetForTest() { S() = Slots(); }
+void TINFO::Release() { S() = Slots(); }
 
 }  // namespace ballpark

@@ -60,6 +60,7 @@ class TutorialManager;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
+class VsTeamSource;
 class WatchExceptionOutlet;
 
 class TINFO {
@@ -154,14 +155,19 @@ public:
     // set (a test's recording double, borrowed); setting none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
     static void MATCH_OUTLET(MatchOutlet* value);
+    // The team data's way to the real-time opponent's side: the online match manager (none before it
+    // exists) unless a replacement is set (borrowed); setting none restores the manager.
+    static VsTeamSource* VS_TEAM();
+    static void VS_TEAM(VsTeamSource* value);
     static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
     static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
     // The maker of the background job workers by kind (the screens' own unless a test sets one).
     static CoWorkerMaker* COWORKER_MAKER();
     static void COWORKER_MAKER(CoWorkerMaker* value);
 
-    // Every slot empty, as at process start (tests).
-    static void ResetForTest();
+    // Lets go of every manager and empties every slot, as at process start; the client calls it as it
+    // ends, so the managers go in a known order rather than in static destruction.
+    static void Release();
 };
 
 }  // namespace ballpark

@@ -82,8 +82,8 @@ void TMatch::BuildPlayer() {
     if (m_GameInfo) m_GameInfo->Destroy();
     m_GameInfo = std::make_unique<TBDGameInfo>();
     m_GameInfo->Initialize();
-    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, m_MatchInfo->HOME_TEAM()->CONTROL_TYPE());
-    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE());
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, static_cast<CONTROL_TYPE>(m_MatchInfo->HOME_TEAM()->CONTROL_TYPE()));
+    m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, static_cast<CONTROL_TYPE>(m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE()));
     SetInGameLight(true);
     TINFO::MATCH_OUTLET()->SetGameCameraActive(true);
 

@@ -64,6 +64,12 @@ float StrengthReduction(const PlayerCard* card, int row1, int row2, int row3) {
 
 }  // namespace
 
+const TBDPlayer& PitchingMath::Data(const TBAEPlayer& player) {
+    const TBDPlayer* data = player.TBD_PLAYER();
+    if (!data || !data->PLAYER_CARD()) throw std::runtime_error("pitching math: the pitcher has no card");
+    return *data;
+}
+
 const PlayerCard& PitchingMath::Card(const TBAEPlayer& player) {
     const PlayerCard* card = player.PLAYER_CARD();
     if (!card) throw std::runtime_error("pitching math: the pitcher has no card");
@@ -99,21 +105,13 @@ int PitchingMath::CalcPitchingBallType(const TBAEPlayer& player) {
 }
 
 int PitchingMath::CalcPitcherPitchType(const TBAEPlayer& player, PLAYER_PITCH pitch) {
-    const int slot = static_cast<int>(pitch);
-    const NM_PITCHING_STYLE& style = Card(player).PITCHING_STYLE();
-    if (slot < 0 || slot >= static_cast<int>(style.m_Pitch.size()))
-        throw std::out_of_range("pitching math: a pitch slot outside 0 to 7");
-    return style.m_Pitch[static_cast<std::size_t>(slot)];
+    return Data(player).CalcPitcherPitchType(static_cast<int>(pitch));
 }
 
-int PitchingMath::Calc1stPitcherPitchType(const TBAEPlayer& player) {
-    return CalcPitcherPitchType(player, PLAYER_PITCH::eP_PITCH1);
-}
+int PitchingMath::Calc1stPitcherPitchType(const TBAEPlayer& player) { return Data(player).Calc1stPitcherPitchType(); }
 
 bool PitchingMath::FindPitcherPitchType(const TBAEPlayer& player, int ballTypeID) {
-    for (int32_t id : Card(player).PITCHING_STYLE().m_Pitch)
-        if (id == ballTypeID) return true;
-    return false;
+    return Data(player).FindPitcherPitchType(ballTypeID);
 }
 
 // ---------------------------------------------------------------- course and aim side

@@ -26,6 +26,7 @@ class PlayerCard;
 class SIBallData;
 class SIPitcherRuleTBL;
 class TBAEPlayer;
+class TBDPlayer;
 
 class PitchingMath final {
 public:
@@ -86,6 +87,7 @@ public:
 
 private:
     static const PlayerCard& Card(const TBAEPlayer& player);
+    static const TBDPlayer& Data(const TBAEPlayer& player);
     static int ControlGrade(const TBAEPlayer& player);
     static Vector3 CornerPoint(THROW_COURSE course, float dx, float dy, PITCHER_THROWPOS_TYPE PosType);
 };

@@ -43,6 +43,18 @@ public:
     // 14, or an object already waiting in a queue (an error line; the refused handle is let go
     // without deleting the object, which its queue still owns).
     bool PushTBAECache(TBAE_CACHE_TYPE eCType, std::unique_ptr<TBAECacheObject> tPlayer);
+    // PopTBAECache as the class the type's queue should hold: an object of another class goes back to
+    // the end of the queue and none is answered.
+    template <class T>
+    std::unique_ptr<T> PopTBAECacheAs(TBAE_CACHE_TYPE eCType) {
+        std::unique_ptr<TBAECacheObject> object = PopTBAECache(eCType);
+        if (auto* typed = dynamic_cast<T*>(object.get())) {
+            (void)object.release();
+            return std::unique_ptr<T>(typed);
+        }
+        if (object) PushTBAECache(eCType, std::move(object));
+        return nullptr;
+    }
     int GetCacheSize(TBAE_CACHE_TYPE eCType) const;
 
 private:

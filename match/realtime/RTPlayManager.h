@@ -9,6 +9,7 @@
 
 #include "foundation/Engine.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
+#include "match/team/VsTeamSource.h"
 #include "net/E_BATTLE_STATUS.h"
 #include "net/E_REQUEST_GAME_TYPE.h"
 
@@ -34,16 +35,29 @@ struct RTPlayTurnAchievement {
     bool operator==(const RTPlayTurnAchievement&) const = default;
 };
 
-class RTPlayManager {
+class RTPlayManager : public VsTeamSource {
 public:
     RTPlayManager() = default;
-    virtual ~RTPlayManager() = default;
+    ~RTPlayManager() override = default;
 
     // The opponent's team base info of the current online match as received from the server.
     SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() { return m_VsTeamBaseInfo; }
     const SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() const { return m_VsTeamBaseInfo; }
-    // Clears the opponent's data in place.
-    void ClearVSTeamInfo() { m_VsTeamBaseInfo = SD_USER_TEAM_BASE_INFO(); }
+    // Keeps the opponent's team base info as received; it has arrived from then on.
+    void VsTeamSetTeamBaseInfo(const SD_USER_TEAM_BASE_INFO& info) {
+        m_VsTeamBaseInfo = info;
+        m_bVsTeamBaseInfo = true;
+    }
+    // Clears the opponent's data in place: no base info has arrived.
+    void ClearVSTeamInfo() {
+        m_VsTeamBaseInfo = SD_USER_TEAM_BASE_INFO();
+        m_bVsTeamBaseInfo = false;
+    }
+    // VsTeamSource: the base info once VsTeamSetTeamBaseInfo has kept one. The opponent's cards are
+    // built from his player records when the match is about to start, which this manager does not do
+    // yet: the list is empty, and a side built from it is refused.
+    bool HasVsTeamBaseInfo() const override { return m_bVsTeamBaseInfo; }
+    std::vector<PlayerCard*> VsTeamGetPlayerCardList() const override { return {}; }
 
     uint32_t GetMatchUID() const { return m_MatchUID; }
     void SetMatcUID(uint32_t uid) { m_MatchUID = uid; }
@@ -80,6 +94,7 @@ public:
 
 private:
     SD_USER_TEAM_BASE_INFO m_VsTeamBaseInfo;
+    bool m_bVsTeamBaseInfo = false;
     uint32_t m_MatchUID = 0;
     E_BATTLE_STATUS m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
     E_REQUEST_GAME_TYPE m_eRequestGameType = E_REQUEST_GAME_TYPE::eRGT_NONE;

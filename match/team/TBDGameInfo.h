@@ -1,6 +1,6 @@
 #pragma once
-// The match data of both sides.
-// It makes the two sides by game mode, empty: no players are built from the match info.
+// TBDGameInfo: the match team data of both sides (away 0, home 1), built from the match info before
+// the match starts and read by the teams in play for the whole match.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -17,23 +17,26 @@ public:
     TBDGameInfo() = default;
     virtual ~TBDGameInfo() = default;
 
-    void Initialize() {}
-    // Destroys both sides' data.
+    bool Initialize() { return true; }
+    // Destroys both sides' data and drops them.
     void Destroy();
-    // Builds one side's data from the match info by its game mode; an unexpected mode logs an error
-    // and builds nothing.
-    void CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, uint8_t controlType);
-    // Rebuilds both sides from the match info for a rematch, home first, each with its entry's control
-    // type.
+    // Makes a new side at its team-type index from its entry of the match info, by the game mode and
+    // the side's control type: the user's side from his cards (AI and real-time play), the other
+    // side from the default line-up (AI play, the batting tutorial) or from the real-time opponent's
+    // cards (real-time play). Another game mode logs "TBDGameInfo CreateTeam Error!! GAME_MODE = "
+    // with the mode and leaves the side empty. True when the side holds its players.
+    bool CreateTeam(const MATCH_INFO& matchInfo, TEAM_TYPE eTeamType, CONTROL_TYPE eControlType);
+    // Each side takes its new starting pitcher from its new entry of the match info.
     void ReMatch(const MATCH_INFO& matchInfo);
+    void LogLineUPPlayer(TEAM_TYPE /*eTeamType*/) const {}
 
-    TBDTeam* AWAY_TEAM() const { return m_Team[0].get(); }
-    TBDTeam* HOME_TEAM() const { return m_Team[1].get(); }
-    // The side's data; none for a value that is not a side.
+    TBDTeam* AWAY_TEAM() const { return m_PlayTeam[0].get(); }
+    TBDTeam* HOME_TEAM() const { return m_PlayTeam[1].get(); }
+    // The side's data; none for a value that is not a side or a side not made.
     TBDTeam* GetTeam(TEAM_TYPE eTeamType) const;
 
 private:
-    std::array<std::unique_ptr<TBDTeam>, 2> m_Team;
+    std::array<std::unique_ptr<TBDTeam>, 2> m_PlayTeam;
 };
 
 }  // namespace ballpark

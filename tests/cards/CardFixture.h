@@ -25,6 +25,7 @@
 #include "net/TAccountManager.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
+#include "tables/RuleTypes.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLText.h"
 
@@ -64,8 +65,8 @@ public:
     void TearDown() override { Reset(); }
 
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
     }
 
@@ -90,6 +91,38 @@ public:
             row.values[static_cast<std::size_t>(slot)] = value;
         }
         return row;
+    }
+
+    // Two sides for a match (call before Start): line-up 1 of the default line-up table bats cards
+    // 1101 to 1109 (catcher, first, second and third baseman, shortstop, left, centre and right
+    // fielder, designated hitter) and pitches 1201 to 1203 (a fastball each); the team table holds
+    // kTeamUID; the defence rule table gives every fielder 14 s per 100 m and strong arms. Any side of
+    // a match whose mode builds default sides (StartTestMatch) is then this line-up.
+    static constexpr uint32_t kTeamUID = 2000001;
+    static constexpr uint32_t kFirstBatter = 1101;
+    static constexpr uint32_t kFirstPitcher = 1201;
+    void AddMatchSides() {
+        static const int kPositions[9] = {2, 3, 4, 5, 6, 7, 8, 9, 0};
+        std::vector<std::string> lineup = {"1"};
+        for (int i = 0; i < 9; ++i) {
+            cards.push_back(Batter(kFirstBatter + i, kPositions[i] == 0 ? 3 : kPositions[i], 70, 70, 70, 70, 70));
+            lineup.push_back(std::to_string(kFirstBatter + i));
+        }
+        for (int p : kPositions) lineup.push_back(std::to_string(p));
+        for (int i = 0; i < 3; ++i) {
+            cards.push_back(Pitcher(kFirstPitcher + i, 70, {{0, 70}}));
+            lineup.push_back(std::to_string(kFirstPitcher + i));
+        }
+        lineupRows = {Row(lineup)};
+        teamRows = {Row({std::to_string(kTeamUID), "1", "Fixture Nine", "1982", "1800001", "0", "0"})};
+        defenseRule.assign(21, 0.0f);
+        auto rule = [&](DEFENSE_RULE row, float value) { defenseRule[static_cast<std::size_t>(row)] = value; };
+        rule(DEFENSE_RULE::eDR_DEF_MOVESPEED_MIN, 14.0f);
+        rule(DEFENSE_RULE::eDR_DEF_MOVESPEED_MAX, 14.0f);
+        rule(DEFENSE_RULE::eDR_DEF_IF_THROWPOWER_MIN, 260.0f);
+        rule(DEFENSE_RULE::eDR_DEF_IF_THROWPOWER_MAX, 260.0f);
+        rule(DEFENSE_RULE::eDR_DEF_OF_THROWPOWER_MIN, 300.0f);
+        rule(DEFENSE_RULE::eDR_DEF_OF_THROWPOWER_MAX, 300.0f);
     }
 
     // Writes the table files and runs the after-patch start-up.
@@ -140,6 +173,9 @@ public:
         if (!conditions.empty()) files.Text("TBL/SIPlayerAbilityTBL", conditions);
         if (!effects.empty()) files.Text("TBL/SIPlayerAbilityEffectTBL", effects);
         if (!ballMix.empty()) files.Text("TBL/SIBallMixPattenTBL", ballMix);
+        if (!lineupRows.empty()) files.Text("TBL/NMCreateTeamTBL", lineupRows);
+        if (!teamRows.empty()) files.Text("TBL/SITeamTBL", teamRows);
+        if (!defenseRule.empty()) files.Text("TBL/SIDefenseRuleTBL", Lines(defenseRule));
 
         GameObject* host = GameObject::Create("DataReadManager");
         host->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
@@ -186,9 +222,11 @@ public:
     std::vector<float> ruleDefine;
     std::vector<float> pitcherRule;
     std::vector<std::string> gradeUp, abilities, conditions, effects, ballMix;
+    std::vector<std::string> lineupRows, teamRows;
+    std::vector<float> defenseRule;
     uint32_t aceCardID = 0;
 
-private:
+protected:
     static std::string Row(const std::vector<std::string>& fields) {
         std::string row;
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -197,6 +235,8 @@ private:
         }
         return row;
     }
+
+private:
     template <class T>
     static std::vector<std::string> Lines(const std::vector<T>& values) {
         std::vector<std::string> lines;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cards/CardFixture.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/PLAY_SAVE_DATA.h"
 #include "foundation/SAVED_BACK_KEY_DATA.h"
@@ -48,58 +49,53 @@ TEST(SavedBackKeyDataTest, ClearEmptiesAllFiveSlots) {
     for (const auto& slot : data.m_Param) EXPECT_FALSE(slot.has_value());
 }
 
-// Attacking team 1 (home) with the batter 11 and a runner 13 on third base.
-struct Situation {
-    MATCH_INFO match;
-    TBDGameInfo game;
-    TBAEPlayInfoSave save;
-
-    Situation() {
+// Both sides of the fixture line-up; the home side (1) bats with the batter 1104 and a runner 1106
+// on third base.
+class SavePlayDataNamesTest : public CardFixture {
+protected:
+    void SetUp() override {
+        CardFixture::SetUp();
+        AddMatchSides();
+        Start();
+        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         match.Initialize();
-        match.m_eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
-        game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, 0);
-        game.CreateTeam(match, TEAM_TYPE::eTM_HOME, 3);
-        AddCard(game.HOME_TEAM(), 11, "Batter");
-        AddCard(game.HOME_TEAM(), 13, "Runner");
-        AddCard(game.AWAY_TEAM(), 12, "Away");
+        match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
+        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_DATA));
+        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_USER));
         save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_CUR_INNING, 7);
         save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_STRIKE_COUNT, 2);
         save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_BALL_COUNT, 3);
         save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_OUT_COUNT, 1);
         save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_ATTACK_TEAM, 1);
-        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 11);
-        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER3, 13);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 1104);
+        save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER3, 1106);
     }
-    static void AddCard(TBDTeam* team, uint32_t uid, const std::string& name) {
-        auto base = std::make_shared<NM_PLAYER_CARD_BASE>();
-        base->m_Name = name;
-        auto card = std::make_unique<PlayerCard>();
-        card->SetCardData(uid, 5, base);
-        team->AddPlayerCard(std::move(card));
-    }
+
+    MATCH_INFO match;
+    TBDGameInfo game;
+    TBAEPlayInfoSave save;
 };
 
-TEST(SavePlayDataTest, UpdateDataFillsCountsAndNames) {
-    Situation s;
+TEST_F(SavePlayDataNamesTest, UpdateDataFillsCountsAndNames) {
     SAVE_PLAY_DATA data;
     data.Initialize();
-    data.UpdateData(42, s.game, s.save);
+    data.UpdateData(42, game, save);
     EXPECT_EQ(data.m_UID, 42);
     EXPECT_EQ(data.m_Inning, 7);
     EXPECT_EQ(data.m_Out, 1);
     EXPECT_EQ(data.m_Strike, 2);
     EXPECT_EQ(data.m_Ball, 3);
-    EXPECT_EQ(data.m_BatterName, "Batter");
+    EXPECT_EQ(data.m_BatterName, "B1104");
     EXPECT_EQ(data.m_Runner1B_Name, "");
     EXPECT_EQ(data.m_Runner2B_Name, "");  // no runner on second base (id 0)
-    EXPECT_EQ(data.m_Runner3B_Name, "Runner");
+    EXPECT_EQ(data.m_Runner3B_Name, "B1106");
 
     // A card the attacking team does not have, or a side that is not a side, leaves the names alone.
-    s.save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 12);
-    data.UpdateData(43, s.game, s.save);
-    EXPECT_EQ(data.m_BatterName, "Batter");
-    s.save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_ATTACK_TEAM, 7);
-    EXPECT_NO_THROW(data.UpdateData(44, s.game, s.save));
+    save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_RUNNER0, 4242);
+    data.UpdateData(43, game, save);
+    EXPECT_EQ(data.m_BatterName, "B1104");
+    save.SetBaseInfoData(SD_BASE_INFO_TYPE::E_ATTACK_TEAM, 7);
+    EXPECT_NO_THROW(data.UpdateData(44, game, save));
 
     EXPECT_TRUE(data.CheckNull());
     EXPECT_EQ(data.GetObjectType(), 0);
@@ -175,13 +171,18 @@ TEST(ScheduleDataTest, AddMatchInfoFillsThreeSlots) {
     EXPECT_EQ(row.m_MatchInfo[0], &m4);
 }
 
-TEST(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
+class SaveDataInfoTest : public CardFixture {};
+
+TEST_F(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
+    AddMatchSides();
+    Start();
+    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
     SaveDataInfo info;
     EXPECT_THROW(info.BuildSaveData(), std::logic_error);
 
     MATCH_INFO match;
     match.Initialize();
-    match.m_eGameMode = GAME_MODE::eGM_QRB9_RTPLAY;
+    match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
     match.AWAY_TEAM()->m_TeamName = "Away";
     match.AWAY_TEAM()->m_ControlType = 2;
     match.HOME_TEAM()->m_TeamName = "Home";
@@ -194,8 +195,8 @@ TEST(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
     info.BuildSaveData();
     ASSERT_NE(info.GINFO(), nullptr);
     ASSERT_NE(info.GINFO()->AWAY_TEAM(), nullptr);
-    EXPECT_EQ(info.GINFO()->AWAY_TEAM()->CTYPE(), 2);
-    EXPECT_EQ(info.GINFO()->HOME_TEAM()->CTYPE(), 3);
+    EXPECT_EQ(info.GINFO()->AWAY_TEAM()->CTYPE(), CONTROL_TYPE::eCT_NETWORK);
+    EXPECT_EQ(info.GINFO()->HOME_TEAM()->CTYPE(), CONTROL_TYPE::eCT_USER);
     ASSERT_NE(info.PLAY_INFO(), nullptr);
     EXPECT_TRUE(info.PLAY_INFO()->USE_ENGINE_CALC());
     EXPECT_EQ(info.PLAY_INFO()->MINFO(), info.MINFO());

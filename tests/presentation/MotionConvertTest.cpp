@@ -10,6 +10,7 @@
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIThrowCatchTBL.h"
@@ -83,7 +84,6 @@ protected:
         base->m_PitcherHand = hand;
         card.SetCardData(1, 1, base);
         card.COSTUME_INFO()->m_HandType = costumeHand;
-        data.PLAYER_CARD(&card);
         player.Initialize(nullptr, &data, true);
         player.PLAYER_ROLE(role);
         player.BuildMotionList(batting);
@@ -92,8 +92,8 @@ protected:
 
     SIThrowCatchTBL throwCatch;
     SIAnimationNameTBL clips;
-    PlayerCard card;
     TBDPlayer data;
+    PlayerCard& card = test::OwnCard(data);
     TBAEPlayer player;
 };
 

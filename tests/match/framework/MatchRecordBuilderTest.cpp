@@ -12,6 +12,7 @@
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -47,13 +48,12 @@ struct Play {
 class MatchRecordBuilderTest : public MatchFrameworkFixture {
 protected:
     struct Person {
-        PlayerCard card;
         TBDPlayer data;
+        PlayerCard& card = OwnCard(data);
         TBAEPlayer player;
         void Make(uint32_t team, uint32_t uid, TBAETeam* side) {
             card.TEAM_DBKEY(team);
             card.UNIQUE_ID(uid);
-            data.PLAYER_CARD(&card);
             player.Initialize(side, &data, false);
         }
     };

@@ -156,7 +156,8 @@ TEST_F(BBMathFieldTest, BallPathQueries) {
 
 TEST_F(BBMathFieldTest, PitchRateNeedsACard) {
     PlayerCard card;  // no pitching style: every pitch rate clamps to 0, so the rate is unchanged
-    TBDPlayer data(&card);
+    TBDPlayer data;
+    ASSERT_TRUE(data.CreatePlayer(0, DEF_POSITION::ePDP_PITCHER, &card));
     TBAEPlayer pitcher;
     pitcher.TBD_PLAYER(&data);
     EXPECT_EQ(BBMath::CalcPitcherRate(&pitcher, 1010001, 1.0f), 1.0f);

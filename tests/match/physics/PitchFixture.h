@@ -55,10 +55,12 @@ public:
         ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIADJUST_RULE_TBL));
         ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIBALLCOURSE_RATE_TBL));
 
-        pitcherCard = MakeCard(1, kPitcherID, 1);
-        batterCard = MakeCard(2, kBatterID, 2);
-        pitcherData = std::make_unique<TBDPlayer>(pitcherCard.get());
-        batterData = std::make_unique<TBDPlayer>(batterCard.get());
+        pitcherData = std::make_unique<TBDPlayer>();
+        batterData = std::make_unique<TBDPlayer>();
+        ASSERT_TRUE(pitcherData->CreatePlayer(kPitcherID, DEF_POSITION::ePDP_PITCHER, MakeCard(1, kPitcherID, 1).get()));
+        ASSERT_TRUE(batterData->CreatePlayer(kBatterID, DEF_POSITION::ePDP_CATCHER, MakeCard(2, kBatterID, 2).get()));
+        pitcherCard = pitcherData->PLAYER_CARD();
+        batterCard = batterData->PLAYER_CARD();
         pitcher.TBD_PLAYER(pitcherData.get());
         batter.TBD_PLAYER(batterData.get());
         info = &StartMatch();
@@ -68,7 +70,8 @@ public:
 
     static TBParameter& Param() { return *R27_GLOBAL::TB_PARAM(); }
 
-    std::unique_ptr<PlayerCard> pitcherCard, batterCard;
+    PlayerCard* pitcherCard = nullptr;  // the match players' own cards
+    PlayerCard* batterCard = nullptr;
     std::unique_ptr<TBDPlayer> pitcherData, batterData;
     TBAEPlayer pitcher, batter;
     TBAEPlayInfo* info = nullptr;

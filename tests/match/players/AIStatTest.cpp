@@ -45,7 +45,8 @@ protected:
 };
 
 TEST_F(AIStatTest, StatsLieBetweenTheTableBoundsByTheCardsRates) {
-    TBDPlayer data(&card);
+    TBDPlayer data;
+    ASSERT_TRUE(data.CreatePlayer(0, DEF_POSITION::ePDP_CATCHER, &card));  // his own copy of the card
     AIStat& stats = data.AI_STAT();
     for (int i = 0; i < AIStat::kCount; ++i) EXPECT_EQ(stats.GetAIStat(static_cast<AI>(i)), 0.0f) << i;
     stats.CalcAIStat(rules);
@@ -75,7 +76,7 @@ TEST_F(AIStatTest, WithoutACardOrTheRuleTableNothingIsComputed) {
     EXPECT_THROW(stats.CalcAIStat(rules), std::logic_error);
     EXPECT_EQ(stats.GetAIStat(AI::E_MOVESPEED_TIME), 15.0f);
 
-    R27_GLOBAL::ResetForTest();  // no table registry
+    R27_GLOBAL::Release();  // no table registry
     stats.Initialize(&card);
     EXPECT_THROW(stats.CalcAIStat(), std::logic_error);
     stats.Destory();

@@ -23,6 +23,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "match/team/TBAETeam.h"
 #include "presentation/TestStadium.h"
 #include "support/match/DefenceActionRules.h"
@@ -98,7 +99,6 @@ protected:
         if (WithCardRules()) rules = std::make_unique<DefenceActionRules>(100.0f, 0.0f);
         if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         DefenseMath::UseTables(&defenseRule, &positions);
-        data.PLAYER_CARD(&card);
         Stats(0.0f, 14.0f, 2.5f);
         player.Initialize(&team, &data, true);
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
@@ -159,9 +159,9 @@ protected:
     std::unique_ptr<DefenceActionRules> rules;
     SIDefenseRuleTBL defenseRule;
     SIOBJPositionTBL positions;
-    PlayerCard card;
     TBAETeam team;
     TBDPlayer data;
+    PlayerCard& card = test::OwnCard(data);
     TBAEPlayer player;
 };
 

@@ -11,6 +11,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "match/team/TBAETeam.h"
 #include "support/match/DefenceActionRules.h"
 
@@ -36,7 +37,6 @@ protected:
     void SetUp() override {
         if (WithCardRules()) rules = std::make_unique<DefenceActionRules>(100.0f, 0.0f);
         if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
-        data.PLAYER_CARD(&card);
         player.Initialize(&team, &data, true);
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         player.SetPosition(Vector3::zero());
@@ -64,9 +64,9 @@ protected:
     }
 
     std::unique_ptr<DefenceActionRules> rules;
-    PlayerCard card;
     TBAETeam team;
     TBDPlayer data;
+    PlayerCard& card = test::OwnCard(data);
     TBAEPlayer player;
 };
 

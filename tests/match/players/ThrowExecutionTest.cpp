@@ -14,6 +14,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
@@ -309,16 +310,14 @@ TEST_F(ThrowExecutionTest, BodyTurnsBeforeAndAfterAThrow) {
         EXPECT_EQ(body->Turns, *c.after ? Requests{c.after} : Requests{}) << static_cast<int>(c.motion);
     }
     // A left-handed fielder turns the left-hand way.
-    PlayerCard card;
-    card.COSTUME_INFO()->m_HandType = PLAYER_HAND::ePH_LTLH;
-    data.PLAYER_CARD(&card);
+    test::OwnCard(data).COSTUME_INFO()->m_HandType = PLAYER_HAND::ePH_LTLH;
     Arm(false);
     Body(thrower)->Turns.clear();
     thrower.ThrowMotionLookAt(target, PMT::ePMT_DC_THROW_NORMAL);
     EXPECT_EQ(Body(thrower)->Turns, Requests{"LookAtTurn(20,0),0.40,true"});
     thrower.ClearData();
     cover.ClearData();
-    data.PLAYER_CARD(nullptr);
+    data.Destroy();
 }
 
 // ---------------------------------------------------------------- end motions

@@ -12,6 +12,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/OwnCard.h"
 #include "match/realtime/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "tables/NMPlayerBaseTBL.h"
@@ -33,7 +34,6 @@ protected:
         QRB9_AI::UseTables(&pitching, &rules);
         Random::InitState(7);
         card.SetCardData(1, 1, std::make_shared<NM_PLAYER_CARD_BASE>());
-        data.PLAYER_CARD(&card);
         pitcher.Initialize(nullptr, &data, true);
     }
     void TearDown() override { QRB9_AI::UseTables(nullptr, nullptr); }
@@ -45,8 +45,8 @@ protected:
 
     SIQRB9PitchingAITBL pitching;
     SIRuleDefineTBL rules;
-    PlayerCard card;
     TBDPlayer data;
+    PlayerCard& card = test::OwnCard(data);
     TBAEPlayer pitcher;
 };
 

@@ -47,6 +47,10 @@ public:
     TestMatchPlayer* made = nullptr;
 };
 
+// The team keys of the two sides of a test match.
+constexpr uint32_t kAwayGameIndex = 7001;
+constexpr uint32_t kHomeGameIndex = 7002;
+
 // Replaces the current match (and any stacked one) by a new one of that game mode and inning count
 // with a TestMatchPlayer as its mode object; makes the match manager when there is none.
 inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9_AIPLAY, uint8_t innings = 9) {
@@ -57,6 +61,12 @@ inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9
     request.eGameMode = eGameMode;
     request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
     request.playInningCount = innings;
+    request.aGameIndex = kAwayGameIndex;
+    request.aTeamName = "Away";
+    request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+    request.hGameIndex = kHomeGameIndex;
+    request.hTeamName = "Home";
+    request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
     TMatch* match = matches->AddMatch(request);
     TestMatchPlayerFactory factory;
     TINFO::MATCHPLAYER_FACTORY(&factory);
