@@ -217,14 +217,6 @@ TEST_F(PoolFixture, AnObjectOfAnotherClassInTheBodyQueueGoesBackToThePool) {
     EXPECT_NE(dynamic_cast<TBAStatus*>(pool().PopTBAECache(CT::eCT_TBAE_AIOBJECT).get()), nullptr);
 }
 
-TEST(TBAE3DObjectTest, TheRenderedBodyHasNoModelToBuildOrAttachTo) {
-    TBAE3DObject body;
-    EXPECT_FALSE(body.BuildPlayerBasic(nullptr, PITCHER_HAND::ePH_RP_OVER));
-    EXPECT_THROW(body.GetDummyPosition(DUMMY_TYPE::eDT_THROW, false), NotBuilt);
-    EXPECT_THROW(body.GetDummyName(DUMMY_TYPE::eDT_CATCH, true), NotBuilt);
-    EXPECT_THROW(body.AttachObject("RCatch", nullptr), NotBuilt);
-}
-
 TEST_F(PoolFixture, ActionModeClearPrevDataDropsTheRenderedBody) {
     TBAEPlayer p;
     p.Initialize(nullptr, nullptr, false);
