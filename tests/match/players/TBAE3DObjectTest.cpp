@@ -15,7 +15,9 @@
 #include "match/physics/SCENE_LAYER.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
+#include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIMotionIKTBL.h"
 
@@ -55,6 +57,7 @@ protected:
         for (const auto& [id, row] : animations.m_AnimID_TBL)
             controller->AddState(engine::AnimatorState(row->AnimName, {row->AnimName, row->Length, row->AnimName != "DC_RunStop", {}}));
         controller->AddParameter("Speed", engine::AnimatorControllerParameterType::Float);
+        controller->AddParameter("BLR", engine::AnimatorControllerParameterType::Float);
         animator->runtimeAnimatorController(controller);
         Node(model, "Bip001 Pelvis", Vector3(0, 1, 0));
         Node(model, "RThrow", Vector3(0.3f, 1.6f, -0.1f));
@@ -280,6 +283,40 @@ TEST_F(RenderedBodyTest, DestroyLetsTheModelGo) {
     // Without a model source the build has nothing to take, and still answers true.
     EXPECT_TRUE(body.BuildPlayerBasic(&player, PITCHER_HAND::ePH_RP_OVER));
     EXPECT_EQ(body.OBJECT(), nullptr);
+}
+
+TEST_F(RenderedBodyTest, TheActionBrainsBlendRunFeedsTheSpeedParameter) {
+    // The player takes this body from the pool, and an action brain drives it.
+    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+    auto pooled = std::make_unique<TBAE3DObject>();
+    pooled->OBJECT(body.OBJECT());
+    body.OBJECT(nullptr);
+    R27_GLOBAL::TBAE_CACHE()->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBAE_3DOBJECT, std::move(pooled));
+    player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    ASSERT_NE(player.GetBaseObject(), nullptr);
+    player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+    R27_GLOBAL::SetFixedTime(1.0f);
+
+    auto run = PopStatusFromCache();
+    run->m_eStatus = TBA_STATUS::eTBA_DEF_BLEND_RUN;
+    run->m_fStartTime = 1.0f;
+    run->SetDuration(4.0f);
+    run->eDType = TBE_DATA_TYPE::eTDT_BLEND_MOVE;
+    TBE_BLEND_MOVE blend;
+    blend.BuildMinMaxData(Vector3(0, 0, 10), Vector3(0, 0, 30), PROCESS_ROLE::ePR_NONE);
+    run->D.Set(blend);
+    player.TBA_PLAYER()->PushStatus(std::move(run));
+    const struct { float at; float speed; float z; } steps[] = {{1.0f, 1.0f, 10.0f}, {3.0f, 1.0f, 20.0f},
+                                                              {4.5f, 0.5f, 27.5f}};
+    for (const auto& c : steps) {
+        R27_GLOBAL::SetFixedTime(c.at);
+        player.FixedUpdatePlayer();
+        EXPECT_NEAR(player.GetBaseAnimator()->GetFloat("Speed"), c.speed, 1e-4f) << c.at;
+        EXPECT_NEAR(player.GetPosition().z, c.z, 1e-4f) << c.at;
+    }
+    player.ClearData();
+    R27_GLOBAL::SetFixedTime(0.0f);
+    R27_GLOBAL::TBAE_CACHE(nullptr);
 }
 
 }  // namespace
