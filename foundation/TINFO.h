@@ -27,6 +27,7 @@ class EScoreBoard;
 class FriendManager;
 class GamePotManager;
 class GroundManager;
+class ITBAStatusRecorder;
 class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
@@ -141,6 +142,8 @@ public:
     // exists.
     static const MATCH_INFO* CurrentMatchInfo();
     static TBAEPlayInfo* CurrentPlayInfo();
+    // The running match's status recorder, or none outside a match or in a mode without one.
+    static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();

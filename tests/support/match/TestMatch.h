@@ -1,7 +1,8 @@
 #pragma once
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
-// settings) and, when a test sets them, umpires. Everything else the mode answers as an unbuilt mode.
+// settings) and, when a test sets them, umpires and an action-status recorder. Everything else the
+// mode answers as an unbuilt mode.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
@@ -23,6 +24,7 @@ class TestMatchPlayer : public TMatchPlayerPlaceholder {
 public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
+    TBARecoder* RECORDER() const override { return recorder; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* /*gameInfo*/) override {
         m_Match = match;
         play.SetMatchInfo(matchInfo);
@@ -31,6 +33,7 @@ public:
 
     mutable TBAEPlayInfo play;
     UmpireManager* umpires = nullptr;
+    TBARecoder* recorder = nullptr;
 };
 
 // Makes one TestMatchPlayer, whatever the type.
