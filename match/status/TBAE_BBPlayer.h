@@ -23,6 +23,7 @@
 namespace ballpark {
 
 class TBAEPlayer;
+class TBAETeam;
 
 class TBAE_BBPlayer : public TBAECacheObject {
 public:
@@ -32,12 +33,18 @@ public:
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
+    // Binds the brain to its player and the team he acts for; no status is queued.
+    void Initialize(TBAETeam* tTeam, TBAEPlayer* tPlayer) {
+        m_Team = tTeam;
+        m_Player = tPlayer;
+    }
     // Applies the due statuses and runs the current one's step.
     void UpdateAction() { ++m_UpdateCount; }
     // Drops every queued status, forgets player and team and resets the lead step.
     void Destroy() {
         m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
         m_Player = nullptr;
+        m_Team = nullptr;
         m_Observer = nullptr;
     }
     // Drops every queued status and resets the lead step.
@@ -48,6 +55,8 @@ public:
     // The player whose brain this is (not owned); set when the player takes the brain.
     TBAEPlayer* PLAYER() const { return m_Player; }
     void PLAYER(TBAEPlayer* value) { m_Player = value; }
+    // The team the brain acts for (not owned); set by Initialize.
+    TBAETeam* TEAM() const { return m_Team; }
 
     // Fixed steps run so far.
     int UPDATE_COUNT() const { return m_UpdateCount; }
@@ -215,6 +224,7 @@ private:
     bool m_bDBYBunt = false;
     int m_DBYWaitCount = 0;
     RUNNER_LEAD_DIST m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
+    TBAETeam* m_Team = nullptr;
     TBAEPlayer* m_Player = nullptr;
     BrainObserver* m_Observer = nullptr;
 };
