@@ -3,6 +3,8 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 
 int main(int argc, char** argv) {
     using namespace ballpark::app;
@@ -17,5 +19,9 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
-    return RunClient(cl, std::cout);
+    const int rc = RunClient(cl, std::cout);
+    // The managers go in a known order, before static destruction.
+    ballpark::TINFO::Release();
+    ballpark::R27_GLOBAL::Release();
+    return rc;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // League levels and feature-open values, created and cleared on first read of TINFO::league_info().
-// It holds the highest league level reached (1 until set); Clear counts its calls.
+// It holds the highest league level reached (1 until set).
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -11,14 +11,13 @@ class LeagueInfoManager {
 public:
     LeagueInfoManager() = default;
     virtual ~LeagueInfoManager() = default;
-    void Clear() { ++m_nClearCount; }
-    int ClearCount() const { return m_nClearCount; }
+    // Back to the first league, as before the server said more.
+    void Clear() { m_MaxLeagueLevel = 1; }
     // The highest league level the user has reached (the first until the server says more).
     uint8_t MaxLegueLevel() const { return m_MaxLeagueLevel; }
     void MaxLegueLevel(uint8_t value) { m_MaxLeagueLevel = value; }
 
 private:
-    int m_nClearCount = 0;
     uint8_t m_MaxLeagueLevel = 1;
 };
 

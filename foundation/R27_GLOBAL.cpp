@@ -194,7 +194,7 @@ void R27_GLOBAL::PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value) {
 BehaviourExt* R27_GLOBAL::TPLAY_MANAGER() { return m_TPlayManager.get(); }
 void R27_GLOBAL::TPLAY_MANAGER(BehaviourExt* value) { m_TPlayManager = value; }
 
-void R27_GLOBAL::ResetForTest() {
+void R27_GLOBAL::Release() {
     m_WatchException.reset();
     m_TPlayManager = nullptr;
     m_RandomReward.reset();

@@ -119,8 +119,9 @@ public:
     static void TPLAY_MANAGER(BehaviourExt* value);
     static WatchException* WATCH_EXCEPTION() { return m_WatchException.get(); }
 
-    // Every slot empty and the clock 0, as at process start (tests).
-    static void ResetForTest();
+    // Lets go of every manager, empties every slot and sets the clock to 0, as at process start; the client
+    // calls it as it ends, after TINFO::Release.
+    static void Release();
 
 private:
     static std::unique_ptr<TODAY_PLAYCHECK_INFO> m_PlayCheckInfo;

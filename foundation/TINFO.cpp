@@ -19,6 +19,7 @@
 #include "match/realtime/ClientMatchPlayerFactory.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
+#include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
@@ -263,6 +264,12 @@ TBAEPlayInfo* TINFO::CurrentPlayInfo() {
     return match ? match->TPLAY_INFO() : nullptr;
 }
 
+ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->RECORDER() : nullptr;
+}
+
 WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
     static ClientExceptionOutlet outlet;
     return &outlet;
@@ -289,6 +296,6 @@ CoWorkerMaker* TINFO::COWORKER_MAKER() {
 }
 void TINFO::COWORKER_MAKER(CoWorkerMaker* value) { S().m_CoWorkerMaker = value; }
 
-void TINFO::ResetForTest() { S() = Slots(); }
+void TINFO::Release() { S() = Slots(); }
 
 }  // namespace ballpark

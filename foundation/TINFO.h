@@ -27,6 +27,7 @@ class EScoreBoard;
 class FriendManager;
 class GamePotManager;
 class GroundManager;
+class ITBAStatusRecorder;
 class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
@@ -141,6 +142,8 @@ public:
     // exists.
     static const MATCH_INFO* CurrentMatchInfo();
     static TBAEPlayInfo* CurrentPlayInfo();
+    // The running match's status recorder, or none outside a match or in a mode without one.
+    static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
@@ -162,8 +165,9 @@ public:
     static CoWorkerMaker* COWORKER_MAKER();
     static void COWORKER_MAKER(CoWorkerMaker* value);
 
-    // Every slot empty, as at process start (tests).
-    static void ResetForTest();
+    // Lets go of every manager and empties every slot, as at process start; the client calls it as it
+    // ends, so the managers go in a known order rather than in static destruction.
+    static void Release();
 };
 
 }  // namespace ballpark

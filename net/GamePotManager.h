@@ -1,6 +1,6 @@
 #pragma once
 // The publisher SDK adapter: a scene component referenced by the resource facade, TINFO::GamePot().
-// It reaches no SDK; Clear counts its calls.
+// It reaches no SDK and holds nothing, so Clear has nothing to empty.
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 
@@ -8,11 +8,7 @@ namespace ballpark {
 
 class GamePotManager : public Cloneable<GamePotManager> {
 public:
-    void Clear() { ++m_nClearCount; }
-    int ClearCount() const { return m_nClearCount; }
-
-private:
-    int m_nClearCount = 0;
+    void Clear() {}
 };
 
 }  // namespace ballpark

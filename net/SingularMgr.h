@@ -1,6 +1,6 @@
 #pragma once
 // The analytics adapter, created and cleared on first read of TINFO::singular().
-// It sends no events; Clear counts its calls.
+// It sends no events and holds nothing, so Clear has nothing to empty.
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -9,11 +9,7 @@ class SingularMgr {
 public:
     SingularMgr() = default;
     virtual ~SingularMgr() = default;
-    void Clear() { ++m_nClearCount; }
-    int ClearCount() const { return m_nClearCount; }
-
-private:
-    int m_nClearCount = 0;
+    void Clear() {}
 };
 
 }  // namespace ballpark

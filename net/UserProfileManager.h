@@ -1,6 +1,6 @@
 #pragma once
 // User profiles by user index, created and cleared on first read of TINFO::profile().
-// It holds the profiles by user index; Clear empties them and counts its calls.
+// It holds the profiles by user index; Clear empties them.
 #include <cstdint>
 #include <map>
 
@@ -13,16 +13,9 @@ class UserProfileManager {
 public:
     UserProfileManager() = default;
     virtual ~UserProfileManager() = default;
-    void Clear() {
-        m_ProfileList.clear();
-        ++m_nClearCount;
-    }
-    int ClearCount() const { return m_nClearCount; }
+    void Clear() { m_ProfileList.clear(); }
 
     std::map<int32_t, UserProfileData> m_ProfileList;
-
-private:
-    int m_nClearCount = 0;
 };
 
 }  // namespace ballpark

@@ -77,6 +77,12 @@ int32_t MOTION_CONVERT::CHECK_D_STAT_MOTION(PLAYER_MOTION_TYPE ePMotion) {
 
 const SIAnimationNameTBL* MOTION_CONVERT::s_AnimationTable = nullptr;
 
+const SIAnimationNameTBL* MOTION_CONVERT::AnimationTable() {
+    if (s_AnimationTable) return s_AnimationTable;
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    return tables ? tables->GetTable<SIAnimationNameTBL>(TBL::eTBL_SIANIMATION_NAME_TBL) : nullptr;
+}
+
 bool MOTION_CONVERT::PositionTypeOf(PITCHER_HAND eHand, MOTION_POSTYPE& eMPosType) {
     switch (eHand) {
         case PITCHER_HAND::ePH_RP_SIDE:
@@ -145,11 +151,7 @@ float MOTION_CONVERT::GetMotionTime(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYP
         if (card->COSTUME_INFO()->m_FormType == 2) return 1.0f;
     }
 
-    const SIAnimationNameTBL* table = s_AnimationTable;
-    if (!table) {
-        TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-        table = tables ? tables->GetTable<SIAnimationNameTBL>(TBL::eTBL_SIANIMATION_NAME_TBL) : nullptr;
-    }
+    const SIAnimationNameTBL* table = AnimationTable();
     const SIAnimationNameData* row = nullptr;
     if (!table || !table->FindFromAnimIDTBL(id, row) || !row) return 0.0f;
     return ratio * (row->Length - row->Length * row->StartRate);

@@ -50,6 +50,8 @@ public:
     // The clip table used in place of the registry's (none goes back to the registry). The
     // throw-and-catch rows come from PlayerTables.
     static void UseAnimationTable(const SIAnimationNameTBL* table) { s_AnimationTable = table; }
+    // The clip table in use: the one set, else the registry's; none without either.
+    static const SIAnimationNameTBL* AnimationTable();
 
 private:
     static const SIAnimationNameTBL* s_AnimationTable;

@@ -1,8 +1,9 @@
 #pragma once
-// The data tables the match players read at each use: the throw-and-catch hand points and the
-// reposition offsets of the motions, from the registry R27_GLOBAL::TBL_MANAGER(). A harness can put
+// The data tables the match players read at each use: the throw-and-catch hand points, the
+// reposition offsets and the IK set-up of the motions, from the registry R27_GLOBAL::TBL_MANAGER(). A harness can put
 // tables of its own in their place.
 #include "foundation/Engine.h"
+#include "tables/SIMotionIKTBL.h"
 #include "tables/SIRepositionTBL.h"
 #include "tables/SIThrowCatchTBL.h"
 
@@ -13,13 +14,16 @@ public:
     // The table, or none without a registry or a loaded table.
     static const SIThrowCatchTBL* ThrowCatch();
     static const SIRepositionTBL* Reposition();
+    static const SIMotionIKTBL* MotionIK();
 
     // Tables used in place of the registry's; none goes back to the registry.
     static void UseTables(const SIThrowCatchTBL* throwCatch, const SIRepositionTBL* reposition);
+    static void UseMotionIKTable(const SIMotionIKTBL* motionIK) { s_MotionIK = motionIK; }
 
 private:
     static const SIThrowCatchTBL* s_ThrowCatch;
     static const SIRepositionTBL* s_Reposition;
+    static const SIMotionIKTBL* s_MotionIK;
 };
 
 }  // namespace ballpark

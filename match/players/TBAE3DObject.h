@@ -1,83 +1,176 @@
 #pragma once
-// TBAE3DObject: the rendered body of a match player in action mode. It has no model, animator or
-// IK, since there is no window to render them: it keeps its owner and the last motion asked for,
-// stands at the origin facing +z and ignores moves, turns, names, equipment and animation
-// parameters. Building it answers false (no model was built), and asking for an attachment point or
-// attaching an object to one throws NotBuilt: the points belong to the model.
+// TBAE3DObject: the rendered body of a match player in action mode and on every playback: a player
+// model in the scene with its animation controller (Animator), child finder (ObjectFinder), timed
+// turning (SmoothRotator), IK requests (PlayerIK) and delayed show and hide (DelayActive). It places
+// the model (never above the ground, on the mound surface inside the mound box), turns it at once or
+// smoothly, plays motions by their state hash from the animation name table (the three blend motions
+// by state name), reads the dummy nodes of the model's skeleton (throwing and catching hands, pelvis,
+// shadow) and sets the IK of each motion from the motion IK table. Nothing is drawn: the IK pass that
+// turns the requests into a pose is the presentation's.
+//
+// The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role. The
+// animation overrides of pitchers and batters and the dressing (BuildEquip: uniform, equipment,
+// numbers, emblems, back name, height and shape) are not built: the model keeps its own controller
+// and its bare look. The look manager's re-aiming of registered IKs at each new ball is not built
+// either: the body aims its IK at the ball of the moment.
+#include <array>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
-#include "foundation/NotBuilt.h"
+#include "foundation/ObjectFinder.h"
 #include "foundation/TBAECacheObject.h"
+#include "match/players/DelayActive.h"
+#include "match/players/PlayerIK.h"
+#include "match/players/SmoothRotator.h"
 #include "match/players/TBAEObject.h"
 
 namespace ballpark {
 
+class CompactTeamCustomizingData;
+class PlayerCostumeData;
+class SIAnimationNameData;
+
 class TBAE3DObject : public TBAECacheObject, public TBAEObject {
 public:
+    static constexpr int kEquipSlots = static_cast<int>(ATTACH_EQUIP::eAE_MAX);
+
+    TBAE3DObject() = default;
+    TBAE3DObject(const TBAE3DObject&) = delete;
+    TBAE3DObject& operator=(const TBAE3DObject&) = delete;
+
+    // ---- pooled object
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    Vector3 GetPosition() override { return Vector3::zero(); }
-    GameObject* GetBaseObject() override { return nullptr; }
+    Vector3 GetPosition() override;
+    GameObject* GetBaseObject() override { return m_BaseObject.get(); }
 
+    // ---- body
     PLAYER_MOTION_TYPE LAST_MOTION() const override { return m_eLastMotion; }
     void LAST_MOTION(PLAYER_MOTION_TYPE value) override { m_eLastMotion = value; }
     OBJ_TYPE EOBJ_TYPE() const override { return OBJ_TYPE::eOT_3DOBJECT; }
-    GameObject* OBJECT() override { return nullptr; }
-    Animator* ANIMATOR() override { return nullptr; }
-    ObjectFinder* OFINDER() override { return nullptr; }
-    int LAST_MOTION_ID() const override { return m_LastMotionID; }
-    void LAST_MOTION_ID(int value) override { m_LastMotionID = value; }
-    bool Initialize(TBAEPlayer* tPlayer) override { m_TPlayer = tPlayer;
-        return true; }
-    void Destroy() override { m_TPlayer = nullptr;
-        m_eLastMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
-        m_LastMotionID = 0; }
-    void SetPosition(const Vector3&) override {}
-    void LookAt(const Vector3&, bool) override {}
-    void LookAtBack(const Vector3&, bool) override {}
+    GameObject* OBJECT() override { return m_BaseObject.get(); }
+    // Takes the model and, from it, its controller, child finder, rotator, IK and delayed show,
+    // then hands the owner to the IK.
+    void OBJECT(GameObject* value);
+    Animator* ANIMATOR() override { return m_BAnimator.get(); }
+    ObjectFinder* OFINDER() override { return m_ObjectFinder.get(); }
+    int LAST_MOTION_ID() const override { return m_eLastMotionSNameID; }
+    void LAST_MOTION_ID(int value) override { m_eLastMotionSNameID = value; }
+
+    bool Initialize(TBAEPlayer* tPlayer) override;
+    // Forgets the components and the owner, no last motion, the part slots emptied, and the model
+    // destroyed at once.
+    void Destroy() override;
+    void SetPosition(const Vector3& v3Pos) override;
+    void SetPositionForce(const Vector3& v3Pos) { SetPosition(v3Pos); }
+    // At the body's own height; smoothly through the rotator, or at once (ending a running turn).
+    void LookAt(const Vector3& v3Pos, bool bSmooth = false) override;
+    // Faces away from the point; at once it leaves a running turn going.
+    void LookAtBack(const Vector3& v3Pos, bool bSmooth = false) override;
     void LookDirection(const Vector3&, const Vector3&) override {}
-    void LookAt(const Vector3&, float, bool) override {}
-    void SetName(const std::string&) override {}
-    void SetActive(bool, float) override {}
-    bool BuildPlayerBasic(TBAEPlayer*, PITCHER_HAND) override { return false; }
+    void LookAt(const Vector3& v3Pos, float fDur, bool bLeft) override;
+    void SetName(const std::string& strName) override;
+    void SetActive(bool bActive, float fDelay) override;
+    // The model by the owner's field role; true.
+    bool BuildPlayerBasic(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) override;
     void BuildEquip(TBAEPlayer*, PITCHER_HAND) override {}
-    void AttachObject(const std::string&, GameObject*) override { throw NotBuilt(kModel); }
-    void ActiveEquip(ATTACH_EQUIP, bool) override {}
-    std::string GetDummyName(DUMMY_TYPE, bool) override { throw NotBuilt(kModel); }
-    Vector3 GetDummyPosition(DUMMY_TYPE, bool) override { throw NotBuilt(kModel); }
-    void SetDummyPosition(DUMMY_TYPE, const Vector3&) override { throw NotBuilt(kModel); }
-    void ApplyReposition(const Vector3&) override {}
-    Vector3 GetReposition(const Vector3&) override { return Vector3::zero(); }
-    Vector3 GetRotationAngle() override { return Vector3::zero(); }
-    Vector3 GetForward() override { return Vector3(0.0f, 0.0f, 1.0f); }
-    void LastSample(PLAYER_MOTION_TYPE ePMType) override { m_eLastMotion = ePMType; }
-    void PlayAnimation(PLAYER_MOTION_TYPE ePMotionType, float, float) override { m_eLastMotion = ePMotionType; }
-    void PlayAnimationForce(PLAYER_MOTION_TYPE ePMotionType, float, float) override { m_eLastMotion = ePMotionType; }
-    void PlayAnimationRate(PLAYER_MOTION_TYPE ePMotionType, float, float) override { m_eLastMotion = ePMotionType; }
-    void PlayAnimationForceRandom(PLAYER_MOTION_TYPE ePMotionType) override { m_eLastMotion = ePMotionType; }
-    void PlayAnimation(const std::string&) override {}
-    void AnimatorParam(const std::string&, bool) override {}
-    void AnimatorParam(const std::string&, float) override {}
-    void CrossFade(PLAYER_MOTION_TYPE, float, float) override {}
-    void ForceAnimationUpdate(float) override {}
-    void SetIKCatchPos(const Vector2&) override {}
-    void SetPlayerLookIK(Transform*, bool) override {}
-    void SetPlayerHandIK(Transform*, bool) override {}
-    void SetPlayerHandIK(const Vector3&, bool) override {}
-    void StopIK() override {}
-    void ActiveIKAnimation(IKACTIVE_TYPE, float) override {}
-    void PlayLegacyAnimation(const std::string&) override {}
-    void ForceUpdate() override {}
+    void AttachObject(const std::string& eFObject, GameObject* child) override;
+    void ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) override;
+    std::string GetDummyName(DUMMY_TYPE eDType, bool bLeft) override;
+    // The world position of the dummy node; the zero vector for eDT_NONE or a node the model lacks.
+    Vector3 GetDummyPosition(DUMMY_TYPE eDType, bool bLeft) override;
+    // Moves the shadow node; other kinds are ignored.
+    void SetDummyPosition(DUMMY_TYPE eDType, const Vector3& v3Pos) override;
+    void ApplyReposition(const Vector3& v3Pos) override;
+    // A world point: the position plus the offset turned by the facing.
+    Vector3 GetReposition(const Vector3& v3Pos) override;
+    Vector3 GetRotationAngle() override;
+    Vector3 GetForward() override;
+    // The motion's last pose.
+    void LastSample(PLAYER_MOTION_TYPE ePMType) override;
+    void LastSample(Animator* animtor, PLAYER_MOTION_TYPE ePMType);
+    void PlayAnimation(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate) override {
+        PlayAnimationAll(ePMotionType, fSpeedRate, fStartRate, false, false);
+    }
+    void PlayAnimationForce(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate) override {
+        PlayAnimationAll(ePMotionType, fSpeedRate, fStartRate, true, false);
+    }
+    void PlayAnimationRate(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate) override {
+        PlayAnimationAll(ePMotionType, fSpeedRate, fStartRate, true, false);
+    }
+    void PlayAnimationForceRandom(PLAYER_MOTION_TYPE ePMotionType) override {
+        PlayAnimationAll(ePMotionType, 1.0f, 0.0f, true, true);
+    }
+    void PlayAnimation(const std::string& strMotion) override;
+    void AnimatorParam(const std::string& szParam, bool bValue) override;
+    void AnimatorParam(const std::string& szParam, float fValue) override;
+    void CrossFade(PLAYER_MOTION_TYPE ePMotionType, float fCrossDelta, float fStartRate) override;
+    void ForceAnimationUpdate(float fDelta) override;
+    void SetIKCatchPos(const Vector2& v2Pos) override;
+    void SetPlayerLookIK(Transform* HeadLookObj, bool bHead) override;
+    void SetPlayerHandIK(Transform* HandObj, bool bLeft) override;
+    void SetPlayerHandIK(const Vector3& v3HandPos, bool bLeft) override;
+    void StopIK() override;
+    void ActiveIKAnimation(IKACTIVE_TYPE eType, float fDelay) override;
+    void PlayLegacyAnimation(const std::string& animName) override;
+    // Advances a delayed show or hide.
+    void ForceUpdate() override;
     void UpdateObject() override {}
 
+    // The common play routine: type -1 plays nothing; a hidden model only records the motion.
+    void PlayAnimationAll(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate, bool bFroce,
+                          bool bRandPos);
+    // The IK set-up of a motion from the motion IK table (nothing without a row).
+    void ApplyIKData(int32_t animID, const SIAnimationNameData& data);
+    void ApplyLookIK(const SIAnimationNameData& data);
+    void ApplyLookHandRecvIK(const SIAnimationNameData& data);
+
+    // The part in a slot, or none; a part stored in a slot (the body-shape slots also join the body
+    // list).
+    GameObject* GetAttachedEquip(ATTACH_EQUIP eAEquip) const;
+    void RegistEquip(ATTACH_EQUIP eAEquip, GameObject* part);
+    const std::vector<Ref<GameObject>>& BODY_LIST() const { return m_BodyList; }
+
+    // A costume that overrides the card's, and the team customising data of a costume display.
+    PlayerCostumeData* CSDATA() const { return m_CSData; }
+    void CSDATA(PlayerCostumeData* value) { m_CSData = value; }
+    CompactTeamCustomizingData* TCDATA() const { return m_TCData; }
+    void TCDATA(CompactTeamCustomizingData* value) { m_TCData = value; }
+
     TBAEPlayer* OWNER() const { return m_TPlayer; }
+    SmoothRotator* ROTATOR() const { return m_SmoothRotator.get(); }
+    PlayerIK* IK() const { return m_PlayerIK.get(); }
 
 private:
-    static constexpr const char* kModel = "TBAE3DObject: the rendered body's model with its attachment points";
+    void PlayWithID(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate, bool bFroce, bool bRandPos,
+                    const SIAnimationNameData& data);
+    void PlayWithName(PLAYER_MOTION_TYPE ePMotionType, int32_t animID, float fSpeedRate, bool bFroce, bool bRandPos,
+                      const SIAnimationNameData* data);
+    // The motion's row of the animation name table, or none.
+    const SIAnimationNameData* AnimationRow(PLAYER_MOTION_TYPE ePMotionType, int32_t& animID) const;
+    // The ball the IK looks at: false when the player holds it himself (his IK is stopped).
+    bool LookTarget(Transform*& target);
+    // The owner's card throws left-handed.
+    bool IsLeftDefender() const;
+    // Faces the model along the direction at once (a zero direction keeps the facing).
+    void Face(const Vector3& v3Dir);
+
+    Ref<GameObject> m_BaseObject;
+    Ref<ObjectFinder> m_ObjectFinder;
+    Ref<SmoothRotator> m_SmoothRotator;
+    Ref<PlayerIK> m_PlayerIK;
+    Ref<DelayActive> m_DelayActive;
+    Ref<Animator> m_BAnimator;
     TBAEPlayer* m_TPlayer = nullptr;
     PLAYER_MOTION_TYPE m_eLastMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
-    int m_LastMotionID = 0;
+    int m_eLastMotionSNameID = 0;
+    std::array<Ref<GameObject>, kEquipSlots> m_EQUIP{};
+    std::vector<Ref<GameObject>> m_BodyList;
+    PlayerCostumeData* m_CSData = nullptr;
+    CompactTeamCustomizingData* m_TCData = nullptr;
 };
 
 }  // namespace ballpark

@@ -1,8 +1,6 @@
 #include "match/players/TBAEAIObject.h"
 
-#include "engine/physics/Physics.h"
-#include "match/physics/BBMath.h"
-#include "match/physics/SCENE_LAYER.h"
+#include "match/players/BodyPlacement.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
 
@@ -21,16 +19,7 @@ void TBAEAIObject::Destroy() {
     m_Rotation = Quaternion::identity();
 }
 
-void TBAEAIObject::SetPosition(const Vector3& v3Pos) {
-    Vector3 point(v3Pos.x, v3Pos.y < 0.0f ? v3Pos.y : 0.0f, v3Pos.z);
-    if (BBMath::CheckMoundPosition(point)) {
-        RaycastHit hit;
-        const int mask = 1 << static_cast<int>(SCENE_LAYER::eSL_MOUND);
-        if (Physics::Raycast(Vector3(point.x, 100.0f, point.z), Vector3(0.0f, -1.0f, 0.0f), 200.0f, mask, hit))
-            point = hit.point;
-    }
-    m_v3Position = point;
-}
+void TBAEAIObject::SetPosition(const Vector3& v3Pos) { m_v3Position = BodyPlacement(v3Pos); }
 
 void TBAEAIObject::LookAt(const Vector3& v3Pos, bool) {
     const Vector3 ground(v3Pos.x, 0.0f, v3Pos.z);

@@ -8,7 +8,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/timeline/TBAStatus.h"
+#include "match/status/TBAStatus.h"
 #include "match/timeline/TBA_BOPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"

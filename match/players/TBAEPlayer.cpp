@@ -259,7 +259,7 @@ void TBAEPlayer::TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value) {
 
 void TBAEPlayer::TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value) {
     m_TBAPlayer = std::move(value);
-    if (m_TBAPlayer) m_TBAPlayer->PLAYER(this);
+    if (m_TBAPlayer) m_TBAPlayer->Initialize(m_Team, this);
 }
 
 void TBAEPlayer::ClearActionStatus() {

@@ -1,10 +1,24 @@
 #pragma once
-// TBAE_BBPlayer: the action brain of a match player in action mode. It counts its fixed steps, keeps
-// the swing timing, the practice batter's wait and the runner's lead step, answers the run times from
-// the play math, and hands every request to its observer (BrainObserver) when one is attached. It
-// queues no timed statuses: requests change nothing else, and the runner's advance decision and lead
-// steps answer false.
+// TBAE_BBPlayer: the action brain of a match player in action mode, a small machine of timed
+// statuses (TBAStatus). It holds one current status, a first-in first-out queue of statuses waiting
+// to be applied and at most one pending receive notice. Builders stamp a status with the fixed match
+// clock (R27_GLOBAL::FIXED_TIME), push it, and give it up. Once per fixed step UpdateAction applies
+// everything queued (each status replaces the one before it, running the status-end transition of
+// the one it replaces unless it is applied as eTSAT_REPLACE), then runs the current status: a move
+// places the body on its path, a blend move feeds the "Speed" parameter, a batter's stance raises
+// the pitch updates. A status whose target time the clock has reached is ended by a blank status,
+// and the transition queues what follows, which the next step makes current. Every replaced status
+// other than a blank or cleared one goes to the running match's status recorder when there is one;
+// the others go back to the object pool.
+//
+// The status-end transitions (OnExitStatus) of the fielders, throws and receives, batter and runner,
+// pitcher and catcher are not built: those statuses end without a successor. The generic motion's
+// transition is built. The actions that build statuses for fielders, batters, pitchers, catchers and
+// runners are not built either: they are only reported to the observer (BrainObserver), and the
+// runner's advance decision and lead steps answer false.
 #include <cstdint>
+#include <deque>
+#include <memory>
 
 #include "engine/enum/Enum.h"
 #include "engine/math/Vector2.h"
@@ -16,7 +30,9 @@
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
+#include "match/status/RTPLAY_PLAYER_STATUS.h"
 #include "match/status/RUNNER_LEAD_DIST.h"
+#include "match/status/TBAStatus.h"
 #include "match/status/TBA_STATUS.h"
 #include "tables/DEFENSE_ROLE.h"
 
@@ -27,44 +43,87 @@ class TBAETeam;
 
 class TBAE_BBPlayer : public TBAECacheObject {
 public:
+    TBAE_BBPlayer() = default;
+    // Every status it still holds goes back to the object pool.
+    ~TBAE_BBPlayer() override;
+    TBAE_BBPlayer(const TBAE_BBPlayer&) = delete;
+    TBAE_BBPlayer& operator=(const TBAE_BBPlayer&) = delete;
+
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
     // The position of the player's body; the origin without a player.
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
-    // Binds the brain to its player and the team he acts for; no status is queued.
-    void Initialize(TBAETeam* tTeam, TBAEPlayer* tPlayer) {
-        m_Team = tTeam;
-        m_Player = tPlayer;
+    // ---- binding and clearing
+    // Binds the brain to its team and player; true.
+    bool Initialize(TBAETeam* tTeam, TBAEPlayer* tPlayer);
+    // ClearAllStatus, then the player and team unbound, lead step eRLD_B_NONE and the observer
+    // detached.
+    void Destroy();
+    // ClearAllStatus, then lead step eRLD_B_NONE.
+    void ClearPreData();
+    // Every queued status back to the pool, in queue order.
+    void ClearStatusList();
+    // The current status and the pending notice back to the pool, the queue cleared, eRPS_CLEAR.
+    // Nothing cleared here reaches the recorder.
+    void ClearAllStatus();
+    // The fielder's clear of his action statuses: ClearAllStatus.
+    void DefenderClearAllMsg() {
+        Note("DefenderClearAllMsg");
+        ClearAllStatus();
     }
-    // Applies the due statuses and runs the current one's step.
-    void UpdateAction() { ++m_UpdateCount; }
-    // Drops every queued status, forgets player and team and resets the lead step.
-    void Destroy() {
-        m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
-        m_Player = nullptr;
-        m_Team = nullptr;
-        m_Observer = nullptr;
-    }
-    // Drops every queued status and resets the lead step.
-    void ClearPreData() { m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE; }
-    // Drops every queued status.
-    void DefenderClearAllMsg() { Note("DefenderClearAllMsg"); }
 
-    // The player whose brain this is (not owned); set when the player takes the brain.
-    TBAEPlayer* PLAYER() const { return m_Player; }
-    void PLAYER(TBAEPlayer* value) { m_Player = value; }
-    // The team the brain acts for (not owned); set by Initialize.
-    TBAETeam* TEAM() const { return m_Team; }
+    // ---- the machine
+    // One fixed step: UpdateStatusList, then OnUpdate.
+    void UpdateAction();
+    // Applies the queue head by head; statuses the transitions push meanwhile are applied in the
+    // same loop, so the queue ends empty and the last status pushed is current.
+    void UpdateStatusList();
+    // Appends the status to the tail of the queue; the brain owns it from then on.
+    void PushStatus(std::unique_ptr<TBAStatus> tStatus);
+    // Makes the status current at once: the current one is ended (its transition run unless the new
+    // one is eTSAT_REPLACE) and recorded or pooled, then the new one is entered.
+    void SetTBAStatus(std::unique_ptr<TBAStatus> tStatus);
+    // A receive notice: the receive calculation is queued at once when the fielder stands ready,
+    // replaces a slow move, or waits for the end of his run (eNC_RECV_BALL). A notice of another
+    // kind, and a notice kept earlier, go back to the pool.
+    void PushNotify(std::unique_ptr<TBAStatus> tStatus);
+    // The generic motion status: eTBA_PLAYER_MOTION of duration 0, the motion played now; forced,
+    // it replaces the current status without its transition.
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce);
+    // The same lasting the motion's length, the motion restarted (bUseMotionTime is not read).
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce);
+    // A blank status that ends the current one through its transition and leaves the brain idle.
+    void ForceClearStatus();
+    // A called foul ball stops the fielder's action by his current status (the queue head's when he
+    // is idle in a blank status).
+    void ExecuteFoulballAction();
+    // Places the player's body.
+    void SetPosition(const Vector3& v3Pos);
+    // The current status copied into the record (nothing without a current status).
+    void Copy2TBAStatus(TBAStatus& tStatus) const;
+    // The record copied into the current status, a status taken from the pool first when there is
+    // none. Neither copy runs the enter or exit steps.
+    void CopyFromTBAStatus(const TBAStatus& tStatus);
 
-    // Fixed steps run so far.
-    int UPDATE_COUNT() const { return m_UpdateCount; }
+    // The player whose brain this is (not owned) and his team in play.
+    TBAEPlayer* TBAE_PLAYERT() const { return m_tPlayer; }
+    void TBAE_PLAYERT(TBAEPlayer* value) { m_tPlayer = value; }
+    TBAETeam* PLAYER_TEAM() const { return m_PlayerTeam; }
+    // The current status's id; eTBA_NONE without one.
+    TBA_STATUS CURR_STATUS() const;
+    const TBAStatus* CURR_TBA_STATUS() const { return m_TBAStaus.get(); }
+    // The pending receive notice, or none.
+    const TBAStatus* NOTIFY_STATUS() const { return m_TBANotifyStaus.get(); }
+    const std::deque<std::unique_ptr<TBAStatus>>& STATUS_LIST() const { return m_TBAStatusList; }
+    void SetRTPlayStatus(RTPLAY_PLAYER_STATUS eStatus) { m_eRTPlayStatus = eStatus; }
+    RTPLAY_PLAYER_STATUS GetRTPlayStatus() const { return m_eRTPlayStatus; }
 
     // The batter's swing time, as the batting timing sets it.
-    float BATTER_HIT_TIMMING() const { return m_fBatterHitTimming; }
-    void BATTER_HIT_TIMMING(float value) { m_fBatterHitTimming = value; }
-    float GetHitTimming() const { return m_fBatterHitTimming; }
+    float BATTER_HIT_TIMMING() const { return m_BatterHitTimming; }
+    void BATTER_HIT_TIMMING(float value) { m_BatterHitTimming = value; }
+    float GetHitTimming() const { return m_BatterHitTimming; }
     // The practice batter's wait (with or without the bunt stance); the last request is kept.
     void DBY_BatterHitWait(bool bBunt) {
         m_bDBYBunt = bBunt;
@@ -74,11 +133,6 @@ public:
     int DBY_WAIT_COUNT() const { return m_DBYWaitCount; }
 
     // ---- status list and replay
-    void ForceClearStatus() { Note("ForceClearStatus"); }
-    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce) { Note("PlayerMotionStatus", ePMotion, bUseForce); }
-    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce) {
-        Note("PlayerMotionStatus", ePMotion, bUseMotionTime, bUseForce);
-    }
     void DefencePrepare4Replay() { Note("DefencePrepare4Replay"); }
     void RunnerPrepare4Replay() { Note("RunnerPrepare4Replay"); }
     void DefenceClearReplay() { Note("DefenceClearReplay"); }
@@ -92,7 +146,7 @@ public:
     void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
     void DEFFBManDefencePosition() { Note("DEFFBManDefencePosition"); }
     void DefenderMoveStart() { Note("DefenderMoveStart"); }
-    // The player's run time for a distance (the wait of a pending move is not added).
+    // The player's run time for a distance, plus what is left of his reaction wait while he waits.
     float CalcTimeToMove(float fDist) const;
     // The player's run time for a distance over the time left until the fielding side's catch.
     float CalcRunnerReachRateByBallCatch(float fDist) const;
@@ -115,7 +169,6 @@ public:
     void BaseTagStart(TBAEPlayer* tRunner) { Note("BaseTagStart", tRunner); }
     void RecvMovingThrow() { Note("RecvMovingThrow"); }
     void CatcherStealbaseThrow() { Note("CatcherStealbaseThrow"); }
-    void ExecuteFoulballAction() { Note("ExecuteFoulballAction"); }
     void DefOutFielderThrowReady(TBAEPlayer* tReceiver) { Note("DefOutFielderThrowReady", tReceiver); }
     void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver) {
         Note("DefenderTHrowBallEvent", tThrower, tReceiver);
@@ -164,7 +217,7 @@ public:
 
     // ---- runner
     // The runner's lead step.
-    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const { return m_eRunnerLead; }
+    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const { return m_eRunnerLeadDist; }
     // One lead step further out or back; true when the lead moved.
     bool RunnerLeadAdjust() {
         Note("RunnerLeadAdjust");
@@ -177,7 +230,7 @@ public:
     // Places the runner at a lead step.
     void SetRunnerLead(RUNNER_LEAD_DIST eDist) {
         Note("SetRunnerLead", eDist);
-        m_eRunnerLead = eDist;
+        m_eRunnerLeadDist = eDist;
     }
     void RunnerLeadResetPosition() { Note("RunnerLeadResetPosition"); }
     void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion) { Note("RunnerSetPosition", v3Pos, epMotion); }
@@ -219,13 +272,34 @@ private:
         BrainObserver::Report(m_Observer, name, args...);
     }
 
-    int m_UpdateCount = 0;
-    float m_fBatterHitTimming = 0.0f;
+    // The new current status's entry step (turns, placements, splines, the motions they start).
+    void OnEnterStatus(const TBAStatus& tStatus);
+    // The current status's step after the apply loop; ends it once the clock reaches its target.
+    void OnUpdate();
+    // The status-end transition of the finished status, with the status that replaces it.
+    void OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
+    // The current status to the recorder (not a blank or cleared one, and only in a match that has
+    // a recorder) or back to the pool.
+    void DisposeCurrent();
+    // A status from the pool stamped with the clock, the body's key, the apply type and the payload
+    // type; its duration still to be set.
+    std::unique_ptr<TBAStatus> NewStatus(TBA_STATUS eStatus, TBA_STATUS_APPLY_TYPE eApply, TBE_DATA_TYPE eDType) const;
+    // Queues the generic motion status: the motion in the target payload, replacing the current
+    // status when forced.
+    void PushMotionStatus(PLAYER_MOTION_TYPE ePMotion, float fDur, bool bUseForce);
+    // The runner's sliding check on his way to a base.
+    void CalcRunnerSliding(float fRate, const Vector3& v3Pos);
+
+    TBAEPlayer* m_tPlayer = nullptr;
+    std::unique_ptr<TBAStatus> m_TBAStaus;
+    std::unique_ptr<TBAStatus> m_TBANotifyStaus;
+    std::deque<std::unique_ptr<TBAStatus>> m_TBAStatusList;
+    TBAETeam* m_PlayerTeam = nullptr;
+    RUNNER_LEAD_DIST m_eRunnerLeadDist = RUNNER_LEAD_DIST::eRLD_B_NONE;
+    float m_BatterHitTimming = 0.0f;
+    RTPLAY_PLAYER_STATUS m_eRTPlayStatus = RTPLAY_PLAYER_STATUS::eRPS_CLEAR;
     bool m_bDBYBunt = false;
     int m_DBYWaitCount = 0;
-    RUNNER_LEAD_DIST m_eRunnerLead = RUNNER_LEAD_DIST::eRLD_B_NONE;
-    TBAETeam* m_Team = nullptr;
-    TBAEPlayer* m_Player = nullptr;
     BrainObserver* m_Observer = nullptr;
 };
 

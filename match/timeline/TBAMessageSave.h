@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/timeline/TBAStatus.h"
+#include "match/status/TBAStatus.h"
 
 namespace engine {
 class BinaryReader;

@@ -6,6 +6,13 @@
 
 namespace ballpark {
 
+std::unique_ptr<TBAStatus> TBAStatusGroup::PopStatus() {
+    if (m_StatusList.empty()) return nullptr;
+    std::unique_ptr<TBAStatus> status = std::move(m_StatusList.front());
+    m_StatusList.pop_front();
+    return status;
+}
+
 TBARecoder::~TBARecoder() { ClearData(); }
 
 std::unique_ptr<TBAStatusGroup> TBARecoder::PopFromGroupCache() { return m_CacheGroupList.Pop(); }

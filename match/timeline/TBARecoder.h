@@ -5,7 +5,10 @@
 // order. The final list is what a plate-appearance replay shows again and what is stored with the
 // replay snapshot, in the status list format (TBAMessageSave).
 //
-// The recorder owns every status it holds and returns each to the object cache when it clears.
+// The recorder owns every status it holds and returns each to the object cache when it clears. It is
+// the action brains' status recorder (ITBAStatusRecorder): each status a brain ends reaches it.
+//
+// TBAStatusGroup: the recorded statuses that started in one millisecond, in recording order.
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -13,7 +16,8 @@
 #include <string>
 
 #include "foundation/Engine.h"
-#include "match/timeline/TBAStatus.h"
+#include "match/status/ITBAStatusRecorder.h"
+#include "match/status/TBAStatus.h"
 #include "match/timeline/TimelinePool.h"
 
 namespace engine {
@@ -22,18 +26,37 @@ class Stream;
 
 namespace ballpark {
 
-class TBARecoder {
+class TBAStatusGroup {
+public:
+    void PushStatus(std::unique_ptr<TBAStatus> tStatus) { m_StatusList.push_back(std::move(tStatus)); }
+    // The first status, or none when the group is empty.
+    std::unique_ptr<TBAStatus> PopStatus();
+    bool Empty() const { return m_StatusList.empty(); }
+    // Key 0, no statuses (the caller has taken them out first).
+    void Initialize() {
+        m_TimeKey = 0;
+        m_StatusList.clear();
+    }
+    TBAStatusList& StatusList() { return m_StatusList; }
+
+    int32_t m_TimeKey = 0;
+
+private:
+    TBAStatusList m_StatusList;
+};
+
+class TBARecoder : public ITBAStatusRecorder {
 public:
     static constexpr int kStartGroups = 20;
     static constexpr int kMaxPooledGroups = 200;
 
     TBARecoder() = default;
-    ~TBARecoder();
+    ~TBARecoder() override;
     TBARecoder(const TBARecoder&) = delete;
     TBARecoder& operator=(const TBARecoder&) = delete;
 
     // Records a finished status in the group of its start millisecond.
-    void PushStatus(std::unique_ptr<TBAStatus> tStatus);
+    void PushStatus(std::unique_ptr<TBAStatus> tStatus) override;
     // Moves every grouped status, in order, to the end of the final list.
     void PrepareRecorder() { PrepareMessage(); }
     void PrepareMessage();

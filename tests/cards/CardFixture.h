@@ -65,8 +65,8 @@ public:
     void TearDown() override { Reset(); }
 
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
     }
 

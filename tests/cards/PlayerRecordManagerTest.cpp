@@ -69,13 +69,13 @@ std::vector<uint32_t> TblIDs(const PlayerRecordList& list) {
 class PlayerRecordTest : public ::testing::Test {
 public:
     void SetUp() override {
-        TINFO::ResetForTest();
+        TINFO::Release();
         auto account = std::make_unique<TAccountManager>();
         account->ACCOUNT_INFO().m_TeamDBKey = kMe;
         TINFO::ACCOUNT(std::move(account));
         store.Initialize();
     }
-    void TearDown() override { TINFO::ResetForTest(); }
+    void TearDown() override { TINFO::Release(); }
 
     static constexpr uint32_t kMe = 7;
     static constexpr uint32_t kOther = 9;

@@ -123,7 +123,7 @@ TEST(TeamRecordManagerTest, PlacesWrapAfter255) {
 }
 
 TEST(RankRowsTest, IsMeComparesWithTheAccount) {
-    TINFO::ResetForTest();
+    TINFO::Release();
     TEAM_RANK_DATA team;
     team.m_TeamDBKey = 40;
     COUNTRY_RANK_DATA country;
@@ -137,7 +137,7 @@ TEST(RankRowsTest, IsMeComparesWithTheAccount) {
     EXPECT_TRUE(country.IsMe());
     country.m_CountryCode = 1;
     EXPECT_FALSE(country.IsMe());
-    TINFO::ResetForTest();
+    TINFO::Release();
 
     team.m_Record = {10, 6, 2, 2, 0, 0};
     EXPECT_FLOAT_EQ(team.GetWinningRate(), 0.75f);

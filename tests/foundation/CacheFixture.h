@@ -36,8 +36,8 @@ protected:
         BundleFixture::TearDown();
     }
     static void ResetEngine() {
-        TINFO::ResetForTest();
-        R27_GLOBAL::ResetForTest();
+        TINFO::Release();
+        R27_GLOBAL::Release();
         GAME_OPTION_MANAGER::ResetToInitialValues();
         engine::Time::Reset();
         engine::Input::Reset();

@@ -69,8 +69,8 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
         GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_KR);
     }

@@ -48,7 +48,7 @@ class PatchFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         Scene::Reset();
-        TINFO::ResetForTest();
+        TINFO::Release();
         BundleMgr::AllUnLoadBundles();
         BundleMgr::mBundleCnt = 0;
         Resources::Reset();
@@ -97,7 +97,7 @@ protected:
         LoadAsset::TestPatchUrl("");
         TBLSource::SetCurrent(previousSource);
         Scene::Reset();
-        TINFO::ResetForTest();
+        TINFO::Release();
         BundleMgr::AllUnLoadBundles();
         BundleMgr::mBundleCnt = 0;
         Caching::cachePath("");
@@ -292,7 +292,7 @@ TEST_F(PatchFlow, RecordedVersionsDoNotCountButStillComeFromTheCache) {
 
     // A new run of the client: the record says TBL_A 7 is there, the cache serves it.
     Scene::Reset();
-    TINFO::ResetForTest();
+    TINFO::Release();
     BundleMgr::AllUnLoadBundles();
     TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
     GameObject* rootObj = GameObject::Create("QRB_9Zavedud");

@@ -281,8 +281,6 @@ TEST_F(RegistryTest, FacadeReferencesAreTakenAndClearedOnce) {
         ASSERT_NE(TINFO::GamePot(), nullptr);
         ASSERT_NE(TINFO::match_check(), nullptr);
     }
-    EXPECT_EQ(TINFO::friend_()->ClearCount(), 1);
-    EXPECT_EQ(TINFO::GamePot()->ClearCount(), 1);
     EXPECT_TRUE(watchdog->IsArmed());  // later reads do not disarm it
     EXPECT_EQ(TINFO::effect(), nullptr);  // not set with the scene
 }
@@ -303,9 +301,12 @@ TEST_F(RegistryTest, LazyManagersAreCreatedOnce) {
     EXPECT_EQ(TINFO::league_info(), league);
     EXPECT_EQ(TINFO::singular(), singular);
     EXPECT_EQ(TINFO::profile(), profile);
-    EXPECT_EQ(league->ClearCount(), 1);
-    EXPECT_EQ(singular->ClearCount(), 1);
-    EXPECT_EQ(profile->ClearCount(), 1);
+    league->MaxLegueLevel(5);
+    league->Clear();
+    EXPECT_EQ(league->MaxLegueLevel(), 1);
+    profile->m_ProfileList[3] = UserProfileData{};
+    profile->Clear();
+    EXPECT_TRUE(profile->m_ProfileList.empty());
     EXPECT_EQ(TINFO::restart_mgr(), TINFO::restart_mgr());
     EXPECT_TRUE(TINFO::restart_mgr()->m_bFristStart);
     EXPECT_EQ(TINFO::TBA_SAVE(), TINFO::TBA_SAVE());

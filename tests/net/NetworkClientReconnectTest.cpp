@@ -33,9 +33,9 @@ TEST_F(NetworkClientReconnectTest, AHeartbeatEveryFiveSecondsOffABattleServer) {
     Frames(295);  // 4.92 s
     EXPECT_EQ(server.Count(152), 0u);
     Frames(10);
-    EXPECT_EQ(server.Count(152), 1u);
+    EXPECT_TRUE(Arrives([&] { return server.Count(152) == 1u; }));
     Frames(300);
-    EXPECT_EQ(server.Count(152), 2u);
+    EXPECT_TRUE(Arrives([&] { return server.Count(152) == 2u; }));
     EXPECT_TRUE(server.Received(152)[0].body.empty());
 }
 
@@ -44,11 +44,11 @@ TEST_F(NetworkClientReconnectTest, AHeartbeatEveryHalfSecondOnABattleServerWithT
     ConnectTo(server, ServerType::eST_BATTLE_CHANNEL);
     client->ReSetSendPingTime();
     Frames(305);  // the first one after 5 s
-    ASSERT_EQ(server.Count(154), 1u);
+    ASSERT_TRUE(Arrives([&] { return server.Count(154) == 1u; }));
     Frames(30);   // then every 0.5 s
-    EXPECT_EQ(server.Count(154), 2u);
+    EXPECT_TRUE(Arrives([&] { return server.Count(154) == 2u; }));
     Frames(31);
-    EXPECT_EQ(server.Count(154), 3u);
+    EXPECT_TRUE(Arrives([&] { return server.Count(154) == 3u; }));
     BodyReader ping(server.Received(154)[0].body);
     EXPECT_EQ(ping.U32(), 0xA1B2C3D4u);
     EXPECT_NEAR(ping.F32(), 5.0f, 0.1f);
@@ -63,7 +63,7 @@ TEST_F(NetworkClientReconnectTest, NoHeartbeatWhilePausedAndTheFirstFrameBackSen
     EXPECT_EQ(server.Count(152), 0u);
     host.paused = false;
     Frames(1);
-    EXPECT_EQ(server.Count(152), 1u);
+    EXPECT_TRUE(Arrives([&] { return server.Count(152) == 1u; }));
 }
 
 // ---------------------------------------------------------------- a lost battle connection

@@ -75,8 +75,10 @@ TEST_F(NetworkClientTest, TheVersionAnswerStartsThePatchOrShowsTheVersionPopup) 
 
 TEST_F(NetworkClientTest, AFailedConnectResultClosesWithoutRetry) {
     server.AnswerConnect(11, false);
-    ConnectTo(server, ServerType::eST_MAIN_SERVER);
-    ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
+    client->SERVER_IP(TestGameServer::host());
+    client->SERVER_PORT(server.port());
+    ASSERT_TRUE(client->ConnectByCheck(false));
+    ASSERT_TRUE(Step([&] { return server.Count(1) == 1 && !client->IsConnected(); }));
     EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "NET_CONNECT_RESULT FAILED!! CODE = False"));
     Frames(200);
     EXPECT_EQ(server.Connections(), 1);

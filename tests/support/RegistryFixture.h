@@ -21,8 +21,8 @@
 namespace ballpark::test {
 
 inline void ResetProcessState() {
-    R27_GLOBAL::ResetForTest();
-    TINFO::ResetForTest();
+    R27_GLOBAL::Release();
+    TINFO::Release();
     GAME_OPTION_MANAGER::ResetToInitialValues();
     CoRutineManager::RemoveWorker();
     engine::Scene::Reset();

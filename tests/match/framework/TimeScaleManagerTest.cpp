@@ -111,8 +111,8 @@ TEST_F(TimeScaleManagerTest, TheUpdateStepIsTheFixedFrameTimesTheScaleAndZeroWhe
 }
 
 TEST(TimeStateManagerTest, StatesEnterInOrderAndTheTimerRestartsOnEach) {
-    R27_GLOBAL::ResetForTest();
-    TINFO::ResetForTest();
+    R27_GLOBAL::Release();
+    TINFO::Release();
     GAME_OPTION_MANAGER::USE_FIXED_UPDATE(true);  // 0.02 s a step without a time-scale manager
     TimeStateManager states;
     std::vector<std::string> seen;

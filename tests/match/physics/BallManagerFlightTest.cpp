@@ -45,8 +45,8 @@ protected:
     }
     void TearDown() override { Reset(); }
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
     }
 

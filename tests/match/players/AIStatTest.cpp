@@ -76,7 +76,7 @@ TEST_F(AIStatTest, WithoutACardOrTheRuleTableNothingIsComputed) {
     EXPECT_THROW(stats.CalcAIStat(rules), std::logic_error);
     EXPECT_EQ(stats.GetAIStat(AI::E_MOVESPEED_TIME), 15.0f);
 
-    R27_GLOBAL::ResetForTest();  // no table registry
+    R27_GLOBAL::Release();  // no table registry
     stats.Initialize(&card);
     EXPECT_THROW(stats.CalcAIStat(), std::logic_error);
     stats.Destory();

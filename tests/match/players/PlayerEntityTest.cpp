@@ -8,7 +8,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/timeline/TBAStatus.h"
+#include "match/status/TBAStatus.h"
 #include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
@@ -215,14 +215,6 @@ TEST_F(PoolFixture, AnObjectOfAnotherClassInTheBodyQueueGoesBackToThePool) {
     EXPECT_EQ(p.POBJECT(), nullptr);
     ASSERT_EQ(pool().GetCacheSize(CT::eCT_TBAE_AIOBJECT), 1);
     EXPECT_NE(dynamic_cast<TBAStatus*>(pool().PopTBAECache(CT::eCT_TBAE_AIOBJECT).get()), nullptr);
-}
-
-TEST(TBAE3DObjectTest, TheRenderedBodyHasNoModelToBuildOrAttachTo) {
-    TBAE3DObject body;
-    EXPECT_FALSE(body.BuildPlayerBasic(nullptr, PITCHER_HAND::ePH_RP_OVER));
-    EXPECT_THROW(body.GetDummyPosition(DUMMY_TYPE::eDT_THROW, false), NotBuilt);
-    EXPECT_THROW(body.GetDummyName(DUMMY_TYPE::eDT_CATCH, true), NotBuilt);
-    EXPECT_THROW(body.AttachObject("RCatch", nullptr), NotBuilt);
 }
 
 TEST_F(PoolFixture, ActionModeClearPrevDataDropsTheRenderedBody) {

@@ -47,8 +47,8 @@ public:
 
 private:
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
     }
 

@@ -2,9 +2,9 @@
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
 // settings and, once the match's team data holds both sides, with both teams in play) and, when a
-// test sets them, umpires. Everything else the mode answers as an unbuilt mode. Both sides are
-// computer sides, so with the fixture line-up tables loaded (CardFixture::AddMatchSides) each is the
-// default line-up.
+// test sets them, umpires and an action-status recorder. Everything else the mode answers as an
+// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
+// (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
@@ -28,6 +28,7 @@ class TestMatchPlayer : public TMatchPlayerPlaceholder {
 public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
+    TBARecoder* RECORDER() const override { return recorder; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         play.Initialize(useTBE);
@@ -39,6 +40,7 @@ public:
 
     mutable TBAEPlayInfo play;
     UmpireManager* umpires = nullptr;
+    TBARecoder* recorder = nullptr;
     bool useTBE = false;
 
 private:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "match/timeline/TBAMessageSave.h"
-#include "match/timeline/TBE_DATA.h"
+#include "match/status/TBE_DATA.h"
 
 namespace ballpark::test {
 

@@ -39,8 +39,8 @@ public:
     void SetUp() override {
         engine::Scene::Reset();
         engine::Time::Reset();
-        TINFO::ResetForTest();
-        R27_GLOBAL::ResetForTest();
+        TINFO::Release();
+        R27_GLOBAL::Release();
         GAME_OPTION_MANAGER::ResetToInitialValues();
         GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
         strings.Write("SISystemStringTBL",
@@ -66,7 +66,7 @@ public:
     }
     void TearDown() override {
         engine::Scene::Reset();  // the client force-closes its connection as it goes
-        TINFO::ResetForTest();
+        TINFO::Release();
         scopedSource.reset();
     }
 
@@ -80,6 +80,15 @@ public:
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::PlayerLoop::RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    }
+    // Waits, without running frames, until what was sent has arrived (bounded by wall time).
+    static bool Arrives(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
 
     // Connects to the server as the given server type and waits for the connect packet.

@@ -43,8 +43,8 @@ protected:
         GAME_OPTION_MANAGER::LANGUAGE_TYPE(L::E_KR);
     }
     static void Reset() {
-        R27_GLOBAL::ResetForTest();
-        TINFO::ResetForTest();
+        R27_GLOBAL::Release();
+        TINFO::Release();
         engine::Scene::Reset();
         engine::Resources::Reset();
     }

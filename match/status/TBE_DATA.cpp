@@ -1,4 +1,4 @@
-#include "match/timeline/TBE_DATA.h"
+#include "match/status/TBE_DATA.h"
 
 #include <cmath>
 

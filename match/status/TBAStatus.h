@@ -4,8 +4,6 @@
 // 100 for the umpire crew), how it is applied against the current one, and a payload in the same
 // records as a timeline message. Statuses are pooled in the match object cache (eCT_TBA_STATUS); one
 // taken from the cache has status none, key 0, a normal apply type and a zero payload.
-//
-// TBAStatusGroup: the recorded statuses that started in one millisecond, in recording order.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -15,13 +13,13 @@
 #include "foundation/Engine.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/status/TBA_STATUS.h"
-#include "match/timeline/TBE_DATA.h"
+#include "match/status/TBE_DATA.h"
 
 namespace ballpark {
 
 #define ENUM_TYPE TBA_STATUS_APPLY_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/TBA_STATUS_APPLY_TYPE.def"
+#define ENUM_DEF "match/status/TBA_STATUS_APPLY_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 class TBAStatus : public TBAECacheObject {
@@ -69,25 +67,6 @@ public:
 
 // A list of statuses in order: a recorder's final list, a list read or to be written.
 using TBAStatusList = std::deque<std::unique_ptr<TBAStatus>>;
-
-class TBAStatusGroup {
-public:
-    void PushStatus(std::unique_ptr<TBAStatus> tStatus) { m_StatusList.push_back(std::move(tStatus)); }
-    // The first status, or none when the group is empty.
-    std::unique_ptr<TBAStatus> PopStatus();
-    bool Empty() const { return m_StatusList.empty(); }
-    // Key 0, no statuses (the caller has taken them out first).
-    void Initialize() {
-        m_TimeKey = 0;
-        m_StatusList.clear();
-    }
-    TBAStatusList& StatusList() { return m_StatusList; }
-
-    int32_t m_TimeKey = 0;
-
-private:
-    TBAStatusList m_StatusList;
-};
 
 // A status from the shared object cache (a new one when there is no cache), and back to it.
 std::unique_ptr<TBAStatus> PopStatusFromCache();

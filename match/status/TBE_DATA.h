@@ -43,19 +43,19 @@ namespace ballpark {
 // Which payload record of a message or status is meaningful.
 #define ENUM_TYPE TBE_DATA_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/TBE_DATA_TYPE.def"
+#define ENUM_DEF "match/status/TBE_DATA_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // The kind of a batted ball.
 #define ENUM_TYPE TMSG_BALL_TTYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/TMSG_BALL_TTYPE.def"
+#define ENUM_DEF "match/status/TMSG_BALL_TTYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // Which umpire a status or call concerns; eUPT_CALL marks the umpire crew's own call statuses.
 #define ENUM_TYPE UMPIRE_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/UMPIRE_TYPE.def"
+#define ENUM_DEF "match/status/UMPIRE_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 struct TBE_MOVE {

@@ -1,4 +1,4 @@
-#include "match/timeline/TBAStatus.h"
+#include "match/status/TBAStatus.h"
 
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAECache.h"
@@ -23,13 +23,6 @@ void TBAStatus::Copy(const TBAStatus& tStatus) {
     m_ApplyType = tStatus.m_ApplyType;
     eDType = tStatus.eDType;
     D = tStatus.D;
-}
-
-std::unique_ptr<TBAStatus> TBAStatusGroup::PopStatus() {
-    if (m_StatusList.empty()) return nullptr;
-    std::unique_ptr<TBAStatus> status = std::move(m_StatusList.front());
-    m_StatusList.pop_front();
-    return status;
 }
 
 std::unique_ptr<TBAStatus> PopStatusFromCache() {

@@ -1,0 +1,484 @@
+#include "match/players/TBAE3DObject.h"
+
+#include "cards/PlayerCard.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Object.h"
+#include "foundation/PreLoadManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "match/physics/BBAttachBall.h"
+#include "match/physics/BBBallManager.h"
+#include "match/players/BodyPlacement.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "match/players/PlayerTables.h"
+#include "match/players/TBAEPlayer.h"
+#include "tables/SIAnimationNameTBL.h"
+#include "tables/SIMotionIKTBL.h"
+
+namespace ballpark {
+
+namespace {
+
+using PMT = PLAYER_MOTION_TYPE;
+
+// A cross-fade of a motion that has not finished yet lasts this fraction of the new state's length.
+constexpr float kBlendIn = 0.1f;
+
+// The parts whose meshes carry the body-shape weights.
+bool IsBodyListSlot(ATTACH_EQUIP eAEquip) {
+    switch (eAEquip) {
+        case ATTACH_EQUIP::eAE_BODY:
+        case ATTACH_EQUIP::eAE_PANTS:
+        case ATTACH_EQUIP::eAE_UNDER_SHIRTS:
+        case ATTACH_EQUIP::eAE_HAND:
+        case ATTACH_EQUIP::eAE_CATCHER_BODY:
+        case ATTACH_EQUIP::eAE_GLOVE:
+        case ATTACH_EQUIP::eAE_GUARD_FOOT:
+        case ATTACH_EQUIP::eAE_GUARD_ARM:
+        case ATTACH_EQUIP::eAE_ARMBAND_L:
+        case ATTACH_EQUIP::eAE_ARMBAND_R:
+        case ATTACH_EQUIP::eAE_FLOGO:
+        case ATTACH_EQUIP::eAE_FRNUMBER:
+        case ATTACH_EQUIP::eAE_FLNUMBER:
+        case ATTACH_EQUIP::eAE_BNAME: return true;
+        default: return false;
+    }
+}
+
+// The model of a field role: the batter by the side he bats from against that pitcher hand.
+bool ModelOfRole(const TBAEPlayer& player, PITCHER_HAND ePPHand, PLDATA_TYPE& eKind) {
+    const PlayerCard* card = player.PLAYER_CARD();
+    const int role = static_cast<int>(player.PLAYER_ROLE());
+    if (role == static_cast<int>(SIPLAYER_ROLE::eSR_CATCHER)) {
+        eKind = PLDATA_TYPE::ePLT_DEFENDER_R;
+        return true;
+    }
+    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_PITCHER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN)) {
+        eKind = card && card->IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R;
+        return true;
+    }
+    if (role == static_cast<int>(SIPLAYER_ROLE::eSR_BATTER)) {
+        bool bLeft = card && card->IS_LEFTHITTER();
+        if (card && card->IS_SWITCH_HITTER()) {
+            const int hand = static_cast<int>(ePPHand);
+            // Against a right-handed pitcher (hands 0 to 2) from the left, against a left-hander from the right.
+            bLeft = hand >= static_cast<int>(PITCHER_HAND::ePH_RP_OVER) && hand <= static_cast<int>(PITCHER_HAND::ePH_RP_UNDER);
+        }
+        eKind = bLeft ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R;
+        return true;
+    }
+    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_1ST_RUNNER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_3ST_RUNNER)) {
+        eKind = card && card->IS_LEFTHITTER() ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TBAE3DObject::OBJECT(GameObject* value) {
+    m_BaseObject = value;
+    m_BAnimator = value ? value->GetComponent<Animator>() : nullptr;
+    m_ObjectFinder = value ? value->GetComponent<ObjectFinder>() : nullptr;
+    m_SmoothRotator = value ? value->GetComponent<SmoothRotator>() : nullptr;
+    m_PlayerIK = value ? value->GetComponent<PlayerIK>() : nullptr;
+    m_DelayActive = value ? value->GetComponent<DelayActive>() : nullptr;
+    if (PlayerIK* ik = m_PlayerIK.get()) ik->SetPlayer(m_TPlayer);
+}
+
+Vector3 TBAE3DObject::GetPosition() {
+    GameObject* model = m_BaseObject.get();
+    return model ? model->transform()->position() : Vector3::zero();
+}
+
+bool TBAE3DObject::Initialize(TBAEPlayer* tPlayer) {
+    m_TPlayer = tPlayer;
+    return true;
+}
+
+void TBAE3DObject::Destroy() {
+    m_ObjectFinder = nullptr;
+    m_SmoothRotator = nullptr;
+    m_PlayerIK = nullptr;
+    m_DelayActive = nullptr;
+    m_BAnimator = nullptr;
+    m_TPlayer = nullptr;
+    m_eLastMotion = PMT::ePMT_NONE;
+    m_eLastMotionSNameID = 0;
+    m_EQUIP.fill(nullptr);
+    m_BodyList.clear();
+    if (GameObject* model = m_BaseObject.get()) Object::DestroyImmediate(model);
+    m_BaseObject = nullptr;
+}
+
+// ---------------------------------------------------------------- placement and facing
+
+void TBAE3DObject::SetPosition(const Vector3& v3Pos) {
+    if (GameObject* model = m_BaseObject.get()) model->transform()->position(BodyPlacement(v3Pos));
+}
+
+void TBAE3DObject::ApplyReposition(const Vector3& v3Pos) { SetPosition(GetReposition(v3Pos)); }
+
+Vector3 TBAE3DObject::GetReposition(const Vector3& v3Pos) {
+    GameObject* model = m_BaseObject.get();
+    if (!model) return v3Pos;
+    return model->transform()->position() + model->transform()->localRotation() * v3Pos;
+}
+
+Vector3 TBAE3DObject::GetRotationAngle() {
+    GameObject* model = m_BaseObject.get();
+    return model ? model->transform()->eulerAngles() : Vector3::zero();
+}
+
+Vector3 TBAE3DObject::GetForward() {
+    GameObject* model = m_BaseObject.get();
+    return model ? model->transform()->forward() : Vector3(0.0f, 0.0f, 1.0f);
+}
+
+bool TBAE3DObject::IsLeftDefender() const {
+    const PlayerCard* card = m_TPlayer ? m_TPlayer->PLAYER_CARD() : nullptr;
+    return card && card->IS_LEFT_DEFENDER();
+}
+
+void TBAE3DObject::Face(const Vector3& v3Dir) {
+    GameObject* model = m_BaseObject.get();
+    if (!model || v3Dir.sqrMagnitude() < 1e-10f) return;
+    model->transform()->rotation(Quaternion::LookRotation(v3Dir));
+}
+
+void TBAE3DObject::LookAt(const Vector3& v3Pos, bool bSmooth) {
+    GameObject* model = m_BaseObject.get();
+    if (!model) return;
+    const Vector3 own = model->transform()->position();
+    const Vector3 target(v3Pos.x, own.y, v3Pos.z);
+    if (bSmooth) {
+        if (SmoothRotator* rotator = m_SmoothRotator.get()) rotator->LookAt(target, IsLeftDefender());
+        return;
+    }
+    if (SmoothRotator* rotator = m_SmoothRotator.get()) rotator->SetActive(false);
+    Face(target - own);
+}
+
+void TBAE3DObject::LookAt(const Vector3& v3Pos, float fDur, bool bLeft) {
+    GameObject* model = m_BaseObject.get();
+    SmoothRotator* rotator = m_SmoothRotator.get();
+    if (!model || !rotator) return;
+    const Vector3 own = model->transform()->position();
+    rotator->SetDuration(fDur);
+    rotator->LookAt(Vector3(v3Pos.x, own.y, v3Pos.z), bLeft);
+}
+
+void TBAE3DObject::LookAtBack(const Vector3& v3Pos, bool bSmooth) {
+    GameObject* model = m_BaseObject.get();
+    if (!model) return;
+    const Vector3 own = model->transform()->position();
+    const Vector3 back = own - (Vector3(v3Pos.x, own.y, v3Pos.z) - own).normalized();
+    if (bSmooth) {
+        if (SmoothRotator* rotator = m_SmoothRotator.get()) rotator->LookAt(back, IsLeftDefender());
+        return;
+    }
+    // A running smooth turn is left going.
+    Face(back - own);
+}
+
+void TBAE3DObject::SetName(const std::string& strName) {
+    if (GameObject* model = m_BaseObject.get()) model->name(strName);
+}
+
+void TBAE3DObject::SetActive(bool bActive, float fDelay) {
+    if (DelayActive* delay = m_DelayActive.get()) delay->SetActive(bActive, fDelay);
+}
+
+void TBAE3DObject::ForceUpdate() {
+    if (DelayActive* delay = m_DelayActive.get()) delay->ForceUpdate();
+}
+
+// ---------------------------------------------------------------- model and parts
+
+bool TBAE3DObject::BuildPlayerBasic(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) {
+    PLDATA_TYPE eKind = PLDATA_TYPE::ePLT_MAX;
+    PreLoadManager* models = R27_GLOBAL::CACHE_MANAGER();
+    if (tPlayer && models && ModelOfRole(*tPlayer, ePPHand, eKind)) OBJECT(models->PopObject(eKind));
+    return true;
+}
+
+void TBAE3DObject::AttachObject(const std::string& eFObject, GameObject* child) {
+    ObjectFinder* finder = m_ObjectFinder.get();
+    GameObject* node = finder ? finder->FindObject(eFObject) : nullptr;
+    if (!node || !child) return;
+    child->transform()->position(node->transform()->position());
+    child->transform()->rotation(node->transform()->rotation());
+    child->transform()->SetParent(node->transform());
+}
+
+void TBAE3DObject::ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) {
+    GameObject* part = GetAttachedEquip(eAEquip);
+    if (part && part->activeSelf() != bActive) part->SetActive(bActive);
+}
+
+GameObject* TBAE3DObject::GetAttachedEquip(ATTACH_EQUIP eAEquip) const {
+    const int slot = static_cast<int>(eAEquip);
+    return slot >= 0 && slot < kEquipSlots ? m_EQUIP[static_cast<size_t>(slot)].get() : nullptr;
+}
+
+void TBAE3DObject::RegistEquip(ATTACH_EQUIP eAEquip, GameObject* part) {
+    const int slot = static_cast<int>(eAEquip);
+    if (slot < 0 || slot >= kEquipSlots) return;
+    m_EQUIP[static_cast<size_t>(slot)] = part;
+    if (part && IsBodyListSlot(eAEquip)) m_BodyList.emplace_back(part);
+}
+
+std::string TBAE3DObject::GetDummyName(DUMMY_TYPE eDType, bool bLeft) {
+    switch (eDType) {
+        case DUMMY_TYPE::eDT_THROW: return bLeft ? "LThrow" : "RThrow";
+        // A left-hander throws with the left hand and catches with the right.
+        case DUMMY_TYPE::eDT_CATCH: return bLeft ? "RCatch" : "LCatch";
+        default: return "NO_NAME";
+    }
+}
+
+Vector3 TBAE3DObject::GetDummyPosition(DUMMY_TYPE eDType, bool bLeft) {
+    const char* node = nullptr;
+    switch (eDType) {
+        case DUMMY_TYPE::eDT_THROW: node = bLeft ? "LThrow" : "RThrow"; break;
+        case DUMMY_TYPE::eDT_CATCH: node = bLeft ? "RCatch" : "LCatch"; break;
+        case DUMMY_TYPE::eDT_FOOTSTEP: node = "Bip001 Pelvis"; break;
+        case DUMMY_TYPE::eDT_SHADOW: node = "PShadow"; break;
+        default: return Vector3::zero();
+    }
+    ObjectFinder* finder = m_ObjectFinder.get();
+    GameObject* found = finder ? finder->FindObject(node) : nullptr;
+    return found ? found->transform()->position() : Vector3::zero();
+}
+
+void TBAE3DObject::SetDummyPosition(DUMMY_TYPE eDType, const Vector3& v3Pos) {
+    if (eDType != DUMMY_TYPE::eDT_SHADOW) return;
+    ObjectFinder* finder = m_ObjectFinder.get();
+    if (GameObject* shadow = finder ? finder->FindObject("PShadow") : nullptr) shadow->transform()->position(v3Pos);
+}
+
+// ---------------------------------------------------------------- motions
+
+const SIAnimationNameData* TBAE3DObject::AnimationRow(PLAYER_MOTION_TYPE ePMotionType, int32_t& animID) const {
+    animID = m_TPlayer ? m_TPlayer->GetMotionData(ePMotionType) : 0;
+    const SIAnimationNameTBL* table = MOTION_CONVERT::AnimationTable();
+    const SIAnimationNameData* row = nullptr;
+    if (!table || !table->FindFromAnimIDTBL(animID, row)) return nullptr;
+    return row;
+}
+
+void TBAE3DObject::PlayAnimationAll(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate, bool bFroce,
+                                    bool bRandPos) {
+    if (ePMotionType == PMT::ePMT_NONE) return;
+    m_eLastMotion = ePMotionType;
+    GameObject* model = m_BaseObject.get();
+    if (!model || !model->activeInHierarchy()) return;
+    int32_t animID = 0;
+    const SIAnimationNameData* row = AnimationRow(ePMotionType, animID);
+    if (ePMotionType == PMT::ePMT_B_HIT_BLEND || ePMotionType == PMT::ePMT_B_SWING_BLEND ||
+        ePMotionType == PMT::ePMT_DC_RUN_BLEND) {
+        PlayWithName(ePMotionType, animID, fSpeedRate, bFroce, bRandPos, row);
+    } else if (row) {
+        PlayWithID(ePMotionType, fSpeedRate, fStartRate > 0.0f ? fStartRate : row->StartRate, bFroce, bRandPos, *row);
+    }
+    ForceAnimationUpdate(0.0f);
+}
+
+void TBAE3DObject::PlayWithID(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate, bool bFroce,
+                              bool bRandPos, const SIAnimationNameData& data) {
+    Animator* animator = m_BAnimator.get();
+    if (!animator) return;
+    const float T = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    ApplyIKData(data.AnimID, data);
+    animator->speed(fSpeedRate);
+    if (bFroce && bRandPos) {
+        animator->Play(data.NameID, -1, Random::Range(fStartRate, 1.0f));
+    } else if (bFroce) {
+        // A fade of no length restarts the state at the start rate, also when it is playing.
+        animator->CrossFade(data.NameID, 0.0f, -1, fStartRate);
+    } else if (T < 1.0f) {
+        animator->CrossFade(data.NameID, kBlendIn);
+    } else {
+        animator->Play(data.NameID, -1, bRandPos ? Random::Range(fStartRate, 1.0f) : fStartRate);
+    }
+    m_eLastMotion = ePMotionType;
+    m_eLastMotionSNameID = data.NameID;
+}
+
+void TBAE3DObject::PlayWithName(PLAYER_MOTION_TYPE ePMotionType, int32_t animID, float fSpeedRate, bool bFroce,
+                                bool bRandPos, const SIAnimationNameData* data) {
+    Animator* animator = m_BAnimator.get();
+    if (!animator) return;
+    const float T = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    if (data) ApplyIKData(animID, *data);
+    m_eLastMotion = ePMotionType;
+    animator->speed(fSpeedRate);
+    // The state is named like the clip id, as the animation name table writes that name; a motion
+    // without a row has no name to play.
+    if (!data) return;
+    const std::string& name = data->AnimName;
+    if (!bFroce && T < 1.0f)
+        animator->CrossFade(name, kBlendIn);
+    else if (bRandPos)
+        animator->Play(name, -1, Random::Range(0.0f, 1.0f));
+    else
+        animator->Play(name);
+}
+
+void TBAE3DObject::CrossFade(PLAYER_MOTION_TYPE ePMotionType, float fCrossDelta, float fStartRate) {
+    if (ePMotionType == PMT::ePMT_NONE) return;
+    int32_t animID = 0;
+    const SIAnimationNameData* row = AnimationRow(ePMotionType, animID);
+    if (!row) return;
+    ApplyIKData(animID, *row);
+    m_eLastMotion = ePMotionType;
+    m_eLastMotionSNameID = row->NameID;
+    if (Animator* animator = m_BAnimator.get())
+        animator->CrossFade(row->NameID, fCrossDelta, -1, fStartRate > 0.0f ? fStartRate : row->StartRate);
+}
+
+void TBAE3DObject::LastSample(PLAYER_MOTION_TYPE ePMType) { LastSample(m_BAnimator.get(), ePMType); }
+
+void TBAE3DObject::LastSample(Animator* animtor, PLAYER_MOTION_TYPE ePMType) {
+    int32_t animID = 0;
+    const SIAnimationNameData* row = AnimationRow(ePMType, animID);
+    // A motion without a row has no last pose to show.
+    if (!animtor || !row) return;
+    animtor->Play(row->NameID, -1, 1.0f);
+    animtor->Update(0.0f);
+}
+
+void TBAE3DObject::PlayAnimation(const std::string& strMotion) {
+    if (Animator* animator = m_BAnimator.get()) animator->Play(strMotion);
+}
+
+void TBAE3DObject::PlayLegacyAnimation(const std::string& animName) {
+    if (Animator* animator = m_BAnimator.get()) animator->Play(Animator::StringToHash(animName));
+}
+
+void TBAE3DObject::AnimatorParam(const std::string& szParam, bool bValue) {
+    Animator* animator = m_BAnimator.get();
+    if (animator && animator->isInitialized()) animator->SetBool(szParam, bValue);
+}
+
+void TBAE3DObject::AnimatorParam(const std::string& szParam, float fValue) {
+    Animator* animator = m_BAnimator.get();
+    if (animator && animator->isInitialized()) animator->SetFloat(szParam, fValue);
+}
+
+void TBAE3DObject::ForceAnimationUpdate(float fDelta) {
+    if (Animator* animator = m_BAnimator.get()) animator->Update(fDelta);
+}
+
+// ---------------------------------------------------------------- IK
+
+void TBAE3DObject::ApplyIKData(int32_t animID, const SIAnimationNameData& data) {
+    const SIMotionIKTBL* table = PlayerTables::MotionIK();
+    const SIMotionIKData* row = nullptr;
+    PlayerIK* ik = m_PlayerIK.get();
+    if (!table || !table->FindData(animID, row) || !row || !ik) return;
+    ik->m_fLookAtWeight = row->LookAtWeight;
+    ik->m_fLookAtBodyWeight = row->LookAtBodyWeight;
+    ik->m_fLAtHeadWeight = row->LAtHeadWeight;
+    ik->m_fLookAtEyesWeight = row->LookAtEyesWeight;
+    ik->m_fLookAtClampWeight = row->LookAtClampWeight;
+    ik->m_fHandPositionWeight = row->HandPositionWeight;
+    ik->m_fHandRotationWeight = row->HandRotationWeight;
+    switch (row->eIKActionType) {
+        case IKACTION_TYPE::eIKAT_LOOK: ApplyLookIK(data); break;
+        case IKACTION_TYPE::eIKAT_LOOK_HAND_RECV: ApplyLookHandRecvIK(data); break;
+        case IKACTION_TYPE::eIKAT_RUN_CATCH:
+            // The glove hand reaches along the catch path.
+            ik->ActiveIKCatchPos(row->v3StartDelta, row->v3EndDelta, row->IKCATCHRateTime1, row->IKCATCHRateTime2,
+                                 !IsLeftDefender());
+            ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_ENABLE_DISABLE, row->PlayMotionApplyTime,
+                                  row->StopMotionApplyTime);
+            break;
+        case IKACTION_TYPE::eIKAT_HAND_PARAM: break;
+        case IKACTION_TYPE::eIKAT_DISABLE: ik->StopIK(); break;
+        case IKACTION_TYPE::eIKAT_DISABLE_ANIM:
+            ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_DISABLE, row->StopMotionApplyTime);
+            break;
+        default: break;
+    }
+}
+
+bool TBAE3DObject::LookTarget(Transform*& target) {
+    target = nullptr;
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    if (!balls) return true;
+    BObject* current = balls->GetBallObject();
+    BBAttachBall* attached = balls->ATTACH_BALL();
+    if (attached && current == static_cast<BObject*>(attached)) {
+        // A player does not look at the ball in his own hand.
+        if (attached->AttachedPlayer() == m_TPlayer) {
+            if (PlayerIK* ik = m_PlayerIK.get()) ik->StopIK();
+            return false;
+        }
+        target = attached->transform();
+        return true;
+    }
+    GameObject* ball = current ? current->GetBaseObject() : nullptr;
+    target = ball ? ball->transform() : nullptr;
+    return true;
+}
+
+void TBAE3DObject::ApplyLookIK(const SIAnimationNameData& data) {
+    PlayerIK* ik = m_PlayerIK.get();
+    Transform* target = nullptr;
+    if (!ik || !LookTarget(target)) return;
+    ik->SetPlayerLookIK(target);
+    ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, data.Length);
+}
+
+void TBAE3DObject::ApplyLookHandRecvIK(const SIAnimationNameData& data) {
+    PlayerIK* ik = m_PlayerIK.get();
+    Transform* target = nullptr;
+    if (!ik || !LookTarget(target)) return;
+    ik->SetPlayerLookIK(target);
+    // The glove hand reaches for the ball.
+    ik->SetPlayerHandIK(target, !IsLeftDefender());
+    ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, data.Length);
+}
+
+void TBAE3DObject::SetIKCatchPos(const Vector2& v2Pos) {
+    if (PlayerIK* ik = m_PlayerIK.get()) ik->SetIKCatchPos(v2Pos);
+}
+
+void TBAE3DObject::SetPlayerLookIK(Transform* HeadLookObj, bool bHead) {
+    PlayerIK* ik = m_PlayerIK.get();
+    if (!ik) return;
+    ik->m_LookTarget = HeadLookObj;
+    ik->m_bActiveHeadLookIK = bHead;
+    ik->m_eHeadIKType = IK_TYPE::eIKT_TRANSFORM;
+    ik->ReSetAnimationWeight();
+}
+
+void TBAE3DObject::SetPlayerHandIK(Transform* HandObj, bool bLeft) {
+    PlayerIK* ik = m_PlayerIK.get();
+    if (!ik) return;
+    ik->m_HandTarget = HandObj;
+    ik->m_eHandIKType = IK_TYPE::eIKT_TRANSFORM;
+    ik->m_bActiveLeftHandIK = bLeft;
+    ik->m_bActiveRightHandIK = !bLeft;
+    ik->ReSetAnimationWeight();
+}
+
+void TBAE3DObject::SetPlayerHandIK(const Vector3& v3HandPos, bool bLeft) {
+    PlayerIK* ik = m_PlayerIK.get();
+    if (!ik) return;
+    ik->m_v3IKHandPos = v3HandPos;
+    ik->m_eHandIKType = IK_TYPE::eIKT_POSITION;
+    ik->m_bActiveLeftHandIK = bLeft;
+    ik->m_bActiveRightHandIK = !bLeft;
+    ik->ReSetAnimationWeight();
+}
+
+void TBAE3DObject::StopIK() {
+    if (PlayerIK* ik = m_PlayerIK.get()) ik->StopIK();
+}
+
+void TBAE3DObject::ActiveIKAnimation(IKACTIVE_TYPE eType, float fDelay) {
+    if (PlayerIK* ik = m_PlayerIK.get()) ik->ActiveIKAnimation(eType, fDelay);
+}
+
+}  // namespace ballpark

@@ -1,0 +1,25 @@
+// The status-end transitions of the action brain: when a status is replaced by one applied as
+// eTSAT_NORMAL or eTSAT_IGNORE_TIME (above all when its time ran out and a blank status replaces
+// it), the finished status's branch queues what follows.
+#include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
+
+namespace ballpark {
+
+void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& /*tNext*/) {
+    if (!m_tPlayer) return;
+    // The branches of the fielders' moves and catches (2 to 32, 38), throws, receives, tags and
+    // positions (33 to 53), the batter and runner (54 to 95, 120 to 124) and the pitcher and catcher
+    // (96 to 119) are not built: those statuses end without a successor, as the ids without a branch
+    // do.
+    switch (tCurrent.m_eStatus) {
+        case TBA_STATUS::eTBA_PLAYER_MOTION:
+            // A finished check swing settles back into the batter's wait.
+            if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)
+                m_tPlayer->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_B_WAIT, 0.0f);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace ballpark
