@@ -183,18 +183,20 @@ bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32
     const SIPLAYER_ABILITY* condition = m_SkillConditionInfo[static_cast<std::size_t>(skillIndex)];
     if (!condition || condition->m_TimingType != timingType) return false;
 
-    // Outside a match the play state reads as a fresh one: no counts, no runners, no runs.
+    // Outside a match, or before its teams are in play, the play state reads as a fresh one: no
+    // counts, no runners, no runs.
     static const TBAEPlayInfo kNoMatch;
+    static const TBAERunnerManager kNoRunners;
     const TBAEPlayInfo* found = TINFO::CurrentPlayInfo();
     const TBAEPlayInfo& play = found ? *found : kNoMatch;
     const TBAETeam* attack = play.ATTACK_TEAM();
     const TBAETeam* defense = play.DEFENSE_TEAM();
-    const TBAERunnerManager* runners = attack->ATTACK_RUNNER();
-    const int32_t attackScore = attack->TOTAL_SCORE();
-    const int32_t defenseScore = defense->TOTAL_SCORE();
+    const TBAERunnerManager* runners = attack ? attack->ATTACK_RUNNER() : &kNoRunners;
+    const int32_t attackScore = attack ? attack->TOTAL_SCORE() : 0;
+    const int32_t defenseScore = defense ? defense->TOTAL_SCORE() : 0;
     const int32_t inning = play.CURR_INNING();
     const int32_t inningNumber = inning / 2 + 1;
-    const int32_t innings = play.MINFO() ? play.MINFO()->m_PlayInningCount : 0;
+    const int32_t innings = play.MATCH_INFO() ? play.MATCH_INFO()->m_PlayInningCount : 0;
     const bool leads = myRole > 8 ? attackScore > defenseScore : defenseScore > attackScore;
     const bool scoringChance = runners->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE) ||
                                runners->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
@@ -217,7 +219,7 @@ bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32
             case 3: return scoringChance;
             case 5: return play.STRIKE_COUNT() == v;
             case 6: return play.BALL_COUNT() == v;
-            case 7: return attack->CalcRunnerCountExceptBatter() == v;
+            case 7: return runners->CalcRunnerCountExceptBatter() == v;
             case 10: return inning >= 2 * innings - 1 && inning % 2 == 1 && attackScore <= defenseScore && scoringChance;
             case 11: return leads && inningNumber >= v;
             case 12: return !leads && inningNumber >= v;

@@ -35,7 +35,7 @@ void SaveDataInfo::BuildSaveData() {
     m_PlayInfo->Initialize(true);
     m_PlayInfo->SetMatchInfo(m_MatchInfo.get());
     m_PlayInfo->CreateTeam(TEAM_TYPE::eTM_AWAY, m_GameInfo->AWAY_TEAM());
-    m_PlayInfo->CreateTeam(TEAM_TYPE::eTM_HOME, m_GameInfo->HOME_TEAM());
+    m_PlayInfo->CreateTeam(TEAM_TYPE::eTM_HOME, m_GameInfo->HOME_TEAM());  // a side it cannot field stays empty
 }
 
 }  // namespace ballpark

@@ -48,6 +48,7 @@ bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() ==
 void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
     const TBAETeam* defense = play.DEFENSE_TEAM();
     const TBAETeam* attack = play.ATTACK_TEAM();
+    if (!defense || !attack) throw std::logic_error("CalcTurnRecord: the play state has no teams");
     const TBAERunnerManager* runners = attack->ATTACK_RUNNER();
     const TBAEPlayer* B = runners->GetRunner(RUNNER_TYPE::eRT_BATTER);
     if (!B) throw std::logic_error("CalcTurnRecord: the batter's runner slot is empty");

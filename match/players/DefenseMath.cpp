@@ -215,8 +215,11 @@ Vector3 DefenseMath::BasePosition(BASE_ROLE bRole) {
     if (!IsBase(bRole)) return Vector3::zero();
     static constexpr OBJECT_POSITION kRows[4] = {OBJECT_POSITION::eOP_BASE_1B, OBJECT_POSITION::eOP_BASE_2B,
                                                  OBJECT_POSITION::eOP_BASE_3B, OBJECT_POSITION::eOP_HOME_BASE};
-    return Table(s_Positions, TBL::eTBL_SIOBJPOSITION_TBL, "SIOBJPositionTBL")
-        .GetData(kRows[static_cast<int>(bRole)]);
+    return ObjectPosition(kRows[static_cast<int>(bRole)]);
+}
+
+Vector3 DefenseMath::ObjectPosition(OBJECT_POSITION ePosition) {
+    return Table(s_Positions, TBL::eTBL_SIOBJPOSITION_TBL, "SIOBJPositionTBL").GetData(ePosition);
 }
 
 PLAYER_MOTION_TYPE DefenseMath::CalcThrowMotion2Base(TBAEPlayer& player, BASE_ROLE bRole) {

@@ -14,6 +14,7 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/SI_PLAYER_AI_STAT.h"
 #include "tables/DEFENSE_ROLE.h"
+#include "tables/RuleTypes.h"
 
 namespace ballpark {
 
@@ -65,6 +66,8 @@ public:
     // The horizontal distance to the base and the base with y = 0 (the origin outside 0 to 3).
     static float CalcThrowDist2Base(TBAEPlayer& player, BASE_ROLE bRole, Vector3& v3Target);
     static Vector3 BasePosition(BASE_ROLE bRole);
+    // A fixed field point of the object position table (no bound check).
+    static Vector3 ObjectPosition(OBJECT_POSITION ePosition);
 
     // ---- throw times
     // Flight of the player's throw from one point to another over fDist; false (0) when it does not

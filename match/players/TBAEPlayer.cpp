@@ -202,6 +202,45 @@ void TBAEPlayer::UpdateRoleIndex() {
     if (m_bUseTBEEngine && m_TBEPlayer) m_TBEPlayer->ROLE_INDEX(static_cast<int>(m_PlayerRole));
 }
 
+bool TBAEPlayer::TakeBrain(bool bUseTBEEngine, TBAETeam* tTeam) {
+    TBAECache* cache = R27_GLOBAL::TBAE_CACHE();
+    if (!cache) return false;
+    if (bUseTBEEngine) {
+        std::unique_ptr<TBE_BBPlayer> brain = cache->PopTBAECacheAs<TBE_BBPlayer>(TBAE_CACHE_TYPE::eCT_TBE_BBPLAYER);
+        if (!brain) return false;
+        brain->Initialize(this);
+        if (m_TBEPlayer) {
+            m_TBEPlayer->Destroy();
+            cache->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBE_BBPLAYER, std::move(m_TBEPlayer));
+        }
+        TBE_PLAYER(std::move(brain));
+        return true;
+    }
+    std::unique_ptr<TBAE_BBPlayer> brain = cache->PopTBAECacheAs<TBAE_BBPlayer>(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER);
+    if (!brain) return false;
+    brain->Initialize(tTeam, this);
+    if (m_TBAPlayer) {
+        m_TBAPlayer->Destroy();
+        cache->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER, std::move(m_TBAPlayer));
+    }
+    TBA_PLAYER(std::move(brain));
+    return true;
+}
+
+void TBAEPlayer::ProcessMessage(TBEMessage* tMsg) {
+    if (m_TBEPlayer) m_TBEPlayer->ProcessMessage(tMsg);
+}
+
+void TBAEPlayer::BuildMessage(int32_t tLine) {
+    if (m_TBEPlayer) m_TBEPlayer->BuildMessage(tLine);
+}
+
+void TBAEPlayer::UpdatePosition(int32_t timeLine) {
+    if (m_TBEPlayer) m_TBEPlayer->UpdatePosition(timeLine);
+}
+
+int32_t TBAEPlayer::MessageRoleIndex(const TBEMessage* tMsg) { return tMsg ? tMsg->RoleIndex : -1; }
+
 void TBAEPlayer::FixedUpdatePlayer() {
     if (m_TBAPlayer) m_TBAPlayer->UpdateAction();
     if (m_PlayerObject) m_PlayerObject->ForceUpdate();

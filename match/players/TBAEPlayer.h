@@ -59,6 +59,7 @@ class TBAERunnerManager;
 class TBAETeam;
 class TBAE_BBPlayer;
 class TBE_BBPlayer;
+class TBEMessage;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
 // values includes their headers.
 enum class RUNNER_LEAD_DIST : int32_t;
@@ -102,8 +103,20 @@ public:
     void SetAction(PROCESS_ROLE ePRole, PLAYER_STATUS ePStatus, NOTIFY_COMMAND eNCommand);
     void SetNextProcessRole();
     void UpdateRoleIndex();
+    // Gives the player a brain of the mode from the object pool, in place of any he had: in engine
+    // mode a timeline brain bound to him (its role index his field role), in action mode an action
+    // brain bound to him and the team he acts for. False, and no brain, when the pool has none.
+    bool TakeBrain(bool bUseTBEEngine, TBAETeam* tTeam);
     void FixedUpdatePlayer();
     bool UpdateLOD();
+    // The timeline engine's messages through his timeline brain: a message addressed to him, the
+    // messages of his current status at a time line, his body's place at a time line. Nothing
+    // without a timeline brain.
+    void ProcessMessage(TBEMessage* tMsg);
+    void BuildMessage(int32_t tLine);
+    void UpdatePosition(int32_t timeLine);
+    // The field role a timeline message is addressed to; -1 for none or no message.
+    static int32_t MessageRoleIndex(const TBEMessage* tMsg);
 
     // ---- forwarding to the brain of the mode
     // Each passes its arguments to the brain unchanged and returns its answer. The ones marked
@@ -364,7 +377,7 @@ public:
     // ---- batter and catcher actions
     // (batter-catcher section)
     // The hitting-range test of a swing against the ball's current depth: keeps the judgement and
-    // the depth in the play state (m_eBatterSwingJudg, m_SwingTiming) and answers whether the swing
+    // the depth in the play state (its swing judgement and timing value) and answers whether the swing
     // met the ball. Without a pitched ball: late, -1.5, true.
     bool CheckBatterHitFromHitRange(TBAEPlayInfo* TPLAY_INFO, const BBPithcerThrowBall* pThrowBall);
     // The push or pull angle of a hit at ball depth fBallZ for the batter tBatter (his hand).

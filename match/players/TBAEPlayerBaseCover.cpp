@@ -128,7 +128,7 @@ bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
                                          m_eProcessRole, duration, from, end, base, motion);
         if (cover) {
             if (TBE_BBPlayer* old = TimelineBrainOf(*cover)) old->DEFChangedRoleAndMoveStop();
-            if (TBAEPlayer* backup = bases.m_INFBackUPPlayer) backup->InfielderBackupStop();
+            if (TBAEPlayer* backup = bases.INF_BACKUP()) backup->InfielderBackupStop();
         }
     } else {
         if (TBAE_BBPlayer* brain = ActionBrainOf(*this)) {

@@ -36,8 +36,8 @@ constexpr float kCatchIKOff = 0.2f;     // seconds
 bool TBAEPlayer::CheckBatterHitFromHitRange(TBAEPlayInfo* TPLAY_INFO, const BBPithcerThrowBall* pThrowBall) {
     if (!TPLAY_INFO) throw std::invalid_argument("TBAEPlayer::CheckBatterHitFromHitRange: no play state");
     const BatterSwingCheck check = BattingMath::CheckBatterHitFromHitRange(pThrowBall);
-    TPLAY_INFO->m_eBatterSwingJudg = check.eJudgment;
-    TPLAY_INFO->m_SwingTiming = check.fSwingTiming;
+    TPLAY_INFO->SetBatterSwingJudge(check.eJudgment);
+    TPLAY_INFO->SWING_TIMING_VALUE(check.fSwingTiming);
     return check.bHit;
 }
 

@@ -379,8 +379,9 @@ float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
 
 float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {
     TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    if (!play) return 0.0f;
-    const float left = play->DEFENSE_TEAM()->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+    const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
+    if (!defense) return 0.0f;
+    const float left = defense->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
     // No time left before the catch: the runner cannot get there first, whatever the distance.
     if (left <= 0.0f) return std::numeric_limits<float>::max();
     return (m_tPlayer ? DefenseMath::RunTimeByDist(*m_tPlayer, fDist) : 0.0f) / left;

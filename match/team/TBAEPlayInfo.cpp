@@ -1,52 +1,162 @@
 #include "match/team/TBAEPlayInfo.h"
 
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/TINFO.h"
+#include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBDGameInfo.h"
+#include "match/team/TBDTeam.h"
 
 namespace ballpark {
 
 namespace {
 
-int Side(TEAM_TYPE eTeamType) {
-    int side = static_cast<int>(eTeamType);
-    return side >= 0 && side <= 1 ? side : -1;
-}
+// Kinds of failed team step that are logged; later new kinds go unlogged.
+constexpr std::size_t kMaxReportedStepErrors = 32;
 
 }  // namespace
 
-void TBAEPlayInfo::SetMatchInfo(const MATCH_INFO* matchInfo) {
-    m_MatchInfo = matchInfo;
-    for (int side = 0; side < 2; ++side) {
-        const MATCH_TEAM_INFO* team = matchInfo ? matchInfo->m_TeamInfo[side].get() : nullptr;
-        m_TeamName[side] = team ? team->m_TeamName : std::string();
+TBAEPlayInfo::TBAEPlayInfo() = default;
+TBAEPlayInfo::~TBAEPlayInfo() = default;
+
+TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const {
+    const TBAETeam* defense = DEFENSE_TEAM();
+    return defense ? defense->TEAM_TYPE() : (m_CurrentAttckTeam == TEAM_TYPE::eTM_AWAY ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY);
+}
+
+const PlayerCard* TBAEPlayInfo::CurrentBatterCard() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    const TBAEPlayer* batter = attack ? attack->CURR_BATTER() : nullptr;
+    return batter ? batter->PLAYER_CARD() : nullptr;
+}
+
+bool TBAEPlayInfo::Initialize(bool bUseTBE) {
+    m_bUseTBEEngine = bUseTBE;
+    return true;
+}
+
+void TBAEPlayInfo::Destroy() {
+    TBAECache* pool = R27_GLOBAL::TBAE_CACHE();
+    for (std::unique_ptr<TBAETeam>& team : m_TeamList) {
+        if (!team) continue;
+        team->Destroy();
+        if (pool) pool->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBA_TEAM, std::move(team));
+        team.reset();
+    }
+    m_CurrentAttckTeam = TEAM_TYPE::eTM_AWAY;
+    m_MyTeam = nullptr;
+    m_BallCountList.fill(0);
+    m_LastPlayer = nullptr;
+    m_LastPlayerRole = SIPLAYER_ROLE::eSR_NONE;
+}
+
+void TBAEPlayInfo::Finalize() {
+    for (std::unique_ptr<TBAETeam>& team : m_TeamList) team.reset();
+    m_MyTeam = nullptr;
+    m_PlayInfoSave = TBAEPlayInfoSave();
+    m_UsedSkillEffectList.clear();
+}
+
+void TBAEPlayInfo::SetMatchInfo(::ballpark::MATCH_INFO* matchInfo) {
+    m_CurrentMatchInfo = matchInfo;
+    const MATCH_TEAM_INFO* away = matchInfo ? matchInfo->AWAY_TEAM() : nullptr;
+    const MATCH_TEAM_INFO* home = matchInfo ? matchInfo->HOME_TEAM() : nullptr;
+    m_AwayTeamName = away ? away->m_TeamName : std::string();
+    m_HomeTeamName = home ? home->m_TeamName : std::string();
+}
+
+void TBAEPlayInfo::CreateTeam(TBDGameInfo& gInfo) {
+    for (TEAM_TYPE side : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+        if (!CreateTeam(side, gInfo.GetTeam(side)))
+            throw std::runtime_error("TBAEPlayInfo::CreateTeam: the " + Enum<TEAM_TYPE>::ToString(side) +
+                                     " team cannot be created; the match is not set up");
     }
 }
 
-void TBAEPlayInfo::CreateTeam(TEAM_TYPE eTeamType, const TBDTeam* team) {
-    int side = Side(eTeamType);
-    if (side >= 0) m_TeamData[side] = team;
+bool TBAEPlayInfo::CreateTeam(TEAM_TYPE eTTYpe, TBDTeam* tbDTeam) {
+    const int side = static_cast<int>(eTTYpe);
+    if (side < 0 || side > 1) return false;
+    std::unique_ptr<TBAETeam>& slot = m_TeamList[static_cast<std::size_t>(side)];
+    TBAECache* pool = R27_GLOBAL::TBAE_CACHE();
+    if (slot) {
+        if (m_MyTeam == slot.get()) m_MyTeam = nullptr;
+        slot->Destroy();
+        if (pool) pool->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBA_TEAM, std::move(slot));
+        slot.reset();
+    }
+    std::unique_ptr<TBAETeam> team =
+        pool ? pool->PopTBAECacheAs<TBAETeam>(TBAE_CACHE_TYPE::eCT_TBA_TEAM) : std::make_unique<TBAETeam>();
+    if (!team) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " CreateTeam tbaeTeam == null ");
+        return false;
+    }
+    if (!team->Initialize(tbDTeam, m_bUseTBEEngine)) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBAEPlayInfo::CreateTeam: the " + Enum<TEAM_TYPE>::ToString(eTTYpe) +
+                                                       " team data cannot field a team");
+        if (pool) pool->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBA_TEAM, std::move(team));
+        return false;
+    }
+    bool mine = false;
+    switch (tbDTeam->CTYPE()) {
+        case CONTROL_TYPE::eCT_NONE: {
+            const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+            mine = account && tbDTeam->GAME_INDEX() == account->m_TeamDBKey;
+            break;
+        }
+        case CONTROL_TYPE::eCT_USER: mine = true; break;
+        default: break;
+    }
+    if (mine) m_MyTeam = team.get();
+    slot = std::move(team);
+    return true;
 }
 
-const TBDTeam* TBAEPlayInfo::GetTeamData(TEAM_TYPE eTeamType) const {
-    int side = Side(eTeamType);
-    return side >= 0 ? m_TeamData[side] : nullptr;
+void TBAEPlayInfo::InitializeInning() {
+    m_CurrentAttckTeam = (m_CurrentInning & 1) ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY;
+    SetUpHalfInning();
 }
 
-TBAETeam* TBAEPlayInfo::GetTeam(TEAM_TYPE eTeamType) const {
-    int side = Side(eTeamType);
-    return side >= 0 ? m_Team[static_cast<size_t>(side)].get() : nullptr;
+void TBAEPlayInfo::InitializeInningFromChangeModule() { SetUpHalfInning(); }
+
+void TBAEPlayInfo::SetUpHalfInning() {
+    if (TBAETeam* away = AWAY_TEAM()) away->IS_ATTACK_TEAM(m_CurrentAttckTeam == TEAM_TYPE::eTM_AWAY);
+    if (TBAETeam* home = HOME_TEAM()) home->IS_ATTACK_TEAM(m_CurrentAttckTeam == TEAM_TYPE::eTM_HOME);
+    if (TBAETeam* defense = DEFENSE_TEAM()) {
+        defense->BuildMotionList(false);
+        defense->Initialize4Defense();
+        defense->BuildDefencePlayer(m_bUseTBEEngine);
+    }
+    if (TBAETeam* attack = ATTACK_TEAM()) attack->BuildMotionList(true);
 }
 
-const std::string& TBAEPlayInfo::GetTeamName(TEAM_TYPE eTeamType) const {
-    static const std::string empty;
-    int side = Side(eTeamType);
-    return side >= 0 ? m_TeamName[side] : empty;
+void TBAEPlayInfo::UpdateAction() {
+    try {
+        if (TBAETeam* defense = DEFENSE_TEAM()) defense->UpdateDefenceAction();
+        if (TBAETeam* attack = ATTACK_TEAM()) attack->UpdateAttackAction();
+    } catch (const std::exception& e) {
+        ReportStepError(e.what());
+    }
 }
 
-TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const { return DEFENSE_TEAM()->TEAM_TYPE(); }
+void TBAEPlayInfo::ReportStepError(const std::string& what) {
+    if (std::find(m_ReportedStepErrors.begin(), m_ReportedStepErrors.end(), what) != m_ReportedStepErrors.end()) return;
+    if (m_ReportedStepErrors.size() >= kMaxReportedStepErrors) return;
+    m_ReportedStepErrors.push_back(what);
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBAEPlayInfo::UpdateAction: a team step failed: " + what);
+}
 
-const PlayerCard* TBAEPlayInfo::CurrentBatterCard() const {
-    const TBAEPlayer* batter = ATTACK_TEAM()->CURR_BATTER();
-    return batter ? batter->PLAYER_CARD() : nullptr;
+void TBAEPlayInfo::CopyScoreFromPlayInfo(const TBAEPlayInfo& src) {
+    for (TEAM_TYPE side : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+        TBAETeam* to = GetTeam(side);
+        const TBAETeam* from = src.GetTeam(side);
+        if (to && from) to->TOTAL_SCORE(from->TOTAL_SCORE());
+    }
 }
 
 void TBAEPlayInfo::AddStrikeCount() {
@@ -61,38 +171,93 @@ void TBAEPlayInfo::AddBallCount() {
     Count(BALL_COUNT_TYPE::E_STREAK_FOUL) = 0;
 }
 
+void TBAEPlayInfo::SetBallCount(int32_t sCount, int32_t bCount) {
+    Count(BALL_COUNT_TYPE::E_STRIKE) = sCount;
+    Count(BALL_COUNT_TYPE::E_BALL) = bCount;
+}
+
+void TBAEPlayInfo::ClearCount() {
+    for (BALL_COUNT_TYPE type : {BALL_COUNT_TYPE::E_STRIKE, BALL_COUNT_TYPE::E_BALL, BALL_COUNT_TYPE::E_OUT,
+                                 BALL_COUNT_TYPE::E_FOUL, BALL_COUNT_TYPE::E_STREAK_FOUL, BALL_COUNT_TYPE::E_PITCHING_1TURN})
+        Count(type) = 0;
+}
+
 int32_t TBAEPlayInfo::GetBallCount(BALL_COUNT_TYPE eType) const {
     const int index = static_cast<int>(eType);
-    return index >= 0 && index < static_cast<int>(m_BallCountList.size()) ? m_BallCountList[static_cast<size_t>(index)] : 0;
+    return index >= 0 && index < static_cast<int>(m_BallCountList.size()) ? m_BallCountList[static_cast<std::size_t>(index)]
+                                                                           : 0;
 }
 
-void TBAEPlayInfo::CURR_INNING(int32_t value) {
-    m_CurrInning = value;
-    ATTACK_TEAM()->IS_ATTACK_TEAM(true);
-    DEFENSE_TEAM()->IS_ATTACK_TEAM(false);
+bool TBAEPlayInfo::IsRTPlay() const {
+    return m_CurrentMatchInfo && m_CurrentMatchInfo->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY;
 }
 
-void TBAEPlayInfo::CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState) {
+int32_t TBAEPlayInfo::CheckMyTeamType() const {
+    if (!m_MyTeam) return -1;
+    if (m_MyTeam == AWAY_TEAM()) return 0;
+    if (m_MyTeam == HOME_TEAM()) return 1;
+    return -1;
+}
+
+bool TBAEPlayInfo::ConvertInfoType2UseTBEEngine(PLAY_INFO_TYPE ePIType) {
+    switch (ePIType) {
+        case PLAY_INFO_TYPE::ePIT_TBA_BASIC:
+        case PLAY_INFO_TYPE::ePIT_TBA_ENGINE:
+        case PLAY_INFO_TYPE::ePIT_TBA_DERBY:
+        case PLAY_INFO_TYPE::ePIT_TBA_ACTION:
+        case PLAY_INFO_TYPE::ePIT_TBE_ACTION: return false;
+        default: return true;
+    }
+}
+
+void TBAEPlayInfo::ClearTurnVariable() {
+    m_eSwingMode = BATTER_SWING_MODE::eBST_NORMAL_SWING;
+    m_eBatterSwing = BATTER_SWING_TYPE::eBST_NONE;
+    m_eBatterSwingJudg = BATTER_SWING_JUDGMENT::eBSJ_NONE;
+}
+
+TBAEPlayer* TBAEPlayInfo::GetPlayer(SIPLAYER_ROLE ePlayerRole) const {
+    const int role = static_cast<int>(ePlayerRole);
+    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_CATCHER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN)) {
+        const TBAETeam* defense = DEFENSE_TEAM();
+        return defense ? defense->GetDefenceLineup(ePlayerRole) : nullptr;
+    }
+    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_BATTER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_3ST_RUNNER)) {
+        const TBAETeam* attack = ATTACK_TEAM();
+        return attack ? attack->ATTACK_RUNNER()->GetExistRunner(
+                            static_cast<RUNNER_TYPE>(role - static_cast<int>(SIPLAYER_ROLE::eSR_BATTER)))
+                      : nullptr;
+    }
+    return nullptr;
+}
+
+TBAEPlayer* TBAEPlayInfo::GetLastPlayerFromRole() const {
+    if (m_LastPlayerRole == SIPLAYER_ROLE::eSR_BATTER) {
+        const TBAETeam* attack = ATTACK_TEAM();
+        return attack ? attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER) : nullptr;
+    }
+    const TBAETeam* defense = DEFENSE_TEAM();
+    return defense ? defense->GetDefenceLineup(m_LastPlayerRole) : nullptr;
+}
+
+void TBAEPlayInfo::CalcLastPlayer(TBAEPlayer* oPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState,
+                                  SI_RESULT /*siResult*/) {
     const TBAETeam* defense = DEFENSE_TEAM();
     TBAEPlayer* credited = nullptr;
     switch (ePOutType) {
-        case PLAYER_OUT_TYPE::ePOT_FLY_BALL: credited = defense->CatchPlayer(); break;
+        case PLAYER_OUT_TYPE::ePOT_FLY_BALL: credited = defense ? defense->CatchPlayer() : nullptr; break;
         case PLAYER_OUT_TYPE::ePOT_BASE: {
             const int s = static_cast<int>(eRState);
             if (s < static_cast<int>(RUNNER_STATE::eRRE_OUT_T_1B) || s > static_cast<int>(RUNNER_STATE::eRRE_OUT_HOME))
                 return;
-            credited = defense->LAST_THROWPLAYER();
+            credited = defense ? defense->LAST_THROWPLAYER() : nullptr;
             break;
         }
-        case PLAYER_OUT_TYPE::ePOT_BATTER: credited = defense->CURR_PITCHER(); break;
-        case PLAYER_OUT_TYPE::ePOT_BUNT_OUT:
-            m_LastOutPlayer = tPlayer;
-            m_eLastOutRole = SIPLAYER_ROLE::eSR_BATTER;
-            return;
+        case PLAYER_OUT_TYPE::ePOT_BATTER: credited = defense ? defense->CURR_PITCHER() : nullptr; break;
+        case PLAYER_OUT_TYPE::ePOT_BUNT_OUT: SetLastPlayer(oPlayer, SIPLAYER_ROLE::eSR_BATTER); return;
         default: return;
     }
-    m_LastOutPlayer = credited;
-    m_eLastOutRole = credited ? credited->PLAYER_ROLE() : SIPLAYER_ROLE::eSR_NONE;
+    SetLastPlayer(credited, credited ? credited->PLAYER_ROLE() : SIPLAYER_ROLE::eSR_NONE);
 }
 
 }  // namespace ballpark

@@ -1,7 +1,13 @@
 #pragma once
-// The play state of a match.
-// It holds the match info, the two sides, the swing judgement and the out and skill bookkeeping the
-// player code reads; it runs no half-innings, counts or scores.
+// TBAEPlayInfo: the play state of one match: the two teams in play (slot 0 away, slot 1 home, taken
+// from the object pool), which side bats and which is the user's, the half-inning counter, the seven
+// pitch and play counters, the swing of the pitch in progress, the player who last decided a play,
+// the team names, the engine-mode flag, the match's settings record (borrowed), the skill effects in
+// force and the replay snapshot. Each match mode owns one, sets it up, steps it and changes it from
+// its state handlers; the timeline engine, the brains, the presentation and the in-game UI read it.
+//
+// A mode sets it up with Initialize, SetMatchInfo, CreateTeam, SetCurrInning (where the match does
+// not start at 0) and InitializeInning; Destroy returns the teams to the pool.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,10 +24,15 @@
 #include "match/players/BATTER_SWING_JUDGMENT.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
+#include "match/players/SI_RESULT.h"
+#include "match/team/PLAY_INFO_TYPE.h"
+#include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDTeam.h"
 
 namespace ballpark {
+
+class TBDGameInfo;
+class TBDTeam;
 
 // The play state's counters.
 #define ENUM_TYPE BALL_COUNT_TYPE
@@ -37,73 +48,134 @@ namespace ballpark {
 
 class TBAEPlayInfo : public AimPlayState {
 public:
-    TBAEPlayInfo() = default;
-    ~TBAEPlayInfo() override = default;
+    TBAEPlayInfo();
+    ~TBAEPlayInfo() override;
+    TBAEPlayInfo(const TBAEPlayInfo&) = delete;
+    TBAEPlayInfo& operator=(const TBAEPlayInfo&) = delete;
 
-    // AimPlayState: the user's team bats; the fielding side; the attacking team's current batter's
+    // AimPlayState: the user's team bats; the fielding side; the batting team's current batter's
     // card; the settings' match level.
-    bool IsMyTeamAttack() const override { return MY_TEAM() == ATTACK_TEAM(); }
+    bool IsMyTeamAttack() const override { return m_MyTeam && m_MyTeam == ATTACK_TEAM(); }
     TEAM_TYPE DefenseTeamType() const override;
     const PlayerCard* CurrentBatterCard() const override;
-    uint8_t MatchLevel() const override { return m_MatchInfo ? m_MatchInfo->m_MatchLv : 0; }
+    uint8_t MatchLevel() const override { return m_CurrentMatchInfo ? m_CurrentMatchInfo->m_MatchLv : 0; }
 
-    void Initialize(bool bUseEngineCalc) { m_bUseEngineCalc = bUseEngineCalc; }
-    // Stores the match info (borrowed) and copies the two team names.
-    void SetMatchInfo(const MATCH_INFO* matchInfo);
-    // Builds the side's match team from its data (borrowed).
-    void CreateTeam(TEAM_TYPE eTeamType, const TBDTeam* team);
+    // ---- life cycle
+    // Stores the engine-mode flag; true.
+    bool Initialize(bool bUseTBE);
+    // Each team: Destroy, back to the pool, slot emptied; then the away side bats, no user's team,
+    // the counters 0, no last player. The half-inning counter, the end-game type, the names and the
+    // match record stay.
+    void Destroy();
+    // Drops the teams (not to the pool), the snapshot's values and the skill effects.
+    void Finalize();
 
-    bool USE_ENGINE_CALC() const { return m_bUseEngineCalc; }
-    const MATCH_INFO* MINFO() const { return m_MatchInfo; }
-    const TBDTeam* GetTeamData(TEAM_TYPE eTeamType) const;
-    const std::string& GetTeamName(TEAM_TYPE eTeamType) const;
+    // ---- set-up
+    // Keeps the match record (borrowed) and takes the team names of its entries 0 and 1.
+    void SetMatchInfo(::ballpark::MATCH_INFO* matchInfo);
+    // Both teams from the match team data, away first. A side that cannot be created throws
+    // std::runtime_error naming it: the match is not set up on an empty slot.
+    void CreateTeam(TBDGameInfo& gInfo);
+    // One team into one slot: a team from the pool bound to the data, made the user's team when its
+    // control type says so (user control, or no control and the account's team key). False, with
+    // the error line " CreateTeam tbaeTeam == null " when the pool gives no team or a reason when the
+    // data is refused, and the slot left empty.
+    bool CreateTeam(TEAM_TYPE eTTYpe, TBDTeam* tbDTeam);
+    // Sets up the half-inning the counter names: the batting side from the counter, the teams'
+    // attack flags, the fielding team's motion lists, defence and brains, the batting team's motions.
+    void InitializeInning();
+    // The same, keeping the batting side as it is.
+    void InitializeInningFromChangeModule();
 
-    // True when the timeline engine runs the match (engine mode).
-    bool USE_TBE() const { return m_bUseEngineCalc; }
-    // The current batter's counts and the outs of the half-inning.
-    uint8_t STRIKE_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_STRIKE)); }
-    void STRIKE_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_STRIKE) = value; }
-    uint8_t BALL_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_BALL)); }
-    void BALL_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_BALL) = value; }
-    uint8_t OUT_COUNT() const { return static_cast<uint8_t>(Count(BALL_COUNT_TYPE::E_OUT)); }
-    void OUT_COUNT(uint8_t value) { Count(BALL_COUNT_TYPE::E_OUT) = value; }
-    void AddOutCount() { ++Count(BALL_COUNT_TYPE::E_OUT); }
+    // ---- per step
+    // The fielding team's step, then the batting team's. An error inside a team's step is logged,
+    // once per kind of error, and the step ends there; the match keeps running.
+    void UpdateAction();
+
+    // ---- copies
+    void CopyScoreFromPlayInfo(const TBAEPlayInfo& src);
+
+    // ---- properties
+    TBAETeam* ATTACK_TEAM() const { return Team(static_cast<int>(m_CurrentAttckTeam)); }
+    TBAETeam* DEFENSE_TEAM() const { return Team(m_CurrentAttckTeam == TEAM_TYPE::eTM_AWAY ? 1 : 0); }
+    TBAETeam* AWAY_TEAM() const { return Team(0); }
+    TBAETeam* HOME_TEAM() const { return Team(1); }
+    TBAETeam* MY_TEAM() const { return m_MyTeam; }
+    // The team of a side; none for a value that is not a side or an empty slot.
+    TBAETeam* GetTeam(TEAM_TYPE eTeamType) const { return Team(static_cast<int>(eTeamType)); }
+    const std::string& AWAY_TEAM_NAME() const { return m_AwayTeamName; }
+    const std::string& HOME_TEAM_NAME() const { return m_HomeTeamName; }
+    ::ballpark::MATCH_INFO* MATCH_INFO() const { return m_CurrentMatchInfo; }
+    bool USE_TBE() const { return m_bUseTBEEngine; }
+    void USE_TBE(bool value) { m_bUseTBEEngine = value; }
+    // The half-inning counter: 0 the top of the first, 1 its bottom, and so on.
+    int32_t CURR_INNING() const { return m_CurrentInning; }
+    void SetCurrInning(int32_t inning) { m_CurrentInning = inning; }
+    TEAM_TYPE CURR_ATTACK_TEAM_TYPE() const { return m_CurrentAttckTeam; }
+    int32_t STRIKE_COUNT() const { return Count(BALL_COUNT_TYPE::E_STRIKE); }
+    int32_t BALL_COUNT() const { return Count(BALL_COUNT_TYPE::E_BALL); }
+    int32_t OUT_COUNT() const { return Count(BALL_COUNT_TYPE::E_OUT); }
+    int32_t PICK_OFF_COUNT() const { return Count(BALL_COUNT_TYPE::E_PICKOFF); }
+    float SWING_TIMING_VALUE() const { return m_SwingTiming; }
+    void SWING_TIMING_VALUE(float value) { m_SwingTiming = value; }
+    BATTER_SWING_TYPE BSWING_TYPE() const { return m_eBatterSwing; }
+    void BSWING_TYPE(BATTER_SWING_TYPE value) { m_eBatterSwing = value; }
+    BATTER_SWING_MODE BSWING_MODE() const { return m_eSwingMode; }
+    void BSWING_MODE(BATTER_SWING_MODE value) { m_eSwingMode = value; }
+    BATTER_SWING_JUDGMENT BSWING_JUDGE() const { return m_eBatterSwingJudg; }
+    void BSWING_JUDGE(BATTER_SWING_JUDGMENT value) { m_eBatterSwingJudg = value; }
+    void SetBatterSwingJudge(BATTER_SWING_JUDGMENT eJudge) { m_eBatterSwingJudg = eJudge; }
+    E_END_GAME_TYPE END_GAME_TYPE() const { return m_EndGameType; }
+    void END_GAME_TYPE(E_END_GAME_TYPE value) { m_EndGameType = value; }
+    TBAEPlayInfoSave& PLAY_INFO_SAVE() { return m_PlayInfoSave; }
+
+    // ---- counters
     // Strike / ball + 1, pitches to the batter + 1, fouls in a row 0.
     void AddStrikeCount();
     void AddBallCount();
+    void AddOutCount() { ++Count(BALL_COUNT_TYPE::E_OUT); }
+    void SetBallCount(int32_t sCount, int32_t bCount);
+    void SetOutCount(int32_t outCount) { Count(BALL_COUNT_TYPE::E_OUT) = outCount; }
+    // Strike, ball, out, fouls, fouls in a row and pitches 0; the pick-off counter stays.
+    void ClearCount();
     // The counter of that type; 0 for a value outside 0 to 6.
     int32_t GetBallCount(BALL_COUNT_TYPE eType) const;
-    // Two strikes and three balls.
     bool IsFullCount() const { return STRIKE_COUNT() == 2 && BALL_COUNT() == 3; }
 
-    // The swing of the pitch in progress; a bunt or a sudden bunt is a bunt swing.
-    BATTER_SWING_TYPE BSWING_TYPE() const { return m_eBatterSwing; }
-    void BSWING_TYPE(BATTER_SWING_TYPE value) { m_eBatterSwing = value; }
+    // ---- queries and small operations
+    // The match record names a real-time match against another player.
+    bool IsRTPlay() const;
+    // The user's team bats: in a real-time match this client computes the play.
+    bool MustCalcRTPlay() const { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
+    // 0 when the user's team is the away team, 1 the home team, -1 otherwise.
+    int32_t CheckMyTeamType() const;
+    // False for the action-mode kinds (basic, engine, derby, action, engine action), true otherwise.
+    static bool ConvertInfoType2UseTBEEngine(PLAY_INFO_TYPE ePIType);
     bool IsBuntSwing() const {
         return m_eBatterSwing == BATTER_SWING_TYPE::eBST_BUNT_SWING ||
                m_eBatterSwing == BATTER_SWING_TYPE::eBST_BUNT_SUDDEN_SWING;
     }
-    // What a home score in the coming bottom half would be (set at the end of each top half).
-    E_END_GAME_TYPE END_GAME_TYPE() const { return m_EndGameType; }
-    void END_GAME_TYPE(E_END_GAME_TYPE value) { m_EndGameType = value; }
-    // The half-inning counter: 0 for the top of the first, odd for bottom halves.
-    int32_t CURR_INNING() const { return m_CurrInning; }
-    // Also marks which side bats.
-    void CURR_INNING(int32_t value);
-    // The side's match team (none outside the two sides); the away team bats in top halves.
-    TBAETeam* GetTeam(TEAM_TYPE eTeamType) const;
-    TBAETeam* ATTACK_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_AWAY : TEAM_TYPE::eTM_HOME); }
-    TBAETeam* DEFENSE_TEAM() const { return GetTeam(m_CurrInning % 2 == 0 ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY); }
-    // The team of this device's user (the away side until set).
-    TBAETeam* MY_TEAM() const { return GetTeam(m_eMyTeam); }
-    void MY_TEAM(TEAM_TYPE value) { m_eMyTeam = value; }
+    // Normal swing mode, no swing, no judgement: before each pitch and for each new batter.
+    void ClearTurnVariable();
 
-    // The player credited with the last out and his role: a fly ball the fielding side's catch
-    // player, a base out (out states 14 to 20) its last thrower, a batter out the current pitcher, a
-    // bunt out the player himself as the batter; other types record nothing.
-    void CalcLastPlayer(TBAEPlayer* tPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState);
-    TBAEPlayer* LAST_OUT_PLAYER() const { return m_LastOutPlayer; }
-    SIPLAYER_ROLE LAST_OUT_ROLE() const { return m_eLastOutRole; }
+    // ---- player lookups
+    // A fielding role gives the fielding team's fielder of that slot; the batter and runner roles the
+    // batting team's runner slots 0 to 3; any other role none.
+    TBAEPlayer* GetPlayer(SIPLAYER_ROLE ePlayerRole) const;
+    void SetLastPlayer(TBAEPlayer* tPlayer, SIPLAYER_ROLE siRole) {
+        m_LastPlayer = tPlayer;
+        m_LastPlayerRole = siRole;
+    }
+    TBAEPlayer* GetLastPlayer() const { return m_LastPlayer; }
+    SIPLAYER_ROLE GetLastPlayerRole() const { return m_LastPlayerRole; }
+    // The batter for the batter role, else the fielding team's fielder of the stored role.
+    TBAEPlayer* GetLastPlayerFromRole() const;
+    // The player credited with an out: the fielding team's catch player for a fly out, its last
+    // thrower for a base out (out states 14 to 20 only), its current pitcher for a batter out, the
+    // batter himself for a bunt out; other types credit nobody. The pitch result plays no part.
+    void CalcLastPlayer(TBAEPlayer* oPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState,
+                        SI_RESULT siResult = SI_RESULT::eSI_NONE);
+
     // Checks whether the play is over once a player ends his action: it counts the checks and keeps the
     // last player, and sends no turn-end notice.
     void CalcTurnEndMessage(TBAEPlayer* tPlayer) {
@@ -113,39 +185,60 @@ public:
     int TURN_END_CHECKS() const { return m_TurnEndChecks; }
     TBAEPlayer* TURN_END_PLAYER() const { return m_TurnEndPlayer; }
 
-    // The batter's swing judgement and timing, written by the hit-range check.
-    BATTER_SWING_JUDGMENT m_eBatterSwingJudg = BATTER_SWING_JUDGMENT::eBSJ_NONE;
-    float m_SwingTiming = 0.0f;
-
-    // The batter's swing mode of the current pitch.
-    BATTER_SWING_MODE BSWING_MODE() const { return m_eSwingMode; }
-    void BSWING_MODE(BATTER_SWING_MODE value) { m_eSwingMode = value; }
     // The queue of fired skill effects aimed at other players.
-    void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_SkillEffectList.push_back(info); }
-    const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_SkillEffectList; }
+    void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_UsedSkillEffectList.push_back(info); }
+    const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_UsedSkillEffectList; }
+
+    // Daily and replay saves, logs and records this play state keeps no data for: each does nothing.
+    void Save_DaliyData_Base() {}
+    void Save_DailyData_Score() {}
+    void Save_DailyData_Lineup() {}
+    void Save_DailyData_OppentTeamConditioin() {}
+    void Save_ULData_Base() {}
+    void Save_ULData_Score() {}
+    void Save_ULData_Lineup() {}
+    void Save_ULData_OppentTeamConditioin() {}
+    void Load_DailyData() {}
+    void Load_DailyData_Runner() {}
+    void LogPlayInfo() {}
+    void LogPlayInfo2File() {}
+    void AddTodayRecord() {}
+    void EndGame() {}
+    void AddCalcPitcherRecord() {}
+    void ChangePitcherResultToWin() {}
+    void CalcMatchTeamRecord() {}
 
 private:
-    int32_t& Count(BALL_COUNT_TYPE eType) { return m_BallCountList[static_cast<size_t>(eType)]; }
-    int32_t Count(BALL_COUNT_TYPE eType) const { return m_BallCountList[static_cast<size_t>(eType)]; }
+    TBAETeam* Team(int side) const {
+        return side >= 0 && side < 2 ? m_TeamList[static_cast<std::size_t>(side)].get() : nullptr;
+    }
+    int32_t& Count(BALL_COUNT_TYPE eType) { return m_BallCountList[static_cast<std::size_t>(eType)]; }
+    int32_t Count(BALL_COUNT_TYPE eType) const { return m_BallCountList[static_cast<std::size_t>(eType)]; }
+    void SetUpHalfInning();
+    // Logs a failed team step the first time its message is seen.
+    void ReportStepError(const std::string& what);
 
+    std::array<std::unique_ptr<TBAETeam>, 2> m_TeamList;
+    TBAEPlayInfoSave m_PlayInfoSave;
+    TEAM_TYPE m_CurrentAttckTeam = TEAM_TYPE::eTM_AWAY;
+    TBAETeam* m_MyTeam = nullptr;
+    bool m_bUseTBEEngine = false;
+    ::ballpark::MATCH_INFO* m_CurrentMatchInfo = nullptr;
     std::array<int32_t, 7> m_BallCountList{};
+    int32_t m_CurrentInning = 0;
+    float m_SwingTiming = 0.0f;
+    std::string m_AwayTeamName;
+    std::string m_HomeTeamName;
+    TBAEPlayer* m_LastPlayer = nullptr;
+    SIPLAYER_ROLE m_LastPlayerRole = SIPLAYER_ROLE::eSR_NONE;
     BATTER_SWING_TYPE m_eBatterSwing = BATTER_SWING_TYPE::eBST_NONE;
-    E_END_GAME_TYPE m_EndGameType = E_END_GAME_TYPE::E_NONE;
-    int32_t m_CurrInning = 0;
+    BATTER_SWING_JUDGMENT m_eBatterSwingJudg = BATTER_SWING_JUDGMENT::eBSJ_NONE;
     BATTER_SWING_MODE m_eSwingMode = BATTER_SWING_MODE::eBST_NORMAL_SWING;
-    std::array<std::unique_ptr<TBAETeam>, 2> m_Team{std::make_unique<TBAETeam>(TEAM_TYPE::eTM_AWAY),
-                                                     std::make_unique<TBAETeam>(TEAM_TYPE::eTM_HOME)};
-    std::vector<USED_SKILL_EFFECT_INFO> m_SkillEffectList;
-    TEAM_TYPE m_eMyTeam = TEAM_TYPE::eTM_AWAY;
-    TBAEPlayer* m_LastOutPlayer = nullptr;
-    SIPLAYER_ROLE m_eLastOutRole = SIPLAYER_ROLE::eSR_NONE;
+    E_END_GAME_TYPE m_EndGameType = E_END_GAME_TYPE::E_NONE;
+    std::vector<USED_SKILL_EFFECT_INFO> m_UsedSkillEffectList;
+    std::vector<std::string> m_ReportedStepErrors;
     int m_TurnEndChecks = 0;
     TBAEPlayer* m_TurnEndPlayer = nullptr;
-
-    bool m_bUseEngineCalc = false;
-    const MATCH_INFO* m_MatchInfo = nullptr;
-    std::array<std::string, 2> m_TeamName;
-    std::array<const TBDTeam*, 2> m_TeamData{};
 };
 
 }  // namespace ballpark

@@ -1,24 +1,34 @@
 #pragma once
-// TBAERunnerManager: a batting team's runners of the turn: the batter and the runners who began it
-// on first to third, one slot each, and whether a steal is under way. It answers who is bound for
-// or standing on a base and how long a runner still needs.
+// TBAERunnerManager: the players of a batting team in play during one turn (one pitch and the play
+// that follows): the batter and the runners who began the turn on first, second and third base, one
+// slot each by RUNNER_TYPE, the players who left play at the last turn end (the dead list, still
+// shown walking off), and the base-runner registry, which lets at most one runner hold a base.
 //
-// The slots and the base registry are two things: a player keeps his slot for the whole turn,
-// whatever he does in the play, while the registry entry of a base belongs to the runner standing
-// on it (taken when he reaches it, given up when he sets off or is put out). Every query below
-// reads the slots.
-// It holds the slots and the registry and answers the queries and the run times.
+// A player keeps his slot for the whole turn, whatever he does in the play; only the turn-end
+// bookkeeping (UpdateRunners) and the real-time correction move players between slots. The registry
+// entry of a base belongs to the runner standing on it (taken when he reaches it, given up when he
+// sets off or is put out). Every query reads the slots unless it says otherwise. The players belong
+// to the owning team; the manager only refers to them.
 #include <array>
+#include <cstdint>
+#include <vector>
 
+#include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "foundation/SIPLAYER_ROLE.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
+#include "match/team/DBPLAY_TYPE.h"
 #include "match/team/RUNNER_TYPE.h"
+#include "tables/RUNNER_EXIST_TYPE.h"
 
 namespace ballpark {
 
+class PlayerCard;
 class TBAEPlayer;
 class TBAEPlayInfo;
+class TBAETeam;
+class TBEMessage;
 
 class TBAERunnerManager {
 public:
@@ -31,75 +41,186 @@ public:
     TBAERunnerManager() = default;
     virtual ~TBAERunnerManager() = default;
 
-    // Puts the player into a slot of the turn and gives him a brain of the mode from the object
-    // pool. In engine mode his field role becomes the slot's (batter, first to third runner) and
-    // his motions the attacking ones. A runner of slots 1 to 3 is registered on that base and
-    // stands on it. Nothing for a slot outside 0-3 or no player.
+    bool Initialize() { return true; }
+    void Destroy() { ClearRunnerList(); }
+
+    // ---- placement and clearing
+    // Puts the player into a slot and gives him a brain of the mode from the object pool: in engine
+    // mode a timeline brain, his field role the slot's (batter, first to third runner) and his motions
+    // the attacking ones; in action mode an action brain for the current match's batting team. A
+    // runner of slots 1 to 3 is registered on that base and stands on it. Nothing for a slot outside
+    // 0 to 3 or no player.
     void AddRunner(RUNNER_TYPE eRType, TBAEPlayer* tPlayer, bool bUseTBEEngine);
+    // For each occupied slot (the batter only with bCreateBatter): his role by slot, his role index,
+    // a body built with the defending team's pitcher's hand, placed at the batter's box of his bat
+    // side or on his base.
+    void RebuildBatterAndRunner(TBAETeam* tDTeam, bool bCreateBatter);
     // Empties registry entry and slot of that type; the player is left as he is.
     void ClearRunner(RUNNER_TYPE eRType);
+    // The same for an occupied slot, then the player's previous data cleared.
+    void ForceRemoveRunner(RUNNER_TYPE eRType);
+    // Every slot's player cleared and the slot emptied, the calculation slots emptied, the dead list
+    // cleared, the registry emptied.
+    void ClearRunnerList();
+    // The runners of slots 1 to 3 only; the dead list and the registry stay.
+    void ClearRunnerListExceptBatter();
+    // Every dead-list player's previous data cleared, then the list emptied.
+    void ClearDeadPlayer();
+    // The unique card ids of the dead list, in order.
+    std::vector<uint32_t> GetDeadPlayerList() const;
+    const std::vector<TBAEPlayer*>& DEAD_PLAYER_LIST() const { return m_DeadPlayerList; }
+    void ClearCalcRunner() { m_CalcList.fill(nullptr); }
+    // False when that calculation slot is taken; else the player goes there.
+    bool AddCalcRunner(RUNNER_TYPE eRType, TBAEPlayer* tPlayer);
+    void ClearActionStatus();
+    // No steal, no first base out; every slot's player's previous data cleared (they stay); the
+    // registry emptied.
+    void ClearPrevData();
+    void ClearDoublePlayStatus() { m_eDPLAY_Type = DBPLAY_TYPE::eDPT_NONE; }
     const std::array<TBAEPlayer*, kSlotCount>& RUNNER_LIST() const { return m_RunnerList; }
+    bool IS_ACTIVE_STEALBASE() const { return m_ActiveStealBase; }
+    void IS_ACTIVE_STEALBASE(bool value) { m_ActiveStealBase = value; }
+    bool DOUBLE_PLAY() const { return m_eDPLAY_Type == DBPLAY_TYPE::eDPT_DOUBLE_PLAY; }
+    DBPLAY_TYPE DPLAY_TYPE() const { return m_eDPLAY_Type; }
+    void DPLAY_TYPE(DBPLAY_TYPE value) { m_eDPLAY_Type = value; }
 
-    // Base registry. An empty entry takes the player (true); an occupied one answers whether it
-    // holds this very player and changes nothing. An entry outside 0-3 answers false.
-    bool RegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    // The entry takes the player whoever held it (nothing outside 0-3).
-    void ForceRegistBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    // Empties that entry whoever holds it; or the first entry that holds the player. The slots
-    // are not touched.
-    void ClearBaseRunner(TBAEPlayer* player, RUNNER_TYPE slot);
-    void ClearBaseRunner(TBAEPlayer* player);
+    // ---- base-runner registry
+    // An empty entry takes the player (true); an occupied one answers whether it holds this very
+    // player and changes nothing. An entry outside 0 to 3 answers false.
+    bool RegistBaseRunner(TBAEPlayer* tPlayer, RUNNER_TYPE eRType);
+    // The entry takes the player whoever held it (nothing outside 0 to 3).
+    void ForceRegistBaseRunner(TBAEPlayer* tPlayer, RUNNER_TYPE eRType);
+    // Empties that entry whoever holds it; or the first entry that holds the player.
+    void ClearBaseRunner(TBAEPlayer* tPlayer, RUNNER_TYPE eRType);
+    void ClearBaseRunner(TBAEPlayer* tPlayer);
+    void ClearAllBaseRunner() { m_BaseRunnerList.fill(nullptr); }
+    // No first base out; the registry rebuilt from slots 1 to 3, each on his own base.
+    void UpdateRegistBaseRunner();
     // The player holding a base in the registry, or none.
-    TBAEPlayer* GetBaseRunner(RUNNER_TYPE slot) const;
-    // The player of a slot of the turn, or none.
-    TBAEPlayer* GetRunner(RUNNER_TYPE slot) const;
+    TBAEPlayer* GetBaseRunner(RUNNER_TYPE eRType) const;
     void ActionBaseReachEvent(TBAEPlayer* /*player*/) {}
 
-    // Whether that slot is occupied (false outside 0-3); whether any slot's player is in that state.
-    bool IsExistRunner(RUNNER_TYPE slot) const;
-    bool IsExistRunner(RUNNER_STATE eRState) const;
-    // Slots whose player is not out and runs toward or back to a base (0 to 4).
-    int CalcRuunerCount() const;
-    // Occupied slots whose player is not out.
-    int CalcRuunerCountByRole() const;
-    // The first player in that state, or none.
-    TBAEPlayer* GetExistRunner(RUNNER_STATE eRState) const;
-    // The first player bound for that base (toward or back to first to third; toward home).
-    TBAEPlayer* GetExistRunner(BASE_ROLE eBRole) const;
-    // The first player standing on that base (home: the run has scored).
-    TBAEPlayer* GetExistReachRunner(BASE_ROLE eBRole) const;
-
+    // ---- turn flow
+    // Before each pitch: no steal, the runners back in their original states, each runner's previous
+    // action data cleared, placed on his base facing the base behind him, bat and guards hidden, the
+    // wait pose sampled and the lead motion started.
+    void RunnerPrepare();
+    // A runner (role 10 to 12) placed on the base of his role, facing the base behind him (home plate
+    // from first); false, and nothing done, for any other role.
+    static bool PlaceOnBaseOfRole(TBAEPlayer& tPlayer);
+    // Each runner of slots 1 to 3 on his slot's base, no notification, waiting on base.
+    void ResetOriginalRunnerState();
+    void RunnerPrepare4Replay();
+    void RunnerClearReplay();
+    // The turn-end bookkeeping: every slot's player moves into the slot of the base he reached (the
+    // batter still at bat stays), scorers and players who left play go onto the dead list, and the
+    // runs that came home are counted into homeInPoint, unless the third out voids them
+    // (CheckRunnerClearPoint). Two players ending on one base: the first in slot order keeps it, the
+    // other is logged and goes onto the dead list; so does a player in a state at no base.
+    void UpdateRunners(int32_t& homeInPoint);
+    // True when the runs of the play do not count: three or more outs, the last made on the batter
+    // (out on a fly ball or on his way to first) or on a forced runner from first or second put out
+    // on his way to the next base (the runner from third never voids them).
+    bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
-    // True when the runs of the play do not count: the third out (or more) was the batter put out on
-    // a fly ball or on his way to first, or a forced runner put out on his way to second or third
-    // (the runner from third never voids them).
-    bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
 
-    // Whether a throw to the base can make a force out: first when a player is bound for or on
-    // first, second when that holds and one is bound for or on second, and so on down to home.
-    bool CalcforceOutBase(BASE_ROLE eBRole) const;
-    // The remaining run time of the player bound for that base; false (0) when there is none.
-    bool CalacReachRemainTime(BASE_ROLE eBRole, float& fTime) const;
-    // A player's run time to the target base of his state; 0 within kReachedDist of it or when he
-    // runs to no base.
-    float CalacReachRemainTime(TBAEPlayer* player) const;
-    // For the player in that state, his remaining distance to its base over kBaseRateDist; false
-    // with rate 0 when there is none.
-    bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
-    // The base of the first slot running back to first, second or third; eBR_NONE when none.
+    // ---- per fixed step
+    // Every slot's player's step in slot order, then every dead-list player's.
+    void UpdateAttackAction();
+    void UpdateLOD();
+    void OnDrawGizmos() {}
+
+    // ---- engine mode
+    // A message for the batter or a runner role goes to that slot's timeline brain; any other is
+    // ignored.
+    void ProcessMessage(TBEMessage* tMsg);
+    void BuildMessage(int32_t tLine);
+    void UpdateAllUserPosition(int32_t timeLine);
+    // Each occupied slot's player in the other manager takes this slot's run state and field role.
+    void UpdateResult(TBAERunnerManager& DestRManager) const;
+
+    // ---- queries
+    TBAEPlayer* GetRunner(RUNNER_TYPE eRType) const;
+    TBAEPlayer* GetExistRunner(RUNNER_TYPE eRType) const { return GetRunner(eRType); }
+    bool GetExistRunnerByType(RUNNER_TYPE eRType) const { return GetRunner(eRType) != nullptr; }
+    bool IsExistRunner(RUNNER_TYPE eRType) const { return GetRunner(eRType) != nullptr; }
+    // The card of that slot's player, or none.
+    PlayerCard* GetRunnerInfo(RUNNER_TYPE eRType) const;
+    // By field role: the batter and the three runner roles give slots 0 to 3, any other role none.
+    TBAEPlayer* GetPlayer(SIPLAYER_ROLE eRole) const;
+    TBAEPlayer* GetRunner(SIPLAYER_ROLE eRole) const { return GetPlayer(eRole); }
+    // The slot holding the player, or eRT_NONE.
+    RUNNER_TYPE GetPlayerRunerType(const TBAEPlayer* tPlayer) const;
+    // The first player in that state (or either, or any of three states).
+    TBAEPlayer* GetExistRunner(RUNNER_STATE eRState) const;
+    TBAEPlayer* GetExistRunner(RUNNER_STATE eRS1, RUNNER_STATE eRS2) const;
+    TBAEPlayer* GetExistRunner(RUNNER_STATE eRS1, RUNNER_STATE eRS2, RUNNER_STATE eRS3) const;
+    TBAEPlayer* FindBasePlayer(RUNNER_STATE eRState) const { return GetExistRunner(eRState); }
+    bool IsExistRunner(RUNNER_STATE eRState) const { return GetExistRunner(eRState) != nullptr; }
+    bool IsExistRunner(RUNNER_STATE eRS1, RUNNER_STATE eRS2) const { return GetExistRunner(eRS1, eRS2) != nullptr; }
+    bool IsExistRunnerPlayer(RUNNER_STATE eRS1) const { return IsExistRunner(eRS1); }
+    bool IsExistRunnerPlayer(RUNNER_STATE eRS1, RUNNER_STATE eRS2) const { return IsExistRunner(eRS1, eRS2); }
+    // The first player running to or back to that base (home: running to it only).
+    TBAEPlayer* GetExistRunner(BASE_ROLE eBRole) const;
+    // The first player standing on that base (home: the run has scored).
+    TBAEPlayer* GetExistReachRunner(BASE_ROLE eBRole) const;
+    // The base of the first player running back to first, second or third; eBR_NONE when none.
     BASE_ROLE FindBack2BasePlayer() const;
+    // The first player whose card has that unique id, or that card table id; his slot, or eRT_NONE.
+    TBAEPlayer* FindBasePlayerByUID(uint32_t runnderUID) const;
+    TBAEPlayer* FindBasePlayerByTBL(uint32_t runnderUID) const;
+    RUNNER_TYPE FindRunnerPlayerByTBL(uint32_t runnderUID) const;
+    // The runner ahead of a runner on or bound for first, second or third; none for any other state.
+    // The flag form counts only a runner bound for home ahead of one on or bound for third.
+    TBAEPlayer* FindNextBaseRunner(const TBAEPlayer* tARunner) const;
+    bool FindNextBaseRunnerBool(const TBAEPlayer* tARunner) const;
+    // Whether a throw to the base can make a force out: first when a player is bound for or on
+    // first, second when that holds and one is bound for or on second, and so on down to home; any
+    // other base true.
+    bool CalcforceOutBase(BASE_ROLE eBRole) const;
+    // Occupied slots 1 to 3; occupied slots 0 to 3.
+    int32_t CalcRunnerCountExceptBatter() const;
+    int32_t CalcRunnerCountBeforeRun() const;
+    // Occupied slots whose player is not out (role eSR_OUTER).
+    int32_t CalcLiveRunnerCount() const;
+    int32_t CalcRuunerCountByRole() const { return CalcLiveRunnerCount(); }
+    // Occupied slots whose player is not out and runs toward or back to a base.
+    int32_t CalcRuunerCount() const;
+    // The base situation from the occupancy of slots 1 to 3.
+    RUNNER_EXIST_TYPE CalcRunnerExistType() const;
+    // The remaining run time of the first player in that state to its base (his own place, time 0,
+    // for a state at no base); false with time 0 when there is none.
+    bool CalacReachRemainTime(RUNNER_STATE eRState, float& fRemainTime) const;
+    // The remaining run time of the first player running to that base, or failing that (first to
+    // third) running back to it; false with time 0 when there is none.
+    bool CalacReachRemainTime(BASE_ROLE eBRole, float& fRemainTime) const;
+    // A player's run time to the base his state points at (home plate for any other state); 0
+    // within kReachedDist.
+    float CalacReachRemainTime(TBAEPlayer* tPlayer) const;
+    // For the first player in a running state, his distance to its base over kBaseRateDist; false
+    // with rate 0 otherwise.
+    bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
+
+    // ---- the player code's other requests
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result
     // becomes a fly catch, and the runners go back to touch their bases when an outfielder caught it.
     void OnFlyBallJudge(TBAEPlayer* tCatcher);
-    // Ends every runner's action at the third out.
-    void RunnerInningEnd();
-    // The slots' states, to the debug log.
-    void LogRunnerState() const;
 
-    bool IS_ACTIVE_STEALBASE() const { return m_bActiveStealBase; }
-    void IS_ACTIVE_STEALBASE(bool value) { m_bActiveStealBase = value; }
+    // ---- presentation
+    void AllATKPlayerStopAnimation();
+    void AllATKPlayerFoulAnimation();
+    void AllATKPlayerPThrowballIK();
+    void AllATKPlayerHitballIK();
+    void AllATKPlayerStopIK();
+    void ActionDefenderChangeRunnerWait();
+    void RunnerReturn2Dugout(const Vector3& v3TargetPos);
+    void RunnerClearAllStatus();
+    void RunnerResetDugoutPosition(const Vector3& v3Pos);
+    void RunnerInningEnd();
+    void LogRunner() const {}
+    void LogRunnerState() const;
 
     // The base a running state is bound for; eBR_NONE for every other state.
     static BASE_ROLE TargetBaseOf(RUNNER_STATE eRState);
@@ -109,9 +230,12 @@ public:
     static bool IsRunningState(RUNNER_STATE eRState);
 
 private:
-    std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};      // the slots of the turn
-    std::array<TBAEPlayer*, kSlotCount> m_BaseRunnerList{};  // who holds each base now
-    bool m_bActiveStealBase = false;
+    std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};
+    std::array<TBAEPlayer*, kSlotCount> m_CalcList{};
+    std::array<TBAEPlayer*, kSlotCount> m_BaseRunnerList{};
+    bool m_ActiveStealBase = false;
+    std::vector<TBAEPlayer*> m_DeadPlayerList;
+    DBPLAY_TYPE m_eDPLAY_Type = DBPLAY_TYPE::eDPT_NONE;
 };
 
 }  // namespace ballpark

@@ -1,11 +1,25 @@
 #pragma once
-// TBAETeam: one team in a match: its side, its runs, its runners, its fielders and base cover men,
-// the catch of the batted ball and the out tests of a throw.
-// It holds what the player code reads and runs the out tests.
+// TBAETeam: one side of a match while it is on the field. The play state holds two, away and home;
+// in every half-inning one bats and the other fields, and the same object changes role at each
+// inning change. Pooled (eCT_TBA_TEAM).
+//
+// It owns the entities of its players in two line-ups of nine (a player who both bats and fields is
+// two entities bound to the same match player), its runner manager (the batter and the runners
+// while it bats), its base cover registry (while it fields), the current defensive formation, the
+// score, the substitution bookkeeping, and the per-play results the catch search, the throws, the
+// runs and the turn result leave behind. It borrows its match team data.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "cards/PlayerCard.h"
+#include "engine/math/Vector3.h"
+#include "engine/resources/Asset.h"
 #include "foundation/Engine.h"
+#include "foundation/PlayerTypes.h"
+#include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "foundation/TEAM_TYPE.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
@@ -14,8 +28,13 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/THROW_TYPE.h"
+#include "match/team/ATTACK_RUNNER_EVENT.h"
+#include "match/team/BATTING_ORDER_STATUS.h"
+#include "match/team/CATCH_RANGE_TYPE.h"
+#include "match/team/CHANGED_PLAYER_TYPE.h"
 #include "match/team/DEFENCE_THROW_EVENT.h"
 #include "match/team/DTEAM_RESULT.h"
+#include "match/team/FElement.h"
 #include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -23,86 +42,268 @@
 namespace ballpark {
 
 class TBAEPlayer;
+class TBDPlayer;
+class TBDTeam;
+class TBEMessage;
 
 class TBAETeam : public TBAECacheObject {
 public:
-    static constexpr int kFielderCount = 9;
+    static constexpr int kLineupCount = 9;
+    static constexpr int kFielderCount = kLineupCount;
+    // Catch candidates the search keeps at most (the largest area group admits seven fielders).
+    static constexpr int ciMaxFElement = 7;
+    // The normal defensive formation.
+    static constexpr uint32_t kNormalFormation = 100001;
     // Seconds: a throw beats a running cover man when it arrives this much after him.
     static constexpr float kCoverManLead = 0.1f;
     // Seconds: the runner and the cover man must differ by more than this for a waiting out.
     static constexpr float kWaitOutMargin = 1.0f;
 
-    TBAETeam() = default;
-    explicit TBAETeam(::ballpark::TEAM_TYPE eTeamType) : m_eTeamType(eTeamType) {}
-    ~TBAETeam() override = default;
+    TBAETeam();
+    ~TBAETeam() override;
+    TBAETeam(const TBAETeam&) = delete;
+    TBAETeam& operator=(const TBAETeam&) = delete;
 
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
     Vector3 GetPosition() override { return Vector3::zero(); }
     GameObject* GetBaseObject() override { return nullptr; }
 
-    ::ballpark::TEAM_TYPE TEAM_TYPE() const { return m_eTeamType; }
-    // True while the team bats in the current half-inning; set by the play state.
+    // ---- life cycle
+    // Binds the team to its match team data and fills both line-ups with entities from the pool,
+    // each bound to the data's player of that batting slot or fielding role (no role, body or brain
+    // yet). False, with nothing taken, when there is no data or a batting or fielding slot of the
+    // data is empty; a team already bound is destroyed first.
+    bool Initialize(TBDTeam* tbDTeam, bool bUseTBEEngine);
+    // Releases the runners, the textures, the 18 entities (back to the pool, bound to nothing) and the
+    // base covers, resets the formation, score, flags and batting order, and drops every reference to
+    // a player (last thrower and receiver, turn-end player, catch result, candidates); the user's
+    // throw and run events and the substitution cards keep their values.
+    void Destroy();
+    // The motion lists of the batting entities (true) or of the fielders (false).
+    void BuildMotionList(bool bAttack);
+    // Gives each fielder a brain of the mode from the pool.
+    void BuildDefencePlayer(bool bUseTBEEngine);
+
+    // ---- taking the field
+    // Every fielder takes the role of his slot, refreshes his role index and gets a body built with
+    // the current pitcher's hand at his formation place, facing home plate. Nothing when the
+    // formation is not in the formation table.
+    void Initialize4Defense();
+    // The formation place of a fielding slot; the origin when the formation is not in the table.
+    Vector3 GetDefencePosition(int32_t slot) const;
+    // Every fielder's body and brains back to the pool, his role none.
+    void ClearDefenders();
+
+    // ---- line-ups
+    // The fielder of a fielding slot, or none (also outside 0 to 8).
+    TBAEPlayer* GetDefenceLineup(DEFENSE_ROLE eRole) const;
+    TBAEPlayer* GetDefenceLineup(SIPLAYER_ROLE eRole) const;
+    TBAEPlayer* FindDefensePlayer(DEFENSE_ROLE eRole) const { return GetDefenceLineup(eRole); }
+    // The batting entity of a batting slot, or none (also outside 0 to 8).
+    TBAEPlayer* GetBatterLineup(int32_t order) const;
+
+    // ---- batting order, batters and runners
+    // With status eBOS_NEXT_BATTER the order steps to the next place (after 8 comes 0; from -1, 0).
+    void NextBatter();
+    void SetBattingOrderSattus(BATTING_ORDER_STATUS eStatus) { m_eBattingOrderStatus = eStatus; }
+    BATTING_ORDER_STATUS GetBattingOrderStatus() const { return m_eBattingOrderStatus; }
+    // The order steps three places forward (the extra inning's batting order).
+    void Set10InningBattingOrder();
+    // The cards of the next three batters from the place that bats next.
+    std::vector<PlayerCard*> GetNextBatterLineup() const;
+    // The next plate appearance: the order steps when the status asks for it (the status is then
+    // eBOS_NEXT_BATTER), and the batter of the new place stands in his box with a body built with the
+    // defending team's pitcher's hand, registered as the runner manager's batter.
+    void CreateBatter(TBAETeam* tDefenseTeam);
+    // The batting entity of that card id made the batter without moving the order (the role is
+    // ignored); std::invalid_argument when no batting entity has that card.
+    void CreateBatter(uint32_t cardID, SIPLAYER_ROLE eRole, ::ballpark::PITCHER_HAND ePHand);
+    // A home-run contest batter at place n: the starter bats from his box; any other stands aside.
+    void CreateHRDerbyBatter(::ballpark::PITCHER_HAND ePHand, int32_t order, bool bStarter);
+    // The current batter back in his box, waiting, facing the pitcher.
+    void BatterResetPosition();
+    // Switches the runner of a base type (1 to 3) off when present (and stops with bToggle), else
+    // places a fresh one; any other type logs "여기로 들어오면 안됨!!" and changes nothing.
+    void CreateAndAddRunnerToggle(RUNNER_TYPE eRType, bool bToggle);
+    void RemoveAndClearRunner(RUNNER_TYPE eRType) { m_RunnerManager.ForceRemoveRunner(eRType); }
+    // The nearest earlier batter in the order who is not on base becomes a runner of that role (10 to
+    // 12) on his base.
+    void CreateAndAddRunner(SIPLAYER_ROLE eRole);
+    // The batting entity with that card id becomes a runner of that role; nothing when none has it.
+    void CreateAndAddRunner(uint32_t cardID, SIPLAYER_ROLE eRole, ::ballpark::PITCHER_HAND ePHand);
+    // The entity plays his lead motion, is registered by his runner role (none for another role) and
+    // waits on base.
+    void AddRunner(TBAEPlayer* tPlayer);
+    // The entity on the base of his runner role, bat hidden, facing the base behind him.
+    void RePositionRunner(TBAEPlayer* tPlayer);
+    // The runner work of the runner manager.
+    void RebuildBatterAndRunner(TBAETeam* tDTeam, bool bCreateBatter) { m_RunnerManager.RebuildBatterAndRunner(tDTeam, bCreateBatter); }
+    void RunnerPrepare() { m_RunnerManager.RunnerPrepare(); }
+    void RunnerPrepare4Replay() { m_RunnerManager.RunnerPrepare4Replay(); }
+    void RunnerClearReplay() { m_RunnerManager.RunnerClearReplay(); }
+    void UpdateRunners(int32_t& homeInPoint) { m_RunnerManager.UpdateRunners(homeInPoint); }
+    void ClearDeadPlayer() { m_RunnerManager.ClearDeadPlayer(); }
+    void ClearRunnerList() { m_RunnerManager.ClearRunnerList(); }
+    PlayerCard* GetRunnerInfo(RUNNER_TYPE eRType) const { return m_RunnerManager.GetRunnerInfo(eRType); }
+    TBAEPlayer* GetRunner(RUNNER_TYPE eRType) const { return m_RunnerManager.GetRunner(eRType); }
+    bool IsExistRunner(RUNNER_TYPE eRType) const { return m_RunnerManager.IsExistRunner(eRType); }
+    // The first batting entity, in order 0 to 8, whose card has that table id; none when absent.
+    TBAEPlayer* FindBatterLineUp(uint32_t cardID) const;
+    // The nearest batting entity before the current order who is not on base (a runner role); the
+    // current batter himself only after a full round.
+    TBAEPlayer* FindPrevOrderPlayer() const;
+    // The team data's player with that card id, his card, the starting line-up.
+    TBDPlayer* FindPlayer(uint32_t cardID) const;
+    PlayerCard* FindPlayerCard(uint32_t cardID) const;
+    std::vector<PlayerCard*> GetStartingLineup() const;
+    // The place after a place in the batting order.
+    static int32_t NextOrder(int32_t order) { return order + 1 >= kLineupCount ? 0 : (order < 0 ? 0 : order + 1); }
+
+    // ---- per-play results and team-wide events
+    // The catch result's fielder; with bSendEvent the catcher, the pitcher and the infielders other
+    // than him are told (SendCatchEvent2AllPlayer).
+    void SetCatchPlayer(TBAEPlayer* tPlayer, bool bSendEvent);
+    void SendCatchEvent2AllPlayer(TBAEPlayer* tCatchPlayer);
+    void SetThrowPlayer(TBAEPlayer* tPlayer) { m_LastThrowPlayer = tPlayer; }
+    void SetRecvPlayer(TBAEPlayer* tPlayer) { m_RecvPlayer = tPlayer; }
+    // The pitch itself: the current pitcher throws, the current catcher receives.
+    void SetdefaultThrowRecvPlayer();
+    // Every fielder but the last thrower and the last receiver hears of the throw between them.
+    void DefenderTHrowBallEvent();
+    // The catch result's command and the user's throw target back to none.
+    void ClearAICommand();
+    // The user's throw target, the defence result, the ball result, the last receiver, thrower and
+    // turn-end player, the catch result and the base covers cleared; the catch range, the pick-off
+    // flag and the user's run event stay.
+    void ClearResult();
+    // Ball and defence results, catch range and pick-off flag cleared; while batting the runner
+    // manager's previous data, while fielding the base covers and every fielder's previous data.
+    void ClearPrevData();
+    // While fielding, every fielder's action brain drops its statuses.
+    void ClearActionStatus();
+    void SetFlyBallCatchResult() { m_BallResult = ::ballpark::BALL_RESULT::eBR_FLY_CATCH_RESULT; }
+    void SetBallCatchPos(const Vector3& v3Pos) { m_CalcResult.v3BallPos = v3Pos; }
+    // Runs to the team data's inning (0-based inning number) and to the total.
+    void AddScore(int32_t inning, int32_t runs);
+    // Each entry to the team data's inning of that index; the total is not touched.
+    void SetInningScore(const std::vector<int32_t>& scores);
+    // The action brain and the runner advance never wait for the user.
+    bool CheckDefenceWaitUserControl() const { return false; }
+    bool CheckAttackWaitUserControl() const { return false; }
+    // The seven catch candidates emptied.
+    void ClearFElement();
+    // The candidate with the least fielder reach time (the earlier slot on a tie): his fielder, both
+    // times, command, target and ball points in a new record; with none, no fielder and 1e7 s.
+    static FElement FindMinElement(const std::array<FElement, ciMaxFElement>& list);
+    std::array<FElement, ciMaxFElement>& FIND_LIST() { return m_FindList; }
+
+    // ---- once per fixed step and for the timeline engine
+    // Every fielder's step in slot order (his action brain, then his body).
+    void UpdateDefenceAction();
+    // The runner manager's step.
+    void UpdateAttackAction();
+    void UpdateDefenceLOD();
+    void UpdateAttackLOD();
+    void UpdateAllDefenceTBEUserPosition(int32_t timeLine);
+    void UpdateDefenceTBEUserPosition(DEFENSE_ROLE eRole, int32_t timeLine);
+    // A message for a fielding role (0 to 8) goes to that fielder's timeline brain; any other role
+    // index is ignored.
+    void ProcessMessage(TBEMessage* tMsg);
+    // Editor drawing of the fielders; the headless build draws nothing.
+    void OnDrawGizmos() {}
+
+    // ---- properties
+    uint32_t GAME_INDEX() const;
+    uint32_t TEAM_ID() const;
+    uint8_t TEAM_LOGO() const;
+    // The team data's side; away while unbound.
+    ::ballpark::TEAM_TYPE TEAM_TYPE() const;
+    PlayerCard* START_PITCHER() const;
+    std::string TEAM_NAME() const;
+    TBDTeam* TEAM_DATA() const { return m_TeamData; }
+    bool USE_TBE() const { return m_bUseTBEEngine; }
+    // Fielding slots 1 and 0; the batting slot of the batting order (none before the first batter).
+    TBAEPlayer* CURR_PITCHER() const { return GetDefenceLineup(DEFENSE_ROLE::eDR_PITCHER); }
+    TBAEPlayer* CURR_CATHER() const { return GetDefenceLineup(DEFENSE_ROLE::eDR_CATCHER); }
+    TBAEPlayer* CURR_BATTER() const { return GetBatterLineup(m_CurrentBattingOrder); }
+    // The current pitcher's hand and arm angle (overhand right without one).
+    ::ballpark::PITCHER_HAND PITCHER_HAND() const;
     bool IS_ATTACK_TEAM() const { return m_bAttackTeam; }
     void IS_ATTACK_TEAM(bool value) { m_bAttackTeam = value; }
+    bool IS_DEFENSE_TEAM() const { return !m_bAttackTeam; }
     int32_t TOTAL_SCORE() const { return m_TotalScore; }
     void TOTAL_SCORE(int32_t value) { m_TotalScore = value; }
-    TBAERunnerManager* ATTACK_RUNNER() { return &m_AttackRunner; }
-    const TBAERunnerManager* ATTACK_RUNNER() const { return &m_AttackRunner; }
-    // The current pitcher and batter of the side (not owned); set by the play state.
-    TBAEPlayer* CURR_PITCHER() const { return m_CurrPitcher; }
-    void CURR_PITCHER(TBAEPlayer* value) { m_CurrPitcher = value; }
-    TBAEPlayer* CURR_BATTER() const { return m_CurrBatter; }
-    void CURR_BATTER(TBAEPlayer* value) { m_CurrBatter = value; }
-
-    // The fielder in a position (none outside 0 to 8 or when unset); set by the line-up.
-    TBAEPlayer* GetDefenceLineup(DEFENSE_ROLE eRole) const;
-    void SetDefenceLineup(DEFENSE_ROLE eRole, TBAEPlayer* tPlayer);
-
-    // The catch of the batted ball, as the catch search sets it: the point, the player (may be
-    // none), his command, the ball's height there, and the clock times at which the ball and the
-    // player reach it.
-    const Vector3& CatchPosition() const { return m_v3CatchPosition; }
-    void CatchPosition(const Vector3& value) { m_v3CatchPosition = value; }
-    TBAEPlayer* CatchPlayer() const { return m_CatchPlayer; }
-    void CatchPlayer(TBAEPlayer* value) { m_CatchPlayer = value; }
-    ::ballpark::AI_COMMAND AICOMMAND() const { return m_eAICommand; }
-    void AICOMMAND(::ballpark::AI_COMMAND value) { m_eAICommand = value; }
-    float BALL_CATCH_Y() const { return m_fBallCatchY; }
-    void BALL_CATCH_Y(float value) { m_fBallCatchY = value; }
-    const Vector3& BALL_CATCH_POS() const { return m_v3CatchPosition; }
-    float BALL_REACHTIME() const { return m_fBallReachTime; }
-    void BALL_REACHTIME(float value) { m_fBallReachTime = value; }
-    float PLAYER_REACHTIME() const { return m_fPlayerReachTime; }
-    void PLAYER_REACHTIME(float value) { m_fPlayerReachTime = value; }
-    // The ball's reach time for the fly, ground-catch and ground-trace commands; the player's
-    // reach time for no command, the sliding catch and the position trace.
-    float BallCatchTime() const;
-
+    CHANGED_PLAYER_TYPE CHECK_CHANGE_PLAYER() const { return m_ChangedPlayerType; }
+    void CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE value) { m_ChangedPlayerType = value; }
+    int32_t BATTING_ORDER() const { return m_CurrentBattingOrder; }
+    void BATTING_ORDER(int32_t value) { m_CurrentBattingOrder = value; }
+    uint32_t FORMATION() const { return m_DefFormationID; }
+    TBAERunnerManager* ATTACK_RUNNER() { return &m_RunnerManager; }
+    const TBAERunnerManager* ATTACK_RUNNER() const { return &m_RunnerManager; }
+    TBAEBasePlayerManager* BASE_MANAGER() { return &m_BaseManager; }
+    const TBAEBasePlayerManager* BASE_MANAGER() const { return &m_BaseManager; }
+    ::ballpark::BALL_RESULT BallResult() const { return m_BallResult; }
+    void BallResult(::ballpark::BALL_RESULT value) { m_BallResult = value; }
+    DTEAM_RESULT DR_RESULT() const { return m_eDRResult; }
+    void DR_RESULT(DTEAM_RESULT value) { m_eDRResult = value; }
+    // A foul ball or a called foul.
+    bool IS_FOUL_RESULT() const {
+        return m_eDRResult == DTEAM_RESULT::eDR_FOUL_BALL || m_eDRResult == DTEAM_RESULT::eDR_CALL_FOUL_BALL;
+    }
     // The pitcher started a pick-off throw in this play.
     bool IsPickOff() const { return m_PitcherPickOff; }
     void IsPickOff(bool value) { m_PitcherPickOff = value; }
-    ::ballpark::BALL_RESULT BallResult() const { return m_eBallResult; }
-    void BallResult(::ballpark::BALL_RESULT value) { m_eBallResult = value; }
-    DTEAM_RESULT DR_RESULT() const { return m_eDRResult; }
-    void DR_RESULT(DTEAM_RESULT value) { m_eDRResult = value; }
     DEFENCE_THROW_EVENT DTHROW_EVENT() const { return m_DThrowEvent; }
     void DTHROW_EVENT(DEFENCE_THROW_EVENT value) { m_DThrowEvent = value; }
-    // The last fielder who threw and the last one who received a throw.
+    ATTACK_RUNNER_EVENT ARUN_EVENT() const { return m_ARunEvent; }
+    void ARUN_EVENT(ATTACK_RUNNER_EVENT value) { m_ARunEvent = value; }
+    CATCH_RANGE_TYPE CATCH_RTYPE() const { return m_eCatchRangeType; }
+    void CATCH_RTYPE(CATCH_RANGE_TYPE value) { m_eCatchRangeType = value; }
+    // The fielder who last received (or is to receive) the ball, the one who last threw, and the
+    // player whose action ended the turn.
+    TBAEPlayer* LAST_RECVPLAYER() const { return m_RecvPlayer; }
+    void LAST_RECVPLAYER(TBAEPlayer* value) { m_RecvPlayer = value; }
     TBAEPlayer* LAST_THROWPLAYER() const { return m_LastThrowPlayer; }
     void LAST_THROWPLAYER(TBAEPlayer* value) { m_LastThrowPlayer = value; }
-    TBAEPlayer* LAST_RECVPLAYER() const { return m_LastRecvPlayer; }
-    void LAST_RECVPLAYER(TBAEPlayer* value) { m_LastRecvPlayer = value; }
+    TBAEPlayer* TURN_END_PALYER() const { return m_TurnEndPlayer; }
+    void TURN_END_PALYER(TBAEPlayer* value) { m_TurnEndPlayer = value; }
+    // Copies of the cards of the player who last left and the one who last came in.
+    PlayerCard& NEW_CHANGE_PLAYER() { return m_ChangedNewPlayer; }
+    PlayerCard& PREV_CHANGE_PLAYER() { return m_ChangedPrevPlayer; }
+    // The uniform and cap emblem textures of the side's bodies (made by the body dressing).
+    const std::shared_ptr<Texture>& UF_TEXTURE() const { return m_UFTexture; }
+    void UF_TEXTURE(std::shared_ptr<Texture> value) { m_UFTexture = std::move(value); }
+    const std::shared_ptr<Texture>& CAP_TEXTURE() const { return m_CapTexture; }
+    void CAP_TEXTURE(std::shared_ptr<Texture> value) { m_CapTexture = std::move(value); }
+    // The card ids of the substitutes who entered, in order of entry.
+    const std::vector<uint32_t>& CHANGED_SUB_PLAYER_LIST() const { return m_ChangedSubPlayerList; }
 
-    // The side's base cover men and relay man.
-    TBAEBasePlayerManager* BASE_MANAGER() { return &m_BaseManager; }
-    const TBAEBasePlayerManager* BASE_MANAGER() const { return &m_BaseManager; }
-    // The fielder registered as relay man, or none.
+    // The catch result as the catch search leaves it.
+    const FElement& CALC_RESULT() const { return m_CalcResult; }
+    TBAEPlayer* CatchPlayer() const { return m_CalcResult.tPlayer; }
+    void CatchPlayer(TBAEPlayer* value) { m_CalcResult.tPlayer = value; }
+    const Vector3& CatchPosition() const { return m_CalcResult.v3ResultPos; }
+    void CatchPosition(const Vector3& value) { m_CalcResult.v3ResultPos = value; }
+    const Vector3& BALL_CATCH_POS() const { return m_CalcResult.v3BallPos; }
+    float BALL_CATCH_Y() const { return m_CalcResult.v3BallPos.y; }
+    void BALL_CATCH_Y(float value) { m_CalcResult.v3BallPos.y = value; }
+    const Vector3& HitPos() const { return m_CalcResult.v3HitPos; }
+    ::ballpark::AI_COMMAND AICOMMAND() const { return m_CalcResult.eAICommand; }
+    void AICOMMAND(::ballpark::AI_COMMAND value) { m_CalcResult.eAICommand = value; }
+    float PLAYER_REACHTIME() const { return m_CalcResult.fPlayerReachTime; }
+    void PLAYER_REACHTIME(float value) { m_CalcResult.fPlayerReachTime = value; }
+    float BALL_REACHTIME() const { return m_CalcResult.fBallReachTime; }
+    void BALL_REACHTIME(float value) { m_CalcResult.fBallReachTime = value; }
+    // The ball's reach time for the fly, ground-catch and ground-trace commands; the fielder's reach
+    // time for no command, the sliding catch and the position trace.
+    float BallCatchTime() const;
+    // The relay man of the base cover registry.
     TBAEPlayer* GetRelayPlayer() const { return m_BaseManager.RELEAY_PLAYER(); }
 
+    // ---- the side's other work that the player code asks for
     // Runners on base, the batter not counted.
-    int32_t CalcRunnerCountExceptBatter() const;
-    bool CheckAttackWaitUserControl() const { return false; }
+    int32_t CalcRunnerCountExceptBatter() const { return m_RunnerManager.CalcRunnerCountExceptBatter(); }
     // The catcher, the pitcher and the infielders of the side stop their current move.
     void DEFInfielerStop();
     // Every outfielder of the side but the one with the ball stops his current move.
@@ -124,27 +325,40 @@ public:
 private:
     // The attacking side's runner manager of the current match, or none.
     static const TBAERunnerManager* AttackRunners();
+    void ReleaseLineups();
+    // Makes a batting entity the batter at his box with a body of that hand, registered in slot 0.
+    void StepIn(TBAEPlayer& batter, ::ballpark::PITCHER_HAND ePHand);
+    // The batter's card remembers the current match's defending pitcher (or the given team's).
+    static void NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam);
 
-    ::ballpark::TEAM_TYPE m_eTeamType = ::ballpark::TEAM_TYPE::eTM_AWAY;
-    bool m_bAttackTeam = false;
-    int32_t m_TotalScore = 0;
-    TBAERunnerManager m_AttackRunner;
+    TBDTeam* m_TeamData = nullptr;
+    std::shared_ptr<Texture> m_UFTexture;
+    std::shared_ptr<Texture> m_CapTexture;
+    std::array<std::unique_ptr<TBAEPlayer>, kLineupCount> m_BatterLineupList;
+    std::array<std::unique_ptr<TBAEPlayer>, kLineupCount> m_DefenderLineupList;
+    TBAERunnerManager m_RunnerManager;
     TBAEBasePlayerManager m_BaseManager;
-    TBAEPlayer* m_CurrPitcher = nullptr;
-    TBAEPlayer* m_CurrBatter = nullptr;
-    std::array<TBAEPlayer*, kFielderCount> m_DefenceLineup{};
-    Vector3 m_v3CatchPosition = Vector3::zero();
-    TBAEPlayer* m_CatchPlayer = nullptr;
-    ::ballpark::AI_COMMAND m_eAICommand = ::ballpark::AI_COMMAND::eAC_NONE;
-    float m_fBallCatchY = 0.0f;
-    float m_fBallReachTime = 0.0f;
-    float m_fPlayerReachTime = 0.0f;
-    ::ballpark::BALL_RESULT m_eBallResult = ::ballpark::BALL_RESULT::eBR_NONE;
-    bool m_PitcherPickOff = false;
+    BATTING_ORDER_STATUS m_eBattingOrderStatus = BATTING_ORDER_STATUS::eBOS_NEXT_BATTER;
+    int32_t m_CurrentBattingOrder = -1;
+    bool m_bAttackTeam = false;
+    uint32_t m_DefFormationID = kNormalFormation;
+    int32_t m_TotalScore = 0;
+    CHANGED_PLAYER_TYPE m_ChangedPlayerType = CHANGED_PLAYER_TYPE::eCPT_NONE;
+    bool m_bUseTBEEngine = false;
+    ::ballpark::BALL_RESULT m_BallResult = ::ballpark::BALL_RESULT::eBR_NONE;
+    FElement m_CalcResult;
     DTEAM_RESULT m_eDRResult = DTEAM_RESULT::eDR_NORMAL;
+    bool m_PitcherPickOff = false;
+    std::array<FElement, ciMaxFElement> m_FindList{};
     DEFENCE_THROW_EVENT m_DThrowEvent = DEFENCE_THROW_EVENT::eDTE_NONE;
+    ATTACK_RUNNER_EVENT m_ARunEvent = ATTACK_RUNNER_EVENT::eARE_NONE;
+    TBAEPlayer* m_RecvPlayer = nullptr;
     TBAEPlayer* m_LastThrowPlayer = nullptr;
-    TBAEPlayer* m_LastRecvPlayer = nullptr;
+    TBAEPlayer* m_TurnEndPlayer = nullptr;
+    PlayerCard m_ChangedPrevPlayer;
+    PlayerCard m_ChangedNewPlayer;
+    CATCH_RANGE_TYPE m_eCatchRangeType = CATCH_RANGE_TYPE::eCRT_NONE;
+    std::vector<uint32_t> m_ChangedSubPlayerList;
 };
 
 }  // namespace ballpark

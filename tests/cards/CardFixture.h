@@ -21,11 +21,11 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "support/match/MatchSideTables.h"
 #include "support/match/TestMatch.h"
 #include "net/TAccountManager.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
-#include "tables/RuleTypes.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLText.h"
 
@@ -93,36 +93,22 @@ public:
         return row;
     }
 
-    // Two sides for a match (call before Start): line-up 1 of the default line-up table bats cards
-    // 1101 to 1109 (catcher, first, second and third baseman, shortstop, left, centre and right
-    // fielder, designated hitter) and pitches 1201 to 1203 (a fastball each); the team table holds
-    // kTeamUID; the defence rule table gives every fielder 14 s per 100 m and strong arms. Any side of
-    // a match whose mode builds default sides (StartTestMatch) is then this line-up.
-    static constexpr uint32_t kTeamUID = 2000001;
-    static constexpr uint32_t kFirstBatter = 1101;
-    static constexpr uint32_t kFirstPitcher = 1201;
-    void AddMatchSides() {
-        static const int kPositions[9] = {2, 3, 4, 5, 6, 7, 8, 9, 0};
-        std::vector<std::string> lineup = {"1"};
+    // Two sides for a match (call before Start): the cards, line-up, team row and defence rules of
+    // MatchSideTables (support/match/MatchSideTables.h), the cards as this fixture's rows. Any side of
+    // a match whose mode builds default sides (StartTestMatch) is then this line-up. A test may put a
+    // card of its own in as the lead-off batter (the catcher) and the rotation's starter (pitcher 1).
+    static constexpr uint32_t kTeamUID = kMatchSideTeamUID;
+    static constexpr uint32_t kFirstBatter = kMatchSideFirstBatter;
+    static constexpr uint32_t kFirstPitcher = kMatchSideFirstPitcher;
+    void AddMatchSides(uint32_t leadOff = 0, uint32_t starter = 0) {
+        for (const auto& [name, rows] : MatchSideTables(leadOff, starter)) matchSideTables[name] = rows;
+        for (const CardRow& c : cards)
+            if (c.id == kFirstBatter) return;  // the cards are there already
         for (int i = 0; i < 9; ++i) {
-            cards.push_back(Batter(kFirstBatter + i, kPositions[i] == 0 ? 3 : kPositions[i], 70, 70, 70, 70, 70));
-            lineup.push_back(std::to_string(kFirstBatter + i));
+            const int position = kMatchSidePositions[i];
+            cards.push_back(Batter(kFirstBatter + i, position == 0 ? 3 : position, 70, 70, 70, 70, 70));
         }
-        for (int p : kPositions) lineup.push_back(std::to_string(p));
-        for (int i = 0; i < 3; ++i) {
-            cards.push_back(Pitcher(kFirstPitcher + i, 70, {{0, 70}}));
-            lineup.push_back(std::to_string(kFirstPitcher + i));
-        }
-        lineupRows = {Row(lineup)};
-        teamRows = {Row({std::to_string(kTeamUID), "1", "Fixture Nine", "1982", "1800001", "0", "0"})};
-        defenseRule.assign(21, 0.0f);
-        auto rule = [&](DEFENSE_RULE row, float value) { defenseRule[static_cast<std::size_t>(row)] = value; };
-        rule(DEFENSE_RULE::eDR_DEF_MOVESPEED_MIN, 14.0f);
-        rule(DEFENSE_RULE::eDR_DEF_MOVESPEED_MAX, 14.0f);
-        rule(DEFENSE_RULE::eDR_DEF_IF_THROWPOWER_MIN, 260.0f);
-        rule(DEFENSE_RULE::eDR_DEF_IF_THROWPOWER_MAX, 260.0f);
-        rule(DEFENSE_RULE::eDR_DEF_OF_THROWPOWER_MIN, 300.0f);
-        rule(DEFENSE_RULE::eDR_DEF_OF_THROWPOWER_MAX, 300.0f);
+        for (int i = 0; i < 3; ++i) cards.push_back(Pitcher(kFirstPitcher + i, 70, {{0, 70}}));
     }
 
     // Writes the table files and runs the after-patch start-up.
@@ -173,9 +159,7 @@ public:
         if (!conditions.empty()) files.Text("TBL/SIPlayerAbilityTBL", conditions);
         if (!effects.empty()) files.Text("TBL/SIPlayerAbilityEffectTBL", effects);
         if (!ballMix.empty()) files.Text("TBL/SIBallMixPattenTBL", ballMix);
-        if (!lineupRows.empty()) files.Text("TBL/NMCreateTeamTBL", lineupRows);
-        if (!teamRows.empty()) files.Text("TBL/SITeamTBL", teamRows);
-        if (!defenseRule.empty()) files.Text("TBL/SIDefenseRuleTBL", Lines(defenseRule));
+        for (const auto& [name, rows] : matchSideTables) files.Text(name, rows);
 
         GameObject* host = GameObject::Create("DataReadManager");
         host->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
@@ -202,9 +186,15 @@ public:
     }
     static PlayerCardManager& Cards() { return *R27_GLOBAL::PLAYERCARD_MANAGER(); }
 
-    // A running match whose play state the cards read.
-    static TBAEPlayInfo& StartMatch(uint8_t innings = 9) {
-        return StartTestMatch(GAME_MODE::eGM_QRB9_AIPLAY, innings).play;
+    // A running match whose play state the cards read; with bAwayIsMine the away side is the
+    // account's (the play state's user team).
+    static TBAEPlayInfo& StartMatch(uint8_t innings = 9, bool bAwayIsMine = false) {
+        TestMatchSides sides;
+        if (bAwayIsMine) {
+            sides.awayGameIndex = kMyTeam;
+            sides.awayControl = CONTROL_TYPE::eCT_NONE;
+        }
+        return StartTestMatch(GAME_MODE::eGM_QRB9_AIPLAY, innings, false, sides).play;
     }
 
     struct PositionValue {
@@ -222,19 +212,11 @@ public:
     std::vector<float> ruleDefine;
     std::vector<float> pitcherRule;
     std::vector<std::string> gradeUp, abilities, conditions, effects, ballMix;
-    std::vector<std::string> lineupRows, teamRows;
-    std::vector<float> defenseRule;
+    std::map<std::string, std::vector<std::string>> matchSideTables;
     uint32_t aceCardID = 0;
 
 protected:
-    static std::string Row(const std::vector<std::string>& fields) {
-        std::string row;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i) row += TBL_FIELD_SEPARATOR;
-            row += fields[i];
-        }
-        return row;
-    }
+    static std::string Row(const std::vector<std::string>& fields) { return MatchSideRow(fields); }
 
 private:
     template <class T>

@@ -536,6 +536,7 @@ TEST_F(SkillConditionTest, ConditionsReadTheMatchState) {
     CardRow left = Pitcher(201, 80, {{0, 70}});
     left.pitcherHand = 3;
     cards.push_back(left);
+    AddMatchSides();
     Start();
     auto card = Make(101, 6);
     auto pitcher = Make(201, 1);
@@ -551,30 +552,29 @@ TEST_F(SkillConditionTest, ConditionsReadTheMatchState) {
     EXPECT_FALSE(check(2, 9));
 
     // Bottom of the ninth (17), home tied, a runner on second: the batting side's chance.
-    play.CURR_INNING(17);
+    SetUpHalfInning(play, 17);
     EXPECT_FALSE(check(3, 9));
-    TBAEPlayer runner;
-    play.ATTACK_TEAM()->ATTACK_RUNNER()->AddRunner(RUNNER_TYPE::eRT_2ST_BASE, &runner, true);
+    play.ATTACK_TEAM()->CreateAndAddRunner(SIPLAYER_ROLE::eSR_2ST_RUNNER);
     EXPECT_TRUE(check(3, 9));
     EXPECT_TRUE(check(7, 9));
-    play.CURR_INNING(16);  // the top half: the away team bats, nobody on
+    SetUpHalfInning(play, 16);  // the top half: the away team bats, nobody on
     EXPECT_FALSE(check(3, 9));
     EXPECT_FALSE(check(7, 9));
 
     // Leading: before the seventh inning never; a tie is not leading.
-    play.CURR_INNING(10);  // top of the sixth
+    SetUpHalfInning(play, 10);  // top of the sixth
     play.ATTACK_TEAM()->TOTAL_SCORE(3);
     EXPECT_FALSE(check(4, 9));
-    play.CURR_INNING(12);  // top of the seventh
+    SetUpHalfInning(play, 12);  // top of the seventh
     EXPECT_TRUE(check(4, 9));
     EXPECT_FALSE(check(4, 2));  // a fielder's side trails
     EXPECT_TRUE(check(5, 2));
     play.DEFENSE_TEAM()->TOTAL_SCORE(3);
     EXPECT_TRUE(check(5, 9));
 
-    play.STRIKE_COUNT(2);
+    play.SetBallCount(2, 0);
     EXPECT_TRUE(check(6, 9));
-    play.STRIKE_COUNT(1);
+    play.SetBallCount(1, 0);
     EXPECT_FALSE(check(6, 9));
 
     EXPECT_TRUE(check(8, 9, pitcher.get()));

@@ -198,14 +198,16 @@ TEST_F(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
     EXPECT_EQ(info.GINFO()->AWAY_TEAM()->CTYPE(), CONTROL_TYPE::eCT_NETWORK);
     EXPECT_EQ(info.GINFO()->HOME_TEAM()->CTYPE(), CONTROL_TYPE::eCT_USER);
     ASSERT_NE(info.PLAY_INFO(), nullptr);
-    EXPECT_TRUE(info.PLAY_INFO()->USE_ENGINE_CALC());
-    EXPECT_EQ(info.PLAY_INFO()->MINFO(), info.MINFO());
-    EXPECT_EQ(info.PLAY_INFO()->GetTeamName(TEAM_TYPE::eTM_HOME), "Home");
-    EXPECT_EQ(info.PLAY_INFO()->GetTeamData(TEAM_TYPE::eTM_AWAY), info.GINFO()->AWAY_TEAM());
+    EXPECT_TRUE(info.PLAY_INFO()->USE_TBE());
+    EXPECT_EQ(info.PLAY_INFO()->MATCH_INFO(), info.MINFO());
+    EXPECT_EQ(info.PLAY_INFO()->HOME_TEAM_NAME(), "Home");
+    ASSERT_NE(info.PLAY_INFO()->AWAY_TEAM(), nullptr);
+    EXPECT_EQ(info.PLAY_INFO()->AWAY_TEAM()->TEAM_DATA(), info.GINFO()->AWAY_TEAM());
+    EXPECT_EQ(info.PLAY_INFO()->MY_TEAM(), info.PLAY_INFO()->HOME_TEAM());  // the user-controlled side
 
     info.BuildSaveData();  // rebuilt from scratch
     EXPECT_NE(info.GINFO(), nullptr);
-    EXPECT_EQ(info.PLAY_INFO()->GetTeamData(TEAM_TYPE::eTM_HOME), info.GINFO()->HOME_TEAM());
+    EXPECT_EQ(info.PLAY_INFO()->HOME_TEAM()->TEAM_DATA(), info.GINFO()->HOME_TEAM());
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "support/match/OwnCard.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "match/team/TBDGameInfo.h"
 #include "support/match/MatchFrameworkFixture.h"
+#include "support/match/MatchSideTables.h"
+#include "support/match/TestMatch.h"
 #include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
 
 namespace ballpark::test {
@@ -47,39 +49,42 @@ struct Play {
 
 class MatchRecordBuilderTest : public MatchFrameworkFixture {
 protected:
-    struct Person {
-        TBDPlayer data;
-        PlayerCard& card = OwnCard(data);
-        TBAEPlayer player;
-        void Make(uint32_t team, uint32_t uid, TBAETeam* side) {
-            card.TEAM_DBKEY(team);
-            card.UNIQUE_ID(uid);
-            player.Initialize(side, &data, false);
-        }
-    };
+    void SetUp() override {
+        MatchFrameworkFixture::SetUp();
+        LoadTables(MatchSideCardTables());
+        match.Initialize();
+        match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
+        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_DATA));
+        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_DATA));
+    }
+    // A player of a side, his card under the team key and unique id the records name.
+    static TBAEPlayer& Mark(TBAEPlayer* player, uint32_t team, uint32_t uid) {
+        player->PLAYER_CARD()->TEAM_DBKEY(team);
+        player->PLAYER_CARD()->UNIQUE_ID(uid);
+        return *player;
+    }
 
     std::vector<std::string> Record(const Play& p) {
         TBAEPlayInfo play;
-        play.CURR_INNING(0);  // the away side bats
+        play.CreateTeam(game);
+        SetUpHalfInning(play, 0);  // the away side bats
         TBAETeam& attack = *play.ATTACK_TEAM();
         TBAETeam& defense = *play.DEFENSE_TEAM();
-        batter.Make(kBat, 1, &attack);
-        pitcher.Make(kField, 9, &defense);
-        ownPitcher.Make(kBat, 8, &attack);
-        defense.CURR_PITCHER(&pitcher.player);
-        attack.CURR_PITCHER(&ownPitcher.player);
+        TBAEPlayer& batter = Mark(attack.GetBatterLineup(0), kBat, 1);
+        Mark(defense.CURR_PITCHER(), kField, 9);
+        Mark(attack.CURR_PITCHER(), kBat, 8);
         TBAERunnerManager& slots = *attack.ATTACK_RUNNER();
-        slots.AddRunner(RUNNER_TYPE::eRT_BATTER, &batter.player, false);
-        batter.player.RUN_STATE(p.batter);
-        batter.player.PLAYER_ROLE(p.batterOut ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_BATTER);
+        slots.AddRunner(RUNNER_TYPE::eRT_BATTER, &batter, false);
+        batter.RUN_STATE(p.batter);
+        batter.PLAYER_ROLE(p.batterOut ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_BATTER);
         for (int i = 0; i < 3; ++i) {
             if (!p.runners[i]) continue;
-            runner[i].Make(kBat, 11 + i, &attack);
-            slots.AddRunner(static_cast<RUNNER_TYPE>(i + 1), &runner[i].player, false);
-            runner[i].player.RUN_STATE(*p.runners[i]);
-            runner[i].player.PLAYER_ROLE(p.runnerOut[i] ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_1ST_RUNNER);
+            TBAEPlayer& runner = Mark(attack.GetBatterLineup(1 + i), kBat, 11 + i);
+            slots.AddRunner(static_cast<RUNNER_TYPE>(i + 1), &runner, false);
+            runner.RUN_STATE(*p.runners[i]);
+            runner.PLAYER_ROLE(p.runnerOut[i] ? SIPLAYER_ROLE::eSR_OUTER : SIPLAYER_ROLE::eSR_1ST_RUNNER);
         }
-        play.OUT_COUNT(static_cast<uint8_t>(p.outsAfter));
+        play.SetOutCount(p.outsAfter);
         defense.AICOMMAND(p.command);
         defense.IsPickOff(p.pickOff);
         defense.BallResult(p.ballResult);
@@ -108,8 +113,8 @@ protected:
     }
     static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
 
-    Person batter, pitcher, ownPitcher;
-    std::array<Person, 3> runner;
+    MATCH_INFO match;
+    TBDGameInfo game;
 };
 
 TEST_F(MatchRecordBuilderTest, StrikeOutsByTheCountOfTheAppearance) {
@@ -256,7 +261,9 @@ TEST_F(MatchRecordBuilderTest, ARunOnTheThirdOutOnAFlyDoesNotCount) {
 
 TEST_F(MatchRecordBuilderTest, AnEmptyBatterSlotIsAClearError) {
     TBAEPlayInfo play;
-    play.CURR_INNING(0);
+    EXPECT_THROW(MatchRecordBuilder::CalcTurnRecord(play, 0), std::logic_error);  // no teams
+    play.CreateTeam(game);
+    SetUpHalfInning(play, 0);
     EXPECT_THROW(MatchRecordBuilder::CalcTurnRecord(play, 0), std::logic_error);
 }
 

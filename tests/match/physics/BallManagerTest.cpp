@@ -119,6 +119,7 @@ TEST_F(BallManagerTest, DustOnlyForGoodAndPerfectReleases) {
 }
 
 TEST_F(BallManagerTest, PitchedBallTakesTheLeagueSizeWhileTheUsersTeamBats) {
+    awayIsMine = true;
     BBBallManager& manager = Pitch();
     // Grade rows for levels 1 and 2 (ball sizes 1.3 and 1.6).
     const std::string sep(TBL_FIELD_SEPARATOR);
@@ -135,7 +136,7 @@ TEST_F(BallManagerTest, PitchedBallTakesTheLeagueSizeWhileTheUsersTeamBats) {
         float scale;
     };
     for (const Case& c : {Case{0, 1, 1.3f}, Case{0, 2, 1.6f}, Case{0, 3, 1.05f}, Case{1, 2, 1.05f}}) {
-        info->CURR_INNING(c.inning);
+        SetUpHalfInning(*info, c.inning);
         TINFO::league_info()->MaxLegueLevel(c.level);
         BBPithcerThrowBall* ball = manager.CreatePitcherThrowBall();
         ball->Initialize(Param(), BUT::e_BUT_NORMAL);

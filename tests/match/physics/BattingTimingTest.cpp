@@ -20,11 +20,11 @@ protected:
     void Pitch(bool bBody = false) {
         StartSwing();
         if (bBody) {
-            batter.Initialize(nullptr, batterData.get(), true);
-            batter.CreateObject(PITCHER_HAND::ePH_RP_OVER);
-            ASSERT_NE(batter.POBJECT(), nullptr);
+            batter->Initialize(batter->PLAYER_TEAM(), batterData, true);
+            batter->CreateObject(PITCHER_HAND::ePH_RP_OVER);
+            ASSERT_NE(batter->POBJECT(), nullptr);
         }
-        batter.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+        batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         Param().PITCH_RELEASE(PITCHER_RELEASE::ePR_NICE);
         Param().CalcThrow(*info, {0.0f, 0.8f}, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
         S = Param().SPEED();
@@ -32,15 +32,15 @@ protected:
         ASSERT_GT(S, Z);
     }
     float Timing() {
-        BattingMath::CalcBatterHitTimming(batter, &Param());
-        return batter.TBA_PLAYER()->BATTER_HIT_TIMMING();
+        BattingMath::CalcBatterHitTimming(*batter, &Param());
+        return batter->TBA_PLAYER()->BATTER_HIT_TIMMING();
     }
     float S = 0.0f, Z = 0.0f;
 };
 
 TEST_F(BattingTimingTest, BuntMeetsTheBallAtAFixedTime) {
     Pitch(true);
-    batter.POBJECT()->LAST_MOTION(PLAYER_MOTION_TYPE::ePMT_B_BUNT_START);
+    batter->POBJECT()->LAST_MOTION(PLAYER_MOTION_TYPE::ePMT_B_BUNT_START);
     const float first = Timing();
     EXPECT_EQ(first, Z - (S - Z));
     EXPECT_EQ(Timing(), first);
@@ -73,15 +73,15 @@ TEST_F(BattingTimingTest, SwingWindowByContactRate) {
 
 TEST_F(BattingTimingTest, NoActionBrainNoTiming) {
     Pitch();
-    batter.TBA_PLAYER(nullptr);
-    EXPECT_NO_THROW(BattingMath::CalcBatterHitTimming(batter, &Param()));
+    batter->TBA_PLAYER(nullptr);
+    EXPECT_NO_THROW(BattingMath::CalcBatterHitTimming(*batter, &Param()));
 }
 
 TEST_F(BattingTimingTest, AIAimIsOneOfTwoHeights) {
     StartSwing();
     int high = 0, low = 0;
     for (int i = 0; i < 200; ++i) {
-        const Vector2 p = BattingMath::CalcAIHitPredictPosition(batter, &Param());
+        const Vector2 p = BattingMath::CalcAIHitPredictPosition(*batter, &Param());
         EXPECT_EQ(p.x, 0.0f);
         if (p.y == 0.5f + 0.9f * 0.7f) ++high;
         else if (p.y == 0.5f + 0.9f * 0.3f) ++low;
@@ -96,9 +96,9 @@ TEST_F(BattingTimingTest, AimSpreadShrinksWithAdaptRate) {
     StartSwing();
     float longest = 0.0f;
     for (int i = 0; i < 200; ++i) {
-        longest = std::max(longest, BattingMath::AdjustBatterPredictPosition(batter, 0.0f).magnitude());
-        EXPECT_LT(BattingMath::AdjustBatterPredictPosition(batter, 1.0f).magnitude(), 1e-6f);
-        EXPECT_LE(BattingMath::AdjustBatterPredictPosition(batter, 0.5f).magnitude(), 0.15f + 1e-5f);
+        longest = std::max(longest, BattingMath::AdjustBatterPredictPosition(*batter, 0.0f).magnitude());
+        EXPECT_LT(BattingMath::AdjustBatterPredictPosition(*batter, 1.0f).magnitude(), 1e-6f);
+        EXPECT_LE(BattingMath::AdjustBatterPredictPosition(*batter, 0.5f).magnitude(), 0.15f + 1e-5f);
     }
     EXPECT_LE(longest, 0.3f + 1e-5f);
     EXPECT_GT(longest, 0.25f);
@@ -113,7 +113,7 @@ TEST_F(BattingTimingTest, ContactRadiusByContactStatUnclamped) {
         SCOPED_TRACE(c.contact);
         Hitter(c.contact, 80);
         StartSwing();
-        EXPECT_NEAR(BattingMath::CalcContactRadius(batter, RD::eSRD_CONTACT_EXT_MIN, RD::eSRD_CONTACT_EXT_MAX, c.scale),
+        EXPECT_NEAR(BattingMath::CalcContactRadius(*batter, RD::eSRD_CONTACT_EXT_MIN, RD::eSRD_CONTACT_EXT_MAX, c.scale),
                     c.radius, 1e-6f);
         TearDown();
         SetUp();
@@ -141,13 +141,13 @@ TEST_F(BattingTimingTest, ContactEllipseBoundaryIncluded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ball.x << "," << c.ball.y);
-        EXPECT_EQ(BattingMath::CalcContactInside(batter, K, c.ball, 1.0f), c.inside);
+        EXPECT_EQ(BattingMath::CalcContactInside(*batter, K, c.ball, 1.0f), c.inside);
     }
     // The centre moves the ellipse; a larger scale widens it.
-    EXPECT_TRUE(BattingMath::CalcContactInside(batter, {1.0f, 1.0f}, {1.0f + r * 1.7f, 1.0f}, 1.0f));
-    EXPECT_FALSE(BattingMath::CalcContactInside(batter, {1.0f, 1.0f}, {1.0f + r * 1.9f, 1.0f}, 1.0f));
-    EXPECT_FALSE(BattingMath::CalcContactInside(batter, K, {1.0f + r * 1.7f, 1.0f}, 1.0f));
-    EXPECT_TRUE(BattingMath::CalcContactInside(batter, K, {0.0f, r * 1.5f}, 2.0f));
+    EXPECT_TRUE(BattingMath::CalcContactInside(*batter, {1.0f, 1.0f}, {1.0f + r * 1.7f, 1.0f}, 1.0f));
+    EXPECT_FALSE(BattingMath::CalcContactInside(*batter, {1.0f, 1.0f}, {1.0f + r * 1.9f, 1.0f}, 1.0f));
+    EXPECT_FALSE(BattingMath::CalcContactInside(*batter, K, {1.0f + r * 1.7f, 1.0f}, 1.0f));
+    EXPECT_TRUE(BattingMath::CalcContactInside(*batter, K, {0.0f, r * 1.5f}, 2.0f));
 }
 
 TEST_F(BattingTimingTest, HitRangeJudgement) {
@@ -182,7 +182,7 @@ TEST_F(BattingTimingTest, PushPullAngleByDepthAndHand) {
         SCOPED_TRACE(testing::Message() << c.hand << " " << c.z);
         Hitter(80, 80, c.hand);
         StartSwing();
-        EXPECT_NEAR(BattingMath::CalcPushPullAngleFromHitRange(batter, c.z), c.angle, 1e-5f);
+        EXPECT_NEAR(BattingMath::CalcPushPullAngleFromHitRange(*batter, c.z), c.angle, 1e-5f);
         TearDown();
         SetUp();
     }
@@ -190,11 +190,11 @@ TEST_F(BattingTimingTest, PushPullAngleByDepthAndHand) {
 
 TEST_F(BattingTimingTest, PracticeWaitReachesTheBrain) {
     StartSwing();
-    BattingMath::DBY_BatterHitWait(batter, true);  // no brain: nothing
-    batter.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
-    BattingMath::DBY_BatterHitWait(batter, true);
-    EXPECT_TRUE(batter.TBA_PLAYER()->DBY_BUNT());
-    EXPECT_EQ(batter.TBA_PLAYER()->DBY_WAIT_COUNT(), 1);
+    BattingMath::DBY_BatterHitWait(*batter, true);  // no brain: nothing
+    batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+    BattingMath::DBY_BatterHitWait(*batter, true);
+    EXPECT_TRUE(batter->TBA_PLAYER()->DBY_BUNT());
+    EXPECT_EQ(batter->TBA_PLAYER()->DBY_WAIT_COUNT(), 1);
 }
 
 }  // namespace

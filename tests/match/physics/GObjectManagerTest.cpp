@@ -10,7 +10,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/GObjectManager.h"
 #include "match/physics/TBParameter.h"
-#include "match/team/TBAEPlayInfo.h"
+#include "match/physics/AimPlayState.h"
 #include "support/match/MatchFrameworkFixture.h"
 #include "support/match/RecordingPitchTrack.h"
 
@@ -18,6 +18,17 @@ namespace ballpark::test {
 namespace {
 
 using BSM = BATTER_SWING_MODE;
+
+// The play state as the aim displays read it: whether the user bats, the fielding side, the batter's
+// card and the match level.
+struct AimPlay : AimPlayState {
+    bool IsMyTeamAttack() const override { return myTeamBats; }
+    TEAM_TYPE DefenseTeamType() const override { return TEAM_TYPE::eTM_HOME; }
+    const PlayerCard* CurrentBatterCard() const override { return nullptr; }
+    uint8_t MatchLevel() const override { return level; }
+    bool myTeamBats = false;
+    uint8_t level = 0;
+};
 
 class GObjectManagerTest : public MatchFrameworkFixture {
 protected:
@@ -59,13 +70,9 @@ TEST_F(GObjectManagerTest, ObjectsAreRegisteredByNameAndTheMarkStartsHidden) {
 }
 
 TEST_F(GObjectManagerTest, TurnPrepareShowsTheBatterOnlyWhenTheUserBats) {
-    TBAEPlayInfo play;
-    MATCH_INFO info;
-    info.Initialize();
-    info.m_MatchLv = 11;  // every in-game help is on above level 10
-    play.SetMatchInfo(&info);
-    play.CURR_INNING(0);  // the away side bats
-    play.MY_TEAM(TEAM_TYPE::eTM_AWAY);
+    AimPlay play;
+    play.level = 11;  // every in-game help is on above level 10
+    play.myTeamBats = true;
     manager.OnEnterTurnPrepare(play);
     EXPECT_EQ(Picker(), Vector3(0.0f, 0.7f, -1.4f));
     EXPECT_EQ(track->calls,
@@ -74,8 +81,8 @@ TEST_F(GObjectManagerTest, TurnPrepareShowsTheBatterOnlyWhenTheUserBats) {
                                         "SetActive Bat 1", "SetActive Bat_Right 1",
                                         "SetObjectPosition PitcherBallPos 0 0.75 0"}));
     track->calls.clear();
-    info.m_MatchLv = 0;  // the pitch-track help off at this level (the registry's in-game UI grid is empty)
-    play.MY_TEAM(TEAM_TYPE::eTM_HOME);  // the user fields: bat sides are left as they are
+    play.level = 0;  // the pitch-track help off at this level (the registry's in-game UI grid is empty)
+    play.myTeamBats = false;  // the user fields: bat sides are left as they are
     manager.OnEnterTurnPrepare(play);
     EXPECT_EQ(track->calls, (std::vector<std::string>{"ApplyContactColorByRelease -1", "SetActive StrikeZone 1",
                                                       "SetActive PitcherBallPos 0", "ClearTrackDrawList",
@@ -140,8 +147,7 @@ TEST_F(GObjectManagerTest, TheThrowMovesTheMarkersToTheFinalPointKeepingTheMarke
 
 TEST_F(GObjectManagerTest, WithoutTheOverlayTheStagesOnlyMoveThePicker) {
     TINFO::PITCH_TRACK(nullptr);
-    TBAEPlayInfo play;
-    play.CURR_INNING(0);
+    AimPlay play;
     manager.OnEnterTurnPrepare(play);
     manager.OnEnterBatterApp();
     manager.OnEnterThrow(true);

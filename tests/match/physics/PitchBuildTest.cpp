@@ -69,7 +69,7 @@ TEST_F(PitchBuildTest, RecordRoundTrips) {
     // Rebuilt for playback, the pitch carries the same record; the shown speed stays.
     const float km = p.BALLSPEED_KM();
     p.ClearData();
-    p.CalcThrowFromMsg(back, &pitcher);
+    p.CalcThrowFromMsg(back, pitcher);
     EXPECT_EQ(p.BuildTBParam(), record);
     EXPECT_FLOAT_EQ(p.BALLSPEED_KM(), km);
     ExpectNear(p.LAST_POS(), p.SPLINE()->FindPosition(1.0f));

@@ -25,13 +25,13 @@ TEST_F(PitchChoiceTest, DefaultPitchByOrderOnlyWhileNoneIsChosen) {
     TBParameter& p = Param();
     p.ClearData();
     ASSERT_LT(p.BALL_TYPE_ID(), 0);
-    p.BuildDefaultBallType(pitcher, 1);  // the second pitch held: slot 1
+    p.BuildDefaultBallType(*pitcher, 1);  // the second pitch held: slot 1
     EXPECT_EQ(p.BALL_TYPE(), 1);
     EXPECT_EQ(p.BALL_TYPE_ID(), kSlider);
-    p.BuildDefaultBallType(pitcher, 0);  // a pitch is chosen: nothing changes
+    p.BuildDefaultBallType(*pitcher, 0);  // a pitch is chosen: nothing changes
     EXPECT_EQ(p.BALL_TYPE_ID(), kSlider);
     p.ClearData();
-    p.BuildDefaultBallType(pitcher, 5);  // fewer pitches than that: slot 0
+    p.BuildDefaultBallType(*pitcher, 5);  // fewer pitches than that: slot 0
     EXPECT_EQ(p.BALL_TYPE(), 0);
     EXPECT_EQ(p.BALL_TYPE_ID(), kFastball);
 }
@@ -64,13 +64,13 @@ TEST_F(PitchChoiceTest, ComputerPitchForALeagueLevel) {
 TEST_F(PitchChoiceTest, DerbyPitchBallRowsBySpeedBandAndHand) {
     StartPitch();
     // The over-arm right hand reads ids 101000n: the fixture's fastball and slider.
-    const SIBallData* ball = TBParameter::CalcDerbyBallType(pitcher, DB_BALL_TYPE::eDBT_4SIM);
+    const SIBallData* ball = TBParameter::CalcDerbyBallType(*pitcher, DB_BALL_TYPE::eDBT_4SIM);
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->m_UID, static_cast<uint32_t>(kFastball));
-    ASSERT_NE(TBParameter::CalcDerbyBallType(pitcher, static_cast<DB_BALL_TYPE>(1)), nullptr);
-    EXPECT_EQ(TBParameter::CalcDerbyBallType(pitcher, static_cast<DB_BALL_TYPE>(1))->m_UID,
+    ASSERT_NE(TBParameter::CalcDerbyBallType(*pitcher, static_cast<DB_BALL_TYPE>(1)), nullptr);
+    EXPECT_EQ(TBParameter::CalcDerbyBallType(*pitcher, static_cast<DB_BALL_TYPE>(1))->m_UID,
               static_cast<uint32_t>(kSlider));
-    EXPECT_EQ(TBParameter::CalcDerbyBallType(pitcher, DB_BALL_TYPE::eDBT_2CHG), nullptr);  // 1010008: no row
+    EXPECT_EQ(TBParameter::CalcDerbyBallType(*pitcher, DB_BALL_TYPE::eDBT_2CHG), nullptr);  // 1010008: no row
 
     // 140-150 km/h: thirds of 3.33 km/h, flight = 18.3 m at that speed.
     struct Band {
@@ -103,7 +103,7 @@ TEST_F(PitchChoiceTest, DerbyPitchIsAPerfectReleaseOfTheDerbyBall) {
     derby.eDBallType = static_cast<DB_BALL_TYPE>(1);
     derby.eDBallSpeed = DB_BALL_SPEED::eDBS_SLOW;
     derby.eDThrowPosType = DB_TPOS_TYPE::eDTT_CENTER;
-    p.CalcThrowForDerby(*info, pitcher, {0.0f, 0.9f}, PMT::ePMT_P_THROW_1, derby);
+    p.CalcThrowForDerby(*info, *pitcher, {0.0f, 0.9f}, PMT::ePMT_P_THROW_1, derby);
     EXPECT_EQ(p.BALL_TYPE(), 1);
     EXPECT_EQ(p.BALL_TYPE_ID(), kSlider);
     EXPECT_EQ(p.PITCH_RELEASE(), PR::ePR_PERFECT);
@@ -115,20 +115,20 @@ TEST_F(PitchChoiceTest, DerbyPitchIsAPerfectReleaseOfTheDerbyBall) {
     EXPECT_LE(p.QUALITY(), 0.5f);
 
     derby.eDBallType = DB_BALL_TYPE::eDBT_2CHG;
-    EXPECT_THROW(p.CalcThrowForDerby(*info, pitcher, {0.0f, 0.9f}, PMT::ePMT_P_THROW_1, derby), std::runtime_error);
+    EXPECT_THROW(p.CalcThrowForDerby(*info, *pitcher, {0.0f, 0.9f}, PMT::ePMT_P_THROW_1, derby), std::runtime_error);
 }
 
 TEST_F(PitchChoiceTest, RebuildThrowRedrawsTheStoredPitch) {
     StartPitch();
     TBParameter& p = Param();
     p.ClearData();
-    EXPECT_THROW(p.RebuildThrow(pitcher, PMT::ePMT_P_THROW_1), std::logic_error);
+    EXPECT_THROW(p.RebuildThrow(*pitcher, PMT::ePMT_P_THROW_1), std::logic_error);
     p.PITCH_RELEASE(PR::ePR_NICE);
     p.CalcThrow(*info, {0.1f, 0.8f}, PMT::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
     const Vector3 fin = p.FIN_POS();
     const Vector3 last = p.LAST_POS();
     const float z = p.ZTIME();
-    p.RebuildThrow(pitcher, PMT::ePMT_P_THROW_1);
+    p.RebuildThrow(*pitcher, PMT::ePMT_P_THROW_1);
     EXPECT_EQ(p.FIN_POS(), fin);
     EXPECT_EQ(p.LAST_POS(), last);
     EXPECT_EQ(p.ZTIME(), z);

@@ -1,5 +1,5 @@
 #pragma once
-// A loaded registry with one pitcher (slot 0: pitch 1010001 of value 80, slot 1: 1010002 of value 60)
+// A loaded registry and a match with one pitcher (slot 0: pitch 1010001 of value 80, slot 1: 1010002 of value 60)
 // and one batter on the field, the ball data of both pitches (140-150 km/h, a straight path along
 // the pitch with a small drop), a strike zone 0.6 x 0.9 m from 0.5 m, the standard spline weights
 // and a course row that always gives the centre.
@@ -38,7 +38,10 @@ public:
     }
 
     // Loads the tables (after any rule values a test set) and puts the pitcher and batter on the field.
+    // The batter leads off the away side and the pitcher starts for the home side, in the top of the
+    // first; both play copies of the fixture's cards. The away side is the user's with awayIsMine.
     void StartPitch(float endRate = 1.0f, float centerRate = 0.9f) {
+        AddMatchSides(kBatterID, kPitcherID);
         Start();
         files.Put("TBL/SISplineDataTBL", SplineWeights::Image());
         files.Text("TBL/SIBallDataTBL", {BallRow(kFastball, centerRate, endRate), BallRow(kSlider, centerRate, endRate)});
@@ -55,26 +58,33 @@ public:
         ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIADJUST_RULE_TBL));
         ASSERT_TRUE(tables->ReloadTBL(TBL::eTBL_SIBALLCOURSE_RATE_TBL));
 
-        pitcherData = std::make_unique<TBDPlayer>();
-        batterData = std::make_unique<TBDPlayer>();
-        ASSERT_TRUE(pitcherData->CreatePlayer(kPitcherID, DEF_POSITION::ePDP_PITCHER, MakeCard(1, kPitcherID, 1).get()));
-        ASSERT_TRUE(batterData->CreatePlayer(kBatterID, DEF_POSITION::ePDP_CATCHER, MakeCard(2, kBatterID, 2).get()));
+        info = &StartMatch(9, awayIsMine);
+        ASSERT_NE(info->AWAY_TEAM(), nullptr);
+        SetUpHalfInning(*info, 0);
+        info->ATTACK_TEAM()->BATTING_ORDER(0);
+        pitcher = info->DEFENSE_TEAM()->CURR_PITCHER();
+        batter = info->ATTACK_TEAM()->CURR_BATTER();
+        ASSERT_NE(pitcher, nullptr);
+        ASSERT_NE(batter, nullptr);
+        pitcherData = pitcher->TBD_PLAYER();
+        batterData = batter->TBD_PLAYER();
         pitcherCard = pitcherData->PLAYER_CARD();
         batterCard = batterData->PLAYER_CARD();
-        pitcher.TBD_PLAYER(pitcherData.get());
-        batter.TBD_PLAYER(batterData.get());
-        info = &StartMatch();
-        info->DEFENSE_TEAM()->CURR_PITCHER(&pitcher);
-        info->ATTACK_TEAM()->CURR_BATTER(&batter);
+        pitcherCard->CopyTo(*MakeCard(1, kPitcherID, 1));
+        batterCard->CopyTo(*MakeCard(2, kBatterID, 2));
     }
 
     static TBParameter& Param() { return *R27_GLOBAL::TB_PARAM(); }
 
     PlayerCard* pitcherCard = nullptr;  // the match players' own cards
     PlayerCard* batterCard = nullptr;
-    std::unique_ptr<TBDPlayer> pitcherData, batterData;
-    TBAEPlayer pitcher, batter;
+    // The home side's pitcher and the away side's lead-off batter, their match data and cards.
+    TBDPlayer* pitcherData = nullptr;
+    TBDPlayer* batterData = nullptr;
+    TBAEPlayer* pitcher = nullptr;
+    TBAEPlayer* batter = nullptr;
     TBAEPlayInfo* info = nullptr;
+    bool awayIsMine = false;
 
 private:
     static std::unique_ptr<PlayerCard> MakeCard(uint32_t uid, uint32_t tblID, int position) {

@@ -79,11 +79,11 @@ TEST_F(PitchingMathTest, ScatterBelowAMillimetreIsNone) {
     pitcherRule[44] = 10.0f; // bad release width: 0.1
     StartPitch();
     const Vector2 target{0.1f, 0.8f};
-    const Vector2 same = PM::AdjustPitchPosition(pitcher, PR::ePR_PERFECT, target);
+    const Vector2 same = PM::AdjustPitchPosition(*pitcher, PR::ePR_PERFECT, target);
     EXPECT_FLOAT_EQ(same.x, target.x);
     EXPECT_FLOAT_EQ(same.y, target.y);
     for (int i = 0; i < 100; ++i) {
-        const Vector2 moved = PM::AdjustPitchPosition(pitcher, PR::ePR_BAD, target);
+        const Vector2 moved = PM::AdjustPitchPosition(*pitcher, PR::ePR_BAD, target);
         EXPECT_LT((moved - target).magnitude(), 0.1f);
     }
 }
@@ -108,7 +108,7 @@ TEST_F(PitchingMathTest, BallSpeedByHand) {
         GAME_OPTION_MANAGER::METRIC_SYSTEM(c.metric);
         float power = 0.0f;
         float km = 0.0f;
-        const float t = PM::CalcBallSpeed(pitcher, Ball(kFastball), c.release, false, power, km);
+        const float t = PM::CalcBallSpeed(*pitcher, Ball(kFastball), c.release, false, power, km);
         EXPECT_NEAR(km, c.km, 1e-3f);
         EXPECT_NEAR(power, c.power, 1e-3f);
         EXPECT_NEAR(t, c.seconds, 1e-5f);
@@ -122,22 +122,22 @@ TEST_F(PitchingMathTest, QualityByHand) {
     ruleDefine[12] = 20.0f;  // perfect release
     StartPitch();
     // Value 80: q = 0.5; 0.5 - 0.05 - 0.1.
-    EXPECT_NEAR(PM::CalcBallQuality(pitcher, PR::ePR_PERFECT, kFastball), 0.35f, 1e-6f);
-    EXPECT_NEAR(PM::CalcBallQuality(pitcher, PR::ePR_NONE, kFastball), 0.45f, 1e-6f);
+    EXPECT_NEAR(PM::CalcBallQuality(*pitcher, PR::ePR_PERFECT, kFastball), 0.35f, 1e-6f);
+    EXPECT_NEAR(PM::CalcBallQuality(*pitcher, PR::ePR_NONE, kFastball), 0.45f, 1e-6f);
     // Value 60: q = 0, and a pitch outside the repertoire: value 0, rate -1.5, quality 0.
-    EXPECT_FLOAT_EQ(PM::CalcBallQuality(pitcher, PR::ePR_PERFECT, kSlider), 0.0f);
-    EXPECT_FLOAT_EQ(PM::CalcPitcherPitchValue(pitcher, 4242), 0.0f);
-    EXPECT_FLOAT_EQ(PM::CalcBallQuality(pitcher, PR::ePR_PERFECT, 4242), 0.0f);
+    EXPECT_FLOAT_EQ(PM::CalcBallQuality(*pitcher, PR::ePR_PERFECT, kSlider), 0.0f);
+    EXPECT_FLOAT_EQ(PM::CalcPitcherPitchValue(*pitcher, 4242), 0.0f);
+    EXPECT_FLOAT_EQ(PM::CalcBallQuality(*pitcher, PR::ePR_PERFECT, 4242), 0.0f);
 }
 
 TEST_F(PitchingMathTest, RepertoireAndReleasePoint) {
     StartPitch();
-    EXPECT_EQ(PM::Calc1stPitcherPitchType(pitcher), kFastball);
-    EXPECT_EQ(PM::CalcPitcherPitchType(pitcher, PLAYER_PITCH::eP_PITCH2), kSlider);
-    EXPECT_TRUE(PM::FindPitcherPitchType(pitcher, kSlider));
-    EXPECT_FALSE(PM::FindPitcherPitchType(pitcher, 4242));
+    EXPECT_EQ(PM::Calc1stPitcherPitchType(*pitcher), kFastball);
+    EXPECT_EQ(PM::CalcPitcherPitchType(*pitcher, PLAYER_PITCH::eP_PITCH2), kSlider);
+    EXPECT_TRUE(PM::FindPitcherPitchType(*pitcher, kSlider));
+    EXPECT_FALSE(PM::FindPitcherPitchType(*pitcher, 4242));
     for (int i = 0; i < 50; ++i) {
-        const int slot = PM::CalcPitchingBallType(pitcher);
+        const int slot = PM::CalcPitchingBallType(*pitcher);
         EXPECT_TRUE(slot == 0 || slot == 1);
     }
     // A hand offset turned by half a turn about the vertical, on the mound point.

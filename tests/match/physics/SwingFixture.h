@@ -52,7 +52,7 @@ public:
 
 private:
     float Radius(SI_RULE_DEFINE lo, SI_RULE_DEFINE hi, float s) const {
-        return BattingMath::CalcContactRadius(batter, lo, hi, s);
+        return BattingMath::CalcContactRadius(*batter, lo, hi, s);
     }
 };
 

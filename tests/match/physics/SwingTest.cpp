@@ -62,7 +62,7 @@ TEST_F(SwingTest, VerticalAngleByRing) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_NEAR(Param().BuildLHValue(batter, k.dy, BST::eBST_SWING, 1.0f), k.angle, 0.02f);
+        EXPECT_NEAR(Param().BuildLHValue(*batter, k.dy, BST::eBST_SWING, 1.0f), k.angle, 0.02f);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(SwingTest, HorizontalAngleByRing) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_NEAR(Param().BuildLRValue(batter, k.left, k.dx, 1.0f), k.angle, 0.02f);
+        EXPECT_NEAR(Param().BuildLRValue(*batter, k.left, k.dx, 1.0f), k.angle, 0.02f);
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(SwingTest, FullSwingForceByDistance) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_NEAR(Param().BuildHitForce(batter, k.d, P, 1.0f), k.force, 0.3f);
+        EXPECT_NEAR(Param().BuildHitForce(*batter, k.d, P, 1.0f), k.force, 0.3f);
     }
 }
 
@@ -129,10 +129,10 @@ TEST_F(SwingTest, BuntForceFromCentreToRim) {
     } cases[] = {{0.0f, 30.0f}, {e * 0.5f, 22.5f}, {e, 15.0f}, {e * 1.5f, 7.5f}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.d);
-        EXPECT_NEAR(Param().BuildBuntForce(batter, k.d, 1.0f), k.force, 1e-4f);
+        EXPECT_NEAR(Param().BuildBuntForce(*batter, k.d, 1.0f), k.force, 1e-4f);
     }
     // Closer than the centre never raises it past the centre value.
-    EXPECT_NEAR(Param().BuildBuntForce(batter, -0.1f, 1.0f), 30.0f, 1e-4f);
+    EXPECT_NEAR(Param().BuildBuntForce(*batter, -0.1f, 1.0f), 30.0f, 1e-4f);
 }
 
 TEST_F(SwingTest, SweetSpotForceSameInKilometresAndMiles) {
@@ -145,7 +145,7 @@ TEST_F(SwingTest, SweetSpotForceSameInKilometresAndMiles) {
         Param().PITCH_RELEASE(PR::ePR_GOOD);
         Param().CalcThrow(*info, {0.0f, 0.8f}, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
         shown[metric] = Param().BALLSPEED_KM();
-        force[metric] = Param().BuildHitForce(batter, 0.0f, 150.0f, 1.0f);
+        force[metric] = Param().BuildHitForce(*batter, 0.0f, 150.0f, 1.0f);
         TearDown();
         SetUp();
     }
@@ -185,14 +185,14 @@ TEST_F(SwingTest, BuildAtTheContactPoint) {
     p.CalcThrow(*info, {0.0f, 0.8f}, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
     p.PITCH_RELEASE(PR::ePR_NONE);
     const Vector2 K(0.1f, 0.8f);
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, K, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, K, K));
     EXPECT_FLOAT_EQ(p.HIT_LHVALUE(), 10.0f);
     EXPECT_FLOAT_EQ(p.HIT_LRVALUE(), 0.0f);
     EXPECT_NEAR(p.HIT_POWER(), 80.0f * (p.BALLSPEED_KM() / 160.0f) * 0.5f + 150.0f - (10.0f + 10.0f * p.QUALITY()),
                 1e-3f);
     EXPECT_EQ(p.HIT_POS(), Vector3(p.FIN_POS().x, p.FIN_POS().y, 0.4f));
     // Just above: the vertical angle jumps from row 59 to the midpoint.
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.1f, 0.8001f}, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.1f, 0.8001f}, K));
     EXPECT_NEAR(p.HIT_LHVALUE(), 15.0f, 0.05f);
 }
 
@@ -204,13 +204,13 @@ TEST_F(SwingTest, BuildOnTheRimAndOutside) {
     const Vector2 K(0.0f, 0.0f);
 
     // On the rim across: contact, extended-ring angle, d = Re.
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {e * 1.8f, 0.0f}, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {e * 1.8f, 0.0f}, K));
     EXPECT_NEAR(p.HIT_LRVALUE(), 32.0f, 1e-3f);
     EXPECT_NEAR(p.HIT_POWER(), 0.5f * 150.0f, 1e-3f);
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_BUNT_SWING, {e * 1.8f, 0.0f}, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_BUNT_SWING, {e * 1.8f, 0.0f}, K));
     EXPECT_NEAR(p.HIT_POWER(), 15.0f, 1e-3f);
     // On the rim up: the extended up angle.
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.0f, e}, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.0f, e}, K));
     EXPECT_NEAR(p.HIT_LHVALUE(), 45.0f, 1e-3f);
 
     // Outside: a miss that changes nothing.
@@ -218,8 +218,8 @@ TEST_F(SwingTest, BuildOnTheRimAndOutside) {
     p.HIT_LRVALUE(8.0f);
     p.HIT_POWER(9.0f);
     p.HIT_POS(Vector3(1, 2, 3));
-    EXPECT_FALSE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.0f, e * 1.001f}, K));
-    EXPECT_FALSE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {e * 1.8f * 1.001f, 0.0f}, K));
+    EXPECT_FALSE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {0.0f, e * 1.001f}, K));
+    EXPECT_FALSE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_SWING, {e * 1.8f * 1.001f, 0.0f}, K));
     EXPECT_EQ(p.HIT_LHVALUE(), 7.0f);
     EXPECT_EQ(p.HIT_LRVALUE(), 8.0f);
     EXPECT_EQ(p.HIT_POWER(), 9.0f);
@@ -241,12 +241,12 @@ TEST_F(SwingTest, ScaleDecidesContact) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.release) << " " << static_cast<int>(c.mode));
         p.PITCH_RELEASE(c.release);
-        EXPECT_EQ(p.BuildHitParameter(batter, 70, c.mode, BST::eBST_SWING, B, K), c.hit);
+        EXPECT_EQ(p.BuildHitParameter(*batter, 70, c.mode, BST::eBST_SWING, B, K), c.hit);
     }
     // Just inside and outside the rim of the scale 0.9 x 0.5 = 0.45.
     p.PITCH_RELEASE(PR::ePR_BAD);
-    EXPECT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_BUNT_SWING, BST::eBST_BUNT_SWING, {0.0f, Re(0.45f)}, K));
-    EXPECT_FALSE(p.BuildHitParameter(batter, 70, BSM::eBST_BUNT_SWING, BST::eBST_BUNT_SWING,
+    EXPECT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_BUNT_SWING, BST::eBST_BUNT_SWING, {0.0f, Re(0.45f)}, K));
+    EXPECT_FALSE(p.BuildHitParameter(*batter, 70, BSM::eBST_BUNT_SWING, BST::eBST_BUNT_SWING,
                                      {0.0f, Re(0.45f) * 1.001f}, K));
 }
 
@@ -266,12 +266,12 @@ TEST_F(SwingTest, ForceBySwingType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         p.HIT_POWER(42.0f);
-        ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, c.type, B, K));
+        ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, c.type, B, K));
         EXPECT_NEAR(p.HIT_POWER(), c.force, 1e-3f);
     }
     p.ClearData();
     p.PITCH_RELEASE(PR::ePR_NONE);
-    ASSERT_TRUE(p.BuildHitParameter(batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_FULL_AUTO_SWING, B, K));
+    ASSERT_TRUE(p.BuildHitParameter(*batter, 70, BSM::eBST_NORMAL_SWING, BST::eBST_FULL_AUTO_SWING, B, K));
     EXPECT_EQ(p.HIT_POWER(), 0.0f);
 }
 

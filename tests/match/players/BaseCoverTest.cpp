@@ -129,7 +129,7 @@ TEST_F(BaseCoverTest, ForceTakeOverOrdersInEngineMode) {
     Steps();
     TBAEPlayer& fb = Cover(BR::eBR_1BASE, SR::eSR_FBMAN, false, 5.0f);
     TBAEPlayer& backup = F(SR::eSR_SBMAN);
-    Bases().m_INFBackUPPlayer = &backup;
+    Bases().INF_BACKUP(&backup);
     TBAEPlayer& pitcher = PitcherTowardFirst();
     ASSERT_TRUE(pitcher.CheckAndChangeBaseman(BR::eBR_1BASE));
     EXPECT_EQ(pitcher.BaseRole(), BR::eBR_1BASE);

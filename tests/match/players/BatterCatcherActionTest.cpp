@@ -88,7 +88,7 @@ protected:
             body->animator->runtimeAnimatorController(controller);
             R27_GLOBAL::TBAE_CACHE()->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBAE_3DOBJECT, std::move(owned));
         }
-        catcher.Initialize(nullptr, batterData.get(), bUseTBEEngine);
+        catcher.Initialize(nullptr, batterData, bUseTBEEngine);
         catcher.PLAYER_ROLE(SIPLAYER_ROLE::eSR_CATCHER);
         catcher.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         ASSERT_NE(catcher.POBJECT(), nullptr);
@@ -133,9 +133,9 @@ TEST_F(BatterCatcherActionTest, HitRangeJudgementGoesToThePlayState) {
     StartSwing();  // A = 1.0, B = -0.5
     TBAEPlayInfo& play = *info;
     // No pitched ball: a late swing that meets the ball.
-    EXPECT_TRUE(batter.CheckBatterHitFromHitRange(&play, nullptr));
-    EXPECT_EQ(play.m_eBatterSwingJudg, BSJ::eBSJ_LATE);
-    EXPECT_EQ(play.m_SwingTiming, -1.5f);
+    EXPECT_TRUE(batter->CheckBatterHitFromHitRange(&play, nullptr));
+    EXPECT_EQ(play.BSWING_JUDGE(), BSJ::eBSJ_LATE);
+    EXPECT_EQ(play.SWING_TIMING_VALUE(), -1.5f);
 
     const struct {
         float z;
@@ -156,12 +156,12 @@ TEST_F(BatterCatcherActionTest, HitRangeJudgementGoesToThePlayState) {
         ball.m_fSecPrtMeter = 1.0f;
         ball.m_fEndRate = 1.0f;
         ASSERT_NEAR(ball.GetPosition().z, c.z, 1e-5f);
-        play.m_eBatterSwingJudg = BSJ::eBSJ_NONE;
-        EXPECT_EQ(batter.CheckBatterHitFromHitRange(&play, &ball), c.hit);
-        EXPECT_EQ(play.m_eBatterSwingJudg, c.judgment);
-        EXPECT_NEAR(play.m_SwingTiming, c.z, 1e-5f);
+        play.SetBatterSwingJudge(BSJ::eBSJ_NONE);
+        EXPECT_EQ(batter->CheckBatterHitFromHitRange(&play, &ball), c.hit);
+        EXPECT_EQ(play.BSWING_JUDGE(), c.judgment);
+        EXPECT_NEAR(play.SWING_TIMING_VALUE(), c.z, 1e-5f);
     }
-    EXPECT_THROW(batter.CheckBatterHitFromHitRange(nullptr, nullptr), std::invalid_argument);
+    EXPECT_THROW(batter->CheckBatterHitFromHitRange(nullptr, nullptr), std::invalid_argument);
 }
 
 TEST_F(BatterCatcherActionTest, PushPullAngleByHand) {
@@ -174,11 +174,11 @@ TEST_F(BatterCatcherActionTest, PushPullAngleByHand) {
         Hitter(80, 80, c.hand);
         StartSwing();
         // Asked of any player; the hand is the batter's.
-        EXPECT_NEAR(pitcher.CalcPushPullAngleFromHitRange(&batter, c.z), c.angle, 1e-5f);
+        EXPECT_NEAR(pitcher->CalcPushPullAngleFromHitRange(batter, c.z), c.angle, 1e-5f);
         Again();
     }
     StartSwing();
-    EXPECT_THROW(batter.CalcPushPullAngleFromHitRange(nullptr, 0.0f), std::invalid_argument);
+    EXPECT_THROW(batter->CalcPushPullAngleFromHitRange(nullptr, 0.0f), std::invalid_argument);
 }
 
 // ---------------------------------------------------------------- catcher's mitt

@@ -23,6 +23,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/FieldPlayFixture.h"
 #include "support/match/OwnCard.h"
 #include "match/team/TBAETeam.h"
 #include "presentation/TestStadium.h"
@@ -550,34 +551,27 @@ TEST_F(CatchFlightTest, ReceivingMotionByBaseRoleAndHeight) {
         EXPECT_EQ(player.CalcRecvMotion(c.y, c.role), c.expected) << static_cast<int>(c.role) << " " << c.y;
 }
 
-TEST_F(CatchFlightTest, SecondBaseCoverWaitsForTheDoublePlay) {
-    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    TBAEPlayInfo* info = &test::StartTestMatch().play;
-    info->CURR_INNING(0);
-    TBAERunnerManager* runners = info->ATTACK_TEAM()->ATTACK_RUNNER();
-    TBAEPlayer batter, runner;
-    batter.RUN_STATE(RUNNER_STATE::eRRE_TO_1B);
-    runner.RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
-    runners->AddRunner(RUNNER_TYPE::eRT_BATTER, &batter, true);
+class SecondBaseCoverTest : public test::FieldPlayFixture {};
+
+TEST_F(SecondBaseCoverTest, SecondBaseCoverWaitsForTheDoublePlay) {
+    TBAEPlayer& player = F(SIPLAYER_ROLE::eSR_SBMAN);
+    Runner(RUNNER_TYPE::eRT_BATTER, RUNNER_STATE::eRRE_TO_1B, Vector3::zero());
 
     player.BaseRole(BASE_ROLE::eBR_2BASE);
-    info->OUT_COUNT(1);
+    Play().SetOutCount(1);
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_BASECATCH_READY_2);  // nobody running to second
     // The overload needs only the batter running to first, whatever the outs.
     EXPECT_EQ(player.CalcRecvMotion(1.0f, PROCESS_ROLE::ePR_BASE2), PMT::ePMT_DI_DOUBLEPLAY_READY);
     EXPECT_EQ(player.CalcRecvMotion(1.0f, PROCESS_ROLE::ePR_BASE1), PMT::ePMT_DI_BASECATCH_READY_2);
 
-    runners->AddRunner(RUNNER_TYPE::eRT_1ST_BASE, &runner, true);
-    runner.RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
+    Runner(RUNNER_TYPE::eRT_1ST_BASE, RUNNER_STATE::eRRE_TO_2B, BasePos(BASE_ROLE::eBR_1BASE));
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_DOUBLEPLAY_READY);
-    info->OUT_COUNT(2);
+    Play().SetOutCount(2);
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_BASECATCH_READY_2);
     EXPECT_EQ(player.CalcRecvMotion(2.5f, PROCESS_ROLE::ePR_BASE2), PMT::ePMT_DI_DOUBLEPLAY_READY);
-    info->OUT_COUNT(0);
+    Play().SetOutCount(0);
     player.BaseRole(BASE_ROLE::eBR_3BASE);
     EXPECT_EQ(player.CalcRecvMotion(1.0f), PMT::ePMT_DI_BASECATCH_READY_2);
-    runners->ClearBaseRunner(&batter);
-    runners->ClearBaseRunner(&runner);
 }
 
 TEST_F(CatchFlightTest, CatchTurns) {

@@ -10,6 +10,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "support/match/FieldPlayFixture.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "tables/SIAnimationNameTBL.h"
@@ -228,22 +229,22 @@ TEST_F(DefenseReachTest, MotionMoveWithoutRepositionRowEndsOnTarget) {
     EXPECT_NEAR(Vector3::Distance(end, {0, 0, 10}), 0.0f, 1e-5f);
 }
 
-TEST_F(DefenseReachTest, ThrowWaitToAPlayerIsTheMotionTowardHim) {
-    SIAnimationNameTBL clips;
-    auto row = std::make_shared<SIAnimationNameData>();
-    row->AnimID = MOTION_CONVERT::DEFENDER_MOTION(PMT::ePMT_DC_THROW_NORMAL);
-    row->Length = 0.6f;
-    clips.m_AnimID_TBL.Set(row->AnimID, row);
-    MOTION_CONVERT::UseAnimationTable(&clips);
-    player.BuildMotionList(false);
+TEST_F(DefenseReachTest, ThrowWaitToAnEmptySlotIsNone) {
     PLAYER_MOTION_TYPE motion = PMT::ePMT_DC_THROW_NORMAL;
-    // Nobody at short: no motion, no wait.
+    // A team not yet set up has nobody at short: no motion, no wait.
     EXPECT_EQ(player.CalcThrowWaitTime2Player(DEFENSE_ROLE::eDR_SSMAN, motion), 0.0f);
     EXPECT_EQ(motion, PMT::ePMT_NONE);
-    TBAEPlayer receiver;
-    receiver.Initialize(&team, &data, true);
-    receiver.CreateObject(PITCHER_HAND::ePH_RP_OVER);
-    team.SetDefenceLineup(DEFENSE_ROLE::eDR_SSMAN, &receiver);
+}
+
+class ThrowWaitTest : public test::FieldPlayFixture {};
+
+TEST_F(ThrowWaitTest, ThrowWaitToAPlayerIsTheMotionTowardHim) {
+    MotionLength(PMT::ePMT_DC_THROW_NORMAL, 0.6f);
+    TBAEPlayer& thrower = F(SIPLAYER_ROLE::eSR_SBMAN);
+    thrower.SetPosition(Vector3::zero());
+    thrower.LookAt(Vector3(0, 0, 10), false);  // facing +z
+    TBAEPlayer& receiver = F(SIPLAYER_ROLE::eSR_SSMAN);
+    PLAYER_MOTION_TYPE motion = PMT::ePMT_NONE;
     const struct {
         Vector3 at;
         PMT motion;
@@ -255,12 +256,11 @@ TEST_F(DefenseReachTest, ThrowWaitToAPlayerIsTheMotionTowardHim) {
     };
     for (const auto& c : cases) {
         receiver.SetPosition(c.at);
-        EXPECT_FLOAT_EQ(player.CalcThrowWaitTime2Player(DEFENSE_ROLE::eDR_SSMAN, motion), c.wait) << c.at.z;
+        // The clip's length at the thrower's defence motion speed.
+        EXPECT_FLOAT_EQ(thrower.CalcThrowWaitTime2Player(DEFENSE_ROLE::eDR_SSMAN, motion), c.wait * thrower.CalcDEFMotionRatio())
+            << c.at.z;
         EXPECT_EQ(motion, c.motion) << c.at.z;
     }
-    team.SetDefenceLineup(DEFENSE_ROLE::eDR_SSMAN, nullptr);
-    receiver.ClearData();
-    MOTION_CONVERT::UseAnimationTable(nullptr);
 }
 
 TEST_F(DefenseReachTest, RunnerReachRateComesFromTheActionBrainOnly) {

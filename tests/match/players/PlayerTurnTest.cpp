@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "cards/CardFixture.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
@@ -16,9 +17,12 @@ namespace {
 
 using PMT = PLAYER_MOTION_TYPE;
 
-class PlayerTurnTest : public ::testing::Test {
+class PlayerTurnTest : public test::CardFixture {
 protected:
     void SetUp() override {
+        CardFixture::SetUp();
+        AddMatchSides();
+        Start();
         R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         for (TBAEPlayer* p : {&player, &other}) {
             p->Initialize(nullptr, nullptr, true);  // headless bodies: facing changes are immediate
@@ -31,6 +35,7 @@ protected:
         other.ClearData();
         TINFO::TMATCH_MANAGER(nullptr);
         R27_GLOBAL::TBAE_CACHE(nullptr);
+        CardFixture::TearDown();
     }
     TBAEPlayer player, other;
 };
@@ -59,7 +64,7 @@ TEST_F(PlayerTurnTest, LookPlayerByRelativeSide) {
 
 TEST_F(PlayerTurnTest, LookBallTurnsTowardTheDefendingSidesCatchPoint) {
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    TBAEPlayInfo* play = &test::StartTestMatch().play;
+    TBAEPlayInfo* play = &test::SetUpHalfInning(test::StartTestMatch().play, 0);
     ASSERT_NE(play->DEFENSE_TEAM(), nullptr);
     play->DEFENSE_TEAM()->CatchPosition(Vector3(0, 0, 0));  // behind the player
     EXPECT_TRUE(player.LookBall());
@@ -77,7 +82,8 @@ TEST_F(PlayerTurnTest, LookBallOutsideAMatchIsAClearError) {
 }
 
 TEST_F(PlayerTurnTest, PitcherSetMotionByRunners) {
-    TBAEPlayInfo play;
+    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
+    TBAEPlayInfo& play = test::SetUpHalfInning(test::StartTestMatch().play, 0);
     ASSERT_NE(play.ATTACK_TEAM(), nullptr);
     player.PicherThrowAnimation(&play);
     EXPECT_EQ(player.LAST_MOTION(), PMT::ePMT_P_WAIT_2);

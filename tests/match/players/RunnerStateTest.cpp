@@ -107,7 +107,7 @@ TEST_F(RunnerStateTest, ReachByRunnerState) {
         // Only the home reach sends the home-in notice.
         EXPECT_EQ(Call(r, "NotifyHomeIn").empty(), c.before != RS::eRRE_TO_HOME);
     }
-    EXPECT_THROW(fielders[0].ProcessReach(nullptr), std::invalid_argument);
+    EXPECT_THROW(F(SIPLAYER_ROLE::eSR_CATCHER).ProcessReach(nullptr), std::invalid_argument);
 }
 
 TEST_F(RunnerStateTest, ReachRefusedByTagBlockOrOwnedBase) {
@@ -204,7 +204,7 @@ TEST_F(RunnerStateTest, OutInEngineModeLeavesCallsToTheTimeline) {
     EXPECT_EQ(r.RUN_STATE(), RS::eRRE_OUT_BATTER);
     EXPECT_EQ(Names(r), Strings{"ProcessOut"});
     EXPECT_EQ(Play().OUT_COUNT(), 1);
-    EXPECT_EQ(Play().LAST_OUT_PLAYER(), &r);  // a bunt out is credited to the batter himself
+    EXPECT_EQ(Play().GetLastPlayer(), &r);  // a bunt out is credited to the batter himself
     EXPECT_TRUE(umpires.JUDGES().empty());
     EXPECT_TRUE(log->seen.empty());
     // The playback's reduced form: role, registry and state only.
@@ -503,7 +503,7 @@ TEST_F(RunnerStateTest, RelayedThrowTime) {
     EXPECT_EQ(t, 0.0f);
     TBAEPlayer& relay = F(SR::eSR_SSMAN);
     relay.SetPosition(Vector3(0, 0, 75));
-    Bases().RELEAY_PLAYER(&relay);
+    Bases().RegistRelayPlayer(&relay);
     float leg1 = 0.0f, leg2 = 0.0f;
     ASSERT_TRUE(DefenseMath::CalcThrowTime(cf, throwPos, relay.GetPosition(), leg1));
     ASSERT_TRUE(DefenseMath::CalcThrowTime(relay, relay.GetPosition(), BasePos(BR::eBR_2BASE), leg2));
@@ -545,7 +545,7 @@ TEST_F(RunnerStateTest, AdvanceAgainstTheOutfieldersThrow) {
     EXPECT_EQ(r1.CalcNextRunnerAdvanceByOutFielder2(&cf, 0.0f), RAT::eRAT_ADVANCE);  // no relay man
     TBAEPlayer& relay = F(SR::eSR_SSMAN);
     relay.SetPosition(Vector3(0, 0, 85));
-    Bases().RELEAY_PLAYER(&relay);
+    Bases().RegistRelayPlayer(&relay);
     float relayed = 0.0f;
     ASSERT_TRUE(r1.CalcThrowTime2BaseFromOutFielderBeforeCatch(&cf, c1, BR::eBR_2BASE, relayed));
     const float edge1 = 0.9f * r1.CalcRunnerOverRunTime(BR::eBR_1BASE) - relayed;

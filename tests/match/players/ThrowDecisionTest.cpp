@@ -107,7 +107,7 @@ TEST_F(ThrowDecisionTest, StealThrowNeedsAStealingRunner) {
     EXPECT_EQ(Call(catcher, "ThrowStartMessage").rfind("ThrowStartMessage(ePMT_DC_THROW_NORMAL,eSR_SSMAN,eTT_BASE,", 0),
               0u);
 
-    Play().OUT_COUNT(3);
+    Play().SetOutCount(3);
     EXPECT_FALSE(catcher.CalcThrowStealBase());
 }
 
@@ -157,7 +157,7 @@ TEST_F(ThrowDecisionTest, BasePlayerThrowsByRunnersOnTheMove) {
             NewPlay(mode);
             CoversOnBases();
             Runs(c.runs);
-            Play().OUT_COUNT(static_cast<uint8_t>(c.outs));
+            Play().SetOutCount(c.outs);
             TBAEPlayer& self = F(c.self);
             EXPECT_EQ(self.CalcThrow(), c.outcome != "fin");
             EXPECT_EQ(Outcome(self), c.outcome);
@@ -207,7 +207,7 @@ TEST_F(ThrowDecisionTest, WhereTheBasePlayerWillThrow) {
         EXPECT_EQ(self.CalcPossible2ThrowBasePlayer(), cases[i].expected);
         EXPECT_TRUE(Calls(self).empty());  // a question only: nothing is thrown
     }
-    Play().OUT_COUNT(3);
+    Play().SetOutCount(3);
     Runs({{RS::eRRE_TO_1B, true}});
     EXPECT_EQ(F(SR::eSR_SSMAN).CalcPossible2ThrowBasePlayer(), BRC::eBRC_NONE);
 }
@@ -392,7 +392,7 @@ TEST_F(ThrowDecisionTest, InfielderWithTwoRunners) {
         F(SR::eSR_FBMAN).BaseRole(BR::eBR_NONE);
         Cover(BR::eBR_1BASE, SR::eSR_SBMAN, true);  // the first baseman may field the ball
         Runs(c.runs);
-        Play().OUT_COUNT(static_cast<uint8_t>(c.outs));
+        Play().SetOutCount(c.outs);
         TBAEPlayer& self = F(c.self);
         self.SetPosition(c.at);
         EXPECT_TRUE(self.CalcThrow());
@@ -457,7 +457,7 @@ TEST_F(ThrowDecisionTest, InfielderWithThreeRunners) {
             self.BaseRole(BR::eBR_NONE);
         }
         Runs(c.runs);
-        Play().OUT_COUNT(static_cast<uint8_t>(c.outs));
+        Play().SetOutCount(c.outs);
         self.SetPosition(c.at);
         EXPECT_TRUE(self.CalcThrow());
         EXPECT_EQ(Outcome(self), c.outcome);
@@ -496,7 +496,7 @@ TEST_F(ThrowDecisionTest, InfielderWithTheBasesLoaded) {
         TBAEPlayer& pitcher = Cover(BR::eBR_HOME_BASE, SR::eSR_PITCHER, c.pitcherOnPlate, 2.0f);
         if (!c.pitcherOnPlate) pitcher.SetPosition(Vector3(0, 0, 18));
         Runs({{RS::eRRE_TO_1B, true}, {RS::eRRE_TO_2B, true}, {RS::eRRE_TO_3B, true}, {RS::eRRE_TO_HOME, c.homeOut}});
-        Play().OUT_COUNT(static_cast<uint8_t>(c.outs));
+        Play().SetOutCount(c.outs);
         TBAEPlayer& self = F(c.self);
         self.SetPosition(Vector3(c.self == SR::eSR_CATCHER ? 0.0f : 10.0f, 0, c.fromPlate));
         EXPECT_TRUE(self.CalcThrow());
@@ -519,7 +519,7 @@ TEST_F(ThrowDecisionTest, FlyBallWithNobodyLeftEndsTheTurn) {
         NewPlay(true);
         CoversOnBases();
         Defense().BallResult(BALL_RESULT::eBR_FLY_RESULT);
-        Play().OUT_COUNT(static_cast<uint8_t>(outs));
+        Play().SetOutCount(outs);
         TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, Vector3(5, 0, 5));
         Bound(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, false);
         TBAEPlayer& pitcher = F(SR::eSR_PITCHER);
@@ -532,10 +532,10 @@ TEST_F(ThrowDecisionTest, FlyBallWithNobodyLeftEndsTheTurn) {
 
     NewPlay(true);
     Defense().BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
-    Play().OUT_COUNT(3);
+    Play().SetOutCount(3);
     EXPECT_FALSE(F(SR::eSR_SSMAN).CheckNotThrowCase(1, 0, BALL_RESULT::eBR_FLY_CATCH_RESULT));
     EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
-    Play().OUT_COUNT(2);
+    Play().SetOutCount(2);
     EXPECT_TRUE(F(SR::eSR_SSMAN).CheckNotThrowCase(1, 0, BALL_RESULT::eBR_FLY_CATCH_RESULT));
 }
 
@@ -559,7 +559,7 @@ TEST_F(ThrowDecisionTest, CentreFielderThrowsToThirdOrTheRelayMan) {
         SCOPED_TRACE(Enum<SR>::ToString(c.thrower) + " " + std::to_string(c.fromPlate));
         NewPlay(true);
         CoversOnBases();
-        Defense().BASE_MANAGER()->RELEAY_PLAYER(&F(SR::eSR_SBMAN));
+        Defense().BASE_MANAGER()->RegistRelayPlayer(&F(SR::eSR_SBMAN));
         Runs({{RS::eRRE_TO_3B, false}});
         TBAEPlayer& of = F(c.thrower);
         of.SetPosition(Vector3(0, 0, c.fromPlate));
@@ -581,7 +581,7 @@ TEST_F(ThrowDecisionTest, OutfielderThrowsHomeOnlyAgainstAClosingRunner) {
         SCOPED_TRACE(c.runnerLeft);
         NewPlay(true);
         CoversOnBases();
-        Defense().BASE_MANAGER()->RELEAY_PLAYER(&F(SR::eSR_SBMAN));
+        Defense().BASE_MANAGER()->RegistRelayPlayer(&F(SR::eSR_SBMAN));
         Runner(RT::eRT_3ST_BASE, RS::eRRE_TO_HOME, Vector3(-c.runnerLeft, 0, 0));
         TBAEPlayer& rf = F(SR::eSR_RFMAN);
         rf.SetPosition(Vector3(20, 0, 60));
@@ -601,7 +601,7 @@ TEST_F(ThrowDecisionTest, OutfielderWithNobodyOnTheFieldThrowsSlowToANearRelayMa
             SCOPED_TRACE(std::to_string(c.gap) + (mode ? " engine" : " action"));
             NewPlay(mode);
             TBAEPlayer& relay = F(SR::eSR_SSMAN);
-            Defense().BASE_MANAGER()->RELEAY_PLAYER(&relay);
+            Defense().BASE_MANAGER()->RegistRelayPlayer(&relay);
             relay.SetPosition(Vector3(-10, 0, 50));
             if (c.runnerOnBase) Runner(RT::eRT_1ST_BASE, RS::eRRE_1B, BasePos(BR::eBR_1BASE));
             TBAEPlayer& lf = F(SR::eSR_LFMAN);
@@ -618,7 +618,7 @@ TEST_F(ThrowDecisionTest, OutfielderWithoutARelayManOrAfterTheThirdOut) {
     TBAEPlayer& cf = F(SR::eSR_CFMAN);
     EXPECT_FALSE(cf.CalcThrow());  // no relay man
     EXPECT_EQ(Outcome(cf), "none");
-    Play().OUT_COUNT(3);
+    Play().SetOutCount(3);
     EXPECT_FALSE(cf.CalcThrow());
     EXPECT_EQ(Outcome(cf), "fin");
     EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
@@ -651,7 +651,7 @@ TEST_F(ThrowDecisionTest, UserDirectedThrows) {
         SCOPED_TRACE(i);
         NewPlay(true);
         CoversOnBases();
-        Defense().BASE_MANAGER()->RELEAY_PLAYER(&F(SR::eSR_SBMAN));
+        Defense().BASE_MANAGER()->RegistRelayPlayer(&F(SR::eSR_SBMAN));
         Defense().DTHROW_EVENT(c.event);
         TBAEPlayer& self = F(c.self);
         self.SetPosition(c.at);
@@ -701,9 +701,10 @@ TEST_F(ThrowDecisionTest, RelayProcessRoles) {
 }
 
 TEST_F(ThrowDecisionTest, DecisionsOutsideAMatchAreAClearError) {
-    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
-    EXPECT_THROW(F(SR::eSR_SSMAN).CalcThrow(), std::logic_error);
-    StartTestMatch();
+    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();  // the fielders go with it
+    TBAEPlayer fielder;
+    fielder.PLAYER_ROLE(SR::eSR_SSMAN);
+    EXPECT_THROW(fielder.CalcThrow(), std::logic_error);
 }
 
 }  // namespace

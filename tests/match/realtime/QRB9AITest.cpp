@@ -137,12 +137,10 @@ TEST_F(QRB9AITest, TheCountsStrikeRateChoosesStrikeOrBall) {
     Row().m_2S0BRate = 0;    // 0-2: never
     const float midY = kH * 0.5f + kY;
     for (int i = 0; i < 50; ++i) {
-        play.STRIKE_COUNT(0);
-        play.BALL_COUNT(3);
+        play.SetBallCount(0, 3);
         const Vector2 strike = QRB9_AI::CalcAIPitchingPosition(kLevel, play);
         EXPECT_LE(std::fabs(strike.x), kW * 0.5f * 0.2f + 1e-5f);
-        play.STRIKE_COUNT(2);
-        play.BALL_COUNT(0);
+        play.SetBallCount(2, 0);
         const Vector2 ball = QRB9_AI::CalcAIPitchingPosition(kLevel, play);
         EXPECT_GE(std::max(std::fabs(ball.x) / (kW * 0.5f), std::fabs(ball.y - midY) / (kH * 0.5f)), 1.0f - 1e-5f);
     }

@@ -2,6 +2,13 @@
 // caught fly, and the fielding side's out tests of a throw against the runner bound for a base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/log/Console.h"
+
 #include "match/team/TBAERunnerManager.h"
 #include "support/match/FieldPlayFixture.h"
 
@@ -102,7 +109,9 @@ TEST_F(RunnerManagerTest, QueriesByStateAndBase) {
     EXPECT_EQ(m.GetExistReachRunner(BR::eBR_3BASE), &second);
     EXPECT_TRUE(m.IsExistRunner(RS::eRRE_OUT_HOME));
     EXPECT_EQ(m.CalcRuunerCount(), 2);       // on the move
-    EXPECT_EQ(m.CalcRuunerCountByRole(), 3);  // not out
+    EXPECT_EQ(m.CalcRuunerCountByRole(), 4);  // nobody is put out (role eSR_OUTER): state alone counts not
+    Runners().GetRunner(RT::eRT_3ST_BASE)->PLAYER_ROLE(SR::eSR_OUTER);
+    EXPECT_EQ(m.CalcRuunerCountByRole(), 3);
     EXPECT_EQ(m.FindBack2BasePlayer(), BR::eBR_1BASE);
     EXPECT_TRUE(m.CalcforceOutBase(BR::eBR_1BASE));
     EXPECT_FALSE(m.CalcforceOutBase(BR::eBR_2BASE));
@@ -141,7 +150,7 @@ TEST_F(RunnerManagerTest, CaughtFlyPutsTheBatterOutAndRunnersTagUpOnAnOutfieldCa
         EXPECT_EQ(batter.RUN_STATE(), RS::eRRE_OUT_T_1B);
         EXPECT_EQ(batter.PLAYER_ROLE(), SR::eSR_OUTER);
         EXPECT_EQ(Play().OUT_COUNT(), 1);
-        EXPECT_EQ(Play().LAST_OUT_PLAYER(), nullptr);  // no catch player registered
+        EXPECT_EQ(Play().GetLastPlayer(), nullptr);  // no catch player registered
         EXPECT_EQ(Defense().BallResult(), BALL_RESULT::eBR_FLY_CATCH_RESULT);
         EXPECT_EQ(third.R_ADVANCE() == RUNNER_ADVANCE_TYPE::eRAT_RETOUCH, outfield);
     }
@@ -159,6 +168,125 @@ TEST_F(RunnerManagerTest, SideStopsReachTheirFielders) {
         EXPECT_EQ(Calls(F(static_cast<SR>(i))).size(), i == 6 || i == 8 ? 1u : 0u) << "fielder " << i;
 }
 
+// ---------------------------------------------------------------- the end of a play
+
+// One end-of-play situation: each slot's run state (and whether he was put out), the outs and the
+// ball result, and what the bookkeeping leaves: the runs that count, which slot's player stands in
+// each slot afterwards, and which go off the field.
+struct EndOfPlay {
+    const char* name;
+    std::array<std::optional<RS>, 4> slots;
+    std::array<bool, 4> out{};
+    int outs = 0;
+    BALL_RESULT ball = BALL_RESULT::eBR_NONE;
+    int runs;
+    std::array<int, 4> after;  // the slot each new slot's player came from, -1 for empty
+    std::vector<int> dead;     // the slots whose players left play, in order
+    bool logged = false;       // a player left play because his base was taken
+};
+
+class UpdateRunnersTest : public FieldPlayFixture {};
+
+TEST_F(UpdateRunnersTest, EveryPlayerEndsOnHisBaseOrOffTheField) {
+    using O = std::optional<RS>;
+    const EndOfPlay cases[] = {
+        {"a called strike", {RS::eRRE_BATTER, O(), O(), O()}, {}, 0, {}, 0, {0, -1, -1, -1}, {}},
+        {"a single scores the runner from second", {RS::eRRE_1B, O(), RS::eRRE_HOME, O()}, {}, 0, {}, 1,
+         {-1, 0, -1, -1}, {2}},
+        {"runners still running take the base they run to", {RS::eRRE_TO_1B, RS::eRRE_BACK_TO_1B, O(), RS::eRRE_TO_HOME},
+         {}, 0, {}, 0, {-1, 0, -1, -1}, {1, 3}},
+        {"a forced third out at second voids the run", {RS::eRRE_2B, RS::eRRE_OUT_T_2B, O(), RS::eRRE_HOME},
+         {false, true, false, false}, 3, {}, 0, {-1, -1, 0, -1}, {1, 3}},
+        {"an unforced third out at third: the run counts", {RS::eRRE_1B, O(), RS::eRRE_OUT_T_3B, RS::eRRE_HOME},
+         {false, false, true, false}, 3, {}, 1, {-1, 0, -1, -1}, {2, 3}},
+        {"the third out on a fly voids the run", {RS::eRRE_OUT_BATTER, O(), O(), RS::eRRE_HOME},
+         {true, false, false, false}, 3, BALL_RESULT::eBR_FLY_RESULT, 0, {-1, -1, -1, -1}, {0, 3}},
+        {"the same fly with two outs: the run counts", {RS::eRRE_OUT_BATTER, O(), O(), RS::eRRE_HOME},
+         {true, false, false, false}, 2, BALL_RESULT::eBR_FLY_RESULT, 1, {-1, -1, -1, -1}, {0, 3}},
+        {"two standing on second: the later keeps it", {RS::eRRE_BATTER, RS::eRRE_2B, RS::eRRE_2B, O()}, {}, 0, {}, 0,
+         {0, -1, 2, -1}, {1}, true},
+        {"one running to second, one standing on it", {RS::eRRE_BATTER, RS::eRRE_TO_2B, RS::eRRE_2B, O()}, {}, 0, {},
+         0, {0, -1, 2, -1}, {1}, true},
+        {"a player at no base leaves play", {RS::eRRE_NONE, RS::eRRE_3B, O(), O()}, {}, 0, {}, 0, {-1, -1, -1, 1}, {0}},
+    };
+    for (const EndOfPlay& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewPlay(true);
+        std::array<TBAEPlayer*, 4> players{};
+        for (int slot = 0; slot < 4; ++slot) {
+            if (!c.slots[static_cast<std::size_t>(slot)]) continue;
+            const Vector3 at = slot == 0 ? Vector3::zero() : BasePos(static_cast<BR>(slot - 1));
+            players[static_cast<std::size_t>(slot)] = &Runner(static_cast<RT>(slot), *c.slots[static_cast<std::size_t>(slot)], at);
+            if (c.out[static_cast<std::size_t>(slot)]) players[static_cast<std::size_t>(slot)]->PLAYER_ROLE(SR::eSR_OUTER);
+        }
+        Play().SetOutCount(c.outs);
+        Defense().BallResult(c.ball);
+        engine::ConsoleCapture log;
+        int32_t runs = -1;
+        Attack().UpdateRunners(runs);
+        EXPECT_EQ(runs, c.runs);
+        for (int slot = 0; slot < 4; ++slot) {
+            const int from = c.after[static_cast<std::size_t>(slot)];
+            TBAEPlayer* expected = from < 0 ? nullptr : players[static_cast<std::size_t>(from)];
+            EXPECT_EQ(Runners().GetRunner(static_cast<RT>(slot)), expected) << "slot " << slot;
+            if (expected && slot > 0) EXPECT_EQ(expected->PLAYER_ROLE(), static_cast<SR>(9 + slot)) << "slot " << slot;
+        }
+        std::vector<TBAEPlayer*> dead;
+        for (int from : c.dead) dead.push_back(players[static_cast<std::size_t>(from)]);
+        EXPECT_EQ(Runners().DEAD_PLAYER_LIST(), dead);
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "leaves the field"), c.logged);
+        // Nobody vanishes: each player is in a slot or on the dead list.
+        for (TBAEPlayer* p : players)
+            if (p)
+                EXPECT_TRUE(Runners().GetPlayerRunerType(p) != RT::eRT_NONE ||
+                            std::count(dead.begin(), dead.end(), p) == 1);
+    }
+}
+
+TEST_F(UpdateRunnersTest, ForcedRunnersAndForcePlaysFromTheSlots) {
+    Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, Vector3::zero());
+    TBAERunnerManager& m = Runners();
+    EXPECT_TRUE(m.IsForceOutRunner(RT::eRT_BATTER));
+    EXPECT_TRUE(m.IsForceOutRunner(RT::eRT_1ST_BASE));  // always, occupied or not
+    EXPECT_FALSE(m.IsForceOutRunner(RT::eRT_2ST_BASE));
+    Runner(RT::eRT_2ST_BASE, RS::eRRE_TO_3B, BasePos(BR::eBR_2BASE));
+    EXPECT_FALSE(m.IsForceOutRunner(RT::eRT_2ST_BASE));
+    EXPECT_FALSE(m.CalcforceOutBase(BR::eBR_3BASE));  // nobody bound for second
+    Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_1BASE));
+    EXPECT_TRUE(m.IsForceOutRunner(RT::eRT_2ST_BASE));
+    EXPECT_TRUE(m.IsForceOutRunner(RT::eRT_3ST_BASE));  // first and second are occupied
+    EXPECT_TRUE(m.CalcforceOutBase(BR::eBR_3BASE));
+    EXPECT_FALSE(m.CalcforceOutBase(BR::eBR_HOME_BASE));
+    EXPECT_TRUE(m.CalcforceOutBase(BR::eBR_NONE));  // any other base
+    EXPECT_EQ(m.CalcRunnerExistType(), RUNNER_EXIST_TYPE::eRET_RUNNER_1B_2B);
+    EXPECT_EQ(m.GetPlayer(SR::eSR_SSMAN), nullptr);
+    EXPECT_EQ(m.GetRunner(SR::eSR_CATCHER), nullptr);
+    EXPECT_EQ(m.GetPlayer(SR::eSR_1ST_RUNNER), m.GetRunner(RT::eRT_1ST_BASE));
+    EXPECT_EQ(m.FindNextBaseRunner(m.GetRunner(RT::eRT_1ST_BASE)), m.GetRunner(RT::eRT_2ST_BASE));
+    EXPECT_FALSE(m.FindNextBaseRunnerBool(m.GetRunner(RT::eRT_2ST_BASE)));  // nobody bound for home
+}
+
+TEST_F(UpdateRunnersTest, ClearingEmptiesSlotsDeadListAndRegistry) {
+    TBAERunnerManager& m = Runners();
+    m.UpdateAttackAction();  // nobody: nothing
+    TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_HOME, Vector3::zero());
+    TBAEPlayer& third = Runner(RT::eRT_3ST_BASE, RS::eRRE_3B, BasePos(BR::eBR_3BASE));
+    int32_t runs = 0;
+    m.UpdateRunners(runs);
+    ASSERT_EQ(m.DEAD_PLAYER_LIST().size(), 1u);
+    EXPECT_EQ(m.GetDeadPlayerList(), (std::vector<uint32_t>{batter.PLAYER_CARD() ? batter.PLAYER_CARD()->UNIQUE_ID() : 0u}));
+    m.UpdateAttackAction();  // the scorer still walks off
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_3ST_BASE), &third);  // the registry is not touched
+    m.ClearRunnerList();
+    EXPECT_EQ(m.GetRunner(RT::eRT_3ST_BASE), nullptr);
+    EXPECT_TRUE(m.DEAD_PLAYER_LIST().empty());
+    EXPECT_EQ(m.GetBaseRunner(RT::eRT_3ST_BASE), nullptr);
+    EXPECT_EQ(third.PLAYER_ROLE(), SR::eSR_NONE);
+    EXPECT_TRUE(m.AddCalcRunner(RT::eRT_1ST_BASE, &third));
+    EXPECT_FALSE(m.AddCalcRunner(RT::eRT_1ST_BASE, &batter));
+    m.ClearCalcRunner();
+}
+
 // The out test of a throw from the shortstop to first base, by the runner's remaining time r
 // against the throw time t and the cover man's run time c.
 class OutTestTest : public FieldPlayFixture {
@@ -170,6 +298,7 @@ protected:
         MotionLength(motion, kMotion);
         ASSERT_TRUE(DefenseMath::CalcThrowTime2Base(*thrower, BR::eBR_1BASE, motion, t));
         ASSERT_GT(t, 0.5f);
+        motionTime = kMotion * thrower->CalcDEFMotionRatio();  // at his defence motion speed
     }
     // The batter bound for first, needing r seconds.
     void RunnerNeeds(float r) {
@@ -184,6 +313,7 @@ protected:
     TBAEPlayer* thrower = nullptr;
     PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
     float t = 0.0f;
+    float motionTime = 0.0f;
 };
 
 TEST_F(OutTestTest, ThrowAgainstRunnerAndCoverMan) {
@@ -202,15 +332,16 @@ TEST_F(OutTestTest, ThrowAgainstRunnerAndCoverMan) {
         {"on base, runner first", true, true, 0, -0.05f, false, THROW_TYPE::eTT_NONE, false, 0},
         {"cover well ahead of the ball", true, false, -0.2f, 0.5f, true, THROW_TYPE::eTT_BASE, false, 0},
         {"cover just ahead: the throw waits", true, false, -0.05f, 0.5f, true, THROW_TYPE::eTT_WAIT, true,
-         -0.05f - kMotion},
+         -0.05f - motionTime},
         {"cover after the ball: the throw waits", true, false, 0.3f, 0.5f, true, THROW_TYPE::eTT_WAIT, true,
-         0.3f - kMotion},
+         0.3f - motionTime},
         {"runner before the cover man", true, false, 0.3f, 0.2f, false, THROW_TYPE::eTT_NONE, false, 0},
         {"runner before the ball", true, false, -0.2f, -0.05f, false, THROW_TYPE::eTT_NONE, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewPlay(true);
+        thrower = &F(SR::eSR_SSMAN);  // the new match's shortstop
         RunnerNeeds(t + c.r);
         if (c.cover) CoverNeeds(c.onBase, t + c.c);
         THROW_TYPE type = THROW_TYPE::eTT_PLAYER;

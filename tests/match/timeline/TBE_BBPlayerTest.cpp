@@ -177,7 +177,6 @@ TEST_F(TBE_BBPlayerTest, StatusTable) {
 }
 
 TEST_F(TBE_BBPlayerTest, NoticesAndTheirPlayEvents) {
-    TBAEPlayer& ss = F(SR::eSR_SSMAN);
     const struct {
         const char* name;
         std::function<void(TBE_BBPlayer&)> call;
@@ -203,6 +202,7 @@ TEST_F(TBE_BBPlayerTest, NoticesAndTheirPlayEvents) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewPlay(true);
+        TBAEPlayer& ss = F(SR::eSR_SSMAN);  // the new match's shortstop
         Recorder().MATCH_LINK(&match);
         scene->events.clear();
         global->events.clear();
@@ -274,15 +274,16 @@ protected:
 };
 
 TEST_F(TBE_BBPlayerThrowTest, AStandingFielderTimesHisMotionToTheBall) {
-    TBAEPlayer& sb = F(SR::eSR_SBMAN);
+    TBAEPlayer* sb = &F(SR::eSR_SBMAN);
     const float reach = ball.GetReachTime(kDistance);
     ASSERT_GT(reach, 0.3f);
-    const PMT m = sb.CalcRecvMotion(ball.GetPositionFromDistance(kDistance).y);
+    const PMT m = sb->CalcRecvMotion(ball.GetPositionFromDistance(kDistance).y);
     // A motion shorter than the flight starts so that it ends as the ball arrives; a longer one
     // starts at once.
     for (float length : {0.25f, reach + 1.0f}) {
         SCOPED_TRACE(length);
         NewPlay(true);
+        sb = &F(SR::eSR_SBMAN);  // the new match's second baseman
         Recorder().MATCH_LINK(&match);
         MotionLength(m, length);
         match.brains[3] = [&](TBEMessage& msg) { Brain(SR::eSR_SBMAN).ProcessMessage(&msg); };
@@ -293,16 +294,17 @@ TEST_F(TBE_BBPlayerThrowTest, AStandingFielderTimesHisMotionToTheBall) {
         const TBEMessage* recv = Find(done, M::eTMSG_DEF_RECV);
         ASSERT_NE(start, nullptr);
         ASSERT_NE(recv, nullptr);
+        const float motion = length * sb->CalcDEFMotionRatio();  // the clip at his defence motion speed
         const int32_t expectedStart =
-            length < reach ? static_cast<int32_t>((reach - length) * 1000.0f + 1500.0f) : 1500;
+            motion < reach ? static_cast<int32_t>((reach - motion) * 1000.0f + 1500.0f) : 1500;
         EXPECT_EQ(start->tLine, expectedStart);
         EXPECT_EQ(recv->tLine, static_cast<int32_t>(reach * 1000.0f + 1500.0f));
         const TBE_RECV s = start->D.Get<TBE_RECV>();
         EXPECT_EQ(s.RoleIndex, 5);
         EXPECT_EQ(s.ePMotion, m);
-        EXPECT_EQ(s.bBasePlayer, sb.IsBasePlayer());
-        EXPECT_EQ(recv->D.Get<TBE_RECV>().ePMotion, sb.CalcNextMotion(m));
-        EXPECT_EQ(sb.LAST_MOTION(), m);
+        EXPECT_EQ(s.bBasePlayer, sb->IsBasePlayer());
+        EXPECT_EQ(recv->D.Get<TBE_RECV>().ePMotion, sb->CalcNextMotion(m));
+        EXPECT_EQ(sb->LAST_MOTION(), m);
         Recorder().Clear();
     }
 }

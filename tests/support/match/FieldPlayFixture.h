@@ -1,8 +1,9 @@
 #pragma once
-// A small fielding situation of a running match: the nine fielders of the fielding side at their
-// usual spots (each with the brain of the chosen mode), the batting side's runners in their slots,
-// the base positions, motion lengths and reposition rows of a few motions, and a ball manager for
-// throw flights. Tests move players, register cover men and read what each brain was asked.
+// A small fielding situation of a running match in the top of the first: the nine fielders of the
+// home side (the fixture line-up of MatchSideTables) at their usual spots (each with the brain of the
+// chosen mode), the away side's runners in their slots, the base positions, motion lengths and
+// reposition rows of a few motions, and a ball manager for throw flights. Tests move players,
+// register cover men and read what each brain was asked.
 //
 // Action-mode fielders keep a headless body (the rendered one has no position of its own), so the
 // distances the decisions read are real in both modes.
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardFixture.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
@@ -39,7 +41,7 @@
 
 namespace ballpark::test {
 
-class FieldPlayFixture : public ::testing::Test {
+class FieldPlayFixture : public CardFixture {
 protected:
     // Bases: a 27.4 m diamond with home plate at the origin.
     static Vector3 BasePos(BASE_ROLE b) {
@@ -65,6 +67,9 @@ protected:
     static constexpr float kCrawlPace = 10000.0f;
 
     void SetUp() override {
+        CardFixture::SetUp();
+        AddMatchSides();
+        Start();
         R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         positions.m_PositionList[0] = BasePos(BASE_ROLE::eBR_1BASE);
         positions.m_PositionList[1] = BasePos(BASE_ROLE::eBR_2BASE);
@@ -89,6 +94,7 @@ protected:
         MOTION_CONVERT::UseAnimationTable(nullptr);
         DefenseMath::UseTables(nullptr, nullptr);
         R27_GLOBAL::TBAE_CACHE(nullptr);
+        CardFixture::TearDown();
     }
 
     TBAEPlayInfo& Play() { return *TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO(); }
@@ -104,13 +110,16 @@ protected:
     // 55 m, an outfielder's about 90 m.
     void NewPlay(bool engine, float ifArm = 260.0f, float ofArm = 300.0f) {
         ClearPlayers();
-        StartTestMatch().umpires = matchUmpires;
+        TestMatchPlayer& mode = StartTestMatch(GAME_MODE::eGM_QRB9_AIPLAY, 9, engine);
+        mode.umpires = matchUmpires;
+        ASSERT_NE(mode.play.HOME_TEAM(), nullptr);
+        SetUpHalfInning(mode.play, 0);
         TINFO::TBE_RECORDER()->Initialize();
         this->engine = engine;
         for (int i = 0; i < 9; ++i) {
             const auto role = static_cast<SIPLAYER_ROLE>(i);
-            TBAEPlayer& p = fielders[i];
-            TBDPlayer& data = fielderData[i];
+            TBAEPlayer& p = F(role);
+            TBDPlayer& data = *p.TBD_PLAYER();
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME, kFielderPace);
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_IF_THROW_POWER, ifArm);
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_OF_THROW_POWER, ofArm);
@@ -128,10 +137,10 @@ protected:
             p.PR_ROLE(PROCESS_ROLE::ePR_NONE);
             p.LOCKSTATE(LOCK_SATTE::eLS_NONE);
             p.SetPosition(Spot(role));
-            Defense().SetDefenceLineup(static_cast<DEFENSE_ROLE>(i), &p);
         }
     }
-    TBAEPlayer& F(SIPLAYER_ROLE role) { return fielders.at(static_cast<size_t>(role)); }
+    // The home side's fielder of a role.
+    TBAEPlayer& F(SIPLAYER_ROLE role) { return *Defense().GetDefenceLineup(role); }
 
     // Makes a fielder the cover man of a base; standing on it (notification eNC_DEF_BASE_REACHED)
     // or still running to it from where he is with the given remaining move time.
@@ -204,7 +213,9 @@ protected:
     }
 
     void ClearPlayers() {
-        for (auto& p : fielders) p.ClearData();
+        TMatchManager* matches = TINFO::TMATCH_MANAGER();
+        TBAEPlayInfo* play = matches && matches->CURR_MATCH() ? matches->CURR_MATCH()->TPLAY_INFO() : nullptr;
+        if (play && play->ATTACK_TEAM()) Runners().ClearRunnerList();
         for (auto& r : runnerPlayers) r.ClearData();
         runnerPlayers.clear();
         runnerData.clear();
@@ -216,8 +227,6 @@ protected:
     SIDefenseRuleTBL rules;
     SIAnimationNameTBL animations;
     SIRepositionTBL repositions;
-    std::array<TBDPlayer, 9> fielderData;
-    std::array<TBAEPlayer, 9> fielders;
     std::deque<TBDPlayer> runnerData;
     std::deque<TBAEPlayer> runnerPlayers;
     BrainRequestLogs logs;

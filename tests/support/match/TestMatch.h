@@ -1,11 +1,14 @@
 #pragma once
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
-// settings) and, when a test sets them, umpires and an action-status recorder. Everything else the
-// mode answers as an unbuilt mode.
+// settings and, once the match's team data holds both sides, with both teams in play) and, when a
+// test sets them, umpires and an action-status recorder. Everything else the mode answers as an
+// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
+// (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
+//     SetUpHalfInning(mode.play, 17);                  // the bottom of the ninth: home bats
 #include <cstdint>
 #include <memory>
 
@@ -17,6 +20,7 @@
 #include "match/framework/TMatchPlayer.h"
 #include "match/framework/TMatchPlayerPlaceholder.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBDGameInfo.h"
 
 namespace ballpark::test {
 
@@ -25,15 +29,22 @@ public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
-    bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* /*gameInfo*/) override {
+    bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
+        play.Initialize(useTBE);
         play.SetMatchInfo(matchInfo);
+        if (gameInfo && Fielded(gameInfo->AWAY_TEAM()) && Fielded(gameInfo->HOME_TEAM())) play.CreateTeam(*gameInfo);
         return true;
     }
+    ~TestMatchPlayer() override { play.Destroy(); }
 
     mutable TBAEPlayInfo play;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
+    bool useTBE = false;
+
+private:
+    static bool Fielded(const TBDTeam* team) { return team && team->GetBatterLineUPPlayer(0); }
 };
 
 // Makes one TestMatchPlayer, whatever the type.
@@ -41,19 +52,31 @@ class TestMatchPlayerFactory : public TMatchPlayerFactory {
 public:
     std::unique_ptr<TMatchPlayer> CreatePlayer(TPMATCHPLAYER_TYPE /*eType*/) override {
         auto player = std::make_unique<TestMatchPlayer>();
+        player->useTBE = useTBE;
         made = player.get();
         return player;
     }
     TestMatchPlayer* made = nullptr;
+    bool useTBE = false;
 };
 
 // The team keys of the two sides of a test match.
 constexpr uint32_t kAwayGameIndex = 7001;
 constexpr uint32_t kHomeGameIndex = 7002;
 
+// The two sides' team keys and control types of a test match: computer sides by default; a side of
+// no control whose key is the account's team key is the user's.
+struct TestMatchSides {
+    uint32_t awayGameIndex = kAwayGameIndex;
+    uint32_t homeGameIndex = kHomeGameIndex;
+    CONTROL_TYPE awayControl = CONTROL_TYPE::eCT_DATA;
+    CONTROL_TYPE homeControl = CONTROL_TYPE::eCT_DATA;
+};
+
 // Replaces the current match (and any stacked one) by a new one of that game mode and inning count
 // with a TestMatchPlayer as its mode object; makes the match manager when there is none.
-inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9_AIPLAY, uint8_t innings = 9) {
+inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9_AIPLAY, uint8_t innings = 9,
+                                       bool useTBE = false, const TestMatchSides& sides = {}) {
     if (!TINFO::TMATCH_MANAGER()) TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
@@ -61,18 +84,26 @@ inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9
     request.eGameMode = eGameMode;
     request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
     request.playInningCount = innings;
-    request.aGameIndex = kAwayGameIndex;
+    request.aGameIndex = sides.awayGameIndex;
     request.aTeamName = "Away";
-    request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
-    request.hGameIndex = kHomeGameIndex;
+    request.aTeamControlType = static_cast<uint8_t>(sides.awayControl);
+    request.hGameIndex = sides.homeGameIndex;
     request.hTeamName = "Home";
-    request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+    request.hTeamControlType = static_cast<uint8_t>(sides.homeControl);
     TMatch* match = matches->AddMatch(request);
     TestMatchPlayerFactory factory;
+    factory.useTBE = useTBE;
     TINFO::MATCHPLAYER_FACTORY(&factory);
     match->BuildPlayer();
     TINFO::MATCHPLAYER_FACTORY(nullptr);
     return *factory.made;
+}
+
+// The play state set up for a half-inning, as a mode does it: the counter, then InitializeInning.
+inline TBAEPlayInfo& SetUpHalfInning(TBAEPlayInfo& play, int32_t inning) {
+    play.SetCurrInning(inning);
+    play.InitializeInning();
+    return play;
 }
 
 }  // namespace ballpark::test
