@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds in Release and runs the benchmarks.
+# Builds in Release and runs the benchmarks; ends with the table load's ratio to a raw read of the
+# same files (the goal: within 3x).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBALLPARK_TESTS=OFF -DBALLPARK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)"
+cmake --build build-bench -j"${BALLPARK_JOBS:-$(nproc)}"
 for b in build-bench/bench/bench_*; do
-  [ -x "$b" ] && "$b"
+  [ -x "$b" ] || continue
+  "$b" --benchmark_out="$b.json" --benchmark_out_format=json
 done
+ratio=$(grep -o '"load_to_raw": [0-9.e+-]*' build-bench/bench/bench_TableLoad.json | head -1 | sed 's/.*: //')
+printf 'table load: %.2f x the raw read of the same files (goal: within 3x)\n' "$ratio"

@@ -1,8 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client and every test, and runs them through CTest.
 # A run in which no test ran fails.
+#
+#   scripts/test.sh             in build/
+#   scripts/test.sh --sanitize  in build-sanitize/, under AddressSanitizer and
+#                               UndefinedBehaviorSanitizer; the first report fails its test
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh -DBALLPARK_TESTS=ON
-cd build
+configure=(-DBALLPARK_TESTS=ON)
+case "${1:-}" in
+  "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF) ;;
+  --sanitize)
+    export BALLPARK_BUILD_DIR=build-sanitize
+    configure+=(-DBALLPARK_SANITIZE=ON)
+    export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
+    export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    ;;
+  *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+esac
+scripts/build.sh "${configure[@]}"
+cd "$BALLPARK_BUILD_DIR"
 exec ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}"

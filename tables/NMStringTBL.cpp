@@ -49,8 +49,11 @@ void NMStringTBL::LoadDataBin(const std::string& tblName) {
         const int keep = BinaryColumn(TBLStrings::OptionLanguage());
         std::string text;
         for (int column = 0; column < 6; ++column) {
-            std::string value = in.Read<std::string>();
-            if (column == keep) text = std::move(value);
+            // Only the option language's column is decoded; the others are stepped over.
+            if (column == keep)
+                text = in.Read<std::string>();
+            else
+                in.SkipString();
         }
         TBLRows::Add(m_StringTBL, id, std::move(text), in);
     });

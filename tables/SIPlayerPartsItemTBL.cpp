@@ -6,7 +6,7 @@
 namespace ballpark {
 
 std::string SI_PARTS_ITEM_INFO::MakeFolder(const std::string& folder, std::uint32_t meshIndex) {
-    return engine::Format("{0}/{1}", folder, meshIndex);
+    return folder + "/" + std::to_string(meshIndex);
 }
 
 std::string SI_PARTS_ITEM_INFO::FolderOf(const std::string& path) {

@@ -57,6 +57,15 @@ public:
         }
     }
 
+    // Steps over one string field without decoding it (a cut one is the same error as reading it).
+    void SkipString() {
+        try {
+            m_reader.SkipString();
+        } catch (const engine::IoError& e) {
+            FailCut(e.what());
+        }
+    }
+
     // Exactly count raw bytes.
     std::vector<std::uint8_t> ReadBytes(std::size_t count) {
         try {

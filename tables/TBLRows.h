@@ -91,13 +91,11 @@ public:
     // ---- adding with the duplicate check ----
     template <class K, class V>
     static void Add(OrderedMap<K, V>& map, const K& key, V value, const TBLTextRow& row) {
-        if (map.ContainsKey(key)) row.Fail("duplicate id " + TBLKeyText(key));
-        map.Add(key, std::move(value));
+        if (!map.TryAdd(key, std::move(value))) row.Fail("duplicate id " + TBLKeyText(key));
     }
     template <class K, class V>
     static void Add(OrderedMap<K, V>& map, const K& key, V value, const TBLBinaryIn& in) {
-        if (map.ContainsKey(key)) in.Fail("duplicate id " + TBLKeyText(key));
-        map.Add(key, std::move(value));
+        if (!map.TryAdd(key, std::move(value))) in.Fail("duplicate id " + TBLKeyText(key));
     }
 
     // ---- the common pattern, dictionary by key ----

@@ -25,7 +25,6 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -151,24 +150,24 @@ public:
 
     // Adds a new entry; false (and nothing changes) when the key is present.
     bool TryAdd(const K& key, V value) {
-        if (m_index.find(key) != m_index.end()) return false;
+        if (SlotOf(key) >= 0) return false;
         Insert(key, std::move(value));
         return true;
     }
 
     // Sets the value of the key, adding the entry when missing (the runtime's indexer set).
     void Set(const K& key, V value) {
-        auto it = m_index.find(key);
-        if (it != m_index.end())
-            m_slots[it->second].entry->second = std::move(value);
+        const std::int32_t slot = SlotOf(key);
+        if (slot >= 0)
+            m_slots[static_cast<std::size_t>(slot)].entry->second = std::move(value);
         else
             Insert(key, std::move(value));
     }
 
     // The value of the key, a default one added first when missing.
     V& operator[](const K& key) {
-        auto it = m_index.find(key);
-        if (it != m_index.end()) return m_slots[it->second].entry->second;
+        const std::int32_t slot = SlotOf(key);
+        if (slot >= 0) return m_slots[static_cast<std::size_t>(slot)].entry->second;
         return m_slots[Insert(key, V{})].entry->second;
     }
 
@@ -180,8 +179,8 @@ public:
     const V& At(const K& key) const { return const_cast<OrderedMap*>(this)->At(key); }
 
     V* Find(const K& key) {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? nullptr : &m_slots[it->second].entry->second;
+        const std::int32_t slot = SlotOf(key);
+        return slot < 0 ? nullptr : &m_slots[static_cast<std::size_t>(slot)].entry->second;
     }
     const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
 
@@ -196,7 +195,7 @@ public:
         return true;
     }
 
-    bool ContainsKey(const K& key) const { return m_index.find(key) != m_index.end(); }
+    bool ContainsKey(const K& key) const { return SlotOf(key) >= 0; }
 
     bool ContainsValue(const V& value) const {
         for (const auto& [k, v] : *this)
@@ -205,33 +204,35 @@ public:
     }
 
     bool Remove(const K& key) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return false;
-        Free(it->second);
-        m_index.erase(it);
+        const std::ptrdiff_t at = Locate(key);
+        if (at < 0) return false;
+        Free(static_cast<std::size_t>(m_table[static_cast<std::size_t>(at)]));
+        Unindex(static_cast<std::size_t>(at));
         return true;
     }
 
     // Removes and hands out the value.
     bool Remove(const K& key, V& out) {
-        auto it = m_index.find(key);
-        if (it == m_index.end()) return false;
-        out = std::move(m_slots[it->second].entry->second);
-        Free(it->second);
-        m_index.erase(it);
+        const std::ptrdiff_t at = Locate(key);
+        if (at < 0) return false;
+        const auto slot = static_cast<std::size_t>(m_table[static_cast<std::size_t>(at)]);
+        out = std::move(m_slots[slot].entry->second);
+        Free(slot);
+        Unindex(static_cast<std::size_t>(at));
         return true;
     }
 
     void Clear() {
         m_slots.clear();
-        m_index.clear();
+        m_table.clear();
+        m_count = 0;
         m_freeList = -1;
         m_freeCount = 0;
     }
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(m_index.size()); }
-    std::size_t size() const { return m_index.size(); }
-    bool empty() const { return m_index.empty(); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(m_count); }
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
 
     // Keys and values in enumeration order.
     std::vector<K> Keys() const {
@@ -255,12 +256,12 @@ public:
     const_iterator cend() const { return end(); }
 
     iterator find(const K& key) {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? end() : iterator(this, it->second);
+        const std::int32_t slot = SlotOf(key);
+        return slot < 0 ? end() : iterator(this, static_cast<std::size_t>(slot));
     }
     const_iterator find(const K& key) const {
-        auto it = m_index.find(key);
-        return it == m_index.end() ? end() : const_iterator(this, it->second);
+        const std::int32_t slot = SlotOf(key);
+        return slot < 0 ? end() : const_iterator(this, static_cast<std::size_t>(slot));
     }
 
     bool operator==(const OrderedMap& other) const {
@@ -273,7 +274,62 @@ public:
     }
 
 private:
+    // ---- the index: slot numbers in an open-addressed table (linear probing, at most half full,
+    // removal by shifting the entries behind back, so there are no tombstones). A lookup is a few
+    // probes in one array, and an entry costs no allocation of its own.
+
+    std::size_t Home(const K& key) const {
+        const auto h = static_cast<std::uint64_t>(Hash{}(key));
+        return static_cast<std::size_t>((h * 0x9E3779B97F4A7C15ull) >> m_shift);
+    }
+    // The table position holding the key, or -1.
+    std::ptrdiff_t Locate(const K& key) const {
+        if (m_table.empty()) return -1;
+        const std::size_t mask = m_table.size() - 1;
+        for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+            const std::int32_t slot = m_table[i];
+            if (slot < 0) return -1;
+            if (KeyEqual{}(m_slots[static_cast<std::size_t>(slot)].entry->first, key)) return static_cast<std::ptrdiff_t>(i);
+        }
+    }
+    std::int32_t SlotOf(const K& key) const {
+        const std::ptrdiff_t at = Locate(key);
+        return at < 0 ? -1 : m_table[static_cast<std::size_t>(at)];
+    }
+    void Place(std::size_t slot) {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t i = Home(m_slots[slot].entry->first);
+        while (m_table[i] >= 0) i = (i + 1) & mask;
+        m_table[i] = static_cast<std::int32_t>(slot);
+    }
+    // Room for one more entry; called before the new entry's slot is filled.
+    void ReserveOne() {
+        if ((m_count + 1) * 2 <= m_table.size()) return;
+        const std::size_t size = m_table.empty() ? 16 : m_table.size() * 2;
+        int bits = 0;
+        while ((std::size_t{1} << bits) < size) ++bits;
+        m_shift = 64 - bits;
+        m_table.assign(size, -1);
+        for (std::size_t slot = 0; slot < m_slots.size(); ++slot)
+            if (m_slots[slot].entry) Place(slot);
+    }
+    // Empties a table position, moving back the entries of the same run that belong before it.
+    void Unindex(std::size_t at) {
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t hole = at;
+        for (std::size_t j = (at + 1) & mask; m_table[j] >= 0; j = (j + 1) & mask) {
+            const std::size_t home = Home(m_slots[static_cast<std::size_t>(m_table[j])].entry->first);
+            const bool stays = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+            if (stays) continue;
+            m_table[hole] = m_table[j];
+            hole = j;
+        }
+        m_table[hole] = -1;
+        --m_count;
+    }
+
     std::size_t Insert(const K& key, V value) {
+        ReserveOne();
         std::size_t slot;
         if (m_freeCount > 0) {
             slot = static_cast<std::size_t>(m_freeList);
@@ -286,7 +342,8 @@ private:
             m_slots.emplace_back();
             m_slots.back().entry.emplace(key, std::move(value));
         }
-        m_index.emplace(key, slot);
+        Place(slot);
+        ++m_count;
         return slot;
     }
 
@@ -298,7 +355,9 @@ private:
     }
 
     std::vector<Slot> m_slots;
-    std::unordered_map<K, std::size_t, Hash, KeyEqual> m_index;
+    std::vector<std::int32_t> m_table;  // slot numbers, -1 where free; its size a power of two
+    std::size_t m_count = 0;
+    int m_shift = 64;
     std::int32_t m_freeList = -1;
     std::int32_t m_freeCount = 0;
 };

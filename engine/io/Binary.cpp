@@ -20,12 +20,17 @@ std::string DecodeText(const std::uint8_t* bytes, std::size_t count, Encoding en
 
 // ---- BinaryReader -------------------------------------------------------------------------------
 
-BinaryReader::BinaryReader(Stream& stream, Encoding encoding) : m_stream(&stream), m_encoding(encoding) {}
+BinaryReader::BinaryReader(Stream& stream, Encoding encoding)
+    : m_stream(&stream), m_memory(dynamic_cast<MemoryStream*>(&stream)), m_encoding(encoding) {}
 
 BinaryReader::BinaryReader(std::vector<std::uint8_t> bytes, Encoding encoding)
-    : m_owned(std::make_unique<MemoryStream>(std::move(bytes))), m_stream(m_owned.get()), m_encoding(encoding) {}
+    : m_owned(std::make_unique<MemoryStream>(std::move(bytes))),
+      m_stream(m_owned.get()),
+      m_memory(m_owned.get()),
+      m_encoding(encoding) {}
 
 void BinaryReader::Require(std::size_t count, const char* what) const {
+    if (m_memory && m_memory->ReadLeft() >= count) return;
     std::int64_t left = m_stream->Remaining();
     if (static_cast<std::uint64_t>(left) < count)
         throw EndOfStream(std::string("Unable to read beyond the end of the stream: ") + what + " needs " +
@@ -43,33 +48,10 @@ void BinaryReader::ReadExactly(std::uint8_t* dst, std::size_t count) {
     }
 }
 
-template <class T>
-T BinaryReader::ReadLittle() {
-    std::uint8_t bytes[sizeof(T)];
-    Require(sizeof(T), "a value");
-    ReadExactly(bytes, sizeof(T));
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-    if constexpr (std::is_same_v<T, float>) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-    } else if constexpr (std::is_same_v<T, double>) {
-        return std::bit_cast<double>(bits);
-    } else {
-        return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
-    }
+void BinaryReader::ReadFromStream(std::uint8_t* dst, std::size_t count) {
+    Require(count, "a value");
+    ReadExactly(dst, count);
 }
-
-bool BinaryReader::ReadBoolean() { return ReadByte() != 0; }
-std::uint8_t BinaryReader::ReadByte() { return ReadLittle<std::uint8_t>(); }
-std::int8_t BinaryReader::ReadSByte() { return ReadLittle<std::int8_t>(); }
-std::int16_t BinaryReader::ReadInt16() { return ReadLittle<std::int16_t>(); }
-std::uint16_t BinaryReader::ReadUInt16() { return ReadLittle<std::uint16_t>(); }
-std::int32_t BinaryReader::ReadInt32() { return ReadLittle<std::int32_t>(); }
-std::uint32_t BinaryReader::ReadUInt32() { return ReadLittle<std::uint32_t>(); }
-std::int64_t BinaryReader::ReadInt64() { return ReadLittle<std::int64_t>(); }
-std::uint64_t BinaryReader::ReadUInt64() { return ReadLittle<std::uint64_t>(); }
-float BinaryReader::ReadSingle() { return ReadLittle<float>(); }
-double BinaryReader::ReadDouble() { return ReadLittle<double>(); }
 
 std::vector<std::uint8_t> BinaryReader::ReadBytes(std::int64_t count) {
     if (count < 0) throw InvalidDataError("ReadBytes count cannot be negative: " + std::to_string(count));
@@ -130,12 +112,24 @@ std::int64_t BinaryReader::Read7BitEncodedInt64() {
 
 std::string BinaryReader::ReadString() { return ReadString(m_encoding); }
 
+void BinaryReader::SkipString() {
+    const std::int64_t at = m_stream->Position();
+    const std::int32_t length = Read7BitEncodedInt();
+    if (length < 0)
+        throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
+    Require(static_cast<std::size_t>(length), "a string");
+    if (m_memory)
+        m_memory->Skip(static_cast<std::size_t>(length));
+    else
+        m_stream->Position(m_stream->Position() + length);
+}
+
 std::string BinaryReader::ReadString(Encoding encoding) {
     std::int64_t at = m_stream->Position();
     std::int32_t length = Read7BitEncodedInt();
     if (length < 0)
         throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
-    std::int64_t left = m_stream->Remaining();
+    const std::int64_t left = m_memory ? static_cast<std::int64_t>(m_memory->ReadLeft()) : m_stream->Remaining();
     if (length > left)
         throw EndOfStream("String length " + std::to_string(length) + " at position " + std::to_string(at) +
                           " exceeds the " + std::to_string(left) + " bytes left");
@@ -144,6 +138,11 @@ std::string BinaryReader::ReadString(Encoding encoding) {
 
 std::string BinaryReader::ReadText(std::size_t byteCount, Encoding encoding) {
     Require(byteCount, "a string");
+    if (m_memory) {
+        const std::uint8_t* bytes = m_memory->ReadCursor();
+        m_memory->Skip(byteCount);
+        return DecodeText(bytes, byteCount, encoding);
+    }
     std::vector<std::uint8_t> bytes(byteCount);
     if (byteCount > 0) ReadExactly(bytes.data(), byteCount);
     return DecodeText(bytes.data(), bytes.size(), encoding);

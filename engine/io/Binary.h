@@ -11,11 +11,13 @@
 // 32 bits throws InvalidDataError. Strings are handed out as UTF-8 std::string; invalid bytes
 // decode to U+FFFD.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/io/Stream.h"
@@ -40,26 +42,26 @@ public:
 
     Stream& BaseStream() { return *m_stream; }
     Encoding encoding() const { return m_encoding; }
-    std::int64_t Position() const { return m_stream->Position(); }
+    std::int64_t Position() const { return m_memory ? m_memory->Position() : m_stream->Position(); }
     void Position(std::int64_t position) { m_stream->Position(position); }
-    std::int64_t Length() const { return m_stream->Length(); }
+    std::int64_t Length() const { return m_memory ? m_memory->Length() : m_stream->Length(); }
     std::int64_t Remaining() const { return m_stream->Remaining(); }
     // True while the position is before the end of the data.
-    bool HasMore() const { return m_stream->Position() < m_stream->Length(); }
+    bool HasMore() const { return m_memory ? m_memory->ReadLeft() > 0 : m_stream->Position() < m_stream->Length(); }
     std::int64_t Seek(std::int64_t offset, SeekOrigin origin) { return m_stream->Seek(offset, origin); }
     void Close() { m_stream->Close(); }
 
-    bool ReadBoolean();
-    std::uint8_t ReadByte();
-    std::int8_t ReadSByte();
-    std::int16_t ReadInt16();
-    std::uint16_t ReadUInt16();
-    std::int32_t ReadInt32();
-    std::uint32_t ReadUInt32();
-    std::int64_t ReadInt64();
-    std::uint64_t ReadUInt64();
-    float ReadSingle();
-    double ReadDouble();
+    bool ReadBoolean() { return ReadByte() != 0; }
+    std::uint8_t ReadByte() { return ReadLittle<std::uint8_t>(); }
+    std::int8_t ReadSByte() { return ReadLittle<std::int8_t>(); }
+    std::int16_t ReadInt16() { return ReadLittle<std::int16_t>(); }
+    std::uint16_t ReadUInt16() { return ReadLittle<std::uint16_t>(); }
+    std::int32_t ReadInt32() { return ReadLittle<std::int32_t>(); }
+    std::uint32_t ReadUInt32() { return ReadLittle<std::uint32_t>(); }
+    std::int64_t ReadInt64() { return ReadLittle<std::int64_t>(); }
+    std::uint64_t ReadUInt64() { return ReadLittle<std::uint64_t>(); }
+    float ReadSingle() { return ReadLittle<float>(); }
+    double ReadDouble() { return ReadLittle<double>(); }
     // Exactly `count` bytes (EndOfStream when fewer are left; checked before allocating).
     std::vector<std::uint8_t> ReadBytes(std::int64_t count);
     // Exactly `count` bytes into `dst`.
@@ -70,6 +72,8 @@ public:
     std::string ReadString();
     // The same with the encoding named for this one string.
     std::string ReadString(Encoding encoding);
+    // Steps over a 7-bit length-prefixed string without decoding it (the same checks as reading it).
+    void SkipString();
     // `byteCount` bytes decoded as text (no prefix): fixed-width and 16-bit counted strings.
     std::string ReadText(std::size_t byteCount, Encoding encoding);
 
@@ -77,12 +81,35 @@ public:
     std::int64_t Read7BitEncodedInt64();
 
 private:
+    // One little-endian value: straight from memory when the stream is a memory stream with the
+    // bytes left (one bounds check, no call through the stream), else through the stream.
     template <class T>
-    T ReadLittle();
+    T ReadLittle() {
+        std::uint8_t buffer[sizeof(T)];
+        const std::uint8_t* bytes = buffer;
+        if (m_memory && m_memory->ReadLeft() >= sizeof(T)) {
+            bytes = m_memory->ReadCursor();
+            m_memory->Skip(sizeof(T));
+        } else {
+            ReadFromStream(buffer, sizeof(T));
+        }
+        std::uint64_t bits = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+        if constexpr (std::is_same_v<T, float>) {
+            return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+        } else if constexpr (std::is_same_v<T, double>) {
+            return std::bit_cast<double>(bits);
+        } else {
+            return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
+        }
+    }
+    // Exactly count bytes of a value through the stream; EndOfStream when fewer are left.
+    void ReadFromStream(std::uint8_t* dst, std::size_t count);
     void Require(std::size_t count, const char* what) const;
 
     std::unique_ptr<MemoryStream> m_owned;
     Stream* m_stream;
+    MemoryStream* m_memory;  // m_stream when it is a memory stream: values are taken from it directly
     Encoding m_encoding;
 };
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/io/Stream.h"
@@ -24,24 +25,58 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 
 }  // namespace
 
+namespace {
+
+// Reads the open file to its end and closes it: straight into a buffer of the file's size, and on
+// past it while the file still grows.
+std::vector<std::uint8_t> ReadOpenFile(int fd, std::size_t expected, const std::string& path) {
+    std::vector<std::uint8_t> bytes(expected + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            throw IoError("Cannot read '" + path + "': " + ErrnoText(err));
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> File::ReadAllBytes(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         int err = errno;
         if (err == ENOENT) throw FileNotFoundError("File not found: '" + path + "'");
         throw IoError("Cannot open '" + path + "': " + ErrnoText(err));
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[64 * 1024];
-    while (true) {
-        std::size_t n = std::fread(chunk, 1, sizeof chunk, f);
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (n < sizeof chunk) break;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    return ReadOpenFile(fd, regular ? static_cast<std::size_t>(st.st_size) : 0, path);
+}
+
+std::optional<std::vector<std::uint8_t>> File::TryReadAllBytes(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+        throw IoError("Cannot open '" + path + "': " + ErrnoText(err));
     }
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) throw IoError("Cannot read '" + path + "'");
-    return bytes;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return ReadOpenFile(fd, static_cast<std::size_t>(st.st_size), path);
 }
 
 std::string File::ReadAllText(const std::string& path) {

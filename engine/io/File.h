@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ namespace engine {
 class File {
 public:
     static std::vector<std::uint8_t> ReadAllBytes(const std::string& path);
+    // The bytes of the regular file at the path, or nothing when there is none (a folder or a
+    // missing path); IoError when the file is there but cannot be read. One open instead of an
+    // Exists probe before the read.
+    static std::optional<std::vector<std::uint8_t>> TryReadAllBytes(const std::string& path);
     // UTF-8 text; a byte-order mark (UTF-8, UTF-16LE or UTF-16BE) is honoured and dropped.
     static std::string ReadAllText(const std::string& path);
     // Atomic: the bytes go to a temporary file in the same folder, which then replaces the target,

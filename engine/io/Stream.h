@@ -55,7 +55,7 @@ public:
     std::int64_t Remaining() const;
 };
 
-class MemoryStream : public Stream {
+class MemoryStream final : public Stream {
 public:
     // An empty, growable stream.
     MemoryStream() = default;
@@ -79,6 +79,11 @@ public:
     // Bytes the stream holds room for without growing (kept when the length is set back to 0).
     std::size_t Capacity() const { return m_data.capacity(); }
     std::vector<std::uint8_t> ToArray() const { return m_data; }
+    // For readers that take bytes straight from memory: the bytes at the position, how many are
+    // left there, and a step past bytes taken (at most ReadLeft()).
+    const std::uint8_t* ReadCursor() const { return m_data.data() + m_position; }
+    std::size_t ReadLeft() const { return m_position < m_data.size() ? m_data.size() - m_position : 0; }
+    void Skip(std::size_t count) { m_position += count; }
     const std::vector<std::uint8_t>& buffer() const { return m_data; }
     bool expandable() const { return m_expandable; }
 

@@ -11,8 +11,9 @@ namespace engine {
 
 std::string TextAsset::text() const {
     std::size_t skip = 0;
-    if (m_bytes.size() >= 3 && m_bytes[0] == 0xEF && m_bytes[1] == 0xBB && m_bytes[2] == 0xBF) skip = 3;
-    return std::string(m_bytes.begin() + static_cast<std::ptrdiff_t>(skip), m_bytes.end());
+    const std::vector<std::uint8_t>& b = *m_bytes;
+    if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) skip = 3;
+    return std::string(b.begin() + static_cast<std::ptrdiff_t>(skip), b.end());
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::vector<std::uint8_t> bytes) {

@@ -56,17 +56,19 @@ private:
 
 class TextAsset : public Asset {
 public:
-    TextAsset(std::string name, std::vector<std::uint8_t> bytes) : Asset(std::move(name)), m_bytes(std::move(bytes)) {}
+    TextAsset(std::string name, std::vector<std::uint8_t> bytes)
+        : Asset(std::move(name)), m_bytes(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {}
     TextAsset(std::string name, std::string_view text)
-        : Asset(std::move(name)), m_bytes(text.begin(), text.end()) {}
+        : Asset(std::move(name)), m_bytes(std::make_shared<const std::vector<std::uint8_t>>(text.begin(), text.end())) {}
 
-    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+    const std::vector<std::uint8_t>& bytes() const { return *m_bytes; }
     // The bytes as UTF-8 text; a UTF-8 byte-order mark is dropped.
     std::string text() const;
+    // The bytes never change, so copies share them.
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<TextAsset>(*this); }
 
 private:
-    std::vector<std::uint8_t> m_bytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
 };
 
 class Texture : public Asset {

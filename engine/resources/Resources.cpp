@@ -41,31 +41,37 @@ std::string Resources::root() {
     return RootLocked(b);
 }
 
-std::shared_ptr<Asset> Resources::Load(const std::string& path) {
-    std::vector<std::shared_ptr<Asset>> all = LoadAll(path);
-    return all.empty() ? nullptr : all.front();
-}
+namespace {
 
-std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) {
+// The assets of a path in the order LoadAll gives them; with `first`, only the first one (the
+// later extensions are then not probed at all).
+std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first) {
     std::vector<std::shared_ptr<Asset>> out;
     if (!IsSafeRelativePath(path)) return out;
     BuiltIn& b = BuiltIn::Instance();
     std::lock_guard<std::mutex> lock(b.mutex);
     auto added = b.added.find(path);
     if (added != b.added.end()) out = added->second;
-    std::filesystem::path base = std::filesystem::path(RootLocked(b)) / path;
+    if (first && !out.empty()) return out;
+    // The path is a safe relative one: plain joining is what a path join would give.
+    std::string base = RootLocked(b);
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += path;
     for (const std::string& ext : AssetTypes::Extensions()) {
-        std::string file = base.string() + ext;
+        std::string file = base + ext;
         auto cached = b.loaded.find(file);
         if (cached != b.loaded.end()) {
             out.push_back(cached->second);
+            if (first) return out;
             continue;
         }
-        if (!File::Exists(file)) continue;
         try {
-            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, File::ReadAllBytes(file));
+            std::optional<std::vector<std::uint8_t>> bytes = File::TryReadAllBytes(file);
+            if (!bytes) continue;
+            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, std::move(*bytes));
             b.loaded[file] = asset;
             out.push_back(asset);
+            if (first) return out;
         } catch (const std::exception& e) {
             Console::LogError("Resources: " + file + ": " + e.what());
         }
@@ -73,7 +79,16 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) 
     return out;
 }
 
-bool Resources::Exists(const std::string& path) { return !LoadAll(path).empty(); }
+}  // namespace
+
+std::shared_ptr<Asset> Resources::Load(const std::string& path) {
+    std::vector<std::shared_ptr<Asset>> found = Collect(path, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) { return Collect(path, false); }
+
+bool Resources::Exists(const std::string& path) { return Load(path) != nullptr; }
 
 void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
     if (!IsSafeRelativePath(path)) throw std::invalid_argument("Resources::Add: unsafe path '" + path + "'");

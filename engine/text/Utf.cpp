@@ -142,13 +142,46 @@ std::vector<std::uint8_t> Utf8ToUtf16LeBytes(std::string_view utf8) {
 }
 
 std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
-    std::u16string units;
-    units.reserve(count / 2);
-    for (std::size_t i = 0; i + 1 < count; i += 2)
-        units.push_back(static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8)));
-    std::string out = Utf16ToUtf8(units);
-    if (count % 2 != 0) AppendUtf8(out, kReplacementChar);
-    return out;
+    // Straight from the bytes into a scratch buffer with room for the longest result (three bytes
+    // per unit, three for a cut last byte), then one string of the exact length (short ones stay
+    // in the string's own storage). The table loads decode every string this way.
+    const std::size_t units = count / 2;
+    thread_local std::string scratch;
+    if (scratch.size() < units * 3 + 3) scratch.resize(units * 3 + 3);
+    char* const start = scratch.data();
+    char* o = start;
+    auto put3 = [&](char32_t cp) {
+        *o++ = static_cast<char>(0xE0 | (cp >> 12));
+        *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+    };
+    for (std::size_t i = 0; i < units; ++i) {
+        const char32_t u = static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        if (u < 0x80) {
+            *o++ = static_cast<char>(u);
+        } else if (u < 0x800) {
+            *o++ = static_cast<char>(0xC0 | (u >> 6));
+            *o++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0xD800 || u > 0xDFFF) {
+            put3(u);
+        } else if (u <= 0xDBFF && i + 1 < units) {
+            const char32_t low = static_cast<char32_t>(bytes[2 * i + 2] | (bytes[2 * i + 3] << 8));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                const char32_t cp = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
+                *o++ = static_cast<char>(0xF0 | (cp >> 18));
+                *o++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+                *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+                *o++ = static_cast<char>(0x80 | (cp & 0x3F));
+                ++i;
+            } else {
+                put3(kReplacementChar);
+            }
+        } else {
+            put3(kReplacementChar);  // a lone surrogate
+        }
+    }
+    if (count % 2 != 0) put3(kReplacementChar);
+    return std::string(start, o);
 }
 
 std::string SanitizeUtf8(std::string_view utf8) {

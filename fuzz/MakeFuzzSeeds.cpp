@@ -1,0 +1,158 @@
+// make_fuzz_seeds ASSETS OUT: writes the seed inputs of every fuzz target, one folder per target
+// under OUT, from the shipped data set and from the client's own writers (so a seed is a valid
+// input that the fuzzer then bends).
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cards/RecordManager.h"
+#include "cards/TeamRecordManager.h"
+#include "engine/io/Application.h"
+#include "engine/io/Binary.h"
+#include "engine/io/File.h"
+#include "engine/log/Console.h"
+#include "engine/resources/AssetBundle.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "match/physics/TBParameter.h"
+#include "tables/TBLManager.h"
+#include "tables/TBLSource.h"
+
+using namespace ballpark;
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+fs::path g_out;
+
+void Seed(const std::string& target, const std::string& name, const Bytes& bytes) {
+    const fs::path folder = g_out / target;
+    fs::create_directories(folder);
+    engine::File::WriteAllBytes((folder / name).string(), bytes);
+}
+void Seed(const std::string& target, const std::string& name, const std::string& text) {
+    Seed(target, name, Bytes(text.begin(), text.end()));
+}
+Bytes Prefixed(std::uint8_t first, const Bytes& rest) {
+    Bytes bytes(rest.size() + 1);
+    bytes[0] = first;
+    std::copy(rest.begin(), rest.end(), bytes.begin() + 1);
+    return bytes;
+}
+
+void TableSeeds(const std::string& assets) {
+    TBLFolderSource folder(assets);
+    for (int i = 0; i < TBL_COUNT; ++i) {
+        const TBL id = static_cast<TBL>(i);
+        for (const auto& [target, name] : {std::pair{"table_binary", TBLManager::GetBinName(id)},
+                                           std::pair{"table_text", TBLManager::GetName(id)}}) {
+            // A table of several language files is seeded with its first one.
+            std::optional<std::string> file = folder.FindFile(name);
+            if (!file) file = folder.FindFile(name + "_KR");
+            if (!file) continue;
+            Seed(target, std::to_string(i), Prefixed(static_cast<std::uint8_t>(i), engine::File::ReadAllBytes(*file)));
+        }
+    }
+    Seed("table_text", "system_strings",
+         Prefixed(TBL_COUNT, engine::File::ReadAllBytes((fs::path(assets) / "SISystemStringTBL.txt").string())));
+}
+
+void FileSeeds(const std::string& assets) {
+    const fs::path server = fs::path(assets) / "server";
+    Seed("connect_info", "shipped", engine::File::ReadAllBytes((server / "Connect_Info.txt").string()));
+    Seed("patch_list", "shipped", engine::File::ReadAllBytes((server / "NewService_QRB9_Patch_Android.txt").string()));
+    Seed("patch_list", "two", std::string("TBL/TBL_A=30=1\nUI/UI_B.bundle=12.5=7\nnull=0=0\n"));
+
+    AssetBundleBuilder bundle;
+    for (const char* table : {"SITeamColorTBL", "SIRuleDefineTBL"})
+        bundle.Add(std::string("TBL/") + table, ".txt",
+                   engine::File::ReadAllBytes((fs::path(assets) / "TBL" / (std::string(table) + ".txt")).string()));
+    bundle.AddText("UIPrefabs/Notes", "notes");
+    Seed("bundle", "tables", bundle.Build());
+    Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
+}
+
+void WriterSeeds() {
+    const fs::path data = g_out / ".options";
+    fs::create_directories(data);
+    engine::Application::persistentDataPath(data.string());
+    GAME_OPTION_MANAGER::Initialize();
+    Seed("options_file", "defaults", engine::File::ReadAllBytes((data / "GameOption3").string()));
+    fs::remove_all(data);
+
+    engine::BinaryWriter strings;
+    strings.WriteString("plain");
+    strings.WriteString("\xed\x95\x9c\xea\xb8\x80", engine::Encoding::Unicode);
+    strings.Write7BitEncodedInt(300);
+    Seed("binary_reader", "strings", Prefixed(0, strings.ToArray()));
+    Seed("binary_reader", "unicode", Prefixed(3, strings.ToArray()));
+
+    engine::BinaryWriter record;
+    record.WriteInt32(20200217);
+    record.WriteInt32(2);
+    for (const char* file : {"TBL_A", "UI_B"}) {
+        record.WriteString(file);
+        record.WriteInt32(7);
+        record.WriteInt32(1);
+    }
+    Seed("patch_record", "two", record.ToArray());
+
+    engine::BinaryWriter cards;
+    PLAYER_CARD_RECORD card(1001);
+    card.SetRecord(0, 3);
+    RecordManager::WriteRecordBlock(cards, {card, card});
+    Seed("record_block", "cards", Prefixed(0, cards.ToArray()));
+    engine::BinaryWriter ranks;
+    COMMON_RANK_DATA rank;
+    rank.m_Rank = 3;
+    rank.m_Name = "team";
+    rank.Write(ranks);
+    Seed("record_block", "ranks", Prefixed(1, ranks.ToArray()));
+    engine::BinaryWriter honours;
+    HONOR_RANK_DATA honour;
+    honour.m_Type = static_cast<E_HONOR_TYPE>(1);
+    honour.m_TopRankerName = "leader";
+    honour.Write(honours);
+    Seed("record_block", "honours", Prefixed(2, honours.ToArray()));
+
+    engine::BinaryWriter pitch;
+    TBE_TBPARAM param;
+    param.BallTypeID = 4;
+    param.fSPMeter = 0.45f;
+    param.Write(pitch);
+    Seed("pitch_record", "pitch", pitch.ToArray());
+
+    engine::BinaryWriter packet(engine::Encoding::Unicode);
+    packet.WriteUInt16(10);
+    packet.WriteText("plain", engine::Encoding::Unicode);
+    packet.WriteByte(4);
+    packet.WriteText("ab", engine::Encoding::Unicode);
+    Seed("packet_reader", "strings", Prefixed(0x04, packet.ToArray()));
+
+    for (const char* format : {"{0:n0} gold", "{1,8:F2}|{2}|{3:X2}", "{4,-6}{5}{{0}}", "{0:#,##0.00;(0);zero}", "{1:P1}"})
+        Seed("format", std::to_string(std::hash<std::string>{}(format)), std::string(format));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: make_fuzz_seeds ASSETS OUT\n";
+        return 2;
+    }
+    engine::Console::SetSink([](engine::LogLevel, const std::string&) {});
+    g_out = argv[2];
+    try {
+        TableSeeds(argv[1]);
+        FileSeeds(argv[1]);
+        WriterSeeds();
+    } catch (const std::exception& e) {
+        std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
