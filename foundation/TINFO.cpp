@@ -264,6 +264,17 @@ TBAEPlayInfo* TINFO::CurrentPlayInfo() {
     return match ? match->TPLAY_INFO() : nullptr;
 }
 
+SD_MATCH_RESULT_INFO* TINFO::CurrentMatchResult() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MATCH_RESULT() : nullptr;
+}
+
+void TINFO::CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+    TMatchManager* matches = TMATCH_MANAGER();
+    if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr) match->OnPlayEvent(ePlayEvent, tbeObj);
+}
+
 ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
@@ -281,6 +292,7 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
 VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
 void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 
