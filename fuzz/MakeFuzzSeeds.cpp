@@ -18,6 +18,8 @@
 #include "engine/resources/AssetBundle.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/TBParameter.h"
+#include "match/timeline/TBAMessageSave.h"
+#include "match/timeline/TBEMessageSave.h"
 #include "net/PacketWriter.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
@@ -178,6 +180,42 @@ void WriterSeeds() {
         Seed("format", std::to_string(std::hash<std::string>{}(format)), std::string(format));
 }
 
+// Message and status lists from the timeline's writers: one record of every payload type (a zero
+// payload is a valid one of each), a move and a batted ball with values, and a cut list.
+void TimelineSeeds() {
+    TBEMessageList messages;
+    TBAStatusList statuses;
+    for (int t = 0; t <= static_cast<int>(TBE_DATA::kLastType); ++t) {
+        auto msg = std::make_unique<TBEMessage>();
+        msg->tLine = 40 * t;
+        msg->fDur = 0.25f * static_cast<float>(t);
+        msg->eTMsg = static_cast<TBE_MSG>(20 + t);
+        msg->RoleIndex = t % 14 - 1;
+        msg->eDType = static_cast<TBE_DATA_TYPE>(t);
+        messages.push_back(std::move(msg));
+        auto status = std::make_unique<TBAStatus>();
+        status->m_eStatus = static_cast<TBA_STATUS>(9 * t);
+        status->m_fStartTime = 0.5f * static_cast<float>(t);
+        status->m_fTargetTime = status->m_fStartTime + 1.0f;
+        status->m_PlayerKey = 1000 + static_cast<uint64_t>(t);
+        status->eDType = static_cast<TBE_DATA_TYPE>(t);
+        statuses.push_back(std::move(status));
+    }
+    messages[2]->D.Set(TBE_MOVE(Vector3(0, 0, 20), Vector3(5, 0, 30), PROCESS_ROLE::ePR_BASE2));
+    messages[6]->D.Set(TBE_BALL(TMSG_BALL_TTYPE::eTBT_NORMAL, 30.0f, -10.0f, 40.0f, Vector3(0, 1, 0), Vector3()));
+    statuses[2]->D = messages[2]->D;
+    statuses[6]->D = messages[6]->D;
+
+    const Bytes messageList = TBEMessageSave::EncodeList(messages);
+    Seed("message_list", "every_payload", messageList);
+    Seed("message_list", "empty", TBEMessageSave::EncodeList({}));
+    Seed("message_list", "cut", Bytes(messageList.begin(), messageList.end() - 7));
+    engine::MemoryStream statusList;
+    TBAMessageSave().SaveTBAMsg2MemStream(statusList, statuses);
+    Seed("status_list", "every_payload", statusList.ToArray());
+    Seed("status_list", "cut", Bytes(statusList.buffer().begin(), statusList.buffer().end() - 7));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,6 +229,7 @@ int main(int argc, char** argv) {
         TableSeeds(argv[1]);
         FileSeeds(argv[1]);
         WriterSeeds();
+        TimelineSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

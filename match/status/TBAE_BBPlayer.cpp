@@ -269,10 +269,6 @@ void TBAE_BBPlayer::OnUpdate() {
     }
 }
 
-// The runner's arrival at a base (slide, stop, run-through) is not built: the check leaves him
-// running to the end of his status.
-void TBAE_BBPlayer::CalcRunnerSliding(float /*fRate*/, const Vector3& /*v3Pos*/) {}
-
 void TBAE_BBPlayer::PushNotify(std::unique_ptr<TBAStatus> tStatus) {
     if (!tStatus) return;
     if (tStatus->m_eStatus != S::eTBA_NOTIFY_DEF_RECV) {

@@ -278,6 +278,10 @@ private:
     void OnUpdate();
     // The status-end transition of the finished status, with the status that replaces it.
     void OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
+    // The batter's statuses (54 to 68) and the runner's (69 to 95, 120 to 124), and their
+    // transitions.
+    static bool IsBatterRunnerStatus(TBA_STATUS eStatus);
+    void OnExitBatterRunnerStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
     // The current status to the recorder (not a blank or cleared one, and only in a match that has
     // a recorder) or back to the pool.
     void DisposeCurrent();

@@ -1,17 +1,21 @@
 // The status-end transitions of the action brain: when a status is replaced by one applied as
 // eTSAT_NORMAL or eTSAT_IGNORE_TIME (above all when its time ran out and a blank status replaces
-// it), the finished status's branch queues what follows.
+// it), the finished status's branch queues what follows. The batter's and the runner's branches live
+// with the runner actions (TBAE_BBPlayerRunnerTransition.cpp).
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
 namespace ballpark {
 
-void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& /*tNext*/) {
+void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext) {
     if (!m_tPlayer) return;
+    if (IsBatterRunnerStatus(tCurrent.m_eStatus)) {
+        OnExitBatterRunnerStatus(tCurrent, tNext);
+        return;
+    }
     // The branches of the fielders' moves and catches (2 to 32, 38), throws, receives, tags and
-    // positions (33 to 53), the batter and runner (54 to 95, 120 to 124) and the pitcher and catcher
-    // (96 to 119) are not built: those statuses end without a successor, as the ids without a branch
-    // do.
+    // positions (33 to 53) and the pitcher and catcher (96 to 119) are not built: those statuses end
+    // without a successor, as the ids without a branch do.
     switch (tCurrent.m_eStatus) {
         case TBA_STATUS::eTBA_PLAYER_MOTION:
             // A finished check swing settles back into the batter's wait.

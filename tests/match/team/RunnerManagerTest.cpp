@@ -229,17 +229,19 @@ TEST_F(UpdateRunnersTest, EveryPlayerEndsOnHisBaseOrOffTheField) {
             const int from = c.after[static_cast<std::size_t>(slot)];
             TBAEPlayer* expected = from < 0 ? nullptr : players[static_cast<std::size_t>(from)];
             EXPECT_EQ(Runners().GetRunner(static_cast<RT>(slot)), expected) << "slot " << slot;
-            if (expected && slot > 0) EXPECT_EQ(expected->PLAYER_ROLE(), static_cast<SR>(9 + slot)) << "slot " << slot;
+            if (expected && slot > 0) {
+                EXPECT_EQ(expected->PLAYER_ROLE(), static_cast<SR>(9 + slot)) << "slot " << slot;
+            }
         }
         std::vector<TBAEPlayer*> dead;
         for (int from : c.dead) dead.push_back(players[static_cast<std::size_t>(from)]);
         EXPECT_EQ(Runners().DEAD_PLAYER_LIST(), dead);
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "leaves the field"), c.logged);
         // Nobody vanishes: each player is in a slot or on the dead list.
-        for (TBAEPlayer* p : players)
-            if (p)
-                EXPECT_TRUE(Runners().GetPlayerRunerType(p) != RT::eRT_NONE ||
-                            std::count(dead.begin(), dead.end(), p) == 1);
+        for (TBAEPlayer* p : players) {
+            if (!p) continue;
+            EXPECT_TRUE(Runners().GetPlayerRunerType(p) != RT::eRT_NONE || std::count(dead.begin(), dead.end(), p) == 1);
+        }
     }
 }
 

@@ -168,7 +168,9 @@ TEST_F(TBDTeamTest, EachGameModeBuildsItsSidesAndAnOtherModeNone) {
         ASSERT_NE(team, nullptr);  // stored at its index in every case
         EXPECT_EQ(team->CTYPE(), c.kept) << static_cast<int>(c.mode);
         EXPECT_EQ(team->GetAllPlayerList().size(), c.built ? 12u : 0u) << static_cast<int>(c.mode);
-        if (c.built) EXPECT_EQ(BattingIds(*team), kBattingOrder) << static_cast<int>(c.mode);
+        if (c.built) {
+            EXPECT_EQ(BattingIds(*team), kBattingOrder) << static_cast<int>(c.mode);
+        }
         EXPECT_EQ(log.Contains(engine::LogLevel::Error, "TBDGameInfo CreateTeam Error!! GAME_MODE = eGM_NONE"), !c.built);
     }
 }
