@@ -1,28 +1,40 @@
 // The status-end transitions of the action brain: when a status is replaced by one applied as
 // eTSAT_NORMAL or eTSAT_IGNORE_TIME (above all when its time ran out and a blank status replaces
-// it), the finished status's branch queues what follows. The batter's and the runner's branches live
-// with the runner actions (TBAE_BBPlayerRunnerTransition.cpp).
+// it), the finished status's branch queues what follows. Each concept's branches live with its
+// actions: the batter's and the runner's in TBAE_BBPlayerRunnerTransition.cpp, the pitcher's in
+// TBAE_BBPlayerPitcher.cpp, the catcher's in TBAE_BBPlayerCatcher.cpp.
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
 namespace ballpark {
 
+namespace {
+
+bool Within(TBA_STATUS id, TBA_STATUS first, TBA_STATUS last) {
+    return static_cast<int>(id) >= static_cast<int>(first) && static_cast<int>(id) <= static_cast<int>(last);
+}
+
+}  // namespace
+
 void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext) {
     if (!m_tPlayer) return;
-    if (IsBatterRunnerStatus(tCurrent.m_eStatus)) {
+    using S = TBA_STATUS;
+    const S id = tCurrent.m_eStatus;
+    if (IsBatterRunnerStatus(id)) {
         OnExitBatterRunnerStatus(tCurrent, tNext);
         return;
     }
-    // The branches of the fielders' moves and catches (2 to 32, 38), throws, receives, tags and
-    // positions (33 to 53) and the pitcher and catcher (96 to 119) are not built: those statuses end
-    // without a successor, as the ids without a branch do.
-    switch (tCurrent.m_eStatus) {
-        case TBA_STATUS::eTBA_PLAYER_MOTION:
-            // A finished check swing settles back into the batter's wait.
-            if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)
-                m_tPlayer->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_B_WAIT, 0.0f);
-            break;
-        default: break;
+    // The branches of the fielders' moves and catches (2 to 32, 38) and of the throws, receives,
+    // tags and positions (33 to 53) are not built: those statuses end without a successor, as the
+    // ids without a branch do.
+    if (Within(id, S::eTBA_PIT_THROW_START, S::eTBA_PIT_DODGE_END)) {
+        OnExitPitcherStatus(tCurrent);
+    } else if (Within(id, S::eTBA_CAT_SIGN_READY, S::eTBA_CAT_CATCH_READY_WAIT)) {
+        OnExitCatcherStatus(tCurrent);
+    } else if (id == S::eTBA_PLAYER_MOTION) {
+        // A finished check swing settles back into the batter's wait.
+        if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)
+            m_tPlayer->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_B_WAIT, 0.0f);
     }
 }
 

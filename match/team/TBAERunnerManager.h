@@ -29,6 +29,7 @@ class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
 class TBEMessage;
+enum class RUNNER_LEAD_DIST : int32_t;
 
 class TBAERunnerManager {
 public:
@@ -202,6 +203,18 @@ public:
     // For the first player in a running state, his distance to its base over kBaseRateDist; false
     // with rate 0 otherwise.
     bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
+
+    // ---- leads and steals, per runner slot (an empty slot does nothing; the answers are -1, false)
+    // The runner's lead step (a RUNNER_LEAD_DIST value; 0 in engine mode), or -1.
+    int32_t GetRunnerLeadType(RUNNER_TYPE eRType) const;
+    // The runner takes that lead step and stands at its point (action mode only).
+    void SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType);
+    // On: the runner is to steal (eNC_ACTIVE_STEALBASE, waiting to run at the pitch); off: he waits on
+    // his base with no command.
+    static void SetActiveStealBase(TBAEPlayer* tRunner, bool bActive);
+    // Whether the runner of the slot is to steal.
+    bool GetActiveStealBase(RUNNER_TYPE eRType) const;
+    void SetStealBaseOnOff(RUNNER_TYPE eRType, bool bON);
 
     // ---- the player code's other requests
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result

@@ -94,6 +94,9 @@ public:
     Vector3 GetDefencePosition(int32_t slot) const;
     // Every fielder's body and brains back to the pool, his role none.
     void ClearDefenders();
+    // The defensive formation becomes that formation id. The fielders keep their places: they take
+    // the new formation's places when the side next takes the field (Initialize4Defense).
+    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
 
     // ---- line-ups
     // The fielder of a fielding slot, or none (also outside 0 to 8).
@@ -197,6 +200,16 @@ public:
     // times, command, target and ball points in a new record; with none, no fielder and 1e7 s.
     static FElement FindMinElement(const std::array<FElement, ciMaxFElement>& list);
     std::array<FElement, ciMaxFElement>& FIND_LIST() { return m_FindList; }
+
+    // ---- skills
+    // The skill statistics cleared on the cards of the current batter and the runners on first to
+    // third while the side bats, of the nine fielders while it fields.
+    void ResetSkillStat();
+    // The current batter's card (as the batter) and then each runner's on first, second and third
+    // (as his field role) check their skills at that moment against the pitcher's card.
+    void CheckAttackersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tPitcherCard);
+    // The nine fielders' cards, in slot order, check their skills against the batter's card.
+    void CheckDefendersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tBatterCard);
 
     // ---- once per fixed step and for the timeline engine
     // Every fielder's step in slot order (his action brain, then his body).

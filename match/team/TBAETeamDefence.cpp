@@ -1,5 +1,5 @@
 // The fielding side's set-up: taking the field at the places of the current formation, the formation
-// places, and the fielders cleared off the field.
+// places, a change of formation, and the fielders cleared off the field.
 #include "match/team/TBAETeam.h"
 
 #include "foundation/R27_GLOBAL.h"
@@ -41,6 +41,10 @@ Vector3 TBAETeam::GetDefencePosition(int32_t slot) const {
     const SIFormationData* formation = FindFormation(m_DefFormationID);
     if (!formation || slot < 0 || slot >= kLineupCount) return Vector3::zero();
     return formation->GetPosition(static_cast<DEFENSE_ROLE>(slot));
+}
+
+void TBAETeam::ChangeFormation(uint32_t formationID, TBAETeam* /*tAttackTeam*/, bool /*bUpdate*/) {
+    m_DefFormationID = formationID;
 }
 
 void TBAETeam::ClearDefenders() {

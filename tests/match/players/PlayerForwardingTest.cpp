@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
@@ -37,9 +39,16 @@ struct Forward {
 // An entity in the given mode holding both kinds of brain, so that a call reaching the brain of
 // the other mode shows.
 // The timeline brain schedules its notices on the registry's recorder.
+// The pitch reads the registry's pitch parameters.
 struct RecorderInRegistry {
-    RecorderInRegistry() { TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>()); }
-    ~RecorderInRegistry() { TINFO::TBE_RECORDER(nullptr); }
+    RecorderInRegistry() {
+        TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
+    }
+    ~RecorderInRegistry() {
+        TINFO::TBE_RECORDER(nullptr);
+        R27_GLOBAL::TB_PARAM(nullptr);
+    }
 };
 
 struct Armed {
@@ -135,6 +144,9 @@ const std::vector<Forward>& Cases() {
 }
 
 Requests Expect(const char* request, bool reached) { return reached ? Requests{request} : Requests{}; }
+// The request the entity passed on: the first the brain received (what the brain then asks of
+// itself follows it).
+Requests Forwarded(const Requests& requests) { return requests.empty() ? Requests{} : Requests{requests.front()}; }
 
 TEST(PlayerForwardingTest, EachOperationReachesTheBrainOfItsRow) {
     for (const auto& c : Cases()) {
@@ -142,13 +154,13 @@ TEST(PlayerForwardingTest, EachOperationReachesTheBrainOfItsRow) {
         {
             Armed a(false);  // action mode
             c.call(a.player);
-            EXPECT_EQ(a.action(), Expect(c.action, c.serve != Serve::TimelineMode));
+            EXPECT_EQ(Forwarded(a.action()), Expect(c.action, c.serve != Serve::TimelineMode));
             EXPECT_EQ(a.timeline(), Requests{});
         }
         {
             Armed e(true);  // engine mode
             c.call(e.player);
-            EXPECT_EQ(e.action(), Expect(c.action, c.serve == Serve::ActionAlways));
+            EXPECT_EQ(Forwarded(e.action()), Expect(c.action, c.serve == Serve::ActionAlways));
             EXPECT_EQ(e.timeline(), Expect(c.timeline, c.serve == Serve::TimelineMode || c.serve == Serve::ByMode));
         }
     }
