@@ -172,6 +172,8 @@ void TBEPlayer::ShowMessage(TBEMessage& tMsg) {
             break;
     }
     t_idx = tMsg.RoleIndex;
+    // A message addressed to no player (the turn end, for one) has no body to show it.
+    if (t_idx == TBEMessage::kNoSlot) return;
     const std::string kind = Enum<TBE_MSG>::ToString(tMsg.eTMsg);
     auto indexError = [&](const std::string& failure) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBEPlayer Index오류 메세지 = " + kind + "인덱스 = " +
