@@ -3,6 +3,8 @@
 // dodge of a batted ball; and the status-end transitions of his statuses.
 #include <stdexcept>
 
+#include "foundation/COLOR_TYPE.h"
+#include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -155,12 +157,16 @@ void TBAE_BBPlayer::OnExitPitcherStatus(const TBAStatus& tCurrent) {
                 throw std::logic_error("TBAE_BBPlayer: a practice throw without a ball manager or pitch");
             balls->DestroyAllBall();
             BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall();
-            ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_NORMAL);
+            if (ball)
+                ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_NORMAL);
+            else
+                LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "TBAE_BBPlayer: no pitched ball for the practice throw");
             player.PitcherPracticeThrow();
             TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
             TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
+            // The ball's flight time is the pitch's.
             if (TBAEPlayer* catcher = defense ? defense->CURR_CATHER() : nullptr)
-                catcher->CatcherPracticeCatchEnd(ball->SecPerMeter());
+                catcher->CatcherPracticeCatchEnd(ball ? ball->SecPerMeter() : param->SPEED());
             break;
         }
         case S::eTBA_PIT_DODGE_WAIT:

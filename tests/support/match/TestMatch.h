@@ -29,6 +29,10 @@ public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
+    // The computer batter's decision, as the real-time and AI modes answer it.
+    int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
+        return eParamType == IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT ? aiBatterResult : 0;
+    }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         play.Initialize(useTBE);
@@ -41,6 +45,7 @@ public:
     mutable TBAEPlayInfo play;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
+    int32_t aiBatterResult = 0;
     bool useTBE = false;
 
 private:
