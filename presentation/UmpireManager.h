@@ -10,6 +10,8 @@
 
 namespace ballpark {
 
+class TBAETeam;
+
 class UmpireManager {
 public:
     UmpireManager() = default;
@@ -17,6 +19,10 @@ public:
 
     // Nothing to set up before the umpires are built: always true.
     bool Initialize() { return true; }
+    // The four umpires' bodies: there are none to build.
+    void BuildUmpire() {}
+    // The umpires start their runs after a batted ball, by the fielding team's play: no body runs.
+    void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) {}
 
     // The call of the umpire in charge of the base, kept oldest first.
     void UmpireJudge(BASE_ROLE bRole, UMPIRE_JUDGE_TYPE eUJType) { m_Judges.emplace_back(bRole, eUJType); }
