@@ -4,8 +4,6 @@
 // a right-handed batter, the ball kind and the defensive formation. The pitch parameters object owns
 // one record. The director's command, which changes the fielding side's formation, is defined with
 // the play state, in match/team/DefenceCommandParamPlay.cpp.
-#include <cstdint>
-
 #include "foundation/Engine.h"
 #include "match/physics/E_DCP_THROW_TYPE.h"
 #include "tables/E_DCP_BALL_TYPE.h"
@@ -22,12 +20,21 @@ public:
     E_DFORMATION FORMATION() const { return m_eFormation; }
     void FORMATION(E_DFORMATION value) { m_eFormation = value; }
     E_DCP_BALL_TYPE BALL_TYPE() const { return m_eBallType; }
+    void BALL_TYPE(E_DCP_BALL_TYPE value) { m_eBallType = value; }
     E_DCPTHROW_COURSE VS_LBATTER_COURSE() const { return m_eVsLBatterThrowPos; }
+    void VS_LBATTER_COURSE(E_DCPTHROW_COURSE value) { m_eVsLBatterThrowPos = value; }
     E_DCPTHROW_COURSE VS_RBATTER_COURSE() const { return m_eVsRBatterThrowPos; }
+    void VS_RBATTER_COURSE(E_DCPTHROW_COURSE value) { m_eVsRBatterThrowPos = value; }
 
     // A normal pitch at the centre of the zone against either batter, the ball kind left to the
     // pitcher, the normal formation.
-    void Initialize();
+    void Initialize() {
+        m_eThrowType = E_DCP_THROW_TYPE::eDTT_NORMAL;
+        m_eVsLBatterThrowPos = E_DCPTHROW_COURSE::eDC_C;
+        m_eVsRBatterThrowPos = E_DCPTHROW_COURSE::eDC_C;
+        m_eBallType = E_DCP_BALL_TYPE::eDBT_AUTO;
+        m_eFormation = E_DFORMATION::eDF_NORMAL;
+    }
     void SetDCPThrowType(E_DCP_THROW_TYPE eThrowType) { m_eThrowType = eThrowType; }
     E_DCP_THROW_TYPE GetDCPThrowType() const { return m_eThrowType; }
     // A scripted scene's throw, courses, ball kind and formation; the fielding side takes the

@@ -23,4 +23,8 @@ bool PLAYER_AI::DefenceMoveStartPos(TBAEPlayer* /*player*/, TBAETeam* /*team*/, 
     throw NotBuilt("PLAYER_AI::DefenceMoveStartPos: a fielder's start point of his process role");
 }
 
+AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(TBAEPlayInfo& /*playInfo*/, BBHitBall& /*hitBall*/, bool /*bBunt*/) {
+    throw NotBuilt("PLAYER_AI::CalcBatterResultByBall: the automatic batter's swing");
+}
+
 }  // namespace ballpark

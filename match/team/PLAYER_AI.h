@@ -4,9 +4,12 @@
 // It computes the run time and the fence test that the player math calls; none of the other rules.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/team/AIBATTER_RESULT.h"
 
 namespace ballpark {
 
+class BBHitBall;
+class TBAEPlayInfo;
 class TBAEPlayer;
 class TBAETeam;
 
@@ -26,6 +29,9 @@ public:
     // Where a fielder starts moving for his process role, and in how long: not built, it throws
     // NotBuilt.
     static bool DefenceMoveStartPos(TBAEPlayer* player, TBAETeam* team, float& fTime, Vector3& v3Target);
+    // The automatic batter's swing at the pitch (a miss, a fair ball or a foul, with the hit values
+    // and the batted ball's flight): not built, it throws NotBuilt.
+    static AIBATTER_RESULT CalcBatterResultByBall(TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
 };
 
 }  // namespace ballpark

@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
+#include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/team/DBPLAY_TYPE.h"
@@ -29,6 +30,7 @@ class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
 class TBEMessage;
+// The lead step of a runner; whoever names its values includes its header.
 enum class RUNNER_LEAD_DIST : int32_t;
 
 class TBAERunnerManager {
@@ -207,7 +209,7 @@ public:
     // ---- leads and steals, per runner slot (an empty slot does nothing; the answers are -1, false)
     // The runner's lead step (a RUNNER_LEAD_DIST value; 0 in engine mode), or -1.
     int32_t GetRunnerLeadType(RUNNER_TYPE eRType) const;
-    // The runner takes that lead step and stands at its point (action mode only).
+    // The runner of a base slot (1 to 3), if any, takes the lead.
     void SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType);
     // On: the runner is to steal (eNC_ACTIVE_STEALBASE, waiting to run at the pitch); off: he waits on
     // his base with no command.
@@ -215,6 +217,17 @@ public:
     // Whether the runner of the slot is to steal.
     bool GetActiveStealBase(RUNNER_TYPE eRType) const;
     void SetStealBaseOnOff(RUNNER_TYPE eRType, bool bON);
+
+    // ---- walks and outs for the timeline simulation
+    // Not built, each throws NotBuilt naming itself: the steals started by the pitch (true when any
+    // runner starts), the lead return of a pick-off, the shuffle of a pitch, the runners' reaction
+    // to a batted ball, the walk's forced advance and the third out that ends every runner's play.
+    bool ActiveStealBase(int32_t tLine);
+    void RunnderLeadReturn();
+    void SimRunnderLeadShuffle();
+    void BuildAction(BALL_RESULT eBResult);
+    void UpdateRunnersFrom4Ball();
+    void MarkAllDead();
 
     // ---- the player code's other requests
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result

@@ -11,10 +11,6 @@ int32_t TBAERunnerManager::GetRunnerLeadType(RUNNER_TYPE eRType) const {
     return runner ? static_cast<int32_t>(runner->GetRunnerLeadType()) : -1;
 }
 
-void TBAERunnerManager::SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType) {
-    if (TBAEPlayer* runner = GetRunner(eRType)) runner->SetRunnerLead(eLeadType);
-}
-
 void TBAERunnerManager::SetActiveStealBase(TBAEPlayer* tRunner, bool bActive) {
     if (!tRunner) return;
     tRunner->NCommand(bActive ? NOTIFY_COMMAND::eNC_ACTIVE_STEALBASE : NOTIFY_COMMAND::eNC_NONE);
