@@ -4,6 +4,7 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -706,6 +707,14 @@ void TBAERunnerManager::LogRunnerState() const {
         LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) +
                          ", 러너상태 = " + Enum<RUNNER_STATE>::ToString(p->RUN_STATE()));
     }
+}
+
+bool TBAERunnerManager::OnBaseJudge(TBAEPlayer* /*basePlayer*/) {
+    throw NotBuilt("TBAERunnerManager::OnBaseJudge: the base judgement of the runners at a base");
+}
+
+void TBAERunnerManager::RunnerRunStartEvent4Sim(TBAEPlayer* /*tRunner*/) {
+    throw NotBuilt("TBAERunnerManager::RunnerRunStartEvent4Sim: the engine-mode advance chain");
 }
 
 }  // namespace ballpark

@@ -2,7 +2,9 @@
 // A running match as the timeline engine sees it, for the timeline tests: the registries hold an
 // object cache, a match manager with a current match (so a play state is current) and the
 // recorder service, linked to FakeTimelineMatch, which records the play events, the umpire steps
-// and the messages routed to each slot, and lets a test react to a routed message as a brain would.
+// and the messages routed to each slot, and lets a test react to a routed message as a brain would;
+// it answers the balls, the thrown ball's flight and the practice simulation a test sets, and keeps
+// the pitch result and the thrown ball's creation times it is given.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -48,6 +50,12 @@ public:
     }
     BBThrowBall* TBE_THROWBALL() override { return throwBall; }
     void UpdateUmpires(float fDeltaTime) override { umpireSteps.push_back(fDeltaTime); }
+    BBHitBall* TBE_HITBALL() override { return hitBall; }
+    bool TBE_THROWBALL_EXIST() override { return throwBallExist; }
+    void TBE_THROWBALL_TIME(int32_t tLine) override { throwBallTimes.push_back(tLine); }
+    SI_RESULT SIRESULT() override { return siResult; }
+    void SIRESULT(SI_RESULT eResult) override { siResult = eResult; }
+    int32_t PRACTICE_BATTING_SIMULATION() override { return practiceBatting; }
 
     // Every slot 0-12 has a player unless a runner slot is cleared here.
     std::array<bool, 4> runnerPresent{true, true, true, true};
@@ -56,6 +64,11 @@ public:
     std::vector<Routed> routed;
     std::vector<float> umpireSteps;
     BBThrowBall* throwBall = nullptr;
+    BBHitBall* hitBall = nullptr;
+    bool throwBallExist = false;
+    std::vector<int32_t> throwBallTimes;
+    SI_RESULT siResult = SI_RESULT::eSI_NONE;
+    int32_t practiceBatting = 0;
 
 private:
     void Reach(TBEMessage& tMsg) {

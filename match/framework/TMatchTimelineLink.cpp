@@ -1,0 +1,47 @@
+#include "match/framework/TMatchTimelineLink.h"
+
+#include <any>
+
+#include "match/framework/IPARAM_TYPE.h"
+#include "match/framework/TMatch.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+
+namespace ballpark {
+
+void TMatchTimelineLink::OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) {
+    m_Match.OnPlayEvent(ePlayEvent, std::any(tbeObj));
+}
+
+void TMatchTimelineLink::ProcessDefenseMessage(TBEMessage* tMsg) {
+    TBAEPlayInfo* play = m_Match.TPLAY_INFO();
+    if (TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr) defense->ProcessMessage(tMsg);
+}
+
+void TMatchTimelineLink::ProcessAttackMessage(TBEMessage* tMsg) {
+    TBAEPlayInfo* play = m_Match.TPLAY_INFO();
+    if (TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr) attack->ATTACK_RUNNER()->ProcessMessage(tMsg);
+}
+
+bool TMatchTimelineLink::TBE_THROWBALL_EXIST() {
+    return m_Match.RetriveParameter(IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST) == 1;
+}
+
+void TMatchTimelineLink::TBE_THROWBALL_TIME(int32_t tLine) {
+    m_Match.SendParameter(IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME, tLine);
+}
+
+SI_RESULT TMatchTimelineLink::SIRESULT() {
+    return static_cast<SI_RESULT>(m_Match.RetriveParameter(IPARAM_TYPE::eIPT_SIRESULT));
+}
+
+void TMatchTimelineLink::SIRESULT(SI_RESULT eResult) {
+    m_Match.SendParameter(IPARAM_TYPE::eIPT_SIRESULT, static_cast<int32_t>(eResult));
+}
+
+int32_t TMatchTimelineLink::PRACTICE_BATTING_SIMULATION() {
+    return m_Match.RetriveParameter(IPARAM_TYPE::eIPT_PRACTICE_BATTING_SIMULATION);
+}
+
+}  // namespace ballpark
