@@ -4,15 +4,21 @@
 // players, answers for the batted and the thrown ball of the simulation and for the pitch result
 // it keeps, and steps its umpires. The running match sets its link on the timeline recorder service
 // (TBE_Recorder::MATCH_LINK) while it is current.
+//
+// The playback on the bodies also reaches the match's presentation: its umpires, its camera and the
+// batted-ball model of the play. A match that shows none of them keeps the answers given here: no
+// umpires, no camera switch, no batted-ball model.
 #include <cstdint>
 
 #include "foundation/Engine.h"
 #include "match/players/SI_RESULT.h"
+#include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
 
 class BBHitBall;
 class BBThrowBall;
+class IUmpireManager;
 class TBEMessage;
 class TBEObject;
 
@@ -44,6 +50,10 @@ public:
     virtual void SIRESULT(SI_RESULT eResult) = 0;
     // The practice-batting simulation the match runs (0 for none).
     virtual int32_t PRACTICE_BATTING_SIMULATION() = 0;
+    // The match's umpires, or none.
+    virtual IUmpireManager* UP_MANAGER() { return nullptr; }
+    // Switches the match's game camera to a shot of that camera type at once.
+    virtual void ActiveCamera(E_CAMERA_TYPE /*eCType*/) {}
 };
 
 }  // namespace ballpark

@@ -2,9 +2,10 @@
 // A running match as the timeline engine sees it, for the timeline tests: the registries hold an
 // object cache, a match manager with a current match (so a play state is current) and the
 // recorder service, linked to FakeTimelineMatch, which records the play events, the umpire steps
-// and the messages routed to each slot, and lets a test react to a routed message as a brain would;
-// it answers the balls, the thrown ball's flight and the practice simulation a test sets, and keeps
-// the pitch result and the thrown ball's creation times it is given.
+// and the messages routed to each slot, and lets a test react to a routed message as a brain would.
+// FakeTimelineMatch also answers for the match's umpires and the balls a test gives it, the thrown
+// ball's flight and the practice simulation a test sets, keeps the pitch result and the thrown ball's
+// creation times it is given, and the camera shots it is asked for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -56,6 +57,8 @@ public:
     SI_RESULT SIRESULT() override { return siResult; }
     void SIRESULT(SI_RESULT eResult) override { siResult = eResult; }
     int32_t PRACTICE_BATTING_SIMULATION() override { return practiceBatting; }
+    IUmpireManager* UP_MANAGER() override { return umpires; }
+    void ActiveCamera(E_CAMERA_TYPE eCType) override { cameras.push_back(eCType); }
 
     // Every slot 0-12 has a player unless a runner slot is cleared here.
     std::array<bool, 4> runnerPresent{true, true, true, true};
@@ -69,6 +72,8 @@ public:
     std::vector<int32_t> throwBallTimes;
     SI_RESULT siResult = SI_RESULT::eSI_NONE;
     int32_t practiceBatting = 0;
+    IUmpireManager* umpires = nullptr;
+    std::vector<E_CAMERA_TYPE> cameras;
 
 private:
     void Reach(TBEMessage& tMsg) {
