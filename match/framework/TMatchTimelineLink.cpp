@@ -2,8 +2,12 @@
 
 #include <any>
 
+#include "foundation/TINFO.h"
 #include "match/framework/IPARAM_TYPE.h"
+#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
+#include "match/physics/BBHitBall.h"
+#include "match/physics/BBThrowBall.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -22,6 +26,18 @@ void TMatchTimelineLink::ProcessDefenseMessage(TBEMessage* tMsg) {
 void TMatchTimelineLink::ProcessAttackMessage(TBEMessage* tMsg) {
     TBAEPlayInfo* play = m_Match.TPLAY_INFO();
     if (TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr) attack->ATTACK_RUNNER()->ProcessMessage(tMsg);
+}
+
+BBThrowBall* TMatchTimelineLink::TBE_THROWBALL() {
+    return dynamic_cast<BBThrowBall*>(m_Match.RetriveParameterObject(IPARAM_TYPE::eIPT_TBE_THROWBALL));
+}
+
+BBHitBall* TMatchTimelineLink::TBE_HITBALL() {
+    return dynamic_cast<BBHitBall*>(m_Match.RetriveParameterObject(IPARAM_TYPE::eIPT_TBE_HITBALL));
+}
+
+void TMatchTimelineLink::ActiveCamera(E_CAMERA_TYPE eCType) {
+    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->ActiveGameCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 bool TMatchTimelineLink::TBE_THROWBALL_EXIST() {

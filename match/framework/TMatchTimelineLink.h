@@ -2,13 +2,12 @@
 // TMatchTimelineLink: the running match as the timeline engine reaches it. It routes each due
 // message by its slot to the match's play state (slots 0 to 8 through the fielding team, 9 to 12
 // through the batting team's runner manager), hands play events to the match and through it to the
-// mode, and keeps the pitch result, the thrown ball's flight flag and creation time and the
-// practice-batting simulation as the match's parameters.
+// mode, answers the batted and the thrown ball, the pitch result, the thrown ball's flight flag and
+// creation time and the practice-batting simulation as the match's parameters (the mode's director
+// keeps them), and switches the game camera through the match outlet.
 //
-// The batted and the thrown ball of a simulated play are the match director's models, and the
-// umpires are stepped by the match's presentation; neither is part of the match here, so this link
-// answers no balls and steps no umpires. A play that needs a ball model is simulated with a link
-// that has one.
+// The umpires of a match belong to its presentation, which hands them out only as its own type: this
+// link answers none and steps none.
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -27,11 +26,14 @@ public:
     void ProcessDefenseMessage(TBEMessage* tMsg) override;
     // Through the batting team's runner manager; nothing outside a play.
     void ProcessAttackMessage(TBEMessage* tMsg) override;
-    // None: the director's models are not the match's.
-    BBThrowBall* TBE_THROWBALL() override { return nullptr; }
-    BBHitBall* TBE_HITBALL() override { return nullptr; }
+    // The match parameters eIPT_TBE_THROWBALL and eIPT_TBE_HITBALL; none when the match answers
+    // another kind of object or none.
+    BBThrowBall* TBE_THROWBALL() override;
+    BBHitBall* TBE_HITBALL() override;
     // Nothing: the umpires are the presentation's.
     void UpdateUmpires(float /*fDeltaTime*/) override {}
+    // The game camera at once (TINFO::MATCH_OUTLET).
+    void ActiveCamera(E_CAMERA_TYPE eCType) override;
     // The match parameters eIPT_TBE_THROWBALL_EXIST (1 while a thrown ball flies),
     // eIPT_TBE_THROWBALL_TIME, eIPT_SIRESULT and eIPT_PRACTICE_BATTING_SIMULATION.
     bool TBE_THROWBALL_EXIST() override;

@@ -33,4 +33,8 @@ AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t /*uLevel*/, TBAEPlayI
     throw NotBuilt("PLAYER_AI::BuildBatterResult: the automatic batter's reaction to a pitch");
 }
 
+AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(TBAEPlayInfo& /*playInfo*/, BBHitBall& /*hitBall*/, bool /*bBunt*/) {
+    throw NotBuilt("PLAYER_AI::CalcBatterResultByBall: the automatic batter's swing");
+}
+
 }  // namespace ballpark

@@ -8,9 +8,11 @@
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/team/AIBATTER_CALC_RESULT.h"
+#include "match/team/AIBATTER_RESULT.h"
 
 namespace ballpark {
 
+class BBHitBall;
 class BBThrowBall;
 class TBAEPlayInfo;
 class TBParameter;
@@ -41,6 +43,9 @@ public:
     // throws NotBuilt.
     static AIBATTER_CALC_RESULT BuildBatterResult(uint32_t uLevel, TBAEPlayInfo& playInfo, TBParameter& tbParam,
                                                   CP_SWING_TYPE eSwingType);
+    // The automatic batter's swing at the pitch (a miss, a fair ball or a foul, with the hit values
+    // and the batted ball's flight): not built, it throws NotBuilt.
+    static AIBATTER_RESULT CalcBatterResultByBall(TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
 };
 
 }  // namespace ballpark

@@ -247,11 +247,6 @@ void TBAETeam::ProcessMessage(TBEMessage* tMsg) {
         fielder->ProcessMessage(tMsg);
 }
 
-void TBAETeam::BuildMessage(int32_t tLine) {
-    for (const auto& fielder : m_DefenderLineupList)
-        if (fielder) fielder->BuildMessage(tLine);
-}
-
 void TBAETeam::BuildPickOffAction(int32_t /*tLine*/) {
     static constexpr struct {
         DEFENSE_ROLE fielder;
