@@ -22,6 +22,13 @@ public:
     // True when the straight path from one point to the other, taken at the fence test height, does
     // not meet the outfield fence.
     static bool CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To);
+
+    // ---- fielding geometry
+    // Height at which a fielder's way is tested against the fence.
+    static constexpr float kFenceAdjustHeight = 0.2f;
+    // The target unchanged when the straight way from the start does not meet the fence; otherwise
+    // the point at that share of the way from the start to where it meets the fence, on the ground.
+    static Vector3 CalcFenceAdjustPosition(const Vector3& v3Start, const Vector3& v3Target, float fRate);
 };
 
 }  // namespace ballpark

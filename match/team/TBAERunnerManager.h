@@ -15,7 +15,9 @@
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/SIPLAYER_ROLE.h"
+#include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/team/DBPLAY_TYPE.h"
@@ -125,6 +127,20 @@ public:
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
+
+    // ---- run decisions by hit event and the user's run commands
+    // Not built here yet: the batting side's answer to a batted ball and the user's run buttons throw
+    // NotBuilt naming the work.
+    void BuildAction(BALL_RESULT /*eBallResult*/) { throw NotBuilt("TBAERunnerManager::BuildAction: the run decisions by hit event"); }
+    void BuildActionStatus() { throw NotBuilt("TBAERunnerManager::BuildActionStatus: the runners' first statuses"); }
+    void ActionAdvancePlayer(RUNNER_STATE /*eRunState*/, RUNNER_STATE /*eBaseState*/, int32_t /*eEvent*/) {
+        throw NotBuilt("TBAERunnerManager::ActionAdvancePlayer: the user's advance command");
+    }
+    void ActionReturnPlayer(RUNNER_STATE /*eRunState*/, int32_t /*eEvent*/) {
+        throw NotBuilt("TBAERunnerManager::ActionReturnPlayer: the user's return command");
+    }
+    void AllAdvance() { throw NotBuilt("TBAERunnerManager::AllAdvance: the user's all-advance command"); }
+    void AllBackBase() { throw NotBuilt("TBAERunnerManager::AllBackBase: the user's all-return command"); }
 
     // ---- per fixed step
     // Every slot's player's step in slot order, then every dead-list player's.
