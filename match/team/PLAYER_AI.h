@@ -4,9 +4,12 @@
 // It computes the run time and the fence test that the player math calls; none of the other rules.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/team/AIBATTER_RESULT.h"
 
 namespace ballpark {
 
+class BBHitBall;
+class TBAEPlayInfo;
 class TBAEPlayer;
 
 class PLAYER_AI final {
@@ -22,6 +25,9 @@ public:
     // True when the straight path from one point to the other, taken at the fence test height, does
     // not meet the outfield fence.
     static bool CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To);
+    // The automatic batter's swing at the pitch (a miss, a fair ball or a foul, with the hit values
+    // and the batted ball's flight): not built, it throws NotBuilt.
+    static AIBATTER_RESULT CalcBatterResultByBall(TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
 
     // ---- fielding geometry
     // Height at which a fielder's way is tested against the fence.
