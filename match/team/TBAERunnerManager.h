@@ -130,10 +130,8 @@ public:
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
 
-    // ---- run decisions by hit event and the user's run commands
-    // Not built here yet: the batting side's answer to a batted ball and the user's run buttons throw
-    // NotBuilt naming the work.
-    void BuildAction(BALL_RESULT /*eBallResult*/) { throw NotBuilt("TBAERunnerManager::BuildAction: the run decisions by hit event"); }
+    // ---- the runners' first statuses and the user's run commands
+    // Not built here yet: each throws NotBuilt naming the work.
     void BuildActionStatus() { throw NotBuilt("TBAERunnerManager::BuildActionStatus: the runners' first statuses"); }
     void ActionAdvancePlayer(RUNNER_STATE /*eRunState*/, RUNNER_STATE /*eBaseState*/, int32_t /*eEvent*/) {
         throw NotBuilt("TBAERunnerManager::ActionAdvancePlayer: the user's advance command");

@@ -317,8 +317,6 @@ public:
     void DefenceRunerBaseRunEvent() {}
 
     // ---- the timeline engine's side work
-    // Every fielder's timeline brain builds his first messages at a time line.
-    void BuildMessage(int32_t tLine);
     // Makes this freshly pooled team a copy of another one for a second play state: the same team
     // data, 18 new entities copied from the source's (in the given mode), the runners of the
     // source's slots found again by card id, and the batting order, batting status, attack flag,
@@ -327,15 +325,10 @@ public:
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
     // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
     void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
-    // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
-    void ActiveInfielderIK() {}
-    // The fielding side's set-up before a pitch, its steal formation, the catch search of a batted
-    // ball and the defence built on it: not built, each throws NotBuilt naming itself.
+    // The fielding side's set-up before a pitch and the first baseman's hold on a steal: not built,
+    // each throws NotBuilt naming itself.
     void ResetDefensePosition(TBAETeam* tAttackTeam);
     void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
-    void BuildStealBaseAction(int32_t tLine);
-    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
-    void BuildDefenceAction(const BBHitBall& ball);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time
@@ -420,7 +413,7 @@ public:
     // The runner manager's run decisions for the ball result, in action mode with the runners' first
     // statuses and looks.
     void BuildAttackAction(::ballpark::BALL_RESULT eBallResult);
-    // Every fielder's timeline messages at a time line.
+    // Every fielder's timeline brain builds his first messages at a time line.
     void BuildMessage(int32_t tLine);
     // The base covers of a pick-off throw and of a steal (the time line is not read).
     void BuildPickOffAction(int32_t tLine);

@@ -140,11 +140,6 @@ void TBAETeam::BuildAttackAction(::ballpark::BALL_RESULT eBallResult) {
     m_RunnerManager.AllATKPlayerHitballIK();
 }
 
-void TBAETeam::BuildMessage(int32_t tLine) {
-    for (const auto& fielder : m_DefenderLineupList)
-        if (fielder) fielder->BuildMessage(tLine);
-}
-
 // ---------------------------------------------------------------- pick-off and steal covers
 
 namespace {
