@@ -419,8 +419,9 @@ public:
     void BuildAttackAction(::ballpark::BALL_RESULT eBallResult);
     // Every fielder's timeline brain builds his first messages at a time line.
     void BuildMessage(int32_t tLine);
-    // The base covers of a pick-off throw and of a steal (the time line is not read).
-    void BuildPickOffAction(int32_t tLine);
+    // The base covers of a steal: the first and third baseman and the shortstop take their bases
+    // (their process role and ePS_DEF_STEALBASE_COVER) and are registered there. The time line is
+    // not read.
     void BuildStealBaseAction(int32_t tLine);
     // The throw type and wait of a throw to a base: a wait for the cover man while he runs and the
     // throw would arrive no more than kCoverManLead after him, else a throw at once.

@@ -153,13 +153,6 @@ void CoverBase(TBAETeam& team, R eRole, PROCESS_ROLE ePRole, BASE_ROLE eBase) {
 
 }  // namespace
 
-void TBAETeam::BuildPickOffAction(int32_t /*tLine*/) {
-    CoverBase(*this, R::eSR_FBMAN, PROCESS_ROLE::ePR_BASE1, BASE_ROLE::eBR_1BASE);
-    CoverBase(*this, R::eSR_SBMAN, PROCESS_ROLE::ePR_BASE2, BASE_ROLE::eBR_2BASE);
-    CoverBase(*this, R::eSR_TBMAN, PROCESS_ROLE::ePR_BASE3, BASE_ROLE::eBR_3BASE);
-    CoverBase(*this, R::eSR_CATCHER, PROCESS_ROLE::ePR_BASE_HOME, BASE_ROLE::eBR_HOME_BASE);
-}
-
 void TBAETeam::BuildStealBaseAction(int32_t /*tLine*/) {
     CoverBase(*this, R::eSR_FBMAN, PROCESS_ROLE::ePR_BASE1, BASE_ROLE::eBR_1BASE);
     CoverBase(*this, R::eSR_SSMAN, PROCESS_ROLE::ePR_BASE2, BASE_ROLE::eBR_2BASE);
