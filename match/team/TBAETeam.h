@@ -184,9 +184,11 @@ public:
     void ClearActionStatus();
     void SetFlyBallCatchResult() { m_BallResult = ::ballpark::BALL_RESULT::eBR_FLY_CATCH_RESULT; }
     void SetBallCatchPos(const Vector3& v3Pos) { m_CalcResult.v3BallPos = v3Pos; }
-    // Runs to the team data's inning (0-based inning number) and to the total.
-    void AddScore(int32_t inning, int32_t runs);
-    // Each entry to the team data's inning of that index; the total is not touched.
+    // Runs to the team data's inning (0-based inning number) and to the total; an inning the team
+    // data keeps no runs for is refused (logged, false) and neither changes.
+    bool AddScore(int32_t inning, int32_t runs);
+    // Each entry to the team data's inning of that index (entries past the twelfth refused and
+    // logged); the total is not touched.
     void SetInningScore(const std::vector<int32_t>& scores);
     // The action brain and the runner advance never wait for the user.
     bool CheckDefenceWaitUserControl() const { return false; }
