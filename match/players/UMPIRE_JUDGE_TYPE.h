@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE UMPIRE_JUDGE_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "presentation/UMPIRE_JUDGE_TYPE.def"
+#define ENUM_DEF "match/players/UMPIRE_JUDGE_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark
