@@ -12,6 +12,7 @@
 #include "match/physics/CP_SWING_TYPE.h"
 #include "match/players/SI_RESULT.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
+#include "match/players/THROW_TYPE.h"
 #include "match/team/AIBATTER_CALC_RESULT.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/CHANGED_PLAYER_TYPE.h"
@@ -20,7 +21,9 @@
 
 namespace ballpark {
 
+class BBHitBall;
 class BBThrowBall;
+class TBParameter;
 class TBAEPlayInfo;
 class TBAEPlayer;
 
@@ -69,6 +72,25 @@ public:
     // the count; false without a draw for more than two strikes, a negative count or a ball count
     // outside 0 to 3. std::runtime_error without the batter-rule table.
     static bool CalcHitByBallCount(int32_t strikeCount, int32_t ballCount);
+    // The automatic batter's reaction to a pitch (the pitch parameters' final position and ball type):
+    // he takes a pitch outside his zone (the strike zone scaled by the batter-AI percentage of the
+    // count at the league level and the pitcher's pitch rate, an edge counting as outside); in the
+    // zone a bunt swings (a looking command looks) and any other swing swings when the count's draw
+    // passes, else only a power, push or pull swing does. std::runtime_error without the tables or
+    // a row for the level (std::out_of_range for a level above 10), std::logic_error without a
+    // pitcher.
+    static AIBATTER_CALC_RESULT BuildBatterResult(uint8_t leagueLevel, const TBAEPlayInfo& playInfo,
+                                                  const TBParameter& param, CP_SWING_TYPE eSwingType);
+    // The outcome of the current batter's automatic swing at the pitch: a miss, or the hit ball built
+    // from the current pitch parameters and then a foul or a fair ball. The predicted contact point
+    // goes to the scene's object manager for display.
+    static AIBATTER_RESULT CalcBatterResultByBall(const TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
+    // A simulated at-bat pitch by pitch with automatic pitches and the attack command's swing type,
+    // adding the balls and strikes to the play state: a walk, a strike-out looking or swinging, or a
+    // fair ball (in hitBall); fouls add strikes up to two. std::runtime_error for an at-bat that
+    // does not end within 500 pitches.
+    static SI_RESULT BuildSIResultFromBallByBall(uint8_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
+                                                 bool bBunt);
     // A quick simulated at-bat by the runners on base: with three or more, half are outs (swinging
     // or looking, even) and the rest hits; with fewer, a quarter are outs (60 % swinging), then 90 %
     // of the rest hits, 90 % of what remains walks, the rest hit batsmen.
@@ -88,6 +110,15 @@ public:
     // An underhand toss over a distance: power from 30 % to 35 % of the thrower's converted infield
     // arm and angle from 20 to 10 degrees as the distance grows to 8.
     static void CalcTossAnglePowerByDist(const TBAEPlayer* tThrower, float fDist, float& fAngle, float& fPower);
+    // A fielder's throw to the receiver (eTT_PLAYER) or to the receiver's base (any other type, the
+    // origin for no base): aimed from the throwing hand, arriving at a height drawn for the kind of
+    // throw, with the force and launch angle of the speed type (a plain throw's by its distance).
+    // Infielders (first to third base and short stop) throw the default and the plain catch-ball
+    // types at catch-ball speed, so that the ball carries; the catcher and the pitcher throw as the
+    // outfielders do. The ball is built and leaves the thrower's hand; the distance for the flight
+    // timing is returned. std::invalid_argument without a thrower.
+    static float BuildThrowBall(BBThrowBall& tBall, TBAEPlayer* tThrower, THROW_TYPE eThrowType, TBAEPlayer* tReceiver,
+                                THROW_BALL_SPEED_TYPE eSpeedType);
     // A dead-ball throw: the ball reset and launched along the direction from the start point at that
     // angle (degrees) and power, built at the ball rate.
     static void BuildThrowBall(BBThrowBall& tBall, const Vector3& v3Start, const Vector3& v3Dir, float fLHDegree,

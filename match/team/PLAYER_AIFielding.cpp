@@ -1,8 +1,10 @@
 // The fielding geometry of the rules of play: run times, the fence tests, throw speeds and the
-// thrown ball of a throw.
+// thrown ball of a fielder's throw.
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/math/Quaternion.h"
+#include "engine/random/Random.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/players/DefenseMath.h"
@@ -20,10 +22,53 @@ constexpr float kFenceAdjustHeight = 0.2f;
 constexpr float kNearThrowDist = 8.0f;
 constexpr float kMediumThrowDist = 20.0f;
 
-// The converted infield arm of a thrower (0 without his match data).
-float InfieldForce(const TBAEPlayer* tThrower) {
+// Throws: the height a throw is aimed at on its way; the infield distances that lower the throw at
+// the receiver; angle limits of the infield and the other throws.
+constexpr float kAimHeight = 1.5f;
+constexpr float kShortInfieldThrow = 27.0f;
+constexpr float kLongInfieldThrow = 33.0f;
+constexpr float kLongThrowToFirst = 20.0f;
+constexpr float kFullForceLimit = 10.0f;
+constexpr float kThreeQuarterLimit = 14.0f;
+constexpr float kSoftThrowLimit = 30.0f;
+
+// A thrower's converted arm (0 without his match data).
+float ArmForce(const TBAEPlayer* tThrower, SI_PLAYER_AI_STAT eStat) {
     const TBDPlayer* data = tThrower ? tThrower->TBD_PLAYER() : nullptr;
-    return data ? BBMath::ConvertForce(data->AI_STAT().GetAIStat(SI_PLAYER_AI_STAT::E_IF_THROW_POWER)) : 0.0f;
+    return data ? BBMath::ConvertForce(data->AI_STAT().GetAIStat(eStat)) : 0.0f;
+}
+float InfieldForce(const TBAEPlayer* tThrower) { return ArmForce(tThrower, SI_PLAYER_AI_STAT::E_IF_THROW_POWER); }
+
+// The four infielders (first, second and third base, short stop); the catcher and the pitcher throw
+// as the outfielders do.
+bool IsInfieldThrower(const TBAEPlayer& tThrower) {
+    const SIPLAYER_ROLE role = tThrower.PLAYER_ROLE();
+    return role >= SIPLAYER_ROLE::eSR_FBMAN && role <= SIPLAYER_ROLE::eSR_SSMAN;
+}
+
+bool IsPickOffMotion(PLAYER_MOTION_TYPE eMotion) {
+    return eMotion == PLAYER_MOTION_TYPE::ePMT_P_PICKOFF1B || eMotion == PLAYER_MOTION_TYPE::ePMT_P_PICKOFF2B ||
+           eMotion == PLAYER_MOTION_TYPE::ePMT_P_PICKOFF3B;
+}
+
+// The height the throw arrives at the receiver, drawn in the range of the throw's kind.
+float ArrivalHeight(const TBAEPlayer& tThrower, const TBAEPlayer* tReceiver, float fDist) {
+    const PLAYER_MOTION_TYPE last = tThrower.LAST_MOTION();
+    const bool receiverCovers = tReceiver && tReceiver->IsBasePlayer();
+    const bool toFirst = tReceiver && tReceiver->BaseRole() == BASE_ROLE::eBR_1BASE;
+    if (IsPickOffMotion(last)) return engine::Random::Range(0.5f, 1.0f);
+    if (IsInfieldThrower(tThrower)) {
+        if (tThrower.IsBasePlayer() && receiverCovers)
+            return toFirst ? engine::Random::Range(0.2f, 1.0f) : engine::Random::Range(1.0f, 1.5f);
+        if (fDist < kShortInfieldThrow) {
+            if (last == PLAYER_MOTION_TYPE::ePMT_DI_THROW_TOSS) return kAimHeight;
+            if (receiverCovers && toFirst && fDist > kLongThrowToFirst) return engine::Random::Range(0.2f, 1.0f);
+            return engine::Random::Range(1.0f, 1.5f);
+        }
+        return fDist < kLongInfieldThrow ? engine::Random::Range(0.2f, 0.8f) : engine::Random::Range(0.1f, 0.6f);
+    }
+    if (last == PLAYER_MOTION_TYPE::ePMT_DC_THROW_SLOW) return kAimHeight;
+    return receiverCovers ? engine::Random::Range(0.4f, 1.6f) : engine::Random::Range(1.0f, 1.6f);
 }
 
 }  // namespace
@@ -60,6 +105,65 @@ void PLAYER_AI::CalcTossAnglePowerByDist(const TBAEPlayer* tThrower, float fDist
     const float t = std::clamp(fDist * 0.125f, 0.0f, 1.0f);
     fPower = force * 0.3f + (force * 0.35f - force * 0.3f) * t;
     fAngle = 20.0f + (10.0f - 20.0f) * t;
+}
+
+float PLAYER_AI::BuildThrowBall(BBThrowBall& tBall, TBAEPlayer* tThrower, THROW_TYPE eThrowType, TBAEPlayer* tReceiver,
+                                THROW_BALL_SPEED_TYPE eSpeedType) {
+    if (!tThrower) throw std::invalid_argument("PLAYER_AI::BuildThrowBall: no thrower");
+    tBall.Initialize();
+    const Vector3 source = tThrower->GetThrowHandPosition();
+    Vector3 ground = Vector3::zero();
+    if (eThrowType == THROW_TYPE::eTT_PLAYER && tReceiver)
+        ground = tReceiver->GetPosition();
+    else if (tReceiver)
+        ground = TBAEPlayer::GetBasePosition(tReceiver->BaseRole());
+    const Vector3 aimed(ground.x, kAimHeight, ground.z);
+    const Vector3 direction = (aimed - source).normalized();
+    float dist = Vector3::Distance(aimed, source);
+
+    const bool pickOff = IsPickOffMotion(tThrower->LAST_MOTION());
+    const Vector3 target(ground.x, ArrivalHeight(*tThrower, tReceiver, dist), ground.z);
+    if (!pickOff) dist = Vector3::Distance(target, source);
+    const float elevation = BBMath::CalcLHAngleFrom2Vector(source, target);
+
+    float force = 0.0f;
+    float launch = 0.0f;
+    bool toss = false;
+    if (IsInfieldThrower(*tThrower)) {
+        const THROW_BALL_SPEED_TYPE type = CalcThrowTypeByDist(eSpeedType, dist);
+        const float arm = InfieldForce(tThrower);
+        if (type == THROW_BALL_SPEED_TYPE::eTBS_NEAR_SPEED && tThrower->LAST_MOTION() == PLAYER_MOTION_TYPE::ePMT_DI_THROW_TOSS) {
+            float limit = 0.0f;
+            CalcTossAnglePowerByDist(tThrower, dist, limit, force);
+            launch = BBMath::CalcThrowAngle(source, aimed, force, limit);
+            dist = std::max(dist - 1.0f, 1.0f);
+            toss = true;
+        } else if (type == THROW_BALL_SPEED_TYPE::eTBS_MAX_SPEED) {
+            force = arm;
+            launch = BBMath::CalcThrowAngle(source, target, force, kFullForceLimit);
+        } else {
+            // The catch-ball throw: also the near throw without a toss, the medium throw, and the
+            // default and plain catch-ball types, which would otherwise leave the ball without force.
+            force = arm * 0.75f;
+            launch = BBMath::CalcThrowAngle(source, target, force, kThreeQuarterLimit);
+        }
+    } else {
+        const float arm = ArmForce(tThrower, SI_PLAYER_AI_STAT::E_OF_THROW_POWER);
+        const int type = static_cast<int>(eSpeedType);
+        const bool soft = type >= static_cast<int>(THROW_BALL_SPEED_TYPE::eTBS_CATCHBALL) &&
+                          type <= static_cast<int>(THROW_BALL_SPEED_TYPE::eTBS_MEDIUM_SPEED);
+        force = soft ? arm * 0.7f : arm;
+        launch = BBMath::CalcThrowAngle(source, target, force, soft ? kSoftThrowLimit : kThreeQuarterLimit);
+    }
+    if (!toss) dist -= 2.0f;
+
+    tBall.BRotate(Quaternion::LookRotation(direction));
+    tBall.BLHDegree(launch - elevation);
+    tBall.BHitPos(source);
+    tBall.BForce(force);
+    tBall.BuildBall(true, BBMath::BALL_RATE());
+    tThrower->IsBallAttached(false);
+    return dist;
 }
 
 void PLAYER_AI::BuildThrowBall(BBThrowBall& tBall, const Vector3& v3Start, const Vector3& v3Dir, float fLHDegree,

@@ -2,12 +2,17 @@
 // caller applies), the count type and the quick simulated at-bat.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
 #include "engine/random/Random.h"
+#include "match/physics/TBParameter.h"
 #include "match/team/PLAYER_AI.h"
 #include "support/match/FieldPlayFixture.h"
+#include "tables/SIBatterRuleTBL.h"
+#include "tables/SIQRB9BatterAITBL.h"
+#include "tables/SIRuleDefineTBL.h"
 
 namespace ballpark::test {
 namespace {
@@ -124,6 +129,48 @@ TEST_F(PLAYER_AITest, TheCountType) {
     EXPECT_EQ(PLAYER_AI::CalcBatterStrikeZone(3, 1), T::eSBT_2S1B);  // three strikes read as two
     EXPECT_EQ(PLAYER_AI::CalcBatterStrikeZone(0, 4), T::eSBT_NONE);
     EXPECT_EQ(PLAYER_AI::CalcBatterStrikeZone(-1, 0), T::eSBT_NONE);
+}
+
+TEST_F(PLAYER_AITest, TheAutomaticBattersReactionToAPitch) {
+    const TBLManager& tables = *R27_GLOBAL::TBL_MANAGER();
+    const TBParameter& pitch = *R27_GLOBAL::TB_PARAM();
+    // A zone one wide and one high about the pitch's final point, at full scale.
+    SIRuleDefineTBL& rules = *tables.GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL);
+    const Vector3 at = pitch.FIN_POS();
+    rules.m_RuleDefineValue[static_cast<int>(SI_RULE_DEFINE::eSRD_SZONE_WIDTH)] = 1.0f + 2.0f * std::abs(at.x);
+    rules.m_RuleDefineValue[static_cast<int>(SI_RULE_DEFINE::eSRD_SZONE_HEIGHT)] = 1.0f;
+    rules.m_RuleDefineValue[static_cast<int>(SI_RULE_DEFINE::eSRD_SZONE_YHEIGHT)] = at.y - 0.5f;
+    SIQRB9BatterAITBL& ai = *tables.GetTable<SIQRB9BatterAITBL>(TBL::eTBL_BATTER_AI_TBL);
+    SIBatterRuleTBL& swings = *tables.GetTable<SIBatterRuleTBL>(TBL::eTBL_SIBATTER_RULE_TBL);
+    using C = CP_SWING_TYPE;
+    using R = AIBATTER_CALC_RESULT;
+    struct Case {
+        uint8_t zonePercent;  // of the 0-0 count: 100 keeps the zone, 0 shrinks it to nothing
+        float swingRate;      // the batter-rule rate of the 0-0 count
+        C swing;
+        R result;
+    };
+    const Case cases[] = {
+        {0, 100, C::eCST_POWER_SWING, R::eABCR_LOOKING},       // outside the zone he always takes
+        {100, 0, C::eCST_BUNT_1B_SWING, R::eABCR_SWING},       // a bunt in the zone always swings
+        {100, 100, C::eCST_NORMAL_SWING, R::eABCR_SWING},      // the count's draw passes
+        {100, 0, C::eCST_NORMAL_SWING, R::eABCR_LOOKING},      // ... or fails
+        {100, 100, C::eCST_LOOKING, R::eABCR_LOOKING},
+        {100, 0, C::eCST_POWER_SWING, R::eABCR_SWING},
+        {100, 0, C::eCST_PULL_SWING, R::eABCR_SWING},
+        {100, 0, C::eCST_NONE, R::eABCR_LOOKING},
+    };
+    for (const Case& c : cases) {
+        SIQRB9BatterAIData row;
+        row.m_0S0B = c.zonePercent;
+        ai.m_DataList[3] = row;
+        swings.m_BatterRuleValue[static_cast<int>(BATTER_RULE::eBR_NOTHING_RATE)] = c.swingRate;
+        EXPECT_EQ(PLAYER_AI::BuildBatterResult(3, Play(), pitch, c.swing), c.result)
+            << static_cast<int>(c.zonePercent) << " " << c.swingRate << " " << Enum<C>::ToString(c.swing);
+    }
+    ai.m_DataList[4].reset();
+    EXPECT_THROW(PLAYER_AI::BuildBatterResult(4, Play(), pitch, C::eCST_NORMAL_SWING), std::runtime_error);
+    EXPECT_THROW(PLAYER_AI::BuildBatterResult(11, Play(), pitch, C::eCST_NORMAL_SWING), std::out_of_range);
 }
 
 TEST_F(PLAYER_AITest, TheQuickSimulatedAtBatByItsOdds) {
