@@ -24,6 +24,9 @@ class TBEMatchLink {
 public:
     virtual ~TBEMatchLink() = default;
 
+    // The running match as the recorder service (TINFO::TBE_RECORDER) holds it; none without one.
+    static TBEMatchLink* Current();
+
     // A play event (PLAY_EVENT) with the object concerned (a message or a brain), for the match's mode.
     virtual void OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) = 0;
     // A due message of slot 8 or below: the defending team hands it to the brain of the fielder
