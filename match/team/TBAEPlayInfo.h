@@ -104,6 +104,11 @@ public:
 
     // ---- copies
     void CopyScoreFromPlayInfo(const TBAEPlayInfo& src);
+    // Makes this emptied play state a copy of another for a calculation: a team from the pool in each
+    // slot made a copy of the source's (TBAETeam::Copy, in this play state's mode), the batting side,
+    // the match record, the half-inning counter and the strike, ball and out counts; the user's team
+    // is the copy of the source's. A slot the source leaves empty stays empty.
+    void CopyFromPlayInfo(const TBAEPlayInfo& src);
 
     // ---- the replay snapshot
     // Reads a stored snapshot from the stream into the owned one and applies it (below). A snapshot

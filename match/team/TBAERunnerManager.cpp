@@ -4,6 +4,7 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -690,6 +691,30 @@ void TBAERunnerManager::RunnerClearAllStatus() {
 void TBAERunnerManager::RunnerResetDugoutPosition(const Vector3& v3Pos) {
     for (int slot = 1; slot < kSlotCount; ++slot)
         if (TBAEPlayer* runner = m_RunnerList[static_cast<std::size_t>(slot)]) runner->RunnerSetPosition(v3Pos, PMT::ePMT_R_WAIT);
+}
+
+void TBAERunnerManager::SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType) {
+    if (eRType == RUNNER_TYPE::eRT_BATTER) return;
+    if (TBAEPlayer* runner = GetRunner(eRType)) runner->SetRunnerLead(eLeadType);
+}
+
+bool TBAERunnerManager::ActiveStealBase(int32_t /*tLine*/) {
+    throw NotBuilt("TBAERunnerManager::ActiveStealBase: the steals started by the pitch");
+}
+void TBAERunnerManager::RunnderLeadReturn() {
+    throw NotBuilt("TBAERunnerManager::RunnderLeadReturn: the runners' return on a pick-off");
+}
+void TBAERunnerManager::SimRunnderLeadShuffle() {
+    throw NotBuilt("TBAERunnerManager::SimRunnderLeadShuffle: the runners' shuffle on a pitch");
+}
+void TBAERunnerManager::BuildAction(BALL_RESULT /*eBResult*/) {
+    throw NotBuilt("TBAERunnerManager::BuildAction: the runners' reaction to a batted ball");
+}
+void TBAERunnerManager::UpdateRunnersFrom4Ball() {
+    throw NotBuilt("TBAERunnerManager::UpdateRunnersFrom4Ball: the forced advance of a walk");
+}
+void TBAERunnerManager::MarkAllDead() {
+    throw NotBuilt("TBAERunnerManager::MarkAllDead: the end of every runner's play at the third out");
 }
 
 void TBAERunnerManager::RunnerInningEnd() {

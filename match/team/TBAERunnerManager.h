@@ -16,6 +16,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
+#include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/team/DBPLAY_TYPE.h"
@@ -29,6 +30,8 @@ class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
 class TBEMessage;
+// The lead step of a runner; whoever names its values includes its header.
+enum class RUNNER_LEAD_DIST : int32_t;
 
 class TBAERunnerManager {
 public:
@@ -202,6 +205,19 @@ public:
     // For the first player in a running state, his distance to its base over kBaseRateDist; false
     // with rate 0 otherwise.
     bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
+
+    // ---- leads, steals, walks and outs for the timeline simulation
+    // The runner of a base slot (1 to 3), if any, takes the lead.
+    void SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType);
+    // Not built, each throws NotBuilt naming itself: the steals started by the pitch (true when any
+    // runner starts), the lead return of a pick-off, the shuffle of a pitch, the runners' reaction
+    // to a batted ball, the walk's forced advance and the third out that ends every runner's play.
+    bool ActiveStealBase(int32_t tLine);
+    void RunnderLeadReturn();
+    void SimRunnderLeadShuffle();
+    void BuildAction(BALL_RESULT eBResult);
+    void UpdateRunnersFrom4Ball();
+    void MarkAllDead();
 
     // ---- the player code's other requests
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result

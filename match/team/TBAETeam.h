@@ -43,6 +43,7 @@
 
 namespace ballpark {
 
+class BBHitBall;
 class TBAEPlayer;
 class SIFormationData;
 class TBDPlayer;
@@ -363,6 +364,23 @@ public:
     // Every outfielder of the side but the one with the ball stops his current move.
     void DEFOutFielderStop(TBAEPlayer* tBallHolder);
     void DefenceRunerBaseRunEvent() {}
+
+    // ---- the timeline engine's side work
+    // Every fielder's timeline brain builds his first messages at a time line.
+    void BuildMessage(int32_t tLine);
+    // Makes this freshly pooled team a copy of another one for a second play state: the same team
+    // data, 18 new entities copied from the source's (in the given mode), the runners of the
+    // source's slots found again by card id, and the batting order, batting status, attack flag,
+    // formation, score, defence result, pending change and catch point. The source's substitute ids
+    // are appended to this team's.
+    void Copy(const TBAETeam& src, bool bUseTBEEngine);
+    // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
+    void ActiveInfielderIK() {}
+    // The steal formation, the catch search of a batted ball and the defence built on it: not
+    // built, each throws NotBuilt naming itself.
+    void BuildStealBaseAction(int32_t tLine);
+    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
+    void BuildDefenceAction(const BBHitBall& ball);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time

@@ -23,7 +23,7 @@
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/players/TBEObject.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/timeline/TBEMessage.h"

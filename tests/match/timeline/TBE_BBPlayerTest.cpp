@@ -66,12 +66,7 @@ protected:
     const TBEMessageList& PassAt(int32_t t, const std::function<void()>& act, std::vector<SR> brains = {}) {
         for (SR role : brains)
             match.brains[static_cast<size_t>(role)] = [this, role](TBEMessage& m) { Brain(role).ProcessMessage(&m); };
-        match.brains[0] = [act, t](TBEMessage& m) {
-            if (m.tLine == t && m.eTMsg == M::eTMSG_NONE) act();
-        };
-        Recorder().PushMessage(Msg(t, M::eTMSG_NONE, 0));
-        Recorder().ProcessMessage();
-        return Recorder().QUEUE().FINAL_LIST();
+        return RunPassAt(match, t, act);
     }
     static const TBEMessage* Find(const TBEMessageList& list, M kind) {
         for (const auto& m : list)

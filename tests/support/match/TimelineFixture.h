@@ -73,6 +73,24 @@ private:
     }
 };
 
+// One processing pass of the registry's recorder in which `act` runs as the handling of a trigger
+// message at time line t for slot 0, as a brain's work does while its message is processed; the
+// processed messages, in order.
+inline const TBEMessageList& RunPassAt(FakeTimelineMatch& link, int32_t t, const std::function<void()>& act) {
+    TBE_Recorder& recorder = *TINFO::TBE_RECORDER();
+    link.brains[0] = [act, t](TBEMessage& m) {
+        if (m.tLine == t && m.eTMsg == TBE_MSG::eTMSG_NONE) act();
+    };
+    std::unique_ptr<TBEMessage> trigger = recorder.PopFromCache();
+    trigger->tLine = t;
+    trigger->eTMsg = TBE_MSG::eTMSG_NONE;
+    trigger->RoleIndex = 0;
+    trigger->eDType = TBE_DATA_TYPE::eTDT_NO_BODY;
+    recorder.PushMessage(std::move(trigger));
+    recorder.ProcessMessage();
+    return recorder.QUEUE().FINAL_LIST();
+}
+
 class TimelineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
