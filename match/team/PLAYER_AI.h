@@ -26,6 +26,7 @@ class BBThrowBall;
 class TBParameter;
 class TBAEPlayInfo;
 class TBAEPlayer;
+class TBAETeam;
 
 class PLAYER_AI final {
 public:
@@ -79,7 +80,7 @@ public:
     // passes, else only a power, push or pull swing does. std::runtime_error without the tables or
     // a row for the level (std::out_of_range for a level above 10), std::logic_error without a
     // pitcher.
-    static AIBATTER_CALC_RESULT BuildBatterResult(uint8_t leagueLevel, const TBAEPlayInfo& playInfo,
+    static AIBATTER_CALC_RESULT BuildBatterResult(uint32_t leagueLevel, const TBAEPlayInfo& playInfo,
                                                   const TBParameter& param, CP_SWING_TYPE eSwingType);
     // The outcome of the current batter's automatic swing at the pitch: a miss, or the hit ball built
     // from the current pitch parameters and then a foul or a fair ball. The predicted contact point
@@ -89,7 +90,7 @@ public:
     // adding the balls and strikes to the play state: a walk, a strike-out looking or swinging, or a
     // fair ball (in hitBall); fouls add strikes up to two. std::runtime_error for an at-bat that
     // does not end within 500 pitches.
-    static SI_RESULT BuildSIResultFromBallByBall(uint8_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
+    static SI_RESULT BuildSIResultFromBallByBall(uint32_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
                                                  bool bBunt);
     // A quick simulated at-bat by the runners on base: with three or more, half are outs (swinging
     // or looking, even) and the rest hits; with fewer, a quarter are outs (60 % swinging), then 90 %
@@ -104,6 +105,15 @@ public:
     // True when the straight path from one point to the other, taken at the fence test height, does
     // not meet the outfield fence.
     static bool CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To);
+    // Where a fielder starts moving when the defence starts, by his process role, relative to the
+    // fielding side's catch result: base roles to their base, relays between the base and the catch
+    // point, backups behind the catch point, the catch player to the catch point (pulled inside the
+    // fence for a home run or a ground-rule double), cover men just beyond their base. The relay
+    // man's target is on the way to second base's relay point only for an outfield catch; in engine
+    // mode he is timed to the catch (time and target then follow his run). False, with the origin
+    // and time 0, only for a dodging fielder whose next role covers no base. std::invalid_argument
+    // without a fielder or a side.
+    static bool DefenceMoveStartPos(TBAEPlayer* tPlayer, TBAETeam* tTeam, float& fTime, Vector3& v3Target);
     // A plain throw's speed by its distance: near below 8, medium below 20, else the fastest; any
     // other speed type unchanged.
     static THROW_BALL_SPEED_TYPE CalcThrowTypeByDist(THROW_BALL_SPEED_TYPE eType, float fDist);

@@ -104,10 +104,13 @@ bool PLAYER_AI::CalcHitByBallCount(int32_t strikeCount, int32_t ballCount) {
     return BBMath::CalcRandomPer100(rules->GetData(row));
 }
 
-AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint8_t leagueLevel, const TBAEPlayInfo& playInfo,
+AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t leagueLevel, const TBAEPlayInfo& playInfo,
                                                  const TBParameter& param, CP_SWING_TYPE eSwingType) {
     const STRIKE_BALL_TYPE count = CalcBatterStrikeZone(playInfo.STRIKE_COUNT(), playInfo.BALL_COUNT());
-    const SIQRB9BatterAIData* row = Table<SIQRB9BatterAITBL>(TBL::eTBL_BATTER_AI_TBL, "SIQRB9BatterAITBL").GetData(leagueLevel);
+    if (leagueLevel >= SIQRB9BatterAITBL::ciMaxLeagueLevel)
+        throw std::out_of_range("PLAYER_AI::BuildBatterResult: no league level " + std::to_string(leagueLevel));
+    const SIQRB9BatterAIData* row = Table<SIQRB9BatterAITBL>(TBL::eTBL_BATTER_AI_TBL, "SIQRB9BatterAITBL")
+                                        .GetData(static_cast<uint8_t>(leagueLevel));
     if (!row)
         throw std::runtime_error("PLAYER_AI::BuildBatterResult: the batter AI table has no row for league level " +
                                  std::to_string(leagueLevel));
@@ -148,7 +151,7 @@ AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(const TBAEPlayInfo& playInfo, 
                : AIBATTER_RESULT::eABR_HIT;
 }
 
-SI_RESULT PLAYER_AI::BuildSIResultFromBallByBall(uint8_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
+SI_RESULT PLAYER_AI::BuildSIResultFromBallByBall(uint32_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
                                                  bool bBunt) {
     TBParameter& param = PitchParameters();
     for (int pitches = 0; pitches < kMaxPitches; ++pitches) {

@@ -1,16 +1,19 @@
-// The fielding geometry of the rules of play: run times, the fence tests, throw speeds and the
-// thrown ball of a fielder's throw.
+// The fielding geometry of the rules of play: run times, the fence tests, where a fielder starts
+// moving, throw speeds and the thrown ball of a fielder's throw.
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
 #include "match/team/PLAYER_AI.h"
+#include "match/team/TBAETeam.h"
 
 namespace ballpark {
 
@@ -75,6 +78,88 @@ float ArrivalHeight(const TBAEPlayer& tThrower, const TBAEPlayer* tReceiver, flo
 
 float PLAYER_AI::CalcRunTime(const TBAEPlayer* player, const Vector3& v3From, const Vector3& v3To) {
     return player ? DefenseMath::RunTimeByDist(*player, Vector3::Distance(v3From, v3To)) : 0.0f;
+}
+
+namespace {
+
+using PR = PROCESS_ROLE;
+
+// Fielders' move targets: how far past the catch point an infielder backs up, how far beyond his
+// base a cover man stands, how far back a backup stands toward himself, how far past the catch a
+// side backup goes and from how far from home his target is pulled inside the fence.
+constexpr float kInfieldBackupDist = 8.0f;
+constexpr float kCoverBeyondBase = 6.0f;
+constexpr float kBackupDist = 8.0f;
+constexpr float kSideBackupExtra = 10.0f;
+constexpr float kSideBackupFenceDist = 90.0f;
+constexpr float kFenceAdjustRate = 0.8f;
+
+int RoleNumber(PR eRole) { return static_cast<int>(eRole); }
+bool InRoles(PR eRole, PR eFirst, PR eLast) {
+    return RoleNumber(eRole) >= RoleNumber(eFirst) && RoleNumber(eRole) <= RoleNumber(eLast);
+}
+// The base of the n-th role of a run of four base roles (first, second, third, home).
+Vector3 BaseOf(PR eRole, PR eFirstOfRun) {
+    return TBAEPlayer::GetBasePosition(static_cast<BASE_ROLE>(RoleNumber(eRole) - RoleNumber(eFirstOfRun)));
+}
+// A base moved that far further along the line from the catch point through it.
+Vector3 BeyondBase(const Vector3& v3Base, const Vector3& v3Catch) {
+    return v3Base + (v3Base - v3Catch).normalized() * kCoverBeyondBase;
+}
+
+}  // namespace
+
+bool PLAYER_AI::DefenceMoveStartPos(TBAEPlayer* tPlayer, TBAETeam* tTeam, float& fTime, Vector3& v3Target) {
+    fTime = 0.0f;
+    v3Target = Vector3::zero();
+    if (!tPlayer || !tTeam) throw std::invalid_argument("PLAYER_AI::DefenceMoveStartPos: no fielder or no fielding side");
+    const Vector3 catchPos = tTeam->CatchPosition();
+    const Vector3 self = tPlayer->GetPosition();
+    const PR role = tPlayer->PR_ROLE();
+    if (InRoles(role, PR::ePR_BASE1, PR::ePR_BASE_HOME)) {
+        v3Target = BaseOf(role, PR::ePR_BASE1);
+    } else if (role == PR::ePR_RELAY) {
+        const TBAEPlayer* catcher = tTeam->CatchPlayer();
+        const int catcherRole = catcher ? static_cast<int>(catcher->PLAYER_ROLE()) : -1;
+        if (catcherRole >= static_cast<int>(SIPLAYER_ROLE::eSR_LFMAN) && catcherRole <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN))
+            v3Target = BBMath::CalcRatePosition(TBAEPlayer::GetBasePosition(BASE_ROLE::eBR_2BASE), catchPos, 0.5f);
+        if (tTeam->USE_TBE()) {
+            // Timed to the catch: he runs toward the relay point for what is left until the ball is
+            // caught, less the time he needs to stop.
+            fTime = tTeam->BallCatchTime() - static_cast<float>(TINFO::CurrentTimeLine()) * 0.001f -
+                    MOTION_CONVERT::GetMotionTime(tPlayer, PLAYER_MOTION_TYPE::ePMT_DC_RUNSTOP);
+            v3Target = tPlayer->CalcRunnerPosition2TargetByTime(v3Target, fTime);
+        }
+    } else if (InRoles(role, PR::ePR_RELAY_1B, PR::ePR_RELAY_HOME)) {
+        v3Target = BBMath::CalcRatePosition(BaseOf(role, PR::ePR_RELAY_1B), catchPos, 0.5f);
+    } else if (InRoles(role, PR::ePR_SUB_RELAY_1B, PR::ePR_SUB_RELAY_HOME)) {
+        v3Target = BBMath::CalcRatePosition(BaseOf(role, PR::ePR_SUB_RELAY_1B), catchPos, 0.3f);
+    } else if (role == PR::ePR_INFIELDER_BACKUP) {
+        v3Target = catchPos + catchPos.normalized() * kInfieldBackupDist;
+    } else if (role == PR::ePR_IF_CATCH_BACKUP) {
+        v3Target = BBMath::CalcRatePosition(self, catchPos, 0.7f);
+    } else if (InRoles(role, PR::ePR_IF_CATCHTRY_BASE_1B, PR::ePR_IF_CATCHTRY_RELAY_HOME)) {
+        v3Target = BBMath::GetPositionFromZero(self, catchPos);
+    } else if (role == PR::ePR_BACKUP_L || role == PR::ePR_BACKUP_R) {
+        Vector3 along = catchPos - tTeam->HitPos();
+        along.y = 0.0f;
+        v3Target = along.normalized() * (along.magnitude() + kSideBackupExtra);
+        if (v3Target.magnitude() > kSideBackupFenceDist) v3Target = CalcFenceAdjustPosition(self, v3Target, kFenceAdjustRate);
+    } else if (role == PR::ePR_CATCH_PLAYER) {
+        const DTEAM_RESULT result = tTeam->DR_RESULT();
+        v3Target = result == DTEAM_RESULT::eDR_HOME_RUN || result == DTEAM_RESULT::eDR_2BASE
+                       ? CalcFenceAdjustPosition(self, catchPos, kFenceAdjustRate)
+                       : catchPos;
+    } else if (role == PR::ePR_DEF_DODGE_CALC) {
+        const PR next = tPlayer->PR_NEXT_ROLE();
+        if (!InRoles(next, PR::ePR_DEF_COVER_1B, PR::ePR_DEF_COVER_HOME)) return false;
+        v3Target = BeyondBase(BaseOf(next, PR::ePR_DEF_COVER_1B), catchPos);
+    } else if (InRoles(role, PR::ePR_DEF_COVER_1B, PR::ePR_DEF_COVER_HOME)) {
+        v3Target = BeyondBase(BaseOf(role, PR::ePR_DEF_COVER_1B), catchPos);
+    } else if (role == PR::ePR_BACKUP) {
+        v3Target = catchPos + (self - catchPos).normalized() * kBackupDist;
+    }
+    return true;
 }
 
 float PLAYER_AI::CalcRunTime(const Vector3& v3From, const Vector3& v3To, float fSpeedTime) {

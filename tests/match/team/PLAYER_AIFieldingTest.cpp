@@ -1,6 +1,6 @@
-// A fielder's throw turned into a thrown ball: its force and distance by the speed type and the
-// thrower, the height it arrives at, and the catch-ball speed of the infield throws whose speed type
-// names none.
+// Where a fielder starts moving by his process role, and a fielder's throw turned into a thrown
+// ball: its force and distance by the speed type and the thrower, the height it arrives at, and the
+// catch-ball speed of the infield throws whose speed type names none.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,6 +42,80 @@ protected:
     }
     BBThrowBall ball;
 };
+
+TEST_F(PLAYER_AIFieldingTest, WhereAFielderStartsMoving) {
+    using PR = PROCESS_ROLE;
+    NewPlay(false);
+    const Vector3 catchAt(10.0f, 0.0f, 60.0f);
+    Defense().CatchPosition(catchAt);
+    Defense().SetCatchPlayer(&F(SR::eSR_CFMAN), false);
+    TBAEPlayer& f = F(SR::eSR_SSMAN);
+    f.SetPosition(Vector3(-8, 0, 36));
+    const Vector3 first = BasePos(BR::eBR_1BASE), second = BasePos(BR::eBR_2BASE), third = BasePos(BR::eBR_3BASE);
+    const auto beyond = [&](const Vector3& base) { return base + (base - catchAt).normalized() * 6.0f; };
+    struct Case {
+        PR role, next;
+        Vector3 target;
+        bool moves;
+    };
+    const Case cases[] = {
+        {PR::ePR_BASE2, PR::ePR_NONE, second, true},
+        {PR::ePR_BASE_HOME, PR::ePR_NONE, Vector3::zero(), true},
+        {PR::ePR_RELAY, PR::ePR_NONE, (second + catchAt) * 0.5f, true},  // an outfield catch
+        {PR::ePR_RELAY_1B, PR::ePR_NONE, (first + catchAt) * 0.5f, true},
+        {PR::ePR_SUB_RELAY_3B, PR::ePR_NONE, third + (catchAt - third) * 0.3f, true},
+        {PR::ePR_INFIELDER_BACKUP, PR::ePR_NONE, catchAt + catchAt.normalized() * 8.0f, true},
+        {PR::ePR_IF_CATCH_BACKUP, PR::ePR_NONE, Vector3(-8, 0, 36) + (catchAt - Vector3(-8, 0, 36)) * 0.7f, true},
+        {PR::ePR_CATCH_PLAYER, PR::ePR_NONE, catchAt, true},
+        {PR::ePR_DEF_COVER_3B, PR::ePR_NONE, beyond(third), true},
+        {PR::ePR_DEF_DODGE_CALC, PR::ePR_DEF_COVER_1B, beyond(first), true},
+        {PR::ePR_DEF_DODGE_CALC, PR::ePR_BACKUP, Vector3::zero(), false},  // a dodge that covers nothing
+        {PR::ePR_BACKUP, PR::ePR_NONE, catchAt + (Vector3(-8, 0, 36) - catchAt).normalized() * 8.0f, true},
+        {PR::ePR_NONE, PR::ePR_NONE, Vector3::zero(), true},
+    };
+    float time = -1.0f;
+    Vector3 target(1, 1, 1);
+    for (const Case& c : cases) {
+        f.PR_ROLE(c.role);
+        f.PR_NEXT_ROLE(c.next);
+        time = -1.0f;
+        target = Vector3(1, 1, 1);
+        EXPECT_EQ(PLAYER_AI::DefenceMoveStartPos(&f, &Defense(), time, target), c.moves) << Enum<PR>::ToString(c.role);
+        EXPECT_LT(Vector3::Distance(target, c.target), 1e-3f) << Enum<PR>::ToString(c.role);
+        EXPECT_EQ(time, 0.0f);  // action mode
+    }
+    EXPECT_THROW(PLAYER_AI::DefenceMoveStartPos(nullptr, &Defense(), time, target), std::invalid_argument);
+}
+
+TEST_F(PLAYER_AIFieldingTest, TheRelayManBetweenCatchAndSecond) {
+    using PR = PROCESS_ROLE;
+    const Vector3 catchAt(10.0f, 0.0f, 60.0f);
+    const Vector3 relay = (BasePos(BR::eBR_2BASE) + catchAt) * 0.5f;
+    float time = 0.0f;
+    Vector3 target;
+    // An infield catch leaves the relay man's target at the origin (action mode).
+    NewPlay(false);
+    Defense().CatchPosition(catchAt);
+    Defense().SetCatchPlayer(&F(SR::eSR_TBMAN), false);
+    F(SR::eSR_SSMAN).PR_ROLE(PR::ePR_RELAY);
+    PLAYER_AI::DefenceMoveStartPos(&F(SR::eSR_SSMAN), &Defense(), time, target);
+    EXPECT_EQ(target, Vector3::zero());
+    EXPECT_EQ(time, 0.0f);
+    // In engine mode he runs toward the relay point for the time left until the catch, less his stop.
+    NewPlay(true);
+    MotionLength(PMT::ePMT_DC_RUNSTOP, 0.5f);
+    Defense().CatchPosition(catchAt);
+    Defense().SetCatchPlayer(&F(SR::eSR_CFMAN), false);
+    Defense().AICOMMAND(AI_COMMAND::eAC_NONE);
+    Defense().PLAYER_REACHTIME(3.0f);
+    TBAEPlayer& relayMan = F(SR::eSR_SSMAN);
+    relayMan.PR_ROLE(PR::ePR_RELAY);
+    const Vector3 from = relayMan.GetPosition();
+    PLAYER_AI::DefenceMoveStartPos(&relayMan, &Defense(), time, target);
+    EXPECT_NEAR(time, 2.5f, 1e-4f);
+    const float run = 2.5f * 100.0f / kFielderPace;
+    EXPECT_LT(Vector3::Distance(target, from + (relay - from).normalized() * run), 1e-2f);
+}
 
 TEST_F(PLAYER_AIFieldingTest, AnInfieldThrowsForceByItsDistance) {
     struct Case {
