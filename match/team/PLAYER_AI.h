@@ -34,6 +34,8 @@ public:
 
     // Height above the ground at which the straight path is tested against the fence.
     static constexpr float kFenceTestHeight = 0.1f;
+    // Height at which a fielder's way is tested against the fence before it is pulled back inside.
+    static constexpr float kFenceAdjustHeight = 0.2f;
     // The last half-inning counter a game can reach: the bottom of the tenth. A game set to more
     // than nine innings still ends at its third out.
     static constexpr int32_t kLastHalfInning = 19;

@@ -19,8 +19,6 @@ namespace ballpark {
 
 namespace {
 
-// The height at which a target's path is tested against the fence before it is pulled back.
-constexpr float kFenceAdjustHeight = 0.2f;
 // Plain throws: near below this distance, medium below the next, else the fastest.
 constexpr float kNearThrowDist = 8.0f;
 constexpr float kMediumThrowDist = 20.0f;

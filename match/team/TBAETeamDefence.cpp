@@ -10,7 +10,6 @@
 #include "engine/random/Random.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/LOG_MANAGER.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
@@ -325,18 +324,6 @@ std::vector<PlayerCard*> TBAETeam::GetCurrentDefenseLineup() const {
     cards.reserve(kLineupCount);
     for (const auto& fielder : m_DefenderLineupList) cards.push_back(fielder ? fielder->PLAYER_CARD() : nullptr);
     return cards;
-}
-
-void TBAETeam::BuildStealBaseAction(int32_t /*tLine*/) {
-    throw NotBuilt("TBAETeam::BuildStealBaseAction: the base covers of a steal");
-}
-
-void TBAETeam::BuildCatchPlayer(int32_t /*tLine*/, const BBHitBall& /*ball*/) {
-    throw NotBuilt("TBAETeam::BuildCatchPlayer: the catch search of a batted ball");
-}
-
-void TBAETeam::BuildDefenceAction(const BBHitBall& /*ball*/) {
-    throw NotBuilt("TBAETeam::BuildDefenceAction: the defence of a batted ball");
 }
 
 }  // namespace ballpark
