@@ -733,4 +733,12 @@ void TBAERunnerManager::LogRunnerState() const {
     }
 }
 
+bool TBAERunnerManager::OnBaseJudge(TBAEPlayer* /*basePlayer*/) {
+    throw NotBuilt("TBAERunnerManager::OnBaseJudge: the base judgement of the runners at a base");
+}
+
+void TBAERunnerManager::RunnerRunStartEvent4Sim(TBAEPlayer* /*tRunner*/) {
+    throw NotBuilt("TBAERunnerManager::RunnerRunStartEvent4Sim: the engine-mode advance chain");
+}
+
 }  // namespace ballpark

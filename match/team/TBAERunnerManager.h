@@ -223,6 +223,12 @@ public:
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result
     // becomes a fly catch, and the runners go back to touch their bases when an outfielder caught it.
     void OnFlyBallJudge(TBAEPlayer* tCatcher);
+    // The fielder holding the ball at the base he covers judges the runners there; true when a
+    // runner was put out. Not built: throws NotBuilt.
+    bool OnBaseJudge(TBAEPlayer* basePlayer);
+    // In engine mode, after a runner sets off for the next base, the runner behind may go too. Not
+    // built: throws NotBuilt.
+    void RunnerRunStartEvent4Sim(TBAEPlayer* tRunner);
 
     // ---- presentation
     void AllATKPlayerStopAnimation();

@@ -212,6 +212,10 @@ public:
     // A message for a fielding role (0 to 8) goes to that fielder's timeline brain; any other role
     // index is ignored.
     void ProcessMessage(TBEMessage* tMsg);
+    // The covers of a pick-off: the first, second and third baseman and the catcher take their
+    // bases (their process role and ePS_DEF_STEALBASE_COVER) and are registered there. The time
+    // line is not read.
+    void BuildPickOffAction(int32_t tLine);
     // Editor drawing of the fielders; the headless build draws nothing.
     void OnDrawGizmos() {}
 
