@@ -44,8 +44,15 @@ protected:
         engine::Scene::Reset();
     }
 
-    // A fresh match (see FieldPlayFixture::NewPlay) in engine mode, linked as in SetUp.
+    // A fresh match (see FieldPlayFixture::NewPlay) in engine mode, linked as in SetUp, with an empty
+    // recorder and nothing recorded by the fake match.
     void Fresh() {
+        Recorder().Clear();
+        TakePending();
+        match.events.clear();
+        match.routed.clear();
+        scene->events.clear();
+        global->events.clear();
         NewPlay(true);
         Link();
     }
