@@ -82,8 +82,12 @@ TEST_F(BatterActionTest, EachBuilderQueuesItsStatusWithItsApplyTypeAndLength) {
         EXPECT_EQ(s.m_ApplyType, c.apply);
         EXPECT_EQ(s.m_PlayerKey, Batter().PLAYER_KEY());
         EXPECT_EQ(s.m_fStartTime, Clock());
-        if (c.length >= 0.0f) EXPECT_NEAR(Duration(s), c.length, 1e-5f);
-        if (c.motion != PMT::ePMT_NONE) EXPECT_EQ(Batter().LAST_MOTION(), c.motion);
+        if (c.length >= 0.0f) {
+            EXPECT_NEAR(Duration(s), c.length, 1e-5f);
+        }
+        if (c.motion != PMT::ePMT_NONE) {
+            EXPECT_EQ(Batter().LAST_MOTION(), c.motion);
+        }
     }
 }
 
@@ -150,7 +154,9 @@ TEST_F(BatterActionTest, TheBuntStanceDecidesTheReadyTheSlashAndTheCancels) {
             else
                 Brain().BuntCancel();
             EXPECT_EQ(Brain().STATUS_LIST().size(), inStance ? 1u : 0u);
-            if (inStance) EXPECT_EQ(Queued().m_eStatus, S::eTBA_BUNT_CANCEL);
+            if (inStance) {
+                EXPECT_EQ(Queued().m_eStatus, S::eTBA_BUNT_CANCEL);
+            }
         }
     }
 }

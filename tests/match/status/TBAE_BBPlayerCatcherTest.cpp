@@ -104,7 +104,9 @@ TEST_F(CatcherActionTest, OnlyThePitchOutAndWalkCatchesFadeIntoThePitchOutEnd) {
         catcherBody->crossFade = PMT::ePMT_NONE;
         StepUntilIdle(Catcher());
         EXPECT_EQ(catcherBody->crossFade, c.fades ? PMT::ePMT_C_PITCHOUT_END : PMT::ePMT_NONE);
-        if (c.fades) EXPECT_NEAR(catcherBody->crossFadeTime, 0.5f * Len(Catcher(), PMT::ePMT_C_PITCHOUT_END), 1e-6f);
+        if (c.fades) {
+            EXPECT_NEAR(catcherBody->crossFadeTime, 0.5f * Len(Catcher(), PMT::ePMT_C_PITCHOUT_END), 1e-6f);
+        }
     }
 }
 
@@ -176,6 +178,37 @@ TEST_F(CatcherActionTest, TheStandRisesFromTheCrouch) {
     EXPECT_EQ(stand.m_eStatus, S::eTBA_CAT_STAND);
     EXPECT_NEAR(Duration(stand), Len(Catcher(), PMT::ePMT_C_STAND), 1e-5f);
     EXPECT_EQ(stand.m_ApplyType, A::eTSAT_NORMAL);
+}
+
+TEST_F(CatcherActionTest, OnAFoulBallOnlyTheCatchPlayerLeavesHisCrouch) {
+    // The catcher covers home: his start point is home plate, 1.2 m away.
+    const struct {
+        DTEAM_RESULT result;
+        bool catchPlayer;
+        S move;  // what follows his stand
+    } cases[] = {
+        {DTEAM_RESULT::eDR_NORMAL, false, S::eTBA_DEF_MOVE},
+        {DTEAM_RESULT::eDR_FOUL_BALL, true, S::eTBA_DEF_SLOW_MOVE},
+        {DTEAM_RESULT::eDR_FOUL_BALL, false, S::eTBA_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.result) << " " << c.catchPlayer);
+        Brain().ClearAllStatus();
+        Catcher().SetPosition(Vector3(0.0f, 0.0f, -1.2f));
+        Catcher().PR_ROLE(PROCESS_ROLE::ePR_BASE_HOME);
+        Defense().DR_RESULT(c.result);
+        Defense().SetCatchPlayer(c.catchPlayer ? &Catcher() : &Pitcher(), false);
+        Brain().CatcherStand();
+        Step();
+        while (Brain().CURR_STATUS() == S::eTBA_CAT_STAND) Step();
+        Step();
+        EXPECT_EQ(Brain().CURR_STATUS(), c.move);
+        if (c.move != S::eTBA_NONE) {
+            EXPECT_EQ(Brain().CURR_TBA_STATUS()->D.Get<TBE_MOVE>().v3End, Vector3::zero());
+        } else {
+            EXPECT_EQ(Catcher().GetPosition(), Vector3(0.0f, 0.0f, -1.2f));
+        }
+    }
 }
 
 }  // namespace
