@@ -16,6 +16,8 @@
 namespace ballpark {
 
 class BehaviourExt;
+// The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
+enum class TMATCHPLAYER_STATE : int32_t;
 class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
@@ -142,6 +144,8 @@ public:
     // exists.
     static const MATCH_INFO* CurrentMatchInfo();
     static TBAEPlayInfo* CurrentPlayInfo();
+    // The running match's state, eTPS_NONE outside a match.
+    static TMATCHPLAYER_STATE CurrentMatchState();
     // The running match's status recorder, or none outside a match or in a mode without one.
     static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches

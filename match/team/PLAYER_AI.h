@@ -8,6 +8,7 @@
 namespace ballpark {
 
 class TBAEPlayer;
+class TBAETeam;
 
 class PLAYER_AI final {
 public:
@@ -22,6 +23,9 @@ public:
     // True when the straight path from one point to the other, taken at the fence test height, does
     // not meet the outfield fence.
     static bool CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To);
+    // Where a fielder of the fielding side starts moving for his process role, and when. Not built:
+    // throws NotBuilt.
+    static bool DefenceMoveStartPos(TBAEPlayer* tPlayer, TBAETeam* tTeam, float& fTime, Vector3& v3Target);
 };
 
 }  // namespace ballpark

@@ -605,21 +605,6 @@ bool TBAERunnerManager::CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& f
     return true;
 }
 
-// ---------------------------------------------------------------- the player code's requests
-
-void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
-    if (!tCatcher) return;
-    TBAEPlayer* batter = m_RunnerList[Index(RUNNER_TYPE::eRT_BATTER)];
-    if (!batter) return;
-    if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
-        batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
-    if (TBAETeam* defense = tCatcher->PLAYER_TEAM()) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
-    if (tCatcher->IS_INFIELDER()) return;
-    // The runners tag up.
-    for (TBAEPlayer* runner : m_RunnerList)
-        if (runner && IsRunnerRole(runner->PLAYER_ROLE())) runner->ActiveReTouch();
-}
-
 // ---------------------------------------------------------------- presentation
 
 void TBAERunnerManager::AllATKPlayerStopAnimation() {

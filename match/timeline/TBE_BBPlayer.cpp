@@ -326,4 +326,6 @@ float TBE_BBPlayer::CalcBaseManReachRemainTime() const {
     return m_tPlayer ? DefenseMath::CalcBaseManReachRemainTime(*m_tPlayer) : 0.0f;
 }
 
+bool TBE_BBPlayer::CalcRunnerAdvance2() { return CalcRunnerAdvance2(Recorder().TIME_LINE()); }
+
 }  // namespace ballpark

@@ -158,6 +158,16 @@ public:
     // Sets the runner state and queues the advance notice of that kind carrying it.
     void ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState);
     void FlyLeadTurnStart() { Note("FlyLeadTurnStart"); }
+    // The runner's base-run message to the point, straight or rounding.
+    void BaseRun(const Vector3& v3Target) { Note("BaseRun", v3Target); }
+    void BaseRunRound(const Vector3& v3Target) { Note("BaseRunRound", v3Target); }
+    // The engine-mode advance decision at a time line: false (no advance) while the runners'
+    // sequence is not built; the no-argument form asks at the recorder's current time line.
+    bool CalcRunnerAdvance2(int32_t tLine) {
+        Note("CalcRunnerAdvance2", static_cast<int>(tLine));
+        return false;
+    }
+    bool CalcRunnerAdvance2();
     void RetouchStart() { Note("RetouchStart"); }
 
     // The observer of the requests the brain receives; none unless one is attached. Destroy
