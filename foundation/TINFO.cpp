@@ -270,6 +270,17 @@ TMATCHPLAYER_STATE TINFO::CurrentMatchState() {
     return match ? match->MD_STATE() : TMATCHPLAYER_STATE::eTPS_NONE;
 }
 
+SD_MATCH_RESULT_INFO* TINFO::CurrentMatchResult() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MATCH_RESULT() : nullptr;
+}
+
+void TINFO::CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+    TMatchManager* matches = TMATCH_MANAGER();
+    if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr) match->OnPlayEvent(ePlayEvent, tbeObj);
+}
+
 ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
@@ -287,6 +298,7 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
 VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
 void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 

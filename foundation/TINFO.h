@@ -7,6 +7,8 @@
 // Plain managers are owned here (setters take ownership); scene components and scene objects are
 // held as handles, so a slot whose object was destroyed reads as empty (and a lazy slot is fetched
 // again). Getters hand out borrowed pointers, nullptr for an empty slot. Main thread only.
+#include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,7 @@
 
 namespace ballpark {
 
+class AchievementOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
 enum class TMATCHPLAYER_STATE : int32_t;
@@ -45,6 +48,7 @@ class ReStartManager;
 class ResolutionManager;
 class RTPlayManager;
 class SD_GAME_ACCOUNT_INFO;
+class SD_MATCH_RESULT_INFO;
 class SingularMgr;
 class SISystemStringTBL;
 class SoundOutlet;
@@ -146,6 +150,11 @@ public:
     static TBAEPlayInfo* CurrentPlayInfo();
     // The running match's state, eTPS_NONE outside a match.
     static TMATCHPLAYER_STATE CurrentMatchState();
+    // The running match's result record, or none outside a match.
+    static SD_MATCH_RESULT_INFO* CurrentMatchResult();
+    // Hands a play event (PLAY_EVENT) with its object to the running match, which passes it to its
+    // mode; nothing outside a match.
+    static void CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
     // The running match's status recorder, or none outside a match or in a mode without one.
     static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
@@ -159,6 +168,8 @@ public:
     // set (a test's recording double, borrowed); setting none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
     static void MATCH_OUTLET(MatchOutlet* value);
+    // The play state's way to the online match manager's achievement list: the match outlet.
+    static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The team data's way to the real-time opponent's side: the online match manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static VsTeamSource* VS_TEAM();

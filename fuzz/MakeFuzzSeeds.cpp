@@ -20,6 +20,7 @@
 #include "match/physics/TBParameter.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBEMessageSave.h"
+#include "net/PacketWriter.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 
@@ -78,6 +79,44 @@ void FileSeeds(const std::string& assets) {
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 
+// Frames as the client's packet writer lays them out, and the network client's answers and the
+// configuration line.
+void NetworkSeeds() {
+    struct Collect : SendInterface {
+        bool SendPacket(const std::uint8_t* bytes, std::int32_t offset, std::int32_t size) override {
+            frames.insert(frames.end(), bytes + offset, bytes + offset + size);
+            return true;
+        }
+        bool IsConnected() const override { return true; }
+        Bytes frames;
+    } collect;
+    PacketWriter writer;
+    writer.Initialize(&collect);
+    writer.PacketPrepare(PACKET_TYPE::NET_CONNECT_RESULT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    writer.Write(static_cast<std::uint32_t>(7));
+    writer.Write(true);
+    writer.PacketEnd();
+    writer.PacketPrepare(PACKET_TYPE::A_CHANNEL_INFO, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_XOR);
+    writer.Write(static_cast<std::uint8_t>(1));
+    writer.Write(static_cast<std::uint32_t>(0x0100007F));
+    writer.Write(static_cast<std::uint16_t>(18102));
+    writer.Write(static_cast<std::uint16_t>(0));
+    writer.WriteUnicode("full");
+    writer.PacketEnd();
+    writer.PacketPrepare(PACKET_TYPE::E_USER_LOGOUT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    writer.PacketEnd();
+    Seed("frame_reassembly", "three", Prefixed(6, collect.frames));
+    Seed("frame_reassembly", "whole", Prefixed(63, collect.frames));
+
+    Seed("config_line", "literal", std::string("0,127.0.0.1,18102"));
+    Seed("config_line", "name", std::string("1,localhost,29102\n"));
+
+    Seed("network_answer", "connect_result", Bytes{0, 0, 7, 0, 0, 0, 1});
+    Seed("network_answer", "reconnect", Bytes{2, 5, 0, 2});
+    Seed("network_answer", "channel_refused", Bytes{5, 0, 1, 127, 0, 0, 1, 0xB6, 0x46, 0, 0, 2, 0, 'x', 0});
+    Seed("network_answer", "sample", Bytes{9, 5, 3, 1, 2, 3});
+}
+
 void WriterSeeds() {
     const fs::path data = g_out / ".options";
     fs::create_directories(data);
@@ -134,6 +173,8 @@ void WriterSeeds() {
     packet.WriteByte(4);
     packet.WriteText("ab", engine::Encoding::Unicode);
     Seed("packet_reader", "strings", Prefixed(0x04, packet.ToArray()));
+
+    NetworkSeeds();
 
     for (const char* format : {"{0:n0} gold", "{1,8:F2}|{2}|{3:X2}", "{4,-6}{5}{{0}}", "{0:#,##0.00;(0);zero}", "{1:P1}"})
         Seed("format", std::to_string(std::hash<std::string>{}(format)), std::string(format));

@@ -1,7 +1,7 @@
 #pragma once
 // MatchOutlet: what the match framework asks of the layers above it: the scene around a match
 // (game cameras, stadium, crowd, score board, screen resolution, the online opponent's data), the
-// watchdog's notice and error report and the turn records of the online match manager. Each operation stands for the one of the service named beside it.
+// watchdog's notice and error report and the turn records and achievements of the online match manager. Each operation stands for the one of the service named beside it.
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -9,13 +9,14 @@
 #include <string>
 
 #include "foundation/Engine.h"
+#include "match/team/AchievementOutlet.h"
 
 namespace ballpark {
 
 class PlayerCard;
 class TBAEPlayInfo;
 
-class MatchOutlet {
+class MatchOutlet : public AchievementOutlet {
 public:
     virtual ~MatchOutlet() = default;
 
@@ -37,9 +38,9 @@ public:
     // NetworkClient.REQ_BSERVER_MATCH_ERROR: sent only while connected.
     virtual void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) = 0;
 
-    // RTPlayManager.AddRecord / AddAchievement: one entry of this turn's lists.
+    // RTPlayManager.AddRecord: one entry of this turn's record list (AddAchievement, from
+    // AchievementOutlet, one of its achievement list).
     virtual void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) = 0;
-    virtual void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) = 0;
     // EScoreBoard.UpdateElectricScoreBoard: flag 1 adds a walk, 0 a hit.
     virtual void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) = 0;
 };

@@ -17,7 +17,7 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
 #include "match/framework/IParameterHandler.h"
-#include "match/framework/SD_MATCH_RESULT_INFO.h"
+#include "match/team/SD_MATCH_RESULT_INFO.h"
 #include "match/framework/TModule.h"
 
 namespace ballpark {

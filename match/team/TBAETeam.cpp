@@ -12,8 +12,6 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDTeam.h"
-#include "tables/SIFormationDataTBL.h"
-#include "tables/TBLManager.h"
 
 namespace ballpark {
 
@@ -21,15 +19,6 @@ namespace {
 
 // The catcher, the pitcher and the four infielders: fielding slots 0 to 5.
 constexpr int kInfieldSlots = 6;
-
-const SIFormationData* FindFormation(uint32_t formationID) {
-    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-    const SIFormationDataTBL* formations =
-        tables ? tables->GetTable<SIFormationDataTBL>(TBL::eTBL_FORMATION_TBL) : nullptr;
-    const SIFormationData* data = nullptr;
-    if (!formations || !formations->FindFormationData(formationID, data)) return nullptr;
-    return data;
-}
 
 TBAEPlayer* Slot(const std::array<std::unique_ptr<TBAEPlayer>, TBAETeam::kLineupCount>& lineup, int32_t slot) {
     return slot >= 0 && slot < TBAETeam::kLineupCount ? lineup[static_cast<std::size_t>(slot)].get() : nullptr;
@@ -125,32 +114,6 @@ void TBAETeam::BuildDefencePlayer(bool bUseTBEEngine) {
     for (const auto& fielder : m_DefenderLineupList)
         if (fielder && !fielder->TakeBrain(bUseTBEEngine, this))
             LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBAETeam::BuildDefencePlayer: the object pool gave no brain");
-}
-
-void TBAETeam::Initialize4Defense() {
-    const SIFormationData* formation = FindFormation(m_DefFormationID);
-    if (!formation) return;
-    const ::ballpark::PITCHER_HAND hand = PITCHER_HAND();
-    for (int i = 0; i < kLineupCount; ++i) {
-        TBAEPlayer* fielder = m_DefenderLineupList[static_cast<std::size_t>(i)].get();
-        if (!fielder) continue;
-        fielder->PLAYER_ROLE(static_cast<SIPLAYER_ROLE>(i));
-        fielder->UpdateRoleIndex();
-        fielder->CreateObject(hand);
-        fielder->SetPosition(formation->GetPosition(static_cast<DEFENSE_ROLE>(i)));
-        fielder->LookAt(Vector3::zero(), false);
-    }
-}
-
-Vector3 TBAETeam::GetDefencePosition(int32_t slot) const {
-    const SIFormationData* formation = FindFormation(m_DefFormationID);
-    if (!formation || slot < 0 || slot >= kLineupCount) return Vector3::zero();
-    return formation->GetPosition(static_cast<DEFENSE_ROLE>(slot));
-}
-
-void TBAETeam::ClearDefenders() {
-    for (const auto& fielder : m_DefenderLineupList)
-        if (fielder) fielder->ClearData();
 }
 
 TBAEPlayer* TBAETeam::GetDefenceLineup(DEFENSE_ROLE eRole) const {

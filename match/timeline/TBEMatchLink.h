@@ -3,13 +3,20 @@
 // match hands play events to its mode, routes due messages to the brains of its play state's
 // players, answers for the thrown ball of the simulation and steps its umpires. The running match
 // sets itself on the timeline recorder service (TBE_Recorder::MATCH_LINK) while it is current.
+//
+// The playback on the bodies also reaches the match's presentation: its umpires, its camera and the
+// batted-ball model of the play. A match that shows none of them keeps the answers given here: no
+// umpires, no camera switch, no batted-ball model.
 #include <cstdint>
 
 #include "foundation/Engine.h"
+#include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
 
+class BBHitBall;
 class BBThrowBall;
+class IUmpireManager;
 class TBEMessage;
 class TBEObject;
 
@@ -29,6 +36,13 @@ public:
     virtual BBThrowBall* TBE_THROWBALL() = 0;
     // Steps the match's umpires by the playback step.
     virtual void UpdateUmpires(float fDeltaTime) = 0;
+
+    // The batted-ball model of the play being simulated, or none.
+    virtual BBHitBall* TBE_HITBALL() { return nullptr; }
+    // The match's umpires, or none.
+    virtual IUmpireManager* UP_MANAGER() { return nullptr; }
+    // Switches the match's game camera to a shot of that camera type at once.
+    virtual void ActiveCamera(E_CAMERA_TYPE /*eCType*/) {}
 };
 
 }  // namespace ballpark

@@ -1,26 +1,48 @@
 #pragma once
 // TBEPlayer: the playback of a computed play on the field: one playback body (TBE_BOPlayer) per
 // timeline slot, the playback clock in seconds, the active flag and the catch point of the play.
-// The recorder service advances the clock and hands it each message that falls due.
+// The recorder service advances the clock, hands it each message that falls due (ShowMessage, in
+// time order) and then lets every body move once (UpdatePlayer).
 //
-// The playback bodies are not built yet: the slots stay empty, so a message for a player is not
-// shown on any body and the batted ball is not rebuilt from the hit-ball message. The clock, the
-// active flag and the catch point work.
+// Slots are the SIPLAYER_ROLE values: 0-8 the fielders, 9 the batter, 10-12 the runners on first to
+// third. A few messages are about no body: the hit-ball creation rebuilds the batted ball, the
+// catch information stores the catch point, and two notices raise their play events.
+//
+// The bodies come from the object pool (eCT_TBE_BOPLAYER) and go back to it on ClearPlayer and
+// Initialize. A message for an empty slot, for a slot outside 0-12, or one whose handling fails, is
+// logged and skipped; playback goes on.
+//
+// Play events go to the play manager (TINFO::PMANAGER); the umpires, the camera and the batted-ball
+// model of the play are the running match's, reached through the recorder service's match link.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/team/RUNNER_TYPE.h"
+#include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
 
+class IUmpireManager;
 class TBAEPlayInfo;
+class TBAEPlayer;
 class TBE_BOPlayer;
+class TBEMatchLink;
 class TBEMessage;
+class TBEObject;
+enum class PLAY_EVENT : int32_t;
+enum class E_CAMERA_TYPE : int32_t;
 
 class TBEPlayer {
 public:
     static constexpr int kSlotCount = 13;
+
+    TBEPlayer();
+    ~TBEPlayer();
+    TBEPlayer(const TBEPlayer&) = delete;
+    TBEPlayer& operator=(const TBEPlayer&) = delete;
 
     bool IsActive() const { return m_bActive; }
     void IsActive(bool value) { m_bActive = value; }
@@ -29,29 +51,52 @@ public:
     // The catch point of the play, taken from the last catch-information message shown.
     const Vector3& CATCH_POS() const { return v3CatchPos; }
 
-    // Empty slots, clock 0, inactive.
+    // Every body back to the pool, clock 0, inactive.
     void Initialize();
-    // Binds the bodies to the players of a play state (no bodies yet: the slots stay empty).
+    // Every body back to the pool; clock and flag stay.
+    void ClearPlayer();
+    // ClearPlayer, then a body for each fielder of the defence line-up and for the batter and each
+    // runner of the attacking side.
     void InitializePlayerData(TBAEPlayInfo* tPlayInfo);
+    // A body for a fielder: at the slot of his own role, or of the fielding role when he has none.
+    void RegistDefencePlayer(TBAEPlayer* tPlayer, DEFENSE_ROLE eRole);
+    // A body for the batter or a runner: a player put out (eSR_OUTER) or one whose role is no slot
+    // goes to slot 9 + type; any other to the slot of his role.
+    void RegistAttackPlayer(TBAEPlayer* tPlayer, RUNNER_TYPE eType);
     // The body of a slot; none for -1, a slot outside 0-12 or an empty slot.
     TBE_BOPlayer* GetPlayer(int32_t eRole) const;
-    // Animation speed 0 / 1 on every body's player (no bodies yet: nothing to stop).
-    void PauseAllPlayer() {}
-    void ResumeAllPlayer() {}
-    // The fielders' defence start and end motions (no bodies yet: nothing plays).
-    void DefenseStart() {}
-    void DefenseEnd() {}
-    // Shows one due message: the catch-information message stores its catch point; the others
-    // are for bodies and the batted ball, which are not built yet.
-    void ShowMessage(const TBEMessage& tMsg);
-    // Moves every body along its current message (no bodies yet).
-    void UpdatePlayer() {}
+    // Animation speed 0 / 1 on every body's player that has an animator.
+    void PauseAllPlayer();
+    void ResumeAllPlayer();
+    // The infielders' defence-ready and the outfielders' wait motion; the fielders' defence end.
+    void DefenseStart();
+    void DefenseEnd();
+    // Shows one due message on the body of its slot, or handles it here when it is about no body.
+    void ShowMessage(TBEMessage& tMsg);
+    // Every body moves along its current message to the clock, slot by slot.
+    void UpdatePlayer();
+
+    // ---- the running match, for the playback's steps
+    // The recorder service's match link; none without one.
+    static TBEMatchLink* MatchLink();
+    // The match's umpires; none without a match or umpires.
+    static IUmpireManager* Umpires();
+    // Switches the match's game camera to a shot of that type at once.
+    static void ActiveCamera(E_CAMERA_TYPE eCType);
+    // A play event for the play manager, with the object concerned or none.
+    static void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject);
 
 private:
+    // A body from the pool bound to the player, stored at the slot (overwriting what it held).
+    void StoreBody(TBAEPlayer* tPlayer, int32_t slot);
+    void ReturnBody(int32_t slot);
+    void ShowHitBall(TBEMessage& tMsg);
+
     float m_fActionTIme = 0.0f;
     bool m_bActive = false;
-    std::array<TBE_BOPlayer*, kSlotCount> m_PlayerList{};
+    std::array<std::unique_ptr<TBE_BOPlayer>, kSlotCount> m_PlayerList;
     Vector3 v3CatchPos = Vector3::zero();
+    int32_t t_idx = -1;
 };
 
 }  // namespace ballpark

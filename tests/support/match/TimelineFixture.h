@@ -3,6 +3,8 @@
 // object cache, a match manager with a current match (so a play state is current) and the
 // recorder service, linked to FakeTimelineMatch, which records the play events, the umpire steps
 // and the messages routed to each slot, and lets a test react to a routed message as a brain would.
+// FakeTimelineMatch also answers for the match's umpires and batted-ball model a test gives it, and
+// keeps the camera shots it is asked for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -48,6 +50,9 @@ public:
     }
     BBThrowBall* TBE_THROWBALL() override { return throwBall; }
     void UpdateUmpires(float fDeltaTime) override { umpireSteps.push_back(fDeltaTime); }
+    BBHitBall* TBE_HITBALL() override { return hitBall; }
+    IUmpireManager* UP_MANAGER() override { return umpires; }
+    void ActiveCamera(E_CAMERA_TYPE eCType) override { cameras.push_back(eCType); }
 
     // Every slot 0-12 has a player unless a runner slot is cleared here.
     std::array<bool, 4> runnerPresent{true, true, true, true};
@@ -56,6 +61,9 @@ public:
     std::vector<Routed> routed;
     std::vector<float> umpireSteps;
     BBThrowBall* throwBall = nullptr;
+    BBHitBall* hitBall = nullptr;
+    IUmpireManager* umpires = nullptr;
+    std::vector<E_CAMERA_TYPE> cameras;
 
 private:
     void Reach(TBEMessage& tMsg) {

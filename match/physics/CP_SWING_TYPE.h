@@ -1,5 +1,5 @@
 #pragma once
-// The calls an umpire makes: the plate umpire's (M) and the base umpires' (S).
+// The batting side's swing command for the pitch in progress: none, take, swing, power swing, the bunts, push and pull.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"
@@ -7,9 +7,9 @@
 
 namespace ballpark {
 
-#define ENUM_TYPE UMPIRE_JUDGE_TYPE
+#define ENUM_TYPE CP_SWING_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "presentation/UMPIRE_JUDGE_TYPE.def"
+#define ENUM_DEF "match/physics/CP_SWING_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark

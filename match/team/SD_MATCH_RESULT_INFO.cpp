@@ -1,4 +1,4 @@
-#include "match/framework/SD_MATCH_RESULT_INFO.h"
+#include "match/team/SD_MATCH_RESULT_INFO.h"
 
 namespace ballpark {
 

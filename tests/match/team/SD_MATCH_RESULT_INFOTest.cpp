@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "match/framework/SD_MATCH_RESULT_INFO.h"
+#include "match/team/SD_MATCH_RESULT_INFO.h"
 
 namespace ballpark {
 namespace {

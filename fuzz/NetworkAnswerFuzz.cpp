@@ -1,0 +1,77 @@
+// The network client's own answer readers (connect result, version, hops, reconnection, pings,
+// logout, the sample answer) on arbitrary bodies, from every server type. A malformed body may only
+// raise the reader's errors, and a step of a feature not built yet its NotBuilt. The client's
+// connector refuses every attempt, so a hop answer never reaches the network.
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "fuzz/FuzzSupport.h"
+#include "net/NetworkClient.h"
+#include "net/PacketReader.h"
+#include "net/TPClientNetwork.h"
+#include "tests/support/net/FakeNetworkHost.h"
+#include "tests/support/net/FakeNetworkUI.h"
+
+using namespace ballpark;
+
+namespace {
+
+class RefusingConnector : public SocketConnector {
+    struct Refused : SocketConnect {
+        Progress Poll() override { return Progress::Failed; }
+        std::string Error() const override { return "no network while fuzzing"; }
+        std::shared_ptr<SocketStream> TakeStream() override { return nullptr; }
+    };
+
+public:
+    std::unique_ptr<SocketConnect> BeginConnect(const std::string&, int32_t) override {
+        return std::make_unique<Refused>();
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietConsole();
+    static test::FakeNetworkHost host;
+    static test::FakeNetworkUI ui;
+    static NetworkClient* client = [] {
+        NetworkClient::SetSocketConnector(std::make_unique<RefusingConnector>());
+        NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
+        made->SetHost(&host);
+        made->SetUI(&ui);
+        return made;
+    }();
+    if (size < 2) return 0;
+    host = test::FakeNetworkHost();
+    ui = test::FakeNetworkUI();
+    client->SERVER_TYPE(static_cast<NetworkClient::ESERVER_TYPE>(data[1] % 6));
+    client->m_bAuthComplete = data[1] & 0x80;
+    PacketReader* reader = NetworkClient::READER();
+    reader->DeSerializeStart(std::vector<uint8_t>(data + 2, data + size));
+    try {
+        switch (data[0] % 10) {
+            case 0: client->ANS_NET_CONNECT_RESULT(); break;
+            case 1: client->ANS_VERSION(); break;
+            case 2: client->ANS_CLIENT_RECONNECT(); break;
+            case 3: client->ANS_BSERVER_CLIENT_PING(); break;
+            case 4: client->ANS_USER_LOGOUT(); break;
+            case 5: client->ANS_CHANNEL_INFO(); break;
+            case 6: client->ANS_BATTLE_SERVER_INFO(); break;
+            case 7: client->ANS_GSERVER_CHANNEL_INFO(true); break;
+            case 8: client->ANS_GSERVER_CHANNEL_INFO(false); break;
+            default: client->ANS_BSERVER_SAMPLE(); break;
+        }
+    } catch (const NotBuilt&) {
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) std::abort();
+    }
+    reader->DeSerializeEnd();
+    // The refused attempts' events, drained without a receiver.
+    TPClientNetwork* layer = NetworkClient::CLIENT();
+    PacketInterface* receiver = layer->PACKET_INTERFACE();
+    layer->PACKET_INTERFACE(nullptr);
+    layer->UpdateClient();
+    layer->PACKET_INTERFACE(receiver);
+    return 0;
+}
