@@ -669,7 +669,7 @@ void DBManager::InsertReplayData(std::uint32_t teamKey, std::int32_t siResult, s
 void DBManager::ClearAllReplayData() { Run("DELETE FROM ReplayTBL;", {}); }
 
 bool DBManager::QueryAllReplayData(std::uint32_t teamKey, std::span<REPLAY_FIND_DATA> list) {
-    engine::Statement st = Prepare("SELECT id, SIResult, TurnResult FROM ReplayTBL WHERE TeamDBKey = ?;");
+    engine::Statement st = Prepare("SELECT id, SIResult, TurnResult FROM ReplayTBL WHERE TeamDBKey = ? ORDER BY id;");
     st.BindInt64(1, Whole(teamKey));
     std::size_t k = 0;
     bool found = false;

@@ -208,7 +208,8 @@ public:
     void InsertReplayData(std::uint32_t teamKey, std::int32_t siResult, std::int32_t turnResult,
                           std::span<const std::uint8_t> playInfo, std::span<const std::uint8_t> tbam);
     void ClearAllReplayData();
-    // Fills the caller's entries from the team's rows in order; stops when either runs out.
+    // Fills the caller's entries from the team's rows in the order they were stored (ascending id,
+    // whatever plan the database picks); stops when either runs out.
     bool QueryAllReplayData(std::uint32_t teamKey, std::span<REPLAY_FIND_DATA> list);
     bool QueryReplayData(std::int32_t id, std::int32_t& siResult, std::int32_t& turnResult,
                          std::vector<std::uint8_t>& playInfo, std::vector<std::uint8_t>& tbam);

@@ -29,6 +29,10 @@
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAETeam.h"
 
+namespace engine {
+class Stream;
+}
+
 namespace ballpark {
 
 class TBDGameInfo;
@@ -94,6 +98,20 @@ public:
 
     // ---- copies
     void CopyScoreFromPlayInfo(const TBAEPlayInfo& src);
+
+    // ---- the replay snapshot
+    // Reads a stored snapshot from the stream into the owned one and applies it (below). A snapshot
+    // that does not read, or does not fit these teams, throws InvalidDataError before anything of the
+    // play state changes.
+    void LoadFromBinary(Stream& pLoadStream);
+    // Applies a read snapshot: the half-inning counter and its batting side, the counts and outs,
+    // both totals and batting orders, each team's inning scores and substitutes, then the batter and
+    // runners (LoadRunner). The fielding side is set up by InitializeInning afterwards.
+    void LoadFromBinary(const TBAEPlayInfoSave& pSave);
+    // The batter of the stored card steps in; the runners on base are taken from the batting order;
+    // the batting order keeps pointing at a batter still due to bat.
+    void LoadRunner(const TBAEPlayInfoSave& pSave);
+    TBAEPlayInfoSave& GetPlayInfoSave() { return m_PlayInfoSave; }
 
     // ---- properties
     TBAETeam* ATTACK_TEAM() const { return Team(static_cast<int>(m_CurrentAttckTeam)); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/PlayerCard.h"
@@ -278,6 +279,7 @@ public:
     void CAP_TEXTURE(std::shared_ptr<Texture> value) { m_CapTexture = std::move(value); }
     // The card ids of the substitutes who entered, in order of entry.
     const std::vector<uint32_t>& CHANGED_SUB_PLAYER_LIST() const { return m_ChangedSubPlayerList; }
+    void SetChangedSubPlayerList(std::vector<uint32_t> list) { m_ChangedSubPlayerList = std::move(list); }
 
     // The catch result as the catch search leaves it.
     const FElement& CALC_RESULT() const { return m_CalcResult; }

@@ -196,6 +196,20 @@ TEST_F(LocalDataTablesTest, ReplaysByTeamAndById) {
     EXPECT_EQ(list[0].ID, 6);  // ids keep counting up after a clear
 }
 
+TEST_F(LocalDataTablesTest, ReplaysOfATeamComeInStoredOrderWhateverPlanTheDatabasePicks) {
+    // An index on (team, turn result descending) makes the plain lookup walk the rows by falling
+    // turn result; the list still follows the ids.
+    {
+        engine::Database raw = Raw();
+        raw.Execute("CREATE INDEX ReplayByTurn ON ReplayTBL (TeamDBKey, TurnResult DESC);");
+    }
+    for (const std::int32_t turn : {1, 4, 5, 3}) db.InsertReplayData(77, -1, turn, {}, {});
+    std::array<REPLAY_FIND_DATA, 4> list;
+    ASSERT_TRUE(db.QueryAllReplayData(77, list));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(list[k].ID, k + 1);
+    EXPECT_EQ(list[2].TurnResult, 5);
+}
+
 // --- friend battle players ---------------------------------------------------------------------
 
 TEST_F(LocalDataTablesTest, FriendBattleNamesKeepTheirTextThroughTheSuffix) {
