@@ -37,11 +37,6 @@ SIPLAYER_ROLE RoleOf(int slot) { return static_cast<SIPLAYER_ROLE>(static_cast<i
 // The base a runner of slot 1 to 3 stands on, and the point he faces there (the base behind him).
 BASE_ROLE BaseOfSlot(int slot) { return static_cast<BASE_ROLE>(slot - 1); }
 
-bool IsRunnerRole(SIPLAYER_ROLE role) {
-    return role == SIPLAYER_ROLE::eSR_1ST_RUNNER || role == SIPLAYER_ROLE::eSR_2ST_RUNNER ||
-           role == SIPLAYER_ROLE::eSR_3ST_RUNNER;
-}
-
 void HideBat(TBAEPlayer& player) {
     if (TBAEObject* body = player.POBJECT()) body->ActiveEquip(ATTACH_EQUIP::eAE_BAT, false);
 }

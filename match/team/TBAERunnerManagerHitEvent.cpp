@@ -171,13 +171,8 @@ void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
 }
 
 void TBAERunnerManager::ActiveRetouch() {
-    for (TBAEPlayer* runner : m_RunnerList) {
-        if (!runner) continue;
-        const SIPLAYER_ROLE role = runner->PLAYER_ROLE();
-        if (role == SIPLAYER_ROLE::eSR_1ST_RUNNER || role == SIPLAYER_ROLE::eSR_2ST_RUNNER ||
-            role == SIPLAYER_ROLE::eSR_3ST_RUNNER)
-            runner->ActiveReTouch();
-    }
+    for (TBAEPlayer* runner : m_RunnerList)
+        if (runner && RunnerProcessRole(runner->PLAYER_ROLE()) != PROCESS_ROLE::ePR_NONE) runner->ActiveReTouch();
 }
 
 }  // namespace ballpark
