@@ -227,7 +227,7 @@ public:
     bool CalcBaseRunByHitEvent(TBAEPlayer* tRunner, RUNNER_TYPE eRType, BALL_RESULT eBResult);
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result
     // becomes a fly catch, and the runners go back to touch their bases when an outfielder caught it.
-    void OnFlyBallJudge(TBAEPlayer* tCatcher);
+    void OnFlyBallJudge(TBAEPlayer* catchPlayer);
     // Every runner goes back to tag up.
     void ActiveRetouch();
     // Metres a runner from third reaches home in (27.26 m) for the tag-up race, and the reach rate

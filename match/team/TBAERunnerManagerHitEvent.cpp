@@ -159,15 +159,15 @@ bool TBAERunnerManager::CalcBaseRunByHitEvent(TBAEPlayer* tRunner, RUNNER_TYPE e
     return !(leftSide && defense->CatchPosition().magnitude() < kTurnBackFieldDist);
 }
 
-void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
+void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* catchPlayer) {
     TBAEPlayer* batter = GetPlayer(SIPLAYER_ROLE::eSR_BATTER);
     if (!batter) return;
     if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
         batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
     TBAETeam* defense = DefenseTeam();
-    if (!defense && tCatcher) defense = tCatcher->PLAYER_TEAM();
+    if (!defense && catchPlayer) defense = catchPlayer->PLAYER_TEAM();
     if (defense) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
-    if (tCatcher && !tCatcher->IS_INFIELDER()) ActiveRetouch();
+    if (catchPlayer && !catchPlayer->IS_INFIELDER()) ActiveRetouch();
 }
 
 void TBAERunnerManager::ActiveRetouch() {
