@@ -45,7 +45,7 @@
 #include "foundation/NotBuilt.h"
 #include "net/PacketInterface.h"
 #include "net/TPUI_GROUP.h"
-#include "net/UI_EVENT.h"
+#include "foundation/UI_EVENT.h"
 
 namespace ballpark {
 

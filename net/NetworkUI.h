@@ -8,7 +8,7 @@
 
 #include "foundation/Engine.h"
 #include "net/TPUI_GROUP.h"
-#include "net/UI_EVENT.h"
+#include "foundation/UI_EVENT.h"
 #include "foundation/POPUP_CASE.h"
 
 namespace ballpark {

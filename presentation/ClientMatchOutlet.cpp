@@ -1,13 +1,18 @@
 #include "presentation/ClientMatchOutlet.h"
 
+#include <memory>
+
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
+#include "presentation/UmpireManager.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -38,6 +43,43 @@ void ClientMatchOutlet::DestroyScoreBoard() {
 
 void ClientMatchOutlet::ApplyOriginalScale() {
     if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->ApplyOriginalScale();
+}
+
+void ClientMatchOutlet::ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
+                                         int32_t cameraIndex) {
+    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER())
+        cameras->ActiveCamera(eCType, eCAction, fActionTime, cameraIndex);
+}
+
+void ClientMatchOutlet::InitializeStadium(uint32_t groundNo) {
+    if (GroundManager* ground = TINFO::GROUND_MANAGER()) ground->InitializeFromHomeTeamUID(groundNo);
+}
+
+UmpireManager* ClientMatchOutlet::CreateUmpireManager() {
+    auto umpires = std::make_unique<UmpireManager>();
+    umpires->Initialize();
+    umpires->BuildUmpire();
+    return umpires.release();
+}
+
+void ClientMatchOutlet::DestroyUmpireManager(UmpireManager* umpires) { delete umpires; }
+
+void ClientMatchOutlet::ActiveUmpireRun(TBAETeam* tDefenseTeam) {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    if (UmpireManager* umpires = match ? match->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(tDefenseTeam);
+}
+
+void ClientMatchOutlet::ShowPopup(const std::string& text, POPUP_CASE ePopupCase) {
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->ShowPopup(text, ePopupCase);
+}
+
+void ClientMatchOutlet::PushUIEvent(UI_EVENT eEvent, uint32_t param) {
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->PushUIEvent(eEvent, param);
+}
+
+void ClientMatchOutlet::OnUIPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnPlayEvent(ePlayEvent, tbeObj);
 }
 
 void ClientMatchOutlet::ShowNotice(const std::string& text) {

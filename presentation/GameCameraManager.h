@@ -7,14 +7,10 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "tables/CAMERA_ACTION.h"
 #include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
-
-#define ENUM_TYPE CAMERA_ACTION
-#define ENUM_BASE int32_t
-#define ENUM_DEF "presentation/CAMERA_ACTION.def"
-#include "engine/enum/EnumDefine.inc"
 
 class SICameraData;
 class SICameraDataTBL;

@@ -13,6 +13,8 @@
 
 namespace ballpark {
 
+class TBAETeam;
+
 class UmpireManager : public IUmpireManager {
 public:
     UmpireManager() = default;
@@ -20,6 +22,10 @@ public:
 
     // Nothing to set up before the umpires are built: always true.
     bool Initialize() { return true; }
+    // The four umpires' bodies: there are none to build.
+    void BuildUmpire() {}
+    // The umpires start their runs after a batted ball, by the fielding team's play: no body runs.
+    void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) {}
 
     void PlayAnimation(UMPIRE_TYPE, int32_t) override {}
     void PlayAnimationForce(UMPIRE_TYPE, int32_t) override {}

@@ -1,20 +1,29 @@
 #pragma once
-// MatchOutlet: what the match framework asks of the layers above it: the scene around a match
-// (game cameras, stadium, crowd, score board, screen resolution, the online opponent's data), the
-// watchdog's notice and error report and the turn records and achievements of the online match manager. Each operation stands for the one of the service named beside it.
+// MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
+// around a match (game cameras, stadium, umpires, crowd, score board, screen resolution, the online
+// opponent's data), the UI manager's popup, event queue and current group, the watchdog's notice and
+// error report and the turn records and achievements of the online match manager. Each operation
+// stands for the one of the service named beside it.
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
+#include <any>
 #include <cstdint>
 #include <string>
 
 #include "foundation/Engine.h"
+#include "foundation/POPUP_CASE.h"
+#include "foundation/UI_EVENT.h"
 #include "match/team/AchievementOutlet.h"
+#include "tables/CAMERA_ACTION.h"
+#include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
 
 class PlayerCard;
 class TBAEPlayInfo;
+class TBAETeam;
+class UmpireManager;
 
 class MatchOutlet : public AchievementOutlet {
 public:
@@ -32,6 +41,24 @@ public:
     virtual void DestroyScoreBoard() = 0;
     // ResolutionManager.ApplyOriginalScale.
     virtual void ApplyOriginalScale() = 0;
+    // GameCameraManager.ActiveCamera on R27_GLOBAL::PS_CAMERAMANAGER().
+    virtual void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
+                                  int32_t cameraIndex) = 0;
+    // GroundManager.InitializeFromHomeTeamUID: the stadium of a ground number.
+    virtual void InitializeStadium(uint32_t groundNo) = 0;
+    // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it
+    // and hands it back to DestroyUmpireManager. None where the client has no umpires.
+    virtual UmpireManager* CreateUmpireManager() = 0;
+    virtual void DestroyUmpireManager(UmpireManager* umpires) = 0;
+    // UmpireManager.ActiveUmpireRun on the current match's umpires, with the fielding team.
+    virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
+
+    // TPU_Popup.ShowPopup of the UI manager: the common message box.
+    virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
+    // TPUIManager.PushUIEvent.
+    virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
+    // TPUIManager.OnPlayEvent: a play event for the current UI group.
+    virtual void OnUIPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) = 0;
 
     // TPUIManager.ShowNotice.
     virtual void ShowNotice(const std::string& text) = 0;

@@ -17,6 +17,7 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
 #include "match/framework/IParameterHandler.h"
+#include "match/framework/TMatchTimelineLink.h"
 #include "match/team/SD_MATCH_RESULT_INFO.h"
 #include "match/framework/TModule.h"
 
@@ -60,6 +61,8 @@ public:
     TBARecoder* RECORDER() const;
     TBAPlayer* PLAYER() const;
     TMatchPlayer* MATCH_PLAYER() const { return m_Player.get(); }
+    // The match as the timeline engine reaches it while the match is current.
+    TBEMatchLink* TIMELINE_LINK() { return &m_TimelineLink; }
     // A mode object exists and has both a play state and a status replay player.
     bool IsPlayerVaild() const;
 
@@ -99,6 +102,7 @@ private:
     std::unique_ptr<TBDGameInfo> m_GameInfo;
     std::unique_ptr<SD_MATCH_RESULT_INFO> m_MatchResult;
     std::unique_ptr<TMatchPlayer> m_Player;
+    TMatchTimelineLink m_TimelineLink{*this};
 };
 
 }  // namespace ballpark

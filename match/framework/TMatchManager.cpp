@@ -5,10 +5,12 @@
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
+#include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {
 
 TMatchManager::~TMatchManager() {
+    LinkCurrentMatch(nullptr);
     // The stacked matches first, as the manager empties its stack when it goes.
     m_MatchList.clear();
     m_currMatch.reset();
@@ -28,18 +30,25 @@ TMatch* TMatchManager::AddMatch(std::unique_ptr<MATCH_INFO> matchInfo) {
     return CURR_MATCH();
 }
 
+void TMatchManager::LinkCurrentMatch(TMatch* match) const {
+    if (TBE_Recorder* recorder = TINFO::TBE_RECORDER()) recorder->MATCH_LINK(match ? match->TIMELINE_LINK() : nullptr);
+}
+
 void TMatchManager::PushCurrMatch(std::unique_ptr<TMatch> match) {
     if (m_currMatch) m_MatchList.push_back(std::move(m_currMatch));
     m_currMatch = std::move(match);
+    LinkCurrentMatch(m_currMatch.get());
 }
 
 void TMatchManager::PopCurrMatch() {
     if (m_MatchList.empty()) return;
+    LinkCurrentMatch(m_MatchList.back().get());
     m_currMatch = std::move(m_MatchList.back());
     m_MatchList.pop_back();
 }
 
 void TMatchManager::DestoryCurrMatch() {
+    LinkCurrentMatch(nullptr);
     if (m_currMatch) {
         m_currMatch->Destroy();
         m_currMatch.reset();

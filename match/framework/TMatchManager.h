@@ -2,7 +2,8 @@
 // TMatchManager (TINFO::TMATCH_MANAGER(), made after patching): the current match and a stack of
 // earlier ones. It owns its matches; a match leaves it only through DestoryCurrMatch, and a match
 // pushed down by a newer one comes back, with its own queue, state and timer, when the newer one is
-// destroyed.
+// destroyed. The current match is the one the timeline recorder service (TINFO::TBE_RECORDER) is
+// linked to: each change of the current match relinks it, and no match leaves while linked.
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     size_t STACKED_COUNT() const { return m_MatchList.size(); }
 
 private:
+    // Links the timeline recorder (when there is one) to the current match, or to none.
+    void LinkCurrentMatch(TMatch* match) const;
+
     std::vector<std::unique_ptr<TMatch>> m_MatchList;
     std::unique_ptr<TMatch> m_currMatch;
 };

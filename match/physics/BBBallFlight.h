@@ -17,10 +17,11 @@
 #include "match/physics/BBBallItem.h"
 #include "match/physics/BBThrowBallBound.h"
 #include "match/physics/BBThrowBallRoll.h"
+#include "match/physics/TBEObject.h"
 
 namespace ballpark {
 
-class BBBallFlight {
+class BBBallFlight : public TBEObject {
 public:
     BBBallFlight();
     BBBallFlight(const BBBallFlight&) = default;

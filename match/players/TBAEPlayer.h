@@ -38,7 +38,7 @@
 #include "match/players/SI_RESULT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBDPlayer.h"
-#include "match/players/TBEObject.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "tables/DEFENSE_ROLE.h"

@@ -20,7 +20,21 @@ bool PLAYER_AI::CalcFenceInterSection(const Vector3& v3From, const Vector3& v3To
 bool PLAYER_AI::DefenceMoveStartPos(TBAEPlayer* /*tPlayer*/, TBAETeam* /*tTeam*/, float& fTime, Vector3& v3Target) {
     fTime = 0.0f;
     v3Target = Vector3::zero();
-    throw NotBuilt("PLAYER_AI::DefenceMoveStartPos: the fielders' start points");
+    throw NotBuilt("PLAYER_AI::DefenceMoveStartPos: a fielder's move target by his process role");
+}
+
+float PLAYER_AI::BuildThrowBall(BBThrowBall& /*tBall*/, TBAEPlayer* /*tThrower*/, THROW_TYPE /*eTType*/,
+                                TBAEPlayer* /*tReceiver*/, THROW_BALL_SPEED_TYPE /*eSpeedType*/) {
+    throw NotBuilt("PLAYER_AI::BuildThrowBall: a fielder's throw turned into the thrown ball");
+}
+
+AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t /*uLevel*/, TBAEPlayInfo& /*playInfo*/,
+                                                  TBParameter& /*tbParam*/, CP_SWING_TYPE /*eSwingType*/) {
+    throw NotBuilt("PLAYER_AI::BuildBatterResult: the automatic batter's reaction to a pitch");
+}
+
+AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(TBAEPlayInfo& /*playInfo*/, BBHitBall& /*hitBall*/, bool /*bBunt*/) {
+    throw NotBuilt("PLAYER_AI::CalcBatterResultByBall: the automatic batter's swing");
 }
 
 }  // namespace ballpark

@@ -4,9 +4,18 @@
 // It computes the run time and the fence test that the player math calls; none of the other rules.
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "match/physics/CP_SWING_TYPE.h"
+#include "match/players/THROW_BALL_SPEED_TYPE.h"
+#include "match/players/THROW_TYPE.h"
+#include "match/team/AIBATTER_CALC_RESULT.h"
+#include "match/team/AIBATTER_RESULT.h"
 
 namespace ballpark {
 
+class BBHitBall;
+class BBThrowBall;
+class TBAEPlayInfo;
+class TBParameter;
 class TBAEPlayer;
 class TBAETeam;
 
@@ -26,6 +35,17 @@ public:
     // Where a fielder of the fielding side starts moving for his process role, and when. Not built:
     // throws NotBuilt.
     static bool DefenceMoveStartPos(TBAEPlayer* tPlayer, TBAETeam* tTeam, float& fTime, Vector3& v3Target);
+    // A fielder's throw turned into the thrown ball (aimed at the receiver or his base); answers the
+    // distance the flight is timed by. Not built: throws NotBuilt.
+    static float BuildThrowBall(BBThrowBall& tBall, TBAEPlayer* tThrower, THROW_TYPE eTType, TBAEPlayer* tReceiver,
+                                THROW_BALL_SPEED_TYPE eSpeedType);
+    // The automatic batter's reaction to the pitch (take or swing) for a league level. Not built:
+    // throws NotBuilt.
+    static AIBATTER_CALC_RESULT BuildBatterResult(uint32_t uLevel, TBAEPlayInfo& playInfo, TBParameter& tbParam,
+                                                  CP_SWING_TYPE eSwingType);
+    // The automatic batter's swing at the pitch (a miss, a fair ball or a foul, with the hit values
+    // and the batted ball's flight): not built, it throws NotBuilt.
+    static AIBATTER_RESULT CalcBatterResultByBall(TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
 };
 
 }  // namespace ballpark

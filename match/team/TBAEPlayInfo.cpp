@@ -176,6 +176,15 @@ void TBAEPlayInfo::SetBallCount(int32_t sCount, int32_t bCount) {
     Count(BALL_COUNT_TYPE::E_BALL) = bCount;
 }
 
+void TBAEPlayInfo::NextBatter() {
+    TBAETeam* attack = ATTACK_TEAM();
+    if (!attack) throw std::logic_error("TBAEPlayInfo::NextBatter: no batting team");
+    attack->CreateBatter(DEFENSE_TEAM());
+    for (BALL_COUNT_TYPE type : {BALL_COUNT_TYPE::E_STRIKE, BALL_COUNT_TYPE::E_BALL, BALL_COUNT_TYPE::E_FOUL,
+                                 BALL_COUNT_TYPE::E_STREAK_FOUL, BALL_COUNT_TYPE::E_PITCHING_1TURN})
+        Count(type) = 0;
+}
+
 void TBAEPlayInfo::ClearCount() {
     for (BALL_COUNT_TYPE type : {BALL_COUNT_TYPE::E_STRIKE, BALL_COUNT_TYPE::E_BALL, BALL_COUNT_TYPE::E_OUT,
                                  BALL_COUNT_TYPE::E_FOUL, BALL_COUNT_TYPE::E_STREAK_FOUL, BALL_COUNT_TYPE::E_PITCHING_1TURN})

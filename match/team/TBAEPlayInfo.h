@@ -98,6 +98,11 @@ public:
 
     // ---- copies
     void CopyScoreFromPlayInfo(const TBAEPlayInfo& src);
+    // Makes this emptied play state a copy of another for a calculation: a team from the pool in each
+    // slot made a copy of the source's (TBAETeam::Copy, in this play state's mode), the batting side,
+    // the match record, the half-inning counter and the strike, ball and out counts; the user's team
+    // is the copy of the source's. A slot the source leaves empty stays empty.
+    void CopyFromPlayInfo(const TBAEPlayInfo& src);
 
     // ---- the replay snapshot
     // Reads a stored snapshot from the stream into the owned one and applies it (below). A snapshot
@@ -156,6 +161,9 @@ public:
     void SetOutCount(int32_t outCount) { Count(BALL_COUNT_TYPE::E_OUT) = outCount; }
     // Strike, ball, out, fouls, fouls in a row and pitches 0; the pick-off counter stays.
     void ClearCount();
+    // The batting side's next batter steps in (TBAETeam::CreateBatter against the fielding side);
+    // strikes, balls, fouls, fouls in a row and pitches to 0 (outs and pick-offs stay).
+    void NextBatter();
     // The counter of that type; 0 for a value outside 0 to 6.
     int32_t GetBallCount(BALL_COUNT_TYPE eType) const;
     bool IsFullCount() const { return STRIKE_COUNT() == 2 && BALL_COUNT() == 3; }

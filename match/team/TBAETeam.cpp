@@ -247,6 +247,22 @@ void TBAETeam::ProcessMessage(TBEMessage* tMsg) {
         fielder->ProcessMessage(tMsg);
 }
 
+void TBAETeam::BuildPickOffAction(int32_t /*tLine*/) {
+    static constexpr struct {
+        DEFENSE_ROLE fielder;
+        BASE_ROLE base;
+    } kCovers[] = {{DEFENSE_ROLE::eDR_FBMAN, BASE_ROLE::eBR_1BASE},
+                   {DEFENSE_ROLE::eDR_SBMAN, BASE_ROLE::eBR_2BASE},
+                   {DEFENSE_ROLE::eDR_TBMAN, BASE_ROLE::eBR_3BASE},
+                   {DEFENSE_ROLE::eDR_CATCHER, BASE_ROLE::eBR_HOME_BASE}};
+    for (const auto& cover : kCovers) {
+        TBAEPlayer* player = GetDefenceLineup(cover.fielder);
+        if (!player) continue;
+        player->SetAction(TBAEPlayer::BaseProcessRole(cover.base), PLAYER_STATUS::ePS_DEF_STEALBASE_COVER);
+        m_BaseManager.RegistBasePlayer(cover.base, player);
+    }
+}
+
 uint32_t TBAETeam::GAME_INDEX() const { return m_TeamData ? m_TeamData->GAME_INDEX() : 0; }
 uint32_t TBAETeam::TEAM_ID() const { return m_TeamData ? m_TeamData->TEAM_ID() : 0; }
 uint8_t TBAETeam::TEAM_LOGO() const { return m_TeamData ? m_TeamData->TEAM_LOGO() : 0; }

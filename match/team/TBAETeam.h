@@ -42,6 +42,7 @@
 
 namespace ballpark {
 
+class BBHitBall;
 class TBAEPlayer;
 class TBDPlayer;
 class TBDTeam;
@@ -211,6 +212,10 @@ public:
     // A message for a fielding role (0 to 8) goes to that fielder's timeline brain; any other role
     // index is ignored.
     void ProcessMessage(TBEMessage* tMsg);
+    // The covers of a pick-off: the first, second and third baseman and the catcher take their
+    // bases (their process role and ePS_DEF_STEALBASE_COVER) and are registered there. The time
+    // line is not read.
+    void BuildPickOffAction(int32_t tLine);
     // Editor drawing of the fielders; the headless build draws nothing.
     void OnDrawGizmos() {}
 
@@ -311,6 +316,27 @@ public:
     // Every outfielder of the side but the one with the ball stops his current move.
     void DEFOutFielderStop(TBAEPlayer* tBallHolder);
     void DefenceRunerBaseRunEvent() {}
+
+    // ---- the timeline engine's side work
+    // Every fielder's timeline brain builds his first messages at a time line.
+    void BuildMessage(int32_t tLine);
+    // Makes this freshly pooled team a copy of another one for a second play state: the same team
+    // data, 18 new entities copied from the source's (in the given mode), the runners of the
+    // source's slots found again by card id, and the batting order, batting status, attack flag,
+    // formation, score, defence result, pending change and catch point. The source's substitute ids
+    // are appended to this team's.
+    void Copy(const TBAETeam& src, bool bUseTBEEngine);
+    // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
+    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
+    // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
+    void ActiveInfielderIK() {}
+    // The fielding side's set-up before a pitch, its steal formation, the catch search of a batted
+    // ball and the defence built on it: not built, each throws NotBuilt naming itself.
+    void ResetDefensePosition(TBAETeam* tAttackTeam);
+    void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
+    void BuildStealBaseAction(int32_t tLine);
+    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
+    void BuildDefenceAction(const BBHitBall& ball);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time

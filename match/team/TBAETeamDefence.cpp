@@ -2,6 +2,7 @@
 // places, and the fielders cleared off the field.
 #include "match/team/TBAETeam.h"
 
+#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAEPlayer.h"
 #include "tables/SIFormationDataTBL.h"
@@ -46,6 +47,39 @@ Vector3 TBAETeam::GetDefencePosition(int32_t slot) const {
 void TBAETeam::ClearDefenders() {
     for (const auto& fielder : m_DefenderLineupList)
         if (fielder) fielder->ClearData();
+}
+
+void TBAETeam::ChangeFormation(uint32_t formationID, TBAETeam* /*tAttackTeam*/, bool bUpdate) {
+    m_DefFormationID = formationID;
+    if (!bUpdate) return;
+    const SIFormationData* formation = FindFormation(m_DefFormationID);
+    if (!formation) return;
+    for (int i = 0; i < kLineupCount; ++i) {
+        TBAEPlayer* fielder = m_DefenderLineupList[static_cast<std::size_t>(i)].get();
+        if (!fielder) continue;
+        fielder->SetPosition(formation->GetPosition(static_cast<DEFENSE_ROLE>(i)));
+        fielder->LookAt(Vector3::zero(), false);
+    }
+}
+
+void TBAETeam::ResetDefensePosition(TBAETeam* /*tAttackTeam*/) {
+    throw NotBuilt("TBAETeam::ResetDefensePosition: the fielders' places before a pitch");
+}
+
+void TBAETeam::DefencePrepareByPitcherThrowSim(int32_t /*timeLineIndex*/, TBAETeam* /*tAttackTeam*/) {
+    throw NotBuilt("TBAETeam::DefencePrepareByPitcherThrowSim: the first baseman's hold on a steal");
+}
+
+void TBAETeam::BuildStealBaseAction(int32_t /*tLine*/) {
+    throw NotBuilt("TBAETeam::BuildStealBaseAction: the base covers of a steal");
+}
+
+void TBAETeam::BuildCatchPlayer(int32_t /*tLine*/, const BBHitBall& /*ball*/) {
+    throw NotBuilt("TBAETeam::BuildCatchPlayer: the catch search of a batted ball");
+}
+
+void TBAETeam::BuildDefenceAction(const BBHitBall& /*ball*/) {
+    throw NotBuilt("TBAETeam::BuildDefenceAction: the defence of a batted ball");
 }
 
 }  // namespace ballpark

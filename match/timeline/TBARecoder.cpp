@@ -1,6 +1,7 @@
 #include "match/timeline/TBARecoder.h"
 
 #include "engine/io/Stream.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TimelineTime.h"
 
@@ -25,6 +26,10 @@ void TBARecoder::PushToGroupCache(std::unique_ptr<TBAStatusGroup> group) {
 
 void TBARecoder::PushStatus(std::unique_ptr<TBAStatus> tStatus) {
     if (!tStatus) return;
+    if (tStatus->m_fStartTime > R27_GLOBAL::FIXED_TIME() + kResetMargin) {
+        PushStatusToCache(std::move(tStatus));
+        return;
+    }
     int32_t key = SecondsToTimeLine(tStatus->m_fStartTime);
     auto it = m_StatusGroupList.find(key);
     if (it == m_StatusGroupList.end()) {

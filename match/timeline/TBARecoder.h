@@ -8,6 +8,11 @@
 // The recorder owns every status it holds and returns each to the object cache when it clears. It is
 // the action brains' status recorder (ITBAStatusRecorder): each status a brain ends reaches it.
 //
+// The match clock is reset to 0 at every pitch. A status that was still running then started on the
+// clock before the reset: its start lies ahead of the clock when it ends. It belongs to the play
+// before, and recording it would give the replay an idle tail up to that old start, so it is not
+// recorded (it goes back to the object cache).
+//
 // TBAStatusGroup: the recorded statuses that started in one millisecond, in recording order.
 #include <cstdint>
 #include <deque>
@@ -55,7 +60,12 @@ public:
     TBARecoder(const TBARecoder&) = delete;
     TBARecoder& operator=(const TBARecoder&) = delete;
 
-    // Records a finished status in the group of its start millisecond.
+    // A status that ends more than this before its own start began before the clock's last reset
+    // (a real-time match also moves the clock to the other side's stamp, by far less).
+    static constexpr float kResetMargin = 1.0f;
+
+    // Records a finished status in the group of its start millisecond; one that began before the
+    // clock's last reset goes back to the object cache.
     void PushStatus(std::unique_ptr<TBAStatus> tStatus) override;
     // Moves every grouped status, in order, to the end of the final list.
     void PrepareRecorder() { PrepareMessage(); }

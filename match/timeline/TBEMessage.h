@@ -12,7 +12,7 @@
 
 #include "foundation/Engine.h"
 #include "match/players/NOTIFY_COMMAND.h"
-#include "match/players/TBEObject.h"
+#include "match/physics/TBEObject.h"
 #include "match/status/TBE_DATA.h"
 #include "match/timeline/TBE_MSG.h"
 

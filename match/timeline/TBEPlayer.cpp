@@ -13,14 +13,13 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/PLAY_EVENT.h"
-#include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "match/timeline/BodyPlayback.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BOPlayer.h"
-#include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {
 
@@ -50,17 +49,12 @@ void TBEPlayer::ReturnBody(int32_t slot) {
     std::unique_ptr<TBE_BOPlayer>& body = m_PlayerList[static_cast<size_t>(slot)];
     if (!body) return;
     body->Destroy();
-    if (TBAECache* cache = R27_GLOBAL::TBAE_CACHE())
-        cache->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBE_BOPLAYER, std::move(body));
-    body.reset();
+    BodyPlayback::PushBody(TBAE_CACHE_TYPE::eCT_TBE_BOPLAYER, std::move(body));
 }
 
 void TBEPlayer::StoreBody(TBAEPlayer* tPlayer, int32_t slot) {
     ReturnBody(slot);
-    std::unique_ptr<TBE_BOPlayer> body;
-    if (TBAECache* cache = R27_GLOBAL::TBAE_CACHE())
-        body = cache->PopTBAECacheAs<TBE_BOPlayer>(TBAE_CACHE_TYPE::eCT_TBE_BOPLAYER);
-    if (!body) body = std::make_unique<TBE_BOPlayer>();
+    std::unique_ptr<TBE_BOPlayer> body = BodyPlayback::PopBody<TBE_BOPlayer>(TBAE_CACHE_TYPE::eCT_TBE_BOPLAYER);
     body->Initialize(tPlayer, this);
     m_PlayerList[static_cast<size_t>(slot)] = std::move(body);
 }
@@ -199,18 +193,8 @@ void TBEPlayer::ShowMessage(TBEMessage& tMsg) {
 
 void TBEPlayer::ShowHitBall(TBEMessage& tMsg) {
     const TBE_BALL ball = tMsg.D.Get<TBE_BALL>();
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) {
-        balls->DestroyAllBall();
-        if (BBHitBallObject* hit = balls->CreateHitBall()) {
-            hit->BLHDegree(ball.fLHDegree);
-            hit->BLRDegree(ball.fLRDegree);
-            hit->BHitPos(ball.v3StartPos);
-            hit->BForce(ball.fForce);
-            hit->BOForce(ball.fForce);
-            hit->BEForce(ball.v3EForce);
-            hit->BuildBall(false, BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
-        }
-    }
+    if (BBHitBallObject* hit = BodyPlayback::LaunchHitBall(ball, BALL_UPDATE_TYPE::e_BUT_TBEPLAYER))
+        hit->BOForce(ball.fForce);
     RaisePlayEvent(PLAY_EVENT::ePE_TBO_HITBALL_CREATE, &tMsg);
 }
 
@@ -219,18 +203,9 @@ void TBEPlayer::UpdatePlayer() {
         if (body) body->Update(m_fActionTIme);
 }
 
-TBEMatchLink* TBEPlayer::MatchLink() {
-    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
-    return recorder ? recorder->MATCH_LINK() : nullptr;
-}
-
 IUmpireManager* TBEPlayer::Umpires() {
-    TBEMatchLink* match = MatchLink();
+    TBEMatchLink* match = TBEMatchLink::Current();
     return match ? match->UP_MANAGER() : nullptr;
-}
-
-void TBEPlayer::ActiveCamera(E_CAMERA_TYPE eCType) {
-    if (TBEMatchLink* match = MatchLink()) match->ActiveCamera(eCType);
 }
 
 void TBEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject) {

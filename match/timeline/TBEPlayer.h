@@ -29,11 +29,9 @@ class IUmpireManager;
 class TBAEPlayInfo;
 class TBAEPlayer;
 class TBE_BOPlayer;
-class TBEMatchLink;
 class TBEMessage;
 class TBEObject;
 enum class PLAY_EVENT : int32_t;
-enum class E_CAMERA_TYPE : int32_t;
 
 class TBEPlayer {
 public:
@@ -77,12 +75,8 @@ public:
     void UpdatePlayer();
 
     // ---- the running match, for the playback's steps
-    // The recorder service's match link; none without one.
-    static TBEMatchLink* MatchLink();
     // The match's umpires; none without a match or umpires.
     static IUmpireManager* Umpires();
-    // Switches the match's game camera to a shot of that type at once.
-    static void ActiveCamera(E_CAMERA_TYPE eCType);
     // A play event for the play manager, with the object concerned or none.
     static void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject);
 

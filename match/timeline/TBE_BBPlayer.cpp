@@ -1,12 +1,12 @@
 #include "match/timeline/TBE_BBPlayer.h"
 
+#include <algorithm>
 #include <any>
 #include <stdexcept>
 #include <string>
 
 #include "engine/math/Mathf.h"
 #include "foundation/BehaviourExt.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBThrowBall.h"
@@ -15,8 +15,12 @@
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "match/timeline/TimelineTime.h"
 
 namespace ballpark {
 
@@ -24,17 +28,6 @@ namespace {
 
 using M = TBE_MSG;
 using PS = PLAYER_STATUS;
-
-TBE_Recorder& Recorder() {
-    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
-    if (!recorder) throw std::logic_error("TBE_BBPlayer: there is no timeline recorder to schedule on");
-    return *recorder;
-}
-
-// The base time plus an offset in seconds, formed in floating point and only then truncated.
-int32_t AtSeconds(int32_t base, float fSeconds) {
-    return static_cast<int32_t>(fSeconds * 1000.0f + static_cast<float>(base));
-}
 
 // The moves a player can be placed on by interpolation.
 bool IsInterpolatedMove(M eMsg) {
@@ -54,6 +47,11 @@ bool IsInterpolatedMove(M eMsg) {
         case M::eTMSG_BASE_ROUND_RUN: return true;
         default: return false;
     }
+}
+
+bool In(M eMsg, M first, M last) {
+    return static_cast<int32_t>(eMsg) >= static_cast<int32_t>(first) &&
+           static_cast<int32_t>(eMsg) <= static_cast<int32_t>(last);
 }
 
 }  // namespace
@@ -85,23 +83,70 @@ void TBE_BBPlayer::ClearPrevData() {
 
 // ---- scheduling
 
-std::unique_ptr<TBEMessage> TBE_BBPlayer::NewMessage(int32_t tLine, TBE_MSG eMsg, TBE_DATA_TYPE eDType,
-                                                     float fDur) const {
-    std::unique_ptr<TBEMessage> msg = Recorder().PopFromCache();
-    msg->tLine = tLine;
-    msg->fDur = fDur;
+TBE_Recorder& TBE_BBPlayer::Recorder() {
+    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+    if (!recorder) throw std::logic_error("TBE_BBPlayer: there is no timeline recorder to schedule on");
+    return *recorder;
+}
+
+TBEMatchLink* TBE_BBPlayer::Match() {
+    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+    return recorder ? recorder->MATCH_LINK() : nullptr;
+}
+
+int32_t TBE_BBPlayer::Later(int32_t base, float fSeconds) { return base + SecondsToTimeLine(fSeconds); }
+
+int32_t TBE_BBPlayer::LaterF(int32_t base, float fSeconds) {
+    return static_cast<int32_t>(fSeconds * 1000.0f + static_cast<float>(base));
+}
+
+std::unique_ptr<TBEMessage> TBE_BBPlayer::NewMessage(int32_t tLine, TBE_MSG eMsg, TBE_DATA_TYPE eDType, float fDur,
+                                                     Notify eNotify) const {
+    TBE_Recorder& recorder = Recorder();
+    std::unique_ptr<TBEMessage> msg = recorder.PopFromCache();
+    // A message before the time line being processed, or of negative length, would be taken again
+    // in the same pass before what already happened: it starts now and lasts nothing instead.
+    msg->tLine = std::max(tLine, recorder.TIME_LINE());
+    msg->fDur = fDur > 0.0f ? fDur : 0.0f;
     msg->eTMsg = eMsg;
-    msg->eNotify = m_tPlayer ? m_tPlayer->NCommand() : NOTIFY_COMMAND::eNC_NONE;
+    msg->eNotify = eNotify == Notify::ePlayer && m_tPlayer ? m_tPlayer->NCommand() : NOTIFY_COMMAND::eNC_NONE;
     msg->RoleIndex = m_RoleIndex;
     msg->eDType = eDType;
     return msg;
 }
 
+void TBE_BBPlayer::SendNoBody(int32_t tLine, TBE_MSG eMsg, float fDur, Notify eNotify) const {
+    Send(NewMessage(tLine, eMsg, TBE_DATA_TYPE::eTDT_NO_BODY, fDur, eNotify));
+}
+
 void TBE_BBPlayer::Send(std::unique_ptr<TBEMessage> tMsg) { Recorder().PushMessage(std::move(tMsg)); }
 
-void TBE_BBPlayer::NotBuilt(const char* what, int32_t value) const {
-    throw ::ballpark::NotBuilt("TBE_BBPlayer (slot " + std::to_string(m_RoleIndex) + "): " + what + " (" +
-                               std::to_string(value) + ")");
+float TBE_BBPlayer::MotionTime(PLAYER_MOTION_TYPE ePMType) const {
+    return MOTION_CONVERT::GetMotionTime(m_tPlayer, ePMType);
+}
+
+void TBE_BBPlayer::MatchEvent(PLAY_EVENT ePlayEvent, TBEObject* tbeObj) {
+    if (TBEMatchLink* match = Match()) match->OnPlayEvent(static_cast<int32_t>(ePlayEvent), tbeObj);
+}
+
+TBAETeam* TBE_BBPlayer::DefenseTeam() {
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    return play ? play->DEFENSE_TEAM() : nullptr;
+}
+
+TBAETeam* TBE_BBPlayer::AttackTeam() {
+    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    return play ? play->ATTACK_TEAM() : nullptr;
+}
+
+TBAERunnerManager* TBE_BBPlayer::AttackRunners() {
+    TBAETeam* attack = AttackTeam();
+    return attack ? attack->ATTACK_RUNNER() : nullptr;
+}
+
+void TBE_BBPlayer::UpdateAllUserPosition(int32_t tLine) {
+    if (TBAETeam* defense = DefenseTeam()) defense->UpdateAllDefenceTBEUserPosition(tLine);
+    if (TBAERunnerManager* runners = AttackRunners()) runners->UpdateAllUserPosition(tLine);
 }
 
 // ---- messages
@@ -117,14 +162,35 @@ void TBE_BBPlayer::ProcessMessage(TBEMessage* tMsg) {
 }
 
 void TBE_BBPlayer::EnterMessage(const TBEMessage& tMsg) {
-    if (tMsg.eTMsg == M::eTMSG_LOOK_AT) LookAt(tMsg.D.Get<TBE_MOVE>().v3End);
-    // The pitcher's, catcher's and batter's sequences, the runners' and the fielders' moves,
-    // catches, throws and receptions are not built yet: their kinds only become the current
-    // message, as the control, ball and other kinds do.
+    if (!m_tPlayer) return;
+    const M k = tMsg.eTMsg;
+    if (k == M::eTMSG_LOOK_AT) {
+        LookAt(tMsg.D.Get<TBE_MOVE>().v3End);
+    } else if (In(k, M::eTMSG_PIT_TBPARAM, M::eTMSG_PIT_PICKOFF_START) ||
+               In(k, M::eTMSG_CAT_ITN_4BALL_STAND, M::eTMSG_CAT_ITN_4BALL_STAND_END) ||
+               In(k, M::eTMSG_BAT_HIT_START, M::eTMSG_SUDDEN_BUNT) ||
+               In(k, M::eTMSG_PIT_DODGE_WAIT, M::eTMSG_PIT_DODGE_FIN)) {
+        OnEnterPitch(tMsg);
+    } else if (In(k, M::eTMSG_DEF_MOVE_WAIT, M::eTNSG_DEF_SLOWRUN_STOP) ||
+               In(k, M::eTMSG_DEF_SLOW_MOVE, M::eTMSG_DEF_BLEND_SPLINE_MOVE_END) ||
+               In(k, M::eTMSG_DEF_FBMAN_POSITION_WAIT, M::eTMSG_CAT_STAND_END)) {
+        OnEnterDefenseMove(tMsg);
+    } else if (In(k, M::eTMSG_DEF_CATCH_WAIT, M::eTMSG_DEF_CATCH_END_MOTION_END) ||
+               In(k, M::eTMSG_DEF_CATCHTRY_MOVE, M::eTMSG_DEF_CATCHTRY_GROUND_MOTION_MOVE_FIN_END) ||
+               In(k, M::eTMSG_DEF_LINEDRIVE_CATCH_WAIT, M::eTMSG_DEF_CATCH_START_MOTION_END)) {
+        OnEnterCatch(tMsg);
+    } else if (In(k, M::eTMSG_DEF_THROW_WAIT, M::eTMSG_DEF_THROW_FINEND_WAIT_END)) {
+        OnEnterThrow(tMsg);
+    } else if (In(k, M::eTMSG_DEF_NEXT_THROW_CALC, M::eTMSG_DEF_NEXT_THROW_CALC_END) ||
+               In(k, M::eTMSG_DEF_RECV, M::eTMSG_DEF_RECV_END) || In(k, M::eTMSG_DEF_TAG_WAIT, M::eTMSG_DEF_TAG_END)) {
+        OnEnterRecvTag(tMsg);
+    } else {
+        // The runners' kinds; every other kind (control, ball, catch-info) only becomes current.
+        OnEnterRunner(tMsg);
+    }
 }
 
 void TBE_BBPlayer::BuildMessage(int32_t tLine) {
-    (void)tLine;
     if (!m_tPlayer) return;
     const PS eStatus = m_tPlayer->PSTATUS();
     switch (eStatus) {
@@ -136,18 +202,30 @@ void TBE_BBPlayer::BuildMessage(int32_t tLine) {
         case PS::ePS_PITCHER_PICK_OFF_3B:
         case PS::ePS_BUNT_START:
         case PS::ePS_HIT_WAIT:
-        case PS::ePS_BUNT_WAIT: NotBuilt("the pitch, catcher and batter sequence for the status", int32_t(eStatus));
+        case PS::ePS_BUNT_WAIT:
+            BuildPitchMessage(eStatus, tLine);
+            ClearPlayerStatus();
+            return;
         case PS::ePS_PITCHER_DODGE_CALC:
-        case PS::ePS_CALC_DEF_MOVE_WAIT:
-        case PS::ePS_DEF_STEALBASE_COVER: NotBuilt("the fielders' moves for the status", int32_t(eStatus));
-        case PS::ePS_RUNNER_BASE_WAIT:
+            DEFPithcerDodgeCalc(tLine);
+            ClearPlayerStatus();
+            return;
+        case PS::ePS_CALC_DEF_MOVE_WAIT: DEFWaitForReaction(tLine); return;
+        case PS::ePS_DEF_STEALBASE_COVER:
+            DefenderMoveStart(tLine);
+            ClearPlayerStatus();
+            return;
         case PS::ePS_RUNNER_BASE_RUN_START:
+        case PS::ePS_RUNNER_STEAL_BASE:
+            BuildRunnerMessage(eStatus, tLine);
+            ClearPlayerStatus();
+            return;
+        case PS::ePS_RUNNER_BASE_WAIT:
         case PS::ePS_RUNNER_BACK_BASE_RUN_START:
         case PS::ePS_RUNNER_BASE_STAY:
         case PS::ePS_RUNNER_LEAD_RETURN:
         case PS::ePS_RUNNER_FLYBALL_LEAD:
-        case PS::ePS_RUNNER_LEAD_SURFFLE:
-        case PS::ePS_RUNNER_STEAL_BASE: NotBuilt("the runners' sequence for the status", int32_t(eStatus));
+        case PS::ePS_RUNNER_LEAD_SURFFLE: BuildRunnerMessage(eStatus, tLine); return;
         default: return;  // ePS_NONE, the waits and any other status build nothing
     }
 }
@@ -161,18 +239,11 @@ void TBE_BBPlayer::OnNotifyMessage(TBEMessage& tMsg) {
                 m_tPlayer->BaseRole(BASE_ROLE::eBR_NONE);
             }
             return;
-        case M::eTMSG_NOTIFY_STEALBASE_START: {
-            TBE_Recorder* recorder = TINFO::TBE_RECORDER();
-            if (TBEMatchLink* match = recorder ? recorder->MATCH_LINK() : nullptr)
-                match->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STEALBASE_START), &tMsg);
-            return;
-        }
+        case M::eTMSG_NOTIFY_STEALBASE_START: MatchEvent(PLAY_EVENT::ePE_TBE_STEALBASE_START, &tMsg); return;
         case M::eTMSG_NOTIFY_BRUN_CALC:
         case M::eTMSG_NOTIFY_BRUN_MOTIOMN_END:
-        case M::eTMSG_NOTIFY_BRUN_MOTIOMN_ADVANCE:
-            NotBuilt("the runners' sequence for the notice", static_cast<int32_t>(tMsg.eTMsg));
-        case M::eTMSG_NOTIFY_PITCHER_THROW:
-            NotBuilt("the batter's response to the pitch for the notice", static_cast<int32_t>(tMsg.eTMsg));
+        case M::eTMSG_NOTIFY_BRUN_MOTIOMN_ADVANCE: OnNotifyRunner(tMsg); return;
+        case M::eTMSG_NOTIFY_PITCHER_THROW: NotifyPitcherThrow(tMsg); return;
         default: return;  // the other notices only stay in the processed list
     }
 }
@@ -199,8 +270,8 @@ void TBE_BBPlayer::ReceiveThrowNotice(const TBEMessage& tMsg) {
         recorder.RemoveAllMessage(m_tPlayer->PLAYER_ROLE());
     } else {
         // Standing: the receiving motion ends when the ball arrives, or starts at once when longer.
-        const float lead = reach - MOTION_CONVERT::GetMotionTime(m_tPlayer, m);
-        if (lead > 0.0f) start = AtSeconds(T, lead);
+        const float lead = reach - MotionTime(m);
+        if (lead > 0.0f) start = LaterF(T, lead);
     }
     const bool basePlayer = m_tPlayer->IsBasePlayer();
     std::unique_ptr<TBEMessage> recvStart = NewMessage(start, M::eTMSG_DEF_RECV_START, TBE_DATA_TYPE::eTDT_RECV);
@@ -213,7 +284,7 @@ void TBE_BBPlayer::ReceiveThrowNotice(const TBEMessage& tMsg) {
 
     m_tPlayer->PlayAnimationAI(m, 0.0f);
 
-    std::unique_ptr<TBEMessage> recv = NewMessage(AtSeconds(T, reach), M::eTMSG_DEF_RECV, TBE_DATA_TYPE::eTDT_RECV);
+    std::unique_ptr<TBEMessage> recv = NewMessage(LaterF(T, reach), M::eTMSG_DEF_RECV, TBE_DATA_TYPE::eTDT_RECV);
     TBE_RECV after = recv->D.Get<TBE_RECV>();
     after.bBasePlayer = basePlayer;
     after.ePMotion = m_tPlayer->CalcNextMotion(m);
@@ -267,23 +338,23 @@ void TBE_BBPlayer::PlayerLookReposition(const Vector3& v3Pos, PLAYER_MOTION_TYPE
 // ---- umpire calls and notices
 
 void TBE_BBPlayer::Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent, BehaviourExt* manager) {
-    Send(NewMessage(Recorder().TIME_LINE() + delay, eMsg, TBE_DATA_TYPE::eTDT_NO_BODY));
+    SendNoBody(Recorder().TIME_LINE() + delay, eMsg);
     if (manager)
         manager->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any(static_cast<TBEObject*>(m_tPlayer)));
 }
 
 void TBE_BBPlayer::CallStrike() {
-    Note("CallStrike");
+    const Request request = Note("CallStrike");
     Notice(M::eTMSG_NOTIFY_CALL_STRIKE, kCallDelay, PLAY_EVENT::ePE_TBE_STRIKE, TINFO::PMANAGER());
 }
 
 void TBE_BBPlayer::CallBall() {
-    Note("CallBall");
+    const Request request = Note("CallBall");
     Notice(M::eTMSG_NOTIFY_CALL_BALL, kCallDelay, PLAY_EVENT::ePE_TBE_BALL, TINFO::PMANAGER());
 }
 
 void TBE_BBPlayer::ProcessOut() {
-    Note("ProcessOut");
+    const Request request = Note("ProcessOut");
     // The player has already taken his out state.
     const bool batter = m_tPlayer && m_tPlayer->RUN_STATE() == RUNNER_STATE::eRRE_OUT_BATTER;
     if (batter)
@@ -293,17 +364,17 @@ void TBE_BBPlayer::ProcessOut() {
 }
 
 void TBE_BBPlayer::ProcessSafe() {
-    Note("ProcessSafe");
+    const Request request = Note("ProcessSafe");
     Notice(M::eTMSG_NOTIFY_RUNNER_SAFE, 0, PLAY_EVENT::ePE_TBE_BASE_SAFE, TINFO::PMANAGER());
 }
 
 void TBE_BBPlayer::NotifyHomeIn() {
-    Note("NotifyHomeIn");
+    const Request request = Note("NotifyHomeIn");
     Notice(M::eTMSG_NOTIFY_RUNNER_HOME_IN, 0, PLAY_EVENT::ePE_TBE_HOME_IN, TINFO::PMANAGER());
 }
 
 void TBE_BBPlayer::ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState) {
-    Note("ProcessAdvance", eMsg, eRState);
+    const Request request = Note("ProcessAdvance", eMsg, eRState);
     // The notice carries the notification the player had before his state changes.
     std::unique_ptr<TBEMessage> msg = NewMessage(Recorder().TIME_LINE(), eMsg, TBE_DATA_TYPE::eTDT_TARGET);
     if (m_tPlayer) m_tPlayer->RUN_STATE(eRState);
@@ -312,20 +383,5 @@ void TBE_BBPlayer::ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState) {
     msg->D.Set(target);
     Send(std::move(msg));
 }
-
-// ---- timing
-
-float TBE_BBPlayer::GetReactionTime() const { return m_tPlayer ? DefenseMath::CalcDEFWaitTime(*m_tPlayer) : 0.0f; }
-
-float TBE_BBPlayer::CalcTimeToMove(float fDist) const {
-    if (!m_tPlayer) return 0.0f;
-    return DefenseMath::RunTimeByDist(*m_tPlayer, fDist);
-}
-
-float TBE_BBPlayer::CalcBaseManReachRemainTime() const {
-    return m_tPlayer ? DefenseMath::CalcBaseManReachRemainTime(*m_tPlayer) : 0.0f;
-}
-
-bool TBE_BBPlayer::CalcRunnerAdvance2() { return CalcRunnerAdvance2(Recorder().TIME_LINE()); }
 
 }  // namespace ballpark

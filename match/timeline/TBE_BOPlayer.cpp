@@ -19,6 +19,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "match/timeline/BodyPlayback.h"
 #include "match/timeline/IUmpireManager.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEPlayer.h"
@@ -245,7 +246,7 @@ void TBE_BOPlayer::OnNotifyMessage(TBEMessage& tMsg) {
             NextThrowCalc();
             break;
         case M::eTMSG_NOTIFY_ACTIVE_STEALBASE:
-            TBEPlayer::ActiveCamera(E_CAMERA_TYPE::eCT_SIM_STEAL_2B3B);
+            BodyPlayback::ActiveCamera(E_CAMERA_TYPE::eCT_SIM_STEAL_2B3B);
             break;
         default:
             break;
@@ -291,10 +292,9 @@ void TBE_BOPlayer::NotifyThrowFin(const TBEMessage& tMsg) {
 void TBE_BOPlayer::BatterReady() {
     TBAEPlayer& p = *m_tPlayer;
     const bool left = p.PLAYER_CARD() && p.PLAYER_CARD()->IS_LEFTHITTER();
-    p.SetPosition(DefenseMath::ObjectPosition(left ? OBJECT_POSITION::eOP_BATTER_POS_L
-                                                   : OBJECT_POSITION::eOP_BATTER_POS_R));
+    p.SetPosition(BodyPlayback::Position(left ? OBJECT_POSITION::eOP_BATTER_POS_L : OBJECT_POSITION::eOP_BATTER_POS_R));
     p.LookAt(kPitcherPlate, false);
-    p.PlayAnimationRate(PMT::ePMT_B_READY, ReadyRate(), 0.0f);
+    p.PlayAnimationRate(PMT::ePMT_B_READY, BodyPlayback::ReadyRate(p), 0.0f);
 }
 
 // ---- helpers of the steps

@@ -111,14 +111,9 @@ private:
     void SetSwingBlend(const Vector3& v3Contact);
     // The batter at his box, facing the pitcher, in his ready motion timed to the pitch.
     void BatterReady();
-    // The rate of the batter's ready motion that makes it last as long as the pitch's flight to the
-    // zone; 1 without a pitch.
-    float ReadyRate() const;
     // The player's look IK and hand IK follow the thrown ball (the hand flag unless he fields
     // left-handed); nothing without a thrown ball.
     void LookAtThrownBall();
-    // The player's look IK and hand IK on the IK target object, the IK fading out over 0.2 s.
-    void TargetIKPicker();
     // A runner back at his base takes it and faces the way he looks from it.
     void LeadBackEnd();
     // The body of another slot of the same playback; none without one.

@@ -18,6 +18,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "match/timeline/BodyPlayback.h"
 #include "match/timeline/IUmpireManager.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEPlayer.h"
@@ -53,25 +54,17 @@ TBAERunnerManager* AttackRunners() {
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }
 
-BBBallManager* Balls() { return R27_GLOBAL::PS_BALLMAMANAGER(); }
-
-void ClearAllBalls() {
-    if (BBBallManager* balls = Balls()) balls->DestroyAllBall();
-}
-
-void AttachBall(TBAEPlayer* tPlayer, E_ATTACH_TYPE eAType) {
-    if (BBBallManager* balls = Balls()) balls->DestroyAndAttachBall(tPlayer, eAType);
-}
-
 void SetSwingType(BATTER_SWING_TYPE eType) {
     if (TBAEPlayInfo* play = Play()) play->BSWING_TYPE(eType);
 }
 
-Vector3 Position(OP ePosition) { return DefenseMath::ObjectPosition(ePosition); }
+using BP = BodyPlayback;
+
+Vector3 Position(OP ePosition) { return BP::Position(ePosition); }
 
 // The batted-ball model of the match's play; none when no batted ball exists.
 BBHitBall* HitBallModel() {
-    TBEMatchLink* match = TBEPlayer::MatchLink();
+    TBEMatchLink* match = TBEMatchLink::Current();
     return match ? match->TBE_HITBALL() : nullptr;
 }
 
@@ -111,15 +104,8 @@ bool IsRunCatchEnd(PMT eLast) {
 
 // ---- helpers shared by the steps
 
-float TBE_BOPlayer::ReadyRate() const {
-    const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
-    const float zoneTime = pitch ? pitch->ZTIME() : 0.0f;
-    if (!(zoneTime > 0.0f)) return 1.0f;
-    return MOTION_CONVERT::GetMotionTime(m_tPlayer, PMT::ePMT_B_READY) / zoneTime;
-}
-
 void TBE_BOPlayer::LookAtThrownBall() {
-    BBBallManager* balls = Balls();
+    BBBallManager* balls = BP::Balls();
     BBThrowBallObject* ball = balls ? balls->THROW_BALL() : nullptr;
     TBAEObject* body = m_tPlayer->POBJECT();
     GameObject* object = ball ? ball->GetBaseObject() : nullptr;
@@ -127,19 +113,6 @@ void TBE_BOPlayer::LookAtThrownBall() {
     const bool hand = !(m_tPlayer->PLAYER_CARD() && m_tPlayer->PLAYER_CARD()->IS_LEFT_DEFENDER());
     body->SetPlayerLookIK(object->transform(), true);
     body->SetPlayerHandIK(object->transform(), hand);
-}
-
-void TBE_BOPlayer::TargetIKPicker() {
-    GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
-    GameObject* picker = objects ? objects->GetObject(GOB::IKPicker) : nullptr;
-    TBAEObject* body = m_tPlayer->POBJECT();
-    if (!body) return;
-    if (picker) {
-        const bool hand = !(m_tPlayer->PLAYER_CARD() && m_tPlayer->PLAYER_CARD()->IS_LEFT_DEFENDER());
-        body->SetPlayerLookIK(picker->transform(), true);
-        body->SetPlayerHandIK(picker->transform(), hand);
-    }
-    body->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_DISABLE, 0.2f);
 }
 
 void TBE_BOPlayer::LeadBackEnd() {
@@ -195,11 +168,8 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
         }
         case M::eTMSG_PIT_THROW: {
             p.PlayAnimation(PMT::ePMT_P_THROW_END, 0.0f);
-            ClearAllBalls();
-            BBBallManager* balls = Balls();
+            BP::LaunchPitch(BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
             const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
-            if (BBPithcerThrowBall* ball = balls ? balls->CreatePitcherThrowBall() : nullptr; ball && pitch)
-                ball->Initialize(*pitch, BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
             if (IUmpireManager* umpires = TBEPlayer::Umpires())
                 umpires->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
             if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && pitch)
@@ -209,24 +179,24 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             return true;
         }
         case M::eTMSG_PIT_THROW_END: {
-            TargetIKPicker();
+            BP::TargetIKPicker(p, nullptr);
             if (TBAERunnerManager* runners = AttackRunners()) runners->AllATKPlayerStopIK();
             if (tMsg.D.Get<TBE_TARGET>().iTarget == static_cast<int32_t>(SI_RESULT::eSI_DEAD_BALL)) {
-                ClearAllBalls();
+                BP::ClearAllBalls();
                 p.PlayAnimation(PMT::ePMT_C_STAND, 0.0f);
             } else {
                 const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
                 const Vector3 fin = pitch ? pitch->FIN_POS() : Vector3::zero();
                 p.CatcherCatchMotion(Vector2(fin.x, fin.y));
-                AttachBall(&p, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
+                BP::AttachBall(&p, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
             }
             return true;
         }
         case M::eTMSG_PIT_PICKOFF_START:
             switch (tMsg.D.Get<TBE_TARGET>().iTarget) {
-                case 3: TBEPlayer::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_1B); break;
-                case 4: TBEPlayer::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_2B); break;
-                case 5: TBEPlayer::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_3B); break;
+                case 3: BP::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_1B); break;
+                case 4: BP::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_2B); break;
+                case 5: BP::ActiveCamera(E_CAMERA_TYPE::eCT_PICK_OFF_3B); break;
                 default: break;
             }
             return true;
@@ -245,7 +215,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
         case M::eTMSG_BAT_HIT_START: {
             // The contact is where the pitch is met: the start of the thrown-ball model of the play.
             Vector3 contact = DefaultContact();
-            TBEMatchLink* match = TBEPlayer::MatchLink();
+            TBEMatchLink* match = TBEMatchLink::Current();
             BBThrowBall* pitched = match ? match->TBE_THROWBALL() : nullptr;
             if (HitBallModel() && pitched) contact = pitched->BHitPos();
             SetSwingBlend(contact);
@@ -257,7 +227,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             Vector3 contact = DefaultContact();
             if (BBHitBall* hit = HitBallModel()) {
                 contact = hit->BHitPos();
-                ClearAllBalls();
+                BP::ClearAllBalls();
             }
             SetSwingBlend(contact);
             p.PlayAnimationForce(PMT::ePMT_B_HIT_BLEND, 0.0f);
@@ -432,7 +402,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
                 case AC::eAC_MID_FLY_CATCH_STAND:
                 case AC::eAC_MID_FLY_CATCH_JUMP:
                 case AC::eAC_FLY_CATCH_STAND: {
-                    BBBallManager* balls = Balls();
+                    BBBallManager* balls = BP::Balls();
                     if (BBHitBallObject* ball = balls ? balls->HIT_BALL() : nullptr) {
                         p.LookAt(ball->GetPosition(), false);
                         p.PlayAnimationForce(PMT::ePMT_DC_WAIT_01, 0.0f);
@@ -501,7 +471,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
         }
         case M::eTMSG_DEF_CATCH_END:
         case M::eTMSG_DEF_CATCH_START_MOTION_END:
-            AttachBall(&p, E_ATTACH_TYPE::eAT_RECV);
+            BP::AttachBall(&p, E_ATTACH_TYPE::eAT_RECV);
             return true;
         case M::eTMSG_DEF_THROW_START: {
             const TBE_THROW thr = tMsg.D.Get<TBE_THROW>();
@@ -510,7 +480,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
                 defence->SetThrowPlayer(&p);
                 defence->SetRecvPlayer(receiver);
             }
-            AttachBall(&p, E_ATTACH_TYPE::eAT_THROW);
+            BP::AttachBall(&p, E_ATTACH_TYPE::eAT_THROW);
             TBEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_DPLAYER_INFO_RECV_PLAYER, receiver);
             Vector3 aim = p.GetPosition();
             if (receiver)
@@ -521,7 +491,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
             return true;
         }
         case M::eTMSG_DEF_THROW_START_END: {
-            ClearAllBalls();
+            BP::ClearAllBalls();
             const TBE_THROW thr = tMsg.D.Get<TBE_THROW>();
             TBAEPlayer* receiver = SlotPlayer(thr.RoleIndex);
             const Vector3 at = receiver ? receiver->GetPosition() : p.GetPosition() + p.GetForward();
@@ -536,18 +506,8 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
             NextThrowCalc();
             return true;
         case M::eTMSG_DEF_CREATE_THROW_BALL: {
-            ClearAllBalls();
             const TBE_BALL ball = tMsg.D.Get<TBE_BALL>();
-            BBBallManager* balls = Balls();
-            if (BBThrowBallObject* thrown = balls ? balls->CreateThrowBall(&p) : nullptr) {
-                thrown->BLRDegree(ball.fLRDegree);
-                thrown->BLHDegree(ball.fLHDegree);
-                thrown->BHitPos(ball.v3StartPos);
-                thrown->BForce(ball.fForce);
-                thrown->BEForce(ball.v3EForce);
-                thrown->BuildBall(false, BBMath::BALL_RATE(), BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
-                if (GameObject* object = thrown->GetBaseObject()) object->transform()->position(ball.v3StartPos);
-            }
+            BP::LaunchThrowBall(&p, ball, ball.v3EForce, BBMath::BALL_RATE(), BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
             return true;
         }
         case M::eTMSG_DEF_RECV_START: {
@@ -565,12 +525,12 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
             if (p.LAST_MOTION() == PMT::ePMT_DI_FORCEPLAY_READY) {
                 p.PlayAnimation(PMT::ePMT_DI_FORCEPLAY_CATCH, 0.0f);
             } else {
-                BBBallManager* balls = Balls();
+                BBBallManager* balls = BP::Balls();
                 if (BBThrowBallObject* thrown = balls ? balls->THROW_BALL() : nullptr)
                     p.LookAt(thrown->BHitPos(), false);
                 p.PlayAnimation(tMsg.D.Get<TBE_RECV>().ePMotion, 0.0f);
             }
-            AttachBall(&p, E_ATTACH_TYPE::eAT_RECV);
+            BP::AttachBall(&p, E_ATTACH_TYPE::eAT_RECV);
             return true;
         }
         case M::eTMSG_DEF_TAG_WAIT:

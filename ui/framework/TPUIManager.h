@@ -26,7 +26,7 @@
 #include "foundation/Engine.h"
 #include "net/NetworkUI.h"
 #include "net/TPUI_GROUP.h"
-#include "net/UI_EVENT.h"
+#include "foundation/UI_EVENT.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/framework/TPU_WaitConnection.h"
 

@@ -139,8 +139,9 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         EXPECT_EQ(match.MD_STATE(), c.first);
         EXPECT_EQ(match.MD_STATE_TIME(), 0.0f);  // entered with the timer restarted
         EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
-        // An unbuilt mode plays nothing: no play state, no result, no packet taken.
-        EXPECT_EQ(match.TPLAY_INFO(), nullptr);
+        // An unbuilt mode plays nothing: no play state, no result, no packet taken. The director
+        // tool has its play state, without teams here (the match has no team data).
+        EXPECT_EQ(match.TPLAY_INFO() != nullptr, c.type == T::eTPMT_QRB9_DIRECTOR_PLAY);
         EXPECT_EQ(match.BuildResult(), 0);
         EXPECT_FALSE(match.IsPlayerVaild());
         Matches().DestoryCurrMatch();

@@ -3,6 +3,8 @@
 // registry and both players become and which brain gets which order in each mode.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,17 @@ protected:
             recorder->PushMessage(std::move(msg));
         }
     }
-    // Only the catcher's message is still pending.
+    // Of the two messages pended, only the catcher's is still pending (the brains' own new messages
+    // are not counted).
     void ExpectOnlyCatcherPending() {
         TBE_Recorder* recorder = TINFO::TBE_RECORDER();
-        EXPECT_EQ(recorder->QUEUE().PENDING_COUNT(), 1);
-        recorder->RemoveAllMessage(SR::eSR_CATCHER);
-        EXPECT_EQ(recorder->QUEUE().PENDING_COUNT(), 0);
+        std::vector<int32_t> pended;
+        TBERecorder& queue = const_cast<TBERecorder&>(recorder->QUEUE());
+        while (std::unique_ptr<TBEMessage> msg = queue.PopMessage(std::numeric_limits<int32_t>::max())) {
+            if (msg->tLine == 100) pended.push_back(msg->RoleIndex);
+            recorder->PushToCache(std::move(msg));
+        }
+        EXPECT_EQ(pended, std::vector<int32_t>{static_cast<int32_t>(SR::eSR_CATCHER)});
     }
     // The pitcher on the line toward first base, the unhurried step 2 s away (14.2857 m + 1 m).
     TBAEPlayer& PitcherTowardFirst(float metres = 15.2857f) {
@@ -246,6 +253,7 @@ TEST_F(BaseCoverTest, TagCoverAgainstTheCoverMansMoveTime) {
             TBAEPlayer& tb = F(SR::eSR_TBMAN);
             PendFor(SR::eSR_TBMAN);
             if (c.cover) Cover(BR::eBR_3BASE, SR::eSR_TBMAN, false, c.remain);
+            const Vector3 tbAt = tb.GetPosition();
             TBAEPlayer& ss = F(SR::eSR_SSMAN);
             ss.SetPosition(third + Vector3(0, 0, 4.2857f));
             EXPECT_EQ(ss.CheckAndChangeBasemanForTag(BR::eBR_3BASE), c.taken);
@@ -265,15 +273,14 @@ TEST_F(BaseCoverTest, TagCoverAgainstTheCoverMansMoveTime) {
                 EXPECT_EQ(calls[0].rfind("SendMoveMessage(eTMSG_DEF_MOVE,eNC_NONE,5,", 0), 0u) << calls[0];
                 if (c.cover) {
                     EXPECT_EQ(calls[1].rfind("SendMoveMessage(eTMSG_NOTIFY_ROLE_CHANGE,eNC_NONE,4,0,", 0), 0u);
-                    EXPECT_EQ(calls[2], "SendMoveMessage(eTMSG_DEF_MOVE_STOP,eNC_NONE,4,0,(0,0,0)," +
-                                            V(Spot(SR::eSR_TBMAN)) + ",ePR_NONE)");
+                    EXPECT_EQ(calls[2],
+                              "SendMoveMessage(eTMSG_DEF_MOVE_STOP,eNC_NONE,4,0,(0,0,0)," + V(tbAt) + ",ePR_NONE)");
                     ExpectOnlyCatcherPending();
                 }
             } else {
                 EXPECT_EQ(calls[0].rfind("SendMoveMessage(eTBA_DEF_MOVE,eSR_SSMAN,", 0), 0u) << calls[0];
                 if (c.cover) {
-                    EXPECT_EQ(calls[2], "SendMoveMessage(eTBA_DEF_MOVE_STOP,eSR_TBMAN,0,(0,0,0)," +
-                                            V(Spot(SR::eSR_TBMAN)) + ")");
+                    EXPECT_EQ(calls[2], "SendMoveMessage(eTBA_DEF_MOVE_STOP,eSR_TBMAN,0,(0,0,0)," + V(tbAt) + ")");
                 }
                 EXPECT_EQ(ss.LAST_MOTION(), PMT::ePMT_DC_RUN);
             }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAE3DObject.h"
@@ -18,6 +19,7 @@
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
@@ -59,6 +61,7 @@ protected:
 
     void SetUp() override {
         R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
         positions.m_PositionList[0] = {19.4f, 0.0f, 19.4f};
         positions.m_PositionList[1] = {0.0f, 0.0f, 40.0f};
         positions.m_PositionList[2] = {-19.4f, 0.0f, 19.4f};
@@ -72,6 +75,7 @@ protected:
         cover.ClearData();
         MOTION_CONVERT::UseAnimationTable(nullptr);
         DefenseMath::UseTables(nullptr, nullptr);
+        TINFO::TBE_RECORDER(nullptr);
         R27_GLOBAL::TBAE_CACHE(nullptr);
     }
     // A fielder of the mode holding both kinds of brain, so that a call to the wrong one shows.

@@ -20,6 +20,11 @@ protected:
     void SetUp() override {
         TimelineFixture::SetUp();
         for (int i = 0; i < 10; ++i) PushStatusToCache(std::make_unique<TBAStatus>());
+        R27_GLOBAL::SetFixedTime(100.0f);  // the statuses here end well after they start
+    }
+    void TearDown() override {
+        R27_GLOBAL::ResetFixedTime();
+        TimelineFixture::TearDown();
     }
     // A finished status that started at `start` seconds; its key tells statuses apart.
     static std::unique_ptr<TBAStatus> Started(float start, uint64_t key = 0) {
@@ -54,6 +59,22 @@ TEST_F(TBARecoderTest, GroupsByStartMillisecond) {
     EXPECT_EQ(Keys(recorder.FINAL_LIST()), (std::vector<uint64_t>{4, 2, 1, 3}));
     EXPECT_EQ(recorder.GetFirstTimeLine(), -1);
     EXPECT_EQ(recorder.GROUP_CACHE_SIZE(), TBARecoder::kStartGroups);
+}
+
+TEST_F(TBARecoderTest, AStatusStillRunningWhenThePitchResetsTheClockIsNotRecorded) {
+    R27_GLOBAL::SetFixedTime(35.0f);
+    std::unique_ptr<TBAStatus> running = Started(34.8f, 1);  // the fielder's wait of the play before
+    R27_GLOBAL::ResetFixedTime();                             // the next pitch
+    std::unique_ptr<TBAStatus> setUp = Started(0.0f, 2);
+    std::unique_ptr<TBAStatus> ahead = Started(0.9f, 3);  // a real-time clock set back a little
+    R27_GLOBAL::SetFixedTime(0.4f);
+    const int pooled = Pooled();
+    recorder.PushStatus(std::move(running));
+    recorder.PushStatus(std::move(setUp));
+    recorder.PushStatus(std::move(ahead));
+    EXPECT_EQ(Pooled(), pooled + 1);
+    recorder.PrepareRecorder();
+    EXPECT_EQ(Keys(recorder.FINAL_LIST()), (std::vector<uint64_t>{2, 3}));  // no tail up to 34.8 s
 }
 
 TEST_F(TBARecoderTest, ProcessTimeLineTakesTheNextMillisecondToo) {

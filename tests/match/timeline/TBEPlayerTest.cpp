@@ -519,6 +519,8 @@ protected:
     void Situation() {
         ClearPlayers();
         NewPlay(true);
+        // The new match links itself to the recorder; the play is built by hand, with no brain at work.
+        TINFO::TBE_RECORDER()->MATCH_LINK(&match);
         BatterAndRunner();
         TINFO::TBE_RECORDER()->InitializePlayerData(&Play());
         events->events.clear();

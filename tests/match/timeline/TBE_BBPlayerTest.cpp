@@ -11,7 +11,6 @@
 #include "engine/scene/Scene.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
-#include "foundation/NotBuilt.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "presentation/TestStadium.h"
 #include "support/match/FieldPlayFixture.h"
@@ -66,12 +65,7 @@ protected:
     const TBEMessageList& PassAt(int32_t t, const std::function<void()>& act, std::vector<SR> brains = {}) {
         for (SR role : brains)
             match.brains[static_cast<size_t>(role)] = [this, role](TBEMessage& m) { Brain(role).ProcessMessage(&m); };
-        match.brains[0] = [act, t](TBEMessage& m) {
-            if (m.tLine == t && m.eTMsg == M::eTMSG_NONE) act();
-        };
-        Recorder().PushMessage(Msg(t, M::eTMSG_NONE, 0));
-        Recorder().ProcessMessage();
-        return Recorder().QUEUE().FINAL_LIST();
+        return RunPassAt(match, t, act);
     }
     static const TBEMessage* Find(const TBEMessageList& list, M kind) {
         for (const auto& m : list)
@@ -169,11 +163,6 @@ TEST_F(TBE_BBPlayerTest, StatusTable) {
         EXPECT_EQ(p.PSTATUS(), s);
     }
     EXPECT_EQ(Recorder().QUEUE().PENDING_COUNT(), 0);
-    // The sequences of the other statuses are not built: a clear error, not an empty play.
-    for (PS s : {PS::ePS_PITCHER_THOW_START, PS::ePS_RUNNER_BASE_RUN_START, PS::ePS_CALC_DEF_MOVE_WAIT}) {
-        p.PSTATUS(s);
-        EXPECT_THROW(Brain(SR::eSR_SSMAN).BuildMessage(0), NotBuilt) << Enum<PS>::ToString(s);
-    }
 }
 
 TEST_F(TBE_BBPlayerTest, NoticesAndTheirPlayEvents) {
@@ -244,8 +233,6 @@ TEST_F(TBE_BBPlayerTest, StealStartNoticeGoesToTheMatch) {
     Brain(SR::eSR_PITCHER).ProcessMessage(notice.get());
     EXPECT_EQ(match.events, (std::vector<FakeTimelineMatch::Event>{
                                 {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STEALBASE_START), notice.get()}}));
-    // Notices of sequences not built yet are a clear error.
-    EXPECT_THROW(Brain(SR::eSR_PITCHER).ProcessMessage(Msg(300, M::eTMSG_NOTIFY_BRUN_CALC, 1).get()), NotBuilt);
 }
 
 class TBE_BBPlayerThrowTest : public TBE_BBPlayerTest {
@@ -286,6 +273,7 @@ TEST_F(TBE_BBPlayerThrowTest, AStandingFielderTimesHisMotionToTheBall) {
         sb = &F(SR::eSR_SBMAN);  // the new match's second baseman
         Recorder().MATCH_LINK(&match);
         MotionLength(m, length);
+        const PMT next = TBAEPlayer::NextMotionOf(m);  // the follow-up of the receive motion he plays
         match.brains[3] = [&](TBEMessage& msg) { Brain(SR::eSR_SBMAN).ProcessMessage(&msg); };
         Recorder().PushMessage(Notice(1500));
         Recorder().ProcessMessage();
@@ -303,8 +291,7 @@ TEST_F(TBE_BBPlayerThrowTest, AStandingFielderTimesHisMotionToTheBall) {
         EXPECT_EQ(s.RoleIndex, 5);
         EXPECT_EQ(s.ePMotion, m);
         EXPECT_EQ(s.bBasePlayer, sb->IsBasePlayer());
-        EXPECT_EQ(recv->D.Get<TBE_RECV>().ePMotion, sb->CalcNextMotion(m));
-        EXPECT_EQ(sb->LAST_MOTION(), m);
+        EXPECT_EQ(recv->D.Get<TBE_RECV>().ePMotion, next);
         Recorder().Clear();
     }
 }

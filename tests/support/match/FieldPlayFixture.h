@@ -143,7 +143,9 @@ protected:
     TBAEPlayer& F(SIPLAYER_ROLE role) { return *Defense().GetDefenceLineup(role); }
 
     // Makes a fielder the cover man of a base; standing on it (notification eNC_DEF_BASE_REACHED)
-    // or still running to it from where he is with the given remaining move time.
+    // or still running to it with the given remaining move time. In action mode he stays where he is
+    // and the time is his move's; in engine mode the timeline brain times his run to the base, so he
+    // stands that many seconds of running away from it, on the line toward his usual spot.
     TBAEPlayer& Cover(BASE_ROLE base, SIPLAYER_ROLE role, bool onBase, float moveRemain = 0.0f) {
         TBAEPlayer& p = F(role);
         Bases().RegistBasePlayer(base, &p);
@@ -153,6 +155,7 @@ protected:
             p.NCommand(NOTIFY_COMMAND::eNC_DEF_BASE_REACHED);
         } else {
             p.NCommand(NOTIFY_COMMAND::eNC_NONE);
+            if (engine) p.SetPosition(BasePos(base) + (Spot(role) - BasePos(base)).normalized() * (moveRemain * 100.0f / kFielderPace));
         }
         p.MoveRemain(moveRemain);
         return p;

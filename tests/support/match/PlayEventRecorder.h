@@ -10,7 +10,7 @@
 
 #include "engine/math/Vector2.h"
 #include "foundation/BehaviourExt.h"
-#include "match/players/TBEObject.h"
+#include "match/physics/TBEObject.h"
 
 namespace ballpark::test {
 

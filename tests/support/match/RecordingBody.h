@@ -67,8 +67,8 @@ public:
     bool turnLeft = false;
 };
 
-// Puts a recording body on an engine-mode player (through the object pool, as he takes any body)
-// at the place his body had, and answers it.
+// Puts a recording body on a player (through the object pool, as he takes any body) at the place his
+// body had, and answers it; an action-mode player keeps his mode.
 inline RecordingBody& GiveRecordingBody(TBAEPlayer& player) {
     TBAECache& pool = *R27_GLOBAL::TBAE_CACHE();
     constexpr auto kHeadless = TBAE_CACHE_TYPE::eCT_TBAE_AIOBJECT;
@@ -77,7 +77,10 @@ inline RecordingBody& GiveRecordingBody(TBAEPlayer& player) {
     auto body = std::make_unique<RecordingBody>();
     RecordingBody& made = *body;
     pool.PushTBAECache(kHeadless, std::move(body));
+    const bool engine = player.USE_TBE();
+    player.Initialize(player.PLAYER_TEAM(), player.TBD_PLAYER(), true);  // a headless body is taken
     player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    player.Initialize(player.PLAYER_TEAM(), player.TBD_PLAYER(), engine);
     player.SetPosition(at);
     return made;
 }

@@ -3,8 +3,9 @@
 // object cache, a match manager with a current match (so a play state is current) and the
 // recorder service, linked to FakeTimelineMatch, which records the play events, the umpire steps
 // and the messages routed to each slot, and lets a test react to a routed message as a brain would.
-// FakeTimelineMatch also answers for the match's umpires and batted-ball model a test gives it, and
-// keeps the camera shots it is asked for.
+// FakeTimelineMatch also answers for the match's umpires and the balls a test gives it, the thrown
+// ball's flight and the practice simulation a test sets, keeps the pitch result and the thrown ball's
+// creation times it is given, and the camera shots it is asked for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -51,6 +52,11 @@ public:
     BBThrowBall* TBE_THROWBALL() override { return throwBall; }
     void UpdateUmpires(float fDeltaTime) override { umpireSteps.push_back(fDeltaTime); }
     BBHitBall* TBE_HITBALL() override { return hitBall; }
+    bool TBE_THROWBALL_EXIST() override { return throwBallExist; }
+    void TBE_THROWBALL_TIME(int32_t tLine) override { throwBallTimes.push_back(tLine); }
+    SI_RESULT SIRESULT() override { return siResult; }
+    void SIRESULT(SI_RESULT eResult) override { siResult = eResult; }
+    int32_t PRACTICE_BATTING_SIMULATION() override { return practiceBatting; }
     IUmpireManager* UP_MANAGER() override { return umpires; }
     void ActiveCamera(E_CAMERA_TYPE eCType) override { cameras.push_back(eCType); }
 
@@ -62,6 +68,10 @@ public:
     std::vector<float> umpireSteps;
     BBThrowBall* throwBall = nullptr;
     BBHitBall* hitBall = nullptr;
+    bool throwBallExist = false;
+    std::vector<int32_t> throwBallTimes;
+    SI_RESULT siResult = SI_RESULT::eSI_NONE;
+    int32_t practiceBatting = 0;
     IUmpireManager* umpires = nullptr;
     std::vector<E_CAMERA_TYPE> cameras;
 
@@ -72,6 +82,24 @@ private:
         if (const Brain& brain = brains[static_cast<size_t>(tMsg.RoleIndex)]) brain(tMsg);
     }
 };
+
+// One processing pass of the registry's recorder in which `act` runs as the handling of a trigger
+// message at time line t for slot 0, as a brain's work does while its message is processed; the
+// processed messages, in order.
+inline const TBEMessageList& RunPassAt(FakeTimelineMatch& link, int32_t t, const std::function<void()>& act) {
+    TBE_Recorder& recorder = *TINFO::TBE_RECORDER();
+    link.brains[0] = [act, t](TBEMessage& m) {
+        if (m.tLine == t && m.eTMsg == TBE_MSG::eTMSG_NONE) act();
+    };
+    std::unique_ptr<TBEMessage> trigger = recorder.PopFromCache();
+    trigger->tLine = t;
+    trigger->eTMsg = TBE_MSG::eTMSG_NONE;
+    trigger->RoleIndex = 0;
+    trigger->eDType = TBE_DATA_TYPE::eTDT_NO_BODY;
+    recorder.PushMessage(std::move(trigger));
+    recorder.ProcessMessage();
+    return recorder.QUEUE().FINAL_LIST();
+}
 
 class TimelineFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,125 @@
+#pragma once
+// The timeline brains of a fielding situation at work: FieldPlayFixture's match in engine mode,
+// linked to a FakeTimelineMatch that routes every due message by its slot to the play state's
+// players, as the running match does (fielders through the fielding team, the batter and runners
+// through the runner manager), and answers the balls a test gives it. The scene's and the registry's
+// play managers record the play events raised on them.
+//
+//     Brain(SR::eSR_SSMAN).DefenderBlendMove(0, target);
+//     std::vector<TBEMessage> next = TakePending();     // what the brains scheduled, not processed
+//     const TBEMessageList& done = Run();              // or: process everything due, in order
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/timeline/TBE_BBPlayer.h"
+#include "match/timeline/TBE_Recorder.h"
+#include "support/match/FieldPlayFixture.h"
+#include "support/match/PlayEventRecorder.h"
+#include "support/match/TimelineFixture.h"
+
+namespace ballpark::test {
+
+class TimelineBrainFixture : public FieldPlayFixture {
+protected:
+    void SetUp() override {
+        FieldPlayFixture::SetUp();
+        scene = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
+        global = GameObject::Create("GlobalPlayManager")->AddComponent<PlayEventRecorder>();
+        TINFO::PMANAGER(scene);
+        R27_GLOBAL::TPLAY_MANAGER(global);
+        Link();
+    }
+    void TearDown() override {
+        TINFO::PMANAGER(nullptr);
+        R27_GLOBAL::TPLAY_MANAGER(nullptr);
+        FieldPlayFixture::TearDown();
+        engine::Scene::Reset();
+    }
+
+    // A fresh match (see FieldPlayFixture::NewPlay) in engine mode, linked as in SetUp.
+    void Fresh() {
+        NewPlay(true);
+        Link();
+    }
+    // The recorder routes through the fake match, which hands each message to the player of its slot.
+    void Link() {
+        for (int32_t slot = 0; slot < TBEMessage::kSlotCount; ++slot)
+            match.brains[static_cast<size_t>(slot)] = [this, slot](TBEMessage& m) {
+                if (slot <= static_cast<int32_t>(SIPLAYER_ROLE::eSR_RFMAN))
+                    Defense().ProcessMessage(&m);
+                else
+                    Runners().ProcessMessage(&m);
+            };
+        Recorder().MATCH_LINK(&match);
+    }
+
+    static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
+    TBE_BBPlayer& Brain(SIPLAYER_ROLE role) { return *F(role).TBE_PLAYER(); }
+    static TBE_BBPlayer& Brain(TBAEPlayer& p) { return *p.TBE_PLAYER(); }
+
+    // Every pending message, in the order the recorder would take them, taken out unprocessed.
+    static std::vector<TBEMessage> TakePending() {
+        std::vector<TBEMessage> pending;
+        auto& queue = const_cast<TBERecorder&>(Recorder().QUEUE());
+        while (std::unique_ptr<TBEMessage> msg = queue.PopMessage(std::numeric_limits<int32_t>::max())) {
+            pending.push_back(*msg);
+            Recorder().PushToCache(std::move(msg));
+        }
+        return pending;
+    }
+    // Processes every pending message and what it leads to; the processed list in order.
+    static const TBEMessageList& Run() {
+        Recorder().ProcessMessage();
+        return Recorder().QUEUE().FINAL_LIST();
+    }
+    // A message for a brain, as the recorder would hand it over.
+    static TBEMessage Msg(int32_t tLine, TBE_MSG kind, int32_t slot, float fDur = 0.0f) {
+        TBEMessage m;
+        m.Blank();
+        m.tLine = tLine;
+        m.fDur = fDur;
+        m.eTMsg = kind;
+        m.RoleIndex = slot;
+        m.eDType = TBE_DATA_TYPE::eTDT_NO_BODY;
+        return m;
+    }
+    template <TBERecord R>
+    static TBEMessage Msg(int32_t tLine, TBE_MSG kind, int32_t slot, float fDur, const R& payload) {
+        TBEMessage m = Msg(tLine, kind, slot, fDur);
+        m.eDType = TBEDataTypeOf<R>::value;
+        m.D.Set(payload);
+        return m;
+    }
+    // Enters a message on a brain (a copy, so the test keeps its own).
+    static void Enter(TBE_BBPlayer& brain, TBEMessage m) { brain.ProcessMessage(&m); }
+    // The first message of that kind, or none.
+    template <class List>
+    static const TBEMessage* Find(const List& list, TBE_MSG kind) {
+        for (const auto& m : list)
+            if (Ref(m).eTMsg == kind) return &Ref(m);
+        return nullptr;
+    }
+    template <class List>
+    static std::vector<TBE_MSG> Kinds(const List& list) {
+        std::vector<TBE_MSG> kinds;
+        for (const auto& m : list) kinds.push_back(Ref(m).eTMsg);
+        return kinds;
+    }
+
+    FakeTimelineMatch match;
+    PlayEventRecorder* scene = nullptr;
+    PlayEventRecorder* global = nullptr;
+
+private:
+    static const TBEMessage& Ref(const TBEMessage& m) { return m; }
+    static const TBEMessage& Ref(const std::unique_ptr<TBEMessage>& m) { return *m; }
+};
+
+}  // namespace ballpark::test
