@@ -210,6 +210,12 @@ void TimelineSeeds() {
     Seed("message_list", "every_payload", messageList);
     Seed("message_list", "empty", TBEMessageSave::EncodeList({}));
     Seed("message_list", "cut", Bytes(messageList.begin(), messageList.end() - 7));
+    // A director scene is a message list: the same lists, and one whose time lines run backwards.
+    Seed("director_scene", "every_payload", messageList);
+    Seed("director_scene", "empty", TBEMessageSave::EncodeList({}));
+    Seed("director_scene", "cut", Bytes(messageList.begin(), messageList.end() - 7));
+    std::swap(messages.front(), messages.back());
+    Seed("director_scene", "backwards", TBEMessageSave::EncodeList(messages));
     engine::MemoryStream statusList;
     TBAMessageSave().SaveTBAMsg2MemStream(statusList, statuses);
     Seed("status_list", "every_payload", statusList.ToArray());
