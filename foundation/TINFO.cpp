@@ -20,6 +20,7 @@
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBARecoder.h"
+#include "match/timeline/TBETeamOutlet.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
@@ -93,6 +94,7 @@ struct Slots {
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
+    TeamTimelineOutlet* m_TeamTimeline = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
@@ -299,6 +301,11 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
+    static TBETeamOutlet outlet;
+    return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;
+}
+void TINFO::TEAM_TIMELINE(TeamTimelineOutlet* value) { S().m_TeamTimeline = value; }
 VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
 void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 

@@ -18,6 +18,7 @@
 namespace ballpark {
 
 class AchievementOutlet;
+class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
 enum class TMATCHPLAYER_STATE : int32_t;
@@ -170,6 +171,10 @@ public:
     static void MATCH_OUTLET(MatchOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
+    // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
+    // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
+    static TeamTimelineOutlet* TEAM_TIMELINE();
+    static void TEAM_TIMELINE(TeamTimelineOutlet* value);
     // The team data's way to the real-time opponent's side: the online match manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static VsTeamSource* VS_TEAM();

@@ -46,6 +46,13 @@ public:
     // The automatic batter's swing at the pitch (a miss, a fair ball or a foul, with the hit values
     // and the batted ball's flight): not built, it throws NotBuilt.
     static AIBATTER_RESULT CalcBatterResultByBall(TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt);
+
+    // ---- fielding geometry
+    // Height at which a fielder's way is tested against the fence.
+    static constexpr float kFenceAdjustHeight = 0.2f;
+    // The target unchanged when the straight way from the start does not meet the fence; otherwise
+    // the point at that share of the way from the start to where it meets the fence, on the ground.
+    static Vector3 CalcFenceAdjustPosition(const Vector3& v3Start, const Vector3& v3Target, float fRate);
 };
 
 }  // namespace ballpark

@@ -36,6 +36,7 @@
 #include "match/team/DEFENCE_THROW_EVENT.h"
 #include "match/team/DTEAM_RESULT.h"
 #include "match/team/FElement.h"
+#include "match/team/FIND_AREA_GROUP.h"
 #include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -43,6 +44,7 @@
 namespace ballpark {
 
 class BBHitBall;
+class BBHitBallObject;
 class TBAEPlayer;
 class TBDPlayer;
 class TBDTeam;
@@ -245,6 +247,7 @@ public:
     int32_t BATTING_ORDER() const { return m_CurrentBattingOrder; }
     void BATTING_ORDER(int32_t value) { m_CurrentBattingOrder = value; }
     uint32_t FORMATION() const { return m_DefFormationID; }
+    void FORMATION(uint32_t value) { m_DefFormationID = value; }
     TBAERunnerManager* ATTACK_RUNNER() { return &m_RunnerManager; }
     const TBAERunnerManager* ATTACK_RUNNER() const { return &m_RunnerManager; }
     TBAEBasePlayerManager* BASE_MANAGER() { return &m_BaseManager; }
@@ -318,8 +321,6 @@ public:
     void DefenceRunerBaseRunEvent() {}
 
     // ---- the timeline engine's side work
-    // Every fielder's timeline brain builds his first messages at a time line.
-    void BuildMessage(int32_t tLine);
     // Makes this freshly pooled team a copy of another one for a second play state: the same team
     // data, 18 new entities copied from the source's (in the given mode), the runners of the
     // source's slots found again by card id, and the batting order, batting status, attack flag,
@@ -328,15 +329,10 @@ public:
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
     // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
     void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
-    // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
-    void ActiveInfielderIK() {}
-    // The fielding side's set-up before a pitch, its steal formation, the catch search of a batted
-    // ball and the defence built on it: not built, each throws NotBuilt naming itself.
+    // The fielding side's set-up before a pitch and the first baseman's hold on a steal: not built,
+    // each throws NotBuilt naming itself.
     void ResetDefensePosition(TBAETeam* tAttackTeam);
     void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
-    void BuildStealBaseAction(int32_t tLine);
-    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
-    void BuildDefenceAction(const BBHitBall& ball);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time
@@ -346,6 +342,135 @@ public:
     bool CalcPossible2OutwithMotion(TBAEPlayer* tThrower, BASE_ROLE eBRole, RUNNER_STATE eRState,
                                     PLAYER_MOTION_TYPE eMotion, float fMargin) const;
     bool CalcPossibleWaitOut(BASE_ROLE eBRole, RUNNER_STATE eRState) const;
+
+    // ---- catch-player search (called on the fielding side once a ball is hit)
+    // Area limits: a first impact at this depth or behind is the catcher's; a middle fly comes down
+    // this near or far from home plate; a ground ball this near is the infield's.
+    static constexpr float kBehindHomeDepth = -2.0f;
+    static constexpr float kMiddleFlyMinDist = 10.0f;
+    static constexpr float kMiddleFlyMaxDist = 110.0f;
+    static constexpr float kGroundInfieldDist = 18.44f;
+    static constexpr float kGroundOutfieldDist = 50.0f;
+    // The pick-up chase stops this share of the way to the fence; a target lower than this is on
+    // the ground.
+    static constexpr float kFenceStopRate = 0.8f;
+    static constexpr float kGroundTargetHeight = 0.2f;
+    // An outfield catch this far from home or farther is a long one.
+    static constexpr float kLongCatchDist = 90.0f;
+    // The one fielder who goes for the batted ball: the foul or fair search from the fielders' own
+    // catch checks, his process role ePR_CATCH_PLAYER, the catch result with the hit point, the ball
+    // result, the defence result, both reach times on the play clock (the time line tLine in
+    // milliseconds in timeline mode, the fixed clock in action mode), in timeline mode the catch-point
+    // message, and the catch range. A search that finds nobody leaves an empty catch result (no
+    // fielder, catch range eCRT_NONE) and gives no fielder a role.
+    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
+    // The fair-ball search: the middle-fly stage when the ball comes down 10 to 110 from home (a
+    // fly-stage fielder then wins over it), otherwise the fly, bounding, rolling and pick-up stages
+    // in turn; the first with a fielder answers. The foul-ball search: the fly stage, then the
+    // pick-up stage toward a point short of the fence. An empty record when nobody is found.
+    FElement FindCatchBallPlayer(const BBHitBall& ball);
+    FElement FindCatchBallPlayer4Foul(const BBHitBall& ball);
+    FElement BuildNormalBall(const BBHitBall& ball) { return FindCatchBallPlayer(ball); }
+    FElement BuildFoulBall(const BBHitBall& ball) { return FindCatchBallPlayer4Foul(ball); }
+    static bool CheckPossible2MiddleFlyBall(const BBHitBall& ball);
+    // The area group of the ball's first impact by the three classifiers (the fly, middle-fly and
+    // ground stages), from the ball or from the first impact and the horizontal angle.
+    static FIND_AREA_GROUP CalcFlyBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcMiddleFlyBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcGroundBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcFlyBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    static FIND_AREA_GROUP CalcMiddleFlyBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    static FIND_AREA_GROUP CalcGroundBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    // Whether the fielder (his field role) belongs to the area group; false for none and any role
+    // outside 0 to 8.
+    static bool CheckAreaPlayer(const TBAEPlayer* tPlayer, FIND_AREA_GROUP eGroup);
+    static bool CheckAreaPlayer(SIPLAYER_ROLE eRole, FIND_AREA_GROUP eGroup);
+    // The search stages: each empties the list, asks every admitted fielder in role order and puts
+    // the best candidate into tResult.
+    using FindList = std::array<FElement, ciMaxFElement>;
+    void FindMiddleCatchPlayer(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindFlyCatchPlayer(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindMiddleCatchBoundBall(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindMiddleCatchRollBall(const BBHitBall& ball, FindList& list, FElement& tResult);
+    // The pick-up chase to where the ball comes to rest (short of the fence for a foul ball, a home
+    // run or a ground-rule two-base ball).
+    void FindPickBall(const BBHitBall& ball, FindList& list, bool bFoul, FElement& tResult);
+    CATCH_RANGE_TYPE CalcCatchRange(const TBAEPlayer* tPlayer) const;
+    // Foul by the ball mathematics, with the first-base position of the object-position table.
+    static bool CalcFoulBall(const BBHitBall& ball);
+
+    // ---- team result and action building
+    // The defence result of the batted ball (foul, home run, ground-rule two-base ball or normal)
+    // with its umpire call: a play event in action mode, a timeline message for a foul in timeline
+    // mode; a foul fly that will be caught raises no call.
+    void BuildTeamResult(const BBHitBall& ball, ::ballpark::BALL_RESULT eBallResult);
+    void CallFoulBall(const BBHitBall& ball);
+    // A home run, a two-base ball, or a launch of 28 to below 45 degrees with a force of 300 or more.
+    bool CalcHitBallEffect(const BBHitBallObject& ball) const;
+    // A fair ball that stays in the park.
+    static bool CalcSIMHIT(const BBHitBall& ball);
+    // The formation of the catch player's field role, then in action mode every fielder's first
+    // statuses and his look at the batted ball. Nothing without a catch player.
+    void BuildDefenceAction(const BBHitBall& ball);
+    void BuildDefenceActionStatus();
+    void ActiveInfielderIK();
+    // The runner manager's run decisions for the ball result, in action mode with the runners' first
+    // statuses and looks.
+    void BuildAttackAction(::ballpark::BALL_RESULT eBallResult);
+    // Every fielder's timeline brain builds his first messages at a time line.
+    void BuildMessage(int32_t tLine);
+    // The base covers of a steal: the first and third baseman and the shortstop take their bases
+    // (their process role and ePS_DEF_STEALBASE_COVER) and are registered there. The time line is
+    // not read.
+    void BuildStealBaseAction(int32_t tLine);
+    // The throw type and wait of a throw to a base: a wait for the cover man while he runs and the
+    // throw would arrive no more than kCoverManLead after him, else a throw at once.
+    void CalcThrowData(TBAEPlayer* tThrower, BASE_ROLE eBRole, THROW_TYPE& eType, float& fWaitTime,
+                       PLAYER_MOTION_TYPE& eMotion) const;
+    // Whether the fielder of the first role runs to the base faster than the one of the second (a
+    // pitcher only when he is more than kPitcherCoverLead faster); the plain comparison.
+    static constexpr float kPitcherCoverLead = 1.0f;
+    bool CalcHitTimeFastPlayer(SIPLAYER_ROLE eFirst, SIPLAYER_ROLE eSecond, BASE_ROLE eBRole) const;
+    bool CalcFastPlayer(SIPLAYER_ROLE eFirst, SIPLAYER_ROLE eSecond, BASE_ROLE eBRole) const;
+    bool CheckCurrFormation(uint32_t formationID) const { return formationID == m_DefFormationID; }
+    // The user's throw and run commands.
+    void OnDefenceActionEVent(DEFENCE_THROW_EVENT eEvent);
+    void OnAttackActionEVent(ATTACK_RUNNER_EVENT eEvent);
+    // Every fielder back in the wait pose; the runners stopped; the bodies of first base to right
+    // field shown or hidden.
+    void AllDEFPlayerStopAnimation();
+    void AllATKPlayerStopAnimation() { m_RunnerManager.AllATKPlayerStopAnimation(); }
+    void SetActiveDefesePlayer(bool bActive);
+
+    // ---- defensive formations: the duties of the eight fielders other than the catch player
+    // The back-shifted formation id.
+    static constexpr uint32_t eDF_BACKWARD = 100003;
+    void CATCHERFormation(const BBHitBall& ball);
+    void PITCHERFormation(const BBHitBall& ball);
+    void FBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void SBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void SSMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void TBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    // The outfield catches: the registry cleared, then the formation for the runners on base.
+    void LFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    // The base covers of a steal start and of a pick-off throw (the registry is not cleared; the
+    // covering infielders are moved part of the way to their bases at once).
+    void StealBaseFormation();
+    void PickOffFormation_New();
 
     // The attacking side of the current match, or none outside a match.
     static TBAETeam* CurrentAttackTeam();

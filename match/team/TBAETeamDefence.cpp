@@ -70,16 +70,4 @@ void TBAETeam::DefencePrepareByPitcherThrowSim(int32_t /*timeLineIndex*/, TBAETe
     throw NotBuilt("TBAETeam::DefencePrepareByPitcherThrowSim: the first baseman's hold on a steal");
 }
 
-void TBAETeam::BuildStealBaseAction(int32_t /*tLine*/) {
-    throw NotBuilt("TBAETeam::BuildStealBaseAction: the base covers of a steal");
-}
-
-void TBAETeam::BuildCatchPlayer(int32_t /*tLine*/, const BBHitBall& /*ball*/) {
-    throw NotBuilt("TBAETeam::BuildCatchPlayer: the catch search of a batted ball");
-}
-
-void TBAETeam::BuildDefenceAction(const BBHitBall& /*ball*/) {
-    throw NotBuilt("TBAETeam::BuildDefenceAction: the defence of a batted ball");
-}
-
 }  // namespace ballpark
