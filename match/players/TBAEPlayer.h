@@ -338,9 +338,8 @@ public:
 
     // Running actions: each decides, then hands the work to the brain of the mode.
     void BaseRunStart();
-    // The action brain's opening decision of a play, turn back, run on to the next base and stop
-    // order; nothing (false) without one.
-    void BuildAction();
+    // The action brain's turn back, run on to the next base and stop order; nothing (false)
+    // without one.
     void BackBaseStart();
     void BaseRunAdvance();
     void StopActionAdvance();

@@ -366,10 +366,6 @@ void TBAEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer) {
     RaiseEvent(ePlayEvent, tPlayer ? std::any(static_cast<TBEObject*>(tPlayer)) : std::any());
 }
 
-void TBAEPlayer::BuildAction() {
-    if (auto* b = ActionBrain()) b->BuildAction();
-}
-
 void TBAEPlayer::BackBaseStart() {
     if (auto* b = ActionBrain()) b->BackBaseStart();
 }

@@ -134,9 +134,6 @@ public:
 
     // ---- status list and replay (the replay markers are with the runner's base runs)
 
-    // ---- opening decision of a play
-    void BuildAction() { Note("BuildAction"); }
-
     // ---- defence
     void DEFMoveStop() { Note("DEFMoveStop"); }
     void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) { Note("DefenderRunnerSlowRun", v3TargetPos, fDist); }

@@ -1,5 +1,4 @@
 // Every player's opening decision of a play, when his team builds its actions.
-#include "foundation/NotBuilt.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
@@ -36,7 +35,10 @@ void TBAE_BBPlayer::BuildAction() {
         case PS::ePS_BUNT_WAIT:
         case PS::ePS_FOUL_HIT_WAIT:
         case PS::ePS_CALC_DEF_MOVE_WAIT:
-            throw NotBuilt("TBAE_BBPlayer::BuildAction: the batter's, the pitcher's and the fielders' openings");
+            // The pitcher's dodge, the batter's swings after contact and the fielder's reaction wait
+            // are not built: like the other unbuilt actions of the brain, the request is only
+            // reported to the observer, and no status follows.
+            break;
         case PS::ePS_RUNNER_BASE_RUN_START: BaseRunStart(); break;
         case PS::ePS_RUNNER_BACK_BASE_RUN_START: BackBaseStart(); break;
         case PS::ePS_RUNNER_LEAD_RETURN: BaseLeadReturnStart(); break;
