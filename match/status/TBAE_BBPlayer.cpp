@@ -125,25 +125,12 @@ std::unique_ptr<TBAStatus> TBAE_BBPlayer::NewStatus(TBA_STATUS eStatus, TBA_STAT
     return status;
 }
 
-TBAStatus& TBAE_BBPlayer::QueueStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
-                                      TBA_STATUS_APPLY_TYPE eApply) {
-    std::unique_ptr<TBAStatus> status = NewStatus(eStatus, eApply, eDType);
-    status->SetDuration(fDur);
-    TBAStatus& queued = *status;
-    PushStatus(std::move(status));
-    return queued;
-}
-
 void TBAE_BBPlayer::QueueMotion(TBA_STATUS eStatus, PLAYER_MOTION_TYPE ePMotion, float fDur, TBE_DATA_TYPE eDType,
                                 TBA_STATUS_APPLY_TYPE eApply) {
     TBAStatus& status = QueueStatus(eStatus, eDType, fDur, eApply);
     TBE_TARGET target = status.D.Get<TBE_TARGET>();
     target.ePMotion = ePMotion;
     status.D.Set(target);
-}
-
-float TBAE_BBPlayer::MotionTime(PLAYER_MOTION_TYPE ePMotion) const {
-    return m_tPlayer ? MOTION_CONVERT::GetMotionTime(m_tPlayer, ePMotion) : 0.0f;
 }
 
 void TBAE_BBPlayer::SetSwingBlend(const Vector2& v2Rate) {

@@ -20,14 +20,14 @@ void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNe
     if (!m_tPlayer) return;
     using S = TBA_STATUS;
     const S id = tCurrent.m_eStatus;
-    if (IsBatterRunnerStatus(id)) {
-        OnExitBatterRunnerStatus(tCurrent, tNext);
-        return;
-    }
     // The branches of the fielders' moves and catches (2 to 32, 38) and of the throws, receives,
     // tags and positions (33 to 53) are not built: those statuses end without a successor, as the
     // ids without a branch do.
-    if (Within(id, S::eTBA_PIT_THROW_START, S::eTBA_PIT_DODGE_END)) {
+    if (Within(id, S::eTBA_BATTER_WAIT, S::eTBA_BUNT_SWING)) {
+        OnExitBatterStatus(tCurrent, tNext);
+    } else if (Within(id, S::eTBA_BATTER_BASERUN, S::eTBA_LEAD_SUB) || Within(id, S::eTBA_RUNNER_OUT, S::eTBA_WALK)) {
+        OnExitRunnerStatus(tCurrent, tNext);
+    } else if (Within(id, S::eTBA_PIT_THROW_START, S::eTBA_PIT_DODGE_END)) {
         OnExitPitcherStatus(tCurrent);
     } else if (Within(id, S::eTBA_CAT_SIGN_READY, S::eTBA_CAT_CATCH_READY_WAIT)) {
         OnExitCatcherStatus(tCurrent);
