@@ -2,15 +2,20 @@
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
 // settings and, once the match's team data holds both sides, with both teams in play) and, when a
-// test sets them, umpires and an action-status recorder. Everything else the mode answers as an
-// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
+// test sets them, umpires and an action-status recorder; and, for a simulated play, the batted and
+// the thrown ball models, the pitch result and the thrown ball's flight as a director keeps them
+// (the ball is flying from its creation event to the balls' destruction event), with the play
+// events it gets and a hook on them. Everything else the mode answers as an unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
 // (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
 //     SetUpHalfInning(mode.play, 17);                  // the bottom of the ninth: home bats
+#include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
@@ -19,6 +24,9 @@
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/framework/TMatchPlayerPlaceholder.h"
+#include "match/physics/BBHitBall.h"
+#include "match/physics/BBThrowBall.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
 
@@ -38,10 +46,37 @@ public:
     }
     ~TestMatchPlayer() override { play.Destroy(); }
 
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
+        events.push_back(ePlayEvent);
+        if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CREATE_THROW_BALL)) throwBallFlying = true;
+        if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_DESTROY_ALL_ABALL)) throwBallFlying = false;
+        if (onPlayEvent) onPlayEvent(ePlayEvent, tbeObj);
+    }
+    void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override {
+        if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) siResult = iValue;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME && throwBall) throwBall->CREATE_TIME_4SIMUL(iValue);
+    }
+    int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
+        if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) return siResult;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST) return throwBallFlying ? 1 : 0;
+        return 0;
+    }
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType) override {
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_HITBALL) return hitBall;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL) return throwBall;
+        return nullptr;
+    }
+
     mutable TBAEPlayInfo play;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
     bool useTBE = false;
+    BBHitBall* hitBall = nullptr;
+    BBThrowBall* throwBall = nullptr;
+    int32_t siResult = 0;
+    bool throwBallFlying = false;
+    std::vector<int32_t> events;
+    std::function<void(int32_t, const std::any&)> onPlayEvent;
 
 private:
     static bool Fielded(const TBDTeam* team) { return team && team->GetBatterLineUPPlayer(0); }
