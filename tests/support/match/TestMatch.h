@@ -2,10 +2,11 @@
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
 // settings and, once the match's team data holds both sides, with both teams in play) and, when a
-// test sets them, umpires and an action-status recorder; and, for a simulated play, the batted and
-// the thrown ball models, the pitch result and the thrown ball's flight as a director keeps them
-// (the ball is flying from its creation event to the balls' destruction event), with the play
-// events it gets and a hook on them. Everything else the mode answers as an unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
+// test sets them, umpires and an action-status recorder. The mode keeps the play events the match
+// hands it, and for a simulated play the batted and the thrown ball models, the pitch result and the
+// thrown ball's flight as a director keeps them (the ball is flying from its creation event to the
+// balls' destruction event), with a hook on the play events; everything else it answers as an
+// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
 // (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
@@ -46,8 +47,9 @@ public:
     }
     ~TestMatchPlayer() override { play.Destroy(); }
 
+    // The match hands its play events on to its mode: they are kept in order.
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
-        events.push_back(ePlayEvent);
+        playEvents.push_back(ePlayEvent);
         if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CREATE_THROW_BALL)) throwBallFlying = true;
         if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_DESTROY_ALL_ABALL)) throwBallFlying = false;
         if (onPlayEvent) onPlayEvent(ePlayEvent, tbeObj);
@@ -68,6 +70,7 @@ public:
     }
 
     mutable TBAEPlayInfo play;
+    std::vector<int32_t> playEvents;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
     bool useTBE = false;
@@ -75,7 +78,6 @@ public:
     BBThrowBall* throwBall = nullptr;
     int32_t siResult = 0;
     bool throwBallFlying = false;
-    std::vector<int32_t> events;
     std::function<void(int32_t, const std::any&)> onPlayEvent;
 
 private:
