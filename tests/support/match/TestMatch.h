@@ -38,10 +38,6 @@ public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
-    // The computer batter's decision, as the real-time and AI modes answer it.
-    int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
-        return eParamType == IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT ? aiBatterResult : 0;
-    }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         play.Initialize(useTBE);
@@ -62,8 +58,11 @@ public:
         if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) siResult = iValue;
         if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME && throwBall) throwBall->CREATE_TIME_4SIMUL(iValue);
     }
+    // The simulated result, whether a thrown ball flies, and the computer batter's decision (as the
+    // real-time and AI modes answer it).
     int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
         if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) return siResult;
+        if (eParamType == IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT) return aiBatterResult;
         if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST) return throwBallFlying ? 1 : 0;
         return 0;
     }
