@@ -14,6 +14,7 @@
 #include "foundation/Engine.h"
 #include "foundation/POPUP_CASE.h"
 #include "foundation/UI_EVENT.h"
+#include "match/status/ActionCameraOutlet.h"
 #include "match/team/AchievementOutlet.h"
 #include "tables/CAMERA_ACTION.h"
 #include "tables/E_CAMERA_TYPE.h"
@@ -25,7 +26,7 @@ class TBAEPlayInfo;
 class TBAETeam;
 class UmpireManager;
 
-class MatchOutlet : public AchievementOutlet {
+class MatchOutlet : public AchievementOutlet, public ActionCameraOutlet {
 public:
     virtual ~MatchOutlet() = default;
 
@@ -41,9 +42,8 @@ public:
     virtual void DestroyScoreBoard() = 0;
     // ResolutionManager.ApplyOriginalScale.
     virtual void ApplyOriginalScale() = 0;
-    // GameCameraManager.ActiveCamera on R27_GLOBAL::PS_CAMERAMANAGER().
-    virtual void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
-                                  int32_t cameraIndex) = 0;
+    // GameCameraManager.ActiveCamera and ClearCameraType on R27_GLOBAL::PS_CAMERAMANAGER()
+    // (ActionCameraOutlet).
     // GroundManager.InitializeFromHomeTeamUID: the stadium of a ground number.
     virtual void InitializeStadium(uint32_t groundNo) = 0;
     // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it
