@@ -277,6 +277,11 @@ void TINFO::CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr) match->OnPlayEvent(ePlayEvent, tbeObj);
 }
 
+int32_t TINFO::CurrentTimeLine() {
+    const TBE_Recorder* recorder = TBE_RECORDER();
+    return recorder ? recorder->TIME_LINE() : 0;
+}
+
 ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;

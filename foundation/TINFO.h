@@ -153,6 +153,9 @@ public:
     // Hands a play event (PLAY_EVENT) with its object to the running match, which passes it to its
     // mode; nothing outside a match.
     static void CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
+    // The timeline recorder's current time line (milliseconds of the play being computed); 0 without
+    // a recorder.
+    static int32_t CurrentTimeLine();
     // The running match's status recorder, or none outside a match or in a mode without one.
     static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches

@@ -10,6 +10,7 @@
 // runs and the turn result leave behind. It borrows its match team data.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,6 +47,7 @@ namespace ballpark {
 class BBHitBall;
 class BBHitBallObject;
 class TBAEPlayer;
+class SIFormationData;
 class TBDPlayer;
 class TBDTeam;
 class TBEMessage;
@@ -89,13 +91,59 @@ public:
     // Gives each fielder a brain of the mode from the pool.
     void BuildDefencePlayer(bool bUseTBEEngine);
 
-    // ---- taking the field
+    // ---- taking the field and the fielders' positions
+    // Every formation operation takes the places of the current formation (FORMATION); a formation
+    // missing from the formation table takes those of the normal formation, and without that one
+    // too the operation does nothing (the place of a slot is then the origin).
     // Every fielder takes the role of his slot, refreshes his role index and gets a body built with
-    // the current pitcher's hand at his formation place, facing home plate. Nothing when the
-    // formation is not in the formation table.
+    // the current pitcher's hand at his formation place, facing home plate.
     void Initialize4Defense();
-    // The formation place of a fielding slot; the origin when the formation is not in the table.
+    // The formation place of a fielding slot; the origin outside 0 to 8 or without a formation.
     Vector3 GetDefencePosition(int32_t slot) const;
+    // Before a pitch: every fielder at his formation place facing home plate, playing at once his
+    // waiting motion (catcher, pitcher, the others); the first baseman holds a runner on first base
+    // with nobody on second at the holding spot, facing second base (home plate in engine mode).
+    void ResetDefensePosition(TBAETeam* tAttackTeam);
+    // The same for a hit replayed from its hit moment: the brains cleared, every pose evaluated at
+    // once, the pitcher in the last pose of his throw's end just off the mound.
+    void DirectorResetDefencePosition(TBAETeam* tAttackTeam);
+    // The pitcher alone at his formation place, facing home plate.
+    void PitcherResetPosition();
+    // The formation id kept (also one the table lacks: the places then are the normal formation's,
+    // and that is logged), then every fielder reset to its places. The update flag is not read.
+    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
+    // The ready motions of a pitch that starts directly: the pitcher is left alone; the catcher's
+    // body shown while the user's team fields, facing home plate; the first baseman holds a runner on
+    // first; the other infielders get ready, the outfielders wait (blended in engine mode, an action
+    // status in action mode), facing home plate.
+    void DefensePrepare(TBAETeam* tAttackTeam, bool bMyTeamAttack);
+    // The same as the pitcher starts his throw: the catcher's body shown only without the batter
+    // camera, and he plays nothing.
+    void DefensePrepareByPitcherThrow(TBAETeam* tAttackTeam, bool bMyTeamAttack);
+    // On a steal from the pitcher: the first baseman holds a runner on first base.
+    void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
+    // The pitcher's poses: waiting or starting (the first pose with the bases empty, the second with
+    // runners), the waiting pose evaluated at once facing home plate, and his pose after the throw
+    // beside the mound, looking toward the side of his throwing hand.
+    void PitcherReady(TBAETeam* tAttackTeam);
+    void PitcherStartReady(TBAETeam* tAttackTeam);
+    void PitcherThrowWait(TBAETeam* tAttackTeam);
+    void PitcherThrowEndWait();
+    // Every fielder but the catcher and the pitcher blends into the end of the defensive play.
+    void DefenseEnd();
+    // Each fielder's reaction to a foul ball, his brain cleared at once, his replay set up or cleared.
+    void ExecuteDefenceTeamFoulballAction();
+    void DefenderForceClearStatus();
+    void DefensePrepare4Replay();
+    void DefenseClearReplay();
+    // At an inning change the side leaves the field for its dugout (outfielders start 10 % to 30 % of
+    // the way there), and the new fielding side comes out (the catcher from the dugout itself, the
+    // others from 20 % to 40 % of the way out); the batting side's runners walk to its dugout.
+    void DefenseVisualInningChange2DugOut();
+    void DefenseVisualInningChange2MyPosition();
+    void AttackVisualInningChange();
+    // The runners who scored on a home run are put back at the dugout.
+    void AttackRuunerHomeRunrestDugPosition();
     // Every fielder's body and brains back to the pool, his role none.
     void ClearDefenders();
 
@@ -104,6 +152,8 @@ public:
     TBAEPlayer* GetDefenceLineup(DEFENSE_ROLE eRole) const;
     TBAEPlayer* GetDefenceLineup(SIPLAYER_ROLE eRole) const;
     TBAEPlayer* FindDefensePlayer(DEFENSE_ROLE eRole) const { return GetDefenceLineup(eRole); }
+    // The nine fielders' cards in slot order (none for an empty slot).
+    std::vector<PlayerCard*> GetCurrentDefenseLineup() const;
     // The batting entity of a batting slot, or none (also outside 0 to 8).
     TBAEPlayer* GetBatterLineup(int32_t order) const;
 
@@ -188,9 +238,11 @@ public:
     void ClearActionStatus();
     void SetFlyBallCatchResult() { m_BallResult = ::ballpark::BALL_RESULT::eBR_FLY_CATCH_RESULT; }
     void SetBallCatchPos(const Vector3& v3Pos) { m_CalcResult.v3BallPos = v3Pos; }
-    // Runs to the team data's inning (0-based inning number) and to the total.
-    void AddScore(int32_t inning, int32_t runs);
-    // Each entry to the team data's inning of that index; the total is not touched.
+    // Runs to the team data's inning (0-based inning number) and to the total; an inning the team
+    // data keeps no runs for is refused (logged, false) and neither changes.
+    bool AddScore(int32_t inning, int32_t runs);
+    // Each entry to the team data's inning of that index (entries past the twelfth refused and
+    // logged); the total is not touched.
     void SetInningScore(const std::vector<int32_t>& scores);
     // The action brain and the runner advance never wait for the user.
     bool CheckDefenceWaitUserControl() const { return false; }
@@ -327,12 +379,6 @@ public:
     // formation, score, defence result, pending change and catch point. The source's substitute ids
     // are appended to this team's.
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
-    // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
-    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
-    // The fielding side's set-up before a pitch and the first baseman's hold on a steal: not built,
-    // each throws NotBuilt naming itself.
-    void ResetDefensePosition(TBAETeam* tAttackTeam);
-    void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time
@@ -476,6 +522,16 @@ public:
     static TBAETeam* CurrentAttackTeam();
 
 private:
+    // The formation the fielders take: the current one, else the normal one; none without either.
+    const SIFormationData* FindFormation() const;
+    void ForEachFielder(const std::function<void(TBAEPlayer&)>& action) const;
+    // Each fielder with his slot and his formation place; nothing without a formation.
+    void ForEachFielderAtPlace(const std::function<void(int, TBAEPlayer&, const Vector3&)>& action) const;
+    // This side's dugout: the first-base dugout for the home side, the third-base one for the away.
+    Vector3 DugoutPosition() const;
+    void HoldRunnerOnFirst(TBAEPlayer& tFirstBaseman) const;
+    // A ready motion blended in engine mode, an action status in action mode.
+    void PlayReadyMotion(TBAEPlayer& tFielder, PLAYER_MOTION_TYPE eMotion) const;
     // The attacking side's runner manager of the current match, or none.
     static const TBAERunnerManager* AttackRunners();
     void ReleaseLineups();

@@ -251,8 +251,7 @@ TEST_F(TMatchDirectorSceneTest, TheToolsResetLeavesAPlainSituationAndClearsTheCo
     Defense().SetRecvPlayer(&F(SR::eSR_FBMAN));
     const TBAEPlayer* before = Play().ATTACK_TEAM()->CURR_BATTER();
 
-    // The fielders' places before a pitch are not built yet: the reset stops there.
-    EXPECT_THROW(director.Reset(), std::logic_error);
+    EXPECT_NO_THROW(director.Reset());
     EXPECT_TRUE(Occupied().empty());
     EXPECT_TRUE(Recorder().QUEUE().PLAY_LIST().empty());
     EXPECT_EQ(Play().STRIKE_COUNT(), 0);
