@@ -128,6 +128,7 @@ void TBAE_BBPlayer::DefenderMoveStart() {
         CatcherStand();
         return;
     }
+    if (!m_PlayerTeam) return;
     float time = 0.0f;
     Vector3 target;
     if (!PLAYER_AI::DefenceMoveStartPos(&player, m_PlayerTeam, time, target)) {
