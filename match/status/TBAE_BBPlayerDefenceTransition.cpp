@@ -37,11 +37,6 @@ bool IsForceMotion(PMT eMotion) {
 
 }  // namespace
 
-bool TBAE_BBPlayer::IsDefenceStatus(TBA_STATUS eStatus) {
-    const int id = static_cast<int>(eStatus);
-    return id >= static_cast<int>(S::eTBA_DEF_MOVE_WAIT) && id <= static_cast<int>(S::eTBA_DEF_FBMAN_POSITION);
-}
-
 void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
     TBAEPlayer& player = *m_tPlayer;
     switch (tCurrent.m_eStatus) {

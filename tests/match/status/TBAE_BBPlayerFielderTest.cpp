@@ -139,7 +139,9 @@ TEST_F(FielderActionTest, AnOutfieldersRunBulgesWithHisTurn) {
         EXPECT_EQ(Queue(SR::eSR_CFMAN)[0]->DURATION(), 0.0f);
         EXPECT_EQ(curve.fDelta1, 0.0f);
         EXPECT_NEAR(curve.fDelta2, 20.0f * c.bulge, 1e-3f);
-        if (c.bulge > 0.0f) EXPECT_EQ(curve.bLeft, c.left);
+        if (c.bulge > 0.0f) {
+            EXPECT_EQ(curve.bLeft, c.left);
+        }
         EXPECT_NEAR(Last(SR::eSR_CFMAN).DURATION(), 20.0f * kRunPerMetre, 1e-4f);
     }
 }
@@ -255,7 +257,9 @@ TEST_F(CatchApproachTest, EachFieldingCommandHasItsApproach) {
         ASSERT_FALSE(Ids(c.role).empty()) << n;
         const TBAStatus& s = *Queue(c.role).front();
         EXPECT_EQ(s.m_eStatus, c.first) << n;
-        if (c.statusCommand != AC::eAC_NONE) EXPECT_EQ(s.D.Get<TBE_MOTION_MOVE>().eAICommand, c.statusCommand) << n;
+        if (c.statusCommand != AC::eAC_NONE) {
+            EXPECT_EQ(s.D.Get<TBE_MOTION_MOVE>().eAICommand, c.statusCommand) << n;
+        }
         ++n;
     }
 }
