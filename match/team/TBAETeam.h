@@ -86,6 +86,8 @@ public:
     // a player (last thrower and receiver, turn-end player, catch result, candidates); the user's
     // throw and run events and the substitution cards keep their values.
     void Destroy();
+    // The "AIPlayer" animation flag on the bodies of the nine fielders.
+    void ApplyAIAnimatorParam(bool bAI);
     // The motion lists of the batting entities (true) or of the fielders (false).
     void BuildMotionList(bool bAttack);
     // Gives each fielder a brain of the mode from the pool.

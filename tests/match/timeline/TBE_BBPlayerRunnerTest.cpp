@@ -277,6 +277,27 @@ TEST_F(TBE_BBPlayerRunnerTest, ALeadReturnEndsOnTheBaseFacingTheBaseBehind) {
     EXPECT_TRUE(r.GetForward() == (BasePos(BR::eBR_1BASE) - BasePos(BR::eBR_2BASE)).normalized()) << V(r.GetForward());
 }
 
+TEST_F(TBE_BBPlayerRunnerTest, AMessageThatWouldBeBackDatedStartsNowAndLastsNothing) {
+    // Handled at 5000: a wait of -3 s on home plate and a wait of -1 s of a fielder.
+    TBAEPlayer& r = Runner(RT::eRT_3ST_BASE, RS::eRRE_HOME, BasePos(BR::eBR_HOME_BASE));
+    TBE_MOVE wait;
+    wait.v3Start.x = -3.0f;
+    Recorder().PushMessage(std::make_unique<TBEMessage>(Msg(5000, M::eTMSG_RUNNER_BASE_WIAT, 12, 0.0f, wait)));
+    Recorder().PushMessage(std::make_unique<TBEMessage>(Msg(5000, M::eTMSG_NONE, 0)));
+    match.brains[0] = [&](TBEMessage&) { Brain(SR::eSR_CFMAN).DefenderWaitTime(-1.0f); };
+    match.brains[7] = nullptr;
+    const TBEMessageList& done = Run();
+    ExpectInTimeOrder(done);
+    const TBEMessage* end = Find(done, M::eTMSG_RUNNER_BASE_WIAT_END);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->tLine, 5000);
+    const TBEMessage* fielder = Find(done, M::eTMSG_DEF_WAIT_TIME);
+    ASSERT_NE(fielder, nullptr);
+    EXPECT_EQ(fielder->tLine, 5000);
+    EXPECT_EQ(fielder->fDur, 0.0f);
+    (void)r;
+}
+
 // ---- the advance decision at a base
 
 class RunnerAdvanceTest : public TBE_BBPlayerRunnerTest {
@@ -391,6 +412,47 @@ TEST_F(RunnerAdvanceTest, CasesOfTheDecision) {
                             Vector3(-15, 0, 10));
         c.setup();
         EXPECT_EQ(Brain(r).CalcRunnerAdvance2(c.t), c.go);
+    }
+}
+
+}  // namespace
+}  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+TEST_F(TBE_BBPlayerRunnerTest, ARunnerWhoDecidedGoesOnOnlyBehindARunnerWhoGoesOnToo) {
+    const struct {
+        const char* name;
+        RS ahead;        // the runner ahead, on or bound for third
+        bool aheadGoes;  // his own decision
+        bool goesOn;
+    } cases[] = {
+        {"nobody ahead", RS::eRRE_NONE, false, true},
+        {"the runner ahead goes on", RS::eRRE_TO_3B, true, true},
+        {"the runner ahead stopped", RS::eRRE_3B, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        InfielderCatchesLate();
+        TBAEPlayer& r = Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_2BASE));
+        if (c.ahead != RS::eRRE_NONE) {
+            TBAEPlayer& n = Runner(RT::eRT_2ST_BASE, c.ahead, BasePos(BR::eBR_3BASE));
+            Brain(n).Advance(c.aheadGoes);
+            // He has left second: the base is free; standing on third, he holds it.
+            Runners().ClearBaseRunner(&n, RT::eRT_2ST_BASE);
+            if (c.ahead == RS::eRRE_3B) Runners().RegistBaseRunner(&n, RT::eRT_3ST_BASE);
+        }
+        Brain(r).Advance(true);
+        Enter(Brain(r), Msg(3000, M::eTMSG_BASE_RUN_END, 10, 0.0f,
+                            TBE_MOVE(BasePos(BR::eBR_1BASE), BasePos(BR::eBR_2BASE), PROCESS_ROLE::ePR_NONE)));
+        EXPECT_FALSE(Brain(r).ADVANCE());
+        EXPECT_EQ(r.RUN_STATE(), c.goesOn ? RS::eRRE_TO_3B : RS::eRRE_2B);
+        const std::vector<TBEMessage> next = TakePending();
+        const TBEMessage* run = Find(next, M::eTMSG_BASE_RUN);
+        EXPECT_EQ(run != nullptr, c.goesOn);
+        if (run) EXPECT_TRUE(run->D.MoveEnd() == BasePos(BR::eBR_3BASE));
     }
 }
 
