@@ -314,6 +314,7 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;
     return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;

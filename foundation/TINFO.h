@@ -20,6 +20,7 @@ namespace ballpark {
 enum class AIBATTER_RESULT : int32_t;
 
 class AchievementOutlet;
+class ActionCameraOutlet;
 class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
@@ -179,6 +180,8 @@ public:
     static void MATCH_OUTLET(MatchOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
+    // The action brain's way to the game cameras: the match outlet.
+    static ActionCameraOutlet* ACTION_CAMERA();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();

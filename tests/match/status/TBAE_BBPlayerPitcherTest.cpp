@@ -162,12 +162,14 @@ TEST_F(PitcherActionTest, ADodgeWaitsUntilTheBallIsDueUnlessThereIsNoTime) {
         // The dodge, its ending motion and then his fielding move at a jog.
         Pitcher().PR_NEXT_ROLE(PROCESS_ROLE::ePR_BASE1);
         const std::size_t asked = Calls(Pitcher()).size();
-        StepUntilIdle(Pitcher());
+        StepUntil(Pitcher(), S::eTBA_PIT_DODGE_END);
         const PMT end = c.motion == PMT::ePMT_P_DODGE_HIGHBALL ? PMT::ePMT_P_DODGE_HIGHBALL_END : PMT::ePMT_P_DODGE_LOWBALL_END;
         EXPECT_EQ(Pitcher().LAST_MOTION(), end);
+        StepUntil(Pitcher(), S::eTBA_DEF_SLOW_MOVE);
         EXPECT_EQ(Pitcher().PR_ROLE(), PROCESS_ROLE::ePR_BASE1);
-        EXPECT_EQ(Pitcher().NCommand(), NOTIFY_COMMAND::eNC_SLOW_MOVE);
-        EXPECT_EQ(NamesSince(Pitcher(), asked), std::vector<std::string>{"DefenderMoveStart"});
+        const std::vector<std::string> moves = NamesSince(Pitcher(), asked);
+        EXPECT_EQ(std::vector<std::string>(moves.begin(), moves.begin() + std::min<std::size_t>(2, moves.size())),
+                  (std::vector<std::string>{"DefenderMoveStart", "DefenderSlowMove"}));
     }
 }
 

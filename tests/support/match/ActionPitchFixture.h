@@ -93,6 +93,11 @@ protected:
         const int steps = static_cast<int>(std::ceil(seconds / kStep - 1e-4f));
         for (int i = 0; i < steps; ++i) Step();
     }
+    // Steps until the player's current status is that one.
+    void StepUntil(TBAEPlayer& p, TBA_STATUS eStatus, int most = 500) {
+        for (int i = 0; i < most && BrainOf(p).CURR_STATUS() != eStatus; ++i) Step();
+        if (BrainOf(p).CURR_STATUS() != eStatus) ADD_FAILURE() << "the status never came";
+    }
     // Steps until the player's brain is idle (a blank current status and nothing queued).
     void StepUntilIdle(TBAEPlayer& p, int most = 500) {
         for (int i = 0; i < most; ++i) {
