@@ -119,6 +119,7 @@ TEST_F(DirectorPlayTest, TheToolStartsWithItsScreenCameraAndAPlayStateOfItsOwn) 
     EXPECT_NE(Play().ATTACK_TEAM()->CURR_BATTER(), nullptr);
     EXPECT_NE(match->UP_MANAGER(), nullptr);
     EXPECT_NE(match->RECORDER(), nullptr);
+    EXPECT_TRUE(match->IsPlayerVaild());  // a status replay player of its own
     EXPECT_EQ(match->BuildResult(), 0);
     // Nothing leaves a state by itself.
     for (int i = 0; i < 50; ++i) Step();
