@@ -16,6 +16,11 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/TMatch.h"
+#include "match/framework/TMatchReplayer.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/timeline/TBAPlayer.h"
+#include "engine/loop/PlayerLoop.h"
+#include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
 
@@ -30,6 +35,11 @@ struct MatchRun {
     std::vector<std::string> lines;  // the plate appearances
     std::string stopped;
     bool watcherClean = false;
+    // The replay button pressed once the replay has played: the state entered again, the team
+    // replayed at each entry, and whether the second entry loaded a replay.
+    S afterButton = S::eTPS_NONE;
+    uint32_t firstTeam = 0, secondTeam = 0;
+    bool replayedAgain = false;
     int rc = -1;
 };
 
@@ -64,6 +74,15 @@ protected:
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
             run.stopped = sim.STOPPED();
+            if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
+                run.firstTeam = mode->REPLAY_TEAM_KEY();
+                ctx.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_REPLAY_PLAY));
+                engine::PlayerLoop::RunFrame();
+                run.afterButton = sim.MATCH() ? sim.MATCH()->MD_STATE() : S::eTPS_NONE;
+                run.secondTeam = mode->REPLAY_TEAM_KEY();
+                const TBAPlayer* player = mode->REPLAYER() ? mode->REPLAYER()->PLAYER() : nullptr;
+                run.replayedAgain = player && player->IsActive();
+            }
             WatchException* watcher = ctx.host.WATCH_EXCEPTION();
             run.watcherClean = !watcher || !watcher->CheckHasException();
             DBManager* db = R27_GLOBAL::DB_MANAGER();
@@ -109,6 +128,11 @@ TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMa
         return line.find(": eTPS_ACTION_INNING_APP") != std::string::npos;
     });
     EXPECT_EQ(inningApps, 1);
+    // The replay button after the replay: the play state is gone, the same team is replayed again.
+    EXPECT_EQ(first.afterButton, S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_NE(first.firstTeam, 0u);
+    EXPECT_EQ(first.secondTeam, first.firstTeam);
+    EXPECT_TRUE(first.replayedAgain);
     EXPECT_FALSE(first.lines.empty());
     EXPECT_EQ(first.rows.size(), first.lines.size());  // every plate appearance stored, once
 
