@@ -293,6 +293,7 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return TIME_SCALE(); }
 VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
 void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 

@@ -55,6 +55,7 @@ class TBAEPlayInfo;
 class TBAMessageSave;
 class TBE_Recorder;
 class TimeScaleManager;
+class TimeScaleOutlet;
 class TMatchManager;
 class TMatchPlayerFactory;
 class TPTimelineDirector;
@@ -166,6 +167,8 @@ public:
     static void MATCH_OUTLET(MatchOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
+    // The match engine's way to the game's time scale: the time-scale manager, none before it exists.
+    static TimeScaleOutlet* TIME_SCALE_OUTLET();
     // The team data's way to the real-time opponent's side: the online match manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static VsTeamSource* VS_TEAM();

@@ -44,6 +44,11 @@
 #include "tables/DEFENSE_ROLE.h"
 #include "tables/SIRepositionTBL.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class AIBuildParam;
@@ -58,6 +63,7 @@ class TBAEPlayInfo;
 class TBAERunnerManager;
 class TBAETeam;
 class TBAE_BBPlayer;
+class TBAStatus;
 class TBE_BBPlayer;
 class TBEMessage;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
@@ -192,6 +198,33 @@ public:
     bool ActiveStealBase(int tLine);
     void NotifyHomeIn();
     void RunnerInningEnd();
+
+    // ---- the hit-time dump (a match mode's in-memory snapshot of the play at the hit)
+    // The id of the action brain's current status in its low 8 bits; 0 when the brain is idle or
+    // there is none.
+    uint8_t DumpStatusID() const;
+    // The name of that status (eTBA_NONE when idle or without an action brain), for log lines.
+    std::string DumpStatusName() const;
+    // The action brain's current status, copied, written as one status record (nothing when idle).
+    void DumpStatusRecord(BinaryWriter& bw) const;
+    // One status record read from a dump and checked against the id byte that announced it:
+    // InvalidDataError for one that cannot stand (EndOfStream when cut). The status goes back to
+    // the object pool with its last owner.
+    static std::shared_ptr<TBAStatus> ReadDumpStatus(BinaryReader& br, uint8_t announcedID);
+    // The action brain's queued statuses dropped and the status made its current one, without its
+    // enter step (nothing without an action brain).
+    void RestoreDumpStatus(const TBAStatus& tStatus);
+    // A motion as a dump stores it (16 bits; ePMT_NONE is 0xFFFF), and back: InvalidDataError for a
+    // value that is no motion.
+    static uint16_t DumpMotion(PLAYER_MOTION_TYPE ePMotion) { return static_cast<uint16_t>(ePMotion); }
+    static PLAYER_MOTION_TYPE ReadDumpMotion(uint16_t value);
+    // The body's place as a dump stores it: position x, y, z, then rotation x, y, z, w (float32
+    // each); reading it back refuses a value that is not finite (InvalidDataError).
+    void DumpPlace(BinaryWriter& bw);
+    static void ReadDumpPlace(BinaryReader& br, Vector3& v3Pos, Quaternion& qRotation);
+    // The body's world rotation (identity without a body), and its setting.
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& qRotation);
 
     // ---- properties
     uint64_t PLAYER_KEY() const { return m_ulPlayerKey; }

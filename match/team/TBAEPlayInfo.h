@@ -106,14 +106,15 @@ public:
 
     // ---- the replay snapshot
     // Reads a stored snapshot from the stream into the owned one and applies it (below). A snapshot
-    // that does not read, or does not fit these teams, throws InvalidDataError before anything of the
-    // play state changes.
+    // that does not read, or does not fit these teams (a line-up card or substitute who is not one of
+    // the side's players, a batter or runner who does not bat for the batting side or holds two
+    // slots), throws InvalidDataError before anything of the play state changes.
     void LoadFromBinary(Stream& pLoadStream);
     // Applies a read snapshot: the half-inning counter and its batting side, the counts and outs,
     // both totals and batting orders, each team's inning scores and substitutes, then the batter and
     // runners (LoadRunner). The fielding side is set up by InitializeInning afterwards.
     void LoadFromBinary(const TBAEPlayInfoSave& pSave);
-    // The batter of the stored card steps in; the runners on base are taken from the batting order;
+    // The batter of the stored card steps in and the runners of the stored cards take their bases;
     // the batting order keeps pointing at a batter still due to bat.
     void LoadRunner(const TBAEPlayInfoSave& pSave);
     TBAEPlayInfoSave& GetPlayInfoSave() { return m_PlayInfoSave; }
@@ -175,6 +176,10 @@ public:
     bool MustCalcRTPlay() const { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
     // 0 when the user's team is the away team, 1 the home team, -1 otherwise.
     int32_t CheckMyTeamType() const;
+    // The outs a pitcher coming in now needs for a save: 0 when the fielding side does not lead, 1
+    // when its lead is at most the runners on base plus two, 3 for a three-run lead with the bases
+    // empty, 9 otherwise.
+    uint8_t GetPitcherSaveConditionInning() const;
     // False for the action-mode kinds (basic, engine, derby, action, engine action), true otherwise.
     static bool ConvertInfoType2UseTBEEngine(PLAY_INFO_TYPE ePIType);
     bool IsBuntSwing() const {

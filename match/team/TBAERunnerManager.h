@@ -23,6 +23,11 @@
 #include "match/team/RUNNER_TYPE.h"
 #include "tables/RUNNER_EXIST_TYPE.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class PlayerCard;
@@ -250,6 +255,22 @@ public:
     static bool IsOutState(RUNNER_STATE eRState);
     // The seven states toward or back to a base.
     static bool IsRunningState(RUNNER_STATE eRState);
+
+    // ---- the runners' hit-time dump (with the fielders' of the fielding team)
+    // Appends a record for each runner on first, second and third, in that order (nothing for an
+    // empty base, the batter never): his action brain's current status id, and unless it is 0 (he
+    // is idle) his run state, player status, last motion, body position and rotation and the status
+    // record; logs one line per runner with a status.
+    void DumpRunner(BinaryWriter& bw) const;
+    // Reads the block for the runners on base now (the same turn as it was written) and applies it:
+    // each dumped runner takes his run state and player status, sets off for the next base when he
+    // stood on or ran toward one (ProcessAdvance), his body is placed, turned and force-plays the
+    // motion from its start, and the status becomes his brain's current one; a runner dumped idle is
+    // left as he is. The whole block is checked first: a cut one throws EndOfStream, a damaged one
+    // InvalidDataError, and neither changes any runner.
+    void DumpReadRunner(BinaryReader& br);
+    // One log line per occupied slot, batter included: its runner type, run state and status.
+    void DumpRunner() const;
 
 private:
     std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};

@@ -40,6 +40,11 @@
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class BBHitBall;
@@ -282,9 +287,6 @@ public:
     void UF_TEXTURE(std::shared_ptr<Texture> value) { m_UFTexture = std::move(value); }
     const std::shared_ptr<Texture>& CAP_TEXTURE() const { return m_CapTexture; }
     void CAP_TEXTURE(std::shared_ptr<Texture> value) { m_CapTexture = std::move(value); }
-    // The card ids of the substitutes who entered, in order of entry.
-    const std::vector<uint32_t>& CHANGED_SUB_PLAYER_LIST() const { return m_ChangedSubPlayerList; }
-    void SetChangedSubPlayerList(std::vector<uint32_t> list) { m_ChangedSubPlayerList = std::move(list); }
 
     // The catch result as the catch search leaves it.
     const FElement& CALC_RESULT() const { return m_CalcResult; }
@@ -326,6 +328,8 @@ public:
     // formation, score, defence result, pending change and catch point. The source's substitute ids
     // are appended to this team's.
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
+    // The batting order taken from the other team.
+    void CopyPlayInfo(const TBAETeam& src) { m_CurrentBattingOrder = src.m_CurrentBattingOrder; }
     // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
     void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
     // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
@@ -350,6 +354,57 @@ public:
     // The attacking side of the current match, or none outside a match.
     static TBAETeam* CurrentAttackTeam();
 
+    // ---- substitutions
+    // The user's change of a player during a match, by the card ids of the player leaving and the
+    // substitute coming in: the attacking form while the team bats, the defending form while it
+    // fields. False, with nothing changed, when the leaving card is not in the line-up or the
+    // entering card is not one of the team's players; otherwise the entities are swapped in the
+    // line-ups, the substitute's id is appended to the substitute list, PREV_CHANGE_PLAYER and
+    // NEW_CHANGE_PLAYER keep copies of the two cards, and CHECK_CHANGE_PLAYER names the kind of
+    // change (unchanged when the attacking form replaces a player with no batter's, runner's or
+    // fielder's role).
+    bool ChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    bool AttackTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    bool DefenceTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    // The first fielder, slots 0 to 8, whose card has that table id; none when absent.
+    TBAEPlayer* FindDefenseLineUp(uint32_t cardID) const;
+    // The card ids of the substitutes who entered, in order of entry.
+    const std::vector<uint32_t>& GetChangedSubPlayerList() const { return m_ChangedSubPlayerList; }
+    // The list emptied, then every id above 0 appended in order (a restored replay).
+    void SetChangedSubPlayerList(const std::vector<int32_t>& list);
+    // The new fielder of a slot walks on from the fielding side's dugout: an infielder from 30 % and
+    // an outfielder from 70 % of the way to his formation place, the catcher from 30 % of the way to
+    // home plate; the pitcher and any other slot do nothing.
+    void ActionDefenderChange(int32_t slot);
+    // Every other fielder present plays his wait motion at once (the catcher his own).
+    void ActionDefenseChangeOtherPlayer(int32_t slot);
+    // The batters' adaptation to the pitches starts again (after the opponent's pitcher change).
+    void ResetPitchBallAdaptatioinRate();
+    // The kind of change of a fielding slot: catcher eCPT_DEFENCE_CATCHER, pitcher eCPT_PITCHER2,
+    // first baseman eCPT_DEFENCE_FB ... right fielder eCPT_DEFENCE_RF; eCPT_NONE for another slot.
+    static CHANGED_PLAYER_TYPE DefenceChangeType(int32_t slot);
+
+    // ---- the fielders' hit-time dump (with the runners' of the runner manager)
+    // Writes one record for each fielding slot from the first baseman to the right fielder: body
+    // position and rotation, last motion, notify command, and the action brain's current status
+    // when it has one. A slot without a fielder throws std::logic_error.
+    void DumpDefender(BinaryWriter& bw);
+    // Reads the seven records and applies them: the bodies placed and turned, the motions played
+    // at once, the notify commands, and each dumped status made its brain's current one (a fielder
+    // dumped idle keeps his brain as it is). The whole block is checked first: a cut one throws
+    // EndOfStream, a damaged one InvalidDataError, and neither changes any fielder. The team
+    // argument is not read.
+    void DumpReadDefender(BinaryReader& br, TBAETeam* tTeam);
+
+    // ---- the computer fielders' animation flag and the line-up logs
+    // The animation parameter "AIPlayer" of each fielder's body set to the flag.
+    void ApplyAIAnimatorParam(bool bAIPlayer);
+    // Development log lines of the batting line-up, the fielding line-up and the fielders' places.
+    void LogBatterLineUp() const;
+    void LogDefenceLineUp() const;
+    void LogDefenceLineUpObjectPosition() const;
+    bool LineUPCheck() const { return true; }
+
 private:
     // The attacking side's runner manager of the current match, or none.
     static const TBAERunnerManager* AttackRunners();
@@ -358,6 +413,18 @@ private:
     void StepIn(TBAEPlayer& batter, ::ballpark::PITCHER_HAND ePHand);
     // The batter's card remembers the current match's defending pitcher (or the given team's).
     static void NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam);
+    // Substitutions. An entity from the pool (std::runtime_error when it gives none), and one back
+    // to it with every reference of the team's per-play results to him dropped.
+    std::unique_ptr<TBAEPlayer> TakeEntity();
+    void ReleaseEntity(std::unique_ptr<TBAEPlayer>& entity);
+    void ForgetPlayer(const TBAEPlayer* tPlayer);
+    // The substitute of a change, checked before anything is written: none when the leaving player
+    // is missing, or the entering card is not one of the team's players or is already on the field.
+    TBDPlayer* FindSubstitute(const TBAEPlayer* tOut, uint32_t tblInCardID) const;
+    // The steps both forms share: the innings written on both cards, the change's card copies and
+    // substitute list, and the substitute's entity with the leaving player's role, position, batting
+    // order (not for a new pitcher), motions, body and action brain.
+    std::unique_ptr<TBAEPlayer> BeginChange(TBAEPlayer& tOut, TBDPlayer& tIn, bool bAttack);
 
     TBDTeam* m_TeamData = nullptr;
     std::shared_ptr<Texture> m_UFTexture;
