@@ -20,6 +20,7 @@
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBARecoder.h"
+#include "match/timeline/TBETeamOutlet.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
@@ -93,6 +94,7 @@ struct Slots {
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
+    TeamTimelineOutlet* m_TeamTimeline = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
@@ -275,6 +277,11 @@ void TINFO::CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr) match->OnPlayEvent(ePlayEvent, tbeObj);
 }
 
+int32_t TINFO::CurrentTimeLine() {
+    const TBE_Recorder* recorder = TBE_RECORDER();
+    return recorder ? recorder->TIME_LINE() : 0;
+}
+
 ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
@@ -294,6 +301,11 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return TIME_SCALE(); }
+TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
+    static TBETeamOutlet outlet;
+    return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;
+}
+void TINFO::TEAM_TIMELINE(TeamTimelineOutlet* value) { S().m_TeamTimeline = value; }
 VsTeamSource* TINFO::VS_TEAM() { return S().m_VsTeam ? S().m_VsTeam : RTPLAY(); }
 void TINFO::VS_TEAM(VsTeamSource* value) { S().m_VsTeam = value; }
 

@@ -18,6 +18,7 @@
 namespace ballpark {
 
 class AchievementOutlet;
+class TeamTimelineOutlet;
 class BehaviourExt;
 class CoWorkerMaker;
 class CameraManager;
@@ -152,6 +153,9 @@ public:
     // Hands a play event (PLAY_EVENT) with its object to the running match, which passes it to its
     // mode; nothing outside a match.
     static void CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
+    // The timeline recorder's current time line (milliseconds of the play being computed); 0 without
+    // a recorder.
+    static int32_t CurrentTimeLine();
     // The running match's status recorder, or none outside a match or in a mode without one.
     static ITBAStatusRecorder* CurrentStatusRecorder();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
@@ -169,6 +173,10 @@ public:
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager, none before it exists.
     static TimeScaleOutlet* TIME_SCALE_OUTLET();
+    // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
+    // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
+    static TeamTimelineOutlet* TEAM_TIMELINE();
+    static void TEAM_TIMELINE(TeamTimelineOutlet* value);
     // The team data's way to the real-time opponent's side: the online match manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static VsTeamSource* VS_TEAM();

@@ -18,6 +18,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/TBParameter.h"
+#include "match/team/TBAEPlayInfoSave.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBEMessageSave.h"
 #include "net/PacketWriter.h"
@@ -210,10 +211,35 @@ void TimelineSeeds() {
     Seed("message_list", "every_payload", messageList);
     Seed("message_list", "empty", TBEMessageSave::EncodeList({}));
     Seed("message_list", "cut", Bytes(messageList.begin(), messageList.end() - 7));
+    // A director scene is a message list: the same lists, and one whose time lines run backwards.
+    Seed("director_scene", "every_payload", messageList);
+    Seed("director_scene", "empty", TBEMessageSave::EncodeList({}));
+    Seed("director_scene", "cut", Bytes(messageList.begin(), messageList.end() - 7));
+    std::swap(messages.front(), messages.back());
+    Seed("director_scene", "backwards", TBEMessageSave::EncodeList(messages));
     engine::MemoryStream statusList;
     TBAMessageSave().SaveTBAMsg2MemStream(statusList, statuses);
     Seed("status_list", "every_payload", statusList.ToArray());
     Seed("status_list", "cut", Bytes(statusList.buffer().begin(), statusList.buffer().end() - 7));
+
+    // Replay files: the zeroed snapshot of the top of the first with that status list, the same cut
+    // inside the status list, and one whose snapshot length runs past the end.
+    engine::MemoryStream snapshot;
+    TBAEPlayInfoSave().BuildBinary(snapshot);
+    auto replayFile = [](const Bytes& playInfo, const Bytes& list, int32_t playInfoLength) {
+        engine::BinaryWriter bw;
+        bw.WriteInt32(0);
+        for (char c : std::string("ZRX")) bw.WriteByte(static_cast<uint8_t>(c));
+        bw.WriteInt32(playInfoLength);
+        bw.WriteBytes(playInfo);
+        bw.WriteInt32(static_cast<int32_t>(list.size()));
+        bw.WriteBytes(list);
+        return bw.ToArray();
+    };
+    const Bytes file = replayFile(snapshot.ToArray(), statusList.ToArray(), static_cast<int32_t>(snapshot.Length()));
+    Seed("replay_file", "snapshot_and_statuses", file);
+    Seed("replay_file", "cut", Bytes(file.begin(), file.end() - 9));
+    Seed("replay_file", "snapshot_length_past_the_end", replayFile(snapshot.ToArray(), {}, 100000));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
+#include "net/TAccountManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GameCameraManager.h"
@@ -96,6 +97,38 @@ void ClientMatchOutlet::AddRecord(const PlayerCard& card, uint8_t kind, int32_t 
 
 void ClientMatchOutlet::AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) {
     if (RTPlayManager* online = TINFO::RTPLAY()) online->AddAchievement(card, kind, count);
+}
+
+void ClientMatchOutlet::ClearTurnRecord() {
+    if (RTPlayManager* online = TINFO::RTPLAY()) online->ClearTurnRecord();
+}
+
+bool ClientMatchOutlet::StrikeZoneShown(uint8_t matchLevel) {
+    const TAccountManager* account = TINFO::ACCOUNT();
+    return account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, matchLevel);
+}
+
+E_CAMERA_TYPE ClientMatchOutlet::CurrentCamera() {
+    const GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER();
+    return cameras ? cameras->CURR_CAMERA_TYPE() : E_CAMERA_TYPE::eCT_NONE;
+}
+
+IUmpireManager* ClientMatchOutlet::TimelineUmpires(UmpireManager* umpires) { return umpires; }
+
+void ClientMatchOutlet::MainUmpireMotion(UmpireManager* umpires, int32_t clip) {
+    if (umpires) umpires->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, clip);
+}
+
+void ClientMatchOutlet::SubUmpireMotion(UmpireManager* umpires, int32_t clip) {
+    if (umpires) umpires->PlaySubUmpireAnimation(clip);
+}
+
+void ClientMatchOutlet::UmpireMotion(UmpireManager* umpires, UMPIRE_TYPE eUType, int32_t clip) {
+    if (umpires) umpires->PlayAnimation(eUType, clip);
+}
+
+void ClientMatchOutlet::UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) {
+    if (umpires) umpires->UmpireJudge(eBRole, eJudge);
 }
 
 void ClientMatchOutlet::UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) {

@@ -1,7 +1,10 @@
 #pragma once
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
-// runs, and does nothing where the slot is empty.
+// runs, and does nothing where the slot is empty. The headless client has no stadium dugouts,
+// score-board widgets, skip panel, fade background, fielder label, aim ring, bat image, hit effect, camera
+// shake, cheer songs or commentary lines, and its umpires have no bodies: those operations change
+// nothing, and the stopped aim ring reads as the middle of its range.
 #include <cstdint>
 #include <string>
 
@@ -31,7 +34,57 @@ public:
     void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
     void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
     void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
+    void ClearTurnRecord() override;
     void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) override;
+
+    void BuildDugout(const TBAEPlayInfo& /*play*/) override {}
+    void FillScoreBoard(const TBAEPlayInfo& /*play*/) override {}
+    void SetScoreBoardPlayer(const TBAEPlayer* /*player*/, bool /*bPitcher*/) override {}
+    void SkipEnable(bool /*bShow*/) override {}
+    void ShowCapturedBackground() override {}
+    void LoadFielderInfoLabel() override {}
+    void DestroyFielderInfoLabel() override {}
+    void ClearFielderInfoLabel() override {}
+    void ApplyFielderInfoLabel(const TBAEPlayer* /*player*/) override {}
+    // The account manager keeps no match grade of its own to recompute.
+    void BuildMatchGrade() override {}
+    bool StrikeZoneShown(uint8_t matchLevel) override;
+    void UpdateAimImagePitcher() override {}
+    void ShowAimControl() override {}
+    void ForceUpdatePitcherAim() override {}
+    float StopAim() override { return 0.5f; }
+    void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) override {}
+    void OnHitEffect(const Vector3& /*v3Point*/, float /*fPower*/) override {}
+    void ShakeCamera(bool /*bStrong*/) override {}
+    E_CAMERA_TYPE CurrentCamera() override;
+    void AttachCameraToPitchedBall(const Vector3& /*v3FinPos*/) override {}
+    void PlayCheerSong() override {}
+    void PlayCheerSongPeople() override {}
+    void StopSound(SOUND_TYPE /*eChannel*/) override {}
+    void SetCommentaryValue(int32_t /*slot*/, int32_t /*value*/) override {}
+    void PlayCommentary(COMMENTARY_TYPE /*eType*/) override {}
+    void ReserveCommentary(COMMENTARY_TYPE /*eType*/, float /*fDelay*/) override {}
+    void UpdateCommentary() override {}
+
+    IUmpireManager* TimelineUmpires(UmpireManager* umpires) override;
+    void UpdateUmpires(UmpireManager* /*umpires*/) override {}
+    void ResetUmpirePosition(UmpireManager* /*umpires*/) override {}
+    void DirectorResetUmpirePosition(UmpireManager* /*umpires*/) override {}
+    void UmpireReturnPosition(UmpireManager* /*umpires*/) override {}
+    void ShowMainUmpire(UmpireManager* /*umpires*/, bool /*bShow*/) override {}
+    void SetMainUmpirePosition(UmpireManager* /*umpires*/, const Vector3& /*v3Pos*/) override {}
+    void MainUmpireMotion(UmpireManager* umpires, int32_t clip) override;
+    void SubUmpireMotion(UmpireManager* umpires, int32_t clip) override;
+    void UmpireMotion(UmpireManager* umpires, UMPIRE_TYPE eUType, int32_t clip) override;
+    void MainUmpireLastSample(UmpireManager* /*umpires*/, int32_t /*clip*/) override {}
+    void MainUmpirePractice(UmpireManager* /*umpires*/) override {}
+    void UmpireRunTo(UmpireManager* /*umpires*/, UMPIRE_TYPE /*eUType*/, UMPIRE_RUN_TARGET /*eTarget*/) override {}
+    void UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) override;
+    void UmpireCallHomeRun(UmpireManager* /*umpires*/) override {}
+    void UmpireCallFoulBall(UmpireManager* /*umpires*/) override {}
+    void UmpireCall2Base(UmpireManager* /*umpires*/) override {}
+    void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override {}
+    void ClearUmpireReplay(UmpireManager* /*umpires*/) override {}
 };
 
 }  // namespace ballpark

@@ -11,8 +11,14 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/POPUP_CASE.h"
+#include "foundation/SOUND_TYPE.h"
+#include "match/framework/COMMENTARY_TYPE.h"
+#include "match/players/BASE_ROLE.h"
+#include "match/players/UMPIRE_JUDGE_TYPE.h"
+#include "match/status/TBE_DATA.h"
 #include "foundation/UI_EVENT.h"
 #include "match/team/AchievementOutlet.h"
 #include "tables/CAMERA_ACTION.h"
@@ -20,8 +26,16 @@
 
 namespace ballpark {
 
+// The places the base umpires run to on a steal.
+#define ENUM_TYPE UMPIRE_RUN_TARGET
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/framework/UMPIRE_RUN_TARGET.def"
+#include "engine/enum/EnumDefine.inc"
+
+class IUmpireManager;
 class PlayerCard;
 class TBAEPlayInfo;
+class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
 
@@ -68,8 +82,78 @@ public:
     // RTPlayManager.AddRecord: one entry of this turn's record list (AddAchievement, from
     // AchievementOutlet, one of its achievement list).
     virtual void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) = 0;
+    // RTPlayManager.ClearTurnRecord: the turn lists emptied (a local match reports none).
+    virtual void ClearTurnRecord() = 0;
     // EScoreBoard.UpdateElectricScoreBoard: flag 1 adds a walk, 0 a hit.
     virtual void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) = 0;
+
+    // ---- the scene of a local match mode (the stadium, the board, the in-game UI, the account)
+    // GroundManager.BuildDugout with both teams.
+    virtual void BuildDugout(const TBAEPlayInfo& play) = 0;
+    // EScoreBoard: put on the stadium's scoreboard object and filled with the play state's live record.
+    virtual void FillScoreBoard(const TBAEPlayInfo& play) = 0;
+    // EScoreBoard.SetPlayerInfo: the player as the batter (or the pitcher, or a substitute).
+    virtual void SetScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) = 0;
+    // TPUIManager.SKipEnable: the skip panel shown or hidden.
+    virtual void SkipEnable(bool bShow) = 0;
+    // CaptureImage.Capture, then TPUIManager.SetActiveBGTween with the captured picture.
+    virtual void ShowCapturedBackground() = 0;
+    // TPU_IGDPlayerInfo: loaded, destroyed, cleared, or showing a player (none clears it).
+    virtual void LoadFielderInfoLabel() = 0;
+    virtual void DestroyFielderInfoLabel() = 0;
+    virtual void ClearFielderInfoLabel() = 0;
+    virtual void ApplyFielderInfoLabel(const TBAEPlayer* player) = 0;
+    // TAccountManager.BuildMatchGrade, and the account's strike-zone UI setting for a match level.
+    virtual void BuildMatchGrade() = 0;
+    virtual bool StrikeZoneShown(uint8_t matchLevel) = 0;
+    // The pitcher's aim: its image, its control shown, the ring's frame step, and the ring stopped
+    // with its rate (0 at the centre of the ring's range to 1 at its rim).
+    virtual void UpdateAimImagePitcher() = 0;
+    virtual void ShowAimControl() = 0;
+    virtual void ForceUpdatePitcherAim() = 0;
+    virtual float StopAim() = 0;
+    // PitchTrack.ApplyBatRotate: the bat image tilted for a contact point and the batter's side.
+    virtual void ApplyBatRotate(const Vector3& v3Point, bool bLeft) = 0;
+    // EffectManager.OnHitEffect at a point with the hit power.
+    virtual void OnHitEffect(const Vector3& v3Point, float fPower) = 0;
+    // The game camera: shaken after a hit (strong or normal), its current type, attached to the
+    // pitched ball looking at the pitch's end.
+    virtual void ShakeCamera(bool bStrong) = 0;
+    virtual E_CAMERA_TYPE CurrentCamera() = 0;
+    virtual void AttachCameraToPitchedBall(const Vector3& v3FinPos) = 0;
+    // SoundManager: the cheer songs, and a channel stopped.
+    virtual void PlayCheerSong() = 0;
+    virtual void PlayCheerSongPeople() = 0;
+    virtual void StopSound(SOUND_TYPE eChannel) = 0;
+    // SBCommentaryManager: a fact slot, a commentary at once, one reserved after a delay, the step.
+    virtual void SetCommentaryValue(int32_t slot, int32_t value) = 0;
+    virtual void PlayCommentary(COMMENTARY_TYPE eType) = 0;
+    virtual void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) = 0;
+    virtual void UpdateCommentary() = 0;
+
+    // ---- a mode's umpire crew (the one CreateUmpireManager made; none does nothing)
+    // The same crew as the timeline playback and the status replay drive it.
+    virtual IUmpireManager* TimelineUmpires(UmpireManager* umpires) = 0;
+    virtual void UpdateUmpires(UmpireManager* umpires) = 0;
+    virtual void ResetUmpirePosition(UmpireManager* umpires) = 0;
+    virtual void DirectorResetUmpirePosition(UmpireManager* umpires) = 0;
+    virtual void UmpireReturnPosition(UmpireManager* umpires) = 0;
+    virtual void ShowMainUmpire(UmpireManager* umpires, bool bShow) = 0;
+    virtual void SetMainUmpirePosition(UmpireManager* umpires, const Vector3& v3Pos) = 0;
+    // A clip on the plate umpire, on the three base umpires, or on one umpire; the plate umpire on
+    // the last frame of a clip; the plate umpire turned to the pitcher for a practice pitch.
+    virtual void MainUmpireMotion(UmpireManager* umpires, int32_t clip) = 0;
+    virtual void SubUmpireMotion(UmpireManager* umpires, int32_t clip) = 0;
+    virtual void UmpireMotion(UmpireManager* umpires, UMPIRE_TYPE eUType, int32_t clip) = 0;
+    virtual void MainUmpireLastSample(UmpireManager* umpires, int32_t clip) = 0;
+    virtual void MainUmpirePractice(UmpireManager* umpires) = 0;
+    virtual void UmpireRunTo(UmpireManager* umpires, UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) = 0;
+    virtual void UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) = 0;
+    virtual void UmpireCallHomeRun(UmpireManager* umpires) = 0;
+    virtual void UmpireCallFoulBall(UmpireManager* umpires) = 0;
+    virtual void UmpireCall2Base(UmpireManager* umpires) = 0;
+    virtual void UmpirePrepare4Replay(UmpireManager* umpires) = 0;
+    virtual void ClearUmpireReplay(UmpireManager* umpires) = 0;
 };
 
 }  // namespace ballpark

@@ -6,12 +6,15 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/team/TBDGameInfo.h"
+#include "tables/SIMatchGradeTBL.h"
+#include "tables/TBLManager.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 
 namespace ballpark {
@@ -75,6 +78,15 @@ TMATCHPLAYER_STATE TMatch::FirstState(TPMATCHPLAYER_TYPE eType) {
         case TPMATCHPLAYER_TYPE::eTPMT_QRB9_REPLAY_PLAY: return TMATCHPLAYER_STATE::eTPS_QRB9_REPLAYTOOL_PREPARE;
         default: return TMATCHPLAYER_STATE::eTPS_NONE;
     }
+}
+
+uint32_t TMatch::StadiumHomeTeamID(const MATCH_INFO& matchInfo) {
+    if (matchInfo.m_eLoadStadiumType != LOAD_STADIUM_TYPE::eLST_MATCH_LEVEL)
+        return static_cast<uint32_t>(matchInfo.m_Stadium_No);
+    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
+    const MATCH_GRADE_DATA* row = grades ? grades->GetData(static_cast<uint8_t>(matchInfo.m_MatchLv - 1)) : nullptr;
+    return row ? row->m_GroundNo : 10000u;
 }
 
 void TMatch::BuildPlayer() {

@@ -51,6 +51,10 @@ public:
     void BuildPlayer();
     // The mode's first state for a match-player type; eTPS_NONE for a type without a mode class.
     static TMATCHPLAYER_STATE FirstState(TPMATCHPLAYER_TYPE eType);
+    // The home-team id of the stadium a local mode loads: the settings' stadium number when they
+    // name one (a non-zero load type), else the ground of the match level's grade row (the row of
+    // level - 1 of SIMatchGradeTBL), else 10000.
+    static uint32_t StadiumHomeTeamID(const MATCH_INFO& matchInfo);
 
     MATCH_INFO* MINFO() const { return m_MatchInfo.get(); }
     TBDGameInfo* GINFO() const { return m_GameInfo.get(); }

@@ -23,6 +23,8 @@
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
 #include "match/timeline/TBARecoder.h"
+#include "match/timeline/TBEMessage.h"
+#include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
@@ -36,9 +38,12 @@ using B = BTC_TYPE;
 // The playback's recorder service; none outside a running client.
 TBE_Recorder* Recorder() { return TINFO::TBE_RECORDER(); }
 
-// The engine object a play event carries, or none.
+// The engine object a play event carries (as the marker or as one of its kinds), or none.
 TBEObject* EventObject(const std::any& tbeObj) {
     if (const auto* object = std::any_cast<TBEObject*>(&tbeObj)) return *object;
+    if (const auto* message = std::any_cast<TBEMessage*>(&tbeObj)) return *message;
+    if (const auto* player = std::any_cast<TBAEPlayer*>(&tbeObj)) return *player;
+    if (const auto* brain = std::any_cast<TBE_BBPlayer*>(&tbeObj)) return *brain;
     return nullptr;
 }
 

@@ -266,6 +266,10 @@ void TBAEPlayer::TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value) {
     if (m_TBAPlayer) m_TBAPlayer->Initialize(m_Team, this);
 }
 
+void TBAEPlayer::BuildAction() {
+    if (m_TBAPlayer) m_TBAPlayer->BuildAction();
+}
+
 void TBAEPlayer::ClearActionStatus() {
     if (m_TBAPlayer) m_TBAPlayer->DefenderClearAllMsg();
 }

@@ -130,6 +130,8 @@ public:
     // only); every one does nothing (answers 0 or false) when the brain it needs is missing.
     // Status list and replay: action brain in action mode, nothing in engine mode (except
     // ClearActionStatus, which goes to the action brain whenever there is one).
+    // The opening decision of the play in the action brain, by his player status (action only).
+    void BuildAction();
     void ClearActionStatus();
     void ClearAllStatus();
     void ForceClearStatus();

@@ -138,6 +138,9 @@ public:
     void DefenceClearReplay() { Note("DefenceClearReplay"); }
     void RunnerClearReplay() { Note("RunnerClearReplay"); }
 
+    // ---- opening decision of a play
+    void BuildAction() { Note("BuildAction"); }
+
     // ---- defence
     void DEFMoveStop() { Note("DEFMoveStop"); }
     void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) { Note("DefenderRunnerSlowRun", v3TargetPos, fDist); }

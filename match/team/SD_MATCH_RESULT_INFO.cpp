@@ -25,8 +25,7 @@ const SD_TEAM_MATCH_RESULT* SD_MATCH_RESULT_INFO::Winner() const {
 }
 
 GAME_END_RESULT_TYPE SD_MATCH_RESULT_INFO::GetMatchResult(uint32_t userIndex, uint32_t /*teamID*/) const {
-    if (!m_IsGiveUpMatch && m_TeamMatchResult[0].m_TotalScore == m_TeamMatchResult[1].m_TotalScore)
-        return GAME_END_RESULT_TYPE::E_DRAW;
+    if (!m_IsGiveUpMatch && m_Winner == TEAM_TYPE::eTM_NONE) return GAME_END_RESULT_TYPE::E_DRAW;
     const SD_TEAM_MATCH_RESULT* winner = Winner();
     if (!winner || winner->m_UserIndex == 0 || winner->m_UserIndex != userIndex) return GAME_END_RESULT_TYPE::E_LOSE;
     return GAME_END_RESULT_TYPE::E_WIN;

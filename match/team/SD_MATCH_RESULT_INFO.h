@@ -42,9 +42,10 @@ public:
     void Initialize();
 
     // The result for the user of that key. The side that gave up loses: in a given-up match the
-    // winner entry decides alone (never a draw). Otherwise equal totals are a draw; else the user of
-    // the winner entry's key wins and every other user (and everyone when that key is 0) loses.
-    // The team id does not change the answer.
+    // winner entry decides alone (never a draw). Otherwise a draw is a winner of no side (eTM_NONE,
+    // as the play state records a game that ends level); else the user of the winner entry's key
+    // wins and every other user (and everyone when that key is 0) loses. The team id does not change
+    // the answer.
     GAME_END_RESULT_TYPE GetMatchResult(uint32_t userIndex, uint32_t teamID) const;
 
     std::array<SD_TEAM_MATCH_RESULT, 2> m_TeamMatchResult{};

@@ -159,44 +159,6 @@ void TBAEPlayInfo::CopyScoreFromPlayInfo(const TBAEPlayInfo& src) {
     }
 }
 
-void TBAEPlayInfo::AddStrikeCount() {
-    ++Count(BALL_COUNT_TYPE::E_STRIKE);
-    ++Count(BALL_COUNT_TYPE::E_PITCHING_1TURN);
-    Count(BALL_COUNT_TYPE::E_STREAK_FOUL) = 0;
-}
-
-void TBAEPlayInfo::AddBallCount() {
-    ++Count(BALL_COUNT_TYPE::E_BALL);
-    ++Count(BALL_COUNT_TYPE::E_PITCHING_1TURN);
-    Count(BALL_COUNT_TYPE::E_STREAK_FOUL) = 0;
-}
-
-void TBAEPlayInfo::SetBallCount(int32_t sCount, int32_t bCount) {
-    Count(BALL_COUNT_TYPE::E_STRIKE) = sCount;
-    Count(BALL_COUNT_TYPE::E_BALL) = bCount;
-}
-
-void TBAEPlayInfo::NextBatter() {
-    TBAETeam* attack = ATTACK_TEAM();
-    if (!attack) throw std::logic_error("TBAEPlayInfo::NextBatter: no batting team");
-    attack->CreateBatter(DEFENSE_TEAM());
-    for (BALL_COUNT_TYPE type : {BALL_COUNT_TYPE::E_STRIKE, BALL_COUNT_TYPE::E_BALL, BALL_COUNT_TYPE::E_FOUL,
-                                 BALL_COUNT_TYPE::E_STREAK_FOUL, BALL_COUNT_TYPE::E_PITCHING_1TURN})
-        Count(type) = 0;
-}
-
-void TBAEPlayInfo::ClearCount() {
-    for (BALL_COUNT_TYPE type : {BALL_COUNT_TYPE::E_STRIKE, BALL_COUNT_TYPE::E_BALL, BALL_COUNT_TYPE::E_OUT,
-                                 BALL_COUNT_TYPE::E_FOUL, BALL_COUNT_TYPE::E_STREAK_FOUL, BALL_COUNT_TYPE::E_PITCHING_1TURN})
-        Count(type) = 0;
-}
-
-int32_t TBAEPlayInfo::GetBallCount(BALL_COUNT_TYPE eType) const {
-    const int index = static_cast<int>(eType);
-    return index >= 0 && index < static_cast<int>(m_BallCountList.size()) ? m_BallCountList[static_cast<std::size_t>(index)]
-                                                                           : 0;
-}
-
 bool TBAEPlayInfo::IsRTPlay() const {
     return m_CurrentMatchInfo && m_CurrentMatchInfo->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY;
 }

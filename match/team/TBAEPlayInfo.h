@@ -25,9 +25,11 @@
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
+#include "match/team/PITCHER_GAME_RESULT_TYPE.h"
 #include "match/team/PLAY_INFO_TYPE.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAETeam.h"
+#include "match/team/TURN_RESULT.h"
 
 namespace engine {
 class Stream;
@@ -35,6 +37,7 @@ class Stream;
 
 namespace ballpark {
 
+class PlayerRecordData;
 class TBDGameInfo;
 class TBDTeam;
 
@@ -52,6 +55,9 @@ class TBDTeam;
 
 class TBAEPlayInfo : public AimPlayState {
 public:
+    // Pick-off throws allowed in one plate appearance.
+    static constexpr int32_t kMaxPickOff = 3;
+
     TBAEPlayInfo();
     ~TBAEPlayInfo() override;
     TBAEPlayInfo(const TBAEPlayInfo&) = delete;
@@ -157,17 +163,96 @@ public:
     // Strike / ball + 1, pitches to the batter + 1, fouls in a row 0.
     void AddStrikeCount();
     void AddBallCount();
+    // A foul: pitches, fouls and fouls in a row + 1; below two strikes, or for any bunt foul, a
+    // strike more and the batter's card earns one foul achievement count. A foul with two strikes
+    // that is no bunt leaves the strikes at 2.
+    void AddFoulCount(bool bBunt);
+    // Strike + 1, at most 2.
+    void AddFoul();
+    // The counter - 1, without a floor.
+    void DecStrikeCount() { --Count(BALL_COUNT_TYPE::E_STRIKE); }
+    void DecBallCount() { --Count(BALL_COUNT_TYPE::E_BALL); }
+    void DecOutCount() { --Count(BALL_COUNT_TYPE::E_OUT); }
+    void Make3BallCount() { Count(BALL_COUNT_TYPE::E_BALL) = 3; }
+    // Out + 1, without a cap: the rules end the half-inning when outs exceed 2.
     void AddOutCount() { ++Count(BALL_COUNT_TYPE::E_OUT); }
     void SetBallCount(int32_t sCount, int32_t bCount);
     void SetOutCount(int32_t outCount) { Count(BALL_COUNT_TYPE::E_OUT) = outCount; }
     // Strike, ball, out, fouls, fouls in a row and pitches 0; the pick-off counter stays.
     void ClearCount();
-    // The batting side's next batter steps in (TBAETeam::CreateBatter against the fielding side);
-    // strikes, balls, fouls, fouls in a row and pitches to 0 (outs and pick-offs stay).
-    void NextBatter();
+    // Pick-off throws in this plate appearance: + 1 up to 3; cleared only when a batter comes up.
+    void AddPickOffCount();
+    void ClearPickOffCount() { Count(BALL_COUNT_TYPE::E_PICKOFF) = 0; }
+    bool PickOffPossible() const { return PICK_OFF_COUNT() < kMaxPickOff; }
     // The counter of that type; 0 for a value outside 0 to 6.
     int32_t GetBallCount(BALL_COUNT_TYPE eType) const;
     bool IsFullCount() const { return STRIKE_COUNT() == 2 && BALL_COUNT() == 3; }
+    bool Is2OutFullCount() const { return OUT_COUNT() == 2 && IsFullCount(); }
+    // The half-inning counter + 1 / - 1 (the developer buttons).
+    void AddInningCount() { ++m_CurrentInning; }
+    void DecInningCount() { --m_CurrentInning; }
+
+    // ---- the pitch cycle and turn results
+    // The next batter of the batting team's order steps in; strike, ball, fouls, fouls in a row and
+    // pitches 0 (outs and pick-offs stay).
+    void NextBatter();
+    // Ends the half-inning: every ball in flight gone, both sides' runners cleared, the fielding
+    // side's fielders cleared, the batting side swapped, the end-game type set after a top half
+    // (away ahead: a home score would come from behind; level: it would break the tie; home ahead:
+    // none), the counter + 1 and the count cleared. The mode then sets the new half up with
+    // InitializeInning.
+    void ChangeInning();
+    // Both teams' runners and fielders cleared (before a match situation is set up from scratch).
+    void ClearAllPlayer();
+    // Runs to the away team (eTM_AWAY) or the home team (any other value) in the current inning.
+    void AddScore(TEAM_TYPE eTType, int32_t addScore);
+    // Books a play's runs (nothing for fewer than one) to the batting team in the current inning;
+    // while the user's team bats, the opponent's pitcher is to be replaced when the inning's runs
+    // reach the pitcher-change rule value and his runs today exceed it.
+    void UpdateTurnResult(int32_t addScore);
+    // The turn result of the rules of play (PLAYER_AI::ProcessTurnResult): the runners settled, the
+    // runs booked and written into homeInPoint, and what the turn amounts to.
+    TURN_RESULT ProcessTurnResult(int32_t& homeInPoint);
+    // The end of a play, reported to the running mode: in engine mode the current match receives
+    // ePE_TBE_CALC_TURNEND, in action mode the play manager ePE_TBA_TURN_END, each with the player.
+    void CalcTurnEndMessage(TBAEPlayer* tbPlayer);
+    // A team's runs over its first innings: for the away team (0) innings 0 to inning - 1; for the
+    // home team one fewer unless bEndInning. 0 when that is none.
+    int32_t CalcInningScore(TEAM_TYPE teamType, int32_t inning, bool bEndInning) const;
+
+    // ---- pitcher rules and the match result
+    // A save situation for the fielding side: it leads by 1 to 4 from the ninth inning on, and its
+    // pitcher entered before the ninth and is not the closer.
+    bool IsPitcherSaveCondition() const;
+    // The fielding side's starter is to be replaced: from the seventh inning on against 3 runs, from
+    // the eighth on against 2.
+    bool IsPitcherSPCondition() const;
+    // The outs a reliever entering now must record for a save: 0 without a lead, 1 for a lead of at
+    // most the runners on base + 2, 3 for a three-run lead with the bases empty, 9 otherwise.
+    uint8_t GetPitcherSaveConditionInning() const;
+    // The match record marked as ended with both scores; a side that won by 5 runs or more credits
+    // its current pitcher with the large-win achievement. Nothing without a match record.
+    void CalcPitcherRecord();
+    // The match result at the end: CalcPitcherRecord, then the current match's result record
+    // filled: the winner (a draw, eTM_NONE, for equal totals) and both teams' results.
+    void EndGameReady();
+    // The same for a match the opponent gave up: the user's side wins whatever the score.
+    void GiveUpGameReady();
+    // The pitchers and counts of today's records into both team results, and the records into the
+    // season set.
+    void CalcMatchResult();
+    // A starter's personal result: with the win pulled, a shutout, a complete-game quality start or
+    // a complete game by his runs; else a quality start for 3 runs or fewer over 18 outs or more.
+    static PITCHER_GAME_RESULT_TYPE CalcPitcherPersnalRecord_SP(const PlayerRecordData& record, bool pitchPullWinner);
+    // A starter's win or loss at his exit (half-inning counter), kept only when the lead it stands
+    // on holds to the end of the game.
+    PITCHER_GAME_RESULT_TYPE CalcPitcherRecord_SP(int32_t inning, TEAM_TYPE myTeamType, const PlayerRecordData& record,
+                                                  int32_t prevAllOuts) const;
+    // A reliever's (or the closer's) win, loss, hold or save from the scores at his entry and exit.
+    PITCHER_GAME_RESULT_TYPE CalcPitcherRecord_RP(TEAM_TYPE myTeamType, int32_t startInning, int32_t endInning,
+                                                  int32_t saveConditionOutCount, const PlayerRecordData& record,
+                                                  int32_t prevAllPRuns, int32_t prevAllOuts, bool isCP,
+                                                  int32_t winnerIndex, int32_t loserIndex) const;
 
     // ---- queries and small operations
     // The match record names a real-time match against another player.
@@ -207,15 +292,6 @@ public:
     void CalcLastPlayer(TBAEPlayer* oPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState,
                         SI_RESULT siResult = SI_RESULT::eSI_NONE);
 
-    // Checks whether the play is over once a player ends his action: it counts the checks and keeps the
-    // last player, and sends no turn-end notice.
-    void CalcTurnEndMessage(TBAEPlayer* tPlayer) {
-        ++m_TurnEndChecks;
-        m_TurnEndPlayer = tPlayer;
-    }
-    int TURN_END_CHECKS() const { return m_TurnEndChecks; }
-    TBAEPlayer* TURN_END_PLAYER() const { return m_TurnEndPlayer; }
-
     // The queue of fired skill effects aimed at other players.
     void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_UsedSkillEffectList.push_back(info); }
     const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_UsedSkillEffectList; }
@@ -246,6 +322,14 @@ private:
     int32_t& Count(BALL_COUNT_TYPE eType) { return m_BallCountList[static_cast<std::size_t>(eType)]; }
     int32_t Count(BALL_COUNT_TYPE eType) const { return m_BallCountList[static_cast<std::size_t>(eType)]; }
     void SetUpHalfInning();
+    // The team of a side, which must be there (std::logic_error naming the operation otherwise).
+    TBAETeam& SideTeam(TEAM_TYPE eType, const char* operation) const;
+    // Fills the current match's result record for a game end; the winner decided by the caller.
+    void FillMatchResult(TEAM_TYPE eWinner, bool bGiveUp);
+    // Whether a candidate win (or loss) holds from inning index `from` to the end of the game, the
+    // cumulative scores starting at own / opponent.
+    PITCHER_GAME_RESULT_TYPE HoldsToTheEnd(PITCHER_GAME_RESULT_TYPE candidate, TEAM_TYPE myTeamType, int32_t from,
+                                           int32_t own, int32_t opponent) const;
     // Logs a failed team step the first time its message is seen.
     void ReportStepError(const std::string& what);
 
@@ -268,8 +352,6 @@ private:
     E_END_GAME_TYPE m_EndGameType = E_END_GAME_TYPE::E_NONE;
     std::vector<USED_SKILL_EFFECT_INFO> m_UsedSkillEffectList;
     std::vector<std::string> m_ReportedStepErrors;
-    int m_TurnEndChecks = 0;
-    TBAEPlayer* m_TurnEndPlayer = nullptr;
 };
 
 }  // namespace ballpark

@@ -15,6 +15,7 @@
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
+#include "foundation/NotBuilt.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
@@ -133,6 +134,18 @@ public:
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
+
+    // ---- the runners' first statuses and the user's run commands
+    // Not built here yet: each throws NotBuilt naming the work.
+    void BuildActionStatus() { throw NotBuilt("TBAERunnerManager::BuildActionStatus: the runners' first statuses"); }
+    void ActionAdvancePlayer(RUNNER_STATE /*eRunState*/, RUNNER_STATE /*eBaseState*/, int32_t /*eEvent*/) {
+        throw NotBuilt("TBAERunnerManager::ActionAdvancePlayer: the user's advance command");
+    }
+    void ActionReturnPlayer(RUNNER_STATE /*eRunState*/, int32_t /*eEvent*/) {
+        throw NotBuilt("TBAERunnerManager::ActionReturnPlayer: the user's return command");
+    }
+    void AllAdvance() { throw NotBuilt("TBAERunnerManager::AllAdvance: the user's all-advance command"); }
+    void AllBackBase() { throw NotBuilt("TBAERunnerManager::AllBackBase: the user's all-return command"); }
 
     // ---- per fixed step
     // Every slot's player's step in slot order, then every dead-list player's.

@@ -186,10 +186,11 @@ void TBAETeam::ClearActionStatus() {
         if (fielder) fielder->ClearActionStatus();
 }
 
-void TBAETeam::AddScore(int32_t inning, int32_t runs) {
+bool TBAETeam::AddScore(int32_t inning, int32_t runs) {
     if (!m_TeamData) throw std::logic_error("TBAETeam::AddScore: the team has no team data");
-    m_TeamData->AddScore(inning, runs);
+    if (!m_TeamData->AddScore(inning, runs)) return false;
     m_TotalScore += runs;
+    return true;
 }
 
 void TBAETeam::SetInningScore(const std::vector<int32_t>& scores) {

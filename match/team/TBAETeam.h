@@ -10,6 +10,7 @@
 // runs and the turn result leave behind. It borrows its match team data.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +37,7 @@
 #include "match/team/DEFENCE_THROW_EVENT.h"
 #include "match/team/DTEAM_RESULT.h"
 #include "match/team/FElement.h"
+#include "match/team/FIND_AREA_GROUP.h"
 #include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -48,7 +50,9 @@ class BinaryWriter;
 namespace ballpark {
 
 class BBHitBall;
+class BBHitBallObject;
 class TBAEPlayer;
+class SIFormationData;
 class TBDPlayer;
 class TBDTeam;
 class TBEMessage;
@@ -92,13 +96,59 @@ public:
     // Gives each fielder a brain of the mode from the pool.
     void BuildDefencePlayer(bool bUseTBEEngine);
 
-    // ---- taking the field
+    // ---- taking the field and the fielders' positions
+    // Every formation operation takes the places of the current formation (FORMATION); a formation
+    // missing from the formation table takes those of the normal formation, and without that one
+    // too the operation does nothing (the place of a slot is then the origin).
     // Every fielder takes the role of his slot, refreshes his role index and gets a body built with
-    // the current pitcher's hand at his formation place, facing home plate. Nothing when the
-    // formation is not in the formation table.
+    // the current pitcher's hand at his formation place, facing home plate.
     void Initialize4Defense();
-    // The formation place of a fielding slot; the origin when the formation is not in the table.
+    // The formation place of a fielding slot; the origin outside 0 to 8 or without a formation.
     Vector3 GetDefencePosition(int32_t slot) const;
+    // Before a pitch: every fielder at his formation place facing home plate, playing at once his
+    // waiting motion (catcher, pitcher, the others); the first baseman holds a runner on first base
+    // with nobody on second at the holding spot, facing second base (home plate in engine mode).
+    void ResetDefensePosition(TBAETeam* tAttackTeam);
+    // The same for a hit replayed from its hit moment: the brains cleared, every pose evaluated at
+    // once, the pitcher in the last pose of his throw's end just off the mound.
+    void DirectorResetDefencePosition(TBAETeam* tAttackTeam);
+    // The pitcher alone at his formation place, facing home plate.
+    void PitcherResetPosition();
+    // The formation id kept (also one the table lacks: the places then are the normal formation's,
+    // and that is logged), then every fielder reset to its places. The update flag is not read.
+    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
+    // The ready motions of a pitch that starts directly: the pitcher is left alone; the catcher's
+    // body shown while the user's team fields, facing home plate; the first baseman holds a runner on
+    // first; the other infielders get ready, the outfielders wait (blended in engine mode, an action
+    // status in action mode), facing home plate.
+    void DefensePrepare(TBAETeam* tAttackTeam, bool bMyTeamAttack);
+    // The same as the pitcher starts his throw: the catcher's body shown only without the batter
+    // camera, and he plays nothing.
+    void DefensePrepareByPitcherThrow(TBAETeam* tAttackTeam, bool bMyTeamAttack);
+    // On a steal from the pitcher: the first baseman holds a runner on first base.
+    void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
+    // The pitcher's poses: waiting or starting (the first pose with the bases empty, the second with
+    // runners), the waiting pose evaluated at once facing home plate, and his pose after the throw
+    // beside the mound, looking toward the side of his throwing hand.
+    void PitcherReady(TBAETeam* tAttackTeam);
+    void PitcherStartReady(TBAETeam* tAttackTeam);
+    void PitcherThrowWait(TBAETeam* tAttackTeam);
+    void PitcherThrowEndWait();
+    // Every fielder but the catcher and the pitcher blends into the end of the defensive play.
+    void DefenseEnd();
+    // Each fielder's reaction to a foul ball, his brain cleared at once, his replay set up or cleared.
+    void ExecuteDefenceTeamFoulballAction();
+    void DefenderForceClearStatus();
+    void DefensePrepare4Replay();
+    void DefenseClearReplay();
+    // At an inning change the side leaves the field for its dugout (outfielders start 10 % to 30 % of
+    // the way there), and the new fielding side comes out (the catcher from the dugout itself, the
+    // others from 20 % to 40 % of the way out); the batting side's runners walk to its dugout.
+    void DefenseVisualInningChange2DugOut();
+    void DefenseVisualInningChange2MyPosition();
+    void AttackVisualInningChange();
+    // The runners who scored on a home run are put back at the dugout.
+    void AttackRuunerHomeRunrestDugPosition();
     // Every fielder's body and brains back to the pool, his role none.
     void ClearDefenders();
 
@@ -107,6 +157,8 @@ public:
     TBAEPlayer* GetDefenceLineup(DEFENSE_ROLE eRole) const;
     TBAEPlayer* GetDefenceLineup(SIPLAYER_ROLE eRole) const;
     TBAEPlayer* FindDefensePlayer(DEFENSE_ROLE eRole) const { return GetDefenceLineup(eRole); }
+    // The nine fielders' cards in slot order (none for an empty slot).
+    std::vector<PlayerCard*> GetCurrentDefenseLineup() const;
     // The batting entity of a batting slot, or none (also outside 0 to 8).
     TBAEPlayer* GetBatterLineup(int32_t order) const;
 
@@ -191,9 +243,11 @@ public:
     void ClearActionStatus();
     void SetFlyBallCatchResult() { m_BallResult = ::ballpark::BALL_RESULT::eBR_FLY_CATCH_RESULT; }
     void SetBallCatchPos(const Vector3& v3Pos) { m_CalcResult.v3BallPos = v3Pos; }
-    // Runs to the team data's inning (0-based inning number) and to the total.
-    void AddScore(int32_t inning, int32_t runs);
-    // Each entry to the team data's inning of that index; the total is not touched.
+    // Runs to the team data's inning (0-based inning number) and to the total; an inning the team
+    // data keeps no runs for is refused (logged, false) and neither changes.
+    bool AddScore(int32_t inning, int32_t runs);
+    // Each entry to the team data's inning of that index (entries past the twelfth refused and
+    // logged); the total is not touched.
     void SetInningScore(const std::vector<int32_t>& scores);
     // The action brain and the runner advance never wait for the user.
     bool CheckDefenceWaitUserControl() const { return false; }
@@ -250,6 +304,7 @@ public:
     int32_t BATTING_ORDER() const { return m_CurrentBattingOrder; }
     void BATTING_ORDER(int32_t value) { m_CurrentBattingOrder = value; }
     uint32_t FORMATION() const { return m_DefFormationID; }
+    void FORMATION(uint32_t value) { m_DefFormationID = value; }
     TBAERunnerManager* ATTACK_RUNNER() { return &m_RunnerManager; }
     const TBAERunnerManager* ATTACK_RUNNER() const { return &m_RunnerManager; }
     TBAEBasePlayerManager* BASE_MANAGER() { return &m_BaseManager; }
@@ -320,8 +375,6 @@ public:
     void DefenceRunerBaseRunEvent() {}
 
     // ---- the timeline engine's side work
-    // Every fielder's timeline brain builds his first messages at a time line.
-    void BuildMessage(int32_t tLine);
     // Makes this freshly pooled team a copy of another one for a second play state: the same team
     // data, 18 new entities copied from the source's (in the given mode), the runners of the
     // source's slots found again by card id, and the batting order, batting status, attack flag,
@@ -330,17 +383,6 @@ public:
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
     // The batting order taken from the other team.
     void CopyPlayInfo(const TBAETeam& src) { m_CurrentBattingOrder = src.m_CurrentBattingOrder; }
-    // The formation id kept and, with bUpdate, every fielder at its place facing home plate.
-    void ChangeFormation(uint32_t formationID, TBAETeam* tAttackTeam, bool bUpdate);
-    // The fielders' look at the batted ball: the bodies have no look to turn, so nothing changes.
-    void ActiveInfielderIK() {}
-    // The fielding side's set-up before a pitch, its steal formation, the catch search of a batted
-    // ball and the defence built on it: not built, each throws NotBuilt naming itself.
-    void ResetDefensePosition(TBAETeam* tAttackTeam);
-    void DefencePrepareByPitcherThrowSim(int32_t timeLineIndex, TBAETeam* tAttackTeam);
-    void BuildStealBaseAction(int32_t tLine);
-    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
-    void BuildDefenceAction(const BBHitBall& ball);
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time
@@ -350,6 +392,135 @@ public:
     bool CalcPossible2OutwithMotion(TBAEPlayer* tThrower, BASE_ROLE eBRole, RUNNER_STATE eRState,
                                     PLAYER_MOTION_TYPE eMotion, float fMargin) const;
     bool CalcPossibleWaitOut(BASE_ROLE eBRole, RUNNER_STATE eRState) const;
+
+    // ---- catch-player search (called on the fielding side once a ball is hit)
+    // Area limits: a first impact at this depth or behind is the catcher's; a middle fly comes down
+    // this near or far from home plate; a ground ball this near is the infield's.
+    static constexpr float kBehindHomeDepth = -2.0f;
+    static constexpr float kMiddleFlyMinDist = 10.0f;
+    static constexpr float kMiddleFlyMaxDist = 110.0f;
+    static constexpr float kGroundInfieldDist = 18.44f;
+    static constexpr float kGroundOutfieldDist = 50.0f;
+    // The pick-up chase stops this share of the way to the fence; a target lower than this is on
+    // the ground.
+    static constexpr float kFenceStopRate = 0.8f;
+    static constexpr float kGroundTargetHeight = 0.2f;
+    // An outfield catch this far from home or farther is a long one.
+    static constexpr float kLongCatchDist = 90.0f;
+    // The one fielder who goes for the batted ball: the foul or fair search from the fielders' own
+    // catch checks, his process role ePR_CATCH_PLAYER, the catch result with the hit point, the ball
+    // result, the defence result, both reach times on the play clock (the time line tLine in
+    // milliseconds in timeline mode, the fixed clock in action mode), in timeline mode the catch-point
+    // message, and the catch range. A search that finds nobody leaves an empty catch result (no
+    // fielder, catch range eCRT_NONE) and gives no fielder a role.
+    void BuildCatchPlayer(int32_t tLine, const BBHitBall& ball);
+    // The fair-ball search: the middle-fly stage when the ball comes down 10 to 110 from home (a
+    // fly-stage fielder then wins over it), otherwise the fly, bounding, rolling and pick-up stages
+    // in turn; the first with a fielder answers. The foul-ball search: the fly stage, then the
+    // pick-up stage toward a point short of the fence. An empty record when nobody is found.
+    FElement FindCatchBallPlayer(const BBHitBall& ball);
+    FElement FindCatchBallPlayer4Foul(const BBHitBall& ball);
+    FElement BuildNormalBall(const BBHitBall& ball) { return FindCatchBallPlayer(ball); }
+    FElement BuildFoulBall(const BBHitBall& ball) { return FindCatchBallPlayer4Foul(ball); }
+    static bool CheckPossible2MiddleFlyBall(const BBHitBall& ball);
+    // The area group of the ball's first impact by the three classifiers (the fly, middle-fly and
+    // ground stages), from the ball or from the first impact and the horizontal angle.
+    static FIND_AREA_GROUP CalcFlyBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcMiddleFlyBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcGroundBallArea(const BBHitBall& ball);
+    static FIND_AREA_GROUP CalcFlyBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    static FIND_AREA_GROUP CalcMiddleFlyBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    static FIND_AREA_GROUP CalcGroundBallArea(const Vector3& v3FirstImpact, float fLRDegree);
+    // Whether the fielder (his field role) belongs to the area group; false for none and any role
+    // outside 0 to 8.
+    static bool CheckAreaPlayer(const TBAEPlayer* tPlayer, FIND_AREA_GROUP eGroup);
+    static bool CheckAreaPlayer(SIPLAYER_ROLE eRole, FIND_AREA_GROUP eGroup);
+    // The search stages: each empties the list, asks every admitted fielder in role order and puts
+    // the best candidate into tResult.
+    using FindList = std::array<FElement, ciMaxFElement>;
+    void FindMiddleCatchPlayer(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindFlyCatchPlayer(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindMiddleCatchBoundBall(const BBHitBall& ball, FindList& list, FElement& tResult);
+    void FindMiddleCatchRollBall(const BBHitBall& ball, FindList& list, FElement& tResult);
+    // The pick-up chase to where the ball comes to rest (short of the fence for a foul ball, a home
+    // run or a ground-rule two-base ball).
+    void FindPickBall(const BBHitBall& ball, FindList& list, bool bFoul, FElement& tResult);
+    CATCH_RANGE_TYPE CalcCatchRange(const TBAEPlayer* tPlayer) const;
+    // Foul by the ball mathematics, with the first-base position of the object-position table.
+    static bool CalcFoulBall(const BBHitBall& ball);
+
+    // ---- team result and action building
+    // The defence result of the batted ball (foul, home run, ground-rule two-base ball or normal)
+    // with its umpire call: a play event in action mode, a timeline message for a foul in timeline
+    // mode; a foul fly that will be caught raises no call.
+    void BuildTeamResult(const BBHitBall& ball, ::ballpark::BALL_RESULT eBallResult);
+    void CallFoulBall(const BBHitBall& ball);
+    // A home run, a two-base ball, or a launch of 28 to below 45 degrees with a force of 300 or more.
+    bool CalcHitBallEffect(const BBHitBallObject& ball) const;
+    // A fair ball that stays in the park.
+    static bool CalcSIMHIT(const BBHitBall& ball);
+    // The formation of the catch player's field role, then in action mode every fielder's first
+    // statuses and his look at the batted ball. Nothing without a catch player.
+    void BuildDefenceAction(const BBHitBall& ball);
+    void BuildDefenceActionStatus();
+    void ActiveInfielderIK();
+    // The runner manager's run decisions for the ball result, in action mode with the runners' first
+    // statuses and looks.
+    void BuildAttackAction(::ballpark::BALL_RESULT eBallResult);
+    // Every fielder's timeline brain builds his first messages at a time line.
+    void BuildMessage(int32_t tLine);
+    // The base covers of a steal: the first and third baseman and the shortstop take their bases
+    // (their process role and ePS_DEF_STEALBASE_COVER) and are registered there. The time line is
+    // not read.
+    void BuildStealBaseAction(int32_t tLine);
+    // The throw type and wait of a throw to a base: a wait for the cover man while he runs and the
+    // throw would arrive no more than kCoverManLead after him, else a throw at once.
+    void CalcThrowData(TBAEPlayer* tThrower, BASE_ROLE eBRole, THROW_TYPE& eType, float& fWaitTime,
+                       PLAYER_MOTION_TYPE& eMotion) const;
+    // Whether the fielder of the first role runs to the base faster than the one of the second (a
+    // pitcher only when he is more than kPitcherCoverLead faster); the plain comparison.
+    static constexpr float kPitcherCoverLead = 1.0f;
+    bool CalcHitTimeFastPlayer(SIPLAYER_ROLE eFirst, SIPLAYER_ROLE eSecond, BASE_ROLE eBRole) const;
+    bool CalcFastPlayer(SIPLAYER_ROLE eFirst, SIPLAYER_ROLE eSecond, BASE_ROLE eBRole) const;
+    bool CheckCurrFormation(uint32_t formationID) const { return formationID == m_DefFormationID; }
+    // The user's throw and run commands.
+    void OnDefenceActionEVent(DEFENCE_THROW_EVENT eEvent);
+    void OnAttackActionEVent(ATTACK_RUNNER_EVENT eEvent);
+    // Every fielder back in the wait pose; the runners stopped; the bodies of first base to right
+    // field shown or hidden.
+    void AllDEFPlayerStopAnimation();
+    void AllATKPlayerStopAnimation() { m_RunnerManager.AllATKPlayerStopAnimation(); }
+    void SetActiveDefesePlayer(bool bActive);
+
+    // ---- defensive formations: the duties of the eight fielders other than the catch player
+    // The back-shifted formation id.
+    static constexpr uint32_t eDF_BACKWARD = 100003;
+    void CATCHERFormation(const BBHitBall& ball);
+    void PITCHERFormation(const BBHitBall& ball);
+    void FBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void SBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void SSMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void TBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    // The outfield catches: the registry cleared, then the formation for the runners on base.
+    void LFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void LF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void CF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    void RF3Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand);
+    // The base covers of a steal start and of a pick-off throw (the registry is not cleared; the
+    // covering infielders are moved part of the way to their bases at once).
+    void StealBaseFormation();
+    void PickOffFormation_New();
 
     // The attacking side of the current match, or none outside a match.
     static TBAETeam* CurrentAttackTeam();
@@ -406,6 +577,16 @@ public:
     bool LineUPCheck() const { return true; }
 
 private:
+    // The formation the fielders take: the current one, else the normal one; none without either.
+    const SIFormationData* FindFormation() const;
+    void ForEachFielder(const std::function<void(TBAEPlayer&)>& action) const;
+    // Each fielder with his slot and his formation place; nothing without a formation.
+    void ForEachFielderAtPlace(const std::function<void(int, TBAEPlayer&, const Vector3&)>& action) const;
+    // This side's dugout: the first-base dugout for the home side, the third-base one for the away.
+    Vector3 DugoutPosition() const;
+    void HoldRunnerOnFirst(TBAEPlayer& tFirstBaseman) const;
+    // A ready motion blended in engine mode, an action status in action mode.
+    void PlayReadyMotion(TBAEPlayer& tFielder, PLAYER_MOTION_TYPE eMotion) const;
     // The attacking side's runner manager of the current match, or none.
     static const TBAERunnerManager* AttackRunners();
     void ReleaseLineups();

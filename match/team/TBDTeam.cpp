@@ -342,8 +342,24 @@ int32_t TBDTeam::GetPlayedInningScore(int32_t first, int32_t last) const {
     return runs;
 }
 
-void TBDTeam::AddScore(int32_t inning, int32_t runs) { m_InningScore[InningIndex(inning)] += runs; }
+bool TBDTeam::CheckInningWrite(int32_t inning, const char* operation) const {
+    if (inning >= 0 && inning < ciInningMax) return true;
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("TBDTeam::") + operation + ": team " + std::to_string(m_TeamID) +
+                                                   " keeps no runs for inning index " + std::to_string(inning) +
+                                                   "; the runs are not booked");
+    return false;
+}
 
-void TBDTeam::SetInningScore(int32_t inning, int32_t runs) { m_InningScore[InningIndex(inning)] = runs; }
+bool TBDTeam::AddScore(int32_t inning, int32_t runs) {
+    if (!CheckInningWrite(inning, "AddScore")) return false;
+    m_InningScore[static_cast<std::size_t>(inning)] += runs;
+    return true;
+}
+
+bool TBDTeam::SetInningScore(int32_t inning, int32_t runs) {
+    if (!CheckInningWrite(inning, "SetInningScore")) return false;
+    m_InningScore[static_cast<std::size_t>(inning)] = runs;
+    return true;
+}
 
 }  // namespace ballpark

@@ -94,8 +94,10 @@ public:
     const std::array<int32_t, ciInningMax>& GetInningScore() const { return m_InningScore; }
     // The runs of innings first to last, counted from 1, both included.
     int32_t GetPlayedInningScore(int32_t first, int32_t last) const;
-    void AddScore(int32_t inning, int32_t runs);
-    void SetInningScore(int32_t inning, int32_t runs);
+    // Runs added to / set for an inning; an inning outside 0 to 11 is refused with an error line
+    // (false) and nothing changes.
+    bool AddScore(int32_t inning, int32_t runs);
+    bool SetInningScore(int32_t inning, int32_t runs);
     void LogAllPlayer() const {}
 
 private:
@@ -123,6 +125,8 @@ private:
     bool Refuse(const std::string& reason);
     void DropPlayers();
     std::size_t InningIndex(int32_t inning) const;
+    // Whether runs can be written for the inning; logs the refused write of that operation.
+    bool CheckInningWrite(int32_t inning, const char* operation) const;
 
     uint32_t m_UserIndex = 0;
     uint32_t m_TeamID = 0;

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/NotBuilt.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBHitBall.h"
@@ -300,8 +299,8 @@ TEST_F(TMatchDirectorTest, ASimulationThatFailsLeavesTheRealPlayStateWorkingAndA
     Play().SetBallCount(1, 2);
     Play().SetOutCount(1);
     LineupRunner(RUNNER_TYPE::eRT_2ST_BASE, 5, RUNNER_STATE::eRRE_2B);
-    // The fielding side's set-up of the pitch is not built, so the simulation stops there.
-    EXPECT_THROW(director.Build(), NotBuilt);
+    // The fixture's tables hold no pitch mix for the pitcher, so the simulation stops at the pitch.
+    EXPECT_THROW(director.Build(), std::out_of_range);
     EXPECT_EQ(director.TPLAY_INFO(), &Play());
     EXPECT_EQ(Play().STRIKE_COUNT(), 1);
     EXPECT_EQ(Play().BALL_COUNT(), 2);
@@ -322,7 +321,7 @@ TEST_F(TMatchDirectorTest, ASimulationThatFailsLeavesTheRealPlayStateWorkingAndA
 
 TEST_F(TMatchDirectorTest, TheRunnersOutcomeIsCarriedOverWhereBothPlayStatesHaveThePlayer) {
     TBAEPlayer& second = LineupRunner(RUNNER_TYPE::eRT_2ST_BASE, 5, RUNNER_STATE::eRRE_2B);
-    EXPECT_THROW(director.Build(), NotBuilt);  // the copy is made before the simulation stops
+    EXPECT_THROW(director.Build(), std::out_of_range);  // the copy is made before the simulation stops
     TBAERunnerManager& calc = *director.CALC_PLAY_INFO()->ATTACK_TEAM()->ATTACK_RUNNER();
     ASSERT_NE(calc.GetRunner(RUNNER_TYPE::eRT_BATTER), nullptr);
     ASSERT_NE(calc.GetRunner(RUNNER_TYPE::eRT_2ST_BASE), nullptr);

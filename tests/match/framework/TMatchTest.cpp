@@ -140,10 +140,12 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         EXPECT_EQ(match.MD_STATE_TIME(), 0.0f);  // entered with the timer restarted
         EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
         // An unbuilt mode plays nothing: no play state, no result, no packet taken. The director
-        // tool has its play state, without teams here (the match has no team data).
-        EXPECT_EQ(match.TPLAY_INFO() != nullptr, c.type == T::eTPMT_QRB9_DIRECTOR_PLAY);
+        // tool and the replay tool have their play state, without teams here (the match has no
+        // team data); the replay tool's replayer has its replay player too.
+        const bool tool = c.type == T::eTPMT_QRB9_DIRECTOR_PLAY || c.type == T::eTPMT_QRB9_REPLAY_PLAY;
+        EXPECT_EQ(match.TPLAY_INFO() != nullptr, tool);
         EXPECT_EQ(match.BuildResult(), 0);
-        EXPECT_FALSE(match.IsPlayerVaild());
+        EXPECT_EQ(match.IsPlayerVaild(), c.type == T::eTPMT_QRB9_REPLAY_PLAY);
         Matches().DestoryCurrMatch();
     }
 }

@@ -86,6 +86,21 @@ public:
     TBAEPlayInfo* info = nullptr;
     bool awayIsMine = false;
 
+    // Seven points from the release (0, 0, 0) down the pitch to 18.44 m ahead, dropping 0.6 m; list 1
+    // bends 0.2 m to one side.
+    static std::string BallRow(int uid, float centerRate, float endRate) {
+        std::vector<std::string> f = {std::to_string(uid), "ball", "0", "desc", "150", "140",
+                                      std::to_string(centerRate), std::to_string(endRate)};
+        for (int k = 0; k < 7; ++k) {
+            const float t = static_cast<float>(k) / 6.0f;
+            const float z = 18.44f * t;
+            const float y = -0.6f * t * t;
+            for (float v : {0.2f * t * t, y, z}) f.push_back(std::to_string(v));
+            for (float v : {0.0f, y, z}) f.push_back(std::to_string(v));
+        }
+        return Join(f);
+    }
+
 private:
     static std::unique_ptr<PlayerCard> MakeCard(uint32_t uid, uint32_t tblID, int position) {
         auto card = std::make_unique<PlayerCard>();
@@ -101,20 +116,6 @@ private:
             row += fields[i];
         }
         return row;
-    }
-    // Seven points from the release (0, 0, 0) down the pitch to 18.44 m ahead, dropping 0.6 m; list 1
-    // bends 0.2 m to one side.
-    static std::string BallRow(int uid, float centerRate, float endRate) {
-        std::vector<std::string> f = {std::to_string(uid), "ball", "0", "desc", "150", "140",
-                                      std::to_string(centerRate), std::to_string(endRate)};
-        for (int k = 0; k < 7; ++k) {
-            const float t = static_cast<float>(k) / 6.0f;
-            const float z = 18.44f * t;
-            const float y = -0.6f * t * t;
-            for (float v : {0.2f * t * t, y, z}) f.push_back(std::to_string(v));
-            for (float v : {0.0f, y, z}) f.push_back(std::to_string(v));
-        }
-        return Join(f);
     }
 };
 

@@ -89,7 +89,7 @@ TEST_F(ThrowDecisionTest, TeamResultEndsOrSendsToTheStealThrow) {
         Bound(RT::eRT_2ST_BASE, RS::eRRE_TO_3B, true).PSTATUS(PLAYER_STATUS::ePS_RUNNER_BASE_RUN);
         EXPECT_EQ(pitcher.CalcThrow(), c.acts);
         EXPECT_EQ(Outcome(pitcher), c.outcome);
-        EXPECT_EQ(Play().TURN_END_CHECKS(), 0);  // the result ends the action, not the turn check
+        EXPECT_EQ(TurnEnds(), 0);  // the result ends the action, not the turn check
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(ThrowDecisionTest, StealThrowNeedsAStealingRunner) {
     TBAEPlayer& runner = Bound(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, true);
     EXPECT_FALSE(catcher.CalcThrowStealBase());  // running to second but not stealing
     EXPECT_EQ(Outcome(catcher), "fin");
-    EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
+    EXPECT_EQ(TurnEnds(), 1);
 
     runner.NCommand(NOTIFY_COMMAND::eNC_ACTTION_STEALBASE);
     EXPECT_TRUE(catcher.CalcThrowStealBase());
@@ -161,7 +161,7 @@ TEST_F(ThrowDecisionTest, BasePlayerThrowsByRunnersOnTheMove) {
             TBAEPlayer& self = F(c.self);
             EXPECT_EQ(self.CalcThrow(), c.outcome != "fin");
             EXPECT_EQ(Outcome(self), c.outcome);
-            EXPECT_EQ(Play().TURN_END_CHECKS(), c.outcome == "fin" ? 1 : 0);
+            EXPECT_EQ(TurnEnds(), c.outcome == "fin" ? 1 : 0);
         }
     }
 }
@@ -509,7 +509,7 @@ TEST_F(ThrowDecisionTest, FlyBallWithNobodyLeftEndsTheTurn) {
     TBAEPlayer& ss = F(SR::eSR_SSMAN);
     EXPECT_FALSE(ss.CalcThrow());
     EXPECT_EQ(Outcome(ss), "fin");
-    EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
+    EXPECT_EQ(TurnEnds(), 1);
     EXPECT_EQ(Call(F(SR::eSR_FBMAN), "DefInfielderStop"), "DefInfielderStop()");  // the side stops
 
     // The catch puts the batter out; a runner still on the move keeps the play going, unless that
@@ -527,14 +527,14 @@ TEST_F(ThrowDecisionTest, FlyBallWithNobodyLeftEndsTheTurn) {
         EXPECT_EQ(Defense().BallResult(), BALL_RESULT::eBR_FLY_CATCH_RESULT);
         EXPECT_TRUE(TBAERunnerManager::IsOutState(batter.RUN_STATE()));
         EXPECT_EQ(Outcome(pitcher), outs == 0 ? "throw:eSR_SSMAN:eTT_BASE" : "fin");
-        EXPECT_EQ(Play().TURN_END_CHECKS(), outs == 0 ? 0 : 1);
+        EXPECT_EQ(TurnEnds(), outs == 0 ? 0 : 1);
     }
 
     NewPlay(true);
     Defense().BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
     Play().SetOutCount(3);
     EXPECT_FALSE(F(SR::eSR_SSMAN).CheckNotThrowCase(1, 0, BALL_RESULT::eBR_FLY_CATCH_RESULT));
-    EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
+    EXPECT_EQ(TurnEnds(), 1);
     Play().SetOutCount(2);
     EXPECT_TRUE(F(SR::eSR_SSMAN).CheckNotThrowCase(1, 0, BALL_RESULT::eBR_FLY_CATCH_RESULT));
 }
@@ -621,7 +621,7 @@ TEST_F(ThrowDecisionTest, OutfielderWithoutARelayManOrAfterTheThirdOut) {
     Play().SetOutCount(3);
     EXPECT_FALSE(cf.CalcThrow());
     EXPECT_EQ(Outcome(cf), "fin");
-    EXPECT_EQ(Play().TURN_END_CHECKS(), 1);
+    EXPECT_EQ(TurnEnds(), 1);
     EXPECT_TRUE(F(SR::eSR_CFMAN).CalcThrowOutfielder2());
 }
 

@@ -39,14 +39,14 @@ TEST(SD_MATCH_RESULT_INFOTest, TheResultOfAUser) {
     const std::vector<Case> cases = {
         {2, 5, TEAM_TYPE::eTM_HOME, 200, false, 200, R::E_WIN},
         {2, 5, TEAM_TYPE::eTM_HOME, 200, false, 100, R::E_LOSE},
-        {3, 3, TEAM_TYPE::eTM_HOME, 200, false, 200, R::E_DRAW},
+        {3, 3, TEAM_TYPE::eTM_NONE, 200, false, 200, R::E_DRAW},  // a draw is a winner of no side
+        {3, 3, TEAM_TYPE::eTM_NONE, 200, false, 100, R::E_DRAW},
         {2, 5, TEAM_TYPE::eTM_HOME, 0, false, 0, R::E_LOSE},  // a winner entry of key 0: everyone loses
         {2, 5, TEAM_TYPE::eTM_HOME, 0, false, 200, R::E_LOSE},
         // Given up: the side that gave up loses and the winner entry decides, equal totals or not.
         {0, 0, TEAM_TYPE::eTM_HOME, 200, true, 200, R::E_WIN},
         {0, 0, TEAM_TYPE::eTM_HOME, 200, true, 100, R::E_LOSE},
         {4, 1, TEAM_TYPE::eTM_HOME, 200, true, 100, R::E_LOSE},
-        {2, 5, TEAM_TYPE::eTM_NONE, 200, false, 200, R::E_LOSE},  // no winner side
     };
     for (const Case& c : cases) {
         SD_MATCH_RESULT_INFO info;

@@ -327,7 +327,10 @@ TEST_F(TBDTeamTest, RunsAreKeptByInning) {
     EXPECT_EQ(team.GetPlayedInningScore(1, 3), 4);  // innings 1 to 3: entries 0 to 2
     EXPECT_EQ(team.GetPlayedInningScore(1, 4), 8);
     EXPECT_EQ(team.GetInningScore()[3], 4);
-    EXPECT_THROW(team.AddScore(12, 1), std::out_of_range);
+    // Past the twelve kept innings a write is refused, and the runs kept stay as they were.
+    EXPECT_FALSE(team.AddScore(12, 1));
+    EXPECT_FALSE(team.SetInningScore(-1, 9));
+    EXPECT_EQ(team.GetPlayedInningScore(1, 12), 8);
     EXPECT_THROW((void)team.GetInningScore(-1), std::out_of_range);
     EXPECT_TRUE(TBDTeam::IsChangedSubPlayer(1105, {0, -1105, 1105}));
     EXPECT_FALSE(TBDTeam::IsChangedSubPlayer(1105, {0, 1104}));

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cards/CardFixture.h"
+#include "engine/scene/Scene.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
@@ -24,6 +25,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
@@ -34,6 +36,7 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
+#include "support/match/PlayEventRecorder.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -82,11 +85,14 @@ protected:
         R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+        playManager = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
+        TINFO::PMANAGER(playManager);
         NewPlay(true);
     }
 
     void TearDown() override {
         ClearPlayers();
+        if (TINFO::PMANAGER() == playManager) TINFO::PMANAGER(nullptr);
         TINFO::TBE_RECORDER(nullptr);
         TINFO::TMATCH_MANAGER(nullptr);
         R27_GLOBAL::PS_BALLMAMANAGER(nullptr);
@@ -95,6 +101,7 @@ protected:
         DefenseMath::UseTables(nullptr, nullptr);
         R27_GLOBAL::TBAE_CACHE(nullptr);
         CardFixture::TearDown();
+        engine::Scene::Reset();
     }
 
     TBAEPlayInfo& Play() { return *TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO(); }
@@ -112,6 +119,8 @@ protected:
         ClearPlayers();
         TestMatchPlayer& mode = StartTestMatch(GAME_MODE::eGM_QRB9_AIPLAY, 9, engine);
         mode.umpires = matchUmpires;
+        matchMode = &mode;
+        playManager->events.clear();
         ASSERT_NE(mode.play.HOME_TEAM(), nullptr);
         SetUpHalfInning(mode.play, 0);
         TINFO::TBE_RECORDER()->Initialize();
@@ -139,6 +148,15 @@ protected:
             p.SetPosition(Spot(role));
         }
     }
+    // The ends of a play reported since the play began: to the match in engine mode, to the play
+    // manager in action mode.
+    int TurnEnds() const {
+        int n = 0;
+        for (int32_t e : matchMode->playEvents) n += e == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND);
+        for (const auto& e : playManager->events) n += e.ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBA_TURN_END);
+        return n;
+    }
+
     // The home side's fielder of a role.
     TBAEPlayer& F(SIPLAYER_ROLE role) { return *Defense().GetDefenceLineup(role); }
 
@@ -226,6 +244,8 @@ protected:
     }
 
     bool engine = true;
+    TestMatchPlayer* matchMode = nullptr;
+    PlayEventRecorder* playManager = nullptr;
     SIOBJPositionTBL positions;
     SIDefenseRuleTBL rules;
     SIAnimationNameTBL animations;

@@ -56,9 +56,84 @@ public:
         Add("AddAchievement " + std::to_string(card.TEAM_DBKEY()) + " kind " + std::to_string(kind) + " x" +
             std::to_string(count));
     }
+    void ClearTurnRecord() override { Add("ClearTurnRecord"); }
     void UpdateElectricScoreBoard(const TBAEPlayInfo& /*play*/, int32_t flag) override {
         Add("UpdateElectricScoreBoard " + std::to_string(flag));
     }
+
+    void BuildDugout(const TBAEPlayInfo& /*play*/) override { Add("BuildDugout"); }
+    void FillScoreBoard(const TBAEPlayInfo& /*play*/) override { Add("FillScoreBoard"); }
+    void SetScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) override {
+        Add(std::string("SetScoreBoardPlayer ") + (player ? "player" : "none") + (bPitcher ? " pitcher" : ""));
+    }
+    void SkipEnable(bool bShow) override { Add("SkipEnable " + std::to_string(bShow)); }
+    void ShowCapturedBackground() override { Add("ShowCapturedBackground"); }
+    void LoadFielderInfoLabel() override { Add("LoadFielderInfoLabel"); }
+    void DestroyFielderInfoLabel() override { Add("DestroyFielderInfoLabel"); }
+    void ClearFielderInfoLabel() override { Add("ClearFielderInfoLabel"); }
+    void ApplyFielderInfoLabel(const TBAEPlayer* player) override {
+        Add(std::string("ApplyFielderInfoLabel ") + (player ? "player" : "none"));
+    }
+    void BuildMatchGrade() override { Add("BuildMatchGrade"); }
+    bool StrikeZoneShown(uint8_t /*matchLevel*/) override { return strikeZone; }
+    void UpdateAimImagePitcher() override { Add("UpdateAimImagePitcher"); }
+    void ShowAimControl() override { Add("ShowAimControl"); }
+    void ForceUpdatePitcherAim() override {}
+    float StopAim() override {
+        Add("StopAim");
+        return aimRate;
+    }
+    void ApplyBatRotate(const Vector3& /*v3Point*/, bool bLeft) override { Add("ApplyBatRotate " + std::to_string(bLeft)); }
+    void OnHitEffect(const Vector3& /*v3Point*/, float fPower) override { Add("OnHitEffect " + Number(fPower)); }
+    void ShakeCamera(bool bStrong) override { Add("ShakeCamera " + std::to_string(bStrong)); }
+    E_CAMERA_TYPE CurrentCamera() override { return camera; }
+    void AttachCameraToPitchedBall(const Vector3& /*v3FinPos*/) override { Add("AttachCameraToPitchedBall"); }
+    void PlayCheerSong() override { Add("PlayCheerSong"); }
+    void PlayCheerSongPeople() override { Add("PlayCheerSongPeople"); }
+    void StopSound(SOUND_TYPE eChannel) override { Add("StopSound " + Enum<SOUND_TYPE>::ToString(eChannel)); }
+    void SetCommentaryValue(int32_t slot, int32_t value) override {
+        Add("SetCommentaryValue " + std::to_string(slot) + " " + std::to_string(value));
+    }
+    void PlayCommentary(COMMENTARY_TYPE eType) override { Add("PlayCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType)); }
+    void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) override {
+        Add("ReserveCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType) + " " + Number(fDelay));
+    }
+    void UpdateCommentary() override {}
+
+    IUmpireManager* TimelineUmpires(UmpireManager* umpires) override { return umpires; }
+    void UpdateUmpires(UmpireManager* /*umpires*/) override {}
+    void ResetUmpirePosition(UmpireManager* /*umpires*/) override { Add("ResetUmpirePosition"); }
+    void DirectorResetUmpirePosition(UmpireManager* /*umpires*/) override { Add("DirectorResetUmpirePosition"); }
+    void UmpireReturnPosition(UmpireManager* /*umpires*/) override { Add("UmpireReturnPosition"); }
+    void ShowMainUmpire(UmpireManager* /*umpires*/, bool bShow) override { Add("ShowMainUmpire " + std::to_string(bShow)); }
+    void SetMainUmpirePosition(UmpireManager* /*umpires*/, const Vector3& /*v3Pos*/) override { Add("SetMainUmpirePosition"); }
+    void MainUmpireMotion(UmpireManager* /*umpires*/, int32_t clip) override { Add("MainUmpireMotion " + std::to_string(clip)); }
+    void SubUmpireMotion(UmpireManager* /*umpires*/, int32_t clip) override { Add("SubUmpireMotion " + std::to_string(clip)); }
+    void UmpireMotion(UmpireManager* /*umpires*/, UMPIRE_TYPE eUType, int32_t clip) override {
+        Add("UmpireMotion " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + std::to_string(clip));
+    }
+    void MainUmpireLastSample(UmpireManager* /*umpires*/, int32_t clip) override {
+        Add("MainUmpireLastSample " + std::to_string(clip));
+    }
+    void MainUmpirePractice(UmpireManager* /*umpires*/) override { Add("MainUmpirePractice"); }
+    void UmpireRunTo(UmpireManager* /*umpires*/, UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) override {
+        Add("UmpireRunTo " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + Enum<UMPIRE_RUN_TARGET>::ToString(eTarget));
+    }
+    void UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) override {
+        Add("UmpireJudge " + Enum<BASE_ROLE>::ToString(eBRole) + " " + Enum<UMPIRE_JUDGE_TYPE>::ToString(eJudge));
+        if (umpires) umpires->UmpireJudge(eBRole, eJudge);
+    }
+    void UmpireCallHomeRun(UmpireManager* /*umpires*/) override { Add("UmpireCallHomeRun"); }
+    void UmpireCallFoulBall(UmpireManager* /*umpires*/) override { Add("UmpireCallFoulBall"); }
+    void UmpireCall2Base(UmpireManager* /*umpires*/) override { Add("UmpireCall2Base"); }
+    void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override { Add("UmpirePrepare4Replay"); }
+    void ClearUmpireReplay(UmpireManager* /*umpires*/) override { Add("ClearUmpireReplay"); }
+
+    // What the recording outlet answers: the strike-zone setting, the stopped aim ring's rate and
+    // the current camera.
+    bool strikeZone = true;
+    float aimRate = 0.5f;
+    E_CAMERA_TYPE camera = E_CAMERA_TYPE::eCT_NONE;
 
     std::vector<std::string> calls;
 

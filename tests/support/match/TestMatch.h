@@ -2,15 +2,17 @@
 // A current match for tests of the code that reads the running match's play state: a match added to
 // the registry's match manager with a mode object that owns a play state (bound to the match's
 // settings and, once the match's team data holds both sides, with both teams in play) and, when a
-// test sets them, umpires and an action-status recorder. Everything else the mode answers as an
-// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
-// (CardFixture::AddMatchSides) each is the default line-up.
+// test sets them, umpires and an action-status recorder. The mode keeps the play events the match
+// hands it; everything else it answers as an unbuilt mode. Both sides are computer sides, so with
+// the fixture line-up tables loaded (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
 //     SetUpHalfInning(mode.play, 17);                  // the bottom of the ninth: home bats
+#include <any>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
@@ -36,9 +38,12 @@ public:
         if (gameInfo && Fielded(gameInfo->AWAY_TEAM()) && Fielded(gameInfo->HOME_TEAM())) play.CreateTeam(*gameInfo);
         return true;
     }
+    // The match hands its play events on to its mode: they are kept in order.
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override { playEvents.push_back(ePlayEvent); }
     ~TestMatchPlayer() override { play.Destroy(); }
 
     mutable TBAEPlayInfo play;
+    std::vector<int32_t> playEvents;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
     bool useTBE = false;

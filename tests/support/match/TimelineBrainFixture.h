@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/FieldPlayFixture.h"
@@ -43,8 +44,15 @@ protected:
         engine::Scene::Reset();
     }
 
-    // A fresh match (see FieldPlayFixture::NewPlay) in engine mode, linked as in SetUp.
+    // A fresh match (see FieldPlayFixture::NewPlay) in engine mode, linked as in SetUp, with an empty
+    // recorder and nothing recorded by the fake match.
     void Fresh() {
+        Recorder().Clear();
+        TakePending();
+        match.events.clear();
+        match.routed.clear();
+        scene->events.clear();
+        global->events.clear();
         NewPlay(true);
         Link();
     }
@@ -58,6 +66,22 @@ protected:
                     Runners().ProcessMessage(&m);
             };
         Recorder().MATCH_LINK(&match);
+    }
+
+    // A batter or runner (see FieldPlayFixture::Runner) with the batting motions his brain times.
+    TBAEPlayer& Runner(RUNNER_TYPE slot, RUNNER_STATE state, const Vector3& at, float pace = kRunnerPace) {
+        TBAEPlayer& r = FieldPlayFixture::Runner(slot, state, at, pace);
+        r.BuildMotionList(true);
+        return r;
+    }
+    // The seconds a batting or running motion lasts for every hitter.
+    void HitterMotionLength(PLAYER_MOTION_TYPE m, float seconds) {
+        for (int32_t id : {MOTION_CONVERT::ATTACKER_L_MOTION(m), MOTION_CONVERT::ATTACKER_R_MOTION(m)}) {
+            auto row = std::make_shared<SIAnimationNameData>();
+            row->AnimID = id;
+            row->Length = seconds;
+            animations.m_AnimID_TBL[row->AnimID] = row;
+        }
     }
 
     static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
