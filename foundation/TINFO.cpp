@@ -266,6 +266,12 @@ TBAEPlayInfo* TINFO::CurrentPlayInfo() {
     return match ? match->TPLAY_INFO() : nullptr;
 }
 
+TMATCHPLAYER_STATE TINFO::CurrentMatchState() {
+    const TMatchManager* matches = TMATCH_MANAGER();
+    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MD_STATE() : TMATCHPLAYER_STATE::eTPS_NONE;
+}
+
 SD_MATCH_RESULT_INFO* TINFO::CurrentMatchResult() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;

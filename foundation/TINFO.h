@@ -20,6 +20,8 @@ namespace ballpark {
 class AchievementOutlet;
 class TeamTimelineOutlet;
 class BehaviourExt;
+// The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
+enum class TMATCHPLAYER_STATE : int32_t;
 class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
@@ -148,6 +150,8 @@ public:
     // exists.
     static const MATCH_INFO* CurrentMatchInfo();
     static TBAEPlayInfo* CurrentPlayInfo();
+    // The running match's state, eTPS_NONE outside a match.
+    static TMATCHPLAYER_STATE CurrentMatchState();
     // The running match's result record, or none outside a match.
     static SD_MATCH_RESULT_INFO* CurrentMatchResult();
     // Hands a play event (PLAY_EVENT) with its object to the running match, which passes it to its

@@ -458,14 +458,14 @@ RUNNER_LEAD_DIST TBAEPlayer::GetRunnerLeadType() {
     return RUNNER_LEAD_DIST::eRLD_B_NONE;
 }
 
-bool TBAEPlayer::RunnerLeadAdjust() {
+RUNNER_LEAD_DIST TBAEPlayer::RunnerLeadAdjust() {
     auto* b = ActionBrain();
-    return b ? b->RunnerLeadAdjust() : false;
+    return b ? b->RunnerLeadAdjust() : RUNNER_LEAD_DIST::eRLD_B_NONE;
 }
 
-bool TBAEPlayer::RunnerLeadAddSub(bool bAdd) {
+RUNNER_LEAD_DIST TBAEPlayer::RunnerLeadAddSub(bool bAdd) {
     auto* b = ActionBrain();
-    return b ? b->RunnerLeadAddSub(bAdd) : false;
+    return b ? b->RunnerLeadAddSub(bAdd) : RUNNER_LEAD_DIST::eRLD_B_NONE;
 }
 
 void TBAEPlayer::SetRunnerLead(RUNNER_LEAD_DIST eDist) {

@@ -70,6 +70,8 @@ class TBEMessage;
 // values includes their headers.
 enum class RUNNER_LEAD_DIST : int32_t;
 enum class TBA_STATUS : int32_t;
+// The play events; whoever names their values includes match/players/PLAY_EVENT.h.
+enum class PLAY_EVENT : int32_t;
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:
@@ -187,8 +189,10 @@ public:
     // action mode only; RunnerLeadSuffle and ActiveStealBase by mode; DirectorRunnerLeadShuffle and
     // LeadSlowReturnStart action only; NotifyHomeIn and RunnerInningEnd in engine mode only.
     RUNNER_LEAD_DIST GetRunnerLeadType();
-    bool RunnerLeadAdjust();
-    bool RunnerLeadAddSub(bool bAdd);
+    // The next lead step of the cycle, or one step out or back; the new step (eRLD_B_NONE without an
+    // action brain).
+    RUNNER_LEAD_DIST RunnerLeadAdjust();
+    RUNNER_LEAD_DIST RunnerLeadAddSub(bool bAdd);
     void SetRunnerLead(RUNNER_LEAD_DIST eDist);
     void RunnerLeadResetPosition();
     void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion);
@@ -341,6 +345,9 @@ public:
     // (runner section)
     // A base's fixed field position (table 66); the origin for any other value.
     static Vector3 GetBasePosition(BASE_ROLE eBRole);
+    // Raises a play event on the running match mode (PMANAGER of TINFO), with the player as its
+    // object (none: no object); nothing without a mode.
+    static void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer);
 
     // Runner state changes. The runner touches the base he runs to: false (nothing changed) when
     // the base's cover man blocks him with a tag, another runner owns the base, or he is neither
@@ -364,6 +371,19 @@ public:
 
     // Running actions: each decides, then hands the work to the brain of the mode.
     void BaseRunStart();
+    // The action brain's turn back, run on to the next base and stop order; nothing (false)
+    // without one.
+    void BackBaseStart();
+    void BaseRunAdvance();
+    void StopActionAdvance();
+    bool CheckAdance();
+    // A run to the point, straight or rounding, by the brain of the mode.
+    void BaseRun(const Vector3& v3TargetPos);
+    void BaseRunRound(const Vector3& v3TargetPos);
+    // Engine mode: the timeline brain's advance decision at the recorder's time line, and its mark to
+    // go on at the next base; false, nothing without one.
+    bool CalcRunnerAdvance2();
+    void MarkTimelineAdvance(bool bAdvance);
     void CalcRunnerAdvance();
     void AdvanceNextBase() { m_eRunnerAdvanceType = RUNNER_ADVANCE_TYPE::eRAT_ADVANCE; }
     void ReturnToMyBase() { m_eRunnerAdvanceType = RUNNER_ADVANCE_TYPE::eRAT_RETURN; }

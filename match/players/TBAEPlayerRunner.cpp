@@ -362,6 +362,50 @@ void TBAEPlayer::BaseRunStart() {
     if (defense) defense->DefenceRunerBaseRunEvent();
 }
 
+void TBAEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer) {
+    RaiseEvent(ePlayEvent, tPlayer ? std::any(static_cast<TBEObject*>(tPlayer)) : std::any());
+}
+
+void TBAEPlayer::BackBaseStart() {
+    if (auto* b = ActionBrain()) b->BackBaseStart();
+}
+
+void TBAEPlayer::BaseRunAdvance() {
+    if (auto* b = ActionBrain()) b->BaseRunAdvance();
+}
+
+void TBAEPlayer::StopActionAdvance() {
+    if (auto* b = ActionBrain()) b->StopActionAdvance();
+}
+
+bool TBAEPlayer::CheckAdance() {
+    auto* b = ActionBrain();
+    return b && b->CheckAdance();
+}
+
+void TBAEPlayer::BaseRun(const Vector3& v3TargetPos) {
+    if (auto* t = TimelineBrain())
+        t->BaseRun(v3TargetPos);
+    else if (auto* b = ActionBrain())
+        b->BaseRun(v3TargetPos);
+}
+
+void TBAEPlayer::BaseRunRound(const Vector3& v3TargetPos) {
+    if (auto* t = TimelineBrain())
+        t->BaseRunRound(v3TargetPos);
+    else if (auto* b = ActionBrain())
+        b->BaseRunRound(v3TargetPos);
+}
+
+bool TBAEPlayer::CalcRunnerAdvance2() {
+    auto* t = TimelineBrain();
+    return t && t->CalcRunnerAdvance2();
+}
+
+void TBAEPlayer::MarkTimelineAdvance(bool bAdvance) {
+    if (auto* t = TimelineBrain()) t->Advance(bAdvance);
+}
+
 void TBAEPlayer::CalcRunnerAdvance() {
     if (m_bUseTBEEngine || !m_TBAPlayer) return;
     TBAEPlayInfo* play = TINFO::CurrentPlayInfo();

@@ -11,11 +11,11 @@
 // other than a blank or cleared one goes to the running match's status recorder when there is one;
 // the others go back to the object pool.
 //
-// The status-end transitions (OnExitStatus) of the fielders, throws and receives, batter and runner,
-// pitcher and catcher are not built: those statuses end without a successor. The generic motion's
-// transition is built. The actions that build statuses for fielders, batters, pitchers, catchers and
-// runners are not built either: they are only reported to the observer (BrainObserver), and the
-// runner's advance decision and lead steps answer false.
+// The runner's actions (base runs, leads, steals and returns, advance decisions, arrivals, jogs and
+// waits) and the status-end transitions of the batter, the runner and the generic motion are built.
+// The transitions of the fielders, throws and receives, pitcher and catcher are not: those statuses
+// end without a successor. The actions that build statuses for fielders, batters, pitchers and
+// catchers are not built either: they are only reported to the observer (BrainObserver).
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -132,14 +132,7 @@ public:
     bool DBY_BUNT() const { return m_bDBYBunt; }
     int DBY_WAIT_COUNT() const { return m_DBYWaitCount; }
 
-    // ---- status list and replay
-    void DefencePrepare4Replay() { Note("DefencePrepare4Replay"); }
-    void RunnerPrepare4Replay() { Note("RunnerPrepare4Replay"); }
-    void DefenceClearReplay() { Note("DefenceClearReplay"); }
-    void RunnerClearReplay() { Note("RunnerClearReplay"); }
-
-    // ---- opening decision of a play
-    void BuildAction() { Note("BuildAction"); }
+    // ---- status list and replay (the replay markers are with the runner's base runs)
 
     // ---- defence
     void DEFMoveStop() { Note("DEFMoveStop"); }
@@ -187,6 +180,12 @@ public:
     // After that many seconds the throw is decided again.
     void DefWaitThrowCalc(float fTime) { Note("DefWaitThrowCalc", fTime); }
 
+    // ---- opening decision of a play
+    // The player's first action when his team builds its actions, by his player status: the
+    // batter's swing after contact, a runner's start, a fielder's reaction wait, the pitcher's dodge
+    // decision; any other status gives the pitcher his fielding wait pose.
+    void BuildAction();
+
     // ---- batter
     void BatterWait() { Note("BatterWait"); }
     void BatterReady(float fBallTime) { Note("BatterReady", fBallTime); }
@@ -199,6 +198,7 @@ public:
     void BuntCancel() { Note("BuntCancel"); }
     void BuntModeCancel() { Note("BuntModeCancel"); }
     void BatterBuntHit() { Note("BatterBuntHit"); }
+    void BatterSlashHit(const Vector3& v3ContactPos) { Note("BatterSlashHit", v3ContactPos); }
 
     // ---- pitcher
     void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType) { Note("PitcherThrowStart", ePMType); }
@@ -219,60 +219,136 @@ public:
     void Catcher4BallWait(bool bLeft, float fThrowTime) { Note("Catcher4BallWait", bLeft, fThrowTime); }
 
     // ---- runner
-    // The runner's lead step.
-    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const { return m_eRunnerLeadDist; }
-    // One lead step further out or back; true when the lead moved.
-    bool RunnerLeadAdjust() {
-        Note("RunnerLeadAdjust");
-        return false;
-    }
-    bool RunnerLeadAddSub(bool bAdd) {
-        Note("RunnerLeadAddSub", bAdd);
-        return false;
-    }
-    // Places the runner at a lead step.
-    void SetRunnerLead(RUNNER_LEAD_DIST eDist) {
-        Note("SetRunnerLead", eDist);
-        m_eRunnerLeadDist = eDist;
-    }
-    void RunnerLeadResetPosition() { Note("RunnerLeadResetPosition"); }
-    void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion) { Note("RunnerSetPosition", v3Pos, epMotion); }
-    void RunnerLeadShuffle() { Note("RunnerLeadShuffle"); }
-    void DirectorRunnerLeadShuffle() { Note("DirectorRunnerLeadShuffle"); }
-    void RunnerHomeReach() { Note("RunnerHomeReach"); }
-    void RunnerSlowRun(const Vector3& v3TargetPos) { Note("RunnerSlowRun", v3TargetPos); }
-    void LeadSlowReturnStart() { Note("LeadSlowReturnStart"); }
-    void LeadReturnStart() { Note("LeadReturnStart"); }
-    void PickOffLeadReturnWait(float fThrowMotionTime) { Note("PickOffLeadReturnWait", fThrowMotionTime); }
-    void BaseRunStart() { Note("BaseRunStart"); }
-    void RetouchStart() { Note("RetouchStart"); }
-    // The runner's advance decision: false (no advance).
-    bool CheckAdance() {
-        Note("CheckAdance");
-        return false;
-    }
-    void ActiveActionAdvance() { Note("ActiveActionAdvance"); }
-    void StopActionAdvance() { Note("StopActionAdvance"); }
-    void ProcessOutMotion() { Note("ProcessOutMotion"); }
-    void BatterHomeRunAdvance(TBA_STATUS eStatus, const Vector3& v3Start, const Vector3& v3Target) {
-        Note("BatterHomeRunAdvance", eStatus, v3Start, v3Target);
-    }
-    void RunnerHomeRunEnd(const Vector3& v3Pos, const Vector3& v3Dir) { Note("RunnerHomeRunEnd", v3Pos, v3Dir); }
-    // Starts the armed steal; true when it started.
-    bool ActiveStealBase(int tLine) {
-        Note("ActiveStealBase", tLine);
-        return false;
-    }
+    // Base runs. Each builds its statuses (stamped with the clock, the runner's key and his process
+    // role where the payload has one), queues them and acts on the body at once.
+    // The run start from a base or a lead: the state moves on to the run toward the next base, the
+    // runner faces along the base path and plays the cast motion.
+    void BaseRunStart();
+    // The tag-up start, for a runner whose advance type is the re-touch; nothing otherwise.
+    void RetouchStart();
+    // The steal run's start when the steal wait ends.
+    void StealBaseRunStart();
+    // The turn back toward the base he left: a running-to state becomes the running-back state.
+    void BackBaseStart();
+    // The short lead off the base while a fly ball is in the air (30 % of the way to the next base),
+    // or back to the base behind him when he is running back.
+    void BaseRunFlyLead();
+    // The run on to the base his state points at: rounding while an outfielder fields the ball.
+    void BaseRunAdvance();
+    void BaseRun(const Vector3& v3TargetPos);
+    void BaseRunRound(const Vector3& v3TargetPos);
+    // The batter's run to first base from the end of his swing, straight or rounding.
+    void BatterBaseRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
+    void BatterRoundBaseRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
+    void RunnerHomeReach();
+    // The placement of a scripted scene: replaces the current status at once.
+    void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion);
+    // The marker of where a replay starts from, and the blank that clears the player for it.
+    void RunnerPrepare4Replay();
+    void RunnerClearReplay();
+    void DefencePrepare4Replay();
+    void DefenceClearReplay();
+    // Jogs, the home-run trot and the wait at home plate.
+    // A jog to the point that replaces the current status (its transition does not run).
+    void RunnerSlowRun(const Vector3& v3TargetPos);
+    void BatterHomeRunRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
+    void BatterHomeRunAdvance(TBA_STATUS eStatus, const Vector3& v3Start, const Vector3& v3Target);
+    void RunnerHomeRunEnd(const Vector3& v3Pos, const Vector3& v3Dir);
+    // A wait of that length with the motion in its payload (none is -1); then he leaves the field.
+    void RunnerBasewWait(float fTime, PLAYER_MOTION_TYPE ePMotion);
 
+    // Leads. The lead step is a RUNNER_LEAD_DIST value; each step names a level before and after
+    // it (the extra steps beyond the first lead).
+    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const { return m_eRunnerLeadDist; }
+    // The step tables: the next step of the lead cycle, one step out, one step back, and the motion
+    // that reaches a step. A value outside eRLD_B_NONE to eRLD_B_1ST takes the last row.
+    static RUNNER_LEAD_DIST AdjustNextLead(RUNNER_LEAD_DIST eLead);
+    static RUNNER_LEAD_DIST AdjustNextLeadAdd(RUNNER_LEAD_DIST eLead);
+    static RUNNER_LEAD_DIST AdjustNextLeadSub(RUNNER_LEAD_DIST eLead);
+    static PLAYER_MOTION_TYPE AdjustNextLeadMotion(RUNNER_LEAD_DIST eLead);
+    // The distance of the current lead from the base (the base itself is not read).
+    float CalcRunnerLeadPosition(const Vector3& v3BasePos) const;
+    // Sets the lead step and places the runner there (the status is current when it returns).
+    void SetRunnerLead(RUNNER_LEAD_DIST eDist);
+    // One step out (bAdd) or back, or the next step of the cycle; the new lead step.
+    RUNNER_LEAD_DIST RunnerLeadAddSub(bool bAdd);
+    RUNNER_LEAD_DIST RunnerLeadAdjust();
+    // The runner at his current lead point, with the reset status or without any.
+    void RunnerLeadResetPosition();
+    void RunnerLeadResetPosition_NoMotion();
+    void RunnerLeadShuffle();
+    void DirectorCalcRunnerPos();
+    // A scripted scene's lead: the runner part-way into the shuffle, set off for the next base.
+    void DirectorRunnerLeadShuffle();
+
+    // Steals, lead returns and pick-off returns. A runner already running the bases (player status
+    // ePS_RUNNER_BASE_RUN) ignores every return and pick-off order.
+    // Starts the armed steal (notification eNC_ACTIVE_STEALBASE); true when it started. The time
+    // line is not read.
+    bool ActiveStealBase(int tLine);
+    // The steal wait, longer for a slower runner; then the steal run.
+    void StealBaseStart();
+    void LeadReturnStart();
+    // Not while a steal is ordered or running.
+    void LeadSlowReturnStart();
+    void PickOffLeadReturnWait(float fThrowMotionTime);
+    void PickOffLeadReturnStart();
+    void BaseLeadReturnStart();
+    void BaseLeadSlowReturnStart();
+    // The wait that matches the pitcher's pick-off motion, then the dive back.
+    void PiackOffBaseLeadReturnWait(float fThrowMotionTime);
+    void PickOffBaseLeadReturnStart();
+    // A runner on first to third gives up his base and runs to the next one, or back to his own.
+    void ChangeRunnerStateByStealbase();
+    void ChangeRunnerStateByLeadReturn();
+    // The fraction of the dive motion already played at a lead step.
+    static float PickOffStartRate(RUNNER_LEAD_DIST eLead);
+
+    // Advance decisions and the base reach.
+    // Decides and records, outside a real-time match.
+    void CalcRunnerAdvance();
+    // The computer's decision only, nothing recorded; true to advance.
+    bool CheckAdance();
+    bool CalcAIRunnerAdvance();
+    // Records advance (eNC_ACTIVE_ADVANCE, eRAT_ADVANCE; the play event when this client bats) or
+    // stop (eNC_ACTIVE_ADVANCE_STOP, eRAT_NONE).
+    void ActiveActionAdvance();
+    void StopActionAdvance();
+    // Whether the fielding side's catch player is an infielder.
+    bool CalcRunner1BAdvanceStop() const;
+    // The end of a run without a slide or stop: the base taken, the body at the run's end point, and
+    // with an advance order the next leg unless the runner ahead holds it up.
+    void AIPlayerBaseReach(const Vector3& v3EndPos);
+    // The outfielder-only decision, recorded.
+    void CalcNoneNextRunnerAdvanceByOutfielder();
+    void ProcessOutMotion() { Note("ProcessOutMotion"); }
     // The observer of the requests the brain receives; none unless one is attached. Destroy
     // detaches it.
     BrainObserver* OBSERVER() const { return m_Observer; }
     void OBSERVER(BrainObserver* value) { m_Observer = value; }
 
 private:
+    // Reports a request to the observer, unless the brain makes it of itself while it carries out
+    // another request.
     template <typename... Args>
     void Note(const char* name, const Args&... args) const {
-        BrainObserver::Report(m_Observer, name, args...);
+        if (m_RequestDepth == 0) BrainObserver::Report(m_Observer, name, args...);
+    }
+    // Held while a request runs: the requests it makes of the brain in turn are not reported.
+    class RequestScope {
+    public:
+        explicit RequestScope(TBAE_BBPlayer& tBrain) : m_Brain(tBrain) { ++m_Brain.m_RequestDepth; }
+        ~RequestScope() { --m_Brain.m_RequestDepth; }
+        RequestScope(const RequestScope&) = delete;
+        RequestScope& operator=(const RequestScope&) = delete;
+
+    private:
+        TBAE_BBPlayer& m_Brain;
+    };
+    template <typename... Args>
+    [[nodiscard]] RequestScope Request(const char* name, const Args&... args) {
+        Note(name, args...);
+        return RequestScope(*this);
     }
 
     // The new current status's entry step (turns, placements, splines, the motions they start).
@@ -281,10 +357,9 @@ private:
     void OnUpdate();
     // The status-end transition of the finished status, with the status that replaces it.
     void OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
-    // The batter's statuses (54 to 68) and the runner's (69 to 95, 120 to 124), and their
-    // transitions.
-    static bool IsBatterRunnerStatus(TBA_STATUS eStatus);
-    void OnExitBatterRunnerStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
+    // The status-end transitions by concept; each runs for the finished ids of its own.
+    void OnExitBatterStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
+    void OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatus& tNext);
     // The current status to the recorder (not a blank or cleared one, and only in a match that has
     // a recorder) or back to the pool.
     void DisposeCurrent();
@@ -294,8 +369,22 @@ private:
     // Queues the generic motion status: the motion in the target payload, replacing the current
     // status when forced.
     void PushMotionStatus(PLAYER_MOTION_TYPE ePMotion, float fDur, bool bUseForce);
-    // The runner's sliding check on his way to a base.
+    // The runner's sliding check on his way to a base: once less than 9.3 m of the leg is left, the
+    // advance decision until one is recorded, then the slide, stop or run-through onto the base.
     void CalcRunnerSliding(float fRate, const Vector3& v3Pos);
+    // Whether the runner must slide (or run through) rather than stop.
+    bool CheckNeedSliding() const;
+    // The runner's branches of the status-end transitions.
+    void RunStartEnd();
+    void SlideEnd();
+    void LeadReturnCastEnd(const TBAStatus& tCurrent);
+    // A status of this runner from the pool, of that id, payload type and duration, apply type
+    // normal unless given, queued.
+    TBAStatus& QueueStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
+                           TBA_STATUS_APPLY_TYPE eApply = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL);
+    // The body's position; the origin without a player.
+    Vector3 BodyPosition() const;
+    float MotionTime(PLAYER_MOTION_TYPE ePMotion) const;
 
     TBAEPlayer* m_tPlayer = nullptr;
     std::unique_ptr<TBAStatus> m_TBAStaus;
@@ -308,6 +397,7 @@ private:
     bool m_bDBYBunt = false;
     int m_DBYWaitCount = 0;
     BrainObserver* m_Observer = nullptr;
+    int m_RequestDepth = 0;
 };
 
 }  // namespace ballpark

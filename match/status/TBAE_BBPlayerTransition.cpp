@@ -1,28 +1,35 @@
 // The status-end transitions of the action brain: when a status is replaced by one applied as
 // eTSAT_NORMAL or eTSAT_IGNORE_TIME (above all when its time ran out and a blank status replaces
-// it), the finished status's branch queues what follows. The batter's and the runner's branches live
-// with the runner actions (TBAE_BBPlayerRunnerTransition.cpp).
+// it), the finished status's branch queues what follows. Each concept's branches live with its
+// actions (the batter's and the runner's in TBAE_BBPlayerRunnerTransition.cpp).
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
 namespace ballpark {
 
+namespace {
+
+bool Within(TBA_STATUS id, TBA_STATUS first, TBA_STATUS last) {
+    return static_cast<int>(id) >= static_cast<int>(first) && static_cast<int>(id) <= static_cast<int>(last);
+}
+
+}  // namespace
+
 void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNext) {
     if (!m_tPlayer) return;
-    if (IsBatterRunnerStatus(tCurrent.m_eStatus)) {
-        OnExitBatterRunnerStatus(tCurrent, tNext);
-        return;
-    }
+    using S = TBA_STATUS;
+    const S id = tCurrent.m_eStatus;
     // The branches of the fielders' moves and catches (2 to 32, 38), throws, receives, tags and
     // positions (33 to 53) and the pitcher and catcher (96 to 119) are not built: those statuses end
     // without a successor, as the ids without a branch do.
-    switch (tCurrent.m_eStatus) {
-        case TBA_STATUS::eTBA_PLAYER_MOTION:
-            // A finished check swing settles back into the batter's wait.
-            if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)
-                m_tPlayer->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_B_WAIT, 0.0f);
-            break;
-        default: break;
+    if (Within(id, S::eTBA_BATTER_WAIT, S::eTBA_BUNT_SWING)) {
+        OnExitBatterStatus(tCurrent, tNext);
+    } else if (Within(id, S::eTBA_BATTER_BASERUN, S::eTBA_LEAD_SUB) || Within(id, S::eTBA_RUNNER_OUT, S::eTBA_WALK)) {
+        OnExitRunnerStatus(tCurrent, tNext);
+    } else if (id == S::eTBA_PLAYER_MOTION) {
+        // A finished check swing settles back into the batter's wait.
+        if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)
+            m_tPlayer->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_B_WAIT, 0.0f);
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/LOG_MANAGER.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -37,11 +36,6 @@ SIPLAYER_ROLE RoleOf(int slot) { return static_cast<SIPLAYER_ROLE>(static_cast<i
 
 // The base a runner of slot 1 to 3 stands on, and the point he faces there (the base behind him).
 BASE_ROLE BaseOfSlot(int slot) { return static_cast<BASE_ROLE>(slot - 1); }
-
-bool IsRunnerRole(SIPLAYER_ROLE role) {
-    return role == SIPLAYER_ROLE::eSR_1ST_RUNNER || role == SIPLAYER_ROLE::eSR_2ST_RUNNER ||
-           role == SIPLAYER_ROLE::eSR_3ST_RUNNER;
-}
 
 void HideBat(TBAEPlayer& player) {
     if (TBAEObject* body = player.POBJECT()) body->ActiveEquip(ATTACH_EQUIP::eAE_BAT, false);
@@ -606,21 +600,6 @@ bool TBAERunnerManager::CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& f
     return true;
 }
 
-// ---------------------------------------------------------------- the player code's requests
-
-void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* tCatcher) {
-    if (!tCatcher) return;
-    TBAEPlayer* batter = m_RunnerList[Index(RUNNER_TYPE::eRT_BATTER)];
-    if (!batter) return;
-    if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
-        batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
-    if (TBAETeam* defense = tCatcher->PLAYER_TEAM()) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
-    if (tCatcher->IS_INFIELDER()) return;
-    // The runners tag up.
-    for (TBAEPlayer* runner : m_RunnerList)
-        if (runner && IsRunnerRole(runner->PLAYER_ROLE())) runner->ActiveReTouch();
-}
-
 // ---------------------------------------------------------------- presentation
 
 void TBAERunnerManager::AllATKPlayerStopAnimation() {
@@ -693,30 +672,6 @@ void TBAERunnerManager::RunnerResetDugoutPosition(const Vector3& v3Pos) {
         if (TBAEPlayer* runner = m_RunnerList[static_cast<std::size_t>(slot)]) runner->RunnerSetPosition(v3Pos, PMT::ePMT_R_WAIT);
 }
 
-void TBAERunnerManager::SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType) {
-    if (eRType == RUNNER_TYPE::eRT_BATTER) return;
-    if (TBAEPlayer* runner = GetRunner(eRType)) runner->SetRunnerLead(eLeadType);
-}
-
-bool TBAERunnerManager::ActiveStealBase(int32_t /*tLine*/) {
-    throw NotBuilt("TBAERunnerManager::ActiveStealBase: the steals started by the pitch");
-}
-void TBAERunnerManager::RunnderLeadReturn() {
-    throw NotBuilt("TBAERunnerManager::RunnderLeadReturn: the runners' return on a pick-off");
-}
-void TBAERunnerManager::SimRunnderLeadShuffle() {
-    throw NotBuilt("TBAERunnerManager::SimRunnderLeadShuffle: the runners' shuffle on a pitch");
-}
-void TBAERunnerManager::BuildAction(BALL_RESULT /*eBResult*/) {
-    throw NotBuilt("TBAERunnerManager::BuildAction: the runners' reaction to a batted ball");
-}
-void TBAERunnerManager::UpdateRunnersFrom4Ball() {
-    throw NotBuilt("TBAERunnerManager::UpdateRunnersFrom4Ball: the forced advance of a walk");
-}
-void TBAERunnerManager::MarkAllDead() {
-    throw NotBuilt("TBAERunnerManager::MarkAllDead: the end of every runner's play at the third out");
-}
-
 void TBAERunnerManager::RunnerInningEnd() {
     for (TBAEPlayer* p : m_RunnerList)
         if (p) p->RunnerInningEnd();
@@ -731,14 +686,6 @@ void TBAERunnerManager::LogRunnerState() const {
         LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) +
                          ", 러너상태 = " + Enum<RUNNER_STATE>::ToString(p->RUN_STATE()));
     }
-}
-
-bool TBAERunnerManager::OnBaseJudge(TBAEPlayer* /*basePlayer*/) {
-    throw NotBuilt("TBAERunnerManager::OnBaseJudge: the base judgement of the runners at a base");
-}
-
-void TBAERunnerManager::RunnerRunStartEvent4Sim(TBAEPlayer* /*tRunner*/) {
-    throw NotBuilt("TBAERunnerManager::RunnerRunStartEvent4Sim: the engine-mode advance chain");
 }
 
 }  // namespace ballpark

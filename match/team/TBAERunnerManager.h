@@ -15,11 +15,14 @@
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/PLAYER_STATUS.h"
+#include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
+#include "match/players/SI_RESULT.h"
+#include "match/team/ATTACK_RUNNER_EVENT.h"
 #include "match/team/DBPLAY_TYPE.h"
 #include "match/team/RUNNER_TYPE.h"
 #include "tables/RUNNER_EXIST_TYPE.h"
@@ -36,7 +39,7 @@ class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
 class TBEMessage;
-// The lead step of a runner; whoever names its values includes its header.
+// The lead step of the action brain; whoever names its values includes its header.
 enum class RUNNER_LEAD_DIST : int32_t;
 
 class TBAERunnerManager {
@@ -107,6 +110,7 @@ public:
     void UpdateRegistBaseRunner();
     // The player holding a base in the registry, or none.
     TBAEPlayer* GetBaseRunner(RUNNER_TYPE eRType) const;
+    // A runner reached a base; nothing to do.
     void ActionBaseReachEvent(TBAEPlayer* /*player*/) {}
 
     // ---- turn flow
@@ -134,18 +138,6 @@ public:
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
-
-    // ---- the runners' first statuses and the user's run commands
-    // Not built here yet: each throws NotBuilt naming the work.
-    void BuildActionStatus() { throw NotBuilt("TBAERunnerManager::BuildActionStatus: the runners' first statuses"); }
-    void ActionAdvancePlayer(RUNNER_STATE /*eRunState*/, RUNNER_STATE /*eBaseState*/, int32_t /*eEvent*/) {
-        throw NotBuilt("TBAERunnerManager::ActionAdvancePlayer: the user's advance command");
-    }
-    void ActionReturnPlayer(RUNNER_STATE /*eRunState*/, int32_t /*eEvent*/) {
-        throw NotBuilt("TBAERunnerManager::ActionReturnPlayer: the user's return command");
-    }
-    void AllAdvance() { throw NotBuilt("TBAERunnerManager::AllAdvance: the user's all-advance command"); }
-    void AllBackBase() { throw NotBuilt("TBAERunnerManager::AllBackBase: the user's all-return command"); }
 
     // ---- per fixed step
     // Every slot's player's step in slot order, then every dead-list player's.
@@ -224,29 +216,112 @@ public:
     // with rate 0 otherwise.
     bool CalcRunnerTargetReachRate(RUNNER_STATE eRState, float& fRate) const;
 
-    // ---- leads, steals, walks and outs for the timeline simulation
-    // The runner of a base slot (1 to 3), if any, takes the lead.
-    void SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType);
-    // Not built, each throws NotBuilt naming itself: the steals started by the pitch (true when any
-    // runner starts), the lead return of a pick-off, the shuffle of a pitch, the runners' reaction
-    // to a batted ball, the walk's forced advance and the third out that ends every runner's play.
-    bool ActiveStealBase(int32_t tLine);
-    void RunnderLeadReturn();
-    void SimRunnderLeadShuffle();
+    // ---- run decisions by hit event
+    // Each base runner, lead runner first, is given the player status that says how he reacts to
+    // the batted ball: run on (ePS_RUNNER_BASE_RUN_START), wait part-way under a fly
+    // (ePS_RUNNER_FLYBALL_LEAD), go back (ePS_RUNNER_LEAD_RETURN, ePS_RUNNER_BACK_BASE_RUN_START), or
+    // keep the run he already started. The batter is not decided here.
     void BuildAction(BALL_RESULT eBResult);
-    void UpdateRunnersFrom4Ball();
-    void MarkAllDead();
-
-    // ---- the player code's other requests
+    // Every slot's player's action brain builds its first statuses from his player status.
+    void BuildActionStatus();
+    // The status of a runner waiting or shuffling at his base; true for the statuses that move him
+    // forward.
+    bool CalcBaseRunByHitEventWait(TBAEPlayer* tRunner, RUNNER_TYPE eRType, BALL_RESULT eBResult,
+                                   PLAYER_STATUS& ePStatus);
+    // For a runner already on the move: true when he keeps running.
+    bool CalcBaseRunByHitEvent(TBAEPlayer* tRunner, RUNNER_TYPE eRType, BALL_RESULT eBResult);
     // A fly ball has been caught: the batter is out on the fly, the fielding side's ball result
     // becomes a fly catch, and the runners go back to touch their bases when an outfielder caught it.
-    void OnFlyBallJudge(TBAEPlayer* tCatcher);
-    // The fielder holding the ball at the base he covers judges the runners there; true when a
-    // runner was put out. Not built: throws NotBuilt.
-    bool OnBaseJudge(TBAEPlayer* basePlayer);
-    // In engine mode, after a runner sets off for the next base, the runner behind may go too. Not
-    // built: throws NotBuilt.
+    void OnFlyBallJudge(TBAEPlayer* catchPlayer);
+    // Every runner goes back to tag up.
+    void ActiveRetouch();
+    // Metres a runner from third reaches home in (27.26 m) for the tag-up race, and the reach rate
+    // from which an unforced runner stays.
+    static constexpr float kTagUpRunDist = 27.26f;
+    static constexpr float kStayReachRate = 1.5f;
+    // A stealing runner from second turns back from a ball fielded this near home by the third
+    // baseman or the shortstop.
+    static constexpr float kTurnBackFieldDist = 38.0f;
+
+    // ---- user runner commands and advance chains
+    // The user's attack runner event through the play state: the order to run on or go back.
+    // Orders the runner standing on eRBaseState, or running in eRTOState, to go on to the next base;
+    // true when the order was taken.
+    bool ActionAdvancePlayer(RUNNER_STATE eRTOState, RUNNER_STATE eRBaseState, ATTACK_RUNNER_EVENT eTarget);
+    // Orders the runner running in eRTOState back to the base he left; true when the order was taken,
+    // also when he turns out too near his target to turn.
+    bool ActionReturnPlayer(RUNNER_STATE eRTOState, ATTACK_RUNNER_EVENT eTarget);
+    // The runners behind a returning runner give way: turned back or told to stop.
+    void CheckPrevRunnerStatus(TBAEPlayer* tRunner);
+    // Everybody on (lead runner first) or everybody back (trailing runner first).
+    void AllAdvance();
+    void AllBackBase();
+    // The chains after a runner sets off for the next base: the runner behind may go too (action
+    // mode, a real-time match's deciding client, engine mode).
+    void RunnerRunStartEvent4Action(TBAEPlayer* tRunner);
+    void RunnerRunStartEvent4RTPlayAction(TBAEPlayer* tRunner);
     void RunnerRunStartEvent4Sim(TBAEPlayer* tRunner);
+    // A runner running home lets the runner standing on second decide his own advance.
+    void ActionBaseAdvanceEvent(TBAEPlayer* reachPlayer);
+    // Whether a runner could go on from where he is.
+    bool CalcPossibleAdvanceContinue(TBAEPlayer* tPlayer) const;
+    // The least distances (metres to the base he runs to) from which a runner turns back.
+    static constexpr float kTurnBackDistTo2B = 7.0f;
+    static constexpr float kTurnBackDistTo3B = 7.0f;
+    static constexpr float kTurnBackDistToHome = 10.0f;
+
+    // ---- walks, automatic advances, outs and base judgements
+    // A walk or a hit batter: the batter to first, the runners forced one base on; the registry
+    // emptied (it is rebuilt at the next turn's preparation).
+    void UpdateRunnersFrom4Ball();
+    // A ground-rule double: the batter to second, the runner from first to third, the others home.
+    void UpdateRunnersFrom2Base();
+    void UpdateRunnersFromHomeRun();
+    // A foul ball: everybody back to the state he started the pitch with; with bBatterOut (a
+    // bunted third-strike foul) the batter is out.
+    void RunnerFoulReset(bool bBatterOut);
+    // A strikeout: the batter is out with the pitch result.
+    void ProcessBatterOut(SI_RESULT eSIResult);
+    // The third out on a strikeout ends every runner's play: a runner running forward is out where
+    // he was going; every runner leaves the play (action mode: jogging to a base).
+    void MarkAllDeadAction();
+    void MarkAllDead();
+    // The fielder holding the ball at the base he covers judges the runners there: the runner
+    // coming in (or going back) is out, one standing on it safe; true when a runner was put out.
+    bool OnBaseJudge(TBAEPlayer* basePlayer);
+    bool ProcessBaseResult(TBAEPlayer* basePlayer, RUNNER_STATE state1, RUNNER_STATE state2, RUNNER_STATE state3);
+    bool ProcessBaseResult(TBAEPlayer* basePlayer, RUNNER_STATE state1, RUNNER_STATE state2);
+    // Where the first base out of the play was made, and the double play once a second follows.
+    void CalcDoublePlay(const TBAEPlayer* runner);
+
+    // ---- leads and steals
+    // Per slot; an empty slot does nothing and answers -1 or false.
+    int32_t GetRunnerLeadType(RUNNER_TYPE eRType) const;
+    void SetRunnerLeadDist(RUNNER_TYPE eRType, RUNNER_LEAD_DIST eLeadType);
+    int32_t AddRunnerLeadDist(RUNNER_TYPE eRType);
+    int32_t RunnerLeadAddSub(RUNNER_TYPE eRType, bool bAdd);
+    // A runner set to steal carries eNC_ACTIVE_STEALBASE and waits to run (ePS_RUNNER_BASE_RUN_START)
+    // until the pitch; off, he waits on base.
+    static void SetActiveStealBase(TBAEPlayer* tRunner, bool bActive);
+    bool GetActiveStealBase(RUNNER_TYPE eRType) const;
+    void SetStealBaseOnOff(RUNNER_TYPE eRType, bool bON);
+    void SetActiveStealBaseToggle(RUNNER_TYPE eRType);
+    // For the runners of slots 1 to 3 (the shuffles: second and third only).
+    void SetRunnerAllLeadDist(RUNNER_LEAD_DIST eLeadType);
+    // Cancels, from third to first, a steal the runner ahead does not make too.
+    void AdjustStealBase();
+    // The pitch is thrown: every runner set to steal starts; true when any did.
+    bool ActiveStealBase(int32_t tLine);
+    // Two outs and a full count: every runner runs on the pitch.
+    void FullCountStealbase();
+    void RunnerLeadSuffle();
+    void DirectorRunnerLeadShuffle();
+    void SimRunnderLeadShuffle();
+    void RunnderLeadReturn();
+    void RunnerLeadResetPosition();
+    void RunnerPThrowEndLeadReturn();
+    void LeadReturnStart();
+    void PickOffLeadReturnWait(float fPthrowMotionTime);
 
     // ---- presentation
     void AllATKPlayerStopAnimation();
@@ -268,6 +343,9 @@ public:
     static bool IsOutState(RUNNER_STATE eRState);
     // The seven states toward or back to a base.
     static bool IsRunningState(RUNNER_STATE eRState);
+    // The process role a runner's action is given with: his base's (ePR_BASE1 to ePR_BASE3) for the
+    // runner roles, ePR_NONE for any other role.
+    static PROCESS_ROLE RunnerProcessRole(SIPLAYER_ROLE eRole);
 
     // ---- the runners' hit-time dump (with the fielders' of the fielding team)
     // Appends a record for each runner on first, second and third, in that order (nothing for an

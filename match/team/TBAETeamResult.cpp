@@ -214,20 +214,19 @@ void TBAETeam::OnDefenceActionEVent(DEFENCE_THROW_EVENT eEvent) {
 
 void TBAETeam::OnAttackActionEVent(ATTACK_RUNNER_EVENT eEvent) {
     m_ARunEvent = eEvent;
-    const int32_t id = static_cast<int32_t>(eEvent);
     switch (eEvent) {
         case ATTACK_RUNNER_EVENT::eARE_RUN_TO_2B:
-            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_1B, RUNNER_STATE::eRRE_1B, id);
+            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_1B, RUNNER_STATE::eRRE_1B, eEvent);
             break;
         case ATTACK_RUNNER_EVENT::eARE_RUN_TO_3B:
-            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_2B, RUNNER_STATE::eRRE_2B, id);
+            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_2B, RUNNER_STATE::eRRE_2B, eEvent);
             break;
         case ATTACK_RUNNER_EVENT::eARE_RUN_TO_HOME:
-            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_3B, RUNNER_STATE::eRRE_3B, id);
+            m_RunnerManager.ActionAdvancePlayer(RUNNER_STATE::eRRE_TO_3B, RUNNER_STATE::eRRE_3B, eEvent);
             break;
-        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_1B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_2B, id); break;
-        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_2B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_3B, id); break;
-        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_3B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_HOME, id); break;
+        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_1B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_2B, eEvent); break;
+        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_2B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_3B, eEvent); break;
+        case ATTACK_RUNNER_EVENT::eARE_BACK_TO_3B: m_RunnerManager.ActionReturnPlayer(RUNNER_STATE::eRRE_TO_HOME, eEvent); break;
         case ATTACK_RUNNER_EVENT::eARE_RUN_TO_ALL: m_RunnerManager.AllAdvance(); break;
         case ATTACK_RUNNER_EVENT::eARE_BACK_TO_ALL: m_RunnerManager.AllBackBase(); break;
         default: break;

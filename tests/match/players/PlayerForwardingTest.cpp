@@ -165,8 +165,8 @@ TEST(PlayerForwardingTest, WithoutABrainNothingHappens) {
         EXPECT_EQ(player.GetHitTiming(), 0.0f);
         EXPECT_EQ(player.GetRunnerLeadType(), RUNNER_LEAD_DIST::eRLD_B_NONE);
         EXPECT_FALSE(player.ActiveStealBase(1));
-        EXPECT_FALSE(player.RunnerLeadAdjust());
-        EXPECT_FALSE(player.RunnerLeadAddSub(true));
+        EXPECT_EQ(player.RunnerLeadAdjust(), RUNNER_LEAD_DIST::eRLD_B_NONE);
+        EXPECT_EQ(player.RunnerLeadAddSub(true), RUNNER_LEAD_DIST::eRLD_B_NONE);
     }
 }
 

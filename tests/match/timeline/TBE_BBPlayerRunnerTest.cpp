@@ -277,6 +277,27 @@ TEST_F(TBE_BBPlayerRunnerTest, ALeadReturnEndsOnTheBaseFacingTheBaseBehind) {
     EXPECT_TRUE(r.GetForward() == (BasePos(BR::eBR_1BASE) - BasePos(BR::eBR_2BASE)).normalized()) << V(r.GetForward());
 }
 
+TEST_F(TBE_BBPlayerRunnerTest, AMessageThatWouldBeBackDatedStartsNowAndLastsNothing) {
+    // Handled at 5000: a wait of -3 s on home plate and a wait of -1 s of a fielder.
+    TBAEPlayer& r = Runner(RT::eRT_3ST_BASE, RS::eRRE_HOME, BasePos(BR::eBR_HOME_BASE));
+    TBE_MOVE wait;
+    wait.v3Start.x = -3.0f;
+    Recorder().PushMessage(std::make_unique<TBEMessage>(Msg(5000, M::eTMSG_RUNNER_BASE_WIAT, 12, 0.0f, wait)));
+    Recorder().PushMessage(std::make_unique<TBEMessage>(Msg(5000, M::eTMSG_NONE, 0)));
+    match.brains[0] = [&](TBEMessage&) { Brain(SR::eSR_CFMAN).DefenderWaitTime(-1.0f); };
+    match.brains[7] = nullptr;
+    const TBEMessageList& done = Run();
+    ExpectInTimeOrder(done);
+    const TBEMessage* end = Find(done, M::eTMSG_RUNNER_BASE_WIAT_END);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->tLine, 5000);
+    const TBEMessage* fielder = Find(done, M::eTMSG_DEF_WAIT_TIME);
+    ASSERT_NE(fielder, nullptr);
+    EXPECT_EQ(fielder->tLine, 5000);
+    EXPECT_EQ(fielder->fDur, 0.0f);
+    (void)r;
+}
+
 // ---- the advance decision at a base
 
 class RunnerAdvanceTest : public TBE_BBPlayerRunnerTest {

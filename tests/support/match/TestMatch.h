@@ -3,14 +3,18 @@
 // the registry's match manager with a mode object that owns a play state (bound to the match's
 // settings and, once the match's team data holds both sides, with both teams in play) and, when a
 // test sets them, umpires and an action-status recorder. The mode keeps the play events the match
-// hands it; everything else it answers as an unbuilt mode. Both sides are computer sides, so with
-// the fixture line-up tables loaded (CardFixture::AddMatchSides) each is the default line-up.
+// hands it, and for a simulated play the batted and the thrown ball models, the pitch result and the
+// thrown ball's flight as a director keeps them (the ball is flying from its creation event to the
+// balls' destruction event), with a hook on the play events; everything else it answers as an
+// unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
+// (CardFixture::AddMatchSides) each is the default line-up.
 //
 //     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
 //     mode.umpires = &umpires;
 //     SetUpHalfInning(mode.play, 17);                  // the bottom of the ninth: home bats
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +25,9 @@
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/framework/TMatchPlayerPlaceholder.h"
+#include "match/physics/BBHitBall.h"
+#include "match/physics/BBThrowBall.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
 
@@ -38,15 +45,40 @@ public:
         if (gameInfo && Fielded(gameInfo->AWAY_TEAM()) && Fielded(gameInfo->HOME_TEAM())) play.CreateTeam(*gameInfo);
         return true;
     }
-    // The match hands its play events on to its mode: they are kept in order.
-    void OnPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override { playEvents.push_back(ePlayEvent); }
     ~TestMatchPlayer() override { play.Destroy(); }
+
+    // The match hands its play events on to its mode: they are kept in order.
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
+        playEvents.push_back(ePlayEvent);
+        if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CREATE_THROW_BALL)) throwBallFlying = true;
+        if (ePlayEvent == static_cast<int32_t>(PLAY_EVENT::ePE_TBE_DESTROY_ALL_ABALL)) throwBallFlying = false;
+        if (onPlayEvent) onPlayEvent(ePlayEvent, tbeObj);
+    }
+    void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override {
+        if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) siResult = iValue;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME && throwBall) throwBall->CREATE_TIME_4SIMUL(iValue);
+    }
+    int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
+        if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) return siResult;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST) return throwBallFlying ? 1 : 0;
+        return 0;
+    }
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType) override {
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_HITBALL) return hitBall;
+        if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL) return throwBall;
+        return nullptr;
+    }
 
     mutable TBAEPlayInfo play;
     std::vector<int32_t> playEvents;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
     bool useTBE = false;
+    BBHitBall* hitBall = nullptr;
+    BBThrowBall* throwBall = nullptr;
+    int32_t siResult = 0;
+    bool throwBallFlying = false;
+    std::function<void(int32_t, const std::any&)> onPlayEvent;
 
 private:
     static bool Fielded(const TBDTeam* team) { return team && team->GetBatterLineUPPlayer(0); }
