@@ -47,6 +47,7 @@ class QRB_9Zavedud;
 class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
+class RTPlayActionOutlet;
 class RTPlayManager;
 class SD_GAME_ACCOUNT_INFO;
 class SD_MATCH_RESULT_INFO;
@@ -175,8 +176,15 @@ public:
     static void MATCH_OUTLET(MatchOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
-    // The match engine's way to the game's time scale: the time-scale manager, none before it exists.
+    // The match engine's way to the game's time scale: the time-scale manager (none before it
+    // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static TimeScaleOutlet* TIME_SCALE_OUTLET();
+    static void TIME_SCALE_OUTLET(TimeScaleOutlet* value);
+    // The action brains' way to the play-action exchange of a real-time match: the online match
+    // manager (none before it exists) unless a replacement is set (borrowed); setting none restores
+    // the manager.
+    static RTPlayActionOutlet* RTPLAY_ACTION();
+    static void RTPLAY_ACTION(RTPlayActionOutlet* value);
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();

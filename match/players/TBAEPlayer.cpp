@@ -515,20 +515,31 @@ void TBAEPlayer::RunnerInningEnd() {
     if (auto* t = TimelineBrain()) t->RunnerInningEnd();
 }
 
-uint8_t TBAEPlayer::DumpStatusID() const {
-    return m_TBAPlayer ? static_cast<uint8_t>(static_cast<int32_t>(m_TBAPlayer->CURR_STATUS()) & 0xFF) : 0;
+void TBAEPlayer::ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction) {
+    if (m_TBAPlayer) m_TBAPlayer->ProcessRTPlayAction(stAction);
 }
 
-std::string TBAEPlayer::DumpStatusName() const {
-    return Enum<TBA_STATUS>::ToString(m_TBAPlayer ? m_TBAPlayer->CURR_STATUS() : TBA_STATUS::eTBA_NONE);
+void TBAEPlayer::SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult) {
+    if (m_TBAPlayer) m_TBAPlayer->SendRTPlayAction(eAction, eResult);
 }
 
-void TBAEPlayer::DumpStatusRecord(BinaryWriter& bw) const {
-    if (!m_TBAPlayer || !m_TBAPlayer->CURR_TBA_STATUS()) return;
-    TBAStatus scratch;
-    m_TBAPlayer->Copy2TBAStatus(scratch);
-    scratch.WriteRecord(bw);
+std::shared_ptr<TBAStatus> TBAEPlayer::CopyDumpStatus() const {
+    if (!m_TBAPlayer || !m_TBAPlayer->CURR_TBA_STATUS()) return nullptr;
+    std::shared_ptr<TBAStatus> status(PopStatusFromCache().release(),
+                                      [](TBAStatus* s) { PushStatusToCache(std::unique_ptr<TBAStatus>(s)); });
+    m_TBAPlayer->Copy2TBAStatus(*status);
+    return status;
 }
+
+uint8_t TBAEPlayer::DumpStatusID(const TBAStatus* tStatus) {
+    return tStatus ? static_cast<uint8_t>(static_cast<int32_t>(tStatus->m_eStatus) & 0xFF) : 0;
+}
+
+std::string TBAEPlayer::DumpStatusName(const TBAStatus* tStatus) {
+    return Enum<TBA_STATUS>::ToString(tStatus ? tStatus->m_eStatus : TBA_STATUS::eTBA_NONE);
+}
+
+void TBAEPlayer::WriteDumpStatus(BinaryWriter& bw, const TBAStatus& tStatus) { tStatus.WriteRecord(bw); }
 
 std::shared_ptr<TBAStatus> TBAEPlayer::ReadDumpStatus(BinaryReader& br, uint8_t announcedID) {
     std::shared_ptr<TBAStatus> status(PopStatusFromCache().release(),
@@ -536,16 +547,20 @@ std::shared_ptr<TBAStatus> TBAEPlayer::ReadDumpStatus(BinaryReader& br, uint8_t 
     status->ReadRecord(br);
     if (const std::string why = status->CheckRecord(); !why.empty())
         throw InvalidDataError("a status of the hit-time dump: " + why);
-    if ((static_cast<int32_t>(status->m_eStatus) & 0xFF) != announcedID)
+    if (DumpStatusID(status.get()) != announcedID)
         throw InvalidDataError("a status of the hit-time dump is " + Enum<TBA_STATUS>::ToString(status->m_eStatus) +
                                ", announced as status " + std::to_string(announcedID));
     return status;
 }
 
-void TBAEPlayer::DumpPlace(BinaryWriter& bw) {
-    const Vector3 p = GetPosition();
-    const Quaternion q = GetRotation();
-    for (float v : {p.x, p.y, p.z, q.x, q.y, q.z, q.w}) bw.WriteSingle(v);
+void TBAEPlayer::RestoreDumpStatus(const TBAStatus& tStatus) {
+    if (!m_TBAPlayer) return;
+    m_TBAPlayer->ClearStatusList();
+    m_TBAPlayer->CopyFromTBAStatus(tStatus);
+}
+
+void TBAEPlayer::WriteDumpPlace(BinaryWriter& bw, const Vector3& v3Pos, const Quaternion& qRotation) {
+    for (float v : {v3Pos.x, v3Pos.y, v3Pos.z, qRotation.x, qRotation.y, qRotation.z, qRotation.w}) bw.WriteSingle(v);
 }
 
 void TBAEPlayer::ReadDumpPlace(BinaryReader& br, Vector3& v3Pos, Quaternion& qRotation) {
@@ -563,11 +578,6 @@ PLAYER_MOTION_TYPE TBAEPlayer::ReadDumpMotion(uint16_t value) {
     return motion;
 }
 
-void TBAEPlayer::RestoreDumpStatus(const TBAStatus& tStatus) {
-    if (!m_TBAPlayer) return;
-    m_TBAPlayer->ClearStatusList();
-    m_TBAPlayer->CopyFromTBAStatus(tStatus);
-}
 
 Quaternion TBAEPlayer::GetRotation() const { return m_PlayerObject ? m_PlayerObject->GetRotation() : Quaternion::identity(); }
 

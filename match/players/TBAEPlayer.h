@@ -66,12 +66,15 @@ class TBAE_BBPlayer;
 class TBAStatus;
 class TBE_BBPlayer;
 class TBEMessage;
+struct ST_RTPLAY_ACTION;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
 // values includes their headers.
 enum class RUNNER_LEAD_DIST : int32_t;
 enum class TBA_STATUS : int32_t;
 // The play events; whoever names their values includes match/players/PLAY_EVENT.h.
 enum class PLAY_EVENT : int32_t;
+enum class E_RTPLAY_ACTION : int32_t;
+enum class E_RTPLAY_ACTION_RESULT : int32_t;
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:
@@ -205,17 +208,23 @@ public:
     void NotifyHomeIn();
     void RunnerInningEnd();
 
+    // ---- real-time play actions (action brain; nothing without one)
+    // An opponent's play action applied by the action brain; one of this player's decisions sent
+    // to the other client.
+    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction);
+    void SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult);
+
     // ---- the hit-time dump (a match mode's in-memory snapshot of the play at the hit)
-    // The id of the action brain's current status in its low 8 bits; 0 when the brain is idle or
-    // there is none.
-    uint8_t DumpStatusID() const;
-    // The name of that status (eTBA_NONE when idle or without an action brain), for log lines.
-    std::string DumpStatusName() const;
-    // The action brain's current status, copied, written as one status record (nothing when idle).
-    void DumpStatusRecord(BinaryWriter& bw) const;
-    // One status record read from a dump and checked against the id byte that announced it:
-    // InvalidDataError for one that cannot stand (EndOfStream when cut). The status goes back to
-    // the object pool with its last owner.
+    // A copy of the action brain's current status; none when the brain is idle or there is none.
+    std::shared_ptr<TBAStatus> CopyDumpStatus() const;
+    // The id of a dumped status in its low 8 bits, 0 for none; and its name (eTBA_NONE for none).
+    static uint8_t DumpStatusID(const TBAStatus* tStatus);
+    static std::string DumpStatusName(const TBAStatus* tStatus);
+    // One status record written (InvalidDataError, nothing written, for a status that cannot be
+    // stored), and one read and checked against the id byte that announced it (InvalidDataError for
+    // one that cannot stand, EndOfStream when cut). A status read goes back to the object pool with
+    // its last owner.
+    static void WriteDumpStatus(BinaryWriter& bw, const TBAStatus& tStatus);
     static std::shared_ptr<TBAStatus> ReadDumpStatus(BinaryReader& br, uint8_t announcedID);
     // The action brain's queued statuses dropped and the status made its current one, without its
     // enter step (nothing without an action brain).
@@ -224,9 +233,9 @@ public:
     // value that is no motion.
     static uint16_t DumpMotion(PLAYER_MOTION_TYPE ePMotion) { return static_cast<uint16_t>(ePMotion); }
     static PLAYER_MOTION_TYPE ReadDumpMotion(uint16_t value);
-    // The body's place as a dump stores it: position x, y, z, then rotation x, y, z, w (float32
-    // each); reading it back refuses a value that is not finite (InvalidDataError).
-    void DumpPlace(BinaryWriter& bw);
+    // A body's place as a dump stores it: position x, y, z, then rotation x, y, z, w (float32 each);
+    // read back, a value that is not finite is refused (InvalidDataError).
+    static void WriteDumpPlace(BinaryWriter& bw, const Vector3& v3Pos, const Quaternion& qRotation);
     static void ReadDumpPlace(BinaryReader& br, Vector3& v3Pos, Quaternion& qRotation);
     // The body's world rotation (identity without a body), and its setting.
     Quaternion GetRotation() const;

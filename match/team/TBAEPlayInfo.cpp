@@ -163,18 +163,6 @@ bool TBAEPlayInfo::IsRTPlay() const {
     return m_CurrentMatchInfo && m_CurrentMatchInfo->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY;
 }
 
-uint8_t TBAEPlayInfo::GetPitcherSaveConditionInning() const {
-    const TBAETeam* attack = ATTACK_TEAM();
-    const TBAETeam* defense = DEFENSE_TEAM();
-    if (!attack || !defense) return 0;
-    const int32_t lead = defense->TOTAL_SCORE() - attack->TOTAL_SCORE();
-    const int32_t runners = attack->CalcRunnerCountExceptBatter();
-    if (lead <= 0) return 0;
-    if (lead - runners < 3) return 1;
-    if (lead - runners == 3 && runners == 0) return 3;
-    return 9;
-}
-
 int32_t TBAEPlayInfo::CheckMyTeamType() const {
     if (!m_MyTeam) return -1;
     if (m_MyTeam == AWAY_TEAM()) return 0;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Asset.h"
 #include "foundation/Engine.h"
@@ -28,6 +29,7 @@
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/team/ATTACK_RUNNER_EVENT.h"
@@ -54,6 +56,7 @@ class BBHitBallObject;
 class TBAEPlayer;
 class SIFormationData;
 class TBDPlayer;
+class TBAStatus;
 class TBDTeam;
 class TBEMessage;
 
@@ -556,9 +559,24 @@ public:
     static CHANGED_PLAYER_TYPE DefenceChangeType(int32_t slot);
 
     // ---- the fielders' hit-time dump (with the runners' of the runner manager)
-    // Writes one record for each fielding slot from the first baseman to the right fielder: body
-    // position and rotation, last motion, notify command, and the action brain's current status
-    // when it has one. A slot without a fielder throws std::logic_error.
+    // One fielder's record: the body's place, his last motion and notify command, and a copy of his
+    // action brain's current status (none when he was idle).
+    struct DefenderDump {
+        Vector3 position = Vector3::zero();
+        Quaternion rotation = Quaternion::identity();
+        PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
+        NOTIFY_COMMAND command = NOTIFY_COMMAND::eNC_NONE;
+        std::shared_ptr<TBAStatus> status;
+    };
+    // The records of fielding slots 2 (first baseman) to 8 (right fielder); the catcher and the
+    // pitcher are not dumped.
+    static constexpr int kFirstDumpedFielder = 2;
+    using DefenderDumpBlock = std::array<DefenderDump, kFielderCount - kFirstDumpedFielder>;
+    // The block's byte form, and the block read from it: whole and checked (EndOfStream when cut,
+    // InvalidDataError for a value that cannot stand).
+    static void WriteDefenderDump(BinaryWriter& bw, const DefenderDumpBlock& block);
+    static DefenderDumpBlock ReadDefenderDump(BinaryReader& br);
+    // Writes the fielders' records. A slot without a fielder throws std::logic_error.
     void DumpDefender(BinaryWriter& bw);
     // Reads the seven records and applies them: the bodies placed and turned, the motions played
     // at once, the notify commands, and each dumped status made its brain's current one (a fielder

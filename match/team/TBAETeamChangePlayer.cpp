@@ -13,7 +13,6 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
-#include "match/players/DefenseMath.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -240,10 +239,8 @@ void TBAETeam::ActionDefenderChange(int32_t slot) {
     TBAEPlayer* f = GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
     if (!f) return;
     const TBAEPlayInfo* play = PlayState();
-    const TBAETeam* defense = play ? play->DEFENSE_TEAM() : this;
-    const Vector3 dugout = DefenseMath::ObjectPosition(defense && defense->TEAM_TYPE() == ::ballpark::TEAM_TYPE::eTM_HOME
-                                                           ? OBJECT_POSITION::eOP_DUGOUT_1ST
-                                                           : OBJECT_POSITION::eOP_DUGOUT_3ST);
+    const TBAETeam* defense = play && play->DEFENSE_TEAM() ? play->DEFENSE_TEAM() : this;
+    const Vector3 dugout = defense->DugoutPosition();
     if (slot >= static_cast<int32_t>(DEFENSE_ROLE::eDR_FBMAN) && slot <= static_cast<int32_t>(DEFENSE_ROLE::eDR_SSMAN)) {
         const Vector3 place = GetDefencePosition(slot);
         f->SetPosition(BBMath::CalcRatePosition(dugout, place, kInfielderWalkOnRate));

@@ -5,66 +5,61 @@
 //     uint8 notify command | uint8 current status id (0: idle) | [one status record when not 0]
 // The whole block is read and checked before any fielder is touched, so a cut or damaged buffer
 // leaves the fielding side as it was.
-#include <array>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAETeam.h"
 
 namespace ballpark {
 
-namespace {
-
-constexpr int kFirstDumpedSlot = 2;
-
-struct FielderDump {
-    Vector3 position;
-    Quaternion rotation;
-    PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
-    NOTIFY_COMMAND command = NOTIFY_COMMAND::eNC_NONE;
-    std::shared_ptr<TBAStatus> status;  // none when the fielder was idle
-};
-
-}  // namespace
-
-void TBAETeam::DumpDefender(BinaryWriter& bw) {
-    for (int slot = kFirstDumpedSlot; slot < kFielderCount; ++slot) {
-        TBAEPlayer* f = m_DefenderLineupList[static_cast<std::size_t>(slot)].get();
-        if (!f) throw std::logic_error("TBAETeam::DumpDefender: fielding slot " + std::to_string(slot) + " is empty");
-        f->DumpPlace(bw);
-        bw.WriteUInt16(TBAEPlayer::DumpMotion(f->LAST_MOTION()));
-        bw.WriteByte(static_cast<uint8_t>(f->NCommand()));
-        const uint8_t id = f->DumpStatusID();
+void TBAETeam::WriteDefenderDump(BinaryWriter& bw, const DefenderDumpBlock& block) {
+    for (const DefenderDump& d : block) {
+        TBAEPlayer::WriteDumpPlace(bw, d.position, d.rotation);
+        bw.WriteUInt16(TBAEPlayer::DumpMotion(d.motion));
+        bw.WriteByte(static_cast<uint8_t>(d.command));
+        const uint8_t id = TBAEPlayer::DumpStatusID(d.status.get());
         bw.WriteByte(id);
-        if (id != 0) f->DumpStatusRecord(bw);
+        if (id != 0) TBAEPlayer::WriteDumpStatus(bw, *d.status);
     }
 }
 
-void TBAETeam::DumpReadDefender(BinaryReader& br, TBAETeam* /*tTeam*/) {
-    std::array<FielderDump, kFielderCount - kFirstDumpedSlot> read;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        FielderDump& d = read[i];
-        const std::string who = "the hit-time dump of fielding slot " + std::to_string(kFirstDumpedSlot + i);
+TBAETeam::DefenderDumpBlock TBAETeam::ReadDefenderDump(BinaryReader& br) {
+    DefenderDumpBlock block;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        DefenderDump& d = block[i];
         TBAEPlayer::ReadDumpPlace(br, d.position, d.rotation);
         d.motion = TBAEPlayer::ReadDumpMotion(br.ReadUInt16());
-        d.command = static_cast<NOTIFY_COMMAND>(br.ReadByte());
+        const uint8_t command = br.ReadByte();
+        d.command = static_cast<NOTIFY_COMMAND>(command);
         if (!Enum<NOTIFY_COMMAND>::IsDefined(d.command))
-            throw InvalidDataError(who + ": notify command " + std::to_string(static_cast<int>(d.command)) +
-                                   " is not a notify command");
-        const uint8_t id = br.ReadByte();
-        if (id == 0) continue;
-        d.status = TBAEPlayer::ReadDumpStatus(br, id);
+            throw InvalidDataError("the hit-time dump of fielding slot " + std::to_string(kFirstDumpedFielder + i) +
+                                   ": notify command " + std::to_string(command) + " is out of range");
+        if (const uint8_t id = br.ReadByte(); id != 0) d.status = TBAEPlayer::ReadDumpStatus(br, id);
     }
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        TBAEPlayer* f = m_DefenderLineupList[kFirstDumpedSlot + i].get();
+    return block;
+}
+
+void TBAETeam::DumpDefender(BinaryWriter& bw) {
+    DefenderDumpBlock block;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        TBAEPlayer* f = m_DefenderLineupList[kFirstDumpedFielder + i].get();
+        if (!f)
+            throw std::logic_error("TBAETeam::DumpDefender: fielding slot " + std::to_string(kFirstDumpedFielder + i) +
+                                   " is empty");
+        block[i] = {f->GetPosition(), f->GetRotation(), f->LAST_MOTION(), f->NCommand(), f->CopyDumpStatus()};
+    }
+    WriteDefenderDump(bw, block);
+}
+
+void TBAETeam::DumpReadDefender(BinaryReader& br, TBAETeam* /*tTeam*/) {
+    const DefenderDumpBlock block = ReadDefenderDump(br);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        TBAEPlayer* f = m_DefenderLineupList[kFirstDumpedFielder + i].get();
         if (!f) continue;
-        const FielderDump& d = read[i];
+        const DefenderDump& d = block[i];
         f->SetPosition(d.position);
         f->SetRotation(d.rotation);
         if (d.motion != PLAYER_MOTION_TYPE::ePMT_NONE) f->PlayAnimationForce(d.motion, 0.0f);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "match/physics/BBAttachBall.h"
 #include "match/players/TBAE3DObject.h"
 #include "support/match/FieldPlayFixture.h"
 
@@ -101,6 +102,43 @@ TEST_F(TBAETeamChangePlayerTest, APinchHitterForTheDesignatedHitterChangesOnlyTh
     EXPECT_EQ(Card(Attack().GetBatterLineup(8)), kBench);
     EXPECT_EQ(Lineup(Attack(), false), fielders);
     EXPECT_EQ(Attack().FindDefenseLineUp(kBench), nullptr);
+}
+
+TEST_F(TBAETeamChangePlayerTest, APitcherChangeLeavesTheBattingLineUpAsItWas) {
+    BatterUp(kThirdBasemanPlace);
+    Defense().TOTAL_SCORE(3);  // a three-run lead, bases empty: the newcomer can save it in 3 outs
+    const uint32_t starter = Card(Defense().CURR_PITCHER());
+    const uint32_t bench = starter == 1203 ? 1201 : 1203;
+    const std::vector<const TBAEPlayer*> batters = Lineup(Defense(), true);
+    ASSERT_TRUE(Defense().ChangePlayer(starter, bench));
+    TBAEPlayer* pitcher = Defense().CURR_PITCHER();
+    EXPECT_EQ(Card(pitcher), bench);
+    EXPECT_EQ(pitcher->PLAYER_ROLE(), SR::eSR_PITCHER);
+    EXPECT_EQ(Lineup(Defense(), true), batters);
+    EXPECT_EQ(Defense().CHECK_CHANGE_PLAYER(), CPT::eCPT_PITCHER2);
+    EXPECT_EQ(ScoreBoardChangeType(CPT::eCPT_PITCHER2), CHANGE_PLAYER_TYPE::E_PITCHER);
+    const BBAttachBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->ATTACH_BALL();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->AttachedPlayer(), pitcher);
+    EXPECT_EQ(Attack().CURR_BATTER()->PLAYER_CARD()->OPPONENT_PITCHER_TBLID(), bench);
+    EXPECT_EQ(pitcher->PLAYER_CARD()->PITCHER_SAVE_CONDITION_OUT_COUNT(), 3);
+    EXPECT_EQ(Defense().GetChangedSubPlayerList(), std::vector<uint32_t>{bench});
+}
+
+TEST_F(TBAETeamChangePlayerTest, ANewCentreFielderAlsoTakesHisBattingPlace) {
+    const TBAEPlayer* oldBatter = Defense().GetBatterLineup(kCentreFielderPlace);
+    ASSERT_EQ(Card(oldBatter), kCentreFielder);
+    ASSERT_TRUE(Defense().ChangePlayer(kCentreFielder, kBench));
+    EXPECT_EQ(Defense().CHECK_CHANGE_PLAYER(), CPT::eCPT_DEFENCE_CF);
+    EXPECT_EQ(static_cast<int>(CPT::eCPT_DEFENCE_CF), 13);
+    const TBAEPlayer* fielder = Defense().GetDefenceLineup(DEFENSE_ROLE::eDR_CFMAN);
+    const TBAEPlayer* batter = Defense().GetBatterLineup(kCentreFielderPlace);
+    EXPECT_EQ(Card(fielder), kBench);
+    EXPECT_EQ(fielder->PLAYER_ROLE(), SR::eSR_CFMAN);
+    EXPECT_EQ(Card(batter), kBench);
+    EXPECT_NE(batter, fielder);
+    EXPECT_EQ(Defense().FindBatterLineUp(kCentreFielder), nullptr);
+    EXPECT_EQ(ScoreBoardChangeType(CPT::eCPT_DEFENCE_CF), CHANGE_PLAYER_TYPE::E_DEFENDER);
 }
 
 TEST_F(TBAETeamChangePlayerTest, APinchRunnerTakesTheBase) {
