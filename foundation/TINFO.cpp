@@ -312,6 +312,7 @@ TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S()
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
 void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
+ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;
     return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;

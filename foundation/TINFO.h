@@ -18,6 +18,7 @@
 namespace ballpark {
 
 class AchievementOutlet;
+class ActionCameraOutlet;
 class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
@@ -185,6 +186,8 @@ public:
     // the manager.
     static RTPlayActionOutlet* RTPLAY_ACTION();
     static void RTPLAY_ACTION(RTPlayActionOutlet* value);
+    // The action brain's way to the game cameras: the match outlet.
+    static ActionCameraOutlet* ACTION_CAMERA();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();

@@ -52,6 +52,10 @@ void ClientMatchOutlet::ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCA
         cameras->ActiveCamera(eCType, eCAction, fActionTime, cameraIndex);
 }
 
+void ClientMatchOutlet::ClearCameraType() {
+    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->ClearCameraType();
+}
+
 void ClientMatchOutlet::InitializeStadium(uint32_t groundNo) {
     if (GroundManager* ground = TINFO::GROUND_MANAGER()) ground->InitializeFromHomeTeamUID(groundNo);
 }

@@ -23,6 +23,7 @@ public:
     void ApplyOriginalScale() override;
     void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
                           int32_t cameraIndex) override;
+    void ClearCameraType() override;
     void InitializeStadium(uint32_t groundNo) override;
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;

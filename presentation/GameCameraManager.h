@@ -25,6 +25,9 @@ public:
     // logs "카메라 정보를 찾을수 없습니다.!! 카메라 타입 = " and the type, in red.
     virtual void ActiveCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime, int32_t cameraIndex);
 
+    // No camera type is current any more (the current shot stays until the next one).
+    void ClearCameraType() { m_eCurrCameraType = E_CAMERA_TYPE::eCT_NONE; }
+
     // Switches the main game camera's object on or off when that changes it; switching off also clears
     // the current shot. Without a main camera object nothing changes.
     virtual void SetActive(bool bActive);

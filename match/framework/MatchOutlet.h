@@ -20,6 +20,7 @@
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
 #include "foundation/UI_EVENT.h"
+#include "match/status/ActionCameraOutlet.h"
 #include "match/team/AchievementOutlet.h"
 #include "tables/CAMERA_ACTION.h"
 #include "tables/E_CAMERA_TYPE.h"
@@ -39,7 +40,7 @@ class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
 
-class MatchOutlet : public AchievementOutlet {
+class MatchOutlet : public AchievementOutlet, public ActionCameraOutlet {
 public:
     virtual ~MatchOutlet() = default;
 
@@ -55,9 +56,8 @@ public:
     virtual void DestroyScoreBoard() = 0;
     // ResolutionManager.ApplyOriginalScale.
     virtual void ApplyOriginalScale() = 0;
-    // GameCameraManager.ActiveCamera on R27_GLOBAL::PS_CAMERAMANAGER().
-    virtual void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
-                                  int32_t cameraIndex) = 0;
+    // GameCameraManager.ActiveCamera and ClearCameraType on R27_GLOBAL::PS_CAMERAMANAGER()
+    // (ActionCameraOutlet).
     // GroundManager.InitializeFromHomeTeamUID: the stadium of a ground number.
     virtual void InitializeStadium(uint32_t groundNo) = 0;
     // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it

@@ -22,6 +22,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
+#include "match/timeline/TBAPlayer.h"
 #include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BBPlayer.h"
@@ -54,7 +55,9 @@ void TMatchPlayQRB9DirectorPlay::UmpireRelease::operator()(UmpireManager* umpire
 }
 
 TMatchPlayQRB9DirectorPlay::TMatchPlayQRB9DirectorPlay()
-    : m_TBARecorder(std::make_unique<TBARecoder>()), m_ReplayControl(std::make_unique<TBAEReplayControl>()) {}
+    : m_TBARecorder(std::make_unique<TBARecoder>()),
+      m_TBAPlayer(std::make_unique<TBAPlayer>()),
+      m_ReplayControl(std::make_unique<TBAEReplayControl>()) {}
 
 TMatchPlayQRB9DirectorPlay::~TMatchPlayQRB9DirectorPlay() { Destroy(); }
 
@@ -105,6 +108,7 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
         m_PlayInfo.reset();
     }
     m_TBARecorder.reset();
+    if (m_TBAPlayer) m_TBAPlayer->Destroy();
     if (m_ReplayControl) {
         m_ReplayControl->Destroy();
         m_ReplayControl.reset();

@@ -42,15 +42,15 @@ public:
     TBAEPlayInfo* TPLAY_INFO() const override;
     UmpireManager* UP_MANAGER() const override { return m_UmpireManager.get(); }
     TBARecoder* RECORDER() const override { return m_TBARecorder.get(); }
-    // The status replay player is not built: the mode has none.
-    TBAPlayer* PLAYER() const override { return nullptr; }
+    TBAPlayer* PLAYER() const override { return m_TBAPlayer.get(); }
 
     // Binds the match, builds the play state (action mode) from the match's settings and team data,
     // loads the stadium of the match level's grade, makes the director, begins the half-inning with
     // its first batter and builds the umpires. Always true.
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override;
     // Lets go of the match; the director lets go of the play state and drops its calculation copy;
-    // then the play state, the status recorder, the replay control and the umpires are released.
+    // then the play state, the status recorder, the replay control and the umpires are released and
+    // the status replay player destroyed.
     void Destroy() override;
     void OnEnter(TMATCHPLAYER_STATE eState) override;
     void OnUpdate(TMATCHPLAYER_STATE eState) override;
@@ -96,6 +96,7 @@ private:
     TMatch* m_Match = nullptr;
     std::unique_ptr<TBAEPlayInfo> m_PlayInfo;
     std::unique_ptr<TBARecoder> m_TBARecorder;
+    std::unique_ptr<TBAPlayer> m_TBAPlayer;
     std::unique_ptr<TBAEReplayControl> m_ReplayControl;
     std::unique_ptr<UmpireManager, UmpireRelease> m_UmpireManager;
     std::unique_ptr<TMatchDirector> m_MatchDirector;

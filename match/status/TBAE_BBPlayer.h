@@ -27,6 +27,7 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/players/BASE_ROLE.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
@@ -39,6 +40,9 @@
 
 namespace ballpark {
 
+class BBHitBallObject;
+class BBThrowBall;
+class TBAERunnerManager;
 class TBAEPlayer;
 class TBAETeam;
 
@@ -135,53 +139,107 @@ public:
 
     // ---- status list and replay (the replay markers are with the runner's base runs)
 
-    // ---- defence
-    void DEFMoveStop() { Note("DEFMoveStop"); }
-    void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) { Note("DefenderRunnerSlowRun", v3TargetPos, fDist); }
-    void DefenderSlowRun(const Vector3& v3TargetPos) { Note("DefenderSlowRun", v3TargetPos); }
-    void DefenderWalk(const Vector3& v3TargetPos) { Note("DefenderWalk", v3TargetPos); }
-    void DEFFBManDefencePosition_Wait() { Note("DEFFBManDefencePosition_Wait"); }
-    void DEFFBManDefencePosition() { Note("DEFFBManDefencePosition"); }
-    void DefenderMoveStart() { Note("DefenderMoveStart"); }
+    // ---- defence: a fielder's moves, waits and stops (each builder queues its statuses and starts
+    // the motion on the body at once)
+    // The fielder's first action of a play by his process role: a catch try, a wait, the catch
+    // player's approach, the catcher's stand, or a move to his start point (jog when told slow).
+    void DefenderMoveStart();
+    // A run, a jog, a blend run and a curved blend run from where he stands to the point.
+    void DefenderMove(const Vector3& v3TargetPos);
+    void DefenderSlowMove(const Vector3& v3TargetPos);
+    void DefenderBlendMove(const Vector3& v3TargetPos);
+    void DefenderBlendSplineMove(const Vector3& v3TargetPos);
+    // Arrival at a point, standing in the wait pose of his kind.
+    void DefenderMoveEnd(const Vector3& v3Pos);
+    // A blend run to the point of a base.
+    void BaseManMoveMyPos(BASE_ROLE eBRole);
+    // The wait pose of a fielder who has nothing to do.
+    void DEFWait();
+    // A run is cut short by a stop (without its transition); a jog ends through its transition.
+    void DEFMoveStop();
+    // The first baseman's wait before a pitch, then his short jog toward the mound while the pitcher
+    // delivers.
+    void DEFFBManDefencePosition_Wait();
+    void DEFFBManDefencePosition();
+    // Jogs and walks between plays.
+    void DefenderSlowRun(const Vector3& v3TargetPos);
+    void DefenderWalk(const Vector3& v3TargetPos);
+    // A jog when the way is longer than the limit, else a walk.
+    void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist);
+    void DEFSlowRun(const Vector3& v3TargetPos);
+    // A move status of this brain's building pushed on the brain of his side's fielder of that role
+    // (a role-change notice is handed over as a notice).
+    void SendMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
+                         const Vector3& v3Target);
+    void SendMotionMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
+                               const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType);
+    // A standing fielder turns toward the receiver of a throw.
+    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver);
     // The player's run time for a distance, plus what is left of his reaction wait while he waits.
     float CalcTimeToMove(float fDist) const;
     // The player's run time for a distance over the time left until the fielding side's catch.
     float CalcRunnerReachRateByBallCatch(float fDist) const;
 
-    // ---- throws and receptions
-    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist) {
-        Note("ThrowStartMessage", ePMType, eTarget, eType, fDist);
-    }
+    // ---- defence: catch plays
+    // The catch player's approach, chosen by his side's fielding command.
+    void DefMoveStartCatchPlayer();
+    void CatchPlayerFlyCatchStand();
+    void CatchPlayerFlyCatchRun();
+    void CatchPlayerMidGroundCatchRun();
+    void CatchPlayerGroundTrace();
+    void CatchPlayerPositionTrace();
+    // A curved approach from s to p that ends sd before p, lasting fDur, then the motion m.
+    void BuildOTFSplineMove(const Vector3& v3Start, const Vector3& v3Target, float fStartDist, PLAYER_MOTION_TYPE ePMotion,
+                            float fDur);
+    // An infielder's try for a ball another fielder is to field.
+    void DefCatchTry();
+    // The end of a catch: the end motion, the reduced end, and the stop after a running catch.
+    void DefCatchEndMotion(PLAYER_MOTION_TYPE ePMotion);
+    void DefCatchEndReduce(PLAYER_MOTION_TYPE ePMotion);
+    void DefCatchReduce();
+    // Whether the motion is one of the six running-catch ready motions.
+    static bool CheckReduceModtion(PLAYER_MOTION_TYPE ePMotion);
+
+    // ---- defence: throws, receives and tags
+    // A throw to the fielder of a role (motion ePMT_NONE: chosen for the distance); the second form
+    // also stops the receiver where the ball will reach him.
+    void InitThrow2Infielder(SIPLAYER_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed);
+    void InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed);
+    // A short toss to the cover man of a base.
+    void InitThrow2BaseWithToss(BASE_ROLE eBRole);
+    // The start of a throw (the thrower locked until the release), and a wait before it.
+    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist);
     void ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist,
-                          float fWaitTime) {
-        Note("ThrowWaitMessage", ePMType, eTarget, eType, fDist, fWaitTime);
-    }
-    void InitThrow2Infielder(SIPLAYER_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) {
-        Note("InitThrow2Infielder", eTarget, ePMType, eSpeed);
-    }
-    void InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) {
-        Note("InitThrow2Infielder", eTarget, ePMType, eSpeed);
-    }
-    void RecvFinAction() { Note("RecvFinAction"); }
-    // The receiver's next action once his base call is made.
-    void CalcNextActionFromRecv() { Note("CalcNextActionFromRecv"); }
-    void BaseTagStart(TBAEPlayer* tRunner) { Note("BaseTagStart", tRunner); }
-    void RecvMovingThrow() { Note("RecvMovingThrow"); }
-    void CatcherStealbaseThrow() { Note("CatcherStealbaseThrow"); }
-    void DefOutFielderThrowReady(TBAEPlayer* tReceiver) { Note("DefOutFielderThrowReady", tReceiver); }
-    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver) {
-        Note("DefenderTHrowBallEvent", tThrower, tReceiver);
-    }
-    void SendMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
-                         const Vector3& v3Target) {
-        Note("SendMoveMessage", eStatus, eRole, fDur, v3Start, v3Target);
-    }
-    void SendMotionMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
-                               const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType) {
-        Note("SendMotionMoveMessage", eStatus, eRole, fDur, v3Start, v3End, v3Target, ePMType);
-    }
+                          float fWaitTime);
+    // The release: the thrown ball built and recorded, the other fielders told, the receiver given
+    // the notice of the ball's arrival.
+    void ThrowBall(THROW_BALL_SPEED_TYPE eSpeed);
+    void BuildTHrowBallStatus(const BBThrowBall& tBall, int32_t roleIndex);
     // After that many seconds the throw is decided again.
-    void DefWaitThrowCalc(float fTime) { Note("DefWaitThrowCalc", fTime); }
+    void DefWaitThrowCalc(float fTime);
+    // An outfielder's throw-ready toward the receiver; the throw follows.
+    void DefOutFielderThrowReady(TBAEPlayer* tReceiver);
+    // The receiver's decision when the ball has reached him, and his next step with it.
+    void CalcRecv();
+    void CalcNextActionFromRecv();
+    // The closing motion of a fielder who keeps the ball.
+    void RecvFinAction();
+    void DEFRecvFin(PLAYER_MOTION_TYPE ePMotion, float fDur);
+    // A base man's run to his base to take a throw on the move.
+    void RecvMovingThrow();
+    // Drops the pending receive notice.
+    void DeleteNotifStatus();
+    // The tag of a runner coming to this fielder's base: a wait while he is far, then the tag.
+    void BaseTagStart(TBAEPlayer* tRunner);
+    // The out motion of a batter or runner just put out, by his current status.
+    void ProcessOutMotion();
+    // An infielder's next step after a catch try or a stop.
+    void DefCalcNextAI();
+    // The midpoint between the relay's base and the catch point.
+    Vector3 CalcRelayPosition();
+    // Distance a throw is timed by when its measure comes to nothing (the thrower stands on the
+    // receiver).
+    static constexpr float kMinThrowDist = 0.1f;
 
     // ---- opening decision of a play
     // The player's first action when his team builds its actions, by his player status: the
@@ -220,6 +278,8 @@ public:
     void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive) { Note("CatcherCatchBlendSatus", v2Pos, bActive); }
     void CatcherCatchWait(float fThrowTime) { Note("CatcherCatchWait", fThrowTime); }
     void Catcher4BallWait(bool bLeft, float fThrowTime) { Note("Catcher4BallWait", bLeft, fThrowTime); }
+    void CatcherStealbaseThrow() { Note("CatcherStealbaseThrow"); }
+    void CatcherStand() { Note("CatcherStand"); }
 
     // ---- runner
     // Base runs. Each builds its statuses (stamped with the clock, the runner's key and his process
@@ -351,7 +411,6 @@ public:
     void RTPlayerBaseReach(const Vector3& v3EndPos);
     // The wait's step: gives the wait up once it has lasted kRTPlayWaitTimeout.
     void UpdateRTPlayWait();
-    void ProcessOutMotion() { Note("ProcessOutMotion"); }
     // The observer of the requests the brain receives; none unless one is attached. Destroy
     // detaches it.
     BrainObserver* OBSERVER() const { return m_Observer; }
@@ -399,6 +458,59 @@ private:
     // Queues the generic motion status: the motion in the target payload, replacing the current
     // status when forced.
     void PushMotionStatus(PLAYER_MOTION_TYPE ePMotion, float fDur, bool bUseForce);
+    // A status of this brain's player built for a builder: from the pool, stamped with the clock, of
+    // that id, payload type, duration and apply type, pushed on this brain's queue; the payload is
+    // the builder's to write.
+    TBAStatus& BuildStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
+                           TBA_STATUS_APPLY_TYPE eApply = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL);
+    // A move of his own (a move payload with his process role) from where he stands to the point,
+    // lasting fDur, the body turned at once to face the point.
+    TBAStatus& MoveTo(TBA_STATUS eStatus, const Vector3& v3Target, float fDur);
+    // The start of a throw to a receiver (the throw status, the receiver as his side's next one, the
+    // turn for the throw); the motion is chosen for the distance when none is given. The motion
+    // used, and the aim point.
+    PLAYER_MOTION_TYPE StartThrowTo(TBAEPlayer& tReceiver, int32_t targetRole, PLAYER_MOTION_TYPE ePMType,
+                                    THROW_BALL_SPEED_TYPE eSpeed, Vector3& v3Aim);
+    // The batted ball in play and the running match's batting runners, or none.
+    static BBHitBallObject* HitBall();
+    static TBAERunnerManager* AttackRunners();
+    // The fielder's length of a motion (0 without a player).
+    float Len(PLAYER_MOTION_TYPE ePMotion) const;
+    // Seen from the body's facing: the turn toward a point (degrees round one way, 0 to 360),
+    // whether it lies to the left, and how far a curved run toward it bulges (a share of its
+    // distance, at most 0.3 from a turn of 45 degrees either way). A body is needed.
+    float Turn(const Vector3& v3Target) const;
+    bool IsOnLeft(const Vector3& v3Target) const;
+    float Bulge(const Vector3& v3Target) const;
+    // Blends into the motion over 0.2 s unless it is the last one already.
+    void CrossFadeTo(PLAYER_MOTION_TYPE ePMotion);
+    // The standing pose of a base player, or of any other fielder.
+    PLAYER_MOTION_TYPE WaitPose() const;
+    // The catch player's target (his start point by his process role), and the time left before the
+    // catch once motion m is played, never below 0. A team is needed for the second.
+    Vector3 CatchTarget();
+    float CatchTimeLeft(PLAYER_MOTION_TYPE ePMotion) const;
+    // The status-end transitions of the fielders' moves and catches (2 to 32, 38) and of their throws,
+    // receives, tags and positions (33 to 53).
+    void OnExitDefenceMoveStatus(const TBAStatus& tCurrent);
+    void OnExitDefenceThrowStatus(const TBAStatus& tCurrent);
+    // The end of a fielder's move (status 7) by his command and duty, and the catch player's
+    // approach to the ball (21, 22, 32).
+    void DefMoveEnd(const TBAStatus& tCurrent);
+    void DefCatchApproachEnd(const TBAStatus& tCurrent);
+    void DefCatchEnd(const TBAStatus& tCurrent);
+    // The receive (39, 40) and the tag (44) of a fielder awaiting a throw.
+    void DefRecvCalcEnd(const TBAStatus& tCurrent);
+    void DefRecvMotionEnd(const TBAStatus& tCurrent);
+    void DefTagStartEnd();
+    // Whether the running match is a real-time one; the base result shared with the other client there
+    // (not built: it throws NotBuilt).
+    static bool InRealTimePlay();
+    [[noreturn]] static void RealTimeBaseResult();
+    // The pick-off throw step: the throw decided, the hit camera when it or the user's control asks.
+    void PickOffThrowStep();
+    // The throw lock released and the next throw decided; true when a throw was started.
+    bool ReleaseAndThrow();
     // The runner's sliding check on his way to a base: once less than 9.3 m of the leg is left, the
     // advance decision until one is recorded, then the slide, stop or run-through onto the base.
     void CalcRunnerSliding(float fRate, const Vector3& v3Pos);

@@ -1,7 +1,9 @@
 // The status-end transitions of the action brain: when a status is replaced by one applied as
 // eTSAT_NORMAL or eTSAT_IGNORE_TIME (above all when its time ran out and a blank status replaces
 // it), the finished status's branch queues what follows. Each concept's branches live with its
-// actions (the batter's and the runner's in TBAE_BBPlayerRunnerTransition.cpp).
+// actions: the batter's and the runner's in TBAE_BBPlayerRunnerTransition.cpp, the fielders' moves
+// and catches in TBAE_BBPlayerDefenceTransition.cpp, their throws, receives, tags and positions in
+// TBAE_BBPlayerThrowTransition.cpp.
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
@@ -19,10 +21,14 @@ void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNe
     if (!m_tPlayer) return;
     using S = TBA_STATUS;
     const S id = tCurrent.m_eStatus;
-    // The branches of the fielders' moves and catches (2 to 32, 38), throws, receives, tags and
-    // positions (33 to 53) and the pitcher and catcher (96 to 119) are not built: those statuses end
-    // without a successor, as the ids without a branch do.
-    if (Within(id, S::eTBA_BATTER_WAIT, S::eTBA_BUNT_SWING)) {
+    // The branches of the pitcher and catcher (96 to 119) are not built: those statuses end without a
+    // successor, as the ids without a branch do.
+    if (Within(id, S::eTBA_DEF_MOVE_WAIT, S::eTBA_DEF_FBMAN_POSITION)) {
+        if (id < S::eTBA_DEF_THROW_START || id == S::eTBA_DEF_SLOWRUN_STOP)
+            OnExitDefenceMoveStatus(tCurrent);
+        else
+            OnExitDefenceThrowStatus(tCurrent);
+    } else if (Within(id, S::eTBA_BATTER_WAIT, S::eTBA_BUNT_SWING)) {
         OnExitBatterStatus(tCurrent, tNext);
     } else if (Within(id, S::eTBA_BATTER_BASERUN, S::eTBA_LEAD_SUB) || Within(id, S::eTBA_RUNNER_OUT, S::eTBA_WALK)) {
         OnExitRunnerStatus(tCurrent, tNext);

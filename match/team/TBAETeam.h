@@ -94,6 +94,8 @@ public:
     // a player (last thrower and receiver, turn-end player, catch result, candidates); the user's
     // throw and run events and the substitution cards keep their values.
     void Destroy();
+    // The "AIPlayer" animation flag on the bodies of the nine fielders.
+    void ApplyAIAnimatorParam(bool bAI);
     // The motion lists of the batting entities (true) or of the fielders (false).
     void BuildMotionList(bool bAttack);
     // Gives each fielder a brain of the mode from the pool.
@@ -585,9 +587,7 @@ public:
     // argument is not read.
     void DumpReadDefender(BinaryReader& br, TBAETeam* tTeam);
 
-    // ---- the computer fielders' animation flag and the line-up logs
-    // The animation parameter "AIPlayer" of each fielder's body set to the flag.
-    void ApplyAIAnimatorParam(bool bAIPlayer);
+    // ---- the line-up logs
     // Development log lines of the batting line-up, the fielding line-up and the fielders' places.
     void LogBatterLineUp() const;
     void LogDefenceLineUp() const;

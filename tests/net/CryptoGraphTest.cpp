@@ -17,8 +17,9 @@ TEST(CryptoGraphTest, EveryCipherHasItsOwnRandomKey) {
 }
 
 TEST(CryptoGraphTest, DecryptionFailuresCarryTheirText) {
-    CryptoGraph a;
-    CryptoGraph b;
+    // Fixed keys: under a random wrong key the padding check passes about one time in 256.
+    CryptoGraph a("0123456789abcdef", "0123456789abcdef");
+    CryptoGraph b("fedcba9876543210", "0123456789abcdef");
     const std::vector<uint8_t> sealed = a.EncryptAES(std::vector<uint8_t>(6, 7));
     try {
         b.DecryptAES(sealed);

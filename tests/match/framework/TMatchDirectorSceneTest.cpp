@@ -13,6 +13,8 @@
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
 #include "engine/io/Stream.h"
+#include "engine/resources/Asset.h"
+#include "engine/resources/Resources.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -291,6 +293,15 @@ TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
     EXPECT_TRUE(director.LoadFromFile());
     EXPECT_EQ(PlayList(), (std::vector<std::pair<int32_t, M>>{{0, M::eTMSG_NONE}, {300, M::eTMSG_TURN_END}}));
     EXPECT_TRUE(outlet.With("ShowPopup").empty());
+
+    // A packaged scene of the scene id.
+    engine::Resources::Add("DirectorData/D78", std::make_shared<engine::TextAsset>(
+                                                   "D78", ListBytes({{0, M::eTMSG_NONE}, {250, M::eTMSG_TURN_END}})));
+    director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 78);
+    EXPECT_TRUE(director.LoadFromResource());
+    EXPECT_EQ(PlayList(), (std::vector<std::pair<int32_t, M>>{{0, M::eTMSG_NONE}, {250, M::eTMSG_TURN_END}}));
+    EXPECT_EQ(TMatchDirector::ResourceName(78), "DirectorData/D78");
+    engine::Resources::Remove("DirectorData/D78");
 
     // A file that is not there, and a scene id with no packaged scene: the message box tells why.
     std::filesystem::remove(dir.path() / "DirectorData.dat");

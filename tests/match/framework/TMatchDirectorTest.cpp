@@ -186,6 +186,52 @@ TEST_F(TMatchDirectorTest, TheThirdStrikePutsTheBatterOutWithTheOutResult) {
     EXPECT_EQ(Find(list, M::eTMSG_NOTIFY_CALL_STRIKE), nullptr);
 }
 
+TEST_F(TMatchDirectorTest, TheFourthBallWalksTheBatterAndForcesTheRunnersBehindHim) {
+    SetZone(0.5f, 0.6f, 0.0f);  // the pitch on the zone's edge: a ball
+    TBAEPlayer& first = LineupRunner(RUNNER_TYPE::eRT_1ST_BASE, 5, RUNNER_STATE::eRRE_1B);
+    TBAEPlayer& third = LineupRunner(RUNNER_TYPE::eRT_3ST_BASE, 6, RUNNER_STATE::eRRE_3B);
+    Play().SetBallCount(1, 3);
+    Result(SI_RESULT::eSI_LOOKING);
+    const TBEMessageList& list = PassAt(800, [&] { Event(PE::ePE_TBE_JUDGE_THROWBALL); });
+    EXPECT_EQ(director.SIRESULT(), SI_RESULT::eSI_BASE_ON_BALLS);
+    EXPECT_EQ(Play().BALL_COUNT(), 4);
+    EXPECT_EQ(Find(list, M::eTMSG_NOTIFY_CALL_BALL), nullptr);  // no ball call on the fourth
+    EXPECT_EQ(batter->RUN_STATE(), RUNNER_STATE::eRRE_1B);
+    EXPECT_EQ(first.RUN_STATE(), RUNNER_STATE::eRRE_2B);
+    EXPECT_EQ(third.RUN_STATE(), RUNNER_STATE::eRRE_3B);  // not forced: second base was empty
+
+    // A walk or a hit batsman from the batter's result forces the same way without a count.
+    for (SI_RESULT result : {SI_RESULT::eSI_BASE_ON_BALLS, SI_RESULT::eSI_DEAD_BALL}) {
+        batter->RUN_STATE(RUNNER_STATE::eRRE_BATTER);
+        first.RUN_STATE(RUNNER_STATE::eRRE_1B);
+        Result(result);
+        Event(PE::ePE_TBE_JUDGE_THROWBALL);
+        EXPECT_EQ(director.SIRESULT(), result);
+        EXPECT_EQ(batter->RUN_STATE(), RUNNER_STATE::eRRE_1B);
+        EXPECT_EQ(first.RUN_STATE(), RUNNER_STATE::eRRE_2B);
+        EXPECT_EQ(Play().BALL_COUNT(), 4);
+    }
+}
+
+TEST_F(TMatchDirectorTest, TheThirdStrikeForTheThirdOutEndsEveryRunnersPlay) {
+    SetZone(0.5f, 0.6f, -0.3f);  // the pitch inside the zone: a called strike
+    TBAEPlayer& second = LineupRunner(RUNNER_TYPE::eRT_2ST_BASE, 5, RUNNER_STATE::eRRE_TO_3B);
+    Play().SetOutCount(2);
+    Play().SetBallCount(2, 2);
+    Result(SI_RESULT::eSI_LOOKING);
+    PassAt(900, [&] { Event(PE::ePE_TBE_JUDGE_THROWBALL); });
+    EXPECT_EQ(director.SIRESULT(), SI_RESULT::eSI_LOOKING_OUT);
+    EXPECT_EQ(Play().OUT_COUNT(), 3);
+    EXPECT_EQ(batter->RUN_STATE(), RUNNER_STATE::eRRE_OUT_BATTER);
+    EXPECT_EQ(second.RUN_STATE(), RUNNER_STATE::eRRE_OUT_T_3B);
+    EXPECT_EQ(second.PLAYER_ROLE(), SR::eSR_OUTER);
+    EXPECT_NE(Call(second, "RunnerInningEnd"), "");
+    // The infield stops; the outfield is left alone.
+    for (SR role : {SR::eSR_CATCHER, SR::eSR_PITCHER, SR::eSR_FBMAN, SR::eSR_SSMAN})
+        EXPECT_NE(Call(F(role), "DefInfielderStop"), "") << Enum<SR>::ToString(role);
+    EXPECT_EQ(Call(F(SR::eSR_CFMAN), "DefInfielderStop"), "");
+}
+
 TEST_F(TMatchDirectorTest, OtherResultsAreNotJudged) {
     for (SI_RESULT result : {SI_RESULT::eSI_HIT, SI_RESULT::eSI_FOULBALL, SI_RESULT::eSI_NONE}) {
         Result(result);

@@ -13,7 +13,6 @@
 #include "engine/io/Stream.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/BTC_TYPE.h"
-#include "foundation/MATCH_PARAM.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
@@ -32,6 +31,7 @@
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBEMessageSave.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "support/match/DirectorToolMatch.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchOutlet.h"
 #include "support/match/TestMatch.h"
@@ -56,18 +56,8 @@ protected:
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
         TINFO::MATCH_OUTLET(&outlet);
         host = GameObject::Create("Host")->AddComponent<RecordingHost>();
-        MATCH_PARAM request;
-        request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
-        request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_DIRECTOR_PLAY;
-        request.aGameIndex = kAwayGameIndex;
-        request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
-        request.hGameIndex = kHomeGameIndex;
-        request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
-        match = TINFO::TMATCH_MANAGER()->AddMatch(request);
-        match->PrepareModule(host);
-        match->BuildPlayer();
-        mode = dynamic_cast<TMatchPlayQRB9DirectorPlay*>(match->MATCH_PLAYER());
-        ASSERT_NE(mode, nullptr);
+        mode = &StartDirectorTool(host, kAwayGameIndex, kHomeGameIndex);
+        match = mode->MATCH();
         ASSERT_NE(Play().ATTACK_TEAM(), nullptr);
         Step();
     }
@@ -129,6 +119,7 @@ TEST_F(DirectorPlayTest, TheToolStartsWithItsScreenCameraAndAPlayStateOfItsOwn) 
     EXPECT_NE(Play().ATTACK_TEAM()->CURR_BATTER(), nullptr);
     EXPECT_NE(match->UP_MANAGER(), nullptr);
     EXPECT_NE(match->RECORDER(), nullptr);
+    EXPECT_TRUE(match->IsPlayerVaild());  // a status replay player of its own
     EXPECT_EQ(match->BuildResult(), 0);
     // Nothing leaves a state by itself.
     for (int i = 0; i < 50; ++i) Step();

@@ -141,11 +141,11 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
         // An unbuilt mode plays nothing: no play state, no result, no packet taken. The director
         // tool and the replay tool have their play state, without teams here (the match has no
-        // team data); the replay tool's replayer has its replay player too.
+        // team data), and their status replay player.
         const bool tool = c.type == T::eTPMT_QRB9_DIRECTOR_PLAY || c.type == T::eTPMT_QRB9_REPLAY_PLAY;
         EXPECT_EQ(match.TPLAY_INFO() != nullptr, tool);
         EXPECT_EQ(match.BuildResult(), 0);
-        EXPECT_EQ(match.IsPlayerVaild(), c.type == T::eTPMT_QRB9_REPLAY_PLAY);
+        EXPECT_EQ(match.IsPlayerVaild(), tool);
         Matches().DestoryCurrMatch();
     }
 }

@@ -135,6 +135,8 @@ const std::vector<Forward>& Cases() {
 }
 
 Requests Expect(const char* request, bool reached) { return reached ? Requests{request} : Requests{}; }
+// The request that reached the brain first: a builder may go on to others of its own.
+Requests First(const Requests& requests) { return requests.empty() ? Requests{} : Requests{requests.front()}; }
 
 TEST(PlayerForwardingTest, EachOperationReachesTheBrainOfItsRow) {
     for (const auto& c : Cases()) {
@@ -142,13 +144,13 @@ TEST(PlayerForwardingTest, EachOperationReachesTheBrainOfItsRow) {
         {
             Armed a(false);  // action mode
             c.call(a.player);
-            EXPECT_EQ(a.action(), Expect(c.action, c.serve != Serve::TimelineMode));
+            EXPECT_EQ(First(a.action()), Expect(c.action, c.serve != Serve::TimelineMode));
             EXPECT_EQ(a.timeline(), Requests{});
         }
         {
             Armed e(true);  // engine mode
             c.call(e.player);
-            EXPECT_EQ(e.action(), Expect(c.action, c.serve == Serve::ActionAlways));
+            EXPECT_EQ(First(e.action()), Expect(c.action, c.serve == Serve::ActionAlways));
             EXPECT_EQ(e.timeline(), Expect(c.timeline, c.serve == Serve::TimelineMode || c.serve == Serve::ByMode));
         }
     }

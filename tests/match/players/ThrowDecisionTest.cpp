@@ -687,7 +687,8 @@ TEST_F(ThrowDecisionTest, CatcherTakesTheHomeTagInActionModeOnly) {
         if (!mode) {
             EXPECT_EQ(catcher.PR_ROLE(), PROCESS_ROLE::ePR_BASE_HOME);
             EXPECT_EQ(catcher.NCommand(), NOTIFY_COMMAND::eNC_NONE);
-            EXPECT_EQ(Names(catcher), std::vector<std::string>{"DefenderMoveStart"});
+            ASSERT_FALSE(Names(catcher).empty());
+            EXPECT_EQ(Names(catcher).front(), "DefenderMoveStart");
         }
     }
 }

@@ -24,13 +24,6 @@ constexpr uint32_t kBatterKey = 1;
 constexpr uint32_t kRunnerKey = 2;
 constexpr float kStep = 0.04f;  // 25 fixed steps a second
 
-struct TraceRow {
-    std::string who;
-    S status;
-    float start, end;
-    bool operator==(const TraceRow&) const = default;
-};
-
 class RunnerPlayTest : public RunnerActionFixture {
 protected:
     void SetUp() override {
@@ -67,16 +60,7 @@ protected:
         EXPECT_EQ(runner.PSTATUS(), PLAYER_STATUS::ePS_RUNNER_BASE_RUN_START);
         EXPECT_EQ(runner.PR_ROLE(), PROCESS_ROLE::ePR_BASE2);
         Runners().BuildActionStatus();
-        std::unique_ptr<TBAStatus> swing = PopStatusFromCache();
-        swing->m_eStatus = S::eTBA_HIT_SWING;
-        swing->m_fStartTime = Clock();
-        swing->SetDuration(0.5f);
-        swing->m_PlayerKey = batter.PLAYER_KEY();
-        swing->m_ApplyType = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL;
-        swing->eDType = TBE_DATA_TYPE::eTDT_MOVE;
-        swing->D.Set(TBE_MOVE(Vector3(0.8f, 0, 0), Vector3(1.0f, 0, 0.4f), PROCESS_ROLE::ePR_NONE));
-        Brain(batter).PushStatus(std::move(swing));
-        batter.RUN_STATE(RS::eRRE_TO_1B);
+        SwingToFirst(batter, Vector3(0.8f, 0, 0));
 
         // The fixed steps: the batting side's update; the right fielder holds the ball once he has it.
         for (int step = 0; step < 400; ++step) {
@@ -87,15 +71,7 @@ protected:
                                  Brain(batter).CURR_STATUS() == S::eTBA_NONE && Brain(runner).CURR_STATUS() == S::eTBA_NONE;
             if (settled) break;
         }
-        recorder.PrepareRecorder();
-        std::vector<TraceRow> trace;
-        for (const auto& s : recorder.FINAL_LIST()) {
-            const std::string who = s->m_PlayerKey == batter.PLAYER_KEY()   ? "batter"
-                                    : s->m_PlayerKey == runner.PLAYER_KEY() ? "runner"
-                                                                            : "other";
-            trace.push_back({who, s->m_eStatus, s->m_fStartTime, s->m_fTargetTime});
-        }
-        return trace;
+        return Trace(recorder, {{batter.PLAYER_KEY(), "batter"}, {runner.PLAYER_KEY(), "runner"}});
     }
 
     TBARecoder recorder;

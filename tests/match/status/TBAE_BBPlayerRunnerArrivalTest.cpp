@@ -263,6 +263,32 @@ TEST_F(RunnerArrivalTest, AThrowInFlightToAReceiverWhoCannotThrowOn) {
     }
 }
 
+TEST_F(RunnerArrivalTest, TheThrowRaceNeedsTheThrowTenPercentSlowerThanTheOverRun) {
+    // Nobody ahead, the ball thrown to a left fielder near third who can throw on to it: the runner
+    // to second goes when the throw to third takes more than 1.1 times his run past second.
+    R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
+    for (const auto& [ratio, advance] : {std::pair{1.15f, true}, std::pair{1.05f, false}}) {
+        SCOPED_TRACE(ratio);
+        ClearPlayers();
+        FieldBall(SR::eSR_CFMAN, Spot(SR::eSR_CFMAN), -1.0f, BALL_RESULT::eBR_GROUND_RESULT);
+        R27_GLOBAL::PS_BALLMAMANAGER()->CreateThrowBall(&F(SR::eSR_CFMAN));
+        Defense().LAST_THROWPLAYER(&F(SR::eSR_CFMAN));
+        TBAEPlayer& receiver = F(SR::eSR_LFMAN);
+        receiver.SetPosition(Vector3(-25, 0, 45));
+        Defense().LAST_RECVPLAYER(&receiver);
+        float throwTime = 0.0f;
+        ASSERT_TRUE(receiver.CheckDirectThrow2Base(&receiver, receiver.GetPosition(), BR::eBR_3BASE));
+        ASSERT_TRUE(receiver.CheckDirectThrowTime(&receiver, receiver.GetPosition(), BR::eBR_3BASE, throwTime));
+        TBAEPlayer& r = ActionRunner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, Vector3(5, 0, 33));
+        // His pace scaled so that his over-run of second takes the throw's time over the ratio.
+        const float overRun = r.CalcRunnerOverRunTime(BR::eBR_2BASE);
+        r.TBD_PLAYER()->AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME,
+                                            kRunnerPace * (throwTime / ratio) / overRun);
+        EXPECT_NEAR(throwTime / r.CalcRunnerOverRunTime(BR::eBR_2BASE), ratio, 1e-4f);
+        EXPECT_EQ(Brain(r).CalcAIRunnerAdvance(), advance);
+    }
+}
+
 TEST_F(RunnerArrivalTest, TheDecisionIsRecordedOnTheRunner) {
     FieldBall(SR::eSR_LFMAN, Vector3(0, 0, 101), -0.5f, BALL_RESULT::eBR_GROUND_RESULT, true);
     TBAEPlayer& r = ActionRunner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, Vector3(5, 0, 30));

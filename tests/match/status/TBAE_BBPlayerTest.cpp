@@ -192,8 +192,9 @@ TEST_F(ActionBrainTest, ALerpMoveAppliedAfterPartOfItsTimeStartsPartWay) {
     Brain().UpdateAction();
     EXPECT_EQ(player.GetPosition(), Vector3(6, 0, 10));
     EXPECT_FLOAT_EQ(player.MoveRemain(), 0.5f);
-    // A status without a step of its own sets no remaining move time.
-    Brain().PushStatus(Make(S::eTBA_DEF_WAIT, 1.0f));
+    // A status without a step of its own sets no remaining move time (it replaces the move without
+    // the move's transition).
+    Brain().PushStatus(Make(S::eTBA_DEF_WAIT, 1.0f, A::eTSAT_REPLACE));
     Brain().UpdateAction();
     EXPECT_EQ(player.MoveRemain(), 0.0f);
 }

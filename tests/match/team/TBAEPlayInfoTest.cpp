@@ -83,6 +83,60 @@ TEST_F(TBAEPlayInfoTest, TheUsersTeamByControlType) {
     }
 }
 
+// The copy a calculation works on: its own entities for the same cards, the runners found again by
+// card, the counts and the user's side; the source is left as it is.
+TEST_F(TBAEPlayInfoTest, ACopyForACalculationHasItsOwnPlayersOfTheSameCards) {
+    Sides(CONTROL_TYPE::eCT_DATA, CONTROL_TYPE::eCT_USER, 7);
+    TBAEPlayInfo real;
+    real.Initialize(false);
+    real.CreateTeam(data);
+    SetUpHalfInning(real, 3);  // the bottom of the second: the user's home side bats
+    real.NextBatter();
+    real.SetBallCount(2, 1);
+    real.SetOutCount(1);
+    TBAETeam& attack = *real.ATTACK_TEAM();
+    attack.CreateAndAddRunnerToggle(RT::eRT_2ST_BASE, false);
+    ASSERT_TRUE(attack.IsExistRunner(RT::eRT_2ST_BASE));
+    attack.TOTAL_SCORE(4);
+
+    TBAEPlayInfo calc;
+    calc.Initialize(true);
+    calc.CopyFromPlayInfo(real);
+    EXPECT_EQ(calc.CURR_INNING(), 3);
+    EXPECT_EQ(calc.CURR_ATTACK_TEAM_TYPE(), TEAM_TYPE::eTM_HOME);
+    EXPECT_EQ(calc.STRIKE_COUNT(), 2);
+    EXPECT_EQ(calc.BALL_COUNT(), 1);
+    EXPECT_EQ(calc.OUT_COUNT(), 1);
+    EXPECT_EQ(calc.MATCH_INFO(), real.MATCH_INFO());
+    ASSERT_NE(calc.MY_TEAM(), nullptr);
+    EXPECT_EQ(calc.MY_TEAM(), calc.HOME_TEAM());
+    EXPECT_NE(calc.MY_TEAM(), real.MY_TEAM());
+    EXPECT_EQ(calc.ATTACK_TEAM()->TOTAL_SCORE(), 4);
+    EXPECT_EQ(calc.ATTACK_TEAM()->BATTING_ORDER(), attack.BATTING_ORDER());
+    EXPECT_TRUE(calc.ATTACK_TEAM()->USE_TBE());
+    for (RT t : {RT::eRT_BATTER, RT::eRT_2ST_BASE}) {
+        const TBAEPlayer* mine = calc.ATTACK_TEAM()->GetRunner(t);
+        const TBAEPlayer* theirs = attack.GetRunner(t);
+        ASSERT_NE(mine, nullptr) << static_cast<int>(t);
+        EXPECT_NE(mine, theirs);
+        EXPECT_EQ(mine->PLAYER_CARD(), theirs->PLAYER_CARD());
+    }
+    EXPECT_FALSE(calc.ATTACK_TEAM()->IsExistRunner(RT::eRT_1ST_BASE));
+    const TBAEPlayer* pitcher = calc.DEFENSE_TEAM()->CURR_PITCHER();
+    ASSERT_NE(pitcher, nullptr);
+    EXPECT_NE(pitcher, real.DEFENSE_TEAM()->CURR_PITCHER());
+    EXPECT_EQ(pitcher->PLAYER_CARD(), real.DEFENSE_TEAM()->CURR_PITCHER()->PLAYER_CARD());
+
+    // A copy is made into an emptied play state only, and never of itself.
+    EXPECT_THROW(calc.CopyFromPlayInfo(real), std::logic_error);
+    TBAEPlayInfo empty;
+    EXPECT_THROW(empty.CopyFromPlayInfo(empty), std::invalid_argument);
+    calc.Destroy();
+    EXPECT_EQ(real.ATTACK_TEAM()->GetRunner(RT::eRT_2ST_BASE), attack.GetRunner(RT::eRT_2ST_BASE));
+    EXPECT_EQ(real.STRIKE_COUNT(), 2);
+    real.Destroy();
+}
+
 TEST_F(TBAEPlayInfoTest, PlayersByFieldRoleAndTheCreditOfAnOut) {
     TBAEPlayInfo& play = Play();
     for (int r = 0; r <= 8; ++r)

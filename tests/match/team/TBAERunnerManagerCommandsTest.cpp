@@ -249,6 +249,37 @@ TEST_F(RunnerCommandsTest, TheActionModeAdvanceChain) {
     EXPECT_TRUE(events->events.empty());
 }
 
+TEST_F(RunnerCommandsTest, ARunnerSettingOffHomeLetsTheRunnerOnSecondDecide) {
+    FieldBall(SR::eSR_LFMAN, Vector3(0, 0, 101), -1.0f, BALL_RESULT::eBR_GROUND_RESULT, true);
+    TBAEPlayer& second = OnBase(RT::eRT_2ST_BASE);
+    TBAEPlayer& third = ActionRunner(RT::eRT_3ST_BASE, RS::eRRE_TO_3B, Vector3(-15, 0, 23));
+    Runners().ActionBaseAdvanceEvent(&third);  // not running home: nobody is asked
+    EXPECT_EQ(second.NCommand(), NC::eNC_NONE);
+    third.RUN_STATE(RS::eRRE_TO_HOME);
+    Runners().ActionBaseAdvanceEvent(&third);
+    EXPECT_EQ(second.NCommand(), NC::eNC_ACTIVE_ADVANCE);  // the ball is deep: he decides to go
+    EXPECT_EQ(second.R_ADVANCE(), RAT::eRAT_ADVANCE);
+}
+
+TEST_F(RunnerCommandsTest, TheEngineModeChainAsksTheTimelineBrains) {
+    NewPlay(true);
+    FieldBall(SR::eSR_CFMAN, Spot(SR::eSR_CFMAN), 2.0f, BALL_RESULT::eBR_GROUND_RESULT);
+    // Running home with nobody on second: nobody is asked.
+    TBAEPlayer& home = Runner(RT::eRT_3ST_BASE, RS::eRRE_TO_HOME, Vector3(-10, 0, 10));
+    TBAEPlayer& first = Runner(RT::eRT_1ST_BASE, RS::eRRE_1B, BasePos(BR::eBR_1BASE));
+    Runners().RunnerRunStartEvent4Sim(&home);
+    EXPECT_EQ(Call(first, "CalcRunnerAdvance2"), "");
+    // Running to third with nobody on first: the batter-runner is asked.
+    ClearPlayers();
+    NewPlay(true);
+    FieldBall(SR::eSR_CFMAN, Spot(SR::eSR_CFMAN), 2.0f, BALL_RESULT::eBR_GROUND_RESULT);
+    TBAEPlayer& toThird = Runner(RT::eRT_2ST_BASE, RS::eRRE_TO_3B, Vector3(-10, 0, 30));
+    TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, Vector3(10, 0, 10));
+    Runners().RunnerRunStartEvent4Sim(&toThird);
+    EXPECT_NE(Call(batter, "CalcRunnerAdvance2"), "");
+    EXPECT_TRUE(events->events.empty());  // no play events in engine mode
+}
+
 TEST_F(RunnerCommandsTest, WhetherARunnerCouldGoOn) {
     TBAEPlayer& first = OnBase(RT::eRT_1ST_BASE);
     TBAEPlayer& third = OnBase(RT::eRT_3ST_BASE);

@@ -281,3 +281,126 @@ TEST_F(TBE_BBPlayerCatchTest, TheNextAssignmentAfterAMissedTry) {
 
 }  // namespace
 }  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+// ---- the catch player's approach by the command, toward the catch point the search left
+
+class CatchApproachTest : public TBE_BBPlayerCatchTest {
+protected:
+    // The centre fielder is the catch player facing home plate from (0, 0, 80); the catch point T.
+    TBAEPlayer& CatchPlayer(SR role, const Vector3& from, const Vector3& catchPoint, AC command, float ballTime,
+                            float reachTime) {
+        TBAEPlayer& p = F(role);
+        p.SetPosition(from);
+        p.LookAt(Vector3::zero(), false);
+        p.PR_ROLE(PR::ePR_CATCH_PLAYER);
+        Defense().CatchPlayer(&p);
+        Defense().CatchPosition(catchPoint);
+        Defense().SetBallCatchPos(catchPoint + Vector3(0, 1.2f, 0));
+        Defense().AICOMMAND(command);
+        Defense().BALL_REACHTIME(ballTime);
+        Defense().PLAYER_REACHTIME(reachTime);
+        return p;
+    }
+};
+
+TEST_F(CatchApproachTest, TheApproachByTheCatchCommand) {
+    MotionLength(PMT::ePMT_DC_FLYBALLCATCH_READY, 0.6f);
+    MotionStartDist(PMT::ePMT_DC_FLYBALLCATCH_READY, 1.0f);
+    MotionLength(PMT::ePMT_DC_JUMPCATCH_READY, 0.7f);
+    MotionStartDist(PMT::ePMT_DC_JUMPCATCH_READY, 0.5f);
+    MotionLength(PMT::ePMT_DC_GROUNDCATCH_READY, 0.5f);
+    MotionStartDist(PMT::ePMT_DC_GROUNDCATCH_READY, 1.5f);
+    const Vector3 from(0, 0, 80), T(6, 0, 72);
+    struct Case {
+        const char* name;
+        AC command;
+        Vector3 at;  // where he stands
+        std::vector<M> kinds;
+        PMT motion;
+        Vector3 end;  // of the approach
+        float dur;
+    };
+    const Vector3 pushed = T + T.normalized() * 1.0f;
+    const Case cases[] = {
+        {"standing fly", AC::eAC_FLY_CATCH_STAND, from,
+         {M::eTMSG_BUILD_MOVE_SPLINE, M::eTMSG_DEF_OTF_CATCH_MOTION_MOVE}, PMT::ePMT_DC_FLYBALLCATCH_READY, pushed, 2.5f},
+        {"short fly, jumping", AC::eAC_MID_FLY_CATCH_JUMP, from,
+         {M::eTMSG_BUILD_MOVE_SPLINE, M::eTMSG_DEF_OTF_CATCH_MOTION_MOVE}, PMT::ePMT_DC_JUMPCATCH_READY,
+         T + T.normalized() * 0.5f, 2.5f},
+        {"running fly, near the point", AC::eAC_FLY_CATCH_RUN, T + Vector3(0.5f, 0, 0), {M::eTMSG_DEF_CATCH_MOTION_MOVE},
+         PMT::ePMT_DC_FLYBALLCATCH_READY, pushed, 2.5f},
+        {"a chase", AC::eAC_GROUND_TRACE, from, {M::eTMSG_DEF_CATCH_MOTION_MOVE}, PMT::ePMT_DC_GROUNDCATCH_READY,
+         from + (T - from).normalized() * (Vector3::Distance(from, T) - 1.5f),
+         (Vector3::Distance(from, T) - 1.5f) * 0.01f * kFielderPace},
+        {"a plain run", AC::eAC_POSITION_TRACE, from, {M::eTMSG_DEF_MOVE}, PMT::ePMT_NONE, T,
+         Vector3::Distance(from, T) * 0.01f * kFielderPace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        // The ball is caught at 3.5 s; he can be there at 3.0 s; the approach starts at 500.
+        CatchPlayer(SR::eSR_CFMAN, c.at, T, c.command, 3.5f, 3.0f);
+        Brain(SR::eSR_CFMAN).DefMoveStartCatchPlayer(500);
+        const std::vector<TBEMessage> next = TakePending();
+        ASSERT_EQ(Kinds(next), c.kinds);
+        const TBEMessage& run = next.back();
+        EXPECT_EQ(run.tLine, 500);
+        EXPECT_NEAR(run.fDur, c.dur, 1e-4f);
+        EXPECT_TRUE(run.D.MoveEnd() == c.end) << V(run.D.MoveEnd());
+        if (c.motion != PMT::ePMT_NONE) {
+            const TBE_MOTION_MOVE_SIM move = run.D.Get<TBE_MOTION_MOVE_SIM>();
+            EXPECT_EQ(move.ePMotion, c.motion);
+            EXPECT_EQ(move.eAICommand, c.command);
+            EXPECT_TRUE(move.v3BallPos == T + Vector3(0, 1.2f, 0));
+        }
+    }
+}
+
+TEST_F(CatchApproachTest, ARunningFlyCatchFarFromThePointWithNoTimeLeftStartsItsMotionAtOnce) {
+    // The ball is caught at 1.2 s and the catch motion alone is longer than what is left of it
+    // after 1000: the approach would end before it began; it lasts nothing instead.
+    const Vector3 T(6, 0, 72);
+    TBAEPlayer& cf = CatchPlayer(SR::eSR_CFMAN, Vector3(0, 0, 80), T, AC::eAC_FLY_CATCH_RUN, 1.2f, 1.0f);
+    const PMT m = cf.DEFCalcGroundRunCatchReadyMotion(cf.GetPosition(), T, 1.2f);
+    MotionLength(m, 0.6f);
+    Brain(cf).DefMoveStartCatchPlayer(1000);
+    const std::vector<TBEMessage> next = TakePending();
+    ASSERT_EQ(Kinds(next), std::vector<M>{M::eTMSG_DEF_CATCH_MOTION_MOVE});
+    EXPECT_EQ(next[0].fDur, 0.0f);
+    EXPECT_EQ(next[0].tLine, 1000);
+    EXPECT_EQ(next[0].D.Get<TBE_MOTION_MOVE_SIM>().ePMotion, m);
+}
+
+TEST_F(CatchApproachTest, AnInfielderTakesALineDriveWithinTwoPointTwoMetres) {
+    const Vector3 T(-8, 0, 36);
+    for (const float gap : {2.1f, 2.3f}) {
+        SCOPED_TRACE(gap);
+        Fresh();
+        CatchPlayer(SR::eSR_SSMAN, T + Vector3(gap, 0, 0), T, AC::eAC_MID_GROUND_CATCH_RUN, 1.5f, 1.0f);
+        Brain(SR::eSR_SSMAN).DefMoveStartCatchPlayer(400);
+        const std::vector<TBEMessage> next = TakePending();
+        ASSERT_EQ(next.size(), 1u);
+        if (gap < 2.2f)
+            EXPECT_TRUE(next[0].eTMsg == M::eTMSG_DEF_LINEDRIVE_CATCH_WAIT || next[0].eTMsg == M::eTMSG_DEF_CATCH_START_MOTION);
+        else
+            EXPECT_EQ(next[0].eTMsg, M::eTMSG_DEF_CATCH_MOTION_MOVE);
+        EXPECT_TRUE(F(SR::eSR_SSMAN).GetForward() == (T - (T + Vector3(gap, 0, 0))).normalized());
+    }
+}
+
+TEST_F(CatchApproachTest, AHomeRunIsChasedWithoutACatch) {
+    const Vector3 T(6, 0, 72);
+    TBAEPlayer& cf = CatchPlayer(SR::eSR_CFMAN, Vector3(0, 0, 80), T, AC::eAC_GROUND_TRACE, 3.5f, 3.0f);
+    Defense().DR_RESULT(DTEAM_RESULT::eDR_HOME_RUN);
+    Brain(cf).DefMoveStartCatchPlayer(500);
+    const TBEMessageList& done = Run();
+    ASSERT_EQ(Kinds(done), (std::vector<M>{M::eTMSG_DEF_MOVE, M::eTMSG_DEF_MOVE_END}));
+    EXPECT_EQ(done[1]->eNotify, NC::eNC_DEF_MOVE_STOP_HOME_RUN);
+    EXPECT_EQ(cf.LAST_MOTION(), PMT::ePMT_DC_RUN);
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -402,3 +402,43 @@ TEST_F(TBE_BBPlayerDefenseMoveTest, TheTimeToMoveAddsWhatIsLeftOfTheReactionWait
 
 }  // namespace
 }  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+TEST_F(TBE_BBPlayerDefenseMoveTest, ABaseManAlreadyOnHisBaseWaitsForNothing) {
+    for (const bool there : {true, false}) {
+        SCOPED_TRACE(there);
+        Fresh();
+        TBAEPlayer& ss = Cover(BR::eBR_2BASE, SR::eSR_SSMAN, there, 1.0f);
+        ss.NCommand(NC::eNC_NONE);
+        ss.PSTATUS(PLAYER_STATUS::ePS_CALC_DEF_MOVE_WAIT);
+        Brain(SR::eSR_SSMAN).BuildMessage(700);
+        EXPECT_EQ(ss.PSTATUS(), PLAYER_STATUS::ePS_NONE);
+        const std::vector<TBEMessage> next = TakePending();
+        if (there) {
+            EXPECT_EQ(ss.NCommand(), NC::eNC_DEF_BASE_REACHED);
+            EXPECT_TRUE(next.empty());
+        } else {
+            EXPECT_EQ(Kinds(next), std::vector<M>{M::eTMSG_DEF_MOVE_WAIT});
+        }
+    }
+}
+
+TEST_F(TBE_BBPlayerDefenseMoveTest, ABaseManArrivingWithTheBallOnAForceBaseJudgesItAtOnce) {
+    TBAEPlayer& fb = Cover(BR::eBR_1BASE, SR::eSR_FBMAN, false);
+    fb.IsBallAttached(true);
+    TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_TO_1B, BasePos(BR::eBR_1BASE) - Vector3(3, 0, 3));
+    ASSERT_TRUE(Runners().CalcforceOutBase(BR::eBR_1BASE));
+    Enter(Brain(SR::eSR_FBMAN), Msg(4000, M::eTMSG_DEF_BLEND_MOVE_END, 2, 0.0f,
+                                    TBE_MOVE(Vector3(20, 0, 24), BasePos(BR::eBR_1BASE), PR::ePR_BASE1)));
+    EXPECT_EQ(batter.PLAYER_ROLE(), SR::eSR_OUTER);
+    EXPECT_EQ(Defense().LAST_THROWPLAYER(), &fb);
+    EXPECT_EQ(fb.LOCKSTATE(), LOCK_SATTE::eLS_NONE);
+    const std::vector<TBEMessage> next = TakePending();
+    EXPECT_NE(Find(next, M::eTMSG_NOTIFY_RUNNER_OUT), nullptr);
+    EXPECT_EQ(Find(next, M::eTMSG_DEF_TAG_START), nullptr);
+}
+
+}  // namespace
+}  // namespace ballpark::test

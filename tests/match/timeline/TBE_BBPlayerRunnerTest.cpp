@@ -417,3 +417,44 @@ TEST_F(RunnerAdvanceTest, CasesOfTheDecision) {
 
 }  // namespace
 }  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+TEST_F(TBE_BBPlayerRunnerTest, ARunnerWhoDecidedGoesOnOnlyBehindARunnerWhoGoesOnToo) {
+    const struct {
+        const char* name;
+        RS ahead;        // the runner ahead, on or bound for third
+        bool aheadGoes;  // his own decision
+        bool goesOn;
+    } cases[] = {
+        {"nobody ahead", RS::eRRE_NONE, false, true},
+        {"the runner ahead goes on", RS::eRRE_TO_3B, true, true},
+        {"the runner ahead stopped", RS::eRRE_3B, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        InfielderCatchesLate();
+        TBAEPlayer& r = Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_2BASE));
+        if (c.ahead != RS::eRRE_NONE) {
+            TBAEPlayer& n = Runner(RT::eRT_2ST_BASE, c.ahead, BasePos(BR::eBR_3BASE));
+            Brain(n).Advance(c.aheadGoes);
+            // He has left second: the base is free; standing on third, he holds it.
+            Runners().ClearBaseRunner(&n, RT::eRT_2ST_BASE);
+            if (c.ahead == RS::eRRE_3B) Runners().RegistBaseRunner(&n, RT::eRT_3ST_BASE);
+        }
+        Brain(r).Advance(true);
+        Enter(Brain(r), Msg(3000, M::eTMSG_BASE_RUN_END, 10, 0.0f,
+                            TBE_MOVE(BasePos(BR::eBR_1BASE), BasePos(BR::eBR_2BASE), PROCESS_ROLE::ePR_NONE)));
+        EXPECT_FALSE(Brain(r).ADVANCE());
+        EXPECT_EQ(r.RUN_STATE(), c.goesOn ? RS::eRRE_TO_3B : RS::eRRE_2B);
+        const std::vector<TBEMessage> next = TakePending();
+        const TBEMessage* run = Find(next, M::eTMSG_BASE_RUN);
+        EXPECT_EQ(run != nullptr, c.goesOn);
+        if (run) EXPECT_TRUE(run->D.MoveEnd() == BasePos(BR::eBR_3BASE));
+    }
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -26,6 +26,7 @@ public:
         Add("ActiveGameCamera " + Enum<E_CAMERA_TYPE>::ToString(eCType) + " " + Enum<CAMERA_ACTION>::ToString(eCAction) +
             " " + Number(fActionTime) + " " + std::to_string(cameraIndex));
     }
+    void ClearCameraType() override { Add("ClearCameraType"); }
     void InitializeStadium(uint32_t groundNo) override { Add("InitializeStadium " + std::to_string(groundNo)); }
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");

@@ -8,6 +8,7 @@
 // fields the ball, where, when, and whether he holds it), and the fielders' brains stay idle.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "foundation/TINFO.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/status/TBAE_BBPlayer.h"
+#include "match/timeline/TBARecoder.h"
 #include "support/match/FieldPlayFixture.h"
 #include "support/match/OwnCard.h"
 #include "support/match/PlayEventRecorder.h"
@@ -36,6 +38,14 @@ using RAT = RUNNER_ADVANCE_TYPE;
 using PS = PLAYER_STATUS;
 using LD = RUNNER_LEAD_DIST;
 }  // namespace runner_names
+
+// One status a play's brains ended: whose (a name the test gives), which, and when.
+struct TraceRow {
+    std::string who;
+    TBA_STATUS status;
+    float start, end;
+    bool operator==(const TraceRow&) const = default;
+};
 
 class RunnerActionFixture : public FieldPlayFixture {
 protected:
@@ -147,6 +157,32 @@ protected:
         return *Brain(p).CURR_TBA_STATUS();
     }
     static float Duration(const TBAStatus& s) { return s.m_fTargetTime - s.m_fStartTime; }
+
+    // The batter's side of the contact, which the batter actions build: he is bound for first and
+    // ends a half-second swing.
+    void SwingToFirst(TBAEPlayer& batter, const Vector3& from) {
+        std::unique_ptr<TBAStatus> swing = PopStatusFromCache();
+        swing->m_eStatus = TBA_STATUS::eTBA_HIT_SWING;
+        swing->m_fStartTime = Clock();
+        swing->SetDuration(0.5f);
+        swing->m_PlayerKey = batter.PLAYER_KEY();
+        swing->m_ApplyType = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL;
+        swing->eDType = TBE_DATA_TYPE::eTDT_MOVE;
+        swing->D.Set(TBE_MOVE(from, from + Vector3(0.2f, 0, 0.4f), PROCESS_ROLE::ePR_NONE));
+        Brain(batter).PushStatus(std::move(swing));
+        batter.RUN_STATE(RUNNER_STATE::eRRE_TO_1B);
+    }
+    // The statuses the recorder holds, in the order they ended, each named by its player's key
+    // ("other" for a key not named).
+    static std::vector<TraceRow> Trace(TBARecoder& recorder, const std::map<uint64_t, std::string>& names) {
+        recorder.PrepareRecorder();
+        std::vector<TraceRow> trace;
+        for (const auto& s : recorder.FINAL_LIST()) {
+            const auto it = names.find(s->m_PlayerKey);
+            trace.push_back({it == names.end() ? "other" : it->second, s->m_eStatus, s->m_fStartTime, s->m_fTargetTime});
+        }
+        return trace;
+    }
 
     // The play events raised, in order.
     std::vector<int32_t> EventIds() const {

@@ -1,0 +1,125 @@
+#include "match/modes/SimHitSnapshot.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/io/Binary.h"
+#include "engine/math/Quaternion.h"
+#include "match/players/TBAEObject.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "match/status/TBAStatus.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+#include "engine/enum/Enum.h"
+#include "foundation/LOG_MANAGER.h"
+#include "match/timeline/TBAMessageSave.h"
+
+namespace ballpark {
+
+namespace {
+
+// Fielding slots 2 to 8: the catcher and the pitcher are not recorded.
+constexpr int kFirstDumpedSlot = 2;
+
+}  // namespace
+
+void SimHitSnapshot::DumpDefender(const TBAETeam& fielders, BinaryWriter& bw) {
+    TBAStatus scratch;
+    TBAMessageSave codec;
+    for (int slot = kFirstDumpedSlot; slot < TBAETeam::kFielderCount; ++slot) {
+        const TBAEPlayer* fielder = fielders.GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
+        TBAEObject* body = fielder ? fielder->POBJECT() : nullptr;
+        const Vector3 position = body ? body->GetPosition() : Vector3::zero();
+        const Quaternion rotation = body ? Quaternion::Euler(body->GetRotationAngle()) : Quaternion::identity();
+        for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
+            bw.WriteSingle(v);
+        bw.WriteUInt16(static_cast<uint16_t>(fielder ? fielder->LAST_MOTION() : PLAYER_MOTION_TYPE::ePMT_NONE));
+        bw.WriteByte(static_cast<uint8_t>(fielder ? fielder->NCommand() : NOTIFY_COMMAND::eNC_NONE));
+        const TBAE_BBPlayer* brain = fielder ? fielder->TBA_PLAYER() : nullptr;
+        const int32_t status = brain ? static_cast<int32_t>(brain->CURR_STATUS()) : 0;
+        bw.WriteByte(static_cast<uint8_t>(status & 0xFF));
+        if ((status & 0xFF) == 0) continue;
+        brain->Copy2TBAStatus(scratch);
+        codec.BuildTBAMessageBinary(bw, scratch);
+    }
+}
+
+void SimHitSnapshot::DumpReadDefender(TBAETeam& fielders, BinaryReader& br) {
+    TBAStatus scratch;
+    TBAMessageSave codec;
+    for (int slot = kFirstDumpedSlot; slot < TBAETeam::kFielderCount; ++slot) {
+        TBAEPlayer* fielder = fielders.GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
+        float v[7];
+        for (float& f : v) f = br.ReadSingle();
+        const auto motion = static_cast<PLAYER_MOTION_TYPE>(br.ReadUInt16());
+        const auto command = static_cast<NOTIFY_COMMAND>(br.ReadByte());
+        const uint8_t status = br.ReadByte();
+        if (fielder) {
+            const Vector3 position(v[0], v[1], v[2]);
+            fielder->SetPosition(position);
+            fielder->LookAt(position + Quaternion(v[3], v[4], v[5], v[6]) * Vector3(0.0f, 0.0f, 1.0f), false);
+            fielder->PlayAnimationForce(motion, 0.0f);
+            fielder->NCommand(command);
+        }
+        if (status == 0) continue;
+        codec.BuildTBAMessageFromBinary(br, scratch);
+        if (TBAE_BBPlayer* brain = fielder ? fielder->TBA_PLAYER() : nullptr) {
+            brain->ClearStatusList();
+            brain->CopyFromTBAStatus(scratch);
+        }
+    }
+}
+
+void SimHitSnapshot::DumpRunner(const TBAERunnerManager& runners, BinaryWriter& bw) {
+    TBAStatus scratch;
+    TBAMessageSave codec;
+    for (int slot = 1; slot <= 3; ++slot) {
+        const TBAEPlayer* runner = runners.GetRunner(static_cast<RUNNER_TYPE>(slot));
+        if (!runner) continue;
+        const TBAE_BBPlayer* brain = runner->TBA_PLAYER();
+        const TBA_STATUS status = brain ? brain->CURR_STATUS() : TBA_STATUS::eTBA_NONE;
+        const uint8_t id = static_cast<uint8_t>(static_cast<int32_t>(status) & 0xFF);
+        bw.WriteByte(id);
+        if (id == 0) continue;
+        LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) + ", 러너상태 = " +
+                         Enum<RUNNER_STATE>::ToString(runner->RUN_STATE()) + " TBAStatus = " + Enum<TBA_STATUS>::ToString(status));
+        bw.WriteByte(static_cast<uint8_t>(runner->RUN_STATE()));
+        bw.WriteByte(static_cast<uint8_t>(runner->PSTATUS()));
+        bw.WriteUInt16(static_cast<uint16_t>(runner->LAST_MOTION()));
+        TBAEObject* body = runner->POBJECT();
+        const Vector3 position = body ? body->GetPosition() : Vector3::zero();
+        const Quaternion rotation = body ? Quaternion::Euler(body->GetRotationAngle()) : Quaternion::identity();
+        for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
+            bw.WriteSingle(v);
+        brain->Copy2TBAStatus(scratch);
+        codec.BuildTBAMessageBinary(bw, scratch);
+    }
+}
+
+void SimHitSnapshot::DumpReadRunner(TBAERunnerManager& runners, BinaryReader& br) {
+    TBAStatus scratch;
+    TBAMessageSave codec;
+    for (int slot = 1; slot <= 3; ++slot) {
+        TBAEPlayer* runner = runners.GetRunner(static_cast<RUNNER_TYPE>(slot));
+        if (!runner) continue;
+        if (br.ReadByte() == 0) continue;
+        runner->RUN_STATE(static_cast<RUNNER_STATE>(static_cast<int8_t>(br.ReadByte())));
+        runner->PSTATUS(static_cast<PLAYER_STATUS>(br.ReadByte()));
+        const auto motion = static_cast<PLAYER_MOTION_TYPE>(br.ReadUInt16());
+        runner->ProcessAdvance();
+        float v[7];
+        for (float& f : v) f = br.ReadSingle();
+        const Vector3 position(v[0], v[1], v[2]);
+        runner->SetPosition(position);
+        runner->LookAt(position + Quaternion(v[3], v[4], v[5], v[6]) * Vector3(0.0f, 0.0f, 1.0f), false);
+        runner->PlayAnimationForce(motion, 0.0f);
+        codec.BuildTBAMessageFromBinary(br, scratch);
+        if (TBAE_BBPlayer* brain = runner->TBA_PLAYER()) {
+            brain->ClearStatusList();
+            brain->CopyFromTBAStatus(scratch);
+        }
+    }
+}
+
+}  // namespace ballpark

@@ -1,0 +1,81 @@
+// The time-machine snapshot's runner and fielder parts: their sizes, and a round trip that puts the
+// players back where they were, a runner on base running on to his next base.
+#include <gtest/gtest.h>
+
+#include "engine/io/Binary.h"
+#include "match/modes/SimHitSnapshot.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "match/status/TBAStatus.h"
+#include "match/timeline/TBAMessageSave.h"
+#include "support/match/FieldPlayFixture.h"
+
+namespace ballpark::test {
+namespace {
+
+using RS = RUNNER_STATE;
+using RT = RUNNER_TYPE;
+using SR = SIPLAYER_ROLE;
+
+class HitDumpTest : public FieldPlayFixture {
+protected:
+    void SetUp() override {
+        FieldPlayFixture::SetUp();
+        NewPlay(false);
+    }
+    static void GiveStatus(TBAEPlayer& p, TBA_STATUS kind) {
+        TBAStatus status;
+        status.m_eStatus = kind;
+        status.m_fStartTime = 0.25f;
+        status.m_fTargetTime = 1.25f;
+        status.m_PlayerKey = p.PLAYER_KEY();
+        p.TBA_PLAYER()->CopyFromTBAStatus(status);
+    }
+};
+
+TEST_F(HitDumpTest, SevenIdleFieldersAreTwoHundredTwentyFourBytesAndComeBack) {
+    BinaryWriter bw;
+    SimHitSnapshot::DumpDefender(Defense(), bw);
+    EXPECT_EQ(bw.ToArray().size(), 7u * (28 + 2 + 1 + 1));
+
+    // The left fielder moves on after the snapshot; reading it puts him back.
+    const Vector3 was = F(SR::eSR_LFMAN).GetPosition();
+    GiveStatus(F(SR::eSR_SSMAN), TBA_STATUS::eTBA_DEF_MOVE);
+    BinaryWriter with;
+    SimHitSnapshot::DumpDefender(Defense(), with);
+    const std::vector<uint8_t> bytes = with.ToArray();
+    EXPECT_EQ(bytes.size(), 7u * 32 + TBAMessageSave::kRecordHeaderSize + static_cast<std::size_t>(TBE_DATA::EncodedSize(TBE_DATA_TYPE::eTDT_NONE)));
+    F(SR::eSR_LFMAN).SetPosition(Vector3(1, 0, 1));
+    F(SR::eSR_SSMAN).TBA_PLAYER()->ForceClearStatus();
+    BinaryReader br(bytes);
+    SimHitSnapshot::DumpReadDefender(Defense(), br);
+    EXPECT_FALSE(br.HasMore());
+    EXPECT_EQ(F(SR::eSR_LFMAN).GetPosition(), was);
+    EXPECT_EQ(F(SR::eSR_SSMAN).TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE);
+}
+
+TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {
+    BinaryWriter none;
+    SimHitSnapshot::DumpRunner(Runners(), none);
+    EXPECT_TRUE(none.ToArray().empty());  // no runners, no bytes
+
+    TBAEPlayer& first = Runner(RT::eRT_1ST_BASE, RS::eRRE_1B, BasePos(BASE_ROLE::eBR_1BASE));
+    TBAEPlayer& third = Runner(RT::eRT_3ST_BASE, RS::eRRE_3B, BasePos(BASE_ROLE::eBR_3BASE));
+    BinaryWriter idle;
+    SimHitSnapshot::DumpRunner(Runners(), idle);
+    EXPECT_EQ(idle.ToArray().size(), 2u);  // one zero byte each
+
+    GiveStatus(first, TBA_STATUS::eTBA_RUNNER_WAIT);
+    BinaryWriter bw;
+    SimHitSnapshot::DumpRunner(Runners(), bw);
+    first.SetPosition(Vector3(25, 0, 25));
+    BinaryReader br(bw.ToArray());
+    SimHitSnapshot::DumpReadRunner(Runners(), br);
+    EXPECT_FALSE(br.HasMore());
+    EXPECT_EQ(first.GetPosition(), BasePos(BASE_ROLE::eBR_1BASE));
+    EXPECT_EQ(first.RUN_STATE(), RS::eRRE_TO_2B);
+    EXPECT_EQ(first.TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
+    EXPECT_EQ(third.RUN_STATE(), RS::eRRE_3B);  // idle: left as he was
+}
+
+}  // namespace
+}  // namespace ballpark::test
