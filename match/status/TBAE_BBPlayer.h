@@ -12,10 +12,13 @@
 // the others go back to the object pool.
 //
 // The runner's actions (base runs, leads, steals and returns, advance decisions, arrivals, jogs and
-// waits) and the status-end transitions of the batter, the runner and the generic motion are built.
-// The transitions of the fielders, throws and receives, pitcher and catcher are not: those statuses
-// end without a successor. The actions that build statuses for fielders, batters, pitchers and
-// catchers are not built either: they are only reported to the observer (BrainObserver).
+// waits), the fielders' actions (moves, catch plays, throws, receives and tags) and the status-end
+// transitions of the batter, the runner, the fielders and the generic motion are built; every action
+// is also reported to the observer (BrainObserver). The transitions of the pitcher and catcher are
+// not: those statuses end without a successor. The actions that build statuses for batters,
+// pitchers and catchers are not built either: they are only reported to the observer. In a
+// real-time match the base result that the two clients share (a receive or a tag at a base) is not
+// built: it throws NotBuilt.
 #include <cstdint>
 #include <deque>
 #include <memory>
