@@ -179,6 +179,7 @@ uint32_t R27_GLOBAL::GetRandomReward(uint8_t btIndex) {
 void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { m_PlayCheckInfo = std::move(value); }
 void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { m_DBManager = std::move(value); }
 void R27_GLOBAL::TBAE_CACHE(std::unique_ptr<TBAECache> value) { m_TBAECache = std::move(value); }
+void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { m_TBParameter = std::move(value); }
 void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { m_ItemManager = std::move(value); }
 void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { m_LeagueManager = std::move(value); }
 void R27_GLOBAL::MISSION_MANAGER(std::unique_ptr<MissionManager> value) { m_MissionManager = std::move(value); }

@@ -89,6 +89,7 @@ public:
     static OptionManager* OPTION_MANAGER() { return m_OptionManager.get(); }
     static PreLoadManager* CACHE_MANAGER() { return m_CacheManager.get(); }
     static TBParameter* TB_PARAM() { return m_TBParameter.get(); }
+    static void TB_PARAM(std::unique_ptr<TBParameter> value);
     static TBAECache* TBAE_CACHE() { return m_TBAECache.get(); }
     static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
     static SpriteManager* SPR_MANAGER() { return m_SpriteManager.get(); }

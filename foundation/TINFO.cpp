@@ -17,6 +17,7 @@
 #include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/realtime/ClientMatchPlayerFactory.h"
+#include "match/team/AIBATTER_RESULT.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBARecoder.h"
@@ -294,6 +295,13 @@ ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
     const TMatchManager* matches = TMATCH_MANAGER();
     const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
     return match ? match->RECORDER() : nullptr;
+}
+
+AIBATTER_RESULT TINFO::CurrentAIBatterResult() {
+    TMatchManager* matches = TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    if (!match) return AIBATTER_RESULT::eABR_NONE;
+    return static_cast<AIBATTER_RESULT>(match->RetriveParameter(IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT));
 }
 
 WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {

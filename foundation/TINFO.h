@@ -17,6 +17,8 @@
 
 namespace ballpark {
 
+enum class AIBATTER_RESULT : int32_t;
+
 class AchievementOutlet;
 class ActionCameraOutlet;
 class TeamTimelineOutlet;
@@ -164,6 +166,9 @@ public:
     static int32_t CurrentTimeLine();
     // The running match's status recorder, or none outside a match or in a mode without one.
     static ITBAStatusRecorder* CurrentStatusRecorder();
+    // The running match's computer-batter decision for the pitch (the mode's answer to
+    // eIPT_ACTION_AIBATTTER_RESULT); eABR_NONE outside a match.
+    static AIBATTER_RESULT CurrentAIBatterResult();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();

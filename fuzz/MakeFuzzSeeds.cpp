@@ -17,6 +17,7 @@
 #include "engine/log/Console.h"
 #include "engine/resources/AssetBundle.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "match/physics/AttackCommandParam.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAERunnerManager.h"
@@ -169,6 +170,15 @@ void WriterSeeds() {
     param.fSPMeter = 0.45f;
     param.Write(pitch);
     Seed("pitch_record", "pitch", pitch.ToArray());
+
+    // The attack command status: runners on first and third leading, first stealing, bunt mode.
+    AttackCommandParam command;
+    engine::BinaryReader statusBytes(Bytes{2, 0, 1, 1, 0, 0, 2});
+    command.ReadCommandStatus(statusBytes);
+    engine::BinaryWriter status;
+    command.CopyCommandStatus(status);
+    Seed("attack_command_status", "leads_and_steal", status.ToArray());
+    Seed("attack_command_status", "cut", Bytes{1, 0, 0});
 
     engine::BinaryWriter packet(engine::Encoding::Unicode);
     packet.WriteUInt16(10);

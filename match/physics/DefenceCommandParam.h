@@ -2,7 +2,8 @@
 // DefenceCommandParam: the fielding side's command for the pitch in progress: the kind of throw
 // (pitch, pitch-out, intentional walk, hit-by-pitch, pick-off), the aimed course against a left- and
 // a right-handed batter, the ball kind and the defensive formation. The pitch parameters object owns
-// one record.
+// one record. The director's command, which changes the fielding side's formation, is defined with
+// the play state, in match/team/DefenceCommandParamPlay.cpp.
 #include "foundation/Engine.h"
 #include "match/physics/E_DCP_THROW_TYPE.h"
 #include "tables/E_DCP_BALL_TYPE.h"

@@ -237,6 +237,8 @@ void TBParameter::BuildPhysicParameter(BBHitBall& hitBall) const {
 }
 
 void TBParameter::BuildSimulationCase() {
+    m_AttackParam.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
+    m_AttackParam.SWING_RESULT(CP_SWING_RESULT_TYPE::eCSRT_FORCE_HIT);
     m_AttackParam.SetForceHit(m_v3HitPos, m_fLHValue, m_fLRValue, m_fBatterPower);
 }
 

@@ -82,6 +82,10 @@ float DefenseMath::AIStatOf(const TBAEPlayer& player, SI_PLAYER_AI_STAT eStat) {
     return data ? data->AI_STAT().GetAIStat(eStat) : 0.0f;
 }
 
+float DefenseMath::DefenseRule(DEFENSE_RULE eRule) {
+    return Table(s_DefenseRule, TBL::eTBL_SIDEFENSE_RULE_TBL, "SIDefenseRuleTBL").GetData(eRule);
+}
+
 bool DefenseMath::IsOutFielder(const TBAEPlayer& player) {
     return static_cast<uint32_t>(static_cast<int32_t>(player.PLAYER_ROLE())) > 5u;
 }
@@ -93,8 +97,7 @@ float DefenseMath::CalcDEFWaitTime(const TBAEPlayer& player) {
     // The timeline brain's reaction: an infielder already on his base reacts at once.
     if (player.USE_TBE() && player.NCommand() == NOTIFY_COMMAND::eNC_DEF_BASE_REACHED) return 0.0f;
     if (player.PLAYER_ROLE() == SIPLAYER_ROLE::eSR_PITCHER)
-        return Table(s_DefenseRule, TBL::eTBL_SIDEFENSE_RULE_TBL, "SIDefenseRuleTBL")
-            .GetData(DEFENSE_RULE::eDR_DEF_PITCHER_ACTION_SPEED);
+        return DefenseRule(DEFENSE_RULE::eDR_DEF_PITCHER_ACTION_SPEED);
     return AIStatOf(player, SI_PLAYER_AI_STAT::E_DEF_WAIT_TIME);
 }
 

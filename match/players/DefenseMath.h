@@ -41,6 +41,8 @@ public:
     static float AIStatOf(const TBAEPlayer& player, SI_PLAYER_AI_STAT eStat);
     // Role above 5 compared as unsigned: left, centre and right field, and an unset role.
     static bool IsOutFielder(const TBAEPlayer& player);
+    // One value of the defence rule table; std::runtime_error when the table is not loaded.
+    static float DefenseRule(DEFENSE_RULE eRule);
 
     // ---- reaction and running
     static float CalcDEFWaitTime(const TBAEPlayer& player);

@@ -346,6 +346,8 @@ public:
 
     void ApplyAnimationReposition(PLAYER_MOTION_TYPE ePMType);
     Vector3 GetAnimationReposition(PLAYER_MOTION_TYPE ePMType);
+    // The start and end distances of the motion's reposition row; 0 and a warning line when the
+    // motion has no row.
     float GetAnimationRepositionStartDist(PLAYER_MOTION_TYPE ePMType) const;
     float GetAnimationRepositionEndDist(PLAYER_MOTION_TYPE ePMType) const;
     Vector3 GetRepositionData(PLAYER_MOTION_TYPE ePMType) const;

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/math/Mathf.h"
+#include "engine/enum/Enum.h"
+#include "foundation/COLOR_TYPE.h"
+#include "foundation/LOG_MANAGER.h"
 #include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -37,6 +40,14 @@ constexpr int kSuccessors[][2] = {
     {197, 194}, {214, 213}, {216, 215}, {199, 201}, {202, 204}, {206, 205}, {225, 223}, {220, 219},
     {222, 221}, {228, 226}, {226, 227}, {348, 349}, {357, 358},
 };
+
+// A distance read from a motion's reposition row when the row is missing: 0, and a warning line,
+// since every motion whose distance is read is meant to have a row.
+float MissingRepositionDistance(PLAYER_MOTION_TYPE ePMType) {
+    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "TBAEPlayer: motion " + Enum<PLAYER_MOTION_TYPE>::ToString(ePMType) +
+                                                        " has no reposition row; its distance is taken as 0");
+    return 0.0f;
+}
 
 }  // namespace
 
@@ -224,12 +235,12 @@ Vector3 TBAEPlayer::GetAnimationReposition(PLAYER_MOTION_TYPE ePMType) {
 
 float TBAEPlayer::GetAnimationRepositionStartDist(PLAYER_MOTION_TYPE ePMType) const {
     const SIRepositionData* row = FindReposition(ePMType);
-    return row ? row->GetStartDist() : 0.0f;
+    return row ? row->GetStartDist() : MissingRepositionDistance(ePMType);
 }
 
 float TBAEPlayer::GetAnimationRepositionEndDist(PLAYER_MOTION_TYPE ePMType) const {
     const SIRepositionData* row = FindReposition(ePMType);
-    return row ? row->GetEndDist() : 0.0f;
+    return row ? row->GetEndDist() : MissingRepositionDistance(ePMType);
 }
 
 Vector3 TBAEPlayer::GetRepositionData(PLAYER_MOTION_TYPE ePMType) const {

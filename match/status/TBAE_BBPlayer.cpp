@@ -127,6 +127,29 @@ std::unique_ptr<TBAStatus> TBAE_BBPlayer::NewStatus(TBA_STATUS eStatus, TBA_STAT
     return status;
 }
 
+void TBAE_BBPlayer::QueueMotion(TBA_STATUS eStatus, PLAYER_MOTION_TYPE ePMotion, float fDur, TBE_DATA_TYPE eDType,
+                                TBA_STATUS_APPLY_TYPE eApply) {
+    TBAStatus& status = QueueStatus(eStatus, eDType, fDur, eApply);
+    TBE_TARGET target = status.D.Get<TBE_TARGET>();
+    target.ePMotion = ePMotion;
+    status.D.Set(target);
+}
+
+void TBAE_BBPlayer::SetSwingBlend(const Vector2& v2Rate) {
+    if (!m_tPlayer) return;
+    SetBodyParam(*m_tPlayer, "BLR", v2Rate.x);
+    SetBodyParam(*m_tPlayer, "BLH", v2Rate.y);
+}
+
+void TBAE_BBPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent) {
+    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any());
+}
+
+bool TBAE_BBPlayer::InBuntStance() const {
+    const PLAYER_MOTION_TYPE last = m_tPlayer ? m_tPlayer->LAST_MOTION() : PLAYER_MOTION_TYPE::ePMT_NONE;
+    return last == PLAYER_MOTION_TYPE::ePMT_B_BUNT_START || last == PLAYER_MOTION_TYPE::ePMT_B_BUNT_WAIT;
+}
+
 void TBAE_BBPlayer::OnEnterStatus(const TBAStatus& tStatus) {
     if (!m_tPlayer) return;
     TBAEPlayer& player = *m_tPlayer;
@@ -246,18 +269,14 @@ void TBAE_BBPlayer::OnUpdate() {
         case S::eTBA_BATTER_READY:
         case S::eTBA_BUNT_START: {
             const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
-            BehaviourExt* mode = TINFO::PMANAGER();
-            if (balls && balls->PTHROW_BALL() && mode)
-                mode->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_PTHROW_UPDATE), std::any());
+            if (balls && balls->PTHROW_BALL()) RaisePlayEvent(PLAY_EVENT::ePE_TBA_PTHROW_UPDATE);
             break;
         }
         case S::eTBA_HIT_START:
             if (player.LAST_MOTION() == PLAYER_MOTION_TYPE::ePMT_B_HIT_BLEND) {
                 const PitchTrack* track = TINFO::PITCH_TRACK();
                 const Vector3 contact = track ? track->GetObjectPosition(E_SZONE_OBJECT::BContact) : Vector3::zero();
-                const Vector2 zone = BBMath::CalcSZoneRate(Vector2(contact.x, contact.y));
-                SetBodyParam(player, "BLR", zone.x);
-                SetBodyParam(player, "BLH", zone.y);
+                SetSwingBlend(BBMath::CalcSZoneRate(Vector2(contact.x, contact.y)));
             }
             break;
         case S::eTBA_BATTER_4BTHROW_READY:

@@ -11,14 +11,12 @@
 // other than a blank or cleared one goes to the running match's status recorder when there is one;
 // the others go back to the object pool.
 //
-// The runner's actions (base runs, leads, steals and returns, advance decisions, arrivals, jogs and
-// waits), the fielders' actions (moves, catch plays, throws, receives and tags) and the status-end
-// transitions of the batter, the runner, the fielders and the generic motion are built; every action
-// is also reported to the observer (BrainObserver). The transitions of the pitcher and catcher are
-// not: those statuses end without a successor. The actions that build statuses for batters,
-// pitchers and catchers are not built either: they are only reported to the observer. In a
-// real-time match the base result that the two clients share (a receive or a tag at a base) is not
-// built: it throws NotBuilt.
+// The status-end transitions (OnExitStatus) of the fielders, the batter, the runner, the pitcher, the
+// catcher and the generic motion are built, as are the actions that build their statuses and every
+// player's opening decision of a play (BuildAction). What a real-time match shares with the other
+// client is not: there the runner's advance decision, his base reach and the base result of a receive
+// or a tag throw NotBuilt. The requests the brain receives are reported to its observer
+// (BrainObserver) when one is attached.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -31,11 +29,12 @@
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/PLAYER_STATUS.h"
+#include "match/players/RUNNER_LEAD_DIST.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/status/RTPLAY_PLAYER_STATUS.h"
-#include "match/status/RUNNER_LEAD_DIST.h"
 #include "match/status/RTPlayActionOutlet.h"
 #include "match/status/TBAStatus.h"
 #include "match/status/TBA_STATUS.h"
@@ -44,10 +43,12 @@
 namespace ballpark {
 
 class BBHitBallObject;
+class BBPithcerThrowBall;
 class BBThrowBall;
 class TBAERunnerManager;
 class TBAEPlayer;
 class TBAETeam;
+enum class PLAY_EVENT : int32_t;
 
 class TBAE_BBPlayer : public TBAECacheObject {
 public:
@@ -131,14 +132,6 @@ public:
     // The batter's swing time, as the batting timing sets it.
     float BATTER_HIT_TIMMING() const { return m_BatterHitTimming; }
     void BATTER_HIT_TIMMING(float value) { m_BatterHitTimming = value; }
-    float GetHitTimming() const { return m_BatterHitTimming; }
-    // The practice batter's wait (with or without the bunt stance); the last request is kept.
-    void DBY_BatterHitWait(bool bBunt) {
-        m_bDBYBunt = bBunt;
-        ++m_DBYWaitCount;
-    }
-    bool DBY_BUNT() const { return m_bDBYBunt; }
-    int DBY_WAIT_COUNT() const { return m_DBYWaitCount; }
 
     // ---- status list and replay (the replay markers are with the runner's base runs)
 
@@ -249,40 +242,84 @@ public:
     // batter's swing after contact, a runner's start, a fielder's reaction wait, the pitcher's dodge
     // decision; any other status gives the pitcher his fielding wait pose.
     void BuildAction();
+    // The fielder's reaction wait (eTBA_DEF_MOVE_WAIT, replacing his status): the pitcher's computed
+    // wait, another infielder's reaction statistic (the catcher also rising), an outfielder's.
+    void DEFWaitForReaction();
 
     // ---- batter
-    void BatterWait() { Note("BatterWait"); }
-    void BatterReady(float fBallTime) { Note("BatterReady", fBallTime); }
-    void Batter4BallThrowReady() { Note("Batter4BallThrowReady"); }
-    void BatterSwingStart(const Vector3& v3ContactPos) { Note("BatterSwingStart", v3ContactPos); }
-    void BatterSlashSwingStart(const Vector3& v3ContactPos) { Note("BatterSlashSwingStart", v3ContactPos); }
-    void BatterBuntStart() { Note("BatterBuntStart"); }
-    void BatterBuntCancel() { Note("BatterBuntCancel"); }
-    void BatterBuntCancelWait(float fDur) { Note("BatterBuntCancelWait", fDur); }
-    void BuntCancel() { Note("BuntCancel"); }
-    void BuntModeCancel() { Note("BuntModeCancel"); }
-    void BatterBuntHit() { Note("BatterBuntHit"); }
-    void BatterSlashHit(const Vector3& v3ContactPos) { Note("BatterSlashHit", v3ContactPos); }
+    // The batter at rest in his box (replacing his status).
+    void BatterWait();
+    // The wait before the ready motion, timed so that the motion ends when the ball arrives; nothing
+    // in the bunt stance.
+    void BatterReady(float fBallTime);
+    // The ready stance for a pitch thrown wide, lasting the pitch's flight time.
+    void Batter4BallThrowReady();
+    // The swing at a contact point: the swing blend set from the point, the blend swing restarted.
+    void BatterSwingStart(const Vector3& v3ContactPos);
+    // From the bunt stance the bunt is pulled back first and the slash hit follows after the cancel
+    // motion; otherwise the slash hit at once.
+    void BatterSlashSwingStart(const Vector3& v3ContactPos);
+    void BatterSlashHit(const Vector3& v3ContactPos);
+    // The bunt stance, held until a later status replaces it.
+    void BatterBuntStart();
+    void BatterBuntCancelWait(float fDur);
+    void BatterBuntCancel();
+    void BatterBuntModeCancel();
+    // The cancel lasting its motion, replacing the current status.
+    void BatterBuntModeCancelWithTime();
+    void BatterBuntHit();
+    // BatterBuntCancel in the bunt stance; nothing otherwise.
+    void BuntCancel();
+    void BuntModeCancel();
+    // The swing after contact by the batter's player status (normal, power or bunt swing; any other
+    // status a swing of no motion and no length); the batter then runs to first.
+    void ATKHitWait(PLAYER_STATUS ePStatus);
+    // The swing of a foul ball, one of two at random.
+    void ATKFoulHitWait();
+    // The practice batter's swing (the bunt pulled back with bBunt).
+    void DBY_BatterHitWait(bool bBunt);
+    float GetHitTimming() const { return m_BatterHitTimming; }
+    // The user's bunt by time: once the hit timing has passed on the pitched ball's clock, the bunt
+    // hit (only while the user's side bats in a bunt swing mode and the batter is in the stance).
+    void UpdateBatterSwingTiming(const BBPithcerThrowBall* pBall);
+    // The computer batter's swing by time, at 95 % of the pitch's time to the zone.
+    void ForceUpdateBatterSwingTiming(const BBPithcerThrowBall* pBall);
 
     // ---- pitcher
-    void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType) { Note("PitcherThrowStart", ePMType); }
-    void PitcherThrow() { Note("PitcherThrow"); }
-    void PitcherThrowEnd() { Note("PitcherThrowEnd"); }
-    void PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType) {
-        Note("PitcherPracticeThrowWait", fWaitTime, ePMType);
-    }
-    void PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType) { Note("PitcherPracticeThrowStart", ePMType); }
-    void PitcherPracticeThrow() { Note("PitcherPracticeThrow"); }
+    // The wind-up, facing home plate; at its end the pitch (PitcherThrow).
+    void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType);
+    // The pitch parameters (recorded for the replay) and the follow-through.
+    void PitcherThrow();
+    void PitcherThrowEnd();
+    // Back on the rubber with the return motion (the first return of a play with bFirst).
+    void PitcherReturn(bool bFirst);
+    void PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType);
+    void PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType);
+    void PitcherPracticeThrow();
+    void PitcherPracticeThrowReturn();
+    // Whether a batted ball coming at the pitcher makes him dodge, else his reaction wait.
+    void DEFPithcerDodgeCalc();
+    // The dodge of a ball reaching him in fReachTime at height fHeight: high above 1 m, low below;
+    // at once when there is no time to wait.
+    void PitcherDodge(float fReachTime, float fHeight);
 
     // ---- catcher
-    void CatcherPracticeCatchEnd(float fDur) { Note("CatcherPracticeCatchEnd", fDur); }
-    void CatcherSighReady() { Note("CatcherSighReady"); }
-    void CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion) { Note("CatcherCatchMotionSatus", ePMotion); }
-    void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive) { Note("CatcherCatchBlendSatus", v2Pos, bActive); }
-    void CatcherCatchWait(float fThrowTime) { Note("CatcherCatchWait", fThrowTime); }
-    void Catcher4BallWait(bool bLeft, float fThrowTime) { Note("Catcher4BallWait", bLeft, fThrowTime); }
-    void CatcherStealbaseThrow() { Note("CatcherStealbaseThrow"); }
-    void CatcherStand() { Note("CatcherStand"); }
+    void CatcherPracticeCatchEnd(float fDur);
+    // The catcher rises from his crouch; at its end he moves to his start point of the play.
+    void CatcherStand();
+    // The sign; at its end one of three sign motions at random.
+    void CatcherSighReady();
+    // The catcher steps aside for a walk pitch thrown wide, the motion played when the wait ends.
+    void Catcher4BallWait(bool bLeft, float fThrowTime);
+    // The catch-ready motion, held so that the catch comes when the ball does.
+    void CatcherCatchWait(float fThrowTime);
+    void CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion);
+    // The blend-tree catch at the blend values; with bActive the blend is played on the body.
+    void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive);
+    // The steal throw's rise (quicker for a quicker catcher); at its end the throw.
+    void CatcherStealbaseThrow();
+    // The catch at the end of the pitch, recorded for the replay.
+    void CatcherThrowEnd(const Vector3& v3Pos, bool bCatch);
 
     // ---- runner
     // Base runs. Each builds its statuses (stamped with the clock, the runner's key and his process
@@ -461,6 +498,20 @@ private:
     // Queues the generic motion status: the motion in the target payload, replacing the current
     // status when forced.
     void PushMotionStatus(PLAYER_MOTION_TYPE ePMotion, float fDur, bool bUseForce);
+    // The same carrying a motion in the motion field that the target and throw payloads share.
+    void QueueMotion(TBA_STATUS eStatus, PLAYER_MOTION_TYPE ePMotion, float fDur, TBE_DATA_TYPE eDType,
+                     TBA_STATUS_APPLY_TYPE eApply = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL);
+    // The batter's float animator values "BLR" and "BLH" from a contact point's zone rates.
+    void SetSwingBlend(const Vector2& v2Rate);
+    // A swing of no length at a contact point: the status holds the point's zone rates, the swing
+    // blend is set from them and the blend swing restarts.
+    void QueueBlendSwing(TBA_STATUS eStatus, const Vector3& v3ContactPos);
+    bool InBuntStance() const;
+    // A play event to the running match mode (TINFO::PMANAGER), with no object; nothing without one.
+    static void RaisePlayEvent(PLAY_EVENT ePlayEvent);
+    // The pitcher's and the catcher's branches of the status-end transitions.
+    void OnExitPitcherStatus(const TBAStatus& tCurrent);
+    void OnExitCatcherStatus(const TBAStatus& tCurrent);
     // A status of this brain's player built for a builder: from the pool, stamped with the clock, of
     // that id, payload type, duration and apply type, pushed on this brain's queue; the payload is
     // the builder's to write.
@@ -553,8 +604,6 @@ private:
     // What the brain waits for, and since when on the match clock.
     E_RTPLAY_ACTION m_eRTPlayWaitAction = E_RTPLAY_ACTION::eRA_NONE;
     float m_fRTPlayWaitStart = 0.0f;
-    bool m_bDBYBunt = false;
-    int m_DBYWaitCount = 0;
     BrainObserver* m_Observer = nullptr;
     int m_RequestDepth = 0;
 };

@@ -3,7 +3,8 @@
 // it), the finished status's branch queues what follows. Each concept's branches live with its
 // actions: the batter's and the runner's in TBAE_BBPlayerRunnerTransition.cpp, the fielders' moves
 // and catches in TBAE_BBPlayerDefenceTransition.cpp, their throws, receives, tags and positions in
-// TBAE_BBPlayerThrowTransition.cpp.
+// TBAE_BBPlayerThrowTransition.cpp, the pitcher's in TBAE_BBPlayerPitcher.cpp, the catcher's in
+// TBAE_BBPlayerCatcher.cpp.
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 
@@ -21,8 +22,6 @@ void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNe
     if (!m_tPlayer) return;
     using S = TBA_STATUS;
     const S id = tCurrent.m_eStatus;
-    // The branches of the pitcher and catcher (96 to 119) are not built: those statuses end without a
-    // successor, as the ids without a branch do.
     if (Within(id, S::eTBA_DEF_MOVE_WAIT, S::eTBA_DEF_FBMAN_POSITION)) {
         if (id < S::eTBA_DEF_THROW_START || id == S::eTBA_DEF_SLOWRUN_STOP)
             OnExitDefenceMoveStatus(tCurrent);
@@ -32,6 +31,10 @@ void TBAE_BBPlayer::OnExitStatus(const TBAStatus& tCurrent, const TBAStatus& tNe
         OnExitBatterStatus(tCurrent, tNext);
     } else if (Within(id, S::eTBA_BATTER_BASERUN, S::eTBA_LEAD_SUB) || Within(id, S::eTBA_RUNNER_OUT, S::eTBA_WALK)) {
         OnExitRunnerStatus(tCurrent, tNext);
+    } else if (Within(id, S::eTBA_PIT_THROW_START, S::eTBA_PIT_DODGE_END)) {
+        OnExitPitcherStatus(tCurrent);
+    } else if (Within(id, S::eTBA_CAT_SIGN_READY, S::eTBA_CAT_CATCH_READY_WAIT)) {
+        OnExitCatcherStatus(tCurrent);
     } else if (id == S::eTBA_PLAYER_MOTION) {
         // A finished check swing settles back into the batter's wait.
         if (tCurrent.D.Get<TBE_TARGET>().ePMotion == PLAYER_MOTION_TYPE::ePMT_B_CHECKSWING)

@@ -304,9 +304,22 @@ public:
     void CalcLastPlayer(TBAEPlayer* oPlayer, PLAYER_OUT_TYPE ePOutType, RUNNER_STATE eRState,
                         SI_RESULT siResult = SI_RESULT::eSI_NONE);
 
-    // The queue of fired skill effects aimed at other players.
+    // ---- skill effects in play
+    // The skill check of everyone on the field at one moment of the pitch: with clearSkill the list
+    // of effects is emptied and both sides' skill statistics reset first; then the batting side's
+    // batter and runners check against the fielding side's pitcher, the fielders against the batter,
+    // and every listed effect goes to its targets (UpdateOtherTargetSkill).
+    void CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE timingType, bool clearSkill);
+    // The list of fired skill effects aimed at other players; a card's skill check adds to it.
     void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_UsedSkillEffectList.push_back(info); }
     const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_UsedSkillEffectList; }
+    // Each listed effect, in list order, applied to the card of every player it aims at.
+    void UpdateOtherTargetSkill();
+    // The cards an effect of that target type reaches now: a fielder by his defence role, the
+    // batter, a runner who is on his base, or a group (the four infielders, the three outfielders,
+    // the runners on base, the nine fielders, the batter and then the runners). None for E_MINE or
+    // another value.
+    std::vector<PlayerCard*> SkillEffectTargets(SKILL_TARGET_TYPE eTargetType) const;
 
     // Daily and replay saves, logs and records this play state keeps no data for: each does nothing.
     void Save_DaliyData_Base() {}

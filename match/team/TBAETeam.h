@@ -264,6 +264,16 @@ public:
     static FElement FindMinElement(const std::array<FElement, ciMaxFElement>& list);
     std::array<FElement, ciMaxFElement>& FIND_LIST() { return m_FindList; }
 
+    // ---- skills
+    // The skill statistics cleared on the cards of the current batter and the runners on first to
+    // third while the side bats, of the nine fielders while it fields.
+    void ResetSkillStat();
+    // The current batter's card (as the batter) and then each runner's on first, second and third
+    // (as his field role) check their skills at that moment against the pitcher's card.
+    void CheckAttackersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tPitcherCard);
+    // The nine fielders' cards, in slot order, check their skills against the batter's card.
+    void CheckDefendersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tBatterCard);
+
     // ---- once per fixed step and for the timeline engine
     // Every fielder's step in slot order (his action brain, then his body).
     void UpdateDefenceAction();

@@ -19,7 +19,7 @@
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/DefenceCommandParam.h"
 #include "match/physics/TBParameter.h"
-#include "match/status/RUNNER_LEAD_DIST.h"
+#include "match/players/RUNNER_LEAD_DIST.h"
 #include "match/timeline/TimelineListFormat.h"
 #include "match/timeline/TimelineTime.h"
 #include "presentation/GameCameraManager.h"

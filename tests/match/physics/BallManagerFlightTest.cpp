@@ -15,6 +15,7 @@
 #include "match/physics/BBMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "presentation/TestStadium.h"
+#include "support/match/BattedBall.h"
 #include "support/match/PlayEventRecorder.h"
 
 namespace ballpark::test {
@@ -52,16 +53,7 @@ protected:
 
     // A batted ball from (0, 1, 0) at speed v (m/s), elevation lh and heading lr, built as the swing
     // gives it (physical force).
-    BBHitBallObject* Hit(float lh, float lr, float v) {
-        balls.DestroyAllBall();
-        BBHitBallObject* hit = balls.CreateHitBall();
-        hit->BLHDegree(lh);
-        hit->BLRDegree(lr);
-        hit->BHitPos({0, 1, 0});
-        hit->BForce(v * BBMath::cfBallMass);
-        EXPECT_TRUE(hit->BuildBall(true, BUT::e_BUT_OUTSIDE));
-        return hit;
-    }
+    BBHitBallObject* Hit(float lh, float lr, float v) { return LaunchHitBall(balls, lh, lr, v); }
     template <class Ball>
     int Fly(Ball* ball, float step) {
         int steps = 0;

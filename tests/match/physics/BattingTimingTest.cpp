@@ -193,8 +193,11 @@ TEST_F(BattingTimingTest, PracticeWaitReachesTheBrain) {
     BattingMath::DBY_BatterHitWait(*batter, true);  // no brain: nothing
     batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
     BattingMath::DBY_BatterHitWait(*batter, true);
-    EXPECT_TRUE(batter->TBA_PLAYER()->DBY_BUNT());
-    EXPECT_EQ(batter->TBA_PLAYER()->DBY_WAIT_COUNT(), 1);
+    // The practice swing is queued with the pulled-back bunt as its motion.
+    const auto& queue = batter->TBA_PLAYER()->STATUS_LIST();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_EQ(queue.front()->m_eStatus, TBA_STATUS::eTBA_DBY_HIT_SWING);
+    EXPECT_EQ(queue.front()->D.Get<TBE_MOTION_MOVE>().ePMotion, PLAYER_MOTION_TYPE::ePMT_B_BUNT_CANCEL);
 }
 
 }  // namespace

@@ -301,7 +301,13 @@ TEST_F(SwingTest, LaunchValuesLoadTheBattedBall) {
     EXPECT_EQ(ball.BLHDegree(), 25.0f);
     EXPECT_EQ(ball.BHitPos(), Vector3(0.1f, 0.8f, 0.4f));
     p.BuildSimulationCase();
-    EXPECT_TRUE(p.ATK_COMMAND_PARAM().IS_FORCE_HIT());
+    const AttackCommandParam& command = p.ATK_COMMAND_PARAM();
+    EXPECT_EQ(command.SWING_TYPE(), CP_SWING_TYPE::eCST_NORMAL_SWING);
+    EXPECT_EQ(command.SWING_RESULT(), CP_SWING_RESULT_TYPE::eCSRT_FORCE_HIT);
+    EXPECT_EQ(command.HIT_POS(), Vector3(0.1f, 0.8f, 0.4f));
+    EXPECT_EQ(command.LHVALUE(), 25.0f);
+    EXPECT_EQ(command.LRVALUE(), 10.0f);
+    EXPECT_EQ(command.HIT_FORCE(), 150.0f);
 }
 
 }  // namespace

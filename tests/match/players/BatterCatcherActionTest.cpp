@@ -223,14 +223,14 @@ TEST_F(BatterCatcherActionTest, AnInactiveBodyLeavesTheAnimatorAlone) {
 TEST_F(BatterCatcherActionTest, StanceCatchesFinishTheStance) {
     const struct {
         PMT stance;
-        PMT played;          // the body's motion afterwards
+        PMT played;          // the body's motion afterwards in action mode
         const char* queued;  // what the action brain is asked, or nothing
     } cases[] = {
         {PMT::ePMT_C_BASEONBALL_L_READY, PMT::ePMT_C_BASEONBALL_L_CATCH, nullptr},
         {PMT::ePMT_C_BASEONBALL_R_READY, PMT::ePMT_C_BASEONBALL_R_CATCH, nullptr},
-        // The pitch-out catch is played by the brain with its status.
-        {PMT::ePMT_C_PITCHOUT_L_READY, PMT::ePMT_C_PITCHOUT_L_READY, "CatcherCatchMotionSatus(ePMT_C_PITCHOUT_L_CATCH)"},
-        {PMT::ePMT_C_PITCHOUT_R_READY, PMT::ePMT_C_PITCHOUT_R_READY, "CatcherCatchMotionSatus(ePMT_C_PITCHOUT_R_CATCH)"},
+        // The pitch-out catch is played by the brain with its status (so not in engine mode).
+        {PMT::ePMT_C_PITCHOUT_L_READY, PMT::ePMT_C_PITCHOUT_L_CATCH, "CatcherCatchMotionSatus(ePMT_C_PITCHOUT_L_CATCH)"},
+        {PMT::ePMT_C_PITCHOUT_R_READY, PMT::ePMT_C_PITCHOUT_R_CATCH, "CatcherCatchMotionSatus(ePMT_C_PITCHOUT_R_CATCH)"},
     };
     for (bool bUseTBEEngine : {false, true}) {
         for (const auto& c : cases) {
@@ -239,7 +239,7 @@ TEST_F(BatterCatcherActionTest, StanceCatchesFinishTheStance) {
             GameObject* marker = Marker();
             catcher.POBJECT()->LAST_MOTION(c.stance);
             EXPECT_FALSE(catcher.CatcherCatchMotion(Vector2::zero()));
-            EXPECT_EQ(catcher.LAST_MOTION(), c.played);
+            EXPECT_EQ(catcher.LAST_MOTION(), c.queued && bUseTBEEngine ? c.stance : c.played);
             // The catcher's statuses are action mode's; the timeline brain never hears of them.
             EXPECT_EQ(Action(), c.queued && !bUseTBEEngine ? Requests{c.queued} : Requests{});
             EXPECT_EQ(Timeline(), Requests{});

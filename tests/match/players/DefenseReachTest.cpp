@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -222,11 +223,14 @@ TEST_F(DefenseReachTest, NoBasemanNoWaitAndRelayWithoutBase) {
     baseman.ClearData();
 }
 
-TEST_F(DefenseReachTest, MotionMoveWithoutRepositionRowEndsOnTarget) {
+TEST_F(DefenseReachTest, MotionMoveWithoutRepositionRowEndsOnTargetWithAWarning) {
+    engine::ConsoleCapture log;
     float start = -1.0f;
     const Vector3 end = DM::CalcMotionMovePosition(player, {0, 0, 10}, PMT::ePMT_DI_BASECATCH_TAGL, start);
     EXPECT_EQ(start, 0.0f);
     EXPECT_NEAR(Vector3::Distance(end, {0, 0, 10}), 0.0f, 1e-5f);
+    EXPECT_EQ(player.GetAnimationRepositionEndDist(PMT::ePMT_DI_BASECATCH_TAGL), 0.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "ePMT_DI_BASECATCH_TAGL has no reposition row"));
 }
 
 TEST_F(DefenseReachTest, ThrowWaitToAnEmptySlotIsNone) {

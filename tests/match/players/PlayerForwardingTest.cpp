@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/timeline/TBE_BBPlayer.h"
@@ -37,9 +39,16 @@ struct Forward {
 // An entity in the given mode holding both kinds of brain, so that a call reaching the brain of
 // the other mode shows.
 // The timeline brain schedules its notices on the registry's recorder.
+// The pitch reads the registry's pitch parameters.
 struct RecorderInRegistry {
-    RecorderInRegistry() { TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>()); }
-    ~RecorderInRegistry() { TINFO::TBE_RECORDER(nullptr); }
+    RecorderInRegistry() {
+        TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
+    }
+    ~RecorderInRegistry() {
+        TINFO::TBE_RECORDER(nullptr);
+        R27_GLOBAL::TB_PARAM(nullptr);
+    }
 };
 
 struct Armed {

@@ -1,7 +1,8 @@
 #pragma once
 // A headless body that also keeps what a rendered body would show and the headless one drops: the
-// last cross-fade, the animation values, the catch height of the IK, the bat shown or hidden, the
-// IK targets and their fade, and a timed turn. Its place, facing and last motion are the headless
+// last cross-fade, the last motion played at a rate, the animation states played by name, the
+// animation values, the catch height of the IK, the bat shown or hidden, the IK targets and their
+// fade, and a timed turn. Its place, facing and last motion are the headless
 // body's. GiveRecordingBody puts one on an engine-mode player in place of his headless body:
 //
 //     RecordingBody& body = GiveRecordingBody(player);   // at the player's place, facing +z
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAECache.h"
@@ -25,6 +27,13 @@ public:
         crossFadeTime = fCrossDelta;
         crossFadeStart = fStartRate;
     }
+    void PlayAnimationRate(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate) override {
+        TBAEAIObject::PlayAnimationRate(ePMotionType, fSpeedRate, fStartRate);
+        rateMotion = ePMotionType;
+        rate = fSpeedRate;
+    }
+    void PlayAnimation(const std::string& strMotion) override { states.push_back(strMotion); }
+    using TBAEAIObject::PlayAnimation;
     void AnimatorParam(const std::string& szParam, float fValue) override { params[szParam] = fValue; }
     void SetIKCatchPos(const Vector2& v2Pos) override { ikCatch = v2Pos; }
     void ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) override {
@@ -54,6 +63,9 @@ public:
     PLAYER_MOTION_TYPE crossFade = PLAYER_MOTION_TYPE::ePMT_NONE;
     float crossFadeTime = 0.0f;
     float crossFadeStart = 0.0f;
+    PLAYER_MOTION_TYPE rateMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
+    float rate = 0.0f;
+    std::vector<std::string> states;
     std::map<std::string, float> params;
     Vector2 ikCatch = Vector2::zero();
     bool batShown = true;

@@ -59,8 +59,11 @@ public:
         if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) siResult = iValue;
         if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME && throwBall) throwBall->CREATE_TIME_4SIMUL(iValue);
     }
+    // The simulated result, whether a thrown ball flies, and the computer batter's decision (as the
+    // real-time and AI modes answer it).
     int32_t RetriveParameter(IPARAM_TYPE eParamType) override {
         if (eParamType == IPARAM_TYPE::eIPT_SIRESULT) return siResult;
+        if (eParamType == IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT) return aiBatterResult;
         if (eParamType == IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST) return throwBallFlying ? 1 : 0;
         return 0;
     }
@@ -75,6 +78,7 @@ public:
     std::vector<int32_t> playEvents;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
+    int32_t aiBatterResult = 0;
     bool useTBE = false;
     BBHitBall* hitBall = nullptr;
     BBThrowBall* throwBall = nullptr;

@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE RUNNER_LEAD_DIST
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/RUNNER_LEAD_DIST.def"
+#define ENUM_DEF "match/players/RUNNER_LEAD_DIST.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark
