@@ -1,5 +1,9 @@
 #include "app/ClientRun.h"
 
+#include "app/SimulatedMatch.h"
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,6 +16,8 @@
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -26,8 +32,11 @@
 #include "foundation/LoadAsset.h"
 #include "foundation/PatchLoader.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/DBManager.h"
+#include "foundation/REPLAY_FIND_DATA.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
+#include "match/physics/PitchTrack.h"
 #include "net/NetworkClient.h"
 #include "presentation/CameraManager.h"
 #include "tables/TBLManager.h"
@@ -41,6 +50,8 @@ namespace {
 // Bound on the real time each start-up step may take before the run gives up: downloads and text
 // fetches finish on the HTTP worker thread, whatever the virtual clock says.
 constexpr auto kStepTimeLimit = std::chrono::seconds(60);
+
+constexpr const char* kPitchTrackTemplate = "PreFabs/PitchTrack";
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
 // "frame 12: status load, after-patch step awake".
@@ -111,6 +122,7 @@ struct StartupScene {
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
         data->m_qrb9 = host;
+        AddBuiltInTemplates();
         root->SetActive(true);
         GameObject* manager = GameObject::Create("GameManager");
         TINFO::NET_CLIENT(GameObject::Create("NetworkManager", manager->transform())->AddComponent<NetworkClient>());
@@ -125,6 +137,15 @@ struct StartupScene {
         title->m_Button = GameObject::Create("Start", titleObject->transform())->AddComponent<Button>();
         title->m_LogoText = GameObject::Create("Logo", titleObject->transform())->AddComponent<Text>();
         title->m_Info_Text = GameObject::Create("Info", titleObject->transform())->AddComponent<Text>();
+    }
+
+    // The client's own templates, which no bundle ships: the strike-zone overlay the scene host
+    // instantiates after patching (where the play reads its pitch and contact markers).
+    static void AddBuiltInTemplates() {
+        GameObject* track = GameObject::CreateTemplate("PitchTrack");
+        track->AddComponent<PitchTrack>();
+        Resources::Remove(kPitchTrackTemplate);
+        Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
     }
 
     bool Failed() const {
@@ -168,28 +189,101 @@ void ReportTables(std::ostream& out, const TBLManager& tables) {
 
 // Runs frames until the scene host has run `steps` more main-loop steps (at the fixed step when the
 // option says so, else once a frame).
-int RunMainLoop(StartupScene& scene, StatusTrace& trace, uint64_t steps, std::ostream& out) {
-    const uint64_t first = scene.host->MAIN_UPDATE_COUNT();
+int RunMainLoop(ClientContext& ctx, uint64_t steps) {
+    QRB_9Zavedud& host = ctx.host;
+    const uint64_t first = host.MAIN_UPDATE_COUNT();
     const int firstFrame = Time::frameCount();
     const bool fixed = GAME_OPTION_MANAGER::USE_FIXED_UPDATE();
-    while (scene.host->MAIN_UPDATE_COUNT() - first < steps) {
+    while (host.MAIN_UPDATE_COUNT() - first < steps) {
         PlayerLoop::RunFrame();
-        trace.AfterFrame();
-        if (scene.Failed()) {
-            out << "main loop failed: " << scene.FailureText() << "\n";
+        ctx.afterFrame();
+        if (ctx.failed()) {
+            ctx.out << "main loop failed: " << ctx.failure() << "\n";
             return 1;
         }
     }
-    out << "main loop: " << (scene.host->MAIN_UPDATE_COUNT() - first) << " steps in "
-        << (Time::frameCount() - firstFrame) << " frames, "
-        << (fixed ? Format("at the fixed step of {0:0.000} s", Time::fixedDeltaTime()) : std::string("once a frame"))
-        << ", status " << Enum<enumGameStatus>::ToString(scene.host->GameStatus()) << "\n";
+    ctx.out << "main loop: " << (host.MAIN_UPDATE_COUNT() - first) << " steps in " << (Time::frameCount() - firstFrame)
+            << " frames, "
+            << (fixed ? Format("at the fixed step of {0:0.000} s", Time::fixedDeltaTime()) : std::string("once a frame"))
+            << ", status " << Enum<enumGameStatus>::ToString(host.GameStatus()) << "\n";
     return 0;
+}
+
+// The main job's match: one plate appearance a line, the line score, the winner or a draw, the
+// plate appearances stored and the replay of one of them. 0 when the match ran to its end.
+int PlayMatch(ClientContext& ctx, uint32_t seed) {
+    std::ostream& out = ctx.out;
+    SimulatedMatch sim;
+    std::string why;
+    const int innings = 9;
+    if (!sim.Start(ctx.host, innings, why)) {
+        out << "match: not started: " << why << "\n";
+        return 1;
+    }
+    out << "match: " << sim.AWAY().name << " (the user's team) at " << sim.HOME().name << " (AI), " << innings
+        << " innings, seed " << seed << "\n";
+    auto print = [&] {
+        for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+            out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
+                << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName << " vs "
+                << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; " << sim.AWAY().name << " "
+                << line.awayScore << ", " << sim.HOME().name << " " << line.homeScore << "\n";
+    };
+    while (sim.Step()) print();
+    print();
+
+    // The line score, from the runs of each plate appearance and the hits of the match records.
+    const std::size_t columns = std::max<std::size_t>({static_cast<std::size_t>(innings), sim.AWAY().runs.size(),
+                                                       sim.HOME().runs.size()});
+    const std::size_t width = std::max(sim.AWAY().name.size(), sim.HOME().name.size());
+    out << "line score: " << std::string(width, ' ');
+    for (std::size_t i = 0; i < columns; ++i) out << std::setw(3) << i + 1;
+    out << "    R   H\n";
+    for (const SimulatedMatch::LineScore* side : {&sim.AWAY(), &sim.HOME()}) {
+        out << "            " << std::left << std::setw(static_cast<int>(width)) << side->name << std::right;
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (i < side->runs.size())
+                out << std::setw(3) << side->runs[i];
+            else
+                out << "  -";
+        }
+        out << std::setw(5) << side->total << std::setw(4) << side->hits << "\n";
+    }
+    if (!sim.STOPPED().empty()) {
+        out << "match stopped: " << sim.STOPPED() << "\n";
+        return 1;
+    }
+    const int away = sim.AWAY().total, home = sim.HOME().total;
+    if (away == home)
+        out << "result: a draw, " << away << "-" << home << "\n";
+    else
+        out << "result: " << (away > home ? sim.AWAY().name : sim.HOME().name) << " win " << std::max(away, home) << "-"
+            << std::min(away, home) << "\n";
+
+    out << "database: " << sim.PLATE_APPEARANCES() << " plate appearances, stored in the user's replay table\n";
+    if (!sim.REPLAY_LOADED()) {
+        out << "replay: none: " << sim.REPLAY_ERROR() << "\n";
+        return 0;
+    }
+    const TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+    out << "replay: a plate appearance of team " << (mode ? mode->REPLAY_TEAM_KEY() : 0) << ", "
+        << sim.REPLAY_STATUSES() << " statuses over " << Format("{0:0.00}", sim.REPLAY_SECONDS()) << " s, "
+        << (sim.REPLAY_PLAYED() ? "played to its end" : "not played to its end") << "\n";
+    return sim.REPLAY_PLAYED() ? 0 : 1;
 }
 
 }  // namespace
 
 int RunClient(const CommandLine& cl, std::ostream& out) {
+    if (cl.frames) {
+        const uint64_t steps = static_cast<uint64_t>(*cl.frames);
+        return RunClient(cl, out, [steps](ClientContext& ctx) { return RunMainLoop(ctx, steps); });
+    }
+    const uint32_t seed = cl.seed.value_or(1);
+    return RunClient(cl, out, [seed](ClientContext& ctx) { return PlayMatch(ctx, seed); });
+}
+
+int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
     // Everything the client reads comes from the assets folder: a wrong path stops it at once.
     std::error_code ec;
     if (!std::filesystem::is_directory(cl.assetsDir, ec)) {
@@ -263,8 +357,9 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER());
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
 
-    // --frames N: that many steps of the main loop once the client is in play.
-    const int rc = cl.frames ? RunMainLoop(scene, trace, static_cast<uint64_t>(*cl.frames), out) : 0;
+    ClientContext ctx{*scene.host, out, [&] { trace.AfterFrame(); }, [&] { return scene.Failed(); },
+                      [&] { return scene.FailureText(); }};
+    const int rc = job(ctx);
     // The job ends as the application quits: the connection closed, the local databases closed.
     scene.host->OnApplicationQuit();
     if (NetworkClient* client = TINFO::NET_CLIENT()) client->OnApplicationQuit();

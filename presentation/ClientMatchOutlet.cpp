@@ -67,7 +67,26 @@ UmpireManager* ClientMatchOutlet::CreateUmpireManager() {
     return umpires.release();
 }
 
-void ClientMatchOutlet::DestroyUmpireManager(UmpireManager* umpires) { delete umpires; }
+void ClientMatchOutlet::DestroyUmpireManager(UmpireManager* umpires) {
+    if (umpires) umpires->Destroy();
+    delete umpires;
+}
+
+void ClientMatchOutlet::UpdateUmpires(UmpireManager* umpires) {
+    if (umpires) umpires->Update();
+}
+
+void ClientMatchOutlet::UmpireCallHomeRun(UmpireManager* umpires) {
+    if (umpires) umpires->UmpireCallHomeRun();
+}
+
+void ClientMatchOutlet::UmpireCallFoulBall(UmpireManager* umpires) {
+    if (umpires) umpires->UmpireCallFoulBall();
+}
+
+void ClientMatchOutlet::UmpireCall2Base(UmpireManager* umpires) {
+    if (umpires) umpires->UmpireCall2Base();
+}
 
 void ClientMatchOutlet::ActiveUmpireRun(TBAETeam* tDefenseTeam) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();

@@ -68,7 +68,7 @@ public:
     void UpdateCommentary() override {}
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override;
-    void UpdateUmpires(UmpireManager* /*umpires*/) override {}
+    void UpdateUmpires(UmpireManager* umpires) override;
     void ResetUmpirePosition(UmpireManager* /*umpires*/) override {}
     void DirectorResetUmpirePosition(UmpireManager* /*umpires*/) override {}
     void UmpireReturnPosition(UmpireManager* /*umpires*/) override {}
@@ -81,9 +81,9 @@ public:
     void MainUmpirePractice(UmpireManager* /*umpires*/) override {}
     void UmpireRunTo(UmpireManager* /*umpires*/, UMPIRE_TYPE /*eUType*/, UMPIRE_RUN_TARGET /*eTarget*/) override {}
     void UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) override;
-    void UmpireCallHomeRun(UmpireManager* /*umpires*/) override {}
-    void UmpireCallFoulBall(UmpireManager* /*umpires*/) override {}
-    void UmpireCall2Base(UmpireManager* /*umpires*/) override {}
+    void UmpireCallHomeRun(UmpireManager* umpires) override;
+    void UmpireCallFoulBall(UmpireManager* umpires) override;
+    void UmpireCall2Base(UmpireManager* umpires) override;
     void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override {}
     void ClearUmpireReplay(UmpireManager* /*umpires*/) override {}
 };

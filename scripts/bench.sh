@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds in Release and runs the benchmarks; ends with the table load's ratio to a raw read of the
-# same files (the goal: within 3x).
+# same files (the goal: within 3x) and the simulated match's speed against its own game time (the
+# goal: above 1000x real time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -12,3 +13,5 @@ for b in build-bench/bench/bench_*; do
 done
 ratio=$(grep -o '"load_to_raw": [0-9.e+-]*' build-bench/bench/bench_TableLoad.json | head -1 | sed 's/.*: //')
 printf 'table load: %.2f x the raw read of the same files (goal: within 3x)\n' "$ratio"
+speed=$(grep -o '"x_real_time": [0-9.e+-]*' build-bench/bench/bench_SimulatedMatch.json | head -1 | sed 's/.*: //')
+printf 'simulated nine-inning match: %.0f x real time (goal: above 1000x)\n' "$speed"

@@ -46,7 +46,8 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
         "TBE_Recorder -> TINFO.TBE_RECORDER", "TPM.Initilaize", "GroundManager -> TINFO.GROUND_MANAGER",
         "OptionManager.SetOptionSetting", "CustomizeSystem -> TINFO.CUST_SYSTEM", "EScoreBoard -> TINFO.ESCORE",
         "RTPlayManager -> TINFO.RTPLAY", "CameraManager.After_Patch_Initialize", "TimeScaleManager.After_Patch_Initialize",
-        "TutorialManager -> TINFO.TUT_MANAGER", "SIRuleDefineTBL.ApplyPhysicParameter", "QRB9_AI.Initilaize",
+        "TutorialManager -> TINFO.TUT_MANAGER", "PitchTrack -> TINFO.PITCH_TRACK", "SIRuleDefineTBL.ApplyPhysicParameter",
+        "QRB9_AI.Initilaize",
         // second step
         "CustomizeSystem.Initialize", "game status play"};
     EXPECT_EQ(order, expected);

@@ -459,12 +459,15 @@ TEST_F(QRB_9ZavedudTest, StateNoticesGoToTheUIWhichMovesAModeStartOn) {
     QRB_9Zavedud& h = MakeHost();
     RecordingUIManager& ui = RecordUI();
     TINFO::MATCHPLAYER_FACTORY(nullptr);
-    TMatch* match = Matches().AddMatch(Request(TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY));
+    TMatch* match = Matches().AddMatch(Request(TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY));
     match->PrepareModule(&h);
     match->BuildPlayer();
-    match->Update();  // 60, then the UI's push to 61 in the same step
-    EXPECT_EQ(ui.calls, (std::vector<std::string>{"OnEnterModule 60", "OnEnterModule 61"}));
-    EXPECT_EQ(match->MD_STATE(), TMATCHPLAYER_STATE::eTPS_QRB9_SIMPLAY_START);
+    match->Update();  // the preparation, then the UI's push to the start in the same step
+    const auto prepare = static_cast<int>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE);
+    const auto start = static_cast<int>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_START);
+    EXPECT_EQ(ui.calls, (std::vector<std::string>{"OnEnterModule " + std::to_string(prepare),
+                                                  "OnEnterModule " + std::to_string(start)}));
+    EXPECT_EQ(match->MD_STATE(), TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_START);
 }
 
 TEST_F(QRB_9ZavedudTest, FocusAndQuit) {

@@ -14,7 +14,6 @@
 #include "match/framework/TMatchPlayQRB9ReplayPlay.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9PracticePlay.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
 #include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
@@ -123,7 +122,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         {T::eTPMT_QRB9_PRACTICE_BATTER, typeid(TMatchPlayQRB9PracticePlay), S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE},
         {T::eTPMT_QRB9_PRACTICE_PITCHER, typeid(TMatchPlayQRB9PracticePlay),
          S::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE},
-        {T::eTPMT_QRB9_SIM_PLAY, typeid(TMatchPlayQRB9SIMPlay), S::eTPS_QRB9_SIMPLAY_PREPARE},
         {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
         {T::eTPMT_QRB9_REPLAY_PLAY, typeid(TMatchPlayQRB9ReplayPlay), S::eTPS_QRB9_REPLAYTOOL_PREPARE},
     };
@@ -148,6 +146,16 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         EXPECT_EQ(match.IsPlayerVaild(), tool);
         Matches().DestoryCurrMatch();
     }
+    // The simulated match builds its play state with both teams at once: a match without its teams'
+    // data is refused with the reason (it plays in the main job's tests).
+    EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_SIM_PLAY), S::eTPS_QRB9_SIMPLAY_PREPARE);
+    try {
+        AddMatch(T::eTPMT_QRB9_SIM_PLAY);
+        ADD_FAILURE() << "a simulated match without team data was built";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot be created"), std::string::npos) << e.what();
+    }
+    Matches().DestoryCurrMatch();
 }
 
 TEST_F(TMatchTest, AnUnknownTypeMakesNoModeAndArmsTheWatchdogOnlyOnline) {

@@ -1,0 +1,285 @@
+#include "app/SimulatedMatch.h"
+
+#include <algorithm>
+
+#include "cards/RecordManager.h"
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardManager.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/Behaviour.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/DBManager.h"
+#include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/framework/TMatchReplayer.h"
+#include "match/realtime/RTPlayManager.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "match/team/TBDTeam.h"
+#include "match/timeline/TBAPlayer.h"
+#include "match/timeline/TBARecoder.h"
+#include "net/TAccountManager.h"
+#include "presentation/TestStadium.h"
+#include "tables/SITeamLineUpTBL.h"
+#include "tables/SITeamTBL.h"
+
+namespace ballpark::app {
+
+using S = TMATCHPLAYER_STATE;
+
+namespace {
+
+// Runs its owner's work after each main-loop step of the scene host (created after the host, it
+// steps after it, at the fixed step or once a frame as the host does).
+class SimMatchDriver : public engine::Cloneable<SimMatchDriver, Behaviour> {
+public:
+    std::function<void()> afterStep;
+    void FixedUpdate() override {
+        if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
+    }
+    void Update() override {
+        if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
+    }
+};
+
+std::string TeamName(uint32_t teamID) {
+    const SI_TEAM_BASE_INFO* row = nullptr;
+    return SITeamTBL::FindFromTBL(teamID, row) && row ? row->m_Name : std::string();
+}
+
+}  // namespace
+
+bool SimulatedMatch::SignInSampleUser(std::string& why) {
+    TAccountManager* account = TINFO::ACCOUNT();
+    PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
+    DBManager* db = R27_GLOBAL::DB_MANAGER();
+    if (!account || !cards || !db) {
+        why = "the client has no account, card collection or local database";
+        return false;
+    }
+    const SI_TEAM_LINEUP_INFO* lineup = nullptr;
+    if (!SITeamLineUpTBL::FindFromTBL(kUserTeamID, lineup) || !lineup) {
+        why = "the sample data has no starting line-up of team " + std::to_string(kUserTeamID);
+        return false;
+    }
+    SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
+    info.m_UserIndex = kUserIndex;
+    info.m_TeamDBKey = kUserTeamKey;
+    db->OpenDataBase(kUserIndex);
+
+    cards->Clear();
+    uint32_t uid = 1;
+    auto add = [&](const SI_TEAM_LINEUP_CARD& card, PLAYERCARD_SLOT_TYPE slot, DEF_POSITION position, int order) {
+        MAKE_PLAYERCARD_INFO make;
+        make.m_CardUID = uid++;
+        make.m_TblCardID = card.m_CardID;
+        make.m_TeamDBKey = kUserTeamKey;
+        make.m_teamID = kUserTeamID;
+        make.m_CardType = static_cast<uint8_t>(static_cast<int>(slot));
+        make.m_DefPosition = static_cast<uint8_t>(static_cast<int>(position));
+        make.m_BattingOrder = static_cast<uint8_t>(order);
+        make.m_Level = std::max<uint8_t>(card.m_Level, 1);
+        make.m_Condition = static_cast<uint8_t>(PLAYER_CONDITION_TYPE::E_NORMAL);
+        return cards->AddPlayerCard(make) != nullptr;
+    };
+    for (int order = 0; order < 9; ++order)
+        if (!add(lineup->m_StartingBatter[static_cast<std::size_t>(order)], PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
+                 lineup->m_BatterPosition[static_cast<std::size_t>(order)], order)) {
+            why = "batter card " + std::to_string(lineup->m_StartingBatter[static_cast<std::size_t>(order)].m_CardID) +
+                  " of the sample line-up is not in the card tables";
+            return false;
+        }
+    for (int slot = 0; slot < 3; ++slot)
+        if (!add(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)], PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER,
+                 DEF_POSITION::ePDP_PITCHER, slot)) {
+            why = "pitcher card " + std::to_string(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)].m_CardID) +
+                  " of the sample line-up is not in the card tables";
+            return false;
+        }
+    return true;
+}
+
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why) {
+    m_Host = &host;
+    if (!SignInSampleUser(why)) return false;
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (!matches) {
+        why = "the client has no match manager";
+        return false;
+    }
+    MATCH_PARAM request;
+    request.matchLv = 1;
+    request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
+    request.eTBEType = TBE_TYPE::eTBET_ACTION;
+    request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
+    request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
+    request.playInningCount = innings;
+    request.aGameIndex = kUserTeamKey;
+    request.aTeamUID = kUserTeamID;
+    request.aTeamName = TeamName(kUserTeamID);
+    request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_USER);
+    request.aLeagueLv = 1;
+    request.hGameIndex = kAITeamKey;
+    request.hTeamUID = kAITeamID;
+    request.hTeamName = TeamName(kAITeamID);
+    request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+    request.hLeagueLv = 1;
+    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
+    // fence, home-run wall and stands the ball flights meet.
+    if (!m_Stadium) m_Stadium = TestStadium::Build();
+    TMatch* match = matches->AddMatch(request);
+    match->PrepareModule(&host);
+    match->BuildPlayer();
+    TMatchPlayQRB9SIMPlay* mode = MODE();
+    TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
+        why = "the simulated match could not take the field";
+        return false;
+    }
+    m_Away.name = request.aTeamName;
+    m_Home.name = request.hTeamName;
+    if (RTPlayManager* online = TINFO::RTPLAY()) m_RecordsRead = online->RECORD_LIST().size();
+    GameObject* driver = GameObject::Create("SimMatchDriver");
+    driver->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
+    m_Driver = driver;
+    return true;
+}
+
+TMatch* SimulatedMatch::MATCH() const {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
+TMatchPlayQRB9SIMPlay* SimulatedMatch::MODE() const {
+    TMatch* match = MATCH();
+    return match ? dynamic_cast<TMatchPlayQRB9SIMPlay*>(match->MATCH_PLAYER()) : nullptr;
+}
+
+bool SimulatedMatch::Step() {
+    if (m_bDone || !m_Stopped.empty()) return false;
+    PlayerLoop::RunFrame();
+    if (WatchException* watcher = m_Host->WATCH_EXCEPTION(); watcher && watcher->CheckHasException() && m_Stopped.empty())
+        m_Stopped = "an error reached the watcher: " + watcher->ExceptionString();
+    if (!m_Stopped.empty()) m_bDone = true;
+    if (m_bDone && m_Driver) {
+        GameObject::Destroy(m_Driver.get());
+        m_Driver = nullptr;
+    }
+    return !m_bDone;
+}
+
+void SimulatedMatch::AfterStep() {
+    if (m_bDone) return;
+    TMatch* match = MATCH();
+    TMatchPlayQRB9SIMPlay* mode = MODE();
+    if (!match || !mode) {
+        m_Stopped = "the match is gone";
+        m_bDone = true;
+        return;
+    }
+    ++m_Steps;
+    Note(mode->TakeTurnLines());
+    m_AutoPlayer.Update(*m_Host, *match);
+    if (m_OnStep) m_OnStep(m_Steps);
+
+    const S state = match->MD_STATE();
+    if (state != m_eLastState) {
+        m_eLastState = state;
+        m_fStateSeconds = 0.0f;
+    } else {
+        m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
+    }
+    if (state == S::eTPS_QRB9_REPLAY_PLAY) {
+        TMatchReplayer* replayer = mode->REPLAYER();
+        TBAPlayer* player = replayer ? replayer->PLAYER() : nullptr;
+        TBARecoder* recorder = replayer ? replayer->RECORDER() : nullptr;
+        if (!m_bReplayEntered) {
+            m_bReplayEntered = true;
+            m_ReplayLoaded = player && player->IsActive();
+            m_ReplayStatuses = recorder ? recorder->FINAL_LIST().size() : 0;
+            m_ReplayError = replayer ? replayer->LOAD_ERROR() : std::string();
+            m_fReplayStart = player ? player->ActionTime() : 0.0f;
+        }
+        if (!m_ReplayLoaded) {
+            m_bDone = true;
+            return;
+        }
+        if (recorder && recorder->PLAYED()) {
+            m_ReplayPlayed = true;
+            m_ReplaySeconds = player->ActionTime() - m_fReplayStart;
+            m_bDone = true;
+            return;
+        }
+    }
+    if (m_fStateSeconds > kStallSeconds) {
+        m_Stopped = "the match waited in " + Enum<TMATCHPLAYER_STATE>::ToString(state) + " for " +
+                    std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
+        m_bDone = true;
+    }
+}
+
+void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
+    for (const SIM_TURN_LINE& line : lines) {
+        LineScore& side = (line.inning & 1) ? m_Home : m_Away;
+        const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
+        if (side.runs.size() <= inning) side.runs.resize(inning + 1, 0);
+        side.runs[inning] += line.runs;
+        side.total += line.runs;
+        side.hits += HitsOf((line.inning & 1) ? kAITeamKey : kUserTeamKey);
+        ++m_PlateAppearances;
+        m_Pending.push_back(line);
+    }
+}
+
+int32_t SimulatedMatch::HitsOf(uint32_t teamKey) {
+    const RTPlayManager* online = TINFO::RTPLAY();
+    if (!online) return 0;
+    const auto& records = online->RECORD_LIST();
+    int32_t hits = 0;
+    for (std::size_t i = std::min(m_RecordsRead, records.size()); i < records.size(); ++i) {
+        const RTPlayTurnRecord& r = records[i];
+        const bool hit = r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT1) ||
+                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT2) ||
+                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT3) ||
+                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HOMERUN);
+        if (hit && r.m_TeamIndex == teamKey) hits += r.m_AddCount;
+    }
+    m_RecordsRead = records.size();
+    return hits;
+}
+
+std::string SimulatedMatch::HalfInningText(int32_t inning) {
+    return std::string(inning & 1 ? "bottom " : "top ") + std::to_string(inning / 2 + 1);
+}
+
+std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
+    using SI = SI_RESULT;
+    using RS = RUNNER_STATE;
+    switch (line.siResult) {
+        case SI::eSI_HUTSWING_OUT: return "strike out swinging";
+        case SI::eSI_LOOKING_OUT: return "strike out looking";
+        case SI::eSI_BUNT_HUTSWING_OUT: return "strike out on a bunt";
+        case SI::eSI_BASE_ON_BALLS: return "walk";
+        case SI::eSI_DEAD_BALL: return "hit by pitch";
+        case SI::eSIH_HOMERUN: return "home run";
+        case SI::eSIH_2BASE_RUN: return "ground-rule double";
+        default: break;
+    }
+    switch (line.batterState) {
+        case RS::eRRE_1B: return line.batted ? "single" : "reached first";
+        case RS::eRRE_2B: return "double";
+        case RS::eRRE_3B: return "triple";
+        case RS::eRRE_HOME: return "inside-the-park home run";
+        default: break;
+    }
+    if (line.batterState >= RS::eRRE_OUT_BATTER) return line.batted ? "out in play" : "out";
+    return line.batted ? "ball in play" : "the at-bat goes on";
+}
+
+std::vector<SIM_TURN_LINE> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }
+
+}  // namespace ballpark::app

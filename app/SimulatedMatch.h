@@ -1,0 +1,112 @@
+#pragma once
+// SimulatedMatch: the main job's match. After start-up it stands in for the signed-in user (his
+// account, his local database, the sample team's starting line-up as his equipped cards), builds a
+// simulated match between that team (away) and an AI team (home) on the scene host, and steps it
+// frame by frame at the fixed step with the auto-player at the user's controls, until the game is
+// over and one of the winning side's stored plate appearances has been replayed to its end.
+//
+// A match that waits in one state longer than any play takes (kStallSeconds of match time) is
+// stopped and the state named: a part of the play that is missing never passes for a result.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "foundation/Engine.h"
+#include "match/modes/SimPlayAutoPlayer.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+
+namespace ballpark {
+class QRB_9Zavedud;
+class TMatch;
+}  // namespace ballpark
+
+namespace ballpark::app {
+
+class SimulatedMatch {
+public:
+    static constexpr uint32_t kUserIndex = 1;
+    static constexpr uint32_t kUserTeamKey = 1;
+    static constexpr uint32_t kUserTeamID = 2000001;
+    static constexpr uint32_t kAITeamKey = 2;
+    static constexpr uint32_t kAITeamID = 2000002;
+    // Seconds of match time one state may last before the match counts as stopped.
+    static constexpr float kStallSeconds = 120.0f;
+
+    // One side's line score: runs per inning (as far as it batted), runs, hits.
+    struct LineScore {
+        std::string name;
+        std::vector<int32_t> runs;
+        int32_t total = 0;
+        int32_t hits = 0;
+    };
+
+    // The user and the match, built on the host in play; false with the reason when either cannot be.
+    bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why);
+    // One frame; false once the match is over (STOPPED says how). The user's input is given after
+    // every main-loop step of the host, so one seed gives one match whatever the frames.
+    bool Step();
+    // Called after every main-loop step of the match, with the steps since the match was built.
+    void OnStep(std::function<void(uint64_t)> observer) { m_OnStep = std::move(observer); }
+    // Main-loop steps of the match so far: its game time is that many fixed steps.
+    uint64_t STEPS() const { return m_Steps; }
+
+    TMatch* MATCH() const;
+    TMatchPlayQRB9SIMPlay* MODE() const;
+    // Empty while the match runs or once it ended as it should; the reason it stopped otherwise.
+    const std::string& STOPPED() const { return m_Stopped; }
+    // The plate appearances finished since the last call, each with the hits it earned.
+    std::vector<SIM_TURN_LINE> TakeTurnLines();
+    const LineScore& AWAY() const { return m_Away; }
+    const LineScore& HOME() const { return m_Home; }
+    int32_t PLATE_APPEARANCES() const { return m_PlateAppearances; }
+    // The replay at the end: whether one was loaded and how many statuses it held.
+    bool REPLAY_LOADED() const { return m_ReplayLoaded; }
+    std::size_t REPLAY_STATUSES() const { return m_ReplayStatuses; }
+    const std::string& REPLAY_ERROR() const { return m_ReplayError; }
+    bool REPLAY_PLAYED() const { return m_ReplayPlayed; }
+    float REPLAY_SECONDS() const { return m_ReplaySeconds; }
+
+    // What a plate appearance came to, in words ("single", "strike out swinging", ...).
+    static std::string ResultText(const SIM_TURN_LINE& line);
+    // "top 1", "bottom 9" for a half-inning counter.
+    static std::string HalfInningText(int32_t inning);
+
+    // The user's stand-in: the account's keys, the user's local database and the sample team's
+    // starting line-up as his equipped cards. False with the reason when the sample data lacks it.
+    static bool SignInSampleUser(std::string& why);
+
+private:
+    // The match after one main-loop step: its plate appearances, the user's input, the replay's
+    // progress and the stall check.
+    void AfterStep();
+    void Note(const std::vector<SIM_TURN_LINE>& lines);
+    int32_t HitsOf(uint32_t teamKey);
+
+    QRB_9Zavedud* m_Host = nullptr;
+    Ref<GameObject> m_Driver;
+    Ref<GameObject> m_Stadium;
+    std::function<void(uint64_t)> m_OnStep;
+    uint64_t m_Steps = 0;
+    bool m_bDone = false;
+    SimPlayAutoPlayer m_AutoPlayer;
+    std::string m_Stopped;
+    TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
+    float m_fStateSeconds = 0.0f;
+    std::vector<SIM_TURN_LINE> m_Pending;
+    std::size_t m_RecordsRead = 0;
+    LineScore m_Away;
+    LineScore m_Home;
+    int32_t m_PlateAppearances = 0;
+    bool m_bReplayEntered = false;
+    bool m_ReplayLoaded = false;
+    std::size_t m_ReplayStatuses = 0;
+    std::string m_ReplayError;
+    bool m_ReplayPlayed = false;
+    float m_ReplaySeconds = 0.0f;
+    float m_fReplayStart = 0.0f;
+};
+
+}  // namespace ballpark::app

@@ -1,0 +1,96 @@
+#include "match/modes/SimPlayAutoPlayer.h"
+
+#include "cards/PlayerCard.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/BehaviourExt.h"
+#include "foundation/R27_GLOBAL.h"
+#include "match/framework/TMatch.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/TBParameter.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/PLAYER_AI.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+
+namespace ballpark {
+
+using S = TMATCHPLAYER_STATE;
+
+namespace {
+
+// The sticks report offsets from the middle of the zone, 0.75 m above the plate.
+constexpr float kStickOriginY = 0.75f;
+
+}  // namespace
+
+void SimPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
+    auto* mode = dynamic_cast<TMatchPlayQRB9SIMPlay*>(match.MATCH_PLAYER());
+    if (!mode || mode->PLAYER_MODE() != E_MATCHPLAYER_MODE::eMM_NATIVE) return;
+    TBAEPlayInfo* play = mode->TPLAY_INFO();
+    if (!play || !play->MY_TEAM() || !play->ATTACK_TEAM() || !play->DEFENSE_TEAM()) return;
+    // The user acts on the first frame of a state, once the state is not already leaving.
+    const S state = match.MD_STATE();
+    const bool fresh = state != m_eLastState;
+    m_eLastState = state;
+    if (fresh) m_Swing = 0;
+    if (match.PendingStateCount() > 0) return;
+    if (play->IsMyTeamAttack())
+        Bat(host, *mode, state, fresh);
+    else if (fresh)
+        Field(host, *mode, state);
+}
+
+void SimPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState) {
+    TBAEPlayInfo& play = *mode.TPLAY_INFO();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        int typeID = 0;
+        param->RTPlayAICalcThrowBallType(play, m_BallSlot, typeID);
+        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + m_BallSlot);
+        return;
+    }
+    if (eState != S::eTPS_ACTION_PTHROW_POS) return;
+    TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
+    const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
+                                                                      : PITCHER_RELEASE::ePR_NICE;
+    const Vector2 target = param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
+    m_LastStick = static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS);
+    host.OnStickChange(ZONESTICK_TYPE::eZST_ACTION_THROW_POS, Vector2(target.x, target.y - kStickOriginY));
+    host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_THROW_POS, false);
+}
+
+void SimPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
+    TBAEPlayInfo& play = *mode.TPLAY_INFO();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        if (bFresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+        return;
+    }
+    if (eState != S::eTPS_ACTION_THROW) return;
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
+    if (!batter || !ball) return;
+    if (m_Swing == 0) {
+        const AIBATTER_CALC_RESULT decision =
+            PLAYER_AI::BuildBatterResult(1, play, *param, CP_SWING_TYPE::eCST_NORMAL_SWING);
+        m_Swing = decision == AIBATTER_CALC_RESULT::eABCR_SWING ? 2 : 1;
+        // The swing's moment, drawn as the computer batter's is.
+        if (m_Swing == 2) batter->CalcBatterHitTimming(param);
+    }
+    if (m_Swing != 2 || batter->GetHitTiming() - ball->CUR_TIME() >= 0.0f) return;
+    const Vector2 contact = batter->CalcAIHitPredictPosition(param);
+    m_Swing = 3;
+    m_LastStick = static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_BAT_POS);
+    host.OnStickChange(ZONESTICK_TYPE::eZST_ACTION_BAT_POS, Vector2(contact.x, contact.y - kStickOriginY));
+    host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_BAT_POS, false);
+}
+
+void SimPlayAutoPlayer::Click(BehaviourExt& host, int32_t iButton) {
+    m_LastButton = iButton;
+    host.OnClick(iButton);
+}
+
+}  // namespace ballpark

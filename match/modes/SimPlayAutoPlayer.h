@@ -1,0 +1,50 @@
+#pragma once
+// SimPlayAutoPlayer: the user's side of a simulated match when no one holds the controls (the
+// headless client, the tests). Once per frame, after the match has stepped, it makes the calls the
+// in-game UI and the touch sticks would make for the user, choosing as the computer side chooses:
+//
+//   - fielding: in the turn preparation it picks the pitch the computer pitcher would pick (the
+//     pitch-type button), aims where he would aim and releases the pitching stick;
+//   - batting: in the turn preparation it presses ready; while the pitch flies it takes or swings
+//     as the computer batter decides, and swings once the ball is past the batter's hit timing,
+//     with the contact stick at the computer batter's predicted contact point.
+//
+// Its draws are those of the computer side's decisions, from the process's seeded random source, so
+// a seed gives one match.
+#include <cstdint>
+
+#include "foundation/Engine.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+
+namespace ballpark {
+
+class BehaviourExt;
+class TMatch;
+class TMatchPlayQRB9SIMPlay;
+
+class SimPlayAutoPlayer {
+public:
+    SimPlayAutoPlayer() = default;
+
+    // Acts for the user in the match's current state, through the scene host's button and stick
+    // calls (as the UI and the touch sticks reach it); nothing for a match of another mode.
+    void Update(BehaviourExt& host, TMatch& match);
+
+    // What it did last (for a trace): the last button pressed, the last stick released.
+    int32_t LAST_BUTTON() const { return m_LastButton; }
+    int32_t LAST_STICK() const { return m_LastStick; }
+
+private:
+    void Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState);
+    void Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
+    void Click(BehaviourExt& host, int32_t iButton);
+
+    TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
+    int32_t m_BallSlot = 0;
+    // The swing decision for the pitch in flight: 0 undecided, 1 take, 2 swing, 3 swung.
+    int32_t m_Swing = 0;
+    int32_t m_LastButton = 0;
+    int32_t m_LastStick = 0;
+};
+
+}  // namespace ballpark

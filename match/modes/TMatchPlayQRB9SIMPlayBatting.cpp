@@ -1,0 +1,497 @@
+// TMatchPlayQRB9SIMPlay: the batting side: the user's swing and bunt, the AI batter's decisions while
+// the pitch flies, contact and the hit values, the batted ball, and the two ways a batted ball is
+// shown: an ordinary fair ball in play simulated ahead by the director, anything else (a foul, a
+// home run, a ground-rule double) previewed and played again from the time-machine snapshot.
+#include "cards/PlayerCard.h"
+#include "engine/io/Binary.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchOutlet.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchDirector.h"
+#include "match/modes/SimHitSnapshot.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBHitBallObject.h"
+#include "match/physics/BBMath.h"
+#include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/GObjectManager.h"
+#include "match/physics/PitchTrack.h"
+#include "match/physics/TBParameter.h"
+#include "match/players/PLAY_EVENT.h"
+#include "match/players/TBAECache.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "match/status/TBAStatus.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "tables/SIAdjustRuleTBL.h"
+#include "tables/SIRuleDefineTBL.h"
+#include "tables/TBLManager.h"
+
+namespace ballpark {
+
+using S = TMATCHPLAYER_STATE;
+using PMT = PLAYER_MOTION_TYPE;
+using BST = BATTER_SWING_TYPE;
+using BSM = BATTER_SWING_MODE;
+
+namespace {
+
+bool IsBuntSwing(BST eType) { return eType == BST::eBST_BUNT_SWING || eType == BST::eBST_BUNT_SUDDEN_SWING; }
+
+bool MotionIn(PMT m, std::initializer_list<PMT> list) {
+    for (PMT x : list)
+        if (m == x) return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- decisions
+
+AUDIO_CLIP TMatchPlayQRB9SIMPlay::HitSound(BATTER_SWING_TYPE eSwingType, float fHitPower) {
+    if (IsBuntSwing(eSwingType)) return AUDIO_CLIP::eff_game_bunt;
+    if (fHitPower < 250.0f) return AUDIO_CLIP::eff_game_hit1;
+    if (fHitPower < 300.0f) return AUDIO_CLIP::eff_game_hit2;
+    if (fHitPower < 380.0f) return AUDIO_CLIP::eff_game_hit3;
+    return AUDIO_CLIP::eff_game_hit_hr;
+}
+
+// ---------------------------------------------------------------- the user's swing
+
+void TMatchPlayQRB9SIMPlay::SwingByAction() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    if (!batter) return;
+    const S state = State();
+    if (state == S::eTPS_ACTION_THROW_START) {
+        if (batter->LAST_MOTION() != PMT::ePMT_B_CHECKSWING) {
+            batter->PlayerMotionStatus(PMT::ePMT_B_CHECKSWING, true);
+            Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_swing);
+        }
+        return;
+    }
+    if (state != S::eTPS_ACTION_THROW && state != S::eTPS_ACTION_THROW_END) return;
+    if (!MotionIn(batter->LAST_MOTION(), {PMT::ePMT_B_READY, PMT::ePMT_B_BUNT_CANCEL})) return;
+    play.BSWING_TYPE(BST::eBST_SWING);
+    const Vector3 contact = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::BContact)
+                                                 : Vector3::zero();
+    batter->BatterSwingStart(contact);
+    R27_GLOBAL::TB_PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
+    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_STICK_HIDE_BY_SWING));
+}
+
+// ---------------------------------------------------------------- decisions while the pitch flies
+
+void TMatchPlayQRB9SIMPlay::OnPthrowUpdate() {
+    if (MyTeamAttack())
+        PthrowUpdateMyTeamHit();
+    else
+        PthrowUpdateAITeam();
+}
+
+void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
+    using ABR = AIBATTER_RESULT;
+    if (m_eAIBatterResult != ABR::eABR_SWING && m_eAIBatterResult != ABR::eABR_BUNT &&
+        m_eAIBatterResult != ABR::eABR_BUNT_CANCEL && m_eAIBatterResult != ABR::eABR_HUT_SWING)
+        return;
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    if (!batter || !ball) return;
+    const bool past = batter->GetHitTiming() - ball->CUR_TIME() < 0.0f;
+    const PMT last = batter->LAST_MOTION();
+    const bool squared = MotionIn(last, {PMT::ePMT_B_BUNT_WAIT, PMT::ePMT_B_BUNT_START});
+    switch (m_eAIBatterResult) {
+        case ABR::eABR_BUNT:
+            if (squared && past) {
+                play.BSWING_TYPE(BST::eBST_BUNT_SWING);
+                batter->BatterBuntHit();
+                ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_STICK_HIDE_BY_SWING));
+            }
+            break;
+        case ABR::eABR_BUNT_CANCEL:
+            if (squared && ball->CUR_TIME() > 0.65f * R27_GLOBAL::TB_PARAM()->ZTIME()) {
+                play.BSWING_TYPE(BST::eBST_NONE);
+                batter->BatterBuntCancel();
+            }
+            break;
+        default:
+            if (past && !MotionIn(last, {PMT::ePMT_B_SWING_MISS, PMT::ePMT_B_SWINGOUT, PMT::ePMT_B_HIT_BLEND,
+                                         PMT::ePMT_B_SWING_BLEND})) {
+                play.BSWING_TYPE(BST::eBST_SWING);
+                const Vector3 contact = TINFO::PITCH_TRACK()
+                                            ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::BContact)
+                                            : Vector3::zero();
+                batter->BatterSwingStart(contact);
+            }
+            break;
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::PthrowUpdateMyTeamHit() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    if (play.BSWING_MODE() != BSM::eBST_BUNT_SWING && play.BSWING_MODE() != BSM::eBST_BUNT_SUDDEN_SWING) return;
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    if (!batter || !ball) return;
+    if (!MotionIn(batter->LAST_MOTION(), {PMT::ePMT_B_BUNT_WAIT, PMT::ePMT_B_BUNT_START})) return;
+    if (ball->GetPosition().z > 1.0f) return;
+    play.BSWING_TYPE(BST::eBST_BUNT_SWING);
+    batter->BatterBuntHit();
+}
+
+// ---------------------------------------------------------------- contact
+
+void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const BST swing = play.BSWING_TYPE();
+    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    if (!batter || !ball || !batter->CheckBatterHitFromHitRange(&play, ball) || swing == BST::eBST_NONE) {
+        ProcessBatterHutSwing(true);
+        return;
+    }
+    PitchTrack* track = TINFO::PITCH_TRACK();
+    const Vector3 ball3 = track ? track->GetObjectPosition(E_SZONE_OBJECT::PitcherBallPos) : Vector3::zero();
+    const Vector3 contact3 = track ? track->GetObjectPosition(E_SZONE_OBJECT::BContact) : Vector3::zero();
+    const Vector2 ballPoint(ball3.x, ball3.y), contactPoint(contact3.x, contact3.y);
+    const float scale = RuleDefine(SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE);
+    if (!BBMath::CalcInSideStrikeZoneByScale(scale, ballPoint) || !CheckPlayerContactInSide(contactPoint, ballPoint)) {
+        ProcessBatterHutSwing(true);
+        return;
+    }
+    BuildHitParam(contactPoint, ballPoint);
+    BatterHit(swing);
+    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    if (hit && TBAETeam::CalcSIMHIT(*hit->BBall())) {
+        BuildSIMHitAfterAction();
+        defense->SetRecvPlayer(nullptr);
+        AttackCommandParam& command = param->ATK_COMMAND_PARAM();
+        command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
+        command.SWING_RESULT(CP_SWING_RESULT_TYPE::eCSRT_FORCE_HIT);
+        command.SetForceHit(param->HIT_POS(), param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER());
+        m_MatchDirector->Build();
+    } else {
+        BuildHitAfterAction();
+        defense->SetRecvPlayer(nullptr);
+    }
+    TINFO::MATCH_OUTLET()->OnHitEffect(ball3, param->HIT_POWER());
+}
+
+void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    if (!batter) return;
+    PMT motion = PMT::ePMT_B_BUNT_SWINGMISS;
+    if (batter->LAST_MOTION() != PMT::ePMT_B_BUNT_HIT) {
+        Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_swing);
+        motion = play.STRIKE_COUNT() < 2 ? PMT::ePMT_B_SWING_MISS : PMT::ePMT_B_SWINGOUT;
+    }
+    batter->PlayerMotionStatus(motion, false);
+    if (!bJudged) {
+        play.SetBatterSwingJudge(BATTER_SWING_JUDGMENT::eBSJ_LATE);
+        play.SWING_TIMING_VALUE(-1.5f);
+    }
+    if (BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
+        batter->CheckBatterHitFromHitRange(&play, ball);
+}
+
+bool TMatchPlayQRB9SIMPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
+    const TBAEPlayInfo& play = *m_PlayInfo;
+    float scale = 1.0f;
+    if (MyTeamAttack()) {
+        switch (play.BSWING_MODE()) {
+            case BSM::eBST_BUNT_SWING: scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE); break;
+            case BSM::eBST_BUNT_SUDDEN_SWING:
+                scale = RuleDefine(SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE);
+                break;
+            case BSM::eBST_BUNT_RETURN_SWING:
+                scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE);
+                break;
+            default: break;
+        }
+    } else if (m_eAIBatterResult != AIBATTER_RESULT::eABR_SWING && m_eAIBatterResult != AIBATTER_RESULT::eABR_BUNT) {
+        return false;
+    }
+    const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    return batter && batter->CalcContactInside(v2Contact, v2Ball, scale);
+}
+
+void TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
+    const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
+    if (batter)
+        R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(), v2Ball, v2Contact);
+    BatterHitAdjustForce();
+}
+
+void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
+    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const Vector3& pos = param->HIT_POS();
+    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
+                                                        ", " + std::to_string(pos.z) + ") LH = " +
+                                                        std::to_string(param->HIT_LHVALUE()) + " LR = " +
+                                                        std::to_string(param->HIT_LRVALUE()) + " Power = " +
+                                                        std::to_string(param->HIT_POWER()));
+}
+
+// ---------------------------------------------------------------- the batted ball
+
+void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
+    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    balls->DestroyAllBall();
+    BBHitBallObject* hit = balls->CreateHitBall();
+    if (!hit) return;
+    hit->BLRDegree(param->HIT_LRVALUE());
+    hit->BLHDegree(param->HIT_LHVALUE());
+    hit->BHitPos(param->HIT_POS());
+    hit->BForce(param->HIT_POWER());
+    hit->BOForce(param->HIT_POWER());
+    hit->BEForce(param->HIT_EFORCE());
+    hit->BuildBall(false, BALL_UPDATE_TYPE::e_BUT_NORMAL);
+    hit->ForceUpdate(0.0f);
+}
+
+void TMatchPlayQRB9SIMPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
+    BuildBattedBall();
+    CreateHitStatus(m_PlayInfo->ATTACK_TEAM()->CURR_BATTER(), false);
+    Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, R27_GLOBAL::TB_PARAM()->HIT_POWER()));
+    if (GAME_OPTION_MANAGER::CROWD_AMOUNT() > 0.0f) Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::eff_crowd_shout);
+    m_PlayInfo->CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERHIT, false);
+}
+
+void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
+    if (!tBatter || !tBatter->TBA_PLAYER()) return;
+    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    std::unique_ptr<TBAStatus> status = PopStatusFromCache();
+    status->m_eStatus = TBA_STATUS::eTBA_CREATE_HITBALL;
+    status->m_fStartTime = R27_GLOBAL::FIXED_TIME();
+    status->m_PlayerKey = tBatter->PLAYER_KEY();
+    status->eDType = TBE_DATA_TYPE::eTDT_BALL;
+    status->SetDuration(0.0f);
+    status->D.Set(TBE_BALL(bTimeMachine ? TMSG_BALL_TTYPE::eTBT_TIMEMACHINE : TMSG_BALL_TTYPE::eTBT_NORMAL,
+                           param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER(), param->HIT_POS(),
+                           param->HIT_EFORCE()));
+    tBatter->TBA_PLAYER()->PushStatus(std::move(status));
+}
+
+void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
+    if (!tBatter) return;
+    const TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    const PMT last = tBatter->LAST_MOTION();
+    if (IsBuntSwing(play.BSWING_TYPE()) ||
+        MotionIn(last, {PMT::ePMT_B_BUNT_HIT, PMT::ePMT_B_BUNT_START, PMT::ePMT_B_BUNT_SWING})) {
+        tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_BUNT_WAIT);
+        return;
+    }
+    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    if (hit && defense->CalcHitBallEffect(*hit)) {
+        outlet->ShakeCamera(true);
+        tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_HIT_POWER_WAIT);
+        return;
+    }
+    outlet->ShakeCamera(false);
+    const bool wideFoul = hit && defense->IS_FOUL_RESULT() &&
+                          (hit->BLRDegree() > 46.0f || hit->BLRDegree() < -46.0f || hit->BLHDegree() > 90.0f);
+    tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, wideFoul ? PLAYER_STATUS::ePS_FOUL_HIT_WAIT : PLAYER_STATUS::ePS_HIT_WAIT);
+}
+
+// ---------------------------------------------------------------- after the hit
+
+void TMatchPlayQRB9SIMPlay::BuildAfterHitCommon() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBAETeam* attack = play.ATTACK_TEAM();
+    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    defense->PitcherThrowEndWait();
+    if (hit) {
+        defense->BuildCatchPlayer(0, *hit->BBall());
+        defense->BuildDefenceAction(*hit->BBall());
+    }
+    BatterAction(attack->CURR_BATTER());
+    attack->BuildAttackAction(defense->BallResult());
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->ActivePlayObject(false);
+}
+
+void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
+    BuildAfterHitCommon();
+    PushState(S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
+    m_SyncStream = std::make_unique<MemoryStream>(MemoryStream::FixedSize(kSyncBufferSize));
+    BinaryWriter bw(*m_SyncStream);
+    bw.WriteSingle(R27_GLOBAL::FIXED_TIME());
+    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().CopyCommandStatus(bw);
+    SimHitSnapshot::DumpRunner(*m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER(), bw);
+    SimHitSnapshot::DumpDefender(*m_PlayInfo->DEFENSE_TEAM(), bw);
+    bw.Flush();
+    TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
+    if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
+        Commentary(5, 1);
+        PlayCommentary(COMMENTARY_TYPE::E_HIT);
+    } else {
+        UpdateCommentary();
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
+    BuildAfterHitCommon();
+    PushState(S::eTPS_SIM_HIT_TIMEMACHINE_PLAY);
+    TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
+    if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
+        Commentary(5, 1);
+        PlayCommentary(COMMENTARY_TYPE::E_HIT);
+    } else {
+        UpdateCommentary();
+    }
+}
+
+bool TMatchPlayQRB9SIMPlay::CheckGoodHit() const {
+    const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
+    const TBAEPlayer* catcher = defense->CatchPlayer();
+    if (catcher && catcher->IS_INFIELDER()) return false;
+    if (defense->IS_FOUL_RESULT()) return false;
+    const int command = static_cast<int>(defense->AICOMMAND());
+    if (command >= 1 && command <= 5) return false;
+    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    return hit && hit->BLHDegree() > 15.0f;
+}
+
+float TMatchPlayQRB9SIMPlay::PreviewTime() const {
+    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIAdjustRuleTBL* rules = tables ? tables->GetTable<SIAdjustRuleTBL>(TBL::eTBL_SIADJUST_RULE_TBL) : nullptr;
+    return rules ? rules->GetData(CheckGoodHit() ? 2 : 3) : 0.0f;
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterHitdirectorPlay() { m_fModuleChangeTime = PreviewTime(); }
+
+void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachinePlay() { m_fModuleChangeTime = PreviewTime(); }
+
+void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBAETeam* attack = play.ATTACK_TEAM();
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    ShowCatcherAndMainUmpire(true);
+    attack->ATTACK_RUNNER()->UpdateRegistBaseRunner();
+    defense->DirectorResetDefencePosition(attack);
+    attack->RunnerPrepare();
+    attack->BatterResetPosition();
+    outlet->DirectorResetUmpirePosition(m_UmpireManager);
+    for (TBAEPlayer* runner : attack->ATTACK_RUNNER()->RUNNER_LIST())
+        if (runner && runner->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_BATTER) runner->DirectorRunnerLeadShuffle();
+
+    if (!m_SyncStream) return;
+    m_SyncStream->Position(0);
+    BinaryReader br(*m_SyncStream);
+    R27_GLOBAL::SetFixedTime(br.ReadSingle());
+    AttackCommandParam& command = R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM();
+    if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(play);
+
+    BuildBattedBall();
+    CreateHitStatus(attack->CURR_BATTER(), true);
+    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    defense->PitcherThrowEndWait();
+    if (hit) defense->BuildCatchPlayer(0, *hit->BBall());
+    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
+    if (hit) defense->BuildDefenceAction(*hit->BBall());
+    BatterAction(attack->CURR_BATTER());
+    attack->BuildAttackAction(defense->BallResult());
+    outlet->ActiveUmpireRun(defense);
+    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
+    SimHitSnapshot::DumpReadDefender(*defense, br);
+    PushState(S::eTPS_ACTION_HIT_PLAY);
+    Camera(E_CAMERA_TYPE::eCT_PLAY2);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachineReset() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    play.DEFENSE_TEAM()->ClearActionStatus();
+    for (TBAEPlayer* runner : play.ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST())
+        if (runner) runner->ClearActionStatus();
+    ShowCatcherAndMainUmpire(true);
+    m_MatchDirector->PlayFromHit();
+    Camera(E_CAMERA_TYPE::eCT_PLAY2);
+    PushState(S::eTPS_SIM_HIT_PLAY);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterSIMHitPlayEnd() {
+    m_MatchDirector->LogCalcPlayInfo();
+    m_MatchDirector->AdjustRunnerResult();
+}
+
+// ---------------------------------------------------------------- foul, home run, ground-rule double
+
+void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
+    play.AddFoulCount(buntMode);
+    attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    if (const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL()) {
+        outlet->MainUmpireMotion(m_UmpireManager, kCU_call_foul);
+        outlet->UmpireMotion(m_UmpireManager, hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B,
+                             kU_call_foul);
+    }
+    if (play.STRIKE_COUNT() > 2 && buntMode) {
+        attack->ATTACK_RUNNER()->RunnerFoulReset(true);
+        OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_OUT), attack->CURR_BATTER());
+    } else {
+        attack->ATTACK_RUNNER()->RunnerFoulReset(false);
+        OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_FOUL_BALL), std::any());
+    }
+    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "현재 픽스타임 = " + std::to_string(R27_GLOBAL::FIXED_TIME()));
+    play.DEFENSE_TEAM()->ExecuteDefenceTeamFoulballAction();
+    PushState(S::eTPS_ACTION_HIT_END);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterHomeRun1() {
+    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HOME_RUN));
+    m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
+    PlayCommentary(COMMENTARY_TYPE::E_HOMERUN_START);
+    Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::cheer_People4);
+    TINFO::MATCH_OUTLET()->ActiveGameCamera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f, -1);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterHomeRun2() {
+    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    TBAERunnerManager* runners = attack->ATTACK_RUNNER();
+    runners->UpdateRunnersFromHomeRun();
+    attack->RunnerClearReplay();
+    attack->AttackRuunerHomeRunrestDugPosition();
+    if (TBAEPlayer* batter = runners->GetRunner(RUNNER_TYPE::eRT_BATTER))
+        batter->RunnerHomeRunAdvance(TBA_STATUS::eTBA_BATTER_HOMERUN_RUN2, BASE_ROLE::eBR_1BASE, BASE_ROLE::eBR_2BASE);
+    Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_1B_2B);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterHomeRun3() {
+    if (TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER))
+        batter->RunnerHomeRunAdvance(TBA_STATUS::eTBA_BATTER_HOMERUN_RUN3, BASE_ROLE::eBR_2BASE, BASE_ROLE::eBR_3BASE);
+    Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_2B_3B);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterHomeRunAdvance() {
+    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_3B_HOME);
+    TINFO::MATCH_OUTLET()->SetMainUmpirePosition(m_UmpireManager, Vector3(-1.64f, 0.0f, -2.65f));
+    if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) catcher->SetPosition(Vector3(0.0f, 0.0f, 3.0f));
+    attack->RunnerClearReplay();
+    if (TBAEPlayer* batter = attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER)) batter->RunnerHomeRunEnd();
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnter2BaseAdvance() {
+    m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
+    m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->UpdateRunnersFrom2Base();
+}
+
+}  // namespace ballpark

@@ -1,0 +1,584 @@
+// TMatchPlayQRB9SIMPlay: pitches of every kind, the judgement of a pitch that reaches the catcher and
+// what follows it for the batter, runners, pitcher and catcher, and the steal after the pitch.
+#include "cards/PlayerCard.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchOutlet.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchReplayer.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBMath.h"
+#include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/GObjectManager.h"
+#include "match/physics/PitchTrack.h"
+#include "match/physics/TBParameter.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "match/players/PLAY_EVENT.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "match/timeline/IUmpireManager.h"
+#include "match/team/PLAYER_AI.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+
+namespace ballpark {
+
+using S = TMATCHPLAYER_STATE;
+using PMT = PLAYER_MOTION_TYPE;
+
+// ---------------------------------------------------------------- decisions
+
+SI_RESULT TMatchPlayQRB9SIMPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls,
+                                              int32_t& ePlayEvent) {
+    if (bSwung || bInZone) {
+        if (strikes + 1 < 3) {
+            ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_STRIKE);
+            return SI_RESULT::eSI_NONE;
+        }
+        ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_STRIKE_OUT);
+        return bSwung ? SI_RESULT::eSI_HUTSWING_OUT : SI_RESULT::eSI_LOOKING_OUT;
+    }
+    if (balls + 1 < 4) {
+        ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BALL);
+        return SI_RESULT::eSI_NONE;
+    }
+    ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_ON_BALLS);
+    return SI_RESULT::eSI_BASE_ON_BALLS;
+}
+
+TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ThrowEndResultNext(bool bSteal, SI_RESULT siResult) {
+    if (bSteal) return S::eTPS_ACTION_THROW_END_STEALBASE;
+    return siResult == SI_RESULT::eSI_NONE ? S::eTPS_ACTION_THROW_END_VISUAL1 : S::eTPS_ACTION_BATTER_ACTION;
+}
+
+TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ReleaseNext(TMATCHPLAYER_STATE eState) {
+    switch (eState) {
+        case S::eTPS_ACTION_POUT_THROW_START: return S::eTPS_ACTION_POUT_THROW;
+        case S::eTPS_ACTION_DEADBALL_THROW_START: return S::eTPS_ACTION_DEADBALL_THROW;
+        case S::eTPS_ACTION_4BALL_THROW_READY: return S::eTPS_ACTION_4BALL_THROW;
+        default: return S::eTPS_ACTION_THROW;
+    }
+}
+
+// ---------------------------------------------------------------- arming and aiming
+
+void TMatchPlayQRB9SIMPlay::OnPrepareReplay() {
+    if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager);
+    m_SIResult = SI_RESULT::eSI_NONE;
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
+    if (MyTeamAttack()) return;
+    PitchTrack* track = TINFO::PITCH_TRACK();
+    const bool batterCamera = GAME_OPTION_MANAGER::USE_BATTER_CAMERA();
+    if (track) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, true);
+    TINFO::MATCH_OUTLET()->UpdateAimImagePitcher();
+    if (!batterCamera) Camera(E_CAMERA_TYPE::eCT_PIT_POS2);
+    if (track) track->SetAimDirection(batterCamera);
+    TINFO::MATCH_OUTLET()->ShowAimControl();
+}
+
+// ---------------------------------------------------------------- a normal or bunt pitch
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowStart(bool bBunt) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
+    attack->ATTACK_RUNNER()->AdjustStealBase();
+    OnEnterCommonThrowStart();
+    Commentary(0, attack->CalcRunnerCountExceptBatter());
+    PlayCommentary(COMMENTARY_TYPE::E_PITCHER_THROW);
+    if (PitchTrack* track = TINFO::PITCH_TRACK())
+        track->SetActive(E_SZONE_OBJECT::StrikeZone, TINFO::MATCH_OUTLET()->StrikeZoneShown(play.MatchLevel()));
+    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
+    if (!bBunt) {
+        if (!MyTeamAttack() && !GAME_OPTION_MANAGER::USE_BATTER_CAMERA()) Camera(E_CAMERA_TYPE::eCT_PITCHER);
+        return;
+    }
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    if (batter) batter->BatterBuntStart();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) {
+        track->SetActive(E_SZONE_OBJECT::BContact, true);
+        track->SetActive(E_SZONE_OBJECT::Bat, true);
+        const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+        track->SetActive(left ? E_SZONE_OBJECT::Bat_Left : E_SZONE_OBJECT::Bat_Right, true);
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    const bool myAttack = MyTeamAttack();
+
+    defense->ClearAICommand();
+    OnPrepareReplay();
+    for (RUNNER_TYPE base : {RUNNER_TYPE::eRT_2ST_BASE, RUNNER_TYPE::eRT_3ST_BASE})
+        if (TBAEPlayer* runner = attack->GetRunner(base)) runner->RunnerLeadSuffle();
+
+    const int32_t runners = attack->CalcRunnerCountExceptBatter();
+    if (pitcher) pitcher->CalcPitcherThrowPos(false);
+    const Vector3 target = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::PitcherBallPos)
+                                                : Vector3::zero();
+    PMT motion = PMT::ePMT_P_THROW_2;
+    if (runners == 0) {
+        param->CalcThrow(play, Vector2(target.x, target.y), motion, myAttack, CALC_THROW_METHOD::eCTM_AUTO);
+        if (pitcher) pitcher->PitcherThrowStart(motion);
+        defense->DefensePrepareByPitcherThrow(attack, myAttack);
+    } else {
+        if (attack->ATTACK_RUNNER()->ActiveStealBase(0)) {
+            defense->StealBaseFormation();
+            defense->BuildDefenceActionStatus();
+            ApplyUmpireStealBase();
+        } else {
+            defense->DefensePrepareByPitcherThrow(attack, myAttack);
+        }
+        motion = PMT::ePMT_P_THROW_1;
+        param->CalcThrow(play, Vector2(target.x, target.y), motion, myAttack, CALC_THROW_METHOD::eCTM_AUTO);
+        if (pitcher) pitcher->PitcherThrowStart(motion);
+    }
+    const float pitchTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f;
+    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherCatchWait(pitchTime);
+
+    if (!myAttack) {
+        AttackCommandParam& command = param->ATK_COMMAND_PARAM();
+        if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_SUDDEN_BUNT_SWING && batter) batter->BatterBuntStart();
+        if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_FAKE_BUNT_SWING) {
+            command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
+            if (batter) batter->BatterBuntCancelWait(pitchTime * 0.5f);
+        }
+        if (command.SWING_RESULT() == CP_SWING_RESULT_TYPE::eCSRT_FORCE_MISS) {
+            m_eAIBatterResult = AIBATTER_RESULT::eABR_HUT_SWING;
+        } else {
+            const AIBATTER_CALC_RESULT decision = PLAYER_AI::BuildBatterResult(1, play, *param, command.SWING_TYPE());
+            const bool swing = decision == AIBATTER_CALC_RESULT::eABCR_SWING;
+            if (command.CheckBunt())
+                m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_BUNT : AIBATTER_RESULT::eABR_BUNT_CANCEL;
+            else
+                m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_SWING : AIBATTER_RESULT::eABR_LOOKING;
+        }
+    }
+    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayerMotionStatus(PMT::ePMT_C_WAIT, false);
+    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+}
+
+// ---------------------------------------------------------------- the ball leaves the hand
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    const bool myAttack = MyTeamAttack();
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    balls->DestroyAllBall();
+    if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
+        ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_OUTSIDE);
+    outlet->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_ready);
+
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    const CP_SWING_TYPE swing = param->ATK_COMMAND_PARAM().SWING_TYPE();
+    const bool buntKind = swing == CP_SWING_TYPE::eCST_BUNT_1B_SWING || swing == CP_SWING_TYPE::eCST_BUNT_3B_SWING ||
+                          swing == CP_SWING_TYPE::eCST_SUDDEN_BUNT_SWING || swing == CP_SWING_TYPE::eCST_FAKE_BUNT_SWING;
+    if (batter && !buntKind) batter->BatterReady(param->SPEED());
+    GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
+    if (objects) {
+        objects->OnEnterThrow(myAttack);
+        if (batter && batter->PLAYER_CARD())
+            objects->ApplyBattercontact(myAttack, *batter->PLAYER_CARD(), play.BSWING_MODE(), false);
+    }
+    if (!myAttack && batter) {
+        const Vector2 predict = batter->CalcAIHitPredictPosition(param);
+        if (objects) objects->SetBatterPredictPosition(predict.x, predict.y);
+        batter->CalcBatterHitTimming(R27_GLOBAL::TB_PARAM());
+    }
+    TBAEPlayer* catcher = defense->CURR_CATHER();
+    if (catcher) {
+        catcher->LookBall();
+        const Vector3 picker = objects ? objects->GetObjectPosition(GOB::IKPicker) : Vector3::zero();
+        catcher->CatcherIKMotionChange(Vector2(picker.x, picker.y), false);
+    }
+
+    TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
+        card->AddPitchFrequencyCount(param->BALL_TYPE(), 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+    }
+    play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERPITCHING, false);
+    defense->SetdefaultThrowRecvPlayer();
+    play.SetLastPlayer(pitcher, SIPLAYER_ROLE::eSR_PITCHER);
+    attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
+
+    if (play.Is2OutFullCount())
+        attack->ATTACK_RUNNER()->FullCountStealbase();
+    else if (attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE())
+        PlayCommentary(COMMENTARY_TYPE::E_STEAL_START);
+}
+
+bool TMatchPlayQRB9SIMPlay::MovePitchedBall() {
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
+    if (!ball) return false;
+    return !ball->ForceUpdate(R27_GLOBAL::UPDATE_TIME());
+}
+
+void TMatchPlayQRB9SIMPlay::UpdateThrow() {
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
+    if (!ball) return;
+    if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
+    if (MyTeamAttack()) return;  // the batting aim display is not built
+    GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
+    if (!objects) return;
+    objects->OnUpdateThrow(*ball);
+    if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) {
+        const Vector3 picker = objects->GetObjectPosition(GOB::IKPicker);
+        catcher->CatcherIKMotionChange(Vector2(picker.x, picker.y), true);
+    }
+}
+
+// ---------------------------------------------------------------- the ball reaches the catcher
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
+    TBAEPlayer* catcher = defense->CURR_CATHER();
+    if (catcher) catcher->CatcherCatchMotion(Vector2(param->LAST_POS().x, param->LAST_POS().y));
+    if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) pitcher->PitcherThrowEnd();
+    TINFO::MATCH_OUTLET()->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_stand);
+    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterThrowEnd(MyTeamAttack());
+    if (play.ATTACK_TEAM()->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE()) PushState(S::eTPS_ACTION_THROW_END_RESULT);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowEndResult() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    attack->ATTACK_RUNNER()->AllATKPlayerStopIK();
+    play.DEFENSE_TEAM()->DefenseEnd();
+    m_SIResult = SI_RESULT::eSI_NONE;
+
+    const bool swung = play.BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE;
+    const bool inZone = BBMath::CalcInSideStrikeZone(R27_GLOBAL::TB_PARAM()->FIN_POS());
+    int32_t event = 0;
+    m_SIResult = JudgeThrowEnd(swung, inZone, play.STRIKE_COUNT(), play.BALL_COUNT(), event);
+    if (swung || inZone)
+        play.AddStrikeCount();
+    else
+        play.AddBallCount();
+    OnPlayEvent(event, std::any());
+    ProcessThrowEnd(m_SIResult, false);
+
+    const bool steal = attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE();
+    if (!steal && m_SIResult == SI_RESULT::eSI_NONE) m_eLastTurnResult = TURN_RESULT::eTR_NONE;
+    PushState(ThrowEndResultNext(steal, m_SIResult));
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowVisual1() {
+    TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    if (batter && batter->LAST_MOTION() == PMT::ePMT_B_READY) batter->CrossFade(PMT::ePMT_B_STEPBACK, 0.4f, 0.0f);
+}
+
+void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentional) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBAERunnerManager* runners = attack->ATTACK_RUNNER();
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    TBAEPlayer* catcher = defense->CURR_CATHER();
+    const Vector3 last = R27_GLOBAL::TB_PARAM()->LAST_POS();
+    const Vector2 lastXY(last.x, last.y);
+    switch (siResult) {
+        case SI_RESULT::eSI_HUTSWING_OUT:
+            runners->RunnerPThrowEndLeadReturn();
+            PitcherReturn(false);
+            if (catcher) catcher->CatcherCatchMotion(lastXY);
+            PutBatterOut(siResult);
+            break;
+        case SI_RESULT::eSI_LOOKING_OUT:
+            runners->RunnerPThrowEndLeadReturn();
+            if (batter) batter->PlayerMotionStatus(PMT::ePMT_B_LOOKINGOUT, true);
+            PitcherReturn(false);
+            CatcherThrowEnd(last);
+            PutBatterOut(siResult);
+            break;
+        case SI_RESULT::eSI_BUNT_HUTSWING_OUT:
+            runners->RunnerPThrowEndLeadReturn();
+            CatcherThrowEnd(last);
+            PitcherReturn(false);
+            PutBatterOut(siResult);
+            break;
+        case SI_RESULT::eSI_BASE_ON_BALLS:
+            if (batter) batter->PlayerMotionStatus(PMT::ePMT_B_BASEONBALLS, true);
+            if (bIntentional) {
+                if (catcher)
+                    catcher->PlayerMotionStatus(catcher->LAST_MOTION() == PMT::ePMT_C_BASEONBALL_L_READY
+                                                    ? PMT::ePMT_C_BASEONBALL_L_CATCH
+                                                    : PMT::ePMT_C_BASEONBALL_R_CATCH,
+                                                false);
+                PitcherReturn(true);
+            } else {
+                PitcherReturn(false);
+                CatcherThrowEnd(last);
+            }
+            runners->UpdateRunnersFrom4Ball();
+            break;
+        case SI_RESULT::eSI_DEAD_BALL:
+            if (batter) batter->PlayerMotionStatus(PMT::ePMT_B_HITBYPITCH, false);
+            TINFO::MATCH_OUTLET()->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE,
+                                               UMPIRE_JUDGE_TYPE::eUPJT_S_HITBYPITCH);
+            if (catcher) catcher->PlayerMotionStatus(PMT::ePMT_C_STAND, false);
+            PitcherReturn(true);
+            runners->UpdateRunnersFrom4Ball();
+            break;
+        case SI_RESULT::eSI_NONE:
+            runners->RunnerPThrowEndLeadReturn();
+            PitcherReturn(false);
+            CatcherThrowEnd(last);
+            break;
+        default: break;
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::PitcherReturn(bool bFirst) {
+    TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
+    if (TBAE_BBPlayer* brain = pitcher ? pitcher->TBA_PLAYER() : nullptr) brain->PitcherReturn(bFirst);
+}
+
+void TMatchPlayQRB9SIMPlay::CatcherThrowEnd(const Vector3& v3Pos) {
+    TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER();
+    if (TBAE_BBPlayer* brain = catcher ? catcher->TBA_PLAYER() : nullptr) brain->CatcherThrowEnd(v3Pos, true);
+}
+
+void TMatchPlayQRB9SIMPlay::PutBatterOut(SI_RESULT siResult) {
+    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    attack->ATTACK_RUNNER()->ProcessBatterOut(siResult);
+    if (m_PlayInfo->OUT_COUNT() > 2) attack->ATTACK_RUNNER()->MarkAllDeadAction();
+}
+
+// ---------------------------------------------------------------- the steal after the pitch
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowEndStealBase() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBAETeam* attack = play.ATTACK_TEAM();
+    ShowCatcherAndMainUmpire(true);
+    Camera(E_CAMERA_TYPE::eCT_PLAY2);
+    defense->DR_RESULT(DTEAM_RESULT::eDR_STEAL_BASE);
+    TBAEPlayer* catcher = defense->CURR_CATHER();
+    defense->SetCatchPlayer(catcher, false);
+    if (catcher) {
+        catcher->IsBallAttached(true);
+        defense->BASE_MANAGER()->RegistBasePlayer(BASE_ROLE::eBR_HOME_BASE, catcher);
+    }
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, false);
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    if (batter && batter->RUN_STATE() == RUNNER_STATE::eRRE_BATTER) batter->PlayerMotionStatus(PMT::ePMT_B_STEPBACK, false);
+    if (catcher && !catcher->CalcCatcherHomeTag()) catcher->CatcherStealbaseThrow();
+}
+
+void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
+    const TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    const bool first = attack->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE);
+    const bool second = attack->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
+    const bool third = attack->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE);
+    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    if (first && !second) {
+        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
+        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        return;
+    }
+    outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
+    if (second && !third) {
+        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
+    }
+}
+
+// ---------------------------------------------------------------- special pitches
+
+Vector3 TMatchPlayQRB9SIMPlay::SidePitchTarget(bool bHitByPitch) const {
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    // A pitch-out or an intentional ball goes away from the batter, a hit by pitch at him.
+    const float away = left ? -kSidePitchX : kSidePitchX;
+    return Vector3(bHitByPitch ? -away : away, kSidePitchY, kSidePitchZ);
+}
+
+PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3& v3Target, CALC_THROW_METHOD eMethod) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    OnPrepareReplay();
+    defense->ClearAICommand();
+    defense->DefensePrepare(attack, MyTeamAttack());
+    TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    if (pitcher) pitcher->CalcPitcherThrowPos(false);
+    if (pitcher && pitcher->PLAYER_CARD()) param->BALL_TYPE_ID(pitcher->PLAYER_CARD()->PITCHING_STYLE().m_Pitch[0]);
+    const PMT motion = attack->CalcRunnerCountExceptBatter() == 0 ? PMT::ePMT_P_THROW_2 : PMT::ePMT_P_THROW_1;
+    param->CalcThrow(play, Vector2(v3Target.x, v3Target.y), motion, false, eMethod);
+    if (pitcher) pitcher->PitcherThrowStart(motion);
+    return motion;
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterDirectThrow() {
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    balls->DestroyAllBall();
+    if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
+        ball->Initialize(*R27_GLOBAL::TB_PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);
+    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    if (TBAEPlayer* batter = attack->CURR_BATTER()) batter->Batter4BallThrowReady();
+    attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowStart() {
+    TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
+    OnPrepareReplay();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, false);
+    defense->SetdefaultThrowRecvPlayer();
+    m_PlayInfo->SetLastPlayer(defense->CURR_PITCHER(), SIPLAYER_ROLE::eSR_PITCHER);
+    TBAEPlayer* catcher = defense->CURR_CATHER();
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    const PMT stand = left ? PMT::ePMT_C_BASEONBALL_L_STAND : PMT::ePMT_C_BASEONBALL_R_STAND;
+    m_fModuleChangeTime = 0.0f;
+    if (catcher) {
+        if (catcher->POBJECT()) catcher->POBJECT()->StopIK();
+        catcher->PlayerMotionStatus(stand, true);
+        m_fModuleChangeTime = MOTION_CONVERT::GetMotionTime(catcher, stand);
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowReady() {
+    const PMT motion = OnEnterDirectThrowStart(SidePitchTarget(false), CALC_THROW_METHOD::eCTM_ITN4BALL);
+    TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    const TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    const float wait = (pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f) + R27_GLOBAL::TB_PARAM()->SPEED();
+    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->Catcher4BallWait(left, wait);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnter4BallThrow() {
+    OnEnterDirectThrow();
+    TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
+    if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
+        const int32_t pitches = 4 - m_PlayInfo->BALL_COUNT();
+        card->AddPitchFrequencyCount(0, pitches);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, pitches);
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
+    m_SIResult = SI_RESULT::eSI_BASE_ON_BALLS;
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
+    OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_ON_BALLS), std::any());
+    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER(),
+                                                         E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
+    ProcessThrowEnd(SI_RESULT::eSI_BASE_ON_BALLS, true);
+    m_eLastTurnResult = TURN_RESULT::eTR_NONE;
+    PushState(S::eTPS_ACTION_BATTER_ACTION);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowStart() {
+    OnEnterDirectThrowStart(SidePitchTarget(true), CALC_THROW_METHOD::eCTM_DBALL);
+    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
+    OnEnterDirectThrow();
+    TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
+    if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
+        card->AddPitchFrequencyCount(0, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+    }
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowEnd() {
+    m_SIResult = SI_RESULT::eSI_DEAD_BALL;
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
+    OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HIT_BY_PITCH), std::any());
+    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    balls->DestroyAllBall();
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    if (BBThrowBallObject* ball = balls->CreateThrowBall(nullptr)) {
+        PLAYER_AI::BuildThrowBall(*ball->BBall(), Vector3(left ? 0.606f : -0.606f, 1.333f, 0.0f), Vector3(0, 0, 1), 5.0f,
+                                  0.5f);
+        ball->SetBallSize(0.7f);
+        ball->SetActive(true);
+    }
+    ProcessThrowEnd(SI_RESULT::eSI_DEAD_BALL, true);
+    m_eLastTurnResult = TURN_RESULT::eTR_NONE;
+    PushState(S::eTPS_ACTION_BATTER_ACTION);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterPOutThrowStart() {
+    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
+    if (attack->CalcRunnerCountExceptBatter() > 0 && attack->ATTACK_RUNNER()->ActiveStealBase(0)) {
+        defense->StealBaseFormation();
+        defense->BuildDefenceActionStatus();
+        ApplyUmpireStealBase();
+    }
+    OnEnterDirectThrowStart(SidePitchTarget(false), CALC_THROW_METHOD::eCTM_POUT);
+    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {
+    OnEnterDirectThrow();
+    TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
+    TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
+        card->AddPitchFrequencyCount(0, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+    }
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    if (TBAEPlayer* catcher = defense->CURR_CATHER())
+        catcher->PlayerMotionStatus(left ? PMT::ePMT_C_PITCHOUT_L_READY : PMT::ePMT_C_PITCHOUT_R_READY, false);
+}
+
+// ---------------------------------------------------------------- pick-off
+
+void TMatchPlayQRB9SIMPlay::OnEnterPickOff(TMATCHPLAYER_STATE eState) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    OnPrepareReplay();
+    play.AddPickOffCount();
+    struct PickOff {
+        DTEAM_RESULT result;
+        PMT motion;
+        E_CAMERA_TYPE camera;
+        BASE_ROLE base;
+    };
+    static constexpr PickOff kPickOffs[3] = {
+        {DTEAM_RESULT::eDR_PICK_OFF_1B, PMT::ePMT_P_PICKOFF1B, E_CAMERA_TYPE::eCT_PICK_OFF_1B, BASE_ROLE::eBR_1BASE},
+        {DTEAM_RESULT::eDR_PICK_OFF_2B, PMT::ePMT_P_PICKOFF2B, E_CAMERA_TYPE::eCT_PICK_OFF_2B, BASE_ROLE::eBR_2BASE},
+        {DTEAM_RESULT::eDR_PICK_OFF_3B, PMT::ePMT_P_PICKOFF3B, E_CAMERA_TYPE::eCT_PICK_OFF_3B, BASE_ROLE::eBR_3BASE}};
+    const PickOff& p = kPickOffs[static_cast<int>(eState) - static_cast<int>(S::eTPS_ACTION_PICKOFF_1B)];
+    defense->DR_RESULT(p.result);
+    TBAEPlayer* pitcher = defense->CURR_PITCHER();
+    const float motionTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, p.motion) : 0.0f;
+    TBAERunnerManager* runners = attack->ATTACK_RUNNER();
+    runners->AdjustStealBase();
+    runners->ActiveStealBase(0);
+    runners->PickOffLeadReturnWait(motionTime);
+    defense->PickOffFormation_New();
+    defense->BuildDefenceActionStatus();
+    ShowCatcherAndMainUmpire(true);
+    Camera(p.camera);
+    if (pitcher) pitcher->InitThrow(p.base, 0.0f, THROW_TYPE::eTT_BASE, p.motion);
+}
+
+}  // namespace ballpark

@@ -1,0 +1,147 @@
+// The main job's match, one inning long, with the auto-player at the user's controls: the state trace
+// from the first step through the game end and the replay, the same twice for one seed, with the
+// same rows in the user's replay table, and no error reaching the watcher.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientRun.h"
+#include "app/CommandLine.h"
+#include "app/SimulatedMatch.h"
+#include "foundation/DBManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchReplayer.h"
+#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/timeline/TBAPlayer.h"
+#include "engine/loop/PlayerLoop.h"
+#include "foundation/BTC_TYPE.h"
+#include "support/RegistryFixture.h"
+#include "support/TestTempDir.h"
+
+namespace ballpark::test {
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+
+struct MatchRun {
+    std::vector<std::string> trace;  // "step: state" at every change of state
+    std::vector<std::string> rows;   // the replay table, row by row
+    std::vector<std::string> lines;  // the plate appearances
+    std::string stopped;
+    bool watcherClean = false;
+    // The replay button pressed once the replay has played: the state entered again, the team
+    // replayed at each entry, and whether the second entry loaded a replay.
+    S afterButton = S::eTPS_NONE;
+    uint32_t firstTeam = 0, secondTeam = 0;
+    bool replayedAgain = false;
+    int rc = -1;
+};
+
+class SimulatedMatchTest : public RegistryFixture {
+protected:
+    MatchRun Play(uint32_t seed) {
+        MatchRun run;
+        TestTempDir data("simmatch");
+        app::CommandLine cl;
+        cl.dataDir = data.str();
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        std::ostringstream out;
+        run.rc = app::RunClient(cl, out, [&](app::ClientContext& ctx) {
+            app::SimulatedMatch sim;
+            std::string why;
+            if (!sim.Start(ctx.host, 1, why)) {
+                run.stopped = "not started: " + why;
+                return 1;
+            }
+            S last = S::eTPS_NONE;
+            sim.OnStep([&](uint64_t step) {
+                const TMatch* match = sim.MATCH();
+                const S state = match ? match->MD_STATE() : S::eTPS_NONE;
+                if (state != last) run.trace.push_back(std::to_string(step) + ": " + Enum<S>::ToString(state));
+                last = state;
+            });
+            while (sim.Step()) {
+            }
+            for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+                run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
+                                    app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
+                                    std::to_string(line.homeScore));
+            run.stopped = sim.STOPPED();
+            if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
+                run.firstTeam = mode->REPLAY_TEAM_KEY();
+                ctx.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_REPLAY_PLAY));
+                engine::PlayerLoop::RunFrame();
+                run.afterButton = sim.MATCH() ? sim.MATCH()->MD_STATE() : S::eTPS_NONE;
+                run.secondTeam = mode->REPLAY_TEAM_KEY();
+                const TBAPlayer* player = mode->REPLAYER() ? mode->REPLAYER()->PLAYER() : nullptr;
+                run.replayedAgain = player && player->IsActive();
+            }
+            WatchException* watcher = ctx.host.WATCH_EXCEPTION();
+            run.watcherClean = !watcher || !watcher->CheckHasException();
+            DBManager* db = R27_GLOBAL::DB_MANAGER();
+            for (int32_t id = 1;; ++id) {
+                int32_t si = 0, turn = 0;
+                std::vector<uint8_t> snapshot, statuses;
+                if (!db->QueryReplayData(id, si, turn, snapshot, statuses)) break;
+                run.rows.push_back(std::to_string(id) + " " + std::to_string(si) + " " + std::to_string(turn) + " " +
+                                   std::string(snapshot.begin(), snapshot.end()) + "|" +
+                                   std::string(statuses.begin(), statuses.end()));
+            }
+            return 0;
+        });
+        ResetProcessState();
+        return run;
+    }
+};
+
+TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMatch) {
+    const MatchRun first = Play(7);
+    ASSERT_EQ(first.rc, 0);
+    EXPECT_EQ(first.stopped, "") << (first.trace.empty() ? "" : first.trace.back());
+    EXPECT_TRUE(first.watcherClean);
+    // The first step enters 60, 61, 62 and 13: the trace starts at the first batter, with no inning
+    // or pitcher appearance; those open the bottom of the first; the game end leads to the replay.
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_NE(first.trace.front().find(": eTPS_ACTION_BATTER_APP"), std::string::npos) << first.trace.front();
+    EXPECT_NE(first.trace.back().find(": eTPS_QRB9_REPLAY_PLAY"), std::string::npos) << first.trace.back();
+    // (The trace holds where each step ends: the states an entry leaves at once, as the turn
+    // result, the end of the change of inning and the game end, do not show.)
+    const std::vector<std::string> milestones = {
+        "eTPS_ACTION_BATTER_APP",    "eTPS_ACTION_CHECK_TURN", "eTPS_ACTION_TURN_PREPARE", "eTPS_ACTION_THROW",
+        "eTPS_ACTION_CHANGE_INNING", "eTPS_ACTION_INNING_APP", "eTPS_ACTION_PITCHER_APP",  "eTPS_ACTION_THROW",
+        "eTPS_QRB9_REPLAY_PLAY"};
+    auto at = first.trace.begin();
+    for (const std::string& state : milestones) {
+        at = std::find_if(at, first.trace.end(),
+                          [&](const std::string& line) { return line.substr(line.find(": ") + 2) == state; });
+        ASSERT_NE(at, first.trace.end()) << state << " missing or out of order in "
+                                         << ::testing::PrintToString(first.trace);
+    }
+    const auto inningApps = std::count_if(first.trace.begin(), first.trace.end(), [](const std::string& line) {
+        return line.find(": eTPS_ACTION_INNING_APP") != std::string::npos;
+    });
+    EXPECT_EQ(inningApps, 1);
+    // The replay button after the replay: the play state is gone, the same team is replayed again.
+    EXPECT_EQ(first.afterButton, S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_NE(first.firstTeam, 0u);
+    EXPECT_EQ(first.secondTeam, first.firstTeam);
+    EXPECT_TRUE(first.replayedAgain);
+    EXPECT_FALSE(first.lines.empty());
+    EXPECT_EQ(first.rows.size(), first.lines.size());  // every plate appearance stored, once
+
+    const MatchRun second = Play(7);
+    ASSERT_EQ(second.rc, 0) << second.stopped;
+    EXPECT_EQ(second.trace, first.trace);
+    EXPECT_EQ(second.rows, first.rows);
+    EXPECT_EQ(second.lines, first.lines);
+}
+
+}  // namespace
+}  // namespace ballpark::test
