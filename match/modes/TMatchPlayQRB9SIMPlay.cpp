@@ -24,6 +24,7 @@
 #include "foundation/SoundOutlet.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
 #include "tables/SIMatchGradeTBL.h"
@@ -509,6 +510,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
     const std::size_t k = known ? static_cast<std::size_t>(change - first) : 0;
     TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(kRoles[k]));
     TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(fielder, false);
+    // The new fielder's walk-in and the others' waits belong to the team's substitutions; the
+    // batter and the runners wait on their places.
+    if (TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()) runners->ActionDefenderChangeRunnerWait();
     Camera(known ? kCameras[k] : E_CAMERA_TYPE::eCT_RUNNER_CHANGE_1B);
 }
 
