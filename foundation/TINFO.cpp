@@ -95,6 +95,8 @@ struct Slots {
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
+    TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
+    RTPlayActionOutlet* m_RTPlayAction = nullptr;
     TeamTimelineOutlet* m_TeamTimeline = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
@@ -314,6 +316,10 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
+void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
+RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
+void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
 ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;

@@ -50,6 +50,7 @@ class QRB_9Zavedud;
 class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
+class RTPlayActionOutlet;
 class RTPlayManager;
 class SD_GAME_ACCOUNT_INFO;
 class SD_MATCH_RESULT_INFO;
@@ -61,6 +62,7 @@ class TBAEPlayInfo;
 class TBAMessageSave;
 class TBE_Recorder;
 class TimeScaleManager;
+class TimeScaleOutlet;
 class TMatchManager;
 class TMatchPlayerFactory;
 class TPTimelineDirector;
@@ -180,6 +182,15 @@ public:
     static void MATCH_OUTLET(MatchOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
+    // The match engine's way to the game's time scale: the time-scale manager (none before it
+    // exists) unless a replacement is set (borrowed); setting none restores the manager.
+    static TimeScaleOutlet* TIME_SCALE_OUTLET();
+    static void TIME_SCALE_OUTLET(TimeScaleOutlet* value);
+    // The action brains' way to the play-action exchange of a real-time match: the online match
+    // manager (none before it exists) unless a replacement is set (borrowed); setting none restores
+    // the manager.
+    static RTPlayActionOutlet* RTPLAY_ACTION();
+    static void RTPLAY_ACTION(RTPlayActionOutlet* value);
     // The action brain's way to the game cameras: the match outlet.
     static ActionCameraOutlet* ACTION_CAMERA();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches

@@ -20,6 +20,8 @@
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfoSave.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBEMessageSave.h"
 #include "net/PacketWriter.h"
@@ -250,6 +252,26 @@ void TimelineSeeds() {
     Seed("replay_file", "snapshot_and_statuses", file);
     Seed("replay_file", "cut", Bytes(file.begin(), file.end() - 9));
     Seed("replay_file", "snapshot_length_past_the_end", replayFile(snapshot.ToArray(), {}, 100000));
+
+    // Hit-time dumps: seven fielders, the shortstop busy with the move status of that list; the
+    // runners on first and third, the one on first waiting, the one on third idle.
+    auto busy = std::shared_ptr<TBAStatus>(std::make_unique<TBAStatus>().release());
+    busy->Copy(*statuses[2]);
+    TBAETeam::DefenderDumpBlock fielders;
+    for (std::size_t i = 0; i < fielders.size(); ++i) fielders[i].position = Vector3(3.0f * i, 0.0f, 20.0f + i);
+    fielders[3].status = busy;
+    fielders[3].motion = PLAYER_MOTION_TYPE::ePMT_DC_WAIT_00;
+    engine::BinaryWriter fielderBlock;
+    fielderBlock.WriteByte(0);
+    TBAETeam::WriteDefenderDump(fielderBlock, fielders);
+    Seed("hit_time_dump", "fielders", fielderBlock.ToArray());
+    TBAERunnerManager::RunnerDumpBlock runners;
+    runners[1] = {RUNNER_STATE::eRRE_1B, PLAYER_STATUS::ePS_NONE, PLAYER_MOTION_TYPE::ePMT_NONE, Vector3(19.4f, 0, 19.4f),
+                  Quaternion::identity(), busy};
+    engine::BinaryWriter runnerBlock;
+    runnerBlock.WriteByte(1 | 2 | 8);
+    TBAERunnerManager::WriteRunnerDump(runnerBlock, runners, {false, true, false, true});
+    Seed("hit_time_dump", "runners_on_first_and_third", runnerBlock.ToArray());
 }
 
 }  // namespace

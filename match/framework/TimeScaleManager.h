@@ -14,6 +14,7 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "match/team/TimeScaleOutlet.h"
 
 namespace ballpark {
 
@@ -22,15 +23,10 @@ namespace ballpark {
 #define ENUM_DEF "match/framework/E_FIXED_FRAME.def"
 #include "engine/enum/EnumDefine.inc"
 
-#define ENUM_TYPE E_TIME_SCALE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "match/framework/E_TIME_SCALE.def"
-#include "engine/enum/EnumDefine.inc"
-
-class TimeScaleManager {
+class TimeScaleManager : public TimeScaleOutlet {
 public:
     TimeScaleManager() = default;
-    virtual ~TimeScaleManager() = default;
+    ~TimeScaleManager() override = default;
 
     // Last kind eTS_NORMAL, engine time scale 1.
     void Initialize();
@@ -41,7 +37,7 @@ public:
     // adjust-rule table. A kind above 4 is remembered and changes nothing; so does any kind before the
     // tables are loaded (there is no row to read yet). A row that is not a time scale (negative or
     // not finite) throws std::runtime_error naming the row, and the engine scale stays as it was.
-    void ApplyTimeScale(E_TIME_SCALE eScale);
+    void ApplyTimeScale(E_TIME_SCALE eScale) override;
     E_TIME_SCALE LAST_TIME_SCALE() const { return m_eLastScale; }
     // The adjust-rule row of a kind; -1 for a kind above 4.
     static int32_t TimeScaleRow(E_TIME_SCALE eScale);

@@ -129,6 +129,15 @@ Vector3 TBAE3DObject::GetRotationAngle() {
     return model ? model->transform()->eulerAngles() : Vector3::zero();
 }
 
+Quaternion TBAE3DObject::GetRotation() {
+    GameObject* model = m_BaseObject.get();
+    return model ? model->transform()->rotation() : Quaternion::identity();
+}
+
+void TBAE3DObject::SetRotation(const Quaternion& qRotation) {
+    if (GameObject* model = m_BaseObject.get()) model->transform()->rotation(qRotation);
+}
+
 Vector3 TBAE3DObject::GetForward() {
     GameObject* model = m_BaseObject.get();
     return model ? model->transform()->forward() : Vector3(0.0f, 0.0f, 1.0f);

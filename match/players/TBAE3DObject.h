@@ -88,6 +88,8 @@ public:
     // A world point: the position plus the offset turned by the facing.
     Vector3 GetReposition(const Vector3& v3Pos) override;
     Vector3 GetRotationAngle() override;
+    Quaternion GetRotation() override;
+    void SetRotation(const Quaternion& qRotation) override;
     Vector3 GetForward() override;
     // The motion's last pose.
     void LastSample(PLAYER_MOTION_TYPE ePMType) override;

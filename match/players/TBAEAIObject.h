@@ -54,6 +54,8 @@ public:
     // The offset turned by the facing, without the position.
     Vector3 GetReposition(const Vector3& v3Pos) override { return m_Rotation * v3Pos; }
     Vector3 GetRotationAngle() override { return m_Rotation.eulerAngles(); }
+    Quaternion GetRotation() override { return m_Rotation; }
+    void SetRotation(const Quaternion& qRotation) override { m_Rotation = qRotation; }
     Vector3 GetForward() override { return m_Rotation * Vector3(0.0f, 0.0f, 1.0f); }
     void LastSample(PLAYER_MOTION_TYPE ePMType) override { m_eLastMotion = ePMType; }
     void PlayAnimation(PLAYER_MOTION_TYPE ePMotionType, float, float) override { m_eLastMotion = ePMotionType; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
@@ -60,6 +61,9 @@ public:
     virtual void ApplyReposition(const Vector3& v3Pos) = 0;
     virtual Vector3 GetReposition(const Vector3& v3Pos) = 0;
     virtual Vector3 GetRotationAngle() = 0;
+    // The body's world rotation (identity when it has none to turn), and its setting.
+    virtual Quaternion GetRotation() = 0;
+    virtual void SetRotation(const Quaternion& qRotation) = 0;
     virtual Vector3 GetForward() = 0;
     virtual void LastSample(PLAYER_MOTION_TYPE ePMType) = 0;
     virtual void PlayAnimation(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate) = 0;

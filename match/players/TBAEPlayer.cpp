@@ -1,5 +1,9 @@
 #include "match/players/TBAEPlayer.h"
 
+#include <cmath>
+
+#include "engine/io/Binary.h"
+#include "engine/io/Stream.h"
 #include "engine/math/Mathf.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/LOG_MANAGER.h"
@@ -509,6 +513,76 @@ void TBAEPlayer::NotifyHomeIn() {
 
 void TBAEPlayer::RunnerInningEnd() {
     if (auto* t = TimelineBrain()) t->RunnerInningEnd();
+}
+
+void TBAEPlayer::ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction) {
+    if (m_TBAPlayer) m_TBAPlayer->ProcessRTPlayAction(stAction);
+}
+
+void TBAEPlayer::SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult) {
+    if (m_TBAPlayer) m_TBAPlayer->SendRTPlayAction(eAction, eResult);
+}
+
+std::shared_ptr<TBAStatus> TBAEPlayer::CopyDumpStatus() const {
+    if (!m_TBAPlayer || !m_TBAPlayer->CURR_TBA_STATUS()) return nullptr;
+    std::shared_ptr<TBAStatus> status(PopStatusFromCache().release(),
+                                      [](TBAStatus* s) { PushStatusToCache(std::unique_ptr<TBAStatus>(s)); });
+    m_TBAPlayer->Copy2TBAStatus(*status);
+    return status;
+}
+
+uint8_t TBAEPlayer::DumpStatusID(const TBAStatus* tStatus) {
+    return tStatus ? static_cast<uint8_t>(static_cast<int32_t>(tStatus->m_eStatus) & 0xFF) : 0;
+}
+
+std::string TBAEPlayer::DumpStatusName(const TBAStatus* tStatus) {
+    return Enum<TBA_STATUS>::ToString(tStatus ? tStatus->m_eStatus : TBA_STATUS::eTBA_NONE);
+}
+
+void TBAEPlayer::WriteDumpStatus(BinaryWriter& bw, const TBAStatus& tStatus) { tStatus.WriteRecord(bw); }
+
+std::shared_ptr<TBAStatus> TBAEPlayer::ReadDumpStatus(BinaryReader& br, uint8_t announcedID) {
+    std::shared_ptr<TBAStatus> status(PopStatusFromCache().release(),
+                                      [](TBAStatus* s) { PushStatusToCache(std::unique_ptr<TBAStatus>(s)); });
+    status->ReadRecord(br);
+    if (const std::string why = status->CheckRecord(); !why.empty())
+        throw InvalidDataError("a status of the hit-time dump: " + why);
+    if (DumpStatusID(status.get()) != announcedID)
+        throw InvalidDataError("a status of the hit-time dump is " + Enum<TBA_STATUS>::ToString(status->m_eStatus) +
+                               ", announced as status " + std::to_string(announcedID));
+    return status;
+}
+
+void TBAEPlayer::RestoreDumpStatus(const TBAStatus& tStatus) {
+    if (!m_TBAPlayer) return;
+    m_TBAPlayer->ClearStatusList();
+    m_TBAPlayer->CopyFromTBAStatus(tStatus);
+}
+
+void TBAEPlayer::WriteDumpPlace(BinaryWriter& bw, const Vector3& v3Pos, const Quaternion& qRotation) {
+    for (float v : {v3Pos.x, v3Pos.y, v3Pos.z, qRotation.x, qRotation.y, qRotation.z, qRotation.w}) bw.WriteSingle(v);
+}
+
+void TBAEPlayer::ReadDumpPlace(BinaryReader& br, Vector3& v3Pos, Quaternion& qRotation) {
+    for (float* v : {&v3Pos.x, &v3Pos.y, &v3Pos.z, &qRotation.x, &qRotation.y, &qRotation.z, &qRotation.w}) {
+        *v = br.ReadSingle();
+        if (!std::isfinite(*v)) throw InvalidDataError("a position or rotation of a hit-time dump is not finite");
+    }
+}
+
+PLAYER_MOTION_TYPE TBAEPlayer::ReadDumpMotion(uint16_t value) {
+    if (value == DumpMotion(PLAYER_MOTION_TYPE::ePMT_NONE)) return PLAYER_MOTION_TYPE::ePMT_NONE;
+    const auto motion = static_cast<PLAYER_MOTION_TYPE>(value);
+    if (!Enum<PLAYER_MOTION_TYPE>::IsDefined(motion) || motion == PLAYER_MOTION_TYPE::ePMT_MAX)
+        throw InvalidDataError("motion " + std::to_string(value) + " of a hit-time dump is not a motion");
+    return motion;
+}
+
+
+Quaternion TBAEPlayer::GetRotation() const { return m_PlayerObject ? m_PlayerObject->GetRotation() : Quaternion::identity(); }
+
+void TBAEPlayer::SetRotation(const Quaternion& qRotation) {
+    if (m_PlayerObject) m_PlayerObject->SetRotation(qRotation);
 }
 
 bool TBAEPlayer::IS_INFIELDER() const {

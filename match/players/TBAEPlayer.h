@@ -44,6 +44,11 @@
 #include "tables/DEFENSE_ROLE.h"
 #include "tables/SIRepositionTBL.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class AIBuildParam;
@@ -58,14 +63,18 @@ class TBAEPlayInfo;
 class TBAERunnerManager;
 class TBAETeam;
 class TBAE_BBPlayer;
+class TBAStatus;
 class TBE_BBPlayer;
 class TBEMessage;
+struct ST_RTPLAY_ACTION;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
 // values includes their headers.
 enum class RUNNER_LEAD_DIST : int32_t;
 enum class TBA_STATUS : int32_t;
 // The play events; whoever names their values includes match/players/PLAY_EVENT.h.
 enum class PLAY_EVENT : int32_t;
+enum class E_RTPLAY_ACTION : int32_t;
+enum class E_RTPLAY_ACTION_RESULT : int32_t;
 
 class TBAEPlayer : public TBAECacheObject, public TBEObject {
 public:
@@ -198,6 +207,39 @@ public:
     bool ActiveStealBase(int tLine);
     void NotifyHomeIn();
     void RunnerInningEnd();
+
+    // ---- real-time play actions (action brain; nothing without one)
+    // An opponent's play action applied by the action brain; one of this player's decisions sent
+    // to the other client.
+    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction);
+    void SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult);
+
+    // ---- the hit-time dump (a match mode's in-memory snapshot of the play at the hit)
+    // A copy of the action brain's current status; none when the brain is idle or there is none.
+    std::shared_ptr<TBAStatus> CopyDumpStatus() const;
+    // The id of a dumped status in its low 8 bits, 0 for none; and its name (eTBA_NONE for none).
+    static uint8_t DumpStatusID(const TBAStatus* tStatus);
+    static std::string DumpStatusName(const TBAStatus* tStatus);
+    // One status record written (InvalidDataError, nothing written, for a status that cannot be
+    // stored), and one read and checked against the id byte that announced it (InvalidDataError for
+    // one that cannot stand, EndOfStream when cut). A status read goes back to the object pool with
+    // its last owner.
+    static void WriteDumpStatus(BinaryWriter& bw, const TBAStatus& tStatus);
+    static std::shared_ptr<TBAStatus> ReadDumpStatus(BinaryReader& br, uint8_t announcedID);
+    // The action brain's queued statuses dropped and the status made its current one, without its
+    // enter step (nothing without an action brain).
+    void RestoreDumpStatus(const TBAStatus& tStatus);
+    // A motion as a dump stores it (16 bits; ePMT_NONE is 0xFFFF), and back: InvalidDataError for a
+    // value that is no motion.
+    static uint16_t DumpMotion(PLAYER_MOTION_TYPE ePMotion) { return static_cast<uint16_t>(ePMotion); }
+    static PLAYER_MOTION_TYPE ReadDumpMotion(uint16_t value);
+    // A body's place as a dump stores it: position x, y, z, then rotation x, y, z, w (float32 each);
+    // read back, a value that is not finite is refused (InvalidDataError).
+    static void WriteDumpPlace(BinaryWriter& bw, const Vector3& v3Pos, const Quaternion& qRotation);
+    static void ReadDumpPlace(BinaryReader& br, Vector3& v3Pos, Quaternion& qRotation);
+    // The body's world rotation (identity without a body), and its setting.
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& qRotation);
 
     // ---- properties
     uint64_t PLAYER_KEY() const { return m_ulPlayerKey; }

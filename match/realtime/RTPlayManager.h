@@ -2,20 +2,28 @@
 // RTPlayManager (TINFO::RTPLAY(), made after patching): the online match manager. Held here: the
 // opponent's team base info of the current online match, the match uid, the battle status the server
 // last reported, the kind of match asked for, the league levels, and this plate appearance's record
-// and achievement lists, which the turn record fills and the turn result sends. Matchmaking, the
-// action lists and the turn snapshots belong to the real-time match work.
+// and achievement lists, which the turn record fills and the turn result sends; the play-action
+// exchange (the actions the other client sent and those this client waits for, one list of each per
+// player role 0 to 12) and the four turn snapshots (this client's start and result, the other
+// client's as received). Matchmaking belongs to the real-time match work.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "match/realtime/RTPlayTurnResult.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
+#include "match/status/RTPlayActionOutlet.h"
 #include "match/team/VsTeamSource.h"
 #include "net/E_BATTLE_STATUS.h"
 #include "net/E_REQUEST_GAME_TYPE.h"
 
 namespace ballpark {
 
+class PacketReader;
 class PlayerCard;
+class TBAEPlayInfo;
 
 // A record entry of the current plate appearance.
 struct RTPlayTurnRecord {
@@ -35,7 +43,7 @@ struct RTPlayTurnAchievement {
     bool operator==(const RTPlayTurnAchievement&) const = default;
 };
 
-class RTPlayManager : public VsTeamSource {
+class RTPlayManager : public VsTeamSource, public RTPlayActionOutlet {
 public:
     RTPlayManager() = default;
     ~RTPlayManager() override = default;
@@ -72,13 +80,39 @@ public:
     // The league level back from the old league level (after a friend match).
     void RestoreLeagueLevel() { m_LeagueLv = m_OldLeagueLv; }
     // The online match's state back to its start: no opponent data, match uid 0, battle status
-    // eBS_NOT_EXIST, no turn lists.
-    void Clear() {
-        ClearVSTeamInfo();
-        m_MatchUID = 0;
-        m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
-        ClearTurnRecord();
-    }
+    // eBS_NOT_EXIST, no turn lists, no play actions, cleared snapshots.
+    void Clear();
+
+    // ---- the play-action exchange
+    // Sends the action to the other client (R_BSERVER_RTPLAY_ACTION, unencrypted); a packet the
+    // connection cannot take is dropped with its log line.
+    void SEND_RTPLAY_ACTION(const ST_RTPLAY_ACTION& stAction) override;
+    // Reads a delivered action (D_BSERVER_RTPLAY_ACTION) and routes it. A body that is cut or names
+    // an action, role, result or time that cannot be is refused with an error line and dropped.
+    void RECV_RTPLAY_ACTION(PacketReader& reader);
+    // Routes a received action: an event advance is filed under its role and handed at once to the
+    // current match's play state; any other action is handed over at once when this client waits
+    // for it (the wait then ends), else filed until this client's player reaches the decision.
+    void RECV_RTPLAY_ACTION(const ST_RTPLAY_ACTION& stAction);
+    ST_RTPLAY_ACTION GetRecvRTPlayAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) override;
+    // As GetRecvRTPlayAction, leaving the action filed.
+    ST_RTPLAY_ACTION FindRecvRTPlayAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) const;
+    void RemoveRecvRTPlayAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) override;
+    void AddRTPlayWaitAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) override;
+    ST_RTPLAY_ACTION GetWaitRTPlayAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) override;
+    bool CheckAddWaitAction(SIPLAYER_ROLE eRole, E_RTPLAY_ACTION eAction) const;
+    // Every received and waited action, the record list and the achievement list emptied (at the
+    // start of each pitch).
+    void ClearActionList();
+
+    // ---- the turn snapshots
+    // This client's snapshot of the pitch's start, and of its end with the turn result.
+    void MakeTurnStart(const TBAEPlayInfo& playInfo) { m_MyTurnStart.MakeStart(playInfo); }
+    void MakeMyResult(const TBAEPlayInfo& playInfo, TURN_RESULT eResult) { m_MyTurnResult.MakeResult(playInfo, eResult); }
+    const RTPlayTurnResult& RTPLAY_MY_TURN_START() const { return m_MyTurnStart; }
+    const RTPlayTurnResult& RTPLAY_MY_TURN_RESULT() const { return m_MyTurnResult; }
+    RTPlayTurnResult& RTPLAY_RECV_TURN_START() { return m_RecvTurnStart; }
+    RTPlayTurnResult& RTPLAY_RECV_TURN_RESULT() { return m_RecvTurnResult; }
 
     // Appends the card's team key, unique id and card type with the kind and the count.
     void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count);
@@ -102,6 +136,25 @@ private:
     uint8_t m_OldLeagueLv = 0;
     std::vector<RTPlayTurnRecord> m_RecordList;
     std::vector<RTPlayTurnAchievement> m_AchievementList;
+    static constexpr int kRoleLists = 13;  // player roles 0 (catcher) to 12 (runner on third)
+    using ActionList = std::deque<ST_RTPLAY_ACTION>;
+    // The lists' index of a role; -1 outside 0 to 12. The received and waited lists of a role, none
+    // outside 0 to 12.
+    static int ListIndex(SIPLAYER_ROLE eRole);
+    ActionList* RecvList(SIPLAYER_ROLE eRole) {
+        const int index = ListIndex(eRole);
+        return index < 0 ? nullptr : &m_PlayRecvActionList[static_cast<std::size_t>(index)];
+    }
+    ActionList* WaitList(SIPLAYER_ROLE eRole) {
+        const int index = ListIndex(eRole);
+        return index < 0 ? nullptr : &m_PlayWaitActionList[static_cast<std::size_t>(index)];
+    }
+    std::array<ActionList, kRoleLists> m_PlayRecvActionList;
+    std::array<ActionList, kRoleLists> m_PlayWaitActionList;
+    RTPlayTurnResult m_MyTurnStart;
+    RTPlayTurnResult m_MyTurnResult;
+    RTPlayTurnResult m_RecvTurnStart;
+    RTPlayTurnResult m_RecvTurnResult;
 };
 
 }  // namespace ballpark

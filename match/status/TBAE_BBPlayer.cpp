@@ -67,6 +67,7 @@ void TBAE_BBPlayer::ClearAllStatus() {
     PushStatusToCache(std::move(m_TBANotifyStaus));
     ClearStatusList();
     m_eRTPlayStatus = RTPLAY_PLAYER_STATUS::eRPS_CLEAR;
+    m_eRTPlayWaitAction = E_RTPLAY_ACTION::eRA_NONE;
 }
 
 // ---------------------------------------------------------------- the machine
@@ -74,6 +75,7 @@ void TBAE_BBPlayer::ClearAllStatus() {
 void TBAE_BBPlayer::UpdateAction() {
     UpdateStatusList();
     OnUpdate();
+    UpdateRTPlayWait();
 }
 
 void TBAE_BBPlayer::UpdateStatusList() {

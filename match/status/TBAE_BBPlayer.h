@@ -35,6 +35,7 @@
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/status/RTPLAY_PLAYER_STATUS.h"
+#include "match/status/RTPlayActionOutlet.h"
 #include "match/status/TBAStatus.h"
 #include "match/status/TBA_STATUS.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -424,6 +425,32 @@ public:
     // The outfielder-only decision, recorded.
     void CalcNoneNextRunnerAdvanceByOutfielder();
 
+    // ---- real-time play actions: in a real-time match the client whose own team bats decides
+    // each runner decision and sends it; the other client takes it over.
+    // Seconds of match clock a brain waits for the other client's action before it gives the wait
+    // up and goes on as if the runner had been stopped (a base call left open); the turn result
+    // agreement then takes over the deciding client's runners and count.
+    static constexpr float kRTPlayWaitTimeout = 3.0f;
+    // Seconds a received action's clock stamp may lie from this client's clock to be taken.
+    static constexpr float kRTPlaySyncWindow = 10.0f;
+    // The leg decision's action of a run state: to first, second or third, none toward home (the
+    // runner is stopped without an exchange), eRA_RUNNER_ADVANCE for any other state.
+    static E_RTPLAY_ACTION LegAction(RUNNER_STATE eState);
+    // Sends one of this player's decisions, stamped with his role and the match clock.
+    void SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult);
+    // Applies the other client's action (actions 1 to 7; others are ignored): the leg decision, the
+    // advance on reaching a base, the advance because the runner ahead set off (only when he stands
+    // on a base; else it waits for his base reach), the fielder's base result. All but the event
+    // advance restore the normal time scale and end the wait; all set the match clock to the
+    // sender's stamp. An action stamped too far from this client's clock is refused, logged.
+    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction);
+    // The end of a run in a real-time match: on the deciding client the base reach with the advance
+    // decision sent, on the other client the base reach that takes the received decision or waits
+    // for it (during the play of a batted ball only).
+    void RTPlayerCalcBaseReach(const Vector3& v3EndPos);
+    void RTPlayerBaseReach(const Vector3& v3EndPos);
+    // The wait's step: gives the wait up once it has lasted kRTPlayWaitTimeout.
+    void UpdateRTPlayWait();
     // The observer of the requests the brain receives; none unless one is attached. Destroy
     // detaches it.
     BrainObserver* OBSERVER() const { return m_Observer; }
@@ -543,6 +570,17 @@ private:
     void CalcRunnerSliding(float fRate, const Vector3& v3Pos);
     // Whether the runner must slide (or run through) rather than stop.
     bool CheckNeedSliding() const;
+    // The end of a run: the base taken, the body at the run's end point; true when the runner took
+    // it with an advance order that no standing runner ahead holds up.
+    bool ReachWithAdvanceOrder(const Vector3& v3EndPos);
+    // The leg decision in a real-time match: decided and sent on the deciding client, taken over or
+    // waited for on the other.
+    void CalcRTPlayRunnerAdvance();
+    // Registers a wait for that action of this player (once until it ends) under the synchronisation
+    // time scale.
+    void WaitRTPlayAction(E_RTPLAY_ACTION eAction);
+    // Applies the first received action of this player and action; false when none has arrived.
+    bool TakeRTPlayAction(E_RTPLAY_ACTION eAction);
     // The runner's branches of the status-end transitions.
     void RunStartEnd();
     void SlideEnd();
@@ -563,6 +601,9 @@ private:
     RUNNER_LEAD_DIST m_eRunnerLeadDist = RUNNER_LEAD_DIST::eRLD_B_NONE;
     float m_BatterHitTimming = 0.0f;
     RTPLAY_PLAYER_STATUS m_eRTPlayStatus = RTPLAY_PLAYER_STATUS::eRPS_CLEAR;
+    // What the brain waits for, and since when on the match clock.
+    E_RTPLAY_ACTION m_eRTPlayWaitAction = E_RTPLAY_ACTION::eRA_NONE;
+    float m_fRTPlayWaitStart = 0.0f;
     BrainObserver* m_Observer = nullptr;
     int m_RequestDepth = 0;
 };

@@ -5,7 +5,6 @@
 #include <any>
 
 #include "foundation/BehaviourExt.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -144,7 +143,10 @@ bool TBAE_BBPlayer::CheckAdance() {
 void TBAE_BBPlayer::CalcRunnerAdvance() {
     const RequestScope request = Request("CalcRunnerAdvance");
     TBAEPlayInfo* play = Play();
-    if (play && play->IsRTPlay()) throw NotBuilt("TBAE_BBPlayer: the real-time runner advance decision");
+    if (play && play->IsRTPlay()) {
+        CalcRTPlayRunnerAdvance();
+        return;
+    }
     if (CalcAIRunnerAdvance())
         ActiveActionAdvance();
     else
@@ -175,18 +177,24 @@ bool TBAE_BBPlayer::CalcRunner1BAdvanceStop() const {
     return catcher && catcher->IS_INFIELDER();
 }
 
-void TBAE_BBPlayer::AIPlayerBaseReach(const Vector3& v3EndPos) {
-    const RequestScope request = Request("AIPlayerBaseReach", v3EndPos);
-    if (!m_tPlayer) return;
+bool TBAE_BBPlayer::ReachWithAdvanceOrder(const Vector3& v3EndPos) {
+    if (!m_tPlayer) return false;
     TBAEPlayer& runner = *m_tPlayer;
     TBAEPlayInfo* play = Play();
     const bool reached = play && runner.ProcessReach(play);
     SetPosition(v3EndPos);
-    if (!reached || runner.R_ADVANCE() != RAT::eRAT_ADVANCE) return;
-    TBAERunnerManager* runners = runner.PLAYER_TEAM() ? runner.PLAYER_TEAM()->ATTACK_RUNNER() : nullptr;
+    if (!reached || runner.R_ADVANCE() != RAT::eRAT_ADVANCE) return false;
+    const TBAERunnerManager* runners = runner.PLAYER_TEAM() ? runner.PLAYER_TEAM()->ATTACK_RUNNER() : nullptr;
     // The runner ahead who stands still holds the order up until he goes.
     const TBAEPlayer* ahead = runners ? runners->FindNextBaseRunner(&runner) : nullptr;
-    if (ahead && ahead->R_ADVANCE() != RAT::eRAT_ADVANCE && !IsHomeBound(ahead->RUN_STATE())) return;
+    return !ahead || ahead->R_ADVANCE() == RAT::eRAT_ADVANCE || IsHomeBound(ahead->RUN_STATE());
+}
+
+void TBAE_BBPlayer::AIPlayerBaseReach(const Vector3& v3EndPos) {
+    const RequestScope request = Request("AIPlayerBaseReach", v3EndPos);
+    if (!ReachWithAdvanceOrder(v3EndPos)) return;
+    TBAEPlayer& runner = *m_tPlayer;
+    TBAERunnerManager* runners = runner.PLAYER_TEAM() ? runner.PLAYER_TEAM()->ATTACK_RUNNER() : nullptr;
     if (runner.ProcessAdvance()) {
         BaseRunAdvance();
         if (runners) runners->RunnerRunStartEvent4Action(&runner);

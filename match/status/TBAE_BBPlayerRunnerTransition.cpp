@@ -6,7 +6,6 @@
 #include "engine/enum/Enum.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/LOG_MANAGER.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/TBParameter.h"
@@ -140,8 +139,14 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
                 default: break;
             }
             TBAEPlayInfo* play = Play();
-            if (play && play->IsRTPlay()) throw NotBuilt("TBAE_BBPlayer: the real-time runner base reach");
-            AIPlayerBaseReach(tCurrent.D.MoveEnd());
+            if (play && play->IsRTPlay()) {
+                if (play->MustCalcRTPlay())
+                    RTPlayerCalcBaseReach(tCurrent.D.MoveEnd());
+                else
+                    RTPlayerBaseReach(tCurrent.D.MoveEnd());
+            } else {
+                AIPlayerBaseReach(tCurrent.D.MoveEnd());
+            }
             break;
         }
         case S::eTBA_STEALBASE_WAIT: StealBaseRunStart(); break;

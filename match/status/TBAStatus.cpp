@@ -1,5 +1,10 @@
 #include "match/status/TBAStatus.h"
 
+#include <cmath>
+#include <string>
+
+#include "engine/io/Binary.h"
+#include "engine/io/Stream.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/TBAECache.h"
 
@@ -23,6 +28,43 @@ void TBAStatus::Copy(const TBAStatus& tStatus) {
     m_ApplyType = tStatus.m_ApplyType;
     eDType = tStatus.eDType;
     D = tStatus.D;
+}
+
+std::string TBAStatus::CheckRecord() const {
+    if (!std::isfinite(m_fStartTime)) return "m_fStartTime is not a finite number";
+    if (!std::isfinite(m_fTargetTime)) return "m_fTargetTime is not a finite number";
+    for (const std::string& why : {UndefinedValue("status", m_eStatus), UndefinedValue("apply type", m_ApplyType)})
+        if (!why.empty()) return why;
+    return D.Validate(eDType);
+}
+
+void TBAStatus::WriteRecord(BinaryWriter& bw) const {
+    const std::string why = CheckRecord();
+    if (!why.empty())
+        throw InvalidDataError("the status " + Enum<TBA_STATUS>::ToString(m_eStatus) + " cannot be written: " + why);
+    bw.WriteUInt16(static_cast<uint16_t>(m_eStatus));
+    bw.WriteSingle(m_fStartTime);
+    bw.WriteSingle(m_fTargetTime);
+    bw.WriteUInt64(m_PlayerKey);
+    bw.WriteByte(static_cast<uint8_t>(m_ApplyType));
+    bw.WriteByte(static_cast<uint8_t>(eDType));
+    D.Write(bw, eDType);
+}
+
+void TBAStatus::ReadRecord(BinaryReader& br) {
+    auto status = static_cast<TBA_STATUS>(br.ReadUInt16());
+    float fStart = br.ReadSingle();
+    float fTarget = br.ReadSingle();
+    uint64_t key = br.ReadUInt64();
+    auto apply = static_cast<TBA_STATUS_APPLY_TYPE>(br.ReadByte());
+    auto dataType = static_cast<TBE_DATA_TYPE>(br.ReadByte());
+    D.Read(br, dataType);  // a type without a record reads nothing; the check names it
+    m_eStatus = status;
+    m_fStartTime = fStart;
+    m_fTargetTime = fTarget;
+    m_PlayerKey = key;
+    m_ApplyType = apply;
+    eDType = dataType;
 }
 
 std::unique_ptr<TBAStatus> PopStatusFromCache() {

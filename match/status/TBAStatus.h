@@ -15,6 +15,11 @@
 #include "match/status/TBA_STATUS.h"
 #include "match/status/TBE_DATA.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 #define ENUM_TYPE TBA_STATUS_APPLY_TYPE
@@ -55,6 +60,17 @@ public:
     void RebuildDuration() { m_fTargetTime = m_fStartTime + m_fTargetTime; }
     // Status, times, key, apply type, payload type and the whole payload storage.
     void Copy(const TBAStatus& tStatus);
+
+    // The byte form of one status record, as the status list and the hit-time dumps store it:
+    //     uint16 status | float32 start (s) | float32 target (s) | uint64 player key |
+    //     uint8 apply type | uint8 payload type | the payload's byte form (TBE_DATA)
+    // Writing a status that cannot be stored throws InvalidDataError and writes nothing.
+    void WriteRecord(BinaryWriter& bw) const;
+    // Reads one record over this status (EndOfStream when cut); the values are not checked.
+    void ReadRecord(BinaryReader& br);
+    // Why the status cannot be stored or taken from outside (empty when it can): its kind, finite
+    // times, apply type, payload type and the payload's values.
+    std::string CheckRecord() const;
 
     TBA_STATUS m_eStatus = TBA_STATUS::eTBA_NONE;
     float m_fStartTime = 0.0f;

@@ -40,6 +40,7 @@ namespace ballpark {
 class PlayerRecordData;
 class TBDGameInfo;
 class TBDTeam;
+struct ST_RTPLAY_ACTION;
 
 // The play state's counters.
 #define ENUM_TYPE BALL_COUNT_TYPE
@@ -112,14 +113,15 @@ public:
 
     // ---- the replay snapshot
     // Reads a stored snapshot from the stream into the owned one and applies it (below). A snapshot
-    // that does not read, or does not fit these teams, throws InvalidDataError before anything of the
-    // play state changes.
+    // that does not read, or does not fit these teams (a line-up card or substitute who is not one of
+    // the side's players, a batter or runner who does not bat for the batting side or holds two
+    // slots), throws InvalidDataError before anything of the play state changes.
     void LoadFromBinary(Stream& pLoadStream);
     // Applies a read snapshot: the half-inning counter and its batting side, the counts and outs,
     // both totals and batting orders, each team's inning scores and substitutes, then the batter and
     // runners (LoadRunner). The fielding side is set up by InitializeInning afterwards.
     void LoadFromBinary(const TBAEPlayInfoSave& pSave);
-    // The batter of the stored card steps in; the runners on base are taken from the batting order;
+    // The batter of the stored card steps in and the runners of the stored cards take their bases;
     // the batting order keeps pointing at a batter still due to bat.
     void LoadRunner(const TBAEPlayInfoSave& pSave);
     TBAEPlayInfoSave& GetPlayInfoSave() { return m_PlayInfoSave; }
@@ -258,8 +260,23 @@ public:
     bool IsRTPlay() const;
     // The user's team bats: in a real-time match this client computes the play.
     bool MustCalcRTPlay() const { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
+
+    // ---- user commands and real-time agreement
+    // The user's throw command goes to his team while it fields; his runner command while it bats.
+    // Otherwise nothing happens.
+    void OnDefenceActionEVent(DEFENCE_THROW_EVENT eDTEvent);
+    void OnAttackActionEVent(ATTACK_RUNNER_EVENT eAEvent);
+    // An opponent's play action goes to the action brain of the player it concerns: a runner action
+    // (1 to 6) to the batting side's batter or runner of that role, a base result (7) to the fielding
+    // side's fielder of that role. Any other action, and one whose player is not on the field, is
+    // dropped.
+    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction);
+    // Whether the other client's totals, and its outs, strikes and balls, are this play state's.
+    bool ComparePoint(int32_t awayPoint, int32_t homePoint) const;
+    bool CompareCount(int32_t outCount, int32_t strikeCount, int32_t ballCount) const;
     // 0 when the user's team is the away team, 1 the home team, -1 otherwise.
     int32_t CheckMyTeamType() const;
+
     // False for the action-mode kinds (basic, engine, derby, action, engine action), true otherwise.
     static bool ConvertInfoType2UseTBEEngine(PLAY_INFO_TYPE ePIType);
     bool IsBuntSwing() const {

@@ -6,6 +6,7 @@
 
 #include "cards/PlayerCard.h"
 #include "engine/io/Binary.h"
+#include "engine/io/File.h"
 #include "engine/io/Stream.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -26,6 +27,16 @@ void WriteAll(BinaryWriter& bw, const std::array<int32_t, N>& values) {
 template <std::size_t N>
 void ReadAll(BinaryReader& br, std::array<int32_t, N>& values) {
     for (int32_t& v : values) v = br.ReadInt32();
+}
+
+// One line of the text form: the values in decimal, separated by "ㆍ", and the line end.
+template <class T, std::size_t N>
+void BuildString(std::string& writer, const std::array<T, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) writer += "\xE3\x86\x8D";
+        writer += std::to_string(values[i]);
+    }
+    writer += '\n';
 }
 
 int32_t CardId(const TBAEPlayer* player) {
@@ -68,7 +79,7 @@ void TBAETeamSave::BuildLineUpInfo(const TBAETeam& team) {
 }
 
 void TBAETeamSave::BuildChangedSubPlayerInfo(const TBAETeam& team) {
-    const std::vector<uint32_t>& subs = team.CHANGED_SUB_PLAYER_LIST();
+    const std::vector<uint32_t>& subs = team.GetChangedSubPlayerList();
     if (subs.size() > static_cast<std::size_t>(kSubstitutes))
         throw std::length_error("TBAETeamSave: " + std::to_string(subs.size()) +
                                 " substitutes do not fit the snapshot's " + std::to_string(kSubstitutes));
@@ -107,6 +118,16 @@ void TBAETeamSave::LoadDataBinary(BinaryReader& br) {
     ReadAll(br, m_ChangedSubPlayerInfo);
     ReadAll(br, m_PitcherInningInfo);
     ReadAll(br, m_PrevPitcherInningInfo);
+}
+
+void TBAETeamSave::SaveDataTxt(std::string& writer) const {
+    BuildString(writer, m_ScoreInfo);
+    BuildString(writer, m_LineUpInfo);
+    BuildString(writer, m_PositionInfo);
+    BuildString(writer, m_BattingInfo);
+    BuildString(writer, m_ChangedSubPlayerInfo);
+    BuildString(writer, m_PitcherInningInfo);
+    BuildString(writer, m_PrevPitcherInningInfo);
 }
 
 void TBAETeamSave::Clear() { *this = TBAETeamSave(); }
@@ -198,6 +219,25 @@ void TBAEPlayInfoSave::SaveDataBinaryWriter(BinaryWriter& bw) const {
     m_TeamInfo[1].SaveDataBinary(bw);
     m_TeamInfo[0].SaveDataBinary(bw);
 }
+
+void TBAEPlayInfoSave::SaveDataBinary(const std::string& FileName) const {
+    BinaryWriter bw;
+    SaveDataBinaryWriter(bw);
+    File::WriteAllBytes(FileName, bw.ToArray());
+}
+
+std::string TBAEPlayInfoSave::BuildText() const {
+    std::string text;
+    BuildString(text, m_BaseInfo);
+    BuildString(text, m_PitcherInfo);
+    BuildString(text, m_BatterInfo);
+    BuildString(text, m_AllPlayerKey);
+    m_TeamInfo[1].SaveDataTxt(text);
+    m_TeamInfo[0].SaveDataTxt(text);
+    return text;
+}
+
+void TBAEPlayInfoSave::SaveDataTxt(const std::string& FileName) const { File::WriteAllText(FileName, BuildText()); }
 
 void TBAEPlayInfoSave::LoadBinary(Stream& mStream) {
     const int64_t left = mStream.Remaining();

@@ -13,6 +13,9 @@
 // where a team part is its seven int32 arrays in field order (236 bytes). A snapshot read back is
 // checked before anything is kept: its length, its header and the range of every count (a stored
 // row or a replay file may be cut or damaged); a bad one is refused with InvalidDataError.
+//
+// The text form (a developer's file) has 18 lines, one per array in the binary order, each the
+// array's values in decimal separated by "ㆍ" (U+318D).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -64,6 +67,8 @@ public:
     void BuildPitcherInningInfo(TBAETeam& team);
     void SaveDataBinary(BinaryWriter& bw) const;
     void LoadDataBinary(BinaryReader& br);
+    // Appends the part's seven lines of the text form.
+    void SaveDataTxt(std::string& writer) const;
     void Clear();
 
     std::array<int32_t, kInnings> m_ScoreInfo{};
@@ -100,6 +105,11 @@ public:
     // was.
     void LoadBinary(Stream& mStream);
     void LoadDataBinaryReader(BinaryReader& br);
+    // The binary form, or the text form, written to a file (created or replaced).
+    void SaveDataBinary(const std::string& FileName) const;
+    void SaveDataTxt(const std::string& FileName) const;
+    // The whole text form.
+    std::string BuildText() const;
     // Every array zeroed.
     void Clear();
 

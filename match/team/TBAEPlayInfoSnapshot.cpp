@@ -13,15 +13,33 @@ namespace {
 
 using B = SD_BASE_INFO_TYPE;
 
+constexpr B kRunnerSlots[4] = {B::E_RUNNER0, B::E_RUNNER1, B::E_RUNNER2, B::E_RUNNER3};
+
 // Why the snapshot does not fit the team of that side (empty when it does): every stored line-up
-// card is one of the team's players, and the stored batter bats for it.
-std::string CheckTeamFits(const TBAETeamSave& part, const TBAETeam* team, int32_t batterId, const char* side) {
-    if (!team) return std::string("the ") + side + " team is missing";
+// card and substitute is one of the team's players, and when the side bats, its stored batter and
+// runners bat for it, each on one base only.
+std::string CheckTeamFits(const TBAEPlayInfoSave& save, int side, const TBAETeam* team, bool bats) {
+    const char* name = side == 0 ? "away" : "home";
+    if (!team) return std::string("the ") + name + " team is missing";
+    const TBAETeamSave& part = save.TEAM_INFO(side);
     for (int32_t id : part.m_LineUpInfo)
         if (id > 0 && !team->FindPlayer(static_cast<uint32_t>(id)))
-            return std::string("card ") + std::to_string(id) + " of the " + side + " line-up is not in the team";
-    if (batterId > 0 && !team->FindBatterLineUp(static_cast<uint32_t>(batterId)))
-        return std::string("the batter's card ") + std::to_string(batterId) + " does not bat for the " + side + " team";
+            return std::string("card ") + std::to_string(id) + " of the " + name + " line-up is not in the team";
+    for (int32_t id : part.m_ChangedSubPlayerInfo)
+        if (id > 0 && !team->FindPlayer(static_cast<uint32_t>(id)))
+            return std::string("the substitute's card ") + std::to_string(id) + " is not in the " + name + " team";
+    if (!bats) return std::string();
+    for (std::size_t slot = 0; slot < 4; ++slot) {
+        const int32_t id = save.GetBaseInfoData(kRunnerSlots[slot]);
+        if (id <= 0) continue;
+        if (!team->FindBatterLineUp(static_cast<uint32_t>(id)))
+            return std::string("the card ") + std::to_string(id) + " of runner slot " + std::to_string(slot) +
+                   " does not bat for the " + name + " team";
+        for (std::size_t other = 0; other < slot; ++other)
+            if (save.GetBaseInfoData(kRunnerSlots[other]) == id)
+                return std::string("the card ") + std::to_string(id) + " holds runner slots " + std::to_string(other) +
+                       " and " + std::to_string(slot);
+    }
     return std::string();
 }
 
@@ -37,10 +55,8 @@ void TBAEPlayInfo::LoadFromBinary(Stream& pLoadStream) {
 void TBAEPlayInfo::LoadFromBinary(const TBAEPlayInfoSave& pSave) {
     const int32_t inning = pSave.GetBaseInfoData(B::E_CUR_INNING);
     const bool homeBats = (inning & 1) != 0;
-    const int32_t batterId = pSave.GetBaseInfoData(B::E_RUNNER0);
     for (const std::string& why :
-         {CheckTeamFits(pSave.TEAM_INFO(0), AWAY_TEAM(), homeBats ? 0 : batterId, "away"),
-          CheckTeamFits(pSave.TEAM_INFO(1), HOME_TEAM(), homeBats ? batterId : 0, "home")})
+         {CheckTeamFits(pSave, 0, AWAY_TEAM(), !homeBats), CheckTeamFits(pSave, 1, HOME_TEAM(), homeBats)})
         if (!why.empty()) throw InvalidDataError("the replay snapshot does not fit the match: " + why);
 
     m_CurrentInning = inning;
@@ -55,10 +71,8 @@ void TBAEPlayInfo::LoadFromBinary(const TBAEPlayInfoSave& pSave) {
         const TBAETeamSave& part = pSave.TEAM_INFO(side);
         TBAETeam* team = Team(side);
         team->SetInningScore(std::vector<int32_t>(part.m_ScoreInfo.begin(), part.m_ScoreInfo.end()));
-        std::vector<uint32_t> subs;
-        for (int32_t id : part.m_ChangedSubPlayerInfo)
-            if (id > 0) subs.push_back(static_cast<uint32_t>(id));
-        team->SetChangedSubPlayerList(std::move(subs));
+        team->SetChangedSubPlayerList(
+            std::vector<int32_t>(part.m_ChangedSubPlayerInfo.begin(), part.m_ChangedSubPlayerInfo.end()));
     }
     LoadRunner(pSave);
 }
@@ -74,8 +88,9 @@ void TBAEPlayInfo::LoadRunner(const TBAEPlayInfoSave& pSave) {
     static constexpr SIPLAYER_ROLE kRunnerRoles[3] = {SIPLAYER_ROLE::eSR_1ST_RUNNER, SIPLAYER_ROLE::eSR_2ST_RUNNER,
                                                       SIPLAYER_ROLE::eSR_3ST_RUNNER};
     for (int base = 0; base < 3; ++base) {
-        if (pSave.GetBaseInfoData(static_cast<B>(static_cast<int>(B::E_RUNNER1) + base)) <= 0) continue;
-        attack->CreateAndAddRunner(kRunnerRoles[base]);
+        const int32_t id = pSave.GetBaseInfoData(kRunnerSlots[base + 1]);
+        if (id <= 0) continue;
+        attack->CreateAndAddRunner(static_cast<uint32_t>(id), kRunnerRoles[base], defense->PITCHER_HAND());
         if (base == 0) {
             const TBAEPlayer* first = attack->GetRunner(RUNNER_TYPE::eRT_1ST_BASE);
             const PlayerCard* card = first ? first->PLAYER_CARD() : nullptr;

@@ -11,12 +11,15 @@
 // to the owning team; the manager only refers to them.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "match/players/BALL_RESULT.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PROCESS_ROLE.h"
@@ -27,12 +30,18 @@
 #include "match/team/RUNNER_TYPE.h"
 #include "tables/RUNNER_EXIST_TYPE.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class PlayerCard;
 class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
+class TBAStatus;
 class TBEMessage;
 // The lead step of the action brain; whoever names its values includes its header.
 enum class RUNNER_LEAD_DIST : int32_t;
@@ -341,6 +350,59 @@ public:
     // The process role a runner's action is given with: his base's (ePR_BASE1 to ePR_BASE3) for the
     // runner roles, ePR_NONE for any other role.
     static PROCESS_ROLE RunnerProcessRole(SIPLAYER_ROLE eRole);
+
+    // ---- the real-time turn result: runner slots and players who left play by card unique id
+    // Entry k := the unique id of slot k's player, 0 for an empty slot.
+    void MakeRunner(std::array<uint32_t, kSlotCount>& runnerUID) const;
+    // Entry i := the unique id of the i-th player on the dead list, for each of them (at most four);
+    // the entries after them are left as they are.
+    void MakeDeadPlayer(std::array<uint32_t, kSlotCount>& playerUID) const;
+    // Whether every slot holds the player of that id, or is empty for id 0.
+    bool CompareRunner(const std::array<uint32_t, kSlotCount>& runnerUID) const;
+    // Whether every id other than 0 is a player on the dead list (dead players missing from the
+    // received list do not matter).
+    bool CompareDeadPlayer(const std::array<uint32_t, kSlotCount>& deadPlayerUID) const;
+    bool FindPlayerFromDeadPlayer(uint32_t deadUID) const;
+    // Makes the dead list and the slots follow the received lists: each received dead id's slot
+    // player is put out (role eSR_OUTER) and joins the dead list; each received runner id's slot
+    // player takes that slot with its role and base state; a slot whose id matches no slot player
+    // is left empty. The base-runner registry is rebuilt when the next turn is prepared.
+    void AdjustRunner(const std::array<uint32_t, kSlotCount>& deadPlayerUID,
+                      const std::array<uint32_t, kSlotCount>& runnerUID);
+
+    // ---- the runners' hit-time dump (with the fielders' of the fielding team)
+    // One runner's record: a copy of his action brain's current status (none when he was idle, and
+    // then nothing else is kept), his run state and player status, his last motion and his body's
+    // place.
+    struct RunnerDump {
+        RUNNER_STATE runState = RUNNER_STATE::eRRE_NONE;
+        PLAYER_STATUS playerStatus = PLAYER_STATUS::ePS_NONE;
+        PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
+        Vector3 position = Vector3::zero();
+        Quaternion rotation = Quaternion::identity();
+        std::shared_ptr<TBAStatus> status;
+    };
+    // Records by runner slot; the batter's slot 0 is never dumped. Which slots hold a runner is the
+    // same when the block is read as when it was written (the same turn).
+    using RunnerDumpBlock = std::array<RunnerDump, kSlotCount>;
+    using RunnerSlots = std::array<bool, kSlotCount>;
+    // The block's byte form for the occupied slots 1 to 3 in order (an idle runner is one zero
+    // byte), and the block read from it: whole and checked (EndOfStream when cut, InvalidDataError
+    // for a value that cannot stand).
+    static void WriteRunnerDump(BinaryWriter& bw, const RunnerDumpBlock& block, const RunnerSlots& occupied);
+    static RunnerDumpBlock ReadRunnerDump(BinaryReader& br, const RunnerSlots& occupied);
+    // Appends the records of the runners on first, second and third (nothing for an empty base);
+    // logs one line per runner with a status.
+    void DumpRunner(BinaryWriter& bw) const;
+    // Reads the block for the runners on base now (the same turn as it was written) and applies it:
+    // each dumped runner takes his run state and player status, sets off for the next base when he
+    // stood on or ran toward one (ProcessAdvance), his body is placed, turned and force-plays the
+    // motion from its start, and the status becomes his brain's current one; a runner dumped idle is
+    // left as he is. The whole block is checked first: a cut one throws EndOfStream, a damaged one
+    // InvalidDataError, and neither changes any runner.
+    void DumpReadRunner(BinaryReader& br);
+    // One log line per occupied slot, batter included: its runner type, run state and status.
+    void DumpRunner() const;
 
 private:
     std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};

@@ -4,13 +4,13 @@
 #include <any>
 
 #include "foundation/BehaviourExt.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/ST_RTPLAY_ACTION.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -204,8 +204,21 @@ void TBAERunnerManager::RunnerRunStartEvent4Action(TBAEPlayer* tRunner) {
     ClearAdvanceOrder(*candidate);
 }
 
-void TBAERunnerManager::RunnerRunStartEvent4RTPlayAction(TBAEPlayer* /*tRunner*/) {
-    throw NotBuilt("TBAERunnerManager: the real-time advance chain and its action records");
+void TBAERunnerManager::RunnerRunStartEvent4RTPlayAction(TBAEPlayer* tRunner) {
+    if (!tRunner) return;
+    // The runner on a base behind him goes on when his decision says go, and the other client is
+    // told so; the order is cleared either way.
+    auto offer = [](TBAEPlayer* candidate) {
+        if (!candidate || !candidate->CheckAdance()) return;
+        if (candidate->ProcessAdvance()) {
+            candidate->BaseRunAdvance();
+            candidate->SendRTPlayAction(E_RTPLAY_ACTION::eRA_RUNNER_EVENT_ADVANCE, E_RTPLAY_ACTION_RESULT::eRAR_RUNNER_ADVANCE);
+        }
+        ClearAdvanceOrder(*candidate);
+    };
+    const RS state = tRunner->RUN_STATE();
+    if (state == RS::eRRE_TO_HOME) offer(GetExistRunner(RS::eRRE_2B));
+    if (state == RS::eRRE_TO_HOME || state == RS::eRRE_TO_3B) offer(GetExistRunner(RS::eRRE_1B));
 }
 
 void TBAERunnerManager::RunnerRunStartEvent4Sim(TBAEPlayer* tRunner) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Asset.h"
 #include "foundation/Engine.h"
@@ -28,6 +29,7 @@
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/team/ATTACK_RUNNER_EVENT.h"
@@ -42,6 +44,11 @@
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
 
+namespace engine {
+class BinaryReader;
+class BinaryWriter;
+}  // namespace engine
+
 namespace ballpark {
 
 class BBHitBall;
@@ -49,6 +56,7 @@ class BBHitBallObject;
 class TBAEPlayer;
 class SIFormationData;
 class TBDPlayer;
+class TBAStatus;
 class TBDTeam;
 class TBEMessage;
 
@@ -349,9 +357,6 @@ public:
     void UF_TEXTURE(std::shared_ptr<Texture> value) { m_UFTexture = std::move(value); }
     const std::shared_ptr<Texture>& CAP_TEXTURE() const { return m_CapTexture; }
     void CAP_TEXTURE(std::shared_ptr<Texture> value) { m_CapTexture = std::move(value); }
-    // The card ids of the substitutes who entered, in order of entry.
-    const std::vector<uint32_t>& CHANGED_SUB_PLAYER_LIST() const { return m_ChangedSubPlayerList; }
-    void SetChangedSubPlayerList(std::vector<uint32_t> list) { m_ChangedSubPlayerList = std::move(list); }
 
     // The catch result as the catch search leaves it.
     const FElement& CALC_RESULT() const { return m_CalcResult; }
@@ -391,6 +396,8 @@ public:
     // formation, score, defence result, pending change and catch point. The source's substitute ids
     // are appended to this team's.
     void Copy(const TBAETeam& src, bool bUseTBEEngine);
+    // The batting order taken from the other team.
+    void CopyPlayInfo(const TBAETeam& src) { m_CurrentBattingOrder = src.m_CurrentBattingOrder; }
 
     // ---- out tests of a throw by a fielder of this side to a base, against the attacking side's
     // runner bound for it. Every one answers false (and a plain throw type) when the throw time
@@ -533,6 +540,70 @@ public:
     // The attacking side of the current match, or none outside a match.
     static TBAETeam* CurrentAttackTeam();
 
+    // ---- substitutions
+    // The user's change of a player during a match, by the card ids of the player leaving and the
+    // substitute coming in: the attacking form while the team bats, the defending form while it
+    // fields. False, with nothing changed, when the leaving card is not in the line-up or the
+    // entering card is not one of the team's players; otherwise the entities are swapped in the
+    // line-ups, the substitute's id is appended to the substitute list, PREV_CHANGE_PLAYER and
+    // NEW_CHANGE_PLAYER keep copies of the two cards, and CHECK_CHANGE_PLAYER names the kind of
+    // change (unchanged when the attacking form replaces a player with no batter's, runner's or
+    // fielder's role).
+    bool ChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    bool AttackTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    bool DefenceTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID);
+    // The first fielder, slots 0 to 8, whose card has that table id; none when absent.
+    TBAEPlayer* FindDefenseLineUp(uint32_t cardID) const;
+    // The card ids of the substitutes who entered, in order of entry.
+    const std::vector<uint32_t>& GetChangedSubPlayerList() const { return m_ChangedSubPlayerList; }
+    // The list emptied, then every id above 0 appended in order (a restored replay).
+    void SetChangedSubPlayerList(const std::vector<int32_t>& list);
+    // The new fielder of a slot walks on from the fielding side's dugout: an infielder from 30 % and
+    // an outfielder from 70 % of the way to his formation place, the catcher from 30 % of the way to
+    // home plate; the pitcher and any other slot do nothing.
+    void ActionDefenderChange(int32_t slot);
+    // Every other fielder present plays his wait motion at once (the catcher his own).
+    void ActionDefenseChangeOtherPlayer(int32_t slot);
+    // The batters' adaptation to the pitches starts again (after the opponent's pitcher change).
+    void ResetPitchBallAdaptatioinRate();
+    // The kind of change of a fielding slot: catcher eCPT_DEFENCE_CATCHER, pitcher eCPT_PITCHER2,
+    // first baseman eCPT_DEFENCE_FB ... right fielder eCPT_DEFENCE_RF; eCPT_NONE for another slot.
+    static CHANGED_PLAYER_TYPE DefenceChangeType(int32_t slot);
+
+    // ---- the fielders' hit-time dump (with the runners' of the runner manager)
+    // One fielder's record: the body's place, his last motion and notify command, and a copy of his
+    // action brain's current status (none when he was idle).
+    struct DefenderDump {
+        Vector3 position = Vector3::zero();
+        Quaternion rotation = Quaternion::identity();
+        PLAYER_MOTION_TYPE motion = PLAYER_MOTION_TYPE::ePMT_NONE;
+        NOTIFY_COMMAND command = NOTIFY_COMMAND::eNC_NONE;
+        std::shared_ptr<TBAStatus> status;
+    };
+    // The records of fielding slots 2 (first baseman) to 8 (right fielder); the catcher and the
+    // pitcher are not dumped.
+    static constexpr int kFirstDumpedFielder = 2;
+    using DefenderDumpBlock = std::array<DefenderDump, kFielderCount - kFirstDumpedFielder>;
+    // The block's byte form, and the block read from it: whole and checked (EndOfStream when cut,
+    // InvalidDataError for a value that cannot stand).
+    static void WriteDefenderDump(BinaryWriter& bw, const DefenderDumpBlock& block);
+    static DefenderDumpBlock ReadDefenderDump(BinaryReader& br);
+    // Writes the fielders' records. A slot without a fielder throws std::logic_error.
+    void DumpDefender(BinaryWriter& bw);
+    // Reads the seven records and applies them: the bodies placed and turned, the motions played
+    // at once, the notify commands, and each dumped status made its brain's current one (a fielder
+    // dumped idle keeps his brain as it is). The whole block is checked first: a cut one throws
+    // EndOfStream, a damaged one InvalidDataError, and neither changes any fielder. The team
+    // argument is not read.
+    void DumpReadDefender(BinaryReader& br, TBAETeam* tTeam);
+
+    // ---- the line-up logs
+    // Development log lines of the batting line-up, the fielding line-up and the fielders' places.
+    void LogBatterLineUp() const;
+    void LogDefenceLineUp() const;
+    void LogDefenceLineUpObjectPosition() const;
+    bool LineUPCheck() const { return true; }
+
 private:
     // The formation the fielders take: the current one, else the normal one; none without either.
     const SIFormationData* FindFormation() const;
@@ -551,6 +622,18 @@ private:
     void StepIn(TBAEPlayer& batter, ::ballpark::PITCHER_HAND ePHand);
     // The batter's card remembers the current match's defending pitcher (or the given team's).
     static void NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam);
+    // Substitutions. An entity from the pool (std::runtime_error when it gives none), and one back
+    // to it with every reference of the team's per-play results to him dropped.
+    std::unique_ptr<TBAEPlayer> TakeEntity();
+    void ReleaseEntity(std::unique_ptr<TBAEPlayer>& entity);
+    void ForgetPlayer(const TBAEPlayer* tPlayer);
+    // The substitute of a change, checked before anything is written: none when the leaving player
+    // is missing, or the entering card is not one of the team's players or is already on the field.
+    TBDPlayer* FindSubstitute(const TBAEPlayer* tOut, uint32_t tblInCardID) const;
+    // The steps both forms share: the innings written on both cards, the change's card copies and
+    // substitute list, and the substitute's entity with the leaving player's role, position, batting
+    // order (not for a new pitcher), motions, body and action brain.
+    std::unique_ptr<TBAEPlayer> BeginChange(TBAEPlayer& tOut, TBDPlayer& tIn, bool bAttack);
 
     TBDTeam* m_TeamData = nullptr;
     std::shared_ptr<Texture> m_UFTexture;

@@ -147,7 +147,9 @@ TEST_F(TBAEPlayInfoSaveTest, ABadSnapshotIsRefusedBeforeAnythingChanges) {
                           {"half-inning 30", with(7, 30)},
                           {"batting order 9", with(7 + 4 * 13, 9)},
                           {"a batter of another team", with(7 + 4 * 5, 999999)},
-                          {"a line-up card of another team", with(243 + 48 + 4 * 2, 999998)}};
+                          {"a line-up card of another team", with(243 + 48 + 4 * 2, 999998)},
+                          {"a substitute of another team", with(479 + 168, 999997)},
+                          {"the batter on first base as well", with(7 + 4 * 6, Int32At(good, 7 + 4 * 5))}};
     for (const Case& c : cases) {
         TBAEPlayInfo& copy = Other();
         copy.SetCurrInning(4);
@@ -157,6 +159,46 @@ TEST_F(TBAEPlayInfoSaveTest, ABadSnapshotIsRefusedBeforeAnythingChanges) {
         EXPECT_EQ(copy.HOME_TEAM()->ATTACK_RUNNER()->GetRunner(RT::eRT_BATTER), nullptr) << c.what;
         EXPECT_EQ(copy.GetPlayInfoSave().GetBaseInfoData(B::E_RUNNER0), 0) << c.what;
     }
+}
+
+TEST_F(TBAEPlayInfoSaveTest, RunnersComeBackByTheirStoredCards) {
+    Situation();
+    std::vector<uint8_t> bytes = Snapshot(Play());
+    // The runner on first is stored as the home side's lead-off man, who is not the batter the
+    // batting order would give.
+    const uint32_t leadOff = Play().HOME_TEAM()->GetBatterLineup(0)->PLAYER_CARD()->TBL_CARD_ID();
+    ASSERT_NE(Play().HOME_TEAM()->GetRunnerInfo(RT::eRT_1ST_BASE)->TBL_CARD_ID(), leadOff);
+    const int32_t id = static_cast<int32_t>(leadOff);
+    std::memcpy(bytes.data() + 7 + 4 * 6, &id, 4);
+
+    TBAEPlayInfo& copy = Other();
+    MemoryStream stream(bytes);
+    copy.LoadFromBinary(stream);
+    const TBAERunnerManager& runners = *copy.HOME_TEAM()->ATTACK_RUNNER();
+    ASSERT_NE(runners.GetRunner(RT::eRT_1ST_BASE), nullptr);
+    EXPECT_EQ(runners.GetRunner(RT::eRT_1ST_BASE)->PLAYER_CARD()->TBL_CARD_ID(), leadOff);
+    EXPECT_EQ(runners.GetRunner(RT::eRT_1ST_BASE)->PLAYER_ROLE(), SR::eSR_1ST_RUNNER);
+    EXPECT_EQ(runners.GetRunner(RT::eRT_3ST_BASE)->PLAYER_CARD()->TBL_CARD_ID(),
+              Play().HOME_TEAM()->GetRunnerInfo(RT::eRT_3ST_BASE)->TBL_CARD_ID());
+}
+
+TEST_F(TBAEPlayInfoSaveTest, TheTextFormHasALinePerArrayInTheBinaryOrder) {
+    Situation();
+    TBAEPlayInfoSave save;
+    save.BuildSaveData(Play());
+    const std::string text = save.BuildText();
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 18u);
+    const std::string sep = "\xE3\x86\x8D";
+    EXPECT_EQ(lines[0].substr(0, 1 + sep.size() + 1), "7" + sep + "2");  // the counter, then the strikes
+    EXPECT_EQ(lines[3].substr(0, lines[3].find(sep)), std::to_string(save.PLAYER_KEYS()[0]));
+    EXPECT_EQ(lines[4], "0" + sep + "0" + sep + "2" + sep + "0" + sep + "0" + sep + "0" + sep + "0" + sep + "0" + sep +
+                            "0" + sep + "0" + sep + "0" + sep + "0");  // the home side's innings first
+    std::size_t separators = 0;
+    for (std::size_t at = lines[0].find(sep); at != std::string::npos; at = lines[0].find(sep, at + 1)) ++separators;
+    EXPECT_EQ(separators, 14u);  // fifteen values, none after the last
 }
 
 }  // namespace

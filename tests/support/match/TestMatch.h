@@ -35,7 +35,8 @@ namespace ballpark::test {
 
 class TestMatchPlayer : public TMatchPlayerPlaceholder {
 public:
-    TBAEPlayInfo* TPLAY_INFO() const override { return &play; }
+    // Its own play state, unless a test points it at another one (a second client's).
+    TBAEPlayInfo* TPLAY_INFO() const override { return current ? current : &play; }
     UmpireManager* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
@@ -73,6 +74,7 @@ public:
     }
 
     mutable TBAEPlayInfo play;
+    TBAEPlayInfo* current = nullptr;
     std::vector<int32_t> playEvents;
     UmpireManager* umpires = nullptr;
     TBARecoder* recorder = nullptr;
