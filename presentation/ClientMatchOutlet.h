@@ -4,7 +4,8 @@
 // runs, and does nothing where the slot is empty. The headless client has no stadium dugouts,
 // score-board widgets, skip panel, fade background, fielder label, aim ring, bat image, hit effect, camera
 // shake, cheer songs or commentary lines, and its umpires have no bodies: those operations change
-// nothing, and the stopped aim ring reads as the middle of its range.
+// nothing, and the stopped aim ring reads as the middle of its range. The umpires' calls and their
+// foul, home-run and ground-rule-double decisions go to the match's umpire crew.
 #include <cstdint>
 #include <string>
 

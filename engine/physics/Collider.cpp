@@ -12,9 +12,11 @@ namespace engine {
 
 namespace {
 
+// Never destroyed: colliders still in the scene when the process exits are destroyed with the
+// scene, which may outlive any static made after it.
 std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> colliders;
-    return colliders;
+    static auto* colliders = new std::vector<Collider*>();
+    return *colliders;
 }
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
