@@ -16,7 +16,6 @@ namespace {
 
 using RS = RUNNER_STATE;
 using RT = RUNNER_TYPE;
-using SR = SIPLAYER_ROLE;
 using TR = TURN_RESULT;
 
 class RTPlayTurnResultTest : public FieldPlayFixture {
