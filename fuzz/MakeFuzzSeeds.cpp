@@ -19,6 +19,8 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/TBParameter.h"
+#include "match/realtime/RTPlayTurnResult.h"
+#include "match/team/ST_RTPLAY_ACTION.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -274,6 +276,34 @@ void TimelineSeeds() {
     Seed("hit_time_dump", "runners_on_first_and_third", runnerBlock.ToArray());
 }
 
+// A play action, a turn start and a turn result as one client of a real-time match sends them.
+void RealTimeSeeds() {
+    ST_RTPLAY_ACTION action;
+    action.m_eAction = E_RTPLAY_ACTION::eRA_RUNNER_ADVANCE_TO_2B;
+    action.m_ePlayerRole = SIPLAYER_ROLE::eSR_1ST_RUNNER;
+    action.m_eResult = E_RTPLAY_ACTION_RESULT::eRAR_RUNNER_STOP;
+    action.m_SyncFixedTime = 12.5f;
+    engine::BinaryWriter actionBody;
+    actionBody.WriteByte(0);
+    action.Write(actionBody);
+    Seed("rtplay_record", "play_action", actionBody.ToArray());
+    RTPlayTurnResult result;
+    result.m_AwayPoint = 2;
+    result.m_BallCount = 1;
+    result.m_OutCount = 2;
+    result.m_RunnerUID = {8001, 0, 8004, 0};
+    result.m_DeadPlayerList = {8002, 0, 0, 0};
+    result.m_eTurnResult = TURN_RESULT::eTR_NEXT_BATTER;
+    engine::BinaryWriter start;
+    start.WriteByte(1);
+    result.WriteStart(start);
+    Seed("rtplay_record", "turn_start", start.ToArray());
+    engine::BinaryWriter end;
+    end.WriteByte(2);
+    result.WriteResult(end);
+    Seed("rtplay_record", "turn_result", end.ToArray());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,6 +318,7 @@ int main(int argc, char** argv) {
         FileSeeds(argv[1]);
         WriterSeeds();
         TimelineSeeds();
+        RealTimeSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

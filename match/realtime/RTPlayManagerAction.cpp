@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "engine/io/Binary.h"
-#include "engine/io/Stream.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/TINFO.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -66,12 +65,13 @@ void RTPlayManager::SEND_RTPLAY_ACTION(const ST_RTPLAY_ACTION& stAction) {
 }
 
 void RTPlayManager::RECV_RTPLAY_ACTION(PacketReader& reader) {
-    BinaryReader body(reader.ReadBytes(ST_RTPLAY_ACTION::kByteSize));
     ST_RTPLAY_ACTION stAction;
-    try {
-        stAction = ST_RTPLAY_ACTION::Read(body);
-    } catch (const InvalidDataError& e) {
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("RECV_RTPLAY_ACTION: refused ") + e.what());
+    stAction.m_eAction = static_cast<E_RTPLAY_ACTION>(reader.ReadByte());
+    stAction.m_ePlayerRole = static_cast<SIPLAYER_ROLE>(reader.ReadByte());
+    stAction.m_eResult = static_cast<E_RTPLAY_ACTION_RESULT>(reader.ReadByte());
+    stAction.m_SyncFixedTime = reader.ReadFloat();
+    if (const std::string why = stAction.Check(); !why.empty()) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "RECV_RTPLAY_ACTION: refused a play action: " + why);
         return;
     }
     RECV_RTPLAY_ACTION(stAction);

@@ -22,14 +22,6 @@ protected:
         for (int i = 0; i < 9; ++i) Attack().GetBatterLineup(i)->PLAYER_CARD()->UNIQUE_ID(Uid(i));
     }
     static uint32_t Uid(int place) { return 9000u + static_cast<uint32_t>(place); }
-    // The batting entity of a place put into a runner slot in a run state.
-    TBAEPlayer& Put(int place, RT slot, RS state) {
-        TBAEPlayer& p = *Attack().GetBatterLineup(place);
-        p.PLAYER_ROLE(static_cast<SR>(9 + static_cast<int>(slot)));
-        Runners().AddRunner(slot, &p, false);
-        p.RUN_STATE(state);
-        return p;
-    }
     Ids Slots() const {
         Ids ids{};
         Play().ATTACK_TEAM()->ATTACK_RUNNER()->MakeRunner(ids);
@@ -39,8 +31,8 @@ protected:
 };
 
 TEST_F(TBAERunnerManagerSyncTest, EqualListsCompareEqualAndAllZeroDeadListsMatchAnyList) {
-    Put(0, RT::eRT_BATTER, RS::eRRE_BATTER);
-    Put(1, RT::eRT_2ST_BASE, RS::eRRE_2B);
+    PutBatter(0, RT::eRT_BATTER, RS::eRRE_BATTER);
+    PutBatter(1, RT::eRT_2ST_BASE, RS::eRRE_2B);
     EXPECT_EQ(Slots(), (Ids{Uid(0), 0, Uid(1), 0}));
     EXPECT_TRUE(Runners().CompareRunner({Uid(0), 0, Uid(1), 0}));
     EXPECT_TRUE(Runners().CompareDeadPlayer({0, 0, 0, 0}));
@@ -49,8 +41,8 @@ TEST_F(TBAERunnerManagerSyncTest, EqualListsCompareEqualAndAllZeroDeadListsMatch
 }
 
 TEST_F(TBAERunnerManagerSyncTest, TheReceivedRunnersReplaceTheSlots) {
-    Put(0, RT::eRT_BATTER, RS::eRRE_TO_1B);
-    Put(1, RT::eRT_1ST_BASE, RS::eRRE_TO_2B);
+    PutBatter(0, RT::eRT_BATTER, RS::eRRE_TO_1B);
+    PutBatter(1, RT::eRT_1ST_BASE, RS::eRRE_TO_2B);
     ASSERT_FALSE(Runners().CompareRunner({Uid(0), 0, 0, 0}));
     Runners().AdjustRunner({0, 0, 0, 0}, {Uid(0), 0, 0, 0});
     TBAEPlayer* batter = Runners().GetRunner(RT::eRT_BATTER);
@@ -64,7 +56,7 @@ TEST_F(TBAERunnerManagerSyncTest, TheReceivedRunnersReplaceTheSlots) {
 }
 
 TEST_F(TBAERunnerManagerSyncTest, ARunnerWhoHasScoredHereIsNotPutBackOnThird) {
-    Put(2, RT::eRT_3ST_BASE, RS::eRRE_HOME);
+    PutBatter(2, RT::eRT_3ST_BASE, RS::eRRE_HOME);
     int32_t runs = 0;
     Runners().UpdateRunners(runs);
     ASSERT_TRUE(Runners().FindPlayerFromDeadPlayer(Uid(2)));
@@ -76,8 +68,8 @@ TEST_F(TBAERunnerManagerSyncTest, ARunnerWhoHasScoredHereIsNotPutBackOnThird) {
 }
 
 TEST_F(TBAERunnerManagerSyncTest, ARunnerTheOtherClientPutOutLeavesTheSlots) {
-    TBAEPlayer& second = Put(1, RT::eRT_2ST_BASE, RS::eRRE_2B);
-    Put(3, RT::eRT_1ST_BASE, RS::eRRE_1B);
+    TBAEPlayer& second = PutBatter(1, RT::eRT_2ST_BASE, RS::eRRE_2B);
+    PutBatter(3, RT::eRT_1ST_BASE, RS::eRRE_1B);
     const Ids dead = {Uid(1), 0, 0, 0};
     EXPECT_FALSE(Runners().CompareDeadPlayer(dead));
     Runners().AdjustRunner(dead, {0, Uid(3), 0, 0});

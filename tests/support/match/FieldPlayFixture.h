@@ -196,6 +196,14 @@ protected:
         r.SetPosition(at);
         return r;
     }
+    // The batting side's entity of a batting place put into a runner slot in a run state.
+    TBAEPlayer& PutBatter(int place, RUNNER_TYPE slot, RUNNER_STATE state) {
+        TBAEPlayer& p = *Attack().GetBatterLineup(place);
+        p.PLAYER_ROLE(static_cast<SIPLAYER_ROLE>(9 + static_cast<int>(slot)));
+        Runners().AddRunner(slot, &p, engine);
+        p.RUN_STATE(state);
+        return p;
+    }
     // A runner bound for a base: far away and crawling (any throw beats him) or already there.
     TBAEPlayer& Bound(RUNNER_TYPE slot, RUNNER_STATE state, bool beatable) {
         const BASE_ROLE base = TBAERunnerManager::TargetBaseOf(state);

@@ -1,8 +1,8 @@
 #pragma once
 // A headless body that also keeps what a rendered body would show and the headless one drops: the
 // last cross-fade, the last motion played at a rate, the animation states played by name, the
-// animation values, the catch height of the IK, the bat shown or hidden, the IK targets and their
-// fade, and a timed turn. Its place, facing and last motion are the headless
+// animation values and flags, the catch height of the IK, the bat shown or hidden, the IK targets
+// and their fade, and a timed turn. Its place, facing and last motion are the headless
 // body's. GiveRecordingBody puts one on an engine-mode player in place of his headless body:
 //
 //     RecordingBody& body = GiveRecordingBody(player);   // at the player's place, facing +z
@@ -35,6 +35,7 @@ public:
     void PlayAnimation(const std::string& strMotion) override { states.push_back(strMotion); }
     using TBAEAIObject::PlayAnimation;
     void AnimatorParam(const std::string& szParam, float fValue) override { params[szParam] = fValue; }
+    void AnimatorParam(const std::string& szParam, bool bValue) override { flags[szParam] = bValue; }
     void SetIKCatchPos(const Vector2& v2Pos) override { ikCatch = v2Pos; }
     void ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) override {
         if (eAEquip == ATTACH_EQUIP::eAE_BAT) batShown = bActive;
@@ -67,6 +68,7 @@ public:
     float rate = 0.0f;
     std::vector<std::string> states;
     std::map<std::string, float> params;
+    std::map<std::string, bool> flags;
     Vector2 ikCatch = Vector2::zero();
     bool batShown = true;
     Transform* lookIK = nullptr;
