@@ -1,4 +1,5 @@
 // The ballpark client, headless: builds the start-up scene, runs the frame loop and reports.
+#include <cstdio>
 #include <iostream>
 
 #include "app/ClientRun.h"
@@ -8,6 +9,10 @@
 
 int main(int argc, char** argv) {
     using namespace ballpark::app;
+    // The report goes out a whole line at a time, as it is made: the console's log lines (written at
+    // once to the error stream) then fall between report lines, in the order both happened, when the
+    // two streams share a pipe or a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
     CommandLine cl;
     try {
         cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
