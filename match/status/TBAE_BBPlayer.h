@@ -13,10 +13,10 @@
 //
 // The status-end transitions (OnExitStatus) of the fielders, the batter, the runner, the pitcher, the
 // catcher and the generic motion are built, as are the actions that build their statuses and every
-// player's opening decision of a play (BuildAction). What a real-time match shares with the other
-// client is not: there the runner's advance decision, his base reach and the base result of a receive
-// or a tag throw NotBuilt. The requests the brain receives are reported to its observer
-// (BrainObserver) when one is attached.
+// player's opening decision of a play (BuildAction), and in a real-time match the runners' decisions
+// shared with the other client. The base result the two clients share there (a receive or a tag at a
+// base) is not built: it throws NotBuilt. The requests the brain receives are reported to its
+// observer (BrainObserver) when one is attached.
 #include <cstdint>
 #include <deque>
 #include <memory>
