@@ -28,6 +28,7 @@
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/DirectorToolMatch.h"
+#include "support/match/SampleDataMatchRegistry.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchOutlet.h"
 #include "tables/SIDirectorDefineTBL.h"
@@ -42,14 +43,8 @@ using M = TBE_MSG;
 class TMatchDirectorRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
-        GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
-        R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
-        R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
-        TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-        TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
-        TINFO::MATCH_OUTLET(&outlet);
+        SetUpSampleDataMatchRegistry(outlet);
+        if (HasFatalFailure()) return;
         host = GameObject::Create("Host")->AddComponent<RecordingHost>();
         mode = &StartDirectorTool(host, 9001, 9002, 2000001, 2000002);
         match = mode->MATCH();
@@ -57,15 +52,7 @@ protected:
         match->Update();
         ASSERT_EQ(match->MD_STATE(), S::eTPS_QRB9_DIRECTOR1_PREPARE);
     }
-    void TearDown() override {
-        if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
-            while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
-        TINFO::MATCH_OUTLET(nullptr);
-        TINFO::Release();
-        R27_GLOBAL::Release();
-        engine::Scene::Reset();
-        engine::Resources::Reset();
-    }
+    void TearDown() override { TearDownSampleDataMatchRegistry(); }
 
     void Press(B button) {
         match->OnClick(static_cast<int32_t>(button));

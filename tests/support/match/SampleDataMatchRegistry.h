@@ -1,0 +1,48 @@
+#pragma once
+// The registry a match over the shipped sample data needs, without the client's start-up: the
+// tables from assets/, the ball manager, the match manager, the timeline recorder and a match
+// outlet; and its release, every match destroyed first.
+//
+//     void SetUp() override { SetUpSampleDataMatchRegistry(outlet); ... }
+//     void TearDown() override { TearDownSampleDataMatchRegistry(); }
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchOutlet.h"
+#include "match/framework/TMatchManager.h"
+#include "match/physics/BBBallManager.h"
+#include "match/timeline/TBE_Recorder.h"
+
+namespace ballpark::test {
+
+inline void SetUpSampleDataMatchRegistry(MatchOutlet& outlet) {
+    engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
+    engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
+    ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+    R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
+    R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
+    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
+    TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+    TINFO::MATCH_OUTLET(&outlet);
+}
+
+inline void TearDownSampleDataMatchRegistry() {
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
+        while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
+    TINFO::MATCH_OUTLET(nullptr);
+    TINFO::PMANAGER(nullptr);
+    TINFO::Release();
+    R27_GLOBAL::Release();
+    engine::Scene::Reset();
+    engine::Resources::Reset();
+}
+
+}  // namespace ballpark::test
