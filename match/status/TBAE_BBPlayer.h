@@ -14,9 +14,8 @@
 // The status-end transitions (OnExitStatus) of the fielders, the batter, the runner, the pitcher, the
 // catcher and the generic motion are built, as are the actions that build their statuses and every
 // player's opening decision of a play (BuildAction), and in a real-time match the runners' decisions
-// shared with the other client. The base result the two clients share there (a receive or a tag at a
-// base) is not built: it throws NotBuilt. The requests the brain receives are reported to its
-// observer (BrainObserver) when one is attached.
+// and the base calls (after a receive or a tag at a base) shared with the other client. The requests
+// the brain receives are reported to its observer (BrainObserver) when one is attached.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -451,6 +450,14 @@ public:
     void RTPlayerBaseReach(const Vector3& v3EndPos);
     // The wait's step: gives the wait up once it has lasted kRTPlayWaitTimeout.
     void UpdateRTPlayWait();
+    // Whether this client decides the plays of a real-time match: its own team bats.
+    static bool RTPlayDecides();
+    // The base call at this fielder's base after he has taken the ball (bJudge: a runner is forced
+    // there or has reached it; else there is no call): the deciding client judges the base, sends the
+    // call and goes on with the ball; the other client takes the received call or waits for it.
+    void RTPlayRecvBaseResult(bool bJudge);
+    // The other client's base call taken (it goes on with the ball), or waited for.
+    void RTPlayTakeBaseResult();
     // The observer of the requests the brain receives; none unless one is attached. Destroy
     // detaches it.
     BrainObserver* OBSERVER() const { return m_Observer; }
@@ -557,10 +564,8 @@ private:
     void DefRecvCalcEnd(const TBAStatus& tCurrent);
     void DefRecvMotionEnd(const TBAStatus& tCurrent);
     void DefTagStartEnd();
-    // Whether the running match is a real-time one; the base result shared with the other client there
-    // (not built: it throws NotBuilt).
+    // Whether the running match is a real-time one.
     static bool InRealTimePlay();
-    [[noreturn]] static void RealTimeBaseResult();
     // The pick-off throw step: the throw decided, the hit camera when it or the user's control asks.
     void PickOffThrowStep();
     // The throw lock released and the next throw decided; true when a throw was started.

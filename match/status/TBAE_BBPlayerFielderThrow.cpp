@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "foundation/LOG_MANAGER.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -204,10 +203,6 @@ bool TBAE_BBPlayer::InRealTimePlay() {
     return play && play->IsRTPlay();
 }
 
-void TBAE_BBPlayer::RealTimeBaseResult() {
-    throw NotBuilt("TBAE_BBPlayer: the real-time base result (the other client's receive and tag results)");
-}
-
 void TBAE_BBPlayer::CalcRecv() {
     Note("CalcRecv");
     if (!m_tPlayer) return;
@@ -230,7 +225,10 @@ void TBAE_BBPlayer::CalcRecv() {
         BaseTagStart(runner);
         return;
     }
-    if (InRealTimePlay()) RealTimeBaseResult();
+    if (InRealTimePlay()) {
+        RTPlayRecvBaseResult(runner || reached);
+        return;
+    }
     if (runner || reached) runners->OnBaseJudge(&player);
     CalcNextActionFromRecv();
 }

@@ -193,6 +193,30 @@ void TBAE_BBPlayer::RTPlayerBaseReach(const Vector3& v3EndPos) {
         WaitRTPlayAction(A::eRA_RUNNER_REACH_ADVANCE);
 }
 
+bool TBAE_BBPlayer::RTPlayDecides() {
+    const TBAEPlayInfo* play = Play();
+    return play && play->MustCalcRTPlay();
+}
+
+void TBAE_BBPlayer::RTPlayRecvBaseResult(bool bJudge) {
+    if (!m_tPlayer) return;
+    if (!RTPlayDecides()) {
+        RTPlayTakeBaseResult();
+        return;
+    }
+    R result = R::eRAR_RECV_BASE_RESULT_NONE;
+    if (bJudge) {
+        TBAERunnerManager* runners = AttackRunners();
+        result = runners && runners->OnBaseJudge(m_tPlayer) ? R::eRAR_RECV_BASE_RESULT_OUT : R::eRAR_RECV_BASE_RESULT_SAFE;
+    }
+    SendRTPlayAction(A::eRA_RECV_BASE_RESULT, result);
+    CalcNextActionFromRecv();
+}
+
+void TBAE_BBPlayer::RTPlayTakeBaseResult() {
+    if (!TakeRTPlayAction(A::eRA_RECV_BASE_RESULT)) WaitRTPlayAction(A::eRA_RECV_BASE_RESULT);
+}
+
 void TBAE_BBPlayer::UpdateRTPlayWait() {
     if (m_eRTPlayStatus != RTPLAY_PLAYER_STATUS::eRPS_WATING || !m_tPlayer) return;
     if (R27_GLOBAL::FIXED_TIME() - m_fRTPlayWaitStart < kRTPlayWaitTimeout) return;

@@ -185,13 +185,21 @@ void TBAE_BBPlayer::DefRecvMotionEnd(const TBAStatus& tCurrent) {
 
 void TBAE_BBPlayer::DefTagStartEnd() {
     TBAEPlayer& player = *m_tPlayer;
-    if (InRealTimePlay()) RealTimeBaseResult();
+    const bool realTime = InRealTimePlay();
+    // In a real-time match only the deciding client judges the tag; the other takes its call.
+    if (realTime && !RTPlayDecides()) {
+        RTPlayTakeBaseResult();
+        return;
+    }
     const BASE_ROLE base = player.BaseRole();
     if (TBAERunnerManager* runners = AttackRunners()) {
-        if (TBAEPlayer* runner = runners->GetExistRunner(base))
+        if (TBAEPlayer* runner = runners->GetExistRunner(base)) {
             runner->ProcessOut(PLAYER_OUT_TYPE::ePOT_BASE, static_cast<SI_RESULT>(-1));
-        else if (TBAEPlayer* safe = runners->GetExistReachRunner(base))
+            if (realTime) SendRTPlayAction(E_RTPLAY_ACTION::eRA_RECV_BASE_RESULT, E_RTPLAY_ACTION_RESULT::eRAR_RECV_BASE_RESULT_OUT);
+        } else if (TBAEPlayer* safe = runners->GetExistReachRunner(base)) {
             safe->ProcessSafe();
+            if (realTime) SendRTPlayAction(E_RTPLAY_ACTION::eRA_RECV_BASE_RESULT, E_RTPLAY_ACTION_RESULT::eRAR_RECV_BASE_RESULT_SAFE);
+        }
     }
     player.NCommand(NC::eNC_TAG_COMPLETE);
     const DR result = m_PlayerTeam ? m_PlayerTeam->DR_RESULT() : DR::eDR_NORMAL;
@@ -200,7 +208,7 @@ void TBAE_BBPlayer::DefTagStartEnd() {
         return;
     }
     player.LOCKSTATE(LOCK_SATTE::eLS_NONE);
-    if (player.PLAYER_ROLE() != SIPLAYER_ROLE::eSR_CATCHER) {
+    if (realTime || player.PLAYER_ROLE() != SIPLAYER_ROLE::eSR_CATCHER) {
         player.CalcThrow();
         return;
     }

@@ -289,5 +289,105 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ABaseResultDecidesTheRunnerAndTheFielderGoesOn) 
     }
 }
 
+// The batter running to first on both clients, and on each client its first baseman on his base
+// with his hands ready for the throw.
+class TBAE_BBPlayerRTPlayBaseCallTest : public TBAE_BBPlayerRTPlayTest {
+protected:
+    TBAEPlayer& Cover(int c, SR role, BASE_ROLE base) {
+        relay->Activate(c);
+        TBAEPlayer& cover = *PlayOf(c).DEFENSE_TEAM()->GetDefenceLineup(role);
+        cover.PLAYER_ROLE(role);
+        cover.BaseRole(base);
+        if (!cover.POBJECT()) cover.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+        cover.SetPosition(TBAEPlayer::GetBasePosition(base));
+        cover.PlayAnimation(PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_READY_1, 0.0f);
+        cover.IsBallAttached(true);
+        cover.TBA_PLAYER()->ClearAllStatus();
+        return cover;
+    }
+    // The fielder's tag (eTBA_DEF_TAG_START) made current and run to its end.
+    static void TagEnds(TBAEPlayer& fielder) {
+        std::unique_ptr<TBAStatus> tag = PopStatusFromCache();
+        tag->m_eStatus = TBA_STATUS::eTBA_DEF_TAG_START;
+        tag->m_fStartTime = R27_GLOBAL::FIXED_TIME();
+        tag->SetDuration(0.0f);
+        tag->m_PlayerKey = fielder.PLAYER_KEY();
+        tag->eDType = TBE_DATA_TYPE::eTDT_THROW;
+        fielder.TBA_PLAYER()->SetTBAStatus(std::move(tag));
+        fielder.TBA_PLAYER()->UpdateAction();
+    }
+    // The next batter up on both clients, running to first.
+    void BatterRunningOnBothSides() {
+        for (int c : {kAway, kHome}) {
+            relay->Activate(c);
+            PlayOf(c).ATTACK_TEAM()->CreateBatter(PlayOf(c).DEFENSE_TEAM());
+            RunnersOf(c).GetRunner(RT::eRT_BATTER)->RUN_STATE(RS::eRRE_TO_1B);
+        }
+    }
+    static bool Waits(TBAEPlayer& fielder) {
+        return fielder.TBA_PLAYER()->GetRTPlayStatus() == RTPLAY_PLAYER_STATUS::eRPS_WATING;
+    }
+};
+
+// A throw beats the batter to first: the batting client calls him out and sends the call; the other
+// client waits for the call with the game slowed, then puts him out too, with the sender's clock,
+// and its first baseman goes on with the ball as the sender's did.
+TEST_F(TBAE_BBPlayerRTPlayBaseCallTest, TheDecidingClientCallsTheForceAtFirstAndTheOtherTakesTheCall) {
+    BatterRunningOnBothSides();
+    TBAEPlayer* batter[2] = {};
+    for (int c : {kAway, kHome}) {
+        TBAEPlayer& cover = Cover(c, SR::eSR_FBMAN, BASE_ROLE::eBR_1BASE);
+        batter[c] = RunnersOf(c).GetRunner(RT::eRT_BATTER);
+        relay->Clock(c == kAway ? 6.0f : 5.5f);
+        cover.TBA_PLAYER()->CalcRecv();
+    }
+    EXPECT_EQ(relay->Sent(kAway), std::vector<std::vector<uint8_t>>{
+                                      Body(A::eRA_RECV_BASE_RESULT, SR::eSR_FBMAN, R::eRAR_RECV_BASE_RESULT_OUT, 6.0f)});
+    EXPECT_TRUE(TBAERunnerManager::IsOutState(batter[kAway]->RUN_STATE()));
+
+    relay->Activate(kHome);
+    TBAEPlayer& waiting = *PlayOf(kHome).DEFENSE_TEAM()->GetDefenceLineup(SR::eSR_FBMAN);
+    EXPECT_TRUE(Waits(waiting));
+    EXPECT_EQ(Client(kHome).timeScale.last, TS::eTS_SYNC);
+    EXPECT_EQ(batter[kHome]->RUN_STATE(), RS::eRRE_TO_1B);
+    EXPECT_TRUE(waiting.TBA_PLAYER()->STATUS_LIST().empty());
+
+    relay->Deliver(kHome);
+    EXPECT_FALSE(Waits(waiting));
+    EXPECT_EQ(Client(kHome).timeScale.last, TS::eTS_NORMAL);
+    EXPECT_EQ(R27_GLOBAL::FIXED_TIME(), 6.0f);
+    EXPECT_TRUE(TBAERunnerManager::IsOutState(batter[kHome]->RUN_STATE()));
+    for (int c : {kAway, kHome}) {
+        relay->Activate(c);
+        const TBAEPlayer& cover = *PlayOf(c).DEFENSE_TEAM()->GetDefenceLineup(SR::eSR_FBMAN);
+        EXPECT_EQ(cover.LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_1) << c;
+    }
+    EXPECT_TRUE(relay->Sent(kHome).empty());
+}
+
+// A tag at third: only the batting client judges it and sends its call; the other client's fielder
+// makes no call of his own and waits for it.
+TEST_F(TBAE_BBPlayerRTPlayBaseCallTest, OnlyTheDecidingClientJudgesATag) {
+    RunnerOnBothSides(SR::eSR_2ST_RUNNER, 1, RS::eRRE_TO_3B);
+    TBAEPlayer* runner[2] = {};
+    for (int c : {kAway, kHome}) {
+        TBAEPlayer& cover = Cover(c, SR::eSR_TBMAN, BASE_ROLE::eBR_3BASE);
+        runner[c] = &Runner(c, SR::eSR_2ST_RUNNER);
+        relay->Clock(9.0f);
+        TagEnds(cover);
+    }
+    EXPECT_EQ(relay->Sent(kAway), std::vector<std::vector<uint8_t>>{
+                                      Body(A::eRA_RECV_BASE_RESULT, SR::eSR_TBMAN, R::eRAR_RECV_BASE_RESULT_OUT, 9.0f)});
+    EXPECT_TRUE(TBAERunnerManager::IsOutState(runner[kAway]->RUN_STATE()));
+    relay->Activate(kHome);
+    TBAEPlayer& waiting = *PlayOf(kHome).DEFENSE_TEAM()->GetDefenceLineup(SR::eSR_TBMAN);
+    ASSERT_TRUE(Waits(waiting));
+    EXPECT_EQ(runner[kHome]->RUN_STATE(), RS::eRRE_TO_3B);
+    EXPECT_NE(waiting.NCommand(), NC::eNC_TAG_COMPLETE);
+    relay->Deliver(kHome);
+    EXPECT_FALSE(Waits(waiting));
+    EXPECT_TRUE(TBAERunnerManager::IsOutState(runner[kHome]->RUN_STATE()));
+}
+
 }  // namespace
 }  // namespace ballpark::test
