@@ -1,6 +1,6 @@
 // Sample rows of the AI tables: the computer opponent's pitching by league level 1 to 10, its
 // pick-off throws for every out and base situation, the attacking actions it may try and how often,
-// its batter's swing rates by count, the stat boost of AI teams and the stat shares by batting order.
+// the zone its batter swings in by count, the stat boost of AI teams and the stat shares by batting order.
 // Higher league levels throw more breaking balls, release better, aim at the corners and steal and
 // bunt more.
 #include <cstdint>
@@ -107,13 +107,16 @@ void AttackTables(SampleTableSet& out) {
 
 void BatterTable(SampleTableSet& out) {
     SampleTable& t = out.Table("TBL/SIQRB9BatterAITBL");
-    // Swing rates by strikes and balls: the batter takes on 3-0 and protects with two strikes.
-    const int rates[3][4] = {{45, 50, 55, 15}, {55, 60, 65, 60}, {75, 80, 85, 90}};
+    // The zone the batter swings in, in percent of the strike zone's size, by strikes and balls (the
+    // same at every level): the whole zone early in the count, a narrower one when ahead (he looks
+    // for his pitch on 3-0), a wider one with two strikes (he protects the plate and chases the edges).
+    // Whether he swings at a pitch inside it is the batter rule's rate of the count.
+    const int zones[3][4] = {{100, 100, 96, 80}, {102, 102, 100, 100}, {112, 112, 114, 116}};
     for (int lv = 0; lv <= kLastLevel; ++lv) {
         const int level = lv < kFirstLevel ? kFirstLevel : lv;
         std::vector<std::string> row = {SampleTable::Field(lv)};
-        for (const auto& bystrikes : rates)
-            for (int rate : bystrikes) row.push_back(SampleTable::Field(rate + (level - 1) / 2));
+        for (const auto& bystrikes : zones)
+            for (int zone : bystrikes) row.push_back(SampleTable::Field(zone));
         row.push_back(SampleTable::Field(ByLevel(level, 1.2f, 2.4f)));  // contact point move speed
         row.push_back(SampleTable::Field(ByLevel(level, 0.4f, 1.0f)));
         t.RowOf(row);

@@ -56,18 +56,23 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_STR_REDUCE_BYHIT_STATMAX, 1.5f}, {S::eSRD_STR_REDUCE_BYHIT_STATMIN, 2.5f},
         {S::eSRD_STR_REDUCE_BYHOMERUN_STATMAX, 4}, {S::eSRD_STR_REDUCE_BYHOMERUN_STATMMIN, 6},
         // The strike zone (metres; centred on the plate, its lower edge above the ground) and its
-        // extended frame; the hitting zone's depth (z toward the pitcher, front and back edge).
+        // extended frame; the hitting zone's depth (z toward the pitcher, front and back edge): from
+        // 3 m in front of the plate to just behind the catcher's glove (1.4 m behind it). A pitch
+        // moves about 1.5 m in a fixed step of the match, so a narrower zone would let a well-timed
+        // swing miss because the ball stood a step before or after it.
         {S::eSRD_SZONE_WIDTH, 0.5f}, {S::eSRD_SZONE_HEIGHT, 0.6f}, {S::eSRD_SZONE_YHEIGHT, 0.45f},
         {S::eSRD_SZONE_EXT_WIDTH, 0.9f}, {S::eSRD_SZONE_EXT_HEIGHT, 1.0f}, {S::eSRD_SZONE_EXT_YHEIGHT, 0.25f},
-        {S::eSRD_HZONE_START, 1.5f}, {S::eSRD_HZONE_END, -0.6f},
+        {S::eSRD_HZONE_START, 3.0f}, {S::eSRD_HZONE_END, -1.5f},
         {S::eSRD_HITAREA_SCALE_BY_SZONE, 1.6f},
         {S::eSRD_HIT_FB_MAX, 1.0f}, {S::eSRD_HIT_FB_MIN, 0.5f}, {S::eSRD_HIT_UP_MIN, 0.5f}, {S::eSRD_HIT_UP_MAX, 1.0f},
         {S::eSRD_HIT_POWER_ADD_POWER, 20}, {S::eSRD_HIT_POWER_SUB_CONTACT, 10},
         {S::eSRD_HIT_POWER_RANGE_REDUCE_FORWARD, 0.9f}, {S::eSRD_HIT_POWER_RANGE_REDUCE_BACKWARD, 0.8f},
         // Contact rings: diameters (metres) at the best and the worst contact stat; the contact marker's speed.
+        // The extended ring is the whole contact area (1.8 times as wide as high): about as high as
+        // the strike zone, so an aim at the zone's wrong half still meets a pitch near its middle.
         {S::eSRD_MID_CONTACT_MAX, 0.12f}, {S::eSRD_MID_CONTACT_MIN, 0.08f},
         {S::eSRD_CONTACT_MAX, 0.24f}, {S::eSRD_CONTACT_MIN, 0.16f},
-        {S::eSRD_CONTACT_EXT_MAX, 0.36f}, {S::eSRD_CONTACT_EXT_MIN, 0.26f},
+        {S::eSRD_CONTACT_EXT_MAX, 0.54f}, {S::eSRD_CONTACT_EXT_MIN, 0.40f},
         {S::eSRD_CONTACT_MOVESPEED_MAX, 2.5f}, {S::eSRD_CONTACT_MOVESPEED_MIN, 1.5f},
         // Launch elevations (degrees) by ring: above the contact point up to pop-ups, below it down to
         // ground balls; headings (degrees) to the left and right by ring.
@@ -154,11 +159,13 @@ void PitcherRule(SampleTableSet& out) {
 void BatterRule(SampleTableSet& out) {
     using B = BATTER_RULE;
     const std::array<std::pair<B, float>, 24> v = {{
-        // How far around the zone the computer batter recognises strikes, and its swing rates (percent).
-        {B::eBR_RECOG_STRIKE_AREA, 1.0f}, {B::eBR_RECOG_CAOS_AREA, 1.3f}, {B::eBR_NOTHING_RATE, 8},
-        {B::eBR_1B_RATE, 62}, {B::eBR_2B_RATE, 58}, {B::eBR_3B_RATE, 40}, {B::eBR_1S_RATE, 65}, {B::eBR_2S_RATE, 75},
-        {B::eBR_1S1B_RATE, 64}, {B::eBR_1S2B_RATE, 66}, {B::eBR_1S3B_RATE, 60}, {B::eBR_2S1B_RATE, 76},
-        {B::eBR_2S2B_RATE, 78}, {B::eBR_2S3B_RATE, 80},
+        // How far around the zone the computer batter recognises strikes, and its swing rates (percent)
+        // at a pitch inside his zone by count: about half the first pitches, few on 3-0, most with
+        // two strikes.
+        {B::eBR_RECOG_STRIKE_AREA, 1.0f}, {B::eBR_RECOG_CAOS_AREA, 1.3f}, {B::eBR_NOTHING_RATE, 55},
+        {B::eBR_1B_RATE, 62}, {B::eBR_2B_RATE, 64}, {B::eBR_3B_RATE, 20}, {B::eBR_1S_RATE, 66}, {B::eBR_2S_RATE, 82},
+        {B::eBR_1S1B_RATE, 70}, {B::eBR_1S2B_RATE, 74}, {B::eBR_1S3B_RATE, 76}, {B::eBR_2S1B_RATE, 84},
+        {B::eBR_2S2B_RATE, 86}, {B::eBR_2S3B_RATE, 88},
         // Steal and pick-off waits (seconds) and the computer batter's contact movement rate.
         {B::eBR_STEALABSE_USER_WIAT, 2.0f}, {B::eBR_STEALBASE_AI_WAIT_MIN, 1.0f}, {B::eBR_STEALBASE_AI_WAIT_MAX, 3.0f},
         {B::eBR_PICOFF_WAIT_MIN, 1.5f}, {B::eBR_PICOFF_WAIT_MAX, 4.0f}, {B::eBR_CONTACT_MOVE_RATE_AI, 0.8f},
