@@ -289,6 +289,42 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ABaseResultDecidesTheRunnerAndTheFielderGoesOn) 
     }
 }
 
+// The runner from second, ordered on, reaches third on the batting client: he goes on home and says
+// so, and the runner standing on first may be set off behind him. The other client, handed the
+// records, sends the runner on first the same way at once and the runner from second on when he
+// reaches third, with the sender's clock.
+TEST_F(TBAE_BBPlayerRTPlayTest, ARunnerWhoReachesHisBaseWithAnOrderGoesOnAndTheOtherClientFollows) {
+    RunnerOnBothSides(SR::eSR_1ST_RUNNER, 0, RS::eRRE_1B);
+    RunnerOnBothSides(SR::eSR_2ST_RUNNER, 1, RS::eRRE_TO_3B);
+    const Vector3 third = TBAEPlayer::GetBasePosition(BASE_ROLE::eBR_3BASE);
+
+    relay->Activate(kAway);
+    relay->Clock(7.0f);
+    TBAEPlayer& lead = Runner(kAway, SR::eSR_2ST_RUNNER);
+    lead.R_ADVANCE(RUNNER_ADVANCE_TYPE::eRAT_ADVANCE);
+    playManager->events.clear();
+    Brain(kAway, SR::eSR_2ST_RUNNER).RTPlayerCalcBaseReach(third);
+    EXPECT_EQ(lead.RUN_STATE(), RS::eRRE_TO_HOME);
+    EXPECT_EQ(lead.R_ADVANCE(), RUNNER_ADVANCE_TYPE::eRAT_NONE);
+    ASSERT_FALSE(relay->Sent(kAway).empty());
+    EXPECT_EQ(relay->Sent(kAway)[0], Body(A::eRA_RUNNER_REACH_ADVANCE, SR::eSR_2ST_RUNNER, R::eRAR_RUNNER_ADVANCE, 7.0f));
+    ASSERT_FALSE(playManager->events.empty());
+    EXPECT_EQ(playManager->events.back().ePlayEvent, static_cast<int32_t>(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE));
+    const RS behind = Runner(kAway, SR::eSR_1ST_RUNNER).RUN_STATE();
+    const std::size_t sent = relay->Sent(kAway).size();
+    EXPECT_EQ(sent, behind == RS::eRRE_TO_2B ? 2u : 1u);
+    if (sent == 2u)
+        EXPECT_EQ(relay->Sent(kAway)[1], Body(A::eRA_RUNNER_EVENT_ADVANCE, SR::eSR_1ST_RUNNER, R::eRAR_RUNNER_ADVANCE, 7.0f));
+
+    relay->Deliver(kHome);
+    EXPECT_EQ(Runner(kHome, SR::eSR_1ST_RUNNER).RUN_STATE(), behind);
+    relay->Clock(6.8f);
+    Brain(kHome, SR::eSR_2ST_RUNNER).RTPlayerBaseReach(third);
+    EXPECT_EQ(Runner(kHome, SR::eSR_2ST_RUNNER).RUN_STATE(), RS::eRRE_TO_HOME);
+    EXPECT_EQ(R27_GLOBAL::FIXED_TIME(), 7.0f);
+    EXPECT_TRUE(relay->Sent(kHome).empty());
+}
+
 // The batter running to first on both clients, and on each client its first baseman on his base
 // with his hands ready for the throw.
 class TBAE_BBPlayerRTPlayBaseCallTest : public TBAE_BBPlayerRTPlayTest {
