@@ -8,8 +8,9 @@
 // - Outfield fence (layer 10, eMT_FENCE): 3 m high, 0.3 m thick, in 5-degree straight sections from
 //   foul pole to foul pole; its line lies FenceRadius(heading) from home plate: 100 m at the poles,
 //   111 m in the power alleys, 122 m in centre field.
-// - Home-run wall (layer 9, eMT_HOMERUN_WALL): a thin wall on the fence line from the fence top to
-//   30 m; a ball leaving the park passes through it.
+// - Home-run wall (layer 9, eMT_HOMERUN_WALL): on the fence line from the fence top to 30 m, as thick
+//   as the fence, so it covers the fence's whole top: no part of it is open to the sky, and a ball that comes
+//   down at the top of the fence meets the wall (it leaves the park) rather than bouncing on the fence.
 // - Stands (layer 8, eMT_STAND): two sloped seating decks behind the fence, from 2 m behind the fence
 //   line at 3 m up to 32 m behind it at 18 m, for headings 10 to 45 degrees on either side; centre
 //   field between -10 and +10 is open (the batter's eye).
@@ -31,7 +32,7 @@ public:
     static constexpr float kFenceHeight = 3.0f;
     static constexpr float kFenceThickness = 0.3f;
     static constexpr float kHomeRunWallTop = 30.0f;
-    static constexpr float kHomeRunWallThickness = 0.1f;
+    static constexpr float kHomeRunWallThickness = kFenceThickness;
     static constexpr float kStandNear = 2.0f;    // behind the fence line
     static constexpr float kStandFar = 32.0f;
     static constexpr float kStandLow = 3.0f;

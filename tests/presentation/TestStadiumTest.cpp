@@ -2,6 +2,8 @@
 // flight uses.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +55,40 @@ TEST_F(TestStadiumTest, FenceLineAndWalls) {
     EXPECT_EQ(Along(180.0f, 0.05f, BBMath::ciMaskFence, &d), MESH_TYPE::eMT_FENCE);
     EXPECT_NEAR(d, -TestStadium::kBackstopZ - 0.15f, 0.01f);
     EXPECT_EQ(Along(180.0f, 8.0f, BBMath::ciMask3DHomeRunFence), MESH_TYPE::eMT_WIRE);
+}
+
+// Seen from straight above, the home-run wall covers the whole top of every fence section, across its
+// thickness and along its length to the joints: no part of the fence's top is open to the sky, so a
+// ball cannot bounce on it.
+TEST_F(TestStadiumTest, HomeRunWallCoversTheWholeFenceTop) {
+    auto onGround = [](float heading) {
+        const float r = TestStadium::FenceRadius(heading);
+        const float a = heading * 0.017453292f;
+        return Vector3(r * std::sin(a), 0.0f, r * std::cos(a));
+    };
+    const float half = TestStadium::kFenceThickness / 2.0f - 0.01f;
+    for (float h = -45.0f; h < 45.0f - 0.001f; h += TestStadium::kSectionDegrees) {
+        const Vector3 a = onGround(h);
+        const Vector3 b = onGround(h + TestStadium::kSectionDegrees);
+        const Vector3 along = (b - a).normalized();
+        const Vector3 across(along.z, 0.0f, -along.x);
+        for (float f : {0.0f, 0.5f, 1.0f}) {
+            for (float side : {-half, 0.0f, half}) {
+                Vector3 top = a + (b - a) * f + across * side;
+                top.y = TestStadium::kHomeRunWallTop + 5.0f;
+                Vector3 p, n;
+                const MeshType* m = BBMath::CalcIntersection(BBMath::ciMaskHomeRunFence, top,
+                                                             Vector3(top.x, 0.0f, top.z), p, n);
+                ASSERT_NE(m, nullptr) << h << " " << f << " " << side;
+                EXPECT_EQ(m->m_MeshType, MESH_TYPE::eMT_HOMERUN_WALL) << h << " " << f << " " << side;
+                EXPECT_NEAR(p.y, TestStadium::kHomeRunWallTop, 1e-3f) << h << " " << f << " " << side;
+                // The fence alone is met at its top: the wall stands on it.
+                m = BBMath::CalcIntersection(BBMath::ciMaskFence, top, Vector3(top.x, 0.0f, top.z), p, n);
+                ASSERT_NE(m, nullptr) << h << " " << f << " " << side;
+                EXPECT_NEAR(p.y, TestStadium::kFenceHeight, 1e-3f) << h << " " << f << " " << side;
+            }
+        }
+    }
 }
 
 TEST_F(TestStadiumTest, StandsBehindTheWallAndTheBattersEye) {

@@ -1,8 +1,9 @@
 // Whole ball flights over the test stadium: a hand-computed ground flight with its boundary instants
 // and reach times, every contact result of the arcs (ground; over the fence line and down beyond;
-// against the fence; through the home-run wall into the stands; through it and down beyond), rolls
-// into the fence, the thrown ball's differences, the home-run and ground-rule-double marks at their
-// thresholds, and bit-for-bit determinism.
+// against the fence; through the home-run wall into the stands; through it and down beyond), a drive
+// that comes down at the top of the fence and leaves the park, rolls into the fence, the thrown
+// ball's differences, the home-run and ground-rule-double marks at their thresholds, and bit-for-bit
+// determinism.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -167,7 +168,8 @@ TEST_F(BallFlightTest, EveryContactResult) {
     EXPECT_TRUE(arc.BOverFence());
     EXPECT_GT(arc.BImpactPosition().z, TestStadium::kCenterFieldDistance);
     const float wallTime = arc.BHomeRunImpactTime();
-    EXPECT_NEAR(arc.CalcGlobalPosition(wallTime).z, TestStadium::kCenterFieldDistance - 0.05f, 0.1f);
+    EXPECT_NEAR(arc.CalcGlobalPosition(wallTime).z,
+                TestStadium::kCenterFieldDistance - TestStadium::kHomeRunWallThickness / 2.0f, 0.1f);
 
     // The plain search (an arc after a wall bounce) gives result 2 at a home-run wall and no mark.
     EXPECT_EQ(Arc(arc, 30.0f, 0.0f, 40.0f, false), static_cast<int>(R::eIR_IMPACT_NONE));
@@ -304,6 +306,28 @@ TEST_F(BallFlightTest, HomeRunAndGroundRuleDoubleMarksAtTheirThresholds) {
     EXPECT_FALSE(ball.CheckHomeRun());  // higher than 0.5 m needed
     first.BImpactPosition({p.x, std::nextafter(0.5f, 1.0f), p.z});
     EXPECT_TRUE(ball.CheckHomeRun());
+}
+
+// A low drive to left-centre that drops onto the top of the fence: the home-run wall above covers the
+// fence's whole top, so the arc meets the wall, is marked over the fence and leaves the park, as the
+// field's home-run test says.
+TEST_F(BallFlightTest, DriveOntoTheFenceTopIsMarkedOverTheFence) {
+    BBHitBall ball;
+    ball.Initialize();
+    ball.BLHDegree(20.44f);
+    ball.BLRDegree(-8.19f);
+    ball.BHitPos({-0.0746f, 0.6416f, 0.4f});
+    ball.BForce(382.5f);
+    ball.BuildBall(false);
+    EXPECT_TRUE(ball.CheckHomeRun());
+    EXPECT_TRUE(ball.Bound(0).BOverFence());
+    EXPECT_FALSE(ball.Bound(0).BImpactFense());
+    int over = -1;
+    EXPECT_TRUE(ball.CheckOverFence(over));
+    EXPECT_EQ(over, 0);
+    const Vector3 p = ball.Bound(0).CalcGlobalPosition(ball.Bound(0).BHomeRunImpactTime());
+    EXPECT_GT(p.y, TestStadium::kFenceHeight - 0.01f);
+    EXPECT_LT(p.y, TestStadium::kFenceHeight + 0.5f);
 }
 
 TEST_F(BallFlightTest, GameForceIsConvertedOnce) {
