@@ -227,6 +227,7 @@ private:
     void BuildAfterHitCommon();
     void BuildHitAfterAction();
     void BuildSIMHitAfterAction();
+    void StartHitPlayPresentation();
     bool CheckGoodHit() const;
     void OnEnterHitdirectorPlay();
     void OnEnterHitDirectorReset();

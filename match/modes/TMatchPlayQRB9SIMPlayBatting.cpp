@@ -334,18 +334,17 @@ void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
     SimHitSnapshot::DumpRunner(*m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER(), bw);
     SimHitSnapshot::DumpDefender(*m_PlayInfo->DEFENSE_TEAM(), bw);
     bw.Flush();
-    TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
-    if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
-        Commentary(5, 1);
-        PlayCommentary(COMMENTARY_TYPE::E_HIT);
-    } else {
-        UpdateCommentary();
-    }
+    StartHitPlayPresentation();
 }
 
 void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
     BuildAfterHitCommon();
     PushState(S::eTPS_SIM_HIT_TIMEMACHINE_PLAY);
+    StartHitPlayPresentation();
+}
+
+// The umpires start their run on the batted ball, and the commentary says a bunt or the hit.
+void TMatchPlayQRB9SIMPlay::StartHitPlayPresentation() {
     TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
     if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
         Commentary(5, 1);
