@@ -519,11 +519,6 @@ private:
     // The pitcher's and the catcher's branches of the status-end transitions.
     void OnExitPitcherStatus(const TBAStatus& tCurrent);
     void OnExitCatcherStatus(const TBAStatus& tCurrent);
-    // A status of this brain's player built for a builder: from the pool, stamped with the clock, of
-    // that id, payload type, duration and apply type, pushed on this brain's queue; the payload is
-    // the builder's to write.
-    TBAStatus& BuildStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
-                           TBA_STATUS_APPLY_TYPE eApply = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL);
     // A move of his own (a move payload with his process role) from where he stands to the point,
     // lasting fDur, the body turned at once to face the point.
     TBAStatus& MoveTo(TBA_STATUS eStatus, const Vector3& v3Target, float fDur);
@@ -590,8 +585,9 @@ private:
     void RunStartEnd();
     void SlideEnd();
     void LeadReturnCastEnd(const TBAStatus& tCurrent);
-    // A status of this runner from the pool, of that id, payload type and duration, apply type
-    // normal unless given, queued.
+    // A status of this brain's player from the pool, stamped with the clock, of that id, payload type
+    // and duration, apply type normal unless given, pushed on this brain's queue; the payload is the
+    // caller's to write.
     TBAStatus& QueueStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
                            TBA_STATUS_APPLY_TYPE eApply = TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL);
     // The body's position; the origin without a player.

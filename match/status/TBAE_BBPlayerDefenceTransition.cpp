@@ -51,7 +51,7 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
             float dur = Len(PMT::ePMT_DI_FORCEOUT) * 0.08f;
             if (m == PMT::ePMT_DI_FORCEOUT_SLOW) dur = Len(m) * 0.16f;
             else if (m == PMT::ePMT_DI_FORCEPLAY_READY) dur = Len(m);
-            BuildStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, dur).D.Set(move);
+            QueueStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, dur).D.Set(move);
             break;
         }
         case S::eTBA_DEF_MOVE:
@@ -67,13 +67,13 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
                 end.v3End = end.v3Target = move.v3End;
             }
             end.ePMotion = WaitPose();
-            BuildStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(end);
+            QueueStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(end);
             break;
         }
         case S::eTBA_DEF_MOVE_END: DefMoveEnd(tCurrent); break;
         case S::eTBA_DEF_CATCHTRY_MOVE:
             player.SetPosition(tCurrent.D.MoveEnd());
-            BuildStatus(S::eTBA_DEF_CATCHTRY_MOVE_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(PMT::ePMT_DC_RUNSTOP));
+            QueueStatus(S::eTBA_DEF_CATCHTRY_MOVE_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(PMT::ePMT_DC_RUNSTOP));
             player.PlayAnimation(PMT::ePMT_DC_RUNSTOP, 0.0f);
             break;
         case S::eTBA_DEF_CATCHTRY_MOVE_END:
@@ -83,7 +83,7 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
         case S::eTBA_DEF_CATCHTRY_GROUND_MOVE: {
             const TBE_MOTION_MOVE move = tCurrent.D.Get<TBE_MOTION_MOVE>();
             player.SetPosition(move.v3Target);
-            BuildStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE_MOTION, TBE_DATA_TYPE::eTDT_TARGET, Len(move.ePMotion))
+            QueueStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE_MOTION, TBE_DATA_TYPE::eTDT_TARGET, Len(move.ePMotion))
                 .D.Set(TBE_TARGET(0, false, move.ePMotion, Vector3::zero()));
             player.PlayAnimationForce(move.ePMotion, 0.0f);
             break;
@@ -92,26 +92,26 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
             const PMT ending = tCurrent.D.Get<TBE_TARGET>().ePMotion == PMT::ePMT_DI_RUNCATCHL_MISS_READY
                                    ? PMT::ePMT_DI_RUNCATCHL_MISS_END
                                    : PMT::ePMT_DI_RUNCATCHR_MISS_END;
-            BuildStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE_MOTION_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(ending));
+            QueueStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE_MOTION_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(ending));
             player.PlayAnimationForce(ending, 0.0f);
             break;
         }
         case S::eTBA_DEF_CATCHTRY_SLIDING_MOVE: {
             const TBE_MOTION_MOVE move = tCurrent.D.Get<TBE_MOTION_MOVE>();
-            BuildStatus(S::eTBA_DEF_CATCHTRY_SLIDING, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(move.ePMotion));
+            QueueStatus(S::eTBA_DEF_CATCHTRY_SLIDING, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(move.ePMotion));
             player.SetPosition(move.v3Target);
             player.PlayAnimationForce(move.ePMotion, 0.0f);
             break;
         }
         case S::eTBA_DEF_CATCHTRY_SLIDING:
-            BuildStatus(S::eTBA_DEF_CATCHTRY_SLIDING_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(PMT::ePMT_DC_SLIDINGCATCH_L_END));
+            QueueStatus(S::eTBA_DEF_CATCHTRY_SLIDING_END, TBE_DATA_TYPE::eTDT_NO_BODY, Len(PMT::ePMT_DC_SLIDINGCATCH_L_END));
             player.PlayAnimation(PMT::ePMT_DC_SLIDINGCATCH_L_END, 0.0f);
             break;
         case S::eTBA_DEF_CATCHTRY_MOVE_WAIT:
             player.SetPosition(tCurrent.D.MoveEnd());
             if (!player.LookBall()) CrossFadeTo(PMT::ePMT_DC_WAIT_00_C);
             // The blend run's parameter holds the length of the short wait that follows.
-            BuildStatus(S::eTBA_DEF_CATCHTRY_MOVE_WAIT_END, TBE_DATA_TYPE::eTDT_BLEND_MOVE,
+            QueueStatus(S::eTBA_DEF_CATCHTRY_MOVE_WAIT_END, TBE_DATA_TYPE::eTDT_BLEND_MOVE,
                         tCurrent.D.Get<TBE_BLEND_MOVE>().fParam);
             break;
         case S::eTBA_DEF_CATCH_MOTION_MOVE:
@@ -120,7 +120,7 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
         case S::eTBA_DEF_CATCH_WAIT: {
             const TBE_MOTION_MOVE move = tCurrent.D.Get<TBE_MOTION_MOVE>();
             if (move.eAICommand == AC::eAC_MID_GROUND_CATCH_RUN) {
-                BuildStatus(S::eTBA_DEF_CATCH_LASTMOTION, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(move);
+                QueueStatus(S::eTBA_DEF_CATCH_LASTMOTION, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(move);
                 break;
             }
             player.PlayAnimation(move.ePMotion, 0.0f);
@@ -134,12 +134,12 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
                 body->SetPlayerHandIK(m_PlayerTeam ? m_PlayerTeam->BALL_CATCH_POS() : Vector3::zero(), !leftHanded);
                 body->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_DISABLE, Len(move.ePMotion));
             }
-            BuildStatus(S::eTBA_DEF_CATCH_IMT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(move.ePMotion)).D.Set(move);
+            QueueStatus(S::eTBA_DEF_CATCH_IMT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(move.ePMotion)).D.Set(move);
             break;
         }
         case S::eTBA_DEF_LINEDRIVE_CATCH_WAIT: {
             const PMT m = tCurrent.D.Get<TBE_TARGET>().ePMotion;
-            BuildStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, Len(m));
+            QueueStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, Len(m));
             player.PlayAnimation(m, 0.0f);
             break;
         }
@@ -152,7 +152,7 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
                 break;
             m_PlayerTeam->SetCatchPlayer(&player, true);
             AttachBall(player, E_ATTACH_TYPE::eAT_FLYBALL_CATCH);
-            BuildStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
+            QueueStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
             break;
         }
         case S::eTBA_DEF_CATCH_LASTMOTION: {
@@ -168,7 +168,7 @@ void TBAE_BBPlayer::OnExitDefenceMoveStatus(const TBAStatus& tCurrent) {
                 case PMT::ePMT_DI_CATCH_NORMAL_READY: ending = PMT::ePMT_DI_CATCH_NORMAL_THROW_READY; break;
                 default: return;  // the catch ends here
             }
-            BuildStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ending))
+            QueueStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ending))
                 .D.Set(TBE_REPOSITION(ending, Vector3::zero()));
             player.PlayAnimation(ending, 0.0f);
             break;
@@ -214,7 +214,7 @@ void TBAE_BBPlayer::DefMoveEnd(const TBAStatus& tCurrent) {
         const float arrival = m_TBANotifyStaus ? m_TBANotifyStaus->m_fTargetTime - clock : 0.0f;
         if (player.LAST_MOTION() == PMT::ePMT_DI_FORCEPLAY_READY) {
             player.SetPosition(move.v3Target);
-            BuildStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_NO_BODY, arrival);
+            QueueStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_NO_BODY, arrival);
             player.PlayAnimation(PMT::ePMT_DI_FORCEPLAY_CATCH, 0.0f);
             return;
         }
@@ -233,7 +233,7 @@ void TBAE_BBPlayer::DefMoveEnd(const TBAStatus& tCurrent) {
         TBE_MOTION_MOVE wait;
         wait.v3Start = move.v3End;
         wait.ePMotion = ready;
-        BuildStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_MOTION_MOVE, arrival).D.Set(wait);
+        QueueStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_MOTION_MOVE, arrival).D.Set(wait);
         return;
     }
     switch (command) {
@@ -287,7 +287,7 @@ void TBAE_BBPlayer::DefMoveEnd(const TBAStatus& tCurrent) {
                 player.PlayAnimation(WaitPose(), 0.0f);
             else
                 wait = 0.0f;
-            BuildStatus(S::eTBA_DEF_CATCH_LASTMOTION, TBE_DATA_TYPE::eTDT_NO_BODY, wait);
+            QueueStatus(S::eTBA_DEF_CATCH_LASTMOTION, TBE_DATA_TYPE::eTDT_NO_BODY, wait);
             player.PR_ROLE(PR::ePR_NONE);
             break;
         }
@@ -311,12 +311,12 @@ void TBAE_BBPlayer::DefCatchApproachEnd(const TBAStatus& tCurrent) {
     const float left = m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
     const Vector2 catchPoint(0.0f, m_PlayerTeam->BALL_CATCH_Y());
     const auto wait = [&](float fDur, const Vector3& v3Look) {
-        BuildStatus(S::eTBA_DEF_CATCH_WAIT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, fDur).D.Set(move);
+        QueueStatus(S::eTBA_DEF_CATCH_WAIT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, fDur).D.Set(move);
         player.LookAt(v3Look, false);
         player.PlayAnimation(PMT::ePMT_DC_WAIT_00_C, 0.0f);
     };
     const auto catchNow = [&]() {
-        BuildStatus(S::eTBA_DEF_CATCH_IMT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, left).D.Set(move);
+        QueueStatus(S::eTBA_DEF_CATCH_IMT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, left).D.Set(move);
     };
     const auto setCatchPoint = [&]() {
         if (body) body->SetIKCatchPos(catchPoint);
@@ -389,7 +389,7 @@ void TBAE_BBPlayer::DefCatchApproachEnd(const TBAStatus& tCurrent) {
             TBE_MOTION_MOVE pickUp;
             pickUp.v3Start = t;
             pickUp.ePMotion = m;
-            BuildStatus(S::eTBA_DEF_CATCH, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(m)).D.Set(pickUp);
+            QueueStatus(S::eTBA_DEF_CATCH, TBE_DATA_TYPE::eTDT_MOTION_MOVE, Len(m)).D.Set(pickUp);
             player.SetPosition(t);
             player.PlayAnimation(m, 0.0f);
             break;
@@ -410,7 +410,7 @@ void TBAE_BBPlayer::DefCatchEnd(const TBAStatus& tCurrent) {
             m_PlayerTeam->SetCatchPlayer(&player, true);
             AttachBall(player, E_ATTACH_TYPE::eAT_FLYBALL_CATCH);
             const PMT end = PMT::ePMT_DC_RUNCATCH3_END;
-            BuildStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(end))
+            QueueStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(end))
                 .D.Set(TBE_REPOSITION(end, Vector3::zero()));
             player.PlayAnimation(end, 0.0f);
             break;
@@ -424,7 +424,7 @@ void TBAE_BBPlayer::DefCatchEnd(const TBAStatus& tCurrent) {
             if (start < 0.0f) start = std::max(left, 0.0f);
             m_PlayerTeam->SetCatchPlayer(&player, true);
             AttachBall(player, E_ATTACH_TYPE::eAT_FLYBALL_CATCH);
-            BuildStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, start);
+            QueueStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, start);
             break;
         }
         case AC::eAC_GROUND_TRACE:

@@ -106,7 +106,7 @@ void TBAE_BBPlayer::CatchPlayerFlyCatchRun() {
     if (Vector3::Distance(pos, t) > startDist) {
         BuildOTFSplineMove(pos, t, startDist, motion, CatchTimeLeft(motion));
     } else {
-        BuildStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, CatchTimeLeft(motion))
+        QueueStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, CatchTimeLeft(motion))
             .D.Set(TBE_MOTION_MOVE(pos, approach, t, player.PR_ROLE(), motion, m_PlayerTeam->AICOMMAND()));
     }
     player.LookAt(t, false);
@@ -132,7 +132,7 @@ void TBAE_BBPlayer::CatchPlayerMidGroundCatchRun() {
             wait.v3Start = wait.v3End = wait.v3Target = pos;
             wait.ePMotion = PMT::ePMT_DI_CATCH_NORMAL_READY;
             wait.eAICommand = AC::eAC_MID_GROUND_CATCH_STAND;
-            BuildStatus(S::eTBA_DEF_CATCH_WAIT, TBE_DATA_TYPE::eTDT_MOTION_MOVE,
+            QueueStatus(S::eTBA_DEF_CATCH_WAIT, TBE_DATA_TYPE::eTDT_MOTION_MOVE,
                         CatchTimeLeft(PMT::ePMT_DI_CATCH_NORMAL_READY))
                 .D.Set(wait);
             return;
@@ -140,10 +140,10 @@ void TBAE_BBPlayer::CatchPlayerMidGroundCatchRun() {
         const PMT motion = player.CalcLineDriveCatchReadyMotion(pos, t, catchY);
         const float wait = m_PlayerTeam->BallCatchTime() - clock - Len(motion);
         if (wait <= 0.0f) {
-            BuildStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
+            QueueStatus(S::eTBA_DEF_CATCH_START_MOTION, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
             player.PlayAnimation(motion, 0.0f);
         } else {
-            BuildStatus(S::eTBA_DEF_LINEDRIVE_CATCH_WAIT, TBE_DATA_TYPE::eTDT_TARGET, wait)
+            QueueStatus(S::eTBA_DEF_LINEDRIVE_CATCH_WAIT, TBE_DATA_TYPE::eTDT_TARGET, wait)
                 .D.Set(TBE_TARGET(0, false, motion, Vector3::zero()));
         }
         return;
@@ -152,7 +152,7 @@ void TBAE_BBPlayer::CatchPlayerMidGroundCatchRun() {
     float startDist = 0.0f;
     const Vector3 approach = player.CalcMotionMovePosition(t, motion, startDist);
     if (player.IS_INFIELDER())
-        BuildStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, CatchTimeLeft(motion))
+        QueueStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, CatchTimeLeft(motion))
             .D.Set(TBE_MOTION_MOVE(pos, approach, t, player.PR_ROLE(), motion, m_PlayerTeam->AICOMMAND()));
     else
         BuildOTFSplineMove(pos, t, startDist, motion, CatchTimeLeft(motion));
@@ -174,7 +174,7 @@ void TBAE_BBPlayer::CatchPlayerGroundTrace() {
     } else {
         float startDist = 0.0f;
         const Vector3 approach = player.CalcMotionMovePosition(t, PMT::ePMT_DC_GROUNDCATCH_READY, startDist);
-        BuildStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE,
+        QueueStatus(S::eTBA_DEF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE,
                     player.CalcRunTime(Vector3::Distance(pos, approach)))
             .D.Set(TBE_MOTION_MOVE(pos, approach, t, player.PR_ROLE(), PMT::ePMT_DC_GROUNDCATCH_READY,
                                    m_PlayerTeam->AICOMMAND()));
@@ -200,7 +200,7 @@ void TBAE_BBPlayer::BuildOTFSplineMove(const Vector3& v3Start, const Vector3& v3
     const float dist = Vector3::Distance(v3Start, v3Target);
     const Vector3 end =
         player.B4SPLINE()->Initialize(v3Start, v3Target, fStartDist, 0.0f, dist * Bulge(v3Target), IsOnLeft(v3Target));
-    BuildStatus(S::eTBA_DEF_OTF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, fDur)
+    QueueStatus(S::eTBA_DEF_OTF_CATCH_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, fDur)
         .D.Set(TBE_MOTION_MOVE(v3Start, end, v3Target, player.PR_ROLE(), ePMotion, m_PlayerTeam->AICOMMAND()));
 }
 
@@ -236,7 +236,7 @@ void TBAE_BBPlayer::DefCatchTry() {
             move.v3End = out;
             move.v3Target = out + way * player.CalcMotionMoveStartDist(miss);
             move.ePMotion = miss;
-            BuildStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, runTime).D.Set(move);
+            QueueStatus(S::eTBA_DEF_CATCHTRY_GROUND_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, runTime).D.Set(move);
             test = toNear;
         } else if (gap < kCatchTrySlideDist) {
             const PMT slide = left ? PMT::ePMT_DC_SLIDINGCATCH_L_READY : PMT::ePMT_DC_SLIDINGCATCH_R_READY;
@@ -247,7 +247,7 @@ void TBAE_BBPlayer::DefCatchTry() {
             move.v3End = slideOut;
             move.v3Target = slideOut + way * player.CalcMotionMoveStartDist(slide);
             move.ePMotion = slide;
-            BuildStatus(S::eTBA_DEF_CATCHTRY_SLIDING_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, slideTime).D.Set(move);
+            QueueStatus(S::eTBA_DEF_CATCHTRY_SLIDING_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, slideTime).D.Set(move);
             test = toNear;
         } else {
             const float wait = m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
@@ -256,7 +256,7 @@ void TBAE_BBPlayer::DefCatchTry() {
                 TBE_BLEND_MOVE blend;
                 blend.BuildMinMaxData(pos, near, PR::ePR_NONE);
                 blend.fParam = kCatchTryWait;
-                BuildStatus(S::eTBA_DEF_CATCHTRY_MOVE_WAIT, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
+                QueueStatus(S::eTBA_DEF_CATCHTRY_MOVE_WAIT, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
                 run = PMT::ePMT_DC_RUN_BLEND;
             } else {
                 MoveTo(S::eTBA_DEF_CATCHTRY_MOVE, near, time);
@@ -279,14 +279,14 @@ void TBAE_BBPlayer::DefCatchTry() {
 void TBAE_BBPlayer::DefCatchEndMotion(PLAYER_MOTION_TYPE ePMotion) {
     Note("DefCatchEndMotion", ePMotion);
     if (m_tPlayer)
-        BuildStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ePMotion))
+        QueueStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ePMotion))
             .D.Set(TBE_REPOSITION(ePMotion, Vector3::zero()));
 }
 
 void TBAE_BBPlayer::DefCatchEndReduce(PLAYER_MOTION_TYPE ePMotion) {
     Note("DefCatchEndReduce", ePMotion);
     if (m_tPlayer)
-        BuildStatus(S::eTBA_DEF_CATCH_END_REDUCE, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ePMotion))
+        QueueStatus(S::eTBA_DEF_CATCH_END_REDUCE, TBE_DATA_TYPE::eTDT_REPOSITION, Len(ePMotion))
             .D.Set(TBE_REPOSITION(ePMotion, Vector3::zero()));
 }
 
@@ -309,7 +309,7 @@ void TBAE_BBPlayer::DefCatchReduce() {
         if (side == TARGET_POS_TYPE::eTPT_LEFT) stop = PMT::ePMT_DC_RUNCATCHR_STOP;
         else if (side == TARGET_POS_TYPE::eTPT_RIGHT) stop = PMT::ePMT_DC_RUNCATCHL_STOP;
     }
-    BuildStatus(S::eTBA_DEF_CATCH_REDUCE_END, TBE_DATA_TYPE::eTDT_REPOSITION, Len(stop))
+    QueueStatus(S::eTBA_DEF_CATCH_REDUCE_END, TBE_DATA_TYPE::eTDT_REPOSITION, Len(stop))
         .D.Set(TBE_REPOSITION(stop, Vector3::zero()));
     CrossFadeTo(stop);
 }

@@ -51,19 +51,8 @@ bool IsStandingPose(PMT eMotion) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- building a status
-
-TBAStatus& TBAE_BBPlayer::BuildStatus(TBA_STATUS eStatus, TBE_DATA_TYPE eDType, float fDur,
-                                      TBA_STATUS_APPLY_TYPE eApply) {
-    std::unique_ptr<TBAStatus> status = NewStatus(eStatus, eApply, eDType);
-    status->SetDuration(fDur);
-    TBAStatus& built = *status;
-    PushStatus(std::move(status));
-    return built;
-}
-
 TBAStatus& TBAE_BBPlayer::MoveTo(TBA_STATUS eStatus, const Vector3& v3Target, float fDur) {
-    TBAStatus& status = BuildStatus(eStatus, TBE_DATA_TYPE::eTDT_MOVE, fDur);
+    TBAStatus& status = QueueStatus(eStatus, TBE_DATA_TYPE::eTDT_MOVE, fDur);
     status.D.Set(TBE_MOVE(m_tPlayer->GetPosition(), v3Target, m_tPlayer->PR_ROLE()));
     m_tPlayer->LookAt(v3Target, false);
     return status;
@@ -175,7 +164,7 @@ void TBAE_BBPlayer::DefenderBlendMove(const Vector3& v3TargetPos) {
     const float time = player.CalcRunTime(Vector3::Distance(pos, v3TargetPos));
     TBE_BLEND_MOVE blend;
     blend.BuildMinMaxData(pos, v3TargetPos, PR::ePR_NONE);
-    BuildStatus(S::eTBA_DEF_BLEND_RUN, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
+    QueueStatus(S::eTBA_DEF_BLEND_RUN, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
     player.LookAt(v3TargetPos, false);
     player.PlayAnimation(PMT::ePMT_DC_RUN_BLEND, 0.0f);
 }
@@ -188,11 +177,11 @@ void TBAE_BBPlayer::DefenderBlendSplineMove(const Vector3& v3TargetPos) {
     const float dist = Vector3::Distance(pos, v3TargetPos);
     const float time = player.CalcRunTime(dist);
     // The curve is built when its status becomes current; the run then follows it.
-    BuildStatus(S::eTBA_BUILD_MOVE_SPLINE, TBE_DATA_TYPE::eTDT_ROUND_MOVE, 0.0f)
+    QueueStatus(S::eTBA_BUILD_MOVE_SPLINE, TBE_DATA_TYPE::eTDT_ROUND_MOVE, 0.0f)
         .D.Set(TBE_ROUND_MOVE(pos, v3TargetPos, 0.0f, dist * Bulge(v3TargetPos), IsOnLeft(v3TargetPos)));
     TBE_BLEND_MOVE blend;
     blend.BuildMinMaxData(pos, v3TargetPos, PR::ePR_NONE);
-    BuildStatus(S::eTBA_DEF_BLEND_SPLINE_RUN, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
+    QueueStatus(S::eTBA_DEF_BLEND_SPLINE_RUN, TBE_DATA_TYPE::eTDT_BLEND_MOVE, time).D.Set(blend);
     player.LookAt(v3TargetPos, false);
     player.PlayAnimation(PMT::ePMT_DC_RUN_BLEND, 0.0f);
 }
@@ -203,7 +192,7 @@ void TBAE_BBPlayer::DefenderMoveEnd(const Vector3& v3Pos) {
     TBE_MOTION_MOVE move;
     move.v3Start = move.v3End = move.v3Target = v3Pos;
     move.ePMotion = WaitPose();
-    BuildStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(move);
+    QueueStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f).D.Set(move);
 }
 
 PLAYER_MOTION_TYPE TBAE_BBPlayer::WaitPose() const {
@@ -221,13 +210,13 @@ void TBAE_BBPlayer::DEFWait() {
     const PMT last = player.LAST_MOTION();
     if (player.PLAYER_ROLE() == SIPLAYER_ROLE::eSR_PITCHER &&
         (last == PMT::ePMT_P_DODGE_HIGHBALL_END || last == PMT::ePMT_P_DODGE_LOWBALL_END)) {
-        BuildStatus(S::eTBA_DEF_WAIT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(PMT::ePMT_DC_WAIT_00_C))
+        QueueStatus(S::eTBA_DEF_WAIT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(PMT::ePMT_DC_WAIT_00_C))
             .D.Set(TBE_REPOSITION(PMT::ePMT_DC_WAIT_00_C, Vector3::zero()));
         CrossFadeTo(PMT::ePMT_DC_WAIT_00_C);
         return;
     }
     const PMT motion = player.IS_INFIELDER() ? PMT::ePMT_DI_DEFENSE_END : PMT::ePMT_DO_DEFENSE_END;
-    BuildStatus(S::eTBA_DEF_WAIT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(motion)).D.Set(TBE_REPOSITION(motion, Vector3::zero()));
+    QueueStatus(S::eTBA_DEF_WAIT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(motion)).D.Set(TBE_REPOSITION(motion, Vector3::zero()));
     player.PlayAnimationForce(motion, 0.0f);
 }
 
@@ -239,12 +228,12 @@ void TBAE_BBPlayer::DEFMoveStop() {
     if (last == PMT::ePMT_DC_RUN || last == PMT::ePMT_DC_RUN_BLEND) {
         // The run is cut off without its transition; on entering the stop the body stands still.
         const Vector3 pos = player.GetPosition();
-        BuildStatus(S::eTBA_DEF_MOVE_STOP, TBE_DATA_TYPE::eTDT_MOVE, Len(PMT::ePMT_DC_RUNSTOP),
+        QueueStatus(S::eTBA_DEF_MOVE_STOP, TBE_DATA_TYPE::eTDT_MOVE, Len(PMT::ePMT_DC_RUNSTOP),
                     TBA_STATUS_APPLY_TYPE::eTSAT_REPLACE)
             .D.Set(TBE_MOVE(pos, pos, PR::ePR_NONE));
         player.NCommand(NOTIFY_COMMAND::eNC_DEF_MOVE_STOP);
     } else if (last == PMT::ePMT_DC_RUN_SLOW) {
-        BuildStatus(S::eTBA_DEF_SLOWRUN_STOP, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
+        QueueStatus(S::eTBA_DEF_SLOWRUN_STOP, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
         player.NCommand(NOTIFY_COMMAND::eNC_DEF_MOVE_STOP);
     }
 }
@@ -253,7 +242,7 @@ void TBAE_BBPlayer::DEFMoveStop() {
 
 void TBAE_BBPlayer::DEFFBManDefencePosition_Wait() {
     Note("DEFFBManDefencePosition_Wait");
-    if (m_tPlayer) BuildStatus(S::eTBA_DEF_FBMAN_POSITION_WAIT, TBE_DATA_TYPE::eTDT_NO_BODY, 0.5f);
+    if (m_tPlayer) QueueStatus(S::eTBA_DEF_FBMAN_POSITION_WAIT, TBE_DATA_TYPE::eTDT_NO_BODY, 0.5f);
 }
 
 void TBAE_BBPlayer::DEFFBManDefencePosition() {

@@ -69,7 +69,7 @@ PLAYER_MOTION_TYPE TBAE_BBPlayer::StartThrowTo(TBAEPlayer& tReceiver, int32_t ta
     const float dist = AimAt(player.GetPosition(), tReceiver.GetPosition(), v3Aim);
     const PMT motion = ePMType == PMT::ePMT_NONE ? player.CalcThrowMotion(tReceiver.BaseRole(), v3Aim, dist) : ePMType;
     m_PlayerTeam->SetRecvPlayer(&tReceiver);
-    BuildStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(motion))
+    QueueStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(motion))
         .D.Set(TBE_THROW(targetRole, THROW_TYPE::eTT_PLAYER, motion, dist, eSpeed));
     player.ThrowMotionLookAt(v3Aim, motion);
     return motion;
@@ -112,7 +112,7 @@ void TBAE_BBPlayer::InitThrow2BaseWithToss(BASE_ROLE eBRole) {
     const Vector3 at = cover->GetPosition();
     const float dist = std::max(Vector3::Distance(player.GetPosition(), at), kMinThrowDist);
     const PMT motion = player.CalcThrowMotion(eBRole, at, dist);
-    BuildStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(motion))
+    QueueStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(motion))
         .D.Set(TBE_THROW(static_cast<int32_t>(cover->PLAYER_ROLE()), THROW_TYPE::eTT_PLAYER, motion, dist,
                          THROW_BALL_SPEED_TYPE::eTBS_NEAR_SPEED));
     player.LookAt(at, true);
@@ -126,7 +126,7 @@ void TBAE_BBPlayer::ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE 
     TBAEPlayer& player = *m_tPlayer;
     const THROW_BALL_SPEED_TYPE speed =
         IsPickOffMotion(ePMType) ? THROW_BALL_SPEED_TYPE::eTBS_MAX_SPEED : THROW_BALL_SPEED_TYPE::eTBS_NORMAL;
-    BuildStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(ePMType))
+    QueueStatus(S::eTBA_DEF_THROW_START, TBE_DATA_TYPE::eTDT_THROW, Len(ePMType))
         .D.Set(TBE_THROW(static_cast<int32_t>(eTarget), eType, ePMType, fDist, speed));
     if (TBAEPlayer* receiver = m_PlayerTeam ? m_PlayerTeam->GetDefenceLineup(eTarget) : nullptr)
         player.ThrowMotionLookAt(receiver->GetPosition(), ePMType);
@@ -138,7 +138,7 @@ void TBAE_BBPlayer::ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE e
                                      float fWaitTime) {
     Note("ThrowWaitMessage", ePMType, eTarget, eType, fDist, fWaitTime);
     if (!m_tPlayer) return;
-    BuildStatus(S::eTBA_DEF_THROW_WAIT, TBE_DATA_TYPE::eTDT_THROW, fWaitTime)
+    QueueStatus(S::eTBA_DEF_THROW_WAIT, TBE_DATA_TYPE::eTDT_THROW, fWaitTime)
         .D.Set(TBE_THROW(static_cast<int32_t>(eTarget), eType, ePMType, fDist, THROW_BALL_SPEED_TYPE::eTBS_NORMAL));
     TBAEPlayer* receiver = m_PlayerTeam ? m_PlayerTeam->GetDefenceLineup(eTarget) : nullptr;
     if (!receiver) return;
@@ -176,21 +176,21 @@ void TBAE_BBPlayer::ThrowBall(THROW_BALL_SPEED_TYPE eSpeed) {
 }
 
 void TBAE_BBPlayer::BuildTHrowBallStatus(const BBThrowBall& tBall, int32_t /*roleIndex*/) {
-    BuildStatus(S::eTBA_CREATE_THROWBALL, TBE_DATA_TYPE::eTDT_BALL, 0.0f)
+    QueueStatus(S::eTBA_CREATE_THROWBALL, TBE_DATA_TYPE::eTDT_BALL, 0.0f)
         .D.Set(TBE_BALL(TMSG_BALL_TTYPE::eTBT_NORMAL, tBall.BLHDegree(), tBall.BLRDegree(), tBall.BForce(), tBall.BHitPos(),
                         tBall.BEForce()));
 }
 
 void TBAE_BBPlayer::DefWaitThrowCalc(float fTime) {
     Note("DefWaitThrowCalc", fTime);
-    if (m_tPlayer) BuildStatus(S::eTBA_DEF_WAIT_THROW_CALC, TBE_DATA_TYPE::eTDT_NO_BODY, fTime);
+    if (m_tPlayer) QueueStatus(S::eTBA_DEF_WAIT_THROW_CALC, TBE_DATA_TYPE::eTDT_NO_BODY, fTime);
 }
 
 void TBAE_BBPlayer::DefOutFielderThrowReady(TBAEPlayer* tReceiver) {
     Note("DefOutFielderThrowReady", tReceiver);
     if (!m_tPlayer || !tReceiver) return;
     const PMT motion = PMT::ePMT_DO_RUNCATCH_THROW_READY;
-    BuildStatus(S::eTBA_DEF_OF_THROWREADY, TBE_DATA_TYPE::eTDT_TARGET, Len(motion))
+    QueueStatus(S::eTBA_DEF_OF_THROWREADY, TBE_DATA_TYPE::eTDT_TARGET, Len(motion))
         .D.Set(TBE_TARGET(static_cast<int32_t>(tReceiver->PLAYER_ROLE()), false, motion, Vector3::zero()));
     m_tPlayer->LookAt(tReceiver->GetPosition(), true);
     m_tPlayer->PlayAnimation(motion, 0.0f);
@@ -249,7 +249,7 @@ void TBAE_BBPlayer::CalcNextActionFromRecv() {
             // The pivot turns the double play when a second out is there to be made.
             if (player.CalcPossible2ThrowBasePlayer() != BASE_ROLE_CALCTHROW::eBRC_NONE) {
                 const PMT end = PMT::ePMT_DI_DOUBLEPLAY_END;
-                BuildStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(end))
+                QueueStatus(S::eTBA_DEF_CATCH_END_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, Len(end))
                     .D.Set(TBE_REPOSITION(end, Vector3::zero()));
                 player.PlayAnimation(end, 0.0f);
                 return;
@@ -262,7 +262,7 @@ void TBAE_BBPlayer::CalcNextActionFromRecv() {
         return;
     }
     player.PlayAnimation(catchMotion, 0.0f);
-    BuildStatus(S::eTBA_DEF_RECV_END, TBE_DATA_TYPE::eTDT_REPOSITION,
+    QueueStatus(S::eTBA_DEF_RECV_END, TBE_DATA_TYPE::eTDT_REPOSITION,
                 catchMotion == PMT::ePMT_DI_FORCEPLAY_OUT ? kForcePlayOutTime : Len(catchMotion))
         .D.Set(TBE_REPOSITION(catchMotion, Vector3::zero()));
 }
@@ -281,7 +281,7 @@ void TBAE_BBPlayer::RecvFinAction() {
             if (OutCount() < 3) {
                 // The first baseman throws the ball back to the infielder who got the out.
                 const PMT back = PMT::ePMT_DC_OUT_THROW;
-                BuildStatus(S::eTBA_DEF_CLEAR_THROW, TBE_DATA_TYPE::eTDT_THROW, Len(back))
+                QueueStatus(S::eTBA_DEF_CLEAR_THROW, TBE_DATA_TYPE::eTDT_THROW, Len(back))
                     .D.Set(TBE_THROW(static_cast<int32_t>(thrower->PLAYER_ROLE()), THROW_TYPE::eTT_PLAYER, back, 0.0f,
                                      THROW_BALL_SPEED_TYPE::eTBS_DEFAULT));
                 player.LookAt(thrower->GetPosition(), false);
@@ -322,7 +322,7 @@ void TBAE_BBPlayer::RecvFinAction() {
 void TBAE_BBPlayer::DEFRecvFin(PLAYER_MOTION_TYPE ePMotion, float fDur) {
     Note("DEFRecvFin", ePMotion, fDur);
     if (m_tPlayer)
-        BuildStatus(S::eTBA_DEF_RECV_FIN, TBE_DATA_TYPE::eTDT_REPOSITION, fDur).D.Set(TBE_REPOSITION(ePMotion, Vector3::zero()));
+        QueueStatus(S::eTBA_DEF_RECV_FIN, TBE_DATA_TYPE::eTDT_REPOSITION, fDur).D.Set(TBE_REPOSITION(ePMotion, Vector3::zero()));
 }
 
 void TBAE_BBPlayer::RecvMovingThrow() {
@@ -333,7 +333,7 @@ void TBAE_BBPlayer::RecvMovingThrow() {
     float startDist = 0.0f;
     const Vector3 approach = player.CalcMotionMovePosition(base, PMT::ePMT_DI_FORCEPLAY_READY, startDist);
     const Vector3 pos = player.GetPosition();
-    BuildStatus(S::eTBA_DEF_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, player.CalcRunTime(Vector3::Distance(pos, approach)),
+    QueueStatus(S::eTBA_DEF_MOTION_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, player.CalcRunTime(Vector3::Distance(pos, approach)),
                 TBA_STATUS_APPLY_TYPE::eTSAT_REPLACE)
         .D.Set(TBE_MOTION_MOVE(pos, approach, base, PR::ePR_NONE, PMT::ePMT_DI_FORCEPLAY_READY, AI_COMMAND::eAC_NONE));
 }
@@ -369,11 +369,11 @@ void TBAE_BBPlayer::BaseTagStart(TBAEPlayer* tRunner) {
     if (reach - 2.0f * len > 0.0f) {
         // The runner is still far: the fielder blocks the base and tags him later.
         player.NCommand(NOTIFY_COMMAND::eNC_TAG_BLOCK);
-        BuildStatus(S::eTBA_DEF_TAG_WAIT, TBE_DATA_TYPE::eTDT_THROW, reach - 2.0f * len).D.Set(payload);
+        QueueStatus(S::eTBA_DEF_TAG_WAIT, TBE_DATA_TYPE::eTDT_THROW, reach - 2.0f * len).D.Set(payload);
         return;
     }
     player.NCommand(NOTIFY_COMMAND::eNC_TAG_START);
-    BuildStatus(S::eTBA_DEF_TAG_START, TBE_DATA_TYPE::eTDT_THROW, len).D.Set(payload);
+    QueueStatus(S::eTBA_DEF_TAG_START, TBE_DATA_TYPE::eTDT_THROW, len).D.Set(payload);
     player.PlayAnimation(tag, 0.0f);
 }
 
@@ -385,9 +385,9 @@ void TBAE_BBPlayer::ProcessOutMotion() {
             // The batter is out at once: the out motion replaces the swing through its transition,
             // which then does not send him to first base.
             const PMT out = PMT::ePMT_R_FINISH_OUT;
-            BuildStatus(S::eTBA_RUNNER_OUT_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, 0.0f, TBA_STATUS_APPLY_TYPE::eTSAT_IGNORE_TIME)
+            QueueStatus(S::eTBA_RUNNER_OUT_MOTION, TBE_DATA_TYPE::eTDT_REPOSITION, 0.0f, TBA_STATUS_APPLY_TYPE::eTSAT_IGNORE_TIME)
                 .D.Set(TBE_REPOSITION(out, Vector3::zero()));
-            BuildStatus(S::eTBA_RUNNER_OUT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(out)).D.Set(TBE_REPOSITION(out, Vector3::zero()));
+            QueueStatus(S::eTBA_RUNNER_OUT, TBE_DATA_TYPE::eTDT_REPOSITION, Len(out)).D.Set(TBE_REPOSITION(out, Vector3::zero()));
             m_tPlayer->NCommand(NOTIFY_COMMAND::eNC_RUNNER_OUT);
             m_tPlayer->PlayAnimation(out, 0.0f);
             break;

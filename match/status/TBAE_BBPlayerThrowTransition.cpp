@@ -53,7 +53,7 @@ void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
                 m_PlayerTeam ? m_PlayerTeam->GetDefenceLineup(static_cast<SIPLAYER_ROLE>(thr.RoleIndex)) : nullptr;
             ThrowBall(thr.eBSpeedType);
             const PMT follow = player.ThrowFinMotion();
-            BuildStatus(S::eTBA_DEF_THROW_FIN, TBE_DATA_TYPE::eTDT_TARGET, Len(follow) * 0.15f)
+            QueueStatus(S::eTBA_DEF_THROW_FIN, TBE_DATA_TYPE::eTDT_TARGET, Len(follow) * 0.15f)
                 .D.Set(TBE_TARGET(receiver ? static_cast<int32_t>(receiver->PLAYER_ROLE()) : thr.RoleIndex, false, follow,
                                   Vector3::zero()));
             if (receiver) player.ThrowMotionLookAtEnd(receiver->GetPosition(), player.LAST_MOTION());
@@ -96,7 +96,7 @@ void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
         case S::eTBA_DEF_TAG_START: DefTagStartEnd(); break;
         case S::eTBA_DEF_TAG_WAIT: {
             const PMT tag = tCurrent.D.Get<TBE_THROW>().ePMotion;
-            BuildStatus(S::eTBA_DEF_TAG_START, TBE_DATA_TYPE::eTDT_THROW, Len(tag)).D.Set(tCurrent.D.Get<TBE_THROW>());
+            QueueStatus(S::eTBA_DEF_TAG_START, TBE_DATA_TYPE::eTDT_THROW, Len(tag)).D.Set(tCurrent.D.Get<TBE_THROW>());
             player.PlayAnimation(tag, 0.0f);
             break;
         }
@@ -117,7 +117,7 @@ void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
         case S::eTBA_DEF_BLEND_SPLINE_RUN: {
             const Vector3 start = tCurrent.D.MoveStart(), end = tCurrent.D.MoveEnd();
             player.SetPosition(end);
-            BuildStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f)
+            QueueStatus(S::eTBA_DEF_MOVE_END, TBE_DATA_TYPE::eTDT_MOTION_MOVE, 0.0f)
                 .D.Set(TBE_MOTION_MOVE(start, end, end, PROCESS_ROLE::ePR_NONE, WaitPose(), AI_COMMAND::eAC_NONE));
             break;
         }
@@ -156,7 +156,7 @@ void TBAE_BBPlayer::DefRecvCalcEnd(const TBAStatus& tCurrent) {
         lead = 0.0f;
         t = flight;
     }
-    TBAStatus& next = BuildStatus(S::eTBA_DEF_RECV_MOTION, TBE_DATA_TYPE::eTDT_RECV, 0.0f);
+    TBAStatus& next = QueueStatus(S::eTBA_DEF_RECV_MOTION, TBE_DATA_TYPE::eTDT_RECV, 0.0f);
     next.m_fStartTime = notice.m_fStartTime;
     next.SetDuration(lead);
     next.D.Set(TBE_RECV(thrower ? static_cast<int32_t>(thrower->PLAYER_ROLE()) : recv.RoleIndex, t, false, motion,
@@ -180,7 +180,7 @@ void TBAE_BBPlayer::DefRecvMotionEnd(const TBAStatus& tCurrent) {
     catchMove.v3End = thrower ? thrower->GetPosition() : Vector3::zero();
     catchMove.ePMotion = recv.ePMotion;
     // The distance field holds the receive motion's time.
-    BuildStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_MOTION_MOVE, recv.fDistance).D.Set(catchMove);
+    QueueStatus(S::eTBA_DEF_RECV, TBE_DATA_TYPE::eTDT_MOTION_MOVE, recv.fDistance).D.Set(catchMove);
 }
 
 void TBAE_BBPlayer::DefTagStartEnd() {
@@ -214,7 +214,7 @@ void TBAE_BBPlayer::DefTagStartEnd() {
     }
     // The catcher rises from his tag before he throws.
     const PMT next = player.CalcNextMotion();
-    BuildStatus(S::eTBA_DEF_TAG_END, TBE_DATA_TYPE::eTDT_TARGET, Len(next)).D.Set(TBE_TARGET(0, false, next, Vector3::zero()));
+    QueueStatus(S::eTBA_DEF_TAG_END, TBE_DATA_TYPE::eTDT_TARGET, Len(next)).D.Set(TBE_TARGET(0, false, next, Vector3::zero()));
     player.PlayAnimation(next, 0.0f);
 }
 
