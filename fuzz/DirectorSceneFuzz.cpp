@@ -1,5 +1,6 @@
 // The director scene from received bytes or a file: a scene is taken whole, in time order, or refused
-// with its reason and nothing in the play list; a scene taken plays back to its end.
+// with its reason and nothing in the play list; a scene taken plays back to its end or its first
+// turn end.
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -32,10 +33,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < list.size(); ++i)
         if (list[i]->tLine < list[i - 1]->tLine) std::abort();
 
+    // Playback ends at the list's first turn end and shows nothing after it, so only the messages
+    // behind that turn end may be left once it has ended.
+    std::size_t afterTurnEnd = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i]->eTMsg == TBE_MSG::eTMSG_TURN_END) {
+            afterTurnEnd = list.size() - i - 1;
+            break;
+        }
+
     // The longest play a list can hold is 65.535 s.
     director.Play();
     for (int step = 0; step < 300 && !recorder.IS_PLAYED(); ++step) recorder.Update(0.25f);
-    if (!recorder.IS_PLAYED() || !list.empty()) std::abort();
+    if (!recorder.IS_PLAYED() || list.size() > afterTurnEnd) std::abort();
     director.Clear();
     return 0;
 }
