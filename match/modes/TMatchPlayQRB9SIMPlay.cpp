@@ -136,8 +136,8 @@ void TMatchPlayQRB9SIMPlay::OnEnter(TMATCHPLAYER_STATE eState) {
         case S::eTPS_ACTION_GAME_END: OnEnterActionGameEnd(); break;
         case S::eTPS_QRB9_REPLAY_PLAY: OnEnterReplayPlay(); break;
         case S::eTPS_ACTION_PTHROW_POS: OnEnterPThrowPos(); break;
-        case S::eTPS_ACTION_THROW_START: OnEnterThrowStart(false); break;
-        case S::eTPS_ACTION_BUNT_THROW_START: OnEnterThrowStart(true); break;
+        case S::eTPS_ACTION_THROW_START: OnEnterThrowStart(); break;
+        case S::eTPS_ACTION_BUNT_THROW_START: OnEnterBuntThrowStart(); break;
         case S::eTPS_ACTION_THROW: OnEnterThrow(); break;
         case S::eTPS_ACTION_THROW_END: OnEnterThrowEnd(); break;
         case S::eTPS_ACTION_THROW_END_RESULT: OnEnterThrowEndResult(); break;

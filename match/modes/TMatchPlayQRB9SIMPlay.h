@@ -180,7 +180,9 @@ private:
     // ---- pitches (TMatchPlayQRB9SIMPlayPitch.cpp)
     void OnPrepareReplay();
     void OnEnterPThrowPos();
-    void OnEnterThrowStart(bool bBunt);
+    void OnEnterThrowStart();
+    void OnEnterBuntThrowStart();
+    void StartNormalPitch();
     void OnEnterCommonThrowStart();
     void OnEnterThrow();
     void UpdateThrow();

@@ -82,7 +82,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
 
 // ---------------------------------------------------------------- a normal or bunt pitch
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowStart(bool bBunt) {
+// Steps both pitch starts share: the pitch marks, the steals, the common start, the commentary, the
+// strike zone and the attack command's per-base bytes.
+void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
@@ -93,11 +95,16 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowStart(bool bBunt) {
     if (PitchTrack* track = TINFO::PITCH_TRACK())
         track->SetActive(E_SZONE_OBJECT::StrikeZone, TINFO::MATCH_OUTLET()->StrikeZoneShown(play.MatchLevel()));
     R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
-    if (!bBunt) {
-        if (!MyTeamAttack() && !GAME_OPTION_MANAGER::USE_BATTER_CAMERA()) Camera(E_CAMERA_TYPE::eCT_PITCHER);
-        return;
-    }
-    TBAEPlayer* batter = attack->CURR_BATTER();
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterThrowStart() {
+    StartNormalPitch();
+    if (!MyTeamAttack() && !GAME_OPTION_MANAGER::USE_BATTER_CAMERA()) Camera(E_CAMERA_TYPE::eCT_PITCHER);
+}
+
+void TMatchPlayQRB9SIMPlay::OnEnterBuntThrowStart() {
+    StartNormalPitch();
+    TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     if (batter) batter->BatterBuntStart();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) {
         track->SetActive(E_SZONE_OBJECT::BContact, true);
