@@ -220,7 +220,8 @@ private:
     void ProcessBatterHit(bool bBunt);
     void ProcessBatterHutSwing(bool bJudged);
     bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
-    void BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
+    // The swing's hit values; false when the bat misses the ball.
+    bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
     void BatterHitAdjustForce() const;
     void BatterHit(BATTER_SWING_TYPE eSwingType);
     void BuildBattedBall();

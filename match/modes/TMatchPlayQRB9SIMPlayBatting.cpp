@@ -166,7 +166,13 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         ProcessBatterHutSwing(true);
         return;
     }
-    BuildHitParam(contactPoint, ballPoint);
+    // The mode's contact test leaves out the pitcher's release factor that the hit values' own test
+    // applies, so a swing can pass the first and miss the second: that swing is a miss, not a batted
+    // ball with no force and no angles.
+    if (!BuildHitParam(contactPoint, ballPoint)) {
+        ProcessBatterHutSwing(true);
+        return;
+    }
     BatterHit(swing);
     BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
     if (hit && TBAETeam::CalcSIMHIT(*hit->BBall())) {
@@ -223,14 +229,16 @@ bool TMatchPlayQRB9SIMPlay::CheckPlayerContactInSide(const Vector2& v2Contact, c
     return batter && batter->CalcContactInside(v2Contact, v2Ball, scale);
 }
 
-void TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball) {
+bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball) {
     TBAEPlayInfo& play = *m_PlayInfo;
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
     const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
-    if (batter)
-        R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(), v2Ball, v2Contact);
+    if (!batter || !R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
+                                                              v2Ball, v2Contact))
+        return false;
     BatterHitAdjustForce();
+    return true;
 }
 
 void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {

@@ -143,5 +143,21 @@ TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMa
     EXPECT_EQ(second.lines, first.lines);
 }
 
+// Seeds whose matches hold swings that pass the mode's contact test but miss the hit values' own,
+// which also weighs the pitcher's release: each is a miss, and every plate appearance is stored
+// (a batted ball with no force left fielders with an infinite run time, and the plate appearance
+// could not be written).
+TEST_F(SimulatedMatchTest, EveryPlateAppearanceIsStoredWhenAContactTestMisses) {
+    for (uint32_t seed : {4u, 18u}) {
+        SCOPED_TRACE(seed);
+        const MatchRun run = Play(seed);
+        ASSERT_EQ(run.rc, 0) << run.stopped;
+        EXPECT_EQ(run.stopped, "");
+        EXPECT_TRUE(run.watcherClean);
+        EXPECT_FALSE(run.lines.empty());
+        EXPECT_EQ(run.rows.size(), run.lines.size());
+    }
+}
+
 }  // namespace
 }  // namespace ballpark::test
