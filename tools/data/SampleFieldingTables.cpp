@@ -321,9 +321,8 @@ void RepositionTable(SampleTableSet& out, const std::vector<Motion>& motions) {
             ez = -2.5f;
         } else if (Has(m.name, "turn") && m.name.rfind("DC_", 0) == 0) {
             ez = 0.5f;
-        } else {
-            continue;
         }
+        // Every clip has its row; one that leaves the root where it is has zero offsets.
         t.Row(m.id, m.name, sx, sz, ex, ez);
     }
 }
