@@ -179,7 +179,14 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
             return;
         case S::eTPS_SIM_HIT_PLAY_END:
             if (m_MatchDirector) m_MatchDirector->Update();
-            m_Match->PassedTime(1.0f, S::eTPS_ACTION_TURN_RESULT);
+            if (m_Match->WaitTime(1.0f)) {
+                // The playback goes on past the play's turn end, and what it shows there (a runner
+                // still rounding a base after the third out) moves the real runners' run states:
+                // the simulated outcome is copied again, so the turn result reads it and no runner
+                // scores or takes a base after the play has ended.
+                if (m_MatchDirector) m_MatchDirector->AdjustRunnerResult();
+                PushState(S::eTPS_ACTION_TURN_RESULT);
+            }
             return;
         case S::eTPS_QRB9_DIRECTOR1_PLAY:
         case S::eTPS_QRB9_DIRECTOR1_PLAY_END:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,8 +17,13 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/TMatch.h"
+#include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBAPlayer.h"
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/BTC_TYPE.h"
@@ -45,7 +51,8 @@ struct MatchRun {
 
 class SimulatedMatchTest : public RegistryFixture {
 protected:
-    MatchRun Play(uint32_t seed) {
+    // onStep, when given, sees the running match after every step.
+    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {}) {
         MatchRun run;
         TestTempDir data("simmatch");
         app::CommandLine cl;
@@ -66,6 +73,7 @@ protected:
                 const S state = match ? match->MD_STATE() : S::eTPS_NONE;
                 if (state != last) run.trace.push_back(std::to_string(step) + ": " + Enum<S>::ToString(state));
                 last = state;
+                if (onStep) onStep(sim);
             });
             while (sim.Step()) {
             }
@@ -157,6 +165,37 @@ TEST_F(SimulatedMatchTest, EveryPlateAppearanceIsStoredWhenAContactTestMisses) {
         EXPECT_FALSE(run.lines.empty());
         EXPECT_EQ(run.rows.size(), run.lines.size());
     }
+}
+
+// After a simulated hit the playback goes on past the play's turn end; whatever it shows there (here
+// the batter's run state moved on by hand) does not reach the turn result, which reads the run
+// states the simulation ended with.
+TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunStates) {
+    TBAEPlayer* batter = nullptr;
+    const TBAEPlayer* simulated = nullptr;
+    bool checked = false;
+    RUNNER_STATE atTurnResult = RUNNER_STATE::eRRE_NONE, simulatedState = RUNNER_STATE::eRRE_NONE;
+    const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
+        const TMatch* match = sim.MATCH();
+        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        if (checked || !match || !mode || match->MD_STATE() != S::eTPS_SIM_HIT_PLAY_END) return;
+        if (!batter) {
+            const TBAEPlayInfo* calc = mode->DIRECTOR()->CALC_PLAY_INFO();
+            batter = mode->TPLAY_INFO()->ATTACK_TEAM()->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER);
+            simulated = calc ? calc->ATTACK_TEAM()->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER) : nullptr;
+            if (!batter || !simulated) return;
+            batter->RUN_STATE(simulated->RUN_STATE() == RUNNER_STATE::eRRE_HOME ? RUNNER_STATE::eRRE_1B
+                                                                               : RUNNER_STATE::eRRE_HOME);
+        }
+        if (match->PendingStateCount() > 0 && match->PUSHED_MD_STATE() == S::eTPS_ACTION_TURN_RESULT) {
+            atTurnResult = batter->RUN_STATE();
+            simulatedState = simulated->RUN_STATE();
+            checked = true;
+        }
+    });
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    ASSERT_TRUE(checked) << "no simulated hit reached its turn result";
+    EXPECT_EQ(Enum<RUNNER_STATE>::ToString(atTurnResult), Enum<RUNNER_STATE>::ToString(simulatedState));
 }
 
 }  // namespace
