@@ -25,14 +25,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "foundation/ClientContext.h"
 #include "foundation/ConnectInfoData.h"
+#include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
 #include "foundation/LoadAsset.h"
 #include "foundation/PatchLoader.h"
 #include "foundation/R27_GLOBAL.h"
-#include "foundation/DBManager.h"
 #include "foundation/REPLAY_FIND_DATA.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
@@ -189,7 +190,7 @@ void ReportTables(std::ostream& out, const TBLManager& tables) {
 
 // Runs frames until the scene host has run `steps` more main-loop steps (at the fixed step when the
 // option says so, else once a frame).
-int RunMainLoop(ClientContext& ctx, uint64_t steps) {
+int RunMainLoop(ClientSession& ctx, uint64_t steps) {
     QRB_9Zavedud& host = ctx.host;
     const uint64_t first = host.MAIN_UPDATE_COUNT();
     const int firstFrame = Time::frameCount();
@@ -209,29 +210,46 @@ int RunMainLoop(ClientContext& ctx, uint64_t steps) {
     return 0;
 }
 
-// The main job's match: one plate appearance a line, the line score, the winner or a draw, the
-// plate appearances stored and the replay of one of them. 0 when the match ran to its end.
-int PlayMatch(ClientContext& ctx, uint32_t seed) {
-    std::ostream& out = ctx.out;
-    SimulatedMatch sim;
-    std::string why;
-    const int innings = 9;
-    if (!sim.Start(ctx.host, innings, why)) {
-        out << "match: not started: " << why << "\n";
-        return 1;
-    }
-    out << "match: " << sim.AWAY().name << " (the user's team) at " << sim.HOME().name << " (AI), " << innings
-        << " innings, seed " << seed << "\n";
-    auto print = [&] {
-        for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
-            out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
-                << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName << " vs "
-                << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; " << sim.AWAY().name << " "
-                << line.awayScore << ", " << sim.HOME().name << " " << line.homeScore << "\n";
-    };
-    while (sim.Step()) print();
-    print();
+}  // namespace
 
+MatchJob::MatchJob(ClientSession& session, uint32_t seed, uint8_t innings)
+    : m_Session(session), m_Seed(seed), m_Innings(innings), m_Sim(std::make_unique<SimulatedMatch>()) {}
+
+MatchJob::~MatchJob() = default;
+
+bool MatchJob::Start() {
+    std::ostream& out = m_Session.out;
+    SimulatedMatch& sim = *m_Sim;
+    std::string why;
+    if (!sim.Start(m_Session.host, m_Innings, why)) {
+        out << "match: not started: " << why << "\n";
+        return false;
+    }
+    out << "match: " << sim.AWAY().name << " (the user's team) at " << sim.HOME().name << " (AI), "
+        << static_cast<int>(m_Innings) << " innings, seed " << m_Seed << "\n";
+    return true;
+}
+
+bool MatchJob::Step() {
+    const bool more = m_Sim->Step();
+    PrintTurnLines();
+    return more;
+}
+
+void MatchJob::PrintTurnLines() {
+    SimulatedMatch& sim = *m_Sim;
+    for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+        m_Session.out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
+                      << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName
+                      << " vs " << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; "
+                      << sim.AWAY().name << " " << line.awayScore << ", " << sim.HOME().name << " "
+                      << line.homeScore << "\n";
+}
+
+int MatchJob::Finish() {
+    std::ostream& out = m_Session.out;
+    SimulatedMatch& sim = *m_Sim;
+    const int innings = m_Innings;
     // The line score, from the runs of each plate appearance and the hits of the match records.
     const std::size_t columns = std::max<std::size_t>({static_cast<std::size_t>(innings), sim.AWAY().runs.size(),
                                                        sim.HOME().runs.size()});
@@ -272,28 +290,46 @@ int PlayMatch(ClientContext& ctx, uint32_t seed) {
     return sim.REPLAY_PLAYED() ? 0 : 1;
 }
 
-}  // namespace
+struct Client::Impl {
+    ClientContext context;
+    StartupScene scene;
+    std::unique_ptr<StatusTrace> trace;
+    std::unique_ptr<ClientSession> session;
+};
 
-int RunClient(const CommandLine& cl, std::ostream& out) {
-    if (cl.frames) {
-        const uint64_t steps = static_cast<uint64_t>(*cl.frames);
-        return RunClient(cl, out, [steps](ClientContext& ctx) { return RunMainLoop(ctx, steps); });
-    }
-    const uint32_t seed = cl.seed.value_or(1);
-    return RunClient(cl, out, [seed](ClientContext& ctx) { return PlayMatch(ctx, seed); });
+Client::Client() : m(std::make_unique<Impl>()) {
+    // The client's console lines go where its maker's go.
+    Console::Sink lines = Console::GetSink();
+    ClientContext::Scope scope(m->context);
+    Console::SetSink(std::move(lines));
 }
 
-int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
+Client::~Client() {
+    ClientContext::Scope scope(m->context);
+    // The client ends as the application quits: the connection closed, the local databases closed.
+    if (m->session) {
+        m->scene.host->OnApplicationQuit();
+        if (NetworkClient* client = TINFO::NET_CLIENT()) client->OnApplicationQuit();
+    }
+    m.reset();
+}
+
+ClientContext& Client::Context() { return m->context; }
+
+ClientSession* Client::Session() { return m->session.get(); }
+
+bool Client::Start(const CommandLine& cl, std::ostream& out) {
+    ClientContext::Scope scope(m->context);
     // Everything the client reads comes from the assets folder: a wrong path stops it at once.
     std::error_code ec;
     if (!std::filesystem::is_directory(cl.assetsDir, ec)) {
         out << "start-up failed: the assets folder '" << cl.assetsDir << "' "
             << (std::filesystem::exists(cl.assetsDir, ec) ? "is not a folder" : "does not exist") << "\n";
-        return 1;
+        return false;
     }
     ApplySettings(cl);
 
-    StartupScene scene;
+    StartupScene& scene = m->scene;
     scene.Build();
     out << "start-up: data folder " << Application::persistentDataPath() << ", language "
         << Enum<SI_LANGUAGE_TYPE>::ToString(GAME_OPTION_MANAGER::LANGUAGE_TYPE()) << "\n";
@@ -304,12 +340,13 @@ int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
             << cl.language << " (it sets the language of a first start only)\n";
     }
 
-    StatusTrace trace(out, *scene.host);
+    m->trace = std::make_unique<StatusTrace>(out, *scene.host);
+    StatusTrace& trace = *m->trace;
     PlayerLoop::RunFrame();  // Start: the scene start; the patch loader registers itself
     trace.AfterFrame();
     if (scene.Failed()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
-        return 1;
+        return false;
     }
 
     // The connection information from the storage server (the embedded copy unless configured).
@@ -325,7 +362,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
         const std::string& why = scene.loader->CheckVersionError();
         out << "patch: the connection information could not be read"
             << (why.empty() ? std::string() : ": " + why) << "\n";
-        return 1;
+        return false;
     }
     const ConnectInfoData& info = *scene.loader->m_ConnectInfo;
     out << "patch: connection information: client versions " << info.m_Version_aos << "/" << info.m_Version_ios
@@ -337,11 +374,11 @@ int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
     trace.AfterFrame();  // the status the call set, before the frames that run the download
     if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
-        return 1;
+        return false;
     }
     if (scene.Failed()) {
         out << "patch failed: " << scene.FailureText() << "\n";
-        return 1;
+        return false;
     }
     out << "patch: " << scene.loader->m_InfoList.size() << " entries in the patch list, "
         << scene.loader->CompletedBundles() << " bundles downloaded\n";
@@ -351,19 +388,38 @@ int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
         RunUntil(trace, [&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
     if (!setUp || scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
-        return 1;
+        return false;
     }
     scene.title->LoadComplete();
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER());
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
 
-    ClientContext ctx{*scene.host, out, [&] { trace.AfterFrame(); }, [&] { return scene.Failed(); },
-                      [&] { return scene.FailureText(); }};
-    const int rc = job(ctx);
-    // The job ends as the application quits: the connection closed, the local databases closed.
-    scene.host->OnApplicationQuit();
-    if (NetworkClient* client = TINFO::NET_CLIENT()) client->OnApplicationQuit();
-    return rc;
+    m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
+                                                               [this] { return m->scene.Failed(); },
+                                                               [this] { return m->scene.FailureText(); }});
+    return true;
+}
+
+int RunClient(const CommandLine& cl, std::ostream& out) {
+    if (cl.frames) {
+        const uint64_t steps = static_cast<uint64_t>(*cl.frames);
+        return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); });
+    }
+    const uint32_t seed = cl.seed.value_or(1);
+    return RunClient(cl, out, [seed](ClientSession& session) {
+        MatchJob match(session, seed);
+        if (!match.Start()) return 1;
+        while (match.Step()) {
+        }
+        return match.Finish();
+    });
+}
+
+int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
+    Client client;
+    if (!client.Start(cl, out)) return 1;
+    ClientContext::Scope scope(client.Context());
+    return job(*client.Session());
 }
 
 }  // namespace ballpark::app

@@ -1,11 +1,14 @@
 #pragma once
 // The client's main job, headless: the settings from the command line, the start-up scene, the frame
 // loop on the virtual clock, and a report of what ran.
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "foundation/ClientContext.h"
 
 namespace ballpark {
 class QRB_9Zavedud;
@@ -13,21 +16,72 @@ class QRB_9Zavedud;
 
 namespace ballpark::app {
 
+class SimulatedMatch;
+
 // What a job of the client works with once the client is in play: the scene host, the report, the
 // per-frame status trace and the start-up scene's failure check.
-struct ClientContext {
+struct ClientSession {
     QRB_9Zavedud& host;
     std::ostream& out;
     std::function<void()> afterFrame;
     std::function<bool()> failed;
     std::function<std::string()> failure;
 };
-using ClientJob = std::function<int(ClientContext&)>;
+using ClientJob = std::function<int(ClientSession&)>;
+
+// One client: its context, its start-up scene and the session its jobs work with. Start runs the
+// start-up (the scene root's creation stage, the patch flow, the tables) with the client's context
+// current, and reports on `out`; the caller then runs jobs with the context made current around
+// them (ClientContext::Scope), on this thread or another, and may hold several clients and run them
+// in turn. The client ends as the application quits when it is destroyed.
+class Client {
+public:
+    // A new context; its console lines go where the maker's go.
+    Client();
+    ~Client();
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+
+    // False when start-up failed (the report says why).
+    bool Start(const CommandLine& cl, std::ostream& out);
+    ClientContext& Context();
+    // The session once Start succeeded, else none.
+    ClientSession* Session();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+// The main job's match, a frame at a time, on a client in play (its context current): Start builds
+// it and prints its heading, each Step plays one frame and prints the plate appearances it finished
+// (number, half-inning, batter, pitcher, result, score), Finish prints the line score, the winner
+// or a draw, the plate appearances stored and the replay of one of them.
+class MatchJob {
+public:
+    MatchJob(ClientSession& session, uint32_t seed, uint8_t innings = 9);
+    ~MatchJob();
+    // False when the match cannot be built (printed).
+    bool Start();
+    // False once the match is over.
+    bool Step();
+    // 0 when the match ran to its end and its replay played, else 1.
+    int Finish();
+
+private:
+    void PrintTurnLines();
+
+    ClientSession& m_Session;
+    uint32_t m_Seed;
+    uint8_t m_Innings;
+    std::unique_ptr<SimulatedMatch> m_Sim;
+};
 
 // The main job: with --frames that many steps of the main loop, else the simulated match. Returns the
 // process exit code: 0 when the job ran to its end, 1 when start-up or the job failed.
 int RunClient(const CommandLine& cl, std::ostream& out);
-// Start-up, the patch flow and the tables, then the job; the client ends as the application quits.
+// A Client started, then the job in its context; the client ends as the application quits. Several
+// runs may go side by side on several threads, each client in a context of its own.
 int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job);
 
 }  // namespace ballpark::app

@@ -4,8 +4,6 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
-#include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 
 int main(int argc, char** argv) {
     using namespace ballpark::app;
@@ -24,9 +22,6 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
-    const int rc = RunClient(cl, std::cout);
-    // The managers go in a known order, before static destruction.
-    ballpark::TINFO::Release();
-    ballpark::R27_GLOBAL::Release();
-    return rc;
+    // The client runs in a context of its own, whose managers go in a known order as it ends.
+    return RunClient(cl, std::cout);
 }

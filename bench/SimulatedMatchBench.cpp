@@ -31,7 +31,7 @@ void BM_SimulatedNineInningMatch(benchmark::State& state) {
         cl.seed = 1;
         std::ostringstream out;
         std::string stopped;
-        const int rc = app::RunClient(cl, out, [&](app::ClientContext& ctx) {
+        const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
             if (!sim.Start(ctx.host, 9, why)) {

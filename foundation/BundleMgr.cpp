@@ -1,9 +1,10 @@
 #include "foundation/BundleMgr.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace ballpark {
 
-std::map<BundleType, BundleSet> BundleMgr::m_BundleList;
-int32_t BundleMgr::mBundleCnt = 0;
+BundleMgr::State& BundleMgr::S() { return EngineContext::Current().Get<State>(); }
 
 BundleType BundleMgr::GetBundleType(const std::string& file) {
     auto has = [&](const char* word) { return file.find(word) != std::string::npos; };
@@ -25,7 +26,7 @@ BundleType BundleMgr::GetBundleType(const std::string& file) {
 std::shared_ptr<BundleInfo> BundleMgr::GetEmptyBundle(const std::string& file) {
     auto info = std::make_shared<BundleInfo>();
     info->eType = GetBundleType(file);
-    m_BundleList[info->eType].m_List.push_back(info);
+    S().m_BundleList[info->eType].m_List.push_back(info);
     return info;
 }
 
@@ -39,26 +40,26 @@ std::shared_ptr<Asset> BundleMgr::FromSet(const BundleSet& set, const std::strin
 }
 
 std::shared_ptr<Asset> BundleMgr::LoadRes(BundleType type, const std::string& name) {
-    auto it = m_BundleList.find(type);
-    if (it == m_BundleList.end()) return nullptr;
+    auto it = S().m_BundleList.find(type);
+    if (it == S().m_BundleList.end()) return nullptr;
     if (std::shared_ptr<Asset> asset = FromSet(it->second, name)) return asset;
     return LoadRes(name);
 }
 
 std::shared_ptr<Asset> BundleMgr::LoadRes(const std::string& name) {
-    if (m_BundleList.empty()) return nullptr;
+    if (S().m_BundleList.empty()) return nullptr;
     for (BundleType type : {BundleType::Player, BundleType::PreFabs, BundleType::D3Data, BundleType::Field,
                             BundleType::Gallery}) {
-        auto it = m_BundleList.find(type);
-        if (it == m_BundleList.end()) continue;
+        auto it = S().m_BundleList.find(type);
+        if (it == S().m_BundleList.end()) continue;
         if (std::shared_ptr<Asset> asset = FromSet(it->second, name)) return asset;
     }
     return nullptr;
 }
 
 std::shared_ptr<Asset> BundleMgr::LoadRes(int32_t index, BundleType type, const std::string& name) {
-    auto it = m_BundleList.find(type);
-    if (it == m_BundleList.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.m_List.size())
+    auto it = S().m_BundleList.find(type);
+    if (it == S().m_BundleList.end() || index < 0 || static_cast<std::size_t>(index) >= it->second.m_List.size())
         return nullptr;
     const std::shared_ptr<BundleInfo>& info = it->second.m_List[static_cast<std::size_t>(index)];
     if (!info || !info->mBundle || !info->mBundle->Contains(name)) return nullptr;
@@ -66,7 +67,7 @@ std::shared_ptr<Asset> BundleMgr::LoadRes(int32_t index, BundleType type, const 
 }
 
 void BundleMgr::AllUnLoadBundles() {
-    for (auto& [type, set] : m_BundleList) {
+    for (auto& [type, set] : S().m_BundleList) {
         for (std::shared_ptr<BundleInfo>& info : set.m_List) {
             if (info && info->mBundle) {
                 info->mBundle->Unload(true);
@@ -76,7 +77,7 @@ void BundleMgr::AllUnLoadBundles() {
         }
         set.m_List.clear();
     }
-    m_BundleList.clear();
+    S().m_BundleList.clear();
 }
 
 }  // namespace ballpark

@@ -39,9 +39,13 @@ public:
 
 class BundleMgr {
 public:
-    static std::map<BundleType, BundleSet> m_BundleList;
-    // Entries of the current patch list, skipped ones included.
-    static int32_t mBundleCnt;
+    // The state of the current client (a slot of its context).
+    struct State {
+        std::map<BundleType, BundleSet> m_BundleList;
+        // Entries of the current patch list, skipped ones included.
+        int32_t mBundleCnt = 0;
+    };
+    static State& S();
 
     // The kind of a patch-list file, from its path.
     static BundleType GetBundleType(const std::string& file);

@@ -47,7 +47,7 @@ public:
     // eCW_NONE and any value outside 1 to 8 change nothing.
     static void RegistWorker(CORUTINE_WORKER eWorker);
     // Makes a given worker current (a screen with a job of its own).
-    static void RegistWorker(std::unique_ptr<ICoWorker> worker) { m_iWorker = std::move(worker); }
+    static void RegistWorker(std::unique_ptr<ICoWorker> worker) { S().m_iWorker = std::move(worker); }
     static void SetValue(int32_t iValue);
     // The current worker's value; 0 when there is none.
     static int32_t GetValue();
@@ -61,10 +61,14 @@ public:
     // for the next frame after each eCR_CONTINUE_YIELD; then WorkComplete.
     static Routine WorkProcessRoutine();
 
-    static ICoWorker* CURRENT_WORKER() { return m_iWorker.get(); }
+    static ICoWorker* CURRENT_WORKER() { return S().m_iWorker.get(); }
 
 private:
-    static std::unique_ptr<ICoWorker> m_iWorker;
+    // The state of the current client (a slot of its context).
+    struct State {
+        std::unique_ptr<ICoWorker> m_iWorker;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

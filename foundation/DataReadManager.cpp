@@ -2,13 +2,14 @@
 
 #include <typeinfo>
 
+#include "engine/context/EngineContext.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/BundleMgr.h"
 
 namespace ballpark {
 
-DataReadManager* DataReadManager::_this = nullptr;
+DataReadManager::State& DataReadManager::S() { return EngineContext::Current().Get<State>(); }
 
 const std::vector<std::string> DataReadManager::m_uiPreloadString = {
     "UIPrefabs/UIGroupShop",       "UIPrefabs/UpperUIGroupTeamInfo", "UIPrefabs/UpperUIGroupTopbar",
@@ -16,7 +17,7 @@ const std::vector<std::string> DataReadManager::m_uiPreloadString = {
     "UIPrefabs/UIGroupMainTitle",
 };
 
-DataReadManager::DataReadManager() { _this = this; }
+DataReadManager::DataReadManager() { S()._this = this; }
 
 DataReadManager::DataReadManager(const DataReadManager& other)
     : Cloneable<DataReadManager>(other),
@@ -25,12 +26,12 @@ DataReadManager::DataReadManager(const DataReadManager& other)
       m_nVersionDay(other.m_nVersionDay),
       m_PatchLoader(other.m_PatchLoader),
       m_bLoadBinTBL(other.m_bLoadBinTBL) {
-    _this = this;
+    S()._this = this;
 }
 
 DataReadManager::~DataReadManager() {
     m_List.clear();
-    if (_this == this) _this = nullptr;
+    if (S()._this == this) S()._this = nullptr;
 }
 
 std::shared_ptr<Asset> DataReadManager::Search(const std::string& name, BundleType type) const {

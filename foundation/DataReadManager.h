@@ -50,8 +50,12 @@ public:
     DataReadManager(const DataReadManager& other);
     ~DataReadManager() override;
 
-    // The instance, stored when the component is created.
-    static DataReadManager* _this;
+    // The state of the current client (a slot of its context).
+    struct State {
+        // The instance, stored when the component is created.
+        DataReadManager* _this = nullptr;
+    };
+    static State& S();
 
     // Settings from the scene configuration.
     bool m_bFirstResouceFolder = true;

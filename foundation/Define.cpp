@@ -1,8 +1,11 @@
 #include "foundation/Define.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/Application.h"
 
 namespace ballpark {
+
+Define::State& Define::S() { return EngineContext::Current().Get<State>(); }
 
 const Color Define::GRADE_2_COLOR(0.25f, 0.83f, 0.95f, 1.0f);
 const Color Define::GRADE_3_COLOR(1.0f, 0.42f, 0.44f, 1.0f);
@@ -13,10 +16,7 @@ const Vector3 Define::VECTOR_ZERO(0.0f, 0.0f, 0.0f);
 const Vector2 Define::VECTOR2_ZERO(0.0f, 0.0f);
 const Vector3 Define::VECTOR_SCALE_DEFAULT(1.0f, 1.0f, 1.0f);
 
-std::string Define::m_directoryPath;
-std::string Define::m_filePath;
-
-void Define::SetFilePath() { SetFilePath(m_directoryPath, m_filePath); }
+void Define::SetFilePath() { SetFilePath(S().m_directoryPath, S().m_filePath); }
 
 void Define::SetFilePath(std::string& directory, std::string& file) {
     std::string folder;

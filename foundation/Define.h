@@ -26,9 +26,13 @@ public:
     static constexpr int32_t MAX_GSERVER_PAUSE_TIME = 300;
     static constexpr int32_t MAX_BATTLE_PAUSE_TIME = 25;
 
-    // The data folder, and the same with "/" appended; empty until SetFilePath.
-    static std::string m_directoryPath;
-    static std::string m_filePath;
+    // The state of the current client (a slot of its context).
+    struct State {
+        // The data folder, and the same with "/" appended; empty until SetFilePath.
+        std::string m_directoryPath;
+        std::string m_filePath;
+    };
+    static State& S();
 
     static void SetFilePath();
     static void SetFilePath(std::string& directory, std::string& file);

@@ -32,58 +32,58 @@ public:
     // traditional Chinese; English for every other).
     static SI_LANGUAGE_TYPE GetSystemLanguageType();
 
-    static const std::string& OptionFilePath() { return m_OptionFilePath; }
+    static const std::string& OptionFilePath() { return S().m_OptionFilePath; }
 
-    static bool BGM_SOUND_ON() { return m_BGM_SoundOn; }
-    static void BGM_SOUND_ON(bool value) { m_BGM_SoundOn = value; }
-    static bool EFFECT_SOUND_ON() { return m_Effect_SoundOn; }
-    static void EFFECT_SOUND_ON(bool value) { m_Effect_SoundOn = value; }
-    static bool AMBIENT_SOUND_ON() { return m_Ambient_SoundOn; }
-    static void AMBIENT_SOUND_ON(bool value) { m_Ambient_SoundOn = value; }
-    static bool PUSH_ALARM_ON() { return m_PushAlarmOn; }
-    static void PUSH_ALARM_ON(bool value) { m_PushAlarmOn = value; }
-    static SI_LANGUAGE_TYPE LANGUAGE_TYPE() { return m_LanguageType; }
-    static void LANGUAGE_TYPE(SI_LANGUAGE_TYPE value) { m_LanguageType = value; }
-    static bool COMMENTARY_SOUND_ON() { return m_Commentary_SoundOn; }
-    static void COMMENTARY_SOUND_ON(bool value) { m_Commentary_SoundOn = value; }
-    static uint8_t VSYNC_COUNT() { return m_VSyncSount; }
-    static void VSYNC_COUNT(uint8_t value) { m_VSyncSount = value; }
-    static uint8_t METRIC_SYSTEM() { return m_MetricSystem; }
-    static void METRIC_SYSTEM(uint8_t value) { m_MetricSystem = value; }
-    static bool USE_3D_CROWD() { return m_Use3DCrowd; }
-    static void USE_3D_CROWD(bool value) { m_Use3DCrowd = value; }
-    static float CROWD_AMOUNT() { return m_fCrowdAmount; }
-    static void CROWD_AMOUNT(float value) { m_fCrowdAmount = value; }
-    static bool USE_DUGOUT() { return m_UseDugout; }
-    static void USE_DUGOUT(bool value) { m_UseDugout = value; }
-    static bool USE_TIMEMACHINE() { return m_UseTimeMachine; }
-    static void USE_TIMEMACHINE(bool value) { m_UseTimeMachine = value; }
-    static bool USE_FIXED_UPDATE() { return m_bUseFixedUpdate; }
-    static void USE_FIXED_UPDATE(bool value) { m_bUseFixedUpdate = value; }
-    static bool USE_BATTER_CAMERA() { return m_bUseBatterCamera; }
-    static void USE_BATTER_CAMERA(bool value) { m_bUseBatterCamera = value; }
-    static bool USE_EMOTICON() { return m_bUseEmoticon; }
-    static void USE_EMOTICON(bool value) { m_bUseEmoticon = value; }
-    static float STICK_OPTION() { return m_fStickOption; }
-    static void STICK_OPTION(float value) { m_fStickOption = value; }
-    static bool USE_NOTIFY() { return m_bUseNotify; }
-    static void USE_NOTIFY(bool value) { m_bUseNotify = value; }
-    static bool USE_NOTIFY_FREE() { return m_bUseNotifyFree; }
-    static void USE_NOTIFY_FREE(bool value) { m_bUseNotifyFree = value; }
-    static bool USE_NOTIFY_WINBALL() { return m_bUseNotifyWinBall; }
-    static void USE_NOTIFY_WINBALL(bool value) { m_bUseNotifyWinBall = value; }
-    static bool USE_NOTIFY_TIME() { return m_bUseNotifyTime; }
-    static void USE_NOTIFY_TIME(bool value) { m_bUseNotifyTime = value; }
-    static bool USE_NOTIFY_REWARD() { return m_bUseNotifyReward; }
-    static void USE_NOTIFY_REWARD(bool value) { m_bUseNotifyReward = value; }
-    static bool USE_NOTIFY_EVENT() { return m_bUseNotifyEvent; }
-    static void USE_NOTIFY_EVENT(bool value) { m_bUseNotifyEvent = value; }
-    static uint8_t QUALITY() { return m_QualityOption; }
-    static void QUALITY(uint8_t value) { m_QualityOption = value; }
-    static bool PUSH_ON() { return m_bPush; }
-    static void PUSH_ON(bool value) { m_bPush = value; }
-    static bool NIGHT_PUSH_ON() { return m_bNightPush; }
-    static void NIGHT_PUSH_ON(bool value) { m_bNightPush = value; }
+    static bool BGM_SOUND_ON() { return S().m_BGM_SoundOn; }
+    static void BGM_SOUND_ON(bool value) { S().m_BGM_SoundOn = value; }
+    static bool EFFECT_SOUND_ON() { return S().m_Effect_SoundOn; }
+    static void EFFECT_SOUND_ON(bool value) { S().m_Effect_SoundOn = value; }
+    static bool AMBIENT_SOUND_ON() { return S().m_Ambient_SoundOn; }
+    static void AMBIENT_SOUND_ON(bool value) { S().m_Ambient_SoundOn = value; }
+    static bool PUSH_ALARM_ON() { return S().m_PushAlarmOn; }
+    static void PUSH_ALARM_ON(bool value) { S().m_PushAlarmOn = value; }
+    static SI_LANGUAGE_TYPE LANGUAGE_TYPE() { return S().m_LanguageType; }
+    static void LANGUAGE_TYPE(SI_LANGUAGE_TYPE value) { S().m_LanguageType = value; }
+    static bool COMMENTARY_SOUND_ON() { return S().m_Commentary_SoundOn; }
+    static void COMMENTARY_SOUND_ON(bool value) { S().m_Commentary_SoundOn = value; }
+    static uint8_t VSYNC_COUNT() { return S().m_VSyncSount; }
+    static void VSYNC_COUNT(uint8_t value) { S().m_VSyncSount = value; }
+    static uint8_t METRIC_SYSTEM() { return S().m_MetricSystem; }
+    static void METRIC_SYSTEM(uint8_t value) { S().m_MetricSystem = value; }
+    static bool USE_3D_CROWD() { return S().m_Use3DCrowd; }
+    static void USE_3D_CROWD(bool value) { S().m_Use3DCrowd = value; }
+    static float CROWD_AMOUNT() { return S().m_fCrowdAmount; }
+    static void CROWD_AMOUNT(float value) { S().m_fCrowdAmount = value; }
+    static bool USE_DUGOUT() { return S().m_UseDugout; }
+    static void USE_DUGOUT(bool value) { S().m_UseDugout = value; }
+    static bool USE_TIMEMACHINE() { return S().m_UseTimeMachine; }
+    static void USE_TIMEMACHINE(bool value) { S().m_UseTimeMachine = value; }
+    static bool USE_FIXED_UPDATE() { return S().m_bUseFixedUpdate; }
+    static void USE_FIXED_UPDATE(bool value) { S().m_bUseFixedUpdate = value; }
+    static bool USE_BATTER_CAMERA() { return S().m_bUseBatterCamera; }
+    static void USE_BATTER_CAMERA(bool value) { S().m_bUseBatterCamera = value; }
+    static bool USE_EMOTICON() { return S().m_bUseEmoticon; }
+    static void USE_EMOTICON(bool value) { S().m_bUseEmoticon = value; }
+    static float STICK_OPTION() { return S().m_fStickOption; }
+    static void STICK_OPTION(float value) { S().m_fStickOption = value; }
+    static bool USE_NOTIFY() { return S().m_bUseNotify; }
+    static void USE_NOTIFY(bool value) { S().m_bUseNotify = value; }
+    static bool USE_NOTIFY_FREE() { return S().m_bUseNotifyFree; }
+    static void USE_NOTIFY_FREE(bool value) { S().m_bUseNotifyFree = value; }
+    static bool USE_NOTIFY_WINBALL() { return S().m_bUseNotifyWinBall; }
+    static void USE_NOTIFY_WINBALL(bool value) { S().m_bUseNotifyWinBall = value; }
+    static bool USE_NOTIFY_TIME() { return S().m_bUseNotifyTime; }
+    static void USE_NOTIFY_TIME(bool value) { S().m_bUseNotifyTime = value; }
+    static bool USE_NOTIFY_REWARD() { return S().m_bUseNotifyReward; }
+    static void USE_NOTIFY_REWARD(bool value) { S().m_bUseNotifyReward = value; }
+    static bool USE_NOTIFY_EVENT() { return S().m_bUseNotifyEvent; }
+    static void USE_NOTIFY_EVENT(bool value) { S().m_bUseNotifyEvent = value; }
+    static uint8_t QUALITY() { return S().m_QualityOption; }
+    static void QUALITY(uint8_t value) { S().m_QualityOption = value; }
+    static bool PUSH_ON() { return S().m_bPush; }
+    static void PUSH_ON(bool value) { S().m_bPush = value; }
+    static bool NIGHT_PUSH_ON() { return S().m_bNightPush; }
+    static void NIGHT_PUSH_ON(bool value) { S().m_bNightPush = value; }
 
     // Every member back to its value at process start (tests, and a fresh start of the client).
     static void ResetToInitialValues();
@@ -93,33 +93,37 @@ private:
     // False when a field could not be read (it then holds its fallback).
     static bool ReadGameOptionData();
 
-    static std::string m_OptionFilePath;
-    static int32_t m_Version;
-    static bool m_BGM_SoundOn;
-    static bool m_Effect_SoundOn;
-    static bool m_Ambient_SoundOn;
-    static bool m_PushAlarmOn;
-    static SI_LANGUAGE_TYPE m_LanguageType;
-    static bool m_Commentary_SoundOn;
-    static uint8_t m_VSyncSount;
-    static uint8_t m_MetricSystem;
-    static bool m_Use3DCrowd;
-    static float m_fCrowdAmount;
-    static bool m_UseDugout;
-    static bool m_UseTimeMachine;
-    static bool m_bUseFixedUpdate;
-    static bool m_bUseBatterCamera;
-    static bool m_bUseEmoticon;
-    static float m_fStickOption;
-    static bool m_bUseNotify;
-    static bool m_bUseNotifyFree;
-    static bool m_bUseNotifyWinBall;
-    static bool m_bUseNotifyTime;
-    static bool m_bUseNotifyReward;
-    static bool m_bUseNotifyEvent;
-    static uint8_t m_QualityOption;
-    static bool m_bPush;
-    static bool m_bNightPush;
+    // The state of the current client (a slot of its context).
+    struct State {
+        std::string m_OptionFilePath;
+        int32_t m_Version = 3;
+        bool m_BGM_SoundOn = false;
+        bool m_Effect_SoundOn = false;
+        bool m_Ambient_SoundOn = false;
+        bool m_PushAlarmOn = false;
+        SI_LANGUAGE_TYPE m_LanguageType = SI_LANGUAGE_TYPE::E_KR;
+        bool m_Commentary_SoundOn = false;
+        uint8_t m_VSyncSount = 0;
+        uint8_t m_MetricSystem = 0;
+        bool m_Use3DCrowd = true;
+        float m_fCrowdAmount = 0.0f;
+        bool m_UseDugout = true;
+        bool m_UseTimeMachine = false;
+        bool m_bUseFixedUpdate = true;
+        bool m_bUseBatterCamera = false;
+        bool m_bUseEmoticon = true;
+        float m_fStickOption = 0.0f;
+        bool m_bUseNotify = true;
+        bool m_bUseNotifyFree = true;
+        bool m_bUseNotifyWinBall = true;
+        bool m_bUseNotifyTime = true;
+        bool m_bUseNotifyReward = true;
+        bool m_bUseNotifyEvent = true;
+        uint8_t m_QualityOption = 2;
+        bool m_bPush = true;
+        bool m_bNightPush = true;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context/EngineContext.h"
+
 namespace ballpark {
 
-std::unique_ptr<SystemRandom> GameUtil::m_RandomMaker;
+GameUtil::State& GameUtil::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
@@ -110,11 +112,11 @@ std::uint32_t GameUtil::GetLogoIDFromTeamUID(std::uint32_t teamUID) { return tea
 
 // ---- shuffles ----
 
-void GameUtil::SetRandomMakerSeed(int seed) { m_RandomMaker = std::make_unique<SystemRandom>(seed); }
+void GameUtil::SetRandomMakerSeed(int seed) { S().m_RandomMaker = std::make_unique<SystemRandom>(seed); }
 
 SystemRandom& GameUtil::RandomMaker() {
-    if (!m_RandomMaker) m_RandomMaker = std::make_unique<SystemRandom>(kDefaultRandomMakerSeed);
-    return *m_RandomMaker;
+    if (!S().m_RandomMaker) S().m_RandomMaker = std::make_unique<SystemRandom>(kDefaultRandomMakerSeed);
+    return *S().m_RandomMaker;
 }
 
 // ---- Utilities ----

@@ -223,7 +223,11 @@ public:
     static SystemRandom& RandomMaker();
 
 private:
-    static std::unique_ptr<SystemRandom> m_RandomMaker;
+    // The state of the current client (a slot of its context).
+    struct State {
+        std::unique_ptr<SystemRandom> m_RandomMaker;
+    };
+    static State& S();
 };
 
 class Utilities {

@@ -4,13 +4,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
 #include "foundation/GameUtil.h"
 
 namespace ballpark {
 
-std::string LOG_MANAGER::m_LogPath;
+LOG_MANAGER::State& LOG_MANAGER::S() { return EngineContext::Current().Get<State>(); }
 
 std::mutex& LOG_MANAGER::thisLock() {
     static std::mutex lock;
@@ -55,9 +56,9 @@ void LOG_MANAGER::LogError(COLOR_TYPE eType, const std::string& logString) {
 void LOG_MANAGER::LogText(COLOR_TYPE, const std::string&) {}
 
 void LOG_MANAGER::PrepareLog() {
-    m_LogPath = Application::persistentDataPath() + "/Log_Android.txt";
-    std::ofstream file(m_LogPath, std::ios::binary | std::ios::trunc);
-    if (!file) throw std::runtime_error("cannot create the log file " + m_LogPath);
+    S().m_LogPath = Application::persistentDataPath() + "/Log_Android.txt";
+    std::ofstream file(S().m_LogPath, std::ios::binary | std::ios::trunc);
+    if (!file) throw std::runtime_error("cannot create the log file " + S().m_LogPath);
 }
 
 void LOG_MANAGER::FileLog(const std::string& logString) {
@@ -69,12 +70,12 @@ void LOG_MANAGER::FileLog(const std::string& logString) {
         localtime_r(&now, &local);
         line = "(" + std::to_string(local.tm_mon + 1) + "월:" + std::to_string(local.tm_mday) + "일:" +
                std::to_string(local.tm_hour) + "시:" + std::to_string(local.tm_min) + "분) " + logString;
-        if (m_LogPath.empty()) throw std::runtime_error("the log file is not prepared");
-        std::ofstream file(m_LogPath, std::ios::binary | std::ios::app);
-        if (!file) throw std::runtime_error("cannot open the log file " + m_LogPath);
+        if (S().m_LogPath.empty()) throw std::runtime_error("the log file is not prepared");
+        std::ofstream file(S().m_LogPath, std::ios::binary | std::ios::app);
+        if (!file) throw std::runtime_error("cannot open the log file " + S().m_LogPath);
         file << line << '\n';
         file.flush();
-        if (!file) throw std::runtime_error("cannot write the log file " + m_LogPath);
+        if (!file) throw std::runtime_error("cannot write the log file " + S().m_LogPath);
     }
     Console::LogWarning(line);
 }

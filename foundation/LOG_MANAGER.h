@@ -45,13 +45,17 @@ public:
     // True for the colour types the coloured Log writes.
     static bool IsLogColor(COLOR_TYPE eType);
 
-    static const std::string& LogPath() { return m_LogPath; }
+    static const std::string& LogPath() { return S().m_LogPath; }
 
 private:
     static void WriteInfo(COLOR_TYPE eType, const std::string& logString);
     static std::mutex& thisLock();
 
-    static std::string m_LogPath;
+    // The state of the current client (a slot of its context).
+    struct State {
+        std::string m_LogPath;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/context/EngineContext.h"
 #include "engine/http/WebRequest.h"
 #include "engine/io/Application.h"
 #include "engine/resources/BundleCache.h"
@@ -21,8 +22,13 @@ namespace ballpark {
 
 namespace {
 
-std::string g_serviceUrl;
-std::string g_testUrl;
+// The storage addresses a client was given; empty for the embedded copy.
+struct StorageUrls {
+    std::string service;
+    std::string test;
+};
+
+StorageUrls& Urls() { return EngineContext::Current().Get<StorageUrls>(); }
 
 void SetStatus(enumGameStatus status) {
     if (QRB_9Zavedud* root = TINFO::qrb9()) root->GameStatus(status);
@@ -34,10 +40,10 @@ void SetActive(Component* c, bool active) {
 
 }  // namespace
 
-void LoadAsset::ServicePatchUrl(std::string url) { g_serviceUrl = std::move(url); }
-std::string LoadAsset::ServicePatchUrl() { return g_serviceUrl.empty() ? EmbeddedStorageUrl() : g_serviceUrl; }
-void LoadAsset::TestPatchUrl(std::string url) { g_testUrl = std::move(url); }
-std::string LoadAsset::TestPatchUrl() { return g_testUrl.empty() ? EmbeddedStorageUrl() : g_testUrl; }
+void LoadAsset::ServicePatchUrl(std::string url) { Urls().service = std::move(url); }
+std::string LoadAsset::ServicePatchUrl() { return Urls().service.empty() ? EmbeddedStorageUrl() : Urls().service; }
+void LoadAsset::TestPatchUrl(std::string url) { Urls().test = std::move(url); }
+std::string LoadAsset::TestPatchUrl() { return Urls().test.empty() ? EmbeddedStorageUrl() : Urls().test; }
 
 std::string LoadAsset::EmbeddedStorageUrl() {
     std::error_code ec;
@@ -219,7 +225,7 @@ void LoadAsset::SetRate(float rate) {
     if (m_Text) {
         int32_t percent = static_cast<int32_t>(rate * 100.0f);
         m_Text->text(std::to_string(percent) + "% (" + std::to_string(mPatchIndex + 1) + "/" +
-                     std::to_string(BundleMgr::mBundleCnt) + ")");
+                     std::to_string(BundleMgr::S().mBundleCnt) + ")");
     }
     if (m_gage->value() == 1.0f) {
         if (m_Text) m_Text->text("");

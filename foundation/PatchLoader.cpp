@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/Binary.h"
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
@@ -15,6 +16,8 @@
 #include "foundation/TINFO.h"
 
 namespace ballpark {
+
+PatchLoader::State& PatchLoader::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
@@ -59,9 +62,7 @@ std::vector<std::string> Split(const std::string& text, std::string_view separat
 
 }  // namespace
 
-PatchLoader* PatchLoader::ins = nullptr;
-
-PatchLoader::PatchLoader() : m_ConnectInfo(std::make_unique<ConnectInfoData>()) { ins = this; }
+PatchLoader::PatchLoader() : m_ConnectInfo(std::make_unique<ConnectInfoData>()) { S().ins = this; }
 
 PatchLoader::PatchLoader(const PatchLoader& other)
     : Cloneable<PatchLoader>(other),
@@ -69,11 +70,11 @@ PatchLoader::PatchLoader(const PatchLoader& other)
       m_nVersion(other.m_nVersion),
       m_ConnectInfo(std::make_unique<ConnectInfoData>()),
       bTest(other.bTest) {
-    ins = this;
+    S().ins = this;
 }
 
 PatchLoader::~PatchLoader() {
-    if (ins == this) ins = nullptr;
+    if (S().ins == this) S().ins = nullptr;
 }
 
 void PatchLoader::Start() { TINFO::patch(this); }
@@ -232,7 +233,7 @@ Routine PatchLoader::_CheckPatch() {
         if (callback) callback(false);
         co_return;
     }
-    BundleMgr::mBundleCnt = static_cast<int32_t>(entries.size());
+    BundleMgr::S().mBundleCnt = static_cast<int32_t>(entries.size());
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const PatchListEntry& entry = entries[k];
         if (entry.IsNull()) {
@@ -313,7 +314,7 @@ void PatchLoader::StartPatch(OnPatchStart onStart, OnPatching onPatching, OnPatc
 void PatchLoader::_NextPatch() {
     for (;;) {
         mCurBundle += 1;
-        if (mCurBundle >= BundleMgr::mBundleCnt) {
+        if (mCurBundle >= BundleMgr::S().mBundleCnt) {
             _PatchEnd(true);
             return;
         }
@@ -372,8 +373,8 @@ std::shared_ptr<BundleInfo> PatchLoader::GetBundleInfo(int32_t downIdx) const {
 }
 
 std::string PatchLoader::RecordPath() {
-    if (Define::m_filePath.empty()) Define::SetFilePath();
-    return Define::m_filePath + RECORD_FILE;
+    if (Define::S().m_filePath.empty()) Define::SetFilePath();
+    return Define::S().m_filePath + RECORD_FILE;
 }
 
 bool PatchLoader::LoadInfo() {
@@ -419,7 +420,7 @@ void PatchLoader::SaveInfo() {
         writer.WriteInt32(static_cast<int32_t>(record.eType));
     }
     try {
-        if (!Define::m_directoryPath.empty()) Directory::CreateDirectory(Define::m_directoryPath);
+        if (!Define::S().m_directoryPath.empty()) Directory::CreateDirectory(Define::S().m_directoryPath);
         File::WriteAllBytes(RecordPath(), writer.ToArray());
     } catch (const std::exception& e) {
         Debug::Log(std::string("SaveInfo Error !!!  ") + e.what());

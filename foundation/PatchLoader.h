@@ -66,7 +66,11 @@ public:
     PatchLoader(const PatchLoader& other);
     ~PatchLoader() override;
 
-    static PatchLoader* ins;
+    // The state of the current client (a slot of its context).
+    struct State {
+        PatchLoader* ins = nullptr;
+    };
+    static State& S();
 
     std::string mUrlPath;
     std::vector<std::shared_ptr<BundleInfo>> m_DownList;

@@ -12,6 +12,7 @@
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
 #include "data/ShopProductManager.h"
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/DBManager.h"
@@ -37,110 +38,81 @@
 
 namespace ballpark {
 
-std::unique_ptr<TODAY_PLAYCHECK_INFO> R27_GLOBAL::m_PlayCheckInfo;
-std::unique_ptr<DBManager> R27_GLOBAL::m_DBManager;
-std::unique_ptr<TBLManager> R27_GLOBAL::m_TBLManager;
-std::unique_ptr<PlayerCardManager> R27_GLOBAL::m_PlayerCardManager;
-std::unique_ptr<RecordManager> R27_GLOBAL::m_RecordManager;
-std::unique_ptr<TeamRecordManager> R27_GLOBAL::m_TeamRecordManager;
-std::unique_ptr<PlayerRecordManager> R27_GLOBAL::m_PlayerRecordManager;
-std::unique_ptr<OptionManager> R27_GLOBAL::m_OptionManager;
-std::unique_ptr<PreLoadManager> R27_GLOBAL::m_CacheManager;
-std::unique_ptr<TBParameter> R27_GLOBAL::m_TBParameter;
-std::unique_ptr<TBAECache> R27_GLOBAL::m_TBAECache;
-std::unique_ptr<SpriteManager> R27_GLOBAL::m_SpriteManager;
-std::unique_ptr<ItemManager> R27_GLOBAL::m_ItemManager;
-std::unique_ptr<MissionManager> R27_GLOBAL::m_MissionManager;
-std::unique_ptr<ShopProductManager> R27_GLOBAL::m_ShopManager;
-std::unique_ptr<LeagueManager> R27_GLOBAL::m_LeagueManager;
-std::unique_ptr<AchievementManager> R27_GLOBAL::m_AchievementManager;
-float R27_GLOBAL::m_fUpdateTime = 0.0f;
-std::unique_ptr<LookIKManager> R27_GLOBAL::m_IKLookManager;
-std::unique_ptr<AndroidBackKeyManager> R27_GLOBAL::m_AndroidBackKeyManager;
-std::unique_ptr<SBCommentaryManager> R27_GLOBAL::m_SBCommentaryManager;
-std::unique_ptr<FaceBookManager> R27_GLOBAL::m_FaceBookManager;
-std::unique_ptr<AdsManager> R27_GLOBAL::m_AdsManager;
-std::unique_ptr<GObjectManager> R27_GLOBAL::m_PSOBJManager;
-std::unique_ptr<BBBallManager> R27_GLOBAL::m_PSBallManager;
-std::unique_ptr<GameCameraManager> R27_GLOBAL::m_PSCameraManager;
-uint32_t R27_GLOBAL::m_ProtocolVersion = 1;
-std::unique_ptr<std::array<uint32_t, 3>> R27_GLOBAL::m_RandomReward;
-Ref<BehaviourExt> R27_GLOBAL::m_TPlayManager;
-std::unique_ptr<WatchException> R27_GLOBAL::m_WatchException;
+R27_GLOBAL::Slots& R27_GLOBAL::S() { return EngineContext::Current().Get<Slots>(); }
 
 bool R27_GLOBAL::Initilaize() {
-    if (!m_DBManager) m_DBManager = std::make_unique<DBManager>();
-    m_DBManager->Initialize();
-    m_WatchException = std::make_unique<WatchException>();
-    m_WatchException->Initialize();
+    if (!S().m_DBManager) S().m_DBManager = std::make_unique<DBManager>();
+    S().m_DBManager->Initialize();
+    S().m_WatchException = std::make_unique<WatchException>();
+    S().m_WatchException->Initialize();
     return true;
 }
 
 bool R27_GLOBAL::After_Patch_Initilaize() {
-    if (m_TBLManager) return true;
+    if (S().m_TBLManager) return true;
 
-    m_OptionManager = std::make_unique<OptionManager>();
-    m_OptionManager->Initialize();
+    S().m_OptionManager = std::make_unique<OptionManager>();
+    S().m_OptionManager->Initialize();
 
-    m_PlayCheckInfo = std::make_unique<TODAY_PLAYCHECK_INFO>();
+    S().m_PlayCheckInfo = std::make_unique<TODAY_PLAYCHECK_INFO>();
 
-    m_TBLManager = std::make_unique<TBLManager>();
+    S().m_TBLManager = std::make_unique<TBLManager>();
     DataReadManager* facade = TINFO::data();
     if (!facade) throw std::runtime_error("After_Patch_Initilaize: no \"DataReadManager\" object in the scene");
-    m_TBLManager->Initilaize(facade->LOAD_BIN_TBL());
+    S().m_TBLManager->Initilaize(facade->LOAD_BIN_TBL());
 
-    m_PlayerCardManager = std::make_unique<PlayerCardManager>();
-    m_PlayerCardManager->Initialize();
-    m_RecordManager = std::make_unique<RecordManager>();
-    m_RecordManager->Initialize();
-    m_TeamRecordManager = std::make_unique<TeamRecordManager>();
-    m_TeamRecordManager->Initialize();
-    m_PlayerRecordManager = std::make_unique<PlayerRecordManager>();
-    m_PlayerRecordManager->Initialize();
+    S().m_PlayerCardManager = std::make_unique<PlayerCardManager>();
+    S().m_PlayerCardManager->Initialize();
+    S().m_RecordManager = std::make_unique<RecordManager>();
+    S().m_RecordManager->Initialize();
+    S().m_TeamRecordManager = std::make_unique<TeamRecordManager>();
+    S().m_TeamRecordManager->Initialize();
+    S().m_PlayerRecordManager = std::make_unique<PlayerRecordManager>();
+    S().m_PlayerRecordManager->Initialize();
 
-    m_CacheManager = std::make_unique<PreLoadManager>();
-    m_CacheManager->Initialize();
+    S().m_CacheManager = std::make_unique<PreLoadManager>();
+    S().m_CacheManager->Initialize();
 
-    m_TBParameter = std::make_unique<TBParameter>();
+    S().m_TBParameter = std::make_unique<TBParameter>();
 
-    m_TBAECache = std::make_unique<TBAECache>();
-    m_TBAECache->Initialize();
+    S().m_TBAECache = std::make_unique<TBAECache>();
+    S().m_TBAECache->Initialize();
 
-    m_SpriteManager = std::make_unique<SpriteManager>();
+    S().m_SpriteManager = std::make_unique<SpriteManager>();
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
-        m_SpriteManager->LoadSprite(static_cast<SPRITE_PACK>(pack));
+        S().m_SpriteManager->LoadSprite(static_cast<SPRITE_PACK>(pack));
 
-    m_ItemManager = std::make_unique<ItemManager>();
-    m_ItemManager->Initialize();
-    m_MissionManager = std::make_unique<MissionManager>();
-    m_MissionManager->Initialize();
-    m_ShopManager = std::make_unique<ShopProductManager>();
-    m_ShopManager->Initialize();
-    m_LeagueManager = std::make_unique<LeagueManager>();
-    m_LeagueManager->Initialize();
-    m_AchievementManager = std::make_unique<AchievementManager>();
-    m_AchievementManager->Initialize();
+    S().m_ItemManager = std::make_unique<ItemManager>();
+    S().m_ItemManager->Initialize();
+    S().m_MissionManager = std::make_unique<MissionManager>();
+    S().m_MissionManager->Initialize();
+    S().m_ShopManager = std::make_unique<ShopProductManager>();
+    S().m_ShopManager->Initialize();
+    S().m_LeagueManager = std::make_unique<LeagueManager>();
+    S().m_LeagueManager->Initialize();
+    S().m_AchievementManager = std::make_unique<AchievementManager>();
+    S().m_AchievementManager->Initialize();
 
-    m_IKLookManager = std::make_unique<LookIKManager>();
-    m_AndroidBackKeyManager = std::make_unique<AndroidBackKeyManager>();
+    S().m_IKLookManager = std::make_unique<LookIKManager>();
+    S().m_AndroidBackKeyManager = std::make_unique<AndroidBackKeyManager>();
 
-    m_SBCommentaryManager = std::make_unique<SBCommentaryManager>();
-    m_SBCommentaryManager->Initialize();
-    m_FaceBookManager = std::make_unique<FaceBookManager>();
-    m_FaceBookManager->Initailize();
-    m_AdsManager = std::make_unique<AdsManager>();
-    m_AdsManager->Initialize();
+    S().m_SBCommentaryManager = std::make_unique<SBCommentaryManager>();
+    S().m_SBCommentaryManager->Initialize();
+    S().m_FaceBookManager = std::make_unique<FaceBookManager>();
+    S().m_FaceBookManager->Initailize();
+    S().m_AdsManager = std::make_unique<AdsManager>();
+    S().m_AdsManager->Initialize();
 
-    m_RandomReward = std::make_unique<std::array<uint32_t, 3>>();
-    m_RandomReward->fill(0);
+    S().m_RandomReward = std::make_unique<std::array<uint32_t, 3>>();
+    S().m_RandomReward->fill(0);
     return true;
 }
 
 void R27_GLOBAL::FixedUpdate() {
     if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE())
-        m_fUpdateTime += Time::fixedDeltaTime();
+        S().m_fUpdateTime += Time::fixedDeltaTime();
     else
-        m_fUpdateTime += Time::smoothDeltaTime();
+        S().m_fUpdateTime += Time::smoothDeltaTime();
 }
 
 float R27_GLOBAL::UPDATE_TIME() {
@@ -167,65 +139,65 @@ void R27_GLOBAL::IterateChildren(GameObject* obj, const ChildHandler& handler, b
 }
 
 void R27_GLOBAL::SetRandomReward(uint8_t btIndex, uint32_t RewardID) {
-    if (btIndex > 2 || !m_RandomReward) return;
-    (*m_RandomReward)[btIndex] = RewardID;
+    if (btIndex > 2 || !S().m_RandomReward) return;
+    (*S().m_RandomReward)[btIndex] = RewardID;
 }
 
 uint32_t R27_GLOBAL::GetRandomReward(uint8_t btIndex) {
-    if (btIndex > 2 || !m_RandomReward) return 0;
-    return (*m_RandomReward)[btIndex];
+    if (btIndex > 2 || !S().m_RandomReward) return 0;
+    return (*S().m_RandomReward)[btIndex];
 }
 
-void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { m_PlayCheckInfo = std::move(value); }
-void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { m_DBManager = std::move(value); }
-void R27_GLOBAL::TBAE_CACHE(std::unique_ptr<TBAECache> value) { m_TBAECache = std::move(value); }
-void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { m_TBParameter = std::move(value); }
-void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { m_ItemManager = std::move(value); }
-void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { m_LeagueManager = std::move(value); }
-void R27_GLOBAL::MISSION_MANAGER(std::unique_ptr<MissionManager> value) { m_MissionManager = std::move(value); }
+void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { S().m_PlayCheckInfo = std::move(value); }
+void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { S().m_DBManager = std::move(value); }
+void R27_GLOBAL::TBAE_CACHE(std::unique_ptr<TBAECache> value) { S().m_TBAECache = std::move(value); }
+void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { S().m_TBParameter = std::move(value); }
+void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { S().m_ItemManager = std::move(value); }
+void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { S().m_LeagueManager = std::move(value); }
+void R27_GLOBAL::MISSION_MANAGER(std::unique_ptr<MissionManager> value) { S().m_MissionManager = std::move(value); }
 void R27_GLOBAL::ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value) {
-    m_AchievementManager = std::move(value);
+    S().m_AchievementManager = std::move(value);
 }
-void R27_GLOBAL::PS_OBJMANAGER(std::unique_ptr<GObjectManager> value) { m_PSOBJManager = std::move(value); }
-void R27_GLOBAL::PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value) { m_PSBallManager = std::move(value); }
+void R27_GLOBAL::PS_OBJMANAGER(std::unique_ptr<GObjectManager> value) { S().m_PSOBJManager = std::move(value); }
+void R27_GLOBAL::PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value) { S().m_PSBallManager = std::move(value); }
 void R27_GLOBAL::PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value) {
-    m_PSCameraManager = std::move(value);
+    S().m_PSCameraManager = std::move(value);
 }
 
-BehaviourExt* R27_GLOBAL::TPLAY_MANAGER() { return m_TPlayManager.get(); }
-void R27_GLOBAL::TPLAY_MANAGER(BehaviourExt* value) { m_TPlayManager = value; }
+BehaviourExt* R27_GLOBAL::TPLAY_MANAGER() { return S().m_TPlayManager.get(); }
+void R27_GLOBAL::TPLAY_MANAGER(BehaviourExt* value) { S().m_TPlayManager = value; }
 
 void R27_GLOBAL::Release() {
-    m_WatchException.reset();
-    m_TPlayManager = nullptr;
-    m_RandomReward.reset();
-    m_ProtocolVersion = 1;
-    m_PSCameraManager.reset();
-    m_PSBallManager.reset();
-    m_PSOBJManager.reset();
-    m_AdsManager.reset();
-    m_FaceBookManager.reset();
-    m_SBCommentaryManager.reset();
-    m_AndroidBackKeyManager.reset();
-    m_IKLookManager.reset();
-    m_fUpdateTime = 0.0f;
-    m_AchievementManager.reset();
-    m_LeagueManager.reset();
-    m_ShopManager.reset();
-    m_MissionManager.reset();
-    m_ItemManager.reset();
-    m_SpriteManager.reset();
-    m_TBAECache.reset();
-    m_TBParameter.reset();
-    m_CacheManager.reset();
-    m_OptionManager.reset();
-    m_PlayerRecordManager.reset();
-    m_TeamRecordManager.reset();
-    m_RecordManager.reset();
-    m_PlayerCardManager.reset();
-    m_TBLManager.reset();
-    m_DBManager.reset();
-    m_PlayCheckInfo.reset();
+    S().m_WatchException.reset();
+    S().m_TPlayManager = nullptr;
+    S().m_RandomReward.reset();
+    S().m_ProtocolVersion = 1;
+    S().m_PSCameraManager.reset();
+    S().m_PSBallManager.reset();
+    S().m_PSOBJManager.reset();
+    S().m_AdsManager.reset();
+    S().m_FaceBookManager.reset();
+    S().m_SBCommentaryManager.reset();
+    S().m_AndroidBackKeyManager.reset();
+    S().m_IKLookManager.reset();
+    S().m_fUpdateTime = 0.0f;
+    S().m_AchievementManager.reset();
+    S().m_LeagueManager.reset();
+    S().m_ShopManager.reset();
+    S().m_MissionManager.reset();
+    S().m_ItemManager.reset();
+    S().m_SpriteManager.reset();
+    S().m_TBAECache.reset();
+    S().m_TBParameter.reset();
+    S().m_CacheManager.reset();
+    S().m_OptionManager.reset();
+    S().m_PlayerRecordManager.reset();
+    S().m_TeamRecordManager.reset();
+    S().m_RecordManager.reset();
+    S().m_PlayerCardManager.reset();
+    S().m_TBLManager.reset();
+    S().m_DBManager.reset();
+    S().m_PlayCheckInfo.reset();
 }
 
 }  // namespace ballpark

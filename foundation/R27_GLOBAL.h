@@ -59,15 +59,15 @@ public:
     // The global step of each frame: advances the match clock by the engine's fixed step, or by its
     // smoothed frame time when the fixed-update option is off.
     static void FixedUpdate();
-    static float FIXED_TIME() { return m_fUpdateTime; }
+    static float FIXED_TIME() { return S().m_fUpdateTime; }
     // The step per-frame logic advances by in this update. With the fixed-update option on it also
     // sets the engine's fixed step: the time-scale manager's fixed frame time (0.02 s without one)
     // times the time scale, or leaves it alone and answers 0 when the time scale is not above 0.
     static float UPDATE_TIME();
-    static void ResetFixedTime() { m_fUpdateTime = 0.0f; }
-    static void SetFixedTime(float fixedTime) { m_fUpdateTime = fixedTime; }
+    static void ResetFixedTime() { S().m_fUpdateTime = 0.0f; }
+    static void SetFixedTime(float fixedTime) { S().m_fUpdateTime = fixedTime; }
     // Adds exactly 0.001 s to the clock.
-    static void FixedTimeAdjustUpdate() { m_fUpdateTime += 0.001f; }
+    static void FixedTimeAdjustUpdate() { S().m_fUpdateTime += 0.001f; }
 
     // Visits the object's children in transform order (the count is read again before each visit);
     // with recursive, each child's whole subtree before its next sibling.
@@ -77,84 +77,88 @@ public:
     static void SetRandomReward(uint8_t btIndex, uint32_t RewardID);
     static uint32_t GetRandomReward(uint8_t btIndex);
 
-    static TODAY_PLAYCHECK_INFO* PLAY_CHECK_INFO() { return m_PlayCheckInfo.get(); }
+    static TODAY_PLAYCHECK_INFO* PLAY_CHECK_INFO() { return S().m_PlayCheckInfo.get(); }
     static void PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value);
-    static DBManager* DB_MANAGER() { return m_DBManager.get(); }
+    static DBManager* DB_MANAGER() { return S().m_DBManager.get(); }
     static void DB_MANAGER(std::unique_ptr<DBManager> value);
-    static TBLManager* TBL_MANAGER() { return m_TBLManager.get(); }
-    static PlayerCardManager* PLAYERCARD_MANAGER() { return m_PlayerCardManager.get(); }
-    static RecordManager* RECORD_MANAGER() { return m_RecordManager.get(); }
-    static TeamRecordManager* TEAM_RECORD_MANAGER() { return m_TeamRecordManager.get(); }
-    static PlayerRecordManager* PLAYER_RECORD_MANAGER() { return m_PlayerRecordManager.get(); }
-    static OptionManager* OPTION_MANAGER() { return m_OptionManager.get(); }
-    static PreLoadManager* CACHE_MANAGER() { return m_CacheManager.get(); }
-    static TBParameter* TB_PARAM() { return m_TBParameter.get(); }
+    static TBLManager* TBL_MANAGER() { return S().m_TBLManager.get(); }
+    static PlayerCardManager* PLAYERCARD_MANAGER() { return S().m_PlayerCardManager.get(); }
+    static RecordManager* RECORD_MANAGER() { return S().m_RecordManager.get(); }
+    static TeamRecordManager* TEAM_RECORD_MANAGER() { return S().m_TeamRecordManager.get(); }
+    static PlayerRecordManager* PLAYER_RECORD_MANAGER() { return S().m_PlayerRecordManager.get(); }
+    static OptionManager* OPTION_MANAGER() { return S().m_OptionManager.get(); }
+    static PreLoadManager* CACHE_MANAGER() { return S().m_CacheManager.get(); }
+    static TBParameter* TB_PARAM() { return S().m_TBParameter.get(); }
     static void TB_PARAM(std::unique_ptr<TBParameter> value);
-    static TBAECache* TBAE_CACHE() { return m_TBAECache.get(); }
+    static TBAECache* TBAE_CACHE() { return S().m_TBAECache.get(); }
     static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
-    static SpriteManager* SPR_MANAGER() { return m_SpriteManager.get(); }
-    static ItemManager* ITEM_MANAGER() { return m_ItemManager.get(); }
+    static SpriteManager* SPR_MANAGER() { return S().m_SpriteManager.get(); }
+    static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);
-    static MissionManager* MISSION_MANAGER() { return m_MissionManager.get(); }
+    static MissionManager* MISSION_MANAGER() { return S().m_MissionManager.get(); }
     static void MISSION_MANAGER(std::unique_ptr<MissionManager> value);
-    static ShopProductManager* SHOP_MANAGER() { return m_ShopManager.get(); }
-    static LeagueManager* LEAGUE_MANAGER() { return m_LeagueManager.get(); }
+    static ShopProductManager* SHOP_MANAGER() { return S().m_ShopManager.get(); }
+    static LeagueManager* LEAGUE_MANAGER() { return S().m_LeagueManager.get(); }
     static void LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value);
-    static AchievementManager* ACHIEVEMENT_MANAGER() { return m_AchievementManager.get(); }
+    static AchievementManager* ACHIEVEMENT_MANAGER() { return S().m_AchievementManager.get(); }
     static void ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value);
-    static LookIKManager* IKLOOK() { return m_IKLookManager.get(); }
-    static AndroidBackKeyManager* ANDROID_BK_MANAGER() { return m_AndroidBackKeyManager.get(); }
-    static SBCommentaryManager* SB_COMMENTARY_MANAGER() { return m_SBCommentaryManager.get(); }
-    static FaceBookManager* FB_MANAGER() { return m_FaceBookManager.get(); }
-    static AdsManager* ADS_MANAGER() { return m_AdsManager.get(); }
-    static GObjectManager* PS_OBJMANAGER() { return m_PSOBJManager.get(); }
+    static LookIKManager* IKLOOK() { return S().m_IKLookManager.get(); }
+    static AndroidBackKeyManager* ANDROID_BK_MANAGER() { return S().m_AndroidBackKeyManager.get(); }
+    static SBCommentaryManager* SB_COMMENTARY_MANAGER() { return S().m_SBCommentaryManager.get(); }
+    static FaceBookManager* FB_MANAGER() { return S().m_FaceBookManager.get(); }
+    static AdsManager* ADS_MANAGER() { return S().m_AdsManager.get(); }
+    static GObjectManager* PS_OBJMANAGER() { return S().m_PSOBJManager.get(); }
     static void PS_OBJMANAGER(std::unique_ptr<GObjectManager> value);
-    static BBBallManager* PS_BALLMAMANAGER() { return m_PSBallManager.get(); }
+    static BBBallManager* PS_BALLMAMANAGER() { return S().m_PSBallManager.get(); }
     static void PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value);
-    static GameCameraManager* PS_CAMERAMANAGER() { return m_PSCameraManager.get(); }
+    static GameCameraManager* PS_CAMERAMANAGER() { return S().m_PSCameraManager.get(); }
     static void PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value);
-    static uint32_t PROTOCOL_VERSION() { return m_ProtocolVersion; }
-    static void PROTOCOL_VERSION(uint32_t value) { m_ProtocolVersion = value; }
+    static uint32_t PROTOCOL_VERSION() { return S().m_ProtocolVersion; }
+    static void PROTOCOL_VERSION(uint32_t value) { S().m_ProtocolVersion = value; }
     // The play manager: a behaviour of the scene (empty once its object is destroyed).
     static BehaviourExt* TPLAY_MANAGER();
     static void TPLAY_MANAGER(BehaviourExt* value);
-    static WatchException* WATCH_EXCEPTION() { return m_WatchException.get(); }
+    static WatchException* WATCH_EXCEPTION() { return S().m_WatchException.get(); }
 
     // Lets go of every manager, empties every slot and sets the clock to 0, as at process start; the client
     // calls it as it ends, after TINFO::Release.
     static void Release();
 
 private:
-    static std::unique_ptr<TODAY_PLAYCHECK_INFO> m_PlayCheckInfo;
-    static std::unique_ptr<DBManager> m_DBManager;
-    static std::unique_ptr<TBLManager> m_TBLManager;
-    static std::unique_ptr<PlayerCardManager> m_PlayerCardManager;
-    static std::unique_ptr<RecordManager> m_RecordManager;
-    static std::unique_ptr<TeamRecordManager> m_TeamRecordManager;
-    static std::unique_ptr<PlayerRecordManager> m_PlayerRecordManager;
-    static std::unique_ptr<OptionManager> m_OptionManager;
-    static std::unique_ptr<PreLoadManager> m_CacheManager;
-    static std::unique_ptr<TBParameter> m_TBParameter;
-    static std::unique_ptr<TBAECache> m_TBAECache;
-    static std::unique_ptr<SpriteManager> m_SpriteManager;
-    static std::unique_ptr<ItemManager> m_ItemManager;
-    static std::unique_ptr<MissionManager> m_MissionManager;
-    static std::unique_ptr<ShopProductManager> m_ShopManager;
-    static std::unique_ptr<LeagueManager> m_LeagueManager;
-    static std::unique_ptr<AchievementManager> m_AchievementManager;
-    static float m_fUpdateTime;
-    static std::unique_ptr<LookIKManager> m_IKLookManager;
-    static std::unique_ptr<AndroidBackKeyManager> m_AndroidBackKeyManager;
-    static std::unique_ptr<SBCommentaryManager> m_SBCommentaryManager;
-    static std::unique_ptr<FaceBookManager> m_FaceBookManager;
-    static std::unique_ptr<AdsManager> m_AdsManager;
-    static std::unique_ptr<GObjectManager> m_PSOBJManager;
-    static std::unique_ptr<BBBallManager> m_PSBallManager;
-    static std::unique_ptr<GameCameraManager> m_PSCameraManager;
-    static uint32_t m_ProtocolVersion;
-    static std::unique_ptr<std::array<uint32_t, 3>> m_RandomReward;
-    static Ref<BehaviourExt> m_TPlayManager;
-    static std::unique_ptr<WatchException> m_WatchException;
+    // The state of the current client (a slot of its context).
+    struct Slots {
+        std::unique_ptr<TODAY_PLAYCHECK_INFO> m_PlayCheckInfo;
+        std::unique_ptr<DBManager> m_DBManager;
+        std::unique_ptr<TBLManager> m_TBLManager;
+        std::unique_ptr<PlayerCardManager> m_PlayerCardManager;
+        std::unique_ptr<RecordManager> m_RecordManager;
+        std::unique_ptr<TeamRecordManager> m_TeamRecordManager;
+        std::unique_ptr<PlayerRecordManager> m_PlayerRecordManager;
+        std::unique_ptr<OptionManager> m_OptionManager;
+        std::unique_ptr<PreLoadManager> m_CacheManager;
+        std::unique_ptr<TBParameter> m_TBParameter;
+        std::unique_ptr<TBAECache> m_TBAECache;
+        std::unique_ptr<SpriteManager> m_SpriteManager;
+        std::unique_ptr<ItemManager> m_ItemManager;
+        std::unique_ptr<MissionManager> m_MissionManager;
+        std::unique_ptr<ShopProductManager> m_ShopManager;
+        std::unique_ptr<LeagueManager> m_LeagueManager;
+        std::unique_ptr<AchievementManager> m_AchievementManager;
+        float m_fUpdateTime = 0.0f;
+        std::unique_ptr<LookIKManager> m_IKLookManager;
+        std::unique_ptr<AndroidBackKeyManager> m_AndroidBackKeyManager;
+        std::unique_ptr<SBCommentaryManager> m_SBCommentaryManager;
+        std::unique_ptr<FaceBookManager> m_FaceBookManager;
+        std::unique_ptr<AdsManager> m_AdsManager;
+        std::unique_ptr<GObjectManager> m_PSOBJManager;
+        std::unique_ptr<BBBallManager> m_PSBallManager;
+        std::unique_ptr<GameCameraManager> m_PSCameraManager;
+        uint32_t m_ProtocolVersion = 1;
+        std::unique_ptr<std::array<uint32_t, 3>> m_RandomReward;
+        Ref<BehaviourExt> m_TPlayManager;
+        std::unique_ptr<WatchException> m_WatchException;
+    };
+    static Slots& S();
 };
 
 }  // namespace ballpark

@@ -2,6 +2,7 @@
 
 #include "data/FriendManager.h"
 #include "data/LeagueInfoManager.h"
+#include "engine/context/EngineContext.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/MapManager.h"
@@ -17,8 +18,8 @@
 #include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/realtime/ClientMatchPlayerFactory.h"
-#include "match/team/AIBATTER_RESULT.h"
 #include "match/realtime/RTPlayManager.h"
+#include "match/team/AIBATTER_RESULT.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBETeamOutlet.h"
@@ -102,10 +103,8 @@ struct Slots {
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
 
-Slots& S() {
-    static Slots slots;
-    return slots;
-}
+// The current client's slots.
+Slots& S() { return engine::EngineContext::Current().Get<Slots>(); }
 
 // Takes a reference of the resource facade into an empty slot; `onTake` runs once per taking.
 template <class T, class OnTake>

@@ -1,5 +1,6 @@
 #include "net/NetworkClient.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -19,26 +20,17 @@
 
 namespace ballpark {
 
-float NetworkClient::m_fHeartBeat = 0.0f;
-float NetworkClient::m_fNow = 0.0f;
+NetworkClient::State& NetworkClient::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
-// The process's connection layer. The flag tells a client destroyed after the layer (at process
-// exit) not to reach for it.
+// The client's connection layer. A network client destroyed after it (as its context goes) finds
+// none.
 struct LayerHolder {
     std::unique_ptr<TPClientNetwork> layer;
-    ~LayerHolder() {
-        layer.reset();
-        gone = true;
-    }
-    static inline bool gone = false;
 };
 
-std::unique_ptr<TPClientNetwork>& Layer() {
-    static LayerHolder holder;
-    return holder.layer;
-}
+std::unique_ptr<TPClientNetwork>& Layer() { return EngineContext::Current().Get<LayerHolder>().layer; }
 
 }  // namespace
 
@@ -63,8 +55,8 @@ PacketReader* NetworkClient::READER() { return CLIENT()->READER(); }
 void NetworkClient::Awake() {
     TPClientNetwork* layer = CLIENT();
     if (layer->PACKET_INTERFACE() == nullptr) layer->PACKET_INTERFACE(this);
-    m_fNow = Time::realtimeSinceStartup();
-    m_fHeartBeat = m_fNow + kHeartBeatInterval;
+    S().m_fNow = Time::realtimeSinceStartup();
+    S().m_fHeartBeat = S().m_fNow + kHeartBeatInterval;
 }
 
 void NetworkClient::OnDestroy() {
@@ -75,7 +67,7 @@ void NetworkClient::OnDestroy() {
 
 NetworkClient::~NetworkClient() {
     // A client freed without OnDestroy (a wiped scene) must not stay the layer's receiver.
-    if (LayerHolder::gone || !Layer()) return;
+    if (!Layer()) return;
     if (Layer()->PACKET_INTERFACE() == this) {
         Layer()->PACKET_INTERFACE(nullptr);
         Layer()->ForceDisconnect();
@@ -85,7 +77,7 @@ NetworkClient::~NetworkClient() {
 void NetworkClient::OnApplicationQuit() { CLIENT()->OnApplicationQuit(); }
 
 void NetworkClient::Update() {
-    m_fNow = Time::realtimeSinceStartup();
+    S().m_fNow = Time::realtimeSinceStartup();
     WatchException* watcher = R27_GLOBAL::WATCH_EXCEPTION();
     if (watcher == nullptr || !watcher->CheckHasException()) {
         try {
@@ -104,7 +96,7 @@ void NetworkClient::Update() {
             }
         }
     }
-    if (IsConnected() && m_fHeartBeat < m_fNow && LoggedIn()) SendPing();
+    if (IsConnected() && S().m_fHeartBeat < S().m_fNow && LoggedIn()) SendPing();
 }
 
 // ---------------------------------------------------------------- connection control
@@ -127,7 +119,7 @@ void NetworkClient::KillThread() { CLIENT()->KillThread(); }
 bool NetworkClient::IsConnected() const { return CLIENT()->IsConnected(); }
 bool NetworkClient::CheckConnectedFocus() { return CLIENT()->CheckConnectedFocus(); }
 void NetworkClient::SetConIndex(uint32_t uiConIndex) { CLIENT()->SetConIndex(uiConIndex); }
-void NetworkClient::ReSetSendPingTime() { m_fHeartBeat = m_fNow + kHeartBeatInterval; }
+void NetworkClient::ReSetSendPingTime() { S().m_fHeartBeat = S().m_fNow + kHeartBeatInterval; }
 
 bool NetworkClient::CheckConnect() {
     if (CLIENT()->CheckConnected()) return true;

@@ -195,8 +195,8 @@ public:
     void SERVER_PORT(int32_t value) { m_ServerPort = value; }
     ESERVER_TYPE SERVER_TYPE() const { return m_eServerType; }
     void SERVER_TYPE(ESERVER_TYPE value) { m_eServerType = value; }
-    static float HEART_BEAT() { return m_fHeartBeat; }
-    static float NOW() { return m_fNow; }
+    static float HEART_BEAT() { return S().m_fHeartBeat; }
+    static float NOW() { return S().m_fNow; }
 
     std::string m_ServerIP;
     int32_t m_ServerPort = 0;
@@ -230,8 +230,12 @@ private:
     NetworkHost* m_Host = nullptr;
     NetworkUI* m_UI = nullptr;
 
-    static float m_fHeartBeat;
-    static float m_fNow;
+    // The state of the current client (a slot of its context).
+    struct State {
+        float m_fHeartBeat = 0.0f;
+        float m_fNow = 0.0f;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

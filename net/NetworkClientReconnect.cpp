@@ -16,11 +16,11 @@ namespace ballpark {
 void NetworkClient::SendPing() {
     if (m_Host && m_Host->Pause()) return;
     if (m_eServerType == ESERVER_TYPE::eST_BATTLE_CHANNEL) {
-        m_fHeartBeat = m_fNow + kBattleHeartBeatInterval;
+        S().m_fHeartBeat = S().m_fNow + kBattleHeartBeatInterval;
         if (CheckConnect()) _REQ_BSERVER_CLIENT_PING();
         return;
     }
-    m_fHeartBeat = m_fNow + kHeartBeatInterval;
+    S().m_fHeartBeat = S().m_fNow + kHeartBeatInterval;
     _REQ_CLIENT_PING();
 }
 

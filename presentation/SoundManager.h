@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "foundation/AudioCache.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
@@ -23,9 +24,9 @@ public:
         bool operator==(const PlayRequest&) const = default;
     };
 
-    // The live instance, or none before the scene makes one.
-    static SoundManager* Instance() { return s_Instance; }
-    static void Instance(SoundManager* value) { s_Instance = value; }
+    // The current client's live instance, or none before its scene makes one.
+    static SoundManager* Instance() { return engine::EngineContext::Current().Get<Live>().instance; }
+    static void Instance(SoundManager* value) { engine::EngineContext::Current().Get<Live>().instance = value; }
 
     // The clip cache on the sound manager's scene object (borrowed), or none.
     AudioCache* AUDIO_CACHE() const { return m_AudioCache; }
@@ -44,7 +45,9 @@ public:
     const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
 
 private:
-    static inline SoundManager* s_Instance = nullptr;
+    struct Live {
+        SoundManager* instance = nullptr;
+    };
     std::vector<PlayRequest> m_Played;
     AudioCache* m_AudioCache = nullptr;
 };

@@ -5,9 +5,13 @@
 #   scripts/test.sh             in build/
 #   scripts/test.sh --sanitize  in build-sanitize/, under AddressSanitizer and
 #                               UndefinedBehaviorSanitizer; the first report fails its test
+#   scripts/test.sh --tsan      in build-tsan/ (clang), under ThreadSanitizer: the tests that run
+#                               clients, contexts and connections on several threads; the first
+#                               report fails its test
 set -euo pipefail
 cd "$(dirname "$0")/.."
 configure=(-DBALLPARK_TESTS=ON)
+select=()
 case "${1:-}" in
   "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF) ;;
   --sanitize)
@@ -16,8 +20,16 @@ case "${1:-}" in
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     ;;
-  *) echo "usage: scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+  --tsan)
+    export BALLPARK_BUILD_DIR=build-tsan
+    export CC=clang CXX=clang++
+    configure+=(-DBALLPARK_TSAN=ON)
+    export BALLPARK_TARGET="${BALLPARK_TARGET:-test_app test_engine_context test_net}"
+    export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+    select=(-R '^(ClientsSideBySideTest|EngineContextTest|ORTCPClientTest|NetworkClient[A-Za-z]*Test|TPClientNetworkTest)\.')
+    ;;
+  *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
 cd "$BALLPARK_BUILD_DIR"
-exec ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}"
+exec ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"

@@ -25,18 +25,18 @@ float SIRuleDefineTBL::GetData(int index) const {
 }
 
 void SIRuleDefineTBL::ApplyPhysicParameter() const {
-    BBMath::cfBoundAtten1 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN1);
-    BBMath::cfBoundAtten2 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN2);
-    BBMath::cfBoundAtten3 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN3);
-    BBMath::cfBoundAtten4 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN4);
-    BBMath::cfBoundNormal = GetData(SI_RULE_DEFINE::eSRD_BOUND_NORMAL);
-    BBMath::cfBoundMound = GetData(SI_RULE_DEFINE::eSRD_BOUND_MOUND);
-    BBMath::cfBoundWire = GetData(SI_RULE_DEFINE::eSRD_BOUND_WIRE);
-    BBMath::cfBoundStand = GetData(SI_RULE_DEFINE::eSRD_BOUND_STAND);
-    BBMath::cfBoundFence = GetData(SI_RULE_DEFINE::eSRD_BOUND_FENCE);
-    BBMath::cfBoundWeb = GetData(SI_RULE_DEFINE::eSRD_BOUND_WEB);
-    BBMath::cfRollingNormal = GetData(SI_RULE_DEFINE::eSRD_ROLLING_NORMAL);
-    BBMath::cfRollingFense = GetData(SI_RULE_DEFINE::eSRD_ROLLING_FENCE);
+    BBMath::CLASS_VALUES().cfBoundAtten1 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN1);
+    BBMath::CLASS_VALUES().cfBoundAtten2 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN2);
+    BBMath::CLASS_VALUES().cfBoundAtten3 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN3);
+    BBMath::CLASS_VALUES().cfBoundAtten4 = GetData(SI_RULE_DEFINE::eSRD_BOUND_ATTEN4);
+    BBMath::CLASS_VALUES().cfBoundNormal = GetData(SI_RULE_DEFINE::eSRD_BOUND_NORMAL);
+    BBMath::CLASS_VALUES().cfBoundMound = GetData(SI_RULE_DEFINE::eSRD_BOUND_MOUND);
+    BBMath::CLASS_VALUES().cfBoundWire = GetData(SI_RULE_DEFINE::eSRD_BOUND_WIRE);
+    BBMath::CLASS_VALUES().cfBoundStand = GetData(SI_RULE_DEFINE::eSRD_BOUND_STAND);
+    BBMath::CLASS_VALUES().cfBoundFence = GetData(SI_RULE_DEFINE::eSRD_BOUND_FENCE);
+    BBMath::CLASS_VALUES().cfBoundWeb = GetData(SI_RULE_DEFINE::eSRD_BOUND_WEB);
+    BBMath::CLASS_VALUES().cfRollingNormal = GetData(SI_RULE_DEFINE::eSRD_ROLLING_NORMAL);
+    BBMath::CLASS_VALUES().cfRollingFense = GetData(SI_RULE_DEFINE::eSRD_ROLLING_FENCE);
 }
 
 }  // namespace ballpark

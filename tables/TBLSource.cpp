@@ -1,5 +1,6 @@
 #include "tables/TBLSource.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/File.h"
 #include "engine/io/Stream.h"
 #include "foundation/DataReadManager.h"
@@ -36,18 +37,23 @@ public:
     }
 };
 
-TBLSource* g_override = nullptr;
+// The source a client set in place of its resource facade.
+struct SourceOverride {
+    TBLSource* source = nullptr;
+};
+
+TBLSource*& Override() { return EngineContext::Current().Get<SourceOverride>().source; }
 
 }  // namespace
 
 TBLSource& TBLSource::Current() {
     static FacadeSource facade;
-    return g_override ? *g_override : facade;
+    return Override() ? *Override() : facade;
 }
 
 TBLSource* TBLSource::SetCurrent(TBLSource* source) {
-    TBLSource* previous = g_override;
-    g_override = source;
+    TBLSource* previous = Override();
+    Override() = source;
     return previous;
 }
 

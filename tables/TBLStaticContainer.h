@@ -8,9 +8,11 @@
 //     };
 //
 // Each object keeps the container it made alive as long as it lives itself, so rows that callers
-// took from an old table stay valid while the registry keeps the old table. Main thread only.
+// took from an old table stay valid while the registry keeps the old table. The container is the
+// current client context's, so clients side by side each read their own tables.
 #include <memory>
 
+#include "engine/context/EngineContext.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -30,10 +32,11 @@ public:
     }
 
 private:
-    static std::shared_ptr<Container>& Slot() {
-        static std::shared_ptr<Container> slot;
-        return slot;
-    }
+    // The current client's container of the class: each client loads its own tables.
+    struct Current {
+        std::shared_ptr<Container> container;
+    };
+    static std::shared_ptr<Container>& Slot() { return EngineContext::Current().Get<Current>().container; }
 
     std::shared_ptr<Container> m_hold;
 };

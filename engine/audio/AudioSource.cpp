@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
 
-std::vector<AudioPlayRecord>& Log() {
-    static std::vector<AudioPlayRecord> log;
-    return log;
-}
+struct AudioPlayLog {
+    std::vector<AudioPlayRecord> log;
+};
+
+std::vector<AudioPlayRecord>& Log() { return EngineContext::Current().Get<AudioPlayLog>().log; }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/gui/GUI.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -11,10 +12,7 @@ struct GUIRecord {
     std::vector<GUIItem> items;
 };
 
-GUIRecord& Record() {
-    static GUIRecord record;
-    return record;
-}
+GUIRecord& Record() { return EngineContext::Current().Get<GUIRecord>(); }
 
 void Add(GUIItem::Kind kind, const Rect& position, const std::string& text) {
     GUIRecord& r = Record();

@@ -1,4 +1,5 @@
 #include "engine/http/WebRequest.h"
+#include "engine/context/EngineContext.h"
 #include "engine/loop/PlayerLoop.h"
 
 #include <curl/curl.h>
@@ -43,7 +44,7 @@ std::string LowerScheme(const std::string& url) {
 
 }  // namespace
 
-// The single worker thread: takes sent requests in order and performs them one at a time.
+// A client's worker thread: takes sent requests in order and performs them one at a time.
 struct HttpWorker {
     std::mutex mutex;
     std::condition_variable wake;
@@ -55,10 +56,8 @@ struct HttpWorker {
     // Main thread only: requests sent and not yet published as done.
     std::vector<std::shared_ptr<WebRequest>> pending;
 
-    static HttpWorker& Instance() {
-        static HttpWorker worker;
-        return worker;
-    }
+    // The current context's worker (each client's requests run on its own thread).
+    static HttpWorker& Instance() { return EngineContext::Current().Get<HttpWorker>(); }
 
     ~HttpWorker() { Stop(); }
 

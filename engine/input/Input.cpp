@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/loop/PlayerLoop.h"
 
 namespace engine {
@@ -43,10 +44,7 @@ struct InputState {
     bool serviceAdded = false;
 };
 
-InputState& S() {
-    static InputState state;
-    return state;
-}
+InputState& S() { return EngineContext::Current().Get<InputState>(); }
 
 int CheckButton(int button) {
     if (button < 0 || button >= kButtons)

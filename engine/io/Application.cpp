@@ -6,6 +6,8 @@
 #include <system_error>
 #include <filesystem>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -24,10 +26,7 @@ struct AppState {
     std::string persistentCreated;  // the folder made on the last read, to make it once
 };
 
-AppState& State() {
-    static AppState state;
-    return state;
-}
+AppState& State() { return EngineContext::Current().Get<AppState>(); }
 
 std::string Env(const char* name) {
     const char* v = std::getenv(name);

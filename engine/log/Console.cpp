@@ -2,19 +2,25 @@
 
 #include <cstdio>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
 
+// One lock for the whole process, as the lines of every client share stderr. It is never
+// destroyed, so a line written while the process exits still finds it.
 std::mutex& ConsoleMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static std::mutex* mutex = new std::mutex;
+    return *mutex;
 }
 
-Console::Sink& CurrentSink() {
-    static Console::Sink sink;
-    return sink;
-}
+// Where the current client's lines go.
+struct ConsoleSink {
+    Console::Sink sink;
+};
+
+Console::Sink& CurrentSink() { return EngineContext::Current().Get<ConsoleSink>().sink; }
 
 }  // namespace
 
@@ -48,6 +54,11 @@ Console::Sink Console::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+Console::Sink Console::GetSink() {
+    std::lock_guard<std::mutex> lock(ConsoleMutex());
+    return CurrentSink();
 }
 
 ConsoleCapture::ConsoleCapture() {

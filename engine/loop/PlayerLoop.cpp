@@ -5,16 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 
 namespace {
 
-bool& InFrame() {
-    static bool inFrame = false;
-    return inFrame;
-}
+struct LoopState {
+    bool inFrame = false;
+    std::vector<std::pair<std::string, std::function<void()>>> services;
+};
+
+LoopState& Loop() { return EngineContext::Current().Get<LoopState>(); }
+
+bool& InFrame() { return Loop().inFrame; }
 
 struct FrameScope {
     FrameScope() {
@@ -33,10 +38,7 @@ struct FrameScope {
 
 namespace {
 
-std::vector<std::pair<std::string, std::function<void()>>>& FrameServices() {
-    static std::vector<std::pair<std::string, std::function<void()>>> services;
-    return services;
-}
+std::vector<std::pair<std::string, std::function<void()>>>& FrameServices() { return Loop().services; }
 
 }  // namespace
 

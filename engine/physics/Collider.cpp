@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/context/EngineContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -12,12 +13,13 @@ namespace engine {
 
 namespace {
 
-// Never destroyed: colliders still in the scene when the process exits are destroyed with the
-// scene, which may outlive any static made after it.
-std::vector<Collider*>& Registry() {
-    static auto* colliders = new std::vector<Collider*>();
-    return *colliders;
-}
+// The colliders of the current context's scene. Colliders still in the scene when the context
+// goes are destroyed with the scene, after this list: they find it made again, empty.
+struct ColliderList {
+    std::vector<Collider*> colliders;
+};
+
+std::vector<Collider*>& Registry() { return EngineContext::Current().Get<ColliderList>().colliders; }
 
 bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
     for (int i = 0; i < 16; ++i)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -10,10 +12,11 @@ namespace {
 // Low 23 bits of a raw value are spread over 0..1; 0 and 2^23-1 hit the ends exactly.
 constexpr std::uint32_t kValueMask = 0x7FFFFFu;
 
-Random::State& Current() {
-    static Random::State s = Random::StateFromSeed(0);
-    return s;
-}
+struct RandomState {
+    Random::State s = Random::StateFromSeed(0);
+};
+
+Random::State& Current() { return EngineContext::Current().Get<RandomState>().s; }
 
 }  // namespace
 

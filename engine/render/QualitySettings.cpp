@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -11,10 +13,7 @@ struct QualityState {
     int level = 2;
 };
 
-QualityState& State() {
-    static QualityState state;
-    return state;
-}
+QualityState& State() { return EngineContext::Current().Get<QualityState>(); }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -14,10 +16,7 @@ struct ScreenState {
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 
-ScreenState& State() {
-    static ScreenState state;
-    return state;
-}
+ScreenState& State() { return EngineContext::Current().Get<ScreenState>(); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
 
@@ -13,8 +14,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::mutex g_cacheMutex;
-std::string g_cachePath;
+// The cache folder a client set, empty for the one under its data folder.
+struct CacheFolder {
+    std::mutex mutex;
+    std::string path;
+};
+
+CacheFolder& Folder() { return EngineContext::Current().Get<CacheFolder>(); }
 
 std::uint64_t Fnv1a64(const std::string& text) {
     std::uint64_t h = 1469598103934665603ull;
@@ -42,13 +48,15 @@ void RequireSafe(const std::string& name) {
 }  // namespace
 
 void Caching::cachePath(std::string folder) {
-    std::lock_guard<std::mutex> lock(g_cacheMutex);
-    g_cachePath = std::move(folder);
+    CacheFolder& cache = Folder();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    cache.path = std::move(folder);
 }
 
 std::string Caching::cachePath() {
-    std::lock_guard<std::mutex> lock(g_cacheMutex);
-    return g_cachePath.empty() ? (fs::path(Application::persistentDataPath()) / "BundleCache").string() : g_cachePath;
+    CacheFolder& cache = Folder();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    return cache.path.empty() ? (fs::path(Application::persistentDataPath()) / "BundleCache").string() : cache.path;
 }
 
 bool Caching::ready() {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
@@ -18,10 +19,7 @@ struct BuiltIn {
     std::map<std::string, std::vector<std::shared_ptr<Asset>>> added;
     std::map<std::string, std::shared_ptr<Asset>> loaded;  // by file path
 
-    static BuiltIn& Instance() {
-        static BuiltIn b;
-        return b;
-    }
+    static BuiltIn& Instance() { return EngineContext::Current().Get<BuiltIn>(); }
 };
 
 std::string RootLocked(const BuiltIn& b) { return b.root.empty() ? Application::streamingAssetsPath() : b.root; }

@@ -1,14 +1,17 @@
 #include "engine/scene/Object.h"
 
+#include "engine/context/EngineContext.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 namespace {
-int NextInstanceId() {
-    static int next = 0;
-    return ++next;
-}
+// Ids count per context, so a client's objects get the same ids whatever other clients run beside it.
+struct InstanceIds {
+    int next = 0;
+};
+
+int NextInstanceId() { return ++EngineContext::Current().Get<InstanceIds>().next; }
 }  // namespace
 
 Object::Object() : life_(std::make_shared<detail::Life>()), id_(NextInstanceId()) {}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -13,10 +14,7 @@ namespace detail {
 
 // ---- World: state ----
 
-World& World::Get() {
-    static World world;
-    return world;
-}
+World& World::Get() { return EngineContext::Current().Get<World>(); }
 
 World::~World() { Wipe(); }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -36,10 +38,7 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-TimeState& S() {
-    static TimeState s;
-    return s;
-}
+TimeState& S() { return EngineContext::Current().Get<TimeState>(); }
 
 void RequireFinite(float v, const char* what) {
     if (!std::isfinite(v)) throw std::invalid_argument(std::string("Time::") + what + ": value is not finite");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,8 +13,12 @@ namespace engine {
 
 namespace {
 
+struct EnabledEventSystems {
+    std::vector<Ref<EventSystem>> list;
+};
+
 std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> list;
+    std::vector<Ref<EventSystem>>& list = EngineContext::Current().Get<EnabledEventSystems>().list;
     std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; });
     return list;
 }

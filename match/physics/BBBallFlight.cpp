@@ -13,8 +13,8 @@ bool IsNaN(float v) { return std::isnan(v); }
 }  // namespace
 
 BBBallFlight::BBBallFlight()
-    : m_BBoundList(static_cast<size_t>(BBMath::ciBallImpactCount > 0 ? BBMath::ciBallImpactCount : 1)),
-      m_BRollList(static_cast<size_t>(BBMath::ciBallRollCount > 0 ? BBMath::ciBallRollCount : 0)) {}
+    : m_BBoundList(static_cast<size_t>(BBMath::CLASS_VALUES().ciBallImpactCount > 0 ? BBMath::CLASS_VALUES().ciBallImpactCount : 1)),
+      m_BRollList(static_cast<size_t>(BBMath::CLASS_VALUES().ciBallRollCount > 0 ? BBMath::CLASS_VALUES().ciBallRollCount : 0)) {}
 
 int BBBallFlight::CheckIndex(int index) {
     if (index < 0) throw std::out_of_range("ball flight: segment index " + std::to_string(index));
@@ -71,7 +71,7 @@ void BBBallFlight::BuildFlight(bool bPhysicForce, float fRate, bool bThrow) {
         float nextElevation = 0.0f;
         float nextHeading = 0.0f;
         const int result = arc.BuildBall(true, fRate, nextElevation, nextHeading, fenceSearch);
-        float k = BBMath::cfBoundNormal;
+        float k = BBMath::CLASS_VALUES().cfBoundNormal;
         switch (static_cast<IMPACT_RESULT>(result)) {
             case IMPACT_RESULT::eIR_NONE:
             case IMPACT_RESULT::eIR_IMPACT_GROUND:
@@ -90,7 +90,7 @@ void BBBallFlight::BuildFlight(bool bPhysicForce, float fRate, bool bThrow) {
                 fenceSearch = true;
                 break;
             default:  // a wall: mesh, fence-like surface or stand
-                k = BBMath::cfBoundFence;
+                k = BBMath::CLASS_VALUES().cfBoundFence;
                 fenceSearch = false;
                 break;
         }
@@ -111,7 +111,7 @@ void BBBallFlight::BuildFlight(bool bPhysicForce, float fRate, bool bThrow) {
         }
         if (result == static_cast<int>(IMPACT_RESULT::eIR_IMPACT_MESH) ||
             result == static_cast<int>(IMPACT_RESULT::eIR_IMPACT_FENSE))
-            force = force * BBMath::cfRollingFense;
+            force = force * BBMath::CLASS_VALUES().cfRollingFense;
         m_fLiveTime = roll.BImpactTime();
         heading = outHeading;
         start = roll.BImpactPos();

@@ -199,7 +199,7 @@ Vector3 BBHitBallBound::GetNextVelocity(int eResult, float fStartLHValue) const 
             return Vector3::Reflect(GetTangentialVelocity(T), m_v3ImpactNormal) * 0.1f;
         case IMPACT_RESULT::eIR_IMPACT_FENSE:
             return Vector3::Reflect(GetTangentialVelocity(T), m_v3ImpactNormal) *
-                   BBMath::CalcReductionValue(fStartLHValue, BBMath::cfBoundFence);
+                   BBMath::CalcReductionValue(fStartLHValue, BBMath::CLASS_VALUES().cfBoundFence);
         case IMPACT_RESULT::eIR_IMPACT_STAND:
             return Vector3::Reflect(GetTangentialVelocity(T), m_v3ImpactNormal) * 0.3f;
         default:

@@ -71,7 +71,7 @@ bool BBFlightBallObject<TModel>::BallUpdate(float fDelta) {
     if (!(m_fActionTime > m_Ball.BLiveTime())) {
         const Vector3 p = GetPosition();
         if (t) t->position(Vector3(p.x, p.y + kBallLift, p.z));
-        const int lastArc = BBMath::ciBallImpactCount - 1;
+        const int lastArc = BBMath::CLASS_VALUES().ciBallImpactCount - 1;
         if (!m_bImpacted && m_fActionTime >= m_Ball.Bound(0).BImpactTime()) {
             m_bImpacted = true;
             Report(BallPlayEvent::ePE_TBA_BALL_BOUND);

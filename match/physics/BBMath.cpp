@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
@@ -44,22 +45,9 @@ constexpr int kLR[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1
 
 }  // namespace
 
-void BBMath::ResetClassValues() {
-    ciBallImpactCount = 4;
-    ciBallRollCount = 2;
-    cfBoundAtten1 = 1.04f;
-    cfBoundAtten2 = 0.82f;
-    cfBoundAtten3 = 0.5f;
-    cfBoundAtten4 = 0.15f;
-    cfBoundNormal = 0.77f;
-    cfBoundMound = 0.5f;
-    cfBoundWire = 0.3f;
-    cfBoundStand = 0.1f;
-    cfBoundFence = 0.3f;
-    cfBoundWeb = 0.1f;
-    cfRollingNormal = 0.65f;
-    cfRollingFense = 0.2f;
-}
+BBMath::ClassValues& BBMath::CLASS_VALUES() { return EngineContext::Current().Get<ClassValues>(); }
+
+void BBMath::ResetClassValues() { CLASS_VALUES() = ClassValues(); }
 
 // ---------------------------------------------------------------- strike zone helpers without rows
 
@@ -160,11 +148,11 @@ float BBMath::CalcReductionValue(float LH, float k) {
     const float a = Mathf::Abs(LH);
     float factor;
     if (a >= 0.0f && a < 15.0f)
-        factor = Mathf::Lerp(cfBoundAtten1, cfBoundAtten2, a / 15.0f);
+        factor = Mathf::Lerp(CLASS_VALUES().cfBoundAtten1, CLASS_VALUES().cfBoundAtten2, a / 15.0f);
     else if (a >= 15.0f && a < 30.0f)
-        factor = Mathf::Lerp(cfBoundAtten2, cfBoundAtten3, (a - 15.0f) / 15.0f);
+        factor = Mathf::Lerp(CLASS_VALUES().cfBoundAtten2, CLASS_VALUES().cfBoundAtten3, (a - 15.0f) / 15.0f);
     else if (a >= 30.0f && a < 90.0f)
-        factor = Mathf::Lerp(cfBoundAtten3, cfBoundAtten4, (a - 30.0f) / 60.0f);
+        factor = Mathf::Lerp(CLASS_VALUES().cfBoundAtten3, CLASS_VALUES().cfBoundAtten4, (a - 30.0f) / 60.0f);
     else
         return k;  // 90 and above, or undefined
     return factor * k;

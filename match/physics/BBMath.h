@@ -111,32 +111,35 @@ public:
     static constexpr int ciMaskFenceMound = 3072;           // fence and mound
 
     // ---------------------------------------------------------------- class values
-    // Set when the class is first used; the twelve bounce and roll factors are replaced from the rule
-    // table when the match scene is built (SIRuleDefineTBL::ApplyPhysicParameter).
-    static inline int ciBallImpactCount = 4;
-    static inline int ciBallRollCount = 2;
-    static inline float cfBoundAtten1 = 1.04f;
-    static inline float cfBoundAtten2 = 0.82f;
-    static inline float cfBoundAtten3 = 0.5f;
-    static inline float cfBoundAtten4 = 0.15f;
-    static inline float cfBoundNormal = 0.77f;
-    static inline float cfBoundMound = 0.5f;
-    static inline float cfBoundWire = 0.3f;
-    static inline float cfBoundStand = 0.1f;
-    static inline float cfBoundFence = 0.3f;
-    static inline float cfBoundWeb = 0.1f;
-    static inline float cfRollingNormal = 0.65f;
-    static inline float cfRollingFense = 0.2f;
-    static inline std::array<STRIKE_ZONE_INDEX, 9> m_ZoneIndex = {{{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1},
+    // The current client's class values: the twelve bounce and roll factors are replaced from its
+    // rule table when the match scene is built (SIRuleDefineTBL::ApplyPhysicParameter).
+    struct ClassValues {
+        int ciBallImpactCount = 4;
+        int ciBallRollCount = 2;
+        float cfBoundAtten1 = 1.04f;
+        float cfBoundAtten2 = 0.82f;
+        float cfBoundAtten3 = 0.5f;
+        float cfBoundAtten4 = 0.15f;
+        float cfBoundNormal = 0.77f;
+        float cfBoundMound = 0.5f;
+        float cfBoundWire = 0.3f;
+        float cfBoundStand = 0.1f;
+        float cfBoundFence = 0.3f;
+        float cfBoundWeb = 0.1f;
+        float cfRollingNormal = 0.65f;
+        float cfRollingFense = 0.2f;
+    };
+    static ClassValues& CLASS_VALUES();
+    static inline const std::array<STRIKE_ZONE_INDEX, 9> m_ZoneIndex = {{{0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1},
                                                                   {0, 0}, {1, 0}, {2, 0}}};
-    static inline std::array<Vector3, 6> THROWPOS = {{{0.356f, 1.659f, 1.22f},
+    static inline const std::array<Vector3, 6> THROWPOS = {{{0.356f, 1.659f, 1.22f},
                                                       {0.909f, 0.92f, 1.604f},
                                                       {0.552f, 0.438f, 1.804f},
                                                       {-0.314f, 1.66f, 1.31f},
                                                       {-0.931f, 0.937f, 1.578f},
                                                       {-0.619f, 0.43f, 1.735f}}};
 
-    // Restores the class values to their initial values (the process starts with them).
+    // Restores the current client's class values to their initial values (a client starts with them).
     static void ResetClassValues();
 
     // ---------------------------------------------------------------- strike zone (rows 31-33)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "engine/context/EngineContext.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
@@ -22,8 +23,7 @@
 
 namespace ballpark {
 
-const SIDefenseRuleTBL* DefenseMath::s_DefenseRule = nullptr;
-const SIOBJPositionTBL* DefenseMath::s_Positions = nullptr;
+DefenseMath::State& DefenseMath::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
@@ -73,8 +73,8 @@ PMT FirstBaseThrow(const TBAEPlayer& player, PMT eAcross, PMT eNormal) {
 }  // namespace
 
 void DefenseMath::UseTables(const SIDefenseRuleTBL* defenseRule, const SIOBJPositionTBL* positions) {
-    s_DefenseRule = defenseRule;
-    s_Positions = positions;
+    S().s_DefenseRule = defenseRule;
+    S().s_Positions = positions;
 }
 
 float DefenseMath::AIStatOf(const TBAEPlayer& player, SI_PLAYER_AI_STAT eStat) {
@@ -83,7 +83,7 @@ float DefenseMath::AIStatOf(const TBAEPlayer& player, SI_PLAYER_AI_STAT eStat) {
 }
 
 float DefenseMath::DefenseRule(DEFENSE_RULE eRule) {
-    return Table(s_DefenseRule, TBL::eTBL_SIDEFENSE_RULE_TBL, "SIDefenseRuleTBL").GetData(eRule);
+    return Table(S().s_DefenseRule, TBL::eTBL_SIDEFENSE_RULE_TBL, "SIDefenseRuleTBL").GetData(eRule);
 }
 
 bool DefenseMath::IsOutFielder(const TBAEPlayer& player) {
@@ -222,7 +222,7 @@ Vector3 DefenseMath::BasePosition(BASE_ROLE bRole) {
 }
 
 Vector3 DefenseMath::ObjectPosition(OBJECT_POSITION ePosition) {
-    return Table(s_Positions, TBL::eTBL_SIOBJPOSITION_TBL, "SIOBJPositionTBL").GetData(ePosition);
+    return Table(S().s_Positions, TBL::eTBL_SIOBJPOSITION_TBL, "SIOBJPositionTBL").GetData(ePosition);
 }
 
 PLAYER_MOTION_TYPE DefenseMath::CalcThrowMotion2Base(TBAEPlayer& player, BASE_ROLE bRole) {

@@ -104,8 +104,12 @@ public:
     static void UseTables(const SIDefenseRuleTBL* defenseRule, const SIOBJPositionTBL* positions);
 
 private:
-    static const SIDefenseRuleTBL* s_DefenseRule;
-    static const SIOBJPositionTBL* s_Positions;
+    // The state of the current client (a slot of its context).
+    struct State {
+        const SIDefenseRuleTBL* s_DefenseRule = nullptr;
+        const SIOBJPositionTBL* s_Positions = nullptr;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

@@ -1,5 +1,6 @@
 #include "match/players/MOTION_CONVERT.h"
 
+#include "engine/context/EngineContext.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
@@ -7,6 +8,8 @@
 #include "tables/TBLManager.h"
 
 namespace ballpark {
+
+MOTION_CONVERT::State& MOTION_CONVERT::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
@@ -75,10 +78,8 @@ int32_t MOTION_CONVERT::CHECK_D_STAT_MOTION(PLAYER_MOTION_TYPE ePMotion) {
     return 1;
 }
 
-const SIAnimationNameTBL* MOTION_CONVERT::s_AnimationTable = nullptr;
-
 const SIAnimationNameTBL* MOTION_CONVERT::AnimationTable() {
-    if (s_AnimationTable) return s_AnimationTable;
+    if (S().s_AnimationTable) return S().s_AnimationTable;
     TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
     return tables ? tables->GetTable<SIAnimationNameTBL>(TBL::eTBL_SIANIMATION_NAME_TBL) : nullptr;
 }

@@ -49,12 +49,16 @@ public:
     static float GetMotionTime(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE ePMType);
     // The clip table used in place of the registry's (none goes back to the registry). The
     // throw-and-catch rows come from PlayerTables.
-    static void UseAnimationTable(const SIAnimationNameTBL* table) { s_AnimationTable = table; }
+    static void UseAnimationTable(const SIAnimationNameTBL* table) { S().s_AnimationTable = table; }
     // The clip table in use: the one set, else the registry's; none without either.
     static const SIAnimationNameTBL* AnimationTable();
 
 private:
-    static const SIAnimationNameTBL* s_AnimationTable;
+    // The state of the current client (a slot of its context).
+    struct State {
+        const SIAnimationNameTBL* s_AnimationTable = nullptr;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

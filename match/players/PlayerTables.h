@@ -18,12 +18,16 @@ public:
 
     // Tables used in place of the registry's; none goes back to the registry.
     static void UseTables(const SIThrowCatchTBL* throwCatch, const SIRepositionTBL* reposition);
-    static void UseMotionIKTable(const SIMotionIKTBL* motionIK) { s_MotionIK = motionIK; }
+    static void UseMotionIKTable(const SIMotionIKTBL* motionIK) { S().s_MotionIK = motionIK; }
 
 private:
-    static const SIThrowCatchTBL* s_ThrowCatch;
-    static const SIRepositionTBL* s_Reposition;
-    static const SIMotionIKTBL* s_MotionIK;
+    // The state of the current client (a slot of its context).
+    struct State {
+        const SIThrowCatchTBL* s_ThrowCatch = nullptr;
+        const SIRepositionTBL* s_Reposition = nullptr;
+        const SIMotionIKTBL* s_MotionIK = nullptr;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

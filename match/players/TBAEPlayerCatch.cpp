@@ -307,7 +307,7 @@ bool TBAEPlayer::CalcPlayerFasterThanLastImpact(const BBHitBall& ball) {
 AI_COMMAND TBAEPlayer::CalcGroundImpactCatchingResult(const BBHitBall& ball, float fJumpHeight, float& fPReachTime,
                                                       float& fBReachTime, Vector3& rPlayerPos, Vector3& rBallPos) {
     const Vector3 from = GetPosition();
-    const int count = Mathf::Min(BBMath::ciBallImpactCount, ball.BoundCount());
+    const int count = Mathf::Min(BBMath::CLASS_VALUES().ciBallImpactCount, ball.BoundCount());
     for (int i = 1; i < count; ++i) {
         if (!(ReachTime(*this, from, ball.GetImpactPosition(i)) < ball.GetImpactTime(i))) continue;
         const float t0 = ball.GetImpactTime(i - 1);

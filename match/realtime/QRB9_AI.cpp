@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/random/Random.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
@@ -15,6 +16,8 @@
 #include "tables/TBLManager.h"
 
 namespace ballpark {
+
+QRB9_AI::State& QRB9_AI::S() { return EngineContext::Current().Get<State>(); }
 
 namespace {
 
@@ -40,24 +43,21 @@ int PickIndex(std::size_t count) {
 
 }  // namespace
 
-const SIQRB9PitchingAITBL* QRB9_AI::s_PitchingTable = nullptr;
-const SIRuleDefineTBL* QRB9_AI::s_RuleTable = nullptr;
-
 void QRB9_AI::Initilaize(TBLManager* tables) {
-    s_PitchingTable = tables ? tables->GetTable<SIQRB9PitchingAITBL>(TBL::eTBL_SIQRB9_PITCHING_AI_TBL) : nullptr;
-    s_RuleTable = tables ? tables->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL) : nullptr;
+    S().s_PitchingTable = tables ? tables->GetTable<SIQRB9PitchingAITBL>(TBL::eTBL_SIQRB9_PITCHING_AI_TBL) : nullptr;
+    S().s_RuleTable = tables ? tables->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL) : nullptr;
 }
 
 const SIQRB9PitchingAIData& QRB9_AI::PitchingRow(uint8_t level) {
-    if (!s_PitchingTable) Initilaize(R27_GLOBAL::TBL_MANAGER());
-    if (!s_PitchingTable) throw std::runtime_error("QRB9_AI: the pitching AI table is not loaded");
-    return s_PitchingTable->GetData(level);
+    if (!S().s_PitchingTable) Initilaize(R27_GLOBAL::TBL_MANAGER());
+    if (!S().s_PitchingTable) throw std::runtime_error("QRB9_AI: the pitching AI table is not loaded");
+    return S().s_PitchingTable->GetData(level);
 }
 
 const SIRuleDefineTBL& QRB9_AI::Rules() {
-    if (!s_RuleTable) Initilaize(R27_GLOBAL::TBL_MANAGER());
-    if (!s_RuleTable) throw std::runtime_error("QRB9_AI: the rule table is not loaded");
-    return *s_RuleTable;
+    if (!S().s_RuleTable) Initilaize(R27_GLOBAL::TBL_MANAGER());
+    if (!S().s_RuleTable) throw std::runtime_error("QRB9_AI: the rule table is not loaded");
+    return *S().s_RuleTable;
 }
 
 PITCHER_RELEASE QRB9_AI::CalcAIPitherRelease(uint8_t level) {

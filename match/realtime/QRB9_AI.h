@@ -26,8 +26,8 @@ public:
     static void Initilaize(TBLManager* tables);
     // Tables used in place of the registry's.
     static void UseTables(const SIQRB9PitchingAITBL* pitching, const SIRuleDefineTBL* rules) {
-        s_PitchingTable = pitching;
-        s_RuleTable = rules;
+        S().s_PitchingTable = pitching;
+        S().s_RuleTable = rules;
     }
 
     // The release grade drawn from the level's four release weights.
@@ -47,8 +47,12 @@ private:
     // The point for a scale range of the zone's half extents.
     static Vector2 ZonePoint(float lo, float hi);
 
-    static const SIQRB9PitchingAITBL* s_PitchingTable;
-    static const SIRuleDefineTBL* s_RuleTable;
+    // The state of the current client (a slot of its context).
+    struct State {
+        const SIQRB9PitchingAITBL* s_PitchingTable = nullptr;
+        const SIRuleDefineTBL* s_RuleTable = nullptr;
+    };
+    static State& S();
 };
 
 }  // namespace ballpark

@@ -2,6 +2,7 @@
 // fielders to ask, each one's own catch check says whether and how he fields the ball, and the
 // candidate with the least reach time becomes the catch player and the side's catch result.
 #include "foundation/R27_GLOBAL.h"
+#include "engine/context/EngineContext.h"
 #include "foundation/TINFO.h"
 #include "match/physics/AIBuildParam.h"
 #include "match/physics/BBHitBall.h"
@@ -27,8 +28,7 @@ using R = SIPLAYER_ROLE;
 // pitch parameters exist.
 AIBuildParam& BuildParam() {
     if (TBParameter* param = R27_GLOBAL::TB_PARAM()) return *param->AI_BUILD_PARAM();
-    static AIBuildParam scratch;
-    return scratch;
+    return EngineContext::Current().Get<AIBuildParam>();
 }
 
 // The distances of the first impact and of first and second base from home plate, and the limit of

@@ -1,10 +1,13 @@
 // The client's main job in process on the shipped data: the creation and registration order, the
-// game status frame by frame up to play, then the main loop's steps.
+// game status frame by frame up to play, then the main loop's steps; two clients side by side, on two
+// threads and in turn on one, each printing what it prints alone.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <sstream>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ClientRun.h"
@@ -72,6 +75,105 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
     EXPECT_NE(text.find("tables: 101 of 101 loaded"), std::string::npos);
     EXPECT_NE(text.find("main loop: 6 steps in "), std::string::npos) << text;
     EXPECT_NE(text.find("at the fixed step of 0.040 s, status play"), std::string::npos) << text;
+}
+
+
+// Two clients, each in a context of its own, playing the main job's whole match.
+class ClientsSideBySideTest : public RegistryFixture {
+protected:
+    // The options of a run of one seed: a data folder of its own, the same path each time.
+    app::CommandLine Options(uint32_t seed) const {
+        app::CommandLine cl;
+        cl.dataDir = dir / ("seed" + std::to_string(seed));
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        return cl;
+    }
+    // A first start: the folder emptied.
+    void Fresh(uint32_t seed) const {
+        std::filesystem::remove_all(Options(seed).dataDir);
+        std::filesystem::create_directories(Options(seed).dataDir);
+    }
+    // The report of a run alone.
+    std::string Alone(uint32_t seed) {
+        Fresh(seed);
+        std::ostringstream out;
+        EXPECT_EQ(app::RunClient(Options(seed), out), 0) << out.str();
+        return out.str();
+    }
+    // The report without what the wall clock decides: the tables' load time, and the frames the
+    // patch flow takes (its web requests run beside the frame loop).
+    static std::string Untimed(const std::string& report) {
+        std::string text = std::regex_replace(report, std::regex(R"( rows in [0-9.]+ ms)"), " rows");
+        text = std::regex_replace(text, std::regex(R"(frame [0-9]+: status)"), "frame N: status");
+        return std::regex_replace(text, std::regex(R"(ready after [0-9]+ frames)"), "ready after N frames");
+    }
+};
+
+TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {
+    const std::string alone3 = Alone(3), alone8 = Alone(8);
+    ASSERT_NE(alone3.find("result: "), std::string::npos) << alone3;
+    ASSERT_NE(Untimed(alone3), Untimed(alone8));
+
+    Fresh(3);
+    Fresh(8);
+    std::ostringstream out3, out8;
+    int rc3 = -1, rc8 = -1;
+    std::thread first([&] { rc3 = app::RunClient(Options(3), out3); });
+    std::thread second([&] { rc8 = app::RunClient(Options(8), out8); });
+    first.join();
+    second.join();
+    EXPECT_EQ(rc3, 0);
+    EXPECT_EQ(rc8, 0);
+    EXPECT_EQ(Untimed(out3.str()), Untimed(alone3));
+    EXPECT_EQ(Untimed(out8.str()), Untimed(alone8));
+}
+
+TEST_F(ClientsSideBySideTest, TwoClientsRunInTurnFrameByFrameOnOneThreadPlayTheirOwnMatches) {
+    const std::string alone3 = Alone(3), alone8 = Alone(8);
+    Fresh(3);
+    Fresh(8);
+    std::ostringstream out3, out8;
+    app::Client home, away;
+    ASSERT_TRUE(home.Start(Options(3), out3)) << out3.str();
+    ASSERT_TRUE(away.Start(Options(8), out8)) << out8.str();
+    std::unique_ptr<app::MatchJob> match3, match8;
+    {
+        ClientContext::Scope scope(home.Context());
+        match3 = std::make_unique<app::MatchJob>(*home.Session(), 3);
+        ASSERT_TRUE(match3->Start());
+    }
+    {
+        ClientContext::Scope scope(away.Context());
+        match8 = std::make_unique<app::MatchJob>(*away.Session(), 8);
+        ASSERT_TRUE(match8->Start());
+    }
+    // One frame of each in turn, until both are over.
+    bool more3 = true, more8 = true;
+    int frames = 0;
+    while (more3 || more8) {
+        if (more3) {
+            ClientContext::Scope scope(home.Context());
+            more3 = match3->Step();
+        }
+        if (more8) {
+            ClientContext::Scope scope(away.Context());
+            more8 = match8->Step();
+        }
+        ASSERT_LT(++frames, 1000000);
+    }
+    {
+        ClientContext::Scope scope(home.Context());
+        EXPECT_EQ(match3->Finish(), 0);
+        match3.reset();
+    }
+    {
+        ClientContext::Scope scope(away.Context());
+        EXPECT_EQ(match8->Finish(), 0);
+        match8.reset();
+    }
+    EXPECT_EQ(Untimed(out3.str()), Untimed(alone3));
+    EXPECT_EQ(Untimed(out8.str()), Untimed(alone8));
 }
 
 }  // namespace

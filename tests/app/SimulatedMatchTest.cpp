@@ -60,7 +60,7 @@ protected:
         cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
         cl.seed = seed;
         std::ostringstream out;
-        run.rc = app::RunClient(cl, out, [&](app::ClientContext& ctx) {
+        run.rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
             if (!sim.Start(ctx.host, 1, why)) {

@@ -43,11 +43,11 @@ protected:
         engine::Resources::Reset();
         engine::Resources::root(builtin.str());
         BundleMgr::AllUnLoadBundles();
-        BundleMgr::mBundleCnt = 0;
+        BundleMgr::S().mBundleCnt = 0;
     }
     void TearDown() override {
         BundleMgr::AllUnLoadBundles();
-        BundleMgr::mBundleCnt = 0;
+        BundleMgr::S().mBundleCnt = 0;
         engine::Resources::Reset();
         engine::Scene::Reset();
     }

@@ -37,8 +37,8 @@ TEST_F(BundleMgrLookup, GetEmptyBundleRegistersANewEntryOfItsKind) {
     EXPECT_EQ(a->eType, BundleType::TBL);
     EXPECT_EQ(a->nDownIdx, -1);
     EXPECT_FALSE(a->bComplete);
-    ASSERT_EQ(BundleMgr::m_BundleList[BundleType::TBL].m_List.size(), 2u);
-    EXPECT_EQ(BundleMgr::m_BundleList[BundleType::TBL].m_List[1], b);
+    ASSERT_EQ(BundleMgr::S().m_BundleList[BundleType::TBL].m_List.size(), 2u);
+    EXPECT_EQ(BundleMgr::S().m_BundleList[BundleType::TBL].m_List[1], b);
 }
 
 TEST_F(BundleMgrLookup, LaterBundleWinsAndMissingNamesFallToThe3DSearch) {
@@ -71,13 +71,13 @@ TEST_F(BundleMgrLookup, EntriesWithoutALoadedBundleAreSkipped) {
 
 TEST_F(BundleMgrLookup, AllUnLoadBundlesForgetsEverythingButTheCount) {
     auto info = AddBundle("Field/Field_A", {{"Field/Stadium", "x"}});
-    BundleMgr::mBundleCnt = 7;
+    BundleMgr::S().mBundleCnt = 7;
     auto bundle = info->mBundle;
     BundleMgr::AllUnLoadBundles();
-    EXPECT_TRUE(BundleMgr::m_BundleList.empty());
+    EXPECT_TRUE(BundleMgr::S().m_BundleList.empty());
     EXPECT_FALSE(info->mBundle);
     EXPECT_FALSE(bundle->isLoaded());
     EXPECT_FALSE(BundleMgr::LoadRes(BundleType::Field, "Field/Stadium"));
     EXPECT_FALSE(BundleMgr::LoadRes("Field/Stadium"));
-    EXPECT_EQ(BundleMgr::mBundleCnt, 7);
+    EXPECT_EQ(BundleMgr::S().mBundleCnt, 7);
 }

@@ -33,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(DataReadManagerTest, IsTheSingleInstanceWithTheSceneDefaults) {
-    EXPECT_EQ(DataReadManager::_this, dm);
+    EXPECT_EQ(DataReadManager::S()._this, dm);
     EXPECT_TRUE(dm->m_bFirstResouceFolder);
     EXPECT_TRUE(dm->LOAD_BIN_TBL());
     EXPECT_EQ(dm->m_PatchAddressType, enumPatchAddressType::none);
@@ -41,7 +41,7 @@ TEST_F(DataReadManagerTest, IsTheSingleInstanceWithTheSceneDefaults) {
     EXPECT_EQ(DataReadManager::m_uiPreloadString.size(), 7u);
     EXPECT_EQ(GameObject::Find("DataReadManager")->GetComponent<DataReadManager>(), dm);
     Object::DestroyImmediate(dm->gameObject());
-    EXPECT_EQ(DataReadManager::_this, nullptr);
+    EXPECT_EQ(DataReadManager::S()._this, nullptr);
 }
 
 TEST_F(DataReadManagerTest, FirstResourceFolderFlagChoosesTheOrder) {

@@ -50,13 +50,13 @@ protected:
         Scene::Reset();
         TINFO::Release();
         BundleMgr::AllUnLoadBundles();
-        BundleMgr::mBundleCnt = 0;
+        BundleMgr::S().mBundleCnt = 0;
         Resources::Reset();
         Application::Reset();
         Application::persistentDataPath(dir / "data");
         Application::streamingAssetsPath(std::string(BALLPARK_SOURCE_DIR) + "/assets");
-        Define::m_directoryPath.clear();
-        Define::m_filePath.clear();
+        Define::S().m_directoryPath.clear();
+        Define::S().m_filePath.clear();
         Caching::cachePath(dir / "cache");
 
         strings.Write("SISystemStringTBL.txt", StringRow(100000, "Download {0} MB?") + StringRow(20016, "Patch failed") +
@@ -99,10 +99,10 @@ protected:
         Scene::Reset();
         TINFO::Release();
         BundleMgr::AllUnLoadBundles();
-        BundleMgr::mBundleCnt = 0;
+        BundleMgr::S().mBundleCnt = 0;
         Caching::cachePath("");
-        Define::m_directoryPath.clear();
-        Define::m_filePath.clear();
+        Define::S().m_directoryPath.clear();
+        Define::S().m_filePath.clear();
         Application::Reset();
         Resources::Reset();
     }
@@ -183,7 +183,7 @@ TEST_F(PatchFlow, SmallPatchDownloadsRecordsAndHandsOver) {
 
     EXPECT_EQ(server.Hits("/service/" + std::string(kList)), 1);
     EXPECT_EQ(server.Hits("/test/" + std::string(LoadAsset::TEST_PATCH_LIST)), 0);
-    EXPECT_EQ(BundleMgr::mBundleCnt, 3);
+    EXPECT_EQ(BundleMgr::S().mBundleCnt, 3);
     EXPECT_FLOAT_EQ(loader->m_fTotalKbSize, 2100.0f);
     EXPECT_EQ(root->m_eSetStep, enumAtferPathAwake::awake);
     EXPECT_FALSE(asset->gameObject()->activeSelf());
@@ -197,7 +197,7 @@ TEST_F(PatchFlow, SmallPatchDownloadsRecordsAndHandsOver) {
     auto sia = std::dynamic_pointer_cast<TextAsset>(data->LoadResource("TBL/SIA", BundleType::TBL));
     ASSERT_TRUE(sia);
     EXPECT_EQ(sia->text(), "table rows");
-    auto entries = BundleMgr::m_BundleList[BundleType::UIPrefabs].m_List;
+    auto entries = BundleMgr::S().m_BundleList[BundleType::UIPrefabs].m_List;
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0]->nDownIdx, 2);
     EXPECT_EQ(entries[0]->m_strFileName, "UI_A");
@@ -311,7 +311,7 @@ TEST_F(PatchFlow, RecordedVersionsDoNotCountButStillComeFromTheCache) {
     EXPECT_FALSE(TINFO::UI_MANAGER()->POPUP()->IsShown());
     EXPECT_EQ(server.Hits("/service/TBL/TBL_A"), 1);
     EXPECT_EQ(server.Hits("/test/TBL/TBL_A"), 0);
-    auto list = BundleMgr::m_BundleList[BundleType::TBL].m_List;
+    auto list = BundleMgr::S().m_BundleList[BundleType::TBL].m_List;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0]->mWWW->fromCache());
     EXPECT_TRUE(list[0]->mBundle->Contains("TBL/SIA"));
@@ -351,7 +351,7 @@ TEST_F(PatchFlow, ABundleFailingOnceIsRetriedFromTheList) {
     EXPECT_EQ(server.Hits("/service/" + std::string(kList)), 2);
     EXPECT_EQ(server.Hits("/service/TBL/TBL_A"), 2);  // the cache was cleared by the failure
     EXPECT_EQ(server.Hits("/service/TBL/TBL_B"), 2);
-    EXPECT_EQ(BundleMgr::m_BundleList[BundleType::TBL].m_List.size(), 2u);
+    EXPECT_EQ(BundleMgr::S().m_BundleList[BundleType::TBL].m_List.size(), 2u);
 }
 
 TEST_F(PatchFlow, ABundleFailingTwiceEndsInTheQuitPopup) {
@@ -364,7 +364,7 @@ TEST_F(PatchFlow, ABundleFailingTwiceEndsInTheQuitPopup) {
     EXPECT_EQ(Popup()->NoticeText(), "Patch failed");
     EXPECT_FALSE(PatchEnded());
     EXPECT_EQ(server.Hits("/service/" + std::string(kList)), 2);
-    EXPECT_TRUE(BundleMgr::m_BundleList.empty());
+    EXPECT_TRUE(BundleMgr::S().m_BundleList.empty());
     // The failed bundle's new version is recorded all the same.
     loader->m_InfoList.clear();
     loader->m_bLoad = false;
@@ -386,7 +386,7 @@ TEST_F(PatchFlow, MalformedOrUnsafeListsEndInTheQuitPopup) {
         asset->OnStartPatch();
         ASSERT_TRUE(RunFramesUntil([&] { return QuitPopupShown(); })) << text;
         EXPECT_EQ(Popup()->NoticeText(), "Patch failed");
-        EXPECT_TRUE(BundleMgr::m_BundleList.empty()) << text;
+        EXPECT_TRUE(BundleMgr::S().m_BundleList.empty()) << text;
         EXPECT_FALSE(loader->IsPatching());
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "outside"));

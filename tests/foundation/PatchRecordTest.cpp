@@ -19,14 +19,14 @@ protected:
     void SetUp() override {
         Scene::Reset();
         Application::persistentDataPath(dir.str());
-        Define::m_directoryPath.clear();
-        Define::m_filePath.clear();
+        Define::S().m_directoryPath.clear();
+        Define::S().m_filePath.clear();
         loader = GameObject::Create("PatchLoader")->AddComponent<PatchLoader>();
     }
     void TearDown() override {
         Scene::Reset();
-        Define::m_directoryPath.clear();
-        Define::m_filePath.clear();
+        Define::S().m_directoryPath.clear();
+        Define::S().m_filePath.clear();
         Application::Reset();
     }
     std::string RecordFile() const { return dir / "data0.dat"; }
@@ -47,7 +47,7 @@ TEST_F(PatchRecord, SaveInfoWritesTheFileLayout) {
     loader->ChangeInfo("TBL_A", 7, BundleType::TBL);
     loader->ChangeInfo("UI_A", -3, BundleType::UIPrefabs);
     loader->SaveInfo();
-    EXPECT_EQ(Define::m_filePath, dir.str() + "/");
+    EXPECT_EQ(Define::S().m_filePath, dir.str() + "/");
     EXPECT_EQ(File::ReadAllBytes(RecordFile()), kTwoRecords);
 }
 

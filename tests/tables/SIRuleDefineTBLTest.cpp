@@ -116,13 +116,13 @@ TEST(SIRuleDefineTBLTest, ApplyPhysicParameterCopiesSlots112To123InOrder) {
     SIRuleDefineTBL table;
     table.Initialize("TBL/SIRuleDefineTBL");
     table.ApplyPhysicParameter();
-    const float got[] = {BBMath::cfBoundAtten1, BBMath::cfBoundAtten2, BBMath::cfBoundAtten3, BBMath::cfBoundAtten4,
-                         BBMath::cfBoundNormal, BBMath::cfBoundMound,  BBMath::cfBoundWire,   BBMath::cfBoundStand,
-                         BBMath::cfBoundFence,  BBMath::cfBoundWeb,    BBMath::cfRollingNormal, BBMath::cfRollingFense};
+    const float got[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
+                         BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundMound,  BBMath::CLASS_VALUES().cfBoundWire,   BBMath::CLASS_VALUES().cfBoundStand,
+                         BBMath::CLASS_VALUES().cfBoundFence,  BBMath::CLASS_VALUES().cfBoundWeb,    BBMath::CLASS_VALUES().cfRollingNormal, BBMath::CLASS_VALUES().cfRollingFense};
     BBMath::ResetClassValues();
     for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], static_cast<float>(112 + i) + 0.5f) << i;
-    EXPECT_EQ(BBMath::cfBoundAtten1, 1.04f);  // the built-in defaults again
-    EXPECT_EQ(BBMath::cfRollingFense, 0.2f);
+    EXPECT_EQ(BBMath::CLASS_VALUES().cfBoundAtten1, 1.04f);  // the built-in defaults again
+    EXPECT_EQ(BBMath::CLASS_VALUES().cfRollingFense, 0.2f);
 }
 
 }  // namespace

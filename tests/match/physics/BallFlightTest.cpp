@@ -223,7 +223,7 @@ TEST_F(BallFlightTest, FlightsAfterEachResult) {
     Hit(ball, 25.0f, 0.0f, 40.0f);
     EXPECT_TRUE(ball.Bound(0).BImpactFense());
     EXPECT_GT(std::fabs(ball.Bound(1).BLRDegree()), 150.0f);
-    EXPECT_LT(ball.Bound(1).BVelocity(), ball.Bound(0).BVelocity() * BBMath::cfBoundFence);
+    EXPECT_LT(ball.Bound(1).BVelocity(), ball.Bound(0).BVelocity() * BBMath::CLASS_VALUES().cfBoundFence);
     EXPECT_LT(ball.GetLastPosition().z, TestStadium::kCenterFieldDistance);
     Vector3 fence;
     ASSERT_TRUE(ball.CalcFenseImpactPosition(fence));
@@ -281,7 +281,7 @@ TEST_F(BallFlightTest, RollsIntoTheFence) {
     EXPECT_LT(second.BImpactPos().z, first.BImpactPos().z);                   // back toward the field
     EXPECT_EQ(ball.BLiveTime(), second.BImpactTime());
     // The second roll starts with the first roll's force times the rolling-fence factor.
-    EXPECT_NEAR(second.BVelocity(), first.BVelocity() * BBMath::cfRollingFense, 1e-4f);
+    EXPECT_NEAR(second.BVelocity(), first.BVelocity() * BBMath::CLASS_VALUES().cfRollingFense, 1e-4f);
     Vector3 fence;
     ASSERT_TRUE(ball.CalcFenseImpactPosition(fence));
     EXPECT_TRUE(fence.Equals(first.BImpactPos()));

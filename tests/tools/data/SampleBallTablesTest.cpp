@@ -68,11 +68,11 @@ TEST_F(SampleBallTablesTest, EveryPitchOfTheCardsFliesThroughTheZone) {
 
 TEST_F(SampleBallTablesTest, ShippedPhysicsFactorsAndForces) {
     rules.ApplyPhysicParameter();
-    const float factors[] = {BBMath::cfBoundAtten1, BBMath::cfBoundAtten2, BBMath::cfBoundAtten3, BBMath::cfBoundAtten4,
-                             BBMath::cfBoundNormal, BBMath::cfBoundFence, BBMath::cfRollingFense};
+    const float factors[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
+                             BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundFence, BBMath::CLASS_VALUES().cfRollingFense};
     BBMath::ResetClassValues();
-    const float defaults[] = {BBMath::cfBoundAtten1, BBMath::cfBoundAtten2, BBMath::cfBoundAtten3, BBMath::cfBoundAtten4,
-                              BBMath::cfBoundNormal, BBMath::cfBoundFence, BBMath::cfRollingFense};
+    const float defaults[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
+                              BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundFence, BBMath::CLASS_VALUES().cfRollingFense};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(factors[i], defaults[i]) << i;
 
     engine::Scene::Reset();
