@@ -9,8 +9,8 @@
 
 #include "tables/REWARD_TYPE.h"
 #include "tables/TBLByteEnum.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -50,7 +50,7 @@ public:
     static const NM_ADS_REWARD_DATA* FindDate(std::uint8_t UID);
 
 private:
-    using Rows = TBLClassWide<NMAdsTBL, RewardList>;
+    using Rows = TBLStaticContainer<NMAdsTBL, RewardList>;
     Rows m_Rows;
 };
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -42,7 +42,7 @@ public:
     static const NM_DP_PACK_INFO* FindPackInfo(std::uint32_t itemID);
 
 private:
-    using Rows = TBLClassWide<NMDPPackageInfoTBL, PackInfoList>;
+    using Rows = TBLStaticContainer<NMDPPackageInfoTBL, PackInfoList>;
     Rows m_Rows;
 };
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tables/E_HONOR_TYPE.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -41,7 +41,7 @@ public:
     static const NM_HONOR_DATA* GetHonorInfo(std::uint32_t findUID);
 
 private:
-    using Rows = TBLClassWide<NMHonorTBL, HonorList>;
+    using Rows = TBLStaticContainer<NMHonorTBL, HonorList>;
     Rows m_Rows;
 };
 

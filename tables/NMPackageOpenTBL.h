@@ -9,8 +9,8 @@
 #include "tables/PACKAGE_SLOT_CONDITION.h"
 #include "tables/PACKAGE_SLOT_TYPE.h"
 #include "tables/TBLByteEnum.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -50,7 +50,7 @@ public:
     static const NM_PACKAGE_OPEN_DATA* FindData(PACKAGE_SLOT_TYPE type, std::uint8_t Level);
 
 private:
-    using Rows = TBLClassWide<NMPackageOpenTBL, OpenList>;
+    using Rows = TBLStaticContainer<NMPackageOpenTBL, OpenList>;
     Rows m_Rows;
 };
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -43,7 +43,7 @@ public:
     static std::int32_t GetRandomCount(std::uint32_t findID, std::uint8_t grade);
 
 private:
-    using Rows = TBLClassWide<NMShopCountGetTBL, CountList>;
+    using Rows = TBLStaticContainer<NMShopCountGetTBL, CountList>;
     Rows m_Rows;
 };
 

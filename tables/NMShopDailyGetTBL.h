@@ -8,8 +8,8 @@
 
 #include "engine/collections/OrderedMap.h"
 #include "tables/SHOP_DAILY_PRODUCT_TYPE.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -54,7 +54,7 @@ public:
     static const NM_SHOP_DAILY_GET* GetItem(std::uint32_t findID);
 
 private:
-    using Rows = TBLClassWide<NMShopDailyGetTBL, GetList>;
+    using Rows = TBLStaticContainer<NMShopDailyGetTBL, GetList>;
     Rows m_Rows;
 };
 

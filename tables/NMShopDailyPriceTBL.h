@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -43,7 +43,7 @@ public:
     static std::uint32_t GetPrice(std::uint8_t itemType, std::uint8_t moneyType, std::uint8_t grade);
 
 private:
-    using Rows = TBLClassWide<NMShopDailyPriceTBL, PriceList>;
+    using Rows = TBLStaticContainer<NMShopDailyPriceTBL, PriceList>;
     Rows m_Rows;
 };
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -58,7 +58,7 @@ public:
     static std::uint32_t GetRandomProductIDByFilter(std::uint8_t type, std::uint8_t grade, std::uint8_t leagueLv);
 
 private:
-    using Rows = TBLClassWide<NMShopDailyProductTBL, ProductList>;
+    using Rows = TBLStaticContainer<NMShopDailyProductTBL, ProductList>;
     Rows m_Rows;
 };
 

@@ -13,8 +13,8 @@
 
 #include "engine/collections/OrderedMap.h"
 #include "tables/SHOP_PRODUCT_TYPE.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -76,7 +76,7 @@ public:
     static bool ExistProduct(SHOP_PRODUCT_TYPE type, std::uint8_t leagueLevel);
 
 private:
-    using Rows = TBLClassWide<NMShopTBL, ItemList>;
+    using Rows = TBLStaticContainer<NMShopTBL, ItemList>;
     Rows m_Rows;
 };
 

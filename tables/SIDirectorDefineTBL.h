@@ -7,7 +7,7 @@
 //     scene->InitDirectorData();
 //     every frame: scene->ApplyDirectorData(actionTime, useHitCamera); focus = scene->GetFocusPlayer();
 //
-// The scenes live in a container of the class (the newest table's, TBLClassWide): scenes taken
+// The scenes live in a container of the class (the newest table's, TBLStaticContainer): scenes taken
 // from an older table stay valid after a reload.
 #include <cstdint>
 #include <memory>
@@ -19,8 +19,8 @@
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "tables/E_DCP_BALL_TYPE.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -161,7 +161,7 @@ public:
 
 private:
     // Each new table puts a new, empty container in place of the class's scenes.
-    TBLClassWide<SIDirectorDefineTBL, InfoMap> m_Infos;
+    TBLStaticContainer<SIDirectorDefineTBL, InfoMap> m_Infos;
 };
 
 }  // namespace ballpark

@@ -9,8 +9,8 @@
 
 #include "engine/collections/OrderedMap.h"
 #include "tables/SHOP_BUY_CATEGORY.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -67,7 +67,7 @@ public:
     static std::optional<std::vector<const SI_SHOP_ITEM*>> GetCategoryItemList(SHOP_BUY_CATEGORY category);
 
 private:
-    using Rows = TBLClassWide<SIShopTBL, ItemList>;
+    using Rows = TBLStaticContainer<SIShopTBL, ItemList>;
     Rows m_Rows;
 };
 

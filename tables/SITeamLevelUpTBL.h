@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/collections/OrderedMap.h"
-#include "tables/TBLClassWide.h"
 #include "tables/TBLObject.h"
+#include "tables/TBLStaticContainer.h"
 
 namespace ballpark {
 
@@ -26,7 +26,7 @@ public:
     static bool FindFromTBL(std::uint32_t teamID, std::uint32_t& value);
 
 private:
-    using Rows = TBLClassWide<SITeamLevelUpTBL, LevelUpList>;
+    using Rows = TBLStaticContainer<SITeamLevelUpTBL, LevelUpList>;
     Rows m_Rows;
 };
 

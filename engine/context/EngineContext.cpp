@@ -5,28 +5,20 @@
 
 namespace engine {
 
-namespace {
-
-thread_local EngineContext* t_current = nullptr;
-
-}  // namespace
-
 EngineContext::EngineContext() = default;
 
 EngineContext::~EngineContext() { FreeSlots(); }
-
-EngineContext& EngineContext::Current() { return t_current ? *t_current : Default(); }
-
-EngineContext* EngineContext::Bound() { return t_current; }
 
 EngineContext& EngineContext::Default() {
     static EngineContext context;
     return context;
 }
 
-EngineContext::Scope::Scope(EngineContext& context) : m_Previous(t_current) { t_current = &context; }
+EngineContext::Scope::Scope(EngineContext& context) : m_Previous(detail::t_currentContext) {
+    detail::t_currentContext = &context;
+}
 
-EngineContext::Scope::~Scope() { t_current = m_Previous; }
+EngineContext::Scope::~Scope() { detail::t_currentContext = m_Previous; }
 
 std::size_t EngineContext::NextIndex() {
     static std::atomic<std::size_t> next{0};

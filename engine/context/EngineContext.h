@@ -29,6 +29,13 @@
 
 namespace engine {
 
+class EngineContext;
+
+namespace detail {
+// The context a Scope made current on this thread.
+constinit inline thread_local EngineContext* t_currentContext = nullptr;
+}  // namespace detail
+
 class EngineContext {
 public:
     EngineContext();
@@ -38,9 +45,12 @@ public:
     EngineContext& operator=(const EngineContext&) = delete;
 
     // The context current on the calling thread, else the process's default context.
-    static EngineContext& Current();
+    static EngineContext& Current() {
+        EngineContext* bound = detail::t_currentContext;
+        return bound ? *bound : Default();
+    }
     // The context a Scope made current on the calling thread, or none.
-    static EngineContext* Bound();
+    static EngineContext* Bound() { return detail::t_currentContext; }
     // The process's default context.
     static EngineContext& Default();
 

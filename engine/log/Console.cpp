@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-// One lock for the whole process, as the lines of every client share stderr. It is never
-// destroyed, so a line written while the process exits still finds it.
+// One lock for the lines written to stderr, which every client shares. It is never destroyed, so a
+// line written while the process exits still finds it.
 std::mutex& ConsoleMutex() {
     static std::mutex* mutex = new std::mutex;
     return *mutex;
@@ -38,28 +38,24 @@ void Console::LogWarning(const std::string& text) { Write(LogLevel::Warning, tex
 void Console::LogError(const std::string& text) { Write(LogLevel::Error, text); }
 
 void Console::Write(LogLevel level, const std::string& text) {
-    std::lock_guard<std::mutex> lock(ConsoleMutex());
     Sink& sink = CurrentSink();
     if (sink) {
         sink(level, text);
         return;
     }
+    std::lock_guard<std::mutex> lock(ConsoleMutex());
     const char* prefix = level == LogLevel::Error ? "[Error] " : level == LogLevel::Warning ? "[Warning] " : "";
     std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
     std::fflush(stderr);
 }
 
 Console::Sink Console::SetSink(Sink sink) {
-    std::lock_guard<std::mutex> lock(ConsoleMutex());
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
 }
 
-Console::Sink Console::GetSink() {
-    std::lock_guard<std::mutex> lock(ConsoleMutex());
-    return CurrentSink();
-}
+Console::Sink Console::GetSink() { return CurrentSink(); }
 
 ConsoleCapture::ConsoleCapture() {
     m_previous = Console::SetSink([this](LogLevel level, const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The console: info, warning and error lines. Lines go to the current engine context's sink, stderr
-// by default; colour tags such as "<color=red>...</color>" are kept as plain text. Writes are
-// serialised by one lock for the process, so connection threads may log. Tests redirect the lines with SetSink or, more simply, a ConsoleCapture:
+// by default; colour tags such as "<color=red>...</color>" are kept as plain text. A context's sink
+// is set and used by the thread that runs the context; lines to stderr are written whole under one
+// lock for the process. Tests redirect the lines with SetSink or, more simply, a ConsoleCapture:
 //
 //     engine::ConsoleCapture capture;          // collects every line while it lives
 //     engine::Console::LogError("boom");
@@ -29,8 +30,8 @@ public:
     static void LogError(const std::string& text);
     static void Write(LogLevel level, const std::string& text);
 
-    // Replaces where lines go and returns the previous sink. An empty sink means stderr.
-    // The sink is called under the console's lock: it must not log itself.
+    // Replaces where the current context's lines go and returns the previous sink. An empty sink
+    // means stderr. A sink must not log itself.
     static Sink SetSink(Sink sink);
     // The current sink (empty for stderr): a new client context may send its lines to the same place.
     static Sink GetSink();

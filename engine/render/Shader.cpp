@@ -3,14 +3,18 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
 
-std::map<std::string, std::shared_ptr<Shader>>& Known() {
-    static std::map<std::string, std::shared_ptr<Shader>> known;
-    return known;
-}
+// The shaders of the current context, by name.
+struct KnownShaders {
+    std::map<std::string, std::shared_ptr<Shader>> known;
+};
+
+std::map<std::string, std::shared_ptr<Shader>>& Known() { return EngineContext::Current().Get<KnownShaders>().known; }
 
 }  // namespace
 

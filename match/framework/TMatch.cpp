@@ -9,6 +9,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/TINFO.h"
+#include "foundation/WatchException.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchPlayer.h"
@@ -114,7 +115,19 @@ void TMatch::BuildPlayer() {
         return;
     }
     m_Player = std::move(player);
-    (void)m_Player->Initialize(this, m_MatchInfo.get(), m_GameInfo.get());
+    if (!m_Player->Initialize(this, m_MatchInfo.get(), m_GameInfo.get())) {
+        // A mode that cannot set its match up never starts it: the watcher reports why, no state is
+        // entered and the mode goes.
+        const std::runtime_error error("TMatch::BuildPlayer: the mode of match-player type " +
+                                       Enum<TPMATCHPLAYER_TYPE>::ToString(eType) +
+                                       " could not set up its match; the match does not start");
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, error.what());
+        if (WatchException* watcher = R27_GLOBAL::WATCH_EXCEPTION())
+            watcher->SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, error);
+        m_Player->Destroy();
+        m_Player.reset();
+        return;
+    }
     PushState(first, true);
 }
 

@@ -47,7 +47,9 @@ public:
     // Rebuilds both teams' data, switches the in-game light and the game cameras on, and makes the
     // mode object of the match-player type, which queues its first state with the timer restarted.
     // A type without a mode class leaves the match without one and logs it in red; in an online
-    // match it also arms the match watchdog. Throws std::logic_error before Initialize.
+    // match it also arms the match watchdog. A mode whose Initialize answers false (one whose play is
+    // not built) does not start the match either: the error is logged and handed to the exception
+    // watcher, no state is queued and the mode goes. Throws std::logic_error before Initialize.
     void BuildPlayer();
     // The mode's first state for a match-player type; eTPS_NONE for a type without a mode class.
     static TMATCHPLAYER_STATE FirstState(TPMATCHPLAYER_TYPE eType);

@@ -12,6 +12,7 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
 #include "support/RegistryFixture.h"
 
@@ -119,8 +120,16 @@ TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {
     Fresh(8);
     std::ostringstream out3, out8;
     int rc3 = -1, rc8 = -1;
-    std::thread first([&] { rc3 = app::RunClient(Options(3), out3); });
-    std::thread second([&] { rc8 = app::RunClient(Options(8), out8); });
+    // Each thread's console lines go to a capture of its own, so that the two threads share nothing
+    // but what the clients themselves might (which the thread sanitizer then sees).
+    auto run = [this](uint32_t seed, std::ostringstream& out, int& rc) {
+        engine::EngineContext own;
+        engine::EngineContext::Scope scope(own);
+        engine::ConsoleCapture lines;
+        rc = app::RunClient(Options(seed), out);
+    };
+    std::thread first([&] { run(3, out3, rc3); });
+    std::thread second([&] { run(8, out8, rc8); });
     first.join();
     second.join();
     EXPECT_EQ(rc3, 0);

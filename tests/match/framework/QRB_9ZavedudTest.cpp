@@ -458,8 +458,7 @@ TEST_F(QRB_9ZavedudTest, PacketsAreOfferedToTheUIFirst) {
 TEST_F(QRB_9ZavedudTest, StateNoticesGoToTheUIWhichMovesAModeStartOn) {
     QRB_9Zavedud& h = MakeHost();
     RecordingUIManager& ui = RecordUI();
-    TINFO::MATCHPLAYER_FACTORY(nullptr);
-    TMatch* match = Matches().AddMatch(Request(TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY));
+    TMatch* match = Matches().AddMatch(Request(TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY));  // a recording mode
     match->PrepareModule(&h);
     match->BuildPlayer();
     match->Update();  // the preparation, then the UI's push to the start in the same step

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "foundation/WatchException.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/TMatchPlayQRB9DirectorPlay.h"
 #include "match/framework/TMatchPlayQRB9ReplayPlay.h"
@@ -125,25 +127,45 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
         {T::eTPMT_QRB9_REPLAY_PLAY, typeid(TMatchPlayQRB9ReplayPlay), S::eTPS_QRB9_REPLAYTOOL_PREPARE},
     };
+    ASSERT_TRUE(R27_GLOBAL::Initilaize());  // the exception watcher
     for (const Case& c : cases) {
         SCOPED_TRACE(Enum<T>::ToString(c.type));
-        TMatch& match = AddMatch(c.type);
-        ASSERT_NE(match.MATCH_PLAYER(), nullptr);
-        const TMatchPlayer& mode = *match.MATCH_PLAYER();
-        EXPECT_EQ(typeid(mode), c.mode);
         EXPECT_EQ(TMatch::FirstState(c.type), c.first);
-        EXPECT_EQ(match.PUSHED_MD_STATE(), c.first);
-        match.Update();
-        EXPECT_EQ(match.MD_STATE(), c.first);
-        EXPECT_EQ(match.MD_STATE_TIME(), 0.0f);  // entered with the timer restarted
-        EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
-        // An unbuilt mode plays nothing: no play state, no result, no packet taken. The director
-        // tool and the replay tool have their play state, without teams here (the match has no
-        // team data), and their status replay player.
+        const std::unique_ptr<TMatchPlayer> made = TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(c.type);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(typeid(*made), c.mode);
+        console.Clear();
+        TMatch& match = AddMatch(c.type);
+        // The director tool and the replay tool start in their first state, with their play state
+        // (without teams here: the match has no team data) and their status replay player.
         const bool tool = c.type == T::eTPMT_QRB9_DIRECTOR_PLAY || c.type == T::eTPMT_QRB9_REPLAY_PLAY;
-        EXPECT_EQ(match.TPLAY_INFO() != nullptr, tool);
-        EXPECT_EQ(match.BuildResult(), 0);
-        EXPECT_EQ(match.IsPlayerVaild(), tool);
+        if (tool) {
+            ASSERT_NE(match.MATCH_PLAYER(), nullptr);
+            EXPECT_EQ(match.PUSHED_MD_STATE(), c.first);
+            match.Update();
+            EXPECT_EQ(match.MD_STATE(), c.first);
+            EXPECT_EQ(match.MD_STATE_TIME(), 0.0f);  // entered with the timer restarted
+            EXPECT_EQ(host->calls.back(), "OnEnterModule " + std::to_string(static_cast<int>(c.first)));
+            EXPECT_NE(match.TPLAY_INFO(), nullptr);
+            EXPECT_TRUE(match.IsPlayerVaild());
+            EXPECT_FALSE(R27_GLOBAL::WATCH_EXCEPTION()->CheckHasException());
+        } else {
+            // A mode whose play is not built cannot set its match up: the match does not start. The
+            // watcher reports it, nothing is queued, and the match has no mode, play state or result.
+            EXPECT_EQ(match.MATCH_PLAYER(), nullptr);
+            EXPECT_EQ(match.PendingStateCount(), 0u);
+            match.Update();
+            EXPECT_EQ(match.MD_STATE(), S::eTPS_NONE);
+            EXPECT_EQ(match.TPLAY_INFO(), nullptr);
+            EXPECT_EQ(match.BuildResult(), 0);
+            EXPECT_FALSE(match.IsPlayerVaild());
+            EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "could not set up its match"));
+            ASSERT_TRUE(R27_GLOBAL::WATCH_EXCEPTION()->CheckHasException());
+            EXPECT_NE(R27_GLOBAL::WATCH_EXCEPTION()->ExceptionString().find(Enum<T>::ToString(c.type)),
+                      std::string::npos)
+                << R27_GLOBAL::WATCH_EXCEPTION()->ExceptionString();
+            ASSERT_TRUE(R27_GLOBAL::Initilaize());  // a fresh watcher for the next case
+        }
         Matches().DestoryCurrMatch();
     }
     // The simulated match builds its play state with both teams at once: a match without its teams'

@@ -276,7 +276,7 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ABaseResultDecidesTheRunnerAndTheFielderGoesOn) 
         relay->Deliver(kHome);
         const TBAEPlayer& runner = Runner(kHome, SR::eSR_1ST_RUNNER);
         EXPECT_EQ(TBAERunnerManager::IsOutState(runner.RUN_STATE()), c.out);
-        if (!c.out) EXPECT_EQ(runner.RUN_STATE(), RS::eRRE_TO_2B);
+        if (!c.out) { EXPECT_EQ(runner.RUN_STATE(), RS::eRRE_TO_2B); }
         EXPECT_FALSE(Client(kHome).manager.CheckAddWaitAction(SR::eSR_SBMAN, A::eRA_RECV_BASE_RESULT));
         EXPECT_EQ(R27_GLOBAL::FIXED_TIME(), 0.5f);
         EXPECT_EQ(cover.LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_1);
@@ -313,8 +313,9 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ARunnerWhoReachesHisBaseWithAnOrderGoesOnAndTheO
     const RS behind = Runner(kAway, SR::eSR_1ST_RUNNER).RUN_STATE();
     const std::size_t sent = relay->Sent(kAway).size();
     EXPECT_EQ(sent, behind == RS::eRRE_TO_2B ? 2u : 1u);
-    if (sent == 2u)
+    if (sent == 2u) {
         EXPECT_EQ(relay->Sent(kAway)[1], Body(A::eRA_RUNNER_EVENT_ADVANCE, SR::eSR_1ST_RUNNER, R::eRAR_RUNNER_ADVANCE, 7.0f));
+    }
 
     relay->Deliver(kHome);
     EXPECT_EQ(Runner(kHome, SR::eSR_1ST_RUNNER).RUN_STATE(), behind);

@@ -61,7 +61,7 @@ TEST_F(TBE_BBPlayerDefenseMoveTest, TheCurveOfARunBendsByTheAngleToTheTarget) {
         const TBE_ROUND_MOVE curve = next[0].D.Get<TBE_ROUND_MOVE>();
         EXPECT_EQ(curve.fDelta1, 0.0f);
         EXPECT_NEAR(curve.fDelta2, c.span * d, 1e-3f);
-        if (c.left >= 0) EXPECT_EQ(curve.bLeft, c.left == 1);
+        if (c.left >= 0) { EXPECT_EQ(curve.bLeft, c.left == 1); }
         EXPECT_TRUE(curve.v3End == target);
         const TBE_BLEND_MOVE run = next[1].D.Get<TBE_BLEND_MOVE>();
         EXPECT_EQ(next[1].tLine, 400);
@@ -249,7 +249,7 @@ TEST_F(TBE_BBPlayerDefenseMoveTest, AStoppedOutfielderWaitsAndJogsBackWhileAnInf
                                              M::eTMSG_DEF_SLOW_TARGET_MOVE});
         EXPECT_EQ(mine, expected);
         EXPECT_EQ(Brain(role).MOVE_COMMAND(), MO_COMMAND::eMC_MOVE_STOP);
-        if (role == SR::eSR_CFMAN) EXPECT_EQ(Find(done, M::eTMSG_DEF_WAIT_TIME_END)->tLine, 1000 + 500 + 2000);
+        if (role == SR::eSR_CFMAN) { EXPECT_EQ(Find(done, M::eTMSG_DEF_WAIT_TIME_END)->tLine, 1000 + 500 + 2000); }
         // The next arrival only clears the stop.
         Enter(Brain(role), Msg(5000, M::eTMSG_DEF_MOVE_END, static_cast<int32_t>(role), 0.0f,
                                TBE_MOVE(from, Vector3(99, 0, 99), PR::ePR_NONE)));
@@ -279,14 +279,14 @@ TEST_F(TBE_BBPlayerDefenseMoveTest, AStopByTheLastMotion) {
         Brain(SR::eSR_TBMAN).DEFMoveStop();
         const std::vector<TBEMessage> next = TakePending();
         EXPECT_EQ(Kinds(next), c.next);
-        if (!next.empty() && next[0].eTMsg == M::eTMSG_DEF_MOVE_STOP) EXPECT_FLOAT_EQ(next[0].fDur, 0.5f);
+        if (!next.empty() && next[0].eTMsg == M::eTMSG_DEF_MOVE_STOP) { EXPECT_FLOAT_EQ(next[0].fDur, 0.5f); }
     }
 }
 
 TEST_F(TBE_BBPlayerDefenseMoveTest, ABaseManArrivingWithTheBallTagsTheUnforcedRunner) {
     TBAEPlayer& ss = Cover(BR::eBR_2BASE, SR::eSR_SSMAN, false);
     ss.IsBallAttached(true);
-    TBAEPlayer& r = Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_2BASE) - Vector3(0, 0, 6));
+    Runner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_2BASE) - Vector3(0, 0, 6));
     ASSERT_FALSE(Runners().CalcforceOutBase(BR::eBR_2BASE));
     Enter(Brain(SR::eSR_SSMAN), Msg(3000, M::eTMSG_DEF_BLEND_MOVE_END, 5, 0.0f,
                                     TBE_MOVE(Vector3(-8, 0, 36), BasePos(BR::eBR_2BASE), PR::ePR_BASE2)));

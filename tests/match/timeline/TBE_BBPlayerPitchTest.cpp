@@ -114,7 +114,7 @@ TEST_F(TBE_BBPlayerPitchTest, TheThrowHandsTheBallToTheCatcher) {
         expected.push_back(M::eTMSG_NOTIFY_PITCHER_THROW_END);
         ASSERT_EQ(Kinds(next), expected);
         EXPECT_EQ(next[0].RoleIndex, 9);
-        if (pitchOut) EXPECT_EQ(next[1].RoleIndex, 0);
+        if (pitchOut) { EXPECT_EQ(next[1].RoleIndex, 0); }
         EXPECT_EQ(next.back().tLine, 1600 + SecondsToTimeLine(MOTION_CONVERT::GetMotionTime(&pitcher, PMT::ePMT_P_THROW_END)));
     }
 }

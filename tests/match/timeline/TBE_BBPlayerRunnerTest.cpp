@@ -452,7 +452,7 @@ TEST_F(TBE_BBPlayerRunnerTest, ARunnerWhoDecidedGoesOnOnlyBehindARunnerWhoGoesOn
         const std::vector<TBEMessage> next = TakePending();
         const TBEMessage* run = Find(next, M::eTMSG_BASE_RUN);
         EXPECT_EQ(run != nullptr, c.goesOn);
-        if (run) EXPECT_TRUE(run->D.MoveEnd() == BasePos(BR::eBR_3BASE));
+        if (run) { EXPECT_TRUE(run->D.MoveEnd() == BasePos(BR::eBR_3BASE)); }
     }
 }
 
