@@ -37,6 +37,8 @@
 
 namespace ballpark {
 
+class TBAEPlayInfo;
+
 class TBLManager;
 class NMPlayerLookTBL;
 class SIPlayerAbilityEffectTBL;
@@ -264,7 +266,9 @@ public:
     int32_t GetPitcherSpeedStat() const;
     int32_t GetPitcherControlLevel() const;
     PITCHER_RELEASE CalcPitcherRandomRelease() const;
-    float CalcBallSpeed(const SIBallData& ballData, PITCHER_RELEASE pitcherRelease, float& fThrowPower) const;
+    // The pitch's flight time at the card's pace (four times as long outside the timeline engine).
+    float CalcBallSpeed(const SIBallData& ballData, PITCHER_RELEASE pitcherRelease, float& fThrowPower,
+                        bool bUseTBEEngine) const;
     static float CalcBallSpeedApplyReleaseTime(PITCHER_RELEASE pitcherRelease);
     float CalcBallQuality(PITCHER_RELEASE pitcherRelease, int32_t ballTypeID) const;
     static float CalcBallQualityApplyReleaseTime(PITCHER_RELEASE pitcherRelease);
@@ -318,10 +322,13 @@ public:
     void RemoveSelectSkill(uint32_t skillID);
     void RemoveAllSkill(bool bEquipSkill);
     std::string GetLearnSkillInfo() const;
+    // The skills' conditions checked against the play state (none: a fresh one, with no counts,
+    // runners or runs); the effects of the skills that fire on others are queued on it.
     void CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRole, const PlayerCard* opponentPlayer,
-                       PITCHER_RELEASE pRelease);
+                       PITCHER_RELEASE pRelease, TBAEPlayInfo* playInfo);
     bool CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32_t skillIndex, int32_t myRole,
-                               const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease) const;
+                               const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease,
+                               const TBAEPlayInfo* playInfo) const;
     void ApplySkillEffect(uint32_t /*effectID*/) {}
 
     // ---- plain properties ----

@@ -126,14 +126,14 @@ float PlayerCard::CalcBallQualityApplyReleaseTime(PITCHER_RELEASE pitcherRelease
     }
 }
 
-float PlayerCard::CalcBallSpeed(const SIBallData& ballData, PITCHER_RELEASE pitcherRelease, float& fThrowPower) const {
+float PlayerCard::CalcBallSpeed(const SIBallData& ballData, PITCHER_RELEASE pitcherRelease, float& fThrowPower,
+                                bool bUseTBEEngine) const {
     const float t = Mathf::Clamp01(StatRate(ST::E_PACE));
     float v = Mathf::Lerp(ballData.m_fMinSpeed * 1000.0f, ballData.m_fMaxSpeed * 1000.0f, t);
     v = v - v * CalcBallSpeedApplyReleaseTime(pitcherRelease);
     fThrowPower = v * 300.0f / 160000.0f;
     const float time = 18.3f / (v / 3600.0f);
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    return play && play->USE_TBE() ? time : time * 4.0f;
+    return bUseTBEEngine ? time : time * 4.0f;
 }
 
 float PlayerCard::CalcBallQuality(PITCHER_RELEASE pitcherRelease, int32_t ballTypeID) const {

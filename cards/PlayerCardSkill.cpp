@@ -159,36 +159,36 @@ std::string PlayerCard::GetLearnSkillInfo() const {
 }
 
 void PlayerCard::CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRole, const PlayerCard* opponentPlayer,
-                               PITCHER_RELEASE pRelease) {
+                               PITCHER_RELEASE pRelease, TBAEPlayInfo* playInfo) {
     for (int32_t i = 0; i < kSkillSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (!m_SkillConditionInfo[slot]) {
             m_SkillSuccess[slot] = false;
             continue;
         }
-        m_SkillSuccess[slot] = CheckAbilityCondition(timingType, i, myRole, opponentPlayer, pRelease);
+        m_SkillSuccess[slot] = CheckAbilityCondition(timingType, i, myRole, opponentPlayer, pRelease, playInfo);
         if (!m_SkillSuccess[slot]) continue;
         // An effect aimed at other players is queued on the play state; one aimed at this card is
         // only its success flag. A fired skill whose effect row is missing queues nothing.
         const SIPLAYER_ABILITY_EFFECT* effect = SIPlayerAbilityEffectTBL::GetData(m_SkillEffectIDList[slot]);
         if (!effect || effect->m_TargetType == SKILL_TARGET_TYPE::E_MINE) continue;
-        if (TBAEPlayInfo* play = TINFO::CurrentPlayInfo()) play->AddSkillEffect({effect->m_TargetType, m_SkillEffectIDList[slot]});
+        if (playInfo) playInfo->AddSkillEffect({effect->m_TargetType, m_SkillEffectIDList[slot]});
     }
 }
 
 bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32_t skillIndex, int32_t myRole,
-                                       const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease) const {
+                                       const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease,
+                                       const TBAEPlayInfo* playInfo) const {
     if (skillIndex < 0 || skillIndex >= kSkillSlots)
         throw std::out_of_range("PlayerCard: no skill slot " + std::to_string(skillIndex));
     const SIPLAYER_ABILITY* condition = m_SkillConditionInfo[static_cast<std::size_t>(skillIndex)];
     if (!condition || condition->m_TimingType != timingType) return false;
 
-    // Outside a match, or before its teams are in play, the play state reads as a fresh one: no
+    // Without a play state, or before its teams are in play, the play state reads as a fresh one: no
     // counts, no runners, no runs.
-    static const TBAEPlayInfo kNoMatch;
-    static const TBAERunnerManager kNoRunners;
-    const TBAEPlayInfo* found = TINFO::CurrentPlayInfo();
-    const TBAEPlayInfo& play = found ? *found : kNoMatch;
+    const TBAEPlayInfo kNoMatch;
+    const TBAERunnerManager kNoRunners;
+    const TBAEPlayInfo& play = playInfo ? *playInfo : kNoMatch;
     const TBAETeam* attack = play.ATTACK_TEAM();
     const TBAETeam* defense = play.DEFENSE_TEAM();
     const TBAERunnerManager* runners = attack ? attack->ATTACK_RUNNER() : &kNoRunners;

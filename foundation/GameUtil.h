@@ -54,6 +54,7 @@ class PlayerCard;
 class PlayerCostumeData;
 class TBAEPlayInfo;
 // The direction of a UI tween (its values belong to the UI work).
+enum class GAME_MODE : int32_t;
 enum class TWEEN_POSITION_DIR : int32_t;
 
 class GameUtil {
@@ -175,9 +176,11 @@ public:
     // Whether the two cards may trade places: a card that must still rest cannot move into a
     // rotation slot that pitches before its rest is over.
     static bool IsChangeCard(const PlayerCard* card1, const PlayerCard* card2);
-    // Where a 3D player's part list and team customisation come from, by the current match's game
-    // mode and the card; either output may be none (borrowed from their owners).
-    static void GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+    // Where a 3D player's part list and team customisation come from, by the game mode of the match
+    // the player plays in (eGM_NONE outside one) and the card; either output may be none (borrowed
+    // from their owners).
+    static void GetPartsIDListAndTSCData(GAME_MODE eGameMode, const PlayerCard* cardInfo, TEAM_TYPE teamType,
+                                         SIPLAYER_ROLE eRole,
                                          std::uint32_t partsGroupID, std::uint32_t teamNo,
                                          const PartsIDList*& partsIDList, const CompactTeamCustomizingData*& TCSDate);
     // A random look of the skin with a random name of the language (country type language + 1) and

@@ -55,7 +55,8 @@ bool GameUtil::IsChangeCard(const PlayerCard* card1, const PlayerCard* card2) {
     return RotationDistance(card2) >= static_cast<int>(card1->REST_COUNT());
 }
 
-void GameUtil::GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+void GameUtil::GetPartsIDListAndTSCData(GAME_MODE eGameMode, const PlayerCard* cardInfo, TEAM_TYPE teamType,
+                                        SIPLAYER_ROLE eRole,
                                         std::uint32_t partsGroupID, std::uint32_t teamNo,
                                         const PartsIDList*& partsIDList, const CompactTeamCustomizingData*& TCSDate) {
     partsIDList = nullptr;
@@ -63,9 +64,7 @@ void GameUtil::GetPartsIDListAndTSCData(const PlayerCard* cardInfo, TEAM_TYPE te
     ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
     if (!cardInfo || !items) return;
 
-    // Outside a match the mode counts as none.
-    const MATCH_INFO* match = TINFO::CurrentMatchInfo();
-    const GAME_MODE mode = match ? match->m_eGameMode : GAME_MODE::eGM_NONE;
+    const GAME_MODE mode = eGameMode;
     const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
 
     if (mode == GAME_MODE::eGM_QRB9_RTPLAY || mode == GAME_MODE::eGM_QRB9_RTPLAY_AI) {

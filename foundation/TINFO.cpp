@@ -256,53 +256,6 @@ const SD_GAME_ACCOUNT_INFO* TINFO::ACCOUNT_INFO() {
     return account ? &account->ACCOUNT_INFO() : nullptr;
 }
 
-const MATCH_INFO* TINFO::CurrentMatchInfo() {
-    const TMatchManager* matches = TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->MINFO() : nullptr;
-}
-
-TBAEPlayInfo* TINFO::CurrentPlayInfo() {
-    const TMatchManager* matches = TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->TPLAY_INFO() : nullptr;
-}
-
-TMATCHPLAYER_STATE TINFO::CurrentMatchState() {
-    const TMatchManager* matches = TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->MD_STATE() : TMATCHPLAYER_STATE::eTPS_NONE;
-}
-
-SD_MATCH_RESULT_INFO* TINFO::CurrentMatchResult() {
-    const TMatchManager* matches = TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->MATCH_RESULT() : nullptr;
-}
-
-void TINFO::CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
-    TMatchManager* matches = TMATCH_MANAGER();
-    if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr) match->OnPlayEvent(ePlayEvent, tbeObj);
-}
-
-int32_t TINFO::CurrentTimeLine() {
-    const TBE_Recorder* recorder = TBE_RECORDER();
-    return recorder ? recorder->TIME_LINE() : 0;
-}
-
-ITBAStatusRecorder* TINFO::CurrentStatusRecorder() {
-    const TMatchManager* matches = TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->RECORDER() : nullptr;
-}
-
-AIBATTER_RESULT TINFO::CurrentAIBatterResult() {
-    TMatchManager* matches = TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    if (!match) return AIBATTER_RESULT::eABR_NONE;
-    return static_cast<AIBATTER_RESULT>(match->RetriveParameter(IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT));
-}
-
 WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
     static ClientExceptionOutlet outlet;
     return &outlet;

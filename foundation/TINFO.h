@@ -150,25 +150,6 @@ public:
     // Lookups through the slots, for the layers below the services they reach.
     // The signed-in account's record (TAccountManager's), or none before the account manager exists.
     static const SD_GAME_ACCOUNT_INFO* ACCOUNT_INFO();
-    // The running match's info and play state, or none outside a match or before the match manager
-    // exists.
-    static const MATCH_INFO* CurrentMatchInfo();
-    static TBAEPlayInfo* CurrentPlayInfo();
-    // The running match's state, eTPS_NONE outside a match.
-    static TMATCHPLAYER_STATE CurrentMatchState();
-    // The running match's result record, or none outside a match.
-    static SD_MATCH_RESULT_INFO* CurrentMatchResult();
-    // Hands a play event (PLAY_EVENT) with its object to the running match, which passes it to its
-    // mode; nothing outside a match.
-    static void CurrentMatchPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
-    // The timeline recorder's current time line (milliseconds of the play being computed); 0 without
-    // a recorder.
-    static int32_t CurrentTimeLine();
-    // The running match's status recorder, or none outside a match or in a mode without one.
-    static ITBAStatusRecorder* CurrentStatusRecorder();
-    // The running match's computer-batter decision for the pitch (the mode's answer to
-    // eIPT_ACTION_AIBATTTER_RESULT); eABR_NONE outside a match.
-    static AIBATTER_RESULT CurrentAIBatterResult();
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();

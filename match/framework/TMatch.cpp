@@ -6,17 +6,20 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/LOG_MANAGER.h"
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
 #include "foundation/WatchException.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchPlayer.h"
+#include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBDGameInfo.h"
+#include "match/timeline/TBARecoder.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
-#include "foundation/SD_GAME_ACCOUNT_INFO.h"
 
 namespace ballpark {
 
@@ -166,6 +169,7 @@ void TMatch::Destroy() {
 }
 
 void TMatch::DestroyPlayer() {
+    m_PlayEvents.Clear();
     if (m_Player) {
         m_Player->Destroy();
         m_Player.reset();
@@ -206,6 +210,53 @@ void TMatch::OnValueChange(int32_t iControl, float fValue) {
 
 void TMatch::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
     if (m_Player) m_Player->OnPlayEvent(ePlayEvent, tbeObj);
+}
+
+MatchContext TMatch::PLAY_CONTEXT() {
+    MatchContext context;
+    context.events = this;
+    context.match = this;
+    return context;
+}
+
+ITBAStatusRecorder* TMatch::StatusRecorder() const { return m_Player ? m_Player->RECORDER() : nullptr; }
+
+void TMatch::Update() {
+    // Events raised between steps (the balls' own steps, input) come before the step; those raised in
+    // the step after it.
+    DrainPlayEvents();
+    TModule::Update();
+    DrainPlayEvents();
+    if (std::exception_ptr error = std::exchange(m_PlayEventError, nullptr)) std::rethrow_exception(error);
+}
+
+void TMatch::Post(int32_t ePlayEvent, std::any tbeObj) { m_PlayEvents.Push(ePlayEvent, std::move(tbeObj)); }
+
+void TMatch::Send(int32_t ePlayEvent, const std::any& tbeObj) {
+    DrainPlayEvents();
+    Dispatch(ePlayEvent, tbeObj);
+}
+
+void TMatch::DrainPlayEvents() {
+    m_PlayEvents.Drain([this](int32_t ePlayEvent, const std::any& tbeObj) { Dispatch(ePlayEvent, tbeObj); });
+}
+
+void TMatch::Dispatch(int32_t ePlayEvent, const std::any& tbeObj) {
+    try {
+        OnPlayEvent(ePlayEvent, tbeObj);
+    } catch (...) {
+        if (!m_PlayEventError) m_PlayEventError = std::current_exception();
+    }
+}
+
+AIBATTER_RESULT TMatch::AIBatterResult() const {
+    if (!m_Player) return AIBATTER_RESULT::eABR_NONE;
+    return static_cast<AIBATTER_RESULT>(m_Player->RetriveParameter(IPARAM_TYPE::eIPT_ACTION_AIBATTTER_RESULT));
+}
+
+int32_t TMatch::TimeLine() const {
+    const TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+    return recorder ? recorder->TIME_LINE() : 0;
 }
 
 bool TMatch::OnProcessPacket(PACKET_TYPE ePacketType) { return m_Player && m_Player->OnProcessPacket(ePacketType); }

@@ -17,9 +17,13 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
 #include "match/framework/IParameterHandler.h"
+#include <exception>
+
 #include "match/framework/TMatchTimelineLink.h"
-#include "match/team/SD_MATCH_RESULT_INFO.h"
 #include "match/framework/TModule.h"
+#include "match/physics/MatchContext.h"
+#include "match/physics/PlayEventSink.h"
+#include "match/team/SD_MATCH_RESULT_INFO.h"
 
 namespace ballpark {
 
@@ -31,7 +35,11 @@ class TBDGameInfo;
 class TMatchPlayer;
 class UmpireManager;
 
-class TMatch : public TModule, public IParameterHandler {
+// The match is also the sink of the play events its play state's objects raise (PlayEventSink: a
+// posted event is handled at the start or the end of the match's next step, a sent one at once,
+// each after the ones raised before it) and their link to it (MatchLink). A handler's exception
+// does not stop the step or the other events: the first one is thrown again at the end of the step.
+class TMatch : public TModule, public IParameterHandler, public PlayEventSink, public MatchLink {
 public:
     TMatch();
     ~TMatch() override;
@@ -71,6 +79,24 @@ public:
     TBEMatchLink* TIMELINE_LINK() { return &m_TimelineLink; }
     // A mode object exists and has both a play state and a status replay player.
     bool IsPlayerVaild() const;
+    // The context a mode hands its play state: this match's events and answers.
+    MatchContext PLAY_CONTEXT();
+
+    // One step of the state machine (TModule::Update) between two drains of the posted play events.
+    void Update();
+
+    // PlayEventSink.
+    void Post(int32_t ePlayEvent, std::any tbeObj) override;
+    void Send(int32_t ePlayEvent, const std::any& tbeObj) override;
+    // The posted events not handled yet.
+    std::size_t PendingPlayEventCount() const { return m_PlayEvents.Count(); }
+
+    // MatchLink.
+    TMATCHPLAYER_STATE MatchState() const override { return MD_STATE(); }
+    SD_MATCH_RESULT_INFO* MatchResult() const override { return MATCH_RESULT(); }
+    ITBAStatusRecorder* StatusRecorder() const override;
+    AIBATTER_RESULT AIBatterResult() const override;
+    int32_t TimeLine() const override;
 
     // Each side's pitcher rotation moves on, then both teams' data are rebuilt for the rematch.
     void ReMatch();
@@ -103,12 +129,18 @@ private:
     void DestroyPlayer();
     // Switches the in-game light object on or off, when the scene has one.
     static void SetInGameLight(bool bActive);
+    // Hands the posted events to the mode, oldest first.
+    void DrainPlayEvents();
+    // One event to the mode; a handler's exception is kept for the end of the step.
+    void Dispatch(int32_t ePlayEvent, const std::any& tbeObj);
 
     std::unique_ptr<MATCH_INFO> m_MatchInfo;
     std::unique_ptr<TBDGameInfo> m_GameInfo;
     std::unique_ptr<SD_MATCH_RESULT_INFO> m_MatchResult;
     std::unique_ptr<TMatchPlayer> m_Player;
     TMatchTimelineLink m_TimelineLink{*this};
+    PlayEventQueue m_PlayEvents;
+    std::exception_ptr m_PlayEventError;
 };
 
 }  // namespace ballpark

@@ -10,14 +10,16 @@
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/physics/DefenceCommandParam.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/PLAY_EVENT.h"
 #include "match/players/PLAYER_STATUS.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBEMessage.h"
+#include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "tables/SIDirectorDefineTBL.h"
 
@@ -123,6 +125,14 @@ TBEObject* TMatchDirector::RetriveParameterObject(IPARAM_TYPE eParamType) const 
 
 // ---- play events
 
+TBEObject* TMatchDirector::EventObject(const std::any& tbeObj) {
+    if (const auto* object = std::any_cast<TBEObject*>(&tbeObj)) return *object;
+    if (const auto* message = std::any_cast<TBEMessage*>(&tbeObj)) return *message;
+    if (const auto* player = std::any_cast<TBAEPlayer*>(&tbeObj)) return *player;
+    if (const auto* brain = std::any_cast<TBE_BBPlayer*>(&tbeObj)) return *brain;
+    return nullptr;
+}
+
 void TMatchDirector::OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) {
     auto message = [&](const char* event) -> const TBEMessage& {
         const auto* msg = dynamic_cast<const TBEMessage*>(tbeObj);
@@ -159,6 +169,10 @@ void TMatchDirector::Build() {
 
     m_CalcPlayInfo->Destroy();
     m_CalcPlayInfo->CopyFromPlayInfo(*m_OrigPlayInfo);
+    // The copy answers as the real play state's match does, but its events are the director's.
+    MatchContext calc = m_OrigPlayInfo->CONTEXT();
+    calc.events = &m_CalcEvents;
+    m_CalcPlayInfo->CONTEXT(calc);
     TBAETeam* defense = m_CalcPlayInfo->DEFENSE_TEAM();
     TBAETeam* attack = m_CalcPlayInfo->ATTACK_TEAM();
     if (!defense || !attack) throw std::logic_error("TMatchDirector::Build: the play state has no teams");

@@ -30,8 +30,11 @@
 #include <string>
 #include <vector>
 
+#include <any>
+
 #include "foundation/Engine.h"
 #include "match/framework/IPARAM_TYPE.h"
+#include "match/physics/PlayEventSink.h"
 #include "match/players/SI_RESULT.h"
 
 namespace ballpark {
@@ -107,6 +110,8 @@ public:
     // turn-end event the player whose message ended the pitch: without one they throw
     // std::invalid_argument and change nothing.
     void OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj);
+    // The engine object a play event carries (as the object itself or as one of its kinds), or none.
+    static TBEObject* EventObject(const std::any& tbeObj);
 
     // ---- simulation
     // Simulates one pitch and its whole play into the recorder's play list. The working play state
@@ -154,6 +159,20 @@ public:
     static std::string ResourceName(uint32_t directorUID);
 
 private:
+    // The sink of the calculation copy: its objects' play events go to the director at once, as the
+    // simulation reads what they change on the next line.
+    class CalcEvents : public PlayEventSink {
+    public:
+        explicit CalcEvents(TMatchDirector& director) : m_Director(director) {}
+        void Post(int32_t ePlayEvent, std::any tbeObj) override { Send(ePlayEvent, tbeObj); }
+        void Send(int32_t ePlayEvent, const std::any& tbeObj) override {
+            m_Director.OnPlayEvent(ePlayEvent, EventObject(tbeObj));
+        }
+
+    private:
+        TMatchDirector& m_Director;
+    };
+
     // The steps of Build.
     void DefenderDefaultWiat();
     void Defender4BallThrowWiat();
@@ -197,6 +216,7 @@ private:
     TBAEPlayInfo* m_PlayInfo = nullptr;
     TBAEPlayInfo* m_OrigPlayInfo = nullptr;
     std::unique_ptr<TBAEPlayInfo> m_CalcPlayInfo;
+    CalcEvents m_CalcEvents{*this};
     std::unique_ptr<BBHitBall> m_HitBall;
     std::unique_ptr<BBThrowBall> m_ThrowBall;
     SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;

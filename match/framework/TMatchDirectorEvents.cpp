@@ -30,16 +30,6 @@
 
 namespace ballpark {
 
-namespace {
-
-// The play state the current match answers; the working one when no match is current.
-TBAEPlayInfo* MatchPlayInfo(TBAEPlayInfo* working) {
-    TBAEPlayInfo* current = TINFO::CurrentPlayInfo();
-    return current ? current : working;
-}
-
-}  // namespace
-
 // ---- steal start (31)
 
 void TMatchDirector::NotifyStealBaseFromPitcher(int32_t tLine) {
@@ -86,7 +76,7 @@ void TMatchDirector::NotifyHitMsgFromPlayer(int32_t tLine, bool bBunt) {
         PLAYER_MOTION_TYPE eMotion = PLAYER_MOTION_TYPE::ePMT_B_SWINGOUT;
         if (m_SIResult == SI_RESULT::eSI_HUTSWING) {
             // The strike of this pitch is not counted yet.
-            const TBAEPlayInfo* counts = MatchPlayInfo(m_PlayInfo);
+            const TBAEPlayInfo* counts = m_PlayInfo;
             if (bBunt)
                 eMotion = PLAYER_MOTION_TYPE::ePMT_B_BUNT_SWINGMISS;
             else if (counts->STRIKE_COUNT() < 2)
@@ -278,7 +268,7 @@ bool TMatchDirector::CheckGoodHit() const {
 }
 
 void TMatchDirector::HitballCreate() {
-    TBAEPlayInfo* play = MatchPlayInfo(m_PlayInfo);
+    TBAEPlayInfo* play = m_PlayInfo;
     if (!play || !play->DEFENSE_TEAM() || !play->ATTACK_TEAM()) return;
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     play->DEFENSE_TEAM()->ActiveInfielderIK();

@@ -13,10 +13,11 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
+#include "match/physics/BBBallManager.h"
 #include "match/physics/DefenceCommandParam.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/TBAEPlayer.h"
 #include "match/players/PLAY_EVENT.h"
+#include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAEReplayControl.h"
 #include "match/team/TBAERunnerManager.h"
@@ -39,14 +40,6 @@ using B = BTC_TYPE;
 // The playback's recorder service; none outside a running client.
 TBE_Recorder* Recorder() { return TINFO::TBE_RECORDER(); }
 
-// The engine object a play event carries (as the marker or as one of its kinds), or none.
-TBEObject* EventObject(const std::any& tbeObj) {
-    if (const auto* object = std::any_cast<TBEObject*>(&tbeObj)) return *object;
-    if (const auto* message = std::any_cast<TBEMessage*>(&tbeObj)) return *message;
-    if (const auto* player = std::any_cast<TBAEPlayer*>(&tbeObj)) return *player;
-    if (const auto* brain = std::any_cast<TBE_BBPlayer*>(&tbeObj)) return *brain;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -74,6 +67,8 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
     else
         m_PlayInfo = std::make_unique<TBAEPlayInfo>();
     m_PlayInfo->Initialize(false);
+    if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
+    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so
     // and does nothing until it is closed.
@@ -104,6 +99,8 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
     // The director refers to the play state: it lets go of it before the play state goes.
     if (m_MatchDirector) m_MatchDirector->Destory();
     if (m_PlayInfo) {
+        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
     }
@@ -277,7 +274,7 @@ void TMatchPlayQRB9DirectorPlay::OnPlayEvent(int32_t ePlayEvent, const std::any&
         case E::ePE_TBO_BASE_ON_BALLS:
         case E::ePE_TBO_HIT_BY_PITCH:
         case E::ePE_TBO_FOULBALL:
-        case E::ePE_TBO_HITBALL_CREATE: m_MatchDirector->OnPlayEvent(ePlayEvent, EventObject(tbeObj)); return;
+        case E::ePE_TBO_HITBALL_CREATE: m_MatchDirector->OnPlayEvent(ePlayEvent, TMatchDirector::EventObject(tbeObj)); return;
         default: return;
     }
 }

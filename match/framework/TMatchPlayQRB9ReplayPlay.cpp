@@ -12,6 +12,7 @@
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/physics/BBBallManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
 #include "tables/SIMatchGradeTBL.h"
@@ -36,6 +37,8 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
     m_Replayer->Initialize(true);
     TBAEPlayInfo& play = *m_Replayer->TPLAY_INFO();
     play.Initialize(false);
+    if (match) play.CONTEXT(match->PLAY_CONTEXT());
+    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&play.CONTEXT());
     play.SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so,
     // and a replay loaded later rebuilds its teams from the match or is refused.
@@ -55,6 +58,9 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
 void TMatchPlayQRB9ReplayPlay::Destroy() {
     m_Match = nullptr;
     if (m_Replayer) {
+        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        if (balls && m_Replayer->TPLAY_INFO() && balls->PLAY_CONTEXT() == &m_Replayer->TPLAY_INFO()->CONTEXT())
+            balls->PLAY_CONTEXT(nullptr);
         m_Replayer->Destroy();
         m_Replayer.reset();
     }

@@ -4,24 +4,24 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/DBManager.h"
+#include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBMath.h"
 #include "match/physics/DefenceCommandParam.h"
 #include "match/physics/GObjectManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/MOTION_CONVERT.h"
-#include "match/physics/BBBallManager.h"
-#include "match/physics/BBMath.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "foundation/GameUtil.h"
-#include "foundation/SoundOutlet.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
@@ -67,6 +67,9 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     else
         m_PlayInfo = std::make_unique<TBAEPlayInfo>();
     m_PlayInfo->Initialize(false);
+    // The play state's objects reach this match through its context, as do the balls they play with.
+    if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
+    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
@@ -80,6 +83,7 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     m_MatchDirector->Initialize(m_PlayInfo.get());
     m_Replayer = std::make_unique<TMatchReplayer>();
     m_Replayer->Initialize(false);
+    if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
 
     outlet->LoadFielderInfoLabel();
     outlet->BuildMatchGrade();
@@ -109,6 +113,8 @@ void TMatchPlayQRB9SIMPlay::ReleasePlay() {
         m_MatchDirector.reset();
     }
     if (m_PlayInfo) {
+        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
     }
@@ -403,7 +409,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
         batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
     outlet->ResetUmpirePosition(m_UmpireManager);
-    if (TBAEPlayInfo* current = TINFO::CurrentPlayInfo()) current->ClearTurnVariable();
+    if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
     if (MyTeamAttack()) {

@@ -196,7 +196,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     if (batter && !buntKind) batter->BatterReady(param->SPEED());
     GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
     if (objects) {
-        objects->OnEnterThrow(myAttack);
+        objects->OnEnterThrow(play, myAttack);
         if (batter && batter->PLAYER_CARD())
             objects->ApplyBattercontact(myAttack, *batter->PLAYER_CARD(), play.BSWING_MODE(), false);
     }

@@ -8,6 +8,7 @@
 #include "match/physics/BBMath.h"
 #include "match/physics/BallMotionBlur.h"
 #include "match/physics/DUMMY_TYPE.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 
@@ -65,6 +66,8 @@ GameObject* BBBallManager::BuildBuiltIn(const std::string& templateName) {
 
 // ------------------------------------------------------------------------------------------ start-up
 
+const MatchContext* BObject::PLAY_CONTEXT() const { return m_BallManager ? m_BallManager->PLAY_CONTEXT() : nullptr; }
+
 void BBBallManager::Initilaize() {
     GameObject* root = LoadBall(kRootTemplate);
     root->name(kRootName);
@@ -73,21 +76,27 @@ void BBBallManager::Initilaize() {
     if (GameObject* obj = LoadBall(kPitchTemplate)) {
         m_CP_THBall = obj->GetComponent<BBPithcerThrowBall>();
         obj->name(kPitchName);
-        if (BBPithcerThrowBall* ball = m_CP_THBall.get()) ball->RetriveMaterial();
+        if (BBPithcerThrowBall* ball = m_CP_THBall.get()) {
+            ball->RetriveMaterial();
+            ball->BALL_MANAGER(this);
+        }
         Park(obj);
     }
     if (GameObject* obj = LoadBall(kThrowTemplate)) {
         m_C_THBall = obj->GetComponent<BBThrowBallObject>();
+        if (BBThrowBallObject* ball = m_C_THBall.get()) ball->BALL_MANAGER(this);
         obj->name(kThrowName);
         Park(obj);
     }
     if (GameObject* obj = LoadBall(kHitTemplate)) {
         m_C_HITBall = obj->GetComponent<BBHitBallObject>();
+        if (BBHitBallObject* ball = m_C_HITBall.get()) ball->BALL_MANAGER(this);
         obj->name(kHitName);
         Park(obj);
     }
     if (GameObject* obj = LoadBall(kAttachTemplate)) {
         m_C_ATBall = obj->GetComponent<BBAttachBall>();
+        if (BBAttachBall* ball = m_C_ATBall.get()) ball->BALL_MANAGER(this);
         m_bAttachParked = m_C_ATBall.get() != nullptr;
         obj->name(kAttachName);
         Park(obj);

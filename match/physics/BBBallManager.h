@@ -27,6 +27,8 @@
 
 namespace ballpark {
 
+struct MatchContext;
+
 class TBAEPlayer;
 
 class BBBallManager {
@@ -42,6 +44,11 @@ public:
     virtual ~BBBallManager() = default;
     BBBallManager(const BBBallManager&) = delete;
     BBBallManager& operator=(const BBBallManager&) = delete;
+
+    // The context of the play state the balls fly for, which the mode that runs the play hands over
+    // (none outside a match): where the balls' play events go, whose side bats.
+    const MatchContext* PLAY_CONTEXT() const { return m_PlayContext; }
+    void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
 
     // Loads the templates, names the objects and parks the four balls.
     void Initilaize();
@@ -97,6 +104,7 @@ public:
     Ref<BBThrowBallObject> m_C_THBall;
 
 private:
+    const MatchContext* m_PlayContext = nullptr;
     // The parked held-ball slot was filled (its object may have been destroyed since).
     bool m_bAttachParked = false;
 

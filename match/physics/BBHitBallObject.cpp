@@ -9,6 +9,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "tables/SIAdjustRuleTBL.h"
 #include "tables/TBLManager.h"
 
@@ -44,8 +45,10 @@ void BBFlightBallObject<TModel>::Initialize() {
 }
 
 template <class TModel>
-void BBFlightBallObject<TModel>::Report(int32_t ePlayEvent) {
-    if (BehaviourExt* manager = TINFO::PMANAGER()) manager->OnPlayEvent(ePlayEvent, std::any{});
+void BBFlightBallObject<TModel>::Report(int32_t ePlayEvent) const {
+    // Raised after the match's step (the balls step on their own): the match handles it before its
+    // next one.
+    if (const MatchContext* context = PLAY_CONTEXT()) context->Post(ePlayEvent);
 }
 
 template <class TModel>

@@ -120,7 +120,8 @@ protected:
     virtual float HomeRunTime(const BBThrowBallBound& arc) const = 0;
     // The self-advance: a step unless the caller drives the ball.
     void SelfAdvance(float fDelta);
-    static void Report(int32_t ePlayEvent);
+    // A play event to the match of the play state the ball flies for.
+    void Report(int32_t ePlayEvent) const;
 };
 
 class BBHitBallObject : public Cloneable<BBHitBallObject, BBFlightBallObject<BBHitBall>> {

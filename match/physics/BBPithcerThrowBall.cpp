@@ -7,6 +7,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -96,7 +97,8 @@ void BBPithcerThrowBall::SetScale() {
     Transform* t = transform();
     if (!t) return;
     // While the user's own team bats, the ball takes the size of the highest league reached.
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    const MatchContext* context = PLAY_CONTEXT();
+    const TBAEPlayInfo* play = context ? context->playInfo : nullptr;
     if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) {
         TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
         const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;

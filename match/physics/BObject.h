@@ -6,9 +6,19 @@
 
 namespace ballpark {
 
+class BBBallManager;
+struct MatchContext;
+
 class BObject {
 public:
     virtual ~BObject() = default;
+
+    // The manager that made the ball, which binds it (none for a ball of its own).
+    const BBBallManager* BALL_MANAGER() const { return m_BallManager; }
+    void BALL_MANAGER(const BBBallManager* value) { m_BallManager = value; }
+    // The context of the play state the ball flies for, which its manager was handed (none
+    // outside a match): where the ball's play events go, whose side bats.
+    const MatchContext* PLAY_CONTEXT() const;
 
     // Every ball object answers 0.
     virtual int GetObjectType() = 0;
@@ -21,6 +31,9 @@ protected:
     BObject() = default;
     BObject(const BObject&) = default;
     BObject& operator=(const BObject&) = default;
+
+private:
+    const BBBallManager* m_BallManager = nullptr;
 };
 
 }  // namespace ballpark

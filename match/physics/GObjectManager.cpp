@@ -162,15 +162,14 @@ void GObjectManager::SetBatterPredictPosition(float x, float y) {
     if (PitchTrack* track = Track()) track->SetObjectPosition(SZ::BContact, Vector3(x, y, 0.0f));
 }
 
-void GObjectManager::OnEnterThrow(bool bMyTeamAttack) {
+void GObjectManager::OnEnterThrow(const AimPlayState& play, bool bMyTeamAttack) {
     const TBParameter& param = Param();
     const Vector3& fin = param.FIN_POS();
     if (PitchTrack* track = Track()) {
         track->SetActive(SZ::PitcherBallPos, true);
         if (bMyTeamAttack) {
             track->ApplyContactColorByRelease(static_cast<int32_t>(param.PITCH_RELEASE()));
-            const MATCH_INFO* match = TINFO::CurrentMatchInfo();
-            track->SetActive(SZ::AimControl, UIDefine(INGAME_UI_DEFINE::eIUD_AIM_GUARD, match ? match->m_MatchLv : 0));
+            track->SetActive(SZ::AimControl, UIDefine(INGAME_UI_DEFINE::eIUD_AIM_GUARD, play.MatchLevel()));
             track->SetAimDirection(true);
         }
         const float z = track->GetObjectPosition(SZ::PitcherBallPos).z;

@@ -63,8 +63,8 @@ public:
     void ApplyBattercontact(bool bMyTeamAttack, const PlayerCard& batter, BATTER_SWING_MODE eSwingMode, bool bReAlign);
     // Moves the contact marker to (x, y, 0).
     void SetBatterPredictPosition(float x, float y);
-    // The pitch is thrown.
-    void OnEnterThrow(bool bMyTeamAttack);
+    // The pitch is thrown; the aim guard is the one of the play state's match level.
+    void OnEnterThrow(const AimPlayState& play, bool bMyTeamAttack);
     // Each step of a flying pitch: the picker leaves the aim point once the ball's progress passes
     // the pitch's release threshold and reaches the final point as the ball arrives.
     void OnUpdateThrow(const BBPithcerThrowBall& ball);

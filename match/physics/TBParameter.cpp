@@ -342,10 +342,10 @@ TBE_TBPARAM TBParameter::BuildTBParam() const {
     return record;
 }
 
-void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param) {
+void TBParameter::CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayInfo* playInfo) {
     const TBAEPlayer* pitcher = nullptr;
-    if (TBAEPlayInfo* info = TINFO::CurrentPlayInfo())
-        if (TBAETeam* defence = info->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
+    if (playInfo)
+        if (TBAETeam* defence = playInfo->DEFENSE_TEAM()) pitcher = defence->CURR_PITCHER();
     CalcThrowFromMsg(param, pitcher);
 }
 
@@ -386,7 +386,7 @@ const SIBallData* TBParameter::CalcDerbyBallType(const TBAEPlayer& pitcher, DB_B
 }
 
 float TBParameter::CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED eSpeed, float& fThrowPower,
-                                      float& fKM) {
+                                      float& fKM, const TBAEPlayInfo* playInfo) {
     // Metres per hour.
     const float low = ballData.m_fMinSpeed * 1000.0f;
     const float third = (ballData.m_fMaxSpeed - ballData.m_fMinSpeed) * 0.333f * 1000.0f;
@@ -402,8 +402,7 @@ float TBParameter::CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED 
     // No speed, no flight: the pitch would never arrive.
     if (speed <= 0.0f) throw std::runtime_error("derby pitch: no speed for this ball and band");
     float flight = 18.3f / (speed / 3600.0f);
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) flight *= 1.7f;
+    if (playInfo && playInfo->MY_TEAM() && playInfo->MY_TEAM()->IS_ATTACK_TEAM()) flight *= 1.7f;
     return flight;
 }
 
@@ -436,7 +435,7 @@ void TBParameter::CalcThrowForDerby(TBAEPlayInfo& playInfo, TBAEPlayer& pitcher,
     m_v2PitchPos = XY(PitchingMath::CalcPitchingPositionByConner2(course, 4, PITCHER_RELEASE::ePR_PERFECT,
                                                                   PITCHER_THROWPOS_TYPE::ePTT_INSIDE));
     float power = 0.0f;
-    m_fSecPrtMeter = CalcDerbyBallSpeed(*ball, derbyParam.eDBallSpeed, power, m_fBAllKM);
+    m_fSecPrtMeter = CalcDerbyBallSpeed(*ball, derbyParam.eDBallSpeed, power, m_fBAllKM, &playInfo);
     m_fBallQuality = CalcDerbyBallQuality(derbyParam.eDBallSpeed);
     const Vector3 release = ReleasePoint(pitcher, ePMotion);
     BuildPath(release, kAimPoint.y, false);

@@ -70,9 +70,10 @@ public:
     TBE_TBPARAM CalcThrow4TBE(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
                               bool bCornerRandom, CALC_THROW_METHOD eThrowMethod);
     TBE_TBPARAM BuildTBParam() const;
-    // Rebuilds the pitch from a record; the pitcher is the current match's (none: release offset
-    // from the mound alone). A type id without a ball-data row throws std::runtime_error.
-    void CalcThrowFromMsg(const TBE_TBPARAM& param);
+    // Rebuilds the pitch from a record; the pitcher is the play state's (none, or no play state:
+    // release offset from the mound alone). A type id without a ball-data row throws
+    // std::runtime_error.
+    void CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayInfo* playInfo);
     void CalcThrowFromMsg(const TBE_TBPARAM& param, const TBAEPlayer* pitcher);
 
     // Rebuilds only the path of the stored pitch for a playback pitcher: his release point for the
@@ -84,8 +85,10 @@ public:
                            PLAYER_MOTION_TYPE ePMotion, const DERBY_PARAM& derbyParam);
     // The ball-data row of a derby pitch for the pitcher's hand; none when the table lacks it.
     static const SIBallData* CalcDerbyBallType(const TBAEPlayer& pitcher, DB_BALL_TYPE eBallType);
-    // The flight time of a derby pitch drawn in its speed band; also the throw power and km/h.
-    static float CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED eSpeed, float& fThrowPower, float& fKM);
+    // The flight time of a derby pitch drawn in its speed band; also the throw power and km/h. The
+    // flight is longer while the play state's user side bats.
+    static float CalcDerbyBallSpeed(const SIBallData& ballData, DB_BALL_SPEED eSpeed, float& fThrowPower, float& fKM,
+                                    const TBAEPlayInfo* playInfo = nullptr);
     static float CalcDerbyBallQuality(DB_BALL_SPEED eSpeed);
 
     void RTPlayAICalcThrowBallType(TBAEPlayInfo& playInfo, int& slot, int& ballTypeID);

@@ -272,7 +272,8 @@ bool DefenseMath::CalcThrowTime2Base(TBAEPlayer& player, BASE_ROLE bRole, BASE_R
 
 bool DefenseMath::CalcThrowTime2Base(TBAEPlayer& player, BASE_ROLE bRole, PLAYER_MOTION_TYPE& eMotion,
                                      float& fTime) {
-    TBAETeam* attack = TBAETeam::CurrentAttackTeam();
+    const TBAETeam* team = player.PLAYER_TEAM();
+    TBAETeam* attack = team ? team->CurrentAttackTeam() : nullptr;
     const bool force = attack && attack->ATTACK_RUNNER()->CalcforceOutBase(bRole);
     return CalcThrowTime2Base(player, bRole, force ? BASE_REACH_RESULT::eBR_FORCE_OUT : BASE_REACH_RESULT::eBR_TAG_OUT,
                               eMotion, fTime);

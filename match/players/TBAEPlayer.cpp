@@ -9,6 +9,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAE3DObject.h"
@@ -33,6 +34,13 @@ Animator* TBAEPlayer::GetBaseAnimator() { return m_PlayerObject ? m_PlayerObject
 uint64_t TBAEPlayer::CalcPlayerKey(const PlayerCard* card) {
     if (!card) return 0;
     return BuildCompositeID::ConvertToLID(card->TEAM_DBKEY(), card->TBL_CARD_ID());
+}
+
+const MatchContext* TBAEPlayer::PLAY_CONTEXT() const { return m_Team ? m_Team->PLAY_CONTEXT() : nullptr; }
+
+TBAEPlayInfo* TBAEPlayer::PLAY_INFO() const {
+    const MatchContext* context = PLAY_CONTEXT();
+    return context ? context->playInfo : nullptr;
 }
 
 bool TBAEPlayer::Initialize(TBAETeam* tTeam, TBDPlayer* tbDPlayer, bool bUseTBEEngine) {

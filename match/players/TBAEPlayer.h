@@ -60,6 +60,7 @@ class PlayerCard;
 class SIBallData;
 class TBParameter;
 class TBAEPlayInfo;
+struct MatchContext;
 class TBAERunnerManager;
 class TBAETeam;
 class TBAE_BBPlayer;
@@ -254,6 +255,11 @@ public:
     TBAE_BBPlayer* TBA_PLAYER() const { return m_TBAPlayer.get(); }
     void TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value);
     TBAETeam* PLAYER_TEAM() const { return m_Team; }
+    // The context of the play state the player's team is in (none outside one): the play state,
+    // where the player's play events go and the match's answers.
+    const MatchContext* PLAY_CONTEXT() const;
+    // The play state the player's team is in, or none.
+    TBAEPlayInfo* PLAY_INFO() const;
     PROCESS_ROLE PR_ROLE() const { return m_eProcessRole; }
     void PR_ROLE(PROCESS_ROLE value) { m_eProcessRole = value; }
     PROCESS_ROLE PR_NEXT_ROLE() const { return m_eNextProcessRole; }
@@ -356,9 +362,10 @@ public:
     // (runner section)
     // A base's fixed field position (table 66); the origin for any other value.
     static Vector3 GetBasePosition(BASE_ROLE eBRole);
-    // Raises a play event on the running match mode (PMANAGER of TINFO), with the player as its
-    // object (none: no object); nothing without a mode.
-    static void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer);
+    // Raises a play event to the match of this player's play state, with tPlayer as its object
+    // (none: no object); nothing outside a play state. The contact events are handled at once, the
+    // others after the step (see PlayEventSink).
+    void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer) const;
 
     // Runner state changes. The runner touches the base he runs to: false (nothing changed) when
     // the base's cover man blocks him with a tag, another runner owns the base, or he is neither

@@ -173,7 +173,7 @@ bool TBAEPlayer::LookTurnToward(const Vector3& v3Target) {
 }
 
 bool TBAEPlayer::LookBall() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) throw std::logic_error("TBAEPlayer::LookBall: no running match with a defending team");
     return LookTurnToward(defense->CatchPosition());

@@ -29,20 +29,20 @@ using SR = SIPLAYER_ROLE;
 constexpr float kSlowStepShare = 0.16f;
 constexpr float kSlowStepSpare = 0.5f;
 
-TBAEPlayInfo& PlayInfo() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    if (!play) throw std::logic_error("base cover: no running match");
+TBAEPlayInfo& PlayInfo(const TBAEPlayer& self) {
+    TBAEPlayInfo* play = self.PLAY_INFO();
+    if (!play) throw std::logic_error("base cover: the player is in no play state");
     return *play;
 }
 
-TBAETeam& DefenseTeam() {
-    TBAETeam* team = PlayInfo().DEFENSE_TEAM();
+TBAETeam& DefenseTeam(const TBAEPlayer& self) {
+    TBAETeam* team = PlayInfo(self).DEFENSE_TEAM();
     if (!team) throw std::logic_error("base cover: no fielding side");
     return *team;
 }
 
-TBAERunnerManager& Runners() {
-    TBAETeam* team = PlayInfo().ATTACK_TEAM();
+TBAERunnerManager& Runners(const TBAEPlayer& self) {
+    TBAETeam* team = PlayInfo(self).ATTACK_TEAM();
     if (!team) throw std::logic_error("base cover: no batting side");
     return *team->ATTACK_RUNNER();
 }
@@ -81,7 +81,7 @@ PROCESS_ROLE TBAEPlayer::BaseProcessRole(BASE_ROLE eBRole) {
 }
 
 bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
-    TBAETeam& def = DefenseTeam();
+    TBAETeam& def = DefenseTeam(*this);
     TBAEBasePlayerManager& bases = *def.BASE_MANAGER();
     TBAEPlayer* cover = bases.GetBasePlayer(eBRole);
     if (cover == this) cover = nullptr;  // already his: nobody to take it from
@@ -98,13 +98,13 @@ bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
 
     if (cover) {
         // The runners standing on the bases are the batting side's.
-        TBAETeam* attack = PlayInfo().ATTACK_TEAM();
+        TBAETeam* attack = PlayInfo(*this).ATTACK_TEAM();
         if (!attack || attack->CalcRunnerCountExceptBatter() < 1) {
             // Only the batter runs: the unhurried step unless the race to first is close.
             const Vector3 slowEnd = DefenseMath::CalcMotionMovePosition(*this, base, PMT::ePMT_DI_FORCEOUT_SLOW, startDist);
             const float slowTime = DefenseMath::RunTimeByDist(*this, Vector3::Distance(from, slowEnd));
             if (ReachRemain(*cover) < slowTime) return false;
-            TBAERunnerManager& runners = Runners();
+            TBAERunnerManager& runners = Runners(*this);
             TBAEPlayer* batter = runners.GetExistRunner(BR::eBR_1BASE);
             const float race = batter ? runners.CalacReachRemainTime(batter) : 0.0f;
             const float slowLength = MOTION_CONVERT::GetMotionTime(this, PMT::ePMT_DI_FORCEOUT_SLOW);
@@ -202,7 +202,7 @@ bool TBAEPlayer::CheckAndReplaceBaseman(TBAETeam* tDefTeam, BASE_ROLE eBRole) {
 }
 
 bool TBAEPlayer::CheckAndChangeBasemanForTag(BASE_ROLE eBRole) {
-    TBAEBasePlayerManager& bases = *DefenseTeam().BASE_MANAGER();
+    TBAEBasePlayerManager& bases = *DefenseTeam(*this).BASE_MANAGER();
     TBAEPlayer* cover = bases.GetBasePlayer(eBRole);
     if (cover == this) cover = nullptr;  // already his: nobody to take it from
     if (cover && cover->NCommand() == NOTIFY_COMMAND::eNC_DEF_BASE_REACHED) return false;

@@ -124,8 +124,9 @@ PMT BaseCatchByHeight(float fY) {
     return PMT::ePMT_DI_BASECATCH_READY_2;
 }
 
-const TBAERunnerManager* AttackRunners() {
-    const TBAETeam* attack = TBAETeam::CurrentAttackTeam();
+const TBAERunnerManager* AttackRunners(const TBAEPlayer& self) {
+    const TBAETeam* team = self.PLAYER_TEAM();
+    const TBAETeam* attack = team ? team->CurrentAttackTeam() : nullptr;
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }
 
@@ -390,8 +391,8 @@ PLAYER_MOTION_TYPE TBAEPlayer::CalcRecvMotion(float fY) {
     if (base < 0 || base > 3)
         return IsRelayRole(m_eProcessRole) ? PMT::ePMT_DC_RELAYCATCH_READY : PMT::ePMT_DI_BASECATCH_READY_1;
     if (m_BaseRole == BASE_ROLE::eBR_2BASE) {
-        const TBAEPlayInfo* info = TINFO::CurrentPlayInfo();
-        const TBAERunnerManager* runners = AttackRunners();
+        const TBAEPlayInfo* info = PLAY_INFO();
+        const TBAERunnerManager* runners = AttackRunners(*this);
         if (info && info->OUT_COUNT() <= 1 && RunnerIn(runners, RUNNER_STATE::eRRE_TO_1B) &&
             RunnerIn(runners, RUNNER_STATE::eRRE_TO_2B))
             return PMT::ePMT_DI_DOUBLEPLAY_READY;
@@ -402,7 +403,7 @@ PLAYER_MOTION_TYPE TBAEPlayer::CalcRecvMotion(float fY) {
 PLAYER_MOTION_TYPE TBAEPlayer::CalcRecvMotion(float fY, PROCESS_ROLE ePRole) {
     const int r = static_cast<int>(ePRole);
     if (r >= static_cast<int>(PROCESS_ROLE::ePR_BASE1) && r <= static_cast<int>(PROCESS_ROLE::ePR_BASE_HOME)) {
-        if (ePRole == PROCESS_ROLE::ePR_BASE2 && RunnerIn(AttackRunners(), RUNNER_STATE::eRRE_TO_1B))
+        if (ePRole == PROCESS_ROLE::ePR_BASE2 && RunnerIn(AttackRunners(*this), RUNNER_STATE::eRRE_TO_1B))
             return PMT::ePMT_DI_DOUBLEPLAY_READY;
         return BaseCatchByHeight(fY);
     }

@@ -42,13 +42,15 @@ constexpr float kHomeRunLegStart = 0.3f;
 // A direct throw beats the runner unless it takes this much longer than he does.
 constexpr float kDirectThrowRatio = 1.1f;
 
-TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAETeam* DefenseTeam(const TBAEPlayer& self) {
+    TBAEPlayInfo* play = self.PLAY_INFO();
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
-void RaiseEvent(PLAY_EVENT ePlayEvent, const std::any& object) {
-    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(ePlayEvent), object);
+// The player's calls and outs: the match handles them after the step (nothing in it reads what
+// they change).
+void PostEvent(const TBAEPlayer& self, PLAY_EVENT ePlayEvent, std::any object = {}) {
+    if (const MatchContext* context = self.PLAY_CONTEXT()) context->Post(static_cast<int32_t>(ePlayEvent), std::move(object));
 }
 
 void Judge(BR eBRole, UMPIRE_JUDGE_TYPE eType) {
@@ -272,7 +274,7 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     ProcessOut_TBO();
     // A state with no out of its own (already out, or no runner) stays, and no umpire calls it.
     const bool putOut = m_eRunnerState != before;
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (m_bUseTBEEngine) {
         if (m_TBEPlayer) m_TBEPlayer->ProcessOut();
     } else if (m_TBAPlayer) {
@@ -290,28 +292,28 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
         case RS::eRRE_OUT_T_2B:
         case RS::eRRE_OUT_B_2B:
             Judge(BR::eBR_2BASE, out);
-            RaiseEvent(PLAY_EVENT::ePE_UPIRE_2BASE_OUT, {});
+            PostEvent(*this, PLAY_EVENT::ePE_UPIRE_2BASE_OUT);
             break;
         case RS::eRRE_OUT_T_3B:
         case RS::eRRE_OUT_B_3B:
             Judge(BR::eBR_3BASE, out);
-            RaiseEvent(PLAY_EVENT::ePE_UPIRE_3BASE_OUT, {});
+            PostEvent(*this, PLAY_EVENT::ePE_UPIRE_3BASE_OUT);
             break;
         case RS::eRRE_OUT_HOME:
             Judge(BR::eBR_HOME_BASE, out);
-            RaiseEvent(PLAY_EVENT::ePE_UPIRE_HOME_OUT, {});
+            PostEvent(*this, PLAY_EVENT::ePE_UPIRE_HOME_OUT);
             break;
         case RS::eRRE_OUT_BATTER:
         case RS::eRRE_OUT_T_1B:
         case RS::eRRE_OUT_B_1B:
-            RaiseEvent(PLAY_EVENT::ePE_UPIRE_1BASE_OUT, {});
+            PostEvent(*this, PLAY_EVENT::ePE_UPIRE_1BASE_OUT);
             Judge(BR::eBR_1BASE, out);
-            if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) RaiseEvent(PLAY_EVENT::ePE_TBA_FLYBALL_CATCH, {});
+            if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) PostEvent(*this, PLAY_EVENT::ePE_TBA_FLYBALL_CATCH);
             break;
         default:
             break;
     }
-    if (siResult == SI_RESULT::eSI_NONE) RaiseEvent(PLAY_EVENT::ePE_TBA_BASE_OUT, static_cast<TBEObject*>(this));
+    if (siResult == SI_RESULT::eSI_NONE) PostEvent(*this, PLAY_EVENT::ePE_TBA_BASE_OUT, static_cast<TBEObject*>(this));
 }
 
 void TBAEPlayer::ProcessSafe() {
@@ -321,7 +323,7 @@ void TBAEPlayer::ProcessSafe() {
     }
     const BR base = StandingBase(m_eRunnerState);
     if (base != BR::eBR_NONE) Judge(base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
-    RaiseEvent(PLAY_EVENT::ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
+    PostEvent(*this, PLAY_EVENT::ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
 }
 
 void TBAEPlayer::Process2BAdvance(RUNNER_STATE eRState) {
@@ -354,7 +356,7 @@ bool TBAEPlayer::IsTagLeft() const {
 
 void TBAEPlayer::BaseRunStart() {
     m_eRunnerAdvanceType = RAT::eRAT_NONE;
-    TBAETeam* defense = DefenseTeam();
+    TBAETeam* defense = DefenseTeam(*this);
     if (defense && defense->BallResult() == BALL_RESULT::eBR_FLY_CATCH_RESULT)
         m_eReturnCase = RUNNER_RETURN_CASE::eRRC_NORMAL;
     if (m_bUseTBEEngine) return;
@@ -362,8 +364,18 @@ void TBAEPlayer::BaseRunStart() {
     if (defense) defense->DefenceRunerBaseRunEvent();
 }
 
-void TBAEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer) {
-    RaiseEvent(ePlayEvent, tPlayer ? std::any(static_cast<TBEObject*>(tPlayer)) : std::any());
+void TBAEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBAEPlayer* tPlayer) const {
+    const MatchContext* context = PLAY_CONTEXT();
+    if (!context) return;
+    std::any object = tPlayer ? std::any(static_cast<TBEObject*>(tPlayer)) : std::any();
+    // The contact starts the hit within the step: the batted ball is built against the pitch where it
+    // is now, and the batter's and runners' statuses of the step follow it. It is handled at once;
+    // the runner commands after the step.
+    const bool contact = ePlayEvent == PLAY_EVENT::ePE_TBA_BATTER_HIT_START || ePlayEvent == PLAY_EVENT::ePE_TBA_BATTER_BUNT_HIT;
+    if (contact)
+        context->Send(static_cast<int32_t>(ePlayEvent), object);
+    else
+        context->Post(static_cast<int32_t>(ePlayEvent), std::move(object));
 }
 
 void TBAEPlayer::BackBaseStart() {
@@ -408,7 +420,7 @@ void TBAEPlayer::MarkTimelineAdvance(bool bAdvance) {
 
 void TBAEPlayer::CalcRunnerAdvance() {
     if (m_bUseTBEEngine || !m_TBAPlayer) return;
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (attack && attack->CheckAttackWaitUserControl() && m_eNCommand != NOTIFY_COMMAND::eNC_ACTIVE_ADVANCE) return;
     if (m_TBAPlayer->CheckAdance())
@@ -429,7 +441,7 @@ void TBAEPlayer::ActiveReTouch() {
 }
 
 void TBAEPlayer::RetouchStart() {
-    TBAETeam* defense = DefenseTeam();
+    TBAETeam* defense = DefenseTeam(*this);
     if (defense && defense->BallResult() == BALL_RESULT::eBR_FLY_CATCH_RESULT)
         m_eReturnCase = RUNNER_RETURN_CASE::eRRC_NORMAL;
     if (auto* t = TimelineBrain())
@@ -549,7 +561,7 @@ bool TBAEPlayer::CalcThrowTime2BaseFromOutFielderBeforeCatch(TBAEPlayer* tThrowP
                                                              BASE_ROLE eBRole, float& fThrowTime) {
     TBAEPlayer& thrower = Required(tThrowPlayer, "thrower");
     fThrowTime = 0.0f;
-    TBAETeam* defense = DefenseTeam();
+    TBAETeam* defense = DefenseTeam(*this);
     TBAEPlayer* relay = defense ? defense->GetRelayPlayer() : nullptr;
     if (!relay || eBRole == BR::eBR_NONE) return false;
     const Vector3 relayPos = relay->GetPosition();
@@ -567,7 +579,7 @@ bool TBAEPlayer::CalcThrowTime2BaseFromOutFielderBeforeCatch(TBAEPlayer* tThrowP
 }
 
 RUNNER_ADVANCE_TYPE TBAEPlayer::CalcBallCatchProcess(float fDeltaTime) {
-    TBAETeam* defense = DefenseTeam();
+    TBAETeam* defense = DefenseTeam(*this);
     TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     if (catcher && IsAboveFive(catcher->PLAYER_ROLE()) && m_eRunnerState != RS::eRRE_TO_HOME)
         return CalcNextRunnerAdvanceByOutFielder2(catcher, fDeltaTime);

@@ -25,9 +25,9 @@ using RS = RUNNER_STATE;
 using SR = SIPLAYER_ROLE;
 using BRC = BASE_ROLE_CALCTHROW;
 
-TBAEPlayInfo& PlayInfo() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    if (!play) throw std::logic_error("throw decision: no running match");
+TBAEPlayInfo& PlayInfo(const TBAEPlayer& self) {
+    TBAEPlayInfo* play = self.PLAY_INFO();
+    if (!play) throw std::logic_error("throw decision: the player is in no play state");
     return *play;
 }
 
@@ -71,7 +71,7 @@ bool IsPitcherThirdOrShort(SR role) {
 class Decision {
 public:
     explicit Decision(TBAEPlayer& self)
-        : self(self), info(PlayInfo()), def(DefenseTeam(info)), runners(Runners(info)) {}
+        : self(self), info(PlayInfo(self)), def(DefenseTeam(info)), runners(Runners(info)) {}
 
     TBAEPlayer& self;
     TBAEPlayInfo& info;
@@ -161,7 +161,7 @@ Vector3 Raised(Vector3 v) {
 bool TBAEPlayer::CalcThrow() { return CalcAIThrow(); }
 
 bool TBAEPlayer::CalcAIThrow() {
-    TBAEPlayInfo& info = PlayInfo();
+    TBAEPlayInfo& info = PlayInfo(*this);
     switch (DefenseTeam(info).DR_RESULT()) {
         case DTEAM_RESULT::eDR_PICK_OFF_1B:
         case DTEAM_RESULT::eDR_PICK_OFF_2B:
@@ -527,7 +527,7 @@ bool TBAEPlayer::CalcThrow2Player(BASE_ROLE eBRole) {
 }
 
 bool TBAEPlayer::CalcThrow2Player(DEFENSE_ROLE eDRole) {
-    TBAEPlayer* target = DefenseTeam(PlayInfo()).GetDefenceLineup(eDRole);
+    TBAEPlayer* target = DefenseTeam(PlayInfo(*this)).GetDefenceLineup(eDRole);
     if (!target) return false;
     return ThrowCarries(*this, Raised(GetPosition()), Raised(target->GetPosition()));
 }
@@ -617,7 +617,7 @@ bool TBAEPlayer::CalcCFThrow() { return OutfieldThrow(*this, false); }
 bool TBAEPlayer::CalcRFThrow() { return OutfieldThrow(*this, false); }
 
 bool TBAEPlayer::CalcThrowOutfielder2() {
-    DefOutFielderThrowReady(DefenseTeam(PlayInfo()).GetRelayPlayer());
+    DefOutFielderThrowReady(DefenseTeam(PlayInfo(*this)).GetRelayPlayer());
     return true;
 }
 
@@ -657,7 +657,7 @@ bool TBAEPlayer::CalcUserThrow() {
                 return true;
             }
             if (outfielder) return relay();
-            if (TBAEPlayer* second = DefenseTeam(PlayInfo()).BASE_MANAGER()->GetBasePlayer(BR::eBR_2BASE))
+            if (TBAEPlayer* second = DefenseTeam(PlayInfo(*this)).BASE_MANAGER()->GetBasePlayer(BR::eBR_2BASE))
                 InitThrow2Player(second->PLAYER_ROLE());
             return true;
         }

@@ -9,6 +9,8 @@
 #include "engine/io/Binary.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
@@ -81,7 +83,10 @@ void RTPlayManager::RECV_RTPLAY_ACTION(const ST_RTPLAY_ACTION& stAction) {
     const int index = ListIndex(stAction.m_ePlayerRole);
     if (index < 0) return;
     ActionList* received = &m_PlayRecvActionList[static_cast<std::size_t>(index)];
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    // A real-time action belongs to the match that runs now.
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    TBAEPlayInfo* play = match ? match->TPLAY_INFO() : nullptr;
     if (stAction.m_eAction == E_RTPLAY_ACTION::eRA_RUNNER_EVENT_ADVANCE) {
         received->push_back(stAction);
         if (play) play->ProcessRTPlayAction(stAction);

@@ -1,7 +1,7 @@
 #pragma once
 // ITBAStatusRecorder: where the action brains hand the statuses they end. The running match's status
-// recorder (TBARecoder) is one; the brains reach the current one through TINFO::CurrentStatusRecorder,
-// none outside a match or in a mode without a recorder.
+// recorder (TBARecoder) is one; a brain reaches the one of its play state's match through the play
+// state's context (MatchContext::StatusRecorder), none outside a match or in a mode without one.
 #include <memory>
 
 #include "foundation/Engine.h"

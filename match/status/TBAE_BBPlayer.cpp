@@ -9,6 +9,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PitchTrack.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -109,7 +110,7 @@ void TBAE_BBPlayer::DisposeCurrent() {
     std::unique_ptr<TBAStatus> current = std::move(m_TBAStaus);
     if (!current) return;
     const bool blank = current->m_eStatus == S::eTBA_NONE || current->m_eStatus == S::eTBA_CLEARED;
-    if (ITBAStatusRecorder* recorder = blank ? nullptr : TINFO::CurrentStatusRecorder())
+    if (ITBAStatusRecorder* recorder = blank ? nullptr : (PLAY_CONTEXT() ? PLAY_CONTEXT()->StatusRecorder() : nullptr))
         recorder->PushStatus(std::move(current));
     else
         PushStatusToCache(std::move(current));
@@ -141,8 +142,22 @@ void TBAE_BBPlayer::SetSwingBlend(const Vector2& v2Rate) {
     SetBodyParam(*m_tPlayer, "BLH", v2Rate.y);
 }
 
-void TBAE_BBPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent) {
-    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any());
+const MatchContext* TBAE_BBPlayer::PLAY_CONTEXT() const { return m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr; }
+
+TBAEPlayInfo* TBAE_BBPlayer::PLAY_INFO() const {
+    const MatchContext* context = PLAY_CONTEXT();
+    return context ? context->playInfo : nullptr;
+}
+
+void TBAE_BBPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent) const {
+    const MatchContext* context = PLAY_CONTEXT();
+    if (!context) return;
+    // The pitch's update is handled at once: the batter's swing is timed against the pitch where it
+    // is before the match moves it on in this step. The pitcher's release is handled after the step.
+    if (ePlayEvent == PLAY_EVENT::ePE_TBA_PTHROW_UPDATE)
+        context->Send(static_cast<int32_t>(ePlayEvent));
+    else
+        context->Post(static_cast<int32_t>(ePlayEvent));
 }
 
 bool TBAE_BBPlayer::InBuntStance() const {
@@ -395,7 +410,7 @@ float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
 }
 
 float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) return 0.0f;
     const float left = defense->BallCatchTime() - R27_GLOBAL::FIXED_TIME();

@@ -45,7 +45,9 @@ class BBHitBallObject;
 class BBPithcerThrowBall;
 class BBThrowBall;
 class TBAERunnerManager;
+class TBAEPlayInfo;
 class TBAEPlayer;
+struct MatchContext;
 class TBAETeam;
 enum class PLAY_EVENT : int32_t;
 
@@ -62,6 +64,12 @@ public:
     // The position of the player's body; the origin without a player.
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
+
+    // The context of the play state the brain's player is in (none outside one): the play state,
+    // where its events go, the status recorder and the match's answers.
+    const MatchContext* PLAY_CONTEXT() const;
+    // The play state the brain's player is in, or none.
+    TBAEPlayInfo* PLAY_INFO() const;
 
     // ---- binding and clearing
     // Binds the brain to its team and player; true.
@@ -451,7 +459,7 @@ public:
     // The wait's step: gives the wait up once it has lasted kRTPlayWaitTimeout.
     void UpdateRTPlayWait();
     // Whether this client decides the plays of a real-time match: its own team bats.
-    static bool RTPlayDecides();
+    bool RTPlayDecides() const;
     // The base call at this fielder's base after he has taken the ball (bJudge: a runner is forced
     // there or has reached it; else there is no call): the deciding client judges the base, sends the
     // call and goes on with the ball; the other client takes the received call or waits for it.
@@ -514,8 +522,9 @@ private:
     // blend is set from them and the blend swing restarts.
     void QueueBlendSwing(TBA_STATUS eStatus, const Vector3& v3ContactPos);
     bool InBuntStance() const;
-    // A play event to the running match mode (TINFO::PMANAGER), with no object; nothing without one.
-    static void RaisePlayEvent(PLAY_EVENT ePlayEvent);
+    // A play event, with no object, to the match of the player's play state (the pitch's update at
+    // once, the others after the step); nothing outside a play state.
+    void RaisePlayEvent(PLAY_EVENT ePlayEvent) const;
     // The pitcher's and the catcher's branches of the status-end transitions.
     void OnExitPitcherStatus(const TBAStatus& tCurrent);
     void OnExitCatcherStatus(const TBAStatus& tCurrent);
@@ -527,9 +536,9 @@ private:
     // used, and the aim point.
     PLAYER_MOTION_TYPE StartThrowTo(TBAEPlayer& tReceiver, int32_t targetRole, PLAYER_MOTION_TYPE ePMType,
                                     THROW_BALL_SPEED_TYPE eSpeed, Vector3& v3Aim);
-    // The batted ball in play and the running match's batting runners, or none.
+    // The batted ball in play, and the batting runners of the player's play state, or none.
     static BBHitBallObject* HitBall();
-    static TBAERunnerManager* AttackRunners();
+    TBAERunnerManager* AttackRunners() const;
     // The fielder's length of a motion (0 without a player).
     float Len(PLAYER_MOTION_TYPE ePMotion) const;
     // Seen from the body's facing: the turn toward a point (degrees round one way, 0 to 360),
@@ -560,7 +569,7 @@ private:
     void DefRecvMotionEnd(const TBAStatus& tCurrent);
     void DefTagStartEnd();
     // Whether the running match is a real-time one.
-    static bool InRealTimePlay();
+    bool InRealTimePlay() const;
     // The pick-off throw step: the throw decided, the hit camera when it or the user's control asks.
     void PickOffThrowStep();
     // The throw lock released and the next throw decided; true when a throw was started.

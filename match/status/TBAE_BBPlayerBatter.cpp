@@ -8,6 +8,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
@@ -204,7 +205,7 @@ void TBAE_BBPlayer::DBY_BatterHitWait(bool bBunt) {
 // ---------------------------------------------------------------- swing timing
 
 void TBAE_BBPlayer::UpdateBatterSwingTiming(const BBPithcerThrowBall* pBall) {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (!pBall || !play || !m_tPlayer) return;
     const TBAETeam* mine = play->MY_TEAM();
     if (!mine || !mine->IS_ATTACK_TEAM()) return;
@@ -216,12 +217,12 @@ void TBAE_BBPlayer::UpdateBatterSwingTiming(const BBPithcerThrowBall* pBall) {
 }
 
 void TBAE_BBPlayer::ForceUpdateBatterSwingTiming(const BBPithcerThrowBall* pBall) {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (!pBall || !play || !m_tPlayer) return;
     // While the away side fields the home side's computer batter has decided whether to swing.
     const TBAETeam* away = play->AWAY_TEAM();
     if (away && away->IS_DEFENSE_TEAM()) {
-        const AIBATTER_RESULT decision = TINFO::CurrentAIBatterResult();
+        const AIBATTER_RESULT decision = PLAY_CONTEXT() ? PLAY_CONTEXT()->AIBatterResult() : AIBATTER_RESULT::eABR_NONE;
         if (decision != AIBATTER_RESULT::eABR_HUT_SWING && decision != AIBATTER_RESULT::eABR_SWING) return;
     }
     const TBParameter* param = R27_GLOBAL::TB_PARAM();

@@ -63,8 +63,8 @@ BBHitBallObject* TBAE_BBPlayer::HitBall() {
     return balls ? balls->HIT_BALL() : nullptr;
 }
 
-TBAERunnerManager* TBAE_BBPlayer::AttackRunners() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAERunnerManager* TBAE_BBPlayer::AttackRunners() const {
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }

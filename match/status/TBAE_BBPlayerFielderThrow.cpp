@@ -46,10 +46,7 @@ bool IsPickOffOrSteal(DTEAM_RESULT eResult) {
     return r >= static_cast<int>(DTEAM_RESULT::eDR_PICK_OFF_1B) && r <= static_cast<int>(DTEAM_RESULT::eDR_STEAL_BASE);
 }
 
-int32_t OutCount() {
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    return play ? play->OUT_COUNT() : 0;
-}
+int32_t OutCount(const TBAEPlayInfo* play) { return play ? play->OUT_COUNT() : 0; }
 
 // The aim point at the receiver and the distance measured to it from the thrower at the same height,
 // less a metre; a throw measured at or below nothing counts the least distance.
@@ -198,8 +195,8 @@ void TBAE_BBPlayer::DefOutFielderThrowReady(TBAEPlayer* tReceiver) {
 
 // ---------------------------------------------------------------- the receiver
 
-bool TBAE_BBPlayer::InRealTimePlay() {
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+bool TBAE_BBPlayer::InRealTimePlay() const {
+    const TBAEPlayInfo* play = PLAY_INFO();
     return play && play->IsRTPlay();
 }
 
@@ -278,7 +275,7 @@ void TBAE_BBPlayer::RecvFinAction() {
         const bool fromLeftSide = thrower && (thrower->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_TBMAN ||
                                               thrower->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_SSMAN);
         if (player.BaseRole() == BR::eBR_1BASE && fromLeftSide) {
-            if (OutCount() < 3) {
+            if (OutCount(PLAY_INFO()) < 3) {
                 // The first baseman throws the ball back to the infielder who got the out.
                 const PMT back = PMT::ePMT_DC_OUT_THROW;
                 QueueStatus(S::eTBA_DEF_CLEAR_THROW, TBE_DATA_TYPE::eTDT_THROW, Len(back))
@@ -299,7 +296,7 @@ void TBAE_BBPlayer::RecvFinAction() {
         }
         player.PlayAnimation(next, 0.0f);
         DEFRecvFin(next, 0.0f);
-    } else if (OutCount() >= 3) {
+    } else if (OutCount(PLAY_INFO()) >= 3) {
         DEFRecvFin(next, 0.0f);
         if (next != PMT::ePMT_NONE) CrossFadeTo(next);
     } else {

@@ -162,7 +162,7 @@ void TBAE_BBPlayer::OnExitPitcherStatus(const TBAStatus& tCurrent) {
             else
                 LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "TBAE_BBPlayer: no pitched ball for the practice throw");
             player.PitcherPracticeThrow();
-            TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+            TBAEPlayInfo* play = PLAY_INFO();
             TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
             // The ball's flight time is the pitch's.
             if (TBAEPlayer* catcher = defense ? defense->CURR_CATHER() : nullptr)

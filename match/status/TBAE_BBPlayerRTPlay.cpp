@@ -15,6 +15,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/RTPlayActionOutlet.h"
@@ -34,8 +35,6 @@ using R = E_RTPLAY_ACTION_RESULT;
 using RS = RUNNER_STATE;
 using RAT = RUNNER_ADVANCE_TYPE;
 using NC = NOTIFY_COMMAND;
-
-TBAEPlayInfo* Play() { return TINFO::CurrentPlayInfo(); }
 
 void ApplyTimeScale(E_TIME_SCALE eScale) {
     if (TimeScaleOutlet* timeScale = TINFO::TIME_SCALE_OUTLET()) timeScale->ApplyTimeScale(eScale);
@@ -93,7 +92,7 @@ void TBAE_BBPlayer::CalcRTPlayRunnerAdvance() {
         StopActionAdvance();
         return;
     }
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (play && play->MustCalcRTPlay()) {
         const bool go = CalcAIRunnerAdvance();
         SendRTPlayAction(leg, go ? R::eRAR_RUNNER_ADVANCE : R::eRAR_RUNNER_STOP);
@@ -142,7 +141,7 @@ void TBAE_BBPlayer::ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction) {
                 exchange->RemoveRecvRTPlayAction(player.PLAYER_ROLE(), A::eRA_RUNNER_EVENT_ADVANCE);
             return;
         case A::eRA_RECV_BASE_RESULT: {
-            TBAEPlayInfo* play = Play();
+            TBAEPlayInfo* play = PLAY_INFO();
             TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
             TBAERunnerManager* runners = attack ? attack->ATTACK_RUNNER() : nullptr;
             TBAEPlayer* runner = runners ? runners->GetExistRunner(player.BaseRole()) : nullptr;
@@ -177,24 +176,24 @@ void TBAE_BBPlayer::RTPlayerCalcBaseReach(const Vector3& v3EndPos) {
     }
     runner.NCommand(NC::eNC_NONE);
     runner.R_ADVANCE(RAT::eRAT_NONE);
-    TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
+    runner.RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
 }
 
 void TBAE_BBPlayer::RTPlayerBaseReach(const Vector3& v3EndPos) {
     const RequestScope request = Request("RTPlayerBaseReach", v3EndPos);
     if (!m_tPlayer) return;
     TBAEPlayer& runner = *m_tPlayer;
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     const bool reached = play && runner.ProcessReach(play);
     SetPosition(v3EndPos);
     if (!reached) return;
     if (TakeRTPlayAction(A::eRA_RUNNER_EVENT_ADVANCE) || TakeRTPlayAction(A::eRA_RUNNER_REACH_ADVANCE)) return;
-    if (TINFO::CurrentMatchState() == TMATCHPLAYER_STATE::eTPS_QRB9_RTPLAY_HIT_PLAY)
+    if ((PLAY_CONTEXT() ? PLAY_CONTEXT()->MatchState() : TMATCHPLAYER_STATE::eTPS_NONE) == TMATCHPLAYER_STATE::eTPS_QRB9_RTPLAY_HIT_PLAY)
         WaitRTPlayAction(A::eRA_RUNNER_REACH_ADVANCE);
 }
 
-bool TBAE_BBPlayer::RTPlayDecides() {
-    const TBAEPlayInfo* play = Play();
+bool TBAE_BBPlayer::RTPlayDecides() const {
+    const TBAEPlayInfo* play = PLAY_INFO();
     return play && play->MustCalcRTPlay();
 }
 

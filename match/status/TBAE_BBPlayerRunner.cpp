@@ -91,8 +91,8 @@ void SetReposition(TBAStatus& s, PMT ePMotion, const Vector3* v3Pos) {
     s.D.Set(rep);
 }
 
-TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAETeam* DefenseTeam(const TBAE_BBPlayer& brain) {
+    TBAEPlayInfo* play = brain.PLAY_INFO();
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
@@ -199,7 +199,7 @@ void TBAE_BBPlayer::BaseRunAdvance() {
     if (!m_tPlayer) return;
     const RS state = m_tPlayer->RUN_STATE();
     const Vector3 target = AdvanceTarget(state);
-    const TBAETeam* defense = DefenseTeam();
+    const TBAETeam* defense = DefenseTeam(*this);
     const TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     if (catcher && !catcher->IS_INFIELDER() && IsRunningForward(state))
         BaseRunRound(target);

@@ -45,8 +45,6 @@ constexpr float kStopDist = 1.7f;
 constexpr float kOutfielderTimeScale = 1.5f;
 constexpr float kOutfielderSpare = 0.5f;
 
-TBAEPlayInfo* Play() { return TINFO::CurrentPlayInfo(); }
-
 // The next base (for the throw) and the over-run base of a run state; false for a state with none.
 bool NextAndOverRun(RS eRState, BR& eNext, BR& eOverRun) {
     switch (eRState) {
@@ -82,7 +80,7 @@ bool TBAE_BBPlayer::CalcAIRunnerAdvance() {
     if (!m_tPlayer) return false;
     TBAEPlayer& runner = *m_tPlayer;
     if (runner.PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER) return false;
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (!defense || !attack) return false;
@@ -142,7 +140,7 @@ bool TBAE_BBPlayer::CheckAdance() {
 
 void TBAE_BBPlayer::CalcRunnerAdvance() {
     const RequestScope request = Request("CalcRunnerAdvance");
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (play && play->IsRTPlay()) {
         CalcRTPlayRunnerAdvance();
         return;
@@ -158,9 +156,9 @@ void TBAE_BBPlayer::ActiveActionAdvance() {
     if (!m_tPlayer) return;
     m_tPlayer->NCommand(NC::eNC_ACTIVE_ADVANCE);
     m_tPlayer->R_ADVANCE(RAT::eRAT_ADVANCE);
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (play && play->MY_TEAM() && play->MY_TEAM() == play->ATTACK_TEAM())
-        TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_ACTIVE_ADVANCE, m_tPlayer);
+        m_tPlayer->RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_ACTIVE_ADVANCE, m_tPlayer);
 }
 
 void TBAE_BBPlayer::StopActionAdvance() {
@@ -171,7 +169,7 @@ void TBAE_BBPlayer::StopActionAdvance() {
 }
 
 bool TBAE_BBPlayer::CalcRunner1BAdvanceStop() const {
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     const TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     return catcher && catcher->IS_INFIELDER();
@@ -180,7 +178,7 @@ bool TBAE_BBPlayer::CalcRunner1BAdvanceStop() const {
 bool TBAE_BBPlayer::ReachWithAdvanceOrder(const Vector3& v3EndPos) {
     if (!m_tPlayer) return false;
     TBAEPlayer& runner = *m_tPlayer;
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     const bool reached = play && runner.ProcessReach(play);
     SetPosition(v3EndPos);
     if (!reached || runner.R_ADVANCE() != RAT::eRAT_ADVANCE) return false;
@@ -201,14 +199,14 @@ void TBAE_BBPlayer::AIPlayerBaseReach(const Vector3& v3EndPos) {
     }
     runner.NCommand(NC::eNC_NONE);
     runner.R_ADVANCE(RAT::eRAT_NONE);
-    TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
+    runner.RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
 }
 
 void TBAE_BBPlayer::CalcNoneNextRunnerAdvanceByOutfielder() {
     const RequestScope request = Request("CalcNoneNextRunnerAdvanceByOutfielder");
     if (!m_tPlayer) return;
     TBAEPlayer& runner = *m_tPlayer;
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     const float t0 = defense ? defense->BallCatchTime() - R27_GLOBAL::FIXED_TIME() : 0.0f;
@@ -251,7 +249,7 @@ bool TBAE_BBPlayer::CheckNeedSliding() const {
     if (state == RS::eRRE_TO_1B) return true;
     if (runner.PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER) return state != RS::eRRE_OUT_T_1B;
     if (state == RS::eRRE_1B || state == RS::eRRE_2B || state == RS::eRRE_3B || state == RS::eRRE_HOME) return false;
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) return false;
     const TBAEPlayer* catcher = defense->CatchPlayer();

@@ -335,7 +335,8 @@ void TBAE_BBPlayer::ChangeRunnerStateByStealbase() {
         case RS::eRRE_3B: next = RS::eRRE_TO_HOME; break;
         default: return;
     }
-    if (TBAETeam* attack = TBAETeam::CurrentAttackTeam()) attack->ATTACK_RUNNER()->ClearBaseRunner(&runner);
+    if (TBAETeam* attack = runner.PLAYER_TEAM() ? runner.PLAYER_TEAM()->CurrentAttackTeam() : nullptr)
+        attack->ATTACK_RUNNER()->ClearBaseRunner(&runner);
     runner.RUN_STATE(next);
 }
 
@@ -349,7 +350,8 @@ void TBAE_BBPlayer::ChangeRunnerStateByLeadReturn() {
         case RS::eRRE_3B: back = RS::eRRE_BACK_TO_3B; break;
         default: return;
     }
-    if (TBAETeam* attack = TBAETeam::CurrentAttackTeam()) attack->ATTACK_RUNNER()->ClearBaseRunner(&runner);
+    if (TBAETeam* attack = runner.PLAYER_TEAM() ? runner.PLAYER_TEAM()->CurrentAttackTeam() : nullptr)
+        attack->ATTACK_RUNNER()->ClearBaseRunner(&runner);
     runner.RUN_STATE(back);
 }
 

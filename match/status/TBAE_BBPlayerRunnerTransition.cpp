@@ -8,6 +8,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/ATTACH_EQUIP.h"
 #include "match/players/DefenseMath.h"
@@ -38,15 +39,13 @@ constexpr float kHomeWaitStop = 0.5f;
 
 Vector3 Base(BR eBRole) { return TBAEPlayer::GetBasePosition(eBRole); }
 
-TBAEPlayInfo* Play() { return TINFO::CurrentPlayInfo(); }
-
-TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = Play();
+TBAETeam* DefenseTeam(const TBAE_BBPlayer& brain) {
+    TBAEPlayInfo* play = brain.PLAY_INFO();
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
-DTEAM_RESULT DefenseResult() {
-    const TBAETeam* defense = DefenseTeam();
+DTEAM_RESULT DefenseResult(const TBAE_BBPlayer& brain) {
+    const TBAETeam* defense = DefenseTeam(brain);
     return defense ? defense->DR_RESULT() : DTEAM_RESULT::eDR_NORMAL;
 }
 
@@ -94,15 +93,15 @@ void TBAE_BBPlayer::OnExitBatterStatus(const TBAStatus& tCurrent, const TBAStatu
             break;
         }
         case S::eTBA_HIT_START:
-        case S::eTBA_SLASH_HIT: TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_BATTER_HIT_START, nullptr); break;
+        case S::eTBA_SLASH_HIT: m_tPlayer->RaisePlayEvent(PLAY_EVENT::ePE_TBA_BATTER_HIT_START, nullptr); break;
         case S::eTBA_SLASH_HIT_START: BatterSlashHit(tCurrent.D.Get<TBE_TARGET>().v3Target); break;
         case S::eTBA_HIT_SWING: {
             if (TBAEObject* body = player.POBJECT()) body->ActiveEquip(ATTACH_EQUIP::eAE_BAT, false);
             if (tNext.m_eStatus == S::eTBA_RUNNER_OUT_MOTION) break;
             const Vector3 from = tCurrent.D.MoveEnd();
             const Vector3 first = Base(BR::eBR_1BASE);
-            const TBAETeam* defense = DefenseTeam();
-            const DTEAM_RESULT result = DefenseResult();
+            const TBAETeam* defense = DefenseTeam(*this);
+            const DTEAM_RESULT result = DefenseResult(*this);
             const TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
             if (result == DTEAM_RESULT::eDR_CALL_FOUL_BALL)
                 RunnerSlowRun(first);
@@ -115,7 +114,7 @@ void TBAE_BBPlayer::OnExitBatterStatus(const TBAStatus& tCurrent, const TBAStatu
             break;
         }
         case S::eTBA_BUNT_CANCEL_WAIT: BatterBuntCancel(); break;
-        case S::eTBA_BUNT_HIT_START: TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_BATTER_BUNT_HIT, nullptr); break;
+        case S::eTBA_BUNT_HIT_START: m_tPlayer->RaisePlayEvent(PLAY_EVENT::ePE_TBA_BATTER_BUNT_HIT, nullptr); break;
         default: break;
     }
 }
@@ -138,7 +137,7 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
                 case NC::eNC_RUNNER_OUT: return;
                 default: break;
             }
-            TBAEPlayInfo* play = Play();
+            TBAEPlayInfo* play = PLAY_INFO();
             if (play && play->IsRTPlay()) {
                 if (play->MustCalcRTPlay())
                     RTPlayerCalcBaseReach(tCurrent.D.MoveEnd());
@@ -153,7 +152,7 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
         case S::eTBA_BASE_RUN_CAST: RunStartEnd(); break;
         case S::eTBA_BASE_SLIDING: SlideEnd(); break;
         case S::eTBA_POFF_LEAD_RETURN_WAIT: {
-            const DTEAM_RESULT result = DefenseResult();
+            const DTEAM_RESULT result = DefenseResult(*this);
             if (IsPickOffResult(result)) {
                 PickOffLeadReturnStart();
                 break;
@@ -166,7 +165,7 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
             break;
         }
         case S::eTBA_POFF_LEAD_RETURN: {
-            TBAEPlayInfo* play = Play();
+            TBAEPlayInfo* play = PLAY_INFO();
             const bool reached = play && player.ProcessReach(play);
             if (!reached && player.PLAYER_ROLE() != SIPLAYER_ROLE::eSR_OUTER)
                 LOG_MANAGER::LogError(COLOR_TYPE::eCT_YELLOW, "eTBA_LEAD_RETURN_END 오류!!");
@@ -196,10 +195,10 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
             break;
         case S::eTBA_LEAD_RETURN_END:
         case S::eTBA_LEAD_SLOW_RETURN_END:
-            if (TBAEPlayInfo* play = Play()) player.ProcessReach(play);
+            if (TBAEPlayInfo* play = PLAY_INFO()) player.ProcessReach(play);
             break;
         case S::eTBA_RUNNER_WAIT: {
-            const TBAEPlayInfo* play = Play();
+            const TBAEPlayInfo* play = PLAY_INFO();
             const bool home = play && player.PLAYER_TEAM() && player.PLAYER_TEAM() == play->HOME_TEAM();
             RunnerSlowRun(DefenseMath::ObjectPosition(home ? OBJECT_POSITION::eOP_DUGOUT_1ST
                                                            : OBJECT_POSITION::eOP_DUGOUT_3ST));
@@ -216,9 +215,9 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
                 player.PlayAnimation(PMT::ePMT_R_SLIDING_2_OUT, 0.0f);
             break;
         case S::eTBA_SLOW_RUN: {
-            const TBAEPlayInfo* play = Play();
+            const TBAEPlayInfo* play = PLAY_INFO();
             if (play && player.PLAYER_TEAM() && player.PLAYER_TEAM() == play->DEFENSE_TEAM()) {
-                if (TINFO::CurrentMatchState() != TMATCHPLAYER_STATE::eTPS_QRB9_RTPLAY_START)
+                if ((PLAY_CONTEXT() ? PLAY_CONTEXT()->MatchState() : TMATCHPLAYER_STATE::eTPS_NONE) != TMATCHPLAYER_STATE::eTPS_QRB9_RTPLAY_START)
                     player.PlayAnimation(PMT::ePMT_DC_WAIT_00_C, 0.0f);
             } else {
                 player.PlayAnimation(PMT::ePMT_R_WAIT, 0.0f);
@@ -231,7 +230,7 @@ void TBAE_BBPlayer::OnExitRunnerStatus(const TBAStatus& tCurrent, const TBAStatu
 
 void TBAE_BBPlayer::RunStartEnd() {
     TBAEPlayer& runner = *m_tPlayer;
-    if (DefenseResult() == DTEAM_RESULT::eDR_CALL_FOUL_BALL) {
+    if (DefenseResult(*this) == DTEAM_RESULT::eDR_CALL_FOUL_BALL) {
         Vector3 next = Vector3::zero();
         switch (runner.RUN_STATE()) {
             case RS::eRRE_3B: next = Base(BR::eBR_HOME_BASE); break;
@@ -245,8 +244,8 @@ void TBAE_BBPlayer::RunStartEnd() {
     if (runner.NCommand() != NC::eNC_RUNNER_REOUTCH) {
         runner.NCommand(runner.NCommand() == NC::eNC_ACTIVE_STEALBASE ? NC::eNC_ACTTION_STEALBASE : NC::eNC_NONE);
         runner.PSTATUS(PLAYER_STATUS::ePS_RUNNER_BASE_RUN);
-        const TBAETeam* defense = DefenseTeam();
-        const TBAEPlayInfo* play = Play();
+        const TBAETeam* defense = DefenseTeam(*this);
+        const TBAEPlayInfo* play = PLAY_INFO();
         if (defense && play && defense->BallResult() == BALL_RESULT::eBR_FLY_RESULT && play->OUT_COUNT() < 2) {
             BaseRunFlyLead();
             return;
@@ -265,7 +264,7 @@ void TBAE_BBPlayer::SlideEnd() {
             runner.PlayAnimation(PMT::ePMT_R_SLIDING_2_OUT, 0.0f);
         return;
     }
-    TBAEPlayInfo* play = Play();
+    TBAEPlayInfo* play = PLAY_INFO();
     if (!play || !runner.ProcessReach(play)) {
         runner.PlayAnimation(runner.CalcNextMotion(), 0.0f);
         return;

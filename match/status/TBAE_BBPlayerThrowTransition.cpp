@@ -8,6 +8,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
@@ -57,12 +58,12 @@ void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
                 .D.Set(TBE_TARGET(receiver ? static_cast<int32_t>(receiver->PLAYER_ROLE()) : thr.RoleIndex, false, follow,
                                   Vector3::zero()));
             if (receiver) player.ThrowMotionLookAtEnd(receiver->GetPosition(), player.LAST_MOTION());
-            if (BehaviourExt* mode = TINFO::PMANAGER())
-                mode->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_RECV_PLAYER),
-                                  std::any(static_cast<TBEObject*>(receiver)));
+            if (const MatchContext* context = PLAY_CONTEXT())
+                context->Post(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_RECV_PLAYER),
+                              std::any(static_cast<TBEObject*>(receiver)));
             player.PlayAnimationForce(follow, 0.0f);
             if (const PLAY_EVENT pickOff = PickOffThrowEvent(follow); pickOff != PLAY_EVENT::ePE_NONE)
-                TINFO::CurrentMatchPlayEvent(static_cast<int32_t>(pickOff), std::any());
+                if (const MatchContext* context = PLAY_CONTEXT()) context->Post(static_cast<int32_t>(pickOff));
             break;
         }
         case S::eTBA_DEF_THROW_FIN:

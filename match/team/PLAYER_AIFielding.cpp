@@ -124,7 +124,7 @@ bool PLAYER_AI::DefenceMoveStartPos(TBAEPlayer* tPlayer, TBAETeam* tTeam, float&
         if (tTeam->USE_TBE()) {
             // Timed to the catch: he runs toward the relay point for what is left until the ball is
             // caught, less the time he needs to stop.
-            fTime = tTeam->BallCatchTime() - static_cast<float>(TINFO::CurrentTimeLine()) * 0.001f -
+            fTime = tTeam->BallCatchTime() - static_cast<float>(tTeam->PLAY_CONTEXT() ? tTeam->PLAY_CONTEXT()->TimeLine() : 0) * 0.001f -
                     MOTION_CONVERT::GetMotionTime(tPlayer, PLAYER_MOTION_TYPE::ePMT_DC_RUNSTOP);
             v3Target = tPlayer->CalcRunnerPosition2TargetByTime(v3Target, fTime);
         }

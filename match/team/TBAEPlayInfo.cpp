@@ -22,7 +22,7 @@ constexpr std::size_t kMaxReportedStepErrors = 32;
 
 }  // namespace
 
-TBAEPlayInfo::TBAEPlayInfo() = default;
+TBAEPlayInfo::TBAEPlayInfo() { m_Context.playInfo = this; }
 TBAEPlayInfo::~TBAEPlayInfo() = default;
 
 TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const {
@@ -113,8 +113,13 @@ bool TBAEPlayInfo::CreateTeam(TEAM_TYPE eTTYpe, TBDTeam* tbDTeam) {
         default: break;
     }
     if (mine) m_MyTeam = team.get();
-    slot = std::move(team);
+    PlaceTeam(static_cast<std::size_t>(side), std::move(team));
     return true;
+}
+
+void TBAEPlayInfo::PlaceTeam(std::size_t side, std::unique_ptr<TBAETeam> team) {
+    if (team) team->PLAY_CONTEXT(&m_Context);
+    m_TeamList[side] = std::move(team);
 }
 
 void TBAEPlayInfo::InitializeInning() {

@@ -21,6 +21,7 @@
 #include "match/physics/AimPlayState.h"
 #include "match/physics/BATTER_SWING_MODE.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/BATTER_SWING_JUDGMENT.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
@@ -139,6 +140,15 @@ public:
     ::ballpark::MATCH_INFO* MATCH_INFO() const { return m_CurrentMatchInfo; }
     bool USE_TBE() const { return m_bUseTBEEngine; }
     void USE_TBE(bool value) { m_bUseTBEEngine = value; }
+    // The links to the match that runs this play state, which its teams, players and brains reach
+    // (events, the status recorder, the result record, the match's answers). The match (or the
+    // director, for its calculation copy) hands them over when it sets the play state up; its
+    // playInfo is always this play state.
+    const MatchContext& CONTEXT() const { return m_Context; }
+    void CONTEXT(const MatchContext& value) {
+        m_Context = value;
+        m_Context.playInfo = this;
+    }
     // The half-inning counter: 0 the top of the first, 1 its bottom, and so on.
     int32_t CURR_INNING() const { return m_CurrentInning; }
     void SetCurrInning(int32_t inning) { m_CurrentInning = inning; }
@@ -358,7 +368,11 @@ private:
     // Logs a failed team step the first time its message is seen.
     void ReportStepError(const std::string& what);
 
+    // Puts a team in a side's slot, bound to this play state.
+    void PlaceTeam(std::size_t side, std::unique_ptr<TBAETeam> team);
+
     std::array<std::unique_ptr<TBAETeam>, 2> m_TeamList;
+    MatchContext m_Context;
     TBAEPlayInfoSave m_PlayInfoSave;
     TEAM_TYPE m_CurrentAttckTeam = TEAM_TYPE::eTM_AWAY;
     TBAETeam* m_MyTeam = nullptr;

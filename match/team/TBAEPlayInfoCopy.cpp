@@ -20,7 +20,7 @@ void TBAEPlayInfo::CopyFromPlayInfo(const TBAEPlayInfo& src) {
             pool ? pool->PopTBAECacheAs<TBAETeam>(TBAE_CACHE_TYPE::eCT_TBA_TEAM) : std::make_unique<TBAETeam>();
         if (!team) throw std::runtime_error("TBAEPlayInfo::CopyFromPlayInfo: the object pool gave no team");
         team->Copy(*from, m_bUseTBEEngine);
-        m_TeamList[side] = std::move(team);
+        PlaceTeam(side, std::move(team));
     }
     m_CurrentAttckTeam = src.m_CurrentAttckTeam;
     m_CurrentMatchInfo = src.m_CurrentMatchInfo;

@@ -141,12 +141,10 @@ void TBAEPlayInfo::UpdateTurnResult(int32_t addScore) {
 TURN_RESULT TBAEPlayInfo::ProcessTurnResult(int32_t& homeInPoint) { return PLAYER_AI::ProcessTurnResult(*this, homeInPoint); }
 
 void TBAEPlayInfo::CalcTurnEndMessage(TBAEPlayer* tbPlayer) {
+    // The turn end is handled at once: the simulation stamps it with the time line it is at, and in
+    // action play the rest of the step reads the player who ended the turn.
     const std::any player(static_cast<TBEObject*>(tbPlayer));
-    if (m_bUseTBEEngine) {
-        TINFO::CurrentMatchPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), player);
-        return;
-    }
-    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_TURN_END), player);
+    m_Context.Send(static_cast<int32_t>(m_bUseTBEEngine ? PLAY_EVENT::ePE_TBE_CALC_TURNEND : PLAY_EVENT::ePE_TBA_TURN_END), player);
 }
 
 int32_t TBAEPlayInfo::CalcInningScore(TEAM_TYPE teamType, int32_t inning, bool bEndInning) const {

@@ -107,7 +107,7 @@ void TBAEPlayInfo::GiveUpGameReady() {
 }
 
 void TBAEPlayInfo::FillMatchResult(TEAM_TYPE eWinner, bool bGiveUp) {
-    SD_MATCH_RESULT_INFO* result = TINFO::CurrentMatchResult();
+    SD_MATCH_RESULT_INFO* result = m_Context.MatchResult();
     if (!result) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBAEPlayInfo: no running match takes the match result");
         return;
@@ -131,7 +131,7 @@ void TBAEPlayInfo::FillMatchResult(TEAM_TYPE eWinner, bool bGiveUp) {
 }
 
 void TBAEPlayInfo::CalcMatchResult() {
-    SD_MATCH_RESULT_INFO* result = TINFO::CurrentMatchResult();
+    SD_MATCH_RESULT_INFO* result = m_Context.MatchResult();
     PlayerRecordManager* records = R27_GLOBAL::PLAYER_RECORD_MANAGER();
     if (!result || !records) return;
     for (SD_TEAM_MATCH_RESULT& entry : result->m_TeamMatchResult) {

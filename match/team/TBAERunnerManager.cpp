@@ -74,7 +74,7 @@ void TBAERunnerManager::AddRunner(RUNNER_TYPE eRType, TBAEPlayer* tPlayer, bool 
         tPlayer->UpdateRoleIndex();
         tPlayer->BuildMotionList(true);
     } else {
-        tPlayer->TakeBrain(false, TBAETeam::CurrentAttackTeam());
+        tPlayer->TakeBrain(false, PLAY_INFO() ? PLAY_INFO()->ATTACK_TEAM() : nullptr);
     }
     static constexpr RS kOnBase[kSlotCount] = {RS::eRRE_NONE, RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B};
     if (eRType != RUNNER_TYPE::eRT_BATTER) {
@@ -270,9 +270,11 @@ void TBAERunnerManager::RunnerClearReplay() {
         if (player) player->RunnerClearReplay();
 }
 
+TBAEPlayInfo* TBAERunnerManager::PLAY_INFO() const { return m_OwnerTeam ? m_OwnerTeam->PLAY_INFO() : nullptr; }
+
 void TBAERunnerManager::UpdateRunners(int32_t& homeInPoint) {
     homeInPoint = 0;
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    const TBAEPlayInfo* play = PLAY_INFO();
     const bool voidRuns = play && CheckRunnerClearPoint(*play);
 
     auto leave = [this](TBAEPlayer* player) { m_DeadPlayerList.push_back(player); };

@@ -60,6 +60,13 @@ public:
     bool Initialize() { return true; }
     void Destroy() { ClearRunnerList(); }
 
+    // The team the manager belongs to (its attack side), which its team sets; none for a manager of
+    // its own.
+    TBAETeam* OWNER_TEAM() const { return m_OwnerTeam; }
+    void OWNER_TEAM(TBAETeam* value) { m_OwnerTeam = value; }
+    // The play state of the owning team, or none.
+    TBAEPlayInfo* PLAY_INFO() const;
+
     // ---- placement and clearing
     // Puts the player into a slot and gives him a brain of the mode from the object pool: in engine
     // mode a timeline brain, his field role the slot's (batter, first to third runner) and his motions
@@ -406,6 +413,7 @@ public:
 
 private:
     std::array<TBAEPlayer*, kSlotCount> m_RunnerList{};
+    TBAETeam* m_OwnerTeam = nullptr;
     std::array<TBAEPlayer*, kSlotCount> m_CalcList{};
     std::array<TBAEPlayer*, kSlotCount> m_BaseRunnerList{};
     bool m_ActiveStealBase = false;

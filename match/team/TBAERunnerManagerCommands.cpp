@@ -24,14 +24,11 @@ using RAT = RUNNER_ADVANCE_TYPE;
 using ARE = ATTACK_RUNNER_EVENT;
 using BR = BASE_ROLE;
 
-TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    return play ? play->DEFENSE_TEAM() : nullptr;
-}
+TBAETeam* DefenseTeam(const TBAEPlayInfo* play) { return play ? play->DEFENSE_TEAM() : nullptr; }
 
 // The fielding side's chosen fielder covers a base: no order goes through (none chosen: it does not).
-bool CatchPlayerCoversBase() {
-    const TBAETeam* defense = DefenseTeam();
+bool CatchPlayerCoversBase(const TBAEPlayInfo* play) {
+    const TBAETeam* defense = DefenseTeam(play);
     const TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     return catcher && catcher->IsBasePlayer();
 }
@@ -40,7 +37,7 @@ bool CatchPlayerCoversBase() {
 void ClearAdvanceOrder(TBAEPlayer& runner) {
     runner.NCommand(NOTIFY_COMMAND::eNC_NONE);
     runner.R_ADVANCE(RAT::eRAT_NONE);
-    TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
+    runner.RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_CLEAR_ADVANCE, &runner);
 }
 
 // The turn back of a runner with his returned flag.
@@ -59,8 +56,8 @@ bool TBAERunnerManager::ActionAdvancePlayer(RUNNER_STATE eRTOState, RUNNER_STATE
     if (runner->IS_RETURNED_PLAYER()) return false;
     // The batter-runner who has just run through first base is not sent on.
     if (runner->RUN_STATE() == RS::eRRE_1B && runner->LAST_MOTION() == PLAYER_MOTION_TYPE::ePMT_R_FINISH) return false;
-    if (CatchPlayerCoversBase()) return false;
-    const TBAETeam* defense = DefenseTeam();
+    if (CatchPlayerCoversBase(PLAY_INFO())) return false;
+    const TBAETeam* defense = DefenseTeam(PLAY_INFO());
     if (defense && defense->BallResult() == BALL_RESULT::eBR_FLY_RESULT) {
         // A fly still in the air: a runner on second or third is told to tag up instead.
         if (runner->RUN_STATE() == RS::eRRE_3B || runner->RUN_STATE() == RS::eRRE_2B)
@@ -89,7 +86,7 @@ bool TBAERunnerManager::ActionAdvancePlayer(RUNNER_STATE eRTOState, RUNNER_STATE
     if (runner->R_ADVANCE() != RAT::eRAT_ADVANCE) {
         runner->NCommand(NOTIFY_COMMAND::eNC_ACTIVE_ADVANCE);
         runner->R_ADVANCE(RAT::eRAT_ADVANCE);
-        TBAEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_ACTIVE_ADVANCE, runner);
+        runner->RaisePlayEvent(PLAY_EVENT::ePE_TBA_RUNNER_ACTIVE_ADVANCE, runner);
     }
     return true;
 }
@@ -101,7 +98,7 @@ bool TBAERunnerManager::ActionReturnPlayer(RUNNER_STATE eRTOState, ATTACK_RUNNER
     const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
     const BBAttachBall* attached = balls ? balls->ATTACH_BALL() : nullptr;
     const TBAEPlayer* holder = attached ? attached->AttachedPlayer() : nullptr;
-    const TBAETeam* defense = DefenseTeam();
+    const TBAETeam* defense = DefenseTeam(PLAY_INFO());
     if (holder && holder->IsBasePlayer() && defense && holder == defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()))
         return false;
     float turnDist = 0.0f;
@@ -222,7 +219,7 @@ void TBAERunnerManager::RunnerRunStartEvent4RTPlayAction(TBAEPlayer* tRunner) {
 }
 
 void TBAERunnerManager::RunnerRunStartEvent4Sim(TBAEPlayer* tRunner) {
-    const TBAETeam* defense = DefenseTeam();
+    const TBAETeam* defense = DefenseTeam(PLAY_INFO());
     const TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
     const bool outfield = catcher && !catcher->IS_INFIELDER();
     // Runs a candidate who decided to go to the base his new state points at.
@@ -276,7 +273,7 @@ bool TBAERunnerManager::CalcPossibleAdvanceContinue(TBAEPlayer* tPlayer) const {
             if (IsExistRunner(RS::eRRE_NONE)) return false;
             break;
     }
-    return !CatchPlayerCoversBase();
+    return !CatchPlayerCoversBase(PLAY_INFO());
 }
 
 }  // namespace ballpark

@@ -18,15 +18,9 @@ using PS = PLAYER_STATUS;
 using RT = RUNNER_TYPE;
 using BR = BASE_ROLE;
 
-int32_t OutCount() {
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    return play ? play->OUT_COUNT() : 0;
-}
+int32_t OutCount(const TBAEPlayInfo* play) { return play ? play->OUT_COUNT() : 0; }
 
-TBAETeam* DefenseTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    return play ? play->DEFENSE_TEAM() : nullptr;
-}
+TBAETeam* DefenseTeam(const TBAEPlayInfo* play) { return play ? play->DEFENSE_TEAM() : nullptr; }
 
 bool IsInfielder(const TBAEPlayer* fielder) { return fielder && fielder->IS_INFIELDER(); }
 
@@ -83,8 +77,8 @@ bool TBAERunnerManager::CalcBaseRunByHitEventWait(TBAEPlayer* tRunner, RUNNER_TY
                                                   PLAYER_STATUS& ePStatus) {
     if (!tRunner) return false;
     TBAEPlayer& runner = *tRunner;
-    const int32_t outs = OutCount();
-    TBAETeam* defense = DefenseTeam();
+    const int32_t outs = OutCount(PLAY_INFO());
+    TBAETeam* defense = DefenseTeam(PLAY_INFO());
     TBAEPlayer* fielder = defense ? defense->CatchPlayer() : nullptr;
     auto run = [&]() {
         ePStatus = PS::ePS_RUNNER_BASE_RUN_START;
@@ -144,8 +138,8 @@ bool TBAERunnerManager::CalcBaseRunByHitEventWait(TBAEPlayer* tRunner, RUNNER_TY
 
 bool TBAERunnerManager::CalcBaseRunByHitEvent(TBAEPlayer* tRunner, RUNNER_TYPE eRType, BALL_RESULT eBResult) {
     if (!tRunner) return true;
-    const int32_t outs = OutCount();
-    const TBAETeam* defense = DefenseTeam();
+    const int32_t outs = OutCount(PLAY_INFO());
+    const TBAETeam* defense = DefenseTeam(PLAY_INFO());
     const TBAEPlayer* fielder = defense ? defense->CatchPlayer() : nullptr;
     if (eBResult == BALL_RESULT::eBR_FLY_RESULT) {
         if (outs >= 2) return true;
@@ -164,7 +158,7 @@ void TBAERunnerManager::OnFlyBallJudge(TBAEPlayer* catchPlayer) {
     if (!batter) return;
     if (batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER)
         batter->ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_NONE);
-    TBAETeam* defense = DefenseTeam();
+    TBAETeam* defense = DefenseTeam(PLAY_INFO());
     if (!defense && catchPlayer) defense = catchPlayer->PLAYER_TEAM();
     if (defense) defense->BallResult(BALL_RESULT::eBR_FLY_CATCH_RESULT);
     if (catchPlayer && !catchPlayer->IS_INFIELDER()) ActiveRetouch();

@@ -26,7 +26,7 @@ TBAEPlayer* Slot(const std::array<std::unique_ptr<TBAEPlayer>, TBAETeam::kLineup
 
 }  // namespace
 
-TBAETeam::TBAETeam() = default;
+TBAETeam::TBAETeam() { m_RunnerManager.OWNER_TEAM(this); }
 TBAETeam::~TBAETeam() = default;
 
 bool TBAETeam::Initialize(TBDTeam* tbDTeam, bool bUseTBEEngine) {
@@ -89,6 +89,7 @@ void TBAETeam::Destroy() {
     m_TotalScore = 0;
     m_TeamData = nullptr;
     m_bAttackTeam = false;
+    m_PlayContext = nullptr;
     m_ChangedPlayerType = CHANGED_PLAYER_TYPE::eCPT_NONE;
     m_BallResult = ::ballpark::BALL_RESULT::eBR_NONE;
     m_eDRResult = DTEAM_RESULT::eDR_NORMAL;
@@ -300,12 +301,12 @@ void TBAETeam::DEFOutFielderStop(TBAEPlayer* tBallHolder) {
     }
 }
 
-TBAETeam* TBAETeam::CurrentAttackTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAETeam* TBAETeam::CurrentAttackTeam() const {
+    TBAEPlayInfo* play = PLAY_INFO();
     return play ? play->ATTACK_TEAM() : nullptr;
 }
 
-const TBAERunnerManager* TBAETeam::AttackRunners() {
+const TBAERunnerManager* TBAETeam::AttackRunners() const {
     const TBAETeam* attack = CurrentAttackTeam();
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }

@@ -25,6 +25,7 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "foundation/TEAM_TYPE.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BALL_RESULT.h"
@@ -311,6 +312,12 @@ public:
     ::ballpark::PITCHER_HAND PITCHER_HAND() const;
     bool IS_ATTACK_TEAM() const { return m_bAttackTeam; }
     void IS_ATTACK_TEAM(bool value) { m_bAttackTeam = value; }
+    // The context of the play state the team is in (none outside one): its play state, where play
+    // events go and the match's answers.
+    const MatchContext* PLAY_CONTEXT() const { return m_PlayContext; }
+    void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
+    // The play state the team is in, or none.
+    TBAEPlayInfo* PLAY_INFO() const { return m_PlayContext ? m_PlayContext->playInfo : nullptr; }
     bool IS_DEFENSE_TEAM() const { return !m_bAttackTeam; }
     int32_t TOTAL_SCORE() const { return m_TotalScore; }
     void TOTAL_SCORE(int32_t value) { m_TotalScore = value; }
@@ -538,7 +545,8 @@ public:
     void PickOffFormation_New();
 
     // The attacking side of the current match, or none outside a match.
-    static TBAETeam* CurrentAttackTeam();
+    // The batting side of the play state the team is in, or none.
+    TBAETeam* CurrentAttackTeam() const;
 
     // ---- substitutions
     // The user's change of a player during a match, by the card ids of the player leaving and the
@@ -615,13 +623,13 @@ private:
     void HoldRunnerOnFirst(TBAEPlayer& tFirstBaseman) const;
     // A ready motion blended in engine mode, an action status in action mode.
     void PlayReadyMotion(TBAEPlayer& tFielder, PLAYER_MOTION_TYPE eMotion) const;
-    // The attacking side's runner manager of the current match, or none.
-    static const TBAERunnerManager* AttackRunners();
+    // The batting side's runner manager of the team's play state, or none.
+    const TBAERunnerManager* AttackRunners() const;
     void ReleaseLineups();
     // Makes a batting entity the batter at his box with a body of that hand, registered in slot 0.
     void StepIn(TBAEPlayer& batter, ::ballpark::PITCHER_HAND ePHand);
-    // The batter's card remembers the current match's defending pitcher (or the given team's).
-    static void NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam);
+    // The batter's card remembers the defending pitcher of the team's play state (or the given team's).
+    void NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam) const;
     // Substitutions. An entity from the pool (std::runtime_error when it gives none), and one back
     // to it with every reference of the team's per-play results to him dropped.
     std::unique_ptr<TBAEPlayer> TakeEntity();
@@ -645,6 +653,7 @@ private:
     BATTING_ORDER_STATUS m_eBattingOrderStatus = BATTING_ORDER_STATUS::eBOS_NEXT_BATTER;
     int32_t m_CurrentBattingOrder = -1;
     bool m_bAttackTeam = false;
+    const MatchContext* m_PlayContext = nullptr;
     uint32_t m_DefFormationID = kNormalFormation;
     int32_t m_TotalScore = 0;
     CHANGED_PLAYER_TYPE m_ChangedPlayerType = CHANGED_PLAYER_TYPE::eCPT_NONE;

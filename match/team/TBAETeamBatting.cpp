@@ -25,9 +25,9 @@ Vector3 BattersBox(const TBAEPlayer& batter) {
                                                                      : OBJECT_POSITION::eOP_BATTER_POS_R);
 }
 
-// The current match's defending team, or none outside a match.
-const TBAETeam* CurrentDefenseTeam() {
-    const TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+// The fielding side of the team's play state, or none outside one.
+const TBAETeam* CurrentDefenseTeam(const TBAETeam& team) {
+    const TBAEPlayInfo* play = team.PLAY_INFO();
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
@@ -59,8 +59,8 @@ std::vector<PlayerCard*> TBAETeam::GetNextBatterLineup() const {
     return cards;
 }
 
-void TBAETeam::NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam) {
-    const TBAETeam* defense = CurrentDefenseTeam();
+void TBAETeam::NoteOpponentPitcher(TBAEPlayer& batter, const TBAETeam* tDefenseTeam) const {
+    const TBAETeam* defense = CurrentDefenseTeam(*this);
     if (!defense) defense = tDefenseTeam;
     const TBAEPlayer* pitcher = defense ? defense->CURR_PITCHER() : nullptr;
     const PlayerCard* pitcherCard = pitcher ? pitcher->PLAYER_CARD() : nullptr;
@@ -140,7 +140,7 @@ void TBAETeam::CreateAndAddRunnerToggle(RUNNER_TYPE eRType, bool bToggle) {
 void TBAETeam::CreateAndAddRunner(SIPLAYER_ROLE eRole) {
     TBAEPlayer* runner = FindPrevOrderPlayer();
     if (!runner) return;
-    const TBAETeam* defense = CurrentDefenseTeam();
+    const TBAETeam* defense = CurrentDefenseTeam(*this);
     runner->PLAYER_ROLE(eRole);
     runner->CreateObject(defense ? defense->PITCHER_HAND() : ::ballpark::PITCHER_HAND::ePH_RP_OVER);
     runner->ClearPrevActionData();

@@ -304,7 +304,7 @@ void TBAETeam::BuildCatchPlayer(int32_t tLine, const BBHitBall& ball) {
 CATCH_RANGE_TYPE TBAETeam::CalcCatchRange(const TBAEPlayer* tPlayer) const {
     if (!tPlayer) return CATCH_RANGE_TYPE::eCRT_NONE;
     if (tPlayer->IS_INFIELDER()) return CATCH_RANGE_TYPE::eCRT_INFIELDER;
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = PLAY_INFO();
     const TBAETeam* defense = play && play->DEFENSE_TEAM() ? play->DEFENSE_TEAM() : this;
     return defense->CatchPosition().magnitude() < kLongCatchDist ? CATCH_RANGE_TYPE::eCRT_OUT_SHORT
                                                                   : CATCH_RANGE_TYPE::eCRT_OUT_LONG;

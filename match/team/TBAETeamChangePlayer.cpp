@@ -28,8 +28,6 @@ using SR = SIPLAYER_ROLE;
 constexpr float kInfielderWalkOnRate = 0.3f;
 constexpr float kOutfielderWalkOnRate = 0.7f;
 
-TBAEPlayInfo* PlayState() { return TINFO::CurrentPlayInfo(); }
-
 uint8_t InningByte(const TBAEPlayInfo* play) { return play ? static_cast<uint8_t>(play->CURR_INNING()) : 0; }
 
 uint32_t CardID(const TBAEPlayer* player) {
@@ -112,7 +110,7 @@ void TBAETeam::ForgetPlayer(const TBAEPlayer* tPlayer) {
 }
 
 std::unique_ptr<TBAEPlayer> TBAETeam::BeginChange(TBAEPlayer& tOut, TBDPlayer& tIn, bool bAttack) {
-    TBAEPlayInfo* play = PlayState();
+    TBAEPlayInfo* play = PLAY_INFO();
     // The leaving player's card closes his innings, the substitute's opens them.
     tOut.PLAYER_CARD()->PITCHER_END_INNING(InningByte(play));
     PlayerCard* inCard = tIn.PLAYER_CARD();
@@ -172,7 +170,7 @@ bool TBAETeam::AttackTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardI
     switch (role) {
         case SR::eSR_BATTER: {
             m_RunnerManager.ClearRunner(RUNNER_TYPE::eRT_BATTER);
-            const TBAEPlayInfo* play = PlayState();
+            const TBAEPlayInfo* play = PLAY_INFO();
             const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
             StepIn(*n, defense ? defense->PITCHER_HAND() : ::ballpark::PITCHER_HAND::ePH_RP_OVER);
             NoteOpponentPitcher(*n, defense);
@@ -222,7 +220,7 @@ bool TBAETeam::DefenceTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCard
 
     const CHANGED_PLAYER_TYPE type = DefenceChangeType(static_cast<int32_t>(n->PLAYER_ROLE()));
     if (type != CHANGED_PLAYER_TYPE::eCPT_NONE) m_ChangedPlayerType = type;
-    TBAEPlayInfo* play = PlayState();
+    TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (n->PLAYER_ROLE() == SR::eSR_PITCHER) {
         if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->DestroyAndAttachBall(n, E_ATTACH_TYPE::eAT_THROW);
@@ -238,7 +236,7 @@ bool TBAETeam::DefenceTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCard
 void TBAETeam::ActionDefenderChange(int32_t slot) {
     TBAEPlayer* f = GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
     if (!f) return;
-    const TBAEPlayInfo* play = PlayState();
+    const TBAEPlayInfo* play = PLAY_INFO();
     const TBAETeam* defense = play && play->DEFENSE_TEAM() ? play->DEFENSE_TEAM() : this;
     const Vector3 dugout = defense->DugoutPosition();
     if (slot >= static_cast<int32_t>(DEFENSE_ROLE::eDR_FBMAN) && slot <= static_cast<int32_t>(DEFENSE_ROLE::eDR_SSMAN)) {

@@ -88,14 +88,14 @@ private:
     TBAETeam& m_Team;
 };
 
-// The runners who began the turn on base, as the attacking side of the current match holds them.
+// The runners who began the turn on base, as the batting side of the team's play state holds them.
 struct Runners {
     int32_t count = 0;
     bool first = false, second = false, third = false;
 
-    static Runners OfCurrentMatch() {
+    static Runners Of(const TBAETeam& team) {
         Runners r;
-        const TBAETeam* attack = TBAETeam::CurrentAttackTeam();
+        const TBAETeam* attack = team.CurrentAttackTeam();
         if (!attack) return r;
         const TBAERunnerManager& runners = *attack->ATTACK_RUNNER();
         r.count = runners.CalcRunnerCountExceptBatter();
@@ -203,7 +203,7 @@ void TBAETeam::SBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCom
     m_BaseManager.ClearBasePlayer();
     const Writer w(*this);
     const float h = ball.BLRDegree();
-    const Runners runners = Runners::OfCurrentMatch();
+    const Runners runners = Runners::Of(*this);
     const bool backward = m_DefFormationID == eDF_BACKWARD;
     w.Set(R::eSR_CATCHER, PR::ePR_BASE_HOME, Slot::Home);
     w.Dodge(PR::ePR_DEF_WAIT);
@@ -226,7 +226,7 @@ void TBAETeam::SSMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCom
     m_BaseManager.ClearBasePlayer();
     const Writer w(*this);
     const float h = ball.BLRDegree();
-    const Runners runners = Runners::OfCurrentMatch();
+    const Runners runners = Runners::Of(*this);
     w.Set(R::eSR_CATCHER, PR::ePR_BASE_HOME, Slot::Home);
     w.Dodge(PR::ePR_DEF_WAIT);
     w.Set(R::eSR_FBMAN, PR::ePR_BASE1, Slot::Base1);
@@ -276,7 +276,7 @@ void TBAETeam::TBMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eC
 
 void TBAETeam::LFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand) {
     m_BaseManager.ClearBasePlayer();
-    switch (Runners::OfCurrentMatch().count) {
+    switch (Runners::Of(*this).count) {
         case 0: LFNoRunner(ball, eCommand); break;
         case 1: LF1Runner(ball, eCommand); break;
         case 2: LF2Runner(ball, eCommand); break;
@@ -287,7 +287,7 @@ void TBAETeam::LFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCom
 
 void TBAETeam::CFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand) {
     m_BaseManager.ClearBasePlayer();
-    switch (Runners::OfCurrentMatch().count) {
+    switch (Runners::Of(*this).count) {
         case 0: CFNoRunner(ball, eCommand); break;
         case 1: CF1Runner(ball, eCommand); break;
         case 2: CF2Runner(ball, eCommand); break;
@@ -298,7 +298,7 @@ void TBAETeam::CFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCom
 
 void TBAETeam::RFMANFormation(const BBHitBall& ball, ::ballpark::AI_COMMAND eCommand) {
     m_BaseManager.ClearBasePlayer();
-    switch (Runners::OfCurrentMatch().count) {
+    switch (Runners::Of(*this).count) {
         case 0: RFNoRunner(ball, eCommand); break;
         case 1: RF1Runner(ball, eCommand); break;
         case 2: RF2Runner(ball, eCommand); break;
@@ -334,7 +334,7 @@ void TBAETeam::LFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eComma
 
 void TBAETeam::LF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT) {
         if (r.second) {
             LeftFielderCatch(*this, ball, PR::ePR_DEF_COVER_HOME, true, PR::ePR_DEF_COVER_2B, false);
@@ -354,7 +354,7 @@ void TBAETeam::LF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eComman
 
 void TBAETeam::LF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT && r.second)
         LeftFielderCatch(*this, ball, PR::ePR_DEF_COVER_HOME, true, PR::ePR_DEF_COVER_2B, kSlow);
     else if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT)
@@ -434,7 +434,7 @@ void TBAETeam::CFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eComma
 
 void TBAETeam::CF1Runner(const BBHitBall& /*ball*/, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT) {
         if (r.second)
             CentreFielderCatch(*this, Centre(PR::ePR_DEF_COVER_HOME, PR::ePR_IF_CATCHTRY_BASE_2B, Slot::Base2,
@@ -454,7 +454,7 @@ void TBAETeam::CF1Runner(const BBHitBall& /*ball*/, ::ballpark::AI_COMMAND /*eCo
 
 void TBAETeam::CF2Runner(const BBHitBall& /*ball*/, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_LONG) {
         CentreCase c = Centre(PR::ePR_DEF_WAIT, PR::ePR_IF_CATCHTRY_RELAY_3B, Slot::Relay, PR::ePR_IF_CATCHTRY_BASE_2B,
                               Slot::Base2, kSlow);
@@ -544,7 +544,7 @@ void TBAETeam::RFNoRunner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eComma
 
 void TBAETeam::RF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     RightCase c = Right(PR::ePR_DEF_COVER_3B);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT) {
         if (r.second) {
@@ -568,7 +568,7 @@ void TBAETeam::RF1Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eComman
 
 void TBAETeam::RF2Runner(const BBHitBall& ball, ::ballpark::AI_COMMAND /*eCommand*/) {
     if (!IsShortOrLong(m_eCatchRangeType)) return;
-    const Runners r = Runners::OfCurrentMatch();
+    const Runners r = Runners::Of(*this);
     RightCase c = Right(PR::ePR_DEF_COVER_3B);
     if (m_eCatchRangeType == CATCH_RANGE_TYPE::eCRT_OUT_SHORT) {
         if (r.first && r.second) {

@@ -27,9 +27,15 @@ namespace {
 using R = SIPLAYER_ROLE;
 using AC = ::ballpark::AI_COMMAND;
 
-// An umpire call to the running play manager, with no event object.
-void RaiseCall(PLAY_EVENT ePlayEvent) {
-    if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any());
+// An umpire call, with no event object, to the match of the team's play state. The foul call is
+// handled at once: its timed umpire decision starts in this step. The others after the step.
+void RaiseCall(const TBAETeam& team, PLAY_EVENT ePlayEvent) {
+    const MatchContext* context = team.PLAY_CONTEXT();
+    if (!context) return;
+    if (ePlayEvent == PLAY_EVENT::ePE_UPIRE_CALL_FOULBALL)
+        context->Send(static_cast<int32_t>(ePlayEvent));
+    else
+        context->Post(static_cast<int32_t>(ePlayEvent));
 }
 
 // Seconds the look at the batted ball holds before the IK lets go: the catcher at once, the
@@ -56,7 +62,7 @@ void TBAETeam::BuildTeamResult(const BBHitBall& ball, ::ballpark::BALL_RESULT eB
         if (m_bUseTBEEngine)
             CallFoulBall(ball);
         else
-            RaiseCall(PLAY_EVENT::ePE_UPIRE_CALL_FOULBALL);
+            RaiseCall(*this, PLAY_EVENT::ePE_UPIRE_CALL_FOULBALL);
         return;
     }
     // A ball out of the park is called only when the catch player chases it along the ground.
@@ -65,13 +71,13 @@ void TBAETeam::BuildTeamResult(const BBHitBall& ball, ::ballpark::BALL_RESULT eB
     if (BBMath::CheckHomeRun(ball)) {
         if (!chased) return;
         m_eDRResult = DTEAM_RESULT::eDR_HOME_RUN;
-        if (!m_bUseTBEEngine) RaiseCall(PLAY_EVENT::ePE_UPIRE_CALL_HOME_RUN);
+        if (!m_bUseTBEEngine) RaiseCall(*this, PLAY_EVENT::ePE_UPIRE_CALL_HOME_RUN);
         return;
     }
     if (BBMath::Check2BaseRun(ball)) {
         if (!chased) return;
         m_eDRResult = DTEAM_RESULT::eDR_2BASE;
-        if (!m_bUseTBEEngine) RaiseCall(PLAY_EVENT::ePE_UPIRE_CALL_2BASE_RUN);
+        if (!m_bUseTBEEngine) RaiseCall(*this, PLAY_EVENT::ePE_UPIRE_CALL_2BASE_RUN);
         return;
     }
     m_eDRResult = DTEAM_RESULT::eDR_NORMAL;

@@ -35,12 +35,12 @@ void TBAETeam::CheckAttackersSkill(SKILL_CHECK_TIMING_TYPE timingType, const Pla
     const PITCHER_RELEASE release = PitchRelease();
     if (TBAEPlayer* batter = CURR_BATTER(); batter && batter->PLAYER_CARD())
         batter->PLAYER_CARD()->CheckUseSkill(timingType, static_cast<int32_t>(SIPLAYER_ROLE::eSR_BATTER), tPitcherCard,
-                                             release);
+                                             release, PLAY_INFO());
     for (RUNNER_TYPE type : kBaseRunner) {
         TBAEPlayer* runner = m_RunnerManager.GetRunner(type);
         if (!runner || !runner->PLAYER_CARD()) continue;
         runner->PLAYER_CARD()->CheckUseSkill(timingType, static_cast<int32_t>(runner->PLAYER_ROLE()), tPitcherCard,
-                                             release);
+                                             release, PLAY_INFO());
     }
 }
 
@@ -49,7 +49,7 @@ void TBAETeam::CheckDefendersSkill(SKILL_CHECK_TIMING_TYPE timingType, const Pla
     for (const auto& fielder : m_DefenderLineupList) {
         if (!fielder || !fielder->PLAYER_CARD()) continue;
         fielder->PLAYER_CARD()->CheckUseSkill(timingType, static_cast<int32_t>(fielder->PLAYER_ROLE()), tBatterCard,
-                                              release);
+                                              release, PLAY_INFO());
     }
 }
 

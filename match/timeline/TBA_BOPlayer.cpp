@@ -370,7 +370,7 @@ bool TBA_BOPlayer::EnterBatterPitcherCatcher(const TBAStatus& tStatus) {
             p.PlayAnimation(tStatus.D.Get<TBE_TARGET>().ePMotion, 0.0f);
             return true;
         case S::eTBA_PIT_TBPARAM:
-            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tStatus.D.Get<TBE_TBPARAM>());
+            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tStatus.D.Get<TBE_TBPARAM>(), p.PLAY_INFO());
             return true;
         case S::eTBA_PIT_THROW: {
             BP::LaunchPitch(BALL_UPDATE_TYPE::e_BUT_TBAPLAYER);

@@ -61,6 +61,7 @@ void TBEPlayer::StoreBody(TBAEPlayer* tPlayer, int32_t slot) {
 
 void TBEPlayer::InitializePlayerData(TBAEPlayInfo* tPlayInfo) {
     ClearPlayer();
+    m_Context = tPlayInfo ? &tPlayInfo->CONTEXT() : nullptr;
     if (!tPlayInfo) return;
     if (TBAETeam* defence = tPlayInfo->DEFENSE_TEAM()) {
         for (int32_t role = 0; role <= static_cast<int32_t>(DEFENSE_ROLE::eDR_RFMAN); ++role) {
@@ -208,10 +209,18 @@ IUmpireManager* TBEPlayer::Umpires() {
     return match ? match->UP_MANAGER() : nullptr;
 }
 
-void TBEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject) {
-    BehaviourExt* manager = TINFO::PMANAGER();
-    if (!manager) return;
-    manager->OnPlayEvent(static_cast<int32_t>(ePlayEvent), tObject ? std::any(tObject) : std::any());
+void TBEPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject) const {
+    if (!m_Context) return;
+    std::any object = tObject ? std::any(tObject) : std::any();
+    if (ePlayEvent == PLAY_EVENT::ePE_TBO_HITBALL_CREATE)
+        m_Context->Send(static_cast<int32_t>(ePlayEvent), object);
+    else
+        m_Context->Post(static_cast<int32_t>(ePlayEvent), std::move(object));
+}
+
+void TBEPlayer::RaisePlayEvent(const TBAEPlayer& raiser, PLAY_EVENT ePlayEvent, TBEObject* tObject) {
+    if (const MatchContext* context = raiser.PLAY_CONTEXT())
+        context->Post(static_cast<int32_t>(ePlayEvent), tObject ? std::any(tObject) : std::any());
 }
 
 }  // namespace ballpark

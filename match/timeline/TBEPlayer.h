@@ -28,6 +28,7 @@ namespace ballpark {
 class IUmpireManager;
 class TBAEPlayInfo;
 class TBAEPlayer;
+struct MatchContext;
 class TBE_BOPlayer;
 class TBEMessage;
 class TBEObject;
@@ -77,8 +78,12 @@ public:
     // ---- the running match, for the playback's steps
     // The match's umpires; none without a match or umpires.
     static IUmpireManager* Umpires();
-    // A play event for the play manager, with the object concerned or none.
-    static void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject);
+    // A play event of the playback, with the object concerned or none, to the match of the play
+    // state the bodies were made for: the batted ball's creation at once (its message goes back to
+    // the pool after it is shown), the others after the step. Nothing before InitializePlayerData.
+    void RaisePlayEvent(PLAY_EVENT ePlayEvent, TBEObject* tObject) const;
+    // The same for a body's event, to the match of the body's player (after the step).
+    static void RaisePlayEvent(const TBAEPlayer& raiser, PLAY_EVENT ePlayEvent, TBEObject* tObject);
 
 private:
     // A body from the pool bound to the player, stored at the slot (overwriting what it held).
@@ -88,6 +93,7 @@ private:
 
     float m_fActionTIme = 0.0f;
     bool m_bActive = false;
+    const MatchContext* m_Context = nullptr;
     std::array<std::unique_ptr<TBE_BOPlayer>, kSlotCount> m_PlayerList;
     Vector3 v3CatchPos = Vector3::zero();
     int32_t t_idx = -1;

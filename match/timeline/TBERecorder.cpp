@@ -79,9 +79,6 @@ std::unique_ptr<TBEMessage> TBERecorder::PopMessage(int32_t timeLine) {
 
 int TBERecorder::ProcessTimeLine(int32_t timeLine, int maxMessages) {
     if (GetFirstTimeLine() < 0 || GetFirstTimeLine() > timeLine || maxMessages <= 0) return 0;
-    // The running match is looked up once, before any message is taken.
-    if (!TINFO::CurrentPlayInfo())
-        throw std::logic_error("the timeline is processed outside a match: no play state is current");
     if (!m_MatchLink) throw std::logic_error("the timeline is processed with no running match linked to the recorder");
     m_TimeLine = timeLine;
     int processed = 0;

@@ -10,6 +10,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
@@ -125,26 +126,27 @@ float TBE_BBPlayer::MotionTime(PLAYER_MOTION_TYPE ePMType) const {
     return MOTION_CONVERT::GetMotionTime(m_tPlayer, ePMType);
 }
 
-void TBE_BBPlayer::MatchEvent(PLAY_EVENT ePlayEvent, TBEObject* tbeObj) {
-    if (TBEMatchLink* match = Match()) match->OnPlayEvent(static_cast<int32_t>(ePlayEvent), tbeObj);
+void TBE_BBPlayer::MatchEvent(PLAY_EVENT ePlayEvent, TBEObject* tbeObj) const {
+    if (const MatchContext* context = m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr)
+        context->Send(static_cast<int32_t>(ePlayEvent), std::any(tbeObj));
 }
 
-TBAETeam* TBE_BBPlayer::DefenseTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAETeam* TBE_BBPlayer::DefenseTeam() const {
+    TBAEPlayInfo* play = m_tPlayer ? m_tPlayer->PLAY_INFO() : nullptr;
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
-TBAETeam* TBE_BBPlayer::AttackTeam() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+TBAETeam* TBE_BBPlayer::AttackTeam() const {
+    TBAEPlayInfo* play = m_tPlayer ? m_tPlayer->PLAY_INFO() : nullptr;
     return play ? play->ATTACK_TEAM() : nullptr;
 }
 
-TBAERunnerManager* TBE_BBPlayer::AttackRunners() {
+TBAERunnerManager* TBE_BBPlayer::AttackRunners() const {
     TBAETeam* attack = AttackTeam();
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }
 
-void TBE_BBPlayer::UpdateAllUserPosition(int32_t tLine) {
+void TBE_BBPlayer::UpdateAllUserPosition(int32_t tLine) const {
     if (TBAETeam* defense = DefenseTeam()) defense->UpdateAllDefenceTBEUserPosition(tLine);
     if (TBAERunnerManager* runners = AttackRunners()) runners->UpdateAllUserPosition(tLine);
 }
@@ -337,20 +339,20 @@ void TBE_BBPlayer::PlayerLookReposition(const Vector3& v3Pos, PLAYER_MOTION_TYPE
 
 // ---- umpire calls and notices
 
-void TBE_BBPlayer::Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent, BehaviourExt* manager) {
+void TBE_BBPlayer::Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent) {
     SendNoBody(Recorder().TIME_LINE() + delay, eMsg);
-    if (manager)
-        manager->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any(static_cast<TBEObject*>(m_tPlayer)));
+    if (const MatchContext* context = m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr)
+        context->Send(static_cast<int32_t>(ePlayEvent), std::any(static_cast<TBEObject*>(m_tPlayer)));
 }
 
 void TBE_BBPlayer::CallStrike() {
     const Request request = Note("CallStrike");
-    Notice(M::eTMSG_NOTIFY_CALL_STRIKE, kCallDelay, PLAY_EVENT::ePE_TBE_STRIKE, TINFO::PMANAGER());
+    Notice(M::eTMSG_NOTIFY_CALL_STRIKE, kCallDelay, PLAY_EVENT::ePE_TBE_STRIKE);
 }
 
 void TBE_BBPlayer::CallBall() {
     const Request request = Note("CallBall");
-    Notice(M::eTMSG_NOTIFY_CALL_BALL, kCallDelay, PLAY_EVENT::ePE_TBE_BALL, TINFO::PMANAGER());
+    Notice(M::eTMSG_NOTIFY_CALL_BALL, kCallDelay, PLAY_EVENT::ePE_TBE_BALL);
 }
 
 void TBE_BBPlayer::ProcessOut() {
@@ -358,19 +360,19 @@ void TBE_BBPlayer::ProcessOut() {
     // The player has already taken his out state.
     const bool batter = m_tPlayer && m_tPlayer->RUN_STATE() == RUNNER_STATE::eRRE_OUT_BATTER;
     if (batter)
-        Notice(M::eTMSG_NOTIFY_BATTER_OUT, 0, PLAY_EVENT::ePE_TBE_STRIKE_OUT, R27_GLOBAL::TPLAY_MANAGER());
+        Notice(M::eTMSG_NOTIFY_BATTER_OUT, 0, PLAY_EVENT::ePE_TBE_STRIKE_OUT);
     else
-        Notice(M::eTMSG_NOTIFY_RUNNER_OUT, 0, PLAY_EVENT::ePE_TBE_BASE_OUT, R27_GLOBAL::TPLAY_MANAGER());
+        Notice(M::eTMSG_NOTIFY_RUNNER_OUT, 0, PLAY_EVENT::ePE_TBE_BASE_OUT);
 }
 
 void TBE_BBPlayer::ProcessSafe() {
     const Request request = Note("ProcessSafe");
-    Notice(M::eTMSG_NOTIFY_RUNNER_SAFE, 0, PLAY_EVENT::ePE_TBE_BASE_SAFE, TINFO::PMANAGER());
+    Notice(M::eTMSG_NOTIFY_RUNNER_SAFE, 0, PLAY_EVENT::ePE_TBE_BASE_SAFE);
 }
 
 void TBE_BBPlayer::NotifyHomeIn() {
     const Request request = Note("NotifyHomeIn");
-    Notice(M::eTMSG_NOTIFY_RUNNER_HOME_IN, 0, PLAY_EVENT::ePE_TBE_HOME_IN, TINFO::PMANAGER());
+    Notice(M::eTMSG_NOTIFY_RUNNER_HOME_IN, 0, PLAY_EVENT::ePE_TBE_HOME_IN);
 }
 
 void TBE_BBPlayer::ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState) {

@@ -359,14 +359,15 @@ private:
     float MotionTime(PLAYER_MOTION_TYPE ePMType) const;
     // The batter's slot, repaired to 9 when still unset.
     void CheckBatterSlot();
-    // A play event on the running match.
-    static void MatchEvent(PLAY_EVENT ePlayEvent, TBEObject* tbeObj);
-    // The teams and the runner manager of the running match's play state (none outside a play).
-    static TBAETeam* DefenseTeam();
-    static TBAETeam* AttackTeam();
-    static TBAERunnerManager* AttackRunners();
+    // A play event to the match of the player's play state, handled at once (the simulation reads
+    // what it changes); nothing outside a play state.
+    void MatchEvent(PLAY_EVENT ePlayEvent, TBEObject* tbeObj) const;
+    // The teams and the runner manager of the player's play state (none outside one).
+    TBAETeam* DefenseTeam() const;
+    TBAETeam* AttackTeam() const;
+    TBAERunnerManager* AttackRunners() const;
     // Every fielder and then the batter and runners placed at that time line.
-    static void UpdateAllUserPosition(int32_t tLine);
+    void UpdateAllUserPosition(int32_t tLine) const;
 
     void OnNotifyMessage(TBEMessage& tMsg);
     void EnterMessage(const TBEMessage& tMsg);
@@ -374,7 +375,7 @@ private:
     void ReceiveThrowNotice(const TBEMessage& tMsg);
     // A notice without payload at the current time line plus the delay, and its play event on the
     // play manager given.
-    void Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent, BehaviourExt* manager);
+    void Notice(TBE_MSG eMsg, int32_t delay, PLAY_EVENT ePlayEvent);
 
     // ---- runners (TBE_BBPlayerRunner.cpp)
     void OnEnterRunner(const TBEMessage& tMsg);

@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "cards/PlayerCard.h"
 #include "engine/enum/Enum.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/Debug.h"
@@ -14,8 +15,8 @@
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/DefenceCommandParam.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
-#include "cards/PlayerCard.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEBasePlayerManager.h"
@@ -46,15 +47,15 @@ TBParameter& Pitch() {
     return *param;
 }
 
-TBAEPlayInfo& Play() {
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
-    if (!play) throw std::logic_error("TBE_BBPlayer: a pitch is simulated outside a match");
+TBAEPlayInfo& Play(const TBAEPlayer* player) {
+    TBAEPlayInfo* play = player ? player->PLAY_INFO() : nullptr;
+    if (!play) throw std::logic_error("TBE_BBPlayer: a pitch is simulated outside a play state");
     return *play;
 }
 
 // The current batter bats left.
-bool BatterBatsLeft() {
-    const TBAETeam* attack = Play().ATTACK_TEAM();
+bool BatterBatsLeft(const TBAEPlayer* player) {
+    const TBAETeam* attack = Play(player).ATTACK_TEAM();
     const TBAEPlayer* batter = attack ? attack->CURR_BATTER() : nullptr;
     const PlayerCard* card = batter ? batter->PLAYER_CARD() : nullptr;
     return card && card->IS_LEFTHITTER();
@@ -134,7 +135,7 @@ void TBE_BBPlayer::PitcherThrowStart(int32_t tLine) {
     const TT type = pitch.DFS_COMMAND_PARAM().THROW_TYPE();
     // A pick-off is thrown by its own status, not here.
     if (static_cast<int32_t>(type) > static_cast<int32_t>(TT::eDDT_HIT_BY_PITCH)) return;
-    const float side = BatterBatsLeft() ? -kPitchOutX : kPitchOutX;
+    const float side = BatterBatsLeft(m_tPlayer) ? -kPitchOutX : kPitchOutX;
     Vector2 aim = Vector2::zero();
     bool corner = false;
     CALC_THROW_METHOD method = CALC_THROW_METHOD::eCTM_AUTO;
@@ -144,7 +145,7 @@ void TBE_BBPlayer::PitcherThrowStart(int32_t tLine) {
         case TT::eDDT_HIT_BY_PITCH: aim = Vector2(-side, kPitchOutY), method = CALC_THROW_METHOD::eCTM_DBALL; break;
         default: corner = true; break;
     }
-    const TBE_TBPARAM record = pitch.CalcThrow4TBE(Play(), aim, motion, corner, method);
+    const TBE_TBPARAM record = pitch.CalcThrow4TBE(Play(m_tPlayer), aim, motion, corner, method);
     SendData(tLine, M::eTMSG_PIT_TBPARAM, 0.0f, record);
     SendData(tLine, M::eTMSG_PIT_THROW_START, 0.0f,
              TBE_THROW(m_RoleIndex, THROW_TYPE::eTT_NONE, motion, 0.0f, THROW_BALL_SPEED_TYPE::eTBS_NORMAL));
@@ -177,7 +178,7 @@ void TBE_BBPlayer::PitcherPickOff(int32_t ePStatus) {
 }
 
 void TBE_BBPlayer::CatcherIntentionalWalkStand(int32_t tLine) {
-    const PMT stand = BatterBatsLeft() ? PMT::ePMT_C_BASEONBALL_L_STAND : PMT::ePMT_C_BASEONBALL_R_STAND;
+    const PMT stand = BatterBatsLeft(m_tPlayer) ? PMT::ePMT_C_BASEONBALL_L_STAND : PMT::ePMT_C_BASEONBALL_R_STAND;
     SendData(tLine, M::eTMSG_CAT_ITN_4BALL_STAND, MotionTime(stand), Motion(stand));
 }
 
@@ -194,7 +195,7 @@ SI_RESULT TBE_BBPlayer::NotifyPitcherThrowByAI(uint32_t uLevel) {
     TBParameter& pitch = Pitch();
     TBEMatchLink* match = Match();
     const CST swing = pitch.ATK_COMMAND_PARAM().SWING_TYPE();
-    const AIBATTER_CALC_RESULT r = PLAYER_AI::BuildBatterResult(uLevel, Play(), pitch, swing);
+    const AIBATTER_CALC_RESULT r = PLAYER_AI::BuildBatterResult(uLevel, Play(m_tPlayer), pitch, swing);
     if (match && r == AIBATTER_CALC_RESULT::eABCR_SWING) {
         switch (swing) {
             case CST::eCST_NORMAL_SWING: match->SIRESULT(SI::eSI_HIT); break;
@@ -279,11 +280,11 @@ void TBE_BBPlayer::CatcherThrowEnd(const TBEMessage& tMsg) {
     TBEMatchLink* match = Match();
     const SI s = match ? match->SIRESULT() : SI::eSI_NONE;
     SendData(T, M::eTMSG_NOTIFY_THROW_FIN, 0.0f, Target(static_cast<int32_t>(s), PMT::ePMT_NONE));
-    BehaviourExt* manager = TINFO::PMANAGER();
-    if (!manager) return;
+    const MatchContext* context = m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr;
+    if (!context) return;
     const std::any player(static_cast<TBEObject*>(m_tPlayer));
-    if (s == SI::eSI_BASE_ON_BALLS) manager->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_BASE_ON_BALLS), player);
-    manager->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), player);
+    if (s == SI::eSI_BASE_ON_BALLS) context->Send(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_BASE_ON_BALLS), player);
+    context->Send(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), player);
 }
 
 // ---- entering the pitch's messages
@@ -294,7 +295,7 @@ void TBE_BBPlayer::OnEnterPitch(const TBEMessage& tMsg) {
     const TBE_TARGET target = tMsg.D.Get<TBE_TARGET>();
     switch (tMsg.eTMsg) {
         // The pitcher.
-        case M::eTMSG_PIT_TBPARAM: Pitch().CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>()); return;
+        case M::eTMSG_PIT_TBPARAM: Pitch().CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), &Play(m_tPlayer)); return;
         case M::eTMSG_PIT_THROW_START: {
             const PMT motion = PitcherThrowMotion();
             const float m = MotionTime(motion);

@@ -341,7 +341,7 @@ void TBE_BBPlayer::RunnerBaseRunEnd(const TBEMessage& tMsg) {
     SetPosition(tMsg.D.Get<TBE_MOVE>().v3End);
     TBAETeam* defense = DefenseTeam();
     if (defense && defense->DR_RESULT() != DTEAM_RESULT::eDR_NORMAL) return;
-    if (!m_tPlayer->ProcessReach(TINFO::CurrentPlayInfo())) return;
+    if (!m_tPlayer->ProcessReach(m_tPlayer->PLAY_INFO())) return;
     TBAEPlayer* cover = defense ? defense->BASE_MANAGER()->GetBasePlayer(m_tPlayer->RUN_STATE()) : nullptr;
     if (cover && cover->NCommand() == NOTIFY_COMMAND::eNC_TAG_COMPLETE) {
         m_tPlayer->ProcessOut(PLAYER_OUT_TYPE::ePOT_BASE, SI_RESULT::eSI_NONE);
@@ -406,7 +406,7 @@ void TBE_BBPlayer::OnEnterRunner(const TBEMessage& tMsg) {
         case M::eTMSG_LEAD_BACK: SendEnd<TBE_MOVE>(tMsg, M::eTMSG_LEAD_BACK_END, Notify::eNone); return;
         case M::eTMSG_LEAD_BACK_END:
             SetPosition(move.v3End);
-            m_tPlayer->ProcessReach(TINFO::CurrentPlayInfo());
+            m_tPlayer->ProcessReach(m_tPlayer->PLAY_INFO());
             switch (m_tPlayer->RUN_STATE()) {
                 case RS::eRRE_1B: LookAt(Base(BR::eBR_HOME_BASE)); break;
                 case RS::eRRE_2B: LookAt(Base(BR::eBR_1BASE)); break;

@@ -163,10 +163,10 @@ void TBE_BOPlayer::OnNotifyMessage(TBEMessage& tMsg) {
             p.NCommand(tMsg.eNotify);
             UpmpireJudge(UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             p.ProcessOut_TBO();
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_BASE_OUT, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_BASE_OUT, &p);
             break;
         case M::eTMSG_NOTIFY_RUNNER_SAFE:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_BASE_SAFE, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_BASE_SAFE, &p);
             UpmpireJudge(UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
             break;
         case M::eTMSG_NOTIFY_BATTER_ACTION:
@@ -175,13 +175,13 @@ void TBE_BOPlayer::OnNotifyMessage(TBEMessage& tMsg) {
         case M::eTMSG_NOTIFY_BATTER_OUT:
             p.PLAYER_ROLE(SIPLAYER_ROLE::eSR_OUTER);
             p.NCommand(tMsg.eNotify);
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_STRIKE_OUT, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_STRIKE_OUT, &p);
             break;
         case M::eTMSG_NOTIFY_BRUN_MOTIOMN_END: {
             const BASE_ROLE base = SlideBase(p.RUN_STATE());
             m_eNCommand = NC::eNC_MOTION_OVERRUN_END;
             if (base == BASE_ROLE::eBR_NONE) break;
-            TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+            TBAEPlayInfo* play = (m_tPlayer ? m_tPlayer->PLAY_INFO() : nullptr);
             TBAETeam* defence = play ? play->DEFENSE_TEAM() : nullptr;
             TBAEPlayer* cover = defence ? defence->BASE_MANAGER()->GetBasePlayer(base) : nullptr;
             // A slide only when the ball is on its way to the man on the base.
@@ -228,19 +228,19 @@ void TBE_BOPlayer::OnNotifyMessage(TBEMessage& tMsg) {
             p.RUN_STATE(static_cast<RS>(tMsg.D.Get<TBE_TARGET>().iTarget));
             break;
         case M::eTMSG_NOTIFY_FOUL_BALL:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_FOUL_BALL, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_FOUL_BALL, &p);
             break;
         case M::eTMSG_NOTIFY_CALL_STRIKE:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_STRIKE, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_STRIKE, &p);
             break;
         case M::eTMSG_NOTIFY_CALL_BALL:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_BALL, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_BALL, &p);
             break;
         case M::eTMSG_NOTIFY_CALL_HIT_BY_PITCH:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_HIT_BY_PITCH, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_HIT_BY_PITCH, &p);
             break;
         case M::eTMSG_NOTIFY_RUNNER_HOME_IN:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_HOME_IN, &p);
+            TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_HOME_IN, &p);
             break;
         case M::eTMSG_NOTIFY_DEF_RECV_FIN_ACTION:
             NextThrowCalc();
@@ -259,7 +259,7 @@ void TBE_BOPlayer::NotifyThrowFin(const TBEMessage& tMsg) {
     IUmpireManager* umpires = TBEPlayer::Umpires();
     auto endOfTurn = [&](PMT eBatterMotion, PE eEvent) {
         if (batter) batter->PlayAnimation(eBatterMotion, 0.0f);
-        TBEPlayer::RaisePlayEvent(eEvent, m_tPlayer);
+        if (m_tPlayer) TBEPlayer::RaisePlayEvent(*m_tPlayer, eEvent, m_tPlayer);
         if (umpires) {
             umpires->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_stand);
             umpires->PlaySubUmpireAnimation(IUmpireManager::kU_stand);
@@ -272,7 +272,7 @@ void TBE_BOPlayer::NotifyThrowFin(const TBEMessage& tMsg) {
             if (batter) batter->CrossFade(PMT::ePMT_B_LOOKINGOUT, 0.3f, 0.25f);
             [[fallthrough]];
         case SI_RESULT::eSI_HUTSWING_OUT:
-            TBEPlayer::RaisePlayEvent(PE::ePE_TBO_STRIKE_OUT, m_tPlayer);
+            if (m_tPlayer) TBEPlayer::RaisePlayEvent(*m_tPlayer, PE::ePE_TBO_STRIKE_OUT, m_tPlayer);
             if (umpires) umpires->PlaySubUmpireAnimation(IUmpireManager::kU_stand);
             if (m_Owner) m_Owner->DefenseEnd();
             if (pitcher) pitcher->PlayAnimation(PMT::ePMT_P_RETURN_1, 0.0f);
@@ -303,7 +303,7 @@ void TBE_BOPlayer::RegistBase(int32_t ePRole) {
     if (ePRole < static_cast<int32_t>(PROCESS_ROLE::ePR_BASE1) ||
         ePRole > static_cast<int32_t>(PROCESS_ROLE::ePR_BASE_HOME))
         return;
-    TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+    TBAEPlayInfo* play = (m_tPlayer ? m_tPlayer->PLAY_INFO() : nullptr);
     TBAETeam* defence = play ? play->DEFENSE_TEAM() : nullptr;
     if (defence) defence->BASE_MANAGER()->RegistBasePlayer(static_cast<BASE_ROLE>(ePRole - 1), m_tPlayer);
 }
@@ -318,7 +318,7 @@ void TBE_BOPlayer::NextThrowCalc() {
     PMT next = PMT::ePMT_NONE;
     if (last == PMT::ePMT_DC_RELAYCATCH_END) return;
     if (last == PMT::ePMT_DC_RELAYCATCH) {
-        TBAEPlayInfo* play = TINFO::CurrentPlayInfo();
+        TBAEPlayInfo* play = (m_tPlayer ? m_tPlayer->PLAY_INFO() : nullptr);
         TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
         const int32_t live = attack ? attack->ATTACK_RUNNER()->CalcLiveRunnerCount() : 0;
         next = live < 1 ? PMT::ePMT_DC_WAIT_00_C : PMT::ePMT_DC_RELAYCATCH_END;
@@ -416,7 +416,7 @@ void TBE_BOPlayer::Update(float fActionTime) {
     } else if (kind == M::eTMSG_LEAD_BACK_END) {
         LeadBackEnd();
     }
-    if (ReportsRunner(kind)) TBEPlayer::RaisePlayEvent(PE::ePE_TBO_RUNNER_UPDATE, &p);
+    if (ReportsRunner(kind)) TBEPlayer::RaisePlayEvent(p, PE::ePE_TBO_RUNNER_UPDATE, &p);
     UpdateMotionStatus();
 }
 

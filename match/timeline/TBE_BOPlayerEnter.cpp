@@ -41,21 +41,22 @@ constexpr float kPickerDepthAtCatch = -1.1f;
 // A catch move plays the run only when it covers more than this.
 constexpr float kCatchMoveRunDist = 1.0f;
 
-TBAEPlayInfo* Play() { return TINFO::CurrentPlayInfo(); }
+// The play state of the body's player, its fielding side and its batting runners, or none.
+TBAEPlayInfo* Play(const TBAEPlayer& p) { return p.PLAY_INFO(); }
 
-TBAETeam* Defence() {
-    TBAEPlayInfo* play = Play();
+TBAETeam* Defence(const TBAEPlayer& p) {
+    TBAEPlayInfo* play = Play(p);
     return play ? play->DEFENSE_TEAM() : nullptr;
 }
 
-TBAERunnerManager* AttackRunners() {
-    TBAEPlayInfo* play = Play();
+TBAERunnerManager* AttackRunners(const TBAEPlayer& p) {
+    TBAEPlayInfo* play = Play(p);
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     return attack ? attack->ATTACK_RUNNER() : nullptr;
 }
 
-void SetSwingType(BATTER_SWING_TYPE eType) {
-    if (TBAEPlayInfo* play = Play()) play->BSWING_TYPE(eType);
+void SetSwingType(const TBAEPlayer& p, BATTER_SWING_TYPE eType) {
+    if (TBAEPlayInfo* play = Play(p)) play->BSWING_TYPE(eType);
 }
 
 using BP = BodyPlayback;
@@ -146,7 +147,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             return true;
         }
         case M::eTMSG_PIT_TBPARAM:
-            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>());
+            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), Play(p));
             return true;
         case M::eTMSG_PIT_THROW_START: {
             p.CalcPitcherThrowPos(true);
@@ -163,7 +164,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             if (m_Owner) m_Owner->DefenseStart();
             if (IUmpireManager* umpires = TBEPlayer::Umpires())
                 umpires->PlayAnimationForce(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
-            TBEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_TBO_PITCHER_THROW_START, &p);
+            TBEPlayer::RaisePlayEvent(p, PLAY_EVENT::ePE_TBO_PITCHER_THROW_START, &p);
             return true;
         }
         case M::eTMSG_PIT_THROW: {
@@ -175,12 +176,12 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && pitch)
                 objects->SetObjectPosition(GOB::IKPicker,
                                            Vector3(pitch->LAST_POS().x, pitch->LAST_POS().y, kPickerDepthAtCatch));
-            if (TBAERunnerManager* runners = AttackRunners()) runners->AllATKPlayerPThrowballIK();
+            if (TBAERunnerManager* runners = AttackRunners(p)) runners->AllATKPlayerPThrowballIK();
             return true;
         }
         case M::eTMSG_PIT_THROW_END: {
             BP::TargetIKPicker(p, nullptr);
-            if (TBAERunnerManager* runners = AttackRunners()) runners->AllATKPlayerStopIK();
+            if (TBAERunnerManager* runners = AttackRunners(p)) runners->AllATKPlayerStopIK();
             if (tMsg.D.Get<TBE_TARGET>().iTarget == static_cast<int32_t>(SI_RESULT::eSI_DEAD_BALL)) {
                 BP::ClearAllBalls();
                 p.PlayAnimation(PMT::ePMT_C_STAND, 0.0f);
@@ -202,15 +203,15 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             return true;
         case M::eTMSG_BAT_BUNT_START:
             p.PlayAnimation(PMT::ePMT_B_BUNT_START, 0.0f);
-            SetSwingType(BATTER_SWING_TYPE::eBST_BUNT_SWING);
+            SetSwingType(p, BATTER_SWING_TYPE::eBST_BUNT_SWING);
             return true;
         case M::eTMSG_BAT_BUNT_HIT_START:
             p.PlayAnimation(PMT::ePMT_B_BUNT_HIT, 0.0f);
-            SetSwingType(BATTER_SWING_TYPE::eBST_BUNT_SWING);
+            SetSwingType(p, BATTER_SWING_TYPE::eBST_BUNT_SWING);
             return true;
         case M::eTMSG_SUDDEN_BUNT_START:
             p.PlayAnimation(tMsg.D.Get<TBE_TARGET>().ePMotion, 0.0f);
-            SetSwingType(BATTER_SWING_TYPE::eBST_BUNT_SWING);
+            SetSwingType(p, BATTER_SWING_TYPE::eBST_BUNT_SWING);
             return true;
         case M::eTMSG_BAT_HIT_START: {
             // The contact is where the pitch is met: the start of the thrown-ball model of the play.
@@ -220,7 +221,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             if (HitBallModel() && pitched) contact = pitched->BHitPos();
             SetSwingBlend(contact);
             p.PlayAnimationForce(PMT::ePMT_B_HIT_BLEND, 0.0f);
-            SetSwingType(BATTER_SWING_TYPE::eBST_SWING);
+            SetSwingType(p, BATTER_SWING_TYPE::eBST_SWING);
             return true;
         }
         case M::eTMSG_BAT_HIT: {
@@ -380,7 +381,7 @@ bool TBE_BOPlayer::EnterFielderMove(TBEMessage& tMsg) {
             return true;
         case M::eTMSG_DEF_SLOW_MOVE_END: {
             p.SetPosition(tMsg.D.Get<TBE_MOVE>().v3End);
-            TBAETeam* defence = Defence();
+            TBAETeam* defence = Defence(p);
             TBAEPlayer* receiver = defence ? defence->LAST_RECVPLAYER() : nullptr;
             if (!receiver || !p.LookPlayer(receiver)) p.PlayAnimation(PMT::ePMT_DC_WAIT_00_C, 0.0f);
             return true;
@@ -476,12 +477,12 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
         case M::eTMSG_DEF_THROW_START: {
             const TBE_THROW thr = tMsg.D.Get<TBE_THROW>();
             TBAEPlayer* receiver = SlotPlayer(thr.RoleIndex);
-            if (TBAETeam* defence = Defence()) {
+            if (TBAETeam* defence = Defence(p)) {
                 defence->SetThrowPlayer(&p);
                 defence->SetRecvPlayer(receiver);
             }
             BP::AttachBall(&p, E_ATTACH_TYPE::eAT_THROW);
-            TBEPlayer::RaisePlayEvent(PLAY_EVENT::ePE_DPLAYER_INFO_RECV_PLAYER, receiver);
+            TBEPlayer::RaisePlayEvent(p, PLAY_EVENT::ePE_DPLAYER_INFO_RECV_PLAYER, receiver);
             Vector3 aim = p.GetPosition();
             if (receiver)
                 aim = receiver->IsBasePlayer() ? TBAEPlayer::GetBasePosition(receiver->BaseRole())
@@ -513,7 +514,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
         case M::eTMSG_DEF_RECV_START: {
             if (m_eNCommand == NC::eNC_FORCEPLAY_READY) return true;
             const TBE_RECV recv = tMsg.D.Get<TBE_RECV>();
-            TBAETeam* defence = Defence();
+            TBAETeam* defence = Defence(p);
             const BASE_ROLE base = defence ? defence->BASE_MANAGER()->GetBaseRole(&p) : BASE_ROLE::eBR_NONE;
             if (base != BASE_ROLE::eBR_NONE) p.SetPosition(TBAEPlayer::GetBasePosition(base));
             if (TBAEPlayer* thrower = SlotPlayer(recv.RoleIndex)) p.LookAt(thrower->GetPosition(), false);

@@ -281,14 +281,13 @@ TEST_F(PlayerCardTest, BallSpeedAndQualityByPaceAndRelease) {
     for (const Case& c : cases) {
         auto p = Make(c.card, 1);
         float power = 0.0f;
-        const float time = p->CalcBallSpeed(ball, c.release, power);
+        const float time = p->CalcBallSpeed(ball, c.release, power, false);
         EXPECT_FLOAT_EQ(power, c.speed * 300.0f / 160000.0f);
         EXPECT_FLOAT_EQ(time, 18.3f / (c.speed / 3600.0f) * 4.0f);  // no timeline engine
     }
-    TBAEPlayInfo& play = StartMatch();
-    play.Initialize(true);
     float power = 0.0f;
-    EXPECT_FLOAT_EQ(Make(201, 1)->CalcBallSpeed(ball, PITCHER_RELEASE::ePR_PERFECT, power), 18.3f / (120000.0f / 3600.0f));
+    EXPECT_FLOAT_EQ(Make(201, 1)->CalcBallSpeed(ball, PITCHER_RELEASE::ePR_PERFECT, power, true),
+                    18.3f / (120000.0f / 3600.0f));
 
     auto p = Make(201, 1);
     EXPECT_FLOAT_EQ(p->CalcBallQuality(PITCHER_RELEASE::ePR_PERFECT, 1010001), 0.5f);
@@ -546,7 +545,7 @@ TEST_F(SkillConditionTest, ConditionsReadTheMatchState) {
     auto check = [&](uint32_t skill, int role, const PlayerCard* opponent = nullptr,
                      PITCHER_RELEASE release = PITCHER_RELEASE::ePR_NICE) {
         card->SetSkillInfo(0, skill, 0);
-        return card->CheckAbilityCondition(TT::E_DEFAULT, 0, role, opponent, release);
+        return card->CheckAbilityCondition(TT::E_DEFAULT, 0, role, opponent, release, &play);
     };
     EXPECT_TRUE(check(1, 9));
     EXPECT_FALSE(check(2, 9));
@@ -603,7 +602,7 @@ TEST_F(SkillConditionTest, FiredEffectsOnOthersAreQueued) {
     card->SetSkillInfo(1, 2, 0);
     card->SetSkillInfo(2, 3, 0);
     TBAEPlayInfo& play = StartMatch();
-    card->CheckUseSkill(TT::E_DEFAULT, 9, nullptr, PITCHER_RELEASE::ePR_NICE);
+    card->CheckUseSkill(TT::E_DEFAULT, 9, nullptr, PITCHER_RELEASE::ePR_NICE, &play);
     EXPECT_EQ(card->SKILL_SUCCESS_INFO(), (std::array<bool, 4>{true, true, false, false}));
     ASSERT_EQ(play.SKILL_EFFECT_LIST().size(), 1u);
     EXPECT_EQ(play.SKILL_EFFECT_LIST()[0].m_TargetType, SKILL_TARGET_TYPE::E_DEFENDER_ALL);

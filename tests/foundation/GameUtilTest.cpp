@@ -526,11 +526,10 @@ TEST_F(GameUtilTest, PartListSelectorByModeAndCard) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.card.UNIQUE_ID() << " "
                                         << c.card.TEAM_DBKEY() << " " << c.group);
-        TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO()->m_eGameMode = c.mode;
         items->called.clear();
         const GameUtil::PartsIDList* parts = nullptr;
         const CompactTeamCustomizingData* custom = mine;
-        GameUtil::GetPartsIDListAndTSCData(&c.card, TEAM_TYPE::eTM_HOME, SIPLAYER_ROLE::eSR_BATTER, c.group, 3, parts,
+        GameUtil::GetPartsIDListAndTSCData(c.mode, &c.card, TEAM_TYPE::eTM_HOME, SIPLAYER_ROLE::eSR_BATTER, c.group, 3, parts,
                                            custom);
         EXPECT_EQ(items->called, c.called);
         EXPECT_EQ(parts, c.called.empty() ? nullptr : &items->list);
@@ -538,14 +537,13 @@ TEST_F(GameUtilTest, PartListSelectorByModeAndCard) {
     }
     EXPECT_EQ(items->userTeam, &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo());
 
-    // Outside a match the mode counts as none.
-    TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
+    // Outside a match the mode is none.
     const GameUtil::PartsIDList* parts = nullptr;
     const CompactTeamCustomizingData* custom = nullptr;
     const PlayerCard tableCard = card(0, 0);
-    GameUtil::GetPartsIDListAndTSCData(&tableCard, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
+    GameUtil::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, &tableCard, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
     EXPECT_EQ(items->called, "table 9");
-    GameUtil::GetPartsIDListAndTSCData(nullptr, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
+    GameUtil::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, nullptr, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
     EXPECT_EQ(parts, nullptr);
 }
 

@@ -241,7 +241,7 @@ void PlaySampleMatch(const SampleMatchOptions& options, std::ostream& out) {
     }
     const int32_t last = play->CURR_INNING();
     play->EndGameReady();
-    const SD_MATCH_RESULT_INFO* result = TINFO::CurrentMatchResult();
+    const SD_MATCH_RESULT_INFO* result = TINFO::TMATCH_MANAGER()->CURR_MATCH()->MATCH_RESULT();
     const TEAM_TYPE winner = result ? result->m_Winner : TEAM_TYPE::eTM_NONE;
     out << "== game end after " << Half(last) << ": " << Score(*play) << ", "
         << (winner == TEAM_TYPE::eTM_NONE ? std::string("a draw")

@@ -70,7 +70,7 @@ TEST_F(TMatchManagerTest, ValidityAndUmpiresGoThroughTheCurrentMatchsMode) {
     EXPECT_FALSE(Matches().IsCurrMatchValid());  // no status replay player yet
     Mode().replayPlayer = reinterpret_cast<TBAPlayer*>(&play);  // any non-null player will do: never used
     EXPECT_TRUE(Matches().IsCurrMatchValid());
-    EXPECT_EQ(TINFO::CurrentPlayInfo(), &play);
+    EXPECT_EQ(Matches().CURR_MATCH()->TPLAY_INFO(), &play);
 }
 
 TEST_F(TMatchManagerTest, PopWithAnEmptyStackKeepsTheCurrentMatch) {

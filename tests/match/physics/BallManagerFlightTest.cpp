@@ -13,6 +13,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/TBAEPlayer.h"
 #include "presentation/TestStadium.h"
 #include "support/match/BattedBall.h"
@@ -24,10 +25,11 @@ namespace {
 using BUT = BALL_UPDATE_TYPE;
 using PE = BallPlayEvent;
 
-// The play manager of the scene, as far as the balls see it: the events it is given.
-class EventLog : public engine::Cloneable<EventLog, test::QuietPlayManager> {
+// The match, as far as the balls see it: the events they raise.
+class EventLog : public PlayEventSink {
 public:
-    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
+    void Post(int32_t ePlayEvent, std::any tbeObj) override { Send(ePlayEvent, tbeObj); }
+    void Send(int32_t ePlayEvent, const std::any& tbeObj) override {
         EXPECT_FALSE(tbeObj.has_value());
         events.push_back(ePlayEvent);
     }
@@ -40,8 +42,8 @@ protected:
         Reset();
         BBMath::ResetClassValues();
         TestStadium::Build();
-        log = GameObject::Create("PlayManager")->AddComponent<EventLog>();
-        TINFO::PMANAGER(log);
+        context.events = &events;
+        balls.PLAY_CONTEXT(&context);
         balls.Initilaize();
     }
     void TearDown() override { Reset(); }
@@ -66,7 +68,9 @@ protected:
     }
 
     BBBallManager balls;
-    EventLog* log = nullptr;
+    EventLog events;
+    MatchContext context;
+    EventLog* log = &events;
 };
 
 TEST_F(BallManagerFlightTest, GroundBallReportsEachBounceOnceAndTheEndLast) {

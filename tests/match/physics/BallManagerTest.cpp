@@ -43,6 +43,7 @@ protected:
         EXPECT_NE(p.SPLINE(), nullptr);
         balls = std::make_unique<BBBallManager>();
         balls->Initilaize();
+        balls->PLAY_CONTEXT(&info->CONTEXT());  // the balls fly for the fixture's play state
         return *balls;
     }
 

@@ -122,7 +122,7 @@ TEST_F(GObjectManagerTest, OnlyAPredictSwingNeverRecentresTheContactMarker) {
 TEST_F(GObjectManagerTest, TheThrowMovesTheMarkersToTheFinalPointKeepingTheMarkersDepth) {
     track->SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(5, 5, 0.3f));
     track->calls.clear();
-    manager.OnEnterThrow(true);
+    manager.OnEnterThrow(AimPlay(), true);
     const Vector3 fin = R27_GLOBAL::TB_PARAM()->FIN_POS();
     EXPECT_EQ(track->calls,
               (std::vector<std::string>{"SetActive PitcherBallPos 1",
@@ -150,7 +150,7 @@ TEST_F(GObjectManagerTest, WithoutTheOverlayTheStagesOnlyMoveThePicker) {
     AimPlay play;
     manager.OnEnterTurnPrepare(play);
     manager.OnEnterBatterApp();
-    manager.OnEnterThrow(true);
+    manager.OnEnterThrow(play, true);
     manager.OnEnterThrowEnd(true);
     manager.SetBatterPredictPosition(1, 1);
     EXPECT_TRUE(track->calls.empty());

@@ -66,6 +66,11 @@ TEST_F(PlayerTurnTest, LookBallTurnsTowardTheDefendingSidesCatchPoint) {
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
     TBAEPlayInfo* play = &test::SetUpHalfInning(test::StartTestMatch().play, 0);
     ASSERT_NE(play->DEFENSE_TEAM(), nullptr);
+    // The player fields for the play state's defending side.
+    player.ClearData();
+    player.Initialize(play->DEFENSE_TEAM(), nullptr, true);
+    player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
+    player.SetPosition(Vector3(0, 0, 10));
     play->DEFENSE_TEAM()->CatchPosition(Vector3(0, 0, 0));  // behind the player
     EXPECT_TRUE(player.LookBall());
     EXPECT_EQ(player.LAST_MOTION(), PMT::ePMT_DC_TURN_R);

@@ -35,7 +35,7 @@ struct Seen {
     bool operator==(const Seen&) const = default;
 };
 
-class PlayEventLog : public engine::Cloneable<PlayEventLog, test::QuietPlayManager> {
+class PlayEventLog : public engine::Cloneable<PlayEventLog, test::PlayEventRecorder> {
 public:
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
         seen.push_back({ePlayEvent, umpires ? umpires->JUDGES().size() : 0, ObjectOf(tbeObj)});
@@ -53,6 +53,7 @@ protected:
         log = GameObject::Create("PlayManager")->AddComponent<PlayEventLog>();
         log->umpires = &umpires;
         TINFO::PMANAGER(log);
+        log->Watch(Play());
     }
     void TearDown() override {
         TINFO::PMANAGER(nullptr);
@@ -62,6 +63,7 @@ protected:
     // A new play in the mode, with fresh umpires and event log.
     void Mode(bool engineMode) {
         NewPlay(engineMode);
+        log->Watch(Play());
         umpires = UmpireManager();
         log->seen.clear();
     }
@@ -205,8 +207,9 @@ TEST_F(RunnerStateTest, OutInEngineModeLeavesCallsToTheTimeline) {
     EXPECT_EQ(Names(r), Strings{"ProcessOut"});
     EXPECT_EQ(Play().OUT_COUNT(), 1);
     EXPECT_EQ(Play().GetLastPlayer(), &r);  // a bunt out is credited to the batter himself
+    // No umpire is called: the timeline brain notes the batter's out, with its event.
     EXPECT_TRUE(umpires.JUDGES().empty());
-    EXPECT_TRUE(log->seen.empty());
+    EXPECT_EQ(log->seen, (std::vector<Seen>{{static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STRIKE_OUT), 0, &r}}));
     // The playback's reduced form: role, registry and state only.
     TBAEPlayer& s = Run(RT::eRT_3ST_BASE, RS::eRRE_BACK_TO_3B, kMidway);
     s.ProcessOut_TBO();

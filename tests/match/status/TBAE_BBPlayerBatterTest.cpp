@@ -9,6 +9,7 @@
 
 #include "engine/random/Random.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "support/match/ActionPitchFixture.h"
@@ -253,9 +254,11 @@ TEST_F(BatterActionTest, TheSwingTimingChecks) {
         Brain().ForceUpdateBatterSwingTiming(&ball);
         EXPECT_TRUE(Brain().STATUS_LIST().empty());
     }
-    // The decision a match's mode gives for its computer batter.
+    // The decision a match's mode gives for its computer batter reaches the brain through its play
+    // state's context.
     Mode().aiBatterResult = static_cast<int32_t>(AIBATTER_RESULT::eABR_HUT_SWING);
-    EXPECT_EQ(TINFO::CurrentAIBatterResult(), AIBATTER_RESULT::eABR_HUT_SWING);
+    ASSERT_NE(Brain().PLAY_CONTEXT(), nullptr);
+    EXPECT_EQ(Brain().PLAY_CONTEXT()->AIBatterResult(), AIBATTER_RESULT::eABR_HUT_SWING);
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ protected:
         match->MINFO()->m_eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY;
         account.m_TeamDBKey = kHomeGameIndex;
         second.Initialize(false);
+        // Both clients' play states reach the one match here; their events are recorded on the way.
+        second.CONTEXT(match->PLAY_CONTEXT());
+        playManager->Watch(mode->play);
+        playManager->Watch(second);
         second.SetMatchInfo(match->MINFO());
         second.CreateTeam(*match->GINFO());
         account.m_TeamDBKey = kMyTeam;

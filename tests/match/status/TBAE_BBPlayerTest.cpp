@@ -16,6 +16,7 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBARecoder.h"
 #include "support/match/PlayEventRecorder.h"
 #include "support/match/TestMatch.h"
@@ -28,19 +29,21 @@ using S = TBA_STATUS;
 using A = TBA_STATUS_APPLY_TYPE;
 using PMT = PLAYER_MOTION_TYPE;
 
-// One fielder with a headless body and an action brain in a running match whose mode records the
-// statuses its brains end; the fixed clock starts at 10 s.
+// One fielder with a headless body and an action brain, of a team in the play state of a running match
+// whose mode records the statuses its brains end; the fixed clock starts at 10 s.
 class ActionBrainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         MOTION_CONVERT::UseAnimationTable(&animations);
-        test::StartTestMatch().recorder = &recorder;
-        player.Initialize(nullptr, &data, true);
+        test::TestMatchPlayer& mode = test::StartTestMatch();
+        mode.recorder = &recorder;
+        team.PLAY_CONTEXT(&mode.play.CONTEXT());
+        player.Initialize(&team, &data, true);
         player.PLAYER_ROLE(SIPLAYER_ROLE::eSR_SSMAN);
         player.BuildMotionList(false);
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);  // the headless body: it keeps a place
-        player.Initialize(nullptr, &data, false);
+        player.Initialize(&team, &data, false);
         player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         R27_GLOBAL::SetFixedTime(10.0f);
         // A few statuses in the pool, so that every status taken comes from it.
@@ -102,6 +105,7 @@ protected:
     TBARecoder recorder;
     SIAnimationNameTBL animations;
     TBDPlayer data;
+    TBAETeam team;
     TBAEPlayer player;
 };
 
@@ -370,7 +374,7 @@ TEST_F(ActionBrainTest, FoulBallStopsTheFielderByHisStatus) {
 TEST_F(ActionBrainTest, BatterStanceRaisesPitchUpdatesWhileABallIsPitched) {
     GameObject* manager = GameObject::Create("PlayManager");
     auto* events = manager->AddComponent<test::PlayEventRecorder>();
-    TINFO::PMANAGER(events);
+    events->Watch(*TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO());
     R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
     Brain().PushStatus(Make(S::eTBA_BATTER_READY, 5.0f));
     Brain().UpdateAction();

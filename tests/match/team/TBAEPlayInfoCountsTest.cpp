@@ -175,17 +175,20 @@ TEST_F(TBAEPlayInfoCountsTest, ThePitcherChangeRuleWhileTheUsersTeamBats) {
     }
 }
 
-TEST_F(TBAEPlayInfoCountsTest, TheEndOfAPlayGoesToTheRunningMode) {
-    TBAEPlayer& thrower = F(SR::eSR_SSMAN);
-    Play().CalcTurnEndMessage(&thrower);  // engine mode: to the current match
-    EXPECT_EQ(matchMode->playEvents, (std::vector<int32_t>{static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND)}));
-    EXPECT_TRUE(playManager->events.empty());
-    NewPlay(false);
-    Play().CalcTurnEndMessage(&F(SR::eSR_SSMAN));  // action mode: to the play manager
-    EXPECT_TRUE(matchMode->playEvents.empty());
-    ASSERT_EQ(playManager->events.size(), 1u);
-    EXPECT_EQ(playManager->events[0].ePlayEvent, static_cast<int32_t>(PLAY_EVENT::ePE_TBA_TURN_END));
-    EXPECT_EQ(playManager->events[0].object, &F(SR::eSR_SSMAN));
+TEST_F(TBAEPlayInfoCountsTest, TheEndOfAPlayGoesToTheRunningModeAtOnce) {
+    // Engine mode: the simulation's turn end; action mode: the turn end of the play. Either reaches
+    // the play state's match before the call returns, with the player who ended the turn.
+    for (const bool engine : {true, false}) {
+        SCOPED_TRACE(engine);
+        NewPlay(engine);
+        TBAEPlayer& thrower = F(SR::eSR_SSMAN);
+        Play().CalcTurnEndMessage(&thrower);
+        const auto event = static_cast<int32_t>(engine ? PLAY_EVENT::ePE_TBE_CALC_TURNEND : PLAY_EVENT::ePE_TBA_TURN_END);
+        EXPECT_EQ(matchMode->playEvents, (std::vector<int32_t>{event}));
+        ASSERT_EQ(playManager->events.size(), 1u);
+        EXPECT_EQ(playManager->events[0].ePlayEvent, event);
+        EXPECT_EQ(playManager->events[0].object, &thrower);
+    }
 }
 
 }  // namespace

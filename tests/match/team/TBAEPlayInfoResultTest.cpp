@@ -81,7 +81,7 @@ TEST_F(TBAEPlayInfoResultTest, TheEndOfTheMatch) {
         TBAEPlayInfo& play = Situation(17, c.away, c.home);
         play.AWAY_TEAM()->TEAM_DATA()->SetInningScore(3, c.away);
         play.EndGameReady();
-        const SD_MATCH_RESULT_INFO& result = *TINFO::CurrentMatchResult();
+        const SD_MATCH_RESULT_INFO& result = *TINFO::TMATCH_MANAGER()->CURR_MATCH()->MATCH_RESULT();
         EXPECT_EQ(result.m_Winner, c.winner) << c.away << "-" << c.home;
         EXPECT_FALSE(result.m_IsGiveUpMatch);
         EXPECT_EQ(result.m_TeamMatchResult[0].m_TotalScore, c.away);
@@ -90,7 +90,7 @@ TEST_F(TBAEPlayInfoResultTest, TheEndOfTheMatch) {
         EXPECT_EQ(result.m_TeamMatchResult[1].m_UserIndex, kHomeGameIndex);
         EXPECT_EQ(result.m_TeamMatchResult[0].m_TeamName, "Away");
         EXPECT_EQ(result.m_TeamMatchResult[0].m_PlayInningCnt, 17);
-        const MATCH_INFO& match = *TINFO::CurrentMatchInfo();
+        const MATCH_INFO& match = *TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO();
         EXPECT_TRUE(match.m_IsGameEnd);
         EXPECT_EQ(match.AWAY_TEAM()->m_Score, c.away);
         EXPECT_EQ(match.HOME_TEAM()->m_Score, c.home);
@@ -112,11 +112,11 @@ TEST_F(TBAEPlayInfoResultTest, AMatchTheOpponentGaveUp) {
     TBAEPlayInfo& play = SetUpHalfInning(mode.play, 5);
     play.AWAY_TEAM()->TOTAL_SCORE(5);
     play.GiveUpGameReady();
-    const SD_MATCH_RESULT_INFO& result = *TINFO::CurrentMatchResult();
+    const SD_MATCH_RESULT_INFO& result = *TINFO::TMATCH_MANAGER()->CURR_MATCH()->MATCH_RESULT();
     EXPECT_EQ(result.m_Winner, TEAM_TYPE::eTM_HOME);  // the user's side, whatever the score
     EXPECT_TRUE(result.m_IsGiveUpMatch);
     EXPECT_EQ(result.GetMatchResult(kMyTeam, 0), GAME_END_RESULT_TYPE::E_WIN);
-    EXPECT_TRUE(TINFO::CurrentMatchInfo()->m_IsGameEnd);
+    EXPECT_TRUE(TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO()->m_IsGameEnd);
 }
 
 TEST_F(TBAEPlayInfoResultTest, AStartersPersonalResult) {

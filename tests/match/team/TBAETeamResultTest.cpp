@@ -33,11 +33,9 @@ protected:
         FieldPlayFixture::SetUp();
         TestStadium::Build();
         TINFO::TEAM_TIMELINE(&timeline);
-        events = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(events);
+        events = playManager;  // every new play's events
     }
     void TearDown() override {
-        TINFO::PMANAGER(nullptr);
         TINFO::TEAM_TIMELINE(nullptr);
         engine::Scene::Reset();
         FieldPlayFixture::TearDown();

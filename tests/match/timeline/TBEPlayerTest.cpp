@@ -63,8 +63,7 @@ class TBEPlayerTest : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
-        events = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(events);
+        events = playManager;  // every new play's events
         R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
         match.umpires = &umpires;
         TINFO::TBE_RECORDER()->MATCH_LINK(&match);
@@ -72,7 +71,6 @@ protected:
     }
     void TearDown() override {
         playback.Initialize();
-        TINFO::PMANAGER(nullptr);
         FieldPlayFixture::TearDown();
         engine::Scene::Reset();
     }
@@ -160,6 +158,7 @@ TEST_F(TBEPlayerTest, BodiesTakeTheSlotsOfTheirPlayersAndGoBackToThePool) {
 // ---- messages about no body, and failures
 
 TEST_F(TBEPlayerTest, TheBallTheCatchPointAndTwoNoticesNeedNoBody) {
+    Bind();  // the playback of the fixture's play state, whose match hears its events
     TBE_BALL ball(TMSG_BALL_TTYPE::eTBT_NORMAL, 25.0f, -10.0f, 80.0f, Vector3(0.3f, 0.9f, 0.5f), Vector3::zero());
     TBEMessage create = Msg(M::eTMSG_HITBALL_CREATE, -1, ball);
     playback.ShowMessage(create);

@@ -98,8 +98,10 @@ TEST_F(TBE_BBPlayerCatchTest, AFieldedGroundBallGoesStraightToTheThrowDecision) 
     Enter(Brain(SR::eSR_SSMAN), next[0]);
     EXPECT_TRUE(ss.IsBallAttached());
     EXPECT_EQ(ss.LOCKSTATE(), LOCK_SATTE::eLS_NONE);
+    // The thrown ball is gone, and the play ends with the fielder's decision.
     EXPECT_EQ(match.events, (std::vector<FakeTimelineMatch::Event>{
-                                {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_DESTROY_ALL_ABALL), nullptr}}));
+                                {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_DESTROY_ALL_ABALL), nullptr},
+                                {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), &ss}}));
     // No follow-up motion and nobody told to stop.
     EXPECT_EQ(Find(TakePending(), M::eTMSG_DEF_CATCH_END_MOTION), nullptr);
     (void)cf;

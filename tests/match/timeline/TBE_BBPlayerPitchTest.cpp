@@ -233,12 +233,15 @@ TEST_F(TBE_BBPlayerPitchTest, TheCatchersEndOfThePitch) {
         const std::vector<TBEMessage> next = TakePending();
         ASSERT_EQ(Kinds(next), std::vector<M>{M::eTMSG_NOTIFY_THROW_FIN});
         EXPECT_EQ(next[0].D.Get<TBE_TARGET>().iTarget, static_cast<int32_t>(result));
-        std::vector<PlayEventRecorder::Event> raised;
+        // The judgement first, then what it leads to, all raised on the play state's match.
+        std::vector<PlayEventRecorder::Event> raised{
+            {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_JUDGE_THROWBALL), &Brain(c)}};
         if (result == SI::eSI_BASE_ON_BALLS) raised.push_back({static_cast<int32_t>(PLAY_EVENT::ePE_TBE_BASE_ON_BALLS), &c});
         raised.push_back({static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), &c});
         EXPECT_EQ(scene->events, raised);
     }
-    // With a runner stealing, the catcher throws instead and no turn end is raised.
+    // With a runner stealing, the catcher throws instead: his end of the pitch raises no turn end of
+    // its own (the turn end is his throw decision's).
     Fresh();
     scene->events.clear();
     Runners().IS_ACTIVE_STEALBASE(true);
@@ -246,7 +249,9 @@ TEST_F(TBE_BBPlayerPitchTest, TheCatchersEndOfThePitch) {
     Enter(Brain(c), Msg(2100, M::eTMSG_PIT_THROW_END, 0));
     EXPECT_TRUE(c.IsBallAttached());
     EXPECT_NE(Find(TakePending(), M::eTMSG_NOTIFY_ACTIVE_STEALBASE), nullptr);
-    EXPECT_TRUE(scene->events.empty());
+    EXPECT_EQ(scene->events, (std::vector<PlayEventRecorder::Event>{
+                                 {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_JUDGE_THROWBALL), &Brain(c)},
+                                 {static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CALC_TURNEND), &c}}));
 }
 
 TEST_F(TBE_BBPlayerPitchTest, TheIntentionalWalkStanceAndThePickOffStart) {

@@ -29,15 +29,17 @@ class TBE_BBPlayerTest : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
+        scene = playManager;
+        Link();
+    }
+    // The recorder routes through the fake match; the play state's events are recorded, then reach
+    // it too.
+    void Link() {
         Recorder().MATCH_LINK(&match);
-        scene = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        global = GameObject::Create("GlobalPlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(scene);
-        R27_GLOBAL::TPLAY_MANAGER(global);
+        scene->Watch(Play());
+        scene->next = &match;
     }
     void TearDown() override {
-        TINFO::PMANAGER(nullptr);
-        R27_GLOBAL::TPLAY_MANAGER(nullptr);
         FieldPlayFixture::TearDown();
         engine::Scene::Reset();
     }
@@ -75,7 +77,6 @@ protected:
 
     FakeTimelineMatch match;
     PlayEventRecorder* scene = nullptr;
-    PlayEventRecorder* global = nullptr;
 };
 
 TEST_F(TBE_BBPlayerTest, OnlyActionKindsBecomeTheCurrentMessage) {
@@ -173,28 +174,26 @@ TEST_F(TBE_BBPlayerTest, NoticesAndTheirPlayEvents) {
         M kind;
         int32_t at;
         PLAY_EVENT event;
-        bool global;  // raised on R27_GLOBAL's play manager rather than the scene's
     } cases[] = {
         {"strike", [](TBE_BBPlayer& b) { b.CallStrike(); }, RUNNER_STATE::eRRE_NONE, M::eTMSG_NOTIFY_CALL_STRIKE,
-         2500, PLAY_EVENT::ePE_TBE_STRIKE, false},
+         2500, PLAY_EVENT::ePE_TBE_STRIKE},
         {"ball", [](TBE_BBPlayer& b) { b.CallBall(); }, RUNNER_STATE::eRRE_NONE, M::eTMSG_NOTIFY_CALL_BALL, 2500,
-         PLAY_EVENT::ePE_TBE_BALL, false},
+         PLAY_EVENT::ePE_TBE_BALL},
         {"batter out", [](TBE_BBPlayer& b) { b.ProcessOut(); }, RUNNER_STATE::eRRE_OUT_BATTER,
-         M::eTMSG_NOTIFY_BATTER_OUT, 2000, PLAY_EVENT::ePE_TBE_STRIKE_OUT, true},
+         M::eTMSG_NOTIFY_BATTER_OUT, 2000, PLAY_EVENT::ePE_TBE_STRIKE_OUT},
         {"runner out", [](TBE_BBPlayer& b) { b.ProcessOut(); }, RUNNER_STATE::eRRE_OUT_T_2B,
-         M::eTMSG_NOTIFY_RUNNER_OUT, 2000, PLAY_EVENT::ePE_TBE_BASE_OUT, true},
+         M::eTMSG_NOTIFY_RUNNER_OUT, 2000, PLAY_EVENT::ePE_TBE_BASE_OUT},
         {"safe", [](TBE_BBPlayer& b) { b.ProcessSafe(); }, RUNNER_STATE::eRRE_2B, M::eTMSG_NOTIFY_RUNNER_SAFE, 2000,
-         PLAY_EVENT::ePE_TBE_BASE_SAFE, false},
+         PLAY_EVENT::ePE_TBE_BASE_SAFE},
         {"home in", [](TBE_BBPlayer& b) { b.NotifyHomeIn(); }, RUNNER_STATE::eRRE_HOME, M::eTMSG_NOTIFY_RUNNER_HOME_IN,
-         2000, PLAY_EVENT::ePE_TBE_HOME_IN, false},
+         2000, PLAY_EVENT::ePE_TBE_HOME_IN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         NewPlay(true);
         TBAEPlayer& ss = F(SR::eSR_SSMAN);  // the new match's shortstop
-        Recorder().MATCH_LINK(&match);
+        Link();
         scene->events.clear();
-        global->events.clear();
         ss.RUN_STATE(c.state);
         ss.NCommand(NOTIFY_COMMAND::eNC_RUNNER_OUT);
         const TBEMessageList& done = PassAt(2000, [&] { c.call(Brain(SR::eSR_SSMAN)); });
@@ -206,8 +205,7 @@ TEST_F(TBE_BBPlayerTest, NoticesAndTheirPlayEvents) {
         EXPECT_EQ(notice.eNotify, NOTIFY_COMMAND::eNC_RUNNER_OUT);
         EXPECT_EQ(notice.eDType, TBE_DATA_TYPE::eTDT_NO_BODY);
         const std::vector<PlayEventRecorder::Event> raised{{static_cast<int32_t>(c.event), &ss}};
-        EXPECT_EQ(c.global ? global->events : scene->events, raised);
-        EXPECT_TRUE((c.global ? scene->events : global->events).empty());
+        EXPECT_EQ(scene->events, raised);
         Recorder().Clear();
     }
 }
@@ -271,7 +269,7 @@ TEST_F(TBE_BBPlayerThrowTest, AStandingFielderTimesHisMotionToTheBall) {
         SCOPED_TRACE(length);
         NewPlay(true);
         sb = &F(SR::eSR_SBMAN);  // the new match's second baseman
-        Recorder().MATCH_LINK(&match);
+        Link();
         MotionLength(m, length);
         const PMT next = TBAEPlayer::NextMotionOf(m);  // the follow-up of the receive motion he plays
         match.brains[3] = [&](TBEMessage& msg) { Brain(SR::eSR_SBMAN).ProcessMessage(&msg); };

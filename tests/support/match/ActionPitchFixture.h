@@ -48,8 +48,7 @@ protected:
         FieldPlayFixture::SetUp();
         NewPlay(false);
         Mode().recorder = &recorder;
-        events = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(events);
+        events = playManager;  // every new play's events
         R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
         R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();  // the ball objects
         R27_GLOBAL::SetFixedTime(10.0f);

@@ -121,6 +121,7 @@ protected:
         mode.umpires = matchUmpires;
         matchMode = &mode;
         playManager->events.clear();
+        playManager->Watch(mode.play);
         ASSERT_NE(mode.play.HOME_TEAM(), nullptr);
         SetUpHalfInning(mode.play, 0);
         TINFO::TBE_RECORDER()->Initialize();

@@ -1,8 +1,11 @@
 #pragma once
 // Play managers of the scene for tests. QuietPlayManager takes every input and does nothing; a test
 // overrides what it watches. PlayEventRecorder records the play events it is given with their
-// timeline object (none for an event without one). Made as components:
+// timeline object (none for an event without one), as the scene's play manager or as the sink of a
+// play state's events (posted or sent, recorded as they are raised), which it passes on to the sink
+// it replaced. Made as components:
 //     GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>()
+//     recorder->Watch(play);          // the play state's events come here first
 #include <any>
 #include <cstdint>
 #include <string>
@@ -10,7 +13,12 @@
 
 #include "engine/math/Vector2.h"
 #include "foundation/BehaviourExt.h"
+#include "foundation/R27_GLOBAL.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
+#include "match/physics/PlayEventSink.h"
 #include "match/physics/TBEObject.h"
+#include "match/team/TBAEPlayInfo.h"
 
 namespace ballpark::test {
 
@@ -33,7 +41,7 @@ public:
     }
 };
 
-class PlayEventRecorder : public engine::Cloneable<PlayEventRecorder, QuietPlayManager> {
+class PlayEventRecorder : public engine::Cloneable<PlayEventRecorder, QuietPlayManager>, public PlayEventSink {
 public:
     struct Event {
         int32_t ePlayEvent;
@@ -44,8 +52,27 @@ public:
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
         events.push_back({ePlayEvent, ObjectOf(tbeObj)});
     }
+    void Post(int32_t ePlayEvent, std::any tbeObj) override {
+        OnPlayEvent(ePlayEvent, tbeObj);
+        if (next) next->Post(ePlayEvent, std::move(tbeObj));
+    }
+    void Send(int32_t ePlayEvent, const std::any& tbeObj) override {
+        OnPlayEvent(ePlayEvent, tbeObj);
+        if (next) next->Send(ePlayEvent, tbeObj);
+    }
+
+    // The play state's events (and the balls', when they fly for it) come here first, then go on to
+    // where they went before.
+    void Watch(TBAEPlayInfo& play) {
+        MatchContext context = play.CONTEXT();
+        if (context.events != this) next = context.events;
+        context.events = this;
+        play.CONTEXT(context);
+        if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&play.CONTEXT());
+    }
 
     std::vector<Event> events;
+    PlayEventSink* next = nullptr;
 };
 
 }  // namespace ballpark::test

@@ -67,8 +67,7 @@ protected:
         files.Text("TBL/SIBatterRuleTBL", rule);
         ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_SIBATTER_RULE_TBL));
         NewPlay(false);
-        events = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(events);
+        events = playManager;  // every new play's events
         R27_GLOBAL::SetFixedTime(kStart);
     }
     void TearDown() override {

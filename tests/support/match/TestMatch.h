@@ -9,7 +9,7 @@
 // unbuilt mode. Both sides are computer sides, so with the fixture line-up tables loaded
 // (CardFixture::AddMatchSides) each is the default line-up.
 //
-//     TestMatchPlayer& mode = StartTestMatch();        // TINFO::CurrentPlayInfo() is &mode.play
+//     TestMatchPlayer& mode = StartTestMatch();        // the match runs mode.play
 //     mode.umpires = &umpires;
 //     SetUpHalfInning(mode.play, 17);                  // the bottom of the ninth: home bats
 #include <any>
@@ -20,11 +20,13 @@
 
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/framework/TMatchPlayerPlaceholder.h"
+#include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/players/PLAY_EVENT.h"
@@ -42,11 +44,18 @@ public:
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         play.Initialize(useTBE);
+        // The play state's objects reach the match through its context, as the balls do.
+        if (match) play.CONTEXT(match->PLAY_CONTEXT());
+        if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&play.CONTEXT());
         play.SetMatchInfo(matchInfo);
         if (gameInfo && Fielded(gameInfo->AWAY_TEAM()) && Fielded(gameInfo->HOME_TEAM())) play.CreateTeam(*gameInfo);
         return true;
     }
-    ~TestMatchPlayer() override { play.Destroy(); }
+    ~TestMatchPlayer() override {
+        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        if (balls && balls->PLAY_CONTEXT() == &play.CONTEXT()) balls->PLAY_CONTEXT(nullptr);
+        play.Destroy();
+    }
 
     // The match hands its play events on to its mode: they are kept in order.
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {

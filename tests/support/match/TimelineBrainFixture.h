@@ -2,8 +2,8 @@
 // The timeline brains of a fielding situation at work: FieldPlayFixture's match in engine mode,
 // linked to a FakeTimelineMatch that routes every due message by its slot to the play state's
 // players, as the running match does (fielders through the fielding team, the batter and runners
-// through the runner manager), and answers the balls a test gives it. The scene's and the registry's
-// play managers record the play events raised on them.
+// through the runner manager), and answers the balls a test gives it. The play events the play
+// state's objects raise are recorded (scene) and then reach the fake match.
 //
 //     Brain(SR::eSR_SSMAN).DefenderBlendMove(0, target);
 //     std::vector<TBEMessage> next = TakePending();     // what the brains scheduled, not processed
@@ -31,15 +31,10 @@ class TimelineBrainFixture : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
-        scene = GameObject::Create("PlayManager")->AddComponent<PlayEventRecorder>();
-        global = GameObject::Create("GlobalPlayManager")->AddComponent<PlayEventRecorder>();
-        TINFO::PMANAGER(scene);
-        R27_GLOBAL::TPLAY_MANAGER(global);
+        scene = playManager;
         Link();
     }
     void TearDown() override {
-        TINFO::PMANAGER(nullptr);
-        R27_GLOBAL::TPLAY_MANAGER(nullptr);
         FieldPlayFixture::TearDown();
         engine::Scene::Reset();
     }
@@ -52,7 +47,6 @@ protected:
         match.events.clear();
         match.routed.clear();
         scene->events.clear();
-        global->events.clear();
         NewPlay(true);
         Link();
     }
@@ -66,6 +60,9 @@ protected:
                     Runners().ProcessMessage(&m);
             };
         Recorder().MATCH_LINK(&match);
+        // The play state's events are recorded, then reach the fake match.
+        scene->Watch(Play());
+        scene->next = &match;
     }
 
     // A batter or runner (see FieldPlayFixture::Runner) with the batting motions his brain times.
@@ -139,7 +136,6 @@ protected:
 
     FakeTimelineMatch match;
     PlayEventRecorder* scene = nullptr;
-    PlayEventRecorder* global = nullptr;
 
 private:
     static const TBEMessage& Ref(const TBEMessage& m) { return m; }

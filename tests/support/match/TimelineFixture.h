@@ -8,6 +8,7 @@
 // creation times it is given, and the camera shots it is asked for.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
+#include "match/physics/PlayEventSink.h"
 #include "match/players/TBAECache.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEMessage.h"
@@ -26,7 +28,9 @@
 
 namespace ballpark::test {
 
-class FakeTimelineMatch : public TBEMatchLink {
+// The match as the timeline engine reaches it: the recorder's link, and the sink of the play events its
+// play state's objects raise (both recorded in one list, in order).
+class FakeTimelineMatch : public TBEMatchLink, public PlayEventSink {
 public:
     struct Event {
         int32_t ePlayEvent;
@@ -43,6 +47,10 @@ public:
     using Brain = std::function<void(TBEMessage&)>;
 
     void OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) override { events.push_back({ePlayEvent, tbeObj}); }
+    void Post(int32_t ePlayEvent, std::any tbeObj) override { Send(ePlayEvent, tbeObj); }
+    void Send(int32_t ePlayEvent, const std::any& tbeObj) override {
+        OnPlayEvent(ePlayEvent, tbeObj.has_value() ? std::any_cast<TBEObject*>(tbeObj) : nullptr);
+    }
     void ProcessDefenseMessage(TBEMessage* tMsg) override {
         if (tMsg->RoleIndex >= 0) Reach(*tMsg);
     }

@@ -1,0 +1,65 @@
+#pragma once
+// MatchContext: what the objects of one play state (its teams, players, both brains, and the balls and
+// parameters they work with) may reach of the match that runs them, handed over with the play state
+// when the match builds it: where play events go, and the match's answers (its state, its result
+// record, the action-status recorder of its mode, the computer batter's decision, the timeline's
+// clock). The director's calculation copy has a context of its own, whose events go to the director.
+//
+// Nothing below the modes looks the running match up: an object reaches only the context of the play
+// state it belongs to. Every member may be none (a play state outside a match, in a tool or a test):
+// events then go nowhere, and the answers are the neutral ones of MatchLink.
+#include <cstdint>
+
+#include <any>
+#include <utility>
+
+#include "foundation/Engine.h"
+#include "match/physics/PlayEventSink.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+
+namespace ballpark {
+
+class ITBAStatusRecorder;
+class SD_MATCH_RESULT_INFO;
+class TBAEPlayInfo;
+enum class AIBATTER_RESULT : int32_t;
+
+// The running match's answers to its play state's objects.
+class MatchLink {
+public:
+    virtual ~MatchLink() = default;
+    // The match's current state.
+    virtual TMATCHPLAYER_STATE MatchState() const = 0;
+    // The match's result record; none before it has one.
+    virtual SD_MATCH_RESULT_INFO* MatchResult() const = 0;
+    // The action-status recorder of the match's mode; none in a mode without one.
+    virtual ITBAStatusRecorder* StatusRecorder() const = 0;
+    // The mode's computer-batter decision for the pitch.
+    virtual AIBATTER_RESULT AIBatterResult() const = 0;
+    // The timeline recorder's time line (milliseconds of the play being computed).
+    virtual int32_t TimeLine() const = 0;
+};
+
+struct MatchContext {
+    // The play state the context belongs to.
+    TBAEPlayInfo* playInfo = nullptr;
+    PlayEventSink* events = nullptr;
+    const MatchLink* match = nullptr;
+
+    // The answers, neutral without a match: eTPS_NONE, none, none, eABR_NONE (0) and 0.
+    TMATCHPLAYER_STATE MatchState() const { return match ? match->MatchState() : TMATCHPLAYER_STATE::eTPS_NONE; }
+    SD_MATCH_RESULT_INFO* MatchResult() const { return match ? match->MatchResult() : nullptr; }
+    ITBAStatusRecorder* StatusRecorder() const { return match ? match->StatusRecorder() : nullptr; }
+    AIBATTER_RESULT AIBatterResult() const { return match ? match->AIBatterResult() : static_cast<AIBATTER_RESULT>(0); }
+    int32_t TimeLine() const { return match ? match->TimeLine() : 0; }
+
+    // Raises a play event to the match (see PlayEventSink); nothing without one.
+    void Post(int32_t ePlayEvent, std::any tbeObj = {}) const {
+        if (events) events->Post(ePlayEvent, std::move(tbeObj));
+    }
+    void Send(int32_t ePlayEvent, const std::any& tbeObj = {}) const {
+        if (events) events->Send(ePlayEvent, tbeObj);
+    }
+};
+
+}  // namespace ballpark
