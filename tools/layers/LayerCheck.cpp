@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <regex>
-#include <set>
 #include <utility>
 
 namespace ballpark::layers {
@@ -26,13 +24,6 @@ bool IsSource(const fs::path& p) {
     const std::string ext = p.extension().string();
     return std::any_of(std::begin(kSourceEndings), std::end(kSourceEndings),
                        [&](std::string_view e) { return ext == e; });
-}
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t\r");
-    return std::string(s.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -57,8 +48,7 @@ bool SeesEveryLayer(std::string_view path) {
                        [&](std::string_view s) { return stem == s; });
 }
 
-std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+std::vector<std::string> LayerSourceFiles(const fs::path& root) {
     std::vector<std::string> files;
     for (std::string_view folder : kLayerOrder) {
         const fs::path dir = root / folder;
@@ -72,9 +62,13 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
         }
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
 
+std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<UpwardInclude> found;
-    for (const std::string& file : files) {
+    for (const std::string& file : LayerSourceFiles(root)) {
         if (SeesEveryLayer(file)) continue;
         const int layer = LayerOf(file);
         std::ifstream in(root / file);
@@ -91,49 +85,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
     return found;
 }
 
-std::vector<ListedInclude> ReadUpwardIncludesList(const fs::path& listFile) {
-    std::ifstream in(listFile);
-    if (!in) throw UpwardIncludesListError(listFile.generic_string() + ": cannot be read");
-    const std::string name = listFile.filename().generic_string();
-    auto fail = [&](int line, const std::string& what) {
-        throw UpwardIncludesListError(name + ":" + std::to_string(line) + ": " + what);
-    };
-
-    std::vector<ListedInclude> entries;
-    std::set<std::pair<std::string, std::string>> seen;
-    std::string reason;        // the reason of the current group
-    bool entriesSeen = false;  // the current group has entries already
-    std::string text;
-    int lineNo = 0;
-    while (std::getline(in, text)) {
-        ++lineNo;
-        const std::string line = Trim(text);
-        if (line.empty()) {
-            reason.clear();
-            entriesSeen = false;
-            continue;
-        }
-        if (line[0] == '#') {
-            if (entriesSeen) fail(lineNo, "a reason after the entries of its group; separate groups by a blank line");
-            const std::string words = Trim(std::string_view(line).substr(1));
-            reason += reason.empty() ? words : " " + words;
-            continue;
-        }
-        const auto arrow = line.find("->");
-        if (arrow == std::string::npos) fail(lineNo, "an entry is \"file -> header\"");
-        ListedInclude entry{Trim(std::string_view(line).substr(0, arrow)),
-                            Trim(std::string_view(line).substr(arrow + 2)), reason, lineNo};
-        if (entry.file.empty() || entry.header.empty() || entry.file.find(' ') != std::string::npos ||
-            entry.header.find(' ') != std::string::npos)
-            fail(lineNo, "an entry is \"file -> header\"");
-        if (reason.empty()) fail(lineNo, entry.file + " -> " + entry.header + " has no reason above it");
-        if (!seen.insert({entry.file, entry.header}).second)
-            fail(lineNo, entry.file + " -> " + entry.header + " is listed twice");
-        entriesSeen = true;
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
+std::vector<ListedEntry> ReadUpwardIncludesList(const fs::path& listFile) { return ReadListFile(listFile, "header"); }
 
 std::vector<std::string> LayerReport::Problems(const std::string& listName) const {
     std::vector<std::string> lines;
@@ -143,30 +95,15 @@ std::vector<std::string> LayerReport::Problems(const std::string& listName) cons
                         " above its layer " +
                         std::string(kLayerOrder[static_cast<std::size_t>(LayerOf(inc.file))]));
     }
-    for (const ListedInclude& entry : gone) {
-        lines.push_back(listName + ":" + std::to_string(entry.line) + ": " + entry.file + " -> " + entry.header +
-                        " no longer stands; remove it from the list");
-    }
+    for (const ListedEntry& entry : gone) lines.push_back(GoneEntryProblem(listName, entry));
     return lines;
 }
 
 LayerReport CheckLayers(const fs::path& root, const fs::path& listFile) {
-    const std::vector<ListedInclude> listed = ReadUpwardIncludesList(listFile);
-    std::map<std::pair<std::string, std::string>, bool> standing;  // listed edge -> found in the tree
-    for (const ListedInclude& entry : listed) standing[{entry.file, entry.header}] = false;
-
     LayerReport report;
-    for (UpwardInclude& inc : FindUpwardIncludes(root)) {
-        auto it = standing.find({inc.file, inc.header});
-        if (it == standing.end()) {
-            report.unlisted.push_back(std::move(inc));
-        } else {
-            it->second = true;
-        }
-    }
-    for (const ListedInclude& entry : listed) {
-        if (!standing[{entry.file, entry.header}]) report.gone.push_back(entry);
-    }
+    MatchAgainstList(
+        FindUpwardIncludes(root), ReadUpwardIncludesList(listFile),
+        [](const UpwardInclude& inc) { return std::pair(inc.file, inc.header); }, report.unlisted, report.gone);
     return report;
 }
 

@@ -12,10 +12,11 @@
 // Only quoted includes of files under a layer folder count; includes of system and library headers,
 // and files outside the layers (tests, tools, benchmarks, fuzz targets), are not checked.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/layers/ListFile.h"
 
 namespace ballpark::layers {
 
@@ -35,6 +36,10 @@ int LayerOf(std::string_view path);
 // Whether the file belongs to a registry or the scene host, which may include every layer.
 bool SeesEveryLayer(std::string_view path);
 
+// The source files (.h, .cpp, .def, .inc) under the layer folders of the root, relative to it and
+// sorted; tests, tools, benchmarks and fuzz targets lie outside the layers.
+std::vector<std::string> LayerSourceFiles(const std::filesystem::path& root);
+
 // One include of a header from a higher layer.
 struct UpwardInclude {
     std::string file;    // the including file, relative to the source root
@@ -45,28 +50,12 @@ struct UpwardInclude {
 // Every upward include under the layer folders of the root, in path and line order.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& root);
 
-// One entry of the list: an include that may still run upward, and why.
-struct ListedInclude {
-    std::string file;
-    std::string header;
-    std::string reason;
-    int line = 0;  // in the list file
-};
-
-// A list file that cannot be read: the line and what is wrong with it.
-class UpwardIncludesListError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads the list. Groups of lines are separated by blank lines; in a group, the lines starting with
-// '#' are the reason of the entries "file -> header" that follow them. An entry without a reason, a
-// malformed entry, a repeated entry, or a missing file throws UpwardIncludesListError.
-std::vector<ListedInclude> ReadUpwardIncludesList(const std::filesystem::path& listFile);
+// Reads the list of upward includes ("file -> header" entries; see ReadListFile).
+std::vector<ListedEntry> ReadUpwardIncludesList(const std::filesystem::path& listFile);
 
 struct LayerReport {
     std::vector<UpwardInclude> unlisted;  // upward includes the list does not name
-    std::vector<ListedInclude> gone;      // entries whose include no longer stands
+    std::vector<ListedEntry> gone;        // entries whose include no longer stands
     bool Passed() const { return unlisted.empty() && gone.empty(); }
     // One line per problem: "file:line: includes header, of layer X above its layer Y" and
     // "list:line: file -> header no longer stands; remove it from the list".

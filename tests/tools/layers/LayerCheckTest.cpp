@@ -94,7 +94,7 @@ TEST(LayerCheckTest, ListedIncludesPassAndAGoneEntryFailsWithItsListLine) {
                "# The widget reaches a screen.\n"
                "ui/framework/W.cpp -> ui/social/Friends.h\n"
                "ui/framework/W.cpp -> data/ItemManager.h\n");
-    const std::vector<ListedInclude> listed = ReadUpwardIncludesList(tree.path() / "list.txt");
+    const std::vector<ListedEntry> listed = ReadUpwardIncludesList(tree.path() / "list.txt");
     ASSERT_EQ(listed.size(), 3u);
     EXPECT_EQ(listed[0].reason, "The engine reaches B for a reason.");
     EXPECT_EQ(listed[2].reason, "The widget reaches a screen.");
@@ -103,33 +103,6 @@ TEST(LayerCheckTest, ListedIncludesPassAndAGoneEntryFailsWithItsListLine) {
     EXPECT_TRUE(report.unlisted.empty());
     EXPECT_EQ(Joined(report.Problems("list.txt")),
               "list.txt:9: ui/framework/W.cpp -> data/ItemManager.h no longer stands; remove it from the list\n");
-}
-
-TEST(LayerCheckTest, AListWithoutReasonsOrWithMalformedEntriesIsRejected) {
-    const struct {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"engine/A.h -> foundation/B.h\n", "list.txt:1: engine/A.h -> foundation/B.h has no reason above it"},
-        {"# Why.\n\nengine/A.h -> foundation/B.h\n", "list.txt:3: engine/A.h -> foundation/B.h has no reason above it"},
-        {"# Why.\nengine/A.h foundation/B.h\n", "list.txt:2: an entry is \"file -> header\""},
-        {"# Why.\nengine/A.h -> \n", "list.txt:2: an entry is \"file -> header\""},
-        {"# Why.\nengine/A.h -> foundation/B.h\nengine/A.h -> foundation/B.h\n",
-         "list.txt:3: engine/A.h -> foundation/B.h is listed twice"},
-        {"# Why.\nengine/A.h -> foundation/B.h\n# Another.\n",
-         "list.txt:3: a reason after the entries of its group; separate groups by a blank line"},
-    };
-    for (const auto& c : cases) {
-        test::TestTempDir tree("layers");
-        tree.Write("list.txt", c.text);
-        try {
-            ReadUpwardIncludesList(tree.path() / "list.txt");
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const UpwardIncludesListError& e) {
-            EXPECT_EQ(std::string(e.what()), c.error);
-        }
-    }
-    EXPECT_THROW(ReadUpwardIncludesList("/nonexistent/list.txt"), UpwardIncludesListError);
 }
 
 TEST(LayerCheckTest, TheReadmeLayoutTableNamesTheLayersInTheCheckOrder) {
