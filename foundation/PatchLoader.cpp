@@ -158,7 +158,7 @@ bool PatchLoader::ParseConnectInfo(const std::string& text, ConnectInfoData& inf
         return false;
     }
     std::vector<std::string> lines = Split(text, "\n");
-    static const char* names[3] = {"client versions", "service server", "branch server"};
+    static constexpr const char* names[3] = {"client versions", "service server", "branch server"};
     for (int i = 0; i < 3; ++i) {
         if (static_cast<std::size_t>(i) >= lines.size() || Trim(lines[static_cast<std::size_t>(i)]).empty()) {
             error = "line " + std::to_string(i + 1) + " (" + names[i] + ") is missing";

@@ -321,7 +321,7 @@ bool Http::IsFileUrl(const std::string& url) { return LowerScheme(url) == "file"
 std::string Http::FileUrl(const std::string& absolutePath) { return "file://" + EscapePath(absolutePath); }
 
 std::string Http::EscapePath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
+    static constexpr const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : path) {
         bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||

@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kSourceEndings[] = {".h", ".cpp", ".def", ".inc"};
 // The class names whose files may include every layer: the two registries and the scene host.
-constexpr std::string_view kSeeEveryLayer[] = {"foundation/TINFO", "foundation/R27_GLOBAL",
+constexpr std::string_view kSeeEveryLayer[] = {"foundation/TINFO", "foundation/R27_GLOBAL", "foundation/ClientContext",
                                                "match/framework/QRB_9Zavedud"};
 
 bool HasPrefixFolder(std::string_view path, std::string_view folder) {

@@ -1,10 +1,10 @@
 #pragma once
 // The layering check: the game code's folders form layers, lowest first, and a file includes only
-// headers of its own layer and of those below. The registries (TINFO, R27_GLOBAL) and the scene host
-// (QRB_9Zavedud) may include every layer. The upward includes that still stand are listed, each
-// group with its reason, in tools/layers/UpwardIncludes.txt; the check fails on an upward include
-// the list does not name (giving file and line) and on a listed include that is gone, so the list
-// only shrinks.
+// headers of its own layer and of those below. The registries (TINFO, R27_GLOBAL), the client context
+// that holds them (ClientContext) and the scene host (QRB_9Zavedud) may include every layer. The
+// upward includes that still stand are listed, each group with its reason, in
+// tools/layers/UpwardIncludes.txt; the check fails on an upward include the list does not name
+// (giving file and line) and on a listed include that is gone, so the list only shrinks.
 //
 //     LayerReport report = CheckLayers(sourceRoot, sourceRoot / kUpwardIncludesList);
 //     for (const std::string& line : report.Problems()) std::cerr << line << '\n';
