@@ -95,6 +95,10 @@ struct Slots {
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
+    StadiumOutlet* m_StadiumOutlet = nullptr;
+    CrowdOutlet* m_CrowdOutlet = nullptr;
+    ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
+    ResolutionOutlet* m_ResolutionOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
@@ -267,6 +271,16 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_StadiumOutlet : GROUND_MANAGER(); }
+void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
+CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
+void TINFO::CROWD_OUTLET(CrowdOutlet* value) { S().m_CrowdOutlet = value; }
+ScoreBoardOutlet* TINFO::SCORE_BOARD_OUTLET() { return S().m_ScoreBoardOutlet ? S().m_ScoreBoardOutlet : ESCORE(); }
+void TINFO::SCORE_BOARD_OUTLET(ScoreBoardOutlet* value) { S().m_ScoreBoardOutlet = value; }
+ResolutionOutlet* TINFO::RESOLUTION_OUTLET() {
+    return S().m_ResolutionOutlet ? S().m_ResolutionOutlet : RES_MANAGER();
+}
+void TINFO::RESOLUTION_OUTLET(ResolutionOutlet* value) { S().m_ResolutionOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }

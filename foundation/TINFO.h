@@ -28,6 +28,7 @@ enum class TMATCHPLAYER_STATE : int32_t;
 class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
+class CrowdOutlet;
 class CustomizeSystem;
 class DataReadManager;
 class EffectManager;
@@ -50,13 +51,16 @@ class QRB_9Zavedud;
 class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
+class ResolutionOutlet;
 class RTPlayActionOutlet;
 class RTPlayManager;
+class ScoreBoardOutlet;
 class SD_GAME_ACCOUNT_INFO;
 class SD_MATCH_RESULT_INFO;
 class SingularMgr;
 class SISystemStringTBL;
 class SoundOutlet;
+class StadiumOutlet;
 class TAccountManager;
 class TBAEPlayInfo;
 class TBAMessageSave;
@@ -155,12 +159,27 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (cameras, stadium, crowd, score board,
-    // resolution, the online match manager, the UI notice, the network client, the account's in-game
-    // helps) and the maker of a match's mode object. Each is the client's own unless a replacement is
-    // set (a test's recording double, borrowed); setting none restores the client's.
+    // The match framework's way to the layers above it (cameras, umpires, the online match manager,
+    // the UI manager and notice, the network client, the in-game UI and the account's in-game helps).
+    // The client's own unless a replacement is set (a test's recording double, borrowed); setting
+    // none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
     static void MATCH_OUTLET(MatchOutlet* value);
+    // The match's way to the services of its scene above it. Each is the client's own (none while
+    // the client has none) unless a replacement is set (a test's recording double, borrowed);
+    // setting none restores the client's.
+    // The stadium and its dugouts: the ground manager.
+    static StadiumOutlet* STADIUM_OUTLET();
+    static void STADIUM_OUTLET(StadiumOutlet* value);
+    // The 3D crowd: the crowd manager.
+    static CrowdOutlet* CROWD_OUTLET();
+    static void CROWD_OUTLET(CrowdOutlet* value);
+    // The electronic score board: the score board.
+    static ScoreBoardOutlet* SCORE_BOARD_OUTLET();
+    static void SCORE_BOARD_OUTLET(ScoreBoardOutlet* value);
+    // The screen's resolution: the resolution manager.
+    static ResolutionOutlet* RESOLUTION_OUTLET();
+    static void RESOLUTION_OUTLET(ResolutionOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it

@@ -9,12 +9,8 @@
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
-#include "presentation/CrowdGroupManager.h"
-#include "presentation/EScoreBoard.h"
 #include "presentation/GameCameraManager.h"
-#include "presentation/GroundManager.h"
 #include "presentation/UmpireManager.h"
-#include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
@@ -27,25 +23,6 @@ void ClientMatchOutlet::ClearVSTeamInfo() {
     if (RTPlayManager* online = TINFO::RTPLAY()) online->ClearVSTeamInfo();
 }
 
-void ClientMatchOutlet::DestroyGround() {
-    if (GroundManager* ground = TINFO::GROUND_MANAGER()) {
-        ground->Destory();
-        ground->DestoryDugout();
-    }
-}
-
-void ClientMatchOutlet::ClearCrowd() {
-    if (CrowdGroupManager* crowd = TINFO::CROWD_MANAGER()) crowd->DataClear();
-}
-
-void ClientMatchOutlet::DestroyScoreBoard() {
-    if (EScoreBoard* board = TINFO::ESCORE()) board->Destory();
-}
-
-void ClientMatchOutlet::ApplyOriginalScale() {
-    if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->ApplyOriginalScale();
-}
-
 void ClientMatchOutlet::ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
                                          int32_t cameraIndex) {
     if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER())
@@ -54,10 +31,6 @@ void ClientMatchOutlet::ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCA
 
 void ClientMatchOutlet::ClearCameraType() {
     if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->ClearCameraType();
-}
-
-void ClientMatchOutlet::InitializeStadium(uint32_t groundNo) {
-    if (GroundManager* ground = TINFO::GROUND_MANAGER()) ground->InitializeFromHomeTeamUID(groundNo);
 }
 
 UmpireManager* ClientMatchOutlet::CreateUmpireManager() {
@@ -152,10 +125,6 @@ void ClientMatchOutlet::UmpireMotion(UmpireManager* umpires, UMPIRE_TYPE eUType,
 
 void ClientMatchOutlet::UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) {
     if (umpires) umpires->UmpireJudge(eBRole, eJudge);
-}
-
-void ClientMatchOutlet::UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) {
-    if (EScoreBoard* board = TINFO::ESCORE()) board->UpdateElectricScoreBoard(play, flag);
 }
 
 }  // namespace ballpark

@@ -1,9 +1,9 @@
 #pragma once
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
-// runs, and does nothing where the slot is empty. The headless client has no stadium dugouts,
-// score-board widgets, skip panel, fade background, fielder label, aim ring, bat image, hit effect, camera
-// shake, cheer songs or commentary lines, and its umpires have no bodies: those operations change
+// runs, and does nothing where the slot is empty. The headless client has no skip panel, fade
+// background, fielder label, aim ring, bat image, hit effect, camera shake, cheer songs or
+// commentary lines, and its umpires have no bodies: those operations change
 // nothing, and the stopped aim ring reads as the middle of its range. The umpires' calls and their
 // foul, home-run and ground-rule-double decisions go to the match's umpire crew.
 #include <cstdint>
@@ -18,14 +18,9 @@ class ClientMatchOutlet : public MatchOutlet {
 public:
     void SetGameCameraActive(bool bActive) override;
     void ClearVSTeamInfo() override;
-    void DestroyGround() override;
-    void ClearCrowd() override;
-    void DestroyScoreBoard() override;
-    void ApplyOriginalScale() override;
     void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
                           int32_t cameraIndex) override;
     void ClearCameraType() override;
-    void InitializeStadium(uint32_t groundNo) override;
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
@@ -37,11 +32,7 @@ public:
     void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
     void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
     void ClearTurnRecord() override;
-    void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) override;
 
-    void BuildDugout(const TBAEPlayInfo& /*play*/) override {}
-    void FillScoreBoard(const TBAEPlayInfo& /*play*/) override {}
-    void SetScoreBoardPlayer(const TBAEPlayer* /*player*/, bool /*bPitcher*/) override {}
     void SkipEnable(bool /*bShow*/) override {}
     void ShowCapturedBackground() override {}
     void LoadFielderInfoLabel() override {}

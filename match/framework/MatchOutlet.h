@@ -1,9 +1,10 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (game cameras, stadium, umpires, crowd, score board, screen resolution, the online
-// opponent's data), the UI manager's popup, event queue and current group, the watchdog's notice and
-// error report and the turn records and achievements of the online match manager. Each operation
-// stands for the one of the service named beside it.
+// around a match (game cameras, umpires, the online opponent's data), the UI manager's popup, event
+// queue and current group, the watchdog's notice and error report and the turn records and
+// achievements of the online match manager. Each operation stands for the one of the service named
+// beside it. The stadium, the crowd, the score board and the screen resolution have interfaces of
+// their own (StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -35,7 +36,6 @@ namespace ballpark {
 
 class IUmpireManager;
 class PlayerCard;
-class TBAEPlayInfo;
 class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
@@ -48,18 +48,8 @@ public:
     virtual void SetGameCameraActive(bool bActive) = 0;
     // RTPlayManager.ClearVSTeamInfo.
     virtual void ClearVSTeamInfo() = 0;
-    // GroundManager.Destory, then GroundManager.DestoryDugout.
-    virtual void DestroyGround() = 0;
-    // CrowdGroupManager.DataClear, when a crowd manager exists.
-    virtual void ClearCrowd() = 0;
-    // EScoreBoard.Destory.
-    virtual void DestroyScoreBoard() = 0;
-    // ResolutionManager.ApplyOriginalScale.
-    virtual void ApplyOriginalScale() = 0;
     // GameCameraManager.ActiveCamera and ClearCameraType on R27_GLOBAL::PS_CAMERAMANAGER()
     // (ActionCameraOutlet).
-    // GroundManager.InitializeFromHomeTeamUID: the stadium of a ground number.
-    virtual void InitializeStadium(uint32_t groundNo) = 0;
     // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it
     // and hands it back to DestroyUmpireManager. None where the client has no umpires.
     virtual UmpireManager* CreateUmpireManager() = 0;
@@ -84,16 +74,8 @@ public:
     virtual void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) = 0;
     // RTPlayManager.ClearTurnRecord: the turn lists emptied (a local match reports none).
     virtual void ClearTurnRecord() = 0;
-    // EScoreBoard.UpdateElectricScoreBoard: flag 1 adds a walk, 0 a hit.
-    virtual void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t flag) = 0;
 
-    // ---- the scene of a local match mode (the stadium, the board, the in-game UI, the account)
-    // GroundManager.BuildDugout with both teams.
-    virtual void BuildDugout(const TBAEPlayInfo& play) = 0;
-    // EScoreBoard: put on the stadium's scoreboard object and filled with the play state's live record.
-    virtual void FillScoreBoard(const TBAEPlayInfo& play) = 0;
-    // EScoreBoard.SetPlayerInfo: the player as the batter (or the pitcher, or a substitute).
-    virtual void SetScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) = 0;
+    // ---- the scene of a local match mode (the in-game UI, the account)
     // TPUIManager.SKipEnable: the skip panel shown or hidden.
     virtual void SkipEnable(bool bShow) = 0;
     // CaptureImage.Capture, then TPUIManager.SetActiveBGTween with the captured picture.

@@ -6,6 +6,7 @@
 #include "cards/RecordManager.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -43,6 +44,11 @@ private:
 
 bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; }
 
+// A hit (0) or a walk (1) of the attacking team on the stadium's score board.
+void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->UpdateElectricScoreBoard(play, nType);
+}
+
 }  // namespace
 
 void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
@@ -78,7 +84,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
         record.Batter(B, batterKind);
         record.Pitcher(P, PR::E_HITS);
         record.Team(B, teamKind);
-        if (scoreBoard) outlet.UpdateElectricScoreBoard(play, 0);
+        if (scoreBoard) ScoreBoard(play, 0);
     };
 
     if (IsOut(B)) {
@@ -121,7 +127,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                     record.Pitcher(P, PR::E_BALLS);
                     record.Team(B, AC::E_B_BALLS);
                     record.Team(P, AC::E_P_BALLS);
-                    outlet.UpdateElectricScoreBoard(play, 1);
+                    ScoreBoard(play, 1);
                 } else if (!forced) {
                     hit(BR::E_HIT1, AC::E_B_HIT1, true);
                 }
@@ -142,7 +148,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                 record.Team(B, kind);
                 if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_REVERSAL && lead < onBase + 1)
                     record.Team(B, AC::E_B_WINNING_HR);
-                outlet.UpdateElectricScoreBoard(play, 0);
+                ScoreBoard(play, 0);
                 ++runs;
                 break;
             }

@@ -11,8 +11,12 @@
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
 #include "foundation/WatchException.h"
+#include "match/framework/CrowdOutlet.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/ResolutionOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBDGameInfo.h"
@@ -176,12 +180,15 @@ void TMatch::DestroyPlayer() {
     }
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     outlet->ClearVSTeamInfo();
-    outlet->DestroyGround();
-    outlet->ClearCrowd();
-    outlet->DestroyScoreBoard();
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
+        stadium->Destory();
+        stadium->DestoryDugout();
+    }
+    if (CrowdOutlet* crowd = TINFO::CROWD_OUTLET()) crowd->DataClear();
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->Destory();
     SetInGameLight(false);
     outlet->SetGameCameraActive(false);
-    outlet->ApplyOriginalScale();
+    if (ResolutionOutlet* resolution = TINFO::RESOLUTION_OUTLET()) resolution->ApplyOriginalScale();
 }
 
 void TMatch::OnEnter() {

@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
@@ -82,7 +83,8 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
     const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
     const uint8_t level = matchInfo ? matchInfo->m_MatchLv : 0;
     const MATCH_GRADE_DATA* grade = grades ? grades->GetData(static_cast<uint8_t>(level - 1)) : nullptr;
-    TINFO::MATCH_OUTLET()->InitializeStadium(grade ? grade->m_GroundNo : kDefaultGround);
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET())
+        stadium->InitializeFromHomeTeamUID(grade ? grade->m_GroundNo : kDefaultGround);
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());

@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/physics/BBBallManager.h"
@@ -47,7 +48,8 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
     } catch (const std::runtime_error& e) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("TMatchPlayQRB9ReplayPlay: ") + e.what());
     }
-    if (matchInfo) TINFO::MATCH_OUTLET()->InitializeStadium(TMatch::StadiumHomeTeamID(*matchInfo));
+    StadiumOutlet* stadium = TINFO::STADIUM_OUTLET();
+    if (matchInfo && stadium) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
     if (play.ATTACK_TEAM() && play.DEFENSE_TEAM()) {
         play.InitializeInning();
         play.NextBatter();

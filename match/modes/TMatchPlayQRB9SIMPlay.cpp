@@ -9,6 +9,8 @@
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
@@ -74,10 +76,12 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
 
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
+        if (matchInfo) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
+        stadium->BuildDugout(*m_PlayInfo);
+    }
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (matchInfo) outlet->InitializeStadium(TMatch::StadiumHomeTeamID(*matchInfo));
-    outlet->BuildDugout(*m_PlayInfo);
-    outlet->FillScoreBoard(*m_PlayInfo);
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());
@@ -328,7 +332,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
         pitcher->PLAYER_CARD()->BuildPitcherBallMixData();
     TBAEPlayer* batter = attack->CURR_BATTER();
-    outlet->SetScoreBoardPlayer(batter, false);
+    ScoreBoardPlayer(batter, false);
 
     defense->DTHROW_EVENT(DEFENCE_THROW_EVENT::eDTE_NONE);
     defense->DR_RESULT(DTEAM_RESULT::eDR_NORMAL);
@@ -458,7 +462,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
     TBAETeam* defense = play.DEFENSE_TEAM();
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    outlet->SetScoreBoardPlayer(pitcher, true);
+    ScoreBoardPlayer(pitcher, true);
     defense->DefenderForceClearStatus();
     defense->ResetDefensePosition(play.ATTACK_TEAM());
     if (BBMath::CalcRandomPer100(50)) {
@@ -482,7 +486,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
     m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(pitcher, true);
+    ScoreBoardPlayer(pitcher, true);
     if (pitcher) pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01, 0.0f);
     Camera(E_CAMERA_TYPE::eCT_PAPP);
 }
@@ -490,7 +494,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterBatterChangeApp() {
     m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
     TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(batter, false);
+    ScoreBoardPlayer(batter, false);
     if (batter) batter->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_B_APPEARANCE_1, 0.0f);
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     Camera(left ? E_CAMERA_TYPE::eCT_BAPP_L : E_CAMERA_TYPE::eCT_BAPP_R);
@@ -522,7 +526,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
     const bool known = change >= first && change <= last;
     const std::size_t k = known ? static_cast<std::size_t>(change - first) : 0;
     TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(kRoles[k]));
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(fielder, false);
+    ScoreBoardPlayer(fielder, false);
     // The new fielder's walk-in and the others' waits belong to the team's substitutions; the
     // batter and the runners wait on their places.
     if (TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()) runners->ActionDefenderChangeRunnerWait();
@@ -629,6 +633,10 @@ float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {
 
 void TMatchPlayQRB9SIMPlay::ToUI(int32_t ePlayEvent, const std::any& tbeObj) const {
     TINFO::MATCH_OUTLET()->OnUIPlayEvent(ePlayEvent, tbeObj);
+}
+
+void TMatchPlayQRB9SIMPlay::ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const {
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->SetPlayerInfo(player, bPitcher);
 }
 
 }  // namespace ballpark

@@ -275,6 +275,8 @@ private:
     void PlayCommentary(COMMENTARY_TYPE eType) const;
     void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const;
     void ToUI(int32_t ePlayEvent, const std::any& tbeObj = std::any()) const;
+    // The player shown on the score board as the batter (or, with bPitcher, as the pitcher).
+    void ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const;
     // The catcher's body and the plate umpire shown or hidden together.
     void ShowCatcherAndMainUmpire(bool bShow) const;
     // A rule-define value of the table, 1 without the table.

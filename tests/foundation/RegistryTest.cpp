@@ -34,6 +34,9 @@
 #include "net/GamePotManager.h"
 #include "net/SingularMgr.h"
 #include "net/UserProfileManager.h"
+#include "presentation/CrowdGroupManager.h"
+#include "presentation/EScoreBoard.h"
+#include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/SBCommentaryManager.h"
 #include "tables/SISystemStringTBL.h"
@@ -41,7 +44,9 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "tables/TBLSource.h"
+#include "support/match/RecordingMatchServices.h"
 #include "ui/framework/AndroidBackKeyManager.h"
+#include "ui/framework/ResolutionManager.h"
 #include "ui/framework/SpriteManager.h"
 
 namespace ballpark::test {
@@ -362,6 +367,36 @@ TEST_F(RegistryTest, SceneRootHandsACreationFailureToItsWatcher) {
     EXPECT_NE(R27_GLOBAL::DB_MANAGER(), nullptr);  // the steps before it ran
     EXPECT_EQ(TINFO::UI_MANAGER(), nullptr);       // the steps after it did not
     EXPECT_NO_THROW(engine::PlayerLoop::RunFrames(2));
+}
+
+// The services a match reaches above it are the client's managers (none before the client has
+// one), a test's replacements while they are set, and the managers again once they are unset.
+TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
+    EXPECT_EQ(TINFO::STADIUM_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::CROWD_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), nullptr);
+
+    TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
+    TINFO::CROWD_MANAGER(GameObject::Create("Crowd")->AddComponent<CrowdGroupManager>());
+    TINFO::ESCORE(std::make_unique<EScoreBoard>());
+    TINFO::RES_MANAGER(std::make_unique<ResolutionManager>());
+    const auto expectTheClients = [] {
+        EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
+        EXPECT_EQ(TINFO::CROWD_OUTLET(), TINFO::CROWD_MANAGER());
+        EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), TINFO::ESCORE());
+        EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), TINFO::RES_MANAGER());
+    };
+    expectTheClients();
+
+    RecordingMatchServices services;
+    services.Install();
+    EXPECT_EQ(TINFO::STADIUM_OUTLET(), &services.stadium);
+    EXPECT_EQ(TINFO::CROWD_OUTLET(), &services.crowd);
+    EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), &services.scoreBoard);
+    EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), &services.resolution);
+    services.Uninstall();
+    expectTheClients();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "presentation/GameCameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/FieldPlayFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/TimelineFixture.h"
 #include "tables/SIDirectorDefineTBL.h"
 
@@ -53,7 +53,7 @@ protected:
         FieldPlayFixture::SetUp();
         NewPlay(false);  // the tool's play state is in action mode
         Recorder().MATCH_LINK(&link);
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
         auto owned = std::make_unique<RecordingCameras>();
         cameras = owned.get();
         R27_GLOBAL::PS_CAMERAMANAGER(std::move(owned));
@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         director.Destory();
         R27_GLOBAL::PS_CAMERAMANAGER(nullptr);
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         FieldPlayFixture::TearDown();
     }
 
@@ -116,7 +116,7 @@ protected:
 
     SIDirectorDefineTBL table;  // a fresh, empty scene table for each test
     FakeTimelineMatch link;
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     RecordingCameras* cameras = nullptr;
     TMatchDirector director;
 };
@@ -125,13 +125,13 @@ protected:
 
 TEST_F(TMatchDirectorSceneTest, AMissingRowShowsItsMessageBoxAndChangesNothing) {
     for (uint32_t id : {0u, 4242u}) {
-        outlet.calls.clear();
+        services.calls.clear();
         director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, static_cast<int32_t>(id));
         Play().SetBallCount(1, 1);
         director.ApplyStartTBL();
         director.ApplyEndTBL();
         const std::string box = "ShowPopup ePC_SHOW_MESSAGE  " + std::to_string(id) + " 테이블 UID를 찾을 수 없습니다.!!";
-        EXPECT_EQ(outlet.calls, (std::vector<std::string>{box, box}));
+        EXPECT_EQ(services.calls, (std::vector<std::string>{box, box}));
         EXPECT_EQ(director.INFO_DATA(), nullptr);
         EXPECT_EQ(Play().STRIKE_COUNT(), 1);
         EXPECT_EQ(Play().OUT_COUNT(), 0);
@@ -210,7 +210,7 @@ TEST_F(TMatchDirectorSceneTest, TheEndSituationUsesTheHeldRow) {
     // Another scene id afterwards: the held row still decides the end.
     director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 4242);
     director.ApplyEndTBL();
-    EXPECT_TRUE(outlet.With("ShowPopup").empty());
+    EXPECT_TRUE(services.With("ShowPopup").empty());
     EXPECT_EQ(Play().OUT_COUNT(), 2);
     EXPECT_EQ(Play().STRIKE_COUNT(), 0);
     EXPECT_EQ(Play().BALL_COUNT(), 1);
@@ -278,11 +278,11 @@ TEST_F(TMatchDirectorSceneTest, ReceivedBytesAreCheckedWholeBeforeTheyArePlayed)
     backwards[TimelineListFormat::kHeaderSize + 11] = 0;
     backwards[TimelineListFormat::kHeaderSize + 1] = 0x10;
     for (const auto& bytes : {cut, foreign, backwards, std::vector<uint8_t>{}}) {
-        outlet.calls.clear();
+        services.calls.clear();
         EXPECT_FALSE(director.PreparePlayForLoadFromBuffer(bytes));
         EXPECT_TRUE(PlayList().empty());  // not even the whole records before a cut
         EXPECT_NE(director.LOAD_ERROR().find("cannot be played"), std::string::npos) << director.LOAD_ERROR();
-        EXPECT_TRUE(outlet.With("ShowPopup").empty());  // reported to the caller, not through a popup
+        EXPECT_TRUE(services.With("ShowPopup").empty());  // reported to the caller, not through a popup
     }
 }
 
@@ -292,7 +292,7 @@ TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
     File::WriteAllBytes(dir.path().string() + "/DirectorData.dat", ListBytes({{0, M::eTMSG_NONE}, {300, M::eTMSG_TURN_END}}));
     EXPECT_TRUE(director.LoadFromFile());
     EXPECT_EQ(PlayList(), (std::vector<std::pair<int32_t, M>>{{0, M::eTMSG_NONE}, {300, M::eTMSG_TURN_END}}));
-    EXPECT_TRUE(outlet.With("ShowPopup").empty());
+    EXPECT_TRUE(services.With("ShowPopup").empty());
 
     // A packaged scene of the scene id.
     engine::Resources::Add("DirectorData/D78", std::make_shared<engine::TextAsset>(
@@ -308,7 +308,7 @@ TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
     EXPECT_FALSE(director.LoadFromFile());
     director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 77);
     EXPECT_FALSE(director.LoadFromResource());
-    const std::vector<std::string> boxes = outlet.With("ShowPopup");
+    const std::vector<std::string> boxes = services.With("ShowPopup");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find("DirectorData.dat"), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[1].find("DirectorData/D77"), std::string::npos) << boxes[1];

@@ -1,33 +1,141 @@
 #pragma once
-// The match framework's outlet for tests: it records every call, in order, as one line of text
-// ("SetGameCameraActive 1", "AddRecord 500/7 kind 1 x1", ...) and does nothing else. A test sets it
-// on the registry (TINFO::MATCH_OUTLET) and reads `calls`.
+// Recording stand-ins for the services a match reaches above it (the stadium, the crowd, the score
+// board, the screen resolution, ...), for tests: each writes one line of text per call
+// ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares
+// with the others, so that a test reads the order of the calls across services; they do nothing
+// else. RecordingMatchServices holds one of each on one log and sets them all on the registry:
+//
+//     RecordingMatchServices services;
+//     services.Install();         // every service of the registry (TINFO) is the recording one
+//     ...                         // services.calls, services.With("ActiveGameCamera")
+//     services.Uninstall();       // the client's own again
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/PlayerCard.h"
 #include "engine/enum/Enum.h"
+#include "foundation/TINFO.h"
+#include "match/framework/CrowdOutlet.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/ResolutionOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "presentation/UmpireManager.h"
 
 namespace ballpark::test {
 
-class RecordingMatchOutlet : public MatchOutlet {
+// One ordered log of the calls of several recording services.
+class CallLog {
 public:
+    std::vector<std::string> calls;
+
+    // The lines that begin with a prefix, in order.
+    std::vector<std::string> With(const std::string& prefix) const {
+        std::vector<std::string> lines;
+        for (const std::string& line : calls)
+            if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+        return lines;
+    }
+    void Add(std::string line) { calls.push_back(std::move(line)); }
+
+    // A number as the lines show it: no trailing zeros ("0.5", "2").
+    static std::string Number(float value) {
+        std::string text = std::to_string(value);
+        while (text.size() > 1 && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        return text;
+    }
+    // A card as the lines show it: "team key/unique id".
+    static std::string Card(const PlayerCard& card) {
+        return std::to_string(card.TEAM_DBKEY()) + "/" + std::to_string(card.UNIQUE_ID());
+    }
+};
+
+class RecordingStadium : public StadiumOutlet {
+public:
+    explicit RecordingStadium(CallLog& log) : m_Log(log) {}
+    void InitializeFromHomeTeamUID(uint32_t groundNo) override {
+        m_Log.Add("InitializeStadium " + std::to_string(groundNo));
+    }
+    void BuildDugout(const TBAEPlayInfo& /*play*/) override { m_Log.Add("BuildDugout"); }
+    void Destory() override { m_Log.Add("DestroyGround"); }
+    void DestoryDugout() override { m_Log.Add("DestroyDugout"); }
+
+private:
+    CallLog& m_Log;
+};
+
+class RecordingCrowd : public CrowdOutlet {
+public:
+    explicit RecordingCrowd(CallLog& log) : m_Log(log) {}
+    void DataClear() override { m_Log.Add("ClearCrowd"); }
+
+private:
+    CallLog& m_Log;
+};
+
+class RecordingScoreBoard : public ScoreBoardOutlet {
+public:
+    explicit RecordingScoreBoard(CallLog& log) : m_Log(log) {}
+    void FillScoreBoard(const TBAEPlayInfo& /*play*/) override { m_Log.Add("FillScoreBoard"); }
+    void SetPlayerInfo(const TBAEPlayer* player, bool bPitcher) override {
+        m_Log.Add(std::string("SetScoreBoardPlayer ") + (player ? "player" : "none") + (bPitcher ? " pitcher" : ""));
+    }
+    void UpdateElectricScoreBoard(const TBAEPlayInfo& /*play*/, int32_t nType) override {
+        m_Log.Add("UpdateElectricScoreBoard " + std::to_string(nType));
+    }
+    void Destory() override { m_Log.Add("DestroyScoreBoard"); }
+
+private:
+    CallLog& m_Log;
+};
+
+class RecordingResolution : public ResolutionOutlet {
+public:
+    explicit RecordingResolution(CallLog& log) : m_Log(log) {}
+    void ApplyOriginalScale() override { m_Log.Add("ApplyOriginalScale"); }
+
+private:
+    CallLog& m_Log;
+};
+
+// Every recording service on one log, and the match outlet's remaining operations.
+class RecordingMatchServices : public MatchOutlet, public CallLog {
+public:
+    RecordingMatchServices() = default;
+    RecordingMatchServices(const RecordingMatchServices&) = delete;
+    RecordingMatchServices& operator=(const RecordingMatchServices&) = delete;
+
+    void Install() {
+        TINFO::MATCH_OUTLET(this);
+        TINFO::STADIUM_OUTLET(&stadium);
+        TINFO::CROWD_OUTLET(&crowd);
+        TINFO::SCORE_BOARD_OUTLET(&scoreBoard);
+        TINFO::RESOLUTION_OUTLET(&resolution);
+    }
+    void Uninstall() {
+        TINFO::MATCH_OUTLET(nullptr);
+        TINFO::STADIUM_OUTLET(nullptr);
+        TINFO::CROWD_OUTLET(nullptr);
+        TINFO::SCORE_BOARD_OUTLET(nullptr);
+        TINFO::RESOLUTION_OUTLET(nullptr);
+    }
+
+    RecordingStadium stadium{*this};
+    RecordingCrowd crowd{*this};
+    RecordingScoreBoard scoreBoard{*this};
+    RecordingResolution resolution{*this};
+
     void SetGameCameraActive(bool bActive) override { Add("SetGameCameraActive " + std::to_string(bActive)); }
     void ClearVSTeamInfo() override { Add("ClearVSTeamInfo"); }
-    void DestroyGround() override { Add("DestroyGround"); }
-    void ClearCrowd() override { Add("ClearCrowd"); }
-    void DestroyScoreBoard() override { Add("DestroyScoreBoard"); }
-    void ApplyOriginalScale() override { Add("ApplyOriginalScale"); }
     void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
                           int32_t cameraIndex) override {
         Add("ActiveGameCamera " + Enum<E_CAMERA_TYPE>::ToString(eCType) + " " + Enum<CAMERA_ACTION>::ToString(eCAction) +
             " " + Number(fActionTime) + " " + std::to_string(cameraIndex));
     }
     void ClearCameraType() override { Add("ClearCameraType"); }
-    void InitializeStadium(uint32_t groundNo) override { Add("InitializeStadium " + std::to_string(groundNo)); }
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");
         return new UmpireManager();
@@ -58,15 +166,7 @@ public:
             std::to_string(count));
     }
     void ClearTurnRecord() override { Add("ClearTurnRecord"); }
-    void UpdateElectricScoreBoard(const TBAEPlayInfo& /*play*/, int32_t flag) override {
-        Add("UpdateElectricScoreBoard " + std::to_string(flag));
-    }
 
-    void BuildDugout(const TBAEPlayInfo& /*play*/) override { Add("BuildDugout"); }
-    void FillScoreBoard(const TBAEPlayInfo& /*play*/) override { Add("FillScoreBoard"); }
-    void SetScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) override {
-        Add(std::string("SetScoreBoardPlayer ") + (player ? "player" : "none") + (bPitcher ? " pitcher" : ""));
-    }
     void SkipEnable(bool bShow) override { Add("SkipEnable " + std::to_string(bShow)); }
     void ShowCapturedBackground() override { Add("ShowCapturedBackground"); }
     void LoadFielderInfoLabel() override { Add("LoadFielderInfoLabel"); }
@@ -135,28 +235,6 @@ public:
     bool strikeZone = true;
     float aimRate = 0.5f;
     E_CAMERA_TYPE camera = E_CAMERA_TYPE::eCT_NONE;
-
-    std::vector<std::string> calls;
-
-    // The lines that begin with a prefix, in order.
-    std::vector<std::string> With(const std::string& prefix) const {
-        std::vector<std::string> lines;
-        for (const std::string& line : calls)
-            if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-        return lines;
-    }
-
-private:
-    static std::string Number(float value) {
-        std::string text = std::to_string(value);
-        while (text.size() > 1 && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
-        return text;
-    }
-    static std::string Card(const PlayerCard& card) {
-        return std::to_string(card.TEAM_DBKEY()) + "/" + std::to_string(card.UNIQUE_ID());
-    }
-    void Add(std::string line) { calls.push_back(std::move(line)); }
 };
 
 }  // namespace ballpark::test
