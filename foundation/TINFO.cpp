@@ -8,6 +8,7 @@
 #include "foundation/MapManager.h"
 #include "foundation/MouseManager.h"
 #include "foundation/PatchLoader.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/ReStartManager.h"
@@ -37,6 +38,7 @@
 #include "presentation/EPracticeScoreBoard.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/EffectManager.h"
+#include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
@@ -95,6 +97,7 @@ struct Slots {
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
+    GameCameraOutlet* m_CameraOutlet = nullptr;
     StadiumOutlet* m_StadiumOutlet = nullptr;
     CrowdOutlet* m_CrowdOutlet = nullptr;
     ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
@@ -271,6 +274,10 @@ MatchOutlet* TINFO::MATCH_OUTLET() {
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
 }
 void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
+GameCameraOutlet* TINFO::CAMERA_OUTLET() {
+    return S().m_CameraOutlet ? S().m_CameraOutlet : R27_GLOBAL::PS_CAMERAMANAGER();
+}
+void TINFO::CAMERA_OUTLET(GameCameraOutlet* value) { S().m_CameraOutlet = value; }
 StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_StadiumOutlet : GROUND_MANAGER(); }
 void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
 CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
@@ -286,7 +293,6 @@ TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S()
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
 void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
-ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;
     return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;

@@ -20,7 +20,6 @@ namespace ballpark {
 enum class AIBATTER_RESULT : int32_t;
 
 class AchievementOutlet;
-class ActionCameraOutlet;
 class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
@@ -35,6 +34,7 @@ class EffectManager;
 class EPracticeScoreBoard;
 class EScoreBoard;
 class FriendManager;
+class GameCameraOutlet;
 class GamePotManager;
 class GroundManager;
 class ITBAStatusRecorder;
@@ -159,7 +159,7 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (cameras, umpires, the online match manager,
+    // The match framework's way to the layers above it (umpires, the online match manager,
     // the UI manager and notice, the network client, the in-game UI and the account's in-game helps).
     // The client's own unless a replacement is set (a test's recording double, borrowed); setting
     // none restores the client's.
@@ -168,6 +168,10 @@ public:
     // The match's way to the services of its scene above it. Each is the client's own (none while
     // the client has none) unless a replacement is set (a test's recording double, borrowed);
     // setting none restores the client's.
+    // The game cameras (R27_GLOBAL::PS_CAMERAMANAGER(), the game camera director); the director
+    // table and the action brains reach them too.
+    static GameCameraOutlet* CAMERA_OUTLET();
+    static void CAMERA_OUTLET(GameCameraOutlet* value);
     // The stadium and its dugouts: the ground manager.
     static StadiumOutlet* STADIUM_OUTLET();
     static void STADIUM_OUTLET(StadiumOutlet* value);
@@ -191,8 +195,6 @@ public:
     // the manager.
     static RTPlayActionOutlet* RTPLAY_ACTION();
     static void RTPLAY_ACTION(RTPlayActionOutlet* value);
-    // The action brain's way to the game cameras: the match outlet.
-    static ActionCameraOutlet* ACTION_CAMERA();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();

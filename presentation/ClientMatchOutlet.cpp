@@ -2,35 +2,19 @@
 
 #include <memory>
 
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
-#include "presentation/GameCameraManager.h"
 #include "presentation/UmpireManager.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 
-void ClientMatchOutlet::SetGameCameraActive(bool bActive) {
-    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->SetActive(bActive);
-}
-
 void ClientMatchOutlet::ClearVSTeamInfo() {
     if (RTPlayManager* online = TINFO::RTPLAY()) online->ClearVSTeamInfo();
-}
-
-void ClientMatchOutlet::ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
-                                         int32_t cameraIndex) {
-    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER())
-        cameras->ActiveCamera(eCType, eCAction, fActionTime, cameraIndex);
-}
-
-void ClientMatchOutlet::ClearCameraType() {
-    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->ClearCameraType();
 }
 
 UmpireManager* ClientMatchOutlet::CreateUmpireManager() {
@@ -102,11 +86,6 @@ void ClientMatchOutlet::ClearTurnRecord() {
 bool ClientMatchOutlet::StrikeZoneShown(uint8_t matchLevel) {
     const TAccountManager* account = TINFO::ACCOUNT();
     return account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, matchLevel);
-}
-
-E_CAMERA_TYPE ClientMatchOutlet::CurrentCamera() {
-    const GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER();
-    return cameras ? cameras->CURR_CAMERA_TYPE() : E_CAMERA_TYPE::eCT_NONE;
 }
 
 IUmpireManager* ClientMatchOutlet::TimelineUmpires(UmpireManager* umpires) { return umpires; }

@@ -2,7 +2,7 @@
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
 // runs, and does nothing where the slot is empty. The headless client has no skip panel, fade
-// background, fielder label, aim ring, bat image, hit effect, camera shake, cheer songs or
+// background, fielder label, aim ring, bat image, hit effect, cheer songs or
 // commentary lines, and its umpires have no bodies: those operations change
 // nothing, and the stopped aim ring reads as the middle of its range. The umpires' calls and their
 // foul, home-run and ground-rule-double decisions go to the match's umpire crew.
@@ -16,11 +16,7 @@ namespace ballpark {
 
 class ClientMatchOutlet : public MatchOutlet {
 public:
-    void SetGameCameraActive(bool bActive) override;
     void ClearVSTeamInfo() override;
-    void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
-                          int32_t cameraIndex) override;
-    void ClearCameraType() override;
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
@@ -48,9 +44,6 @@ public:
     float StopAim() override { return 0.5f; }
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) override {}
     void OnHitEffect(const Vector3& /*v3Point*/, float /*fPower*/) override {}
-    void ShakeCamera(bool /*bStrong*/) override {}
-    E_CAMERA_TYPE CurrentCamera() override;
-    void AttachCameraToPitchedBall(const Vector3& /*v3FinPos*/) override {}
     void PlayCheerSong() override {}
     void PlayCheerSongPeople() override {}
     void StopSound(SOUND_TYPE /*eChannel*/) override {}

@@ -1,9 +1,8 @@
 #include "tables/SIDirectorDefineTBL.h"
 
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TimeScaleManager.h"
-#include "presentation/GameCameraManager.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/TBLBinary.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLText.h"
@@ -27,7 +26,7 @@ void SIDirectorInfo::ApplyDirectorData(float fTime, bool bApplyCamera) {
             m_eCurrFocusPlayer = step.eFocusPlayer;
             m_eCurrCameraType = step.eFocusCametaType;
             if (static_cast<int>(m_eCurrCameraType) > 2 && bApplyCamera) {
-                if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) {
+                if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) {
                     cameras->ActiveCamera(static_cast<E_CAMERA_TYPE>(m_eCurrCameraType), CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
                 }
             }

@@ -1,10 +1,11 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (game cameras, umpires, the online opponent's data), the UI manager's popup, event
+// around a match (umpires, the online opponent's data), the UI manager's popup, event
 // queue and current group, the watchdog's notice and error report and the turn records and
 // achievements of the online match manager. Each operation stands for the one of the service named
-// beside it. The stadium, the crowd, the score board and the screen resolution have interfaces of
-// their own (StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet).
+// beside it. The game cameras, the stadium, the crowd, the score board and the screen resolution
+// have interfaces of their own (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet,
+// ResolutionOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -21,10 +22,7 @@
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
 #include "foundation/UI_EVENT.h"
-#include "match/status/ActionCameraOutlet.h"
 #include "match/team/AchievementOutlet.h"
-#include "tables/CAMERA_ACTION.h"
-#include "tables/E_CAMERA_TYPE.h"
 
 namespace ballpark {
 
@@ -40,16 +38,12 @@ class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
 
-class MatchOutlet : public AchievementOutlet, public ActionCameraOutlet {
+class MatchOutlet : public AchievementOutlet {
 public:
     virtual ~MatchOutlet() = default;
 
-    // GameCameraManager.SetActive on R27_GLOBAL::PS_CAMERAMANAGER().
-    virtual void SetGameCameraActive(bool bActive) = 0;
     // RTPlayManager.ClearVSTeamInfo.
     virtual void ClearVSTeamInfo() = 0;
-    // GameCameraManager.ActiveCamera and ClearCameraType on R27_GLOBAL::PS_CAMERAMANAGER()
-    // (ActionCameraOutlet).
     // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it
     // and hands it back to DestroyUmpireManager. None where the client has no umpires.
     virtual UmpireManager* CreateUmpireManager() = 0;
@@ -98,11 +92,6 @@ public:
     virtual void ApplyBatRotate(const Vector3& v3Point, bool bLeft) = 0;
     // EffectManager.OnHitEffect at a point with the hit power.
     virtual void OnHitEffect(const Vector3& v3Point, float fPower) = 0;
-    // The game camera: shaken after a hit (strong or normal), its current type, attached to the
-    // pitched ball looking at the pitch's end.
-    virtual void ShakeCamera(bool bStrong) = 0;
-    virtual E_CAMERA_TYPE CurrentCamera() = 0;
-    virtual void AttachCameraToPitchedBall(const Vector3& v3FinPos) = 0;
     // SoundManager: the cheer songs, and a channel stopped.
     virtual void PlayCheerSong() = 0;
     virtual void PlayCheerSongPeople() = 0;

@@ -10,6 +10,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -17,8 +18,8 @@ namespace {
 
 using PMT = PLAYER_MOTION_TYPE;
 
-void CutTo(MatchOutlet& outlet, E_CAMERA_TYPE eType) {
-    outlet.ActiveGameCamera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+void CutTo(E_CAMERA_TYPE eType) {
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 }  // namespace
@@ -35,11 +36,11 @@ void TBAEActionScene::SetSceneType(TBAEPlayInfo& tplay_info, TACTION_SCENE_TYPE 
 
     if (eType == TACTION_SCENE_TYPE::eTAST_PITCHER_APP1) {
         if (pitcher) pitcher->PlayAnimationForce(PMT::ePMT_P_APPEARANCE_01, 0.0f);
-        CutTo(outlet, E_CAMERA_TYPE::eCT_PAPP);
+        CutTo(E_CAMERA_TYPE::eCT_PAPP);
         return;
     }
 
-    CutTo(outlet, E_CAMERA_TYPE::eCT_PIT_PRACTICE);
+    CutTo(E_CAMERA_TYPE::eCT_PIT_PRACTICE);
     if (pitcher) {
         pitcher->CalcPitcherThrowPos(false);
         if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->CalcPracticeThrow(tplay_info, PMT::ePMT_P_THROW_2);

@@ -22,6 +22,7 @@
 #include "match/team/TBDGameInfo.h"
 #include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -105,7 +106,7 @@ void TMatch::BuildPlayer() {
     m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, static_cast<CONTROL_TYPE>(m_MatchInfo->HOME_TEAM()->CONTROL_TYPE()));
     m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, static_cast<CONTROL_TYPE>(m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE()));
     SetInGameLight(true);
-    TINFO::MATCH_OUTLET()->SetGameCameraActive(true);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->SetActive(true);
 
     const TPMATCHPLAYER_TYPE eType = m_MatchInfo->m_eMatchPlayerType;
     const TMATCHPLAYER_STATE first = FirstState(eType);
@@ -187,7 +188,7 @@ void TMatch::DestroyPlayer() {
     if (CrowdOutlet* crowd = TINFO::CROWD_OUTLET()) crowd->DataClear();
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->Destory();
     SetInGameLight(false);
-    outlet->SetGameCameraActive(false);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->SetActive(false);
     if (ResolutionOutlet* resolution = TINFO::RESOLUTION_OUTLET()) resolution->ApplyOriginalScale();
 }
 

@@ -27,6 +27,7 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "match/timeline/TimelineTime.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -270,15 +271,15 @@ bool TMatchDirector::CheckGoodHit() const {
 void TMatchDirector::HitballCreate() {
     TBAEPlayInfo* play = m_PlayInfo;
     if (!play || !play->DEFENSE_TEAM() || !play->ATTACK_TEAM()) return;
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     play->DEFENSE_TEAM()->ActiveInfielderIK();
     play->ATTACK_TEAM()->ATTACK_RUNNER()->AllATKPlayerHitballIK();
-    outlet->ActiveUmpireRun(play->DEFENSE_TEAM());
-    if (!m_bActiveHitCamera) return;
+    TINFO::MATCH_OUTLET()->ActiveUmpireRun(play->DEFENSE_TEAM());
+    GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+    if (!m_bActiveHitCamera || !cameras) return;
     if (CheckGoodHit())
-        outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_DELAY, 0.5f, -1);
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_DELAY, 0.5f, -1);
     else
-        outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 }  // namespace ballpark

@@ -29,6 +29,7 @@
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -122,7 +123,7 @@ bool TMatchPlayQRB9DirectorPlay::HasTeams() const {
 }
 
 void TMatchPlayQRB9DirectorPlay::ActiveCamera(E_CAMERA_TYPE eCType) {
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 void TMatchPlayQRB9DirectorPlay::OnEnter(TMATCHPLAYER_STATE eState) {

@@ -16,6 +16,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -92,9 +93,9 @@ void TMatchPlayQRB9ReplayPlay::OnClick(int32_t iButton) {
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterStart() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
-    outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterLoad() {

@@ -27,6 +27,7 @@
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBAPlayer.h"
 #include "match/timeline/TBARecoder.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -210,9 +211,9 @@ bool TMatchReplayer::PrepareReplayFromResources(std::span<const uint8_t> playInf
 
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM() ? m_PlayInfo->ATTACK_TEAM()->CURR_BATTER() : nullptr;
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET())
-        outlet->ActiveGameCamera(left ? E_CAMERA_TYPE::eCT_SIM_BATTER_L : E_CAMERA_TYPE::eCT_SIM_BATTER_R,
-                                 CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
+        cameras->ActiveCamera(left ? E_CAMERA_TYPE::eCT_SIM_BATTER_L : E_CAMERA_TYPE::eCT_SIM_BATTER_R,
+                              CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
     m_LoadError.clear();
     return true;
 }

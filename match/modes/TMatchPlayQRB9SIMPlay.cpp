@@ -29,6 +29,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -596,8 +597,15 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::PushedState() const {
     return m_Match ? m_Match->PUSHED_MD_STATE() : S::eTPS_NONE;
 }
 
-void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType) const {
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType) const { Camera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f); }
+
+void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const {
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eType, eAction, fActionTime, -1);
+}
+
+E_CAMERA_TYPE TMatchPlayQRB9SIMPlay::CameraType() const {
+    const GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+    return cameras ? cameras->CURR_CAMERA_TYPE() : E_CAMERA_TYPE::eCT_NONE;
 }
 
 void TMatchPlayQRB9SIMPlay::Sound(AUDIO_CLIP eClip) const { Sound(SOUND_TYPE::eST_EFX_CALL, eClip); }

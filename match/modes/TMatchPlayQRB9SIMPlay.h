@@ -39,6 +39,7 @@
 #include "match/players/SI_RESULT.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TURN_RESULT.h"
+#include "tables/CAMERA_ACTION.h"
 #include "tables/E_CAMERA_TYPE.h"
 #include "tables/RuleTypes.h"
 
@@ -268,7 +269,10 @@ private:
     void PushState(TMATCHPLAYER_STATE eState);
     TMATCHPLAYER_STATE State() const;
     TMATCHPLAYER_STATE PushedState() const;
+    // A shot of the camera type at once, or by the action over fActionTime seconds; the current type.
     void Camera(E_CAMERA_TYPE eType) const;
+    void Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const;
+    E_CAMERA_TYPE CameraType() const;
     void Sound(AUDIO_CLIP eClip) const;
     void Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const;
     void Commentary(int32_t slot, int32_t value) const;

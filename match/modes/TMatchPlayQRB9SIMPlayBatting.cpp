@@ -27,6 +27,7 @@
 #include "match/status/TBAStatus.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIAdjustRuleTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -303,13 +304,12 @@ void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
         return;
     }
     const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (hit && defense->CalcHitBallEffect(*hit)) {
-        outlet->ShakeCamera(true);
+    const bool strong = hit && defense->CalcHitBallEffect(*hit);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ShakeCamera(strong);
+    if (strong) {
         tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_HIT_POWER_WAIT);
         return;
     }
-    outlet->ShakeCamera(false);
     const bool wideFoul = hit && defense->IS_FOUL_RESULT() &&
                           (hit->BLRDegree() > 46.0f || hit->BLRDegree() < -46.0f || hit->BLHDegree() > 90.0f);
     tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, wideFoul ? PLAYER_STATUS::ePS_FOUL_HIT_WAIT : PLAYER_STATUS::ePS_HIT_WAIT);
@@ -467,7 +467,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun1() {
     m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
     PlayCommentary(COMMENTARY_TYPE::E_HOMERUN_START);
     Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::cheer_People4);
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f, -1);
+    Camera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterHomeRun2() {

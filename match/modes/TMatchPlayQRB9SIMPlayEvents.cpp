@@ -221,19 +221,19 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER:
         case E::ePE_DPLAYER_INFO_RECV_PLAYER: outlet->ApplyFielderInfoLabel(PlayerOf(tbeObj)); return;
         case E::ePE_CAMERA_LERP_COMPLETE: {
-            const E_CAMERA_TYPE camera = outlet->CurrentCamera();
+            const E_CAMERA_TYPE camera = CameraType();
             if (camera == E_CAMERA_TYPE::eCT_HIT_CENTER_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_CENTER_1B);
             if (camera == E_CAMERA_TYPE::eCT_HIT_RIGHT_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_RIGHT_1B);
             if (camera == E_CAMERA_TYPE::eCT_HIT_LEFT_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_LEFT_1B);
             return;
         }
         case E::ePE_CAMERA_TIMER_COMPLETE: {
-            const E_CAMERA_TYPE camera = outlet->CurrentCamera();
+            const E_CAMERA_TYPE camera = CameraType();
             E_CAMERA_TYPE next = E_CAMERA_TYPE::eCT_NONE;
             if (camera == E_CAMERA_TYPE::eCT_HIT_LEFT) next = E_CAMERA_TYPE::eCT_HIT_LEFT_ROT_1B;
             if (camera == E_CAMERA_TYPE::eCT_HIT_RIGHT) next = E_CAMERA_TYPE::eCT_HIT_RIGHT_ROT_1B;
             if (camera == E_CAMERA_TYPE::eCT_HIT_CENTER) next = E_CAMERA_TYPE::eCT_HIT_CENTER_ROT_1B;
-            if (next != E_CAMERA_TYPE::eCT_NONE) outlet->ActiveGameCamera(next, CAMERA_ACTION::eCA_LERP, 0.3f, -1);
+            if (next != E_CAMERA_TYPE::eCT_NONE) Camera(next, CAMERA_ACTION::eCA_LERP, 0.3f);
             return;
         }
         default: return;

@@ -21,6 +21,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -269,8 +270,9 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue
             if (m_MatchDirector) m_MatchDirector->SendParameter(eParamType, iValue);
             return;
         case IPARAM_TYPE::eIPT_ATTACH_CAMERA_2_PITCHBALL:
-            if (R27_GLOBAL::PS_BALLMAMANAGER() && R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
-                TINFO::MATCH_OUTLET()->AttachCameraToPitchedBall(R27_GLOBAL::TB_PARAM()->FIN_POS());
+            if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+                cameras && R27_GLOBAL::PS_BALLMAMANAGER() && R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
+                cameras->AttachCameraToPitchedBall(R27_GLOBAL::TB_PARAM()->FIN_POS());
             return;
         default: return;
     }

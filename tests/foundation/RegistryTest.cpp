@@ -36,6 +36,7 @@
 #include "net/UserProfileManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
+#include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/SBCommentaryManager.h"
@@ -372,16 +373,19 @@ TEST_F(RegistryTest, SceneRootHandsACreationFailureToItsWatcher) {
 // The services a match reaches above it are the client's managers (none before the client has
 // one), a test's replacements while they are set, and the managers again once they are unset.
 TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
+    EXPECT_EQ(TINFO::CAMERA_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::STADIUM_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::CROWD_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), nullptr);
 
+    R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
     TINFO::CROWD_MANAGER(GameObject::Create("Crowd")->AddComponent<CrowdGroupManager>());
     TINFO::ESCORE(std::make_unique<EScoreBoard>());
     TINFO::RES_MANAGER(std::make_unique<ResolutionManager>());
     const auto expectTheClients = [] {
+        EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
         EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
         EXPECT_EQ(TINFO::CROWD_OUTLET(), TINFO::CROWD_MANAGER());
         EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), TINFO::ESCORE());
@@ -391,6 +395,7 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
 
     RecordingMatchServices services;
     services.Install();
+    EXPECT_EQ(TINFO::CAMERA_OUTLET(), &services.cameras);
     EXPECT_EQ(TINFO::STADIUM_OUTLET(), &services.stadium);
     EXPECT_EQ(TINFO::CROWD_OUTLET(), &services.crowd);
     EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), &services.scoreBoard);

@@ -1,6 +1,6 @@
 #pragma once
-// Recording stand-ins for the services a match reaches above it (the stadium, the crowd, the score
-// board, the screen resolution, ...), for tests: each writes one line of text per call
+// Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
+// crowd, the score board, the screen resolution, ...), for tests: each writes one line of text per call
 // ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares
 // with the others, so that a test reads the order of the calls across services; they do nothing
 // else. RecordingMatchServices holds one of each on one log and sets them all on the registry:
@@ -23,6 +23,7 @@
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "presentation/UmpireManager.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark::test {
 
@@ -51,6 +52,25 @@ public:
     static std::string Card(const PlayerCard& card) {
         return std::to_string(card.TEAM_DBKEY()) + "/" + std::to_string(card.UNIQUE_ID());
     }
+};
+
+// It answers no current camera type.
+class RecordingCameras : public GameCameraOutlet {
+public:
+    explicit RecordingCameras(CallLog& log) : m_Log(log) {}
+    void ActiveCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime, int32_t cameraIndex) override {
+        m_Log.Add("ActiveGameCamera " + Enum<E_CAMERA_TYPE>::ToString(eCType) + " " +
+                  Enum<CAMERA_ACTION>::ToString(eCAction) + " " + CallLog::Number(fActionTime) + " " +
+                  std::to_string(cameraIndex));
+    }
+    void ClearCameraType() override { m_Log.Add("ClearCameraType"); }
+    void SetActive(bool bActive) override { m_Log.Add("SetGameCameraActive " + std::to_string(bActive)); }
+    E_CAMERA_TYPE CURR_CAMERA_TYPE() const override { return E_CAMERA_TYPE::eCT_NONE; }
+    void ShakeCamera(bool bStrong) override { m_Log.Add("ShakeCamera " + std::to_string(bStrong)); }
+    void AttachCameraToPitchedBall(const Vector3& /*v3FinPos*/) override { m_Log.Add("AttachCameraToPitchedBall"); }
+
+private:
+    CallLog& m_Log;
 };
 
 class RecordingStadium : public StadiumOutlet {
@@ -110,6 +130,7 @@ public:
 
     void Install() {
         TINFO::MATCH_OUTLET(this);
+        TINFO::CAMERA_OUTLET(&cameras);
         TINFO::STADIUM_OUTLET(&stadium);
         TINFO::CROWD_OUTLET(&crowd);
         TINFO::SCORE_BOARD_OUTLET(&scoreBoard);
@@ -117,25 +138,20 @@ public:
     }
     void Uninstall() {
         TINFO::MATCH_OUTLET(nullptr);
+        TINFO::CAMERA_OUTLET(nullptr);
         TINFO::STADIUM_OUTLET(nullptr);
         TINFO::CROWD_OUTLET(nullptr);
         TINFO::SCORE_BOARD_OUTLET(nullptr);
         TINFO::RESOLUTION_OUTLET(nullptr);
     }
 
+    RecordingCameras cameras{*this};
     RecordingStadium stadium{*this};
     RecordingCrowd crowd{*this};
     RecordingScoreBoard scoreBoard{*this};
     RecordingResolution resolution{*this};
 
-    void SetGameCameraActive(bool bActive) override { Add("SetGameCameraActive " + std::to_string(bActive)); }
     void ClearVSTeamInfo() override { Add("ClearVSTeamInfo"); }
-    void ActiveGameCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, float fActionTime,
-                          int32_t cameraIndex) override {
-        Add("ActiveGameCamera " + Enum<E_CAMERA_TYPE>::ToString(eCType) + " " + Enum<CAMERA_ACTION>::ToString(eCAction) +
-            " " + Number(fActionTime) + " " + std::to_string(cameraIndex));
-    }
-    void ClearCameraType() override { Add("ClearCameraType"); }
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");
         return new UmpireManager();
@@ -186,9 +202,6 @@ public:
     }
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool bLeft) override { Add("ApplyBatRotate " + std::to_string(bLeft)); }
     void OnHitEffect(const Vector3& /*v3Point*/, float fPower) override { Add("OnHitEffect " + Number(fPower)); }
-    void ShakeCamera(bool bStrong) override { Add("ShakeCamera " + std::to_string(bStrong)); }
-    E_CAMERA_TYPE CurrentCamera() override { return camera; }
-    void AttachCameraToPitchedBall(const Vector3& /*v3FinPos*/) override { Add("AttachCameraToPitchedBall"); }
     void PlayCheerSong() override { Add("PlayCheerSong"); }
     void PlayCheerSongPeople() override { Add("PlayCheerSongPeople"); }
     void StopSound(SOUND_TYPE eChannel) override { Add("StopSound " + Enum<SOUND_TYPE>::ToString(eChannel)); }
@@ -230,11 +243,9 @@ public:
     void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override { Add("UmpirePrepare4Replay"); }
     void ClearUmpireReplay(UmpireManager* /*umpires*/) override { Add("ClearUmpireReplay"); }
 
-    // What the recording outlet answers: the strike-zone setting, the stopped aim ring's rate and
-    // the current camera.
+    // What the recording outlet answers: the strike-zone setting and the stopped aim ring's rate.
     bool strikeZone = true;
     float aimRate = 0.5f;
-    E_CAMERA_TYPE camera = E_CAMERA_TYPE::eCT_NONE;
 };
 
 }  // namespace ballpark::test
