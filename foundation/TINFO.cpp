@@ -102,6 +102,8 @@ struct Slots {
     CrowdOutlet* m_CrowdOutlet = nullptr;
     ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
+    MatchUIOutlet* m_UIOutlet = nullptr;
+    MatchServerOutlet* m_MatchServerOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
@@ -288,6 +290,12 @@ ResolutionOutlet* TINFO::RESOLUTION_OUTLET() {
     return S().m_ResolutionOutlet ? S().m_ResolutionOutlet : RES_MANAGER();
 }
 void TINFO::RESOLUTION_OUTLET(ResolutionOutlet* value) { S().m_ResolutionOutlet = value; }
+MatchUIOutlet* TINFO::UI_OUTLET() { return S().m_UIOutlet ? S().m_UIOutlet : UI_MANAGER(); }
+void TINFO::UI_OUTLET(MatchUIOutlet* value) { S().m_UIOutlet = value; }
+MatchServerOutlet* TINFO::MATCH_SERVER_OUTLET() {
+    return S().m_MatchServerOutlet ? S().m_MatchServerOutlet : NET_CLIENT();
+}
+void TINFO::MATCH_SERVER_OUTLET(MatchServerOutlet* value) { S().m_MatchServerOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }

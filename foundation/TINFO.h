@@ -43,6 +43,8 @@ class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
 class MatchOutlet;
+class MatchServerOutlet;
+class MatchUIOutlet;
 class MouseManager;
 class NetworkClient;
 class PatchLoader;
@@ -159,8 +161,8 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (umpires, the online match manager,
-    // the UI manager and notice, the network client, the in-game UI and the account's in-game helps).
+    // The match framework's way to the layers above it (umpires, the online match manager, the
+    // in-game UI and the account's in-game helps).
     // The client's own unless a replacement is set (a test's recording double, borrowed); setting
     // none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
@@ -184,6 +186,13 @@ public:
     // The screen's resolution: the resolution manager.
     static ResolutionOutlet* RESOLUTION_OUTLET();
     static void RESOLUTION_OUTLET(ResolutionOutlet* value);
+    // The message box, the UI event queue, the current UI group's play events and the notice: the
+    // UI manager.
+    static MatchUIOutlet* UI_OUTLET();
+    static void UI_OUTLET(MatchUIOutlet* value);
+    // The battle server's match-error report: the network client.
+    static MatchServerOutlet* MATCH_SERVER_OUTLET();
+    static void MATCH_SERVER_OUTLET(MatchServerOutlet* value);
     // The play state's way to the online match manager's achievement list: the match outlet.
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it

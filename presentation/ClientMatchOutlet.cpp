@@ -6,10 +6,8 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
-#include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
 #include "presentation/UmpireManager.h"
-#include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 
@@ -49,26 +47,6 @@ void ClientMatchOutlet::ActiveUmpireRun(TBAETeam* tDefenseTeam) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
     if (UmpireManager* umpires = match ? match->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(tDefenseTeam);
-}
-
-void ClientMatchOutlet::ShowPopup(const std::string& text, POPUP_CASE ePopupCase) {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->ShowPopup(text, ePopupCase);
-}
-
-void ClientMatchOutlet::PushUIEvent(UI_EVENT eEvent, uint32_t param) {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->PushUIEvent(eEvent, param);
-}
-
-void ClientMatchOutlet::OnUIPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnPlayEvent(ePlayEvent, tbeObj);
-}
-
-void ClientMatchOutlet::ShowNotice(const std::string& text) {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->ShowNotice(text);
-}
-
-void ClientMatchOutlet::REQ_BSERVER_MATCH_ERROR(uint8_t errorType) {
-    if (NetworkClient* client = TINFO::NET_CLIENT()) client->REQ_BSERVER_MATCH_ERROR(errorType);
 }
 
 void ClientMatchOutlet::AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) {

@@ -20,11 +20,6 @@ public:
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
-    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override;
-    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override;
-    void OnUIPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
-    void ShowNotice(const std::string& text) override;
-    void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
     void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
     void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
     void ClearTurnRecord() override;

@@ -1,27 +1,23 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (umpires, the online opponent's data), the UI manager's popup, event
-// queue and current group, the watchdog's notice and error report and the turn records and
-// achievements of the online match manager. Each operation stands for the one of the service named
-// beside it. The game cameras, the stadium, the crowd, the score board and the screen resolution
-// have interfaces of their own (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet,
-// ResolutionOutlet).
+// around a match (umpires, the online opponent's data), the in-game UI, the sound, the commentary
+// and the turn records and achievements of the online match manager. Each operation stands for the
+// one of the service named beside it. The game cameras, the stadium, the crowd, the score board,
+// the screen resolution, the UI manager and the battle server have interfaces of their own
+// (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet,
+// MatchServerOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
-#include <any>
 #include <cstdint>
-#include <string>
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "foundation/POPUP_CASE.h"
 #include "foundation/SOUND_TYPE.h"
 #include "match/framework/COMMENTARY_TYPE.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
-#include "foundation/UI_EVENT.h"
 #include "match/team/AchievementOutlet.h"
 
 namespace ballpark {
@@ -50,18 +46,6 @@ public:
     virtual void DestroyUmpireManager(UmpireManager* umpires) = 0;
     // UmpireManager.ActiveUmpireRun on the current match's umpires, with the fielding team.
     virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
-
-    // TPU_Popup.ShowPopup of the UI manager: the common message box.
-    virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
-    // TPUIManager.PushUIEvent.
-    virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
-    // TPUIManager.OnPlayEvent: a play event for the current UI group.
-    virtual void OnUIPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) = 0;
-
-    // TPUIManager.ShowNotice.
-    virtual void ShowNotice(const std::string& text) = 0;
-    // NetworkClient.REQ_BSERVER_MATCH_ERROR: sent only while connected.
-    virtual void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) = 0;
 
     // RTPlayManager.AddRecord: one entry of this turn's record list (AddAchievement, from
     // AchievementOutlet, one of its achievement list).

@@ -8,7 +8,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -48,6 +48,11 @@ std::string CheckOrder(const TBEMessageList& list) {
     return {};
 }
 
+// The tool's message box.
+void ShowMessage(const std::string& text) {
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowPopup(text, POPUP_CASE::ePC_SHOW_MESSAGE);
+}
+
 }  // namespace
 
 // ---- scene rows
@@ -61,7 +66,7 @@ void TMatchDirector::PrepareBuild() {
 bool TMatchDirector::FindInfoData() {
     m_InfoData = SIDirectorDefineTBL::GetInfo(m_DirectorUID);
     if (m_InfoData) return true;
-    TINFO::MATCH_OUTLET()->ShowPopup(Format(kMissingRowText, m_DirectorUID), POPUP_CASE::ePC_SHOW_MESSAGE);
+    ShowMessage(Format(kMissingRowText, m_DirectorUID));
     return false;
 }
 
@@ -172,7 +177,7 @@ bool TMatchDirector::PreparePlayForLoadFromBuffer(const std::vector<uint8_t>& bu
 }
 
 bool TMatchDirector::ShowLoadResult(bool bLoaded) const {
-    if (!bLoaded) TINFO::MATCH_OUTLET()->ShowPopup(m_LoadError, POPUP_CASE::ePC_SHOW_MESSAGE);
+    if (!bLoaded) ShowMessage(m_LoadError);
     return bLoaded;
 }
 

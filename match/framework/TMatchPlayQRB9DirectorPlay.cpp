@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
@@ -42,6 +43,10 @@ using B = BTC_TYPE;
 // The playback's recorder service; none outside a running client.
 TBE_Recorder* Recorder() { return TINFO::TBE_RECORDER(); }
 
+// A play event for the tool's UI group.
+void ToUI(PLAY_EVENT ePlayEvent) {
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any());
+}
 
 }  // namespace
 
@@ -139,7 +144,7 @@ void TMatchPlayQRB9DirectorPlay::OnEnter(TMATCHPLAYER_STATE eState) {
 }
 
 void TMatchPlayQRB9DirectorPlay::EnterPrepare() {
-    TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_QRB9_DIRECTOR_MATCH_START, 0);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_QRB9_DIRECTOR_MATCH_START, 0);
     ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1);
     m_MatchDirector->Initialize(m_PlayInfo.get());
     m_MatchDirector->PrepareBuild();
@@ -154,7 +159,7 @@ void TMatchPlayQRB9DirectorPlay::EnterApply() {
     m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->ClearRunnerList();
     m_PlayInfo->NextBatter();
     m_MatchDirector->ApplyStartTBL();
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_CHECK_DATA_LOADING), std::any());
+    ToUI(PLAY_EVENT::ePE_DIRECTOR_CHECK_DATA_LOADING);
 }
 
 void TMatchPlayQRB9DirectorPlay::EnterCalc() {
@@ -165,7 +170,7 @@ void TMatchPlayQRB9DirectorPlay::EnterCalc() {
 void TMatchPlayQRB9DirectorPlay::EnterReset() {
     if (m_MatchDirector->APPLY_CAMERA()) ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1);
     m_MatchDirector->Reset();
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_RESET), std::any());
+    ToUI(PLAY_EVENT::ePE_DIRECTOR_RESET);
 }
 
 void TMatchPlayQRB9DirectorPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
@@ -243,8 +248,7 @@ void TMatchPlayQRB9DirectorPlay::OnClick(int32_t iButton) {
         case B::eBTC_QRB9_DIRECTOR_RESET: push(TMATCHPLAYER_STATE::eTPS_QRB9_DIRECTOR_RESET, false); return;
         case B::eBTC_QRB9_DIRECTOR_LOAD_FILE:
             (void)m_MatchDirector->LoadFromFile();
-            TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_LOAD_FROM_FILE),
-                                                 std::any());
+            ToUI(PLAY_EVENT::ePE_DIRECTOR_LOAD_FROM_FILE);
             return;
         default: return;
     }

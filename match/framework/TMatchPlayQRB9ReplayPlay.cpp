@@ -9,7 +9,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
@@ -93,14 +93,15 @@ void TMatchPlayQRB9ReplayPlay::OnClick(int32_t iButton) {
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterStart() {
-    TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
     if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
         cameras->ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterLoad() {
-    if (m_Replayer && !m_Replayer->LoadReplayFromFile())
-        TINFO::MATCH_OUTLET()->ShowPopup(m_Replayer->LOAD_ERROR(), POPUP_CASE::ePC_SHOW_MESSAGE);
+    MatchUIOutlet* ui = TINFO::UI_OUTLET();
+    if (m_Replayer && !m_Replayer->LoadReplayFromFile() && ui)
+        ui->ShowPopup(m_Replayer->LOAD_ERROR(), POPUP_CASE::ePC_SHOW_MESSAGE);
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterReset() {

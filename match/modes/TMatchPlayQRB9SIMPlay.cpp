@@ -9,6 +9,7 @@
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
@@ -640,7 +641,7 @@ float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {
 }
 
 void TMatchPlayQRB9SIMPlay::ToUI(int32_t ePlayEvent, const std::any& tbeObj) const {
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(ePlayEvent, tbeObj);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->OnPlayEvent(ePlayEvent, tbeObj);
 }
 
 void TMatchPlayQRB9SIMPlay::ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const {

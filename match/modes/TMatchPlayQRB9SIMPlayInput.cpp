@@ -7,6 +7,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
@@ -86,7 +87,7 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
         return;
     }
     if (is(B::eBTC_ACTION_GAME_QUIT) || is(B::eBTC_COMMON_GAMEEND_CONFIRM)) {
-        TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
+        if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
         return;
     }
     if (is(B::eBTC_SKIP_STATE)) {

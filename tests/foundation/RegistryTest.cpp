@@ -32,6 +32,7 @@
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
 #include "net/GamePotManager.h"
+#include "net/NetworkClient.h"
 #include "net/SingularMgr.h"
 #include "net/UserProfileManager.h"
 #include "presentation/CrowdGroupManager.h"
@@ -378,18 +379,24 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::CROWD_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::UI_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), nullptr);
 
     R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
     TINFO::CROWD_MANAGER(GameObject::Create("Crowd")->AddComponent<CrowdGroupManager>());
     TINFO::ESCORE(std::make_unique<EScoreBoard>());
     TINFO::RES_MANAGER(std::make_unique<ResolutionManager>());
+    TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
+    TINFO::NET_CLIENT(GameObject::Create("Network")->AddComponent<NetworkClient>());
     const auto expectTheClients = [] {
         EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
         EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
         EXPECT_EQ(TINFO::CROWD_OUTLET(), TINFO::CROWD_MANAGER());
         EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), TINFO::ESCORE());
         EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), TINFO::RES_MANAGER());
+        EXPECT_EQ(TINFO::UI_OUTLET(), TINFO::UI_MANAGER());
+        EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), TINFO::NET_CLIENT());
     };
     expectTheClients();
 
@@ -400,6 +407,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::CROWD_OUTLET(), &services.crowd);
     EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), &services.scoreBoard);
     EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), &services.resolution);
+    EXPECT_EQ(TINFO::UI_OUTLET(), &services.ui);
+    EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), &services.server);
     services.Uninstall();
     expectTheClients();
 }

@@ -2,7 +2,8 @@
 // TPUIManager (TINFO::UI_MANAGER()): the UI manager: the registry of UI groups by TPUI_GROUP id, the
 // current group that receives buttons, value changes, packets, match-state notices and play events,
 // the UI-event queue, and the fixed overlays (common popup, waiting-for-connection overlay, notice,
-// full loading window, background images). It is the network client's UI (NetworkUI).
+// full loading window, background images). It is the network client's UI (NetworkUI) and the match's
+// (MatchUIOutlet).
 //
 // No UI group class is built yet, so the registry stays empty: AddUIGroup makes nothing, no group is
 // ever current, and what would go to the current group goes nowhere; a queued UI event is taken off
@@ -24,6 +25,7 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "net/NetworkUI.h"
 #include "net/TPUI_GROUP.h"
 #include "foundation/UI_EVENT.h"
@@ -38,7 +40,7 @@ namespace ballpark {
 
 enum class PACKET_TYPE : int32_t;
 
-class TPUIManager : public NetworkUI {
+class TPUIManager : public NetworkUI, public MatchUIOutlet {
 public:
     // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
     static constexpr unsigned kReLoginStringID = 1101370;
@@ -68,14 +70,14 @@ public:
     // The mode start states move the current match on (see above); any other state would go to the
     // current group.
     virtual void OnEnterModule(int32_t eState);
-    virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
     // True when the packet is taken (see above).
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
 
     TPU_Popup* POPUP() const { return m_Popup.get(); }
     TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
     // Shows a short notice; the text on the notice banner.
-    virtual void ShowNotice(const std::string& text) { m_strNotice = text; }
+    void ShowNotice(const std::string& text) override { m_strNotice = text; }
     const std::string& NOTICE_TEXT() const { return m_strNotice; }
     // UI events waiting for the next OnUpdate.
     size_t PendingUIEvents() const { return m_UIEventQueue.size(); }

@@ -1,6 +1,6 @@
 #pragma once
 // Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
-// crowd, the score board, the screen resolution, ...), for tests: each writes one line of text per call
+// crowd, the score board, the screen resolution, the UI manager, the battle server, ...), for tests: each writes one line of text per call
 // ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares
 // with the others, so that a test reads the order of the calls across services; they do nothing
 // else. RecordingMatchServices holds one of each on one log and sets them all on the registry:
@@ -9,6 +9,7 @@
 //     services.Install();         // every service of the registry (TINFO) is the recording one
 //     ...                         // services.calls, services.With("ActiveGameCamera")
 //     services.Uninstall();       // the client's own again
+#include <any>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,6 +20,8 @@
 #include "foundation/TINFO.h"
 #include "match/framework/CrowdOutlet.h"
 #include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchServerOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/ResolutionOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
@@ -121,6 +124,37 @@ private:
     CallLog& m_Log;
 };
 
+class RecordingMatchUI : public MatchUIOutlet {
+public:
+    explicit RecordingMatchUI(CallLog& log) : m_Log(log) {}
+    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override {
+        m_Log.Add("ShowPopup " + Enum<POPUP_CASE>::ToString(ePopupCase) + " " + text);
+    }
+    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override {
+        m_Log.Add("PushUIEvent " + Enum<UI_EVENT>::ToString(eEvent) + " " + std::to_string(param));
+    }
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override {
+        m_Log.Add("OnUIPlayEvent " + std::to_string(ePlayEvent));
+    }
+    void ShowNotice(const std::string& text) override { m_Log.Add("ShowNotice " + text); }
+
+private:
+    CallLog& m_Log;
+};
+
+// Every report counts as sent.
+class RecordingMatchServer : public MatchServerOutlet {
+public:
+    explicit RecordingMatchServer(CallLog& log) : m_Log(log) {}
+    bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override {
+        m_Log.Add("REQ_BSERVER_MATCH_ERROR " + std::to_string(errorType));
+        return true;
+    }
+
+private:
+    CallLog& m_Log;
+};
+
 // Every recording service on one log, and the match outlet's remaining operations.
 class RecordingMatchServices : public MatchOutlet, public CallLog {
 public:
@@ -135,6 +169,8 @@ public:
         TINFO::CROWD_OUTLET(&crowd);
         TINFO::SCORE_BOARD_OUTLET(&scoreBoard);
         TINFO::RESOLUTION_OUTLET(&resolution);
+        TINFO::UI_OUTLET(&ui);
+        TINFO::MATCH_SERVER_OUTLET(&server);
     }
     void Uninstall() {
         TINFO::MATCH_OUTLET(nullptr);
@@ -143,6 +179,8 @@ public:
         TINFO::CROWD_OUTLET(nullptr);
         TINFO::SCORE_BOARD_OUTLET(nullptr);
         TINFO::RESOLUTION_OUTLET(nullptr);
+        TINFO::UI_OUTLET(nullptr);
+        TINFO::MATCH_SERVER_OUTLET(nullptr);
     }
 
     RecordingCameras cameras{*this};
@@ -150,6 +188,8 @@ public:
     RecordingCrowd crowd{*this};
     RecordingScoreBoard scoreBoard{*this};
     RecordingResolution resolution{*this};
+    RecordingMatchUI ui{*this};
+    RecordingMatchServer server{*this};
 
     void ClearVSTeamInfo() override { Add("ClearVSTeamInfo"); }
     UmpireManager* CreateUmpireManager() override {
@@ -161,19 +201,6 @@ public:
         delete umpires;
     }
     void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { Add("ActiveUmpireRun"); }
-    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override {
-        Add("ShowPopup " + Enum<POPUP_CASE>::ToString(ePopupCase) + " " + text);
-    }
-    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override {
-        Add("PushUIEvent " + Enum<UI_EVENT>::ToString(eEvent) + " " + std::to_string(param));
-    }
-    void OnUIPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override {
-        Add("OnUIPlayEvent " + std::to_string(ePlayEvent));
-    }
-    void ShowNotice(const std::string& text) override { Add("ShowNotice " + text); }
-    void REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override {
-        Add("REQ_BSERVER_MATCH_ERROR " + std::to_string(errorType));
-    }
     void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override {
         Add("AddRecord " + Card(card) + " kind " + std::to_string(kind) + " x" + std::to_string(count));
     }
