@@ -104,6 +104,7 @@ struct Slots {
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
+    OnlineMatchOutlet* m_OnlineMatchOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
@@ -296,7 +297,11 @@ MatchServerOutlet* TINFO::MATCH_SERVER_OUTLET() {
     return S().m_MatchServerOutlet ? S().m_MatchServerOutlet : NET_CLIENT();
 }
 void TINFO::MATCH_SERVER_OUTLET(MatchServerOutlet* value) { S().m_MatchServerOutlet = value; }
-AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+OnlineMatchOutlet* TINFO::ONLINE_MATCH_OUTLET() {
+    return S().m_OnlineMatchOutlet ? S().m_OnlineMatchOutlet : RTPLAY();
+}
+void TINFO::ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value) { S().m_OnlineMatchOutlet = value; }
+AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return ONLINE_MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }

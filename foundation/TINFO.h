@@ -45,6 +45,7 @@ class MatchCheckManager;
 class MatchOutlet;
 class MatchServerOutlet;
 class MatchUIOutlet;
+class OnlineMatchOutlet;
 class MouseManager;
 class NetworkClient;
 class PatchLoader;
@@ -161,8 +162,8 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (umpires, the online match manager, the
-    // in-game UI and the account's in-game helps).
+    // The match framework's way to the layers above it (umpires, the in-game UI, sound, commentary
+    // and the account's in-game helps).
     // The client's own unless a replacement is set (a test's recording double, borrowed); setting
     // none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
@@ -193,7 +194,10 @@ public:
     // The battle server's match-error report: the network client.
     static MatchServerOutlet* MATCH_SERVER_OUTLET();
     static void MATCH_SERVER_OUTLET(MatchServerOutlet* value);
-    // The play state's way to the online match manager's achievement list: the match outlet.
+    // The turn records and achievements and the opponent's data: the online match manager.
+    static OnlineMatchOutlet* ONLINE_MATCH_OUTLET();
+    static void ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value);
+    // The play state's way to the online match manager's achievement list: ONLINE_MATCH_OUTLET().
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.

@@ -5,15 +5,10 @@
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
-#include "match/realtime/RTPlayManager.h"
 #include "net/TAccountManager.h"
 #include "presentation/UmpireManager.h"
 
 namespace ballpark {
-
-void ClientMatchOutlet::ClearVSTeamInfo() {
-    if (RTPlayManager* online = TINFO::RTPLAY()) online->ClearVSTeamInfo();
-}
 
 UmpireManager* ClientMatchOutlet::CreateUmpireManager() {
     auto umpires = std::make_unique<UmpireManager>();
@@ -47,18 +42,6 @@ void ClientMatchOutlet::ActiveUmpireRun(TBAETeam* tDefenseTeam) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
     if (UmpireManager* umpires = match ? match->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(tDefenseTeam);
-}
-
-void ClientMatchOutlet::AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) {
-    if (RTPlayManager* online = TINFO::RTPLAY()) online->AddRecord(card, kind, count);
-}
-
-void ClientMatchOutlet::AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) {
-    if (RTPlayManager* online = TINFO::RTPLAY()) online->AddAchievement(card, kind, count);
-}
-
-void ClientMatchOutlet::ClearTurnRecord() {
-    if (RTPlayManager* online = TINFO::RTPLAY()) online->ClearTurnRecord();
 }
 
 bool ClientMatchOutlet::StrikeZoneShown(uint8_t matchLevel) {

@@ -16,13 +16,9 @@ namespace ballpark {
 
 class ClientMatchOutlet : public MatchOutlet {
 public:
-    void ClearVSTeamInfo() override;
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
-    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
-    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
-    void ClearTurnRecord() override;
 
     void SkipEnable(bool /*bShow*/) override {}
     void ShowCapturedBackground() override {}

@@ -1,11 +1,10 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (umpires, the online opponent's data), the in-game UI, the sound, the commentary
-// and the turn records and achievements of the online match manager. Each operation stands for the
-// one of the service named beside it. The game cameras, the stadium, the crowd, the score board,
-// the screen resolution, the UI manager and the battle server have interfaces of their own
-// (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet,
-// MatchServerOutlet).
+// around a match (umpires), the in-game UI, the sound and the commentary. Each operation stands for
+// the one of the service named beside it. The game cameras, the stadium, the crowd, the score board,
+// the screen resolution, the UI manager, the battle server and the online match manager have
+// interfaces of their own (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet,
+// ResolutionOutlet, MatchUIOutlet, MatchServerOutlet, OnlineMatchOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -18,7 +17,6 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
-#include "match/team/AchievementOutlet.h"
 
 namespace ballpark {
 
@@ -29,17 +27,14 @@ namespace ballpark {
 #include "engine/enum/EnumDefine.inc"
 
 class IUmpireManager;
-class PlayerCard;
 class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
 
-class MatchOutlet : public AchievementOutlet {
+class MatchOutlet {
 public:
     virtual ~MatchOutlet() = default;
 
-    // RTPlayManager.ClearVSTeamInfo.
-    virtual void ClearVSTeamInfo() = 0;
     // A new umpire crew for a mode (UmpireManager: Initialize, then BuildUmpire); the mode owns it
     // and hands it back to DestroyUmpireManager. None where the client has no umpires.
     virtual UmpireManager* CreateUmpireManager() = 0;
@@ -47,11 +42,6 @@ public:
     // UmpireManager.ActiveUmpireRun on the current match's umpires, with the fielding team.
     virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
 
-    // RTPlayManager.AddRecord: one entry of this turn's record list (AddAchievement, from
-    // AchievementOutlet, one of its achievement list).
-    virtual void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) = 0;
-    // RTPlayManager.ClearTurnRecord: the turn lists emptied (a local match reports none).
-    virtual void ClearTurnRecord() = 0;
 
     // ---- the scene of a local match mode (the in-game UI, the account)
     // TPUIManager.SKipEnable: the skip panel shown or hidden.

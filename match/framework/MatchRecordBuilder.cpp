@@ -5,7 +5,7 @@
 
 #include "cards/RecordManager.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/TBAEPlayer.h"
@@ -22,24 +22,25 @@ using BR = BATTER_RECORD_TYPE;
 using PR = PITCHER_RECORD_TYPE;
 using AC = E_ACHIEVEMENT_CONDITION_TYPE;
 
-// The additions for one turn, written through the outlet.
+// The additions for one turn to the online match manager's lists; none without the manager.
 class TurnRecord {
 public:
-    explicit TurnRecord(MatchOutlet& outlet) : m_Outlet(outlet) {}
+    explicit TurnRecord(OnlineMatchOutlet* online) : m_Online(online) {}
 
     void Batter(const TBAEPlayer* player, BR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
     void Pitcher(const TBAEPlayer* player, PR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
     void Team(const TBAEPlayer* player, AC kind) {
-        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr)
-            m_Outlet.AddAchievement(*card, static_cast<uint8_t>(kind), 1);
+        const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+        if (card && m_Online) m_Online->AddAchievement(*card, static_cast<uint8_t>(kind), 1);
     }
 
 private:
     void Add(const TBAEPlayer* player, uint8_t kind, int32_t count) {
-        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr) m_Outlet.AddRecord(*card, kind, count);
+        const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+        if (card && m_Online) m_Online->AddRecord(*card, kind, count);
     }
 
-    MatchOutlet& m_Outlet;
+    OnlineMatchOutlet* m_Online;
 };
 
 bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; }
@@ -61,8 +62,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
     const TBAEPlayer* P = defense->CURR_PITCHER();
     const std::array<RUNNER_TYPE, 3> slots = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE,
                                               RUNNER_TYPE::eRT_3ST_BASE};
-    MatchOutlet& outlet = *TINFO::MATCH_OUTLET();
-    TurnRecord record(outlet);
+    TurnRecord record(TINFO::ONLINE_MATCH_OUTLET());
     const uint8_t outs = play.OUT_COUNT();
 
     // 1, 2: new outs for the pitcher; every plate appearance counts for the batter.

@@ -13,7 +13,7 @@
 #include "foundation/WatchException.h"
 #include "match/framework/CrowdOutlet.h"
 #include "match/framework/MatchCheckManager.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ResolutionOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
@@ -179,8 +179,7 @@ void TMatch::DestroyPlayer() {
         m_Player->Destroy();
         m_Player.reset();
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->ClearVSTeamInfo();
+    if (OnlineMatchOutlet* online = TINFO::ONLINE_MATCH_OUTLET()) online->ClearVSTeamInfo();
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
         stadium->Destory();
         stadium->DestoryDugout();

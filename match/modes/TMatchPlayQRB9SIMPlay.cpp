@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
@@ -41,6 +42,11 @@ using S = TMATCHPLAYER_STATE;
 using TR = TURN_RESULT;
 
 namespace {
+
+// The turn lists of the real-time report hold nothing of a local match.
+void ClearTurnRecord() {
+    if (OnlineMatchOutlet* online = TINFO::ONLINE_MATCH_OUTLET()) online->ClearTurnRecord();
+}
 
 bool BringsNextBatter(TR result) {
     return result == TR::eTR_CHANGE_INNING || result == TR::eTR_GAME_START || result == TR::eTR_NEXT_BATTER ||
@@ -94,8 +100,7 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     outlet->LoadFielderInfoLabel();
     outlet->BuildMatchGrade();
     if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
-    // The turn lists of the real-time report hold nothing of a local match.
-    outlet->ClearTurnRecord();
+    ClearTurnRecord();
     return true;
 }
 
@@ -106,10 +111,8 @@ void TMatchPlayQRB9SIMPlay::Destroy() {
         m_Replayer->Destroy();
         m_Replayer.reset();
     }
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) {
-        outlet->DestroyFielderInfoLabel();
-        outlet->ClearTurnRecord();
-    }
+    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->DestroyFielderInfoLabel();
+    ClearTurnRecord();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
 }
 
@@ -565,7 +568,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterChangeInningEnd() {
 
 void TMatchPlayQRB9SIMPlay::OnEnterActionGameEnd() {
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
-    TINFO::MATCH_OUTLET()->ClearTurnRecord();
+    ClearTurnRecord();
     PushState(S::eTPS_QRB9_REPLAY_PLAY);
 }
 

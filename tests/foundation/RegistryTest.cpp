@@ -28,6 +28,7 @@
 #include "match/framework/ReStartManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/physics/TBParameter.h"
+#include "match/realtime/RTPlayManager.h"
 #include "match/players/TBAECache.h"
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
@@ -381,6 +382,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::UI_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), nullptr);
 
     R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
@@ -389,6 +392,7 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     TINFO::RES_MANAGER(std::make_unique<ResolutionManager>());
     TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
     TINFO::NET_CLIENT(GameObject::Create("Network")->AddComponent<NetworkClient>());
+    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
     const auto expectTheClients = [] {
         EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
         EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
@@ -397,6 +401,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
         EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), TINFO::RES_MANAGER());
         EXPECT_EQ(TINFO::UI_OUTLET(), TINFO::UI_MANAGER());
         EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), TINFO::NET_CLIENT());
+        EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), TINFO::RTPLAY());
+        EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), TINFO::RTPLAY());
     };
     expectTheClients();
 
@@ -409,6 +415,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), &services.resolution);
     EXPECT_EQ(TINFO::UI_OUTLET(), &services.ui);
     EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), &services.server);
+    EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), &services.online);
+    EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), &services.online);
     services.Uninstall();
     expectTheClients();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
-// crowd, the score board, the screen resolution, the UI manager, the battle server, ...), for tests: each writes one line of text per call
-// ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares
-// with the others, so that a test reads the order of the calls across services; they do nothing
-// else. RecordingMatchServices holds one of each on one log and sets them all on the registry:
+// crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
+// manager, ...), for tests: each writes one line of text per call ("InitializeStadium 10000",
+// "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares with the others, so that a
+// test reads the order of the calls across services; they do nothing else. RecordingMatchServices
+// holds one of each on one log and sets them all on the registry:
 //
 //     RecordingMatchServices services;
 //     services.Install();         // every service of the registry (TINFO) is the recording one
@@ -22,6 +23,7 @@
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ResolutionOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
@@ -155,6 +157,23 @@ private:
     CallLog& m_Log;
 };
 
+class RecordingOnlineMatch : public OnlineMatchOutlet {
+public:
+    explicit RecordingOnlineMatch(CallLog& log) : m_Log(log) {}
+    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override {
+        m_Log.Add("AddRecord " + CallLog::Card(card) + " kind " + std::to_string(kind) + " x" + std::to_string(count));
+    }
+    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override {
+        m_Log.Add("AddAchievement " + std::to_string(card.TEAM_DBKEY()) + " kind " + std::to_string(kind) + " x" +
+                  std::to_string(count));
+    }
+    void ClearTurnRecord() override { m_Log.Add("ClearTurnRecord"); }
+    void ClearVSTeamInfo() override { m_Log.Add("ClearVSTeamInfo"); }
+
+private:
+    CallLog& m_Log;
+};
+
 // Every recording service on one log, and the match outlet's remaining operations.
 class RecordingMatchServices : public MatchOutlet, public CallLog {
 public:
@@ -171,6 +190,7 @@ public:
         TINFO::RESOLUTION_OUTLET(&resolution);
         TINFO::UI_OUTLET(&ui);
         TINFO::MATCH_SERVER_OUTLET(&server);
+        TINFO::ONLINE_MATCH_OUTLET(&online);
     }
     void Uninstall() {
         TINFO::MATCH_OUTLET(nullptr);
@@ -181,6 +201,7 @@ public:
         TINFO::RESOLUTION_OUTLET(nullptr);
         TINFO::UI_OUTLET(nullptr);
         TINFO::MATCH_SERVER_OUTLET(nullptr);
+        TINFO::ONLINE_MATCH_OUTLET(nullptr);
     }
 
     RecordingCameras cameras{*this};
@@ -190,8 +211,8 @@ public:
     RecordingResolution resolution{*this};
     RecordingMatchUI ui{*this};
     RecordingMatchServer server{*this};
+    RecordingOnlineMatch online{*this};
 
-    void ClearVSTeamInfo() override { Add("ClearVSTeamInfo"); }
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");
         return new UmpireManager();
@@ -201,14 +222,6 @@ public:
         delete umpires;
     }
     void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { Add("ActiveUmpireRun"); }
-    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override {
-        Add("AddRecord " + Card(card) + " kind " + std::to_string(kind) + " x" + std::to_string(count));
-    }
-    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override {
-        Add("AddAchievement " + std::to_string(card.TEAM_DBKEY()) + " kind " + std::to_string(kind) + " x" +
-            std::to_string(count));
-    }
-    void ClearTurnRecord() override { Add("ClearTurnRecord"); }
 
     void SkipEnable(bool bShow) override { Add("SkipEnable " + std::to_string(bShow)); }
     void ShowCapturedBackground() override { Add("ShowCapturedBackground"); }
