@@ -40,6 +40,7 @@
 #include "presentation/EffectManager.h"
 #include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
+#include "presentation/SBCommentaryManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/UmpireManager.h"
@@ -105,6 +106,9 @@ struct Slots {
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
     OnlineMatchOutlet* m_OnlineMatchOutlet = nullptr;
+    InGameUIOutlet* m_InGameUIOutlet = nullptr;
+    HitEffectOutlet* m_HitEffectOutlet = nullptr;
+    CommentaryOutlet* m_CommentaryOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
@@ -301,6 +305,14 @@ OnlineMatchOutlet* TINFO::ONLINE_MATCH_OUTLET() {
     return S().m_OnlineMatchOutlet ? S().m_OnlineMatchOutlet : RTPLAY();
 }
 void TINFO::ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value) { S().m_OnlineMatchOutlet = value; }
+InGameUIOutlet* TINFO::INGAME_UI_OUTLET() { return S().m_InGameUIOutlet ? S().m_InGameUIOutlet : UI_MANAGER(); }
+void TINFO::INGAME_UI_OUTLET(InGameUIOutlet* value) { S().m_InGameUIOutlet = value; }
+HitEffectOutlet* TINFO::HIT_EFFECT_OUTLET() { return S().m_HitEffectOutlet ? S().m_HitEffectOutlet : effect(); }
+void TINFO::HIT_EFFECT_OUTLET(HitEffectOutlet* value) { S().m_HitEffectOutlet = value; }
+CommentaryOutlet* TINFO::COMMENTARY_OUTLET() {
+    return S().m_CommentaryOutlet ? S().m_CommentaryOutlet : R27_GLOBAL::SB_COMMENTARY_MANAGER();
+}
+void TINFO::COMMENTARY_OUTLET(CommentaryOutlet* value) { S().m_CommentaryOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return ONLINE_MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }

@@ -24,6 +24,7 @@ class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
 enum class TMATCHPLAYER_STATE : int32_t;
+class CommentaryOutlet;
 class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
@@ -37,6 +38,8 @@ class FriendManager;
 class GameCameraOutlet;
 class GamePotManager;
 class GroundManager;
+class HitEffectOutlet;
+class InGameUIOutlet;
 class ITBAStatusRecorder;
 class LeagueInfoManager;
 class MATCH_INFO;
@@ -162,8 +165,8 @@ public:
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
     // The sound service (SoundManager's single instance), or none before the scene makes one.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (umpires, the in-game UI, sound, commentary
-    // and the account's in-game helps).
+    // The match framework's way to the layers above it (umpires, sound and the account's in-game
+    // helps).
     // The client's own unless a replacement is set (a test's recording double, borrowed); setting
     // none restores the client's.
     static MatchOutlet* MATCH_OUTLET();
@@ -197,6 +200,15 @@ public:
     // The turn records and achievements and the opponent's data: the online match manager.
     static OnlineMatchOutlet* ONLINE_MATCH_OUTLET();
     static void ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value);
+    // A local match mode's in-game UI: the UI manager.
+    static InGameUIOutlet* INGAME_UI_OUTLET();
+    static void INGAME_UI_OUTLET(InGameUIOutlet* value);
+    // The hit effects: the resource facade's effect manager.
+    static HitEffectOutlet* HIT_EFFECT_OUTLET();
+    static void HIT_EFFECT_OUTLET(HitEffectOutlet* value);
+    // The commentary: R27_GLOBAL::SB_COMMENTARY_MANAGER().
+    static CommentaryOutlet* COMMENTARY_OUTLET();
+    static void COMMENTARY_OUTLET(CommentaryOutlet* value);
     // The play state's way to the online match manager's achievement list: ONLINE_MATCH_OUTLET().
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it

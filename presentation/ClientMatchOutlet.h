@@ -1,11 +1,9 @@
 #pragma once
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
-// runs, and does nothing where the slot is empty. The headless client has no skip panel, fade
-// background, fielder label, aim ring, bat image, hit effect, cheer songs or
-// commentary lines, and its umpires have no bodies: those operations change
-// nothing, and the stopped aim ring reads as the middle of its range. The umpires' calls and their
-// foul, home-run and ground-rule-double decisions go to the match's umpire crew.
+// runs, and does nothing where the slot is empty. The headless client has no bat image or cheer
+// songs, and its umpires have no bodies: those operations change nothing. The umpires' calls and
+// their foul, home-run and ground-rule-double decisions go to the match's umpire crew.
 #include <cstdint>
 #include <string>
 
@@ -20,28 +18,13 @@ public:
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
 
-    void SkipEnable(bool /*bShow*/) override {}
-    void ShowCapturedBackground() override {}
-    void LoadFielderInfoLabel() override {}
-    void DestroyFielderInfoLabel() override {}
-    void ClearFielderInfoLabel() override {}
-    void ApplyFielderInfoLabel(const TBAEPlayer* /*player*/) override {}
     // The account manager keeps no match grade of its own to recompute.
     void BuildMatchGrade() override {}
     bool StrikeZoneShown(uint8_t matchLevel) override;
-    void UpdateAimImagePitcher() override {}
-    void ShowAimControl() override {}
-    void ForceUpdatePitcherAim() override {}
-    float StopAim() override { return 0.5f; }
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) override {}
-    void OnHitEffect(const Vector3& /*v3Point*/, float /*fPower*/) override {}
     void PlayCheerSong() override {}
     void PlayCheerSongPeople() override {}
     void StopSound(SOUND_TYPE /*eChannel*/) override {}
-    void SetCommentaryValue(int32_t /*slot*/, int32_t /*value*/) override {}
-    void PlayCommentary(COMMENTARY_TYPE /*eType*/) override {}
-    void ReserveCommentary(COMMENTARY_TYPE /*eType*/, float /*fDelay*/) override {}
-    void UpdateCommentary() override {}
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override;
     void UpdateUmpires(UmpireManager* umpires) override;

@@ -1,10 +1,11 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (umpires), the in-game UI, the sound and the commentary. Each operation stands for
-// the one of the service named beside it. The game cameras, the stadium, the crowd, the score board,
-// the screen resolution, the UI manager, the battle server and the online match manager have
-// interfaces of their own (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet,
-// ResolutionOutlet, MatchUIOutlet, MatchServerOutlet, OnlineMatchOutlet).
+// around a match (umpires), the bat image, the sound and the account's in-game helps. Each
+// operation stands for the one of the service named beside it. The game cameras, the stadium, the
+// crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
+// manager, the in-game UI, the hit effects and the commentary have interfaces of their own
+// (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet,
+// MatchServerOutlet, OnlineMatchOutlet, InGameUIOutlet, HitEffectOutlet, CommentaryOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -13,7 +14,6 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
-#include "match/framework/COMMENTARY_TYPE.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
@@ -27,7 +27,6 @@ namespace ballpark {
 #include "engine/enum/EnumDefine.inc"
 
 class IUmpireManager;
-class TBAEPlayer;
 class TBAETeam;
 class UmpireManager;
 
@@ -42,39 +41,16 @@ public:
     // UmpireManager.ActiveUmpireRun on the current match's umpires, with the fielding team.
     virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
 
-
-    // ---- the scene of a local match mode (the in-game UI, the account)
-    // TPUIManager.SKipEnable: the skip panel shown or hidden.
-    virtual void SkipEnable(bool bShow) = 0;
-    // CaptureImage.Capture, then TPUIManager.SetActiveBGTween with the captured picture.
-    virtual void ShowCapturedBackground() = 0;
-    // TPU_IGDPlayerInfo: loaded, destroyed, cleared, or showing a player (none clears it).
-    virtual void LoadFielderInfoLabel() = 0;
-    virtual void DestroyFielderInfoLabel() = 0;
-    virtual void ClearFielderInfoLabel() = 0;
-    virtual void ApplyFielderInfoLabel(const TBAEPlayer* player) = 0;
+    // ---- the scene of a local match mode (the bat image, the sound, the account)
     // TAccountManager.BuildMatchGrade, and the account's strike-zone UI setting for a match level.
     virtual void BuildMatchGrade() = 0;
     virtual bool StrikeZoneShown(uint8_t matchLevel) = 0;
-    // The pitcher's aim: its image, its control shown, the ring's frame step, and the ring stopped
-    // with its rate (0 at the centre of the ring's range to 1 at its rim).
-    virtual void UpdateAimImagePitcher() = 0;
-    virtual void ShowAimControl() = 0;
-    virtual void ForceUpdatePitcherAim() = 0;
-    virtual float StopAim() = 0;
     // PitchTrack.ApplyBatRotate: the bat image tilted for a contact point and the batter's side.
     virtual void ApplyBatRotate(const Vector3& v3Point, bool bLeft) = 0;
-    // EffectManager.OnHitEffect at a point with the hit power.
-    virtual void OnHitEffect(const Vector3& v3Point, float fPower) = 0;
     // SoundManager: the cheer songs, and a channel stopped.
     virtual void PlayCheerSong() = 0;
     virtual void PlayCheerSongPeople() = 0;
     virtual void StopSound(SOUND_TYPE eChannel) = 0;
-    // SBCommentaryManager: a fact slot, a commentary at once, one reserved after a delay, the step.
-    virtual void SetCommentaryValue(int32_t slot, int32_t value) = 0;
-    virtual void PlayCommentary(COMMENTARY_TYPE eType) = 0;
-    virtual void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) = 0;
-    virtual void UpdateCommentary() = 0;
 
     // ---- a mode's umpire crew (the one CreateUmpireManager made; none does nothing)
     // The same crew as the timeline playback and the status replay drive it.

@@ -16,6 +16,8 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/modes/CommentaryOutlet.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -90,6 +92,7 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     }
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());
@@ -97,7 +100,7 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     m_Replayer->Initialize(false);
     if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
 
-    outlet->LoadFielderInfoLabel();
+    if (ui) ui->LoadFielderInfoLabel();
     outlet->BuildMatchGrade();
     if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
     ClearTurnRecord();
@@ -111,7 +114,7 @@ void TMatchPlayQRB9SIMPlay::Destroy() {
         m_Replayer->Destroy();
         m_Replayer.reset();
     }
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->DestroyFielderInfoLabel();
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->DestroyFielderInfoLabel();
     ClearTurnRecord();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
 }
@@ -222,7 +225,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     m_PlayInfo->UpdateAction();
     MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     outlet->UpdateUmpires(m_UmpireManager);
-    outlet->UpdateCommentary();
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
     switch (eState) {
         case S::eTPS_ACTION_INNING_APP: m_Match->PassedTime(S::eTPS_ACTION_PITCHER_APP); break;
@@ -233,7 +236,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
         case S::eTPS_ACTION_DEFENDER_CHANGE_APP:
         case S::eTPS_ACTION_BATTER_APP: m_Match->PassedTime(S::eTPS_ACTION_CHECK_TURN); break;
         case S::eTPS_ACTION_PTHROW_POS:
-            if (!MyTeamAttack()) outlet->ForceUpdatePitcherAim();
+            if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET(); ui && !MyTeamAttack()) ui->ForceUpdatePitcherAim();
             break;
         case S::eTPS_ACTION_CHECK_TURN: m_Match->PassedTime(S::eTPS_ACTION_TURN_PREPARE); break;
         case S::eTPS_ACTION_CHANGE_INNING: m_Match->PassedTime(S::eTPS_ACTION_CHANGE_INNING_END); break;
@@ -303,10 +306,9 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
 // ---------------------------------------------------------------- match start
 
 void TMatchPlayQRB9SIMPlay::OnEnterAIPlayStart() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->SkipEnable(false);
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->SkipEnable(false);
     m_PlayInfo->InitializeInning();
-    m_UmpireManager = outlet->CreateUmpireManager();
+    m_UmpireManager = TINFO::MATCH_OUTLET()->CreateUmpireManager();
     PushState(S::eTPS_QRB9_SIMPLAY_SETTING);
 }
 
@@ -382,7 +384,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCheckTurn() {
         }
         return;
     }
-    TINFO::MATCH_OUTLET()->ShowCapturedBackground();
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ShowCapturedBackground();
 }
 
 // ---------------------------------------------------------------- turn preparation
@@ -619,15 +621,15 @@ void TMatchPlayQRB9SIMPlay::Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const {
 }
 
 void TMatchPlayQRB9SIMPlay::Commentary(int32_t slot, int32_t value) const {
-    TINFO::MATCH_OUTLET()->SetCommentaryValue(slot, value);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->SetCommentaryValue(slot, value);
 }
 
 void TMatchPlayQRB9SIMPlay::PlayCommentary(COMMENTARY_TYPE eType) const {
-    TINFO::MATCH_OUTLET()->PlayCommentary(eType);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->PlayCommentary(eType);
 }
 
 void TMatchPlayQRB9SIMPlay::ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const {
-    TINFO::MATCH_OUTLET()->ReserveCommentary(eType, fDelay);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->ReserveCommentary(eType, fDelay);
 }
 
 void TMatchPlayQRB9SIMPlay::ShowCatcherAndMainUmpire(bool bShow) const {

@@ -11,6 +11,7 @@
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/modes/HitEffectOutlet.h"
 #include "match/modes/SimHitSnapshot.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -188,7 +189,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         BuildHitAfterAction();
         defense->SetRecvPlayer(nullptr);
     }
-    TINFO::MATCH_OUTLET()->OnHitEffect(ball3, param->HIT_POWER());
+    if (HitEffectOutlet* effects = TINFO::HIT_EFFECT_OUTLET()) effects->OnHitEffect(ball3, param->HIT_POWER());
 }
 
 void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {

@@ -9,6 +9,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
@@ -219,7 +220,9 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             if (play) CalcTurnEndMessage(PlayerOf(tbeObj));
             return;
         case E::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER:
-        case E::ePE_DPLAYER_INFO_RECV_PLAYER: outlet->ApplyFielderInfoLabel(PlayerOf(tbeObj)); return;
+        case E::ePE_DPLAYER_INFO_RECV_PLAYER:
+            if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ApplyFielderInfoLabel(PlayerOf(tbeObj));
+            return;
         case E::ePE_CAMERA_LERP_COMPLETE: {
             const E_CAMERA_TYPE camera = CameraType();
             if (camera == E_CAMERA_TYPE::eCT_HIT_CENTER_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_CENTER_1B);
@@ -268,8 +271,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     ClearReplayStatus();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->ClearFielderInfoLabel();
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ClearFielderInfoLabel();
     MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
     if (MyTeamAttack()) {
         bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();

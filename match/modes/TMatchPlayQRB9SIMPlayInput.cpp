@@ -11,6 +11,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
@@ -303,8 +304,8 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3&
 }
 
 void TMatchPlayQRB9SIMPlay::ReleasePitStick() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    const int32_t grade = CalcReleaseGrade(outlet->StopAim());
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+    const int32_t grade = CalcReleaseGrade(ui ? ui->StopAim() : InGameUIOutlet::kMiddleAimRate);
     if (grade == static_cast<int32_t>(PITCHER_RELEASE::ePR_PERFECT)) Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_release_perfect);
     R27_GLOBAL::TB_PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
 }

@@ -7,6 +7,7 @@
 #include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -74,10 +75,11 @@ void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
     PitchTrack* track = TINFO::PITCH_TRACK();
     const bool batterCamera = GAME_OPTION_MANAGER::USE_BATTER_CAMERA();
     if (track) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, true);
-    TINFO::MATCH_OUTLET()->UpdateAimImagePitcher();
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+    if (ui) ui->UpdateAimImagePitcher();
     if (!batterCamera) Camera(E_CAMERA_TYPE::eCT_PIT_POS2);
     if (track) track->SetAimDirection(batterCamera);
-    TINFO::MATCH_OUTLET()->ShowAimControl();
+    if (ui) ui->ShowAimControl();
 }
 
 // ---------------------------------------------------------------- a normal or bunt pitch

@@ -38,6 +38,7 @@
 #include "net/UserProfileManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
+#include "presentation/EffectManager.h"
 #include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
@@ -384,6 +385,9 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), nullptr);
 
     R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
@@ -393,6 +397,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
     TINFO::NET_CLIENT(GameObject::Create("Network")->AddComponent<NetworkClient>());
     TINFO::RTPLAY(std::make_unique<RTPlayManager>());
+    AddFacade()->m_EffectManager = GameObject::Create("Effects")->AddComponent<EffectManager>();
+    ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
     const auto expectTheClients = [] {
         EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
         EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
@@ -403,6 +409,9 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
         EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), TINFO::NET_CLIENT());
         EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), TINFO::RTPLAY());
         EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), TINFO::RTPLAY());
+        EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), TINFO::UI_MANAGER());
+        EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), TINFO::effect());
+        EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), R27_GLOBAL::SB_COMMENTARY_MANAGER());
     };
     expectTheClients();
 
@@ -417,6 +426,9 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), &services.server);
     EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), &services.online);
     EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), &services.online);
+    EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), &services.inGameUI);
+    EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), &services.hitEffect);
+    EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), &services.commentary);
     services.Uninstall();
     expectTheClients();
 }

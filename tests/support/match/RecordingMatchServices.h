@@ -1,7 +1,7 @@
 #pragma once
 // Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
 // crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
-// manager, ...), for tests: each writes one line of text per call ("InitializeStadium 10000",
+// manager, the in-game UI, the hit effects, the commentary, ...), for tests: each writes one line of text per call ("InitializeStadium 10000",
 // "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares with the others, so that a
 // test reads the order of the calls across services; they do nothing else. RecordingMatchServices
 // holds one of each on one log and sets them all on the registry:
@@ -27,6 +27,9 @@
 #include "match/framework/ResolutionOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
+#include "match/modes/CommentaryOutlet.h"
+#include "match/modes/HitEffectOutlet.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "presentation/UmpireManager.h"
 #include "tables/GameCameraOutlet.h"
 
@@ -174,6 +177,60 @@ private:
     CallLog& m_Log;
 };
 
+// The aim ring stops in the middle of its range.
+class RecordingInGameUI : public InGameUIOutlet {
+public:
+    explicit RecordingInGameUI(CallLog& log) : m_Log(log) {}
+    void SkipEnable(bool bShow) override { m_Log.Add("SkipEnable " + std::to_string(bShow)); }
+    void ShowCapturedBackground() override { m_Log.Add("ShowCapturedBackground"); }
+    void LoadFielderInfoLabel() override { m_Log.Add("LoadFielderInfoLabel"); }
+    void DestroyFielderInfoLabel() override { m_Log.Add("DestroyFielderInfoLabel"); }
+    void ClearFielderInfoLabel() override { m_Log.Add("ClearFielderInfoLabel"); }
+    void ApplyFielderInfoLabel(const TBAEPlayer* player) override {
+        m_Log.Add(std::string("ApplyFielderInfoLabel ") + (player ? "player" : "none"));
+    }
+    void UpdateAimImagePitcher() override { m_Log.Add("UpdateAimImagePitcher"); }
+    void ShowAimControl() override { m_Log.Add("ShowAimControl"); }
+    void ForceUpdatePitcherAim() override {}
+    float StopAim() override {
+        m_Log.Add("StopAim");
+        return kMiddleAimRate;
+    }
+
+private:
+    CallLog& m_Log;
+};
+
+class RecordingHitEffect : public HitEffectOutlet {
+public:
+    explicit RecordingHitEffect(CallLog& log) : m_Log(log) {}
+    void OnHitEffect(const Vector3& /*v3Point*/, float fPower) override {
+        m_Log.Add("OnHitEffect " + CallLog::Number(fPower));
+    }
+
+private:
+    CallLog& m_Log;
+};
+
+// The frame step is not recorded.
+class RecordingCommentary : public CommentaryOutlet {
+public:
+    explicit RecordingCommentary(CallLog& log) : m_Log(log) {}
+    void SetCommentaryValue(int32_t slot, int32_t value) override {
+        m_Log.Add("SetCommentaryValue " + std::to_string(slot) + " " + std::to_string(value));
+    }
+    void PlayCommentary(COMMENTARY_TYPE eType) override {
+        m_Log.Add("PlayCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType));
+    }
+    void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) override {
+        m_Log.Add("ReserveCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType) + " " + CallLog::Number(fDelay));
+    }
+    void UpdateCommentary() override {}
+
+private:
+    CallLog& m_Log;
+};
+
 // Every recording service on one log, and the match outlet's remaining operations.
 class RecordingMatchServices : public MatchOutlet, public CallLog {
 public:
@@ -191,6 +248,9 @@ public:
         TINFO::UI_OUTLET(&ui);
         TINFO::MATCH_SERVER_OUTLET(&server);
         TINFO::ONLINE_MATCH_OUTLET(&online);
+        TINFO::INGAME_UI_OUTLET(&inGameUI);
+        TINFO::HIT_EFFECT_OUTLET(&hitEffect);
+        TINFO::COMMENTARY_OUTLET(&commentary);
     }
     void Uninstall() {
         TINFO::MATCH_OUTLET(nullptr);
@@ -202,6 +262,9 @@ public:
         TINFO::UI_OUTLET(nullptr);
         TINFO::MATCH_SERVER_OUTLET(nullptr);
         TINFO::ONLINE_MATCH_OUTLET(nullptr);
+        TINFO::INGAME_UI_OUTLET(nullptr);
+        TINFO::HIT_EFFECT_OUTLET(nullptr);
+        TINFO::COMMENTARY_OUTLET(nullptr);
     }
 
     RecordingCameras cameras{*this};
@@ -212,6 +275,9 @@ public:
     RecordingMatchUI ui{*this};
     RecordingMatchServer server{*this};
     RecordingOnlineMatch online{*this};
+    RecordingInGameUI inGameUI{*this};
+    RecordingHitEffect hitEffect{*this};
+    RecordingCommentary commentary{*this};
 
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");
@@ -223,36 +289,12 @@ public:
     }
     void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { Add("ActiveUmpireRun"); }
 
-    void SkipEnable(bool bShow) override { Add("SkipEnable " + std::to_string(bShow)); }
-    void ShowCapturedBackground() override { Add("ShowCapturedBackground"); }
-    void LoadFielderInfoLabel() override { Add("LoadFielderInfoLabel"); }
-    void DestroyFielderInfoLabel() override { Add("DestroyFielderInfoLabel"); }
-    void ClearFielderInfoLabel() override { Add("ClearFielderInfoLabel"); }
-    void ApplyFielderInfoLabel(const TBAEPlayer* player) override {
-        Add(std::string("ApplyFielderInfoLabel ") + (player ? "player" : "none"));
-    }
     void BuildMatchGrade() override { Add("BuildMatchGrade"); }
     bool StrikeZoneShown(uint8_t /*matchLevel*/) override { return strikeZone; }
-    void UpdateAimImagePitcher() override { Add("UpdateAimImagePitcher"); }
-    void ShowAimControl() override { Add("ShowAimControl"); }
-    void ForceUpdatePitcherAim() override {}
-    float StopAim() override {
-        Add("StopAim");
-        return aimRate;
-    }
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool bLeft) override { Add("ApplyBatRotate " + std::to_string(bLeft)); }
-    void OnHitEffect(const Vector3& /*v3Point*/, float fPower) override { Add("OnHitEffect " + Number(fPower)); }
     void PlayCheerSong() override { Add("PlayCheerSong"); }
     void PlayCheerSongPeople() override { Add("PlayCheerSongPeople"); }
     void StopSound(SOUND_TYPE eChannel) override { Add("StopSound " + Enum<SOUND_TYPE>::ToString(eChannel)); }
-    void SetCommentaryValue(int32_t slot, int32_t value) override {
-        Add("SetCommentaryValue " + std::to_string(slot) + " " + std::to_string(value));
-    }
-    void PlayCommentary(COMMENTARY_TYPE eType) override { Add("PlayCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType)); }
-    void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) override {
-        Add("ReserveCommentary " + Enum<COMMENTARY_TYPE>::ToString(eType) + " " + Number(fDelay));
-    }
-    void UpdateCommentary() override {}
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override { return umpires; }
     void UpdateUmpires(UmpireManager* /*umpires*/) override {}
@@ -283,9 +325,8 @@ public:
     void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override { Add("UmpirePrepare4Replay"); }
     void ClearUmpireReplay(UmpireManager* /*umpires*/) override { Add("ClearUmpireReplay"); }
 
-    // What the recording outlet answers: the strike-zone setting and the stopped aim ring's rate.
+    // What the recording outlet answers: the strike-zone setting.
     bool strikeZone = true;
-    float aimRate = 0.5f;
 };
 
 }  // namespace ballpark::test
