@@ -98,6 +98,7 @@ struct Slots {
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
     MatchOutlet* m_MatchOutlet = nullptr;
+    SoundOutlet* m_Sound = nullptr;
     GameCameraOutlet* m_CameraOutlet = nullptr;
     StadiumOutlet* m_StadiumOutlet = nullptr;
     CrowdOutlet* m_CrowdOutlet = nullptr;
@@ -275,7 +276,8 @@ WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
     return &outlet;
 }
 
-SoundOutlet* TINFO::SOUND() { return SoundManager::Instance(); }
+SoundOutlet* TINFO::SOUND() { return S().m_Sound ? S().m_Sound : SoundManager::Instance(); }
+void TINFO::SOUND(SoundOutlet* value) { S().m_Sound = value; }
 MatchOutlet* TINFO::MATCH_OUTLET() {
     static ClientMatchOutlet outlet;
     return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;

@@ -163,10 +163,11 @@ public:
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
-    // The sound service (SoundManager's single instance), or none before the scene makes one.
+    // The sound service (SoundManager's single instance, none before the scene makes one) unless a
+    // replacement is set (borrowed); setting none restores the client's.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (umpires, sound and the account's in-game
-    // helps).
+    static void SOUND(SoundOutlet* value);
+    // The match framework's way to the layers above it (umpires and the account's in-game helps).
     // The client's own unless a replacement is set (a test's recording double, borrowed); setting
     // none restores the client's.
     static MatchOutlet* MATCH_OUTLET();

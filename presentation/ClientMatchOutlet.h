@@ -1,8 +1,8 @@
 #pragma once
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
-// runs, and does nothing where the slot is empty. The headless client has no bat image or cheer
-// songs, and its umpires have no bodies: those operations change nothing. The umpires' calls and
+// runs, and does nothing where the slot is empty. The headless client has no bat image, and its
+// umpires have no bodies: those operations change nothing. The umpires' calls and
 // their foul, home-run and ground-rule-double decisions go to the match's umpire crew.
 #include <cstdint>
 #include <string>
@@ -22,9 +22,6 @@ public:
     void BuildMatchGrade() override {}
     bool StrikeZoneShown(uint8_t matchLevel) override;
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) override {}
-    void PlayCheerSong() override {}
-    void PlayCheerSongPeople() override {}
-    void StopSound(SOUND_TYPE /*eChannel*/) override {}
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override;
     void UpdateUmpires(UmpireManager* umpires) override;

@@ -1,11 +1,12 @@
 #pragma once
 // MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (umpires), the bat image, the sound and the account's in-game helps. Each
+// around a match (umpires), the bat image and the account's in-game helps. Each
 // operation stands for the one of the service named beside it. The game cameras, the stadium, the
 // crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
-// manager, the in-game UI, the hit effects and the commentary have interfaces of their own
+// manager, the in-game UI, the hit effects, the commentary and the sound have interfaces of their own
 // (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet,
-// MatchServerOutlet, OnlineMatchOutlet, InGameUIOutlet, HitEffectOutlet, CommentaryOutlet).
+// MatchServerOutlet, OnlineMatchOutlet, InGameUIOutlet, HitEffectOutlet, CommentaryOutlet,
+// SoundOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -13,7 +14,6 @@
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "foundation/SOUND_TYPE.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 #include "match/status/TBE_DATA.h"
@@ -47,10 +47,6 @@ public:
     virtual bool StrikeZoneShown(uint8_t matchLevel) = 0;
     // PitchTrack.ApplyBatRotate: the bat image tilted for a contact point and the batter's side.
     virtual void ApplyBatRotate(const Vector3& v3Point, bool bLeft) = 0;
-    // SoundManager: the cheer songs, and a channel stopped.
-    virtual void PlayCheerSong() = 0;
-    virtual void PlayCheerSongPeople() = 0;
-    virtual void StopSound(SOUND_TYPE eChannel) = 0;
 
     // ---- a mode's umpire crew (the one CreateUmpireManager made; none does nothing)
     // The same crew as the timeline playback and the status replay drive it.

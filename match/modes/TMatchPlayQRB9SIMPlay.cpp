@@ -461,7 +461,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterInningApp() {
     m_eLastTurnResult = TR::eTR_GAME_START;
     Camera(E_CAMERA_TYPE::eCT_LINE_UP);
     m_PlayInfo->DEFENSE_TEAM()->DefenseVisualInningChange2MyPosition();
-    TINFO::MATCH_OUTLET()->PlayCheerSongPeople();
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSongPeople();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
@@ -487,7 +487,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
         if (TBAEPlayer* catcher = defense->CURR_CATHER())
             catcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_C_CATCH_READY_5, 0.0f);
     }
-    outlet->PlayCheerSong();
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSong();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
@@ -563,7 +563,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterChangeInningEnd() {
     play.ChangeInning();
     play.InitializeInning();
     PushState(play.CURR_INNING() > 1 ? S::eTPS_ACTION_CHECK_TURN : S::eTPS_ACTION_INNING_APP);
-    TINFO::MATCH_OUTLET()->StopSound(SOUND_TYPE::eST_EFX_CALL);
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_EFX_CALL);
 }
 
 // ---------------------------------------------------------------- game end and replay

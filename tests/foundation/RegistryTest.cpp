@@ -43,6 +43,7 @@
 #include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/SBCommentaryManager.h"
+#include "presentation/SoundManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "tables/TBLLoadError.h"
 #include "tables/TBLManager.h"
@@ -388,6 +389,7 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), nullptr);
     EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::SOUND(), nullptr);
 
     R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
@@ -399,6 +401,8 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     TINFO::RTPLAY(std::make_unique<RTPlayManager>());
     AddFacade()->m_EffectManager = GameObject::Create("Effects")->AddComponent<EffectManager>();
     ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+    SoundManager sound;
+    SoundManager::Instance(&sound);
     const auto expectTheClients = [] {
         EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
         EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
@@ -412,6 +416,7 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
         EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), TINFO::UI_MANAGER());
         EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), TINFO::effect());
         EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), R27_GLOBAL::SB_COMMENTARY_MANAGER());
+        EXPECT_EQ(TINFO::SOUND(), SoundManager::Instance());
     };
     expectTheClients();
 
@@ -429,8 +434,10 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), &services.inGameUI);
     EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), &services.hitEffect);
     EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), &services.commentary);
+    EXPECT_EQ(TINFO::SOUND(), &services.sound);
     services.Uninstall();
     expectTheClients();
+    SoundManager::Instance(nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "presentation/UmpireManager.h"
+#include "support/RecordingSound.h"
 #include "tables/GameCameraOutlet.h"
 
 namespace ballpark::test {
@@ -251,6 +252,7 @@ public:
         TINFO::INGAME_UI_OUTLET(&inGameUI);
         TINFO::HIT_EFFECT_OUTLET(&hitEffect);
         TINFO::COMMENTARY_OUTLET(&commentary);
+        TINFO::SOUND(&sound);
     }
     void Uninstall() {
         TINFO::MATCH_OUTLET(nullptr);
@@ -265,6 +267,7 @@ public:
         TINFO::INGAME_UI_OUTLET(nullptr);
         TINFO::HIT_EFFECT_OUTLET(nullptr);
         TINFO::COMMENTARY_OUTLET(nullptr);
+        TINFO::SOUND(nullptr);
     }
 
     RecordingCameras cameras{*this};
@@ -278,6 +281,8 @@ public:
     RecordingInGameUI inGameUI{*this};
     RecordingHitEffect hitEffect{*this};
     RecordingCommentary commentary{*this};
+    // The sound keeps its own log.
+    RecordingSound sound;
 
     UmpireManager* CreateUmpireManager() override {
         Add("CreateUmpireManager");
@@ -292,9 +297,6 @@ public:
     void BuildMatchGrade() override { Add("BuildMatchGrade"); }
     bool StrikeZoneShown(uint8_t /*matchLevel*/) override { return strikeZone; }
     void ApplyBatRotate(const Vector3& /*v3Point*/, bool bLeft) override { Add("ApplyBatRotate " + std::to_string(bLeft)); }
-    void PlayCheerSong() override { Add("PlayCheerSong"); }
-    void PlayCheerSongPeople() override { Add("PlayCheerSongPeople"); }
-    void StopSound(SOUND_TYPE eChannel) override { Add("StopSound " + Enum<SOUND_TYPE>::ToString(eChannel)); }
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override { return umpires; }
     void UpdateUmpires(UmpireManager* /*umpires*/) override {}
