@@ -5,7 +5,6 @@
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
-#include "net/TAccountManager.h"
 #include "presentation/UmpireManager.h"
 
 namespace ballpark {
@@ -42,11 +41,6 @@ void ClientMatchOutlet::ActiveUmpireRun(TBAETeam* tDefenseTeam) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
     if (UmpireManager* umpires = match ? match->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(tDefenseTeam);
-}
-
-bool ClientMatchOutlet::StrikeZoneShown(uint8_t matchLevel) {
-    const TAccountManager* account = TINFO::ACCOUNT();
-    return account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, matchLevel);
 }
 
 IUmpireManager* ClientMatchOutlet::TimelineUmpires(UmpireManager* umpires) { return umpires; }

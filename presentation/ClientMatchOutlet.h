@@ -1,9 +1,9 @@
 #pragma once
 // ClientMatchOutlet: the match framework's outlet in the running client (TINFO::MATCH_OUTLET()). Each
 // operation looks its service up in the registry at the call, so the outlet serves whatever scene
-// runs, and does nothing where the slot is empty. The headless client has no bat image, and its
-// umpires have no bodies: those operations change nothing. The umpires' calls and
-// their foul, home-run and ground-rule-double decisions go to the match's umpire crew.
+// runs, and does nothing where the slot is empty. The headless client's umpires have no bodies:
+// their motions and places change nothing. The umpires' calls and their foul, home-run and
+// ground-rule-double decisions go to the match's umpire crew.
 #include <cstdint>
 #include <string>
 
@@ -17,11 +17,6 @@ public:
     UmpireManager* CreateUmpireManager() override;
     void DestroyUmpireManager(UmpireManager* umpires) override;
     void ActiveUmpireRun(TBAETeam* tDefenseTeam) override;
-
-    // The account manager keeps no match grade of its own to recompute.
-    void BuildMatchGrade() override {}
-    bool StrikeZoneShown(uint8_t matchLevel) override;
-    void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) override {}
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override;
     void UpdateUmpires(UmpireManager* umpires) override;

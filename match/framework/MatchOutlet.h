@@ -1,12 +1,9 @@
 #pragma once
-// MatchOutlet: what the match framework and the match modes ask of the layers above them: the scene
-// around a match (umpires), the bat image and the account's in-game helps. Each
-// operation stands for the one of the service named beside it. The game cameras, the stadium, the
-// crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
-// manager, the in-game UI, the hit effects, the commentary and the sound have interfaces of their own
-// (GameCameraOutlet, StadiumOutlet, CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet,
-// MatchServerOutlet, OnlineMatchOutlet, InGameUIOutlet, HitEffectOutlet, CommentaryOutlet,
-// SoundOutlet).
+// MatchOutlet: what the match framework and the match modes ask of the umpires, who live above them
+// in the presentation. Each operation stands for the one of the umpire crew named beside it. The
+// other services above the match have interfaces of their own (GameCameraOutlet, StadiumOutlet,
+// CrowdOutlet, ScoreBoardOutlet, ResolutionOutlet, MatchUIOutlet, MatchServerOutlet,
+// OnlineMatchOutlet, InGameUIOutlet, HitEffectOutlet, CommentaryOutlet, SoundOutlet).
 //
 // The registry hands out the client's outlet (TINFO::MATCH_OUTLET()), which reaches each service
 // through its registry slot at every call and does nothing where the slot is empty.
@@ -40,13 +37,6 @@ public:
     virtual void DestroyUmpireManager(UmpireManager* umpires) = 0;
     // UmpireManager.ActiveUmpireRun on the current match's umpires, with the fielding team.
     virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
-
-    // ---- the scene of a local match mode (the bat image, the sound, the account)
-    // TAccountManager.BuildMatchGrade, and the account's strike-zone UI setting for a match level.
-    virtual void BuildMatchGrade() = 0;
-    virtual bool StrikeZoneShown(uint8_t matchLevel) = 0;
-    // PitchTrack.ApplyBatRotate: the bat image tilted for a contact point and the batter's side.
-    virtual void ApplyBatRotate(const Vector3& v3Point, bool bLeft) = 0;
 
     // ---- a mode's umpire crew (the one CreateUmpireManager made; none does nothing)
     // The same crew as the timeline playback and the status replay drive it.

@@ -91,7 +91,6 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
         stadium->BuildDugout(*m_PlayInfo);
     }
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
@@ -101,7 +100,6 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
 
     if (ui) ui->LoadFielderInfoLabel();
-    outlet->BuildMatchGrade();
     if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
     ClearTurnRecord();
     return true;

@@ -318,7 +318,7 @@ void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
     track->SetObjectPosition(E_SZONE_OBJECT::BContact, point);
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    TINFO::MATCH_OUTLET()->ApplyBatRotate(point, left);
+    track->ApplyBatRotate(point, left);
 }
 
 void TMatchPlayQRB9SIMPlay::UpdatePitStick(const Vector3& v3Value) {

@@ -23,6 +23,7 @@
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/SIInGameUITBL.h"
 
 namespace ballpark {
 
@@ -95,7 +96,8 @@ void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
     Commentary(0, attack->CalcRunnerCountExceptBatter());
     PlayCommentary(COMMENTARY_TYPE::E_PITCHER_THROW);
     if (PitchTrack* track = TINFO::PITCH_TRACK())
-        track->SetActive(E_SZONE_OBJECT::StrikeZone, TINFO::MATCH_OUTLET()->StrikeZoneShown(play.MatchLevel()));
+        track->SetActive(E_SZONE_OBJECT::StrikeZone,
+                         SIInGameUITBL::UIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, play.MatchLevel()));
     R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
 }
 

@@ -294,9 +294,6 @@ public:
     }
     void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { Add("ActiveUmpireRun"); }
 
-    void BuildMatchGrade() override { Add("BuildMatchGrade"); }
-    bool StrikeZoneShown(uint8_t /*matchLevel*/) override { return strikeZone; }
-    void ApplyBatRotate(const Vector3& /*v3Point*/, bool bLeft) override { Add("ApplyBatRotate " + std::to_string(bLeft)); }
 
     IUmpireManager* TimelineUmpires(UmpireManager* umpires) override { return umpires; }
     void UpdateUmpires(UmpireManager* /*umpires*/) override {}
@@ -326,9 +323,6 @@ public:
     void UmpireCall2Base(UmpireManager* /*umpires*/) override { Add("UmpireCall2Base"); }
     void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override { Add("UmpirePrepare4Replay"); }
     void ClearUmpireReplay(UmpireManager* /*umpires*/) override { Add("ClearUmpireReplay"); }
-
-    // What the recording outlet answers: the strike-zone setting.
-    bool strikeZone = true;
 };
 
 }  // namespace ballpark::test
