@@ -33,7 +33,6 @@
 #include "net/UserProfileManager.h"
 #include "net/VideoAdsManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/ClientMatchOutlet.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EPracticeScoreBoard.h"
 #include "presentation/EScoreBoard.h"
@@ -97,7 +96,6 @@ struct Slots {
     Ref<FriendManager> m_Friend;
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
-    MatchOutlet* m_MatchOutlet = nullptr;
     SoundOutlet* m_Sound = nullptr;
     GameCameraOutlet* m_CameraOutlet = nullptr;
     StadiumOutlet* m_StadiumOutlet = nullptr;
@@ -115,6 +113,7 @@ struct Slots {
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
     TeamTimelineOutlet* m_TeamTimeline = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
+    const UmpireCrewMaker* m_UmpireMaker = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
 
@@ -278,11 +277,6 @@ WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
 
 SoundOutlet* TINFO::SOUND() { return S().m_Sound ? S().m_Sound : SoundManager::Instance(); }
 void TINFO::SOUND(SoundOutlet* value) { S().m_Sound = value; }
-MatchOutlet* TINFO::MATCH_OUTLET() {
-    static ClientMatchOutlet outlet;
-    return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
-}
-void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
 GameCameraOutlet* TINFO::CAMERA_OUTLET() {
     return S().m_CameraOutlet ? S().m_CameraOutlet : R27_GLOBAL::PS_CAMERAMANAGER();
 }
@@ -333,6 +327,12 @@ TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
     return S().m_MatchPlayerFactory ? S().m_MatchPlayerFactory : &factory;
 }
 void TINFO::MATCHPLAYER_FACTORY(TMatchPlayerFactory* value) { S().m_MatchPlayerFactory = value; }
+
+const UmpireCrewMaker* TINFO::UMPIRE_MAKER() {
+    static const ClientUmpireCrewMaker maker{};
+    return S().m_UmpireMaker ? S().m_UmpireMaker : &maker;
+}
+void TINFO::UMPIRE_MAKER(const UmpireCrewMaker* value) { S().m_UmpireMaker = value; }
 
 CoWorkerMaker* TINFO::COWORKER_MAKER() {
     static ClientCoWorkerMaker maker;

@@ -45,7 +45,6 @@ class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
-class MatchOutlet;
 class MatchServerOutlet;
 class MatchUIOutlet;
 class OnlineMatchOutlet;
@@ -79,6 +78,7 @@ class TPTimelineDirector;
 class TPUDManager;
 class TPUIManager;
 class TutorialManager;
+class UmpireCrewMaker;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
@@ -167,11 +167,6 @@ public:
     // replacement is set (borrowed); setting none restores the client's.
     static SoundOutlet* SOUND();
     static void SOUND(SoundOutlet* value);
-    // The match framework's way to the layers above it (umpires and the account's in-game helps).
-    // The client's own unless a replacement is set (a test's recording double, borrowed); setting
-    // none restores the client's.
-    static MatchOutlet* MATCH_OUTLET();
-    static void MATCH_OUTLET(MatchOutlet* value);
     // The match's way to the services of its scene above it. Each is the client's own (none while
     // the client has none) unless a replacement is set (a test's recording double, borrowed);
     // setting none restores the client's.
@@ -231,6 +226,9 @@ public:
     static void VS_TEAM(VsTeamSource* value);
     static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
     static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
+    // The maker of a mode's umpire crew (the client's unless a test sets one, borrowed).
+    static const UmpireCrewMaker* UMPIRE_MAKER();
+    static void UMPIRE_MAKER(const UmpireCrewMaker* value);
     // The maker of the background job workers by kind (the screens' own unless a test sets one).
     static CoWorkerMaker* COWORKER_MAKER();
     static void COWORKER_MAKER(CoWorkerMaker* value);

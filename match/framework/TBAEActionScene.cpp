@@ -3,9 +3,8 @@
 
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
-#include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -29,7 +28,6 @@ void TBAEActionScene::SetSceneType(TBAEPlayInfo& tplay_info, TACTION_SCENE_TYPE 
     TBAETeam* defense = tplay_info.DEFENSE_TEAM();
     TBAETeam* attack = tplay_info.ATTACK_TEAM();
     if (!defense || !attack) return;
-    MatchOutlet& outlet = *TINFO::MATCH_OUTLET();
     defense->DefenderForceClearStatus();
     defense->ResetDefensePosition(attack);
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
@@ -48,8 +46,7 @@ void TBAEActionScene::SetSceneType(TBAEPlayInfo& tplay_info, TACTION_SCENE_TYPE 
         pitcher->PitcherPracticeThrowWait(kPracticeWait, PMT::ePMT_P_THROW_2);
     }
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    outlet.MainUmpirePractice(match ? match->UP_MANAGER() : nullptr);
+    if (UmpireCrew* umpires = matches ? matches->UP_MANAGER() : nullptr) umpires->MainUmpirePractice();
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayAnimationForce(PMT::ePMT_C_CATCH_READY_5, 0.0f);
 }
 

@@ -18,6 +18,7 @@
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatchPlayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBDGameInfo.h"
 #include "match/timeline/TBARecoder.h"
@@ -140,7 +141,8 @@ void TMatch::BuildPlayer() {
 }
 
 TBAEPlayInfo* TMatch::TPLAY_INFO() const { return m_Player ? m_Player->TPLAY_INFO() : nullptr; }
-UmpireManager* TMatch::UP_MANAGER() const { return m_Player ? m_Player->UP_MANAGER() : nullptr; }
+UmpireCrew* TMatch::UP_MANAGER() const { return m_Player ? m_Player->UP_MANAGER() : nullptr; }
+IUmpireManager* TMatch::Umpires() const { return UP_MANAGER(); }
 TBARecoder* TMatch::RECORDER() const { return m_Player ? m_Player->RECORDER() : nullptr; }
 TBAPlayer* TMatch::PLAYER() const { return m_Player ? m_Player->PLAYER() : nullptr; }
 

@@ -6,8 +6,9 @@
 
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/TMatchManager.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
@@ -273,7 +274,8 @@ void TMatchDirector::HitballCreate() {
     if (!play || !play->DEFENSE_TEAM() || !play->ATTACK_TEAM()) return;
     play->DEFENSE_TEAM()->ActiveInfielderIK();
     play->ATTACK_TEAM()->ATTACK_RUNNER()->AllATKPlayerHitballIK();
-    TINFO::MATCH_OUTLET()->ActiveUmpireRun(play->DEFENSE_TEAM());
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (UmpireCrew* umpires = matches ? matches->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(play->DEFENSE_TEAM());
     GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
     if (!m_bActiveHitCamera || !cameras) return;
     if (CheckGoodHit())

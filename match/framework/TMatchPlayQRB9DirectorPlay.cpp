@@ -9,11 +9,11 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -49,10 +49,6 @@ void ToUI(PLAY_EVENT ePlayEvent) {
 }
 
 }  // namespace
-
-void TMatchPlayQRB9DirectorPlay::UmpireRelease::operator()(UmpireManager* umpires) const {
-    TINFO::MATCH_OUTLET()->DestroyUmpireManager(umpires);
-}
 
 TMatchPlayQRB9DirectorPlay::TMatchPlayQRB9DirectorPlay()
     : m_TBARecorder(std::make_unique<TBARecoder>()),
@@ -98,7 +94,7 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         m_PlayInfo->InitializeInning();
         m_PlayInfo->NextBatter();
     }
-    m_UmpireManager.reset(TINFO::MATCH_OUTLET()->CreateUmpireManager());
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
     return true;
 }
 

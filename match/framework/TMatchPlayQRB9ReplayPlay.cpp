@@ -29,7 +29,7 @@ TMatchPlayQRB9ReplayPlay::TMatchPlayQRB9ReplayPlay() = default;
 TMatchPlayQRB9ReplayPlay::~TMatchPlayQRB9ReplayPlay() { Destroy(); }
 
 TBAEPlayInfo* TMatchPlayQRB9ReplayPlay::TPLAY_INFO() const { return m_Replayer ? m_Replayer->TPLAY_INFO() : nullptr; }
-UmpireManager* TMatchPlayQRB9ReplayPlay::UP_MANAGER() const { return m_Replayer ? m_Replayer->UP_MANAGER() : nullptr; }
+UmpireCrew* TMatchPlayQRB9ReplayPlay::UP_MANAGER() const { return m_Replayer ? m_Replayer->UP_MANAGER() : nullptr; }
 TBARecoder* TMatchPlayQRB9ReplayPlay::RECORDER() const { return m_Replayer ? m_Replayer->RECORDER() : nullptr; }
 TBAPlayer* TMatchPlayQRB9ReplayPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
 

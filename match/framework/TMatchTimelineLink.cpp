@@ -4,7 +4,6 @@
 
 #include "foundation/TINFO.h"
 #include "match/framework/IPARAM_TYPE.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"

@@ -8,7 +8,6 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
@@ -16,6 +15,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/CommentaryOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/physics/BBBallManager.h"
@@ -128,10 +128,7 @@ void TMatchPlayQRB9SIMPlay::ReleasePlay() {
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
     }
-    if (m_UmpireManager) {
-        if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->DestroyUmpireManager(m_UmpireManager);
-        m_UmpireManager = nullptr;
-    }
+    m_UmpireManager.reset();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnter(TMATCHPLAYER_STATE eState) {
@@ -221,8 +218,8 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
     m_PlayInfo->UpdateAction();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->UpdateUmpires(m_UmpireManager);
+    UmpireCrew* umpires = m_UmpireManager.get();
+    if (umpires) umpires->Update();
     if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
     switch (eState) {
@@ -306,7 +303,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9SIMPlay::OnEnterAIPlayStart() {
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->SkipEnable(false);
     m_PlayInfo->InitializeInning();
-    m_UmpireManager = TINFO::MATCH_OUTLET()->CreateUmpireManager();
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
     PushState(S::eTPS_QRB9_SIMPLAY_SETTING);
 }
 
@@ -330,7 +327,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
         play.NextBatter();
         m_eLastTurnResult = TR::eTR_NONE;
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->ClearData();
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterBatterApp();
     play.ClearPickOffCount();
@@ -348,7 +345,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
 
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    outlet->ResetUmpirePosition(m_UmpireManager);
+    if (umpires) umpires->ResetUmpirePosition();
     play.ClearTurnVariable();
 
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
@@ -391,7 +388,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     defense->ClearActionStatus();
     attack->ClearDeadPlayer();
 
@@ -417,7 +414,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_DEFAULT, true);
     if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
         batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
-    outlet->ResetUmpirePosition(m_UmpireManager);
+    if (umpires) umpires->ResetUmpirePosition();
     if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
@@ -465,7 +462,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterInningApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     ScoreBoardPlayer(pitcher, true);
     defense->DefenderForceClearStatus();
@@ -481,7 +478,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
             pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_WAIT_2, 0.0f);
             pitcher->PitcherPracticeThrowWait(0.5f, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
         }
-        outlet->MainUmpirePractice(m_UmpireManager);
+        if (umpires) umpires->MainUmpirePractice();
         if (TBAEPlayer* catcher = defense->CURR_CATHER())
             catcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_C_CATCH_READY_5, 0.0f);
     }
@@ -543,10 +540,10 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterChangeInning() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
     ShowCatcherAndMainUmpire(true);
-    outlet->UmpireReturnPosition(m_UmpireManager);
+    if (umpires) umpires->UmpireReturnPosition();
     play.ClearCount();
     defense->DefenseVisualInningChange2DugOut();
     play.ATTACK_TEAM()->AttackVisualInningChange();
@@ -634,7 +631,7 @@ void TMatchPlayQRB9SIMPlay::ShowCatcherAndMainUmpire(bool bShow) const {
     const TBAETeam* defense = m_PlayInfo ? m_PlayInfo->DEFENSE_TEAM() : nullptr;
     if (TBAEPlayer* catcher = defense ? defense->CURR_CATHER() : nullptr; catcher && catcher->POBJECT())
         catcher->POBJECT()->SetActive(bShow, 0.0f);
-    TINFO::MATCH_OUTLET()->ShowMainUmpire(m_UmpireManager, bShow);
+    if (m_UmpireManager) m_UmpireManager->ShowMainUmpire(bShow);
 }
 
 float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {

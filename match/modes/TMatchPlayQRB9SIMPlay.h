@@ -95,7 +95,7 @@ public:
     // In replay mode the replayer's play state, otherwise the director's working one (the match's
     // own, or the calculation copy while a simulation is built).
     TBAEPlayInfo* TPLAY_INFO() const override;
-    UmpireManager* UP_MANAGER() const override { return m_UmpireManager; }
+    UmpireCrew* UP_MANAGER() const override { return m_UmpireManager.get(); }
     TBARecoder* RECORDER() const override;
     TBAPlayer* PLAYER() const override;
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override;
@@ -288,7 +288,7 @@ private:
 
     TMatch* m_Match = nullptr;
     std::unique_ptr<TBAEPlayInfo> m_PlayInfo;
-    UmpireManager* m_UmpireManager = nullptr;  // made and released through the match outlet
+    std::unique_ptr<UmpireCrew> m_UmpireManager;  // made by the registry's umpire maker
     TURN_RESULT m_eLastTurnResult = TURN_RESULT::eTR_NONE;
     SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;
     AIBATTER_RESULT m_eAIBatterResult = AIBATTER_RESULT::eABR_NONE;

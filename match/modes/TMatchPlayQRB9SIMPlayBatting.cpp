@@ -8,9 +8,9 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/SimHitSnapshot.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
@@ -354,7 +354,7 @@ void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
 
 // The umpires start their run on the batted ball, and the commentary says a bunt or the hit.
 void TMatchPlayQRB9SIMPlay::StartHitPlayPresentation() {
-    TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
+    if (m_UmpireManager) m_UmpireManager->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
     if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
         Commentary(5, 1);
         PlayCommentary(COMMENTARY_TYPE::E_HIT);
@@ -388,13 +388,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     ShowCatcherAndMainUmpire(true);
     attack->ATTACK_RUNNER()->UpdateRegistBaseRunner();
     defense->DirectorResetDefencePosition(attack);
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    outlet->DirectorResetUmpirePosition(m_UmpireManager);
+    if (umpires) umpires->DirectorResetUmpirePosition();
     for (TBAEPlayer* runner : attack->ATTACK_RUNNER()->RUNNER_LIST())
         if (runner && runner->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_BATTER) runner->DirectorRunnerLeadShuffle();
 
@@ -414,7 +414,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     if (hit) defense->BuildDefenceAction(*hit->BBall());
     BatterAction(attack->CURR_BATTER());
     attack->BuildAttackAction(defense->BallResult());
-    outlet->ActiveUmpireRun(defense);
+    if (umpires) umpires->ActiveUmpireRun(defense);
     SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     SimHitSnapshot::DumpReadDefender(*defense, br);
     PushState(S::eTPS_ACTION_HIT_PLAY);
@@ -445,11 +445,12 @@ void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
     const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
     play.AddFoulCount(buntMode);
     attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     if (const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL()) {
-        outlet->MainUmpireMotion(m_UmpireManager, kCU_call_foul);
-        outlet->UmpireMotion(m_UmpireManager, hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B,
-                             kU_call_foul);
+        if (umpires) {
+            umpires->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, kCU_call_foul);
+            umpires->PlayAnimation(hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B, kU_call_foul);
+        }
     }
     if (play.STRIKE_COUNT() > 2 && buntMode) {
         attack->ATTACK_RUNNER()->RunnerFoulReset(true);
@@ -491,7 +492,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun3() {
 void TMatchPlayQRB9SIMPlay::OnEnterHomeRunAdvance() {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_3B_HOME);
-    TINFO::MATCH_OUTLET()->SetMainUmpirePosition(m_UmpireManager, Vector3(-1.64f, 0.0f, -2.65f));
+    if (m_UmpireManager) m_UmpireManager->SetMainUmpirePosition(Vector3(-1.64f, 0.0f, -2.65f));
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) catcher->SetPosition(Vector3(0.0f, 0.0f, 3.0f));
     attack->RunnerClearReplay();
     if (TBAEPlayer* batter = attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER)) batter->RunnerHomeRunEnd();

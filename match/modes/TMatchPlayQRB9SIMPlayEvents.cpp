@@ -4,11 +4,11 @@
 #include "cards/PlayerCard.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -61,7 +61,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
     const auto event = static_cast<E>(ePlayEvent);
     const bool native = m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_NATIVE;
     TBAEPlayInfo* play = m_PlayInfo.get();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     const S state = State();
     switch (event) {
         case E::ePE_TBE_BASE_OUT:
@@ -112,7 +112,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_TBA_STRIKE:
             if (!play) return;
             Sound(AUDIO_CLIP::eff_call_strike3);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
             Commentary(0, play->BALL_COUNT());
             Commentary(1, play->STRIKE_COUNT());
             ReserveCommentary(COMMENTARY_TYPE::E_FULL_BALL_COUNT, 0.5f);
@@ -125,7 +125,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             Commentary(1, play->BALL_COUNT());
             Commentary(2, play->STRIKE_COUNT());
             ReserveCommentary(COMMENTARY_TYPE::E_BALL_COUNT, 0.5f);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_BALL);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_BALL);
             ToUI(ePlayEvent, tbeObj);
             return;
         case E::ePE_TBA_BASE_ON_BALLS:
@@ -136,9 +136,9 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_TBA_STRIKE_OUT: {
             if (!play) return;
             Sound(AUDIO_CLIP::eff_call_strikeout1);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE,
-                                play->OUT_COUNT() > 2 ? UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE_OUT1
-                                                      : UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE2);
+            if (umpires)
+                umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, play->OUT_COUNT() > 2 ? UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE_OUT1
+                                                                                      : UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE2);
             const int32_t inning = play->CURR_INNING();
             Commentary(0, inning == 17 || inning == 19 ? 2 : 1);
             Commentary(1, play->OUT_COUNT());
@@ -150,7 +150,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             return;
         }
         case E::ePE_TBA_HOMERUN_END:
-            if (native && m_SIResult == SI_RESULT::eSIH_HOMERUN) outlet->UmpireCallHomeRun(m_UmpireManager);
+            if (umpires && native && m_SIResult == SI_RESULT::eSIH_HOMERUN) umpires->UmpireCallHomeRun();
             return;
         case E::ePE_TBA_BALL_BOUND:
             if (!native) return;
@@ -160,7 +160,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
                     objects->SetActive(GOB::Mark, true);
                 }
             }
-            if (m_SIResult == SI_RESULT::eSIH_2BASE_RUN) outlet->UmpireCall2Base(m_UmpireManager);
+            if (umpires && m_SIResult == SI_RESULT::eSIH_2BASE_RUN) umpires->UmpireCall2Base();
             return;
         case E::ePE_TBA_FOUL_BALL:
             Sound(AUDIO_CLIP::eff_call_foul_2);
@@ -183,20 +183,20 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             return;
         case E::ePE_UPIRE_BATTER_OUT:
         case E::ePE_UPIRE_1BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_1BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_1BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_2BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_2BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_2BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_3BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_3BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_3BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_HOME_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_CALL_FOULBALL:
             m_SIResult = SI_RESULT::eSI_FOULBALL;
-            outlet->UmpireCallFoulBall(m_UmpireManager);
+            if (umpires) umpires->UmpireCallFoulBall();
             return;
         case E::ePE_UPIRE_CALL_HOME_RUN: m_SIResult = SI_RESULT::eSIH_HOMERUN; return;
         case E::ePE_UPIRE_CALL_2BASE_RUN: m_SIResult = SI_RESULT::eSIH_2BASE_RUN; return;
@@ -321,7 +321,7 @@ void TMatchPlayQRB9SIMPlay::ClearReplayStatus() {
     defense->UpdateDefenceAction();
     attack->RunnerClearReplay();
     attack->UpdateAttackAction();
-    TINFO::MATCH_OUTLET()->ClearUmpireReplay(m_UmpireManager);
+    if (m_UmpireManager) m_UmpireManager->ClearUmpireReplay();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }

@@ -6,11 +6,11 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -244,7 +244,7 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
         track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
         track->SetActive(E_SZONE_OBJECT::PitcherBallPos, false);
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     if (iValue != 0) {
@@ -257,7 +257,7 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
     ShowCatcherAndMainUmpire(true);
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER())
         catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
-    outlet->MainUmpireLastSample(m_UmpireManager, kU_wait);
+    if (umpires) umpires->MainUmpireLastSample(kU_wait);
     GAME_OPTION_MANAGER::USE_BATTER_CAMERA(false);
     GAME_OPTION_MANAGER::SaveGameOptionData();
     Camera(E_CAMERA_TYPE::eCT_PITCHER);

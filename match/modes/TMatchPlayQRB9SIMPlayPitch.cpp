@@ -4,9 +4,9 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -67,7 +67,7 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ReleaseNext(TMATCHPLAYER_STATE eState)
 // ---------------------------------------------------------------- arming and aiming
 
 void TMatchPlayQRB9SIMPlay::OnPrepareReplay() {
-    if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager);
+    if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager.get());
     m_SIResult = SI_RESULT::eSI_NONE;
 }
 
@@ -175,7 +175,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
         }
     }
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayerMotionStatus(PMT::ePMT_C_WAIT, false);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 // ---------------------------------------------------------------- the ball leaves the hand
@@ -185,13 +185,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBParameter* param = R27_GLOBAL::TB_PARAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     const bool myAttack = MyTeamAttack();
     BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
         ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_OUTSIDE);
-    outlet->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_ready);
+    if (umpires) umpires->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
 
     TBAEPlayer* batter = attack->CURR_BATTER();
     const CP_SWING_TYPE swing = param->ATK_COMMAND_PARAM().SWING_TYPE();
@@ -264,7 +264,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) catcher->CatcherCatchMotion(Vector2(param->LAST_POS().x, param->LAST_POS().y));
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) pitcher->PitcherThrowEnd();
-    TINFO::MATCH_OUTLET()->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_stand);
+    if (m_UmpireManager) m_UmpireManager->PlaySubUmpireAnimation(IUmpireManager::kU_stand);
     R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterThrowEnd(MyTeamAttack());
     if (play.ATTACK_TEAM()->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE()) PushState(S::eTPS_ACTION_THROW_END_RESULT);
@@ -344,8 +344,8 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
             break;
         case SI_RESULT::eSI_DEAD_BALL:
             if (batter) batter->PlayerMotionStatus(PMT::ePMT_B_HITBYPITCH, false);
-            TINFO::MATCH_OUTLET()->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE,
-                                               UMPIRE_JUDGE_TYPE::eUPJT_S_HITBYPITCH);
+            if (m_UmpireManager)
+                m_UmpireManager->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_HITBYPITCH);
             if (catcher) catcher->PlayerMotionStatus(PMT::ePMT_C_STAND, false);
             PitcherReturn(true);
             runners->UpdateRunnersFrom4Ball();
@@ -401,16 +401,16 @@ void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
     const bool first = attack->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE);
     const bool second = attack->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
     const bool third = attack->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE);
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     if (first && !second) {
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
         return;
     }
-    outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
+    if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
     if (second && !third) {
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
     }
 }
 
@@ -502,7 +502,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
 
 void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowStart() {
     OnEnterDirectThrowStart(SidePitchTarget(true), CALC_THROW_METHOD::eCTM_DBALL);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
@@ -542,7 +542,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrowStart() {
         ApplyUmpireStealBase();
     }
     OnEnterDirectThrowStart(SidePitchTarget(false), CALC_THROW_METHOD::eCTM_POUT);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {

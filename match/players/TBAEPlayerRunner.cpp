@@ -10,17 +10,16 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "presentation/UmpireManager.h"
 
 namespace ballpark {
 
@@ -53,9 +52,10 @@ void PostEvent(const TBAEPlayer& self, PLAY_EVENT ePlayEvent, std::any object = 
     if (const MatchContext* context = self.PLAY_CONTEXT()) context->Post(static_cast<int32_t>(ePlayEvent), std::move(object));
 }
 
-void Judge(BR eBRole, UMPIRE_JUDGE_TYPE eType) {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    if (UmpireManager* umpires = matches ? matches->UP_MANAGER() : nullptr) umpires->UmpireJudge(eBRole, eType);
+// The call of the umpire in charge of the base, by the umpires of the player's match.
+void Judge(const TBAEPlayer& self, BR eBRole, UMPIRE_JUDGE_TYPE eType) {
+    const MatchContext* context = self.PLAY_CONTEXT();
+    if (IUmpireManager* umpires = context ? context->Umpires() : nullptr) umpires->UmpireJudge(eBRole, eType);
 }
 
 // The base of a runner's leg, toward it or back to it; eBR_NONE for a runner on no leg.
@@ -291,23 +291,23 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     switch (putOut ? m_eRunnerState : RS::eRRE_NONE) {
         case RS::eRRE_OUT_T_2B:
         case RS::eRRE_OUT_B_2B:
-            Judge(BR::eBR_2BASE, out);
+            Judge(*this, BR::eBR_2BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_2BASE_OUT);
             break;
         case RS::eRRE_OUT_T_3B:
         case RS::eRRE_OUT_B_3B:
-            Judge(BR::eBR_3BASE, out);
+            Judge(*this, BR::eBR_3BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_3BASE_OUT);
             break;
         case RS::eRRE_OUT_HOME:
-            Judge(BR::eBR_HOME_BASE, out);
+            Judge(*this, BR::eBR_HOME_BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_HOME_OUT);
             break;
         case RS::eRRE_OUT_BATTER:
         case RS::eRRE_OUT_T_1B:
         case RS::eRRE_OUT_B_1B:
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_1BASE_OUT);
-            Judge(BR::eBR_1BASE, out);
+            Judge(*this, BR::eBR_1BASE, out);
             if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) PostEvent(*this, PLAY_EVENT::ePE_TBA_FLYBALL_CATCH);
             break;
         default:
@@ -322,7 +322,7 @@ void TBAEPlayer::ProcessSafe() {
         return;
     }
     const BR base = StandingBase(m_eRunnerState);
-    if (base != BR::eBR_NONE) Judge(base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
+    if (base != BR::eBR_NONE) Judge(*this, base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
     PostEvent(*this, PLAY_EVENT::ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
 }
 

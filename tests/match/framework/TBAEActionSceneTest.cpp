@@ -21,6 +21,8 @@ protected:
     void SetUp() override {
         ActionPitchFixture::SetUp();
         services.Install();
+        matchUmpires = &umpires;
+        Mode().umpires = &umpires;
         MotionLength(PMT::ePMT_P_THROW_2, 1.21f);
         // The shortstop is busy and the pitcher stands in his last pitch.
         BrainOf(F(SR::eSR_SSMAN)).DefWaitThrowCalc(1.0f);
@@ -39,6 +41,7 @@ protected:
         return ids;
     }
     RecordingMatchServices services;
+    RecordingUmpireCrew umpires{services};
     TBAEActionScene scene;
 };
 

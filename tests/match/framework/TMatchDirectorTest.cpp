@@ -37,6 +37,8 @@ protected:
         FieldPlayFixture::SetUp();
         Recorder().MATCH_LINK(&link);
         services.Install();
+        matchUmpires = &umpires;
+        matchMode->umpires = &umpires;
         director.Initialize(&Play());
         batter = &LineupRunner(RUNNER_TYPE::eRT_BATTER, 0, RUNNER_STATE::eRRE_BATTER);
         // A zone 0.5 m wide and 0.6 m high whose bottom edge is 0.5 m above the ground.
@@ -77,6 +79,7 @@ protected:
 
     FakeTimelineMatch link;
     RecordingMatchServices services;
+    RecordingUmpireCrew umpires{services};
     TMatchDirector director;
     TBAEPlayer* batter = nullptr;
 };

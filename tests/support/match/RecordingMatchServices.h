@@ -1,10 +1,11 @@
 #pragma once
 // Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
 // crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
-// manager, the in-game UI, the hit effects, the commentary, ...), for tests: each writes one line of text per call ("InitializeStadium 10000",
-// "ClearCrowd", "AddRecord 500/7 kind 1 x1", ...) into a log it shares with the others, so that a
-// test reads the order of the calls across services; they do nothing else. RecordingMatchServices
-// holds one of each on one log and sets them all on the registry:
+// manager, the in-game UI, the hit effects, the commentary, the sound and the umpires), for tests:
+// each writes one line of text per call ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7
+// kind 1 x1", "CreateUmpireManager", ...) into a log it shares with the others, so that a test reads
+// the order of the calls across services; they do nothing else (the sound keeps a log of its own).
+// RecordingMatchServices holds one of each on one log and sets them all on the registry:
 //
 //     RecordingMatchServices services;
 //     services.Install();         // every service of the registry (TINFO) is the recording one
@@ -12,6 +13,7 @@
 //     services.Uninstall();       // the client's own again
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,17 +22,17 @@
 #include "engine/enum/Enum.h"
 #include "foundation/TINFO.h"
 #include "match/framework/CrowdOutlet.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ResolutionOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/StadiumOutlet.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/modes/CommentaryOutlet.h"
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
-#include "presentation/UmpireManager.h"
+#include "match/status/TBE_DATA.h"
 #include "support/RecordingSound.h"
 #include "tables/GameCameraOutlet.h"
 
@@ -232,15 +234,74 @@ private:
     CallLog& m_Log;
 };
 
-// Every recording service on one log, and the match outlet's remaining operations.
-class RecordingMatchServices : public MatchOutlet, public CallLog {
+// Umpires for tests of the match framework and the modes: every call but the two clock steps is a
+// line of the log, and the base umpires' calls are kept in `judges` too. The crew makes no play
+// decision: a foul, home-run or ground-rule-double call raises nothing.
+class RecordingUmpireCrew : public UmpireCrew {
+public:
+    explicit RecordingUmpireCrew(CallLog& log) : m_Log(&log) {}
+
+    void PlayAnimation(UMPIRE_TYPE eUType, int32_t ePMotion) override {
+        m_Log->Add("PlayAnimation " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + std::to_string(ePMotion));
+    }
+    void PlayAnimationForce(UMPIRE_TYPE eUType, int32_t ePMotion) override {
+        m_Log->Add("PlayAnimationForce " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + std::to_string(ePMotion));
+    }
+    void PlaySubUmpireAnimation(int32_t ePMotion) override {
+        m_Log->Add("PlaySubUmpireAnimation " + std::to_string(ePMotion));
+    }
+    void UmpireJudge(BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) override {
+        judges.emplace_back(eBRole, eJudge);
+        m_Log->Add("UmpireJudge " + Enum<BASE_ROLE>::ToString(eBRole) + " " + Enum<UMPIRE_JUDGE_TYPE>::ToString(eJudge));
+    }
+    void ShowMessage(const TBAStatus& /*tStatus*/) override { m_Log->Add("ShowMessage"); }
+    void UpdatePlayer(float /*fActionTime*/) override {}
+    void Update() override {}
+    void UmpireCallFoulBall() override { m_Log->Add("UmpireCallFoulBall"); }
+    void UmpireCallHomeRun() override { m_Log->Add("UmpireCallHomeRun"); }
+    void UmpireCall2Base() override { m_Log->Add("UmpireCall2Base"); }
+    void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { m_Log->Add("ActiveUmpireRun"); }
+    void UmpireRunTo(UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) override {
+        m_Log->Add("UmpireRunTo " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + Enum<UMPIRE_RUN_TARGET>::ToString(eTarget));
+    }
+    void ResetUmpirePosition() override { m_Log->Add("ResetUmpirePosition"); }
+    void DirectorResetUmpirePosition() override { m_Log->Add("DirectorResetUmpirePosition"); }
+    void UmpireReturnPosition() override { m_Log->Add("UmpireReturnPosition"); }
+    void ShowMainUmpire(bool bShow) override { m_Log->Add("ShowMainUmpire " + std::to_string(bShow)); }
+    void SetMainUmpirePosition(const Vector3& /*v3Pos*/) override { m_Log->Add("SetMainUmpirePosition"); }
+    void MainUmpireLastSample(int32_t clip) override { m_Log->Add("MainUmpireLastSample " + std::to_string(clip)); }
+    void MainUmpirePractice() override { m_Log->Add("MainUmpirePractice"); }
+    void UmpirePrepare4Replay() override { m_Log->Add("UmpirePrepare4Replay"); }
+    void ClearUmpireReplay() override { m_Log->Add("ClearUmpireReplay"); }
+
+    // The base umpires' calls, oldest first.
+    std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>> judges;
+
+private:
+    CallLog* m_Log;
+};
+
+// Makes recording crews on its log, each announced as "CreateUmpireManager".
+class RecordingUmpireMaker : public UmpireCrewMaker {
+public:
+    explicit RecordingUmpireMaker(CallLog& log) : m_Log(log) {}
+    std::unique_ptr<UmpireCrew> MakeUmpireCrew() const override {
+        m_Log.Add("CreateUmpireManager");
+        return std::make_unique<RecordingUmpireCrew>(m_Log);
+    }
+
+private:
+    CallLog& m_Log;
+};
+
+// Every recording service on one log.
+class RecordingMatchServices : public CallLog {
 public:
     RecordingMatchServices() = default;
     RecordingMatchServices(const RecordingMatchServices&) = delete;
     RecordingMatchServices& operator=(const RecordingMatchServices&) = delete;
 
     void Install() {
-        TINFO::MATCH_OUTLET(this);
         TINFO::CAMERA_OUTLET(&cameras);
         TINFO::STADIUM_OUTLET(&stadium);
         TINFO::CROWD_OUTLET(&crowd);
@@ -253,9 +314,9 @@ public:
         TINFO::HIT_EFFECT_OUTLET(&hitEffect);
         TINFO::COMMENTARY_OUTLET(&commentary);
         TINFO::SOUND(&sound);
+        TINFO::UMPIRE_MAKER(&umpireMaker);
     }
     void Uninstall() {
-        TINFO::MATCH_OUTLET(nullptr);
         TINFO::CAMERA_OUTLET(nullptr);
         TINFO::STADIUM_OUTLET(nullptr);
         TINFO::CROWD_OUTLET(nullptr);
@@ -268,6 +329,7 @@ public:
         TINFO::HIT_EFFECT_OUTLET(nullptr);
         TINFO::COMMENTARY_OUTLET(nullptr);
         TINFO::SOUND(nullptr);
+        TINFO::UMPIRE_MAKER(nullptr);
     }
 
     RecordingCameras cameras{*this};
@@ -281,48 +343,9 @@ public:
     RecordingInGameUI inGameUI{*this};
     RecordingHitEffect hitEffect{*this};
     RecordingCommentary commentary{*this};
+    RecordingUmpireMaker umpireMaker{*this};
     // The sound keeps its own log.
     RecordingSound sound;
-
-    UmpireManager* CreateUmpireManager() override {
-        Add("CreateUmpireManager");
-        return new UmpireManager();
-    }
-    void DestroyUmpireManager(UmpireManager* umpires) override {
-        Add("DestroyUmpireManager");
-        delete umpires;
-    }
-    void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { Add("ActiveUmpireRun"); }
-
-
-    IUmpireManager* TimelineUmpires(UmpireManager* umpires) override { return umpires; }
-    void UpdateUmpires(UmpireManager* /*umpires*/) override {}
-    void ResetUmpirePosition(UmpireManager* /*umpires*/) override { Add("ResetUmpirePosition"); }
-    void DirectorResetUmpirePosition(UmpireManager* /*umpires*/) override { Add("DirectorResetUmpirePosition"); }
-    void UmpireReturnPosition(UmpireManager* /*umpires*/) override { Add("UmpireReturnPosition"); }
-    void ShowMainUmpire(UmpireManager* /*umpires*/, bool bShow) override { Add("ShowMainUmpire " + std::to_string(bShow)); }
-    void SetMainUmpirePosition(UmpireManager* /*umpires*/, const Vector3& /*v3Pos*/) override { Add("SetMainUmpirePosition"); }
-    void MainUmpireMotion(UmpireManager* /*umpires*/, int32_t clip) override { Add("MainUmpireMotion " + std::to_string(clip)); }
-    void SubUmpireMotion(UmpireManager* /*umpires*/, int32_t clip) override { Add("SubUmpireMotion " + std::to_string(clip)); }
-    void UmpireMotion(UmpireManager* /*umpires*/, UMPIRE_TYPE eUType, int32_t clip) override {
-        Add("UmpireMotion " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + std::to_string(clip));
-    }
-    void MainUmpireLastSample(UmpireManager* /*umpires*/, int32_t clip) override {
-        Add("MainUmpireLastSample " + std::to_string(clip));
-    }
-    void MainUmpirePractice(UmpireManager* /*umpires*/) override { Add("MainUmpirePractice"); }
-    void UmpireRunTo(UmpireManager* /*umpires*/, UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) override {
-        Add("UmpireRunTo " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + Enum<UMPIRE_RUN_TARGET>::ToString(eTarget));
-    }
-    void UmpireJudge(UmpireManager* umpires, BASE_ROLE eBRole, UMPIRE_JUDGE_TYPE eJudge) override {
-        Add("UmpireJudge " + Enum<BASE_ROLE>::ToString(eBRole) + " " + Enum<UMPIRE_JUDGE_TYPE>::ToString(eJudge));
-        if (umpires) umpires->UmpireJudge(eBRole, eJudge);
-    }
-    void UmpireCallHomeRun(UmpireManager* /*umpires*/) override { Add("UmpireCallHomeRun"); }
-    void UmpireCallFoulBall(UmpireManager* /*umpires*/) override { Add("UmpireCallFoulBall"); }
-    void UmpireCall2Base(UmpireManager* /*umpires*/) override { Add("UmpireCall2Base"); }
-    void UmpirePrepare4Replay(UmpireManager* /*umpires*/) override { Add("UmpirePrepare4Replay"); }
-    void ClearUmpireReplay(UmpireManager* /*umpires*/) override { Add("ClearUmpireReplay"); }
 };
 
 }  // namespace ballpark::test
