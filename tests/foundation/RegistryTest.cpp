@@ -435,8 +435,12 @@ TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
     EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), &services.hitEffect);
     EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), &services.commentary);
     EXPECT_EQ(TINFO::SOUND(), &services.sound);
+    EXPECT_EQ(TINFO::UMPIRE_MAKER(), &services.umpireMaker);
     services.Uninstall();
     expectTheClients();
+    // The client's own umpire maker is there with or without the scene.
+    EXPECT_NE(TINFO::UMPIRE_MAKER(), &services.umpireMaker);
+    EXPECT_NE(TINFO::UMPIRE_MAKER(), nullptr);
     SoundManager::Instance(nullptr);
 }
 
