@@ -218,8 +218,7 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
     m_PlayInfo->UpdateAction();
-    UmpireCrew* umpires = m_UmpireManager.get();
-    if (umpires) umpires->Update();
+    if (m_UmpireManager) m_UmpireManager->Update();
     if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
     switch (eState) {
@@ -327,7 +326,6 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
         play.NextBatter();
         m_eLastTurnResult = TR::eTR_NONE;
     }
-    UmpireCrew* umpires = m_UmpireManager.get();
     if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->ClearData();
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterBatterApp();
     play.ClearPickOffCount();
@@ -345,7 +343,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
 
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    if (umpires) umpires->ResetUmpirePosition();
+    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
     play.ClearTurnVariable();
 
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
@@ -388,7 +386,6 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    UmpireCrew* umpires = m_UmpireManager.get();
     defense->ClearActionStatus();
     attack->ClearDeadPlayer();
 
@@ -414,7 +411,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_DEFAULT, true);
     if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
         batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
-    if (umpires) umpires->ResetUmpirePosition();
+    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
     if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
@@ -462,7 +459,6 @@ void TMatchPlayQRB9SIMPlay::OnEnterInningApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    UmpireCrew* umpires = m_UmpireManager.get();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     ScoreBoardPlayer(pitcher, true);
     defense->DefenderForceClearStatus();
@@ -478,7 +474,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
             pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_WAIT_2, 0.0f);
             pitcher->PitcherPracticeThrowWait(0.5f, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
         }
-        if (umpires) umpires->MainUmpirePractice();
+        if (m_UmpireManager) m_UmpireManager->MainUmpirePractice();
         if (TBAEPlayer* catcher = defense->CURR_CATHER())
             catcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_C_CATCH_READY_5, 0.0f);
     }
@@ -540,10 +536,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterChangeInning() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    UmpireCrew* umpires = m_UmpireManager.get();
     Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
     ShowCatcherAndMainUmpire(true);
-    if (umpires) umpires->UmpireReturnPosition();
+    if (m_UmpireManager) m_UmpireManager->UmpireReturnPosition();
     play.ClearCount();
     defense->DefenseVisualInningChange2DugOut();
     play.ATTACK_TEAM()->AttackVisualInningChange();

@@ -244,7 +244,6 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
         track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
         track->SetActive(E_SZONE_OBJECT::PitcherBallPos, false);
     }
-    UmpireCrew* umpires = m_UmpireManager.get();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     if (iValue != 0) {
@@ -257,7 +256,7 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
     ShowCatcherAndMainUmpire(true);
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER())
         catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
-    if (umpires) umpires->MainUmpireLastSample(kU_wait);
+    if (m_UmpireManager) m_UmpireManager->MainUmpireLastSample(kU_wait);
     GAME_OPTION_MANAGER::USE_BATTER_CAMERA(false);
     GAME_OPTION_MANAGER::SaveGameOptionData();
     Camera(E_CAMERA_TYPE::eCT_PITCHER);

@@ -185,13 +185,12 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBParameter* param = R27_GLOBAL::TB_PARAM();
-    UmpireCrew* umpires = m_UmpireManager.get();
     const bool myAttack = MyTeamAttack();
     BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
         ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_OUTSIDE);
-    if (umpires) umpires->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
 
     TBAEPlayer* batter = attack->CURR_BATTER();
     const CP_SWING_TYPE swing = param->ATK_COMMAND_PARAM().SWING_TYPE();
