@@ -52,8 +52,9 @@ TMatchPlayQRB9SIMPlay::~TMatchPlayQRB9SIMPlay() { Destroy(); }
 // ---------------------------------------------------------------- TMatchPlayer
 
 TBAEPlayInfo* TMatchPlayQRB9SIMPlay::TPLAY_INFO() const {
+    // The real play state: the director's simulation works on a copy of its own.
     if (m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_REPLAY) return m_Replayer ? m_Replayer->TPLAY_INFO() : nullptr;
-    return m_MatchDirector ? m_MatchDirector->TPLAY_INFO() : m_PlayInfo.get();
+    return m_PlayInfo.get();
 }
 
 TBARecoder* TMatchPlayQRB9SIMPlay::RECORDER() const { return m_Replayer ? m_Replayer->RECORDER() : nullptr; }
