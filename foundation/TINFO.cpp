@@ -273,6 +273,10 @@ void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = 
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
 void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
 ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
+IUmpireManager* TINFO::MATCH_UMPIRES() {
+    TMatchManager* matches = TMATCH_MANAGER();
+    return matches ? matches->UP_MANAGER() : nullptr;
+}
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;
     return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;

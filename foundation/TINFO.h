@@ -69,6 +69,7 @@ class TPTimelineDirector;
 class TPUDManager;
 class TPUIManager;
 class TutorialManager;
+class IUmpireManager;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
@@ -174,6 +175,9 @@ public:
     static void RTPLAY_ACTION(RTPlayActionOutlet* value);
     // The action brain's way to the game cameras: the match outlet.
     static ActionCameraOutlet* ACTION_CAMERA();
+    // A runner's way to the umpires for his safe and out calls: those of the match manager's current
+    // match, none without one.
+    static IUmpireManager* MATCH_UMPIRES();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();

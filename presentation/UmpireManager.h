@@ -12,9 +12,9 @@
 
 #include "foundation/Engine.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
-#include "match/timeline/IUmpireManager.h"
 
 namespace ballpark {
 

@@ -1,12 +1,11 @@
 #include "tables/SIDirectorDefineTBL.h"
 
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TimeScaleManager.h"
-#include "presentation/GameCameraManager.h"
+#include "tables/ActionCameraOutlet.h"
 #include "tables/TBLBinary.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLText.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark {
 
@@ -20,16 +19,15 @@ void SIDirectorInfo::ApplyDirectorData(float fTime, bool bApplyCamera) {
     for (SIDirectorData& step : m_DirectorData) {
         if (step.m_eApplied == E_DAPPLY_TYPE::eDT_APPLIED && fTime > step.fEnd) {
             step.m_eApplied = E_DAPPLY_TYPE::eDT_RECOVER;
-            if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
+            if (TimeScaleOutlet* timeScale = TINFO::TIME_SCALE_OUTLET()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
             m_eCurrFocusPlayer = E_DFOCUS_PLAYER::eDP_NONE;
         } else if (step.m_eApplied == E_DAPPLY_TYPE::eDT_NONE && step.fStart <= fTime && fTime < step.fEnd) {
             step.m_eApplied = E_DAPPLY_TYPE::eDT_APPLIED;
             m_eCurrFocusPlayer = step.eFocusPlayer;
             m_eCurrCameraType = step.eFocusCametaType;
             if (static_cast<int>(m_eCurrCameraType) > 2 && bApplyCamera) {
-                if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) {
-                    cameras->ActiveCamera(static_cast<E_CAMERA_TYPE>(m_eCurrCameraType), CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
-                }
+                TINFO::ACTION_CAMERA()->ActiveGameCamera(static_cast<E_CAMERA_TYPE>(m_eCurrCameraType),
+                                                         CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
             }
         }
     }

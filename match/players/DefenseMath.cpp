@@ -14,7 +14,6 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "tables/SIDefenseRuleTBL.h"

@@ -18,6 +18,7 @@
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/B4Spline.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_REACH_RESULT.h"
@@ -38,7 +39,6 @@
 #include "match/players/SI_RESULT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBDPlayer.h"
-#include "match/physics/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -256,8 +256,10 @@ public:
     void TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value);
     TBAETeam* PLAYER_TEAM() const { return m_Team; }
     // The context of the play state the player's team is in (none outside one): the play state,
-    // where the player's play events go and the match's answers.
-    const MatchContext* PLAY_CONTEXT() const;
+    // where the player's play events go and the match's answers. The team sets it on the players it
+    // holds; a player bound to no team has none.
+    const MatchContext* PLAY_CONTEXT() const { return m_PlayContext; }
+    void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
     // The play state the player's team is in, or none.
     TBAEPlayInfo* PLAY_INFO() const;
     PROCESS_ROLE PR_ROLE() const { return m_eProcessRole; }
@@ -755,6 +757,7 @@ private:
     std::unique_ptr<TBE_BBPlayer> m_TBEPlayer;
     std::unique_ptr<TBAE_BBPlayer> m_TBAPlayer;
     TBAETeam* m_Team = nullptr;
+    const MatchContext* m_PlayContext = nullptr;
     PROCESS_ROLE m_eProcessRole = PROCESS_ROLE::ePR_NONE;
     PROCESS_ROLE m_eNextProcessRole = PROCESS_ROLE::ePR_NONE;
     PLAYER_STATUS m_ePlayerStatus = PLAYER_STATUS::ePS_NONE;

@@ -10,17 +10,16 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "presentation/UmpireManager.h"
 
 namespace ballpark {
 
@@ -54,8 +53,7 @@ void PostEvent(const TBAEPlayer& self, PLAY_EVENT ePlayEvent, std::any object = 
 }
 
 void Judge(BR eBRole, UMPIRE_JUDGE_TYPE eType) {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    if (UmpireManager* umpires = matches ? matches->UP_MANAGER() : nullptr) umpires->UmpireJudge(eBRole, eType);
+    if (IUmpireManager* umpires = TINFO::MATCH_UMPIRES()) umpires->UmpireJudge(eBRole, eType);
 }
 
 // The base of a runner's leg, toward it or back to it; eBR_NONE for a runner on no leg.

@@ -23,8 +23,8 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TimeScaleOutlet.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark {
 

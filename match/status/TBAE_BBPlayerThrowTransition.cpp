@@ -12,11 +12,11 @@
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/ActionCameraOutlet.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "tables/ActionCameraOutlet.h"
 
 namespace ballpark {
 

@@ -1,8 +1,8 @@
 // The catch-player search of the fielding side: the area group of the ball's first impact picks the
 // fielders to ask, each one's own catch check says whether and how he fields the ball, and the
 // candidate with the least reach time becomes the catch player and the side's catch result.
-#include "foundation/R27_GLOBAL.h"
 #include "engine/context/EngineContext.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/AIBuildParam.h"
 #include "match/physics/BBHitBall.h"
@@ -11,10 +11,10 @@
 #include "match/players/CatchMath.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TeamTimelineOutlet.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TeamTimelineOutlet.h"
 
 namespace ballpark {
 

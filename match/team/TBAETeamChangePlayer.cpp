@@ -84,6 +84,7 @@ std::unique_ptr<TBAEPlayer> TBAETeam::TakeEntity() {
     std::unique_ptr<TBAEPlayer> entity =
         pool ? pool->PopTBAECacheAs<TBAEPlayer>(TBAE_CACHE_TYPE::eCT_TBAEPLAYER) : std::make_unique<TBAEPlayer>();
     if (!entity) throw std::runtime_error("TBAETeam: the object pool gave no match player");
+    entity->PLAY_CONTEXT(m_PlayContext);
     return entity;
 }
 

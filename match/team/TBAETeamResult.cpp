@@ -16,9 +16,9 @@
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TeamTimelineOutlet.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TeamTimelineOutlet.h"
 
 namespace ballpark {
 

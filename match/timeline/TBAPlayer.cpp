@@ -1,5 +1,6 @@
 #include "match/timeline/TBAPlayer.h"
 
+#include "match/players/IUmpireManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAStatus.h"
@@ -7,7 +8,6 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/BodyPlayback.h"
-#include "match/timeline/IUmpireManager.h"
 #include "match/timeline/TBA_BOPlayer.h"
 
 namespace ballpark {

@@ -27,6 +27,7 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/NOTIFY_COMMAND.h"
@@ -35,12 +36,11 @@
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/physics/TBEObject.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/TBE_MSG.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/timeline/TBEMessage.h"
-#include "match/timeline/TBE_MSG.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {

@@ -22,10 +22,10 @@ namespace ballpark::layers {
 
 // The layer folders, lowest first. "ui" stands for every ui/ folder not named before it.
 inline constexpr std::string_view kLayerOrder[] = {
-    "engine",         "foundation",      "tables",         "cards",        "match/physics",
-    "match/players",  "match/team",      "match/status",   "match/timeline", "match/framework",
-    "match/modes",    "net",             "match/realtime", "ui/framework", "ui/ingame",
-    "presentation",   "data",            "ui",             "app",
+    "engine",          "foundation",     "tables",          "data",          "cards",
+    "match/physics",   "match/players",  "match/team",      "match/status",  "match/timeline",
+    "match/framework", "match/modes",    "net",             "match/realtime", "ui/framework",
+    "ui/ingame",       "presentation",   "ui",              "app",
 };
 
 // The list of remaining upward includes, relative to the source root.

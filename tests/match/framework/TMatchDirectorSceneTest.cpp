@@ -22,7 +22,6 @@
 #include "match/players/RUNNER_LEAD_DIST.h"
 #include "match/timeline/TimelineListFormat.h"
 #include "match/timeline/TimelineTime.h"
-#include "presentation/GameCameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/FieldPlayFixture.h"
 #include "support/match/RecordingMatchOutlet.h"
@@ -37,16 +36,6 @@ using SR = SIPLAYER_ROLE;
 using RT = RUNNER_TYPE;
 using P = IPARAM_TYPE;
 
-// The game cameras switched to, in order.
-class RecordingCameras : public GameCameraManager {
-public:
-    void ActiveCamera(E_CAMERA_TYPE eCType, CAMERA_ACTION /*eCAction*/, float /*fActionTime*/,
-                      int32_t /*cameraIndex*/) override {
-        switched.push_back(eCType);
-    }
-    std::vector<E_CAMERA_TYPE> switched;
-};
-
 class TMatchDirectorSceneTest : public FieldPlayFixture {
 protected:
     void SetUp() override {
@@ -54,16 +43,12 @@ protected:
         NewPlay(false);  // the tool's play state is in action mode
         Recorder().MATCH_LINK(&link);
         TINFO::MATCH_OUTLET(&outlet);
-        auto owned = std::make_unique<RecordingCameras>();
-        cameras = owned.get();
-        R27_GLOBAL::PS_CAMERAMANAGER(std::move(owned));
         Play().NextBatter();
         director.Initialize(&Play());
         director.PrepareBuild();
     }
     void TearDown() override {
         director.Destory();
-        R27_GLOBAL::PS_CAMERAMANAGER(nullptr);
         TINFO::MATCH_OUTLET(nullptr);
         FieldPlayFixture::TearDown();
     }
@@ -117,7 +102,6 @@ protected:
     SIDirectorDefineTBL table;  // a fresh, empty scene table for each test
     FakeTimelineMatch link;
     RecordingMatchOutlet outlet;
-    RecordingCameras* cameras = nullptr;
     TMatchDirector director;
 };
 
@@ -366,7 +350,8 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     EXPECT_EQ(director.RetriveParameterObject(P::eIPT_DIRECTOR_PLAYER), &F(SR::eSR_PITCHER));
     while (director.Update()) {
     }
-    EXPECT_EQ(cameras->switched, std::vector<E_CAMERA_TYPE>{E_CAMERA_TYPE::eCT_DIRECTOR_HOME_1});
+    const std::string homeShot = "ActiveGameCamera eCT_DIRECTOR_HOME_1 eCA_INSTANCE 0 -1";
+    EXPECT_EQ(outlet.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
     EXPECT_EQ(director.RetriveParameterObject(P::eIPT_DIRECTOR_PLAYER), nullptr);  // the step has ended
 
     // A later playback in the same match (a simulated hit) applies none of them.
@@ -374,7 +359,7 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     director.Play();
     while (director.Update()) {
     }
-    EXPECT_EQ(cameras->switched.size(), 1u);
+    EXPECT_EQ(outlet.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
 }
 
 }  // namespace

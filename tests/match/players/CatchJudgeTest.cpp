@@ -102,6 +102,7 @@ protected:
         DefenseMath::UseTables(&defenseRule, &positions);
         Stats(0.0f, 14.0f, 2.5f);
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         Place(SIPLAYER_ROLE::eSR_CFMAN, Vector3::zero());
     }

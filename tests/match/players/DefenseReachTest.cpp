@@ -47,6 +47,7 @@ protected:
     void Make(bool engine) {
         player.ClearData();
         player.Initialize(&team, &data, engine);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         player.SetPosition(Vector3::zero());
         player.LookAt(Vector3(0, 0, 10), false);  // facing +z
@@ -210,6 +211,7 @@ TEST_F(DefenseReachTest, NoBasemanNoWaitAndRelayWithoutBase) {
     // A baseman already on his base needs no time: the thrower does not wait.
     TBAEPlayer baseman;
     baseman.Initialize(&team, &data, true);
+    baseman.PLAY_CONTEXT(team.PLAY_CONTEXT());
     baseman.CreateObject(PITCHER_HAND::ePH_RP_OVER);
     baseman.SetPosition(positions.m_PositionList[1]);
     team.BASE_MANAGER()->RegistBasePlayer(BASE_ROLE::eBR_2BASE, &baseman);

@@ -69,6 +69,7 @@ TEST_F(PlayerTurnTest, LookBallTurnsTowardTheDefendingSidesCatchPoint) {
     // The player fields for the play state's defending side.
     player.ClearData();
     player.Initialize(play->DEFENSE_TEAM(), nullptr, true);
+    player.PLAY_CONTEXT(play->DEFENSE_TEAM()->PLAY_CONTEXT());
     player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
     player.SetPosition(Vector3(0, 0, 10));
     play->DEFENSE_TEAM()->CatchPosition(Vector3(0, 0, 0));  // behind the player

@@ -38,6 +38,7 @@ protected:
         if (WithCardRules()) rules = std::make_unique<DefenceActionRules>(100.0f, 0.0f);
         if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         player.SetPosition(Vector3::zero());
         player.LookAt(Vector3(0, 0, 10), false);

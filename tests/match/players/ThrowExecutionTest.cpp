@@ -83,6 +83,7 @@ protected:
     void Make(TBAEPlayer& p, SR role, bool engine, const Vector3& pos) {
         p.ClearData();
         p.Initialize(&team, &data, engine);
+        p.PLAY_CONTEXT(team.PLAY_CONTEXT());
         p.PLAYER_ROLE(role);
         p.BuildMotionList(false);
         p.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
@@ -177,6 +178,7 @@ TEST_F(ThrowExecutionTest, ForwardsReachTheBrainOfTheMode) {
 TEST_F(ThrowExecutionTest, ForwardsWithoutABrainDoNothing) {
     TBAEPlayer bare;
     bare.Initialize(&team, &data, false);
+    bare.PLAY_CONTEXT(team.PLAY_CONTEXT());
     bare.InitThrow2Player(SR::eSR_FBMAN);
     bare.RecvFinAction();
     bare.DefWaitThrowCalc(1.0f);

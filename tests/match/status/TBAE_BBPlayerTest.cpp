@@ -40,10 +40,12 @@ protected:
         mode.recorder = &recorder;
         team.PLAY_CONTEXT(&mode.play.CONTEXT());
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.PLAYER_ROLE(SIPLAYER_ROLE::eSR_SSMAN);
         player.BuildMotionList(false);
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);  // the headless body: it keeps a place
         player.Initialize(&team, &data, false);
+        player.PLAY_CONTEXT(&mode.play.CONTEXT());
         player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         R27_GLOBAL::SetFixedTime(10.0f);
         // A few statuses in the pool, so that every status taken comes from it.

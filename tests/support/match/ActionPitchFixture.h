@@ -193,10 +193,12 @@ private:
         TBAEPlayer& b = Batter();
         TBDPlayer& data = *b.TBD_PLAYER();
         b.Initialize(&Attack(), &data, true);
+        b.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         b.PLAYER_ROLE(SIPLAYER_ROLE::eSR_BATTER);
         b.BuildMotionList(true);
         b.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         b.Initialize(&Attack(), &data, false);
+        b.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         b.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         logs.Watch(b);
         b.SetPosition(Vector3(-0.8f, 0.0f, 0.0f));

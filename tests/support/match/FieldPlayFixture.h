@@ -134,10 +134,12 @@ protected:
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_IF_THROW_POWER, ifArm);
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_OF_THROW_POWER, ofArm);
             p.Initialize(&Defense(), &data, true);
+            p.PLAY_CONTEXT(Defense().PLAY_CONTEXT());
             p.PLAYER_ROLE(role);
             p.BuildMotionList(false);
             p.CreateObject(PITCHER_HAND::ePH_RP_OVER);
             p.Initialize(&Defense(), &data, engine);  // keeps the headless body in action mode too
+            p.PLAY_CONTEXT(Defense().PLAY_CONTEXT());
             if (engine)
                 p.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
             else
@@ -188,9 +190,11 @@ protected:
         data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME, pace);
         TBAEPlayer& r = runnerPlayers.back();
         r.Initialize(&Attack(), &data, true);
+        r.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         r.PLAYER_ROLE(static_cast<SIPLAYER_ROLE>(9 + static_cast<int>(slot)));
         r.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         r.Initialize(&Attack(), &data, engine);
+        r.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         Runners().AddRunner(slot, &r, engine);
         logs.Watch(r);
         r.RUN_STATE(state);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "match/players/IUmpireManager.h"
 #include "match/status/TBAStatus.h"
-#include "match/timeline/IUmpireManager.h"
 
 namespace ballpark::test {
 

@@ -57,9 +57,10 @@ TEST(LayerCheckTest, FilesBelongToTheMostSpecificLayerFolder) {
         const char* path;
         int layer;
     } cases[] = {
-        {"engine/math/Vector3.h", 0},  {"foundation/TINFO.h", 1},     {"match/physics/BBMath.h", 4},
-        {"match/modes/A.h", 10},       {"net/NetworkClient.h", 11},   {"match/realtime/QRB9_AI.h", 12},
-        {"ui/framework/TPU_Popup.h", 13}, {"ui/ingame/A.h", 14},      {"ui/team/LUList_BatterData.h", 17},
+        {"engine/math/Vector3.h", 0},  {"foundation/TINFO.h", 1},     {"data/ItemManager.h", 3},
+        {"match/physics/BBMath.h", 5}, {"match/modes/A.h", 11},       {"net/NetworkClient.h", 12},
+        {"match/realtime/QRB9_AI.h", 13}, {"ui/framework/TPU_Popup.h", 14}, {"ui/ingame/A.h", 15},
+        {"ui/team/LUList_BatterData.h", 17},
         {"ui/custom/CS_SKIN_TYPE.def", 17}, {"app/main.cpp", 18},     {"match/Loose.h", -1},
         {"tests/foundation/ATest.cpp", -1}, {"tools/layers/LayerCheck.h", -1}, {"uix/A.h", -1},
         {"engine", -1},

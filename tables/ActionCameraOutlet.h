@@ -1,7 +1,8 @@
 #pragma once
-// ActionCameraOutlet: the action brain's way to the game cameras, which live above it: a fielder's
-// pick-off throw switches to the hit-play shot, the first baseman's throw back after an out clears
-// the camera type. The registry hands out the match outlet's side of it (TINFO::ACTION_CAMERA()).
+// ActionCameraOutlet: the way to the game cameras from the layers below them: a director step's
+// focus shot, a fielder's pick-off throw that switches to the hit-play shot, the first baseman's throw
+// back after an out that clears the camera type. The registry hands out the match outlet's side of
+// it (TINFO::ACTION_CAMERA()).
 #include <cstdint>
 
 #include "foundation/Engine.h"
