@@ -4,7 +4,6 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/DBManager.h"
-#include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
@@ -414,14 +413,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
     if (MyTeamAttack()) {
-        GameUtil::InitilaizeSwingMode(&play, false);
+        play.InitilaizeSwingMode(false);
         if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && attack->CURR_BATTER())
             objects->ApplyBattercontact(true, *attack->CURR_BATTER()->PLAYER_CARD(), play.BSWING_MODE(), true);
         ShowCatcherAndMainUmpire(false);
         defense->ApplyAIAnimatorParam(true);
         CalcAIDefenceStrategyTurn();
     } else {
-        GameUtil::InitilaizeSwingMode(&play, true);
+        play.InitilaizeSwingMode(true);
         param->ATK_COMMAND_PARAM().SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
         if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherSighReady();
         defense->ApplyAIAnimatorParam(false);
