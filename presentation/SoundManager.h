@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/context/EngineContext.h"
-#include "foundation/AudioCache.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
 #include "foundation/SoundOutlet.h"
+#include "presentation/AudioCache.h"
 
 namespace ballpark {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/AudioCache.h"
+#include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBHitBallObject.h"
