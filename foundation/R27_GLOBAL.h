@@ -92,6 +92,9 @@ public:
     static void TB_PARAM(std::unique_ptr<TBParameter> value);
     static TBAECache* TBAE_CACHE() { return S().m_TBAECache.get(); }
     static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
+    // Registers the pooled types of every layer with the cache (the players' own are registered by
+    // the cache itself); After_Patch_Initilaize does it before filling the cache.
+    static void RegisterPoolTypes(TBAECache& cache);
     static SpriteManager* SPR_MANAGER() { return S().m_SpriteManager.get(); }
     static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);

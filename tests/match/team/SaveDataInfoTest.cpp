@@ -11,6 +11,7 @@
 #include "match/team/SaveDataInfo.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
+#include "support/match/MatchObjectCache.h"
 
 namespace ballpark::test {
 namespace {
@@ -20,7 +21,7 @@ class SaveDataInfoTest : public CardFixture {};
 TEST_F(SaveDataInfoTest, BuildsBothSidesFromACopyOfTheMatch) {
     AddMatchSides();
     Start();
-    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+    R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
     SaveDataInfo info;
     EXPECT_THROW(info.BuildSaveData(), std::logic_error);
 

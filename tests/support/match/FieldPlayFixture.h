@@ -21,7 +21,6 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
-#include "support/match/TestMatch.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -36,7 +35,9 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
+#include "support/match/MatchObjectCache.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/match/TestMatch.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -73,7 +74,7 @@ protected:
         CardFixture::SetUp();
         AddMatchSides();
         Start();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         positions.m_PositionList[0] = BasePos(BASE_ROLE::eBR_1BASE);
         positions.m_PositionList[1] = BasePos(BASE_ROLE::eBR_2BASE);
         positions.m_PositionList[2] = BasePos(BASE_ROLE::eBR_3BASE);
