@@ -4,13 +4,19 @@
 
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TimelineTime.h"
 
 namespace ballpark {
+
+TBE_Recorder* TBE_Recorder::OF(const MatchContext* context) {
+    return context && context->recorder ? context->recorder : TINFO::TBE_RECORDER();
+}
 
 void TBE_Recorder::ProcessMessage() {
     int budget = kMaxPlayMessages;
