@@ -90,7 +90,8 @@ void TBE_Recorder::Update(float fDeltaTime) {
 }
 
 void TBE_Recorder::UpdateBalls(float fDeltaTime) {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    // The balls of the match whose play is played back.
+    BBBallManager* balls = MatchContext::BALLS(m_TBEPlayer.CONTEXT());
     if (!balls) return;
     constexpr BALL_UPDATE_TYPE kPlayback = BALL_UPDATE_TYPE::e_BUT_TBEPLAYER;
     if (BBHitBallObject* hit = balls->HIT_BALL(); hit && hit->UPDATE_TYPE() == kPlayback) hit->ForceUpdate(fDeltaTime);

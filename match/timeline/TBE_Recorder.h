@@ -102,7 +102,7 @@ private:
     // Drops what is still pending and ends the play with a turn end at the time line reached.
     void EndBoundedPlay();
     // The three balls driven by the playback, each advanced by the step.
-    static void UpdateBalls(float fDeltaTime);
+    void UpdateBalls(float fDeltaTime);
 
     TBERecorder m_TBERecoder;
     TBEPlayer m_TBEPlayer;
