@@ -31,7 +31,6 @@
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
-#include "foundation/LoadAsset.h"
 #include "foundation/PatchLoader.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/REPLAY_FIND_DATA.h"
@@ -43,6 +42,7 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/title/LoadAsset.h"
 
 namespace ballpark::app {
 

@@ -1,8 +1,9 @@
-// Whole simulated nine-inning matches, each a client of its own (start-up, tables, the match and its
-// replay), on one core and on every core at once: matches per second and how the rate scales. Each
-// thread plays its matches one after another, each in a client context of its own; the matches of a
-// round have different seeds. The aim: at least 0.8 x the cores' count times the one-core rate, so
-// that a season of 2,430 matches plays in well under a minute.
+// Whole simulated nine-inning matches (each with its replay) on one core and on every core at once:
+// matches per second and how the rate scales. Each thread runs a client of its own (start-up and
+// tables, in a client context of its own) and plays its matches on it one after another, as a
+// season would be played; the threads' clients have different seeds. The aim: at least 0.8 x the
+// cores' count times the one-core rate, so that a season of 2,430 matches plays in well under a
+// minute.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,15 +17,18 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "foundation/ClientContext.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatchManager.h"
 
 namespace {
 
 using namespace ballpark;
 
-constexpr int kMatchesPerThread = 3;
+constexpr int kMatchesPerThread = 4;
 
-// Plays one match in a client of its own; false when it did not play to its end.
-bool PlayOne(uint32_t seed, const std::filesystem::path& data) {
+// Starts a client and plays the matches on it; the number of matches that did not play to their end.
+int PlaySeason(uint32_t seed, int matches, const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     app::CommandLine cl;
@@ -32,9 +36,28 @@ bool PlayOne(uint32_t seed, const std::filesystem::path& data) {
     cl.dataDir = data.string();
     cl.seed = seed;
     std::ostringstream out;
-    const bool ok = app::RunClient(cl, out) == 0;
+    int failed = matches;
+    {
+        app::Client client;
+        if (client.Start(cl, out)) {
+            ClientContext::Scope scope(client.Context());
+            failed = 0;
+            for (int i = 0; i < matches; ++i) {
+                app::MatchJob match(*client.Session(), seed);
+                bool ok = match.Start();
+                while (ok && match.Step()) {
+                }
+                ok = ok && match.Finish() == 0;
+                failed += ok ? 0 : 1;
+                // The next match starts on a client with no match.
+                if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
+                    while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
+                out.str({});
+            }
+        }
+    }
     std::filesystem::remove_all(data);
-    return ok;
+    return failed;
 }
 
 void BM_SimulatedMatchesSideBySide(benchmark::State& state) {
@@ -49,10 +72,8 @@ void BM_SimulatedMatchesSideBySide(benchmark::State& state) {
         std::vector<std::thread> workers;
         for (int t = 0; t < threads; ++t)
             workers.emplace_back([&, t] {
-                for (int i = 0; i < kMatchesPerThread; ++i) {
-                    const uint32_t seed = 1 + (round * threads + static_cast<uint32_t>(t)) * kMatchesPerThread + i;
-                    if (!PlayOne(seed, root / ("thread" + std::to_string(t)))) ++failed;
-                }
+                const uint32_t seed = 1 + round * static_cast<uint32_t>(threads) + static_cast<uint32_t>(t);
+                failed += PlaySeason(seed, kMatchesPerThread, root / ("thread" + std::to_string(t)));
             });
         for (std::thread& w : workers) w.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

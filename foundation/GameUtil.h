@@ -1,20 +1,20 @@
 #pragma once
-// GameUtil: the static helpers the screens share: the colours, texts and sprite names of game values
-// (grades, ratings, positions, pitches, hands, ranks), conversions between a few enumerations,
-// amount and duration formats, shuffles, random player looks, the card swap rule and the choice of
-// the part list that dresses a 3D player. Utilities: three numeric stepping helpers.
+// GameUtil: the static helpers the screens share: the colours, fixed texts and sprite names of game
+// values (grades, ratings, positions, pitches, hands, ranks), conversions between a few enumerations,
+// amount formats, shuffles, the English name check and the posed mesh. Utilities: three numeric
+// stepping helpers. The helpers that read tables, cards or a match live with them: GameUtilText,
+// GameUtilTables and GameUtilLook (tables), GameUtilCard (cards), GameUtilParts (match/realtime).
 //
 //     std::string gold = GameUtil::ConvertGold(123456);          // "123K"
 //     Color c = GameUtil::HexToColor("fde594");
 //     std::vector<int> order = GameUtil::ShuffleList(list);       // list is emptied
 //
-// Texts from the string table are NMStringTBL::GetString of their id. Random draws go through the
-// engine Random, except the shuffles, which draw from the helpers' own SystemRandom (seeded with
-// SetRandomMakerSeed; a fixed seed until then). Every operation runs on the main thread.
+// The shuffles draw from the helpers' own SystemRandom (seeded with SetRandomMakerSeed; a fixed seed
+// until then). Every operation runs on the main thread.
 //
-// The sources by concept: GameUtilColor.cpp (colours), GameUtilText.cpp (names and fixed texts),
-// GameUtilFormat.cpp (amounts and durations), GameUtilTables.cpp (table lookups), GameUtilLook.cpp
-// (match, card and look helpers) and GameUtil.cpp (conversions, shuffles and the stepping helpers).
+// The sources by concept: GameUtilColor.cpp (colours), GameUtilText.cpp (fixed texts and sprite
+// names), GameUtilFormat.cpp (amounts), GameUtilLook.cpp (the name check, the posed mesh and the
+// tween) and GameUtil.cpp (conversions, shuffles and the stepping helpers).
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -49,12 +49,7 @@ class Texture2D;
 
 namespace ballpark {
 
-class CompactTeamCustomizingData;
-class PlayerCard;
-class PlayerCostumeData;
-class TBAEPlayInfo;
 // The direction of a UI tween (its values belong to the UI work).
-enum class GAME_MODE : int32_t;
 enum class TWEEN_POSITION_DIR : int32_t;
 
 class GameUtil {
@@ -96,17 +91,6 @@ public:
     static Color GetSkillBGColor(bool bLearn);
     static Color GetCostFontColor(bool bEnough);
     static Color GetCostOutlineColor(bool bEnough);
-    // UI colour type 3 of the team's 0-based number (transparent black for an unknown team).
-    static Color GetTeamColor(std::uint32_t team);
-
-    // ---- names from the string table ----
-    static std::string GetPlayerStatName(NMPLAYER_STAT type);
-    static std::string GetGradeName(std::uint8_t grade);
-    static std::string GetLeagueGradeName(MATCHUP_GRADE_TYPE grade);
-    static std::string GetPitchName(std::int32_t pitch);
-    static std::string GetPlayerHandName(PLAYER_HAND type);
-    static std::string GetPitcherhandTypeName(PITCHER_HAND type);
-    static std::string GetInvenSortName(INVEN_SORT_TYPE sortType);
 
     // ---- fixed texts ----
     static std::string GetDefensePositionName_Eng(DEF_POSITION pos);
@@ -138,8 +122,6 @@ public:
     // ---- amounts and durations ("{0:n0}": group separators of the fixed culture) ----
     static std::string ConvertGold(std::uint32_t gold);
     static std::string ConvertCardCount(std::uint32_t count);
-    static std::string ConvertTimeSec(std::uint32_t timeSec);
-    static std::string ConvertTimeSecCompact(std::uint32_t timeSec);
     static std::string ConvertTimeSecFull(std::uint32_t timeSec);
     // Milliseconds, cut toward zero (saturated at the int32 range; NaN gives 0).
     static std::int32_t ConvUIParam2Float(float fTime);
@@ -159,37 +141,7 @@ public:
     static std::uint8_t GetMyTeamPitcherBallMixLevel(std::uint8_t curLevel);
     static std::uint32_t GetLogoIDFromTeamUID(std::uint32_t teamUID);
 
-    // ---- table lookups ----
-    // m_TeamNo - 1 of the team's row, -1 for an unknown team.
-    static std::int32_t GetTeamID(std::uint32_t team);
-    static std::int32_t GetWorldTeamNo(std::uint32_t team) { return GetTeamID(team); }
-    // The team's name, none for an unknown team.
-    static std::optional<std::string> GetTeamName(std::uint32_t team);
-    // These need the registry's tables (std::logic_error without them).
-    static std::uint32_t GetMaxLevel(std::int32_t grade);
-    static std::int32_t GetUpgradeRewardSP(std::int32_t grade);
-    // The stat-gap step 0-4 whose rule range (bounds included) first holds the value; 2 for none.
-    static std::int32_t GetStatGap(std::int32_t value);
-
-    // ---- match, card and look helpers ----
-    static void InitilaizeSwingMode(TBAEPlayInfo* info, bool bAI);
-    // Whether the two cards may trade places: a card that must still rest cannot move into a
-    // rotation slot that pitches before its rest is over.
-    static bool IsChangeCard(const PlayerCard* card1, const PlayerCard* card2);
-    // Where a 3D player's part list and team customisation come from, by the game mode of the match
-    // the player plays in (eGM_NONE outside one) and the card; either output may be none (borrowed
-    // from their owners).
-    static void GetPartsIDListAndTSCData(GAME_MODE eGameMode, const PlayerCard* cardInfo, TEAM_TYPE teamType,
-                                         SIPLAYER_ROLE eRole,
-                                         std::uint32_t partsGroupID, std::uint32_t teamNo,
-                                         const PartsIDList*& partsIDList, const CompactTeamCustomizingData*& TCSDate);
-    // A random look of the skin with a random name of the language (country type language + 1) and
-    // a back number from 0 to 98; an empty name when the name table has none.
-    static PlayerCostumeData GetRandomCostumeDataNew(SI_LANGUAGE_TYPE eLType, CS_SKIN_TYPE eSkinType);
-    // Appends a random squad of looks for the country (by its name language), names in the option
-    // language, back numbers from 1; nothing for a country the table does not hold. A name table
-    // with fewer names than asked gives fewer looks.
-    static void SetRandomCostumeDataNew(std::vector<PlayerCostumeData>& playerCostumeDataList, std::uint32_t countryCode);
+    // ---- names, meshes and tweens ----
     // Not empty, only A-Z, a-z and 0-9, at most 16 characters.
     static bool CheckName_EN(std::string_view text);
     // A new mesh of the skinned mesh in its current pose, in the renderer's own space (vertices and

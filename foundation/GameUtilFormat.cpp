@@ -1,19 +1,12 @@
-// GameUtil: amount and duration formats.
+// GameUtil: amount formats and the fixed duration text.
 #include "foundation/GameUtil.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/text/Format.h"
-#include "tables/NMStringTBL.h"
 
 namespace ballpark {
-
-namespace {
-
-std::string Text(std::uint32_t stringID) { return NMStringTBL::GetString(stringID); }
-
-}  // namespace
 
 // ---- amounts and durations ----
 
@@ -25,19 +18,6 @@ std::string GameUtil::ConvertGold(std::uint32_t gold) {
 std::string GameUtil::ConvertCardCount(std::uint32_t count) {
     if (count > 999) return engine::Format("{0:n0}K", count / 1000);
     return engine::Format("{0:n0}", count);
-}
-
-std::string GameUtil::ConvertTimeSec(std::uint32_t timeSec) {
-    if (timeSec >= 86400) return engine::Format(Text(1100133), timeSec / 86400, timeSec % 86400 / 3600);
-    if (timeSec >= 3600) return engine::Format(Text(1100134), timeSec / 3600, timeSec % 3600 / 60);
-    return engine::Format(Text(1100135), timeSec / 60, timeSec % 60);
-}
-
-std::string GameUtil::ConvertTimeSecCompact(std::uint32_t timeSec) {
-    if (timeSec >= 86400) return engine::Format(Text(1100136), timeSec / 86400, timeSec % 86400 / 3600);
-    if (timeSec >= 3600) return engine::Format(Text(1100137), timeSec / 3600, timeSec % 3600 / 60);
-    if (timeSec >= 60) return engine::Format(Text(1100138), timeSec / 60, timeSec % 60);
-    return engine::Format(Text(1100139), timeSec);
 }
 
 std::string GameUtil::ConvertTimeSecFull(std::uint32_t timeSec) {

@@ -3,9 +3,6 @@
 #include "engine/io/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
-#include "foundation/TINFO.h"
-#include "presentation/CameraManager.h"
-#include "presentation/PostProcessLayer.h"
 
 namespace ballpark {
 
@@ -20,22 +17,11 @@ void OptionManager::InitializeBuild() {
     m_bUseAssetBundles = false;
 }
 
-void OptionManager::SetOptionSetting() {
-    SetFrameRate();
-    SetGameQuality();
-}
+void OptionManager::SetOptionSetting() { SetFrameRate(); }
 
 void OptionManager::SetFrameRate() {
     QualitySettings::vSyncCount(0);
     Application::targetFrameRate(GAME_OPTION_MANAGER::VSYNC_COUNT() == 0 ? 30 : 60);
-}
-
-void OptionManager::SetGameQuality() {
-    CameraManager* cameras = TINFO::CAMMANAGER();
-    if (!cameras) return;
-    GameObject* camera = cameras->GAME_CAMERA();
-    if (!camera) return;
-    if (PostProcessLayer* layer = camera->GetComponent<PostProcessLayer>()) layer->enabled(true);
 }
 
 }  // namespace ballpark

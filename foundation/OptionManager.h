@@ -24,12 +24,10 @@ public:
     // The same six switches as Initialize.
     void InitializeBuild();
 
-    // SetFrameRate, then SetGameQuality.
+    // SetFrameRate (the game quality is the camera manager's: CameraManager::SetGameQuality).
     void SetOptionSetting();
     // Vertical sync off; 30 frames a second when VSYNC_COUNT is 0, else 60.
     void SetFrameRate();
-    // Enables the game camera's post-processing layer when it has one.
-    void SetGameQuality();
 
     bool SEASON_CHEET_ON() const { return m_SeasonCheet; }
     void SEASON_CHEET_ON(bool value) { m_SeasonCheet = value; }

@@ -27,14 +27,19 @@
 #include "match/physics/GObjectManager.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAECache.h"
+#include "match/status/StatusPoolTypes.h"
+#include "match/team/TeamPoolTypes.h"
+#include "match/timeline/TimelinePoolTypes.h"
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
 #include "presentation/GameCameraManager.h"
 #include "presentation/LookIKManager.h"
+#include "presentation/PresentationPoolTypes.h"
 #include "presentation/SBCommentaryManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/AndroidBackKeyManager.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/team/LineupPoolTypes.h"
 
 namespace ballpark {
 
@@ -76,6 +81,7 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     S().m_TBParameter = std::make_unique<TBParameter>();
 
     S().m_TBAECache = std::make_unique<TBAECache>();
+    RegisterPoolTypes(*S().m_TBAECache);
     S().m_TBAECache->Initialize();
 
     S().m_SpriteManager = std::make_unique<SpriteManager>();
@@ -151,6 +157,13 @@ uint32_t R27_GLOBAL::GetRandomReward(uint8_t btIndex) {
 void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { S().m_PlayCheckInfo = std::move(value); }
 void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { S().m_DBManager = std::move(value); }
 void R27_GLOBAL::TBAE_CACHE(std::unique_ptr<TBAECache> value) { S().m_TBAECache = std::move(value); }
+void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
+    TeamPoolTypes::Register(cache);
+    StatusPoolTypes::Register(cache);
+    TimelinePoolTypes::Register(cache);
+    PresentationPoolTypes::Register(cache);
+    LineupPoolTypes::Register(cache);
+}
 void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { S().m_TBParameter = std::move(value); }
 void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { S().m_ItemManager = std::move(value); }
 void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { S().m_LeagueManager = std::move(value); }

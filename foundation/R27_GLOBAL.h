@@ -60,6 +60,8 @@ public:
     // smoothed frame time when the fixed-update option is off.
     static void FixedUpdate();
     static float FIXED_TIME() { return S().m_fUpdateTime; }
+    // The clock itself, which a match hands its objects (it lives as long as the client).
+    static const float* FIXED_CLOCK() { return &S().m_fUpdateTime; }
     // The step per-frame logic advances by in this update. With the fixed-update option on it also
     // sets the engine's fixed step: the time-scale manager's fixed frame time (0.02 s without one)
     // times the time scale, or leaves it alone and answers 0 when the time scale is not above 0.
@@ -92,6 +94,9 @@ public:
     static void TB_PARAM(std::unique_ptr<TBParameter> value);
     static TBAECache* TBAE_CACHE() { return S().m_TBAECache.get(); }
     static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
+    // Registers the pooled types of every layer with the cache (the players' own are registered by
+    // the cache itself); After_Patch_Initilaize does it before filling the cache.
+    static void RegisterPoolTypes(TBAECache& cache);
     static SpriteManager* SPR_MANAGER() { return S().m_SpriteManager.get(); }
     static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);

@@ -2,7 +2,7 @@
 // SoundOutlet: the sound service as the layers below the presentation reach it. The presentation's
 // SoundManager is the one of the running client; the registry hands it out (TINFO::SOUND), none
 // before the scene makes one.
-#include "foundation/AudioCache.h"
+#include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
 

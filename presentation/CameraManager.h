@@ -20,6 +20,9 @@ public:
     virtual void ManagerUpdate() {}
     // Switches the post-processing volume object off when it is on.
     void DeActivePostProcessVolume();
+    // Enables the game camera's post-processing layer when it has one (the game quality of the
+    // options, which the scene host applies after the option settings).
+    void SetGameQuality();
 
     // The scene object of the game camera, or none.
     GameObject* GAME_CAMERA() const { return m_GameCamera.get(); }

@@ -4,10 +4,10 @@
 // It plays nothing, as there is no audio output: it has no channels, fades, options or cheer songs,
 // so a clip played, a channel stopped and a cheer song change nothing.
 #include "engine/context/EngineContext.h"
-#include "foundation/AudioCache.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
 #include "foundation/SoundOutlet.h"
+#include "presentation/AudioCache.h"
 
 namespace ballpark {
 

@@ -15,6 +15,7 @@
 #include "foundation/Engine.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
 

@@ -1,11 +1,11 @@
 #include "tables/SIDirectorDefineTBL.h"
 
 #include "foundation/TINFO.h"
-#include "match/framework/TimeScaleManager.h"
 #include "tables/GameCameraOutlet.h"
 #include "tables/TBLBinary.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLText.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark {
 
@@ -19,7 +19,7 @@ void SIDirectorInfo::ApplyDirectorData(float fTime, bool bApplyCamera) {
     for (SIDirectorData& step : m_DirectorData) {
         if (step.m_eApplied == E_DAPPLY_TYPE::eDT_APPLIED && fTime > step.fEnd) {
             step.m_eApplied = E_DAPPLY_TYPE::eDT_RECOVER;
-            if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
+            if (TimeScaleOutlet* timeScale = TINFO::TIME_SCALE_OUTLET()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
             m_eCurrFocusPlayer = E_DFOCUS_PLAYER::eDP_NONE;
         } else if (step.m_eApplied == E_DAPPLY_TYPE::eDT_NONE && step.fStart <= fTime && fTime < step.fEnd) {
             step.m_eApplied = E_DAPPLY_TYPE::eDT_APPLIED;

@@ -9,7 +9,6 @@
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/AudioCache.h"
 #include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -19,20 +18,21 @@
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/ReStartManager.h"
-#include "match/players/PLAY_EVENT.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TimeScaleManager.h"
+#include "match/modes/TutorialManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TPM.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/realtime/QRB9_AI.h"
 #include "match/realtime/RTPlayManager.h"
-#include "match/modes/TutorialManager.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
-#include "net/PacketReader.h"
 #include "net/PACKET_TYPE.h"
+#include "net/PacketReader.h"
 #include "net/TAccountManager.h"
+#include "presentation/AudioCache.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
@@ -256,6 +256,7 @@ void QRB_9Zavedud::After_Patch_Awake() {
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
     Trace("GroundManager -> TINFO.GROUND_MANAGER");
     if (OptionManager* options = R27_GLOBAL::OPTION_MANAGER()) options->SetOptionSetting();
+    if (CameraManager* cameras = TINFO::CAMMANAGER()) cameras->SetGameQuality();
     Trace("OptionManager.SetOptionSetting");
     auto customize = std::make_unique<CustomizeSystem>();
     customize->PREFAB_NAME("UIPrefabs/CustomizeSystem");

@@ -27,6 +27,25 @@ namespace ballpark {
 
 namespace {
 
+// The recorder's link is the director's for as long as one of these lives, and the match's own again
+// afterwards, however the simulation ends.
+class SimulationLink {
+public:
+    // `outer` is where the simulation's link keeps the one it stands in for.
+    SimulationLink(TBE_Recorder& recorder, TBEMatchLink& link, TBEMatchLink*& outer)
+        : m_Recorder(recorder), m_Outer(recorder.MATCH_LINK()) {
+        outer = m_Outer;
+        m_Recorder.MATCH_LINK(&link);
+    }
+    ~SimulationLink() { m_Recorder.MATCH_LINK(m_Outer); }
+    SimulationLink(const SimulationLink&) = delete;
+    SimulationLink& operator=(const SimulationLink&) = delete;
+
+private:
+    TBE_Recorder& m_Recorder;
+    TBEMatchLink* m_Outer;
+};
+
 // The working play state is the calculation copy for as long as one of these lives, and the real
 // one again afterwards, however the simulation ends.
 class WorkingPlayState {
@@ -123,6 +142,22 @@ TBEObject* TMatchDirector::RetriveParameterObject(IPARAM_TYPE eParamType) const 
     }
 }
 
+// ---- the simulation's link
+
+void TMatchDirector::CalcLink::ProcessDefenseMessage(TBEMessage* tMsg) {
+    TBAEPlayInfo* calc = m_Director.m_CalcPlayInfo.get();
+    if (TBAETeam* defense = calc ? calc->DEFENSE_TEAM() : nullptr) defense->ProcessMessage(tMsg);
+}
+
+void TMatchDirector::CalcLink::ProcessAttackMessage(TBEMessage* tMsg) {
+    TBAEPlayInfo* calc = m_Director.m_CalcPlayInfo.get();
+    if (TBAETeam* attack = calc ? calc->ATTACK_TEAM() : nullptr) attack->ATTACK_RUNNER()->ProcessMessage(tMsg);
+}
+
+BBThrowBall* TMatchDirector::CalcLink::TBE_THROWBALL() { return m_Director.m_ThrowBall.get(); }
+
+BBHitBall* TMatchDirector::CalcLink::TBE_HITBALL() { return m_Director.m_HitBall.get(); }
+
 // ---- play events
 
 TBEObject* TMatchDirector::EventObject(const std::any& tbeObj) {
@@ -179,6 +214,7 @@ void TMatchDirector::Build() {
     defense->BuildDefencePlayer(true);
 
     WorkingPlayState working(m_PlayInfo, m_CalcPlayInfo.get(), m_OrigPlayInfo);
+    SimulationLink link(recorder, m_CalcLink, m_CalcLink.outer);
     defense->ResetDefensePosition(attack);
     attack->BatterResetPosition();
     attack->RunnerPrepare();

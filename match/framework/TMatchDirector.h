@@ -7,10 +7,12 @@
 //
 // The play states: the mode owns the real one and binds the director to it (Initialize); the
 // director only refers to it and never destroys it. The director owns a calculation copy, made
-// afresh from the real one by every Build. The working play state (TPLAY_INFO), which the mode
-// answers as its own, is the real one except while Build runs, when it is the copy: so everything
-// that asks the current match for its play state during a simulation works on the copy, and the real
-// play state stays as it was. Playback always drives the bodies of the real play state.
+// afresh from the real one by every Build, and hands it over: the copy's context sends its objects'
+// play events to the director, and while Build runs the timeline recorder's link is the director's
+// own, which routes the due messages to the copy's players and answers the simulation's questions.
+// Nothing in the simulation reaches the running match, so the real play state stays as it was. The
+// working play state (TPLAY_INFO) is the real one except while Build runs, when it is the copy.
+// Playback always drives the bodies of the real play state.
 //
 // One simulated hit, as the simulated match runs it:
 //     director.Build();          // after the attack command holds the forced hit
@@ -35,6 +37,7 @@
 #include "foundation/Engine.h"
 #include "match/framework/IPARAM_TYPE.h"
 #include "match/physics/PlayEventSink.h"
+#include "match/timeline/TBEMatchLink.h"
 #include "match/players/SI_RESULT.h"
 
 namespace ballpark {
@@ -159,6 +162,40 @@ public:
     static std::string ResourceName(uint32_t directorUID);
 
 private:
+    // The recorder's way to the simulation while Build runs: the due messages reach the calculation
+    // copy's players, the director answers the simulation's questions (the pitch result, the ball
+    // models) and hears its events; the match's own link answers the rest (umpires, cameras, the
+    // practice simulation).
+    class CalcLink : public TBEMatchLink {
+    public:
+        explicit CalcLink(TMatchDirector& director) : m_Director(director) {}
+        void OnPlayEvent(int32_t ePlayEvent, TBEObject* tbeObj) override { m_Director.OnPlayEvent(ePlayEvent, tbeObj); }
+        void ProcessDefenseMessage(TBEMessage* tMsg) override;
+        void ProcessAttackMessage(TBEMessage* tMsg) override;
+        BBThrowBall* TBE_THROWBALL() override;
+        void UpdateUmpires(float fDeltaTime) override {
+            if (outer) outer->UpdateUmpires(fDeltaTime);
+        }
+        BBHitBall* TBE_HITBALL() override;
+        bool TBE_THROWBALL_EXIST() override { return m_Director.CheckThrowBallExist(); }
+        void TBE_THROWBALL_TIME(int32_t tLine) override {
+            m_Director.SendParameter(IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME, tLine);
+        }
+        SI_RESULT SIRESULT() override { return m_Director.m_SIResult; }
+        void SIRESULT(SI_RESULT eResult) override { m_Director.m_SIResult = eResult; }
+        int32_t PRACTICE_BATTING_SIMULATION() override { return outer ? outer->PRACTICE_BATTING_SIMULATION() : 0; }
+        IUmpireManager* UP_MANAGER() override { return outer ? outer->UP_MANAGER() : nullptr; }
+        void ActiveCamera(E_CAMERA_TYPE eCType) override {
+            if (outer) outer->ActiveCamera(eCType);
+        }
+
+        // The link the recorder had before the simulation.
+        TBEMatchLink* outer = nullptr;
+
+    private:
+        TMatchDirector& m_Director;
+    };
+
     // The sink of the calculation copy: its objects' play events go to the director at once, as the
     // simulation reads what they change on the next line.
     class CalcEvents : public PlayEventSink {
@@ -217,6 +254,7 @@ private:
     TBAEPlayInfo* m_OrigPlayInfo = nullptr;
     std::unique_ptr<TBAEPlayInfo> m_CalcPlayInfo;
     CalcEvents m_CalcEvents{*this};
+    CalcLink m_CalcLink{*this};
     std::unique_ptr<BBHitBall> m_HitBall;
     std::unique_ptr<BBThrowBall> m_ThrowBall;
     SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;

@@ -57,9 +57,8 @@ TMatchPlayQRB9DirectorPlay::TMatchPlayQRB9DirectorPlay()
 
 TMatchPlayQRB9DirectorPlay::~TMatchPlayQRB9DirectorPlay() { Destroy(); }
 
-TBAEPlayInfo* TMatchPlayQRB9DirectorPlay::TPLAY_INFO() const {
-    return m_MatchDirector ? m_MatchDirector->TPLAY_INFO() : m_PlayInfo.get();
-}
+// The real play state: the director's simulation works on a copy of its own.
+TBAEPlayInfo* TMatchPlayQRB9DirectorPlay::TPLAY_INFO() const { return m_PlayInfo.get(); }
 
 // ---- life cycle
 

@@ -14,7 +14,7 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
-#include "match/team/TimeScaleOutlet.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark {
 

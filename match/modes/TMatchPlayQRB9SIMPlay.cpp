@@ -4,7 +4,6 @@
 
 #include "cards/PlayerCard.h"
 #include "foundation/DBManager.h"
-#include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
@@ -64,8 +63,9 @@ TMatchPlayQRB9SIMPlay::~TMatchPlayQRB9SIMPlay() { Destroy(); }
 // ---------------------------------------------------------------- TMatchPlayer
 
 TBAEPlayInfo* TMatchPlayQRB9SIMPlay::TPLAY_INFO() const {
+    // The real play state: the director's simulation works on a copy of its own.
     if (m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_REPLAY) return m_Replayer ? m_Replayer->TPLAY_INFO() : nullptr;
-    return m_MatchDirector ? m_MatchDirector->TPLAY_INFO() : m_PlayInfo.get();
+    return m_PlayInfo.get();
 }
 
 TBARecoder* TMatchPlayQRB9SIMPlay::RECORDER() const { return m_Replayer ? m_Replayer->RECORDER() : nullptr; }
@@ -416,14 +416,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
     if (MyTeamAttack()) {
-        GameUtil::InitilaizeSwingMode(&play, false);
+        play.InitilaizeSwingMode(false);
         if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && attack->CURR_BATTER())
             objects->ApplyBattercontact(true, *attack->CURR_BATTER()->PLAYER_CARD(), play.BSWING_MODE(), true);
         ShowCatcherAndMainUmpire(false);
         defense->ApplyAIAnimatorParam(true);
         CalcAIDefenceStrategyTurn();
     } else {
-        GameUtil::InitilaizeSwingMode(&play, true);
+        play.InitilaizeSwingMode(true);
         param->ATK_COMMAND_PARAM().SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
         if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherSighReady();
         defense->ApplyAIAnimatorParam(false);

@@ -27,7 +27,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/io/Stream.h"
 #include "engine/math/Vector2.h"
-#include "foundation/AudioCache.h"
+#include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
 #include "match/framework/COMMENTARY_TYPE.h"

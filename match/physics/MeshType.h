@@ -1,7 +1,8 @@
 #pragma once
 // MeshType: the surface marker on a stadium collider's scene object. The ball flight reads it from
 // the object a ray hits to decide whether the ball bounces, stops or leaves the park; a collider
-// without one counts as nothing.
+// without one counts as nothing. It is data only: a plain component, which the frame loop does not
+// step.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"
@@ -15,7 +16,7 @@ namespace ballpark {
 #define ENUM_DEF "match/physics/MESH_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
-class MeshType : public Cloneable<MeshType> {
+class MeshType : public Cloneable<MeshType, Component> {
 public:
     MeshType() = default;
     explicit MeshType(MESH_TYPE type) : m_MeshType(type) {}

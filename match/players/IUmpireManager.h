@@ -1,7 +1,8 @@
 #pragma once
-// IUmpireManager: the umpires of a match as the timeline playback and the status replay drive them:
-// motions on one umpire or on the three base umpires, a base umpire's judgement, an umpire status of
-// a replay (player key 100) and the per-frame step to the replay or playback clock. The umpire
+// IUmpireManager: the umpires of a match as the runners, the timeline playback and the status replay
+// drive them: motions on one umpire or on the three base umpires, a base umpire's judgement (a
+// runner's safe or out call), an umpire status of a replay (player key 100) and the per-frame step to
+// the replay or playback clock. The umpire
 // manager of the match presentation implements it; the running match answers for its own
 // (TBEMatchLink::UP_MANAGER), and a replay is given the replayer's (TBAPlayer::UP_MANAGER).
 #include <cstdint>

@@ -3,11 +3,18 @@
 // and reached as R27_GLOBAL::TBAE_CACHE(). A taken object belongs to whoever took it until it is
 // pushed back.
 // An object is queued at most once: a second push of an object already waiting is refused.
+//
+// The cache knows the classes of the players' own types (match players, their bodies and their
+// data); each layer above registers the pooled classes it owns (RegisterType: how to make one, how to
+// reset one taken from the queue, how many start-up makes), and the registry registers them all
+// before Initialize.
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
@@ -23,14 +30,29 @@ namespace ballpark {
 class TBAECache {
 public:
     static constexpr int kTypeCount = static_cast<int>(TBAE_CACHE_TYPE::eCT_MAX);
-    // How many of each type Initialize makes.
-    static int StartupCount(TBAE_CACHE_TYPE eCType);
+    using Factory = std::function<std::unique_ptr<TBAECacheObject>()>;
+    using Reset = std::function<void(TBAECacheObject&)>;
 
-    // The empty queues.
-    TBAECache() = default;
+    // The empty queues, with the players' own types registered.
+    TBAECache();
     virtual ~TBAECache() = default;
 
-    // Fills the queues with their start-up counts.
+    // The class of a type: made by the factory, reset (when given) as it is taken from the queue,
+    // and made startupCount times by Initialize. A type outside 1 to 14 is ignored.
+    void RegisterType(TBAE_CACHE_TYPE eCType, Factory make, Reset reset = nullptr, int startupCount = 30);
+    // RegisterType for a class made with its default constructor and reset by one of its members.
+    template <class T>
+    void RegisterClass(TBAE_CACHE_TYPE eCType, int startupCount = 30, void (T::*reset)() = nullptr) {
+        Reset resetter;
+        if (reset) resetter = [reset](TBAECacheObject& object) { (static_cast<T&>(object).*reset)(); };
+        RegisterType(
+            eCType, [] { return std::unique_ptr<TBAECacheObject>(std::make_unique<T>()); }, std::move(resetter),
+            startupCount);
+    }
+    // How many of the type Initialize makes; 0 for a type with no class.
+    int StartupCount(TBAE_CACHE_TYPE eCType) const;
+
+    // Fills the queues of the registered types with their start-up counts.
     void Initialize();
     void Destroy() {}
     void CheckException(TBAE_CACHE_TYPE, TBAECacheObject*) {}
@@ -59,6 +81,13 @@ public:
 
 private:
     static bool IsCacheType(TBAE_CACHE_TYPE eCType);
+
+    struct PooledType {
+        Factory make = nullptr;
+        Reset reset = nullptr;
+        int startupCount = 0;
+    };
+    std::array<PooledType, kTypeCount> m_Types{};
 
     std::array<std::deque<std::unique_ptr<TBAECacheObject>>, kTypeCount> m_TBAECacheList;
     std::set<const TBAECacheObject*> m_Queued;  // every object waiting in a queue

@@ -16,7 +16,6 @@
 #include "match/players/TBAEAIObject.h"
 #include "match/players/TBAECache.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
@@ -36,7 +35,7 @@ uint64_t TBAEPlayer::CalcPlayerKey(const PlayerCard* card) {
     return BuildCompositeID::ConvertToLID(card->TEAM_DBKEY(), card->TBL_CARD_ID());
 }
 
-const MatchContext* TBAEPlayer::PLAY_CONTEXT() const { return m_Team ? m_Team->PLAY_CONTEXT() : nullptr; }
+engine::RandomStream& TBAEPlayer::MATCH_RANDOM() const { return MatchContext::RANDOM(m_PlayContext); }
 
 TBAEPlayInfo* TBAEPlayer::PLAY_INFO() const {
     const MatchContext* context = PLAY_CONTEXT();
@@ -45,6 +44,7 @@ TBAEPlayInfo* TBAEPlayer::PLAY_INFO() const {
 
 bool TBAEPlayer::Initialize(TBAETeam* tTeam, TBDPlayer* tbDPlayer, bool bUseTBEEngine) {
     m_Team = tTeam;
+    if (!tTeam) m_PlayContext = nullptr;
     m_TBDPlayer = tbDPlayer;
     m_bUseTBEEngine = bUseTBEEngine;
     m_ulPlayerKey = CalcPlayerKey(PLAYER_CARD());
@@ -106,6 +106,7 @@ void TBAEPlayer::BuildMotionList(bool bAttack) {
 void TBAEPlayer::Copy(TBAETeam* tTeam, TBAEPlayer* tPlayer, bool bUseTBEEngine) {
     if (!tPlayer) throw std::invalid_argument("TBAEPlayer::Copy: no source player");
     m_Team = tTeam;
+    if (!tTeam) m_PlayContext = nullptr;
     m_TBDPlayer = tPlayer->m_TBDPlayer;
     m_PlayerRole = tPlayer->m_PlayerRole;
     m_v3P1ThrowPos = tPlayer->m_v3P1ThrowPos;

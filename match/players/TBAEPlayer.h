@@ -18,6 +18,7 @@
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/B4Spline.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/BASE_REACH_RESULT.h"
@@ -38,7 +39,6 @@
 #include "match/players/SI_RESULT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBDPlayer.h"
-#include "match/physics/TBEObject.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "tables/DEFENSE_ROLE.h"
@@ -256,10 +256,14 @@ public:
     void TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value);
     TBAETeam* PLAYER_TEAM() const { return m_Team; }
     // The context of the play state the player's team is in (none outside one): the play state,
-    // where the player's play events go and the match's answers.
-    const MatchContext* PLAY_CONTEXT() const;
+    // where the player's play events go and the match's answers. The team sets it on the players it
+    // holds; a player bound to no team has none.
+    const MatchContext* PLAY_CONTEXT() const { return m_PlayContext; }
+    void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
     // The play state the player's team is in, or none.
     TBAEPlayInfo* PLAY_INFO() const;
+    // The random stream of the player's match (his client's outside one).
+    engine::RandomStream& MATCH_RANDOM() const;
     PROCESS_ROLE PR_ROLE() const { return m_eProcessRole; }
     void PR_ROLE(PROCESS_ROLE value) { m_eProcessRole = value; }
     PROCESS_ROLE PR_NEXT_ROLE() const { return m_eNextProcessRole; }
@@ -627,18 +631,18 @@ public:
     int Calc1stPitcherPitchType() const { return PitchingMath::Calc1stPitcherPitchType(*this); }
     bool FindPitcherPitchType(int ballTypeID) const { return PitchingMath::FindPitcherPitchType(*this, ballTypeID); }
     THROW_COURSE CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod) const {
-        return PitchingMath::CalcPitcherThrowCourse(eThrowMethod);
+        return PitchingMath::CalcPitcherThrowCourse(eThrowMethod, MATCH_RANDOM());
     }
     PITCHER_THROWPOS_TYPE CalcPitcherThrowPosType(int StrikeCount, int BallCount, CALC_THROW_METHOD eThrowMethod) const {
-        return PitchingMath::CalcPitcherThrowPosType(StrikeCount, BallCount, eThrowMethod);
+        return PitchingMath::CalcPitcherThrowPosType(StrikeCount, BallCount, eThrowMethod, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int fControlLevel, PITCHER_RELEASE pRelease,
                                           PITCHER_THROWPOS_TYPE PosType) const {
-        return PitchingMath::CalcPitchingPositionByConner2(pCourcse, fControlLevel, pRelease, PosType);
+        return PitchingMath::CalcPitchingPositionByConner2(pCourcse, fControlLevel, pRelease, PosType, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPositionByConner(THROW_COURSE pCourcse, float fControlWidth,
                                          PITCHER_THROWPOS_TYPE PosType) const {
-        return PitchingMath::CalcPitchingPositionByConner(pCourcse, fControlWidth, PosType);
+        return PitchingMath::CalcPitchingPositionByConner(pCourcse, fControlWidth, PosType, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPosition(THROW_COURSE pCourse) const { return PitchingMath::CalcPitchingPosition(*this, pCourse); }
     Vector2 AdjustPitchPosition(PITCHER_RELEASE pitchRelease, const Vector2& v2TargetPoint) const {
@@ -755,6 +759,7 @@ private:
     std::unique_ptr<TBE_BBPlayer> m_TBEPlayer;
     std::unique_ptr<TBAE_BBPlayer> m_TBAPlayer;
     TBAETeam* m_Team = nullptr;
+    const MatchContext* m_PlayContext = nullptr;
     PROCESS_ROLE m_eProcessRole = PROCESS_ROLE::ePR_NONE;
     PROCESS_ROLE m_eNextProcessRole = PROCESS_ROLE::ePR_NONE;
     PLAYER_STATUS m_ePlayerStatus = PLAYER_STATUS::ePS_NONE;

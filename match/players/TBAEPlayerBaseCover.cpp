@@ -8,14 +8,14 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBA_STATUS.h"
+#include "match/players/TBE_MSG.h"
+#include "match/players/TeamTimelineOutlet.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBA_STATUS.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "match/timeline/TBE_MSG.h"
-#include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {
 
@@ -181,8 +181,7 @@ bool TBAEPlayer::CheckAndReplaceBaseman(TBAETeam* tDefTeam, BASE_ROLE eBRole) {
         if (TBE_BBPlayer* brain = TimelineBrainOf(*this)) {
             brain->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE, m_eNCommand, RoleIndexOf(*this), duration, from, base,
                                    m_eProcessRole);
-            if (TBE_Recorder* recorder = TINFO::TBE_RECORDER())
-                recorder->RemoveAllMessage(cover->PLAYER_ROLE());
+            TINFO::TEAM_TIMELINE()->RemoveAllMessage(cover->PLAYER_ROLE());
             brain->SendMoveMessage(TBE_MSG::eTMSG_NOTIFY_ROLE_CHANGE, cover->NCommand(), RoleIndexOf(*cover), 0.0f,
                                    Vector3::zero(), Vector3::zero(), PROCESS_ROLE::ePR_NONE);
         }
@@ -221,8 +220,7 @@ bool TBAEPlayer::CheckAndChangeBasemanForTag(BASE_ROLE eBRole) {
         brain->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE, m_eNCommand, RoleIndexOf(*this), duration, from, base,
                                m_eProcessRole);
         if (cover) {
-            if (TBE_Recorder* recorder = TINFO::TBE_RECORDER())
-                recorder->RemoveAllMessage(cover->PLAYER_ROLE());
+            TINFO::TEAM_TIMELINE()->RemoveAllMessage(cover->PLAYER_ROLE());
             brain->SendMoveMessage(TBE_MSG::eTMSG_NOTIFY_ROLE_CHANGE, cover->NCommand(), RoleIndexOf(*cover), 0.0f,
                                    Vector3::zero(), Vector3::zero(), PROCESS_ROLE::ePR_NONE);
             brain->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE_STOP, cover->NCommand(), RoleIndexOf(*cover), 0.0f,

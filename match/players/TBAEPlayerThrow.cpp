@@ -5,14 +5,14 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/SI_PLAYER_AI_STAT.h"
+#include "match/players/TBAEBasePlayerManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBA_STATUS.h"
+#include "match/players/TBE_MSG.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBA_STATUS.h"
-#include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
-#include "match/timeline/TBE_MSG.h"
 
 namespace ballpark {
 

@@ -30,13 +30,13 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
+#include "match/players/TBA_STATUS.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/status/RTPLAY_PLAYER_STATUS.h"
 #include "match/status/RTPlayActionOutlet.h"
 #include "match/status/TBAStatus.h"
-#include "match/status/TBA_STATUS.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
@@ -537,7 +537,7 @@ private:
     PLAYER_MOTION_TYPE StartThrowTo(TBAEPlayer& tReceiver, int32_t targetRole, PLAYER_MOTION_TYPE ePMType,
                                     THROW_BALL_SPEED_TYPE eSpeed, Vector3& v3Aim);
     // The batted ball in play, and the batting runners of the player's play state, or none.
-    static BBHitBallObject* HitBall();
+    BBHitBallObject* HitBall() const;
     TBAERunnerManager* AttackRunners() const;
     // The fielder's length of a motion (0 without a player).
     float Len(PLAYER_MOTION_TYPE ePMotion) const;

@@ -12,7 +12,7 @@
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "foundation/TBAECacheObject.h"
-#include "match/status/TBA_STATUS.h"
+#include "match/players/TBA_STATUS.h"
 #include "match/status/TBE_DATA.h"
 
 namespace engine {

@@ -163,6 +163,10 @@ public:
     void BSWING_TYPE(BATTER_SWING_TYPE value) { m_eBatterSwing = value; }
     BATTER_SWING_MODE BSWING_MODE() const { return m_eSwingMode; }
     void BSWING_MODE(BATTER_SWING_MODE value) { m_eSwingMode = value; }
+    // The swing mode of a turn at bat: the predicted swing for the computer, the normal one for the user.
+    void InitilaizeSwingMode(bool bAI) {
+        m_eSwingMode = bAI ? BATTER_SWING_MODE::eBST_PREDICT_SWING : BATTER_SWING_MODE::eBST_NORMAL_SWING;
+    }
     BATTER_SWING_JUDGMENT BSWING_JUDGE() const { return m_eBatterSwingJudg; }
     void BSWING_JUDGE(BATTER_SWING_JUDGMENT value) { m_eBatterSwingJudg = value; }
     void SetBatterSwingJudge(BATTER_SWING_JUDGMENT eJudge) { m_eBatterSwingJudg = eJudge; }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/team/TimeScaleOutlet.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark {
 

@@ -47,7 +47,10 @@ bool TBAETeam::Initialize(TBDTeam* tbDTeam, bool bUseTBEEngine) {
     auto take = [&](TBDPlayer* data) {
         std::unique_ptr<TBAEPlayer> entity =
             pool ? pool->PopTBAECacheAs<TBAEPlayer>(TBAE_CACHE_TYPE::eCT_TBAEPLAYER) : std::make_unique<TBAEPlayer>();
-        if (entity) entity->Initialize(this, data, bUseTBEEngine);
+        if (entity) {
+            entity->Initialize(this, data, bUseTBEEngine);
+            entity->PLAY_CONTEXT(m_PlayContext);
+        }
         return entity;
     };
     for (int i = 0; i < kLineupCount; ++i) {
@@ -64,6 +67,13 @@ bool TBAETeam::Initialize(TBDTeam* tbDTeam, bool bUseTBEEngine) {
     m_ChangedPlayerType = CHANGED_PLAYER_TYPE::eCPT_NONE;
     m_bUseTBEEngine = bUseTBEEngine;
     return true;
+}
+
+void TBAETeam::PLAY_CONTEXT(const MatchContext* value) {
+    m_PlayContext = value;
+    for (auto* lineup : {&m_BatterLineupList, &m_DefenderLineupList})
+        for (std::unique_ptr<TBAEPlayer>& entity : *lineup)
+            if (entity) entity->PLAY_CONTEXT(value);
 }
 
 void TBAETeam::ReleaseLineups() {

@@ -32,6 +32,7 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/RUNNER_STATE.h"
+#include "match/players/TBAEBasePlayerManager.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/team/ATTACK_RUNNER_EVENT.h"
 #include "match/team/BATTING_ORDER_STATUS.h"
@@ -41,7 +42,6 @@
 #include "match/team/DTEAM_RESULT.h"
 #include "match/team/FElement.h"
 #include "match/team/FIND_AREA_GROUP.h"
-#include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "tables/DEFENSE_ROLE.h"
 
@@ -315,7 +315,9 @@ public:
     // The context of the play state the team is in (none outside one): its play state, where play
     // events go and the match's answers.
     const MatchContext* PLAY_CONTEXT() const { return m_PlayContext; }
-    void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
+    // Sets the team's context and that of every player in its line-ups; the players the team takes
+    // later get it when they join.
+    void PLAY_CONTEXT(const MatchContext* value);
     // The play state the team is in, or none.
     TBAEPlayInfo* PLAY_INFO() const { return m_PlayContext ? m_PlayContext->playInfo : nullptr; }
     bool IS_DEFENSE_TEAM() const { return !m_bAttackTeam; }

@@ -18,6 +18,7 @@ void TBAETeam::Copy(const TBAETeam& src, bool bUseTBEEngine) {
             pool ? pool->PopTBAECacheAs<TBAEPlayer>(TBAE_CACHE_TYPE::eCT_TBAEPLAYER) : std::make_unique<TBAEPlayer>();
         if (!entity) throw std::runtime_error("TBAETeam::Copy: the object pool gave no match player");
         entity->Copy(this, source, bUseTBEEngine);
+        entity->PLAY_CONTEXT(m_PlayContext);
         return entity;
     };
 

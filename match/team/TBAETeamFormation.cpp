@@ -6,8 +6,8 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PROCESS_ROLE.h"
+#include "match/players/TBAEBasePlayerManager.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 

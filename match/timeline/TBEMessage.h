@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "foundation/Engine.h"
-#include "match/players/NOTIFY_COMMAND.h"
 #include "match/physics/TBEObject.h"
+#include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/TBE_MSG.h"
 #include "match/status/TBE_DATA.h"
-#include "match/timeline/TBE_MSG.h"
 
 namespace ballpark {
 

@@ -3,7 +3,7 @@
 // writes them into the queue of the registry's timeline engine (TINFO::TBE_RECORDER()); with no
 // engine there is no time line (0) and nothing is queued.
 #include "foundation/Engine.h"
-#include "match/team/TeamTimelineOutlet.h"
+#include "match/players/TeamTimelineOutlet.h"
 
 namespace ballpark {
 

@@ -27,6 +27,7 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BASE_ROLE.h"
 #include "match/players/NOTIFY_COMMAND.h"
@@ -35,12 +36,11 @@
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
-#include "match/physics/TBEObject.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/TBE_MSG.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/timeline/TBEMessage.h"
-#include "match/timeline/TBE_MSG.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
@@ -347,10 +347,11 @@ private:
     void SendEnd(const TBEMessage& tMsg, TBE_MSG eEnd, Notify eNotify = Notify::ePlayer) const {
         SendData(Later(tMsg.tLine, tMsg.fDur), eEnd, 0.0f, tMsg.D.Get<R>(), eNotify);
     }
-    static void Send(std::unique_ptr<TBEMessage> tMsg);
-    static TBE_Recorder& Recorder();
+    void Send(std::unique_ptr<TBEMessage> tMsg) const;
+    // The recorder of the player's match (the client's without one).
+    TBE_Recorder& Recorder() const;
     // The running match, or none.
-    static TBEMatchLink* Match();
+    TBEMatchLink* Match() const;
     // A time line moved by seconds: the whole milliseconds of the seconds added; or formed in
     // floating point (seconds x 1000 plus the base, then truncated).
     static int32_t Later(int32_t base, float fSeconds);

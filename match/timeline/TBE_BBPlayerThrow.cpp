@@ -7,10 +7,10 @@
 
 #include "match/physics/BBThrowBall.h"
 #include "match/players/RUNNER_RETURN_CASE.h"
+#include "match/players/TBAEBasePlayerManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
-#include "match/team/TBAEBasePlayerManager.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBEMatchLink.h"

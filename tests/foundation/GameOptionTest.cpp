@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/RegistryFixture.h"
 #include "engine/io/Stream.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/OptionManager.h"
-#include "presentation/CameraManager.h"
-#include "presentation/PostProcessLayer.h"
+#include "support/RegistryFixture.h"
 
 namespace ballpark::test {
 namespace {
@@ -263,26 +261,14 @@ TEST_F(GameOptionTest, BuildSwitches) {
     EXPECT_EQ(options.BALL_SPEED_LINE(), 0);
 }
 
-TEST_F(GameOptionTest, FrameRateAndPostProcessing) {
+TEST_F(GameOptionTest, FrameRate) {
     OptionManager options;
     for (auto [vsync, rate] : {std::pair{0, 30}, {1, 60}, {2, 60}, {255, 60}}) {
         GOM::VSYNC_COUNT(static_cast<uint8_t>(vsync));
-        options.SetFrameRate();
+        options.SetOptionSetting();
         EXPECT_EQ(engine::QualitySettings::vSyncCount(), 0);
         EXPECT_EQ(engine::Application::targetFrameRate(), rate) << vsync;
     }
-
-    options.SetGameQuality();  // no camera manager: nothing to do
-    engine::GameObject* root = engine::GameObject::Create("root");
-    auto* cameras = root->AddComponent<CameraManager>();
-    TINFO::CAMMANAGER(cameras);
-    options.SetGameQuality();  // no game camera yet
-    engine::GameObject* camera = engine::GameObject::Create("GameCamera");
-    auto* layer = camera->AddComponent<PostProcessLayer>();
-    layer->enabled(false);
-    cameras->GAME_CAMERA(camera);
-    options.SetOptionSetting();
-    EXPECT_TRUE(layer->enabled());
 }
 
 }  // namespace

@@ -1,92 +1,33 @@
-// The shared game helpers: colour texts and tables, names and formats, the enumeration conversions,
-// the table lookups, the card swap rule, the part-list selector, random looks, the posed mesh, the
-// shuffles and the stepping helpers.
+// The shared game helpers: colour texts and tables, fixed texts and formats, the enumeration
+// conversions, the generated look's equipment, the posed mesh, the shuffles and the stepping helpers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "cards/PlayerCard.h"
-#include "cards/PlayerCardManager.h"
-#include "data/ItemManager.h"
-#include "data/LeagueManager.h"
 #include "engine/random/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/text/Format.h"
-#include "foundation/CompactTeamCustomizingData.h"
-#include "foundation/DataReadManager.h"
-#include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
-#include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
-#include "match/framework/TMatchManager.h"
-#include "support/match/TestMatch.h"
-#include "match/realtime/RTPlayManager.h"
-#include "match/team/TBAEPlayInfo.h"
-#include "net/TAccountManager.h"
-#include "support/tables/TBLMemorySource.h"
-#include "support/tables/TBLRegistryFixture.h"
+#include "support/tables/GameUtilFixture.h"
 #include "tables/PlayerCostumeData.h"
-#include "tables/SICostumeItemTBL.h"
-#include "tables/SICountryTBL.h"
-#include "tables/SIGlobalNameTBL.h"
-#include "tables/SITeamTBL.h"
-#include "tables/TBLManager.h"
 
 namespace ballpark {
 namespace {
 
-constexpr const char* kSep = "\xE3\x86\x8D";
-
-std::string Row(const std::vector<std::string>& fields) {
-    std::string row;
-    for (std::size_t i = 0; i < fields.size(); ++i) row += (i ? kSep : "") + fields[i];
-    return row;
-}
-
-void ExpectColor(const Color& actual, float r, float g, float b, float a = 1.0f) {
-    EXPECT_NEAR(actual.r, r, 1e-6f);
-    EXPECT_NEAR(actual.g, g, 1e-6f);
-    EXPECT_NEAR(actual.b, b, 1e-6f);
-    EXPECT_NEAR(actual.a, a, 1e-6f);
-}
-
 void ExpectColor(const Color& actual, const char* hex) {
     const Color expected = GameUtil::HexToColor(hex);
-    ExpectColor(actual, expected.r, expected.g, expected.b, expected.a);
+    test::ExpectColor(actual, expected.r, expected.g, expected.b, expected.a);
 }
 
-class GameUtilTest : public testing::Test {
-protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        R27_GLOBAL::Release();
-        TINFO::Release();
-        engine::Scene::Reset();
-        GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_KR);
-    }
-
-    // Loads the registry from the fixture files plus the rows a test set (text form).
-    void StartRegistry() {
-        AddRegistryTextFiles(files);
-        for (const auto& [name, rows] : tables) files.Text(name, rows);
-        GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
-    }
-
-    TBLMemorySource files{false};
-    ScopedTBLSource use{files};
-    std::map<std::string, std::vector<std::string>> tables;
-};
+using test::ExpectColor;
+using test::TableRow;
+using GameUtilTest = test::GameUtilFixture;
 
 // ---------------------------------------------------------------- colours
 
@@ -165,30 +106,6 @@ TEST_F(GameUtilTest, ColoursByThresholdsIncludeTheirBounds) {
 }
 
 // ---------------------------------------------------------------- names and texts
-
-TEST_F(GameUtilTest, StringTableNamesByID) {
-    // Without rows the string table answers with the id's digits: the id is what is checked.
-    EXPECT_EQ(GameUtil::GetGradeName(0), "1100194");
-    EXPECT_EQ(GameUtil::GetGradeName(1), "1100194");
-    EXPECT_EQ(GameUtil::GetGradeName(6), "1100194");
-    EXPECT_EQ(GameUtil::GetGradeName(2), "1100195");
-    EXPECT_EQ(GameUtil::GetGradeName(5), "1100198");
-    EXPECT_EQ(GameUtil::GetPitchName(0), "110797");
-    EXPECT_EQ(GameUtil::GetPitchName(1), "110798");
-    EXPECT_EQ(GameUtil::GetPitchName(7), "110804");
-    EXPECT_EQ(GameUtil::GetPitchName(8), "110797");
-    EXPECT_EQ(GameUtil::GetLeagueGradeName(MATCHUP_GRADE_TYPE::E_ROOKIE), "1");
-    EXPECT_EQ(GameUtil::GetLeagueGradeName(MATCHUP_GRADE_TYPE::E_LEGEND), "10");
-    EXPECT_EQ(GameUtil::GetLeagueGradeName(MATCHUP_GRADE_TYPE::E_MAX), "");
-    EXPECT_EQ(GameUtil::GetPlayerStatName(NMPLAYER_STAT::E_DEFENSE), "1100049");
-    EXPECT_EQ(GameUtil::GetPlayerStatName(NMPLAYER_STAT::E_MAX), "");
-    EXPECT_EQ(GameUtil::GetPlayerHandName(PLAYER_HAND::ePH_LTBH), "1100156");
-    EXPECT_EQ(GameUtil::GetPitcherhandTypeName(PITCHER_HAND::ePH_RP_SIDE), "1100157");
-    EXPECT_EQ(GameUtil::GetPitcherhandTypeName(PITCHER_HAND::ePH_LP_OVER), "1100162");
-    EXPECT_EQ(GameUtil::GetPitcherhandTypeName(PITCHER_HAND::ePH_MAX), "");
-    EXPECT_EQ(GameUtil::GetInvenSortName(INVEN_SORT_TYPE::E_LEVEL_UP), "1100132");
-    EXPECT_EQ(GameUtil::GetInvenSortName(INVEN_SORT_TYPE::E_OVERALL), "None");
-}
 
 TEST_F(GameUtilTest, PositionNames) {
     using P = DEF_POSITION;
@@ -286,37 +203,6 @@ TEST_F(GameUtilTest, AmountsWithTheFixedCulture) {
     EXPECT_EQ(GameUtil::ConvUIParam2Float(1e10f), std::numeric_limits<std::int32_t>::max());
 }
 
-TEST_F(GameUtilTest, DurationsFillTheStringTableFormats) {
-    std::vector<std::string> strings;
-    for (int id = 1100133; id <= 1100138; ++id)
-        strings.push_back(Row({std::to_string(id), "k" + std::to_string(id) + ":{0}/{1}", "", "", "", "", ""}));
-    strings.push_back(Row({"1100139", "k1100139:{0}", "", "", "", "", ""}));
-    tables["TBL/NMStringTBL"] = strings;
-    StartRegistry();
-    struct Case {
-        std::uint32_t seconds;
-        std::string full, compact;
-    };
-    const std::vector<Case> cases = {
-        {86400, "k1100133:1/0", "k1100136:1/0"},
-        {86399, "k1100134:23/59", "k1100137:23/59"},
-        {3600, "k1100134:1/0", "k1100137:1/0"},
-        {3599, "k1100135:59/59", "k1100138:59/59"},
-        {60, "k1100135:1/0", "k1100138:1/0"},
-        {59, "k1100135:0/59", "k1100139:59"},
-        {0, "k1100135:0/0", "k1100139:0"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(GameUtil::ConvertTimeSec(c.seconds), c.full) << c.seconds;
-        EXPECT_EQ(GameUtil::ConvertTimeSecCompact(c.seconds), c.compact) << c.seconds;
-    }
-    // A format of the downloaded table that does not fit its values is a clear error.
-    files.Text("TBL/NMStringTBL", {Row({"1100135", "{0}:{1", "", "", "", "", ""}), Row({"1100139", "{0}/{1}", "", "", "", "", ""})});
-    ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_NMSTRING_TBL));
-    EXPECT_THROW(GameUtil::ConvertTimeSec(59), engine::FormatError);
-    EXPECT_THROW(GameUtil::ConvertTimeSecCompact(59), engine::FormatError);
-}
-
 // ---------------------------------------------------------------- conversions
 
 TEST_F(GameUtilTest, EnumerationConversions) {
@@ -366,287 +252,10 @@ TEST_F(GameUtilTest, EnumerationConversions) {
     EXPECT_FALSE(GameUtil::CheckName_EN("é"));
 }
 
-// ---------------------------------------------------------------- table lookups
-
-TEST_F(GameUtilTest, TeamLookupsAndStatGaps) {
-    tables["TBL/SITeamTBL"] = {Row({"2000003", "3", "Harbor Hawks", "1987", "18000003", "0", "0"})};
-    // Team number 3 is key 3; colour types 1 to 10 as alpha, red, green, blue.
-    std::vector<std::string> uiRow = {"3"};
-    for (int t = 1; t <= 10; ++t) {
-        for (const std::string& v : {std::string("1"), std::to_string(t / 10.0f), std::string("0.5"), std::string("0.25")})
-            uiRow.push_back(v);
-    }
-    tables["TBL/SITeamUIColorTBL"] = {Row(uiRow)};
-    // Step ranges: 1 [0, 10], 2 [11, 20], 3 [5, 30], 4 [31, 40], 5 [41, 50]; a value in none gives 2.
-    std::vector<std::string> rules;
-    for (int v : {0, 10, 11, 20, 5, 30, 31, 40, 41, 50}) rules.push_back(std::to_string(v));
-    tables["TBL/SIGameRuleTBL"] = rules;
-    tables["TBL/SIPlayerGradeUPTBL"] = {Row({"1", "100", "0", "0", "0", "20", "0", "3", "0", "0", "0", "0", "0", "0"}),
-                                        Row({"2", "200", "0", "0", "0", "30", "0", "5", "0", "0", "0", "0", "0", "0"})};
-    StartRegistry();
-
-    EXPECT_EQ(GameUtil::GetTeamID(2000003), 2);
-    EXPECT_EQ(GameUtil::GetWorldTeamNo(2000003), 2);
-    EXPECT_EQ(GameUtil::GetTeamID(2000004), -1);
-    EXPECT_EQ(GameUtil::GetTeamName(2000003), "Harbor Hawks");
-    EXPECT_EQ(GameUtil::GetTeamName(1), std::nullopt);
-    ExpectColor(GameUtil::GetTeamColor(2000003), 0.3f, 0.5f, 0.25f, 1.0f);  // UI colour type 3 of key 3
-    ExpectColor(GameUtil::GetTeamColor(1), 0, 0, 0, 0);                      // -1 as a byte: key 0 is absent
-
-    for (auto [value, step] : std::vector<std::pair<int, int>>{
-             {0, 0}, {7, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {30, 2}, {31, 3}, {50, 4}, {51, 2}, {-1, 2}}) {
-        EXPECT_EQ(GameUtil::GetStatGap(value), step) << value;
-    }
-    EXPECT_EQ(GameUtil::GetMaxLevel(2), 30u);
-    EXPECT_EQ(GameUtil::GetUpgradeRewardSP(1), 3);
-}
-
-TEST_F(GameUtilTest, LookupsWithoutTheRegistryAreClearErrors) {
-    EXPECT_THROW(GameUtil::GetStatGap(1), std::logic_error);
-    EXPECT_THROW(GameUtil::GetMaxLevel(1), std::logic_error);
-    EXPECT_THROW(GameUtil::GetTeamColor(1), std::logic_error);
-    PlayerCard pitcher, other;
-    pitcher.CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER);
-    EXPECT_THROW(GameUtil::IsChangeCard(&pitcher, &other), std::logic_error);
-    EXPECT_TRUE(GameUtil::IsChangeCard(&other, &other));  // needs no rotation
-}
-
-// ---------------------------------------------------------------- cards and matches
-
-TEST_F(GameUtilTest, SwapRuleFollowsTheRotation) {
-    auto league = std::make_unique<LeagueManager>();
-    league->PITCHER_ROT(1);
-    R27_GLOBAL::LEAGUE_MANAGER(std::move(league));
-    auto starter = [](int slot, int rest) {
-        auto card = std::make_unique<PlayerCard>();
-        card->CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER);
-        card->BATTING_ORDER(slot);
-        card->REST_COUNT(static_cast<std::uint8_t>(rest));
-        return card;
-    };
-    auto bench = [](int rest) {
-        auto card = std::make_unique<PlayerCard>();
-        card->CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_INVEN);
-        card->REST_COUNT(static_cast<std::uint8_t>(rest));
-        return card;
-    };
-    // Current rotation index 1: slot 1 pitches now (distance 0), slot 2 next (1), slot 0 after (2).
-    struct Case {
-        const char* what;
-        std::unique_ptr<PlayerCard> a, b;
-        bool expected;
-    };
-    std::vector<Case> cases;
-    cases.push_back({"two rested starters", starter(2, 0), starter(0, 0), true});
-    cases.push_back({"resting card into the next slot", starter(2, 0), bench(2), false});
-    cases.push_back({"resting card into the slot after next", starter(0, 0), bench(2), true});
-    cases.push_back({"resting card into the current slot", starter(1, 0), bench(1), false});
-    cases.push_back({"bench card taking the next slot, resting one turn", bench(1), starter(2, 0), true});
-    cases.push_back({"bench card taking the current slot, resting one turn", bench(1), starter(1, 0), false});
-    cases.push_back({"two bench cards", bench(5), bench(5), true});
-    for (Case& c : cases) EXPECT_EQ(GameUtil::IsChangeCard(c.a.get(), c.b.get()), c.expected) << c.what;
-    PlayerCard card;
-    EXPECT_FALSE(GameUtil::IsChangeCard(&card, nullptr));
-    EXPECT_FALSE(GameUtil::IsChangeCard(nullptr, &card));
-    EXPECT_TRUE(GameUtil::IsChangeCard(&card, &card));
-
-    TBAEPlayInfo info;
-    GameUtil::InitilaizeSwingMode(&info, true);
-    EXPECT_EQ(info.BSWING_MODE(), BATTER_SWING_MODE::eBST_PREDICT_SWING);
-    GameUtil::InitilaizeSwingMode(&info, false);
-    EXPECT_EQ(info.BSWING_MODE(), BATTER_SWING_MODE::eBST_NORMAL_SWING);
-}
-
-// Records which builder the selector asked for.
-class RecordingItemManager : public ItemManager {
-public:
-    const PartsIDList* GetPlayerPartsIDList2(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE) override {
-        return Called("own");
-    }
-    const PartsIDList* GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PlayerCard*, TEAM_TYPE,
-                                            SIPLAYER_ROLE) override {
-        userTeam = team;
-        return Called("user");
-    }
-    const PartsIDList* GetPlayerPartsIDListByTblID(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t partsGroupID,
-                                                   std::uint32_t teamNo, bool bAutoEquip) override {
-        EXPECT_TRUE(bAutoEquip);
-        return Called("group " + std::to_string(partsGroupID) + "/" + std::to_string(teamNo));
-    }
-    const PartsIDList* GetPlayerPartsIDListByTBL(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t teamNo) override {
-        return Called("table " + std::to_string(teamNo));
-    }
-    const PartsIDList* Called(const std::string& what) {
-        called = what;
-        return &list;
-    }
-    std::string called;
-    const SD_USER_TEAM_BASE_INFO* userTeam = nullptr;
-    PartsIDList list{};
-};
-
-TEST_F(GameUtilTest, PartListSelectorByModeAndCard) {
-    auto owned = std::make_unique<RecordingItemManager>();
-    RecordingItemManager* items = owned.get();
-    R27_GLOBAL::ITEM_MANAGER(std::move(owned));
-    auto account = std::make_unique<TAccountManager>();
-    account->ACCOUNT_INFO().m_TeamDBKey = 500;
-    const CompactTeamCustomizingData* mine = &account->ACCOUNT_INFO().m_TCData;
-    TINFO::ACCOUNT(std::move(account));
-    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
-    const CompactTeamCustomizingData* theirs = &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo().m_TCData;
-    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-    test::StartTestMatch();
-
-    auto card = [](std::uint32_t uid, std::uint32_t team) {
-        PlayerCard c;
-        c.UNIQUE_ID(uid);
-        c.TEAM_DBKEY(team);
-        return c;
-    };
-    using M = GAME_MODE;
-    struct Case {
-        M mode;
-        PlayerCard card;
-        std::uint32_t group;
-        std::string called;  // empty: no list
-        const CompactTeamCustomizingData* custom;
-    };
-    const std::vector<Case> cases = {
-        {M::eGM_QRB9_RTPLAY, card(7, 500), 0, "own", mine},
-        {M::eGM_QRB9_RTPLAY_AI, card(7, 501), 44, "user", theirs},
-        {M::eGM_QRB9_RTPLAY, card(0, 0), 0, "user", theirs},
-        {M::eGM_QRB9_AIPLAY, card(7, 500), 44, "group 44/3", nullptr},
-        {M::eGM_QRB9_AIPLAY, card(7, 500), 0, "own", mine},
-        {M::eGM_NONE, card(0, 501), 44, "", nullptr},
-        {M::eGM_QRB9_AIPLAY, card(0, 0), 44, "table 3", nullptr},
-        {M::eGM_TUT_BATTER, card(7, 500), 44, "table 3", nullptr},
-        {M::eGM_TUT_BATTER, card(0, 501), 0, "table 3", nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.card.UNIQUE_ID() << " "
-                                        << c.card.TEAM_DBKEY() << " " << c.group);
-        items->called.clear();
-        const GameUtil::PartsIDList* parts = nullptr;
-        const CompactTeamCustomizingData* custom = mine;
-        GameUtil::GetPartsIDListAndTSCData(c.mode, &c.card, TEAM_TYPE::eTM_HOME, SIPLAYER_ROLE::eSR_BATTER, c.group, 3, parts,
-                                           custom);
-        EXPECT_EQ(items->called, c.called);
-        EXPECT_EQ(parts, c.called.empty() ? nullptr : &items->list);
-        EXPECT_EQ(custom, c.custom);
-    }
-    EXPECT_EQ(items->userTeam, &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo());
-
-    // Outside a match the mode is none.
-    const GameUtil::PartsIDList* parts = nullptr;
-    const CompactTeamCustomizingData* custom = nullptr;
-    const PlayerCard tableCard = card(0, 0);
-    GameUtil::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, &tableCard, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
-    EXPECT_EQ(items->called, "table 9");
-    GameUtil::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, nullptr, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
-    EXPECT_EQ(parts, nullptr);
-}
-
-// ---------------------------------------------------------------- random looks
-
-class RandomLookTest : public GameUtilTest {
-protected:
-    void SetUp() override {
-        GameUtilTest::SetUp();
-        Random::InitState(77);
-        std::vector<std::string> names;
-        // Country types 1 (joined) and 2 and 3 (first names alone) in the Korean and English files.
-        for (int n = 1; n <= 12; ++n) {
-            names.push_back(Row({std::to_string(11000 + n), "1", "1", "F" + std::to_string(n), "FB" + std::to_string(n)}));
-            names.push_back(Row({std::to_string(12000 + n), "1", "2", "S" + std::to_string(n), ""}));
-            names.push_back(Row({std::to_string(21000 + n), "2", "1", "E" + std::to_string(n), "EB" + std::to_string(n)}));
-            names.push_back(Row({std::to_string(31000 + n), "3", "1", "J" + std::to_string(n), "JB" + std::to_string(n)}));
-        }
-        files.Text("TBL/N_KR", names);
-        files.Text("TBL/N_EN", names);
-        files.Text("TBL/N_JP", {});
-        files.Text("TBL/N_CN", {});
-        ASSERT_TRUE(nameTable.Initialize("TBL/N"));
-        files.Text("TBL/C", {Row({"840", "USA", "USA", "1", "1"}), Row({"392", "Japan", "JPN", "1", "2"}),
-                             Row({"410", "Korea", "KOR", "1", "0"}), Row({"156", "China", "CHN", "1", "4"})});
-        ASSERT_TRUE(countries.Initialize("TBL/C"));
-        files.Text("TBL/L", {Row({"1", "1", "0", "101", "0"}), Row({"2", "1", "0", "102", "0"}), Row({"3", "1", "0", "103", "0"}),
-                             Row({"21", "2", "201", "0", "0"}), Row({"31", "3", "301", "0", "0"}), Row({"41", "4", "401", "0", "0"}),
-                             Row({"51", "5", "0", "0", "0"}), Row({"52", "5", "502", "0", "0"}), Row({"61", "6", "601", "0", "0"})});
-        ASSERT_TRUE(looks.Initialize("TBL/L"));
-    }
-    SIGlobalNameTBL nameTable;
-    SICountryTBL countries;
-    SICostumeItemTBL looks;
-};
-
-TEST_F(RandomLookTest, OneRandomLook) {
-    std::set<int> backNumbers;
-    for (int i = 0; i < 2000; ++i) {
-        const PlayerCostumeData look = GameUtil::GetRandomCostumeDataNew(SI_LANGUAGE_TYPE::E_EN, CS_SKIN_TYPE::E_BLACK);
-        ASSERT_EQ(look.m_PlayerName.substr(0, 1), "E");  // English file, country type 2: first names alone
-        EXPECT_EQ(look.m_BackName, "EB" + look.m_PlayerName.substr(1));
-        EXPECT_EQ(look.m_SkinItem, 2u);  // the second skin
-        EXPECT_EQ(look.m_FaceItem, 31u);
-        EXPECT_TRUE(look.m_BeardItem == 51u || look.m_BeardItem == 52u);
-        backNumbers.insert(look.m_BackNo);
-    }
-    EXPECT_EQ(*backNumbers.begin(), 0);
-    EXPECT_EQ(*backNumbers.rbegin(), 98);
-
-    // No names of the country type: the look has no name but is made.
-    const PlayerCostumeData unnamed = GameUtil::GetRandomCostumeDataNew(SI_LANGUAGE_TYPE::E_JP, CS_SKIN_TYPE::E_WHITE);
-    EXPECT_EQ(unnamed.m_PlayerName, "");
-    EXPECT_EQ(unnamed.m_SkinItem, 3u);
-}
-
-TEST_F(RandomLookTest, SquadOfACountry) {
-    GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
-    std::vector<PlayerCostumeData> squad;
-    GameUtil::SetRandomCostumeDataNew(squad, 840);  // English: 10 of type 1, then one black and one white of type 2
-    ASSERT_EQ(squad.size(), 12u);
-    for (std::size_t i = 0; i < squad.size(); ++i) {
-        EXPECT_EQ(squad[i].m_BackNo, i + 1);
-        const char first = i < 10 ? 'F' : 'E';
-        EXPECT_EQ(squad[i].m_PlayerName[0], first) << i;
-    }
-    EXPECT_EQ(squad[0].m_SkinType, CS_SKIN_TYPE::E_YELLOW);
-    EXPECT_EQ(squad[10].m_SkinType, CS_SKIN_TYPE::E_BLACK);
-    EXPECT_EQ(squad[11].m_SkinType, CS_SKIN_TYPE::E_WHITE);
-    std::set<std::string> joined;
-    for (std::size_t i = 0; i < 10; ++i) joined.insert(squad[i].m_PlayerName);
-    EXPECT_EQ(joined.size(), 10u);  // distinct names within one draw
-
-    // The code is taken as 16 bits; countries with Korean or the first Chinese language add nothing.
-    std::vector<PlayerCostumeData> more;
-    GameUtil::SetRandomCostumeDataNew(more, 65536 + 840);
-    EXPECT_EQ(more.size(), 12u);
-    for (std::uint32_t code : {410u, 156u, 1u}) {
-        std::vector<PlayerCostumeData> none;
-        GameUtil::SetRandomCostumeDataNew(none, code);
-        EXPECT_TRUE(none.empty()) << code;
-    }
-    // Japanese: 1 of type 1, ten of type 2 (five black, five white), 1 of type 3.
-    std::vector<PlayerCostumeData> japan;
-    GameUtil::SetRandomCostumeDataNew(japan, 392);
-    ASSERT_EQ(japan.size(), 12u);
-    EXPECT_EQ(std::count_if(japan.begin(), japan.end(), [](const auto& l) { return l.m_SkinType == CS_SKIN_TYPE::E_BLACK; }), 5);
-    EXPECT_EQ(japan.back().m_PlayerName[0], 'J');
-    EXPECT_EQ(japan.back().m_BackNo, 12);
-
-    // A name pool smaller than the counts gives fewer looks, and ends.
-    files.Text("TBL/N_EN", {Row({"11001", "1", "1", "F", ""}), Row({"12001", "1", "2", "S", ""})});
-    SIGlobalNameTBL small;
-    ASSERT_TRUE(small.Initialize("TBL/N"));
-    std::vector<PlayerCostumeData> few;
-    GameUtil::SetRandomCostumeDataNew(few, 840);
-    EXPECT_EQ(few.size(), 1u);
-}
-
 TEST_F(GameUtilTest, GeneratedLookWearsTheAutomaticEquipment) {
-    tables["TBL/SIAutoEquipTBL"] = {Row({"1", "9", "0", "20009001"}), Row({"2", "10", "0", "20010001"}),
-                                    Row({"3", "11", "0", "20011001"}), Row({"4", "13", "0", "20013001"}),
-                                    Row({"5", "12", "1", "20012001"})};  // an accessory of team 1 only
+    tables["TBL/SIAutoEquipTBL"] = {TableRow({"1", "9", "0", "20009001"}), TableRow({"2", "10", "0", "20010001"}),
+                                    TableRow({"3", "11", "0", "20011001"}), TableRow({"4", "13", "0", "20013001"}),
+                                    TableRow({"5", "12", "1", "20012001"})};  // an accessory of team 1 only
     StartRegistry();
     Random::InitState(4);
     PlayerCostumeData look;

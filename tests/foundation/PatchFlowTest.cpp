@@ -9,7 +9,6 @@
 #include "engine/resources/BundleCache.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/Define.h"
-#include "foundation/LoadAsset.h"
 #include "foundation/PatchLoader.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
@@ -19,6 +18,7 @@
 #include "support/TestTempDir.h"
 #include "tables/TBLSource.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/title/LoadAsset.h"
 
 using namespace ballpark;
 using ballpark::test::RunFramesFor;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <utility>
 
 namespace ballpark::layers {
@@ -24,6 +26,52 @@ bool IsSource(const fs::path& p) {
     const std::string ext = p.extension().string();
     return std::any_of(std::begin(kSourceEndings), std::end(kSourceEndings),
                        [&](std::string_view e) { return ext == e; });
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The header under the layer folders that defines each class (the first one, in path order).
+std::map<std::string, std::string> ClassHeaders(const fs::path& root, const std::vector<std::string>& files) {
+    static const std::regex definition(R"re(^\s*(?:class|struct)\s+([A-Za-z_][A-Za-z_0-9]*)\b[^;]*$)re");
+    std::map<std::string, std::string> headers;
+    for (const std::string& file : files) {
+        if (!file.ends_with(".h")) continue;
+        std::istringstream in(ReadText(root / file));
+        std::string line;
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (std::regex_search(line, m, definition)) headers.emplace(m[1].str(), file);
+        }
+    }
+    return headers;
+}
+
+// "TINFO::NAME" (and "R27_GLOBAL::NAME") -> the header of the class the accessor hands out, for the
+// accessors that take nothing and hand out a pointer to a class of the layers.
+std::map<std::string, std::string> RegistryAccessors(const fs::path& root, const std::vector<std::string>& files) {
+    static const std::regex accessor(
+        R"re(static\s+(?:const\s+)?([A-Za-z_][A-Za-z_0-9]*)\s*\*\s*([A-Za-z_][A-Za-z_0-9]*)\s*\(\s*\))re");
+    const std::map<std::string, std::string> classes = ClassHeaders(root, files);
+    std::map<std::string, std::string> accessors;
+    for (const char* registry : {"TINFO", "R27_GLOBAL"}) {
+        const std::string text = ReadText(root / "foundation" / (std::string(registry) + ".h"));
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), accessor); it != std::sregex_iterator(); ++it) {
+            auto header = classes.find((*it)[1].str());
+            if (header != classes.end()) accessors[std::string(registry) + "::" + (*it)[2].str()] = header->second;
+        }
+    }
+    return accessors;
+}
+
+// The text of a line before a line comment.
+std::string_view CodeOf(std::string_view line) {
+    const auto comment = line.find("//");
+    return comment == std::string_view::npos ? line : line.substr(0, comment);
 }
 
 }  // namespace
@@ -67,8 +115,11 @@ std::vector<std::string> LayerSourceFiles(const fs::path& root) {
 
 std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
     static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex reach(R"re(\b(TINFO|R27_GLOBAL)\s*::\s*([A-Za-z_][A-Za-z_0-9]*)\s*\()re");
+    const std::vector<std::string> files = LayerSourceFiles(root);
+    const std::map<std::string, std::string> accessors = RegistryAccessors(root, files);
     std::vector<UpwardInclude> found;
-    for (const std::string& file : LayerSourceFiles(root)) {
+    for (const std::string& file : files) {
         if (SeesEveryLayer(file)) continue;
         const int layer = LayerOf(file);
         std::ifstream in(root / file);
@@ -77,9 +128,18 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root) {
         while (std::getline(in, text)) {
             ++lineNo;
             std::smatch m;
-            if (!std::regex_search(text, m, include)) continue;
-            const std::string header = m[1].str();
-            if (LayerOf(header) > layer) found.push_back({file, lineNo, header});
+            if (std::regex_search(text, m, include)) {
+                const std::string header = m[1].str();
+                if (LayerOf(header) > layer) found.push_back({file, lineNo, header, {}});
+                continue;
+            }
+            const std::string code(CodeOf(text));
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), reach); it != std::sregex_iterator(); ++it) {
+                const std::string name = (*it)[1].str() + "::" + (*it)[2].str();
+                auto reached = accessors.find(name);
+                if (reached != accessors.end() && LayerOf(reached->second) > layer)
+                    found.push_back({file, lineNo, reached->second, name});
+            }
         }
     }
     return found;
@@ -90,7 +150,9 @@ std::vector<ListedEntry> ReadUpwardIncludesList(const fs::path& listFile) { retu
 std::vector<std::string> LayerReport::Problems(const std::string& listName) const {
     std::vector<std::string> lines;
     for (const UpwardInclude& inc : unlisted) {
-        lines.push_back(inc.file + ":" + std::to_string(inc.line) + ": includes " + inc.header + ", of layer " +
+        const std::string what = inc.through.empty() ? "includes " + inc.header
+                                                     : "reaches " + inc.header + " through " + inc.through;
+        lines.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + what + ", of layer " +
                         std::string(kLayerOrder[static_cast<std::size_t>(LayerOf(inc.header))]) +
                         " above its layer " +
                         std::string(kLayerOrder[static_cast<std::size_t>(LayerOf(inc.file))]));

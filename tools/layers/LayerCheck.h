@@ -22,10 +22,10 @@ namespace ballpark::layers {
 
 // The layer folders, lowest first. "ui" stands for every ui/ folder not named before it.
 inline constexpr std::string_view kLayerOrder[] = {
-    "engine",         "foundation",      "tables",         "cards",        "match/physics",
-    "match/players",  "match/team",      "match/status",   "match/timeline", "match/framework",
-    "match/modes",    "net",             "match/realtime", "ui/framework", "ui/ingame",
-    "presentation",   "data",            "ui",             "app",
+    "engine",          "foundation",     "tables",          "data",          "cards",
+    "match/physics",   "match/players",  "match/team",      "match/status",  "match/timeline",
+    "match/framework", "match/modes",    "net",             "match/realtime", "ui/framework",
+    "ui/ingame",       "presentation",   "ui",              "app",
 };
 
 // The list of remaining upward includes, relative to the source root.
@@ -40,14 +40,19 @@ bool SeesEveryLayer(std::string_view path);
 // sorted; tests, tools, benchmarks and fuzz targets lie outside the layers.
 std::vector<std::string> LayerSourceFiles(const std::filesystem::path& root);
 
-// One include of a header from a higher layer.
+// One include of a header from a higher layer, or one reach of a higher layer's class through a
+// registry: a call of a TINFO or R27_GLOBAL accessor that hands out a class of a layer above the
+// caller's counts as an include of that class's header, and is listed as one.
 struct UpwardInclude {
-    std::string file;    // the including file, relative to the source root
-    int line = 0;        // 1-based
-    std::string header;  // as written in the include
+    std::string file;     // the including file, relative to the source root
+    int line = 0;         // 1-based
+    std::string header;   // as written in the include, or the header of the class reached
+    std::string through;  // the registry accessor of a reach ("TINFO::TMATCH_MANAGER"), empty for an include
 };
 
-// Every upward include under the layer folders of the root, in path and line order.
+// Every upward include and registry reach under the layer folders of the root, in path and line
+// order. The registries' accessors and the classes they hand out are read from foundation/TINFO.h,
+// foundation/R27_GLOBAL.h and the headers under the layer folders.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& root);
 
 // Reads the list of upward includes ("file -> header" entries; see ReadListFile).

@@ -350,8 +350,8 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     EXPECT_EQ(director.RetriveParameterObject(P::eIPT_DIRECTOR_PLAYER), &F(SR::eSR_PITCHER));
     while (director.Update()) {
     }
-    EXPECT_EQ(services.With("ActiveGameCamera"),
-              std::vector<std::string>{"ActiveGameCamera eCT_DIRECTOR_HOME_1 eCA_INSTANCE 0 -1"});
+    const std::string homeShot = "ActiveGameCamera eCT_DIRECTOR_HOME_1 eCA_INSTANCE 0 -1";
+    EXPECT_EQ(services.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
     EXPECT_EQ(director.RetriveParameterObject(P::eIPT_DIRECTOR_PLAYER), nullptr);  // the step has ended
 
     // A later playback in the same match (a simulated hit) applies none of them.
@@ -359,7 +359,7 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     director.Play();
     while (director.Update()) {
     }
-    EXPECT_EQ(services.With("ActiveGameCamera").size(), 1u);
+    EXPECT_EQ(services.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
 }
 
 }  // namespace

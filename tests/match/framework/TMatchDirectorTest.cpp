@@ -351,6 +351,7 @@ TEST_F(TMatchDirectorTest, ASimulationThatFailsLeavesTheRealPlayStateWorkingAndA
     // The fixture's tables hold no pitch mix for the pitcher, so the simulation stops at the pitch.
     EXPECT_THROW(director.Build(), std::out_of_range);
     EXPECT_EQ(director.TPLAY_INFO(), &Play());
+    EXPECT_EQ(Recorder().MATCH_LINK(), &link);  // the match's own link again
     EXPECT_EQ(Play().STRIKE_COUNT(), 1);
     EXPECT_EQ(Play().BALL_COUNT(), 2);
     EXPECT_EQ(Play().OUT_COUNT(), 1);
@@ -366,6 +367,12 @@ TEST_F(TMatchDirectorTest, ASimulationThatFailsLeavesTheRealPlayStateWorkingAndA
     EXPECT_NE(copied, &F(SR::eSR_PITCHER));
     EXPECT_EQ(copied->PLAYER_CARD(), F(SR::eSR_PITCHER).PLAYER_CARD());
     EXPECT_NE(copied->TBE_PLAYER(), nullptr);  // fresh timeline brains for the copy's fielders
+    // The copy was handed a context of its own: the real play state's match answers it, but its
+    // events go to the director.
+    EXPECT_EQ(calc.CONTEXT().playInfo, &calc);
+    EXPECT_EQ(calc.CONTEXT().match, Play().CONTEXT().match);
+    EXPECT_NE(calc.CONTEXT().events, nullptr);
+    EXPECT_NE(calc.CONTEXT().events, Play().CONTEXT().events);
 }
 
 TEST_F(TMatchDirectorTest, TheRunnersOutcomeIsCarriedOverWhereBothPlayStatesHaveThePlayer) {

@@ -32,6 +32,7 @@
 #include "match/timeline/TBEMessageSave.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/DirectorToolMatch.h"
+#include "support/match/MatchObjectCache.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/TestMatch.h"
@@ -51,7 +52,7 @@ protected:
         CardFixture::SetUp();
         AddMatchSides();
         Start();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
         services.Install();

@@ -2,7 +2,9 @@
 // match-player type, forwarding to the mode, the settings parameters, the rematch and destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -17,9 +19,15 @@
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
+#include "match/physics/TBParameter.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
 #include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
+#include "match/team/AIBATTER_RESULT.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "net/PACKET_TYPE.h"
 #include "net/TAccountManager.h"
 #include "support/match/MatchFrameworkFixture.h"
@@ -282,6 +290,95 @@ TEST_F(TMatchTest, InputEventsPacketsAndStepsReachTheMode) {
               (std::vector<std::string>{"Initialize", "OnEnter 60", "OnUpdate 60", "OnClick 7", "OnValueChange bool 8 = 1",
                                         "OnValueChange int 8 = 3", "OnValueChange float 8 = 2", "OnPlayEvent 32",
                                         "OnProcessPacket 104"}));
+}
+
+TEST_F(TMatchTest, PostedPlayEventsWaitForAStepAndASentOneGoesAtOnceAfterThem) {
+    TMatch& match = AddMatch();
+    Mode().calls.clear();
+    // Raised between steps: handled before the next step; raised in the step: after it.
+    match.Post(1, {});
+    match.Post(2, {});
+    EXPECT_EQ(match.PendingPlayEventCount(), 2u);
+    EXPECT_TRUE(Mode().calls.empty());
+    Mode().onUpdate = [&](TMATCHPLAYER_STATE) { match.Post(3, {}); };
+    match.Update();
+    EXPECT_EQ(Mode().calls, (std::vector<std::string>{"OnPlayEvent 1", "OnPlayEvent 2", "OnEnter 60", "OnUpdate 60",
+                                                      "OnPlayEvent 3"}));
+    // A sent event is handled before Send returns, after the ones posted before it; an event a
+    // handler posts meanwhile comes after it, in the same drain.
+    Mode().onUpdate = nullptr;
+    Mode().calls.clear();
+    Mode().onPlayEvent = [&](int32_t e) {
+        if (e == 4) match.Post(6, {});
+    };
+    match.Post(4, {});
+    match.Send(5, {});
+    EXPECT_EQ(Mode().calls, (std::vector<std::string>{"OnPlayEvent 4", "OnPlayEvent 6", "OnPlayEvent 5"}));
+    EXPECT_EQ(match.PendingPlayEventCount(), 0u);
+    // A match that goes drops what it has not handled.
+    match.Post(7, {});
+    Matches().DestoryCurrMatch();
+    EXPECT_EQ(std::count(factory.log.begin(), factory.log.end(), "OnPlayEvent 7"), 0);
+}
+
+TEST_F(TMatchTest, AFailingPlayEventHandlerStopsNeitherTheStepNorTheOtherEvents) {
+    TMatch& match = AddMatch();
+    Mode().calls.clear();
+    Mode().onPlayEvent = [](int32_t e) {
+        if (e == 1) throw std::runtime_error("the handler of event 1 fails");
+    };
+    match.Post(1, {});
+    match.Post(2, {});
+    // The step runs, the other event is handled, and the failure is thrown at the end of the step for
+    // the frame's guard to report.
+    try {
+        match.Update();
+        ADD_FAILURE() << "the handler's failure was lost";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "the handler of event 1 fails");
+    }
+    EXPECT_EQ(Mode().calls, (std::vector<std::string>{"OnPlayEvent 1", "OnPlayEvent 2", "OnEnter 60", "OnUpdate 60"}));
+    match.Update();  // the failure is thrown once
+}
+
+TEST_F(TMatchTest, TheMatchAnswersItsPlayStatesObjectsThroughTheContext) {
+    R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
+    R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
+    TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+    TMatch& match = AddMatch();
+    TBAEPlayInfo play;
+    play.CONTEXT(match.PLAY_CONTEXT());
+    const MatchContext& context = play.CONTEXT();
+    EXPECT_EQ(context.playInfo, &play);
+    EXPECT_EQ(context.events, &match);
+    match.Update();
+    EXPECT_EQ(context.MatchState(), match.MD_STATE());
+    EXPECT_EQ(context.MatchResult(), match.MATCH_RESULT());
+    EXPECT_EQ(context.StatusRecorder(), nullptr);  // the recording mode keeps none
+    Mode().parameter = static_cast<int32_t>(AIBATTER_RESULT::eABR_HUT_SWING);
+    EXPECT_EQ(context.AIBatterResult(), AIBATTER_RESULT::eABR_HUT_SWING);
+    // The match's objects are its client's, handed over with the context.
+    EXPECT_NE(context.balls, nullptr);
+    EXPECT_NE(context.params, nullptr);
+    EXPECT_NE(context.recorder, nullptr);
+    EXPECT_EQ(context.balls, R27_GLOBAL::PS_BALLMAMANAGER());
+    EXPECT_EQ(context.params, R27_GLOBAL::TB_PARAM());
+    EXPECT_EQ(context.recorder, TINFO::TBE_RECORDER());
+    EXPECT_EQ(context.random, &engine::Random::Stream());
+    R27_GLOBAL::SetFixedTime(3.5f);
+    EXPECT_FLOAT_EQ(MatchContext::CLOCK(&context), 3.5f);
+    R27_GLOBAL::SetFixedTime(0.0f);
+    play.Destroy();
+    TINFO::TBE_RECORDER(nullptr);
+    R27_GLOBAL::TB_PARAM(nullptr);
+    R27_GLOBAL::PS_BALLMAMANAGER(nullptr);
+    // Without a match the answers are the neutral ones and events go nowhere.
+    const MatchContext none;
+    EXPECT_EQ(none.MatchState(), S::eTPS_NONE);
+    EXPECT_EQ(none.MatchResult(), nullptr);
+    EXPECT_EQ(none.TimeLine(), 0);
+    none.Post(1);
+    none.Send(2);
 }
 
 TEST_F(TMatchTest, ReMatchAdvancesTheRotationsAndRebuildsTheTeams) {

@@ -20,6 +20,7 @@
 #include "match/players/TBAECache.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "support/match/BrainRequestLog.h"
+#include "support/match/MatchObjectCache.h"
 
 namespace ballpark::test {
 namespace {
@@ -72,7 +73,7 @@ protected:
     // mode it is the headless body.
     void Catcher(bool bUseTBEEngine) {
         StartSwing();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());  // empty: the next body is ours
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());  // empty: the next body is ours
         body = nullptr;
         if (!bUseTBEEngine) {
             auto owned = std::make_unique<CatcherBody>();

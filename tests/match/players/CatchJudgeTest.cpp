@@ -14,7 +14,6 @@
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
-#include "support/match/TestMatch.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
@@ -23,11 +22,13 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "support/match/FieldPlayFixture.h"
-#include "support/match/OwnCard.h"
 #include "match/team/TBAETeam.h"
 #include "presentation/TestStadium.h"
 #include "support/match/DefenceActionRules.h"
+#include "support/match/FieldPlayFixture.h"
+#include "support/match/MatchObjectCache.h"
+#include "support/match/OwnCard.h"
+#include "support/match/TestMatch.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
 
@@ -58,7 +59,7 @@ TEST(CatchJudgeTest, PitcherPicksUpByHeadingAndDistance) {
 }
 
 TEST(CatchJudgeTest, FinMotionOfTheLastThrow) {
-    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+    R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
     TBAEPlayer player;
     player.Initialize(nullptr, nullptr, true);
     player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
@@ -98,10 +99,11 @@ protected:
         engine::Scene::Reset();
         BBMath::ResetClassValues();
         if (WithCardRules()) rules = std::make_unique<DefenceActionRules>(100.0f, 0.0f);
-        if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         DefenseMath::UseTables(&defenseRule, &positions);
         Stats(0.0f, 14.0f, 2.5f);
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         Place(SIPLAYER_ROLE::eSR_CFMAN, Vector3::zero());
     }

@@ -11,9 +11,10 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "support/match/FieldPlayFixture.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
+#include "support/match/FieldPlayFixture.h"
+#include "support/match/MatchObjectCache.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -28,7 +29,7 @@ using DM = DefenseMath;
 class DefenseReachTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         rules.m_DefenseRuleValue[20] = 0.6f;  // the pitcher's reaction
         positions.m_PositionList[0] = {19.4f, 0.0f, 19.4f};
         positions.m_PositionList[1] = {0.0f, 0.0f, 38.8f};
@@ -47,6 +48,7 @@ protected:
     void Make(bool engine) {
         player.ClearData();
         player.Initialize(&team, &data, engine);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         player.SetPosition(Vector3::zero());
         player.LookAt(Vector3(0, 0, 10), false);  // facing +z
@@ -210,6 +212,7 @@ TEST_F(DefenseReachTest, NoBasemanNoWaitAndRelayWithoutBase) {
     // A baseman already on his base needs no time: the thrower does not wait.
     TBAEPlayer baseman;
     baseman.Initialize(&team, &data, true);
+    baseman.PLAY_CONTEXT(team.PLAY_CONTEXT());
     baseman.CreateObject(PITCHER_HAND::ePH_RP_OVER);
     baseman.SetPosition(positions.m_PositionList[1]);
     team.BASE_MANAGER()->RegistBasePlayer(BASE_ROLE::eBR_2BASE, &baseman);

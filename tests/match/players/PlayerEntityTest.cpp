@@ -10,6 +10,7 @@
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/status/TBAStatus.h"
 #include "match/timeline/TBE_BBPlayer.h"
+#include "support/match/MatchObjectCache.h"
 
 namespace ballpark {
 namespace {
@@ -18,13 +19,14 @@ using CT = TBAE_CACHE_TYPE;
 
 class PoolFixture : public ::testing::Test {
 protected:
-    void SetUp() override { R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>()); }
+    void SetUp() override { R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache()); }
     void TearDown() override { R27_GLOBAL::TBAE_CACHE(nullptr); }
     TBAECache& pool() { return *R27_GLOBAL::TBAE_CACHE(); }
 };
 
 TEST(TBAECacheTest, StartupCountsByType) {
     TBAECache cache;
+    R27_GLOBAL::RegisterPoolTypes(cache);
     cache.Initialize();
     const int expected[15] = {0, 200, 30, 30, 300, 30, 30, 60, 100, 100, 30, 200, 30, 30, 15000};
     for (int t = 0; t < 15; ++t) EXPECT_EQ(cache.GetCacheSize(static_cast<CT>(t)), expected[t]) << t;
@@ -55,6 +57,16 @@ TEST_F(PoolFixture, TypeWithoutClassMakesNothing) {
     EXPECT_EQ(pool().CreateTBAEObject(CT::eCT_NONE), nullptr);
     EXPECT_EQ(pool().PopTBAECache(CT::eCT_NONE), nullptr);
     EXPECT_FALSE(pool().PushTBAECache(CT::eCT_NONE, std::make_unique<TBAEAIObject>()));
+    // A cache alone knows only the players' own classes: a type no layer registered makes nothing
+    // and fills nothing.
+    TBAECache bare;
+    EXPECT_NE(dynamic_cast<TBAEPlayer*>(bare.CreateTBAEObject(CT::eCT_TBAEPLAYER).get()), nullptr);
+    EXPECT_EQ(bare.CreateTBAEObject(CT::eCT_TBAE_BBPLAYER), nullptr);
+    EXPECT_EQ(bare.PopTBAECache(CT::eCT_TBA_STATUS), nullptr);
+    EXPECT_EQ(bare.StartupCount(CT::eCT_CROWDDATA), 0);
+    bare.Initialize();
+    EXPECT_EQ(bare.GetCacheSize(CT::eCT_TBAEPLAYER), 200);
+    EXPECT_EQ(bare.GetCacheSize(CT::eCT_TBE_BBPLAYER), 0);
 }
 
 TEST_F(PoolFixture, ActionStatusIsResetOnTake) {

@@ -6,11 +6,12 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
-#include "support/match/TestMatch.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "support/match/MatchObjectCache.h"
+#include "support/match/TestMatch.h"
 
 namespace ballpark {
 namespace {
@@ -23,7 +24,7 @@ protected:
         CardFixture::SetUp();
         AddMatchSides();
         Start();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         for (TBAEPlayer* p : {&player, &other}) {
             p->Initialize(nullptr, nullptr, true);  // headless bodies: facing changes are immediate
             p->CreateObject(PITCHER_HAND::ePH_RP_OVER);
@@ -69,6 +70,7 @@ TEST_F(PlayerTurnTest, LookBallTurnsTowardTheDefendingSidesCatchPoint) {
     // The player fields for the play state's defending side.
     player.ClearData();
     player.Initialize(play->DEFENSE_TEAM(), nullptr, true);
+    player.PLAY_CONTEXT(play->DEFENSE_TEAM()->PLAY_CONTEXT());
     player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
     player.SetPosition(Vector3(0, 0, 10));
     play->DEFENSE_TEAM()->CatchPosition(Vector3(0, 0, 0));  // behind the player

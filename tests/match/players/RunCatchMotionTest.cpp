@@ -11,9 +11,10 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "support/match/OwnCard.h"
 #include "match/team/TBAETeam.h"
 #include "support/match/DefenceActionRules.h"
+#include "support/match/MatchObjectCache.h"
+#include "support/match/OwnCard.h"
 
 namespace ballpark {
 namespace {
@@ -36,8 +37,9 @@ class RunCatchMotionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (WithCardRules()) rules = std::make_unique<DefenceActionRules>(100.0f, 0.0f);
-        if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        if (!R27_GLOBAL::TBAE_CACHE()) R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         player.SetPosition(Vector3::zero());
         player.LookAt(Vector3(0, 0, 10), false);

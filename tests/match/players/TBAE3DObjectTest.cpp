@@ -1,4 +1,5 @@
 #include "match/players/TBAE3DObject.h"
+#include "support/match/MatchObjectCache.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST_F(RenderedBodyTest, DestroyLetsTheModelGo) {
 
 TEST_F(RenderedBodyTest, TheActionBrainsBlendRunFeedsTheSpeedParameter) {
     // The player takes this body from the pool, and an action brain drives it.
-    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+    R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
     auto pooled = std::make_unique<TBAE3DObject>();
     pooled->OBJECT(body.OBJECT());
     body.OBJECT(nullptr);

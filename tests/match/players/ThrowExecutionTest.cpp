@@ -15,12 +15,13 @@
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "support/match/OwnCard.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
+#include "support/match/MatchObjectCache.h"
+#include "support/match/OwnCard.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -60,7 +61,7 @@ protected:
     static constexpr float kPace = 20.0f;  // seconds per 100 m
 
     void SetUp() override {
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
         positions.m_PositionList[0] = {19.4f, 0.0f, 19.4f};
         positions.m_PositionList[1] = {0.0f, 0.0f, 40.0f};
@@ -83,6 +84,7 @@ protected:
     void Make(TBAEPlayer& p, SR role, bool engine, const Vector3& pos) {
         p.ClearData();
         p.Initialize(&team, &data, engine);
+        p.PLAY_CONTEXT(team.PLAY_CONTEXT());
         p.PLAYER_ROLE(role);
         p.BuildMotionList(false);
         p.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
@@ -177,6 +179,7 @@ TEST_F(ThrowExecutionTest, ForwardsReachTheBrainOfTheMode) {
 TEST_F(ThrowExecutionTest, ForwardsWithoutABrainDoNothing) {
     TBAEPlayer bare;
     bare.Initialize(&team, &data, false);
+    bare.PLAY_CONTEXT(team.PLAY_CONTEXT());
     bare.InitThrow2Player(SR::eSR_FBMAN);
     bare.RecvFinAction();
     bare.DefWaitThrowCalc(1.0f);

@@ -1,4 +1,5 @@
 #include "match/status/TBAE_BBPlayer.h"
+#include "support/match/MatchObjectCache.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,18 @@ using PMT = PLAYER_MOTION_TYPE;
 class ActionBrainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         MOTION_CONVERT::UseAnimationTable(&animations);
         test::TestMatchPlayer& mode = test::StartTestMatch();
         mode.recorder = &recorder;
         team.PLAY_CONTEXT(&mode.play.CONTEXT());
         player.Initialize(&team, &data, true);
+        player.PLAY_CONTEXT(team.PLAY_CONTEXT());
         player.PLAYER_ROLE(SIPLAYER_ROLE::eSR_SSMAN);
         player.BuildMotionList(false);
         player.CreateObject(PITCHER_HAND::ePH_RP_OVER);  // the headless body: it keeps a place
         player.Initialize(&team, &data, false);
+        player.PLAY_CONTEXT(&mode.play.CONTEXT());
         player.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         R27_GLOBAL::SetFixedTime(10.0f);
         // A few statuses in the pool, so that every status taken comes from it.
@@ -309,7 +312,7 @@ TEST_F(ActionBrainTest, StatusesTakenFromThePoolStartWithAZeroedPayload) {
     used->D.Set(TBE_MOTION_MOVE(Vector3(1, 2, 3), Vector3(4, 5, 6), Vector3(7, 8, 9), PROCESS_ROLE::ePR_RELAY,
                                 PMT::ePMT_DC_RUN, AI_COMMAND::eAC_FLY_CATCH_RUN));
     used->m_eStatus = S::eTBA_DEF_MOTION_MOVE;
-    R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+    R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
     R27_GLOBAL::TBAE_CACHE()->PushTBAECache(TBAE_CACHE_TYPE::eCT_TBA_STATUS, std::move(used));
     Brain().ForceClearStatus();
     ASSERT_EQ(Brain().STATUS_LIST().size(), 1u);

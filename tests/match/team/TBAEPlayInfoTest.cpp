@@ -36,6 +36,14 @@ protected:
     TBDGameInfo data;
 };
 
+TEST_F(TBAEPlayInfoTest, TheComputerBatsWithThePredictedSwingAndTheUserWithTheNormalOne) {
+    TBAEPlayInfo info;
+    info.InitilaizeSwingMode(true);
+    EXPECT_EQ(info.BSWING_MODE(), BATTER_SWING_MODE::eBST_PREDICT_SWING);
+    info.InitilaizeSwingMode(false);
+    EXPECT_EQ(info.BSWING_MODE(), BATTER_SWING_MODE::eBST_NORMAL_SWING);
+}
+
 TEST_F(TBAEPlayInfoTest, TheCounterNamesTheBattingSide) {
     TBAEPlayInfo& play = Play();
     EXPECT_EQ(play.AWAY_TEAM_NAME(), "Away");

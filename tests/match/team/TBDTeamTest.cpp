@@ -15,6 +15,7 @@
 #include "match/team/TBDGameInfo.h"
 #include "match/team/TBDTeam.h"
 #include "match/team/VsTeamSource.h"
+#include "support/match/MatchObjectCache.h"
 #include "tables/NMCreateTeamTBL.h"
 
 namespace ballpark::test {
@@ -45,7 +46,7 @@ protected:
     }
     void Begin() {
         Start();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         match.Initialize();
         match.AWAY_TEAM()->SetInfo(31, kTeamUID, 0, 4, 1, "Away Nine", 0, 1, "");
         match.HOME_TEAM()->SetInfo(32, kTeamUID, 0, 5, 1, "Home Nine", 0, 1, "");

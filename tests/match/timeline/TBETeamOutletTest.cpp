@@ -3,7 +3,7 @@
 // a role's queued messages can be dropped, and with no engine nothing happens.
 #include <gtest/gtest.h>
 
-#include "match/team/TeamTimelineOutlet.h"
+#include "match/players/TeamTimelineOutlet.h"
 #include "support/match/TimelineFixture.h"
 
 namespace ballpark::test {

@@ -46,10 +46,11 @@ protected:
 
     void SetUp() override {
         FieldPlayFixture::SetUp();
+        // The pitch parameters before the play: the match hands its play state the client's.
+        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
         NewPlay(false);
         Mode().recorder = &recorder;
         events = playManager;  // every new play's events
-        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
         R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();  // the ball objects
         R27_GLOBAL::SetFixedTime(10.0f);
         for (const auto& [motion, seconds] : kLengths) {
@@ -193,10 +194,12 @@ private:
         TBAEPlayer& b = Batter();
         TBDPlayer& data = *b.TBD_PLAYER();
         b.Initialize(&Attack(), &data, true);
+        b.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         b.PLAYER_ROLE(SIPLAYER_ROLE::eSR_BATTER);
         b.BuildMotionList(true);
         b.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         b.Initialize(&Attack(), &data, false);
+        b.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         b.TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
         logs.Watch(b);
         b.SetPosition(Vector3(-0.8f, 0.0f, 0.0f));

@@ -21,7 +21,6 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
-#include "support/match/TestMatch.h"
 #include "match/physics/BBBallManager.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -36,7 +35,9 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "support/match/BrainRequestLog.h"
+#include "support/match/MatchObjectCache.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/match/TestMatch.h"
 #include "tables/SIAnimationNameTBL.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
@@ -73,7 +74,7 @@ protected:
         CardFixture::SetUp();
         AddMatchSides();
         Start();
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         positions.m_PositionList[0] = BasePos(BASE_ROLE::eBR_1BASE);
         positions.m_PositionList[1] = BasePos(BASE_ROLE::eBR_2BASE);
         positions.m_PositionList[2] = BasePos(BASE_ROLE::eBR_3BASE);
@@ -134,10 +135,12 @@ protected:
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_IF_THROW_POWER, ifArm);
             data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_OF_THROW_POWER, ofArm);
             p.Initialize(&Defense(), &data, true);
+            p.PLAY_CONTEXT(Defense().PLAY_CONTEXT());
             p.PLAYER_ROLE(role);
             p.BuildMotionList(false);
             p.CreateObject(PITCHER_HAND::ePH_RP_OVER);
             p.Initialize(&Defense(), &data, engine);  // keeps the headless body in action mode too
+            p.PLAY_CONTEXT(Defense().PLAY_CONTEXT());
             if (engine)
                 p.TBE_PLAYER(std::make_unique<TBE_BBPlayer>());
             else
@@ -188,9 +191,11 @@ protected:
         data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME, pace);
         TBAEPlayer& r = runnerPlayers.back();
         r.Initialize(&Attack(), &data, true);
+        r.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         r.PLAYER_ROLE(static_cast<SIPLAYER_ROLE>(9 + static_cast<int>(slot)));
         r.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         r.Initialize(&Attack(), &data, engine);
+        r.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
         Runners().AddRunner(slot, &r, engine);
         logs.Watch(r);
         r.RUN_STATE(state);

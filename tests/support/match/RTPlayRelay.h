@@ -23,12 +23,12 @@
 #include "foundation/TINFO.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/team/TBAEPlayInfo.h"
-#include "match/team/TimeScaleOutlet.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
 #include "net/TPClientNetwork.h"
 #include "support/match/TestMatch.h"
+#include "tables/TimeScaleOutlet.h"
 
 namespace ballpark::test {
 

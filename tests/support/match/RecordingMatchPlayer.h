@@ -47,6 +47,7 @@ public:
     }
     void OnPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override {
         Add("OnPlayEvent " + std::to_string(ePlayEvent));
+        if (onPlayEvent) onPlayEvent(ePlayEvent);
     }
     int32_t BuildResult() override { return 77; }
     bool OnProcessPacket(PACKET_TYPE ePacketType) override {
@@ -71,6 +72,7 @@ public:
     std::vector<std::string>* echo = nullptr;
     std::function<void(TMATCHPLAYER_STATE)> onEnter;
     std::function<void(TMATCHPLAYER_STATE)> onUpdate;
+    std::function<void(int32_t)> onPlayEvent;
     TMatch* match = nullptr;
     MATCH_INFO* matchInfo = nullptr;
     TBDGameInfo* gameInfo = nullptr;

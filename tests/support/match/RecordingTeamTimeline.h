@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "match/team/TeamTimelineOutlet.h"
+#include "match/players/TeamTimelineOutlet.h"
 
 namespace ballpark::test {
 

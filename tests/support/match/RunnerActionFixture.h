@@ -101,6 +101,7 @@ protected:
         OwnCard(data).TEAM_DBKEY(teamKey);
         data.AI_STAT().SetAIStat(SI_PLAYER_AI_STAT::E_MOVESPEED_TIME, pace);
         r.Initialize(&Attack(), &data, false);
+        r.PLAY_CONTEXT(Attack().PLAY_CONTEXT());
     }
     TBAEPlayer& OnBase(RUNNER_TYPE slot) {
         const RUNNER_STATE state[] = {RUNNER_STATE::eRRE_BATTER, RUNNER_STATE::eRRE_1B, RUNNER_STATE::eRRE_2B,

@@ -24,6 +24,7 @@
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "support/match/MatchObjectCache.h"
 #include "support/match/TestMatch.h"
 
 namespace ballpark::test {
@@ -112,7 +113,7 @@ inline const TBEMessageList& RunPassAt(FakeTimelineMatch& link, int32_t t, const
 class TimelineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        R27_GLOBAL::TBAE_CACHE(std::make_unique<TBAECache>());
+        R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
         StartTestMatch();
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());

@@ -14,6 +14,7 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/GameUtil.h"
 #include "support/tables/ShippedTablesTest.h"
+#include "tables/GameUtilLook.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMPlayerLookTBL.h"
 #include "tables/NMStringTBL.h"
@@ -199,7 +200,7 @@ TEST_F(SampleItemNameTablesTest, NamesFillSquadsInEveryLanguageFile) {
         GAME_OPTION_MANAGER::LANGUAGE_TYPE(language);
         for (const SI_COUNTRY_INFO& country : SICountryTBL::m_CountryTBL()) {
             std::vector<PlayerCostumeData> squad;
-            GameUtil::SetRandomCostumeDataNew(squad, country.m_CodeID);
+            GameUtilLook::SetRandomCostumeDataNew(squad, country.m_CodeID);
             const bool hasSquad = country.m_language == 1 || country.m_language == 2 || country.m_language == 3 ||
                                   country.m_language == 5 || country.m_language == 6;
             EXPECT_EQ(squad.size(), hasSquad ? 12u : 0u) << country.m_Name;

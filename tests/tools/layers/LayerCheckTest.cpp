@@ -57,9 +57,10 @@ TEST(LayerCheckTest, FilesBelongToTheMostSpecificLayerFolder) {
         const char* path;
         int layer;
     } cases[] = {
-        {"engine/math/Vector3.h", 0},  {"foundation/TINFO.h", 1},     {"match/physics/BBMath.h", 4},
-        {"match/modes/A.h", 10},       {"net/NetworkClient.h", 11},   {"match/realtime/QRB9_AI.h", 12},
-        {"ui/framework/TPU_Popup.h", 13}, {"ui/ingame/A.h", 14},      {"ui/team/LUList_BatterData.h", 17},
+        {"engine/math/Vector3.h", 0},  {"foundation/TINFO.h", 1},     {"data/ItemManager.h", 3},
+        {"match/physics/BBMath.h", 5}, {"match/modes/A.h", 11},       {"net/NetworkClient.h", 12},
+        {"match/realtime/QRB9_AI.h", 13}, {"ui/framework/TPU_Popup.h", 14}, {"ui/ingame/A.h", 15},
+        {"ui/team/LUList_BatterData.h", 17},
         {"ui/custom/CS_SKIN_TYPE.def", 17}, {"app/main.cpp", 18},     {"match/Loose.h", -1},
         {"tests/foundation/ATest.cpp", -1}, {"tools/layers/LayerCheck.h", -1}, {"uix/A.h", -1},
         {"engine", -1},
@@ -77,6 +78,35 @@ TEST(LayerCheckTest, SameAndLowerLayersPassTheRegistriesAndSceneHostSeeEverythin
     tree.Write("ui/team/Screen.cpp", "#include \"ui/framework/TPUIManager.h\"\n#include \"tools/lib/X.h\"\n");
     tree.Write("list.txt", "# Nothing runs upward.\n");
     const LayerReport report = CheckLayers(tree.path(), tree.path() / "list.txt");
+    EXPECT_TRUE(report.Passed()) << Joined(report.Problems());
+}
+
+TEST(LayerCheckTest, AReachThroughARegistryCountsAsAnIncludeOfTheClassItHandsOut) {
+    test::TestTempDir tree("layers");
+    tree.Write("foundation/TINFO.h",
+               "class TMatchManager;\nclass SoundOutlet;\nclass TINFO {\n public:\n"
+               "    static TMatchManager* TMATCH_MANAGER();\n    static SoundOutlet* SOUND();\n};\n");
+    tree.Write("foundation/R27_GLOBAL.h", "class R27_GLOBAL {};\n");
+    tree.Write("match/framework/TMatchManager.h", "class TMatchManager {\n};\n");
+    tree.Write("foundation/SoundOutlet.h", "class SoundOutlet {\n};\n");
+    // A player reaches the match manager (above him) twice, once behind a comment; a team the sound
+    // service (below it); the scene host may reach anything.
+    tree.Write("match/players/P.cpp",
+               "void F() {\n    TINFO::TMATCH_MANAGER();  // once\n    // TINFO::TMATCH_MANAGER()\n"
+               "    auto* m = TINFO :: TMATCH_MANAGER ();\n}\n");
+    tree.Write("match/team/T.cpp", "void G() { TINFO::SOUND(); }\n");
+    tree.Write("match/framework/QRB_9Zavedud.cpp", "void H() { TINFO::TMATCH_MANAGER(); }\n");
+    tree.Write("list.txt", "# Nothing runs upward.\n");
+
+    LayerReport report = CheckLayers(tree.path(), tree.path() / "list.txt");
+    EXPECT_EQ(Joined(report.Problems()),
+              "match/players/P.cpp:2: reaches match/framework/TMatchManager.h through TINFO::TMATCH_MANAGER, "
+              "of layer match/framework above its layer match/players\n"
+              "match/players/P.cpp:4: reaches match/framework/TMatchManager.h through TINFO::TMATCH_MANAGER, "
+              "of layer match/framework above its layer match/players\n");
+    // Listed as the include of the class's header it stands for, the reach passes.
+    tree.Write("list.txt", "# The player asks the match.\nmatch/players/P.cpp -> match/framework/TMatchManager.h\n");
+    report = CheckLayers(tree.path(), tree.path() / "list.txt");
     EXPECT_TRUE(report.Passed()) << Joined(report.Problems());
 }
 

@@ -1,4 +1,4 @@
-#include "foundation/LoadAsset.h"
+#include "ui/title/LoadAsset.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "match/team/TBAEBasePlayerManager.h"
+#include "match/players/TBAEBasePlayerManager.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/SAVE_PLAY_DATA.h"
+#include "match/team/SAVE_PLAY_DATA.h"
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/log/Console.h"
-#include "match/team/TBAEBasePlayerManager.h"
+#include "match/players/TBAEBasePlayerManager.h"
 #include "support/match/FieldPlayFixture.h"
 
 namespace ballpark::test {

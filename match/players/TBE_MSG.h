@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE TBE_MSG
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/timeline/TBE_MSG.def"
+#define ENUM_DEF "match/players/TBE_MSG.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark

@@ -1,7 +1,7 @@
 #pragma once
-// TimeScaleOutlet: the match engine's way to the game's time scale (the time-scale manager's
-// ApplyTimeScale). The replay speed control and the real-time wait of the action brains live below
-// the match framework that owns the manager, so they reach it through this interface, which the
+// TimeScaleOutlet: the way to the game's time scale (the time-scale manager's ApplyTimeScale) from
+// below the match framework that owns the manager: the director table's steps, the replay speed
+// control and the real-time wait of the action brains reach it through this interface, which the
 // registry hands out (TINFO::TIME_SCALE_OUTLET(): the time-scale manager, none before it exists).
 #include <cstdint>
 
@@ -14,7 +14,7 @@ namespace ballpark {
 // real-time match.
 #define ENUM_TYPE E_TIME_SCALE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/team/E_TIME_SCALE.def"
+#define ENUM_DEF "tables/E_TIME_SCALE.def"
 #include "engine/enum/EnumDefine.inc"
 
 class TimeScaleOutlet {

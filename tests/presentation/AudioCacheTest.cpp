@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "CacheFixture.h"
-#include "foundation/AudioCache.h"
+#include "foundation/CacheFixture.h"
+#include "presentation/AudioCache.h"
 #include "tables/SICommentaryTBL.h"
 
 namespace ballpark::test {

@@ -1,7 +1,8 @@
 #pragma once
-// TeamTimelineOutlet: the fielding side's way into the timeline engine's queue (TBE_Recorder), which
-// lives above the team. In timeline mode the catch search stamps the catch point on the timeline and
-// the team result calls a foul there; the registry hands out the engine's side of it
+// TeamTimelineOutlet: the fielders' way into the timeline engine's queue (TBE_Recorder), which lives
+// above the players and the team. In timeline mode a base cover that takes a base over drops the
+// queued messages of the fielder who held it, the catch search stamps the catch point on the timeline
+// and the team result calls a foul there; the registry hands out the engine's side of it
 // (TINFO::TEAM_TIMELINE(), which answers time line 0 and queues nothing while no engine exists).
 #include <cstdint>
 

@@ -13,18 +13,13 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
+#include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
 
 class SICommentaryTBL;
-
-#define ENUM_TYPE AUDIO_CLIP
-#define ENUM_BASE int32_t
-#define ENUM_DEF "foundation/AUDIO_CLIP.def"
-#include "engine/enum/EnumDefine.inc"
 
 class AudioCache : public Cloneable<AudioCache> {
 public:

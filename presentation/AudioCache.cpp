@@ -1,4 +1,4 @@
-#include "foundation/AudioCache.h"
+#include "presentation/AudioCache.h"
 
 #include <stdexcept>
 #include <string>

@@ -10,7 +10,7 @@ namespace ballpark {
 
 #define ENUM_TYPE TBA_STATUS
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/TBA_STATUS.def"
+#define ENUM_DEF "match/players/TBA_STATUS.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark

@@ -1,4 +1,4 @@
-#include "foundation/SaveDataInfo.h"
+#include "match/team/SaveDataInfo.h"
 
 #include <stdexcept>
 

@@ -1,0 +1,14 @@
+#include "match/status/StatusPoolTypes.h"
+
+#include "match/players/TBAECache.h"
+#include "match/status/TBAE_BBPlayer.h"
+#include "match/status/TBAStatus.h"
+
+namespace ballpark {
+
+void StatusPoolTypes::Register(TBAECache& cache) {
+    cache.RegisterClass<TBAE_BBPlayer>(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER);
+    cache.RegisterClass<TBAStatus>(TBAE_CACHE_TYPE::eCT_TBA_STATUS, 300, &TBAStatus::ResetFromCache);
+}
+
+}  // namespace ballpark
