@@ -1,7 +1,6 @@
 // TBAEActionScene: the pitcher-appearance set-ups.
 #include "match/framework/TBAEActionScene.h"
 
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/UmpireCrew.h"
@@ -41,7 +40,7 @@ void TBAEActionScene::SetSceneType(TBAEPlayInfo& tplay_info, TACTION_SCENE_TYPE 
     CutTo(E_CAMERA_TYPE::eCT_PIT_PRACTICE);
     if (pitcher) {
         pitcher->CalcPitcherThrowPos(false);
-        if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->CalcPracticeThrow(tplay_info, PMT::ePMT_P_THROW_2);
+        if (TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&tplay_info)) param->CalcPracticeThrow(tplay_info, PMT::ePMT_P_THROW_2);
         pitcher->PlayAnimationForce(PMT::ePMT_P_WAIT_2, 0.0f);
         pitcher->PitcherPracticeThrowWait(kPracticeWait, PMT::ePMT_P_THROW_2);
     }

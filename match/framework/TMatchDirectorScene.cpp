@@ -58,7 +58,7 @@ void ShowMessage(const std::string& text) {
 // ---- scene rows
 
 void TMatchDirector::PrepareBuild() {
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     param->ATK_COMMAND_PARAM().Initialize();
     param->DFS_COMMAND_PARAM().Initialize();
 }
@@ -76,7 +76,7 @@ void TMatchDirector::ApplyStartTBL() {
     if (!FindInfoData()) return;
     SIDirectorInfo& info = *m_InfoData;
     info.InitDirectorData();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     param->ATK_COMMAND_PARAM().ApplyByDirector(*m_OrigPlayInfo, info);
     param->DFS_COMMAND_PARAM().ApplyByDirector(*m_OrigPlayInfo, info);
     m_OrigPlayInfo->SetOutCount(info.m_btS_Out);

@@ -70,7 +70,7 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         m_PlayInfo = std::make_unique<TBAEPlayInfo>();
     m_PlayInfo->Initialize(false);
     if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get())) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so
     // and does nothing until it is closed.
@@ -102,7 +102,7 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
     // The director refers to the play state: it lets go of it before the play state goes.
     if (m_MatchDirector) m_MatchDirector->Destory();
     if (m_PlayInfo) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get());
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
@@ -177,7 +177,7 @@ void TMatchPlayQRB9DirectorPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 
 void TMatchPlayQRB9DirectorPlay::OnClick(int32_t iButton) {
     if (!HasTeams()) return;
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo.get());
     AttackCommandParam& attack = param->ATK_COMMAND_PARAM();
     DefenceCommandParam& defence = param->DFS_COMMAND_PARAM();
     auto swing = [&](CP_SWING_TYPE eType, CP_SWING_RESULT_TYPE eResult) {

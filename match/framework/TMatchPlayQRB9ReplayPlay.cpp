@@ -6,7 +6,6 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/POPUP_CASE.h"
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -40,7 +39,7 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
     TBAEPlayInfo& play = *m_Replayer->TPLAY_INFO();
     play.Initialize(false);
     if (match) play.CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&play.CONTEXT());
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(TPLAY_INFO())) balls->PLAY_CONTEXT(&play.CONTEXT());
     play.SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so,
     // and a replay loaded later rebuilds its teams from the match or is refused.
@@ -61,7 +60,7 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
 void TMatchPlayQRB9ReplayPlay::Destroy() {
     m_Match = nullptr;
     if (m_Replayer) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(TPLAY_INFO());
         if (balls && m_Replayer->TPLAY_INFO() && balls->PLAY_CONTEXT() == &m_Replayer->TPLAY_INFO()->CONTEXT())
             balls->PLAY_CONTEXT(nullptr);
         m_Replayer->Destroy();

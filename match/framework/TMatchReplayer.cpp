@@ -273,7 +273,7 @@ void TMatchReplayer::UpdateReplayEngine() {
         PushStatusToCache(std::move(status));
         if (m_TBARecorder->FINAL_LIST().empty()) m_TBARecorder->PLAYED(true);
     }
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) {
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get())) {
         if (BBHitBallObject* hit = balls->HIT_BALL(); hit && hit->UPDATE_TYPE() == BALL_UPDATE_TYPE::e_BUT_TBAPLAYER)
             hit->ForceUpdate(step);
         if (BBPithcerThrowBall* pitch = balls->PTHROW_BALL();

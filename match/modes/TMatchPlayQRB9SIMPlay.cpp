@@ -81,7 +81,7 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     m_PlayInfo->Initialize(false);
     // The play state's objects reach this match through its context, as do the balls they play with.
     if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
+    if (BBBallManager* balls = BALLS()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
@@ -123,7 +123,7 @@ void TMatchPlayQRB9SIMPlay::ReleasePlay() {
         m_MatchDirector.reset();
     }
     if (m_PlayInfo) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = BALLS();
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
@@ -251,7 +251,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
         case S::eTPS_ACTION_POUT_THROW: {
             const bool arrived = MovePitchedBall();
             if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER())
-                if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER(); balls && balls->PTHROW_BALL())
+                if (BBBallManager* balls = BALLS(); balls && balls->PTHROW_BALL())
                     objects->OnUpdateThrow(*balls->PTHROW_BALL());
             if (arrived) PushState(S::eTPS_ACTION_THROW_END);
             break;
@@ -326,7 +326,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
         play.NextBatter();
         m_eLastTurnResult = TR::eTR_NONE;
     }
-    if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->ClearData();
+    if (TBParameter* param = PARAM()) param->ClearData();
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterBatterApp();
     play.ClearPickOffCount();
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
@@ -392,7 +392,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     m_Replayer->CopyPlayInfo(play);
     m_Replayer->ClearBeforeTurn();
 
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     param->DFS_COMMAND_PARAM().FORMATION(E_DFORMATION::eDF_NORMAL);
     defense->ChangeFormation(kNormalFormation, attack, true);
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
@@ -434,7 +434,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
 
 void TMatchPlayQRB9SIMPlay::CalcAIDefenceStrategyTurn() {
     TBAEPlayInfo& play = *m_PlayInfo;
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     int slot = 0, typeID = 0;
     param->RTPlayAICalcThrowBallType(play, slot, typeID);
     TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
@@ -470,7 +470,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
         Camera(E_CAMERA_TYPE::eCT_PIT_PRACTICE);
         if (pitcher) {
             pitcher->CalcPitcherThrowPos(false);
-            R27_GLOBAL::TB_PARAM()->CalcPracticeThrow(play, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
+            PARAM()->CalcPracticeThrow(play, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
             pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_WAIT_2, 0.0f);
             pitcher->PitcherPracticeThrowWait(0.5f, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
         }
@@ -580,6 +580,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterReplayPlay() {
 }
 
 // ---------------------------------------------------------------- helpers
+
+BBBallManager* TMatchPlayQRB9SIMPlay::BALLS() const { return TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get()); }
+TBParameter* TMatchPlayQRB9SIMPlay::PARAM() const { return TBAEPlayInfo::MATCH_PARAM(m_PlayInfo.get()); }
 
 bool TMatchPlayQRB9SIMPlay::MyTeamAttack() const { return m_PlayInfo && m_PlayInfo->IsMyTeamAttack(); }
 

@@ -45,8 +45,10 @@
 
 namespace ballpark {
 
+class BBBallManager;
 class TBAEPlayer;
 class TBAETeam;
+class TBParameter;
 class TMatchDirector;
 class TMatchReplayer;
 
@@ -177,6 +179,9 @@ private:
     // Whether the user's team bats / fields in the current half-inning.
     bool MyTeamAttack() const;
     TBAEPlayInfo* Play() const { return m_PlayInfo.get(); }
+    // The match's ball manager and pitch and swing parameters, as its play state was handed them.
+    BBBallManager* BALLS() const;
+    TBParameter* PARAM() const;
 
     // ---- pitches (TMatchPlayQRB9SIMPlayPitch.cpp)
     void OnPrepareReplay();

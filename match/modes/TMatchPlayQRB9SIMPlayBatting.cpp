@@ -82,7 +82,7 @@ void TMatchPlayQRB9SIMPlay::SwingByAction() {
     const Vector3 contact = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::BContact)
                                                  : Vector3::zero();
     batter->BatterSwingStart(contact);
-    R27_GLOBAL::TB_PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
+    PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_STICK_HIDE_BY_SWING));
 }
 
@@ -102,7 +102,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
         return;
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball) return;
     const bool past = batter->GetHitTiming() - ball->CUR_TIME() < 0.0f;
     const PMT last = batter->LAST_MOTION();
@@ -116,7 +116,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
             }
             break;
         case ABR::eABR_BUNT_CANCEL:
-            if (squared && ball->CUR_TIME() > 0.65f * R27_GLOBAL::TB_PARAM()->ZTIME()) {
+            if (squared && ball->CUR_TIME() > 0.65f * PARAM()->ZTIME()) {
                 play.BSWING_TYPE(BST::eBST_NONE);
                 batter->BatterBuntCancel();
             }
@@ -138,7 +138,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateMyTeamHit() {
     TBAEPlayInfo& play = *m_PlayInfo;
     if (play.BSWING_MODE() != BSM::eBST_BUNT_SWING && play.BSWING_MODE() != BSM::eBST_BUNT_SUDDEN_SWING) return;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball) return;
     if (!MotionIn(batter->LAST_MOTION(), {PMT::ePMT_B_BUNT_WAIT, PMT::ePMT_B_BUNT_START})) return;
     if (ball->GetPosition().z > 1.0f) return;
@@ -152,9 +152,9 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     const BST swing = play.BSWING_TYPE();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball || !batter->CheckBatterHitFromHitRange(&play, ball) || swing == BST::eBST_NONE) {
         ProcessBatterHutSwing(true);
         return;
@@ -176,7 +176,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         return;
     }
     BatterHit(swing);
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     if (hit && TBAETeam::CalcSIMHIT(*hit->BBall())) {
         BuildSIMHitAfterAction();
         defense->SetRecvPlayer(nullptr);
@@ -206,7 +206,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
         play.SetBatterSwingJudge(BATTER_SWING_JUDGMENT::eBSJ_LATE);
         play.SWING_TIMING_VALUE(-1.5f);
     }
-    if (BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
+    if (BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL())
         batter->CheckBatterHitFromHitRange(&play, ball);
 }
 
@@ -236,7 +236,7 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
     const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
-    if (!batter || !R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
+    if (!batter || !PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
                                                               v2Ball, v2Contact))
         return false;
     BatterHitAdjustForce();
@@ -244,7 +244,7 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
 }
 
 void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = PARAM();
     const Vector3& pos = param->HIT_POS();
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
                                                         ", " + std::to_string(pos.z) + ") LH = " +
@@ -256,8 +256,8 @@ void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
 // ---------------------------------------------------------------- the batted ball
 
 void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const TBParameter* param = PARAM();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     BBHitBallObject* hit = balls->CreateHitBall();
     if (!hit) return;
@@ -274,14 +274,14 @@ void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
 void TMatchPlayQRB9SIMPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
     BuildBattedBall();
     CreateHitStatus(m_PlayInfo->ATTACK_TEAM()->CURR_BATTER(), false);
-    Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, R27_GLOBAL::TB_PARAM()->HIT_POWER()));
+    Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, PARAM()->HIT_POWER()));
     if (GAME_OPTION_MANAGER::CROWD_AMOUNT() > 0.0f) Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::eff_crowd_shout);
     m_PlayInfo->CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERHIT, false);
 }
 
 void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
     if (!tBatter || !tBatter->TBA_PLAYER()) return;
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = PARAM();
     std::unique_ptr<TBAStatus> status = PopStatusFromCache();
     status->m_eStatus = TBA_STATUS::eTBA_CREATE_HITBALL;
     status->m_fStartTime = R27_GLOBAL::FIXED_TIME();
@@ -304,7 +304,7 @@ void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
         tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_BUNT_WAIT);
         return;
     }
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
     const bool strong = hit && defense->CalcHitBallEffect(*hit);
     if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ShakeCamera(strong);
     if (strong) {
@@ -322,7 +322,7 @@ void TMatchPlayQRB9SIMPlay::BuildAfterHitCommon() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
     if (hit) {
         defense->BuildCatchPlayer(0, *hit->BBall());
@@ -339,7 +339,7 @@ void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
     m_SyncStream = std::make_unique<MemoryStream>(MemoryStream::FixedSize(kSyncBufferSize));
     BinaryWriter bw(*m_SyncStream);
     bw.WriteSingle(R27_GLOBAL::FIXED_TIME());
-    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().CopyCommandStatus(bw);
+    PARAM()->ATK_COMMAND_PARAM().CopyCommandStatus(bw);
     SimHitSnapshot::DumpRunner(*m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER(), bw);
     SimHitSnapshot::DumpDefender(*m_PlayInfo->DEFENSE_TEAM(), bw);
     bw.Flush();
@@ -370,7 +370,7 @@ bool TMatchPlayQRB9SIMPlay::CheckGoodHit() const {
     if (defense->IS_FOUL_RESULT()) return false;
     const int command = static_cast<int>(defense->AICOMMAND());
     if (command >= 1 && command <= 5) return false;
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
     return hit && hit->BLHDegree() > 15.0f;
 }
 
@@ -402,12 +402,12 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     m_SyncStream->Position(0);
     BinaryReader br(*m_SyncStream);
     R27_GLOBAL::SetFixedTime(br.ReadSingle());
-    AttackCommandParam& command = R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM();
+    AttackCommandParam& command = PARAM()->ATK_COMMAND_PARAM();
     if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(play);
 
     BuildBattedBall();
     CreateHitStatus(attack->CURR_BATTER(), true);
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
     if (hit) defense->BuildCatchPlayer(0, *hit->BBall());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
@@ -446,7 +446,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
     play.AddFoulCount(buntMode);
     attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
     UmpireCrew* umpires = m_UmpireManager.get();
-    if (const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL()) {
+    if (const BBHitBallObject* hit = BALLS()->HIT_BALL()) {
         if (umpires) {
             umpires->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, kCU_call_foul);
             umpires->PlayAnimation(hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B, kU_call_foul);

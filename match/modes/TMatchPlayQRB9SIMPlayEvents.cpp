@@ -144,7 +144,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             Commentary(1, play->OUT_COUNT());
             Commentary(2, play->BALL_COUNT());
             Commentary(3, play->BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE ? 2 : 1);
-            Commentary(4, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
+            Commentary(4, PARAM()->BALL_TYPE());
             ReserveCommentary(COMMENTARY_TYPE::E_STRIKE_OUT, 0.5f);
             ToUI(ePlayEvent, tbeObj);
             return;
@@ -154,7 +154,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             return;
         case E::ePE_TBA_BALL_BOUND:
             if (!native) return;
-            if (BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL(); hit && !hit->CheckUpdateImpact()) {
+            if (BBHitBallObject* hit = BALLS()->HIT_BALL(); hit && !hit->CheckUpdateImpact()) {
                 if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) {
                     objects->SetObjectPosition(GOB::Mark, hit->GetFirstImpactPosition());
                     objects->SetActive(GOB::Mark, true);
@@ -283,7 +283,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
         }
         if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
     }
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAllBall();
+    BALLS()->DestroyAllBall();
     SIM_TURN_LINE line = TurnLineBefore();
     int32_t runs = 0;
     m_eLastTurnResult = ProcessTurnResult(runs);

@@ -74,7 +74,7 @@ int32_t TMatchPlayQRB9SIMPlay::CommentaryHeightClass(float fLHDegree) {
 
 void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
     TBAEPlayInfo* play = m_PlayInfo.get();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     const S state = State();
     auto is = [&](B id) { return iButton == static_cast<int32_t>(id); };
 
@@ -148,7 +148,7 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
         play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
         if (batter) {
             batter->BatterBuntStart();
-            batter->CalcBatterHitTimming(R27_GLOBAL::TB_PARAM());
+            batter->CalcBatterHitTimming(PARAM());
         }
         if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
             objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
@@ -230,7 +230,7 @@ void TMatchPlayQRB9SIMPlay::OnValueChange(int32_t iControl, int32_t iValue) {
     } else if (Between(iControl, B::eBTC_ACTION_FORMATION_0, B::eBTC_ACTION_FORMATION_4)) {
         if (iValue != 1) return;
         const uint32_t formation = kNormalFormation + static_cast<uint32_t>(iControl - static_cast<int32_t>(B::eBTC_ACTION_FORMATION_0));
-        R27_GLOBAL::TB_PARAM()->DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(formation));
+        PARAM()->DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(formation));
         play->DEFENSE_TEAM()->ChangeFormation(formation, play->ATTACK_TEAM(), true);
         ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
     } else if (is(B::eBTC_ACTION_CAMERA)) {
@@ -272,8 +272,8 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue
             return;
         case IPARAM_TYPE::eIPT_ATTACH_CAMERA_2_PITCHBALL:
             if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
-                cameras && R27_GLOBAL::PS_BALLMAMANAGER() && R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
-                cameras->AttachCameraToPitchedBall(R27_GLOBAL::TB_PARAM()->FIN_POS());
+                cameras && BALLS() && BALLS()->PTHROW_BALL())
+                cameras->AttachCameraToPitchedBall(PARAM()->FIN_POS());
             return;
         default: return;
     }
@@ -306,7 +306,7 @@ void TMatchPlayQRB9SIMPlay::ReleasePitStick() {
     InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
     const int32_t grade = CalcReleaseGrade(ui ? ui->StopAim() : InGameUIOutlet::kMiddleAimRate);
     if (grade == static_cast<int32_t>(PITCHER_RELEASE::ePR_PERFECT)) Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_release_perfect);
-    R27_GLOBAL::TB_PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
+    PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
@@ -383,8 +383,8 @@ void TMatchPlayQRB9SIMPlay::ApplyStrategyCamera() {
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateCommentary() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    const TBParameter* param = PARAM();
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
     const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     if (!hit) return;
     const TBAEPlayer* fielder = defense->CatchPlayer();

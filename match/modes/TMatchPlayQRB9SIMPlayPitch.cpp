@@ -98,7 +98,7 @@ void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
     if (PitchTrack* track = TINFO::PITCH_TRACK())
         track->SetActive(E_SZONE_OBJECT::StrikeZone,
                          SIInGameUITBL::UIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, play.MatchLevel()));
-    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
+    PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterThrowStart() {
@@ -122,7 +122,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     TBAEPlayer* batter = attack->CURR_BATTER();
     const bool myAttack = MyTeamAttack();
@@ -184,9 +184,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     const bool myAttack = MyTeamAttack();
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
         ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_OUTSIDE);
@@ -206,7 +206,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     if (!myAttack && batter) {
         const Vector2 predict = batter->CalcAIHitPredictPosition(param);
         if (objects) objects->SetBatterPredictPosition(predict.x, predict.y);
-        batter->CalcBatterHitTimming(R27_GLOBAL::TB_PARAM());
+        batter->CalcBatterHitTimming(PARAM());
     }
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) {
@@ -232,14 +232,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
 }
 
 bool TMatchPlayQRB9SIMPlay::MovePitchedBall() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return false;
     return !ball->ForceUpdate(R27_GLOBAL::UPDATE_TIME());
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateThrow() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
     if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
@@ -258,13 +258,13 @@ void TMatchPlayQRB9SIMPlay::UpdateThrow() {
 void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) catcher->CatcherCatchMotion(Vector2(param->LAST_POS().x, param->LAST_POS().y));
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) pitcher->PitcherThrowEnd();
     if (m_UmpireManager) m_UmpireManager->PlaySubUmpireAnimation(IUmpireManager::kU_stand);
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
+    BALLS()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterThrowEnd(MyTeamAttack());
     if (play.ATTACK_TEAM()->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE()) PushState(S::eTPS_ACTION_THROW_END_RESULT);
 }
@@ -277,7 +277,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEndResult() {
     m_SIResult = SI_RESULT::eSI_NONE;
 
     const bool swung = play.BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE;
-    const bool inZone = BBMath::CalcInSideStrikeZone(R27_GLOBAL::TB_PARAM()->FIN_POS());
+    const bool inZone = BBMath::CalcInSideStrikeZone(PARAM()->FIN_POS());
     int32_t event = 0;
     m_SIResult = JudgeThrowEnd(swung, inZone, play.STRIKE_COUNT(), play.BALL_COUNT(), event);
     if (swung || inZone)
@@ -304,7 +304,7 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
     TBAERunnerManager* runners = attack->ATTACK_RUNNER();
     TBAEPlayer* batter = attack->CURR_BATTER();
     TBAEPlayer* catcher = defense->CURR_CATHER();
-    const Vector3 last = R27_GLOBAL::TB_PARAM()->LAST_POS();
+    const Vector3 last = PARAM()->LAST_POS();
     const Vector2 lastXY(last.x, last.y);
     switch (siResult) {
         case SI_RESULT::eSI_HUTSWING_OUT:
@@ -427,7 +427,7 @@ PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3&
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     OnPrepareReplay();
     defense->ClearAICommand();
     defense->DefensePrepare(attack, MyTeamAttack());
@@ -441,10 +441,10 @@ PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3&
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterDirectThrow() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
-        ball->Initialize(*R27_GLOBAL::TB_PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);
+        ball->Initialize(*PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     if (TBAEPlayer* batter = attack->CURR_BATTER()) batter->Batter4BallThrowReady();
     attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
@@ -474,7 +474,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowReady() {
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     const TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    const float wait = (pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f) + R27_GLOBAL::TB_PARAM()->SPEED();
+    const float wait = (pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f) + PARAM()->SPEED();
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->Catcher4BallWait(left, wait);
 }
 
@@ -492,7 +492,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_BASE_ON_BALLS;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_ON_BALLS), std::any());
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER(),
+    BALLS()->DestroyAndAttachBall(m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER(),
                                                          E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
     ProcessThrowEnd(SI_RESULT::eSI_BASE_ON_BALLS, true);
     m_eLastTurnResult = TURN_RESULT::eTR_NONE;
@@ -517,7 +517,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_DEAD_BALL;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HIT_BY_PITCH), std::any());
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
