@@ -16,7 +16,6 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchReplayer.h"
-#include "match/realtime/RTPlayManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
@@ -142,7 +141,6 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     }
     m_Away.name = request.aTeamName;
     m_Home.name = request.hTeamName;
-    if (RTPlayManager* online = TINFO::RTPLAY()) m_RecordsRead = online->RECORD_LIST().size();
     GameObject* driver = GameObject::Create("SimMatchDriver");
     driver->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
     m_Driver = driver;
@@ -229,27 +227,10 @@ void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
         if (side.runs.size() <= inning) side.runs.resize(inning + 1, 0);
         side.runs[inning] += line.runs;
         side.total += line.runs;
-        side.hits += HitsOf((line.inning & 1) ? kAITeamKey : kUserTeamKey);
+        if (line.record.IsHit()) ++side.hits;
         ++m_PlateAppearances;
         m_Pending.push_back(line);
     }
-}
-
-int32_t SimulatedMatch::HitsOf(uint32_t teamKey) {
-    const RTPlayManager* online = TINFO::RTPLAY();
-    if (!online) return 0;
-    const auto& records = online->RECORD_LIST();
-    int32_t hits = 0;
-    for (std::size_t i = std::min(m_RecordsRead, records.size()); i < records.size(); ++i) {
-        const RTPlayTurnRecord& r = records[i];
-        const bool hit = r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT1) ||
-                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT2) ||
-                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HIT3) ||
-                         r.m_Type == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_HOMERUN);
-        if (hit && r.m_TeamIndex == teamKey) hits += r.m_AddCount;
-    }
-    m_RecordsRead = records.size();
-    return hits;
 }
 
 std::string SimulatedMatch::HalfInningText(int32_t inning) {
@@ -259,24 +240,34 @@ std::string SimulatedMatch::HalfInningText(int32_t inning) {
 std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
     using SI = SI_RESULT;
     using RS = RUNNER_STATE;
+    using BR = BATTER_RECORD_TYPE;
     switch (line.siResult) {
         case SI::eSI_HUTSWING_OUT: return "strike out swinging";
         case SI::eSI_LOOKING_OUT: return "strike out looking";
         case SI::eSI_BUNT_HUTSWING_OUT: return "strike out on a bunt";
         case SI::eSI_BASE_ON_BALLS: return "walk";
         case SI::eSI_DEAD_BALL: return "hit by pitch";
-        case SI::eSIH_HOMERUN: return "home run";
-        case SI::eSIH_2BASE_RUN: return "ground-rule double";
         default: break;
     }
-    switch (line.batterState) {
-        case RS::eRRE_1B: return line.batted ? "single" : "reached first";
-        case RS::eRRE_2B: return "double";
-        case RS::eRRE_3B: return "triple";
-        case RS::eRRE_HOME: return "inside-the-park home run";
+    // The rest is named as the turn's records count it, so that the hits of the lines are the
+    // line score's.
+    const TURN_RECORD_SUMMARY& record = line.record;
+    const bool out = line.batterState >= RS::eRRE_OUT_BATTER;
+    switch (record.batterRecord) {
+        case BR::E_HIT1: return out ? "single, out stretching it" : "single";
+        case BR::E_HIT2:
+            if (line.siResult == SI::eSIH_2BASE_RUN) return "ground-rule double";
+            return out ? "double, out stretching it" : "double";
+        case BR::E_HIT3: return out ? "triple, out stretching it" : "triple";
+        case BR::E_HOMERUN: return line.siResult == SI::eSIH_HOMERUN ? "home run" : "inside-the-park home run";
+        case BR::E_STRIKEOUTS: return "strike out";
+        case BR::E_BALLS: return "walk";
         default: break;
     }
-    if (line.batterState >= RS::eRRE_OUT_BATTER) return line.batted ? "out in play" : "out";
+    if (record.fieldersChoice) return "fielder's choice";
+    if (record.sacrificeBunt) return "sacrifice bunt";
+    if (out) return line.batted ? "out in play" : "out";
+    if (line.batterState == RS::eRRE_1B) return "reached first";
     return line.batted ? "ball in play" : "the at-bat goes on";
 }
 

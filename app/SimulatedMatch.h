@@ -83,7 +83,6 @@ private:
     // progress and the stall check.
     void AfterStep();
     void Note(const std::vector<SIM_TURN_LINE>& lines);
-    int32_t HitsOf(uint32_t teamKey);
 
     QRB_9Zavedud* m_Host = nullptr;
     Ref<GameObject> m_Driver;
@@ -96,7 +95,6 @@ private:
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
     std::vector<SIM_TURN_LINE> m_Pending;
-    std::size_t m_RecordsRead = 0;
     LineScore m_Away;
     LineScore m_Home;
     int32_t m_PlateAppearances = 0;

@@ -238,6 +238,11 @@ void DBManager::OpenKeyed(const std::string& path) {
     try {
         m_DB.Open(path);
         m_DB.Key(pass);
+        // A write-ahead log with normal synchronisation: a commit appends to the log without a disk
+        // sync of its own, so storing a plate appearance costs no sync; a killed process loses at
+        // most the transaction being written, never a committed one.
+        m_DB.Execute("PRAGMA journal_mode=WAL;");
+        m_DB.Execute("PRAGMA synchronous=NORMAL;");
     } catch (...) {
         OPENSSL_cleanse(pass.data(), pass.size());
         m_DB.Close();

@@ -3,7 +3,6 @@
 #include <array>
 #include <stdexcept>
 
-#include "cards/RecordManager.h"
 #include "foundation/TINFO.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
@@ -52,7 +51,12 @@ void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
 
 }  // namespace
 
-void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
+bool TURN_RECORD_SUMMARY::IsHit() const {
+    return batterRecord == BR::E_HIT1 || batterRecord == BR::E_HIT2 || batterRecord == BR::E_HIT3 ||
+           batterRecord == BR::E_HOMERUN;
+}
+
+TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
     const TBAETeam* defense = play.DEFENSE_TEAM();
     const TBAETeam* attack = play.ATTACK_TEAM();
     if (!defense || !attack) throw std::logic_error("CalcTurnRecord: the play state has no teams");
@@ -63,11 +67,13 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
     const std::array<RUNNER_TYPE, 3> slots = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE,
                                               RUNNER_TYPE::eRT_3ST_BASE};
     TurnRecord record(TINFO::ONLINE_MATCH_OUTLET());
+    TURN_RECORD_SUMMARY summary;
     const uint8_t outs = play.OUT_COUNT();
 
-    // 1, 2: new outs for the pitcher; every plate appearance counts for the batter.
+    // 1, 2: new outs for the pitcher; a plate appearance that ended counts for the batter.
     if (outs > outCountBefore) record.Pitcher(P, PR::E_OUTS, outs - outCountBefore);
-    record.Batter(B, BR::E_BATS);
+    summary.plateAppearance = B->RUN_STATE() != RUNNER_STATE::eRRE_BATTER;
+    if (summary.plateAppearance) record.Batter(B, BR::E_BATS);
 
     // 3: a forced runner was put out.
     bool forced = false;
@@ -81,6 +87,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
     int32_t runs = 0;
 
     auto hit = [&](BR batterKind, AC teamKind, bool scoreBoard) {
+        summary.batterRecord = batterKind;
         record.Batter(B, batterKind);
         record.Pitcher(P, PR::E_HITS);
         record.Team(B, teamKind);
@@ -91,6 +98,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
         // 4: the batter was put out.
         switch (B->RUN_STATE()) {
             case RUNNER_STATE::eRRE_OUT_BATTER:
+                summary.batterRecord = BR::E_STRIKEOUTS;
                 record.Batter(B, BR::E_STRIKEOUTS);
                 record.Pitcher(P, PR::E_STRIKEOUTS);
                 if (play.GetBallCount(BALL_COUNT_TYPE::E_PITCHING_1TURN) == 3)
@@ -123,6 +131,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                 break;
             case RUNNER_STATE::eRRE_1B:
                 if (!batted) {
+                    summary.batterRecord = BR::E_BALLS;
                     record.Batter(B, BR::E_BALLS);
                     record.Pitcher(P, PR::E_BALLS);
                     record.Team(B, AC::E_B_BALLS);
@@ -130,11 +139,14 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                     ScoreBoard(play, 1);
                 } else if (!forced) {
                     hit(BR::E_HIT1, AC::E_B_HIT1, true);
+                } else {
+                    summary.fieldersChoice = true;
                 }
                 break;
             case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2, true); break;
             case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3, true); break;
             case RUNNER_STATE::eRRE_HOME: {
+                summary.batterRecord = BR::E_HOMERUN;
                 record.Batter(B, BR::E_HOMERUN);
                 record.Batter(B, BR::E_RBI);
                 record.Batter(B, BR::E_RUNS);
@@ -169,25 +181,30 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
             record.Team(R, AC::E_B_RUNS);
             ++runs;
         } else if (!IsOut(R) && R->RUN_STATE() == RUNNER_STATE::eRRE_2B) {
-            if (batted && play.IsBuntSwing()) record.Team(R, AC::E_B_BUNT_SUCCESS);
+            if (batted && play.IsBuntSwing()) {
+                record.Team(R, AC::E_B_BUNT_SUCCESS);
+                if (IsOut(B)) summary.sacrificeBunt = true;
+            }
         } else if (IsOut(R) && B->RUN_STATE() == RUNNER_STATE::eRRE_BATTER && steal) {
             record.Team(P, AC::E_P_DEFENSE_STEAL);
         }
     }
 
     // 7: the runs of the play.
+    summary.runs = runs;
     if (runs > 0) {
         if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_REVERSAL) {
             if (lead < runs) record.Pitcher(attack->CURR_PITCHER(), PR::E_REVERSAL_WIN);
         } else if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_FINISH) {
             record.Team(P, AC::E_WIN_TO_HIT);
         }
-        return;
+        return summary;
     }
     if (onBase == 3) {
         if (outs == 2) record.Team(P, AC::E_P_INNING_END_2OUT);
         else if (outs == 1) record.Team(P, AC::E_P_INNING_END_1OUT);
     }
+    return summary;
 }
 
 }  // namespace ballpark

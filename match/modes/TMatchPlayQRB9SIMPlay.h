@@ -31,6 +31,7 @@
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
 #include "match/framework/COMMENTARY_TYPE.h"
+#include "match/framework/MatchRecordBuilder.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/CALC_THROW_METHOD.h"
@@ -69,6 +70,7 @@ struct SIM_TURN_LINE {
     TURN_RESULT turnResult = TURN_RESULT::eTR_NONE;
     RUNNER_STATE batterState = RUNNER_STATE::eRRE_NONE;  // where the play left the batter
     bool batted = false;                                  // a ball was put in play
+    TURN_RECORD_SUMMARY record;                           // what the turn's records count
     int32_t runs = 0;                                     // runs scored on the play
     int32_t outs = 0;                                     // outs after the play
     int32_t awayScore = 0;

@@ -272,7 +272,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
     TBAETeam* defense = play.DEFENSE_TEAM();
     ClearReplayStatus();
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ClearFielderInfoLabel();
-    MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
+    const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
     if (MyTeamAttack()) {
         bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();
         if (!change) {
@@ -285,6 +285,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
     }
     BALLS()->DestroyAllBall();
     SIM_TURN_LINE line = TurnLineBefore();
+    line.record = record;
     int32_t runs = 0;
     m_eLastTurnResult = ProcessTurnResult(runs);
     NoteTurnLine(std::move(line), runs);

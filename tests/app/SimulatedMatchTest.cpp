@@ -3,8 +3,13 @@
 // same rows in the user's replay table, and no error reaching the watcher.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,14 +56,19 @@ struct MatchRun {
 
 class SimulatedMatchTest : public RegistryFixture {
 protected:
-    // onStep, when given, sees the running match after every step.
-    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {}) {
-        MatchRun run;
-        TestTempDir data("simmatch");
+    // The main job's options on the shipped data, with its data folder in the given one.
+    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) {
         app::CommandLine cl;
         cl.dataDir = data.str();
         cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
         cl.seed = seed;
+        return cl;
+    }
+    // onStep, when given, sees the running match after every step.
+    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {}) {
+        MatchRun run;
+        TestTempDir data("simmatch");
+        const app::CommandLine cl = Options(data, seed);
         std::ostringstream out;
         run.rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
@@ -196,6 +206,107 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
     ASSERT_EQ(run.rc, 0) << run.stopped;
     ASSERT_TRUE(checked) << "no simulated hit reached its turn result";
     EXPECT_EQ(Enum<RUNNER_STATE>::ToString(atTurnResult), Enum<RUNNER_STATE>::ToString(simulatedState));
+}
+
+// The main job's printed match: each side's H in the line score is the number of hits its plate
+// appearance lines name, the game-ending one included, and its R the runs those lines add to its
+// score, which the result line repeats.
+TEST_F(SimulatedMatchTest, TheLineScoreAgreesWithThePlateAppearanceLines) {
+    const std::regex pa(R"(^PA +\d+ +(top|bottom) \d+ +.* vs .*: (.*); .* (\d+), .* (\d+)$)");
+    const std::regex total(R"(^ {12}.*?((?: +(?:\d+|-))+) +(\d+) +(\d+)$)");
+    const std::regex hit(R"(^(single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SCOPED_TRACE(seed);
+        TestTempDir data("linescore");
+        std::ostringstream out;
+        ASSERT_EQ(app::RunClient(Options(data, seed), out), 0) << out.str();
+        ResetProcessState();
+        std::istringstream report(out.str());
+        std::array<int, 2> hits{}, runs{}, lastScore{};
+        std::vector<std::array<int, 2>> totals;  // R and H of the away side, then the home side
+        std::string line;
+        std::smatch m;
+        while (std::getline(report, line)) {
+            if (std::regex_match(line, m, pa)) {
+                const int side = m[1] == "top" ? 0 : 1;
+                if (std::regex_search(m[2].str(), hit)) ++hits[side];
+                const std::array<int, 2> score = {std::stoi(m[3]), std::stoi(m[4])};
+                runs[side] += score[side] - lastScore[side];
+                lastScore = score;
+            } else if (std::regex_match(line, m, total)) {
+                totals.push_back({std::stoi(m[2]), std::stoi(m[3])});
+            }
+        }
+        ASSERT_EQ(totals.size(), 2u) << out.str();
+        for (int side : {0, 1}) {
+            EXPECT_EQ(totals[side][1], hits[side]) << "the H of side " << side << "\n" << out.str();
+            EXPECT_EQ(totals[side][0], runs[side]) << "the R of side " << side << "\n" << out.str();
+        }
+    }
+}
+
+// A client killed in the middle of a match loses no plate appearance it has stored: the databases
+// open again and hold every row written before the kill, each readable.
+TEST_F(SimulatedMatchTest, AStoredPlateAppearanceSurvivesAKilledClient) {
+    TestTempDir data("killed");
+    const app::CommandLine cl = Options(data, 5);
+    auto storedRows = [] {
+        int32_t rows = 0;
+        DBManager* db = R27_GLOBAL::DB_MANAGER();
+        for (int32_t id = 1;; ++id) {
+            int32_t si = 0, turn = 0;
+            std::vector<uint8_t> snapshot, statuses;
+            if (!db->QueryReplayData(id, si, turn, snapshot, statuses)) break;
+            if (snapshot.empty() || statuses.empty()) return -1;
+            ++rows;
+        }
+        return rows;
+    };
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child plays until a dozen plate appearances are in, reports the rows it has stored
+        // and is killed.
+        ::close(pipeEnds[0]);
+        std::ostringstream out;
+        app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+            app::SimulatedMatch sim;
+            std::string why;
+            if (!sim.Start(ctx.host, 9, why)) return 1;
+            while (sim.Step()) {
+                if (sim.PLATE_APPEARANCES() < 12) continue;
+                const int32_t rows = storedRows();
+                if (::write(pipeEnds[1], &rows, sizeof rows) != sizeof rows) break;
+                ::kill(::getpid(), SIGKILL);
+            }
+            return 1;
+        });
+        ::_exit(1);  // the match ended before the kill
+    }
+    ::close(pipeEnds[1]);
+    int32_t rowsBeforeKill = -1;
+    const bool reported = ::read(pipeEnds[0], &rowsBeforeKill, sizeof rowsBeforeKill) == sizeof rowsBeforeKill;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(reported);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_GE(rowsBeforeKill, 12);
+
+    std::ostringstream out;
+    int32_t rowsAfter = -2;
+    std::string why;
+    EXPECT_EQ(app::RunClient(cl, out,
+                             [&](app::ClientSession&) {
+                                 if (!app::SimulatedMatch::SignInSampleUser(why)) return 1;
+                                 rowsAfter = storedRows();
+                                 return 0;
+                             }),
+              0)
+        << out.str() << why;
+    EXPECT_EQ(rowsAfter, rowsBeforeKill);
 }
 
 }  // namespace

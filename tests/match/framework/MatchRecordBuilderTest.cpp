@@ -2,6 +2,7 @@
 // records, which teams which achievements, and what the score board counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -96,7 +97,7 @@ protected:
         defense.TOTAL_SCORE(p.defenseTotal);
         attack.TOTAL_SCORE(p.attackTotal);
         services.calls.clear();
-        MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(p.outsBefore));
+        summary = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(p.outsBefore));
         return services.calls;
     }
 
@@ -115,6 +116,7 @@ protected:
 
     MATCH_INFO match;
     TBDGameInfo game;
+    TURN_RECORD_SUMMARY summary;  // what the last Record call's turn came to
 };
 
 TEST_F(MatchRecordBuilderTest, StrikeOutsByTheCountOfTheAppearance) {
@@ -147,6 +149,8 @@ TEST_F(MatchRecordBuilderTest, WalksHitsAndTheFieldersChoice) {
     choice.runnerOut[0] = true;
     choice.outsAfter = 1;
     EXPECT_EQ(Record(choice), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS)}));
+    EXPECT_TRUE(summary.fieldersChoice);
+    EXPECT_FALSE(summary.IsHit());
 
     struct Hit {
         RS state;
@@ -168,6 +172,44 @@ TEST_F(MatchRecordBuilderTest, WalksHitsAndTheFieldersChoice) {
     }
 }
 
+// Every pitch's turn result is built, but only the turn that ends the plate appearance counts it: a
+// walk, a strike-out after two fouls and a single each add one E_BATS, and each names its result.
+TEST_F(MatchRecordBuilderTest, APlateAppearanceCountsOnceHoweverManyPitchesItTakes) {
+    auto pitch = [](int strikes, int balls) {
+        Play p;  // the batter still at the plate after the pitch
+        p.strikes = strikes;
+        p.balls = balls;
+        return p;
+    };
+    Play walk;
+    walk.batter = RS::eRRE_1B;
+    walk.balls = 4;
+    Play strikeOut;
+    strikeOut.batter = RS::eRRE_OUT_BATTER;
+    strikeOut.batterOut = true;
+    strikeOut.outsAfter = 1;
+    strikeOut.strikes = 3;
+    Play single;
+    single.batter = RS::eRRE_1B;
+    single.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    struct Appearance {
+        std::vector<Play> turns;
+        BR result;
+    };
+    for (const Appearance& a : {Appearance{{pitch(0, 1), pitch(0, 2), pitch(0, 3), walk}, BR::E_BALLS},
+                                Appearance{{pitch(1, 0), pitch(2, 0), pitch(2, 0), strikeOut}, BR::E_STRIKEOUTS},
+                                Appearance{{pitch(0, 1), single}, BR::E_HIT1}}) {
+        int bats = 0;
+        for (const Play& turn : a.turns) {
+            const std::vector<std::string> calls = Record(turn);
+            bats += static_cast<int>(std::count(calls.begin(), calls.end(), B(BR::E_BATS)));
+            EXPECT_EQ(summary.plateAppearance, &turn == &a.turns.back());
+        }
+        EXPECT_EQ(bats, 1) << static_cast<int>(a.result);
+        EXPECT_EQ(summary.batterRecord, a.result);
+    }
+}
+
 TEST_F(MatchRecordBuilderTest, AGrandSlamCountsFourRuns) {
     Play p;
     p.batter = RS::eRRE_HOME;
@@ -180,6 +222,8 @@ TEST_F(MatchRecordBuilderTest, AGrandSlamCountsFourRuns) {
         for (const std::string& line : {P(PR::E_RUNS), B(BR::E_RBI), B(BR::E_RUNS, uid), A(kBat, AC::E_B_RUNS)})
             expected.push_back(line);
     EXPECT_EQ(Record(p), expected);
+    EXPECT_EQ(summary.runs, 4);
+    EXPECT_EQ(summary.batterRecord, BR::E_HOMERUN);
     // With the bases empty it is the plain home-run achievement.
     Play solo;
     solo.batter = RS::eRRE_HOME;
@@ -192,18 +236,16 @@ TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
     caught.runners[0] = RS::eRRE_OUT_T_2B;
     caught.runnerOut[0] = true;
     caught.outsAfter = 1;
-    EXPECT_EQ(Record(caught),
-              (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), A(kField, AC::E_P_DEFENSE_STEAL)}));
+    EXPECT_EQ(Record(caught), (std::vector<std::string>{P(PR::E_OUTS), A(kField, AC::E_P_DEFENSE_STEAL)}));
     caught.pickOff = true;
-    EXPECT_EQ(Record(caught), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), P(PR::E_PICKOFF_SUCCESS),
-                                                        A(kField, AC::E_P_DEFENSE_STEAL)}));
+    EXPECT_EQ(Record(caught),
+              (std::vector<std::string>{P(PR::E_OUTS), P(PR::E_PICKOFF_SUCCESS), A(kField, AC::E_P_DEFENSE_STEAL)}));
     Play stole;
     stole.steal = true;
     stole.runners[0] = RS::eRRE_2B;
-    EXPECT_EQ(Record(stole),
-              (std::vector<std::string>{B(BR::E_BATS), B(BR::E_STEAL_SUCCESS, 11), A(kBat, AC::E_B_STEAL)}));
+    EXPECT_EQ(Record(stole), (std::vector<std::string>{B(BR::E_STEAL_SUCCESS, 11), A(kBat, AC::E_B_STEAL)}));
     stole.outsBefore = stole.outsAfter = 3;  // no steal credited once the side is out
-    EXPECT_EQ(Record(stole), (std::vector<std::string>{B(BR::E_BATS)}));
+    EXPECT_TRUE(Record(stole).empty());
 
     Play bunt;  // the batter out at first, the runner moved up to second on the bunt
     bunt.batter = RS::eRRE_OUT_T_1B;
@@ -213,8 +255,10 @@ TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
     bunt.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
     bunt.bunt = true;
     EXPECT_EQ(Record(bunt), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS), A(kBat, AC::E_B_BUNT_SUCCESS)}));
+    EXPECT_TRUE(summary.sacrificeBunt);
     bunt.bunt = false;
     EXPECT_EQ(Record(bunt), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS)}));
+    EXPECT_FALSE(summary.sacrificeBunt);
 }
 
 TEST_F(MatchRecordBuilderTest, WinningRunsAndInningEnds) {
@@ -238,7 +282,7 @@ TEST_F(MatchRecordBuilderTest, WinningRunsAndInningEnds) {
     loaded.outsBefore = loaded.outsAfter = 1;
     EXPECT_EQ(Record(loaded).back(), A(kField, AC::E_P_INNING_END_1OUT));
     loaded.outsBefore = loaded.outsAfter = 0;
-    EXPECT_EQ(Record(loaded), (std::vector<std::string>{B(BR::E_BATS)}));
+    EXPECT_TRUE(Record(loaded).empty());  // the batter is still up: no plate appearance yet
 }
 
 TEST_F(MatchRecordBuilderTest, ARunOnTheThirdOutOnAFlyDoesNotCount) {
