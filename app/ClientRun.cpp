@@ -39,6 +39,7 @@
 #include "match/physics/PitchTrack.h"
 #include "net/NetworkClient.h"
 #include "presentation/CameraManager.h"
+#include "presentation/CrowdGroupManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -53,6 +54,7 @@ namespace {
 constexpr auto kStepTimeLimit = std::chrono::seconds(60);
 
 constexpr const char* kPitchTrackTemplate = "PreFabs/PitchTrack";
+constexpr const char* kCrowdTemplate = "PreFabs/CrowdManager_1";
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
 // "frame 12: status load, after-patch step awake".
@@ -147,6 +149,12 @@ struct StartupScene {
         track->AddComponent<PitchTrack>();
         Resources::Remove(kPitchTrackTemplate);
         Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
+        // The crowd's manager: the shipped data set has no crowd bundle, so the stands stay empty
+        // until a stadium loads its seat table.
+        GameObject* crowd = GameObject::CreateTemplate("CrowdManager_1");
+        crowd->AddComponent<CrowdGroupManager>();
+        Resources::Remove(kCrowdTemplate);
+        Resources::Add(kCrowdTemplate, std::make_shared<TemplateAsset>(kCrowdTemplate, crowd));
     }
 
     bool Failed() const {
@@ -166,7 +174,8 @@ struct StartupScene {
     }
 };
 
-void ReportTables(std::ostream& out, const TBLManager& tables) {
+// One line for the tables (count, rows, load time); with `list`, a line for each table after it.
+void ReportTables(std::ostream& out, const TBLManager& tables, bool list) {
     size_t rows = 0;
     double ms = 0.0;
     int loaded = 0;
@@ -184,8 +193,8 @@ void ReportTables(std::ostream& out, const TBLManager& tables) {
     }
     out << "tables: " << loaded << " of " << TBL_COUNT << " loaded from the "
         << (tables.LoadBin() ? "binary" : "text") << " form, " << rows << " rows in " << std::fixed
-        << std::setprecision(1) << ms << " ms\n"
-        << lines.str();
+        << std::setprecision(1) << ms << " ms\n";
+    if (list) out << lines.str();
 }
 
 // Runs frames until the scene host has run `steps` more main-loop steps (at the fixed step when the
@@ -391,7 +400,7 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         return false;
     }
     scene.title->LoadComplete();
-    ReportTables(out, *R27_GLOBAL::TBL_MANAGER());
+    ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },

@@ -39,6 +39,7 @@ const char* CommandLineUsage() {
            "  --assets DIR       folder of the shipped data set (default: assets)\n"
            "  --seed N           seed of the process random source (0 to 4294967295, default 1)\n"
            "  --frames N         after start-up, run N steps of the main loop and exit\n"
+           "  --tables           list every table loaded, with its rows, in the start-up report\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
 }
@@ -69,6 +70,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (cl.assetsDir.empty()) throw CommandLineError("--assets needs a folder");
         } else if (name == "--seed") {
             cl.seed = ParseNumber<uint32_t>(name, value(), 0, UINT32_MAX);
+        } else if (name == "--tables") {
+            if (inlineValue) throw CommandLineError("--tables takes no value");
+            cl.tables = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--language") {

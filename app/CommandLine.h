@@ -14,6 +14,7 @@ struct CommandLine {
     std::string assetsDir = "assets";
     std::optional<uint32_t> seed;    // process random seed; none: a fixed default
     std::optional<int64_t> frames;   // headless: run this many frames and exit
+    bool tables = false;             // the start-up report lists every table loaded
     std::string language;            // interface language code; empty: from the locale
 };
 

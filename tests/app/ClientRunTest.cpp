@@ -50,7 +50,8 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
         "TBE_Recorder -> TINFO.TBE_RECORDER", "TPM.Initilaize", "GroundManager -> TINFO.GROUND_MANAGER",
         "OptionManager.SetOptionSetting", "CustomizeSystem -> TINFO.CUST_SYSTEM", "EScoreBoard -> TINFO.ESCORE",
         "RTPlayManager -> TINFO.RTPLAY", "CameraManager.After_Patch_Initialize", "TimeScaleManager.After_Patch_Initialize",
-        "TutorialManager -> TINFO.TUT_MANAGER", "PitchTrack -> TINFO.PITCH_TRACK", "SIRuleDefineTBL.ApplyPhysicParameter",
+        "TutorialManager -> TINFO.TUT_MANAGER", "CrowdGroupManager -> TINFO.CROWD_MANAGER", "PitchTrack -> TINFO.PITCH_TRACK",
+        "SIRuleDefineTBL.ApplyPhysicParameter",
         "QRB9_AI.Initilaize",
         // second step
         "CustomizeSystem.Initialize", "game status play"};
@@ -74,8 +75,26 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
     EXPECT_NE(text.find("frame " + std::to_string(loadFrame + 1) + ": status load, after-patch step start"),
               std::string::npos);
     EXPECT_NE(text.find("tables: 101 of 101 loaded"), std::string::npos);
+    EXPECT_EQ(text.find("TBL_BIN/"), std::string::npos) << "the table list shows only with --tables";
     EXPECT_NE(text.find("main loop: 6 steps in "), std::string::npos) << text;
     EXPECT_NE(text.find("at the fixed step of 0.040 s, status play"), std::string::npos) << text;
+}
+
+TEST_F(ClientRunTest, TheTablesOptionListsEveryTableLoadedAfterTheSummary) {
+    app::CommandLine cl = app::ParseCommandLine({"--tables", "--frames", "1"});
+    cl.dataDir = dir.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    std::ostringstream out;
+    ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
+    const std::string text = out.str();
+    const std::size_t summary = text.find("tables: 101 of 101 loaded");
+    ASSERT_NE(summary, std::string::npos) << text;
+    const std::regex row(R"(^ +\d+  TBL_BIN/\w+ +\d+ rows$)");
+    std::istringstream lines(text.substr(summary));
+    int rows = 0;
+    for (std::string line; std::getline(lines, line);) rows += std::regex_match(line, row) ? 1 : 0;
+    EXPECT_EQ(rows, 101) << text;
+    EXPECT_THROW(app::ParseCommandLine({"--tables=yes"}), app::CommandLineError);
 }
 
 
