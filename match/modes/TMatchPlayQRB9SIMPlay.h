@@ -72,7 +72,9 @@ struct SIM_TURN_LINE {
     bool batted = false;                                  // a ball was put in play
     TURN_RECORD_SUMMARY record;                           // what the turn's records count
     int32_t runs = 0;                                     // runs scored on the play
+    int32_t outsBefore = 0;                               // outs when the plate appearance's play began
     int32_t outs = 0;                                     // outs after the play
+    int32_t pitches = 0;                                  // pitches of the plate appearance
     int32_t awayScore = 0;
     int32_t homeScore = 0;
 };

@@ -345,6 +345,9 @@ SIM_TURN_LINE TMatchPlayQRB9SIMPlay::TurnLineBefore() const {
         line.pitcherName = card->BASE_INFO() ? card->BASE_INFO()->m_Name : std::string();
     }
     line.batted = defense->AICOMMAND() != AI_COMMAND::eAC_NONE;
+    line.outsBefore = m_CurrentOutCount;
+    // The count holds the balls, strikes and fouls; a ball put in play is one pitch more.
+    line.pitches = play.GetBallCount(BALL_COUNT_TYPE::E_PITCHING_1TURN) + (line.batted ? 1 : 0);
     return line;
 }
 
