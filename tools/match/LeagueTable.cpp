@@ -41,6 +41,11 @@ std::string Format(const char* format, double value) {
 
 void LeagueTable::AddMatch(const std::vector<SIM_TURN_LINE>& lines) {
     ++m_Matches;
+    if (!lines.empty()) {
+        const SIM_TURN_LINE& last = lines.back();
+        if (last.awayScore > last.homeScore) ++m_AwayWins;
+        else if (last.awayScore < last.homeScore) ++m_HomeWins;
+    }
     for (const SIM_TURN_LINE& line : lines) {
         const TURN_RECORD_SUMMARY& record = line.record;
         if (!record.plateAppearance) continue;
@@ -81,7 +86,7 @@ double LeagueTable::PitchesPerPlateAppearance() const { return Ratio(m_Pitches, 
 void LeagueTable::Print(std::ostream& out) const {
     out << m_Matches << " matches, " << TEAM_GAMES() << " team-games, " << m_PA << " plate appearances, "
         << m_FieldersChoices << " fielder's choices, " << m_HitByPitch << " hit by pitch, " << m_Sacrifices
-        << " sacrifice bunts\n";
+        << " sacrifice bunts; the away side won " << m_AwayWins << ", the home side " << m_HomeWins << "\n";
     char head[96];
     std::snprintf(head, sizeof head, "%-32s %9s %9s %7s\n", "", "simulated", "majors", "ratio");
     out << head;

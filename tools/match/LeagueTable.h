@@ -36,7 +36,7 @@ private:
     int64_t m_Matches = 0;
     int64_t m_PA = 0, m_AB = 0, m_Hits = 0, m_Walks = 0, m_HitByPitch = 0, m_Sacrifices = 0;
     int64_t m_Runs = 0, m_HomeRuns = 0, m_ExtraBase = 0, m_StrikeOuts = 0, m_DoublePlays = 0;
-    int64_t m_FieldersChoices = 0, m_Pitches = 0;
+    int64_t m_FieldersChoices = 0, m_Pitches = 0, m_AwayWins = 0, m_HomeWins = 0;
 };
 
 }  // namespace ballpark::tools
