@@ -112,7 +112,7 @@ public:
 
     // ---------------------------------------------------------------- class values
     // The current client's class values: the twelve bounce and roll factors are replaced from its
-    // rule table when the match scene is built (SIRuleDefineTBL::ApplyPhysicParameter).
+    // rule table when the match scene is built (ApplyPhysicParameter).
     struct ClassValues {
         int ciBallImpactCount = 4;
         int ciBallRollCount = 2;
@@ -141,6 +141,10 @@ public:
 
     // Restores the current client's class values to their initial values (a client starts with them).
     static void ResetClassValues();
+    // Copies the twelve ball-bounce and rolling constants of the rule table (slots 112 to 123) into
+    // the current client's class values, replacing the built-in defaults. Called once when the match
+    // scene is built; a later reload of the table does not copy.
+    static void ApplyPhysicParameter(const SIRuleDefineTBL& rules);
 
     // ---------------------------------------------------------------- strike zone (rows 31-33)
     // The registry's rule table is read; the overloads with a table read that one.
