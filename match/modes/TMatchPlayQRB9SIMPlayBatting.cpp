@@ -233,9 +233,11 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
     TBAEPlayInfo& play = *m_PlayInfo;
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
-    const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
-    if (!batter || !R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
-                                                              v2Ball, v2Contact))
+    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const int speed = pitcher && pitcher->PLAYER_CARD()
+                          ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat(param->BALL_TYPE(), param->BALL_TYPE_ID())
+                          : 0;
+    if (!batter || !param->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(), v2Ball, v2Contact))
         return false;
     BatterHitAdjustForce();
     return true;

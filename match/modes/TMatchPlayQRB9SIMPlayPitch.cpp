@@ -215,7 +215,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(param->BALL_TYPE(), 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, param->BALL_TYPE());
     }
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERPITCHING, false);
     defense->SetdefaultThrowRecvPlayer();
@@ -481,7 +481,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrow() {
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         const int32_t pitches = 4 - m_PlayInfo->BALL_COUNT();
         card->AddPitchFrequencyCount(0, pitches);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, pitches);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, pitches, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
 }
 
@@ -506,7 +506,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(0, 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
 }
 
@@ -547,7 +547,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(0, 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();

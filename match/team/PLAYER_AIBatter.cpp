@@ -141,7 +141,7 @@ AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(const TBAEPlayInfo& playInfo, 
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->SetBatterPredictPosition(contact.x, contact.y);
     const Vector3& pitch = param.FIN_POS();
     const bool met = param.BuildHitParameter(
-        batter, CurrentPitcher(playInfo).PLAYER_CARD()->GetPitcherSpeedStat(),
+        batter, CurrentPitcher(playInfo).PLAYER_CARD()->GetPitcherSpeedStat(param.BALL_TYPE(), param.BALL_TYPE_ID()),
         bBunt ? BATTER_SWING_MODE::eBST_BUNT_SWING : BATTER_SWING_MODE::eBST_NORMAL_SWING,
         bBunt ? BATTER_SWING_TYPE::eBST_BUNT_SWING : BATTER_SWING_TYPE::eBST_SWING, Vector2(pitch.x, pitch.y), contact);
     if (!met) return AIBATTER_RESULT::eABR_HUT_SWING;

@@ -36,6 +36,31 @@ const PlayerCard* TBAEPlayInfo::CurrentBatterCard() const {
     return batter ? batter->PLAYER_CARD() : nullptr;
 }
 
+int32_t TBAEPlayInfo::AttackScore() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack ? attack->TOTAL_SCORE() : 0;
+}
+
+int32_t TBAEPlayInfo::DefenseScore() const {
+    const TBAETeam* defense = DEFENSE_TEAM();
+    return defense ? defense->TOTAL_SCORE() : 0;
+}
+
+bool TBAEPlayInfo::IsExistRunner(RUNNER_TYPE eType) const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack && attack->ATTACK_RUNNER()->IsExistRunner(eType);
+}
+
+int32_t TBAEPlayInfo::RunnerCountExceptBatter() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack ? attack->ATTACK_RUNNER()->CalcRunnerCountExceptBatter() : 0;
+}
+
+bool TBAEPlayInfo::IsActiveStealBase() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack && attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE();
+}
+
 bool TBAEPlayInfo::Initialize(bool bUseTBE) {
     m_bUseTBEEngine = bUseTBE;
     return true;

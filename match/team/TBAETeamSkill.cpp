@@ -2,6 +2,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 
 namespace ballpark {
