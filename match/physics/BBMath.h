@@ -32,7 +32,7 @@ class BBHitBall;
 class BBThrowBall;
 class BBSpline;
 class SIBallData;
-class TBAEPlayer;
+class PlayerCard;
 class SIRuleDefineTBL;
 class SISplineTBL;
 
@@ -238,7 +238,9 @@ public:
     static int CalcBIORythm(const std::string& birthDate, const std::string& currentDate);
 
     // ---------------------------------------------------------------- pitch rate
-    static float CalcPitcherRate(const TBAEPlayer* pitcher, int32_t ballTypeID, float rate);
+    // A rate scaled away from 1 by the pitcher card's rate of the pitch (1 + 0.6 x the rate clamped
+    // to 0..1); std::invalid_argument without a card.
+    static float CalcPitcherRate(const PlayerCard* card, int32_t ballTypeID, float rate);
 
     // ---------------------------------------------------------------- batted-ball field tests
     static bool CheckHomeRun(const BBHitBall& ball);

@@ -19,6 +19,7 @@
 
 namespace ballpark {
 
+class AimPlayState;
 class ITBAStatusRecorder;
 class SD_MATCH_RESULT_INFO;
 class TBAEPlayInfo;
@@ -41,8 +42,9 @@ public:
 };
 
 struct MatchContext {
-    // The play state the context belongs to.
+    // The play state the context belongs to, and its view for the physics objects.
     TBAEPlayInfo* playInfo = nullptr;
+    const AimPlayState* aimState = nullptr;
     PlayEventSink* events = nullptr;
     const MatchLink* match = nullptr;
 

@@ -17,6 +17,8 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/B4Spline.h"
+#include "match/physics/BallHolder.h"
+#include "match/physics/LOCK_SATTE.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
@@ -27,7 +29,6 @@
 #include "match/players/BattingMath.h"
 #include "match/players/CatchMath.h"
 #include "match/players/DefenseMath.h"
-#include "match/players/LOCK_SATTE.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/PLAYER_STATUS.h"
@@ -77,7 +78,7 @@ enum class PLAY_EVENT : int32_t;
 enum class E_RTPLAY_ACTION : int32_t;
 enum class E_RTPLAY_ACTION_RESULT : int32_t;
 
-class TBAEPlayer : public TBAECacheObject, public TBEObject {
+class TBAEPlayer : public TBAECacheObject, public TBEObject, public BallHolder {
 public:
     static constexpr int kMotionCount = static_cast<int>(PLAYER_MOTION_TYPE::ePMT_MAX);
     using MotionList = std::array<int32_t, kMotionCount>;
@@ -90,7 +91,7 @@ public:
     // ---- pooled object
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    // The body's position; the zero vector without a body.
+    // The body's position; the zero vector without a body (also as the ball's holder).
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override;
     Animator* GetBaseAnimator();
@@ -283,9 +284,13 @@ public:
     BASE_ROLE BaseRole() const { return m_BaseRole; }
     void BaseRole(BASE_ROLE value) { m_BaseRole = value; }
     bool IsBallAttached() const { return m_bBallAttached; }
-    void IsBallAttached(bool value) { m_bBallAttached = value; }
+    void IsBallAttached(bool value) override { m_bBallAttached = value; }
     LOCK_SATTE LOCKSTATE() const { return m_eLockState; }
-    void LOCKSTATE(LOCK_SATTE value) { m_eLockState = value; }
+    void LOCKSTATE(LOCK_SATTE value) override { m_eLockState = value; }
+    // BallHolder: a body to hold the ball, and the ball hung on the body's point for the hand he
+    // fields with.
+    bool HasBody() const override { return m_PlayerObject != nullptr; }
+    void AttachToHand(GameObject* ball, DUMMY_TYPE point) override;
     B4Spline* B4SPLINE() { return m_B4Spline.get(); }
     RUNNER_STATE RUN_STATE() const { return m_eRunnerState; }
     void RUN_STATE(RUNNER_STATE value) { m_eRunnerState = value; }

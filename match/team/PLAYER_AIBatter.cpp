@@ -114,7 +114,7 @@ AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t leagueLevel, const TB
     if (!row)
         throw std::runtime_error("PLAYER_AI::BuildBatterResult: the batter AI table has no row for league level " +
                                  std::to_string(leagueLevel));
-    const float scale = BBMath::CalcPitcherRate(&CurrentPitcher(playInfo), param.BALL_TYPE_ID(),
+    const float scale = BBMath::CalcPitcherRate(CurrentPitcher(playInfo).PLAYER_CARD(), param.BALL_TYPE_ID(),
                                                 static_cast<float>(ZonePercent(*row, count)) * 0.01f);
     const SIRuleDefineTBL& rules = Table<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL, "SIRuleDefineTBL");
     const float height = rules.GetData(SI_RULE_DEFINE::eSRD_SZONE_HEIGHT);

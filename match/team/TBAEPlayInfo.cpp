@@ -22,7 +22,10 @@ constexpr std::size_t kMaxReportedStepErrors = 32;
 
 }  // namespace
 
-TBAEPlayInfo::TBAEPlayInfo() { m_Context.playInfo = this; }
+TBAEPlayInfo::TBAEPlayInfo() {
+    m_Context.playInfo = this;
+    m_Context.aimState = this;
+}
 TBAEPlayInfo::~TBAEPlayInfo() = default;
 
 TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const {

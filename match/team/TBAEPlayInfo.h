@@ -69,6 +69,7 @@ public:
     // AimPlayState: the user's team bats; the fielding side; the batting team's current batter's
     // card; the settings' match level.
     bool IsMyTeamAttack() const override { return m_MyTeam && m_MyTeam == ATTACK_TEAM(); }
+    bool MyTeamBats() const override { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
     TEAM_TYPE DefenseTeamType() const override;
     const PlayerCard* CurrentBatterCard() const override;
     uint8_t MatchLevel() const override { return m_CurrentMatchInfo ? m_CurrentMatchInfo->m_MatchLv : 0; }
@@ -153,11 +154,12 @@ public:
     // The links to the match that runs this play state, which its teams, players and brains reach
     // (events, the status recorder, the result record, the match's answers). The match (or the
     // director, for its calculation copy) hands them over when it sets the play state up; its
-    // playInfo is always this play state.
+    // playInfo (and aimState) is always this play state.
     const MatchContext& CONTEXT() const { return m_Context; }
     void CONTEXT(const MatchContext& value) {
         m_Context = value;
         m_Context.playInfo = this;
+        m_Context.aimState = this;
     }
     // The half-inning counter: 0 the top of the first, 1 its bottom, and so on.
     int32_t CURR_INNING() const override { return m_CurrentInning; }
@@ -283,7 +285,7 @@ public:
     // The match record names a real-time match against another player.
     bool IsRTPlay() const;
     // The user's team bats: in a real-time match this client computes the play.
-    bool MustCalcRTPlay() const { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
+    bool MustCalcRTPlay() const { return MyTeamBats(); }
 
     // ---- user commands and real-time agreement
     // The user's throw command goes to his team while it fields; his runner command while it bats.

@@ -97,10 +97,9 @@ bool TBAERunnerManager::ActionReturnPlayer(RUNNER_STATE eRTOState, ATTACK_RUNNER
     // The fielder holding the ball already covers the base the runner would go back to.
     const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
     const BBAttachBall* attached = balls ? balls->ATTACH_BALL() : nullptr;
-    const TBAEPlayer* holder = attached ? attached->AttachedPlayer() : nullptr;
     const TBAETeam* defense = DefenseTeam(PLAY_INFO());
-    if (holder && holder->IsBasePlayer() && defense && holder == defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()))
-        return false;
+    const TBAEPlayer* cover = defense ? defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()) : nullptr;
+    if (attached && cover && cover->IsBasePlayer() && attached->AttachedPlayer() == cover) return false;
     float turnDist = 0.0f;
     BR target = BR::eBR_NONE;
     switch (eTarget) {
