@@ -60,6 +60,8 @@ public:
     // smoothed frame time when the fixed-update option is off.
     static void FixedUpdate();
     static float FIXED_TIME() { return S().m_fUpdateTime; }
+    // The clock itself, which a match hands its objects (it lives as long as the client).
+    static const float* FIXED_CLOCK() { return &S().m_fUpdateTime; }
     // The step per-frame logic advances by in this update. With the fixed-update option on it also
     // sets the engine's fixed step: the time-scale manager's fixed frame time (0.02 s without one)
     // times the time scale, or leaves it alone and answers 0 when the time scale is not above 0.

@@ -12,11 +12,7 @@ namespace {
 // Low 23 bits of a raw value are spread over 0..1; 0 and 2^23-1 hit the ends exactly.
 constexpr std::uint32_t kValueMask = 0x7FFFFFu;
 
-struct RandomState {
-    Random::State s = Random::StateFromSeed(0);
-};
-
-Random::State& Current() { return EngineContext::Current().Get<RandomState>().s; }
+RandomStream& Current() { return EngineContext::Current().Get<RandomStream>(); }
 
 }  // namespace
 
@@ -29,18 +25,24 @@ Random::State Random::StateFromSeed(std::uint32_t seed) {
     return s;
 }
 
-void Random::InitState(std::uint32_t seed) { Current() = StateFromSeed(seed); }
+void Random::InitState(std::uint32_t seed) { Current() = RandomStream(seed); }
 
-Random::State Random::state() { return Current(); }
+Random::State Random::state() { return Current().state(); }
 
-void Random::state(const State& s) {
+void Random::state(const State& s) { Current().state(s); }
+
+RandomStream& Random::Stream() { return Current(); }
+
+std::uint32_t Random::NextUInt() { return Current().NextUInt(); }
+
+void RandomStream::state(const Random::State& s) {
     if (s.s0 == 0 && s.s1 == 0 && s.s2 == 0 && s.s3 == 0)
         throw std::invalid_argument("Random::state: an all-zero state cannot generate");
-    Current() = s;
+    m_State = s;
 }
 
-std::uint32_t Random::NextUInt() {
-    State& s = Current();
+std::uint32_t RandomStream::NextUInt() {
+    Random::State& s = m_State;
     std::uint32_t t = s.s0 ^ (s.s0 << 11);
     s.s0 = s.s1;
     s.s1 = s.s2;
@@ -71,10 +73,10 @@ float Random::ToRange(std::uint32_t raw, float a, float b) {
     return std::clamp(r, std::min(a, b), std::max(a, b));
 }
 
-int Random::Range(int lo, int hi) { return ToRange(NextUInt(), lo, hi); }
+int Random::Range(int lo, int hi) { return Current().Range(lo, hi); }
 
-float Random::Range(float a, float b) { return ToRange(NextUInt(), a, b); }
+float Random::Range(float a, float b) { return Current().Range(a, b); }
 
-float Random::value() { return ToValue(NextUInt()); }
+float Random::value() { return Current().value(); }
 
 }  // namespace engine

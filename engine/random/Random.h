@@ -17,11 +17,17 @@
 // Float ranges: Range(a, b) gives a value between a and b, both included, for either order.
 //
 // Every draw (Range, value) advances the state by exactly one step, also Range(n, n), so a
-// replay stays in step whatever the bounds were. Before the first InitState the state is that of InitState(0). Main thread only.
+// replay stays in step whatever the bounds were. Before the first InitState the state is that of InitState(0).
+//
+// The state is the current engine context's: each client has its stream, drawn on its own thread.
+// RandomStream is that stream as an object, for code handed a stream rather than reaching the
+// context's (a match hands its objects the stream they draw from); Random::Stream() is the context's.
 
 #include <cstdint>
 
 namespace engine {
+
+class RandomStream;
 
 class Random {
 public:
@@ -53,6 +59,28 @@ public:
 
     // The state InitState(seed) produces (no side effect).
     static State StateFromSeed(std::uint32_t seed);
+
+    // The current context's stream, which the static draws above advance.
+    static RandomStream& Stream();
+};
+
+// One xorshift128 stream: the draws of Random on a state of its own.
+class RandomStream {
+public:
+    RandomStream() = default;
+    explicit RandomStream(std::uint32_t seed) : m_State(Random::StateFromSeed(seed)) {}
+
+    const Random::State& state() const { return m_State; }
+    // Restoring an all-zero state throws std::invalid_argument, as Random::state does.
+    void state(const Random::State& s);
+
+    std::uint32_t NextUInt();
+    int Range(int lo, int hi) { return Random::ToRange(NextUInt(), lo, hi); }
+    float Range(float a, float b) { return Random::ToRange(NextUInt(), a, b); }
+    float value() { return Random::ToValue(NextUInt()); }
+
+private:
+    Random::State m_State = Random::StateFromSeed(0);
 };
 
 }  // namespace engine

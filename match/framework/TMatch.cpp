@@ -216,6 +216,8 @@ MatchContext TMatch::PLAY_CONTEXT() {
     MatchContext context;
     context.events = this;
     context.match = this;
+    context.UseClientObjects();
+    context.recorder = TINFO::TBE_RECORDER();
     return context;
 }
 

@@ -79,7 +79,8 @@ public:
     TBEMatchLink* TIMELINE_LINK() { return &m_TimelineLink; }
     // A mode object exists and has both a play state and a status replay player.
     bool IsPlayerVaild() const;
-    // The context a mode hands its play state: this match's events and answers.
+    // The context a mode hands its play state: this match's events and answers, and its client's
+    // balls, pitch and swing parameters, timeline recorder, fixed-step clock and random stream.
     MatchContext PLAY_CONTEXT();
 
     // One step of the state machine (TModule::Update) between two drains of the posted play events.

@@ -122,7 +122,7 @@ BBPithcerThrowBall* BBBallManager::CreatePitcherThrowBall() {
     ball->Clear();
     ball->transform()->localScale(Vector3::one());
     ball->gameObject()->SetActive(true);
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     ball->SetDustState(param ? param->PITCH_RELEASE() : PITCHER_RELEASE::ePR_NONE);
     m_CP_THBall = nullptr;
     ApplyLookIK(ball->gameObject());

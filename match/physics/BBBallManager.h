@@ -1,7 +1,8 @@
 #pragma once
-// The ball objects of the play scene, reached as R27_GLOBAL::PS_BALLMAMANAGER().
+// The ball objects of the play scene: the client's R27_GLOBAL::PS_BALLMAMANAGER(), which a match hands
+// its play state; the play state's objects reach it as MatchContext::BALLS(context).
 //
-//     BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+//     BBBallManager* balls = MatchContext::BALLS(player.PLAY_CONTEXT());
 //     balls->DestroyAllBall();
 //     BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall();
 //     ball->Initialize(*R27_GLOBAL::TB_PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);

@@ -266,13 +266,13 @@ bool BBMath::CheckMoundPosition(const Vector3& point) {
 
 // ---------------------------------------------------------------- random and interpolation
 
-bool BBMath::CalcRandomPer100(float value) {
+bool BBMath::CalcRandomPer100(float value, engine::RandomStream& rng) {
     if (value == 0.0f) return false;
-    return Random::Range(0.0f, 100.0f) <= value;
+    return rng.Range(0.0f, 100.0f) <= value;
 }
 
-Vector2 BBMath::CalcRandomPosition(const Vector2& start, float distance) {
-    const float angle = Random::Range(-180.0f, 180.0f);
+Vector2 BBMath::CalcRandomPosition(const Vector2& start, float distance, engine::RandomStream& rng) {
+    const float angle = rng.Range(-180.0f, 180.0f);
     const Vector3 offset = Quaternion::AngleAxis(angle, Vector3::up()) * Vector3(0.0f, 0.0f, distance);
     return {start.x + offset.x, start.y + offset.z};
 }

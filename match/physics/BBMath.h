@@ -19,6 +19,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Engine.h"
 #include "foundation/PlayerTypes.h"
@@ -220,8 +221,11 @@ public:
     static bool CheckMoundPosition(const Vector3& point);
 
     // ---------------------------------------------------------------- random and interpolation
-    static bool CalcRandomPer100(float value);
-    static Vector2 CalcRandomPosition(const Vector2& start, float distance);
+    // The draws come from the stream given: a match's objects hand their match's (MatchContext),
+    // other callers get the client's.
+    static bool CalcRandomPer100(float value, engine::RandomStream& rng = engine::Random::Stream());
+    static Vector2 CalcRandomPosition(const Vector2& start, float distance,
+                                      engine::RandomStream& rng = engine::Random::Stream());
     static float Lerp(float min, float max, float rate) { return min + (max - min) * rate; }
     static float CalcRateFloat(float start, float end, float rate) { return start + (end - start) * rate; }
     static Vector3 CalcRatePosition(const Vector3& start, const Vector3& end, float rate) {

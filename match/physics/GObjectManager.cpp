@@ -1,10 +1,10 @@
 #include "match/physics/GObjectManager.h"
 
+#include "cards/PlayerCard.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "cards/PlayerCard.h"
 #include "match/physics/AimPlayState.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/PitchTrack.h"

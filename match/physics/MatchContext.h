@@ -1,26 +1,34 @@
 #pragma once
 // MatchContext: what the objects of one play state (its teams, players, both brains, and the balls and
 // parameters they work with) may reach of the match that runs them, handed over with the play state
-// when the match builds it: where play events go, and the match's answers (its state, its result
-// record, the action-status recorder of its mode, the computer batter's decision, the timeline's
-// clock). The director's calculation copy has a context of its own, whose events go to the director.
+// when the match builds it: where play events go, the match's answers (its state, its result record,
+// the action-status recorder of its mode, the computer batter's decision, the timeline's clock), and
+// the match's objects (its balls, its pitch and swing parameters, its timeline recorder, its
+// fixed-step clock and its random source). The director's calculation copy has a context of its own,
+// whose events go to the director; it shares the real match's objects, so its simulation reads the
+// pitch being played and draws from the match's random stream in the order the match would.
 //
 // Nothing below the modes looks the running match up: an object reaches only the context of the play
 // state it belongs to. Every member may be none (a play state outside a match, in a tool or a test):
-// events then go nowhere, and the answers are the neutral ones of MatchLink.
+// events then go nowhere, the answers are the neutral ones of MatchLink, and the objects are those of
+// the client the play state runs in (see the static accessors, which also take a missing context).
 #include <cstdint>
 
 #include <any>
 #include <utility>
 
 #include "foundation/Engine.h"
+#include "engine/random/Random.h"
 #include "match/physics/PlayEventSink.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
 namespace ballpark {
 
 class AimPlayState;
+class BBBallManager;
 class ITBAStatusRecorder;
+class TBE_Recorder;
+class TBParameter;
 class SD_MATCH_RESULT_INFO;
 class TBAEPlayInfo;
 enum class AIBATTER_RESULT : int32_t;
@@ -47,6 +55,23 @@ struct MatchContext {
     const AimPlayState* aimState = nullptr;
     PlayEventSink* events = nullptr;
     const MatchLink* match = nullptr;
+
+    // The match's objects; none means the client's (the match sets them from its client's).
+    BBBallManager* balls = nullptr;
+    TBParameter* params = nullptr;
+    // The timeline recorder: reached through TBE_Recorder::OF, which lives with it.
+    TBE_Recorder* recorder = nullptr;
+    // The fixed-step clock (seconds), advanced by the client once per step.
+    const float* clock = nullptr;
+    engine::RandomStream* random = nullptr;
+
+    // The objects as an object of the play state reaches them: the context's own, else the client's.
+    static BBBallManager* BALLS(const MatchContext* context);
+    static TBParameter* PARAMS(const MatchContext* context);
+    static float CLOCK(const MatchContext* context);
+    static engine::RandomStream& RANDOM(const MatchContext* context);
+    // This client's objects, as the match hands them to its play state.
+    void UseClientObjects();
 
     // The answers, neutral without a match: eTPS_NONE, none, none, eABR_NONE (0) and 0.
     TMATCHPLAYER_STATE MatchState() const { return match ? match->MatchState() : TMATCHPLAYER_STATE::eTPS_NONE; }

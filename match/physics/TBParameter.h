@@ -1,5 +1,6 @@
 #pragma once
-// TBParameter: the current pitch and swing of the match, reached as R27_GLOBAL::TB_PARAM(). The pitch
+// TBParameter: the current pitch and swing of the match: the client's R27_GLOBAL::TB_PARAM(), which a
+// match hands its play state (its objects reach it as MatchContext::PARAMS(context)). The pitch
 // builders choose the pitch type, draw the course, place the target, compute the flight time, speed
 // and quality and build the pitch path with the points and times the rest of the match reads
 // (SPEED, ZTIME, FIN_POS, LAST_POS).

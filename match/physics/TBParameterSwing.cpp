@@ -15,6 +15,7 @@
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
 #include "match/players/TBAEPlayer.h"
@@ -46,8 +47,8 @@ Rings ContactRings(const TBAEPlayer& batter, float s) {
             BattingMath::CalcContactRadius(batter, RD::eSRD_CONTACT_EXT_MIN, RD::eSRD_CONTACT_EXT_MAX, s)};
 }
 
-const BBPithcerThrowBall* PitchedBall() {
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+const BBPithcerThrowBall* PitchedBall(const TBAEPlayer& batter) {
+    const BBBallManager* balls = MatchContext::BALLS(batter.PLAY_CONTEXT());
     return balls ? balls->PTHROW_BALL() : nullptr;
 }
 
@@ -132,7 +133,7 @@ bool TBParameter::BuildHitParameterByHRDerby(const TBAEPlayer& batter, int /*pit
     }
     float z = 0.0f;
     if (!batter.USE_TBE())
-        if (const BBPithcerThrowBall* ball = PitchedBall()) z = BallDepth(*ball);
+        if (const BBPithcerThrowBall* ball = PitchedBall(batter)) z = BallDepth(*ball);
     m_v3HitPos = Vector3(B.x, B.y, z);
     return true;
 }
@@ -168,7 +169,7 @@ float TBParameter::BuildLRValue(const TBAEPlayer& batter, bool bLeft, float fDX,
     const float c = r.Rc * BBMath::cfEllipseRate;
     const float e = r.Re * BBMath::cfEllipseRate;
     if (a > e) return 0.0f;
-    const BBPithcerThrowBall* ball = PitchedBall();
+    const BBPithcerThrowBall* ball = PitchedBall(batter);
     const float Q = ball ? BattingMath::CalcPushPullAngleFromHitRange(batter, BallDepth(*ball)) : 0.0f;
     const RD mid = bLeft ? RD::eSRD_MID_CONTACT_ANGLE_L : RD::eSRD_MID_CONTACT_ANGLE_R;
     const RD con = bLeft ? RD::eSRD_CONTACT_ANGLE_L : RD::eSRD_CONTACT_ANGLE_R;

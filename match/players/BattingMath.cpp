@@ -8,6 +8,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
@@ -19,8 +20,8 @@ namespace {
 
 float Rule(SI_RULE_DEFINE row) { return BBMath::RuleTable().GetData(row); }
 
-const TBParameter& CurrentPitch() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+const TBParameter& CurrentPitch(const TBAEPlayer& player) {
+    const TBParameter* param = MatchContext::PARAMS(player.PLAY_CONTEXT());
     if (!param) throw std::runtime_error("batting math: there is no current pitch");
     return *param;
 }
@@ -42,7 +43,7 @@ float BattingMath::ContactRate(const TBAEPlayer& player) {
 void BattingMath::CalcBatterHitTimming(TBAEPlayer& player, const TBParameter* /*tbParam*/) {
     TBAE_BBPlayer* brain = player.TBA_PLAYER();
     if (!brain) return;
-    const TBParameter& pitch = CurrentPitch();
+    const TBParameter& pitch = CurrentPitch(player);
     const float S = pitch.SPEED();
     const float Z = pitch.ZTIME();
     const float earliest = Z - (S - Z);
@@ -51,24 +52,25 @@ void BattingMath::CalcBatterHitTimming(TBAEPlayer& player, const TBParameter* /*
         time = earliest;
     } else {
         const float margin = BBMath::Lerp(0.1f, 0.0f, ContactRate(player));
-        time = Random::Range(earliest - margin, S);
+        time = player.MATCH_RANDOM().Range(earliest - margin, S);
     }
     brain->BATTER_HIT_TIMMING(time);
 }
 
-Vector2 BattingMath::CalcAIHitPredictPosition(const TBAEPlayer& /*player*/, const TBParameter* /*tbParam*/) {
+Vector2 BattingMath::CalcAIHitPredictPosition(const TBAEPlayer& player, const TBParameter* /*tbParam*/) {
     (void)Rule(SI_RULE_DEFINE::eSRD_SZONE_WIDTH);  // read, as the zone's other sizes; not used
     const float height = Rule(SI_RULE_DEFINE::eSRD_SZONE_HEIGHT);
     const float bottom = Rule(SI_RULE_DEFINE::eSRD_SZONE_YHEIGHT);
-    const float k = BBMath::CalcRandomPer100(50.0f) ? 0.7f : 0.3f;
+    const float k = BBMath::CalcRandomPer100(50.0f, player.MATCH_RANDOM()) ? 0.7f : 0.3f;
     return {0.0f, bottom + height * k};
 }
 
 Vector2 BattingMath::AdjustBatterPredictPosition(const TBAEPlayer& player, float fAdaptRate) {
     const float reach = BBMath::Lerp(Rule(SI_RULE_DEFINE::eSRD_BATTER_PREDICT_BY_CONTACT_MIN),
                                      Rule(SI_RULE_DEFINE::eSRD_BATTER_PREDICT_BY_CONTACT_MAX), ContactRate(player));
-    const float d = Random::Range(0.0f, reach * (1.0f - fAdaptRate));
-    return BBMath::CalcRandomPosition(Vector2::zero(), d);
+    engine::RandomStream& rng = player.MATCH_RANDOM();
+    const float d = rng.Range(0.0f, reach * (1.0f - fAdaptRate));
+    return BBMath::CalcRandomPosition(Vector2::zero(), d, rng);
 }
 
 // ---------------------------------------------------------------- contact ellipse

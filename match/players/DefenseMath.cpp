@@ -9,6 +9,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
@@ -242,7 +243,7 @@ float DefenseMath::CalcThrowDist2Base(TBAEPlayer& player, BASE_ROLE bRole, Vecto
 bool DefenseMath::CalcThrowFlight(const TBAEPlayer& player, const Vector3& v3Start, const Vector3& v3Target,
                                   float fDist, float& fFlight) {
     fFlight = 0.0f;
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(player.PLAY_CONTEXT());
     if (!balls) throw std::logic_error("defense math: no ball manager to compute a throw");
     const bool outfielder = IsOutFielder(player);
     const float arm = AIStatOf(player, outfielder ? SI_PLAYER_AI_STAT::E_OF_THROW_POWER

@@ -10,6 +10,7 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
@@ -49,8 +50,8 @@ int CourseIndex(THROW_COURSE course) {
     return c;
 }
 
-// A uniform float between a and b, whichever is larger.
-float R(float a, float b) { return Random::Range(a, b); }
+// The random stream of the player's match.
+engine::RandomStream& Rng(const TBAEPlayer& player) { return MatchContext::RANDOM(player.PLAY_CONTEXT()); }
 
 // The strength step rows: above gauge 1, between the gauges, at or below gauge 2.
 float StrengthReduction(const PlayerCard* card, int row1, int row2, int row3) {
@@ -94,7 +95,7 @@ int PitchingMath::CalcPitchingBallType(const TBAEPlayer& player) {
     for (std::size_t i = 0; i < style.m_Pitch.size(); ++i)
         if (style.m_Pitch[i] > 0) total += 100;
     if (total == 0) return -1;
-    const int roll = Random::Range(0, total);
+    const int roll = Rng(player).Range(0, total);
     int sum = 0;
     for (std::size_t i = 0; i < style.m_Pitch.size(); ++i) {
         if (style.m_Pitch[i] <= 0) continue;
@@ -116,13 +117,13 @@ bool PitchingMath::FindPitcherPitchType(const TBAEPlayer& player, int ballTypeID
 
 // ---------------------------------------------------------------- course and aim side
 
-THROW_COURSE PitchingMath::CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod) {
+THROW_COURSE PitchingMath::CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod, engine::RandomStream& rng) {
     if (static_cast<int>(eThrowMethod) > 2) return THROW_COURSE::eTC_C;
-    return static_cast<THROW_COURSE>(static_cast<int>(Random::Range(0.0f, 7.99f)));
+    return static_cast<THROW_COURSE>(static_cast<int>(rng.Range(0.0f, 7.99f)));
 }
 
 PITCHER_THROWPOS_TYPE PitchingMath::CalcPitcherThrowPosType(int StrikeCount, int BallCount,
-                                                            CALC_THROW_METHOD eThrowMethod) {
+                                                            CALC_THROW_METHOD eThrowMethod, engine::RandomStream& rng) {
     switch (eThrowMethod) {
         case CALC_THROW_METHOD::eCTM_BALL:
             return PITCHER_THROWPOS_TYPE::ePTT_OUTSIDE;
@@ -139,17 +140,19 @@ PITCHER_THROWPOS_TYPE PitchingMath::CalcPitcherThrowPosType(int StrikeCount, int
     else if (StrikeCount == 0 && BallCount == 3) row = 2;
     else if (StrikeCount == 1 && BallCount == 3) row = 3;
     else if (StrikeCount == 2 && BallCount == 3) row = 4;
-    return CalcTPTypeByCase(PitcherRules(), row);
+    return CalcTPTypeByCase(PitcherRules(), row, rng);
 }
 
-PITCHER_THROWPOS_TYPE PitchingMath::CalcTPTypeByCase(const SIPitcherRuleTBL& picherTBL, int eSPRule) {
-    return BBMath::CalcRandomPer100(picherTBL.GetData(eSPRule)) ? PITCHER_THROWPOS_TYPE::ePTT_INSIDE
+PITCHER_THROWPOS_TYPE PitchingMath::CalcTPTypeByCase(const SIPitcherRuleTBL& picherTBL, int eSPRule,
+                                                     engine::RandomStream& rng) {
+    return BBMath::CalcRandomPer100(picherTBL.GetData(eSPRule), rng) ? PITCHER_THROWPOS_TYPE::ePTT_INSIDE
                                                                 : PITCHER_THROWPOS_TYPE::ePTT_OUTSIDE;
 }
 
 // ---------------------------------------------------------------- aimed point
 
-Vector3 PitchingMath::CornerPoint(THROW_COURSE course, float dx, float dy, PITCHER_THROWPOS_TYPE PosType) {
+Vector3 PitchingMath::CornerPoint(THROW_COURSE course, float dx, float dy, PITCHER_THROWPOS_TYPE PosType,
+                                  engine::RandomStream& rng) {
     const ZoneSize z = Zone();
     const STRIKE_ZONE_INDEX& cell = BBMath::ZONE_INDEX()[static_cast<std::size_t>(CourseIndex(course))];
     const float cw = z.W / 3.0f;
@@ -159,6 +162,8 @@ Vector3 PitchingMath::CornerPoint(THROW_COURSE course, float dx, float dy, PITCH
     const float y0 = static_cast<float>(cell.y) * ch;
     const float y1 = y0 + ch;
     const bool inside = PosType == PITCHER_THROWPOS_TYPE::ePTT_INSIDE;
+    // A uniform float between a and b, whichever is larger.
+    auto R = [&rng](float a, float b) { return rng.Range(a, b); };
 
     float x = 0.0f;
     float y = 0.0f;
@@ -183,10 +188,10 @@ Vector3 PitchingMath::CornerPoint(THROW_COURSE course, float dx, float dy, PITCH
         case THROW_COURSE::eTC_D: bottom(); break;
         case THROW_COURSE::eTC_L: left(); break;
         case THROW_COURSE::eTC_R: right(); break;
-        case THROW_COURSE::eTC_LU: BBMath::CalcRandomPer100(50.0f) ? left() : top(); break;
-        case THROW_COURSE::eTC_RU: BBMath::CalcRandomPer100(50.0f) ? right() : top(); break;
-        case THROW_COURSE::eTC_LD: BBMath::CalcRandomPer100(50.0f) ? left() : bottom(); break;
-        case THROW_COURSE::eTC_RD: BBMath::CalcRandomPer100(50.0f) ? right() : bottom(); break;
+        case THROW_COURSE::eTC_LU: BBMath::CalcRandomPer100(50.0f, rng) ? left() : top(); break;
+        case THROW_COURSE::eTC_RU: BBMath::CalcRandomPer100(50.0f, rng) ? right() : top(); break;
+        case THROW_COURSE::eTC_LD: BBMath::CalcRandomPer100(50.0f, rng) ? left() : bottom(); break;
+        case THROW_COURSE::eTC_RD: BBMath::CalcRandomPer100(50.0f, rng) ? right() : bottom(); break;
         default:  // the centre: the lower left corner of its cell
             x = x0;
             y = y0;
@@ -196,7 +201,7 @@ Vector3 PitchingMath::CornerPoint(THROW_COURSE course, float dx, float dy, PITCH
 }
 
 Vector3 PitchingMath::CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int fControlLevel, PITCHER_RELEASE pRelease,
-                                                    PITCHER_THROWPOS_TYPE PosType) {
+                                                    PITCHER_THROWPOS_TYPE PosType, engine::RandomStream& rng) {
     const ZoneSize z = Zone();
     float k = 2.0f;
     if (pRelease == PITCHER_RELEASE::ePR_PERFECT) k = 0.5f;
@@ -204,12 +209,12 @@ Vector3 PitchingMath::CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int f
     const float g = Mathf::Min(0.6f * static_cast<float>(fControlLevel) + k, 4.0f);
     const float dx = g * (z.W / 3.0f) * 0.25f;
     const float dy = g * (z.H / 3.0f) * 0.25f;
-    return CornerPoint(pCourcse, dx, dy, PosType);
+    return CornerPoint(pCourcse, dx, dy, PosType, rng);
 }
 
 Vector3 PitchingMath::CalcPitchingPositionByConner(THROW_COURSE pCourcse, float fControlWidth,
-                                                   PITCHER_THROWPOS_TYPE PosType) {
-    return CornerPoint(pCourcse, fControlWidth, fControlWidth, PosType);
+                                                   PITCHER_THROWPOS_TYPE PosType, engine::RandomStream& rng) {
+    return CornerPoint(pCourcse, fControlWidth, fControlWidth, PosType, rng);
 }
 
 Vector3 PitchingMath::CalcPitchingPosition(const TBAEPlayer& player, THROW_COURSE pCourse) {
@@ -218,6 +223,8 @@ Vector3 PitchingMath::CalcPitchingPosition(const TBAEPlayer& player, THROW_COURS
     const float q = Card(player).GetPhysicsStatRate(NMPLAYER_STAT::E_CONTROL);
     const float x0 = static_cast<float>(cell.x) * z.W / 3.0f;
     const float y0 = static_cast<float>(cell.y) * z.H / 3.0f;
+    engine::RandomStream& rng = Rng(player);
+    auto R = [&rng](float a, float b) { return rng.Range(a, b); };
     float x = R(x0, x0 + z.W / 3.0f) - z.W / 2.0f;
     float y = R(y0, y0 + z.H / 3.0f) + z.Y0;
     const float w = q * 0.15f + 0.1f;
@@ -254,8 +261,9 @@ Vector2 PitchingMath::AdjustPitchPosition(const TBAEPlayer& player, PITCHER_RELE
     const float a = CalcPitcherControlWidth(player);
     const float w = CalcPitcherReleaseWidth(pitchRelease);
     const int steps = static_cast<int>(std::floor(a * w * 1000.0f));
-    const float radius = steps > 0 ? static_cast<float>(Random::Range(0, steps)) * 0.001f : 0.0f;
-    return BBMath::CalcRandomPosition(v2TargetPoint, radius);
+    engine::RandomStream& rng = Rng(player);
+    const float radius = steps > 0 ? static_cast<float>(rng.Range(0, steps)) * 0.001f : 0.0f;
+    return BBMath::CalcRandomPosition(v2TargetPoint, radius, rng);
 }
 
 // ---------------------------------------------------------------- release gauge

@@ -4,7 +4,8 @@
 // scatter of his control and release, and the pitch's flight time, shown speed and quality.
 //
 // The operations belong to the pitching player (TBAEPlayer); they read only his card (through his
-// match player data) and the registry's tables, so the entity forwards to them. The release point is
+// match player data) and the registry's tables, so the entity forwards to them. Their draws come from
+// the random stream of the player's match; those without a player take the stream to draw from. The release point is
 // returned rather than stored: the entity keeps it as its two release points.
 //
 // Zone plane: an aimed point is (x, y, -1) in field coordinates, x across the plate (0 on its middle
@@ -13,6 +14,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/random/Random.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"
 #include "foundation/PLAYER_PITCH.h"
@@ -49,17 +51,22 @@ public:
     static bool FindPitcherPitchType(const TBAEPlayer& player, int ballTypeID);
 
     // Methods above eCTM_BALL give the centre; the others one of the courses 0 to 7.
-    static THROW_COURSE CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod);
+    static THROW_COURSE CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod,
+                                               engine::RandomStream& rng = engine::Random::Stream());
     static PITCHER_THROWPOS_TYPE CalcPitcherThrowPosType(int StrikeCount, int BallCount,
-                                                         CALC_THROW_METHOD eThrowMethod);
-    static PITCHER_THROWPOS_TYPE CalcTPTypeByCase(const SIPitcherRuleTBL& picherTBL, int eSPRule);
+                                                         CALC_THROW_METHOD eThrowMethod,
+                                                         engine::RandomStream& rng = engine::Random::Stream());
+    static PITCHER_THROWPOS_TYPE CalcTPTypeByCase(const SIPitcherRuleTBL& picherTBL, int eSPRule,
+                                                  engine::RandomStream& rng = engine::Random::Stream());
 
     // The aimed point of a course for a control level, release grade and aim side.
     static Vector3 CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int fControlLevel, PITCHER_RELEASE pRelease,
-                                                 PITCHER_THROWPOS_TYPE PosType);
+                                                 PITCHER_THROWPOS_TYPE PosType,
+                                                 engine::RandomStream& rng = engine::Random::Stream());
     // The same bands with the strip width given directly.
     static Vector3 CalcPitchingPositionByConner(THROW_COURSE pCourcse, float fControlWidth,
-                                                PITCHER_THROWPOS_TYPE PosType);
+                                                PITCHER_THROWPOS_TYPE PosType,
+                                                engine::RandomStream& rng = engine::Random::Stream());
     // A uniform point of the course's cell with a jitter by the card's control rate.
     static Vector3 CalcPitchingPosition(const TBAEPlayer& player, THROW_COURSE pCourse);
 
@@ -89,7 +96,8 @@ private:
     static const PlayerCard& Card(const TBAEPlayer& player);
     static const TBDPlayer& Data(const TBAEPlayer& player);
     static int ControlGrade(const TBAEPlayer& player);
-    static Vector3 CornerPoint(THROW_COURSE course, float dx, float dy, PITCHER_THROWPOS_TYPE PosType);
+    static Vector3 CornerPoint(THROW_COURSE course, float dx, float dy, PITCHER_THROWPOS_TYPE PosType,
+                               engine::RandomStream& rng);
 };
 
 }  // namespace ballpark

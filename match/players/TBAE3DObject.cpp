@@ -7,6 +7,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/BodyPlacement.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
@@ -17,6 +18,11 @@
 namespace ballpark {
 
 namespace {
+
+// The random stream of the body's player's match (the client's without a player).
+engine::RandomStream& Rng(const TBAEPlayer* player) {
+    return MatchContext::RANDOM(player ? player->PLAY_CONTEXT() : nullptr);
+}
 
 using PMT = PLAYER_MOTION_TYPE;
 
@@ -300,14 +306,14 @@ void TBAE3DObject::PlayWithID(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate,
     ApplyIKData(data.AnimID, data);
     animator->speed(fSpeedRate);
     if (bFroce && bRandPos) {
-        animator->Play(data.NameID, -1, Random::Range(fStartRate, 1.0f));
+        animator->Play(data.NameID, -1, Rng(m_TPlayer).Range(fStartRate, 1.0f));
     } else if (bFroce) {
         // A fade of no length restarts the state at the start rate, also when it is playing.
         animator->CrossFade(data.NameID, 0.0f, -1, fStartRate);
     } else if (T < 1.0f) {
         animator->CrossFade(data.NameID, kBlendIn);
     } else {
-        animator->Play(data.NameID, -1, bRandPos ? Random::Range(fStartRate, 1.0f) : fStartRate);
+        animator->Play(data.NameID, -1, bRandPos ? Rng(m_TPlayer).Range(fStartRate, 1.0f) : fStartRate);
     }
     m_eLastMotion = ePMotionType;
     m_eLastMotionSNameID = data.NameID;
@@ -328,7 +334,7 @@ void TBAE3DObject::PlayWithName(PLAYER_MOTION_TYPE ePMotionType, int32_t animID,
     if (!bFroce && T < 1.0f)
         animator->CrossFade(name, kBlendIn);
     else if (bRandPos)
-        animator->Play(name, -1, Random::Range(0.0f, 1.0f));
+        animator->Play(name, -1, Rng(m_TPlayer).Range(0.0f, 1.0f));
     else
         animator->Play(name);
 }
@@ -413,7 +419,7 @@ void TBAE3DObject::ApplyIKData(int32_t animID, const SIAnimationNameData& data) 
 
 bool TBAE3DObject::LookTarget(Transform*& target) {
     target = nullptr;
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(m_TPlayer ? m_TPlayer->PLAY_CONTEXT() : nullptr);
     if (!balls) return true;
     BObject* current = balls->GetBallObject();
     BBAttachBall* attached = balls->ATTACH_BALL();

@@ -35,6 +35,8 @@ uint64_t TBAEPlayer::CalcPlayerKey(const PlayerCard* card) {
     return BuildCompositeID::ConvertToLID(card->TEAM_DBKEY(), card->TBL_CARD_ID());
 }
 
+engine::RandomStream& TBAEPlayer::MATCH_RANDOM() const { return MatchContext::RANDOM(m_PlayContext); }
+
 TBAEPlayInfo* TBAEPlayer::PLAY_INFO() const {
     const MatchContext* context = PLAY_CONTEXT();
     return context ? context->playInfo : nullptr;

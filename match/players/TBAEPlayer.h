@@ -263,6 +263,8 @@ public:
     void PLAY_CONTEXT(const MatchContext* value) { m_PlayContext = value; }
     // The play state the player's team is in, or none.
     TBAEPlayInfo* PLAY_INFO() const;
+    // The random stream of the player's match (his client's outside one).
+    engine::RandomStream& MATCH_RANDOM() const;
     PROCESS_ROLE PR_ROLE() const { return m_eProcessRole; }
     void PR_ROLE(PROCESS_ROLE value) { m_eProcessRole = value; }
     PROCESS_ROLE PR_NEXT_ROLE() const { return m_eNextProcessRole; }
@@ -634,18 +636,18 @@ public:
     int Calc1stPitcherPitchType() const { return PitchingMath::Calc1stPitcherPitchType(*this); }
     bool FindPitcherPitchType(int ballTypeID) const { return PitchingMath::FindPitcherPitchType(*this, ballTypeID); }
     THROW_COURSE CalcPitcherThrowCourse(CALC_THROW_METHOD eThrowMethod) const {
-        return PitchingMath::CalcPitcherThrowCourse(eThrowMethod);
+        return PitchingMath::CalcPitcherThrowCourse(eThrowMethod, MATCH_RANDOM());
     }
     PITCHER_THROWPOS_TYPE CalcPitcherThrowPosType(int StrikeCount, int BallCount, CALC_THROW_METHOD eThrowMethod) const {
-        return PitchingMath::CalcPitcherThrowPosType(StrikeCount, BallCount, eThrowMethod);
+        return PitchingMath::CalcPitcherThrowPosType(StrikeCount, BallCount, eThrowMethod, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPositionByConner2(THROW_COURSE pCourcse, int fControlLevel, PITCHER_RELEASE pRelease,
                                           PITCHER_THROWPOS_TYPE PosType) const {
-        return PitchingMath::CalcPitchingPositionByConner2(pCourcse, fControlLevel, pRelease, PosType);
+        return PitchingMath::CalcPitchingPositionByConner2(pCourcse, fControlLevel, pRelease, PosType, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPositionByConner(THROW_COURSE pCourcse, float fControlWidth,
                                          PITCHER_THROWPOS_TYPE PosType) const {
-        return PitchingMath::CalcPitchingPositionByConner(pCourcse, fControlWidth, PosType);
+        return PitchingMath::CalcPitchingPositionByConner(pCourcse, fControlWidth, PosType, MATCH_RANDOM());
     }
     Vector3 CalcPitchingPosition(THROW_COURSE pCourse) const { return PitchingMath::CalcPitchingPosition(*this, pCourse); }
     Vector2 AdjustPitchPosition(PITCHER_RELEASE pitchRelease, const Vector2& v2TargetPoint) const {

@@ -2,8 +2,8 @@
 // placement and reposition.
 #include <stdexcept>
 
-#include "engine/math/Mathf.h"
 #include "engine/enum/Enum.h"
+#include "engine/math/Mathf.h"
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/PlayerTypes.h"
@@ -11,6 +11,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
@@ -75,7 +76,7 @@ PLAYER_MOTION_TYPE TBAEPlayer::CalcNextMotion() const { return NextMotionOf(LAST
 
 void TBAEPlayer::CheckAttachBall(PLAYER_MOTION_TYPE ePMotionType) {
     // Outside a match scene there is no ball manager and nothing to hold.
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     if (!balls) return;
     if (IsThrowMotion(ePMotionType)) {
         balls->DestroyAndAttachBall(this, E_ATTACH_TYPE::eAT_THROW);

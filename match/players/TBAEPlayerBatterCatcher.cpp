@@ -10,6 +10,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/GOB.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
 #include "match/players/CatcherMath.h"
@@ -98,7 +99,7 @@ bool TBAEPlayer::CatcherCatchMotion(const Vector2& /*v2PickerPos*/) {
             break;
     }
 
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     if (!param) throw std::logic_error("TBAEPlayer::CatcherCatchMotion: no current pitch");
     const Vector3 v3Look = CatcherMath::CalcCatchLookPoint(param->LAST_POS());
 

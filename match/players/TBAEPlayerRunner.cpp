@@ -12,6 +12,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
@@ -178,8 +179,8 @@ DirectThrow BuildDirectThrow(const TBAEPlayer& checker, const TBAEPlayer& throwe
     return t;
 }
 
-BBBallManager& Balls() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+BBBallManager& Balls(const TBAEPlayer& player) {
+    BBBallManager* balls = MatchContext::BALLS(player.PLAY_CONTEXT());
     if (!balls) throw std::logic_error("runner: no ball manager to time a throw");
     return *balls;
 }
@@ -546,13 +547,13 @@ float TBAEPlayer::CalcRunnerOverRunTime(BASE_ROLE eTBRole) {
 
 bool TBAEPlayer::CheckDirectThrow2Base(TBAEPlayer* tThrowPlayer, const Vector3& v3CatchPos, BASE_ROLE eBRole) {
     const DirectThrow t = BuildDirectThrow(*this, Required(tThrowPlayer, "thrower"), v3CatchPos, eBRole);
-    return Balls().CalcBBallReachDist(t.dir, t.start, t.angle, t.force, t.dist);
+    return Balls(*this).CalcBBallReachDist(t.dir, t.start, t.angle, t.force, t.dist);
 }
 
 bool TBAEPlayer::CheckDirectThrowTime(TBAEPlayer* tThrowPlayer, const Vector3& v3CatchPos, BASE_ROLE eBRole,
                                       float& fThowTime) {
     const DirectThrow t = BuildDirectThrow(*this, Required(tThrowPlayer, "thrower"), v3CatchPos, eBRole);
-    return Balls().CalcTBallReachTime2(t.dir, t.start, t.angle, t.force, t.dist, fThowTime);
+    return Balls(*this).CalcTBallReachTime2(t.dir, t.start, t.angle, t.force, t.dist, fThowTime);
 }
 
 bool TBAEPlayer::CalcThrowTime2BaseFromOutFielderBeforeCatch(TBAEPlayer* tThrowPlayer, const Vector3& v3ThrowPos,

@@ -7,6 +7,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
@@ -137,7 +138,7 @@ bool IsStealing(const TBAEPlayer& runner) {
 
 // Whether a throw of the player from one point carries to another before its second bounce.
 bool ThrowCarries(const TBAEPlayer& player, const Vector3& v3From, const Vector3& v3To) {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(player.PLAY_CONTEXT());
     if (!balls) throw std::logic_error("throw decision: no ball manager to judge a throw");
     const bool outfielder = DefenseMath::IsOutFielder(player);
     const float arm = DefenseMath::AIStatOf(player, outfielder ? SI_PLAYER_AI_STAT::E_OF_THROW_POWER

@@ -120,7 +120,7 @@ std::unique_ptr<TBAStatus> TBAE_BBPlayer::NewStatus(TBA_STATUS eStatus, TBA_STAT
                                                    TBE_DATA_TYPE eDType) const {
     std::unique_ptr<TBAStatus> status = PopStatusFromCache();
     status->m_eStatus = eStatus;
-    status->m_fStartTime = R27_GLOBAL::FIXED_TIME();
+    status->m_fStartTime = MatchContext::CLOCK(PLAY_CONTEXT());
     status->m_fTargetTime = status->m_fStartTime;
     status->m_PlayerKey = m_tPlayer ? m_tPlayer->PLAYER_KEY() : 0;
     status->m_ApplyType = eApply;
@@ -205,7 +205,7 @@ void TBAE_BBPlayer::OnEnterStatus(const TBAStatus& tStatus) {
 
 void TBAE_BBPlayer::OnUpdate() {
     if (!m_TBAStaus || m_TBAStaus->m_eStatus == S::eTBA_NONE) return;
-    const float now = R27_GLOBAL::FIXED_TIME();
+    const float now = MatchContext::CLOCK(PLAY_CONTEXT());
     if (now >= m_TBAStaus->m_fTargetTime) {
         // A blank status ends the current one; its successors become current in the next step.
         std::unique_ptr<TBAStatus> blank = PopStatusFromCache();
@@ -283,7 +283,7 @@ void TBAE_BBPlayer::OnUpdate() {
         case S::eTBA_BASE_RUN_FLY_LEAD: lerp(); break;
         case S::eTBA_BATTER_READY:
         case S::eTBA_BUNT_START: {
-            const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+            const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
             if (balls && balls->PTHROW_BALL()) RaisePlayEvent(PLAY_EVENT::ePE_TBA_PTHROW_UPDATE);
             break;
         }
@@ -405,7 +405,7 @@ TBA_STATUS TBAE_BBPlayer::CURR_STATUS() const { return m_TBAStaus ? m_TBAStaus->
 float TBAE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_tPlayer) return 0.0f;
     float wait = 0.0f;
-    if (CURR_STATUS() == S::eTBA_DEF_MOVE_WAIT) wait = m_TBAStaus->m_fTargetTime - R27_GLOBAL::FIXED_TIME();
+    if (CURR_STATUS() == S::eTBA_DEF_MOVE_WAIT) wait = m_TBAStaus->m_fTargetTime - MatchContext::CLOCK(PLAY_CONTEXT());
     return wait + DefenseMath::RunTimeByDist(*m_tPlayer, fDist);
 }
 
@@ -413,7 +413,7 @@ float TBAE_BBPlayer::CalcRunnerReachRateByBallCatch(float fDist) const {
     TBAEPlayInfo* play = PLAY_INFO();
     const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     if (!defense) return 0.0f;
-    const float left = defense->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+    const float left = defense->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT());
     // No time left before the catch: the runner cannot get there first, whatever the distance.
     if (left <= 0.0f) return std::numeric_limits<float>::max();
     return (m_tPlayer ? DefenseMath::RunTimeByDist(*m_tPlayer, fDist) : 0.0f) / left;

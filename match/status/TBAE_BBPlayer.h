@@ -537,7 +537,7 @@ private:
     PLAYER_MOTION_TYPE StartThrowTo(TBAEPlayer& tReceiver, int32_t targetRole, PLAYER_MOTION_TYPE ePMType,
                                     THROW_BALL_SPEED_TYPE eSpeed, Vector3& v3Aim);
     // The batted ball in play, and the batting runners of the player's play state, or none.
-    static BBHitBallObject* HitBall();
+    BBHitBallObject* HitBall() const;
     TBAERunnerManager* AttackRunners() const;
     // The fielder's length of a motion (0 without a player).
     float Len(PLAYER_MOTION_TYPE ePMotion) const;

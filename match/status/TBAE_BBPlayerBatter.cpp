@@ -53,7 +53,7 @@ void TBAE_BBPlayer::BatterReady(float fBallTime) {
 
 void TBAE_BBPlayer::Batter4BallThrowReady() {
     Note("Batter4BallThrowReady");
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     QueueStatus(S::eTBA_BATTER_4BTHROW_READY, TBE_DATA_TYPE::eTDT_NO_BODY, param ? param->SPEED() : 0.0f,
                 A::eTSAT_IGNORE_TIME);
 }
@@ -166,7 +166,7 @@ void TBAE_BBPlayer::ATKHitWait(PLAYER_STATUS ePStatus) {
     if (motion != PMT::ePMT_NONE) {
         player.PlayAnimationForce(motion, 0.0f);
         if (ePStatus == PLAYER_STATUS::ePS_HIT_WAIT) {
-            if (const TBParameter* param = R27_GLOBAL::TB_PARAM()) SetSwingBlend(ZoneRate(param->FIN_POS()));
+            if (const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT())) SetSwingBlend(ZoneRate(param->FIN_POS()));
         }
         end = player.GetAnimationReposition(lengthOf);
         length = MotionTime(lengthOf);
@@ -182,7 +182,7 @@ void TBAE_BBPlayer::ATKHitWait(PLAYER_STATUS ePStatus) {
 
 void TBAE_BBPlayer::ATKFoulHitWait() {
     Note("ATKFoulHitWait");
-    const PMT motion = BBMath::CalcRandomPer100(50.0f) ? PMT::ePMT_B_FOULSWING_2 : PMT::ePMT_B_FOULSWING_1;
+    const PMT motion = BBMath::CalcRandomPer100(50.0f, MatchContext::RANDOM(PLAY_CONTEXT())) ? PMT::ePMT_B_FOULSWING_2 : PMT::ePMT_B_FOULSWING_1;
     QueueStatus(S::eTBA_HIT_FOUL_SWING, TBE_DATA_TYPE::eTDT_NO_BODY, MotionTime(motion));
     if (!m_tPlayer) return;
     m_tPlayer->RUN_STATE(RUNNER_STATE::eRRE_TO_1B);
@@ -225,7 +225,7 @@ void TBAE_BBPlayer::ForceUpdateBatterSwingTiming(const BBPithcerThrowBall* pBall
         const AIBATTER_RESULT decision = PLAY_CONTEXT() ? PLAY_CONTEXT()->AIBatterResult() : AIBATTER_RESULT::eABR_NONE;
         if (decision != AIBATTER_RESULT::eABR_HUT_SWING && decision != AIBATTER_RESULT::eABR_SWING) return;
     }
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     const float zoneTime = param ? param->ZTIME() : 0.0f;
     if (zoneTime * kAISwingShare - MotionTime(PMT::ePMT_B_HIT) - pBall->CUR_TIME() >= 0.0f) return;
     switch (m_tPlayer->LAST_MOTION()) {

@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEObject.h"
@@ -130,17 +131,17 @@ void TBAE_BBPlayer::OnExitCatcherStatus(const TBAStatus& tCurrent) {
     switch (tCurrent.m_eStatus) {
         case S::eTBA_CAT_SIGN_READY: {
             PMT sign = PMT::ePMT_C_SIGN_3;
-            if (BBMath::CalcRandomPer100(kSignChance))
+            if (BBMath::CalcRandomPer100(kSignChance, MatchContext::RANDOM(PLAY_CONTEXT())))
                 sign = PMT::ePMT_C_SIGN_2;
-            else if (BBMath::CalcRandomPer100(kSignChance))
+            else if (BBMath::CalcRandomPer100(kSignChance, MatchContext::RANDOM(PLAY_CONTEXT())))
                 sign = PMT::ePMT_C_SIGN_1;
             player.PlayAnimation(sign, 0.0f);
             break;
         }
         case S::eTBA_CAT_PRACTICE_CATCH_END: {
-            const TBParameter* param = R27_GLOBAL::TB_PARAM();
+            const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
             if (!param) throw std::logic_error("TBAE_BBPlayer: a practice catch without a pitch");
-            if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER())
+            if (BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT()))
                 balls->DestroyAndAttachBall(&player, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
             player.CatcherCatchMotion(Vector2(param->LAST_POS().x, param->LAST_POS().y));
             break;
@@ -150,7 +151,7 @@ void TBAE_BBPlayer::OnExitCatcherStatus(const TBAStatus& tCurrent) {
             QueueStatus(S::eTBA_CAT_CATCH_READY, TBE_DATA_TYPE::eTDT_NO_BODY, MotionTime(motion));
             break;
         case S::eTBA_CAT_CATCH_READY: {
-            const TBParameter* param = R27_GLOBAL::TB_PARAM();
+            const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
             player.CatcherIKMotionChange(param ? param->PITCH_POS() : Vector2::zero(), true);
             QueueStatus(S::eTBA_CAT_CATCH_READY_WAIT, TBE_DATA_TYPE::eTDT_NO_BODY, 0.0f);
             break;

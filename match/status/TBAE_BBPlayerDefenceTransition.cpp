@@ -9,6 +9,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
@@ -27,7 +28,7 @@ using NC = NOTIFY_COMMAND;
 using PR = PROCESS_ROLE;
 
 void AttachBall(TBAEPlayer& player, E_ATTACH_TYPE eType) {
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->DestroyAndAttachBall(&player, eType);
+    if (BBBallManager* balls = MatchContext::BALLS(player.PLAY_CONTEXT())) balls->DestroyAndAttachBall(&player, eType);
 }
 
 bool IsForceMotion(PMT eMotion) {
@@ -206,7 +207,7 @@ void TBAE_BBPlayer::DefMoveEnd(const TBAStatus& tCurrent) {
     TBAEPlayer& player = *m_tPlayer;
     if (TBAEObject* body = player.POBJECT()) body->StopIK();
     const TBE_MOTION_MOVE move = tCurrent.D.Get<TBE_MOTION_MOVE>();
-    const float clock = R27_GLOBAL::FIXED_TIME();
+    const float clock = MatchContext::CLOCK(PLAY_CONTEXT());
     const NC command = player.NCommand();
 
     if (command == NC::eNC_RECV_BALL) {
@@ -308,7 +309,7 @@ void TBAE_BBPlayer::DefCatchApproachEnd(const TBAStatus& tCurrent) {
     const TBE_MOTION_MOVE move = tCurrent.D.Get<TBE_MOTION_MOVE>();
     const PMT m = move.ePMotion;
     const Vector3& t = move.v3Target;
-    const float left = m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+    const float left = m_PlayerTeam->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT());
     const Vector2 catchPoint(0.0f, m_PlayerTeam->BALL_CATCH_Y());
     const auto wait = [&](float fDur, const Vector3& v3Look) {
         QueueStatus(S::eTBA_DEF_CATCH_WAIT, TBE_DATA_TYPE::eTDT_MOTION_MOVE, fDur).D.Set(move);
@@ -419,7 +420,7 @@ void TBAE_BBPlayer::DefCatchEnd(const TBAStatus& tCurrent) {
             if (BBHitBallObject* ball = HitBall()) player.LookAt(ball->GetPosition(), false);
             const PMT ready = PMT::ePMT_DC_FLYBALLCATCH_READY;
             player.PlayAnimation(ready, 0.0f);
-            const float left = m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+            const float left = m_PlayerTeam->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT());
             float start = left - Len(ready);
             if (start < 0.0f) start = std::max(left, 0.0f);
             m_PlayerTeam->SetCatchPlayer(&player, true);

@@ -9,6 +9,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TARGET_POS_TYPE.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
@@ -54,7 +55,7 @@ Vector3 TBAE_BBPlayer::CatchTarget() {
 }
 
 float TBAE_BBPlayer::CatchTimeLeft(PLAYER_MOTION_TYPE ePMotion) const {
-    return std::max(0.0f, m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME() - Len(ePMotion));
+    return std::max(0.0f, m_PlayerTeam->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT()) - Len(ePMotion));
 }
 
 // ---------------------------------------------------------------- the catch player's approach
@@ -89,7 +90,7 @@ void TBAE_BBPlayer::CatchPlayerFlyCatchStand() {
     // The catch spot pushed outward, away from home plate, by the ready motion's own travel.
     const Vector3 spot = t + t.normalized() * player.CalcMotionMoveStartDist(motion);
     BuildOTFSplineMove(player.GetPosition(), spot, 0.0f, motion,
-                       std::max(0.0f, m_PlayerTeam->PLAYER_REACHTIME() - R27_GLOBAL::FIXED_TIME()));
+                       std::max(0.0f, m_PlayerTeam->PLAYER_REACHTIME() - MatchContext::CLOCK(PLAY_CONTEXT())));
     player.LookAt(t, false);
     player.PlayAnimation(PMT::ePMT_DC_RUN, 0.0f);
 }
@@ -119,7 +120,7 @@ void TBAE_BBPlayer::CatchPlayerMidGroundCatchRun() {
     TBAEPlayer& player = *m_tPlayer;
     const Vector3 pos = player.GetPosition();
     const Vector3 t = CatchTarget();
-    const float clock = R27_GLOBAL::FIXED_TIME();
+    const float clock = MatchContext::CLOCK(PLAY_CONTEXT());
     if (LeavesPark(*m_PlayerTeam)) {
         MoveTo(S::eTBA_DEF_MOVE, t, m_PlayerTeam->PLAYER_REACHTIME() - clock);
         player.PlayAnimation(PMT::ePMT_DC_RUN, 0.0f);
@@ -170,7 +171,7 @@ void TBAE_BBPlayer::CatchPlayerGroundTrace() {
     const float r = m_PlayerTeam->PLAYER_REACHTIME();
     if (LeavesPark(*m_PlayerTeam) || (std::fabs(c - r) > kEarlyTrace && c > r)) {
         // Well before the ball, or after a ball out of the park: a plain run to the spot.
-        MoveTo(S::eTBA_DEF_MOVE, t, r - R27_GLOBAL::FIXED_TIME());
+        MoveTo(S::eTBA_DEF_MOVE, t, r - MatchContext::CLOCK(PLAY_CONTEXT()));
     } else {
         float startDist = 0.0f;
         const Vector3 approach = player.CalcMotionMovePosition(t, PMT::ePMT_DC_GROUNDCATCH_READY, startDist);
@@ -250,7 +251,7 @@ void TBAE_BBPlayer::DefCatchTry() {
             QueueStatus(S::eTBA_DEF_CATCHTRY_SLIDING_MOVE, TBE_DATA_TYPE::eTDT_MOTION_MOVE, slideTime).D.Set(move);
             test = toNear;
         } else {
-            const float wait = m_PlayerTeam->BallCatchTime() - R27_GLOBAL::FIXED_TIME();
+            const float wait = m_PlayerTeam->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT());
             const float time = player.CalcRunTime(Vector3::Distance(pos, near));
             if (time < wait) {
                 TBE_BLEND_MOVE blend;

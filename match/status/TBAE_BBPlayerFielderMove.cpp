@@ -6,6 +6,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TARGET_POS_TYPE.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -58,8 +59,8 @@ TBAStatus& TBAE_BBPlayer::MoveTo(TBA_STATUS eStatus, const Vector3& v3Target, fl
     return status;
 }
 
-BBHitBallObject* TBAE_BBPlayer::HitBall() {
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+BBHitBallObject* TBAE_BBPlayer::HitBall() const {
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     return balls ? balls->HIT_BALL() : nullptr;
 }
 
@@ -272,7 +273,7 @@ void TBAE_BBPlayer::DefenderWalk(const Vector3& v3TargetPos) {
     Note("DefenderWalk", v3TargetPos);
     if (!m_tPlayer) return;
     MoveTo(S::eTBA_WALK, v3TargetPos, TBAEPlayer::CalcWalkTime(Vector3::Distance(v3TargetPos, m_tPlayer->GetPosition())));
-    m_tPlayer->PlayAnimationForceRandom(BBMath::CalcRandomPer100(50.0f) ? PMT::ePMT_DC_WALK_1 : PMT::ePMT_DC_WALK_2);
+    m_tPlayer->PlayAnimationForceRandom(BBMath::CalcRandomPer100(50.0f, m_tPlayer->MATCH_RANDOM()) ? PMT::ePMT_DC_WALK_1 : PMT::ePMT_DC_WALK_2);
 }
 
 void TBAE_BBPlayer::DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) {

@@ -12,6 +12,7 @@
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/PLAYER_AI.h"
@@ -147,7 +148,7 @@ void TBAE_BBPlayer::ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE e
 
 void TBAE_BBPlayer::ThrowBall(THROW_BALL_SPEED_TYPE eSpeed) {
     Note("ThrowBall", eSpeed);
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     if (!m_tPlayer || !m_PlayerTeam || !m_TBAStaus || !balls) return;
     TBAEPlayer& player = *m_tPlayer;
     const TBE_THROW thr = m_TBAStaus->D.Get<TBE_THROW>();

@@ -11,6 +11,7 @@
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
@@ -48,7 +49,7 @@ void TBAE_BBPlayer::PitcherThrowStart(PLAYER_MOTION_TYPE ePMType) {
 
 void TBAE_BBPlayer::PitcherThrow() {
     Note("PitcherThrow");
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     if (!param) throw std::logic_error("TBAE_BBPlayer::PitcherThrow: no pitch parameters");
     // The pitch parameters are replaced at once by the follow-through and so reach the recorder,
     // from which a replay rebuilds the pitch.
@@ -100,7 +101,7 @@ void TBAE_BBPlayer::PitcherPracticeThrowReturn() {
 
 void TBAE_BBPlayer::DEFPithcerDodgeCalc() {
     Note("DEFPithcerDodgeCalc");
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     BBHitBallObject* ball = balls ? balls->HIT_BALL() : nullptr;
     if (ball && m_tPlayer) {
         const Vector3 pitcher = m_tPlayer->GetPosition();
@@ -151,8 +152,8 @@ void TBAE_BBPlayer::OnExitPitcherStatus(const TBAStatus& tCurrent) {
         case S::eTBA_PIT_PRACTICE_THROW_START: {
             // The practice ball flies from the current pitch parameters; the catcher waits out its
             // flight and catches it.
-            BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
-            const TBParameter* param = R27_GLOBAL::TB_PARAM();
+            BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
+            const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
             if (!balls || !param)
                 throw std::logic_error("TBAE_BBPlayer: a practice throw without a ball manager or pitch");
             balls->DestroyAllBall();

@@ -62,7 +62,7 @@ void TBAE_BBPlayer::SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RE
     stAction.m_eAction = eAction;
     stAction.m_ePlayerRole = m_tPlayer->PLAYER_ROLE();
     stAction.m_eResult = eResult;
-    stAction.m_SyncFixedTime = R27_GLOBAL::FIXED_TIME();
+    stAction.m_SyncFixedTime = MatchContext::CLOCK(PLAY_CONTEXT());
     exchange->SEND_RTPLAY_ACTION(stAction);
 }
 
@@ -73,7 +73,7 @@ void TBAE_BBPlayer::WaitRTPlayAction(E_RTPLAY_ACTION eAction) {
     ApplyTimeScale(E_TIME_SCALE::eTS_SYNC);
     m_eRTPlayStatus = RTPLAY_PLAYER_STATUS::eRPS_WATING;
     m_eRTPlayWaitAction = eAction;
-    m_fRTPlayWaitStart = R27_GLOBAL::FIXED_TIME();
+    m_fRTPlayWaitStart = MatchContext::CLOCK(PLAY_CONTEXT());
 }
 
 bool TBAE_BBPlayer::TakeRTPlayAction(E_RTPLAY_ACTION eAction) {
@@ -110,7 +110,7 @@ void TBAE_BBPlayer::ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction) {
                                          stAction.m_eResult, stAction.m_SyncFixedTime);
     const A action = stAction.m_eAction;
     if (action < A::eRA_RUNNER_ADVANCE || action > A::eRA_RECV_BASE_RESULT || !m_tPlayer) return;
-    const float now = R27_GLOBAL::FIXED_TIME();
+    const float now = MatchContext::CLOCK(PLAY_CONTEXT());
     if (!std::isfinite(stAction.m_SyncFixedTime) || std::fabs(stAction.m_SyncFixedTime - now) > kRTPlaySyncWindow) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "ProcessRTPlayAction: refused " + stAction.ToString() +
                                                        ", its clock lies too far from this client's " +
@@ -218,7 +218,7 @@ void TBAE_BBPlayer::RTPlayTakeBaseResult() {
 
 void TBAE_BBPlayer::UpdateRTPlayWait() {
     if (m_eRTPlayStatus != RTPLAY_PLAYER_STATUS::eRPS_WATING || !m_tPlayer) return;
-    if (R27_GLOBAL::FIXED_TIME() - m_fRTPlayWaitStart < kRTPlayWaitTimeout) return;
+    if (MatchContext::CLOCK(PLAY_CONTEXT()) - m_fRTPlayWaitStart < kRTPlayWaitTimeout) return;
     const A action = m_eRTPlayWaitAction;
     if (RTPlayActionOutlet* exchange = TINFO::RTPLAY_ACTION())
         exchange->GetWaitRTPlayAction(m_tPlayer->PLAYER_ROLE(), action);
@@ -226,7 +226,7 @@ void TBAE_BBPlayer::UpdateRTPlayWait() {
     fallback.m_eAction = action;
     fallback.m_ePlayerRole = m_tPlayer->PLAYER_ROLE();
     fallback.m_eResult = action == A::eRA_RECV_BASE_RESULT ? R::eRAR_RECV_BASE_RESULT_NONE : R::eRAR_RUNNER_STOP;
-    fallback.m_SyncFixedTime = R27_GLOBAL::FIXED_TIME();
+    fallback.m_SyncFixedTime = MatchContext::CLOCK(PLAY_CONTEXT());
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "ProcessRTPlayAction: no " + Enum<A>::ToString(action) + " of " +
                                                         Enum<SIPLAYER_ROLE>::ToString(fallback.m_ePlayerRole) +
                                                         " from the other client; the turn result decides");

@@ -9,6 +9,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
@@ -84,7 +85,7 @@ bool TBAE_BBPlayer::CalcAIRunnerAdvance() {
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (!defense || !attack) return false;
-    const float now = R27_GLOBAL::FIXED_TIME();
+    const float now = MatchContext::CLOCK(PLAY_CONTEXT());
     const float catchTime = defense->BallCatchTime();
     const float d = catchTime - now;
     const RS state = runner.RUN_STATE();
@@ -93,7 +94,7 @@ bool TBAE_BBPlayer::CalcAIRunnerAdvance() {
     BR next = BR::eBR_NONE;
     BR overRun = BR::eBR_NONE;
     const bool hasNext = NextAndOverRun(state, next, overRun);
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     BBThrowBallObject* thrown = balls ? balls->THROW_BALL() : nullptr;
     TBAEPlayer* receiver = defense->LAST_RECVPLAYER();
 
@@ -209,7 +210,7 @@ void TBAE_BBPlayer::CalcNoneNextRunnerAdvanceByOutfielder() {
     TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
     TBAEPlayer* catcher = defense ? defense->CatchPlayer() : nullptr;
-    const float t0 = defense ? defense->BallCatchTime() - R27_GLOBAL::FIXED_TIME() : 0.0f;
+    const float t0 = defense ? defense->BallCatchTime() - MatchContext::CLOCK(PLAY_CONTEXT()) : 0.0f;
     const RS state = runner.RUN_STATE();
     const bool running = state == RS::eRRE_TO_1B || state == RS::eRRE_TO_2B || state == RS::eRRE_TO_3B;
     const bool standing = state == RS::eRRE_1B || state == RS::eRRE_2B || state == RS::eRRE_3B;

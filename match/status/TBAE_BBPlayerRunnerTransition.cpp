@@ -87,7 +87,7 @@ void TBAE_BBPlayer::OnExitBatterStatus(const TBAStatus& tCurrent, const TBAStatu
             const float t = MotionTime(PMT::ePMT_B_READY);
             QueueStatus(S::eTBA_BATTER_READY, DT::eTDT_NO_BODY, t);
             // The ready motion ends as the pitch reaches the zone.
-            const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+            const TBParameter* pitch = MatchContext::PARAMS(PLAY_CONTEXT());
             const float ztime = pitch ? pitch->ZTIME() : 0.0f;
             player.PlayAnimationRate(PMT::ePMT_B_READY, ztime > 0.0f ? t / ztime : 1.0f, 0.0f);
             break;

@@ -45,7 +45,7 @@ PLAY_EVENT PickOffThrowEvent(PMT eFollowThrough) {
 
 void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
     TBAEPlayer& player = *m_tPlayer;
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     switch (tCurrent.m_eStatus) {
         case S::eTBA_DEF_THROW_START: {
             if (balls) balls->DestroyAllBall();

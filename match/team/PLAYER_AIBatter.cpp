@@ -10,6 +10,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
@@ -72,8 +73,8 @@ TBAEPlayer& CurrentPitcher(const TBAEPlayInfo& playInfo) {
     if (!pitcher || !pitcher->PLAYER_CARD()) throw std::logic_error("PLAYER_AI: the fielding side has no pitcher");
     return *pitcher;
 }
-TBParameter& PitchParameters() {
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+TBParameter& PitchParameters(const TBAEPlayInfo& playInfo) {
+    TBParameter* param = MatchContext::PARAMS(&playInfo.CONTEXT());
     if (!param) throw std::logic_error("PLAYER_AI: there are no pitch parameters");
     return *param;
 }
@@ -135,7 +136,7 @@ AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t leagueLevel, const TB
 }
 
 AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(const TBAEPlayInfo& playInfo, BBHitBall& hitBall, bool bBunt) {
-    TBParameter& param = PitchParameters();
+    TBParameter& param = PitchParameters(playInfo);
     TBAEPlayer& batter = CurrentBatter(playInfo);
     const Vector2 contact = batter.CalcAIHitPredictPosition(&param);
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->SetBatterPredictPosition(contact.x, contact.y);
@@ -153,7 +154,7 @@ AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(const TBAEPlayInfo& playInfo, 
 
 SI_RESULT PLAYER_AI::BuildSIResultFromBallByBall(uint32_t leagueLevel, TBAEPlayInfo& playInfo, BBHitBall& hitBall,
                                                  bool bBunt) {
-    TBParameter& param = PitchParameters();
+    TBParameter& param = PitchParameters(playInfo);
     for (int pitches = 0; pitches < kMaxPitches; ++pitches) {
         TBAETeam* attack = playInfo.ATTACK_TEAM();
         const bool basesEmpty = !attack || attack->CalcRunnerCountExceptBatter() == 0;

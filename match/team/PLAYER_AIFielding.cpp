@@ -57,19 +57,20 @@ float ArrivalHeight(const TBAEPlayer& tThrower, const TBAEPlayer* tReceiver, flo
     const PLAYER_MOTION_TYPE last = tThrower.LAST_MOTION();
     const bool receiverCovers = tReceiver && tReceiver->IsBasePlayer();
     const bool toFirst = tReceiver && tReceiver->BaseRole() == BASE_ROLE::eBR_1BASE;
-    if (IsPickOffMotion(last)) return engine::Random::Range(0.5f, 1.0f);
+    engine::RandomStream& rng = tThrower.MATCH_RANDOM();
+    if (IsPickOffMotion(last)) return rng.Range(0.5f, 1.0f);
     if (IsInfieldThrower(tThrower)) {
         if (tThrower.IsBasePlayer() && receiverCovers)
-            return toFirst ? engine::Random::Range(0.2f, 1.0f) : engine::Random::Range(1.0f, 1.5f);
+            return toFirst ? rng.Range(0.2f, 1.0f) : rng.Range(1.0f, 1.5f);
         if (fDist < kShortInfieldThrow) {
             if (last == PLAYER_MOTION_TYPE::ePMT_DI_THROW_TOSS) return kAimHeight;
-            if (receiverCovers && toFirst && fDist > kLongThrowToFirst) return engine::Random::Range(0.2f, 1.0f);
-            return engine::Random::Range(1.0f, 1.5f);
+            if (receiverCovers && toFirst && fDist > kLongThrowToFirst) return rng.Range(0.2f, 1.0f);
+            return rng.Range(1.0f, 1.5f);
         }
-        return fDist < kLongInfieldThrow ? engine::Random::Range(0.2f, 0.8f) : engine::Random::Range(0.1f, 0.6f);
+        return fDist < kLongInfieldThrow ? rng.Range(0.2f, 0.8f) : rng.Range(0.1f, 0.6f);
     }
     if (last == PLAYER_MOTION_TYPE::ePMT_DC_THROW_SLOW) return kAimHeight;
-    return receiverCovers ? engine::Random::Range(0.4f, 1.6f) : engine::Random::Range(1.0f, 1.6f);
+    return receiverCovers ? rng.Range(0.4f, 1.6f) : rng.Range(1.0f, 1.6f);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/AchievementOutlet.h"
@@ -90,7 +91,7 @@ void TBAEPlayInfo::NextBatter() {
 void TBAEPlayInfo::ChangeInning() {
     TBAETeam& away = SideTeam(TEAM_TYPE::eTM_AWAY, "ChangeInning");
     TBAETeam& home = SideTeam(TEAM_TYPE::eTM_HOME, "ChangeInning");
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->DestroyAllBall();
+    if (BBBallManager* balls = MatchContext::BALLS(&CONTEXT())) balls->DestroyAllBall();
     away.ClearRunnerList();
     home.ClearRunnerList();
     (away.IS_ATTACK_TEAM() ? home : away).ClearDefenders();

@@ -9,6 +9,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/ATTACH_EQUIP.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/IKACTIVE_TYPE.h"
@@ -271,6 +272,10 @@ void TBAERunnerManager::RunnerClearReplay() {
 }
 
 TBAEPlayInfo* TBAERunnerManager::PLAY_INFO() const { return m_OwnerTeam ? m_OwnerTeam->PLAY_INFO() : nullptr; }
+
+const MatchContext* TBAERunnerManager::PLAY_CONTEXT() const {
+    return m_OwnerTeam ? m_OwnerTeam->PLAY_CONTEXT() : nullptr;
+}
 
 void TBAERunnerManager::UpdateRunners(int32_t& homeInPoint) {
     homeInPoint = 0;
@@ -615,7 +620,7 @@ void TBAERunnerManager::AllATKPlayerFoulAnimation() {
 }
 
 void TBAERunnerManager::AllATKPlayerPThrowballIK() {
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
     for (TBAEPlayer* player : m_RunnerList)
@@ -623,7 +628,7 @@ void TBAERunnerManager::AllATKPlayerPThrowballIK() {
 }
 
 void TBAERunnerManager::AllATKPlayerHitballIK() {
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     BBHitBallObject* ball = balls ? balls->HIT_BALL() : nullptr;
     if (!ball) return;
     for (TBAEPlayer* player : m_RunnerList) {

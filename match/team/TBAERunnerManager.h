@@ -38,6 +38,7 @@ class BinaryWriter;
 namespace ballpark {
 
 class PlayerCard;
+struct MatchContext;
 class TBAEPlayer;
 class TBAEPlayInfo;
 class TBAETeam;
@@ -64,8 +65,9 @@ public:
     // its own.
     TBAETeam* OWNER_TEAM() const { return m_OwnerTeam; }
     void OWNER_TEAM(TBAETeam* value) { m_OwnerTeam = value; }
-    // The play state of the owning team, or none.
+    // The play state of the owning team, or none, and its match context.
     TBAEPlayInfo* PLAY_INFO() const;
+    const MatchContext* PLAY_CONTEXT() const;
 
     // ---- placement and clearing
     // Puts the player into a slot and gives him a brain of the mode from the object pool: in engine

@@ -8,6 +8,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/ST_RTPLAY_ACTION.h"
@@ -95,7 +96,7 @@ bool TBAERunnerManager::ActionReturnPlayer(RUNNER_STATE eRTOState, ATTACK_RUNNER
     TBAEPlayer* runner = GetExistRunner(eRTOState);
     if (!runner || runner->IS_RETURNED_PLAYER()) return false;
     // The fielder holding the ball already covers the base the runner would go back to.
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     const BBAttachBall* attached = balls ? balls->ATTACH_BALL() : nullptr;
     const TBAETeam* defense = DefenseTeam(PLAY_INFO());
     const TBAEPlayer* cover = defense ? defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()) : nullptr;

@@ -7,6 +7,7 @@
 #include "match/physics/AIBuildParam.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/CatchMath.h"
 #include "match/players/DefenseMath.h"
@@ -26,8 +27,8 @@ using R = SIPLAYER_ROLE;
 
 // The shared AI build parameters of the current pitch; a scratch set of the search's own while no
 // pitch parameters exist.
-AIBuildParam& BuildParam() {
-    if (TBParameter* param = R27_GLOBAL::TB_PARAM()) return *param->AI_BUILD_PARAM();
+AIBuildParam& BuildParam(const MatchContext* context) {
+    if (TBParameter* param = MatchContext::PARAMS(context)) return *param->AI_BUILD_PARAM();
     return EngineContext::Current().Get<AIBuildParam>();
 }
 
@@ -169,7 +170,7 @@ void RunStage(const TBAETeam& team, TBAETeam::FindList& list, FIND_AREA_GROUP eG
 }  // namespace
 
 void TBAETeam::FindMiddleCatchPlayer(const BBHitBall& ball, FindList& list, FElement& tResult) {
-    AIBuildParam& param = BuildParam();
+    AIBuildParam& param = BuildParam(PLAY_CONTEXT());
     RunStage(*this, list, CalcMiddleFlyBallArea(ball),
              [&](TBAEPlayer& fielder, Vector3& playerPos, Vector3& ballPos, float& playerTime, float& ballTime) {
                  const Vector3 pos = fielder.GetPosition();
@@ -189,7 +190,7 @@ void TBAETeam::FindFlyCatchPlayer(const BBHitBall& ball, FindList& list, FElemen
 }
 
 void TBAETeam::FindMiddleCatchBoundBall(const BBHitBall& ball, FindList& list, FElement& tResult) {
-    AIBuildParam& param = BuildParam();
+    AIBuildParam& param = BuildParam(PLAY_CONTEXT());
     RunStage(*this, list, CalcGroundBallArea(ball),
              [&](TBAEPlayer& fielder, Vector3& playerPos, Vector3& ballPos, float& playerTime, float& ballTime) {
                  param.v3PlayerPos = fielder.GetPosition();
@@ -230,7 +231,7 @@ void TBAETeam::FindPickBall(const BBHitBall& ball, FindList& list, bool bFoul, F
 // ---------------------------------------------------------------- the searches
 
 FElement TBAETeam::FindCatchBallPlayer(const BBHitBall& ball) {
-    BuildParam().hitBall = ball;
+    BuildParam(PLAY_CONTEXT()).hitBall = ball;
     FElement result;
     if (CheckPossible2MiddleFlyBall(ball)) {
         FindMiddleCatchPlayer(ball, m_FindList, result);
@@ -289,7 +290,7 @@ void TBAETeam::BuildCatchPlayer(int32_t tLine, const BBHitBall& ball) {
 
     BuildTeamResult(ball, m_BallResult);
 
-    const float clock = m_bUseTBEEngine ? static_cast<float>(tLine) * 0.001f : R27_GLOBAL::FIXED_TIME();
+    const float clock = m_bUseTBEEngine ? static_cast<float>(tLine) * 0.001f : MatchContext::CLOCK(PLAY_CONTEXT());
     m_CalcResult.fPlayerReachTime += clock;
     m_CalcResult.fBallReachTime += clock;
 

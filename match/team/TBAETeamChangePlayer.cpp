@@ -13,6 +13,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -224,7 +225,7 @@ bool TBAETeam::DefenceTeamChangePlayer(uint32_t tblOutCardID, uint32_t tblInCard
     TBAEPlayInfo* play = PLAY_INFO();
     TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (n->PLAYER_ROLE() == SR::eSR_PITCHER) {
-        if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->DestroyAndAttachBall(n, E_ATTACH_TYPE::eAT_THROW);
+        if (BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT())) balls->DestroyAndAttachBall(n, E_ATTACH_TYPE::eAT_THROW);
         ResetDefensePosition(attack);
         if (TBAEPlayer* batter = attack ? attack->CURR_BATTER() : nullptr; batter && batter->PLAYER_CARD())
             batter->PLAYER_CARD()->OPPONENT_PITCHER_TBLID(d->PLAYER_CARD()->TBL_CARD_ID());

@@ -12,6 +12,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
@@ -295,7 +296,7 @@ void TBAETeam::DefenseVisualInningChange2DugOut() {
     ForEachFielder([&](TBAEPlayer& f) {
         f.ClearAllStatus();
         if (!f.IS_INFIELDER()) {
-            const float rate = engine::Random::Range(0.1f, 0.3f);
+            const float rate = MatchContext::RANDOM(PLAY_CONTEXT()).Range(0.1f, 0.3f);
             f.SetPosition(BBMath::CalcRatePosition(f.GetPosition(), dugout, rate));
         }
         f.DefenderRunnerSlowRun(dugout, kToDugoutRunDist);
@@ -308,7 +309,7 @@ void TBAETeam::DefenseVisualInningChange2MyPosition() {
         if (slot == 0) {
             f.SetPosition(dugout);
         } else {
-            const float rate = engine::Random::Range(0.2f, 0.4f);
+            const float rate = MatchContext::RANDOM(PLAY_CONTEXT()).Range(0.2f, 0.4f);
             f.SetPosition(BBMath::CalcRatePosition(dugout, place, rate));
         }
         f.DefenderRunnerSlowRun(place, kToFieldRunDist);

@@ -11,6 +11,7 @@
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PLAY_EVENT.h"
@@ -127,7 +128,7 @@ void TBAETeam::BuildDefenceActionStatus() {
 }
 
 void TBAETeam::ActiveInfielderIK() {
-    const BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     BBHitBallObject* ball = balls ? balls->HIT_BALL() : nullptr;
     Transform* node = ball ? ball->transform() : nullptr;
     for (const auto& fielder : m_DefenderLineupList) {

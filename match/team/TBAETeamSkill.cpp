@@ -1,5 +1,6 @@
 // The skill checks of a team's players on the field at the three moments of a pitch.
 #include "foundation/R27_GLOBAL.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -13,8 +14,8 @@ constexpr RUNNER_TYPE kBaseRunner[3] = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::
                                         RUNNER_TYPE::eRT_3ST_BASE};
 
 // The release grade of the pitch in progress, which every skill check is given.
-PITCHER_RELEASE PitchRelease() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+PITCHER_RELEASE PitchRelease(const MatchContext* context) {
+    const TBParameter* param = MatchContext::PARAMS(context);
     return param ? param->PITCH_RELEASE() : PITCHER_RELEASE::ePR_NONE;
 }
 
@@ -33,7 +34,7 @@ void TBAETeam::ResetSkillStat() {
 }
 
 void TBAETeam::CheckAttackersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tPitcherCard) {
-    const PITCHER_RELEASE release = PitchRelease();
+    const PITCHER_RELEASE release = PitchRelease(PLAY_CONTEXT());
     if (TBAEPlayer* batter = CURR_BATTER(); batter && batter->PLAYER_CARD())
         batter->PLAYER_CARD()->CheckUseSkill(timingType, static_cast<int32_t>(SIPLAYER_ROLE::eSR_BATTER), tPitcherCard,
                                              release, PLAY_INFO());
@@ -46,7 +47,7 @@ void TBAETeam::CheckAttackersSkill(SKILL_CHECK_TIMING_TYPE timingType, const Pla
 }
 
 void TBAETeam::CheckDefendersSkill(SKILL_CHECK_TIMING_TYPE timingType, const PlayerCard* tBatterCard) {
-    const PITCHER_RELEASE release = PitchRelease();
+    const PITCHER_RELEASE release = PitchRelease(PLAY_CONTEXT());
     for (const auto& fielder : m_DefenderLineupList) {
         if (!fielder || !fielder->PLAYER_CARD()) continue;
         fielder->PLAYER_CARD()->CheckUseSkill(timingType, static_cast<int32_t>(fielder->PLAYER_ROLE()), tBatterCard,

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -12,27 +13,29 @@
 
 namespace ballpark {
 
-BBBallManager* BodyPlayback::Balls() { return R27_GLOBAL::PS_BALLMAMANAGER(); }
+BBBallManager* BodyPlayback::Balls(const MatchContext* context) { return MatchContext::BALLS(context); }
 
-void BodyPlayback::ClearAllBalls() {
-    if (BBBallManager* balls = Balls()) balls->DestroyAllBall();
+void BodyPlayback::ClearAllBalls(const MatchContext* context) {
+    if (BBBallManager* balls = Balls(context)) balls->DestroyAllBall();
 }
 
 void BodyPlayback::AttachBall(TBAEPlayer* tPlayer, E_ATTACH_TYPE eAType) {
-    if (BBBallManager* balls = Balls()) balls->DestroyAndAttachBall(tPlayer, eAType);
+    if (BBBallManager* balls = Balls(tPlayer ? tPlayer->PLAY_CONTEXT() : nullptr))
+        balls->DestroyAndAttachBall(tPlayer, eAType);
 }
 
-void BodyPlayback::LaunchPitch(BALL_UPDATE_TYPE eUpdateType) {
-    ClearAllBalls();
-    BBBallManager* balls = Balls();
-    const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+void BodyPlayback::LaunchPitch(const MatchContext* context, BALL_UPDATE_TYPE eUpdateType) {
+    ClearAllBalls(context);
+    BBBallManager* balls = Balls(context);
+    const TBParameter* pitch = MatchContext::PARAMS(context);
     if (BBPithcerThrowBall* ball = balls ? balls->CreatePitcherThrowBall() : nullptr; ball && pitch)
         ball->Initialize(*pitch, eUpdateType);
 }
 
-BBHitBallObject* BodyPlayback::LaunchHitBall(const TBE_BALL& ball, BALL_UPDATE_TYPE eUpdateType) {
-    ClearAllBalls();
-    BBBallManager* balls = Balls();
+BBHitBallObject* BodyPlayback::LaunchHitBall(const MatchContext* context, const TBE_BALL& ball,
+                                             BALL_UPDATE_TYPE eUpdateType) {
+    ClearAllBalls(context);
+    BBBallManager* balls = Balls(context);
     BBHitBallObject* hit = balls ? balls->CreateHitBall() : nullptr;
     if (!hit) return nullptr;
     hit->BLHDegree(ball.fLHDegree);
@@ -46,8 +49,9 @@ BBHitBallObject* BodyPlayback::LaunchHitBall(const TBE_BALL& ball, BALL_UPDATE_T
 
 void BodyPlayback::LaunchThrowBall(TBAEPlayer* tPlayer, const TBE_BALL& ball, const Vector3& v3EForce, float fRate,
                                    BALL_UPDATE_TYPE eUpdateType) {
-    ClearAllBalls();
-    BBBallManager* balls = Balls();
+    const MatchContext* context = tPlayer ? tPlayer->PLAY_CONTEXT() : nullptr;
+    ClearAllBalls(context);
+    BBBallManager* balls = Balls(context);
     BBThrowBallObject* thrown = balls ? balls->CreateThrowBall(tPlayer) : nullptr;
     if (!thrown) return;
     thrown->BLRDegree(ball.fLRDegree);
@@ -73,7 +77,7 @@ void BodyPlayback::TargetIKPicker(TBAEPlayer& tPlayer, const Vector3* v3Pos) {
 }
 
 float BodyPlayback::ReadyRate(const TBAEPlayer& tPlayer) {
-    const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+    const TBParameter* pitch = MatchContext::PARAMS(tPlayer.PLAY_CONTEXT());
     const float zoneTime = pitch ? pitch->ZTIME() : 0.0f;
     if (!(zoneTime > 0.0f)) return 1.0f;
     return MOTION_CONVERT::GetMotionTime(&tPlayer, PLAYER_MOTION_TYPE::ePMT_B_READY) / zoneTime;

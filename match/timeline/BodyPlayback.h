@@ -20,6 +20,7 @@ namespace ballpark {
 class BBBallManager;
 class BBHitBallObject;
 class TBAEPlayer;
+struct MatchContext;
 struct TBE_BALL;
 
 class BodyPlayback {
@@ -37,15 +38,17 @@ public:
         if (TBAECache* cache = R27_GLOBAL::TBAE_CACHE()) cache->PushTBAECache(eCType, std::move(body));
     }
 
-    static BBBallManager* Balls();
-    static void ClearAllBalls();
+    // The balls of the play state's match (see MatchContext::BALLS).
+    static BBBallManager* Balls(const MatchContext* context);
+    static void ClearAllBalls(const MatchContext* context);
     // Every ball parked, then the held ball in the player's hand or glove.
     static void AttachBall(TBAEPlayer* tPlayer, E_ATTACH_TYPE eAType);
     // All balls cleared, then the pitched ball started from the current pitch, driven as given.
-    static void LaunchPitch(BALL_UPDATE_TYPE eUpdateType);
+    static void LaunchPitch(const MatchContext* context, BALL_UPDATE_TYPE eUpdateType);
     // All balls cleared, then the batted ball built from the record (angles, start, force and extra
     // force); none when the scene has no batted ball.
-    static BBHitBallObject* LaunchHitBall(const TBE_BALL& ball, BALL_UPDATE_TYPE eUpdateType);
+    static BBHitBallObject* LaunchHitBall(const MatchContext* context, const TBE_BALL& ball,
+                                          BALL_UPDATE_TYPE eUpdateType);
     // All balls cleared, then the player's thrown ball built from the record with that extra force
     // and time rate, its object put at the record's start.
     static void LaunchThrowBall(TBAEPlayer* tPlayer, const TBE_BALL& ball, const Vector3& v3EForce, float fRate,

@@ -9,6 +9,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/IUmpireManager.h"
@@ -183,7 +184,7 @@ void TBA_BOPlayer::OnLeaveStatus(const TBAStatus& tStatus) {
             if (TBAEObject* body = p.POBJECT()) body->ActiveEquip(ATTACH_EQUIP::eAE_BAT, false);
             break;
         case S::eTBA_CAT_BLENDTREE_STATUS: {
-            const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+            const TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT());
             const Vector3 last = pitch ? pitch->LAST_POS() : Vector3::zero();
             const Vector3 toward = (Vector3(0.0f, kZoneMiddleY, last.z) - last).normalized();
             const Vector3 glove = last + toward * kBlendCatchReach;
@@ -370,10 +371,10 @@ bool TBA_BOPlayer::EnterBatterPitcherCatcher(const TBAStatus& tStatus) {
             p.PlayAnimation(tStatus.D.Get<TBE_TARGET>().ePMotion, 0.0f);
             return true;
         case S::eTBA_PIT_TBPARAM:
-            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tStatus.D.Get<TBE_TBPARAM>(), p.PLAY_INFO());
+            if (TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT())) pitch->CalcThrowFromMsg(tStatus.D.Get<TBE_TBPARAM>(), p.PLAY_INFO());
             return true;
         case S::eTBA_PIT_THROW: {
-            BP::LaunchPitch(BALL_UPDATE_TYPE::e_BUT_TBAPLAYER);
+            BP::LaunchPitch(p.PLAY_CONTEXT(), BALL_UPDATE_TYPE::e_BUT_TBAPLAYER);
             p.PlayAnimation(PMT::ePMT_P_THROW_END, 0.0f);
             return true;
         }
@@ -386,7 +387,7 @@ bool TBA_BOPlayer::EnterBatterPitcherCatcher(const TBAStatus& tStatus) {
         case S::eTBA_CATCHER_THROW_END: {
             const TBE_TARGET end = tStatus.D.Get<TBE_TARGET>();
             if (end.iTarget != 1) return true;
-            const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+            const TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT());
             const Vector3 last = pitch ? pitch->LAST_POS() : Vector3::zero();
             BP::TargetIKPicker(p, &last);
             p.CatcherCatchMotion(Vector2(end.v3Target.x, end.v3Target.y));
@@ -401,7 +402,7 @@ bool TBA_BOPlayer::EnterBatterPitcherCatcher(const TBAStatus& tStatus) {
         }
         case S::eTBA_CREATE_HITBALL: {
             const TBE_BALL ball = tStatus.D.Get<TBE_BALL>();
-            if (BBHitBallObject* hit = BP::LaunchHitBall(ball, BALL_UPDATE_TYPE::e_BUT_NORMAL))
+            if (BBHitBallObject* hit = BP::LaunchHitBall(p.PLAY_CONTEXT(), ball, BALL_UPDATE_TYPE::e_BUT_NORMAL))
                 if (GameObject* object = hit->GetBaseObject()) object->transform()->position(ball.v3StartPos);
             if (ball.btType == 1) BP::ActiveCamera(E_CAMERA_TYPE::eCT_HIT_PLAY);
             return true;

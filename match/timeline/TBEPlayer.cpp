@@ -194,7 +194,7 @@ void TBEPlayer::ShowMessage(TBEMessage& tMsg) {
 
 void TBEPlayer::ShowHitBall(TBEMessage& tMsg) {
     const TBE_BALL ball = tMsg.D.Get<TBE_BALL>();
-    if (BBHitBallObject* hit = BodyPlayback::LaunchHitBall(ball, BALL_UPDATE_TYPE::e_BUT_TBEPLAYER))
+    if (BBHitBallObject* hit = BodyPlayback::LaunchHitBall(m_Context, ball, BALL_UPDATE_TYPE::e_BUT_TBEPLAYER))
         hit->BOForce(ball.fForce);
     RaisePlayEvent(PLAY_EVENT::ePE_TBO_HITBALL_CREATE, &tMsg);
 }

@@ -57,6 +57,8 @@ public:
     // ClearPlayer, then a body for each fielder of the defence line-up and for the batter and each
     // runner of the attacking side.
     void InitializePlayerData(TBAEPlayInfo* tPlayInfo);
+    // The context of the play state played back (none before one is given).
+    const MatchContext* CONTEXT() const { return m_Context; }
     // A body for a fielder: at the slot of his own role, or of the fielding role when he has none.
     void RegistDefencePlayer(TBAEPlayer* tPlayer, DEFENSE_ROLE eRole);
     // A body for the batter or a runner: a player put out (eSR_OUTER) or one whose role is no slot

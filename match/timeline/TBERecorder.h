@@ -9,7 +9,7 @@
 // the pool. A message taken from the pool is blank (header zero, no slot, payload zero), so what a
 // play holds never depends on what the pooled messages held before.
 //
-// Reached only through the recorder service TBE_Recorder (TINFO::TBE_RECORDER()).
+// Reached only through the recorder service TBE_Recorder (TBE_Recorder::OF(context)).
 #include <cstdint>
 #include <deque>
 #include <map>

@@ -84,14 +84,14 @@ void TBE_BBPlayer::ClearPrevData() {
 
 // ---- scheduling
 
-TBE_Recorder& TBE_BBPlayer::Recorder() {
-    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+TBE_Recorder& TBE_BBPlayer::Recorder() const {
+    TBE_Recorder* recorder = TBE_Recorder::OF(m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr);
     if (!recorder) throw std::logic_error("TBE_BBPlayer: there is no timeline recorder to schedule on");
     return *recorder;
 }
 
-TBEMatchLink* TBE_BBPlayer::Match() {
-    TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+TBEMatchLink* TBE_BBPlayer::Match() const {
+    TBE_Recorder* recorder = TBE_Recorder::OF(m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr);
     return recorder ? recorder->MATCH_LINK() : nullptr;
 }
 
@@ -120,7 +120,7 @@ void TBE_BBPlayer::SendNoBody(int32_t tLine, TBE_MSG eMsg, float fDur, Notify eN
     Send(NewMessage(tLine, eMsg, TBE_DATA_TYPE::eTDT_NO_BODY, fDur, eNotify));
 }
 
-void TBE_BBPlayer::Send(std::unique_ptr<TBEMessage> tMsg) { Recorder().PushMessage(std::move(tMsg)); }
+void TBE_BBPlayer::Send(std::unique_ptr<TBEMessage> tMsg) const { Recorder().PushMessage(std::move(tMsg)); }
 
 float TBE_BBPlayer::MotionTime(PLAYER_MOTION_TYPE ePMType) const {
     return MOTION_CONVERT::GetMotionTime(m_tPlayer, ePMType);

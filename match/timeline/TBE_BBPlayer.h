@@ -347,10 +347,11 @@ private:
     void SendEnd(const TBEMessage& tMsg, TBE_MSG eEnd, Notify eNotify = Notify::ePlayer) const {
         SendData(Later(tMsg.tLine, tMsg.fDur), eEnd, 0.0f, tMsg.D.Get<R>(), eNotify);
     }
-    static void Send(std::unique_ptr<TBEMessage> tMsg);
-    static TBE_Recorder& Recorder();
+    void Send(std::unique_ptr<TBEMessage> tMsg) const;
+    // The recorder of the player's match (the client's without one).
+    TBE_Recorder& Recorder() const;
     // The running match, or none.
-    static TBEMatchLink* Match();
+    TBEMatchLink* Match() const;
     // A time line moved by seconds: the whole milliseconds of the seconds added; or formed in
     // floating point (seconds x 1000 plus the base, then truncated).
     static int32_t Later(int32_t base, float fSeconds);

@@ -7,6 +7,7 @@
 #include "match/physics/B4Spline.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
@@ -327,7 +328,7 @@ float TBE_BBPlayer::CalcTimeToMove(float fDist) const {
     if (!m_tPlayer) return 0.0f;
     float time = DefenseMath::RunTimeByDist(*m_tPlayer, fDist);
     if (m_NowMessage.eTMsg == M::eTMSG_DEF_MOVE_WAIT) {
-        const TBE_Recorder* recorder = TINFO::TBE_RECORDER();
+        const TBE_Recorder* recorder = TBE_Recorder::OF(m_tPlayer->PLAY_CONTEXT());
         const int32_t now = recorder ? recorder->TIME_LINE() : m_NowMessage.tLine;
         time += (static_cast<float>(m_NowMessage.tLine) + m_NowMessage.fDur * 1000.0f - static_cast<float>(now)) *
                 0.001f;

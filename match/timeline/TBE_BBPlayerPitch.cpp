@@ -41,8 +41,8 @@ using TT = E_DCP_THROW_TYPE;
 constexpr int32_t kBatterSlot = static_cast<int32_t>(SIPLAYER_ROLE::eSR_BATTER);
 constexpr int32_t kCatcherSlot = static_cast<int32_t>(SIPLAYER_ROLE::eSR_CATCHER);
 
-TBParameter& Pitch() {
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+TBParameter& Pitch(const TBAEPlayer* player) {
+    TBParameter* param = MatchContext::PARAMS(player ? player->PLAY_CONTEXT() : nullptr);
     if (!param) throw std::logic_error("TBE_BBPlayer: a pitch is simulated without the pitch state");
     return *param;
 }
@@ -131,7 +131,7 @@ PLAYER_MOTION_TYPE TBE_BBPlayer::PitcherThrowMotion() const {
 
 void TBE_BBPlayer::PitcherThrowStart(int32_t tLine) {
     const PMT motion = PitcherThrowMotion();
-    TBParameter& pitch = Pitch();
+    TBParameter& pitch = Pitch(m_tPlayer);
     const TT type = pitch.DFS_COMMAND_PARAM().THROW_TYPE();
     // A pick-off is thrown by its own status, not here.
     if (static_cast<int32_t>(type) > static_cast<int32_t>(TT::eDDT_HIT_BY_PITCH)) return;
@@ -192,7 +192,7 @@ void TBE_BBPlayer::CheckBatterSlot() {
 
 SI_RESULT TBE_BBPlayer::NotifyPitcherThrowByAI(uint32_t uLevel) {
     const Request request = Note("NotifyPitcherThrowByAI", static_cast<int>(uLevel));
-    TBParameter& pitch = Pitch();
+    TBParameter& pitch = Pitch(m_tPlayer);
     TBEMatchLink* match = Match();
     const CST swing = pitch.ATK_COMMAND_PARAM().SWING_TYPE();
     const AIBATTER_CALC_RESULT r = PLAYER_AI::BuildBatterResult(uLevel, Play(m_tPlayer), pitch, swing);
@@ -216,7 +216,7 @@ SI_RESULT TBE_BBPlayer::NotifyPitcherThrowByAI(uint32_t uLevel) {
 void TBE_BBPlayer::NotifyPitcherThrow(const TBEMessage& tMsg) {
     const Request request = Note("NotifyPitcherThrow");
     if (!m_tPlayer) return;
-    TBParameter& pitch = Pitch();
+    TBParameter& pitch = Pitch(m_tPlayer);
     const AttackCommandParam& attack = pitch.ATK_COMMAND_PARAM();
     SI s = SI::eSI_NONE;
     switch (attack.SWING_RESULT()) {
@@ -295,7 +295,7 @@ void TBE_BBPlayer::OnEnterPitch(const TBEMessage& tMsg) {
     const TBE_TARGET target = tMsg.D.Get<TBE_TARGET>();
     switch (tMsg.eTMsg) {
         // The pitcher.
-        case M::eTMSG_PIT_TBPARAM: Pitch().CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), &Play(m_tPlayer)); return;
+        case M::eTMSG_PIT_TBPARAM: Pitch(m_tPlayer).CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), &Play(m_tPlayer)); return;
         case M::eTMSG_PIT_THROW_START: {
             const PMT motion = PitcherThrowMotion();
             const float m = MotionTime(motion);
@@ -310,7 +310,7 @@ void TBE_BBPlayer::OnEnterPitch(const TBEMessage& tMsg) {
         }
         case M::eTMSG_PIT_THROW: {
             TBAETeam* defense = DefenseTeam();
-            TBParameter& pitch = Pitch();
+            TBParameter& pitch = Pitch(m_tPlayer);
             if (defense) {
                 TBAEPlayer* catcher = defense->GetDefenceLineup(DEFENSE_ROLE::eDR_CATCHER);
                 defense->SetCatchPlayer(catcher, false);
@@ -374,7 +374,7 @@ void TBE_BBPlayer::OnEnterPitch(const TBEMessage& tMsg) {
             // The swing starts as for a hit measured from the throw notice.
             CheckBatterSlot();
             const float since = static_cast<float>(T - target.iTarget) * 0.001f;
-            SendNoBody(LaterF(T, Pitch().ZTIME() - since - MotionTime(PMT::ePMT_B_HIT)), M::eTMSG_BAT_HIT_START);
+            SendNoBody(LaterF(T, Pitch(m_tPlayer).ZTIME() - since - MotionTime(PMT::ePMT_B_HIT)), M::eTMSG_BAT_HIT_START);
             return;
         }
         case M::eTMSG_SUDDEN_BUNT_START:
@@ -384,7 +384,7 @@ void TBE_BBPlayer::OnEnterPitch(const TBEMessage& tMsg) {
         case M::eTMSG_SUDDEN_BUNT: {
             CheckBatterSlot();
             const float since = static_cast<float>(T - target.iTarget) * 0.001f;
-            SendData(LaterF(T, Pitch().ZTIME() - since - MotionTime(PMT::ePMT_B_BUNT_HIT)), M::eTMSG_BAT_BUNT_HIT, 0.0f,
+            SendData(LaterF(T, Pitch(m_tPlayer).ZTIME() - since - MotionTime(PMT::ePMT_B_BUNT_HIT)), M::eTMSG_BAT_BUNT_HIT, 0.0f,
                      Target(static_cast<int32_t>(SI::eSI_SUDDEN_BUNT_HIT), PMT::ePMT_NONE));
             return;
         }

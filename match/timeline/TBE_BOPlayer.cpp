@@ -186,7 +186,7 @@ void TBE_BOPlayer::OnNotifyMessage(TBEMessage& tMsg) {
             TBAEPlayer* cover = defence ? defence->BASE_MANAGER()->GetBasePlayer(base) : nullptr;
             // A slide only when the ball is on its way to the man on the base.
             if (cover && cover == defence->LAST_RECVPLAYER())
-                m_eNCommand = BBMath::CalcRandomPer100(50.0f) ? NC::eNC_MOTION_HSLIDING_END : NC::eNC_MOTION_RSLIDING_END;
+                m_eNCommand = BBMath::CalcRandomPer100(50.0f, p.MATCH_RANDOM()) ? NC::eNC_MOTION_HSLIDING_END : NC::eNC_MOTION_RSLIDING_END;
             break;
         }
         case M::eTMSG_NOTIFY_BRUN_MOTIOMN_ADVANCE:

@@ -10,6 +10,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/DefenseMath.h"
 #include "match/players/IUmpireManager.h"
@@ -106,7 +107,7 @@ bool IsRunCatchEnd(PMT eLast) {
 // ---- helpers shared by the steps
 
 void TBE_BOPlayer::LookAtThrownBall() {
-    BBBallManager* balls = BP::Balls();
+    BBBallManager* balls = BP::Balls(m_tPlayer->PLAY_CONTEXT());
     BBThrowBallObject* ball = balls ? balls->THROW_BALL() : nullptr;
     TBAEObject* body = m_tPlayer->POBJECT();
     GameObject* object = ball ? ball->GetBaseObject() : nullptr;
@@ -147,7 +148,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             return true;
         }
         case M::eTMSG_PIT_TBPARAM:
-            if (TBParameter* pitch = R27_GLOBAL::TB_PARAM()) pitch->CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), Play(p));
+            if (TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT())) pitch->CalcThrowFromMsg(tMsg.D.Get<TBE_TBPARAM>(), Play(p));
             return true;
         case M::eTMSG_PIT_THROW_START: {
             p.CalcPitcherThrowPos(true);
@@ -169,8 +170,8 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
         }
         case M::eTMSG_PIT_THROW: {
             p.PlayAnimation(PMT::ePMT_P_THROW_END, 0.0f);
-            BP::LaunchPitch(BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
-            const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+            BP::LaunchPitch(p.PLAY_CONTEXT(), BALL_UPDATE_TYPE::e_BUT_TBEPLAYER);
+            const TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT());
             if (IUmpireManager* umpires = TBEPlayer::Umpires())
                 umpires->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
             if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && pitch)
@@ -183,10 +184,10 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             BP::TargetIKPicker(p, nullptr);
             if (TBAERunnerManager* runners = AttackRunners(p)) runners->AllATKPlayerStopIK();
             if (tMsg.D.Get<TBE_TARGET>().iTarget == static_cast<int32_t>(SI_RESULT::eSI_DEAD_BALL)) {
-                BP::ClearAllBalls();
+                BP::ClearAllBalls(p.PLAY_CONTEXT());
                 p.PlayAnimation(PMT::ePMT_C_STAND, 0.0f);
             } else {
-                const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+                const TBParameter* pitch = MatchContext::PARAMS(p.PLAY_CONTEXT());
                 const Vector3 fin = pitch ? pitch->FIN_POS() : Vector3::zero();
                 p.CatcherCatchMotion(Vector2(fin.x, fin.y));
                 BP::AttachBall(&p, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
@@ -228,7 +229,7 @@ bool TBE_BOPlayer::EnterPitchAndBat(TBEMessage& tMsg) {
             Vector3 contact = DefaultContact();
             if (BBHitBall* hit = HitBallModel()) {
                 contact = hit->BHitPos();
-                BP::ClearAllBalls();
+                BP::ClearAllBalls(p.PLAY_CONTEXT());
             }
             SetSwingBlend(contact);
             p.PlayAnimationForce(PMT::ePMT_B_HIT_BLEND, 0.0f);
@@ -403,7 +404,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
                 case AC::eAC_MID_FLY_CATCH_STAND:
                 case AC::eAC_MID_FLY_CATCH_JUMP:
                 case AC::eAC_FLY_CATCH_STAND: {
-                    BBBallManager* balls = BP::Balls();
+                    BBBallManager* balls = BP::Balls(p.PLAY_CONTEXT());
                     if (BBHitBallObject* ball = balls ? balls->HIT_BALL() : nullptr) {
                         p.LookAt(ball->GetPosition(), false);
                         p.PlayAnimationForce(PMT::ePMT_DC_WAIT_01, 0.0f);
@@ -492,7 +493,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
             return true;
         }
         case M::eTMSG_DEF_THROW_START_END: {
-            BP::ClearAllBalls();
+            BP::ClearAllBalls(p.PLAY_CONTEXT());
             const TBE_THROW thr = tMsg.D.Get<TBE_THROW>();
             TBAEPlayer* receiver = SlotPlayer(thr.RoleIndex);
             const Vector3 at = receiver ? receiver->GetPosition() : p.GetPosition() + p.GetForward();
@@ -526,7 +527,7 @@ bool TBE_BOPlayer::EnterCatchAndThrow(TBEMessage& tMsg) {
             if (p.LAST_MOTION() == PMT::ePMT_DI_FORCEPLAY_READY) {
                 p.PlayAnimation(PMT::ePMT_DI_FORCEPLAY_CATCH, 0.0f);
             } else {
-                BBBallManager* balls = BP::Balls();
+                BBBallManager* balls = BP::Balls(p.PLAY_CONTEXT());
                 if (BBThrowBallObject* thrown = balls ? balls->THROW_BALL() : nullptr)
                     p.LookAt(thrown->BHitPos(), false);
                 p.PlayAnimation(tMsg.D.Get<TBE_RECV>().ePMotion, 0.0f);

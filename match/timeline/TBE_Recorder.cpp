@@ -4,13 +4,19 @@
 
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/timeline/TimelineTime.h"
 
 namespace ballpark {
+
+TBE_Recorder* TBE_Recorder::OF(const MatchContext* context) {
+    return context && context->recorder ? context->recorder : TINFO::TBE_RECORDER();
+}
 
 void TBE_Recorder::ProcessMessage() {
     int budget = kMaxPlayMessages;
@@ -84,7 +90,8 @@ void TBE_Recorder::Update(float fDeltaTime) {
 }
 
 void TBE_Recorder::UpdateBalls(float fDeltaTime) {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    // The balls of the match whose play is played back.
+    BBBallManager* balls = MatchContext::BALLS(m_TBEPlayer.CONTEXT());
     if (!balls) return;
     constexpr BALL_UPDATE_TYPE kPlayback = BALL_UPDATE_TYPE::e_BUT_TBEPLAYER;
     if (BBHitBallObject* hit = balls->HIT_BALL(); hit && hit->UPDATE_TYPE() == kPlayback) hit->ForceUpdate(fDeltaTime);

@@ -1,5 +1,6 @@
 #pragma once
-// TBE_Recorder: the single front of the timeline engine, reached as TINFO::TBE_RECORDER(). It owns
+// TBE_Recorder: the single front of the timeline engine, the client's TINFO::TBE_RECORDER(), which a
+// match hands its play state (objects of a play state reach it as TBE_Recorder::OF(context)). It owns
 // the event queue (TBERecorder) and the playback (TBEPlayer) and does three jobs: it runs the
 // simulation of one play (processes pending messages in time order until none is left), hands the
 // processed play over as the play list (FlushMessage), and plays the play list back once per frame
@@ -34,6 +35,7 @@ namespace ballpark {
 class TBAEPlayInfo;
 class TBE_BOPlayer;
 class TBEMatchLink;
+struct MatchContext;
 
 class TBE_Recorder {
 public:
@@ -42,6 +44,10 @@ public:
 
     TBE_Recorder() = default;
     virtual ~TBE_Recorder() = default;
+
+    // The recorder of a play state's match: the context's, else (no context, or a context without
+    // one) the client's.
+    static TBE_Recorder* OF(const MatchContext* context);
 
     // ---- simulation and lists
     std::unique_ptr<TBEMessage> PopFromCache() { return m_TBERecoder.PopFromCache(); }
@@ -96,7 +102,7 @@ private:
     // Drops what is still pending and ends the play with a turn end at the time line reached.
     void EndBoundedPlay();
     // The three balls driven by the playback, each advanced by the step.
-    static void UpdateBalls(float fDeltaTime);
+    void UpdateBalls(float fDeltaTime);
 
     TBERecorder m_TBERecoder;
     TBEPlayer m_TBEPlayer;

@@ -45,7 +45,7 @@ TEST(MatchInfoTest, ReMatchRotatesThePitchersZeroOneTwo) {
     for (int i = 0; i < 3; ++i) {
         info.ReMatch();
         away.push_back(info.AWAY_TEAM()->m_PitcherRot);
-        if (i == 0) EXPECT_EQ(info.HOME_TEAM()->m_PitcherRot, 0);  // above 2: back to 0 at once
+        if (i == 0) { EXPECT_EQ(info.HOME_TEAM()->m_PitcherRot, 0); }  // above 2: back to 0 at once
     }
     EXPECT_EQ(away, (std::vector<int>{1, 2, 0}));
 }

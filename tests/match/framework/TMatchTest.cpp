@@ -19,12 +19,15 @@
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/MatchContext.h"
+#include "match/physics/TBParameter.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
 #include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
-#include "match/physics/MatchContext.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "net/PACKET_TYPE.h"
 #include "net/TAccountManager.h"
 #include "support/match/MatchFrameworkFixture.h"
@@ -339,6 +342,9 @@ TEST_F(TMatchTest, AFailingPlayEventHandlerStopsNeitherTheStepNorTheOtherEvents)
 }
 
 TEST_F(TMatchTest, TheMatchAnswersItsPlayStatesObjectsThroughTheContext) {
+    R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
+    R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
+    TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
     TMatch& match = AddMatch();
     TBAEPlayInfo play;
     play.CONTEXT(match.PLAY_CONTEXT());
@@ -351,6 +357,21 @@ TEST_F(TMatchTest, TheMatchAnswersItsPlayStatesObjectsThroughTheContext) {
     EXPECT_EQ(context.StatusRecorder(), nullptr);  // the recording mode keeps none
     Mode().parameter = static_cast<int32_t>(AIBATTER_RESULT::eABR_HUT_SWING);
     EXPECT_EQ(context.AIBatterResult(), AIBATTER_RESULT::eABR_HUT_SWING);
+    // The match's objects are its client's, handed over with the context.
+    EXPECT_NE(context.balls, nullptr);
+    EXPECT_NE(context.params, nullptr);
+    EXPECT_NE(context.recorder, nullptr);
+    EXPECT_EQ(context.balls, R27_GLOBAL::PS_BALLMAMANAGER());
+    EXPECT_EQ(context.params, R27_GLOBAL::TB_PARAM());
+    EXPECT_EQ(context.recorder, TINFO::TBE_RECORDER());
+    EXPECT_EQ(context.random, &engine::Random::Stream());
+    R27_GLOBAL::SetFixedTime(3.5f);
+    EXPECT_FLOAT_EQ(MatchContext::CLOCK(&context), 3.5f);
+    R27_GLOBAL::SetFixedTime(0.0f);
+    play.Destroy();
+    TINFO::TBE_RECORDER(nullptr);
+    R27_GLOBAL::TB_PARAM(nullptr);
+    R27_GLOBAL::PS_BALLMAMANAGER(nullptr);
     // Without a match the answers are the neutral ones and events go nowhere.
     const MatchContext none;
     EXPECT_EQ(none.MatchState(), S::eTPS_NONE);

@@ -2,8 +2,11 @@
 // and the flight time, shown speed and quality worked by hand from the fixture's tables.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "PitchFixture.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "match/physics/MatchContext.h"
 #include "match/players/PitchingMath.h"
 #include "tables/SIBallDataTBL.h"
 
@@ -145,6 +148,31 @@ TEST_F(PitchingMathTest, RepertoireAndReleasePoint) {
     EXPECT_NEAR(p.x, -0.3f, 1e-5f);
     EXPECT_NEAR(p.y, 1.9f, 1e-5f);
     EXPECT_NEAR(p.z, 18.44f - 1.2f, 1e-5f);
+}
+
+TEST_F(PitchingMathTest, APlayersDrawsComeFromHisMatchsStream) {
+    StartPitch();
+    const MatchContext* before = pitcher->PLAY_CONTEXT();
+    MatchContext match;
+    engine::RandomStream stream(77);
+    match.random = &stream;
+    pitcher->PLAY_CONTEXT(&match);
+    const engine::Random::State client = engine::Random::state();
+    std::vector<Vector3> aimed;
+    for (int i = 0; i < 20; ++i) aimed.push_back(pitcher->CalcPitchingPosition(TC::eTC_LU));
+    for (int i = 0; i < 20; ++i) aimed.push_back(pitcher->CalcPitchingPositionByConner2(TC::eTC_LU, 2, PR::ePR_GOOD, PTT::ePTT_INSIDE));
+    // The client's stream is untouched; the same seed gives the same points again.
+    EXPECT_EQ(engine::Random::state(), client);
+    engine::RandomStream again(77);
+    match.random = &again;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(pitcher->CalcPitchingPosition(TC::eTC_LU), aimed[static_cast<std::size_t>(i)]);
+    for (int i = 20; i < 40; ++i)
+        EXPECT_EQ(pitcher->CalcPitchingPositionByConner2(TC::eTC_LU, 2, PR::ePR_GOOD, PTT::ePTT_INSIDE),
+                  aimed[static_cast<std::size_t>(i)]);
+    // Without a stream of its match the player draws from his client's.
+    pitcher->PLAY_CONTEXT(before);
+    (void)pitcher->CalcPitchingPosition(TC::eTC_LU);
+    EXPECT_NE(engine::Random::state(), client);
 }
 
 }  // namespace

@@ -46,10 +46,11 @@ protected:
 
     void SetUp() override {
         FieldPlayFixture::SetUp();
+        // The pitch parameters before the play: the match hands its play state the client's.
+        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
         NewPlay(false);
         Mode().recorder = &recorder;
         events = playManager;  // every new play's events
-        R27_GLOBAL::TB_PARAM(std::make_unique<TBParameter>());
         R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();  // the ball objects
         R27_GLOBAL::SetFixedTime(10.0f);
         for (const auto& [motion, seconds] : kLengths) {
