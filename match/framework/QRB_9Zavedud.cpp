@@ -26,7 +26,7 @@
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TPM.h"
 #include "match/players/PLAY_EVENT.h"
-#include "match/realtime/QRB9_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
