@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/enum/Enum.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Quaternion.h"
+#include "foundation/LOG_MANAGER.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "engine/enum/Enum.h"
-#include "foundation/LOG_MANAGER.h"
 #include "match/timeline/TBAMessageSave.h"
 
 namespace ballpark {

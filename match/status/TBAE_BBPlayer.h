@@ -30,13 +30,13 @@
 #include "match/players/BASE_ROLE.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
+#include "match/players/TBAStatus.h"
 #include "match/players/TBA_STATUS.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/status/RTPLAY_PLAYER_STATUS.h"
 #include "match/status/RTPlayActionOutlet.h"
-#include "match/status/TBAStatus.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {

@@ -4,7 +4,7 @@
 #include "match/players/IUmpireManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/BodyPlayback.h"

@@ -37,10 +37,10 @@
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/TBEMessage.h"
 #include "match/players/TBE_MSG.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
-#include "match/timeline/TBEMessage.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {

@@ -4,8 +4,8 @@
 
 #include "engine/io/Binary.h"
 #include "match/modes/SimHitSnapshot.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "support/match/FieldPlayFixture.h"
 

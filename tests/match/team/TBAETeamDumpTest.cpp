@@ -10,8 +10,8 @@
 
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "support/match/FieldPlayFixture.h"
 
 namespace ballpark::test {
