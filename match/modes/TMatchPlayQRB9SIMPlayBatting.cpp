@@ -293,7 +293,7 @@ void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachi
     status->D.Set(TBE_BALL(bTimeMachine ? TMSG_BALL_TTYPE::eTBT_TIMEMACHINE : TMSG_BALL_TTYPE::eTBT_NORMAL,
                            param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER(), param->HIT_POS(),
                            param->HIT_EFORCE()));
-    tBatter->TBA_PLAYER()->PushStatus(std::move(status));
+    TBAE_BBPlayer::Of(tBatter)->PushStatus(std::move(status));
 }
 
 void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {

@@ -360,12 +360,12 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
 
 void TMatchPlayQRB9SIMPlay::PitcherReturn(bool bFirst) {
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
-    if (TBAE_BBPlayer* brain = pitcher ? pitcher->TBA_PLAYER() : nullptr) brain->PitcherReturn(bFirst);
+    if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(pitcher)) brain->PitcherReturn(bFirst);
 }
 
 void TMatchPlayQRB9SIMPlay::CatcherThrowEnd(const Vector3& v3Pos) {
     TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER();
-    if (TBAE_BBPlayer* brain = catcher ? catcher->TBA_PLAYER() : nullptr) brain->CatcherThrowEnd(v3Pos, true);
+    if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(catcher)) brain->CatcherThrowEnd(v3Pos, true);
 }
 
 void TMatchPlayQRB9SIMPlay::PutBatterOut(SI_RESULT siResult) {

@@ -64,9 +64,9 @@ class TBAEPlayInfo;
 struct MatchContext;
 class TBAERunnerManager;
 class TBAETeam;
-class TBAE_BBPlayer;
+class IActionBrain;
+class ITimelineBrain;
 class TBAStatus;
-class TBE_BBPlayer;
 class TBEMessage;
 struct ST_RTPLAY_ACTION;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
@@ -251,10 +251,11 @@ public:
     TBAEObject* POBJECT() const { return m_PlayerObject; }
     SIPLAYER_ROLE PLAYER_ROLE() const { return m_PlayerRole; }
     void PLAYER_ROLE(SIPLAYER_ROLE value) { m_PlayerRole = value; }
-    TBE_BBPlayer* TBE_PLAYER() const { return m_TBEPlayer.get(); }
-    void TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value);
-    TBAE_BBPlayer* TBA_PLAYER() const { return m_TBAPlayer.get(); }
-    void TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value);
+    // The player's two brains: the timeline brain (engine mode) and the action brain (action mode).
+    ITimelineBrain* TBE_PLAYER() const { return m_TBEPlayer.get(); }
+    void TBE_PLAYER(std::unique_ptr<ITimelineBrain> value);
+    IActionBrain* TBA_PLAYER() const { return m_TBAPlayer.get(); }
+    void TBA_PLAYER(std::unique_ptr<IActionBrain> value);
     TBAETeam* PLAYER_TEAM() const { return m_Team; }
     // The context of the play state the player's team is in (none outside one): the play state,
     // where the player's play events go and the match's answers. The team sets it on the players it
@@ -745,8 +746,8 @@ public:
 private:
     // The brain of the mode: the action brain in action mode, the timeline brain in engine mode;
     // none in the other mode or when it is missing.
-    TBAE_BBPlayer* ActionBrain() const;
-    TBE_BBPlayer* TimelineBrain() const;
+    IActionBrain* ActionBrain() const;
+    ITimelineBrain* TimelineBrain() const;
     // Takes a body popped from the pool queue of that kind (headless or rendered). An object of
     // another class goes back to the pool, and the player stays without a body.
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
@@ -761,8 +762,8 @@ private:
     TBAEObject* m_PlayerObject = nullptr;
     std::unique_ptr<TBAECacheObject> m_PlayerObjectHolder;  // the same object, as the pool holds it
     SIPLAYER_ROLE m_PlayerRole = SIPLAYER_ROLE::eSR_NONE;
-    std::unique_ptr<TBE_BBPlayer> m_TBEPlayer;
-    std::unique_ptr<TBAE_BBPlayer> m_TBAPlayer;
+    std::unique_ptr<ITimelineBrain> m_TBEPlayer;
+    std::unique_ptr<IActionBrain> m_TBAPlayer;
     TBAETeam* m_Team = nullptr;
     const MatchContext* m_PlayContext = nullptr;
     PROCESS_ROLE m_eProcessRole = PROCESS_ROLE::ePR_NONE;
