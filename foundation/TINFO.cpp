@@ -8,6 +8,7 @@
 #include "foundation/MapManager.h"
 #include "foundation/MouseManager.h"
 #include "foundation/PatchLoader.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/ReStartManager.h"
@@ -32,12 +33,13 @@
 #include "net/UserProfileManager.h"
 #include "net/VideoAdsManager.h"
 #include "presentation/CameraManager.h"
-#include "presentation/ClientMatchOutlet.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EPracticeScoreBoard.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/EffectManager.h"
+#include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
+#include "presentation/SBCommentaryManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/UmpireManager.h"
@@ -94,12 +96,24 @@ struct Slots {
     Ref<FriendManager> m_Friend;
     Ref<GamePotManager> m_GamePot;
     Ref<MatchCheckManager> m_MatchCheck;
-    MatchOutlet* m_MatchOutlet = nullptr;
+    SoundOutlet* m_Sound = nullptr;
+    GameCameraOutlet* m_CameraOutlet = nullptr;
+    StadiumOutlet* m_StadiumOutlet = nullptr;
+    CrowdOutlet* m_CrowdOutlet = nullptr;
+    ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
+    ResolutionOutlet* m_ResolutionOutlet = nullptr;
+    MatchUIOutlet* m_UIOutlet = nullptr;
+    MatchServerOutlet* m_MatchServerOutlet = nullptr;
+    OnlineMatchOutlet* m_OnlineMatchOutlet = nullptr;
+    InGameUIOutlet* m_InGameUIOutlet = nullptr;
+    HitEffectOutlet* m_HitEffectOutlet = nullptr;
+    CommentaryOutlet* m_CommentaryOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
     TeamTimelineOutlet* m_TeamTimeline = nullptr;
     TMatchPlayerFactory* m_MatchPlayerFactory = nullptr;
+    const UmpireCrewMaker* m_UmpireMaker = nullptr;
     CoWorkerMaker* m_CoWorkerMaker = nullptr;
 };
 
@@ -261,22 +275,45 @@ WatchExceptionOutlet* TINFO::EXCEPTION_OUTLET() {
     return &outlet;
 }
 
-SoundOutlet* TINFO::SOUND() { return SoundManager::Instance(); }
-MatchOutlet* TINFO::MATCH_OUTLET() {
-    static ClientMatchOutlet outlet;
-    return S().m_MatchOutlet ? S().m_MatchOutlet : &outlet;
+SoundOutlet* TINFO::SOUND() { return S().m_Sound ? S().m_Sound : SoundManager::Instance(); }
+void TINFO::SOUND(SoundOutlet* value) { S().m_Sound = value; }
+GameCameraOutlet* TINFO::CAMERA_OUTLET() {
+    return S().m_CameraOutlet ? S().m_CameraOutlet : R27_GLOBAL::PS_CAMERAMANAGER();
 }
-void TINFO::MATCH_OUTLET(MatchOutlet* value) { S().m_MatchOutlet = value; }
-AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return MATCH_OUTLET(); }
+void TINFO::CAMERA_OUTLET(GameCameraOutlet* value) { S().m_CameraOutlet = value; }
+StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_StadiumOutlet : GROUND_MANAGER(); }
+void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
+CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
+void TINFO::CROWD_OUTLET(CrowdOutlet* value) { S().m_CrowdOutlet = value; }
+ScoreBoardOutlet* TINFO::SCORE_BOARD_OUTLET() { return S().m_ScoreBoardOutlet ? S().m_ScoreBoardOutlet : ESCORE(); }
+void TINFO::SCORE_BOARD_OUTLET(ScoreBoardOutlet* value) { S().m_ScoreBoardOutlet = value; }
+ResolutionOutlet* TINFO::RESOLUTION_OUTLET() {
+    return S().m_ResolutionOutlet ? S().m_ResolutionOutlet : RES_MANAGER();
+}
+void TINFO::RESOLUTION_OUTLET(ResolutionOutlet* value) { S().m_ResolutionOutlet = value; }
+MatchUIOutlet* TINFO::UI_OUTLET() { return S().m_UIOutlet ? S().m_UIOutlet : UI_MANAGER(); }
+void TINFO::UI_OUTLET(MatchUIOutlet* value) { S().m_UIOutlet = value; }
+MatchServerOutlet* TINFO::MATCH_SERVER_OUTLET() {
+    return S().m_MatchServerOutlet ? S().m_MatchServerOutlet : NET_CLIENT();
+}
+void TINFO::MATCH_SERVER_OUTLET(MatchServerOutlet* value) { S().m_MatchServerOutlet = value; }
+OnlineMatchOutlet* TINFO::ONLINE_MATCH_OUTLET() {
+    return S().m_OnlineMatchOutlet ? S().m_OnlineMatchOutlet : RTPLAY();
+}
+void TINFO::ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value) { S().m_OnlineMatchOutlet = value; }
+InGameUIOutlet* TINFO::INGAME_UI_OUTLET() { return S().m_InGameUIOutlet ? S().m_InGameUIOutlet : UI_MANAGER(); }
+void TINFO::INGAME_UI_OUTLET(InGameUIOutlet* value) { S().m_InGameUIOutlet = value; }
+HitEffectOutlet* TINFO::HIT_EFFECT_OUTLET() { return S().m_HitEffectOutlet ? S().m_HitEffectOutlet : effect(); }
+void TINFO::HIT_EFFECT_OUTLET(HitEffectOutlet* value) { S().m_HitEffectOutlet = value; }
+CommentaryOutlet* TINFO::COMMENTARY_OUTLET() {
+    return S().m_CommentaryOutlet ? S().m_CommentaryOutlet : R27_GLOBAL::SB_COMMENTARY_MANAGER();
+}
+void TINFO::COMMENTARY_OUTLET(CommentaryOutlet* value) { S().m_CommentaryOutlet = value; }
+AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return ONLINE_MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
 void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
-ActionCameraOutlet* TINFO::ACTION_CAMERA() { return MATCH_OUTLET(); }
-IUmpireManager* TINFO::MATCH_UMPIRES() {
-    TMatchManager* matches = TMATCH_MANAGER();
-    return matches ? matches->UP_MANAGER() : nullptr;
-}
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {
     static TBETeamOutlet outlet;
     return S().m_TeamTimeline ? S().m_TeamTimeline : &outlet;
@@ -290,6 +327,12 @@ TMatchPlayerFactory* TINFO::MATCHPLAYER_FACTORY() {
     return S().m_MatchPlayerFactory ? S().m_MatchPlayerFactory : &factory;
 }
 void TINFO::MATCHPLAYER_FACTORY(TMatchPlayerFactory* value) { S().m_MatchPlayerFactory = value; }
+
+const UmpireCrewMaker* TINFO::UMPIRE_MAKER() {
+    static const ClientUmpireCrewMaker maker{};
+    return S().m_UmpireMaker ? S().m_UmpireMaker : &maker;
+}
+void TINFO::UMPIRE_MAKER(const UmpireCrewMaker* value) { S().m_UmpireMaker = value; }
 
 CoWorkerMaker* TINFO::COWORKER_MAKER() {
     static ClientCoWorkerMaker maker;

@@ -20,28 +20,34 @@ namespace ballpark {
 enum class AIBATTER_RESULT : int32_t;
 
 class AchievementOutlet;
-class ActionCameraOutlet;
 class TeamTimelineOutlet;
 class BehaviourExt;
 // The match states; whoever names their values includes tables/TMATCHPLAYER_STATE.h.
 enum class TMATCHPLAYER_STATE : int32_t;
+class CommentaryOutlet;
 class CoWorkerMaker;
 class CameraManager;
 class CrowdGroupManager;
+class CrowdOutlet;
 class CustomizeSystem;
 class DataReadManager;
 class EffectManager;
 class EPracticeScoreBoard;
 class EScoreBoard;
 class FriendManager;
+class GameCameraOutlet;
 class GamePotManager;
 class GroundManager;
+class HitEffectOutlet;
+class InGameUIOutlet;
 class ITBAStatusRecorder;
 class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
-class MatchOutlet;
+class MatchServerOutlet;
+class MatchUIOutlet;
+class OnlineMatchOutlet;
 class MouseManager;
 class NetworkClient;
 class PatchLoader;
@@ -50,13 +56,16 @@ class QRB_9Zavedud;
 class QrbAdsManager;
 class ReStartManager;
 class ResolutionManager;
+class ResolutionOutlet;
 class RTPlayActionOutlet;
 class RTPlayManager;
+class ScoreBoardOutlet;
 class SD_GAME_ACCOUNT_INFO;
 class SD_MATCH_RESULT_INFO;
 class SingularMgr;
 class SISystemStringTBL;
 class SoundOutlet;
+class StadiumOutlet;
 class TAccountManager;
 class TBAEPlayInfo;
 class TBAMessageSave;
@@ -69,7 +78,7 @@ class TPTimelineDirector;
 class TPUDManager;
 class TPUIManager;
 class TutorialManager;
-class IUmpireManager;
+class UmpireCrewMaker;
 class UmpireManager;
 class UserProfileManager;
 class VideoAdsManager;
@@ -154,15 +163,49 @@ public:
     // The exception watcher's way to the popup and the game server: the client's outlet, which reaches
     // them through the UI manager and network client slots.
     static WatchExceptionOutlet* EXCEPTION_OUTLET();
-    // The sound service (SoundManager's single instance), or none before the scene makes one.
+    // The sound service (SoundManager's single instance, none before the scene makes one) unless a
+    // replacement is set (borrowed); setting none restores the client's.
     static SoundOutlet* SOUND();
-    // The match framework's way to the layers above it (cameras, stadium, crowd, score board,
-    // resolution, the online match manager, the UI notice, the network client, the account's in-game
-    // helps) and the maker of a match's mode object. Each is the client's own unless a replacement is
-    // set (a test's recording double, borrowed); setting none restores the client's.
-    static MatchOutlet* MATCH_OUTLET();
-    static void MATCH_OUTLET(MatchOutlet* value);
-    // The play state's way to the online match manager's achievement list: the match outlet.
+    static void SOUND(SoundOutlet* value);
+    // The match's way to the services of its scene above it. Each is the client's own (none while
+    // the client has none) unless a replacement is set (a test's recording double, borrowed);
+    // setting none restores the client's.
+    // The game cameras (R27_GLOBAL::PS_CAMERAMANAGER(), the game camera director); the director
+    // table and the action brains reach them too.
+    static GameCameraOutlet* CAMERA_OUTLET();
+    static void CAMERA_OUTLET(GameCameraOutlet* value);
+    // The stadium and its dugouts: the ground manager.
+    static StadiumOutlet* STADIUM_OUTLET();
+    static void STADIUM_OUTLET(StadiumOutlet* value);
+    // The 3D crowd: the crowd manager.
+    static CrowdOutlet* CROWD_OUTLET();
+    static void CROWD_OUTLET(CrowdOutlet* value);
+    // The electronic score board: the score board.
+    static ScoreBoardOutlet* SCORE_BOARD_OUTLET();
+    static void SCORE_BOARD_OUTLET(ScoreBoardOutlet* value);
+    // The screen's resolution: the resolution manager.
+    static ResolutionOutlet* RESOLUTION_OUTLET();
+    static void RESOLUTION_OUTLET(ResolutionOutlet* value);
+    // The message box, the UI event queue, the current UI group's play events and the notice: the
+    // UI manager.
+    static MatchUIOutlet* UI_OUTLET();
+    static void UI_OUTLET(MatchUIOutlet* value);
+    // The battle server's match-error report: the network client.
+    static MatchServerOutlet* MATCH_SERVER_OUTLET();
+    static void MATCH_SERVER_OUTLET(MatchServerOutlet* value);
+    // The turn records and achievements and the opponent's data: the online match manager.
+    static OnlineMatchOutlet* ONLINE_MATCH_OUTLET();
+    static void ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value);
+    // A local match mode's in-game UI: the UI manager.
+    static InGameUIOutlet* INGAME_UI_OUTLET();
+    static void INGAME_UI_OUTLET(InGameUIOutlet* value);
+    // The hit effects: the resource facade's effect manager.
+    static HitEffectOutlet* HIT_EFFECT_OUTLET();
+    static void HIT_EFFECT_OUTLET(HitEffectOutlet* value);
+    // The commentary: R27_GLOBAL::SB_COMMENTARY_MANAGER().
+    static CommentaryOutlet* COMMENTARY_OUTLET();
+    static void COMMENTARY_OUTLET(CommentaryOutlet* value);
+    // The play state's way to the online match manager's achievement list: ONLINE_MATCH_OUTLET().
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
@@ -173,11 +216,6 @@ public:
     // the manager.
     static RTPlayActionOutlet* RTPLAY_ACTION();
     static void RTPLAY_ACTION(RTPlayActionOutlet* value);
-    // The action brain's way to the game cameras: the match outlet.
-    static ActionCameraOutlet* ACTION_CAMERA();
-    // A runner's way to the umpires for his safe and out calls: those of the match manager's current
-    // match, none without one.
-    static IUmpireManager* MATCH_UMPIRES();
     // The fielding team's way into the timeline engine's queue: the engine's side of it, which reaches
     // the TBE_RECORDER slot, unless a replacement is set (borrowed); setting none restores it.
     static TeamTimelineOutlet* TEAM_TIMELINE();
@@ -188,6 +226,9 @@ public:
     static void VS_TEAM(VsTeamSource* value);
     static TMatchPlayerFactory* MATCHPLAYER_FACTORY();
     static void MATCHPLAYER_FACTORY(TMatchPlayerFactory* value);
+    // The maker of a mode's umpire crew (the client's unless a test sets one, borrowed).
+    static const UmpireCrewMaker* UMPIRE_MAKER();
+    static void UMPIRE_MAKER(const UmpireCrewMaker* value);
     // The maker of the background job workers by kind (the screens' own unless a test sets one).
     static CoWorkerMaker* COWORKER_MAKER();
     static void COWORKER_MAKER(CoWorkerMaker* value);

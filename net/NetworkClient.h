@@ -50,6 +50,7 @@
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
+#include "match/framework/MatchServerOutlet.h"
 #include "net/PacketInterface.h"
 #include "net/TPUI_GROUP.h"
 #include "foundation/UI_EVENT.h"
@@ -71,7 +72,7 @@ enum class POPUP_CASE : int32_t;
 #define ENUM_DEF "net/enumConnectServerType.def"
 #include "engine/enum/EnumDefine.inc"
 
-class NetworkClient : public Cloneable<NetworkClient>, public PacketInterface {
+class NetworkClient : public Cloneable<NetworkClient>, public PacketInterface, public MatchServerOutlet {
 public:
 #define ENUM_TYPE ESERVER_TYPE
 #define ENUM_BASE int32_t
@@ -180,8 +181,8 @@ public:
     bool REQ_BSERVER_SAMPLE();
     void ANS_BSERVER_SAMPLE();
     // R_BSERVER_MATCH_ERROR 5031, unencrypted, one byte: the error type (the match watchdog's time-out
-    // sends 13); sent only while connected.
-    bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType);
+    // sends 13); sent only while connected (the match's MatchServerOutlet).
+    bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
 
     // Sign-in, matchmaking and real-time operations that this client reaches from the connection
     // flow; each is built with its own feature and here throws NotBuilt (the flow cannot go on

@@ -5,7 +5,6 @@
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "tables/SIInGameUITBL.h"
-#include "tables/TBLManager.h"
 
 namespace ballpark {
 
@@ -16,9 +15,7 @@ void TAccountManager::OpenAccountDB() {
 }
 
 bool TAccountManager::GetUIDefine(INGAME_UI_DEFINE eDefine, uint8_t matchLv) const {
-    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-    const SIInGameUITBL* ui = tables ? tables->GetTable<SIInGameUITBL>(TBL::eTBL_SIINGAME_UI_TBL) : nullptr;
-    return ui && ui->GetTBLData(eDefine, matchLv);
+    return SIInGameUITBL::UIDefine(eDefine, matchLv);
 }
 
 }  // namespace ballpark

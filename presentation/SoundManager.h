@@ -1,11 +1,8 @@
 #pragma once
 // SoundManager: the client's single sound service, reached through Instance: one playback channel
 // per SOUND_TYPE, played by clip id.
-// It plays nothing, as there is no audio output: it keeps the clips asked for, oldest first, and has
-// no channels, fades, options or cheer songs.
-#include <cstdint>
-#include <vector>
-
+// It plays nothing, as there is no audio output: it has no channels, fades, options or cheer songs,
+// so a clip played, a channel stopped and a cheer song change nothing.
 #include "engine/context/EngineContext.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
@@ -16,14 +13,6 @@ namespace ballpark {
 
 class SoundManager : public SoundOutlet {
 public:
-    struct PlayRequest {
-        SOUND_TYPE eType;
-        AUDIO_CLIP eClip;
-        float fFade;
-        bool bLoop;
-        bool operator==(const PlayRequest&) const = default;
-    };
-
     // The current client's live instance, or none before its scene makes one.
     static SoundManager* Instance() { return engine::EngineContext::Current().Get<Live>().instance; }
     static void Instance(SoundManager* value) { engine::EngineContext::Current().Get<Live>().instance = value; }
@@ -36,19 +25,17 @@ public:
         if (m_AudioCache) m_AudioCache->PreLoad();
     }
 
-    void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
-        m_Played.push_back({eType, eClip, fFade, bLoop});
-    }
+    void Play(SOUND_TYPE /*eType*/, AUDIO_CLIP /*eClip*/, float /*fFade*/, bool /*bLoop*/) override {}
+    void Stop(SOUND_TYPE /*eType*/) override {}
     // Stops every channel at once; no channel plays headless, so there is nothing to stop.
     void StopAll() {}
-    // The clips asked for, oldest first.
-    const std::vector<PlayRequest>& PLAYED() const { return m_Played; }
+    void PlayCheerSong() override {}
+    void PlayCheerSongPeople() override {}
 
 private:
     struct Live {
         SoundManager* instance = nullptr;
     };
-    std::vector<PlayRequest> m_Played;
     AudioCache* m_AudioCache = nullptr;
 };
 

@@ -46,16 +46,18 @@ void UmpireManager::Update() {
     if (m_Current && R27_GLOBAL::FIXED_TIME() >= m_Current->fEnd) EndDecision();
 }
 
-void UmpireManager::Destroy() {
-    m_Queue.clear();
-    m_Current.reset();
-}
-
 void UmpireManager::EndDecision() {
     if (!m_Current) return;
     const PLAY_EVENT change = m_Current->eChange;
     m_Current.reset();
     if (BehaviourExt* mode = TINFO::PMANAGER()) mode->OnPlayEvent(static_cast<int32_t>(change), std::any());
+}
+
+std::unique_ptr<UmpireCrew> ClientUmpireCrewMaker::MakeUmpireCrew() const {
+    auto umpires = std::make_unique<UmpireManager>();
+    umpires->Initialize();
+    umpires->BuildUmpire();
+    return umpires;
 }
 
 }  // namespace ballpark

@@ -1,7 +1,7 @@
 #include "tables/SIDirectorDefineTBL.h"
 
 #include "foundation/TINFO.h"
-#include "tables/ActionCameraOutlet.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/TBLBinary.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLText.h"
@@ -26,8 +26,9 @@ void SIDirectorInfo::ApplyDirectorData(float fTime, bool bApplyCamera) {
             m_eCurrFocusPlayer = step.eFocusPlayer;
             m_eCurrCameraType = step.eFocusCametaType;
             if (static_cast<int>(m_eCurrCameraType) > 2 && bApplyCamera) {
-                TINFO::ACTION_CAMERA()->ActiveGameCamera(static_cast<E_CAMERA_TYPE>(m_eCurrCameraType),
-                                                         CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+                if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) {
+                    cameras->ActiveCamera(static_cast<E_CAMERA_TYPE>(m_eCurrCameraType), CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+                }
             }
         }
     }

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "foundation/R27_GLOBAL.h"
 #include "tables/TBLForms.h"
+#include "tables/TBLManager.h"
 
 namespace ballpark {
 
@@ -52,6 +54,12 @@ bool SIInGameUITBL::DiffData(INGAME_UI_DEFINE eUIDeine, std::int32_t matchGrade1
     if (matchGrade1 > kGradeCount - 1 || matchGrade2 > kGradeCount - 1) return true;
     const auto& flags = Aid(eUIDeine);
     return flags[static_cast<std::size_t>(matchGrade1)] != flags[static_cast<std::size_t>(matchGrade2)];
+}
+
+bool SIInGameUITBL::UIDefine(INGAME_UI_DEFINE eUIDeine, std::int32_t matchGrade) {
+    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIInGameUITBL* ui = tables ? tables->GetTable<SIInGameUITBL>(TBL::eTBL_SIINGAME_UI_TBL) : nullptr;
+    return ui && ui->GetTBLData(eUIDeine, matchGrade);
 }
 
 }  // namespace ballpark

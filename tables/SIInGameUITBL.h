@@ -27,6 +27,8 @@ public:
     // False when either grade is negative, true when either lies above 10, else whether the aid's
     // flags at the two grades differ. An aid outside 0 to 7 is a caller error (std::out_of_range).
     bool DiffData(INGAME_UI_DEFINE eUIDeine, std::int32_t matchGrade1, std::int32_t matchGrade2) const;
+    // GetTBLData of the registry's table (R27_GLOBAL::TBL_MANAGER()); false before it is loaded.
+    static bool UIDefine(INGAME_UI_DEFINE eUIDeine, std::int32_t matchGrade);
 
     std::array<std::array<bool, kGradeCount>, kAidCount> m_InGameUIData{};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 
@@ -10,13 +11,18 @@ namespace engine {
 
 namespace {
 
-struct AudioPlayLog {
-    std::vector<AudioPlayRecord> log;
+// The context's sound device.
+struct OutputState {
+    AudioOutput* output = nullptr;
 };
 
-std::vector<AudioPlayRecord>& Log() { return EngineContext::Current().Get<AudioPlayLog>().log; }
+OutputState& S() { return EngineContext::Current().Get<OutputState>(); }
 
 }  // namespace
+
+AudioOutput* AudioOutput::Current() { return S().output; }
+
+void AudioOutput::Current(AudioOutput* output) { S().output = output; }
 
 void AudioSource::volume(float value) { m_volume = value != value ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
 
@@ -28,7 +34,7 @@ void AudioSource::Play() {
     }
     m_playing = true;
     m_time = 0.0f;
-    Log().push_back(AudioPlayRecord{name(), c->name(), m_volume, m_loop, Time::frameCount()});
+    if (AudioOutput* output = AudioOutput::Current()) output->Start(*this, *c);
 }
 
 void AudioSource::Stop() {
@@ -51,9 +57,5 @@ void AudioSource::Update() {
     else
         Stop();
 }
-
-const std::vector<AudioPlayRecord>& AudioSource::playLog() { return Log(); }
-
-void AudioSource::ClearPlayLog() { Log().clear(); }
 
 }  // namespace engine

@@ -1,35 +1,26 @@
 #pragma once
-// AudioSource: plays a clip on its object. Headless nothing is heard: a source keeps its play state
-// and its play position, and every Play is recorded in the process's play log, so tests see what
-// played, how loud and whether it loops.
+// AudioSource: plays a clip on its object. A source keeps its play state and its play position, and
+// hands each clip it starts to the context's sound device (AudioOutput); headless there is none and
+// nothing is heard.
 //
 //     auto* src = go->AddComponent<engine::AudioSource>();
 //     src->clip(cache->GetAudioClip(5));
 //     src->loop(true);
 //     src->volume(0.8f);
 //     src->Play();                       // isPlaying() until Stop (or the clip's end when not looping)
-//     engine::AudioSource::playLog();    // {object name, clip name, volume, loop, frame} per Play
 //
 // The play position advances with the frame's unscaled time (sound does not slow with timeScale);
 // at the clip's end a looping source starts over and any other stops. Play without a clip (or with
-// a destroyed one) plays nothing and records nothing. volume is clamped to 0..1. Main thread only.
+// a destroyed one) plays nothing and starts nothing on the output. volume is clamped to 0..1. Main
+// thread only.
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
-
-struct AudioPlayRecord {
-    std::string source;  // the object's name
-    std::string clip;
-    float volume = 1.0f;
-    bool loop = false;
-    int frame = 0;  // Time::frameCount at Play
-};
 
 class AudioSource : public Cloneable<AudioSource> {
 public:
@@ -50,9 +41,6 @@ public:
     float time() const { return m_time; }
 
     void Update() override;
-
-    static const std::vector<AudioPlayRecord>& playLog();
-    static void ClearPlayLog();
 
 private:
     std::shared_ptr<AudioClip> m_clip;

@@ -2,7 +2,8 @@
 
 #include "engine/time/Time.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchServerOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 
 namespace ballpark {
 
@@ -33,11 +34,10 @@ void MatchCheckManager::Update() {
     if (!m_bCheckEnable) return;
     const double span = Time::realtimeSinceStartup() - m_sendPackTime;
     if (span < m_nMaxWaitTime) return;
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     // Disarmed first: whatever the report does, the time-out is reported once.
     Clear();
-    outlet->ShowNotice(kTimeOutNotice);
-    outlet->REQ_BSERVER_MATCH_ERROR(kMatchErrorTimeOut);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowNotice(kTimeOutNotice);
+    if (MatchServerOutlet* server = TINFO::MATCH_SERVER_OUTLET()) server->REQ_BSERVER_MATCH_ERROR(kMatchErrorTimeOut);
 }
 
 }  // namespace ballpark

@@ -5,7 +5,8 @@
 
 #include "cards/RecordManager.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -21,27 +22,33 @@ using BR = BATTER_RECORD_TYPE;
 using PR = PITCHER_RECORD_TYPE;
 using AC = E_ACHIEVEMENT_CONDITION_TYPE;
 
-// The additions for one turn, written through the outlet.
+// The additions for one turn to the online match manager's lists; none without the manager.
 class TurnRecord {
 public:
-    explicit TurnRecord(MatchOutlet& outlet) : m_Outlet(outlet) {}
+    explicit TurnRecord(OnlineMatchOutlet* online) : m_Online(online) {}
 
     void Batter(const TBAEPlayer* player, BR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
     void Pitcher(const TBAEPlayer* player, PR kind, int32_t count = 1) { Add(player, static_cast<uint8_t>(kind), count); }
     void Team(const TBAEPlayer* player, AC kind) {
-        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr)
-            m_Outlet.AddAchievement(*card, static_cast<uint8_t>(kind), 1);
+        const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+        if (card && m_Online) m_Online->AddAchievement(*card, static_cast<uint8_t>(kind), 1);
     }
 
 private:
     void Add(const TBAEPlayer* player, uint8_t kind, int32_t count) {
-        if (const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr) m_Outlet.AddRecord(*card, kind, count);
+        const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+        if (card && m_Online) m_Online->AddRecord(*card, kind, count);
     }
 
-    MatchOutlet& m_Outlet;
+    OnlineMatchOutlet* m_Online;
 };
 
 bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; }
+
+// A hit (0) or a walk (1) of the attacking team on the stadium's score board.
+void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->UpdateElectricScoreBoard(play, nType);
+}
 
 }  // namespace
 
@@ -55,8 +62,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
     const TBAEPlayer* P = defense->CURR_PITCHER();
     const std::array<RUNNER_TYPE, 3> slots = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE,
                                               RUNNER_TYPE::eRT_3ST_BASE};
-    MatchOutlet& outlet = *TINFO::MATCH_OUTLET();
-    TurnRecord record(outlet);
+    TurnRecord record(TINFO::ONLINE_MATCH_OUTLET());
     const uint8_t outs = play.OUT_COUNT();
 
     // 1, 2: new outs for the pitcher; every plate appearance counts for the batter.
@@ -78,7 +84,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
         record.Batter(B, batterKind);
         record.Pitcher(P, PR::E_HITS);
         record.Team(B, teamKind);
-        if (scoreBoard) outlet.UpdateElectricScoreBoard(play, 0);
+        if (scoreBoard) ScoreBoard(play, 0);
     };
 
     if (IsOut(B)) {
@@ -121,7 +127,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                     record.Pitcher(P, PR::E_BALLS);
                     record.Team(B, AC::E_B_BALLS);
                     record.Team(P, AC::E_P_BALLS);
-                    outlet.UpdateElectricScoreBoard(play, 1);
+                    ScoreBoard(play, 1);
                 } else if (!forced) {
                     hit(BR::E_HIT1, AC::E_B_HIT1, true);
                 }
@@ -142,7 +148,7 @@ void MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCou
                 record.Team(B, kind);
                 if (play.END_GAME_TYPE() == E_END_GAME_TYPE::E_REVERSAL && lead < onBase + 1)
                     record.Team(B, AC::E_B_WINNING_HR);
-                outlet.UpdateElectricScoreBoard(play, 0);
+                ScoreBoard(play, 0);
                 ++runs;
                 break;
             }

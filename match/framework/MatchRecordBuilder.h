@@ -3,8 +3,8 @@
 // that report to the server call CalcTurnRecord on the play state as the play left it; it adds the
 // per-card records (outs, plate appearances, hits by kind, walks, strike-outs, runs, runs batted in,
 // home runs, steals, pick-offs, comeback wins) and the per-team achievement counts to the online
-// match manager's turn lists, and the walks and hits to the stadium's score board (all through
-// TINFO::MATCH_OUTLET()).
+// match manager's turn lists (TINFO::ONLINE_MATCH_OUTLET()), and the walks and hits to the stadium's
+// score board (TINFO::SCORE_BOARD_OUTLET()).
 #include <cstdint>
 
 #include "foundation/Engine.h"

@@ -11,13 +11,19 @@
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
 #include "foundation/WatchException.h"
+#include "match/framework/CrowdOutlet.h"
 #include "match/framework/MatchCheckManager.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
+#include "match/framework/ResolutionOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatchPlayer.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TBDGameInfo.h"
 #include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -101,7 +107,7 @@ void TMatch::BuildPlayer() {
     m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_HOME, static_cast<CONTROL_TYPE>(m_MatchInfo->HOME_TEAM()->CONTROL_TYPE()));
     m_GameInfo->CreateTeam(*m_MatchInfo, TEAM_TYPE::eTM_AWAY, static_cast<CONTROL_TYPE>(m_MatchInfo->AWAY_TEAM()->CONTROL_TYPE()));
     SetInGameLight(true);
-    TINFO::MATCH_OUTLET()->SetGameCameraActive(true);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->SetActive(true);
 
     const TPMATCHPLAYER_TYPE eType = m_MatchInfo->m_eMatchPlayerType;
     const TMATCHPLAYER_STATE first = FirstState(eType);
@@ -135,7 +141,8 @@ void TMatch::BuildPlayer() {
 }
 
 TBAEPlayInfo* TMatch::TPLAY_INFO() const { return m_Player ? m_Player->TPLAY_INFO() : nullptr; }
-UmpireManager* TMatch::UP_MANAGER() const { return m_Player ? m_Player->UP_MANAGER() : nullptr; }
+UmpireCrew* TMatch::UP_MANAGER() const { return m_Player ? m_Player->UP_MANAGER() : nullptr; }
+IUmpireManager* TMatch::Umpires() const { return UP_MANAGER(); }
 TBARecoder* TMatch::RECORDER() const { return m_Player ? m_Player->RECORDER() : nullptr; }
 TBAPlayer* TMatch::PLAYER() const { return m_Player ? m_Player->PLAYER() : nullptr; }
 
@@ -174,14 +181,16 @@ void TMatch::DestroyPlayer() {
         m_Player->Destroy();
         m_Player.reset();
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->ClearVSTeamInfo();
-    outlet->DestroyGround();
-    outlet->ClearCrowd();
-    outlet->DestroyScoreBoard();
+    if (OnlineMatchOutlet* online = TINFO::ONLINE_MATCH_OUTLET()) online->ClearVSTeamInfo();
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
+        stadium->Destory();
+        stadium->DestoryDugout();
+    }
+    if (CrowdOutlet* crowd = TINFO::CROWD_OUTLET()) crowd->DataClear();
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->Destory();
     SetInGameLight(false);
-    outlet->SetGameCameraActive(false);
-    outlet->ApplyOriginalScale();
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->SetActive(false);
+    if (ResolutionOutlet* resolution = TINFO::RESOLUTION_OUTLET()) resolution->ApplyOriginalScale();
 }
 
 void TMatch::OnEnter() {

@@ -33,7 +33,7 @@ class TBAPlayer;
 class TBARecoder;
 class TBDGameInfo;
 class TMatchPlayer;
-class UmpireManager;
+class UmpireCrew;
 
 // The match is also the sink of the play events its play state's objects raise (PlayEventSink: a
 // posted event is handled at the start or the end of the match's next step, a sent one at once,
@@ -71,7 +71,7 @@ public:
     SD_MATCH_RESULT_INFO* MATCH_RESULT() const { return m_MatchResult.get(); }
     // Through the mode object; none without one.
     TBAEPlayInfo* TPLAY_INFO() const;
-    UmpireManager* UP_MANAGER() const;
+    UmpireCrew* UP_MANAGER() const;
     TBARecoder* RECORDER() const;
     TBAPlayer* PLAYER() const;
     TMatchPlayer* MATCH_PLAYER() const { return m_Player.get(); }
@@ -98,6 +98,7 @@ public:
     ITBAStatusRecorder* StatusRecorder() const override;
     AIBATTER_RESULT AIBatterResult() const override;
     int32_t TimeLine() const override;
+    IUmpireManager* Umpires() const override;
 
     // Each side's pitcher rotation moves on, then both teams' data are rebuilt for the rematch.
     void ReMatch();

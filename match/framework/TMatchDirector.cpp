@@ -4,7 +4,6 @@
 #include <string>
 
 #include "foundation/BTC_TYPE.h"
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBHitBall.h"
@@ -219,7 +218,7 @@ void TMatchDirector::Build() {
     attack->BatterResetPosition();
     attack->RunnerPrepare();
 
-    switch (R27_GLOBAL::TB_PARAM()->DFS_COMMAND_PARAM().GetDCPThrowType()) {
+    switch (TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->DFS_COMMAND_PARAM().GetDCPThrowType()) {
         case E_DCP_THROW_TYPE::eDDT_ITN_4BALL: Defender4BallThrowWiat(); break;
         case E_DCP_THROW_TYPE::eDTT_PICKOFF_1B: PickOff(BASE_ROLE::eBR_1BASE); break;
         case E_DCP_THROW_TYPE::eDTT_PICKOFF_2B: PickOff(BASE_ROLE::eBR_2BASE); break;
@@ -264,7 +263,7 @@ void TMatchDirector::RunnerDefaultWait() {
 }
 
 void TMatchDirector::ActiveStealBase() {
-    const AttackCommandParam& command = R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM();
+    const AttackCommandParam& command = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->ATK_COMMAND_PARAM();
     TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER();
     constexpr std::pair<BASE_ROLE, SIPLAYER_ROLE> kBases[] = {{BASE_ROLE::eBR_1BASE, SIPLAYER_ROLE::eSR_1ST_RUNNER},
                                                               {BASE_ROLE::eBR_2BASE, SIPLAYER_ROLE::eSR_2ST_RUNNER},
@@ -274,7 +273,7 @@ void TMatchDirector::ActiveStealBase() {
 }
 
 void TMatchDirector::BuildAttackPlayerStatus() {
-    switch (R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().SWING_TYPE()) {
+    switch (TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->ATK_COMMAND_PARAM().SWING_TYPE()) {
         case CP_SWING_TYPE::eCST_BUNT_1B_SWING:
         case CP_SWING_TYPE::eCST_BUNT_3B_SWING:
         case CP_SWING_TYPE::eCST_FAKE_BUNT_SWING: BatterBuntStart(); return;

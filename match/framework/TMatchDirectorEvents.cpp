@@ -4,10 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/TMatchManager.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
@@ -27,6 +27,7 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "match/timeline/TimelineTime.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -59,7 +60,7 @@ void TMatchDirector::NotifyStealBaseFromPitcher(int32_t tLine) {
 // ---- contact (32, 33)
 
 void TMatchDirector::NotifyHitMsgFromPlayer(int32_t tLine, bool bBunt) {
-    switch (R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().SWING_RESULT()) {
+    switch (TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->ATK_COMMAND_PARAM().SWING_RESULT()) {
         case CP_SWING_RESULT_TYPE::eCSRT_FORCE_MISS: m_SIResult = SI_RESULT::eSI_HUTSWING; break;
         case CP_SWING_RESULT_TYPE::eCSRT_AI:
             switch (PLAYER_AI::CalcBatterResultByBall(*m_PlayInfo, *m_HitBall, bBunt)) {
@@ -107,7 +108,7 @@ void TMatchDirector::NotifyHitMsgFromPlayer(int32_t tLine, bool bBunt) {
 }
 
 void TMatchDirector::ThrowEnd() {
-    const TBParameter* pitch = R27_GLOBAL::TB_PARAM();
+    const TBParameter* pitch = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     const int32_t tLine = pitch->THROW_TIME() + SecondsToTimeLine(pitch->SPEED());
     Recorder().PushMessage(NewMessage(tLine, TBE_MSG::eTMSG_PIT_THROW_END, static_cast<int32_t>(SIPLAYER_ROLE::eSR_CATCHER),
                                       TBE_DATA_TYPE::eTDT_NO_BODY));
@@ -120,7 +121,7 @@ void TMatchDirector::PlayerHit(int32_t tLine, bool bBunt) {
     TBAERunnerManager* runners = attack->ATTACK_RUNNER();
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) {
         const float fMotion = MOTION_CONVERT::GetMotionTime(pitcher, PLAYER_MOTION_TYPE::ePMT_P_THROW_END);
-        pitcher->THROW_REMAIN(fMotion + static_cast<float>(R27_GLOBAL::TB_PARAM()->THROW_TIME()) * 0.001f -
+        pitcher->THROW_REMAIN(fMotion + static_cast<float>(TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->THROW_TIME()) * 0.001f -
                               static_cast<float>(tLine) * 0.001f);
     }
     defense->UpdateAllDefenceTBEUserPosition(tLine);
@@ -136,7 +137,7 @@ void TMatchDirector::PlayerHit(int32_t tLine, bool bBunt) {
 }
 
 void TMatchDirector::BuildHitBall() {
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     const AttackCommandParam& command = param->ATK_COMMAND_PARAM();
     const Vector3 v3HitPos = param->HIT_POS();
     const Vector3 v3EForce = param->HIT_EFORCE();
@@ -202,7 +203,7 @@ void TMatchDirector::JudgeThrowBall() {
             break;
         case SI_RESULT::eSI_LOOKING:
             // The zone test is strict: a pitch on the zone's edge is a ball.
-            if (BBMath::CalcInSideStrikeZone(R27_GLOBAL::TB_PARAM()->FIN_POS())) {
+            if (BBMath::CalcInSideStrikeZone(TBAEPlayInfo::MATCH_PARAM(m_PlayInfo)->FIN_POS())) {
                 m_SIResult = SI_RESULT::eSI_STRIKE;
                 play.AddStrikeCount();
                 eOutResult = SI_RESULT::eSI_LOOKING_OUT;
@@ -270,15 +271,16 @@ bool TMatchDirector::CheckGoodHit() const {
 void TMatchDirector::HitballCreate() {
     TBAEPlayInfo* play = m_PlayInfo;
     if (!play || !play->DEFENSE_TEAM() || !play->ATTACK_TEAM()) return;
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     play->DEFENSE_TEAM()->ActiveInfielderIK();
     play->ATTACK_TEAM()->ATTACK_RUNNER()->AllATKPlayerHitballIK();
-    outlet->ActiveUmpireRun(play->DEFENSE_TEAM());
-    if (!m_bActiveHitCamera) return;
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (UmpireCrew* umpires = matches ? matches->UP_MANAGER() : nullptr) umpires->ActiveUmpireRun(play->DEFENSE_TEAM());
+    GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+    if (!m_bActiveHitCamera || !cameras) return;
     if (CheckGoodHit())
-        outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_DELAY, 0.5f, -1);
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_DELAY, 0.5f, -1);
     else
-        outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_SIM_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 }  // namespace ballpark

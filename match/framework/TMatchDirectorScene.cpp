@@ -8,7 +8,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -48,12 +48,17 @@ std::string CheckOrder(const TBEMessageList& list) {
     return {};
 }
 
+// The tool's message box.
+void ShowMessage(const std::string& text) {
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowPopup(text, POPUP_CASE::ePC_SHOW_MESSAGE);
+}
+
 }  // namespace
 
 // ---- scene rows
 
 void TMatchDirector::PrepareBuild() {
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     param->ATK_COMMAND_PARAM().Initialize();
     param->DFS_COMMAND_PARAM().Initialize();
 }
@@ -61,7 +66,7 @@ void TMatchDirector::PrepareBuild() {
 bool TMatchDirector::FindInfoData() {
     m_InfoData = SIDirectorDefineTBL::GetInfo(m_DirectorUID);
     if (m_InfoData) return true;
-    TINFO::MATCH_OUTLET()->ShowPopup(Format(kMissingRowText, m_DirectorUID), POPUP_CASE::ePC_SHOW_MESSAGE);
+    ShowMessage(Format(kMissingRowText, m_DirectorUID));
     return false;
 }
 
@@ -71,7 +76,7 @@ void TMatchDirector::ApplyStartTBL() {
     if (!FindInfoData()) return;
     SIDirectorInfo& info = *m_InfoData;
     info.InitDirectorData();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo);
     param->ATK_COMMAND_PARAM().ApplyByDirector(*m_OrigPlayInfo, info);
     param->DFS_COMMAND_PARAM().ApplyByDirector(*m_OrigPlayInfo, info);
     m_OrigPlayInfo->SetOutCount(info.m_btS_Out);
@@ -172,7 +177,7 @@ bool TMatchDirector::PreparePlayForLoadFromBuffer(const std::vector<uint8_t>& bu
 }
 
 bool TMatchDirector::ShowLoadResult(bool bLoaded) const {
-    if (!bLoaded) TINFO::MATCH_OUTLET()->ShowPopup(m_LoadError, POPUP_CASE::ePC_SHOW_MESSAGE);
+    if (!bLoaded) ShowMessage(m_LoadError);
     return bLoaded;
 }
 

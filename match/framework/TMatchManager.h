@@ -13,7 +13,7 @@
 namespace ballpark {
 
 class MATCH_PARAM;
-class UmpireManager;
+class UmpireCrew;
 
 class TMatchManager {
 public:
@@ -38,7 +38,7 @@ public:
 
     TMatch* CURR_MATCH() const { return m_currMatch.get(); }
     // The current match's umpires; none without a current match or its mode object.
-    UmpireManager* UP_MANAGER() const { return m_currMatch ? m_currMatch->UP_MANAGER() : nullptr; }
+    UmpireCrew* UP_MANAGER() const { return m_currMatch ? m_currMatch->UP_MANAGER() : nullptr; }
     // A current match whose mode object has a play state and a status replay player.
     bool IsCurrMatchValid() const { return m_currMatch && m_currMatch->IsPlayerVaild(); }
     // A current match with its settings.

@@ -9,9 +9,11 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -28,6 +30,7 @@
 #include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -40,12 +43,12 @@ using B = BTC_TYPE;
 // The playback's recorder service; none outside a running client.
 TBE_Recorder* Recorder() { return TINFO::TBE_RECORDER(); }
 
+// A play event for the tool's UI group.
+void ToUI(PLAY_EVENT ePlayEvent) {
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->OnPlayEvent(static_cast<int32_t>(ePlayEvent), std::any());
+}
 
 }  // namespace
-
-void TMatchPlayQRB9DirectorPlay::UmpireRelease::operator()(UmpireManager* umpires) const {
-    TINFO::MATCH_OUTLET()->DestroyUmpireManager(umpires);
-}
 
 TMatchPlayQRB9DirectorPlay::TMatchPlayQRB9DirectorPlay()
     : m_TBARecorder(std::make_unique<TBARecoder>()),
@@ -67,7 +70,7 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         m_PlayInfo = std::make_unique<TBAEPlayInfo>();
     m_PlayInfo->Initialize(false);
     if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get())) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so
     // and does nothing until it is closed.
@@ -81,7 +84,8 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
     const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
     const uint8_t level = matchInfo ? matchInfo->m_MatchLv : 0;
     const MATCH_GRADE_DATA* grade = grades ? grades->GetData(static_cast<uint8_t>(level - 1)) : nullptr;
-    TINFO::MATCH_OUTLET()->InitializeStadium(grade ? grade->m_GroundNo : kDefaultGround);
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET())
+        stadium->InitializeFromHomeTeamUID(grade ? grade->m_GroundNo : kDefaultGround);
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());
@@ -89,7 +93,7 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         m_PlayInfo->InitializeInning();
         m_PlayInfo->NextBatter();
     }
-    m_UmpireManager.reset(TINFO::MATCH_OUTLET()->CreateUmpireManager());
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
     return true;
 }
 
@@ -98,7 +102,7 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
     // The director refers to the play state: it lets go of it before the play state goes.
     if (m_MatchDirector) m_MatchDirector->Destory();
     if (m_PlayInfo) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get());
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
@@ -119,7 +123,7 @@ bool TMatchPlayQRB9DirectorPlay::HasTeams() const {
 }
 
 void TMatchPlayQRB9DirectorPlay::ActiveCamera(E_CAMERA_TYPE eCType) {
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 void TMatchPlayQRB9DirectorPlay::OnEnter(TMATCHPLAYER_STATE eState) {
@@ -135,7 +139,7 @@ void TMatchPlayQRB9DirectorPlay::OnEnter(TMATCHPLAYER_STATE eState) {
 }
 
 void TMatchPlayQRB9DirectorPlay::EnterPrepare() {
-    TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_QRB9_DIRECTOR_MATCH_START, 0);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_QRB9_DIRECTOR_MATCH_START, 0);
     ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1);
     m_MatchDirector->Initialize(m_PlayInfo.get());
     m_MatchDirector->PrepareBuild();
@@ -150,7 +154,7 @@ void TMatchPlayQRB9DirectorPlay::EnterApply() {
     m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->ClearRunnerList();
     m_PlayInfo->NextBatter();
     m_MatchDirector->ApplyStartTBL();
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_CHECK_DATA_LOADING), std::any());
+    ToUI(PLAY_EVENT::ePE_DIRECTOR_CHECK_DATA_LOADING);
 }
 
 void TMatchPlayQRB9DirectorPlay::EnterCalc() {
@@ -161,7 +165,7 @@ void TMatchPlayQRB9DirectorPlay::EnterCalc() {
 void TMatchPlayQRB9DirectorPlay::EnterReset() {
     if (m_MatchDirector->APPLY_CAMERA()) ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1);
     m_MatchDirector->Reset();
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_RESET), std::any());
+    ToUI(PLAY_EVENT::ePE_DIRECTOR_RESET);
 }
 
 void TMatchPlayQRB9DirectorPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
@@ -173,7 +177,7 @@ void TMatchPlayQRB9DirectorPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 
 void TMatchPlayQRB9DirectorPlay::OnClick(int32_t iButton) {
     if (!HasTeams()) return;
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(m_PlayInfo.get());
     AttackCommandParam& attack = param->ATK_COMMAND_PARAM();
     DefenceCommandParam& defence = param->DFS_COMMAND_PARAM();
     auto swing = [&](CP_SWING_TYPE eType, CP_SWING_RESULT_TYPE eResult) {
@@ -239,8 +243,7 @@ void TMatchPlayQRB9DirectorPlay::OnClick(int32_t iButton) {
         case B::eBTC_QRB9_DIRECTOR_RESET: push(TMATCHPLAYER_STATE::eTPS_QRB9_DIRECTOR_RESET, false); return;
         case B::eBTC_QRB9_DIRECTOR_LOAD_FILE:
             (void)m_MatchDirector->LoadFromFile();
-            TINFO::MATCH_OUTLET()->OnUIPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_DIRECTOR_LOAD_FROM_FILE),
-                                                 std::any());
+            ToUI(PLAY_EVENT::ePE_DIRECTOR_LOAD_FROM_FILE);
             return;
         default: return;
     }

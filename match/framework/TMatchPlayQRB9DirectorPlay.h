@@ -40,7 +40,7 @@ public:
     // TMatchPlayer. The play state is the director's working one (the calculation copy while it
     // simulates).
     TBAEPlayInfo* TPLAY_INFO() const override;
-    UmpireManager* UP_MANAGER() const override { return m_UmpireManager.get(); }
+    UmpireCrew* UP_MANAGER() const override { return m_UmpireManager.get(); }
     TBARecoder* RECORDER() const override { return m_TBARecorder.get(); }
     TBAPlayer* PLAYER() const override { return m_TBAPlayer.get(); }
 
@@ -79,11 +79,6 @@ public:
     TBAEPlayInfo* REAL_PLAY_INFO() const { return m_PlayInfo.get(); }
 
 private:
-    // The umpire crew comes from the match outlet and goes back to it.
-    struct UmpireRelease {
-        void operator()(UmpireManager* umpires) const;
-    };
-
     // A director and a play state with both teams: what every state and button needs.
     bool HasTeams() const;
     void EnterPrepare();
@@ -98,7 +93,7 @@ private:
     std::unique_ptr<TBARecoder> m_TBARecorder;
     std::unique_ptr<TBAPlayer> m_TBAPlayer;
     std::unique_ptr<TBAEReplayControl> m_ReplayControl;
-    std::unique_ptr<UmpireManager, UmpireRelease> m_UmpireManager;
+    std::unique_ptr<UmpireCrew> m_UmpireManager;  // made by the registry's umpire maker
     std::unique_ptr<TMatchDirector> m_MatchDirector;
 };
 

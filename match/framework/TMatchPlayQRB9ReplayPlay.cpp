@@ -6,15 +6,16 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/POPUP_CASE.h"
-#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/physics/BBBallManager.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 
@@ -27,7 +28,7 @@ TMatchPlayQRB9ReplayPlay::TMatchPlayQRB9ReplayPlay() = default;
 TMatchPlayQRB9ReplayPlay::~TMatchPlayQRB9ReplayPlay() { Destroy(); }
 
 TBAEPlayInfo* TMatchPlayQRB9ReplayPlay::TPLAY_INFO() const { return m_Replayer ? m_Replayer->TPLAY_INFO() : nullptr; }
-UmpireManager* TMatchPlayQRB9ReplayPlay::UP_MANAGER() const { return m_Replayer ? m_Replayer->UP_MANAGER() : nullptr; }
+UmpireCrew* TMatchPlayQRB9ReplayPlay::UP_MANAGER() const { return m_Replayer ? m_Replayer->UP_MANAGER() : nullptr; }
 TBARecoder* TMatchPlayQRB9ReplayPlay::RECORDER() const { return m_Replayer ? m_Replayer->RECORDER() : nullptr; }
 TBAPlayer* TMatchPlayQRB9ReplayPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
 
@@ -38,7 +39,7 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
     TBAEPlayInfo& play = *m_Replayer->TPLAY_INFO();
     play.Initialize(false);
     if (match) play.CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&play.CONTEXT());
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(TPLAY_INFO())) balls->PLAY_CONTEXT(&play.CONTEXT());
     play.SetMatchInfo(matchInfo);
     // A match whose team data cannot field both sides leaves the tool without teams: it says so,
     // and a replay loaded later rebuilds its teams from the match or is refused.
@@ -47,7 +48,8 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
     } catch (const std::runtime_error& e) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("TMatchPlayQRB9ReplayPlay: ") + e.what());
     }
-    if (matchInfo) TINFO::MATCH_OUTLET()->InitializeStadium(TMatch::StadiumHomeTeamID(*matchInfo));
+    StadiumOutlet* stadium = TINFO::STADIUM_OUTLET();
+    if (matchInfo && stadium) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
     if (play.ATTACK_TEAM() && play.DEFENSE_TEAM()) {
         play.InitializeInning();
         play.NextBatter();
@@ -58,7 +60,7 @@ bool TMatchPlayQRB9ReplayPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, 
 void TMatchPlayQRB9ReplayPlay::Destroy() {
     m_Match = nullptr;
     if (m_Replayer) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(TPLAY_INFO());
         if (balls && m_Replayer->TPLAY_INFO() && balls->PLAY_CONTEXT() == &m_Replayer->TPLAY_INFO()->CONTEXT())
             balls->PLAY_CONTEXT(nullptr);
         m_Replayer->Destroy();
@@ -90,14 +92,15 @@ void TMatchPlayQRB9ReplayPlay::OnClick(int32_t iButton) {
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterStart() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
-    outlet->ActiveGameCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_QRB9_REPLAY_MATCH_START, 0);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_CAM1, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterLoad() {
-    if (m_Replayer && !m_Replayer->LoadReplayFromFile())
-        TINFO::MATCH_OUTLET()->ShowPopup(m_Replayer->LOAD_ERROR(), POPUP_CASE::ePC_SHOW_MESSAGE);
+    MatchUIOutlet* ui = TINFO::UI_OUTLET();
+    if (m_Replayer && !m_Replayer->LoadReplayFromFile() && ui)
+        ui->ShowPopup(m_Replayer->LOAD_ERROR(), POPUP_CASE::ePC_SHOW_MESSAGE);
 }
 
 void TMatchPlayQRB9ReplayPlay::OnEnterReset() {

@@ -22,7 +22,7 @@ public:
     ~TMatchPlayQRB9ReplayPlay() override;
 
     TBAEPlayInfo* TPLAY_INFO() const override;
-    UmpireManager* UP_MANAGER() const override;
+    UmpireCrew* UP_MANAGER() const override;
     TBARecoder* RECORDER() const override;
     TBAPlayer* PLAYER() const override;
 

@@ -21,7 +21,7 @@ class TBAPlayer;
 class TBARecoder;
 class TBDGameInfo;
 class TMatch;
-class UmpireManager;
+class UmpireCrew;
 enum class PACKET_TYPE : int32_t;
 
 class TMatchPlayer : public IParameterHandler {
@@ -31,7 +31,7 @@ public:
     // The mode's play state, umpires, action-status recorder and status replay player; none where
     // the mode has none.
     virtual TBAEPlayInfo* TPLAY_INFO() const = 0;
-    virtual UmpireManager* UP_MANAGER() const = 0;
+    virtual UmpireCrew* UP_MANAGER() const = 0;
     virtual TBARecoder* RECORDER() const = 0;
     virtual TBAPlayer* PLAYER() const = 0;
 

@@ -11,7 +11,7 @@ namespace ballpark {
 class TMatchPlayerPlaceholder : public TMatchPlayerDefaults {
 public:
     TBAEPlayInfo* TPLAY_INFO() const override { return nullptr; }
-    UmpireManager* UP_MANAGER() const override { return nullptr; }
+    UmpireCrew* UP_MANAGER() const override { return nullptr; }
     TBARecoder* RECORDER() const override { return nullptr; }
     TBAPlayer* PLAYER() const override { return nullptr; }
 

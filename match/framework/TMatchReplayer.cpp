@@ -11,9 +11,9 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
@@ -27,6 +27,7 @@
 #include "match/timeline/TBAMessageSave.h"
 #include "match/timeline/TBAPlayer.h"
 #include "match/timeline/TBARecoder.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -97,7 +98,7 @@ void TMatchReplayer::CopyPlayInfo(const TBAEPlayInfo& tPlayInfo) {
     m_PlayInfo->CopyFromPlayInfo(tPlayInfo);
 }
 
-void TMatchReplayer::ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireManager* tUmpires) {
+void TMatchReplayer::ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireCrew* tUmpires) {
     R27_GLOBAL::ResetFixedTime();
     ClearBeforeTurn();
     if (m_PlayInfo) {
@@ -109,7 +110,7 @@ void TMatchReplayer::ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireManager* tUmpi
             if (TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)))
                 fielder->DefencePrepare4Replay();
     if (TBAETeam* attack = tPlayInfo.ATTACK_TEAM()) attack->RunnerPrepare4Replay();
-    if (tUmpires) TINFO::MATCH_OUTLET()->UmpirePrepare4Replay(tUmpires);
+    if (tUmpires) tUmpires->UmpirePrepare4Replay();
     R27_GLOBAL::FixedTimeAdjustUpdate();
 }
 
@@ -202,7 +203,7 @@ bool TMatchReplayer::PrepareReplayFromResources(std::span<const uint8_t> playInf
     const auto& keys = save.PLAYER_KEYS();
     m_TBAPlayer->RegistDefenceTeam(m_PlayInfo->DEFENSE_TEAM(), keys);
     m_TBAPlayer->RegistAttackTeam(m_PlayInfo->ATTACK_TEAM(), keys);
-    m_TBAPlayer->UP_MANAGER(m_Umpires);
+    m_TBAPlayer->UP_MANAGER(m_UmpireManager.get());
 
     m_TBAPlayer->ActionTime(m_TBARecorder->CalcStartTimeInFinalList());
     m_TBAPlayer->IsActive(true);
@@ -210,9 +211,9 @@ bool TMatchReplayer::PrepareReplayFromResources(std::span<const uint8_t> playInf
 
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM() ? m_PlayInfo->ATTACK_TEAM()->CURR_BATTER() : nullptr;
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET())
-        outlet->ActiveGameCamera(left ? E_CAMERA_TYPE::eCT_SIM_BATTER_L : E_CAMERA_TYPE::eCT_SIM_BATTER_R,
-                                 CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
+        cameras->ActiveCamera(left ? E_CAMERA_TYPE::eCT_SIM_BATTER_L : E_CAMERA_TYPE::eCT_SIM_BATTER_R,
+                              CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
     m_LoadError.clear();
     return true;
 }
@@ -272,7 +273,7 @@ void TMatchReplayer::UpdateReplayEngine() {
         PushStatusToCache(std::move(status));
         if (m_TBARecorder->FINAL_LIST().empty()) m_TBARecorder->PLAYED(true);
     }
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) {
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get())) {
         if (BBHitBallObject* hit = balls->HIT_BALL(); hit && hit->UPDATE_TYPE() == BALL_UPDATE_TYPE::e_BUT_TBAPLAYER)
             hit->ForceUpdate(step);
         if (BBPithcerThrowBall* pitch = balls->PTHROW_BALL();
@@ -288,18 +289,13 @@ void TMatchReplayer::UpdateReplayEngine() {
 void TMatchReplayer::ClearFindList() { m_ReplayFindData.fill(REPLAY_FIND_DATA{-1, -1, 0}); }
 
 void TMatchReplayer::BuildUmpires() {
-    if (m_UmpireManager) return;
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    m_UmpireManager = outlet ? outlet->CreateUmpireManager() : nullptr;
-    m_Umpires = outlet ? outlet->TimelineUmpires(m_UmpireManager) : nullptr;
+    if (!m_UmpireManager) m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
 }
 
 void TMatchReplayer::DestroyUmpires() {
     if (!m_UmpireManager) return;
     m_TBAPlayer->UP_MANAGER(nullptr);
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->DestroyUmpireManager(m_UmpireManager);
-    m_UmpireManager = nullptr;
-    m_Umpires = nullptr;
+    m_UmpireManager.reset();
 }
 
 bool TMatchReplayer::Fail(std::string why) {

@@ -28,14 +28,13 @@
 
 namespace ballpark {
 
-class IUmpireManager;
 class TBAEPlayInfo;
 class TBAEReplayControl;
 class TBAPlayer;
 class TBARecoder;
 class TBAStatus;
 class TBAEPlayInfoSave;
-class UmpireManager;
+class UmpireCrew;
 
 class TMatchReplayer {
 public:
@@ -72,7 +71,7 @@ public:
     // Arms recording for one pitch: the match clock from 0, the recorder and bodies cleared, the
     // copy's players registered, every live body's starting place queued as a status, the clock on
     // by 0.001 s.
-    void ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireManager* tUmpires);
+    void ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireCrew* tUmpires);
     // Stores the turn as a row: the copy's batting team's key, the results, the snapshot of the copy
     // and the ordered status list. Nothing without a database.
     void SaveReplayData(int32_t siResult, int32_t turnResult);
@@ -100,7 +99,7 @@ public:
     TBARecoder* RECORDER() const { return m_TBARecorder.get(); }
     TBAPlayer* PLAYER() const { return m_TBAPlayer.get(); }
     TBAEPlayInfo* TPLAY_INFO() const { return m_PlayInfo.get(); }
-    UmpireManager* UP_MANAGER() const { return m_UmpireManager; }
+    UmpireCrew* UP_MANAGER() const { return m_UmpireManager.get(); }
     TBAEReplayControl* REPLAY_CONTROL() const { return m_ReplayControl.get(); }
     const std::array<REPLAY_FIND_DATA, kFindCount>& FIND_LIST() const { return m_ReplayFindData; }
     // Why the last load failed (empty after a load that worked).
@@ -113,8 +112,7 @@ private:
     bool Fail(std::string why);
 
     std::unique_ptr<TBAEPlayInfo> m_PlayInfo;
-    UmpireManager* m_UmpireManager = nullptr;  // made and released through the match outlet
-    IUmpireManager* m_Umpires = nullptr;       // the same crew as the replay drives it
+    std::unique_ptr<UmpireCrew> m_UmpireManager;  // made by the registry's umpire maker
     std::unique_ptr<TBARecoder> m_TBARecorder;
     std::unique_ptr<TBAPlayer> m_TBAPlayer;
     std::unique_ptr<TBAEReplayControl> m_ReplayControl;

@@ -4,13 +4,13 @@
 
 #include "foundation/TINFO.h"
 #include "match/framework/IPARAM_TYPE.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -37,7 +37,7 @@ BBHitBall* TMatchTimelineLink::TBE_HITBALL() {
 }
 
 void TMatchTimelineLink::ActiveCamera(E_CAMERA_TYPE eCType) {
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->ActiveGameCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 bool TMatchTimelineLink::TBE_THROWBALL_EXIST() {

@@ -4,10 +4,10 @@
 // through the batting team's runner manager), hands play events to the match and through it to the
 // mode, answers the batted and the thrown ball, the pitch result, the thrown ball's flight flag and
 // creation time and the practice-batting simulation as the match's parameters (the mode's director
-// keeps them), and switches the game camera through the match outlet.
+// keeps them), and switches the game camera through the registry's cameras.
 //
-// The umpires of a match belong to its presentation, which hands them out only as its own type: this
-// link answers none and steps none.
+// The timeline playback does not drive the match's umpires yet: this link answers none and steps
+// none.
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -32,7 +32,7 @@ public:
     BBHitBall* TBE_HITBALL() override;
     // Nothing: the umpires are the presentation's.
     void UpdateUmpires(float /*fDeltaTime*/) override {}
-    // The game camera at once (TINFO::MATCH_OUTLET).
+    // The game camera at once (TINFO::CAMERA_OUTLET).
     void ActiveCamera(E_CAMERA_TYPE eCType) override;
     // The match parameters eIPT_TBE_THROWBALL_EXIST (1 while a thrown ball flies),
     // eIPT_TBE_THROWBALL_TIME, eIPT_SIRESULT and eIPT_PRACTICE_BATTING_SIMULATION.

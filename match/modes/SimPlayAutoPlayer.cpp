@@ -3,7 +3,6 @@
 #include "cards/PlayerCard.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
-#include "foundation/R27_GLOBAL.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -44,7 +43,7 @@ void SimPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
 
 void SimPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
         int typeID = 0;
         param->RTPlayAICalcThrowBallType(play, m_BallSlot, typeID);
@@ -63,14 +62,14 @@ void SimPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, T
 
 void SimPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
         if (bFresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
         return;
     }
     if (eState != S::eTPS_ACTION_THROW) return;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
     const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!batter || !ball) return;
     if (m_Swing == 0) {

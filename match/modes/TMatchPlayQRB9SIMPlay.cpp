@@ -7,10 +7,16 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
+#include "match/framework/OnlineMatchOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/modes/CommentaryOutlet.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -26,6 +32,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -36,6 +43,11 @@ using S = TMATCHPLAYER_STATE;
 using TR = TURN_RESULT;
 
 namespace {
+
+// The turn lists of the real-time report hold nothing of a local match.
+void ClearTurnRecord() {
+    if (OnlineMatchOutlet* online = TINFO::ONLINE_MATCH_OUTLET()) online->ClearTurnRecord();
+}
 
 bool BringsNextBatter(TR result) {
     return result == TR::eTR_CHANGE_INNING || result == TR::eTR_GAME_START || result == TR::eTR_NEXT_BATTER ||
@@ -69,15 +81,17 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     m_PlayInfo->Initialize(false);
     // The play state's objects reach this match through its context, as do the balls they play with.
     if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
+    if (BBBallManager* balls = BALLS()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
     m_PlayInfo->SetMatchInfo(matchInfo);
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
 
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (matchInfo) outlet->InitializeStadium(TMatch::StadiumHomeTeamID(*matchInfo));
-    outlet->BuildDugout(*m_PlayInfo);
-    outlet->FillScoreBoard(*m_PlayInfo);
+    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
+        if (matchInfo) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
+        stadium->BuildDugout(*m_PlayInfo);
+    }
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());
@@ -85,11 +99,9 @@ bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBD
     m_Replayer->Initialize(false);
     if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
 
-    outlet->LoadFielderInfoLabel();
-    outlet->BuildMatchGrade();
+    if (ui) ui->LoadFielderInfoLabel();
     if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
-    // The turn lists of the real-time report hold nothing of a local match.
-    outlet->ClearTurnRecord();
+    ClearTurnRecord();
     return true;
 }
 
@@ -100,10 +112,8 @@ void TMatchPlayQRB9SIMPlay::Destroy() {
         m_Replayer->Destroy();
         m_Replayer.reset();
     }
-    if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) {
-        outlet->DestroyFielderInfoLabel();
-        outlet->ClearTurnRecord();
-    }
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->DestroyFielderInfoLabel();
+    ClearTurnRecord();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
 }
 
@@ -113,15 +123,12 @@ void TMatchPlayQRB9SIMPlay::ReleasePlay() {
         m_MatchDirector.reset();
     }
     if (m_PlayInfo) {
-        BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+        BBBallManager* balls = BALLS();
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
     }
-    if (m_UmpireManager) {
-        if (MatchOutlet* outlet = TINFO::MATCH_OUTLET()) outlet->DestroyUmpireManager(m_UmpireManager);
-        m_UmpireManager = nullptr;
-    }
+    m_UmpireManager.reset();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnter(TMATCHPLAYER_STATE eState) {
@@ -211,9 +218,8 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
     m_PlayInfo->UpdateAction();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->UpdateUmpires(m_UmpireManager);
-    outlet->UpdateCommentary();
+    if (m_UmpireManager) m_UmpireManager->Update();
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
     switch (eState) {
         case S::eTPS_ACTION_INNING_APP: m_Match->PassedTime(S::eTPS_ACTION_PITCHER_APP); break;
@@ -224,7 +230,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
         case S::eTPS_ACTION_DEFENDER_CHANGE_APP:
         case S::eTPS_ACTION_BATTER_APP: m_Match->PassedTime(S::eTPS_ACTION_CHECK_TURN); break;
         case S::eTPS_ACTION_PTHROW_POS:
-            if (!MyTeamAttack()) outlet->ForceUpdatePitcherAim();
+            if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET(); ui && !MyTeamAttack()) ui->ForceUpdatePitcherAim();
             break;
         case S::eTPS_ACTION_CHECK_TURN: m_Match->PassedTime(S::eTPS_ACTION_TURN_PREPARE); break;
         case S::eTPS_ACTION_CHANGE_INNING: m_Match->PassedTime(S::eTPS_ACTION_CHANGE_INNING_END); break;
@@ -245,7 +251,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
         case S::eTPS_ACTION_POUT_THROW: {
             const bool arrived = MovePitchedBall();
             if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER())
-                if (BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER(); balls && balls->PTHROW_BALL())
+                if (BBBallManager* balls = BALLS(); balls && balls->PTHROW_BALL())
                     objects->OnUpdateThrow(*balls->PTHROW_BALL());
             if (arrived) PushState(S::eTPS_ACTION_THROW_END);
             break;
@@ -294,10 +300,9 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
 // ---------------------------------------------------------------- match start
 
 void TMatchPlayQRB9SIMPlay::OnEnterAIPlayStart() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->SkipEnable(false);
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->SkipEnable(false);
     m_PlayInfo->InitializeInning();
-    m_UmpireManager = outlet->CreateUmpireManager();
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
     PushState(S::eTPS_QRB9_SIMPLAY_SETTING);
 }
 
@@ -321,14 +326,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
         play.NextBatter();
         m_eLastTurnResult = TR::eTR_NONE;
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (TBParameter* param = R27_GLOBAL::TB_PARAM()) param->ClearData();
+    if (TBParameter* param = PARAM()) param->ClearData();
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterBatterApp();
     play.ClearPickOffCount();
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
         pitcher->PLAYER_CARD()->BuildPitcherBallMixData();
     TBAEPlayer* batter = attack->CURR_BATTER();
-    outlet->SetScoreBoardPlayer(batter, false);
+    ScoreBoardPlayer(batter, false);
 
     defense->DTHROW_EVENT(DEFENCE_THROW_EVENT::eDTE_NONE);
     defense->DR_RESULT(DTEAM_RESULT::eDR_NORMAL);
@@ -339,7 +343,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
 
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    outlet->ResetUmpirePosition(m_UmpireManager);
+    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
     play.ClearTurnVariable();
 
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
@@ -373,7 +377,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCheckTurn() {
         }
         return;
     }
-    TINFO::MATCH_OUTLET()->ShowCapturedBackground();
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ShowCapturedBackground();
 }
 
 // ---------------------------------------------------------------- turn preparation
@@ -382,14 +386,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     defense->ClearActionStatus();
     attack->ClearDeadPlayer();
 
     m_Replayer->CopyPlayInfo(play);
     m_Replayer->ClearBeforeTurn();
 
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     param->DFS_COMMAND_PARAM().FORMATION(E_DFORMATION::eDF_NORMAL);
     defense->ChangeFormation(kNormalFormation, attack, true);
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
@@ -408,7 +411,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_DEFAULT, true);
     if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
         batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
-    outlet->ResetUmpirePosition(m_UmpireManager);
+    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
     if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 
@@ -431,7 +434,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
 
 void TMatchPlayQRB9SIMPlay::CalcAIDefenceStrategyTurn() {
     TBAEPlayInfo& play = *m_PlayInfo;
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     int slot = 0, typeID = 0;
     param->RTPlayAICalcThrowBallType(play, slot, typeID);
     TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
@@ -450,15 +453,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterInningApp() {
     m_eLastTurnResult = TR::eTR_GAME_START;
     Camera(E_CAMERA_TYPE::eCT_LINE_UP);
     m_PlayInfo->DEFENSE_TEAM()->DefenseVisualInningChange2MyPosition();
-    TINFO::MATCH_OUTLET()->PlayCheerSongPeople();
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSongPeople();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    outlet->SetScoreBoardPlayer(pitcher, true);
+    ScoreBoardPlayer(pitcher, true);
     defense->DefenderForceClearStatus();
     defense->ResetDefensePosition(play.ATTACK_TEAM());
     if (BBMath::CalcRandomPer100(50)) {
@@ -468,21 +470,21 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
         Camera(E_CAMERA_TYPE::eCT_PIT_PRACTICE);
         if (pitcher) {
             pitcher->CalcPitcherThrowPos(false);
-            R27_GLOBAL::TB_PARAM()->CalcPracticeThrow(play, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
+            PARAM()->CalcPracticeThrow(play, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
             pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_WAIT_2, 0.0f);
             pitcher->PitcherPracticeThrowWait(0.5f, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
         }
-        outlet->MainUmpirePractice(m_UmpireManager);
+        if (m_UmpireManager) m_UmpireManager->MainUmpirePractice();
         if (TBAEPlayer* catcher = defense->CURR_CATHER())
             catcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_C_CATCH_READY_5, 0.0f);
     }
-    outlet->PlayCheerSong();
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSong();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
     m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(pitcher, true);
+    ScoreBoardPlayer(pitcher, true);
     if (pitcher) pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01, 0.0f);
     Camera(E_CAMERA_TYPE::eCT_PAPP);
 }
@@ -490,7 +492,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterBatterChangeApp() {
     m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
     TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(batter, false);
+    ScoreBoardPlayer(batter, false);
     if (batter) batter->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_B_APPEARANCE_1, 0.0f);
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     Camera(left ? E_CAMERA_TYPE::eCT_BAPP_L : E_CAMERA_TYPE::eCT_BAPP_R);
@@ -522,7 +524,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
     const bool known = change >= first && change <= last;
     const std::size_t k = known ? static_cast<std::size_t>(change - first) : 0;
     TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(kRoles[k]));
-    TINFO::MATCH_OUTLET()->SetScoreBoardPlayer(fielder, false);
+    ScoreBoardPlayer(fielder, false);
     // The new fielder's walk-in and the others' waits belong to the team's substitutions; the
     // batter and the runners wait on their places.
     if (TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()) runners->ActionDefenderChangeRunnerWait();
@@ -534,10 +536,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
 void TMatchPlayQRB9SIMPlay::OnEnterChangeInning() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
     ShowCatcherAndMainUmpire(true);
-    outlet->UmpireReturnPosition(m_UmpireManager);
+    if (m_UmpireManager) m_UmpireManager->UmpireReturnPosition();
     play.ClearCount();
     defense->DefenseVisualInningChange2DugOut();
     play.ATTACK_TEAM()->AttackVisualInningChange();
@@ -552,14 +553,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterChangeInningEnd() {
     play.ChangeInning();
     play.InitializeInning();
     PushState(play.CURR_INNING() > 1 ? S::eTPS_ACTION_CHECK_TURN : S::eTPS_ACTION_INNING_APP);
-    TINFO::MATCH_OUTLET()->StopSound(SOUND_TYPE::eST_EFX_CALL);
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_EFX_CALL);
 }
 
 // ---------------------------------------------------------------- game end and replay
 
 void TMatchPlayQRB9SIMPlay::OnEnterActionGameEnd() {
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
-    TINFO::MATCH_OUTLET()->ClearTurnRecord();
+    ClearTurnRecord();
     PushState(S::eTPS_QRB9_REPLAY_PLAY);
 }
 
@@ -580,6 +581,9 @@ void TMatchPlayQRB9SIMPlay::OnEnterReplayPlay() {
 
 // ---------------------------------------------------------------- helpers
 
+BBBallManager* TMatchPlayQRB9SIMPlay::BALLS() const { return TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get()); }
+TBParameter* TMatchPlayQRB9SIMPlay::PARAM() const { return TBAEPlayInfo::MATCH_PARAM(m_PlayInfo.get()); }
+
 bool TMatchPlayQRB9SIMPlay::MyTeamAttack() const { return m_PlayInfo && m_PlayInfo->IsMyTeamAttack(); }
 
 void TMatchPlayQRB9SIMPlay::PushState(TMATCHPLAYER_STATE eState) {
@@ -592,8 +596,15 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::PushedState() const {
     return m_Match ? m_Match->PUSHED_MD_STATE() : S::eTPS_NONE;
 }
 
-void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType) const {
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType) const { Camera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f); }
+
+void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const {
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eType, eAction, fActionTime, -1);
+}
+
+E_CAMERA_TYPE TMatchPlayQRB9SIMPlay::CameraType() const {
+    const GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+    return cameras ? cameras->CURR_CAMERA_TYPE() : E_CAMERA_TYPE::eCT_NONE;
 }
 
 void TMatchPlayQRB9SIMPlay::Sound(AUDIO_CLIP eClip) const { Sound(SOUND_TYPE::eST_EFX_CALL, eClip); }
@@ -603,22 +614,22 @@ void TMatchPlayQRB9SIMPlay::Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const {
 }
 
 void TMatchPlayQRB9SIMPlay::Commentary(int32_t slot, int32_t value) const {
-    TINFO::MATCH_OUTLET()->SetCommentaryValue(slot, value);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->SetCommentaryValue(slot, value);
 }
 
 void TMatchPlayQRB9SIMPlay::PlayCommentary(COMMENTARY_TYPE eType) const {
-    TINFO::MATCH_OUTLET()->PlayCommentary(eType);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->PlayCommentary(eType);
 }
 
 void TMatchPlayQRB9SIMPlay::ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const {
-    TINFO::MATCH_OUTLET()->ReserveCommentary(eType, fDelay);
+    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->ReserveCommentary(eType, fDelay);
 }
 
 void TMatchPlayQRB9SIMPlay::ShowCatcherAndMainUmpire(bool bShow) const {
     const TBAETeam* defense = m_PlayInfo ? m_PlayInfo->DEFENSE_TEAM() : nullptr;
     if (TBAEPlayer* catcher = defense ? defense->CURR_CATHER() : nullptr; catcher && catcher->POBJECT())
         catcher->POBJECT()->SetActive(bShow, 0.0f);
-    TINFO::MATCH_OUTLET()->ShowMainUmpire(m_UmpireManager, bShow);
+    if (m_UmpireManager) m_UmpireManager->ShowMainUmpire(bShow);
 }
 
 float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {
@@ -628,7 +639,11 @@ float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {
 }
 
 void TMatchPlayQRB9SIMPlay::ToUI(int32_t ePlayEvent, const std::any& tbeObj) const {
-    TINFO::MATCH_OUTLET()->OnUIPlayEvent(ePlayEvent, tbeObj);
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->OnPlayEvent(ePlayEvent, tbeObj);
+}
+
+void TMatchPlayQRB9SIMPlay::ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const {
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->SetPlayerInfo(player, bPitcher);
 }
 
 }  // namespace ballpark

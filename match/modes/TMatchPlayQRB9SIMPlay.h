@@ -39,13 +39,16 @@
 #include "match/players/SI_RESULT.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TURN_RESULT.h"
+#include "tables/CAMERA_ACTION.h"
 #include "tables/E_CAMERA_TYPE.h"
 #include "tables/RuleTypes.h"
 
 namespace ballpark {
 
+class BBBallManager;
 class TBAEPlayer;
 class TBAETeam;
+class TBParameter;
 class TMatchDirector;
 class TMatchReplayer;
 
@@ -94,7 +97,7 @@ public:
     // In replay mode the replayer's play state, otherwise the director's working one (the match's
     // own, or the calculation copy while a simulation is built).
     TBAEPlayInfo* TPLAY_INFO() const override;
-    UmpireManager* UP_MANAGER() const override { return m_UmpireManager; }
+    UmpireCrew* UP_MANAGER() const override { return m_UmpireManager.get(); }
     TBARecoder* RECORDER() const override;
     TBAPlayer* PLAYER() const override;
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override;
@@ -176,6 +179,9 @@ private:
     // Whether the user's team bats / fields in the current half-inning.
     bool MyTeamAttack() const;
     TBAEPlayInfo* Play() const { return m_PlayInfo.get(); }
+    // The match's ball manager and pitch and swing parameters, as its play state was handed them.
+    BBBallManager* BALLS() const;
+    TBParameter* PARAM() const;
 
     // ---- pitches (TMatchPlayQRB9SIMPlayPitch.cpp)
     void OnPrepareReplay();
@@ -268,13 +274,18 @@ private:
     void PushState(TMATCHPLAYER_STATE eState);
     TMATCHPLAYER_STATE State() const;
     TMATCHPLAYER_STATE PushedState() const;
+    // A shot of the camera type at once, or by the action over fActionTime seconds; the current type.
     void Camera(E_CAMERA_TYPE eType) const;
+    void Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const;
+    E_CAMERA_TYPE CameraType() const;
     void Sound(AUDIO_CLIP eClip) const;
     void Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const;
     void Commentary(int32_t slot, int32_t value) const;
     void PlayCommentary(COMMENTARY_TYPE eType) const;
     void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const;
     void ToUI(int32_t ePlayEvent, const std::any& tbeObj = std::any()) const;
+    // The player shown on the score board as the batter (or, with bPitcher, as the pitcher).
+    void ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const;
     // The catcher's body and the plate umpire shown or hidden together.
     void ShowCatcherAndMainUmpire(bool bShow) const;
     // A rule-define value of the table, 1 without the table.
@@ -282,7 +293,7 @@ private:
 
     TMatch* m_Match = nullptr;
     std::unique_ptr<TBAEPlayInfo> m_PlayInfo;
-    UmpireManager* m_UmpireManager = nullptr;  // made and released through the match outlet
+    std::unique_ptr<UmpireCrew> m_UmpireManager;  // made by the registry's umpire maker
     TURN_RESULT m_eLastTurnResult = TURN_RESULT::eTR_NONE;
     SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;
     AIBATTER_RESULT m_eAIBatterResult = AIBATTER_RESULT::eABR_NONE;

@@ -8,9 +8,10 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/modes/HitEffectOutlet.h"
 #include "match/modes/SimHitSnapshot.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -27,6 +28,7 @@
 #include "match/status/TBAStatus.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 #include "tables/SIAdjustRuleTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -80,7 +82,7 @@ void TMatchPlayQRB9SIMPlay::SwingByAction() {
     const Vector3 contact = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::BContact)
                                                  : Vector3::zero();
     batter->BatterSwingStart(contact);
-    R27_GLOBAL::TB_PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
+    PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_STICK_HIDE_BY_SWING));
 }
 
@@ -100,7 +102,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
         return;
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball) return;
     const bool past = batter->GetHitTiming() - ball->CUR_TIME() < 0.0f;
     const PMT last = batter->LAST_MOTION();
@@ -114,7 +116,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
             }
             break;
         case ABR::eABR_BUNT_CANCEL:
-            if (squared && ball->CUR_TIME() > 0.65f * R27_GLOBAL::TB_PARAM()->ZTIME()) {
+            if (squared && ball->CUR_TIME() > 0.65f * PARAM()->ZTIME()) {
                 play.BSWING_TYPE(BST::eBST_NONE);
                 batter->BatterBuntCancel();
             }
@@ -136,7 +138,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateMyTeamHit() {
     TBAEPlayInfo& play = *m_PlayInfo;
     if (play.BSWING_MODE() != BSM::eBST_BUNT_SWING && play.BSWING_MODE() != BSM::eBST_BUNT_SUDDEN_SWING) return;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball) return;
     if (!MotionIn(batter->LAST_MOTION(), {PMT::ePMT_B_BUNT_WAIT, PMT::ePMT_B_BUNT_START})) return;
     if (ball->GetPosition().z > 1.0f) return;
@@ -150,9 +152,9 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     const BST swing = play.BSWING_TYPE();
-    BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL();
+    BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball || !batter->CheckBatterHitFromHitRange(&play, ball) || swing == BST::eBST_NONE) {
         ProcessBatterHutSwing(true);
         return;
@@ -174,7 +176,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         return;
     }
     BatterHit(swing);
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     if (hit && TBAETeam::CalcSIMHIT(*hit->BBall())) {
         BuildSIMHitAfterAction();
         defense->SetRecvPlayer(nullptr);
@@ -187,7 +189,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         BuildHitAfterAction();
         defense->SetRecvPlayer(nullptr);
     }
-    TINFO::MATCH_OUTLET()->OnHitEffect(ball3, param->HIT_POWER());
+    if (HitEffectOutlet* effects = TINFO::HIT_EFFECT_OUTLET()) effects->OnHitEffect(ball3, param->HIT_POWER());
 }
 
 void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
@@ -204,7 +206,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
         play.SetBatterSwingJudge(BATTER_SWING_JUDGMENT::eBSJ_LATE);
         play.SWING_TIMING_VALUE(-1.5f);
     }
-    if (BBPithcerThrowBall* ball = R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
+    if (BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL())
         batter->CheckBatterHitFromHitRange(&play, ball);
 }
 
@@ -234,7 +236,7 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
     const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
-    if (!batter || !R27_GLOBAL::TB_PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
+    if (!batter || !PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
                                                               v2Ball, v2Contact))
         return false;
     BatterHitAdjustForce();
@@ -242,7 +244,7 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
 }
 
 void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = PARAM();
     const Vector3& pos = param->HIT_POS();
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
                                                         ", " + std::to_string(pos.z) + ") LH = " +
@@ -254,8 +256,8 @@ void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
 // ---------------------------------------------------------------- the batted ball
 
 void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    const TBParameter* param = PARAM();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     BBHitBallObject* hit = balls->CreateHitBall();
     if (!hit) return;
@@ -272,14 +274,14 @@ void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
 void TMatchPlayQRB9SIMPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
     BuildBattedBall();
     CreateHitStatus(m_PlayInfo->ATTACK_TEAM()->CURR_BATTER(), false);
-    Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, R27_GLOBAL::TB_PARAM()->HIT_POWER()));
+    Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, PARAM()->HIT_POWER()));
     if (GAME_OPTION_MANAGER::CROWD_AMOUNT() > 0.0f) Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::eff_crowd_shout);
     m_PlayInfo->CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERHIT, false);
 }
 
 void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
     if (!tBatter || !tBatter->TBA_PLAYER()) return;
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
+    const TBParameter* param = PARAM();
     std::unique_ptr<TBAStatus> status = PopStatusFromCache();
     status->m_eStatus = TBA_STATUS::eTBA_CREATE_HITBALL;
     status->m_fStartTime = R27_GLOBAL::FIXED_TIME();
@@ -302,14 +304,13 @@ void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
         tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_BUNT_WAIT);
         return;
     }
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (hit && defense->CalcHitBallEffect(*hit)) {
-        outlet->ShakeCamera(true);
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
+    const bool strong = hit && defense->CalcHitBallEffect(*hit);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ShakeCamera(strong);
+    if (strong) {
         tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, PLAYER_STATUS::ePS_HIT_POWER_WAIT);
         return;
     }
-    outlet->ShakeCamera(false);
     const bool wideFoul = hit && defense->IS_FOUL_RESULT() &&
                           (hit->BLRDegree() > 46.0f || hit->BLRDegree() < -46.0f || hit->BLHDegree() > 90.0f);
     tBatter->SetAction(PROCESS_ROLE::ePR_TO_1B, wideFoul ? PLAYER_STATUS::ePS_FOUL_HIT_WAIT : PLAYER_STATUS::ePS_HIT_WAIT);
@@ -321,7 +322,7 @@ void TMatchPlayQRB9SIMPlay::BuildAfterHitCommon() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
     if (hit) {
         defense->BuildCatchPlayer(0, *hit->BBall());
@@ -338,7 +339,7 @@ void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
     m_SyncStream = std::make_unique<MemoryStream>(MemoryStream::FixedSize(kSyncBufferSize));
     BinaryWriter bw(*m_SyncStream);
     bw.WriteSingle(R27_GLOBAL::FIXED_TIME());
-    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().CopyCommandStatus(bw);
+    PARAM()->ATK_COMMAND_PARAM().CopyCommandStatus(bw);
     SimHitSnapshot::DumpRunner(*m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER(), bw);
     SimHitSnapshot::DumpDefender(*m_PlayInfo->DEFENSE_TEAM(), bw);
     bw.Flush();
@@ -353,7 +354,7 @@ void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
 
 // The umpires start their run on the batted ball, and the commentary says a bunt or the hit.
 void TMatchPlayQRB9SIMPlay::StartHitPlayPresentation() {
-    TINFO::MATCH_OUTLET()->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
+    if (m_UmpireManager) m_UmpireManager->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
     if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
         Commentary(5, 1);
         PlayCommentary(COMMENTARY_TYPE::E_HIT);
@@ -369,7 +370,7 @@ bool TMatchPlayQRB9SIMPlay::CheckGoodHit() const {
     if (defense->IS_FOUL_RESULT()) return false;
     const int command = static_cast<int>(defense->AICOMMAND());
     if (command >= 1 && command <= 5) return false;
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
     return hit && hit->BLHDegree() > 15.0f;
 }
 
@@ -387,13 +388,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     ShowCatcherAndMainUmpire(true);
     attack->ATTACK_RUNNER()->UpdateRegistBaseRunner();
     defense->DirectorResetDefencePosition(attack);
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    outlet->DirectorResetUmpirePosition(m_UmpireManager);
+    if (umpires) umpires->DirectorResetUmpirePosition();
     for (TBAEPlayer* runner : attack->ATTACK_RUNNER()->RUNNER_LIST())
         if (runner && runner->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_BATTER) runner->DirectorRunnerLeadShuffle();
 
@@ -401,19 +402,19 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     m_SyncStream->Position(0);
     BinaryReader br(*m_SyncStream);
     R27_GLOBAL::SetFixedTime(br.ReadSingle());
-    AttackCommandParam& command = R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM();
+    AttackCommandParam& command = PARAM()->ATK_COMMAND_PARAM();
     if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(play);
 
     BuildBattedBall();
     CreateHitStatus(attack->CURR_BATTER(), true);
-    BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
     if (hit) defense->BuildCatchPlayer(0, *hit->BBall());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
     if (hit) defense->BuildDefenceAction(*hit->BBall());
     BatterAction(attack->CURR_BATTER());
     attack->BuildAttackAction(defense->BallResult());
-    outlet->ActiveUmpireRun(defense);
+    if (umpires) umpires->ActiveUmpireRun(defense);
     SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     SimHitSnapshot::DumpReadDefender(*defense, br);
     PushState(S::eTPS_ACTION_HIT_PLAY);
@@ -444,11 +445,12 @@ void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
     const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
     play.AddFoulCount(buntMode);
     attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    if (const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL()) {
-        outlet->MainUmpireMotion(m_UmpireManager, kCU_call_foul);
-        outlet->UmpireMotion(m_UmpireManager, hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B,
-                             kU_call_foul);
+    UmpireCrew* umpires = m_UmpireManager.get();
+    if (const BBHitBallObject* hit = BALLS()->HIT_BALL()) {
+        if (umpires) {
+            umpires->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, kCU_call_foul);
+            umpires->PlayAnimation(hit->BLRDegree() > 0.0f ? UMPIRE_TYPE::eUPT_1B : UMPIRE_TYPE::eUPT_3B, kU_call_foul);
+        }
     }
     if (play.STRIKE_COUNT() > 2 && buntMode) {
         attack->ATTACK_RUNNER()->RunnerFoulReset(true);
@@ -467,7 +469,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun1() {
     m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
     PlayCommentary(COMMENTARY_TYPE::E_HOMERUN_START);
     Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::cheer_People4);
-    TINFO::MATCH_OUTLET()->ActiveGameCamera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f, -1);
+    Camera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterHomeRun2() {
@@ -490,7 +492,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun3() {
 void TMatchPlayQRB9SIMPlay::OnEnterHomeRunAdvance() {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_3B_HOME);
-    TINFO::MATCH_OUTLET()->SetMainUmpirePosition(m_UmpireManager, Vector3(-1.64f, 0.0f, -2.65f));
+    if (m_UmpireManager) m_UmpireManager->SetMainUmpirePosition(Vector3(-1.64f, 0.0f, -2.65f));
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) catcher->SetPosition(Vector3(0.0f, 0.0f, 3.0f));
     attack->RunnerClearReplay();
     if (TBAEPlayer* batter = attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER)) batter->RunnerHomeRunEnd();

@@ -4,11 +4,12 @@
 #include "cards/PlayerCard.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
@@ -60,7 +61,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
     const auto event = static_cast<E>(ePlayEvent);
     const bool native = m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_NATIVE;
     TBAEPlayInfo* play = m_PlayInfo.get();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     const S state = State();
     switch (event) {
         case E::ePE_TBE_BASE_OUT:
@@ -111,7 +112,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_TBA_STRIKE:
             if (!play) return;
             Sound(AUDIO_CLIP::eff_call_strike3);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
             Commentary(0, play->BALL_COUNT());
             Commentary(1, play->STRIKE_COUNT());
             ReserveCommentary(COMMENTARY_TYPE::E_FULL_BALL_COUNT, 0.5f);
@@ -124,7 +125,7 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             Commentary(1, play->BALL_COUNT());
             Commentary(2, play->STRIKE_COUNT());
             ReserveCommentary(COMMENTARY_TYPE::E_BALL_COUNT, 0.5f);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_BALL);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_BALL);
             ToUI(ePlayEvent, tbeObj);
             return;
         case E::ePE_TBA_BASE_ON_BALLS:
@@ -135,31 +136,31 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_TBA_STRIKE_OUT: {
             if (!play) return;
             Sound(AUDIO_CLIP::eff_call_strikeout1);
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE,
-                                play->OUT_COUNT() > 2 ? UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE_OUT1
-                                                      : UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE2);
+            if (umpires)
+                umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, play->OUT_COUNT() > 2 ? UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE_OUT1
+                                                                                      : UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE2);
             const int32_t inning = play->CURR_INNING();
             Commentary(0, inning == 17 || inning == 19 ? 2 : 1);
             Commentary(1, play->OUT_COUNT());
             Commentary(2, play->BALL_COUNT());
             Commentary(3, play->BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE ? 2 : 1);
-            Commentary(4, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
+            Commentary(4, PARAM()->BALL_TYPE());
             ReserveCommentary(COMMENTARY_TYPE::E_STRIKE_OUT, 0.5f);
             ToUI(ePlayEvent, tbeObj);
             return;
         }
         case E::ePE_TBA_HOMERUN_END:
-            if (native && m_SIResult == SI_RESULT::eSIH_HOMERUN) outlet->UmpireCallHomeRun(m_UmpireManager);
+            if (umpires && native && m_SIResult == SI_RESULT::eSIH_HOMERUN) umpires->UmpireCallHomeRun();
             return;
         case E::ePE_TBA_BALL_BOUND:
             if (!native) return;
-            if (BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL(); hit && !hit->CheckUpdateImpact()) {
+            if (BBHitBallObject* hit = BALLS()->HIT_BALL(); hit && !hit->CheckUpdateImpact()) {
                 if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) {
                     objects->SetObjectPosition(GOB::Mark, hit->GetFirstImpactPosition());
                     objects->SetActive(GOB::Mark, true);
                 }
             }
-            if (m_SIResult == SI_RESULT::eSIH_2BASE_RUN) outlet->UmpireCall2Base(m_UmpireManager);
+            if (umpires && m_SIResult == SI_RESULT::eSIH_2BASE_RUN) umpires->UmpireCall2Base();
             return;
         case E::ePE_TBA_FOUL_BALL:
             Sound(AUDIO_CLIP::eff_call_foul_2);
@@ -182,20 +183,20 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             return;
         case E::ePE_UPIRE_BATTER_OUT:
         case E::ePE_UPIRE_1BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_1BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_1BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_2BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_2BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_2BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_3BASE_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_3BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_3BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_HOME_OUT:
-            outlet->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
+            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
             return;
         case E::ePE_UPIRE_CALL_FOULBALL:
             m_SIResult = SI_RESULT::eSI_FOULBALL;
-            outlet->UmpireCallFoulBall(m_UmpireManager);
+            if (umpires) umpires->UmpireCallFoulBall();
             return;
         case E::ePE_UPIRE_CALL_HOME_RUN: m_SIResult = SI_RESULT::eSIH_HOMERUN; return;
         case E::ePE_UPIRE_CALL_2BASE_RUN: m_SIResult = SI_RESULT::eSIH_2BASE_RUN; return;
@@ -219,21 +220,23 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
             if (play) CalcTurnEndMessage(PlayerOf(tbeObj));
             return;
         case E::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER:
-        case E::ePE_DPLAYER_INFO_RECV_PLAYER: outlet->ApplyFielderInfoLabel(PlayerOf(tbeObj)); return;
+        case E::ePE_DPLAYER_INFO_RECV_PLAYER:
+            if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ApplyFielderInfoLabel(PlayerOf(tbeObj));
+            return;
         case E::ePE_CAMERA_LERP_COMPLETE: {
-            const E_CAMERA_TYPE camera = outlet->CurrentCamera();
+            const E_CAMERA_TYPE camera = CameraType();
             if (camera == E_CAMERA_TYPE::eCT_HIT_CENTER_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_CENTER_1B);
             if (camera == E_CAMERA_TYPE::eCT_HIT_RIGHT_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_RIGHT_1B);
             if (camera == E_CAMERA_TYPE::eCT_HIT_LEFT_ROT_1B) Camera(E_CAMERA_TYPE::eCT_HIT_LEFT_1B);
             return;
         }
         case E::ePE_CAMERA_TIMER_COMPLETE: {
-            const E_CAMERA_TYPE camera = outlet->CurrentCamera();
+            const E_CAMERA_TYPE camera = CameraType();
             E_CAMERA_TYPE next = E_CAMERA_TYPE::eCT_NONE;
             if (camera == E_CAMERA_TYPE::eCT_HIT_LEFT) next = E_CAMERA_TYPE::eCT_HIT_LEFT_ROT_1B;
             if (camera == E_CAMERA_TYPE::eCT_HIT_RIGHT) next = E_CAMERA_TYPE::eCT_HIT_RIGHT_ROT_1B;
             if (camera == E_CAMERA_TYPE::eCT_HIT_CENTER) next = E_CAMERA_TYPE::eCT_HIT_CENTER_ROT_1B;
-            if (next != E_CAMERA_TYPE::eCT_NONE) outlet->ActiveGameCamera(next, CAMERA_ACTION::eCA_LERP, 0.3f, -1);
+            if (next != E_CAMERA_TYPE::eCT_NONE) Camera(next, CAMERA_ACTION::eCA_LERP, 0.3f);
             return;
         }
         default: return;
@@ -268,8 +271,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     ClearReplayStatus();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    outlet->ClearFielderInfoLabel();
+    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ClearFielderInfoLabel();
     MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
     if (MyTeamAttack()) {
         bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();
@@ -281,7 +283,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
         }
         if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
     }
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAllBall();
+    BALLS()->DestroyAllBall();
     SIM_TURN_LINE line = TurnLineBefore();
     int32_t runs = 0;
     m_eLastTurnResult = ProcessTurnResult(runs);
@@ -319,7 +321,7 @@ void TMatchPlayQRB9SIMPlay::ClearReplayStatus() {
     defense->UpdateDefenceAction();
     attack->RunnerClearReplay();
     attack->UpdateAttackAction();
-    TINFO::MATCH_OUTLET()->ClearUmpireReplay(m_UmpireManager);
+    if (m_UmpireManager) m_UmpireManager->ClearUmpireReplay();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }

@@ -6,10 +6,12 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
-#include "match/framework/MatchOutlet.h"
+#include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
@@ -21,6 +23,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -71,7 +74,7 @@ int32_t TMatchPlayQRB9SIMPlay::CommentaryHeightClass(float fLHDegree) {
 
 void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
     TBAEPlayInfo* play = m_PlayInfo.get();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     const S state = State();
     auto is = [&](B id) { return iButton == static_cast<int32_t>(id); };
 
@@ -85,7 +88,7 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
         return;
     }
     if (is(B::eBTC_ACTION_GAME_QUIT) || is(B::eBTC_COMMON_GAMEEND_CONFIRM)) {
-        TINFO::MATCH_OUTLET()->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
+        if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
         return;
     }
     if (is(B::eBTC_SKIP_STATE)) {
@@ -145,7 +148,7 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
         play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
         if (batter) {
             batter->BatterBuntStart();
-            batter->CalcBatterHitTimming(R27_GLOBAL::TB_PARAM());
+            batter->CalcBatterHitTimming(PARAM());
         }
         if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
             objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
@@ -227,7 +230,7 @@ void TMatchPlayQRB9SIMPlay::OnValueChange(int32_t iControl, int32_t iValue) {
     } else if (Between(iControl, B::eBTC_ACTION_FORMATION_0, B::eBTC_ACTION_FORMATION_4)) {
         if (iValue != 1) return;
         const uint32_t formation = kNormalFormation + static_cast<uint32_t>(iControl - static_cast<int32_t>(B::eBTC_ACTION_FORMATION_0));
-        R27_GLOBAL::TB_PARAM()->DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(formation));
+        PARAM()->DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(formation));
         play->DEFENSE_TEAM()->ChangeFormation(formation, play->ATTACK_TEAM(), true);
         ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
     } else if (is(B::eBTC_ACTION_CAMERA)) {
@@ -241,7 +244,6 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
         track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
         track->SetActive(E_SZONE_OBJECT::PitcherBallPos, false);
     }
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     if (iValue != 0) {
@@ -254,7 +256,7 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
     ShowCatcherAndMainUmpire(true);
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER())
         catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
-    outlet->MainUmpireLastSample(m_UmpireManager, kU_wait);
+    if (m_UmpireManager) m_UmpireManager->MainUmpireLastSample(kU_wait);
     GAME_OPTION_MANAGER::USE_BATTER_CAMERA(false);
     GAME_OPTION_MANAGER::SaveGameOptionData();
     Camera(E_CAMERA_TYPE::eCT_PITCHER);
@@ -269,8 +271,9 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue
             if (m_MatchDirector) m_MatchDirector->SendParameter(eParamType, iValue);
             return;
         case IPARAM_TYPE::eIPT_ATTACH_CAMERA_2_PITCHBALL:
-            if (R27_GLOBAL::PS_BALLMAMANAGER() && R27_GLOBAL::PS_BALLMAMANAGER()->PTHROW_BALL())
-                TINFO::MATCH_OUTLET()->AttachCameraToPitchedBall(R27_GLOBAL::TB_PARAM()->FIN_POS());
+            if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
+                cameras && BALLS() && BALLS()->PTHROW_BALL())
+                cameras->AttachCameraToPitchedBall(PARAM()->FIN_POS());
             return;
         default: return;
     }
@@ -300,10 +303,10 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3&
 }
 
 void TMatchPlayQRB9SIMPlay::ReleasePitStick() {
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
-    const int32_t grade = CalcReleaseGrade(outlet->StopAim());
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+    const int32_t grade = CalcReleaseGrade(ui ? ui->StopAim() : InGameUIOutlet::kMiddleAimRate);
     if (grade == static_cast<int32_t>(PITCHER_RELEASE::ePR_PERFECT)) Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_release_perfect);
-    R27_GLOBAL::TB_PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
+    PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
@@ -314,7 +317,7 @@ void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
     track->SetObjectPosition(E_SZONE_OBJECT::BContact, point);
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    TINFO::MATCH_OUTLET()->ApplyBatRotate(point, left);
+    track->ApplyBatRotate(point, left);
 }
 
 void TMatchPlayQRB9SIMPlay::UpdatePitStick(const Vector3& v3Value) {
@@ -380,8 +383,8 @@ void TMatchPlayQRB9SIMPlay::ApplyStrategyCamera() {
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateCommentary() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    const BBHitBallObject* hit = R27_GLOBAL::PS_BALLMAMANAGER()->HIT_BALL();
+    const TBParameter* param = PARAM();
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
     const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     if (!hit) return;
     const TBAEPlayer* fielder = defense->CatchPlayer();

@@ -4,9 +4,10 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
@@ -22,6 +23,7 @@
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "tables/SIInGameUITBL.h"
 
 namespace ballpark {
 
@@ -65,7 +67,7 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ReleaseNext(TMATCHPLAYER_STATE eState)
 // ---------------------------------------------------------------- arming and aiming
 
 void TMatchPlayQRB9SIMPlay::OnPrepareReplay() {
-    if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager);
+    if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager.get());
     m_SIResult = SI_RESULT::eSI_NONE;
 }
 
@@ -74,10 +76,11 @@ void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
     PitchTrack* track = TINFO::PITCH_TRACK();
     const bool batterCamera = GAME_OPTION_MANAGER::USE_BATTER_CAMERA();
     if (track) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, true);
-    TINFO::MATCH_OUTLET()->UpdateAimImagePitcher();
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+    if (ui) ui->UpdateAimImagePitcher();
     if (!batterCamera) Camera(E_CAMERA_TYPE::eCT_PIT_POS2);
     if (track) track->SetAimDirection(batterCamera);
-    TINFO::MATCH_OUTLET()->ShowAimControl();
+    if (ui) ui->ShowAimControl();
 }
 
 // ---------------------------------------------------------------- a normal or bunt pitch
@@ -93,8 +96,9 @@ void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
     Commentary(0, attack->CalcRunnerCountExceptBatter());
     PlayCommentary(COMMENTARY_TYPE::E_PITCHER_THROW);
     if (PitchTrack* track = TINFO::PITCH_TRACK())
-        track->SetActive(E_SZONE_OBJECT::StrikeZone, TINFO::MATCH_OUTLET()->StrikeZoneShown(play.MatchLevel()));
-    R27_GLOBAL::TB_PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
+        track->SetActive(E_SZONE_OBJECT::StrikeZone,
+                         SIInGameUITBL::UIDefine(INGAME_UI_DEFINE::eIUD_STRIKE_ZONE, play.MatchLevel()));
+    PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterThrowStart() {
@@ -118,7 +122,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     TBAEPlayer* batter = attack->CURR_BATTER();
     const bool myAttack = MyTeamAttack();
@@ -171,7 +175,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
         }
     }
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayerMotionStatus(PMT::ePMT_C_WAIT, false);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 // ---------------------------------------------------------------- the ball leaves the hand
@@ -180,14 +184,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    TBParameter* param = PARAM();
     const bool myAttack = MyTeamAttack();
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
         ball->Initialize(*param, BALL_UPDATE_TYPE::e_BUT_OUTSIDE);
-    outlet->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlaySubUmpireAnimation(IUmpireManager::kU_ready);
 
     TBAEPlayer* batter = attack->CURR_BATTER();
     const CP_SWING_TYPE swing = param->ATK_COMMAND_PARAM().SWING_TYPE();
@@ -203,7 +206,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     if (!myAttack && batter) {
         const Vector2 predict = batter->CalcAIHitPredictPosition(param);
         if (objects) objects->SetBatterPredictPosition(predict.x, predict.y);
-        batter->CalcBatterHitTimming(R27_GLOBAL::TB_PARAM());
+        batter->CalcBatterHitTimming(PARAM());
     }
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) {
@@ -229,14 +232,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
 }
 
 bool TMatchPlayQRB9SIMPlay::MovePitchedBall() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return false;
     return !ball->ForceUpdate(R27_GLOBAL::UPDATE_TIME());
 }
 
 void TMatchPlayQRB9SIMPlay::UpdateThrow() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
     if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
@@ -255,13 +258,13 @@ void TMatchPlayQRB9SIMPlay::UpdateThrow() {
 void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) catcher->CatcherCatchMotion(Vector2(param->LAST_POS().x, param->LAST_POS().y));
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) pitcher->PitcherThrowEnd();
-    TINFO::MATCH_OUTLET()->SubUmpireMotion(m_UmpireManager, IUmpireManager::kU_stand);
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
+    if (m_UmpireManager) m_UmpireManager->PlaySubUmpireAnimation(IUmpireManager::kU_stand);
+    BALLS()->DestroyAndAttachBall(catcher, E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterThrowEnd(MyTeamAttack());
     if (play.ATTACK_TEAM()->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE()) PushState(S::eTPS_ACTION_THROW_END_RESULT);
 }
@@ -274,7 +277,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEndResult() {
     m_SIResult = SI_RESULT::eSI_NONE;
 
     const bool swung = play.BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE;
-    const bool inZone = BBMath::CalcInSideStrikeZone(R27_GLOBAL::TB_PARAM()->FIN_POS());
+    const bool inZone = BBMath::CalcInSideStrikeZone(PARAM()->FIN_POS());
     int32_t event = 0;
     m_SIResult = JudgeThrowEnd(swung, inZone, play.STRIKE_COUNT(), play.BALL_COUNT(), event);
     if (swung || inZone)
@@ -301,7 +304,7 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
     TBAERunnerManager* runners = attack->ATTACK_RUNNER();
     TBAEPlayer* batter = attack->CURR_BATTER();
     TBAEPlayer* catcher = defense->CURR_CATHER();
-    const Vector3 last = R27_GLOBAL::TB_PARAM()->LAST_POS();
+    const Vector3 last = PARAM()->LAST_POS();
     const Vector2 lastXY(last.x, last.y);
     switch (siResult) {
         case SI_RESULT::eSI_HUTSWING_OUT:
@@ -340,8 +343,8 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
             break;
         case SI_RESULT::eSI_DEAD_BALL:
             if (batter) batter->PlayerMotionStatus(PMT::ePMT_B_HITBYPITCH, false);
-            TINFO::MATCH_OUTLET()->UmpireJudge(m_UmpireManager, BASE_ROLE::eBR_HOME_BASE,
-                                               UMPIRE_JUDGE_TYPE::eUPJT_S_HITBYPITCH);
+            if (m_UmpireManager)
+                m_UmpireManager->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_HITBYPITCH);
             if (catcher) catcher->PlayerMotionStatus(PMT::ePMT_C_STAND, false);
             PitcherReturn(true);
             runners->UpdateRunnersFrom4Ball();
@@ -397,16 +400,16 @@ void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
     const bool first = attack->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE);
     const bool second = attack->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
     const bool third = attack->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE);
-    MatchOutlet* outlet = TINFO::MATCH_OUTLET();
+    UmpireCrew* umpires = m_UmpireManager.get();
     if (first && !second) {
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
         return;
     }
-    outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
+    if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
     if (second && !third) {
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
-        outlet->UmpireRunTo(m_UmpireManager, UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
     }
 }
 
@@ -424,7 +427,7 @@ PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3&
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
-    TBParameter* param = R27_GLOBAL::TB_PARAM();
+    TBParameter* param = PARAM();
     OnPrepareReplay();
     defense->ClearAICommand();
     defense->DefensePrepare(attack, MyTeamAttack());
@@ -438,10 +441,10 @@ PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3&
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterDirectThrow() {
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
-        ball->Initialize(*R27_GLOBAL::TB_PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);
+        ball->Initialize(*PARAM(), BALL_UPDATE_TYPE::e_BUT_NORMAL);
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     if (TBAEPlayer* batter = attack->CURR_BATTER()) batter->Batter4BallThrowReady();
     attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
@@ -471,7 +474,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowReady() {
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     const TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    const float wait = (pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f) + R27_GLOBAL::TB_PARAM()->SPEED();
+    const float wait = (pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f) + PARAM()->SPEED();
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->Catcher4BallWait(left, wait);
 }
 
@@ -489,7 +492,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_BASE_ON_BALLS;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_ON_BALLS), std::any());
-    R27_GLOBAL::PS_BALLMAMANAGER()->DestroyAndAttachBall(m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER(),
+    BALLS()->DestroyAndAttachBall(m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER(),
                                                          E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH);
     ProcessThrowEnd(SI_RESULT::eSI_BASE_ON_BALLS, true);
     m_eLastTurnResult = TURN_RESULT::eTR_NONE;
@@ -498,7 +501,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
 
 void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowStart() {
     OnEnterDirectThrowStart(SidePitchTarget(true), CALC_THROW_METHOD::eCTM_DBALL);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
@@ -514,7 +517,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_DEAD_BALL;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HIT_BY_PITCH), std::any());
-    BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
+    BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
@@ -538,7 +541,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrowStart() {
         ApplyUmpireStealBase();
     }
     OnEnterDirectThrowStart(SidePitchTarget(false), CALC_THROW_METHOD::eCTM_POUT);
-    TINFO::MATCH_OUTLET()->MainUmpireMotion(m_UmpireManager, IUmpireManager::kCU_ready);
+    if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {

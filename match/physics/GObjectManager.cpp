@@ -19,14 +19,6 @@ namespace {
 
 using SZ = E_SZONE_OBJECT;
 
-// Whether an in-game help is on at a match level: the in-game UI table's flag, as the account's
-// GetUIDefine answers it; off before the tables are loaded.
-bool UIDefine(INGAME_UI_DEFINE eDefine, uint8_t matchLv) {
-    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-    const SIInGameUITBL* ui = tables ? tables->GetTable<SIInGameUITBL>(TBL::eTBL_SIINGAME_UI_TBL) : nullptr;
-    return ui && ui->GetTBLData(eDefine, matchLv);
-}
-
 float Rule(SI_RULE_DEFINE eRule) {
     const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
     const SIRuleDefineTBL* rules = tables ? tables->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL) : nullptr;
@@ -112,7 +104,7 @@ void GObjectManager::OnEnterTurnPrepare(const AimPlayState& play) {
     track->SetActive(SZ::StrikeZone, true);
     track->SetActive(SZ::PitcherBallPos, false);
     if (play.IsMyTeamAttack()) {
-        if (UIDefine(INGAME_UI_DEFINE::eIUD_PITCH_TRACK, play.MatchLevel()))
+        if (SIInGameUITBL::UIDefine(INGAME_UI_DEFINE::eIUD_PITCH_TRACK, play.MatchLevel()))
             track->BuildTrackData(play.DefenseTeamType(), true);
         track->SetActive(SZ::BContact, true);
         track->SetActive(SZ::Bat, true);
@@ -169,7 +161,8 @@ void GObjectManager::OnEnterThrow(const AimPlayState& play, bool bMyTeamAttack) 
         track->SetActive(SZ::PitcherBallPos, true);
         if (bMyTeamAttack) {
             track->ApplyContactColorByRelease(static_cast<int32_t>(param.PITCH_RELEASE()));
-            track->SetActive(SZ::AimControl, UIDefine(INGAME_UI_DEFINE::eIUD_AIM_GUARD, play.MatchLevel()));
+            track->SetActive(SZ::AimControl,
+                             SIInGameUITBL::UIDefine(INGAME_UI_DEFINE::eIUD_AIM_GUARD, play.MatchLevel()));
             track->SetAimDirection(true);
         }
         const float z = track->GetObjectPosition(SZ::PitcherBallPos).z;

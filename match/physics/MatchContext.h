@@ -2,11 +2,12 @@
 // MatchContext: what the objects of one play state (its teams, players, both brains, and the balls and
 // parameters they work with) may reach of the match that runs them, handed over with the play state
 // when the match builds it: where play events go, the match's answers (its state, its result record,
-// the action-status recorder of its mode, the computer batter's decision, the timeline's clock), and
-// the match's objects (its balls, its pitch and swing parameters, its timeline recorder, its
-// fixed-step clock and its random source). The director's calculation copy has a context of its own,
-// whose events go to the director; it shares the real match's objects, so its simulation reads the
-// pitch being played and draws from the match's random stream in the order the match would.
+// the action-status recorder of its mode, the computer batter's decision, the timeline's clock, the
+// umpires), and the match's objects (its balls, its pitch and swing parameters, its timeline
+// recorder, its fixed-step clock and its random source). The director's calculation copy has a
+// context of its own, whose events go to the director; it shares the real match's objects, so its
+// simulation reads the pitch being played and draws from the match's random stream in the order the
+// match would.
 //
 // Nothing below the modes looks the running match up: an object reaches only the context of the play
 // state it belongs to. Every member may be none (a play state outside a match, in a tool or a test):
@@ -32,6 +33,8 @@ class SD_MATCH_RESULT_INFO;
 class TBAEPlayInfo;
 enum class AIBATTER_RESULT : int32_t;
 
+class IUmpireManager;
+
 // The running match's answers to its play state's objects.
 class MatchLink {
 public:
@@ -46,6 +49,8 @@ public:
     virtual AIBATTER_RESULT AIBatterResult() const = 0;
     // The timeline recorder's time line (milliseconds of the play being computed).
     virtual int32_t TimeLine() const = 0;
+    // The umpires of the match's mode; none in a mode without them.
+    virtual IUmpireManager* Umpires() const = 0;
 };
 
 struct MatchContext {
@@ -71,12 +76,13 @@ struct MatchContext {
     // This client's objects, as the match hands them to its play state.
     void UseClientObjects();
 
-    // The answers, neutral without a match: eTPS_NONE, none, none, eABR_NONE (0) and 0.
+    // The answers, neutral without a match: eTPS_NONE, none, none, eABR_NONE (0), 0 and none.
     TMATCHPLAYER_STATE MatchState() const { return match ? match->MatchState() : TMATCHPLAYER_STATE::eTPS_NONE; }
     SD_MATCH_RESULT_INFO* MatchResult() const { return match ? match->MatchResult() : nullptr; }
     ITBAStatusRecorder* StatusRecorder() const { return match ? match->StatusRecorder() : nullptr; }
     AIBATTER_RESULT AIBatterResult() const { return match ? match->AIBatterResult() : static_cast<AIBATTER_RESULT>(0); }
     int32_t TimeLine() const { return match ? match->TimeLine() : 0; }
+    IUmpireManager* Umpires() const { return match ? match->Umpires() : nullptr; }
 
     // Raises a play event to the match (see PlayEventSink); nothing without one.
     void Post(int32_t ePlayEvent, std::any tbeObj = {}) const {

@@ -3,7 +3,7 @@
 // the scene host instantiates after patching: the zone frame, the pitch marker, the timing ring, the
 // batter's contact marker and its size, the bat images and the marks of the pitches thrown, addressed
 // by E_SZONE_OBJECT. The overlay's drawn elements and marks are the overlay's own work, not built yet:
-// it shows, scales and colours nothing. What the play reads of it is kept: where the pitch marker and
+// it shows, scales, tilts and colours nothing. What the play reads of it is kept: where the pitch marker and
 // the contact marker stand (the aim, the pitch's end and the batter's contact point). The operations
 // are virtual so that a test can stand a recording overlay in its place.
 #include <cstdint>
@@ -47,6 +47,8 @@ public:
     virtual void ClearTrackDrawList() {}
     // Turns the aim control to face the batter (true) or the pitcher (false).
     virtual void SetAimDirection(bool /*bBatter*/) {}
+    // Tilts the bat image to a contact point, for a left-handed batter or a right-handed one.
+    virtual void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) {}
 
 private:
     Vector3 m_v3PitcherBallPos = Vector3::zero();

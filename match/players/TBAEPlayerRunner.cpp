@@ -53,8 +53,10 @@ void PostEvent(const TBAEPlayer& self, PLAY_EVENT ePlayEvent, std::any object = 
     if (const MatchContext* context = self.PLAY_CONTEXT()) context->Post(static_cast<int32_t>(ePlayEvent), std::move(object));
 }
 
-void Judge(BR eBRole, UMPIRE_JUDGE_TYPE eType) {
-    if (IUmpireManager* umpires = TINFO::MATCH_UMPIRES()) umpires->UmpireJudge(eBRole, eType);
+// The call of the umpire in charge of the base, by the umpires of the player's match.
+void Judge(const TBAEPlayer& self, BR eBRole, UMPIRE_JUDGE_TYPE eType) {
+    const MatchContext* context = self.PLAY_CONTEXT();
+    if (IUmpireManager* umpires = context ? context->Umpires() : nullptr) umpires->UmpireJudge(eBRole, eType);
 }
 
 // The base of a runner's leg, toward it or back to it; eBR_NONE for a runner on no leg.
@@ -290,23 +292,23 @@ void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     switch (putOut ? m_eRunnerState : RS::eRRE_NONE) {
         case RS::eRRE_OUT_T_2B:
         case RS::eRRE_OUT_B_2B:
-            Judge(BR::eBR_2BASE, out);
+            Judge(*this, BR::eBR_2BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_2BASE_OUT);
             break;
         case RS::eRRE_OUT_T_3B:
         case RS::eRRE_OUT_B_3B:
-            Judge(BR::eBR_3BASE, out);
+            Judge(*this, BR::eBR_3BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_3BASE_OUT);
             break;
         case RS::eRRE_OUT_HOME:
-            Judge(BR::eBR_HOME_BASE, out);
+            Judge(*this, BR::eBR_HOME_BASE, out);
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_HOME_OUT);
             break;
         case RS::eRRE_OUT_BATTER:
         case RS::eRRE_OUT_T_1B:
         case RS::eRRE_OUT_B_1B:
             PostEvent(*this, PLAY_EVENT::ePE_UPIRE_1BASE_OUT);
-            Judge(BR::eBR_1BASE, out);
+            Judge(*this, BR::eBR_1BASE, out);
             if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) PostEvent(*this, PLAY_EVENT::ePE_TBA_FLYBALL_CATCH);
             break;
         default:
@@ -321,7 +323,7 @@ void TBAEPlayer::ProcessSafe() {
         return;
     }
     const BR base = StandingBase(m_eRunnerState);
-    if (base != BR::eBR_NONE) Judge(base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
+    if (base != BR::eBR_NONE) Judge(*this, base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
     PostEvent(*this, PLAY_EVENT::ePE_TBA_BASE_SAFE, static_cast<TBEObject*>(this));
 }
 

@@ -5,13 +5,15 @@
 // and achievement lists, which the turn record fills and the turn result sends; the play-action
 // exchange (the actions the other client sent and those this client waits for, one list of each per
 // player role 0 to 12) and the four turn snapshots (this client's start and result, the other
-// client's as received). Matchmaking belongs to the real-time match work.
+// client's as received). The match reaches it as its OnlineMatchOutlet. Matchmaking belongs to the
+// real-time match work.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/realtime/RTPlayTurnResult.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
 #include "match/status/RTPlayActionOutlet.h"
@@ -43,7 +45,7 @@ struct RTPlayTurnAchievement {
     bool operator==(const RTPlayTurnAchievement&) const = default;
 };
 
-class RTPlayManager : public VsTeamSource, public RTPlayActionOutlet {
+class RTPlayManager : public VsTeamSource, public RTPlayActionOutlet, public OnlineMatchOutlet {
 public:
     RTPlayManager() = default;
     ~RTPlayManager() override = default;
@@ -57,7 +59,7 @@ public:
         m_bVsTeamBaseInfo = true;
     }
     // Clears the opponent's data in place: no base info has arrived.
-    void ClearVSTeamInfo() {
+    void ClearVSTeamInfo() override {
         m_VsTeamBaseInfo = SD_USER_TEAM_BASE_INFO();
         m_bVsTeamBaseInfo = false;
     }
@@ -115,13 +117,13 @@ public:
     RTPlayTurnResult& RTPLAY_RECV_TURN_RESULT() { return m_RecvTurnResult; }
 
     // Appends the card's team key, unique id and card type with the kind and the count.
-    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count);
+    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override;
     // Appends the card's team key with the kind and the count.
-    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count);
+    void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
     const std::vector<RTPlayTurnRecord>& RECORD_LIST() const { return m_RecordList; }
     const std::vector<RTPlayTurnAchievement>& ACHIEVEMENT_LIST() const { return m_AchievementList; }
     // Both lists emptied, as at a turn's start.
-    void ClearTurnRecord() {
+    void ClearTurnRecord() override {
         m_RecordList.clear();
         m_AchievementList.clear();
     }

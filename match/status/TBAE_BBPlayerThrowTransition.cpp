@@ -16,7 +16,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "tables/ActionCameraOutlet.h"
+#include "tables/GameCameraOutlet.h"
 
 namespace ballpark {
 
@@ -112,7 +112,7 @@ void TBAE_BBPlayer::OnExitDefenceThrowStatus(const TBAStatus& tCurrent) {
             if (balls) balls->DestroyAllBall();
             ThrowBall(THROW_BALL_SPEED_TYPE::eTBS_CATCHBALL_SPEED);
             player.PlayAnimation(PMT::ePMT_DC_OUT_THROW_END, 0.0f);
-            if (ActionCameraOutlet* cameras = TINFO::ACTION_CAMERA()) cameras->ClearCameraType();
+            if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ClearCameraType();
             break;
         case S::eTBA_DEF_BLEND_RUN:
         case S::eTBA_DEF_BLEND_SPLINE_RUN: {
@@ -136,8 +136,8 @@ void TBAE_BBPlayer::PickOffThrowStep() {
     const bool userControl = m_PlayerTeam && m_PlayerTeam->CheckDefenceWaitUserControl();
     const bool thrown = ReleaseAndThrow();
     if (!userControl && !thrown) return;
-    if (ActionCameraOutlet* cameras = TINFO::ACTION_CAMERA())
-        cameras->ActiveGameCamera(E_CAMERA_TYPE::eCT_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
+    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET())
+        cameras->ActiveCamera(E_CAMERA_TYPE::eCT_HIT_PLAY, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);
 }
 
 // ---------------------------------------------------------------- the receiver

@@ -2,7 +2,7 @@
 // AchievementOutlet: where the play state's achievement counts go: this turn's achievement list of
 // the online match manager (RTPlayManager.AddAchievement). The play state lives below that manager,
 // so it reaches it through this interface, which the registry hands out
-// (TINFO::ACHIEVEMENT_OUTLET(), the client's match outlet unless a test sets its own).
+// (TINFO::ACHIEVEMENT_OUTLET(), the online match manager's side of OnlineMatchOutlet).
 #include <cstdint>
 
 #include "foundation/Engine.h"

@@ -149,6 +149,10 @@ public:
         m_Context = value;
         m_Context.playInfo = this;
     }
+    // The ball manager and the pitch and swing parameters of the match that runs a play state, as its
+    // context hands them; the client's for none or for a play state outside a match.
+    static BBBallManager* MATCH_BALLS(const TBAEPlayInfo* play) { return MatchContext::BALLS(play ? &play->m_Context : nullptr); }
+    static TBParameter* MATCH_PARAM(const TBAEPlayInfo* play) { return MatchContext::PARAMS(play ? &play->m_Context : nullptr); }
     // The half-inning counter: 0 the top of the first, 1 its bottom, and so on.
     int32_t CURR_INNING() const { return m_CurrentInning; }
     void SetCurrInning(int32_t inning) { m_CurrentInning = inning; }

@@ -28,20 +28,30 @@
 #include "match/framework/ReStartManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/physics/TBParameter.h"
+#include "match/realtime/RTPlayManager.h"
 #include "match/players/TBAECache.h"
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
 #include "net/GamePotManager.h"
+#include "net/NetworkClient.h"
 #include "net/SingularMgr.h"
 #include "net/UserProfileManager.h"
+#include "presentation/CrowdGroupManager.h"
+#include "presentation/EScoreBoard.h"
+#include "presentation/EffectManager.h"
+#include "presentation/GameCameraManager.h"
+#include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/SBCommentaryManager.h"
+#include "presentation/SoundManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "tables/TBLLoadError.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "tables/TBLSource.h"
+#include "support/match/RecordingMatchServices.h"
 #include "ui/framework/AndroidBackKeyManager.h"
+#include "ui/framework/ResolutionManager.h"
 #include "ui/framework/SpriteManager.h"
 
 namespace ballpark::test {
@@ -362,6 +372,76 @@ TEST_F(RegistryTest, SceneRootHandsACreationFailureToItsWatcher) {
     EXPECT_NE(R27_GLOBAL::DB_MANAGER(), nullptr);  // the steps before it ran
     EXPECT_EQ(TINFO::UI_MANAGER(), nullptr);       // the steps after it did not
     EXPECT_NO_THROW(engine::PlayerLoop::RunFrames(2));
+}
+
+// The services a match reaches above it are the client's managers (none before the client has
+// one), a test's replacements while they are set, and the managers again once they are unset.
+TEST_F(RegistryTest, TheMatchServicesAreTheClientsManagersUnlessReplaced) {
+    EXPECT_EQ(TINFO::CAMERA_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::STADIUM_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::CROWD_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::UI_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), nullptr);
+    EXPECT_EQ(TINFO::SOUND(), nullptr);
+
+    R27_GLOBAL::PS_CAMERAMANAGER(std::make_unique<GameCameraManager>());
+    TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
+    TINFO::CROWD_MANAGER(GameObject::Create("Crowd")->AddComponent<CrowdGroupManager>());
+    TINFO::ESCORE(std::make_unique<EScoreBoard>());
+    TINFO::RES_MANAGER(std::make_unique<ResolutionManager>());
+    TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
+    TINFO::NET_CLIENT(GameObject::Create("Network")->AddComponent<NetworkClient>());
+    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
+    AddFacade()->m_EffectManager = GameObject::Create("Effects")->AddComponent<EffectManager>();
+    ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+    SoundManager sound;
+    SoundManager::Instance(&sound);
+    const auto expectTheClients = [] {
+        EXPECT_EQ(TINFO::CAMERA_OUTLET(), R27_GLOBAL::PS_CAMERAMANAGER());
+        EXPECT_EQ(TINFO::STADIUM_OUTLET(), TINFO::GROUND_MANAGER());
+        EXPECT_EQ(TINFO::CROWD_OUTLET(), TINFO::CROWD_MANAGER());
+        EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), TINFO::ESCORE());
+        EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), TINFO::RES_MANAGER());
+        EXPECT_EQ(TINFO::UI_OUTLET(), TINFO::UI_MANAGER());
+        EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), TINFO::NET_CLIENT());
+        EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), TINFO::RTPLAY());
+        EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), TINFO::RTPLAY());
+        EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), TINFO::UI_MANAGER());
+        EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), TINFO::effect());
+        EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), R27_GLOBAL::SB_COMMENTARY_MANAGER());
+        EXPECT_EQ(TINFO::SOUND(), SoundManager::Instance());
+    };
+    expectTheClients();
+
+    RecordingMatchServices services;
+    services.Install();
+    EXPECT_EQ(TINFO::CAMERA_OUTLET(), &services.cameras);
+    EXPECT_EQ(TINFO::STADIUM_OUTLET(), &services.stadium);
+    EXPECT_EQ(TINFO::CROWD_OUTLET(), &services.crowd);
+    EXPECT_EQ(TINFO::SCORE_BOARD_OUTLET(), &services.scoreBoard);
+    EXPECT_EQ(TINFO::RESOLUTION_OUTLET(), &services.resolution);
+    EXPECT_EQ(TINFO::UI_OUTLET(), &services.ui);
+    EXPECT_EQ(TINFO::MATCH_SERVER_OUTLET(), &services.server);
+    EXPECT_EQ(TINFO::ONLINE_MATCH_OUTLET(), &services.online);
+    EXPECT_EQ(TINFO::ACHIEVEMENT_OUTLET(), &services.online);
+    EXPECT_EQ(TINFO::INGAME_UI_OUTLET(), &services.inGameUI);
+    EXPECT_EQ(TINFO::HIT_EFFECT_OUTLET(), &services.hitEffect);
+    EXPECT_EQ(TINFO::COMMENTARY_OUTLET(), &services.commentary);
+    EXPECT_EQ(TINFO::SOUND(), &services.sound);
+    EXPECT_EQ(TINFO::UMPIRE_MAKER(), &services.umpireMaker);
+    services.Uninstall();
+    expectTheClients();
+    // The client's own umpire maker is there with or without the scene.
+    EXPECT_NE(TINFO::UMPIRE_MAKER(), &services.umpireMaker);
+    EXPECT_NE(TINFO::UMPIRE_MAKER(), nullptr);
+    SoundManager::Instance(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // place; a crew that leaves the match raises nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,13 +79,23 @@ TEST_F(UmpireManagerTest, ALaterDecisionEndsTheRunningOneAndALeavingCrewRaisesNo
     EXPECT_EQ(host->calls.size(), 1u);
     StepAt(10.5f);
     EXPECT_EQ(host->calls.size(), 2u);
+}
+
+// The client's maker makes such a crew; one that leaves the match with a decision running and one
+// queued raises neither.
+TEST_F(UmpireManagerTest, TheClientsCrewDecidesAndALeavingCrewRaisesNothing) {
+    std::unique_ptr<UmpireCrew> crew = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
+    ASSERT_NE(crew, nullptr);
+    crew->UmpireCallHomeRun();
+    R27_GLOBAL::SetFixedTime(10.0f);
+    crew->Update();
+    EXPECT_EQ(host->calls, std::vector<std::string>{Raised(PLAY_EVENT::ePE_UPIRE_CHANGE_HOMERUN_STATE)});
 
     host->calls.clear();
-    umpires.UmpireCallFoulBall();
-    StepAt(10.5f);
-    umpires.UmpireCallHomeRun();
-    umpires.Destroy();
-    StepAt(20.0f);
+    crew->UmpireCallFoulBall();
+    crew->Update();
+    crew->UmpireCallHomeRun();
+    crew.reset();
     EXPECT_TRUE(host->calls.empty());
 }
 

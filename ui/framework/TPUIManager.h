@@ -2,7 +2,8 @@
 // TPUIManager (TINFO::UI_MANAGER()): the UI manager: the registry of UI groups by TPUI_GROUP id, the
 // current group that receives buttons, value changes, packets, match-state notices and play events,
 // the UI-event queue, and the fixed overlays (common popup, waiting-for-connection overlay, notice,
-// full loading window, background images). It is the network client's UI (NetworkUI).
+// full loading window, background images). It is the network client's UI (NetworkUI), the match's
+// (MatchUIOutlet) and a local match mode's in-game UI (InGameUIOutlet).
 //
 // No UI group class is built yet, so the registry stays empty: AddUIGroup makes nothing, no group is
 // ever current, and what would go to the current group goes nowhere; a queued UI event is taken off
@@ -13,6 +14,8 @@
 //   which the in-game group's opening does; so a match leaves its first state without a lobby;
 // - packets: N_NOT_GAMESERVER_PACKET shows the re-login popup; every packet counts as taken (true),
 //   as it does whenever no group is current, so none reaches the match.
+// Without the in-game group there is no skip panel, captured background, fielder label or aim ring
+// to show: those calls change nothing, and the stopped ring reads as the middle of its range.
 // The scene host calls it for every frame and every input; the handlers are virtual so a test can
 // stand a recording UI in its place.
 #include <any>
@@ -24,6 +27,8 @@
 
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
+#include "match/framework/MatchUIOutlet.h"
+#include "match/modes/InGameUIOutlet.h"
 #include "net/NetworkUI.h"
 #include "net/TPUI_GROUP.h"
 #include "foundation/UI_EVENT.h"
@@ -38,7 +43,7 @@ namespace ballpark {
 
 enum class PACKET_TYPE : int32_t;
 
-class TPUIManager : public NetworkUI {
+class TPUIManager : public NetworkUI, public MatchUIOutlet, public InGameUIOutlet {
 public:
     // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
     static constexpr unsigned kReLoginStringID = 1101370;
@@ -68,14 +73,14 @@ public:
     // The mode start states move the current match on (see above); any other state would go to the
     // current group.
     virtual void OnEnterModule(int32_t eState);
-    virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj);
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
     // True when the packet is taken (see above).
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
 
     TPU_Popup* POPUP() const { return m_Popup.get(); }
     TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
     // Shows a short notice; the text on the notice banner.
-    virtual void ShowNotice(const std::string& text) { m_strNotice = text; }
+    void ShowNotice(const std::string& text) override { m_strNotice = text; }
     const std::string& NOTICE_TEXT() const { return m_strNotice; }
     // UI events waiting for the next OnUpdate.
     size_t PendingUIEvents() const { return m_UIEventQueue.size(); }
@@ -105,6 +110,18 @@ public:
     // The title screen is a UI group, so it is never open here: false; nothing to unlock.
     bool StartTitlePatch() override { return false; }
     void UnlockTitleAfterFocus() override {}
+
+    // InGameUIOutlet: nothing of the in-game group is built.
+    void SkipEnable(bool /*bShow*/) override {}
+    void ShowCapturedBackground() override {}
+    void LoadFielderInfoLabel() override {}
+    void DestroyFielderInfoLabel() override {}
+    void ClearFielderInfoLabel() override {}
+    void ApplyFielderInfoLabel(const TBAEPlayer* /*player*/) override {}
+    void UpdateAimImagePitcher() override {}
+    void ShowAimControl() override {}
+    void ForceUpdatePitcherAim() override {}
+    float StopAim() override { return kMiddleAimRate; }
 
     // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
     static int32_t NextOfStartState(int32_t eState);

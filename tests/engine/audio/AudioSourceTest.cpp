@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "support/engine/RecordingAudioOutput.h"
 
 namespace engine {
 namespace {
@@ -17,11 +18,11 @@ protected:
         Scene::Reset();
         Time::Reset();
         Time::UseVirtualClock(0.25);
-        AudioSource::ClearPlayLog();
+        AudioOutput::Current(&output);
         source = GameObject::Create("SoundManager")->AddComponent<AudioSource>();
     }
     void TearDown() override {
-        AudioSource::ClearPlayLog();
+        AudioOutput::Current(nullptr);
         Scene::Reset();
         Time::Reset();
     }
@@ -29,17 +30,18 @@ protected:
     static std::shared_ptr<AudioClip> Clip(const char* name, int seconds) {
         return std::make_shared<AudioClip>(name, 1000, 1, seconds * 1000);
     }
+    test::RecordingAudioOutput output;
     AudioSource* source = nullptr;
 };
 
-TEST_F(AudioSourceTest, PlayRecordsWhatPlaysAndStopsAtTheClipsEnd) {
+TEST_F(AudioSourceTest, PlayStartsTheClipOnTheOutputAndStopsAtTheClipsEnd) {
     source->clip(Clip("eff_btn_ok", 1));
     source->volume(1.5f);
     EXPECT_EQ(source->volume(), 1.0f);
     source->volume(0.5f);
     source->Play();
-    ASSERT_EQ(AudioSource::playLog().size(), 1u);
-    const AudioPlayRecord& r = AudioSource::playLog()[0];
+    ASSERT_EQ(output.started.size(), 1u);
+    const auto& r = output.started[0];
     EXPECT_EQ(r.source, "SoundManager");
     EXPECT_EQ(r.clip, "eff_btn_ok");
     EXPECT_EQ(r.volume, 0.5f);
@@ -74,7 +76,7 @@ TEST_F(AudioSourceTest, NoClipOrADestroyedClipPlaysNothing) {
     PlayerLoop::RunFrame();
     EXPECT_FALSE(source->isPlaying());
     source->Play();
-    EXPECT_EQ(AudioSource::playLog().size(), 1u);
+    EXPECT_EQ(output.started.size(), 1u);
 }
 
 }  // namespace

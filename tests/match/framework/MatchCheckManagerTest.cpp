@@ -50,14 +50,14 @@ TEST_F(MatchCheckManagerTest, ADisarmedWatchdogIsDisabled) {
 TEST_F(MatchCheckManagerTest, ATimeOutIsReportedAtTheFirstFrameAt35SecondsAndOnce) {
     watchdog->Wait("reconnect");
     RunTo(34.9);
-    EXPECT_TRUE(outlet.calls.empty());
+    EXPECT_TRUE(services.calls.empty());
     EXPECT_TRUE(watchdog->IsArmed());
     RunTo(35.0);
     engine::PlayerLoop::RunFrame();  // the frame at or after 35 s checks
-    EXPECT_EQ(outlet.calls, report);
+    EXPECT_EQ(services.calls, report);
     EXPECT_FALSE(watchdog->IsArmed());
     RunTo(80.0);
-    EXPECT_EQ(outlet.calls, report);
+    EXPECT_EQ(services.calls, report);
 }
 
 TEST_F(MatchCheckManagerTest, TheAnswerJustBeforeTheLimitPreventsTheReport) {
@@ -65,7 +65,7 @@ TEST_F(MatchCheckManagerTest, TheAnswerJustBeforeTheLimitPreventsTheReport) {
     RunTo(34.9);
     watchdog->Recv("A_BSERVER_LOGIN");
     RunTo(60.0);
-    EXPECT_TRUE(outlet.calls.empty());
+    EXPECT_TRUE(services.calls.empty());
 }
 
 TEST_F(MatchCheckManagerTest, ArmingAgainRestartsTheWaitAndGameTimeDoesNotStretchIt) {
@@ -74,9 +74,9 @@ TEST_F(MatchCheckManagerTest, ArmingAgainRestartsTheWaitAndGameTimeDoesNotStretc
     watchdog->Wait("event math join");
     engine::Time::timeScale(0.0f);  // a stopped game does not stop the watch
     RunTo(54.9);
-    EXPECT_TRUE(outlet.calls.empty());
+    EXPECT_TRUE(services.calls.empty());
     RunTo(55.1);
-    EXPECT_EQ(outlet.calls, report);
+    EXPECT_EQ(services.calls, report);
 }
 
 TEST_F(MatchCheckManagerTest, AStallBetweenFramesCountsInFull) {
@@ -84,7 +84,7 @@ TEST_F(MatchCheckManagerTest, AStallBetweenFramesCountsInFull) {
     engine::PlayerLoop::RunFrame();
     clock->Advance(40.0);  // the application was away; the next frame is late
     engine::PlayerLoop::RunFrame();
-    EXPECT_EQ(outlet.calls, report);
+    EXPECT_EQ(services.calls, report);
 }
 
 }  // namespace

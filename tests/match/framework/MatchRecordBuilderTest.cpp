@@ -95,9 +95,9 @@ protected:
         play.END_GAME_TYPE(p.end);
         defense.TOTAL_SCORE(p.defenseTotal);
         attack.TOTAL_SCORE(p.attackTotal);
-        outlet.calls.clear();
+        services.calls.clear();
         MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(p.outsBefore));
-        return outlet.calls;
+        return services.calls;
     }
 
     static std::string B(BR kind, uint32_t uid = 1, int n = 1) {

@@ -8,7 +8,7 @@
 
 #include "match/framework/TBAEActionScene.h"
 #include "support/match/ActionPitchFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 
 namespace ballpark::test {
 namespace {
@@ -20,7 +20,9 @@ class TBAEActionSceneTest : public ActionPitchFixture {
 protected:
     void SetUp() override {
         ActionPitchFixture::SetUp();
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
+        matchUmpires = &umpires;
+        Mode().umpires = &umpires;
         MotionLength(PMT::ePMT_P_THROW_2, 1.21f);
         // The shortstop is busy and the pitcher stands in his last pitch.
         BrainOf(F(SR::eSR_SSMAN)).DefWaitThrowCalc(1.0f);
@@ -28,7 +30,7 @@ protected:
         Catcher().PlayAnimationForce(PMT::ePMT_C_WAIT, 0.0f);
     }
     void TearDown() override {
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         ActionPitchFixture::TearDown();
     }
     // Whether the player's brain has nothing running and nothing queued.
@@ -38,7 +40,8 @@ protected:
         for (const auto& s : BrainOf(p).STATUS_LIST()) ids.push_back(s->m_eStatus);
         return ids;
     }
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
+    RecordingUmpireCrew umpires{services};
     TBAEActionScene scene;
 };
 
@@ -50,14 +53,14 @@ TEST_F(TBAEActionSceneTest, TheAppearanceShowsThePitchersMotionUnderItsCamera) {
     EXPECT_TRUE(Idle(F(SR::eSR_SSMAN)));
     EXPECT_TRUE(Idle(Pitcher()));
     EXPECT_EQ(Catcher().LAST_MOTION(), PMT::ePMT_C_WAIT);
-    EXPECT_EQ(outlet.calls, std::vector<std::string>{"ActiveGameCamera eCT_PAPP eCA_INSTANCE 0 -1"});
+    EXPECT_EQ(services.calls, std::vector<std::string>{"ActiveGameCamera eCT_PAPP eCA_INSTANCE 0 -1"});
 }
 
 TEST_F(TBAEActionSceneTest, ThePracticePitchFollowsItsWaitWithTheUmpireAndTheCatcherReady) {
     scene.SetSceneType(Play(), ST::eTAST_PITCHER_APP2);
     EXPECT_TRUE(Pitcher().UPDATE_THROW_POS());
     EXPECT_EQ(Catcher().LAST_MOTION(), PMT::ePMT_C_CATCH_READY_5);
-    EXPECT_EQ(outlet.calls,
+    EXPECT_EQ(services.calls,
               (std::vector<std::string>{"ActiveGameCamera eCT_PIT_PRACTICE eCA_INSTANCE 0 -1", "MainUmpirePractice"}));
     // The pitcher waits half a second in his wait motion, then winds up for the practice pitch.
     EXPECT_EQ(Pitcher().LAST_MOTION(), PMT::ePMT_P_WAIT_2);
@@ -74,7 +77,7 @@ TEST_F(TBAEActionSceneTest, AnyOtherTypeChangesNothing) {
     scene.SetSceneType(Play(), static_cast<ST>(3));
     EXPECT_FALSE(Queue(F(SR::eSR_SSMAN)).empty());
     EXPECT_EQ(Pitcher().LAST_MOTION(), PMT::ePMT_P_THROW_END);
-    EXPECT_TRUE(outlet.calls.empty());
+    EXPECT_TRUE(services.calls.empty());
 }
 
 }  // namespace

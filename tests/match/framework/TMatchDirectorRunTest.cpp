@@ -30,7 +30,7 @@
 #include "support/match/DirectorToolMatch.h"
 #include "support/match/SampleDataMatchRegistry.h"
 #include "support/match/RecordingHost.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "tables/SIDirectorDefineTBL.h"
 
 namespace ballpark::test {
@@ -43,7 +43,7 @@ using M = TBE_MSG;
 class TMatchDirectorRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetUpSampleDataMatchRegistry(outlet);
+        SetUpSampleDataMatchRegistry(services);
         if (HasFatalFailure()) return;
         host = GameObject::Create("Host")->AddComponent<RecordingHost>();
         mode = &StartDirectorTool(host, 9001, 9002, 2000001, 2000002);
@@ -61,7 +61,7 @@ protected:
     TBAEPlayInfo& Play() { return *mode->REAL_PLAY_INFO(); }
     static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
 
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     RecordingHost* host = nullptr;
     TMatch* match = nullptr;
     TMatchPlayQRB9DirectorPlay* mode = nullptr;

@@ -24,7 +24,7 @@
 #include "match/timeline/TimelineTime.h"
 #include "support/TestTempDir.h"
 #include "support/match/FieldPlayFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/TimelineFixture.h"
 #include "tables/SIDirectorDefineTBL.h"
 
@@ -42,14 +42,14 @@ protected:
         FieldPlayFixture::SetUp();
         NewPlay(false);  // the tool's play state is in action mode
         Recorder().MATCH_LINK(&link);
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
         Play().NextBatter();
         director.Initialize(&Play());
         director.PrepareBuild();
     }
     void TearDown() override {
         director.Destory();
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         FieldPlayFixture::TearDown();
     }
 
@@ -101,7 +101,7 @@ protected:
 
     SIDirectorDefineTBL table;  // a fresh, empty scene table for each test
     FakeTimelineMatch link;
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     TMatchDirector director;
 };
 
@@ -109,13 +109,13 @@ protected:
 
 TEST_F(TMatchDirectorSceneTest, AMissingRowShowsItsMessageBoxAndChangesNothing) {
     for (uint32_t id : {0u, 4242u}) {
-        outlet.calls.clear();
+        services.calls.clear();
         director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, static_cast<int32_t>(id));
         Play().SetBallCount(1, 1);
         director.ApplyStartTBL();
         director.ApplyEndTBL();
         const std::string box = "ShowPopup ePC_SHOW_MESSAGE  " + std::to_string(id) + " 테이블 UID를 찾을 수 없습니다.!!";
-        EXPECT_EQ(outlet.calls, (std::vector<std::string>{box, box}));
+        EXPECT_EQ(services.calls, (std::vector<std::string>{box, box}));
         EXPECT_EQ(director.INFO_DATA(), nullptr);
         EXPECT_EQ(Play().STRIKE_COUNT(), 1);
         EXPECT_EQ(Play().OUT_COUNT(), 0);
@@ -194,7 +194,7 @@ TEST_F(TMatchDirectorSceneTest, TheEndSituationUsesTheHeldRow) {
     // Another scene id afterwards: the held row still decides the end.
     director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 4242);
     director.ApplyEndTBL();
-    EXPECT_TRUE(outlet.With("ShowPopup").empty());
+    EXPECT_TRUE(services.With("ShowPopup").empty());
     EXPECT_EQ(Play().OUT_COUNT(), 2);
     EXPECT_EQ(Play().STRIKE_COUNT(), 0);
     EXPECT_EQ(Play().BALL_COUNT(), 1);
@@ -262,11 +262,11 @@ TEST_F(TMatchDirectorSceneTest, ReceivedBytesAreCheckedWholeBeforeTheyArePlayed)
     backwards[TimelineListFormat::kHeaderSize + 11] = 0;
     backwards[TimelineListFormat::kHeaderSize + 1] = 0x10;
     for (const auto& bytes : {cut, foreign, backwards, std::vector<uint8_t>{}}) {
-        outlet.calls.clear();
+        services.calls.clear();
         EXPECT_FALSE(director.PreparePlayForLoadFromBuffer(bytes));
         EXPECT_TRUE(PlayList().empty());  // not even the whole records before a cut
         EXPECT_NE(director.LOAD_ERROR().find("cannot be played"), std::string::npos) << director.LOAD_ERROR();
-        EXPECT_TRUE(outlet.With("ShowPopup").empty());  // reported to the caller, not through a popup
+        EXPECT_TRUE(services.With("ShowPopup").empty());  // reported to the caller, not through a popup
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
     File::WriteAllBytes(dir.path().string() + "/DirectorData.dat", ListBytes({{0, M::eTMSG_NONE}, {300, M::eTMSG_TURN_END}}));
     EXPECT_TRUE(director.LoadFromFile());
     EXPECT_EQ(PlayList(), (std::vector<std::pair<int32_t, M>>{{0, M::eTMSG_NONE}, {300, M::eTMSG_TURN_END}}));
-    EXPECT_TRUE(outlet.With("ShowPopup").empty());
+    EXPECT_TRUE(services.With("ShowPopup").empty());
 
     // A packaged scene of the scene id.
     engine::Resources::Add("DirectorData/D78", std::make_shared<engine::TextAsset>(
@@ -292,7 +292,7 @@ TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
     EXPECT_FALSE(director.LoadFromFile());
     director.SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 77);
     EXPECT_FALSE(director.LoadFromResource());
-    const std::vector<std::string> boxes = outlet.With("ShowPopup");
+    const std::vector<std::string> boxes = services.With("ShowPopup");
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_NE(boxes[0].find("DirectorData.dat"), std::string::npos) << boxes[0];
     EXPECT_NE(boxes[1].find("DirectorData/D77"), std::string::npos) << boxes[1];
@@ -351,7 +351,7 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     while (director.Update()) {
     }
     const std::string homeShot = "ActiveGameCamera eCT_DIRECTOR_HOME_1 eCA_INSTANCE 0 -1";
-    EXPECT_EQ(outlet.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
+    EXPECT_EQ(services.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
     EXPECT_EQ(director.RetriveParameterObject(P::eIPT_DIRECTOR_PLAYER), nullptr);  // the step has ended
 
     // A later playback in the same match (a simulated hit) applies none of them.
@@ -359,7 +359,7 @@ TEST_F(TMatchDirectorSceneTest, TheRowsCameraStepsApplyInTheFirstPlaybackOnly) {
     director.Play();
     while (director.Update()) {
     }
-    EXPECT_EQ(outlet.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
+    EXPECT_EQ(services.With("ActiveGameCamera"), std::vector<std::string>{homeShot});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TimelineTime.h"
 #include "support/match/FieldPlayFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/TimelineFixture.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -36,7 +36,9 @@ protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
         Recorder().MATCH_LINK(&link);
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
+        matchUmpires = &umpires;
+        matchMode->umpires = &umpires;
         director.Initialize(&Play());
         batter = &LineupRunner(RUNNER_TYPE::eRT_BATTER, 0, RUNNER_STATE::eRRE_BATTER);
         // A zone 0.5 m wide and 0.6 m high whose bottom edge is 0.5 m above the ground.
@@ -44,7 +46,7 @@ protected:
     }
     void TearDown() override {
         director.Destory();
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         FieldPlayFixture::TearDown();
     }
 
@@ -76,7 +78,8 @@ protected:
     void Result(SI_RESULT result) { director.SendParameter(P::eIPT_SIRESULT, static_cast<int32_t>(result)); }
 
     FakeTimelineMatch link;
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
+    RecordingUmpireCrew umpires{services};
     TMatchDirector director;
     TBAEPlayer* batter = nullptr;
 };
@@ -309,7 +312,7 @@ TEST_F(TMatchDirectorTest, AStealShowsTheSwingOutAndAContactWithoutASwingResultA
 
 TEST_F(TMatchDirectorTest, TheBattedBallsCreationTurnsTheUmpiresAndTheHitCameraByTheCatch) {
     Event(PE::ePE_TBO_HITBALL_CREATE);
-    EXPECT_EQ(outlet.calls, std::vector<std::string>{"ActiveUmpireRun"});  // the hit camera is off
+    EXPECT_EQ(services.calls, std::vector<std::string>{"ActiveUmpireRun"});  // the hit camera is off
 
     director.APPLY_CAMERA(true);
     struct Case {
@@ -330,12 +333,12 @@ TEST_F(TMatchDirectorTest, TheBattedBallsCreationTurnsTheUmpiresAndTheHitCameraB
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.camera + " for " + Enum<AI_COMMAND>::ToString(c.command));
-        outlet.calls.clear();
+        services.calls.clear();
         Defense().DR_RESULT(c.result);
         Defense().CatchPlayer(c.catcher == SR::eSR_NONE ? nullptr : &F(c.catcher));
         Defense().AICOMMAND(c.command);
         Event(PE::ePE_TBO_HITBALL_CREATE);
-        EXPECT_EQ(outlet.calls, (std::vector<std::string>{"ActiveUmpireRun", c.camera}));
+        EXPECT_EQ(services.calls, (std::vector<std::string>{"ActiveUmpireRun", c.camera}));
     }
 }
 

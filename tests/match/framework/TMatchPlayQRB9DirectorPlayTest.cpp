@@ -34,7 +34,7 @@
 #include "support/match/DirectorToolMatch.h"
 #include "support/match/MatchObjectCache.h"
 #include "support/match/RecordingHost.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/TestMatch.h"
 #include "tables/SIDirectorDefineTBL.h"
 
@@ -55,7 +55,7 @@ protected:
         R27_GLOBAL::TBAE_CACHE(test::MakeTBAECache());
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
         TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
         host = GameObject::Create("Host")->AddComponent<RecordingHost>();
         mode = &StartDirectorTool(host, kAwayGameIndex, kHomeGameIndex);
         match = mode->MATCH();
@@ -64,7 +64,7 @@ protected:
     }
     void TearDown() override {
         TINFO::TMATCH_MANAGER(nullptr);
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         CardFixture::TearDown();
     }
 
@@ -104,7 +104,7 @@ protected:
     }
 
     SIDirectorDefineTBL table;
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     RecordingHost* host = nullptr;
     TMatch* match = nullptr;
     TMatchPlayQRB9DirectorPlay* mode = nullptr;
@@ -112,7 +112,7 @@ protected:
 
 TEST_F(DirectorPlayTest, TheToolStartsWithItsScreenCameraAndAPlayStateOfItsOwn) {
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_DIRECTOR1_PREPARE);
-    EXPECT_EQ(outlet.calls, (std::vector<std::string>{"SetGameCameraActive 1", "InitializeStadium 10000", "CreateUmpireManager",
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"SetGameCameraActive 1", "InitializeStadium 10000", "CreateUmpireManager",
                                                        "PushUIEvent eUE_QRB9_DIRECTOR_MATCH_START 0",
                                                        "ActiveGameCamera eCT_DIRECTOR_CAM1 eCA_INSTANCE 0 -1"}));
     EXPECT_EQ(match->TPLAY_INFO(), mode->REAL_PLAY_INFO());
@@ -137,7 +137,7 @@ TEST_F(DirectorPlayTest, ButtonsApplyASceneAndChangeTheSituationForTheNextCalcul
     EXPECT_EQ(Play().STRIKE_COUNT(), 2);
     EXPECT_TRUE(OnBase(RUNNER_TYPE::eRT_2ST_BASE));
     EXPECT_EQ(Attack().SWING_TYPE(), CP_SWING_TYPE::eCST_LOOKING);
-    EXPECT_EQ(outlet.With("OnUIPlayEvent"), std::vector<std::string>{"OnUIPlayEvent 141"});
+    EXPECT_EQ(services.With("OnUIPlayEvent"), std::vector<std::string>{"OnUIPlayEvent 141"});
 
     // Runner buttons toggle.
     Click(B::eBTC_QRB9_DIRECTOR_ADD_1B_RUNNER);
@@ -223,10 +223,10 @@ TEST_F(DirectorPlayTest, TheResetClearsTheCommandsAndMovesTheCameraOnlyWithTheHi
     Click(B::eBTC_QRB9_DIRECTOR_HOMESTEAL);
     Click(B::eBTC_QRB9_DIRECTOR_PICKOFF_3B);
     Click(B::eBTC_QRB9_DIRECTOR_FORM5);
-    outlet.calls.clear();
+    services.calls.clear();
     Press(B::eBTC_QRB9_DIRECTOR_RESET);
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_DIRECTOR_RESET);
-    EXPECT_EQ(outlet.calls, std::vector<std::string>{"OnUIPlayEvent 140"});
+    EXPECT_EQ(services.calls, std::vector<std::string>{"OnUIPlayEvent 140"});
     EXPECT_FALSE(OnBase(RUNNER_TYPE::eRT_3ST_BASE));
     EXPECT_EQ(Attack().SWING_TYPE(), CP_SWING_TYPE::eCST_NORMAL_SWING);
     EXPECT_EQ(Attack().SWING_RESULT(), CP_SWING_RESULT_TYPE::eCSRT_AI);
@@ -236,9 +236,9 @@ TEST_F(DirectorPlayTest, TheResetClearsTheCommandsAndMovesTheCameraOnlyWithTheHi
     EXPECT_EQ(Play().DEFENSE_TEAM()->FORMATION(), TBAETeam::kNormalFormation);
 
     match->OnValueChange(static_cast<int32_t>(B::eBTC_QRB9_DIRECTOR_HIT_CAMERA), true);
-    outlet.calls.clear();
+    services.calls.clear();
     Press(B::eBTC_QRB9_DIRECTOR_RESET);
-    EXPECT_EQ(outlet.calls, (std::vector<std::string>{"ActiveGameCamera eCT_DIRECTOR_CAM1 eCA_INSTANCE 0 -1",
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"ActiveGameCamera eCT_DIRECTOR_CAM1 eCA_INSTANCE 0 -1",
                                                        "OnUIPlayEvent 140"}));
 }
 
@@ -258,10 +258,10 @@ TEST_F(DirectorPlayTest, ThePlayStateAndTheDirectorAnswerTheMatchsParametersAndE
     match->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBE_CREATE_THROW_BALL), std::any());
     EXPECT_EQ(match->RetriveParameter(P::eIPT_TBE_THROWBALL_EXIST), 1);
     // The events of the batted ball's creation and the calls reach the director; it acts on the creation.
-    outlet.calls.clear();
+    services.calls.clear();
     match->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBO_HITBALL_CREATE), std::any());
     match->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBO_STRIKE), std::any());
-    EXPECT_EQ(outlet.calls, std::vector<std::string>{"ActiveUmpireRun"});
+    EXPECT_EQ(services.calls, std::vector<std::string>{"ActiveUmpireRun"});
 
     match->OnValueChange(static_cast<int32_t>(B::eBTC_QRB9_DIRECTOR_HIT_CAMERA), true);
     EXPECT_TRUE(Director().APPLY_CAMERA());
@@ -269,10 +269,10 @@ TEST_F(DirectorPlayTest, ThePlayStateAndTheDirectorAnswerTheMatchsParametersAndE
 
 TEST_F(DirectorPlayTest, TheLoadButtonsShowABadSceneWhereItWasLoaded) {
     match->SendParameter(P::eIPT_DIRECTOR_LOADTBL_UID, 77);
-    outlet.calls.clear();
+    services.calls.clear();
     Click(B::eBTC_QRB9_DIRECTOR_LOADUID);
     Click(B::eBTC_QRB9_DIRECTOR_LOAD_FILE);
-    const std::vector<std::string>& calls = outlet.calls;
+    const std::vector<std::string>& calls = services.calls;
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_NE(calls[0].find("ShowPopup ePC_SHOW_MESSAGE the director scene DirectorData/D77 cannot be played"),
               std::string::npos)

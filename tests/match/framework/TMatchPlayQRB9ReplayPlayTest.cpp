@@ -46,9 +46,9 @@ protected:
 
 TEST_F(ReplayToolTest, TheToolsButtonsLoadPlayAndResetTheReplay) {
     tool.OnEnter(S::eTPS_QRB9_REPLAYTOOL_PREPARE);
-    EXPECT_EQ(outlet.With("PushUIEvent eUE_QRB9_REPLAY_MATCH_START").size(), 1u);
-    EXPECT_EQ(outlet.With("ActiveGameCamera eCT_DIRECTOR_CAM1 eCA_INSTANCE").size(), 1u);
-    EXPECT_EQ(outlet.With("CreateUmpireManager").size(), 1u);  // its own umpires
+    EXPECT_EQ(services.With("PushUIEvent eUE_QRB9_REPLAY_MATCH_START").size(), 1u);
+    EXPECT_EQ(services.With("ActiveGameCamera eCT_DIRECTOR_CAM1 eCA_INSTANCE").size(), 1u);
+    EXPECT_EQ(services.With("CreateUmpireManager").size(), 1u);  // its own umpires
 
     // Play before any load: nothing moves.
     EXPECT_EQ(Press(BTC_TYPE::eBTC_QRB9_REPLAYTOOL_PLAY), S::eTPS_QRB9_REPLAYTOOL_PLAY);
@@ -78,11 +78,11 @@ TEST_F(ReplayToolTest, TheToolsButtonsLoadPlayAndResetTheReplay) {
 
 TEST_F(ReplayToolTest, AMissingOrCutFileIsToldAndLoadsNothing) {
     Press(BTC_TYPE::eBTC_QRB9_REPLAYTOOL_LOAD);
-    EXPECT_EQ(outlet.With("ShowPopup ePC_SHOW_MESSAGE the replay file").size(), 1u);
+    EXPECT_EQ(services.With("ShowPopup ePC_SHOW_MESSAGE the replay file").size(), 1u);
     EXPECT_FALSE(tool.PLAYER()->IsActive());
     StoreAndWriteReplayFile(2);
     Press(BTC_TYPE::eBTC_QRB9_REPLAYTOOL_LOAD);
-    EXPECT_EQ(outlet.With("ShowPopup").size(), 2u);
+    EXPECT_EQ(services.With("ShowPopup").size(), 2u);
     EXPECT_FALSE(tool.PLAYER()->IsActive());
     tool.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_DIRECTOR_PLAY));  // not the tool's button
     EXPECT_EQ(match->PUSHED_MD_STATE(), S::eTPS_QRB9_REPLAYTOOL_LOAD);

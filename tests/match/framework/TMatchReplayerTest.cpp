@@ -108,7 +108,7 @@ TEST_F(TMatchReplayerTest, AStoredPlateAppearanceIsRebuiltAndReplayedToItsEnd) {
     EXPECT_TRUE(player.IsActive());
     EXPECT_FLOAT_EQ(player.ActionTime(), 0.25f);  // the first status's start
     EXPECT_NE(player.GetPlayer(9), nullptr);      // the batter's body
-    EXPECT_NE(outlet.With("ActiveGameCamera eCT_SIM_BATTER").size(), 0u);
+    EXPECT_NE(services.With("ActiveGameCamera eCT_SIM_BATTER").size(), 0u);
 
     // Frame by frame: a status is shown in the first frame whose clock reaches its start; the two of
     // 0.5 s go in the same frame, in list order; then the list has run out.

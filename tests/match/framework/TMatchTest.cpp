@@ -195,7 +195,7 @@ TEST_F(TMatchTest, AnUnknownTypeMakesNoModeAndArmsTheWatchdogOnlyOnline) {
     for (T type : {T::eTPMT_NONE, static_cast<T>(13)}) {
         SCOPED_TRACE(static_cast<int>(type));
         console.Clear();
-        outlet.calls.clear();
+        services.calls.clear();
         TMatch& local = AddMatch(type, GAME_MODE::eGM_QRB9_AIPLAY);
         EXPECT_EQ(local.MATCH_PLAYER(), nullptr);
         EXPECT_EQ(local.PendingStateCount(), 0u);
@@ -205,7 +205,7 @@ TEST_F(TMatchTest, AnUnknownTypeMakesNoModeAndArmsTheWatchdogOnlyOnline) {
         // The teams and the scene were set up before the type was looked at.
         ASSERT_NE(local.GINFO(), nullptr);
         EXPECT_NE(local.GINFO()->HOME_TEAM(), nullptr);
-        EXPECT_EQ(outlet.calls, (std::vector<std::string>{"SetGameCameraActive 1"}));
+        EXPECT_EQ(services.calls, (std::vector<std::string>{"SetGameCameraActive 1"}));
         // The match answers everything with its empty value.
         local.Update();
         EXPECT_EQ(local.MD_STATE(), S::eTPS_NONE);
@@ -399,7 +399,7 @@ TEST_F(TMatchTest, DestroyReleasesEverythingAndClearsTheSceneAroundTheMatch) {
     TINFO::INGAME_LIGHT(light);
     TMatch& match = AddMatch();
     EXPECT_TRUE(light->activeSelf());
-    outlet.calls.clear();
+    services.calls.clear();
     match.Destroy();
     EXPECT_EQ(factory.log.back(), "Destroy");
     EXPECT_EQ(match.MINFO(), nullptr);
@@ -407,9 +407,9 @@ TEST_F(TMatchTest, DestroyReleasesEverythingAndClearsTheSceneAroundTheMatch) {
     EXPECT_EQ(match.MATCH_RESULT(), nullptr);
     EXPECT_EQ(match.MATCH_PLAYER(), nullptr);
     EXPECT_FALSE(light->activeSelf());
-    EXPECT_EQ(outlet.calls, (std::vector<std::string>{"ClearVSTeamInfo", "DestroyGround", "ClearCrowd",
-                                                      "DestroyScoreBoard", "SetGameCameraActive 0",
-                                                      "ApplyOriginalScale"}));
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"ClearVSTeamInfo", "DestroyGround", "DestroyDugout",
+                                                        "ClearCrowd", "DestroyScoreBoard", "SetGameCameraActive 0",
+                                                        "ApplyOriginalScale"}));
 }
 
 TEST_F(TMatchTest, BuildingWithoutSettingsIsAClearError) {

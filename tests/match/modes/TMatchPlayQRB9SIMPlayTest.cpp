@@ -20,7 +20,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "support/match/RecordingHost.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
 
 namespace ballpark::test {
@@ -32,7 +32,7 @@ using E = PLAY_EVENT;
 class SimPlayModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetUpSampleDataMatchRegistry(outlet);
+        SetUpSampleDataMatchRegistry(services);
         if (HasFatalFailure()) return;
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
         TINFO::PMANAGER(host);
@@ -72,7 +72,7 @@ protected:
     S Queued() const { return match->PendingStateCount() ? match->PUSHED_MD_STATE() : S::eTPS_NONE; }
     TBAETeam& Fielding() const { return *mode->TPLAY_INFO()->DEFENSE_TEAM(); }
 
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     RecordingHost* host = nullptr;
     TMatch* match = nullptr;
     TMatchPlayQRB9SIMPlay* mode = nullptr;

@@ -11,7 +11,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BallMotionBlur.h"
-#include "presentation/SoundManager.h"
+#include "support/RecordingSound.h"
 
 namespace ballpark::test {
 namespace {
@@ -206,16 +206,16 @@ TEST_F(BallManagerTest, ReceptionSounds) {
 
     // A reception plays its sound on the effects channel, once, at once and not looped.
     BBBallManager& manager = Pitch();
-    SoundManager sound;
-    SoundManager::Instance(&sound);
+    RecordingSound sound;
+    TINFO::SOUND(&sound);
     TBAEPlayer catcher;
     manager.DestroyAndAttachBall(&catcher, AT::eAT_PTHROW_CATCHER_CATCH);
     manager.DestroyAndAttachBall(&catcher, AT::eAT_THROW);
     manager.DestroyAndAttachBall(&catcher, AT::eAT_NORMAL);
-    SoundManager::Instance(nullptr);
-    const std::vector<SoundManager::PlayRequest> played = {
+    TINFO::SOUND(nullptr);
+    const std::vector<RecordingSound::PlayRequest> played = {
         {SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_mitt1, 0.0f, false}};
-    EXPECT_EQ(sound.PLAYED(), played);
+    EXPECT_EQ(sound.played, played);
     manager.DestroyAllBall();
 }
 

@@ -10,9 +10,9 @@
 
 #include "engine/scene/Scene.h"
 #include "foundation/BehaviourExt.h"
-#include "presentation/UmpireManager.h"
 #include "support/match/FieldPlayFixture.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/match/RecordingMatchServices.h"
 
 namespace ballpark::test {
 namespace {
@@ -38,9 +38,9 @@ struct Seen {
 class PlayEventLog : public engine::Cloneable<PlayEventLog, test::PlayEventRecorder> {
 public:
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override {
-        seen.push_back({ePlayEvent, umpires ? umpires->JUDGES().size() : 0, ObjectOf(tbeObj)});
+        seen.push_back({ePlayEvent, umpires ? umpires->judges.size() : 0, ObjectOf(tbeObj)});
     }
-    const UmpireManager* umpires = nullptr;
+    const RecordingUmpireCrew* umpires = nullptr;
     std::vector<Seen> seen;
 };
 
@@ -64,7 +64,7 @@ protected:
     void Mode(bool engineMode) {
         NewPlay(engineMode);
         log->Watch(Play());
-        umpires = UmpireManager();
+        umpires.judges.clear();
         log->seen.clear();
     }
     // A runner of the batting side with the brain of the mode.
@@ -79,7 +79,8 @@ protected:
     }
     TBAEPlayer& RunAt(RT slot, RS state, BR base) { return Run(slot, state, BasePos(base)); }
 
-    UmpireManager umpires;
+    CallLog umpireCalls;
+    RecordingUmpireCrew umpires{umpireCalls};
     PlayEventLog* log = nullptr;
 };
 
@@ -190,7 +191,7 @@ TEST_F(RunnerStateTest, OutInActionModeCallsTheUmpireOfTheBase) {
             EXPECT_EQ(Names(r), Strings{"ProcessOutMotion"});
             std::vector<std::pair<BR, UMPIRE_JUDGE_TYPE>> calls;
             if (c.umpire != BR::eBR_NONE) calls.emplace_back(c.umpire, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT);
-            EXPECT_EQ(umpires.JUDGES(), calls);
+            EXPECT_EQ(umpires.judges, calls);
             std::vector<Seen> events;
             for (const auto& [event, before] : c.events) events.push_back({event, before, none});
             if (unsettled) events.push_back({73, calls.size(), &r});
@@ -208,7 +209,7 @@ TEST_F(RunnerStateTest, OutInEngineModeLeavesCallsToTheTimeline) {
     EXPECT_EQ(Play().OUT_COUNT(), 1);
     EXPECT_EQ(Play().GetLastPlayer(), &r);  // a bunt out is credited to the batter himself
     // No umpire is called: the timeline brain notes the batter's out, with its event.
-    EXPECT_TRUE(umpires.JUDGES().empty());
+    EXPECT_TRUE(umpires.judges.empty());
     EXPECT_EQ(log->seen, (std::vector<Seen>{{static_cast<int32_t>(PLAY_EVENT::ePE_TBE_STRIKE_OUT), 0, &r}}));
     // The playback's reduced form: role, registry and state only.
     TBAEPlayer& s = Run(RT::eRT_3ST_BASE, RS::eRRE_BACK_TO_3B, kMidway);
@@ -235,14 +236,14 @@ TEST_F(RunnerStateTest, SafeCallByState) {
         r.ProcessSafe();
         std::vector<std::pair<BR, UMPIRE_JUDGE_TYPE>> calls;
         if (c.umpire != BR::eBR_NONE) calls.emplace_back(c.umpire, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
-        EXPECT_EQ(umpires.JUDGES(), calls);
+        EXPECT_EQ(umpires.judges, calls);
         EXPECT_EQ(log->seen, (std::vector<Seen>{{74, calls.size(), &r}}));
     }
     Mode(true);
     TBAEPlayer& r = RunAt(RT::eRT_1ST_BASE, RS::eRRE_1B, BR::eBR_1BASE);
     r.ProcessSafe();
     EXPECT_EQ(Names(r), Strings{"ProcessSafe"});
-    EXPECT_TRUE(umpires.JUDGES().empty());
+    EXPECT_TRUE(umpires.judges.empty());
     // The event comes from the timeline brain's safe notice, not from the umpires.
     EXPECT_EQ(log->seen, (std::vector<Seen>{{static_cast<int32_t>(PLAY_EVENT::ePE_TBE_BASE_SAFE), 0, &r}}));
 }

@@ -39,17 +39,17 @@ TEST_F(TBAEPlayInfoCountsTest, FoulsStrikesAndBalls) {
     play.AddStrikeCount();
     play.AddFoulCount(false);  // below two strikes: a strike, and the foul counts for the batter
     EXPECT_EQ(Count(), "2-0 1/1/2");
-    EXPECT_EQ(outlet.calls.size(), 1u);
-    EXPECT_NE(outlet.calls.back().find("kind 15 x1"), std::string::npos);
+    EXPECT_EQ(services.calls.size(), 1u);
+    EXPECT_NE(services.calls.back().find("kind 15 x1"), std::string::npos);
     play.AddFoulCount(false);  // a third foul at two strikes adds nothing but the pitch and the foul
     play.AddFoulCount(false);
     EXPECT_EQ(Count(), "2-0 3/3/4");
-    EXPECT_EQ(outlet.calls.size(), 1u);
+    EXPECT_EQ(services.calls.size(), 1u);
     play.AddBallCount();
     EXPECT_EQ(Count(), "2-1 3/0/5");
     play.AddFoulCount(true);  // a bunt foul with two strikes is the third strike
     EXPECT_EQ(Count(), "3-1 4/1/6");
-    EXPECT_EQ(outlet.calls.size(), 2u);
+    EXPECT_EQ(services.calls.size(), 2u);
 
     play.SetBallCount(1, 3);
     play.AddFoul();

@@ -77,7 +77,7 @@ TEST_F(TBAEPlayInfoResultTest, TheEndOfTheMatch) {
     for (const Case& c : {Case{7, 2, TEAM_TYPE::eTM_AWAY, true}, Case{2, 2, TEAM_TYPE::eTM_NONE, false},
                           Case{3, 4, TEAM_TYPE::eTM_HOME, false}, Case{1, 6, TEAM_TYPE::eTM_HOME, true}}) {
         NewPlay(true);
-        outlet.calls.clear();
+        services.calls.clear();
         TBAEPlayInfo& play = Situation(17, c.away, c.home);
         play.AWAY_TEAM()->TEAM_DATA()->SetInningScore(3, c.away);
         play.EndGameReady();
@@ -96,7 +96,7 @@ TEST_F(TBAEPlayInfoResultTest, TheEndOfTheMatch) {
         EXPECT_EQ(match.HOME_TEAM()->m_Score, c.home);
         // The winning side's pitcher earns the large-win count (kind 8).
         const std::string winnerKey = std::to_string(c.away > c.home ? kAwayGameIndex : kHomeGameIndex);
-        EXPECT_EQ(outlet.calls, c.largeWin ? std::vector<std::string>{"AddAchievement " + winnerKey + " kind 8 x1"}
+        EXPECT_EQ(services.calls, c.largeWin ? std::vector<std::string>{"AddAchievement " + winnerKey + " kind 8 x1"}
                                            : std::vector<std::string>{});
         // Whoever reads the result sees the draw.
         EXPECT_EQ(result.GetMatchResult(kAwayGameIndex, 0) == GAME_END_RESULT_TYPE::E_DRAW, c.away == c.home);

@@ -107,7 +107,7 @@ protected:
 
     TBAEPlayInfo& Play() { return *TINFO::TMATCH_MANAGER()->CURR_MATCH()->TPLAY_INFO(); }
     // The umpires every new play's match has (none unless a test sets them).
-    UmpireManager* matchUmpires = nullptr;
+    UmpireCrew* matchUmpires = nullptr;
     TBAETeam& Defense() { return *Play().DEFENSE_TEAM(); }
     TBAETeam& Attack() { return *Play().ATTACK_TEAM(); }
     TBAERunnerManager& Runners() { return *Attack().ATTACK_RUNNER(); }

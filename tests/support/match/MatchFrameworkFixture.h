@@ -1,6 +1,6 @@
 #pragma once
 // A fresh process for the match framework's tests (RegistryFixture: empty registries, a temp data
-// folder, the clock reset, console lines captured) with a match manager, a recording outlet for the
+// folder, the clock reset, console lines captured) with a match manager, recording services for the
 // services above the match and, on request, the whole table registry loaded from memory with some
 // tables of the test's own:
 //
@@ -24,7 +24,7 @@
 #include "match/framework/TMatchManager.h"
 #include "support/RegistryFixture.h"
 #include "support/match/RecordingHost.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 #include "support/match/RecordingMatchPlayer.h"
 #include "support/tables/TBLMemorySource.h"
 #include "support/tables/TBLRegistryFixture.h"
@@ -35,7 +35,7 @@ class MatchFrameworkFixture : public RegistryFixture {
 public:
     void SetUp() override {
         RegistryFixture::SetUp();
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
         TINFO::MATCHPLAYER_FACTORY(&factory);
         TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
@@ -77,7 +77,7 @@ public:
     }
     RecordingMatchPlayer& Mode() { return *factory.made; }
 
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     RecordingMatchPlayerFactory factory;
     RecordingHost* host = nullptr;
     TBLMemorySource files{false};

@@ -1,8 +1,8 @@
 #pragma once
-// FieldPlayFixture with the match framework's outlet replaced by a recording one, so that a test of
-// the play state reads the achievement counts it hands on (`outlet.calls`).
+// FieldPlayFixture with the services above the match replaced by recording ones, so that a test of
+// the play state reads the achievement counts it hands on (`services.calls`).
 #include "support/match/FieldPlayFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 
 namespace ballpark::test {
 
@@ -10,13 +10,13 @@ class PlayStateFixture : public FieldPlayFixture {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
     }
     void TearDown() override {
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         FieldPlayFixture::TearDown();
     }
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
 };
 
 }  // namespace ballpark::test

@@ -19,7 +19,7 @@ namespace ballpark::test {
 class RecordingMatchPlayer : public TMatchPlayer {
 public:
     TBAEPlayInfo* TPLAY_INFO() const override { return play; }
-    UmpireManager* UP_MANAGER() const override { return nullptr; }
+    UmpireCrew* UP_MANAGER() const override { return nullptr; }
     TBARecoder* RECORDER() const override { return nullptr; }
     TBAPlayer* PLAYER() const override { return replayPlayer; }
 

@@ -34,6 +34,9 @@ public:
     }
     void ClearTrackDrawList() override { Add("ClearTrackDrawList"); }
     void SetAimDirection(bool bBatter) override { Add("SetAimDirection " + std::to_string(bBatter)); }
+    void ApplyBatRotate(const Vector3& v3Point, bool bLeft) override {
+        Add("ApplyBatRotate " + V(v3Point) + " " + std::to_string(bLeft));
+    }
 
     std::vector<std::string> calls;
     std::map<E_SZONE_OBJECT, Vector3> positions;

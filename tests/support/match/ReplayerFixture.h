@@ -1,6 +1,6 @@
 #pragma once
 // A running match in action mode over the fixture line-up with a user's local database open (its
-// replay table ready), the recording outlet, and a plate-appearance replayer of its own: a test
+// replay table ready), the recording match services, and a plate-appearance replayer of its own: a test
 // records statuses and stores pitches as a mode would, then loads and replays them.
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@
 #include "match/timeline/TBARecoder.h"
 #include "support/TestTempDir.h"
 #include "support/match/FieldPlayFixture.h"
-#include "support/match/RecordingMatchOutlet.h"
+#include "support/match/RecordingMatchServices.h"
 
 namespace ballpark::test {
 
@@ -30,14 +30,14 @@ protected:
         db->Initialize();
         db->OpenDataBase(1);
         R27_GLOBAL::DB_MANAGER(std::move(db));
-        TINFO::MATCH_OUTLET(&outlet);
+        services.Install();
         NewPlay(false);
         Play().ATTACK_TEAM()->CreateBatter(Play().DEFENSE_TEAM());
         replayer.Initialize(false);
     }
     void TearDown() override {
         replayer.Destroy();
-        TINFO::MATCH_OUTLET(nullptr);
+        services.Uninstall();
         R27_GLOBAL::DB_MANAGER(nullptr);
         Application::Reset();
         FieldPlayFixture::TearDown();
@@ -86,7 +86,7 @@ protected:
     }
 
     TestTempDir data{"replayer"};
-    RecordingMatchOutlet outlet;
+    RecordingMatchServices services;
     TMatchReplayer replayer;
 };
 

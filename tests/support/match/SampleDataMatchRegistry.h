@@ -1,9 +1,9 @@
 #pragma once
 // The registry a match over the shipped sample data needs, without the client's start-up: the
-// tables from assets/, the ball manager, the match manager, the timeline recorder and a match
-// outlet; and its release, every match destroyed first.
+// tables from assets/, the ball manager, the match manager, the timeline recorder and the recording
+// services above the match; and its release, every match destroyed first.
 //
-//     void SetUp() override { SetUpSampleDataMatchRegistry(outlet); ... }
+//     void SetUp() override { SetUpSampleDataMatchRegistry(services); ... }
 //     void TearDown() override { TearDownSampleDataMatchRegistry(); }
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "match/framework/MatchOutlet.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "support/match/RecordingMatchServices.h"
 
 namespace ballpark::test {
 
-inline void SetUpSampleDataMatchRegistry(MatchOutlet& outlet) {
+inline void SetUpSampleDataMatchRegistry(RecordingMatchServices& services) {
     engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
     engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
     ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
@@ -31,13 +31,12 @@ inline void SetUpSampleDataMatchRegistry(MatchOutlet& outlet) {
     R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
     TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
-    TINFO::MATCH_OUTLET(&outlet);
+    services.Install();
 }
 
 inline void TearDownSampleDataMatchRegistry() {
     if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
         while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
-    TINFO::MATCH_OUTLET(nullptr);
     TINFO::PMANAGER(nullptr);
     TINFO::Release();
     R27_GLOBAL::Release();

@@ -39,7 +39,7 @@ class TestMatchPlayer : public TMatchPlayerPlaceholder {
 public:
     // Its own play state, unless a test points it at another one (a second client's).
     TBAEPlayInfo* TPLAY_INFO() const override { return current ? current : &play; }
-    UmpireManager* UP_MANAGER() const override { return umpires; }
+    UmpireCrew* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
@@ -85,7 +85,7 @@ public:
     mutable TBAEPlayInfo play;
     TBAEPlayInfo* current = nullptr;
     std::vector<int32_t> playEvents;
-    UmpireManager* umpires = nullptr;
+    UmpireCrew* umpires = nullptr;
     TBARecoder* recorder = nullptr;
     int32_t aiBatterResult = 0;
     bool useTBE = false;

@@ -1,0 +1,17 @@
+#pragma once
+// CrowdOutlet: the stadium's 3D crowd as the match reaches it, above it in the presentation: its
+// groups cleared when the match lets its mode go. The registry hands out the client's
+// (TINFO::CROWD_OUTLET(): the crowd manager, none while the 3D crowd option is off).
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class CrowdOutlet {
+public:
+    virtual ~CrowdOutlet() = default;
+
+    // The crowd's groups and their data cleared.
+    virtual void DataClear() = 0;
+};
+
+}  // namespace ballpark

@@ -1,0 +1,21 @@
+#pragma once
+// MatchServerOutlet: the battle server as the match framework reaches it, through the network
+// client above it: the match watchdog reports a match that stopped answering. The registry hands
+// out the client's (TINFO::MATCH_SERVER_OUTLET(): the network client, none before the scene makes
+// one).
+#include <cstdint>
+
+#include "foundation/Engine.h"
+
+namespace ballpark {
+
+class MatchServerOutlet {
+public:
+    virtual ~MatchServerOutlet() = default;
+
+    // Reports a match error of that kind to the battle server; false when it was not sent (no
+    // connection).
+    virtual bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) = 0;
+};
+
+}  // namespace ballpark

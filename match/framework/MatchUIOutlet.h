@@ -1,0 +1,30 @@
+#pragma once
+// MatchUIOutlet: the UI manager as the match framework and the modes reach it, above them in the UI
+// framework: the common message box, the UI event queue, the play events the current UI group
+// follows, and the notice banner. The registry hands out the client's (TINFO::UI_OUTLET(): the UI
+// manager, none before it exists).
+#include <any>
+#include <cstdint>
+#include <string>
+
+#include "foundation/Engine.h"
+#include "foundation/POPUP_CASE.h"
+#include "foundation/UI_EVENT.h"
+
+namespace ballpark {
+
+class MatchUIOutlet {
+public:
+    virtual ~MatchUIOutlet() = default;
+
+    // The common message box with a text, of that case.
+    virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
+    // A UI event queued for the next UI step.
+    virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
+    // A play event (PLAY_EVENT) with its object, for the current UI group.
+    virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) = 0;
+    // A short notice on the notice banner.
+    virtual void ShowNotice(const std::string& text) = 0;
+};
+
+}  // namespace ballpark
