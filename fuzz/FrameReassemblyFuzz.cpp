@@ -163,7 +163,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (layer->IsConnected() && !stream->AllAllowed()) {
         const std::size_t allowed = stream->Allow(perDrain);
         WaitFor([&] { return transport.QueuedBytes() == allowed || !layer->IsConnected(); });
-        layer->UpdateClient();
+        // The read thread queues a chunk a moment before its event: drain until both are handed over.
+        WaitFor([&] {
+            layer->UpdateClient();
+            return transport.QueuedBytes() == 0 || !layer->IsConnected();
+        });
         if (reader->IsReading()) std::abort();  // the reader is released after every delivery
     }
     WaitFor([&] {
