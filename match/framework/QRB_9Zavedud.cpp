@@ -125,6 +125,10 @@ void QRB_9Zavedud::Awake() {
         Trace("WatchException");
         R27_GLOBAL::Initilaize();
         Trace("R27_GLOBAL.Initilaize");
+    });
+    // The rest does not need the local databases: after a failed first stage the options file is still
+    // read (the language in force is the stored one) and the UI is still made to show the failure.
+    Guard([&] {
         GAME_OPTION_MANAGER::Initialize();
         Trace("GAME_OPTION_MANAGER.Initialize");
         auto ui = std::make_unique<TPUIManager>();
