@@ -192,7 +192,7 @@ void DefenseRule(SampleTableSet& out) {
         // Arm strengths (game force): outfield (two kinds of throw) and infield, strongest and weakest.
         {D::eDR_DEF_OF_THROWPOWER_MAX, 340}, {D::eDR_DEF_OF_THROWPOWER_MIN, 270},
         {D::eDR_DEF_OF_THROWPOWER2_MAX, 300}, {D::eDR_DEF_OF_THROWPOWER2_MIN, 240},
-        {D::eDR_DEF_IF_THROWPOWER_MAX, 310}, {D::eDR_DEF_IF_THROWPOWER_MIN, 240},
+        {D::eDR_DEF_IF_THROWPOWER_MAX, 440}, {D::eDR_DEF_IF_THROWPOWER_MIN, 350},
         // The pitcher's reaction delay (seconds).
         {D::eDR_DEF_PITCHER_ACTION_SPEED, 0.35f},
     }};
