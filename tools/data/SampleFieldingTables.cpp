@@ -240,7 +240,16 @@ int Side(const std::string& name) {
 float Length(const std::string& name) {
     if (name.rfind("P_R", 0) == 0 && Has(name, "throw_1")) return 1.8f;
     if (name.rfind("P_R", 0) == 0 && Has(name, "throw_2")) return 1.6f;
+    // A throw taken at a base or by the relay man is caught on the way to the next throw.
+    if (name == "DI_Basecatch_1" || name == "DI_Basecatch_2" || name == "DI_Basecatch_3" || name == "DC_Relaycatch" ||
+        name == "DI_Doubleplay_end")
+        return 0.35f;
     if (Has(name, "throw") && Has(name, "end")) return 0.7f;
+    // An infielder's throw is quick (a transfer and a snap), the pivot of a double play and a toss
+    // quicker still; an outfielder's crow hop takes longer.
+    const bool infield = name.rfind("DI_", 0) == 0 || name.rfind("DC_", 0) == 0;
+    if (infield && (Has(name, "doubleplay_throw") || Has(name, "toss"))) return 0.5f;
+    if (infield && Has(name, "throw")) return 0.7f;
     if (Has(name, "throw") || Has(name, "toss")) return 1.1f;
     if (Has(name, "sliding")) return 1.2f;
     if (Has(name, "catch") && Has(name, "ready")) return 0.6f;

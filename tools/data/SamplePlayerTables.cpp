@@ -101,6 +101,35 @@ std::string PlayerName(TeamRegion region, SystemRandom& rng) {
     return pool.familyFirst ? family + " " + given : given + " " + family;
 }
 
+// ---- growth types ----
+
+// What a card gains with each level above the first, by growth type.
+struct Growth {
+    std::uint8_t type;
+    std::array<int, 14> data;  // NMPLAYER_ENCHANT_TYPE order: the gain of one level
+    Texts6 name;
+};
+
+const std::array<Growth, 8>& Growths() {
+    static const std::array<Growth, 8> growths = {{
+        {kEnchantContact, {2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"컨택 성장", "Contact growth", "ミート成長", "Crecimiento de contacto", "击球成长", "擊球成長"}},
+        {kEnchantPower, {1, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"파워 성장", "Power growth", "パワー成長", "Crecimiento de poder", "力量成长", "力量成長"}},
+        {kEnchantSpeed, {1, 0, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"주력 성장", "Speed growth", "走力成長", "Crecimiento de velocidad", "速度成长", "速度成長"}},
+        {kEnchantDefense, {1, 1, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"수비 성장", "Defense growth", "守備成長", "Crecimiento defensivo", "守备成长", "守備成長"}},
+        {kEnchantBalanced, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"균형 성장", "Balanced growth", "バランス成長", "Crecimiento equilibrado", "均衡成长", "均衡成長"}},
+        {kEnchantControl, {0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 0, 0, 1, 1}, {"제구 성장", "Control growth", "制球成長", "Crecimiento de control", "控球成长", "控球成長"}},
+        {kEnchantFastball, {0, 0, 0, 0, 0, 1, 2, 1, 1, 0, 0, 1, 2, 0}, {"구속 성장", "Fastball growth", "球威成長", "Crecimiento de recta", "球速成长", "球速成長"}},
+        {kEnchantBreaking, {0, 0, 0, 0, 0, 1, 0, 1, 2, 2, 2, 1, 0, 2}, {"변화구 성장", "Breaking ball growth", "変化球成長", "Crecimiento de quiebre", "变化球成长", "變化球成長"}},
+    }};
+    return growths;
+}
+
+const Growth& GrowthOf(std::uint8_t type) {
+    for (const Growth& g : Growths())
+        if (g.type == type) return g;
+    return Growths()[0];
+}
+
 // ---- the cards ----
 
 // Back numbers of the roster slots 1 - 30 (distinct within a team).
@@ -266,14 +295,30 @@ const AllCards& Cards() {
                 if (ace.pitch[i] > 0) ace.value[i] = Clamp(ace.value[i] + 6, 45, 99);
             all.aces.push_back(ace);
         }
-        // The starters of a new team: the first nine and three starting pitchers of a grade-1 team.
+        // The starters: the line-up of a new team, which is also the computer side of a match
+        // against the AI (always played at level 1). Starter n is a player of his own (name, look)
+        // in the place of slot n of the first world team's line-up, the sample user's team: he has
+        // that player's hands, repertoire and values with the growth of the user's card level
+        // folded in, so that the computer side at level 1 plays at the user's strength.
         for (int n = 1; n <= kStarterCount; ++n) {
             const int slot = n <= 9 ? n : 18 + (n - 9);
-            Card card = MakeWorldCard(1, slot, n <= 9 ? n - 1 : n - 10, rng);
+            const Card drawn = MakeWorldCard(1, slot, n <= 9 ? n - 1 : n - 10, rng);
+            const Card& user = all.world[static_cast<std::size_t>(slot - 1)];
+            Card card = user;
             card.id = StarterCardID(n);
+            card.name = drawn.name;
+            card.skin = drawn.skin;
             card.team = 0;
             card.grade = 1;
-            for (int& s : card.stats) s = Clamp(s - 8, 40, 99);
+            const int gained = CardLevel(1, slot) - 1;
+            const std::array<int, 14>& growth = GrowthOf(user.enchant).data;
+            if (card.IsPitcher()) {
+                card.stats[5] += gained * growth[5];
+                for (std::size_t i = 0; i < card.value.size(); ++i)
+                    if (card.pitch[i] > 0) card.value[i] += gained * growth[6 + i];
+            } else {
+                for (std::size_t i = 0; i < 5; ++i) card.stats[i] += gained * growth[i];
+            }
             all.starters.push_back(card);
         }
         return all;
@@ -346,23 +391,8 @@ void PitchingStyleRows(SampleTableSet& out) {
 }
 
 void EnchantRows(SampleTableSet& out) {
-    struct Growth {
-        std::uint8_t type;
-        std::array<int, 14> data;  // NMPLAYER_ENCHANT_TYPE order
-        Texts6 name;
-    };
-    const Growth growths[] = {
-        {kEnchantContact, {2, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"컨택 성장", "Contact growth", "ミート成長", "Crecimiento de contacto", "击球成长", "擊球成長"}},
-        {kEnchantPower, {1, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"파워 성장", "Power growth", "パワー成長", "Crecimiento de poder", "力量成长", "力量成長"}},
-        {kEnchantSpeed, {1, 0, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"주력 성장", "Speed growth", "走力成長", "Crecimiento de velocidad", "速度成长", "速度成長"}},
-        {kEnchantDefense, {1, 1, 0, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"수비 성장", "Defense growth", "守備成長", "Crecimiento defensivo", "守备成长", "守備成長"}},
-        {kEnchantBalanced, {1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {"균형 성장", "Balanced growth", "バランス成長", "Crecimiento equilibrado", "均衡成长", "均衡成長"}},
-        {kEnchantControl, {0, 0, 0, 0, 0, 2, 1, 0, 1, 1, 0, 0, 1, 1}, {"제구 성장", "Control growth", "制球成長", "Crecimiento de control", "控球成长", "控球成長"}},
-        {kEnchantFastball, {0, 0, 0, 0, 0, 1, 2, 1, 1, 0, 0, 1, 2, 0}, {"구속 성장", "Fastball growth", "球威成長", "Crecimiento de recta", "球速成长", "球速成長"}},
-        {kEnchantBreaking, {0, 0, 0, 0, 0, 1, 0, 1, 2, 2, 2, 1, 0, 2}, {"변화구 성장", "Breaking ball growth", "変化球成長", "Crecimiento de quiebre", "变化球成长", "變化球成長"}},
-    };
     SampleTable& t = out.Table("TBL/NMPlayerEnchantTBL");
-    for (const Growth& g : growths) {
+    for (const Growth& g : Growths()) {
         std::vector<std::string> fields = {std::to_string(g.type), std::to_string(EnchantStrID(g.type))};
         for (int v : g.data) fields.push_back(std::to_string(v));
         t.RowOf(fields);

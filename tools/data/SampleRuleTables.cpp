@@ -69,20 +69,22 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_HIT_POWER_RANGE_REDUCE_FORWARD, 0.9f}, {S::eSRD_HIT_POWER_RANGE_REDUCE_BACKWARD, 0.8f},
         // Contact rings: diameters (metres) at the best and the worst contact stat; the contact marker's speed.
         // The extended ring is the whole contact area (1.8 times as wide as high): about as high as
-        // the strike zone, so an aim at the zone's wrong half still meets a pitch near its middle.
+        // the strike zone, so an aim at the zone's wrong half still meets a pitch near its middle, and
+        // a swing at a pitch in the zone makes contact about three times in four.
         {S::eSRD_MID_CONTACT_MAX, 0.12f}, {S::eSRD_MID_CONTACT_MIN, 0.08f},
         {S::eSRD_CONTACT_MAX, 0.24f}, {S::eSRD_CONTACT_MIN, 0.16f},
-        {S::eSRD_CONTACT_EXT_MAX, 0.54f}, {S::eSRD_CONTACT_EXT_MIN, 0.40f},
+        {S::eSRD_CONTACT_EXT_MAX, 0.72f}, {S::eSRD_CONTACT_EXT_MIN, 0.56f},
         {S::eSRD_CONTACT_MOVESPEED_MAX, 2.5f}, {S::eSRD_CONTACT_MOVESPEED_MIN, 1.5f},
         // Launch elevations (degrees) by ring: above the contact point up to pop-ups, below it down to
-        // ground balls; headings (degrees) to the left and right by ring.
+        // ground balls; headings (degrees) to the left and right by ring: the extended ring reaches
+        // past the foul lines (45 degrees), so a ball met off the middle of the bat can go foul.
         {S::eSRD_MID_CONTACT_ANGLE_MAX, 28}, {S::eSRD_CONTACT_UP_ANGLE, 42}, {S::eSRD_CONTACT_EXT_UP_ANGLE, 62},
         {S::eSRD_MID_CONTACT_ANGLE_MIN, 8}, {S::eSRD_CONTACT_DOWN_ANGLE, -6}, {S::eSRD_CONTACT_EXT_DOWN_ANGLE, -20},
-        {S::eSRD_MID_CONTACT_ANGLE_L, -12}, {S::eSRD_CONTACT_ANGLE_L, -28}, {S::eSRD_CONTACT_EXT_ANGLE_L, -42},
-        {S::eSRD_MID_CONTACT_ANGLE_R, 12}, {S::eSRD_CONTACT_ANGLE_R, 28}, {S::eSRD_CONTACT_EXT_ANGLE_R, 42},
+        {S::eSRD_MID_CONTACT_ANGLE_L, -16}, {S::eSRD_CONTACT_ANGLE_L, -40}, {S::eSRD_CONTACT_EXT_ANGLE_L, -70},
+        {S::eSRD_MID_CONTACT_ANGLE_R, 16}, {S::eSRD_CONTACT_ANGLE_R, 40}, {S::eSRD_CONTACT_EXT_ANGLE_R, 70},
         // Swing forces (game force): the batter's power range, the pitch-speed and quality terms of a
         // sweet-spot hit, and the share kept at the contact and extended rings.
-        {S::eSRD_BATTER_MAX_FORCE, 380}, {S::eSRD_BATTER_MIN_FORCE, 300},
+        {S::eSRD_BATTER_MAX_FORCE, 350}, {S::eSRD_BATTER_MIN_FORCE, 280},
         {S::eSRD_PITCHER_BALLSPPED_FORCE_MAX, 60}, {S::eSRD_PITCHER_BALLSPPED_APPLY_PERCENT, 1.0f},
         {S::eSRD_PITCHER_BALLQUALITY_FORCE_MAX, 30}, {S::eSRD_PITCHER_BALLQUALITY_FORCE_MIN, 0},
         {S::eSRD_HITFORCE_REDUCE_BY_HITPOS1, 0.8f}, {S::eSRD_HITFORCE_REDUCE_BY_HITPOS2, 0.45f},
@@ -123,9 +125,9 @@ void RuleDefine(SampleTableSet& out) {
 void PitcherRule(SampleTableSet& out) {
     using P = SIPITCHER_RULE;
     const std::array<std::pair<P, float>, 49> v = {{
-        // Inside-the-zone rates (percent) by count.
-        {P::eSPR_INSIDE_DEFAULT_RATE, 62}, {P::eSPR_INSIDE_0S2B_RATE, 72}, {P::eSPR_INSIDE_0S3B_RATE, 88},
-        {P::eSPR_INSIDE_1S3B_RATE, 82}, {P::eSPR_INSIDE_2S3B_RATE, 76},
+        // Inside-the-zone rates (percent) by count: about half the pitches, more when behind in it.
+        {P::eSPR_INSIDE_DEFAULT_RATE, 50}, {P::eSPR_INSIDE_0S2B_RATE, 60}, {P::eSPR_INSIDE_0S3B_RATE, 75},
+        {P::eSPR_INSIDE_1S3B_RATE, 70}, {P::eSPR_INSIDE_2S3B_RATE, 65},
         // Control grade thresholds (control stat) and the scatter (metres) of each grade.
         {P::eSPR_PCONTROL_GRADE1, 90}, {P::eSPR_PCONTROL_GRADE2, 80}, {P::eSPR_PCONTROL_GRADE3, 70},
         {P::eSPR_PCONTROL_GRADE4, 60},
@@ -192,7 +194,7 @@ void DefenseRule(SampleTableSet& out) {
         // Arm strengths (game force): outfield (two kinds of throw) and infield, strongest and weakest.
         {D::eDR_DEF_OF_THROWPOWER_MAX, 340}, {D::eDR_DEF_OF_THROWPOWER_MIN, 270},
         {D::eDR_DEF_OF_THROWPOWER2_MAX, 300}, {D::eDR_DEF_OF_THROWPOWER2_MIN, 240},
-        {D::eDR_DEF_IF_THROWPOWER_MAX, 310}, {D::eDR_DEF_IF_THROWPOWER_MIN, 240},
+        {D::eDR_DEF_IF_THROWPOWER_MAX, 440}, {D::eDR_DEF_IF_THROWPOWER_MIN, 350},
         // The pitcher's reaction delay (seconds).
         {D::eDR_DEF_PITCHER_ACTION_SPEED, 0.35f},
     }};

@@ -19,6 +19,9 @@ public:
 
     int64_t TEAM_GAMES() const { return 2 * m_Matches; }
     int64_t PLATE_APPEARANCES() const { return m_PA; }
+    // Matches each side won (a tie counts for neither).
+    int64_t AWAY_WINS() const { return m_AwayWins; }
+    int64_t HOME_WINS() const { return m_HomeWins; }
     double RunsPerTeamGame() const;
     double BattingAverage() const;
     double OnBaseAverage() const;

@@ -5,15 +5,10 @@
 // cannot be played prints why and the program exits 1.
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "app/ClientRun.h"
-#include "app/CommandLine.h"
-#include "app/SimulatedMatch.h"
 #include "engine/text/Parse.h"
-#include "tools/match/LeagueTable.h"
+#include "tools/match/LeagueSeason.h"
 
 namespace {
 
@@ -26,57 +21,31 @@ int Usage() {
 
 int main(int argc, char** argv) {
     using namespace ballpark;
-    uint32_t matches = 200, firstSeed = 1;
-    uint8_t innings = 9;
-    std::string assets = "assets";
+    tools::LeagueSeason season;
+    season.dataDir = (std::filesystem::temp_directory_path() / "ballpark-play-league").string();
     for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
         if (i + 1 >= argc) return Usage();
         const std::string value = argv[i + 1];
         bool known = true;
         if (flag == "--matches")
-            known = engine::TryParseUInt32(value, matches);
+            known = engine::TryParseUInt32(value, season.matches);
         else if (flag == "--first-seed")
-            known = engine::TryParseUInt32(value, firstSeed);
+            known = engine::TryParseUInt32(value, season.firstSeed);
         else if (flag == "--innings")
-            known = engine::TryParseByte(value, innings) && innings > 0;
+            known = engine::TryParseByte(value, season.innings) && season.innings > 0;
         else if (flag == "--assets")
-            assets = value;
+            season.assets = value;
         else
             known = false;
         if (!known) return Usage();
     }
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "ballpark-play-league";
     tools::LeagueTable table;
-    for (uint32_t k = 0; k < matches; ++k) {
-        std::filesystem::remove_all(data);
-        app::CommandLine cl;
-        cl.assetsDir = assets;
-        cl.dataDir = data.string();
-        cl.seed = firstSeed + k;
-        std::ostringstream report;
-        std::vector<SIM_TURN_LINE> lines;
-        std::string stopped;
-        const int rc = app::RunClient(cl, report, [&](app::ClientSession& ctx) {
-            app::SimulatedMatch sim;
-            if (!sim.Start(ctx.host, innings, stopped)) return 1;
-            sim.OnStep([&](uint64_t) {
-                for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
-            });
-            while (sim.Step()) {
-            }
-            for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
-            if (stopped.empty()) stopped = sim.STOPPED();
-            return stopped.empty() ? 0 : 1;
-        });
-        if (rc != 0) {
-            std::cerr << "seed " << *cl.seed << ": the match was not played: " << stopped << "\n" << report.str();
-            std::filesystem::remove_all(data);
-            return 1;
-        }
-        table.AddMatch(lines);
+    std::string why;
+    if (!tools::PlayLeagueSeason(season, table, why)) {
+        std::cerr << why;
+        return 1;
     }
-    std::filesystem::remove_all(data);
     table.Print(std::cout);
     return 0;
 }
