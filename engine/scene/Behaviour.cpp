@@ -3,11 +3,33 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 // ---- Component ----
+
+namespace detail {
+
+TypeAnswers& TypeAnswers::Current() { return EngineContext::Current().Get<TypeAnswers>(); }
+
+void TypeAnswers::Learn(const std::type_info* type, const std::type_info* target, bool is) {
+    if (Find(type, target) != kUnknown) return;
+    if (2 * (m_Count + 1) > m_Entries.size()) {
+        std::vector<Entry> old(m_Entries.size() * 2);
+        old.swap(m_Entries);
+        m_Count = 0;
+        for (const Entry& e : old)
+            if (e.type) Learn(e.type, e.target, e.is);
+    }
+    std::size_t i = Home(type, target);
+    while (m_Entries[i].type) i = (i + 1) & (m_Entries.size() - 1);
+    m_Entries[i] = Entry{type, target, is};
+    ++m_Count;
+}
+
+}  // namespace detail
 
 Component::Component(const Component& other) : Object(other) {}
 

@@ -60,7 +60,7 @@ void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, bool l
     c->gameObject_ = go;
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = As<Behaviour>(raw)) {
         World& w = Get();
         b->slot_ = static_cast<int>(w.behaviours.size());
         w.behaviours.push_back(b);
@@ -183,7 +183,7 @@ void World::CollectBehaviours(GameObject* root, std::vector<Pending>& out) {
     CollectObjects(root, objs);
     for (GameObject* go : objs)
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back({b, b->life()});
+            if (auto* b = As<Behaviour>(c.get())) out.push_back({b, b->life()});
 }
 
 void World::RefreshTree(GameObject* root) {
@@ -197,7 +197,7 @@ void World::RefreshTree(GameObject* root) {
 
 void World::MarkComponent(Component* c) {
     c->MarkDead();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+    if (auto* b = As<Behaviour>(c)) b->StopAllCoroutines();
 }
 
 void World::MarkTree(GameObject* go) {
@@ -252,7 +252,7 @@ void World::DontDestroyOnLoad(Object* obj) {
 
 void World::FinishComponent(Component* c) {
     std::shared_ptr<Life> life = c->life();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         if (b->activeEnabled_) {
             b->activeEnabled_ = false;
             Call(b, &Behaviour::OnDisable);
