@@ -82,25 +82,20 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     state->root = routine.release();
     state->id = ++nextRoutineId_;
     routines_.push_back(state);
+    ++routineEdits_;
+    detail::World::ListRoutineOwner(this);
 
     std::shared_ptr<detail::Life> self = life();
     std::exception_ptr error;
-    bool finished = false;
-    try {
-        finished = state->Begin();
-    } catch (...) {
-        error = std::current_exception();
-        finished = true;
-    }
+    const bool finished = detail::World::Advance(*state, true, error);
     if (finished) {
         state->stopped = true;
-        if (!self->freed) std::erase(routines_, state);
+        if (!self->freed) {
+            std::erase(routines_, state);
+            ++routineEdits_;
+        }
     }
-    if (error) {
-        if (!detail::World::Get().handler) std::rethrow_exception(error);
-        ExceptionHandler h = detail::World::Get().handler;
-        h(error);
-    }
+    if (error) detail::World::HandOn(detail::World::Get(), error);
     return finished ? Coroutine() : Coroutine(state->id);
 }
 
@@ -111,12 +106,15 @@ void Behaviour::StopCoroutine(const Coroutine& routine) {
     if (it == routines_.end()) return;
     (*it)->stopped = true;
     routines_.erase(it);  // the frame goes with the last holder (the loop holds a running one)
+    ++routineEdits_;
 }
 
 void Behaviour::StopAllCoroutines() {
+    if (routines_.empty()) return;
     for (auto& s : routines_) s->stopped = true;
     auto dropped = std::move(routines_);
     routines_.clear();
+    ++routineEdits_;
 }
 
 int Behaviour::runningCoroutineCount() const { return static_cast<int>(routines_.size()); }

@@ -49,6 +49,9 @@ private:
 
     // A new component of the same type with the same fields (see Cloneable).
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Which of the frame loop's per-frame calls the type declares (bits of detail::FrameCall in
+    // Behaviour.h; see Cloneable): all unless known.
+    virtual unsigned FrameCalls() const { return ~0u; }
 
     GameObject* gameObject_ = nullptr;
 };
