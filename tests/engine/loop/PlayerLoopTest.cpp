@@ -363,6 +363,31 @@ TEST_F(PlayerLoopTest, RunFrameInsideAFrameIsRefused) {
 namespace engine {
 namespace {
 
+TEST(PlayerLoopFrameServices, ChangesMadeByAServiceTakeEffectFromTheNextFrame) {
+    Scene::Reset();
+    Time::Reset();
+    Time::UseVirtualClock(0.25);
+    std::vector<std::string> log;
+    PlayerLoop::AddFrameService("first", [&] {
+        log.push_back("first");
+        PlayerLoop::RemoveFrameService("second");
+        PlayerLoop::AddFrameService("third", [&] { log.push_back("third"); });
+    });
+    PlayerLoop::AddFrameService("second", [&] { log.push_back("second"); });
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
+    PlayerLoop::RemoveFrameService("first");
+    PlayerLoop::RemoveFrameService("third");
+    log.clear();
+    PlayerLoop::RunFrame();
+    EXPECT_TRUE(log.empty());
+    Scene::Reset();
+    Time::Reset();
+}
+
 TEST(PlayerLoopFrameServices, RunOncePerFrameBeforeAnyBehaviourAndReplaceByName) {
     Scene::Reset();
     Time::Reset();
