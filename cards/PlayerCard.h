@@ -37,8 +37,7 @@
 
 namespace ballpark {
 
-class TBAEPlayInfo;
-
+class CardPlayState;
 class TBLManager;
 class NMPlayerLookTBL;
 class SIPlayerAbilityEffectTBL;
@@ -263,7 +262,9 @@ public:
     int32_t GetPitchingStat(int32_t pitch) const;
     float GetPitcherPitchRate(int32_t ballTypeID) const;
     int32_t GetPitcherBallGrade(int32_t ballTypeID) const;
-    int32_t GetPitcherSpeedStat() const;
+    // The speed stat of a pitch (its slot and type id): the pitch's value, plus the fastball bonus
+    // for the four-seam and two-seam slots (0 and 6).
+    int32_t GetPitcherSpeedStat(int32_t ballType, int32_t ballTypeID) const;
     int32_t GetPitcherControlLevel() const;
     PITCHER_RELEASE CalcPitcherRandomRelease() const;
     // The pitch's flight time at the card's pace (four times as long outside the timeline engine).
@@ -298,7 +299,9 @@ public:
     static int32_t PitchBaseID(PITCHER_HAND hand);
 
     // ---- stamina ----
-    void ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count);
+    // The stamina lost to count home runs, hits or pitches; a pitch (E_BALL) of a breaking-ball slot
+    // (any but 0, 6 and 7) costs the change-ball rate. ballType is the pitch's slot.
+    void ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count, int32_t ballType);
     void ResetStrengthFull() { m_Strength = 100.0f; }
     void ResetUserLeagueStrength() { m_Strength = 100.0f; }
     int32_t GetSaveStrength() const;
@@ -325,10 +328,10 @@ public:
     // The skills' conditions checked against the play state (none: a fresh one, with no counts,
     // runners or runs); the effects of the skills that fire on others are queued on it.
     void CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRole, const PlayerCard* opponentPlayer,
-                       PITCHER_RELEASE pRelease, TBAEPlayInfo* playInfo);
+                       PITCHER_RELEASE pRelease, CardPlayState* playInfo);
     bool CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32_t skillIndex, int32_t myRole,
                                const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease,
-                               const TBAEPlayInfo* playInfo) const;
+                               const CardPlayState* playInfo) const;
     void ApplySkillEffect(uint32_t /*effectID*/) {}
 
     // ---- plain properties ----

@@ -25,6 +25,8 @@
 
 namespace ballpark {
 
+class SIPlayerBaseTBL;
+
 // The kinds of a line-up change.
 #define ENUM_TYPE PLAYERCARD_SWAP_TYPE
 #define ENUM_BASE int32_t
@@ -175,6 +177,16 @@ public:
     int32_t GetPlayerLimit_UnderPitcher() const;
     // The table id of a drawn unpicked card of that grade (or the next lower grade with one); 0.
     uint32_t GetRandomDailyCard(int32_t grade);
+
+    // ---- the player cards of team 1 ----
+    // New cards of the player-base table's team 1: its pitchers (every one), then at most nine
+    // batters (the sixth plays as designated hitter), each with a random look of its skin group and
+    // a random name of the name table, back numbers from 1. langType is a SI_LANGUAGE_TYPE value;
+    // the three counts say how many cards, in list order, get a look of each skin. Cards beyond the
+    // built list are not made: the counts give at most as many looks as there are cards.
+    static std::vector<std::unique_ptr<PlayerCard>> GetTeamPlayerList(const SIPlayerBaseTBL& table, int32_t langType,
+                                                                      int32_t yellowCount, int32_t whiteCount,
+                                                                      int32_t blackCount);
 
     OrderedMap<uint32_t, std::unique_ptr<PlayerCard>> m_AllCardList;
     CardList m_DefenderCardList;

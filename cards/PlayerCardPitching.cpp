@@ -9,10 +9,6 @@
 #include "cards/RecordRates.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
-#include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
-#include "match/physics/TBParameter.h"
-#include "match/team/TBAEPlayInfo.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIBallMixPattenTBL.h"
 
@@ -23,16 +19,6 @@ namespace {
 using ST = NMPLAYER_STAT;
 using SRD = SI_RULE_DEFINE;
 using SPR = SIPITCHER_RULE;
-
-// The pitch being thrown (slot 0 and no pitch id without a pitch builder).
-int CurrentBallType() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    return param ? param->BALL_TYPE() : 0;
-}
-int CurrentBallTypeID() {
-    const TBParameter* param = R27_GLOBAL::TB_PARAM();
-    return param ? param->BALL_TYPE_ID() : -1;
-}
 
 // The breaking-ball slots in the order the draws visit them.
 constexpr std::array<std::size_t, 6> kBreakingSlots = {1, 2, 3, 4, 5, 7};
@@ -73,10 +59,9 @@ int32_t PlayerCard::GetPitcherBallGrade(int32_t ballTypeID) const {
     return grade;
 }
 
-int32_t PlayerCard::GetPitcherSpeedStat() const {
-    float v = m_PitchingStyleInfo.CalcPitcherPitchValue(CurrentBallTypeID());
-    const int slot = CurrentBallType();
-    if (slot == 0 || slot == 6)
+int32_t PlayerCard::GetPitcherSpeedStat(int32_t ballType, int32_t ballTypeID) const {
+    float v = m_PitchingStyleInfo.CalcPitcherPitchValue(ballTypeID);
+    if (ballType == 0 || ballType == 6)
         v = v + Mathf::LerpUnclamped(CardTables::RuleDefine(SRD::eSRD_FASTBALL_ADD_STAT_MIN),
                              CardTables::RuleDefine(SRD::eSRD_FASTBALL_ADD_STAT_MAX), (v - 60.0f) / 40.0f);
     return RecordRates::Truncate<int32_t>(v);
@@ -279,7 +264,7 @@ bool PlayerCard::IsPossibleDefAction(DEFENSE_ACTION_TYPE type) const {
 
 // ---- stamina ----
 
-void PlayerCard::ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count) {
+void PlayerCard::ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count, int32_t ballType) {
     if (m_Strength <= 0.0f) return;
     SRD minRow = SRD::eSRD_STR_REDUCE_BYBALL_STATMIN;
     SRD maxRow = SRD::eSRD_STR_REDUCE_BYBALL_STATMAX;
@@ -290,8 +275,7 @@ void PlayerCard::ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count
         minRow = SRD::eSRD_STR_REDUCE_BYHIT_STATMIN;
         maxRow = SRD::eSRD_STR_REDUCE_BYHIT_STATMAX;
     } else {
-        const int slot = CurrentBallType();
-        if (slot != 0 && slot != 6 && slot != 7) {
+        if (ballType != 0 && ballType != 6 && ballType != 7) {
             minRow = SRD::eSRD_STR_REDUCE_BYCHANGEBALL_STATMIN;
             maxRow = SRD::eSRD_STR_REDUCE_BYCHANGEBALL_STATMAX;
         }

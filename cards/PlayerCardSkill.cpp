@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cards/CardPlayState.h"
 #include "cards/CardTables.h"
 #include "engine/text/Format.h"
 #include "foundation/TINFO.h"
-#include "match/team/TBAEPlayInfo.h"
 #include "tables/SIAbilityGetTBL.h"
 #include "tables/SIPlayerAbilityEffectTBL.h"
 
@@ -15,6 +15,22 @@ namespace ballpark {
 
 namespace {
 
+// The play state of no match: no counts, no runners, no runs; effects go nowhere.
+class NoPlayState final : public CardPlayState {
+public:
+    int32_t STRIKE_COUNT() const override { return 0; }
+    int32_t BALL_COUNT() const override { return 0; }
+    int32_t OUT_COUNT() const override { return 0; }
+    int32_t CURR_INNING() const override { return 0; }
+    int32_t PlayInningCount() const override { return 0; }
+    bool USE_TBE() const override { return false; }
+    int32_t AttackScore() const override { return 0; }
+    int32_t DefenseScore() const override { return 0; }
+    bool IsExistRunner(RUNNER_TYPE) const override { return false; }
+    int32_t RunnerCountExceptBatter() const override { return 0; }
+    bool IsActiveStealBase() const override { return false; }
+    void AddSkillEffect(const USED_SKILL_EFFECT_INFO&) override {}
+};
 
 // The batting-order groups of the skill conditions: 1 below 2, 2 from 2 to 4, 3 above 5; any other
 // group value passes.
@@ -159,7 +175,7 @@ std::string PlayerCard::GetLearnSkillInfo() const {
 }
 
 void PlayerCard::CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRole, const PlayerCard* opponentPlayer,
-                               PITCHER_RELEASE pRelease, TBAEPlayInfo* playInfo) {
+                               PITCHER_RELEASE pRelease, CardPlayState* playInfo) {
     for (int32_t i = 0; i < kSkillSlots; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (!m_SkillConditionInfo[slot]) {
@@ -178,28 +194,22 @@ void PlayerCard::CheckUseSkill(SKILL_CHECK_TIMING_TYPE timingType, int32_t myRol
 
 bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32_t skillIndex, int32_t myRole,
                                        const PlayerCard* opponentPlayer, PITCHER_RELEASE pRelease,
-                                       const TBAEPlayInfo* playInfo) const {
+                                       const CardPlayState* playInfo) const {
     if (skillIndex < 0 || skillIndex >= kSkillSlots)
         throw std::out_of_range("PlayerCard: no skill slot " + std::to_string(skillIndex));
     const SIPLAYER_ABILITY* condition = m_SkillConditionInfo[static_cast<std::size_t>(skillIndex)];
     if (!condition || condition->m_TimingType != timingType) return false;
 
-    // Without a play state, or before its teams are in play, the play state reads as a fresh one: no
-    // counts, no runners, no runs.
-    const TBAEPlayInfo kNoMatch;
-    const TBAERunnerManager kNoRunners;
-    const TBAEPlayInfo& play = playInfo ? *playInfo : kNoMatch;
-    const TBAETeam* attack = play.ATTACK_TEAM();
-    const TBAETeam* defense = play.DEFENSE_TEAM();
-    const TBAERunnerManager* runners = attack ? attack->ATTACK_RUNNER() : &kNoRunners;
-    const int32_t attackScore = attack ? attack->TOTAL_SCORE() : 0;
-    const int32_t defenseScore = defense ? defense->TOTAL_SCORE() : 0;
+    // Without a play state it reads as a fresh one: no counts, no runners, no runs.
+    const NoPlayState kNoMatch;
+    const CardPlayState& play = playInfo ? *playInfo : kNoMatch;
+    const int32_t attackScore = play.AttackScore();
+    const int32_t defenseScore = play.DefenseScore();
     const int32_t inning = play.CURR_INNING();
     const int32_t inningNumber = inning / 2 + 1;
-    const int32_t innings = play.MATCH_INFO() ? play.MATCH_INFO()->m_PlayInningCount : 0;
+    const int32_t innings = play.PlayInningCount();
     const bool leads = myRole > 8 ? attackScore > defenseScore : defenseScore > attackScore;
-    const bool scoringChance = runners->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE) ||
-                               runners->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
+    const bool scoringChance = play.IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE) || play.IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
     const int32_t release = static_cast<int32_t>(pRelease);
 
     auto passes = [&](int32_t type, int32_t v) -> bool {
@@ -219,18 +229,18 @@ bool PlayerCard::CheckAbilityCondition(SKILL_CHECK_TIMING_TYPE timingType, int32
             case 3: return scoringChance;
             case 5: return play.STRIKE_COUNT() == v;
             case 6: return play.BALL_COUNT() == v;
-            case 7: return runners->CalcRunnerCountExceptBatter() == v;
+            case 7: return play.RunnerCountExceptBatter() == v;
             case 10: return inning >= 2 * innings - 1 && inning % 2 == 1 && attackScore <= defenseScore && scoringChance;
             case 11: return leads && inningNumber >= v;
             case 12: return !leads && inningNumber >= v;
             case 14: return m_BattingOrder == v;
-            case 15: return runners->IS_ACTIVE_STEALBASE();
+            case 15: return play.IsActiveStealBase();
             case 16: return myRole >= 10 && myRole <= 12;
             case 17: return myRole >= 6 && myRole <= 8;
             case 18: return myRole > 8;
             case 19: return static_cast<int32_t>(m_DefensePosition) == v;
             case 20:
-            case 30: return runners->IsExistRunner(static_cast<RUNNER_TYPE>(v));
+            case 30: return play.IsExistRunner(static_cast<RUNNER_TYPE>(v));
             case 21: return release == v;
             case 22: return m_BattingOrder > 2;
             case 23:

@@ -195,8 +195,12 @@ std::vector<std::uint8_t> ProfileBytes(const std::string& text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+constexpr const char* kMainDBFileName = "DataBase.db";
+constexpr const char* kAccountDBFileName = "AccountInfo.db";
+constexpr const char* kGameDBFilePrefix = "LocalData_";
+
 std::string GameDBPath(const std::string& folder, std::uint32_t userIndex) {
-    return folder + "/LocalData_" + std::to_string(userIndex);
+    return folder + "/" + kGameDBFilePrefix + std::to_string(userIndex);
 }
 
 }  // namespace
@@ -224,8 +228,8 @@ const std::vector<std::string>& DBManager::ColumnNames(std::string_view tableNam
 void DBManager::Initialize() {
     ++m_nInitializeCount;
     const std::string folder = Application::persistentDataPath();
-    m_DBFile = folder + "/DataBase.db";
-    m_AccountDBFile = folder + "/AccountInfo.db";
+    m_DBFile = Path::Combine(folder, kMainDBFileName);
+    m_AccountDBFile = Path::Combine(folder, kAccountDBFileName);
     OpenKeyed(m_DBFile);
     CheckAndCreateTBL();
 }
@@ -234,7 +238,7 @@ void DBManager::OpenKeyed(const std::string& path) {
     m_DB.Close();
     const std::string folder = Path::GetDirectoryName(path);
     if (!folder.empty()) Directory::CreateDirectory(folder);
-    std::string pass = LoadOrCreatePassPhrase(Path::Combine(folder, kKeyFileName), kPassPhraseEnvironment);
+    std::string pass = PassPhrase(folder);
     try {
         m_DB.Open(path);
         m_DB.Key(pass);
@@ -246,13 +250,40 @@ void DBManager::OpenKeyed(const std::string& path) {
     OPENSSL_cleanse(pass.data(), pass.size());
 }
 
-std::string DBManager::GetKeyString() {
-    const std::string folder = Application::persistentDataPath();
-    return LoadOrCreatePassPhrase(Path::Combine(folder, kKeyFileName), kPassPhraseEnvironment);
+std::string DBManager::GetKeyString() { return PassPhrase(Application::persistentDataPath()); }
+
+std::vector<std::string> DBManager::DatabaseFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!Directory::Exists(folder)) return names;
+    for (const std::string& file : Directory::GetFiles(folder)) {
+        const std::string name = Path::GetFileName(file);
+        if (name == kMainDBFileName || name == kAccountDBFileName || name.rfind(kGameDBFilePrefix, 0) == 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::string DBManager::PassPhrase(const std::string& folder) {
+    const std::string keyFile = Path::Combine(folder, kKeyFileName);
+    const std::vector<std::string> databases = DatabaseFiles(folder);
+    // Databases made before are keyed with the pass phrase they were made with: a new key would
+    // open none of them, and writing it would hide the loss from every later start.
+    const engine::MissingKeyFile missing =
+        databases.empty() ? engine::MissingKeyFile::Create : engine::MissingKeyFile::Refuse;
+    try {
+        return LoadOrCreatePassPhrase(keyFile, kPassPhraseEnvironment, nullptr, missing);
+    } catch (const engine::MissingKeyFileError&) {
+        std::string names;
+        for (const std::string& name : databases) names += (names.empty() ? "" : ", ") + name;
+        throw engine::MissingKeyFileError(
+            "the key file '" + keyFile + "' is missing, but the databases in '" + folder + "' (" + names +
+            ") were made with a pass phrase it held: start with that pass phrase in " + kPassPhraseEnvironment +
+            ", or put the key file back. No new key file is written, and the databases are left as they are");
+    }
 }
 
 void DBManager::OpenAccountDB() {
-    if (m_AccountDBFile.empty()) m_AccountDBFile = Application::persistentDataPath() + "/AccountInfo.db";
+    if (m_AccountDBFile.empty()) m_AccountDBFile = Path::Combine(Application::persistentDataPath(), kAccountDBFileName);
     OpenKeyed(m_AccountDBFile);
     if (!CheckExistTBL(kAccountTableName)) m_DB.Execute(kCreateAccountTBL);
 }

@@ -9,7 +9,9 @@
 //
 // The pass phrase is a setting: the environment variable BALLPARK_DB_PASSPHRASE when set, else the
 // key file "db.key" in the data folder, created with a random pass phrase (mode 0600) on first start.
-// It is never logged.
+// It is never logged. A key file missing while databases are in the folder is not made again (no new
+// pass phrase opens them): opening stops with engine::MissingKeyFileError, which names the key file
+// and the databases and says how to give their pass phrase.
 //
 // Every value a statement compares or stores is bound; table and column names given by callers are
 // checked against the fixed lists below (DBIdentifierError otherwise).
@@ -115,7 +117,8 @@ public:
     static std::string BuildCreateTBLString(DBTBL_TYPE type);
     bool IsExistGameDBFile(std::uint32_t userIndex) const;
     void WriteAllBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
-    // The pass phrase of the databases, from the setting (the key file is created when missing).
+    // The pass phrase of the databases, from the setting (the key file is created when missing and
+    // the folder holds no database yet).
     std::string GetKeyString();
 
     MATCH_INFO* CURRENT_MATCH_INFO() const { return m_CurrentMatchInfo; }
@@ -244,6 +247,9 @@ public:
 
 private:
     void OpenKeyed(const std::string& path);
+    // The names of the local database files in the folder (none when it does not exist).
+    static std::vector<std::string> DatabaseFiles(const std::string& folder);
+    static std::string PassPhrase(const std::string& folder);
     engine::Statement Prepare(std::string_view sql);
     void Run(std::string_view sql, std::initializer_list<DBValue> values);
     bool Exists(std::string_view sql, std::initializer_list<DBValue> values);

@@ -7,8 +7,19 @@
 //   7 metric (byte)  8 crowd amount (float32)  12 batter camera  13 emoticon  14 stick (float32)
 //   18..23 the six notification settings  24 quality (byte)  25 push  26 night push
 // (bools 0/1; any non-zero byte reads as true). A longer file is read record after record and the
-// last record wins; a record cut short takes the read fallbacks for its missing fields and the file
-// is rewritten whole. An empty file is read as nothing at all: every setting keeps its initial value.
+// last record wins.
+//
+// Every field read is checked against its range: the language 0 to 5, the crowd amount and the stick
+// setting 0 to 100 (a percentage each; not a number is outside), the quality 0 to 2; every byte is a
+// bool, a frame-rate choice or a unit choice. A damaged file is mended and rewritten whole, and each
+// damage is one console warning:
+//   - a value outside its range takes its read fallback, the warning naming the setting;
+//   - a record cut short gives its missing fields their read fallbacks;
+//   - an empty file, or one that cannot be read at all, gives the default settings of a first start
+//     (the system language among them).
+// Read fallbacks: the bools true but the batter camera false, the system language, frame rate and
+// unit 0, crowd 30, stick 50, quality 2. A first start in this format while a file of a later format
+// (GameOption4 and on) is in the folder says so and leaves that file alone.
 //
 // Setting a property changes memory only; callers save with SaveGameOptionData.
 #include <cstdint>
@@ -22,8 +33,15 @@ namespace ballpark {
 class GAME_OPTION_MANAGER {
 public:
     static constexpr int kRecordSize = 27;
+    static constexpr const char* kFileStem = "GameOption";
+    static constexpr float kMinCrowdAmount = 0.0f;
+    static constexpr float kMaxCrowdAmount = 100.0f;
+    static constexpr float kMinStickOption = 0.0f;
+    static constexpr float kMaxStickOption = 100.0f;
+    static constexpr uint8_t kMaxQuality = 2;
 
-    // Builds the path, then loads the file, or writes the defaults when there is none.
+    // Builds the path, then loads the file (rewriting it when it was damaged), or writes the defaults
+    // when there is none.
     static void Initialize();
     // Writes every stored setting to the options file (created or truncated).
     static void SaveGameOptionData();
@@ -90,8 +108,11 @@ public:
 
 private:
     static void DefaultSetting();
-    // False when a field could not be read (it then holds its fallback).
+    // False when the file needs writing again: it was empty, cut short or held a value outside its
+    // range (each such field then holds its fallback). IoError when it cannot be read.
     static bool ReadGameOptionData();
+    // Warns of the options files of later formats in the data folder.
+    static void NoteLaterFormats();
 
     // The state of the current client (a slot of its context).
     struct State {

@@ -8,8 +8,8 @@
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
 #include "fuzz/FuzzSupport.h"
+#include "match/players/ST_RTPLAY_ACTION.h"
 #include "match/realtime/RTPlayTurnResult.h"
-#include "match/team/ST_RTPLAY_ACTION.h"
 
 using namespace ballpark;
 

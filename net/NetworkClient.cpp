@@ -13,6 +13,7 @@
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
+#include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "net/TPClientNetwork.h"
 #include "tables/NMStringTBL.h"
@@ -57,6 +58,7 @@ void NetworkClient::Awake() {
     if (layer->PACKET_INTERFACE() == nullptr) layer->PACKET_INTERFACE(this);
     S().m_fNow = Time::realtimeSinceStartup();
     S().m_fHeartBeat = S().m_fNow + kHeartBeatInterval;
+    S().m_nConnectAnswerTimeOutMs = ServerSettings::ConnectAnswerTimeOutMs();
 }
 
 void NetworkClient::OnDestroy() {
@@ -82,6 +84,7 @@ void NetworkClient::Update() {
     if (watcher == nullptr || !watcher->CheckHasException()) {
         try {
             CLIENT()->UpdateClient();
+            CheckConnectAnswer();
         } catch (...) {
             if (watcher) {
                 watcher->SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, std::current_exception());
@@ -141,6 +144,7 @@ void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
             return;
         }
         if (eventType != ORTCPEventType::Disconnected) return;
+        S().m_bConnectAnswerAwaited = false;
         KillThread();
         ClearMatchCheck();
         switch (m_eServerType) {
@@ -175,10 +179,30 @@ bool NetworkClient::_REQ_NET_CONNECT() {
     w->Write(Guid::Parse(PacketWriter::strUUID()));
     w->Write(static_cast<uint8_t>(0));
     w->Write(layer->AESCIPHER()->GetKey());
-    return w->PacketEnd();
+    const bool sent = w->PacketEnd();
+    S().m_bConnectAnswerAwaited = sent;
+    S().m_fConnectAnswerDue = Time::realtimeSinceStartup() + static_cast<float>(S().m_nConnectAnswerTimeOutMs) / 1000.0f;
+    return sent;
+}
+
+void NetworkClient::CheckConnectAnswer() {
+    if (!S().m_bConnectAnswerAwaited) return;
+    if (!IsConnected()) {
+        // Closed or replaced meanwhile: that connection's own path has taken over.
+        S().m_bConnectAnswerAwaited = false;
+        return;
+    }
+    if (Time::realtimeSinceStartup() < S().m_fConnectAnswerDue) return;
+    S().m_bConnectAnswerAwaited = false;
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "NET_CONNECT_RESULT: the server " + m_ServerIP + ":" +
+                                                   std::to_string(m_ServerPort) +
+                                                   " accepted the connection but sent no answer within " +
+                                                   std::to_string(S().m_nConnectAnswerTimeOutMs) + " ms; closing it");
+    DisConnect();
 }
 
 void NetworkClient::ANS_NET_CONNECT_RESULT() {
+    S().m_bConnectAnswerAwaited = false;
     PacketReader* r = READER();
     const uint32_t index = r->ReadUInt32();
     const bool result = r->ReadBoolean();

@@ -9,6 +9,13 @@
 // host). It turns lost connections, long pauses and failed hops into the wait overlay, popups and
 // reconnection attempts.
 //
+// A new connection waits for the server's answer to its connect packet (NET_CONNECT_RESULT) for the
+// connect-answer time-out (ServerSettings::ConnectAnswerTimeOutMs, 2000 ms by default), measured on
+// the real-time clock and checked each frame after the drain, as the match watchdog measures its
+// wait. A server that accepts and never answers has its connection closed then, with an error line,
+// and the connection is lost like any other: its Disconnected takes the lost-connection path (the
+// connect timer retries; on a game or battle channel the wait overlay shows).
+//
 // What it needs of the application around it goes through two interfaces it owns: NetworkHost (the
 // scene host: pause, version, match watchdog, match, sound, real-time manager) and NetworkUI (the UI
 // manager: popup, overlay, UI events, screens).
@@ -91,7 +98,8 @@ public:
     // the heartbeat 5 s from now.
     void Awake() override;
     // The per-frame step: the time of the frame; the drain, unless the exception watcher holds an
-    // exception (an error out of the drain goes to the watcher); the heartbeat when it is due.
+    // exception (an error out of the drain goes to the watcher), then the connect answer's time-out;
+    // the heartbeat when it is due.
     void Update() override;
     // Force-closes the connection.
     void OnDestroy() override;
@@ -219,6 +227,8 @@ private:
     void PushUIEvent(UI_EVENT eEvent, uint32_t param = 0);
     void ShowWaitOverlay(int32_t code);
     void ClearMatchCheck();
+    // Closes a connection whose connect answer is overdue.
+    void CheckConnectAnswer();
     // After a hop answer: the new address and server type, the heartbeat re-armed, and an attempt
     // with the reconnect flag.
     void HopTo(uint32_t ipv4, uint16_t port, ESERVER_TYPE eType);
@@ -235,6 +245,11 @@ private:
     struct State {
         float m_fHeartBeat = 0.0f;
         float m_fNow = 0.0f;
+        // The connect answer's time-out (read from the setting as a client wakes) and, while a
+        // connect packet waits for its answer, the real time it is due by.
+        int32_t m_nConnectAnswerTimeOutMs = 0;
+        bool m_bConnectAnswerAwaited = false;
+        float m_fConnectAnswerDue = 0.0f;
     };
     static State& S();
 };

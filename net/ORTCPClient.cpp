@@ -71,6 +71,7 @@ bool ORTCPClient::ConnectWithTimeOut(const std::string& host, int32_t portNumber
         {
             std::lock_guard<std::mutex> guard(m_PacketLock);
             _packets.clear();
+            m_QueuedBytes = 0;
         }
         m_bAttemptReConnect = bReConnect;
         m_fAttemptDeadline = SteadySeconds() + std::max(0, timeOut) / 1000.0;
@@ -117,6 +118,7 @@ void ORTCPClient::FailAttempt(const std::string& reason, bool refused) {
     _state.store(ORTCPClientState::stDisconnected);
     const uint64_t serial = m_uiSerial.load();
     _events.push_back({ORTCPEventType::Disconnected, serial, reason});
+    m_uiReportedSerial = serial;
     if (refused) _events.push_back({ORTCPEventType::ConnectionRefused, serial, reason});
 }
 
@@ -142,19 +144,36 @@ void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
 void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial, int32_t bufferSize,
                            std::shared_ptr<std::atomic<bool>> done) {
     std::string error;
+    bool flooded = false;
     try {
+        std::vector<uint8_t> buffer(static_cast<size_t>(bufferSize));
         while (m_uiSerial.load() == serial) {
             if (!stream->WaitReadable(kReadWaitMs)) continue;
-            auto chunk = std::make_unique<ORSocketPacket>();
-            chunk->bytes.resize(static_cast<size_t>(bufferSize));
-            const size_t count = stream->Read(chunk->bytes.data(), chunk->bytes.size());
+            const size_t count = stream->Read(buffer.data(), buffer.size());
             if (count == 0) break;
-            chunk->bytesCount = static_cast<int32_t>(count);
+            bool queuedChunk = false;
             {
                 std::lock_guard<std::mutex> guard(m_PacketLock);
                 if (m_uiSerial.load() != serial) break;
-                _packets.emplace_back(serial, std::move(chunk));
+                if (m_QueuedBytes + count > kMaxQueuedBytes) {
+                    flooded = true;
+                    break;
+                }
+                m_QueuedBytes += count;
+                if (!_packets.empty() && _packets.back().first == serial) {
+                    // The drain has not reached the last chunk yet: the bytes join it.
+                    ORSocketPacket& last = *_packets.back().second;
+                    last.bytes.insert(last.bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+                    last.bytesCount = static_cast<int32_t>(last.bytes.size());
+                } else {
+                    auto chunk = std::make_unique<ORSocketPacket>();
+                    chunk->bytes.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+                    chunk->bytesCount = static_cast<int32_t>(count);
+                    _packets.emplace_back(serial, std::move(chunk));
+                    queuedChunk = true;
+                }
             }
+            if (!queuedChunk) continue;
             std::lock_guard<std::mutex> guard(m_EventLock);
             if (m_uiSerial.load() != serial) break;
             _events.push_back({ORTCPEventType::DataReceived, serial, std::string()});
@@ -162,15 +181,56 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
     } catch (const std::exception& e) {
         error = std::string("ReadData ") + e.what();
     }
-    {
+    if (flooded) {
+        EndConnection(serial, "ReadData: the server sent more than " + std::to_string(kMaxQueuedBytes) +
+                                  " bytes that were not yet handled: the connection is closed as flooding");
+    } else {
         std::lock_guard<std::mutex> guard(m_EventLock);
         if (m_uiSerial.load() == serial && _state.load() != ORTCPClientState::stForceDisconnect) {
             _state.store(ORTCPClientState::stDisconnected);
             _events.push_back({ORTCPEventType::Disconnected, serial, error});
+            m_uiReportedSerial = serial;
         }
     }
     stream->Shutdown();
     done->store(true);
+}
+
+bool ORTCPClient::EndConnection(uint64_t serial, const std::string& reason) {
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        if (m_uiSerial.load() != serial) return false;
+        const uint64_t next = serial + 1;
+        m_uiSerial.store(next);
+        _state.store(ORTCPClientState::stDisconnected);
+        std::erase_if(_events, [serial](const QueuedEvent& e) {
+            return e.serial == serial && e.type == ORTCPEventType::DataReceived;
+        });
+        if (m_uiReportedSerial == serial) {
+            // Its Disconnected is queued (or delivered) already: it stays the only one, and closes the
+            // socket as it is drained.
+            for (QueuedEvent& e : _events)
+                if (e.serial == serial) e.serial = next;
+        } else {
+            _events.push_back({ORTCPEventType::Disconnected, next, reason});
+        }
+        m_uiReportedSerial = next;
+    }
+    std::lock_guard<std::mutex> guard(m_PacketLock);
+    for (auto it = _packets.begin(); it != _packets.end();) {
+        if (it->first == serial) {
+            m_QueuedBytes -= it->second->bytes.size();
+            it = _packets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
+}
+
+size_t ORTCPClient::QueuedBytes() const {
+    std::lock_guard<std::mutex> guard(m_PacketLock);
+    return m_QueuedBytes;
 }
 
 // ---------------------------------------------------------------- main-thread drain
@@ -208,10 +268,14 @@ void ORTCPClient::DrainEvents() {
             case ORTCPEventType::DataReceived: {
                 {
                     std::lock_guard<std::mutex> guard(m_PacketLock);
-                    while (!_packets.empty() && _packets.front().first != event.serial) _packets.pop_front();
+                    while (!_packets.empty() && _packets.front().first != event.serial) {
+                        m_QueuedBytes -= _packets.front().second->bytes.size();
+                        _packets.pop_front();
+                    }
                     if (_packets.empty()) break;
                     params.packet = std::move(_packets.front().second);
                     _packets.pop_front();
+                    m_QueuedBytes -= params.packet->bytes.size();
                 }
                 if (m_INetwork) m_INetwork->OnDataReceived(params);
                 break;
@@ -244,12 +308,8 @@ bool ORTCPClient::SendBytes(const uint8_t* bytes, int32_t offset, int32_t size) 
 
 void ORTCPClient::Disconnect() {
     m_Attempt.reset();
-    {
-        std::lock_guard<std::mutex> guard(m_EventLock);
-        const uint64_t serial = m_uiSerial.fetch_add(1) + 1;
-        _state.store(ORTCPClientState::stDisconnected);
-        _events.push_back({ORTCPEventType::Disconnected, serial, std::string()});
-    }
+    // Should the read thread end the connection first (as flooding), its Disconnected is the one.
+    EndConnection(m_uiSerial.load(), std::string());
     if (_client) _client->Shutdown();
 }
 

@@ -18,6 +18,15 @@
 // state stDisconnected. An attempt replaced by a newer one, or abandoned, never reports anything,
 // and no byte of a closed connection is ever delivered after the next attempt has started.
 //
+// A connection reports one Disconnected, however many ways it ends (the peer closes it while the
+// owner closes it too, say). Closing a connection with Disconnect drops what it received and the
+// owner has not yet been handed: no byte of it is delivered after the close.
+//
+// The queue is bounded: each chunk holds only the bytes that arrived (chunks that arrive while the
+// drain lags join the last one still queued), and a connection whose undelivered bytes would pass
+// kMaxQueuedBytes (the drain is stalled, or the peer floods it) is closed as flooding: its queued
+// bytes are dropped and its Disconnected carries the reason.
+//
 // The stream itself is a SocketStream made by a SocketConnector (plain TCP by default), so a TLS
 // stream can take its place.
 //
@@ -50,7 +59,7 @@ class ORTimer;
 #define ENUM_DEF "net/ORTCPClientState.def"
 #include "engine/enum/EnumDefine.inc"
 
-// One received chunk: the buffer the read thread filled and the number of valid bytes at its start.
+// One received chunk: the bytes that arrived and their number (the buffer holds no more than those).
 class ORSocketPacket {
 public:
     std::vector<uint8_t> bytes;
@@ -92,6 +101,9 @@ public:
     static constexpr float kMaxConnectTimerDelay = 30.0f;
     // How long the read thread waits for data before it looks again whether its connection is over.
     static constexpr int kReadWaitMs = 200;
+    // The received bytes a connection may have queued and not yet handed to the owner: four frames of
+    // the largest size a frame's 16-bit size field allows. More is flooding.
+    static constexpr size_t kMaxQueuedBytes = 4 * 65535;
 
     // Plain TCP streams unless a connector is given.
     explicit ORTCPClient(std::unique_ptr<SocketConnector> connector = nullptr);
@@ -108,7 +120,7 @@ public:
     // The address of the current or last attempt.
     std::string hostname;
     int32_t port = 0;
-    // The size of each read (the connection layer sets 8192).
+    // The most bytes one read takes (the connection layer sets 8192).
     int32_t socketBufferSize = 8192;
     // The owner.
     NetClientInterface* m_INetwork = nullptr;
@@ -131,7 +143,8 @@ public:
     bool SendBytes(const std::vector<uint8_t>& bytes);
     bool SendBytes(const uint8_t* bytes, int32_t offset, int32_t size);
 
-    // Closes the connection and reports one Disconnected.
+    // Closes the connection and reports one Disconnected (none when this connection has reported its
+    // Disconnected already); what it received and the owner was not yet handed is dropped.
     void Disconnect();
     // Closes the connection at the owner's request: the events queued so far are delivered first,
     // then the connection closes without a Disconnected report. Asked for inside an owner callback,
@@ -164,6 +177,8 @@ public:
     bool IsAliveReadThread() const;
     // True while an attempt runs.
     bool IsConnecting() const { return m_Attempt != nullptr; }
+    // Received bytes queued and not yet handed to the owner.
+    size_t QueuedBytes() const;
 
 private:
     struct QueuedEvent {
@@ -180,6 +195,10 @@ private:
     void FailAttempt(const std::string& reason, bool refused);
     void InstallStream(std::shared_ptr<SocketStream> stream);
     void DrainEvents();
+    // Ends connection `serial` when it is still the current one: the state becomes stDisconnected,
+    // its undelivered chunks are dropped, and its one Disconnected is queued with the reason (or the
+    // one already queued is kept). False when the connection had been replaced already.
+    bool EndConnection(uint64_t serial, const std::string& reason);
     void CloseSocket();
     void StopReadThread();
     void JoinStoppedThreads(bool wait);
@@ -194,8 +213,11 @@ private:
 
     std::mutex m_EventLock;
     std::deque<QueuedEvent> _events;
-    std::mutex m_PacketLock;
+    // The connection whose Disconnected has been queued (under m_EventLock); none at first.
+    uint64_t m_uiReportedSerial = UINT64_MAX;
+    mutable std::mutex m_PacketLock;
     std::deque<std::pair<uint64_t, std::unique_ptr<ORSocketPacket>>> _packets;  // tagged with their connection
+    size_t m_QueuedBytes = 0;  // the bytes of _packets (under m_PacketLock)
     // The connection whose read thread may still report; bumped by every attempt and every close.
     std::atomic<uint64_t> m_uiSerial{0};
 

@@ -7,6 +7,10 @@
 //   BALLPARK_TEST_SERVER       the internal test server's address  (kinds inside 28102 and branche 29102)
 //   BALLPARK_DEV_SERVER_4, _6, _7, _8
 //                              developer machines' addresses       (kinds developer4..8 but 5, port 29102)
+//   BALLPARK_CONNECT_ANSWER_TIMEOUT_MS
+//                              how long a new connection waits for the server's answer to its connect
+//                              packet before it is given up, in milliseconds (1 to 600000; the
+//                              transport's connect time-out, 2000, when unset or not such a number)
 //
 // Developer entry 5 is the local machine (127.0.0.1). An address that is not set is empty, and a
 // connect to it fails with a clear reason. None of these is a secret, but none is built in either.
@@ -24,10 +28,15 @@ public:
     static constexpr const char* kServiceServer = "BALLPARK_SERVICE_SERVER";
     static constexpr const char* kTestServer = "BALLPARK_TEST_SERVER";
     static constexpr const char* kDevServerPrefix = "BALLPARK_DEV_SERVER_";
+    static constexpr const char* kConnectAnswerTimeOut = "BALLPARK_CONNECT_ANSWER_TIMEOUT_MS";
+    static constexpr int32_t kMaxConnectAnswerTimeOutMs = 600000;
 
     // The identity GUID; the empty GUID, with one warning on the console, when the setting is
     // missing or not a GUID.
     static Guid ClientIdentity();
+    // The connect answer's time-out in milliseconds; the default, with a warning on the console, when
+    // the setting is not a whole number in range.
+    static int32_t ConnectAnswerTimeOutMs();
     // The setting's value, empty when unset.
     static std::string Value(const std::string& name);
 };

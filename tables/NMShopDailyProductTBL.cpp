@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "data/ItemManager.h"
 #include "engine/random/Random.h"
-#include "foundation/R27_GLOBAL.h"
 #include "tables/TBLRows.h"
 
 namespace ballpark {
@@ -46,13 +44,6 @@ void NMShopDailyProductTBL::SetProductPick(std::uint32_t itemID) {
 
 std::uint32_t NMShopDailyProductTBL::GetRandomProductIDByFilter(std::uint8_t type, std::uint8_t grade,
                                                                 std::uint8_t leagueLv) {
-    // Without an item manager the user owns nothing to leave out.
-    if (ItemManager* items = R27_GLOBAL::ITEM_MANAGER()) {
-        for (ITEM_EQUIP_SLOT slot : {ITEM_EQUIP_SLOT::E_UNIFORM, ITEM_EQUIP_SLOT::E_GLOVE, ITEM_EQUIP_SLOT::E_BAT,
-                                     ITEM_EQUIP_SLOT::E_EMBLEM}) {
-            for (const ItemData* item : items->GetItemList(slot)) SetProductPick(item->ITEM_INFO().m_tblID);
-        }
-    }
     std::vector<const NM_SHOP_DAILY_PRODUCT*> candidates;
     for (const auto& [id, row] : m_DailyProductList()) {
         if (row.Filter(type, grade, leagueLv)) candidates.push_back(&row);

@@ -2,7 +2,7 @@
 // NMShopDailyProductTBL: the products a daily shop slot can offer, by kind, grade and league level
 // (table 79, eTBL_NMSHOP_DAILY_PRODUCT_TBL, file "NMDailyProductTBL"). Class-wide dictionary by row
 // id, replaced by a new table object. The picked flags mark products left out of the draw (the
-// user owns them); they are the table's only state after loading.
+// shop manager marks those the user owns); they are the table's only state after loading.
 //
 //     NMShopDailyProductTBL::ResetPick();
 //     std::uint32_t itemID = NMShopDailyProductTBL::GetRandomProductIDByFilter(kind, grade, leagueLevel);
@@ -52,9 +52,9 @@ public:
     static void ResetPick();
     // Marks the first row in load order with that product id (later rows of the id stay unmarked).
     static void SetProductPick(std::uint32_t itemID);
-    // Marks the user's owned uniforms, gloves, bats and emblems (the item manager's lists, in that
-    // order), then draws one of the qualifying rows uniformly through engine::Random and returns its
-    // product id; 0 when no row qualifies. The drawn product itself is left unmarked.
+    // Draws one of the qualifying rows (NM_SHOP_DAILY_PRODUCT::Filter) uniformly through
+    // engine::Random and returns its product id; 0 when no row qualifies. The drawn product itself
+    // is left unmarked.
     static std::uint32_t GetRandomProductIDByFilter(std::uint8_t type, std::uint8_t grade, std::uint8_t leagueLv);
 
 private:

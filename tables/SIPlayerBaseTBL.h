@@ -1,13 +1,12 @@
 #pragma once
 // SIPlayerBaseTBL: base rows of the world players (table 2, eTBL_SIPLAYER_BASE): name, year, team,
 // back number, positions, hands, highest card kind, twelve stats and the keys of the player's other
-// rows. It also builds the player cards of team 1 with random looks and names (GetTeamPlayerList).
+// rows.
 //
 //     const SI_PLAYER_BASE_INFO* row = nullptr;
 //     if (table->FindFromTBL(playerID, row)) ...
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "tables/TBLObject.h"
 
 namespace ballpark {
-
-class PlayerCard;
 
 struct SI_PLAYER_BASE_INFO {
     std::uint32_t m_UID = 0;
@@ -75,13 +72,6 @@ public:
     SI_PLAYER_BASE_INFO GetRandomPlayer() const;
     // A new list of every row, in load order, whose team number is NOT teamNo.
     void FindPlayerList(std::int32_t teamNo, std::vector<const SI_PLAYER_BASE_INFO*>& findList) const;
-    // The player cards of team 1: its pitchers (every one), then at most nine batters (the sixth
-    // plays as designated hitter), each with a random look of its skin group and a random name of
-    // the name table, back numbers from 1. langType is a SI_LANGUAGE_TYPE value; the three counts
-    // say how many cards, in list order, get a look of each skin. Cards beyond the built list are
-    // not made: the counts give at most as many looks as there are cards.
-    std::vector<std::unique_ptr<PlayerCard>> GetTeamPlayerList(std::int32_t langType, std::int32_t yellowCount,
-                                                               std::int32_t whiteCount, std::int32_t blackCount) const;
 
     OrderedMap<std::uint32_t, SI_PLAYER_BASE_INFO> m_PlayerBaseTBL;
 };

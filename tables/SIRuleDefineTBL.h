@@ -24,10 +24,6 @@ public:
     float GetData(SI_RULE_DEFINE index) const;
     float GetData(int index) const;
 
-    // Copies the twelve ball-bounce and rolling constants (slots 112 to 123) into BBMath, replacing
-    // the built-in defaults. Called once when the match scene is built; a later reload does not copy.
-    void ApplyPhysicParameter() const;
-
     std::array<float, 124> m_RuleDefineValue{};
 };
 

@@ -144,7 +144,7 @@ std::string GeneratePassPhrase(std::size_t length) {
 }
 
 std::string LoadOrCreatePassPhrase(const std::string& keyFilePath, const char* envVariable,
-                                   PassPhraseOrigin* origin) {
+                                   PassPhraseOrigin* origin, MissingKeyFile missing) {
     if (envVariable != nullptr && *envVariable != '\0') {
         const char* value = std::getenv(envVariable);
         if (value != nullptr && *value != '\0') {
@@ -158,6 +158,8 @@ std::string LoadOrCreatePassPhrase(const std::string& keyFilePath, const char* e
             if (origin) *origin = PassPhraseOrigin::KeyFile;
             return pass;
         }
+        if (missing == MissingKeyFile::Refuse)
+            throw MissingKeyFileError("key file '" + keyFilePath + "' does not exist");
         if (CreateKeyFile(keyFilePath, pass)) {
             if (origin) *origin = PassPhraseOrigin::CreatedKeyFile;
             return pass;

@@ -16,14 +16,25 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The key file is missing where a new one may not be made (the data it keys exists already).
+class MissingKeyFileError : public PassPhraseError {
+public:
+    using PassPhraseError::PassPhraseError;
+};
+
 enum class PassPhraseOrigin { Environment, KeyFile, CreatedKeyFile };
+
+// Whether a missing key file is made with a new pass phrase, or refused.
+enum class MissingKeyFile { Create, Refuse };
 
 // Resolves the pass phrase. `envVariable` may be null or name an unset/empty variable, in which case
 // the key file at `keyFilePath` is read (one line; a trailing line break is dropped) or, when it does
-// not exist, created. Throws PassPhraseError when the key file cannot be read or created, or is
-// empty. Concurrent first starts agree: the file is published atomically and the loser reads it.
+// not exist, created (MissingKeyFileError instead when `missing` is Refuse: nothing is written).
+// Throws PassPhraseError when the key file cannot be read or created, or is empty. Concurrent first
+// starts agree: the file is published atomically and the loser reads it.
 std::string LoadOrCreatePassPhrase(const std::string& keyFilePath, const char* envVariable,
-                                   PassPhraseOrigin* origin = nullptr);
+                                   PassPhraseOrigin* origin = nullptr,
+                                   MissingKeyFile missing = MissingKeyFile::Create);
 
 // A new random pass phrase of printable ASCII letters, digits, '-' and '_' (6 bits per character),
 // from the system's cryptographic random source.

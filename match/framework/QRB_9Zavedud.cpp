@@ -22,10 +22,11 @@
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/modes/TutorialManager.h"
+#include "match/physics/BBMath.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TPM.h"
 #include "match/players/PLAY_EVENT.h"
-#include "match/realtime/QRB9_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
@@ -124,6 +125,10 @@ void QRB_9Zavedud::Awake() {
         Trace("WatchException");
         R27_GLOBAL::Initilaize();
         Trace("R27_GLOBAL.Initilaize");
+    });
+    // The rest does not need the local databases: after a failed first stage the options file is still
+    // read (the language in force is the stored one) and the UI is still made to show the failure.
+    Guard([&] {
         GAME_OPTION_MANAGER::Initialize();
         Trace("GAME_OPTION_MANAGER.Initialize");
         auto ui = std::make_unique<TPUIManager>();
@@ -286,7 +291,8 @@ void QRB_9Zavedud::After_Patch_Awake() {
     BuildPitchTrack();
     TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
     if (const auto* rules = tables ? tables->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL) : nullptr) {
-        rules->ApplyPhysicParameter();
+        // The trace names the step by the table whose values it applies.
+        BBMath::ApplyPhysicParameter(*rules);
         Trace("SIRuleDefineTBL.ApplyPhysicParameter");
     }
     QRB9_AI::Initilaize(tables);

@@ -7,7 +7,8 @@
 //
 //     creation (Awake)     resolution manager, screen never sleeps, own exception watcher,
 //                          R27_GLOBAL::Initilaize, options, UI manager, UI data store, account,
-//                          the host as play manager, camera manager, time-scale manager
+//                          the host as play manager, camera manager, time-scale manager (a failed
+//                          R27_GLOBAL::Initilaize stops only the steps before the options)
 //     scene start (Start)  title group, network client (its packet receiver is the host), account
 //                          database, cut-scene director, fixed step 0.04 s
 //     after the patch      two steps on two consecutive frames once the loader sets the step to

@@ -18,12 +18,12 @@
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBEMessage.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "match/timeline/TimelineTime.h"
@@ -53,7 +53,7 @@ void TMatchDirector::NotifyStealBaseFromPitcher(int32_t tLine) {
     if (m_SIResult == SI_RESULT::eSI_HIT_BUNT) {
         BatterBuntStart();
         if (TBAEPlayer* batter = runners->GetPlayer(SIPLAYER_ROLE::eSR_BATTER))
-            if (TBE_BBPlayer* brain = batter->TBE_PLAYER()) brain->BuildMessage(tLine);
+            if (TBE_BBPlayer* brain = TBE_BBPlayer::Of(batter)) brain->BuildMessage(tLine);
     }
 }
 
@@ -238,7 +238,7 @@ void TMatchDirector::JudgeThrowBall() {
 // ---- turn end (35)
 
 void TMatchDirector::CalcTurnEndMessage(TBAEPlayer* tPlayer) {
-    const TBE_BBPlayer* brain = tPlayer->TBE_PLAYER();
+    const TBE_BBPlayer* brain = TBE_BBPlayer::Of(tPlayer);
     if (!brain) throw std::invalid_argument("TMatchDirector: the player who ended the turn has no timeline brain");
     Recorder().PushMessage(NewMessage(Recorder().TIME_LINE(), TBE_MSG::eTMSG_TURN_END, brain->ROLE_INDEX(),
                                       TBE_DATA_TYPE::eTDT_NO_BODY));

@@ -15,10 +15,10 @@
 #include "match/physics/TBParameter.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBEMessage.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "tables/SIDirectorDefineTBL.h"
 

@@ -18,7 +18,7 @@
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TBAEReplayControl.h"

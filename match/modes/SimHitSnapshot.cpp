@@ -3,16 +3,16 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/enum/Enum.h"
 #include "engine/io/Binary.h"
 #include "engine/math/Quaternion.h"
+#include "foundation/LOG_MANAGER.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "engine/enum/Enum.h"
-#include "foundation/LOG_MANAGER.h"
 #include "match/timeline/TBAMessageSave.h"
 
 namespace ballpark {
@@ -36,7 +36,7 @@ void SimHitSnapshot::DumpDefender(const TBAETeam& fielders, BinaryWriter& bw) {
             bw.WriteSingle(v);
         bw.WriteUInt16(static_cast<uint16_t>(fielder ? fielder->LAST_MOTION() : PLAYER_MOTION_TYPE::ePMT_NONE));
         bw.WriteByte(static_cast<uint8_t>(fielder ? fielder->NCommand() : NOTIFY_COMMAND::eNC_NONE));
-        const TBAE_BBPlayer* brain = fielder ? fielder->TBA_PLAYER() : nullptr;
+        const TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(fielder);
         const int32_t status = brain ? static_cast<int32_t>(brain->CURR_STATUS()) : 0;
         bw.WriteByte(static_cast<uint8_t>(status & 0xFF));
         if ((status & 0xFF) == 0) continue;
@@ -64,7 +64,7 @@ void SimHitSnapshot::DumpReadDefender(TBAETeam& fielders, BinaryReader& br) {
         }
         if (status == 0) continue;
         codec.BuildTBAMessageFromBinary(br, scratch);
-        if (TBAE_BBPlayer* brain = fielder ? fielder->TBA_PLAYER() : nullptr) {
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(fielder)) {
             brain->ClearStatusList();
             brain->CopyFromTBAStatus(scratch);
         }
@@ -77,7 +77,7 @@ void SimHitSnapshot::DumpRunner(const TBAERunnerManager& runners, BinaryWriter& 
     for (int slot = 1; slot <= 3; ++slot) {
         const TBAEPlayer* runner = runners.GetRunner(static_cast<RUNNER_TYPE>(slot));
         if (!runner) continue;
-        const TBAE_BBPlayer* brain = runner->TBA_PLAYER();
+        const TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner);
         const TBA_STATUS status = brain ? brain->CURR_STATUS() : TBA_STATUS::eTBA_NONE;
         const uint8_t id = static_cast<uint8_t>(static_cast<int32_t>(status) & 0xFF);
         bw.WriteByte(id);
@@ -115,7 +115,7 @@ void SimHitSnapshot::DumpReadRunner(TBAERunnerManager& runners, BinaryReader& br
         runner->LookAt(position + Quaternion(v[3], v[4], v[5], v[6]) * Vector3(0.0f, 0.0f, 1.0f), false);
         runner->PlayAnimationForce(motion, 0.0f);
         codec.BuildTBAMessageFromBinary(br, scratch);
-        if (TBAE_BBPlayer* brain = runner->TBA_PLAYER()) {
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner)) {
             brain->ClearStatusList();
             brain->CopyFromTBAStatus(scratch);
         }

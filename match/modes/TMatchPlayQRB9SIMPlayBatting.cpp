@@ -24,8 +24,8 @@
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "tables/GameCameraOutlet.h"
@@ -235,9 +235,11 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
     TBAEPlayInfo& play = *m_PlayInfo;
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
-    const int speed = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat() : 0;
-    if (!batter || !PARAM()->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(),
-                                                              v2Ball, v2Contact))
+    TBParameter* param = PARAM();
+    const int speed = pitcher && pitcher->PLAYER_CARD()
+                          ? pitcher->PLAYER_CARD()->GetPitcherSpeedStat(param->BALL_TYPE(), param->BALL_TYPE_ID())
+                          : 0;
+    if (!batter || !param->BuildHitParameter(*batter, speed, play.BSWING_MODE(), play.BSWING_TYPE(), v2Ball, v2Contact))
         return false;
     BatterHitAdjustForce();
     return true;
@@ -291,7 +293,7 @@ void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachi
     status->D.Set(TBE_BALL(bTimeMachine ? TMSG_BALL_TTYPE::eTBT_TIMEMACHINE : TMSG_BALL_TTYPE::eTBT_NORMAL,
                            param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER(), param->HIT_POS(),
                            param->HIT_EFORCE()));
-    tBatter->TBA_PLAYER()->PushStatus(std::move(status));
+    TBAE_BBPlayer::Of(tBatter)->PushStatus(std::move(status));
 }
 
 void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {

@@ -218,7 +218,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(param->BALL_TYPE(), 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, param->BALL_TYPE());
     }
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERPITCHING, false);
     defense->SetdefaultThrowRecvPlayer();
@@ -360,12 +360,12 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
 
 void TMatchPlayQRB9SIMPlay::PitcherReturn(bool bFirst) {
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
-    if (TBAE_BBPlayer* brain = pitcher ? pitcher->TBA_PLAYER() : nullptr) brain->PitcherReturn(bFirst);
+    if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(pitcher)) brain->PitcherReturn(bFirst);
 }
 
 void TMatchPlayQRB9SIMPlay::CatcherThrowEnd(const Vector3& v3Pos) {
     TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER();
-    if (TBAE_BBPlayer* brain = catcher ? catcher->TBA_PLAYER() : nullptr) brain->CatcherThrowEnd(v3Pos, true);
+    if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(catcher)) brain->CatcherThrowEnd(v3Pos, true);
 }
 
 void TMatchPlayQRB9SIMPlay::PutBatterOut(SI_RESULT siResult) {
@@ -484,7 +484,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrow() {
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         const int32_t pitches = 4 - m_PlayInfo->BALL_COUNT();
         card->AddPitchFrequencyCount(0, pitches);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, pitches);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, pitches, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
 }
 
@@ -509,7 +509,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(0, 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
 }
 
@@ -550,7 +550,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(0, 1);
-        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1);
+        card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, R27_GLOBAL::TB_PARAM()->BALL_TYPE());
     }
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();

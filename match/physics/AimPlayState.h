@@ -1,6 +1,6 @@
 #pragma once
-// AimPlayState: what the aim and pitch-track objects (GObjectManager) read of a match's play state,
-// which lives above them; the play state answers it.
+// AimPlayState: what the physics objects (the aim and pitch track of GObjectManager, the pitched
+// ball) read of a match's play state, which lives above them; the play state answers it.
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -15,6 +15,9 @@ public:
     virtual ~AimPlayState() = default;
     // The user's team is the batting team.
     virtual bool IsMyTeamAttack() const = 0;
+    // The user's team carries the batting flag (set on both teams when a half-inning is set up,
+    // so it may lag a change of the batting side until then).
+    virtual bool MyTeamBats() const = 0;
     // The fielding team's side.
     virtual TEAM_TYPE DefenseTeamType() const = 0;
     // The card of the current batter, or none.

@@ -1,11 +1,11 @@
 #include "match/physics/BBAttachBall.h"
 
-#include "match/players/TBAEPlayer.h"
+#include "match/physics/BallHolder.h"
 
 namespace ballpark {
 
 Vector3 BBAttachBall::GetPosition() {
-    if (m_TAPlayer && m_TAPlayer->POBJECT()) return m_TAPlayer->GetPosition();
+    if (m_TAPlayer && m_TAPlayer->HasBody()) return m_TAPlayer->GetPosition();
     Vector3 v = transform() ? transform()->position() : Vector3::zero();
     v.y = 0.0f;
     return v;

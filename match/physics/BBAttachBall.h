@@ -5,15 +5,15 @@
 
 namespace ballpark {
 
-class TBAEPlayer;
+class BallHolder;
 
 class BBAttachBall : public Cloneable<BBAttachBall>, public BObject {
 public:
     BBAttachBall() = default;
     BBAttachBall(const BBAttachBall&) = default;
 
-    TBAEPlayer* AttachedPlayer() const { return m_TAPlayer; }
-    void AttachedPlayer(TBAEPlayer* value) { m_TAPlayer = value; }
+    BallHolder* AttachedPlayer() const { return m_TAPlayer; }
+    void AttachedPlayer(BallHolder* value) { m_TAPlayer = value; }
 
     // BObject: the holder's position when he has a body, else the ball's own position at y = 0.
     int GetObjectType() override { return 0; }
@@ -23,7 +23,7 @@ public:
     // The holder no longer has the ball.
     void OnDestroy() override;
 
-    TBAEPlayer* m_TAPlayer = nullptr;
+    BallHolder* m_TAPlayer = nullptr;
 };
 
 }  // namespace ballpark

@@ -6,11 +6,11 @@
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/BallHolder.h"
 #include "match/physics/BallMotionBlur.h"
 #include "match/physics/DUMMY_TYPE.h"
 #include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/TBAEPlayer.h"
 
 namespace ballpark {
 
@@ -141,7 +141,7 @@ BBHitBallObject* BBBallManager::CreateHitBall() {
     return ball;
 }
 
-BBThrowBallObject* BBBallManager::CreateThrowBall(TBAEPlayer* tPlayer) {
+BBThrowBallObject* BBBallManager::CreateThrowBall(BallHolder* tPlayer) {
     if (tPlayer) tPlayer->LOCKSTATE(LOCK_SATTE::eLS_NONE);
     BBThrowBallObject* ball = m_C_THBall.get();
     if (!ball) return m_THBall.get();
@@ -154,7 +154,7 @@ BBThrowBallObject* BBBallManager::CreateThrowBall(TBAEPlayer* tPlayer) {
     return ball;
 }
 
-BBAttachBall* BBBallManager::CreateAttachBall(TBAEPlayer* tAPlayer) {
+BBAttachBall* BBBallManager::CreateAttachBall(BallHolder* tAPlayer) {
     if (m_bAttachParked) {
         BBAttachBall* ball = m_C_ATBall.get();
         m_ATBall = ball;
@@ -190,7 +190,7 @@ bool BBBallManager::AttachSound(E_ATTACH_TYPE eAType, AUDIO_CLIP& clip) {
     }
 }
 
-void BBBallManager::DestroyAndAttachBall(TBAEPlayer* tAPlayer, E_ATTACH_TYPE eAType) {
+void BBBallManager::DestroyAndAttachBall(BallHolder* tAPlayer, E_ATTACH_TYPE eAType) {
     DestroyAllBall();
     BBAttachBall* ball = CreateAttachBall(tAPlayer);
     if (!tAPlayer) return;
@@ -200,14 +200,9 @@ void BBBallManager::DestroyAndAttachBall(TBAEPlayer* tAPlayer, E_ATTACH_TYPE eAT
         AUDIO_CLIP clip = AUDIO_CLIP::eSC_NONE;
         if (SoundOutlet* sound = TINFO::SOUND(); sound && AttachSound(eAType, clip))
             sound->Play(SOUND_TYPE::eST_EFX, clip, 0.0f, false);
-        TBAEObject* body = tAPlayer->POBJECT();
-        if (body && ball) {
-            const DUMMY_TYPE point = eAType == E_ATTACH_TYPE::eAT_THROW ? DUMMY_TYPE::eDT_THROW : DUMMY_TYPE::eDT_CATCH;
-            const TBDPlayer* data = tAPlayer->TBD_PLAYER();
-            const PlayerCard* card = data ? data->PLAYER_CARD() : nullptr;
-            const bool left = card && card->IS_LEFT_DEFENDER();
-            body->AttachObject(body->GetDummyName(point, left), ball->gameObject());
-        }
+        if (ball && tAPlayer->HasBody())
+            tAPlayer->AttachToHand(ball->gameObject(),
+                                   eAType == E_ATTACH_TYPE::eAT_THROW ? DUMMY_TYPE::eDT_THROW : DUMMY_TYPE::eDT_CATCH);
     }
     tAPlayer->IsBallAttached(true);
 }
@@ -242,7 +237,7 @@ void BBBallManager::DestroyAllBall() {
         t->position(Vector3::zero());
         t->rotation(Quaternion::identity());
         t->localScale(Vector3::one());
-        if (TBAEPlayer* holder = ball->AttachedPlayer()) {
+        if (BallHolder* holder = ball->AttachedPlayer()) {
             holder->IsBallAttached(false);
             ball->AttachedPlayer(nullptr);
         }

@@ -30,7 +30,7 @@ namespace ballpark {
 
 struct MatchContext;
 
-class TBAEPlayer;
+class BallHolder;
 
 class BBBallManager {
 public:
@@ -59,10 +59,10 @@ public:
     BBPithcerThrowBall* CreatePitcherThrowBall();
     BBHitBallObject* CreateHitBall();
     // The thrower (may be none) gets lock state eLS_NONE.
-    BBThrowBallObject* CreateThrowBall(TBAEPlayer* tPlayer);
-    BBAttachBall* CreateAttachBall(TBAEPlayer* tAPlayer);
+    BBThrowBallObject* CreateThrowBall(BallHolder* tPlayer);
+    BBAttachBall* CreateAttachBall(BallHolder* tAPlayer);
     // Parks every ball, then gives the held ball to the player and puts it in his hand or glove.
-    void DestroyAndAttachBall(TBAEPlayer* tAPlayer, E_ATTACH_TYPE eAType);
+    void DestroyAndAttachBall(BallHolder* tAPlayer, E_ATTACH_TYPE eAType);
     void DestroyAllBall();
     // Parks every ball, then frees the four objects; the root stays.
     void Destroy();

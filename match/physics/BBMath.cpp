@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/context/EngineContext.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
+#include "tables/SIRuleDefineTBL.h"
 
 namespace ballpark {
 
@@ -48,6 +50,19 @@ constexpr int kLR[24] = {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1
 BBMath::ClassValues& BBMath::CLASS_VALUES() { return EngineContext::Current().Get<ClassValues>(); }
 
 void BBMath::ResetClassValues() { CLASS_VALUES() = ClassValues(); }
+
+void BBMath::ApplyPhysicParameter(const SIRuleDefineTBL& rules) {
+    using RD = SI_RULE_DEFINE;
+    static constexpr std::pair<float ClassValues::*, RD> kFromRules[] = {
+        {&ClassValues::cfBoundAtten1, RD::eSRD_BOUND_ATTEN1},     {&ClassValues::cfBoundAtten2, RD::eSRD_BOUND_ATTEN2},
+        {&ClassValues::cfBoundAtten3, RD::eSRD_BOUND_ATTEN3},     {&ClassValues::cfBoundAtten4, RD::eSRD_BOUND_ATTEN4},
+        {&ClassValues::cfBoundNormal, RD::eSRD_BOUND_NORMAL},     {&ClassValues::cfBoundMound, RD::eSRD_BOUND_MOUND},
+        {&ClassValues::cfBoundWire, RD::eSRD_BOUND_WIRE},         {&ClassValues::cfBoundStand, RD::eSRD_BOUND_STAND},
+        {&ClassValues::cfBoundFence, RD::eSRD_BOUND_FENCE},       {&ClassValues::cfBoundWeb, RD::eSRD_BOUND_WEB},
+        {&ClassValues::cfRollingNormal, RD::eSRD_ROLLING_NORMAL}, {&ClassValues::cfRollingFense, RD::eSRD_ROLLING_FENCE}};
+    ClassValues& values = CLASS_VALUES();
+    for (const auto& [member, slot] : kFromRules) values.*member = rules.GetData(slot);
+}
 
 // ---------------------------------------------------------------- strike zone helpers without rows
 

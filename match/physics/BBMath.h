@@ -33,7 +33,7 @@ class BBHitBall;
 class BBThrowBall;
 class BBSpline;
 class SIBallData;
-class TBAEPlayer;
+class PlayerCard;
 class SIRuleDefineTBL;
 class SISplineTBL;
 
@@ -113,7 +113,7 @@ public:
 
     // ---------------------------------------------------------------- class values
     // The current client's class values: the twelve bounce and roll factors are replaced from its
-    // rule table when the match scene is built (SIRuleDefineTBL::ApplyPhysicParameter).
+    // rule table when the match scene is built (ApplyPhysicParameter).
     struct ClassValues {
         int ciBallImpactCount = 4;
         int ciBallRollCount = 2;
@@ -142,6 +142,10 @@ public:
 
     // Restores the current client's class values to their initial values (a client starts with them).
     static void ResetClassValues();
+    // Copies the twelve ball-bounce and rolling constants of the rule table (slots 112 to 123) into
+    // the current client's class values, replacing the built-in defaults. Called once when the match
+    // scene is built; a later reload of the table does not copy.
+    static void ApplyPhysicParameter(const SIRuleDefineTBL& rules);
 
     // ---------------------------------------------------------------- strike zone (rows 31-33)
     // The registry's rule table is read; the overloads with a table read that one.
@@ -238,7 +242,9 @@ public:
     static int CalcBIORythm(const std::string& birthDate, const std::string& currentDate);
 
     // ---------------------------------------------------------------- pitch rate
-    static float CalcPitcherRate(const TBAEPlayer* pitcher, int32_t ballTypeID, float rate);
+    // A rate scaled away from 1 by the pitcher card's rate of the pitch (1 + 0.6 x the rate clamped
+    // to 0..1); std::invalid_argument without a card.
+    static float CalcPitcherRate(const PlayerCard* card, int32_t ballTypeID, float rate);
 
     // ---------------------------------------------------------------- batted-ball field tests
     static bool CheckHomeRun(const BBHitBall& ball);

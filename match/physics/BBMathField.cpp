@@ -3,12 +3,12 @@
 // and the pitch path construction.
 #include <stdexcept>
 
+#include "cards/PlayerCard.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBSpline.h"
 #include "match/physics/BBThrowBall.h"
-#include "match/players/TBAEPlayer.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
@@ -81,8 +81,7 @@ Vector2 BBMath::CropStrikeZone(const SIRuleDefineTBL& rules, const Vector2& poin
 
 // ---------------------------------------------------------------- pitch rate
 
-float BBMath::CalcPitcherRate(const TBAEPlayer* pitcher, int32_t ballTypeID, float rate) {
-    const PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr;
+float BBMath::CalcPitcherRate(const PlayerCard* card, int32_t ballTypeID, float rate) {
     if (card == nullptr) throw std::invalid_argument("BBMath::CalcPitcherRate: the pitcher has no card");
     const float s = 1.0f + 0.6f * Mathf::Clamp01(card->GetPitcherPitchRate(ballTypeID));
     if (rate == 1.0f) return 1.0f;

@@ -6,11 +6,10 @@
 #include "engine/time/Time.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/AimPlayState.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
-#include "match/team/TBAEPlayInfo.h"
-#include "match/team/TBAETeam.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/SIRuleDefineTBL.h"
@@ -98,8 +97,8 @@ void BBPithcerThrowBall::SetScale() {
     if (!t) return;
     // While the user's own team bats, the ball takes the size of the highest league reached.
     const MatchContext* context = PLAY_CONTEXT();
-    const TBAEPlayInfo* play = context ? context->playInfo : nullptr;
-    if (play && play->MY_TEAM() && play->MY_TEAM()->IS_ATTACK_TEAM()) {
+    const AimPlayState* play = context ? context->aimState : nullptr;
+    if (play && play->MyTeamBats()) {
         TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
         const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
         const LeagueInfoManager* league = TINFO::league_info();

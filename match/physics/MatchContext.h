@@ -25,6 +25,7 @@
 
 namespace ballpark {
 
+class AimPlayState;
 class BBBallManager;
 class ITBAStatusRecorder;
 class TBE_Recorder;
@@ -54,8 +55,9 @@ public:
 };
 
 struct MatchContext {
-    // The play state the context belongs to.
+    // The play state the context belongs to, and its view for the physics objects.
     TBAEPlayInfo* playInfo = nullptr;
+    const AimPlayState* aimState = nullptr;
     PlayEventSink* events = nullptr;
     const MatchLink* match = nullptr;
 

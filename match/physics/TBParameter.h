@@ -14,6 +14,7 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"
+#include "foundation/PlayerTypes.h"
 #include "match/physics/AIBuildParam.h"
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BATTER_SWING_MODE.h"
@@ -61,6 +62,8 @@ public:
     void ClearPitchAVGIndex() { m_PitchAVGIndex = 0; }
 
     // ---------------------------------------------------------------- pitch builders
+    // These work on the match players and the play state, which live above the pitch record: they are
+    // defined in match/team/TBParameterPlay.cpp, and only match/team and the layers above call them.
     void CalcThrow(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion, bool bCornerRandom,
                    CALC_THROW_METHOD eThrowMethod);
     void CalcThrowForTutorial(TBAEPlayInfo& playInfo, const Vector2& v2AimPos, PLAYER_MOTION_TYPE ePMotion,
@@ -108,6 +111,9 @@ public:
     static int DrawThrowCourse(const TBAEPlayer& pitcher, int slot);
 
     // ---------------------------------------------------------------- swing builders
+    // The builders that read the batter (BuildHitParameter and its derby twin, BuildLHValue,
+    // BuildLRValue, BuildHitForce, BuildBuntForce) are defined in match/players/TBParameterBatter.cpp,
+    // and only match/players and the layers above call them.
     // Turns a swing into the launch of a batted ball: false (nothing changed) when the ball point B
     // lies outside the contact ellipse about the contact point K; otherwise writes HIT_LHVALUE,
     // HIT_LRVALUE, HIT_POWER (kept for the automatic swings) and HIT_POS. The pitcher speed stat is
@@ -192,6 +198,8 @@ public:
     static Quaternion AimRotation(const Vector3& aimPoint, const Vector2& target);
 
 private:
+    // The pitch builders' helpers, defined with them in match/team/TBParameterPlay.cpp: the play
+    // state's current pitcher (with a card, else std::runtime_error) and batter (or none).
     static TBAEPlayer& Pitcher(TBAEPlayInfo& playInfo);
     static TBAEPlayer* Batter(TBAEPlayInfo& playInfo);
     // Release point R of a pitch motion: the first release point for the first throw motion, else
@@ -201,6 +209,9 @@ private:
     void ChoosePitchType(TBAEPlayer& pitcher, bool warn);
     // The ball-data row of a type id, or null.
     static const SIBallData* FindBallData(int ballTypeID);
+    // Stores a pitch record and builds its path from the release offset of the pitcher's hand about
+    // his position. A type id without a ball-data row throws std::runtime_error.
+    void BuildFromRecord(const TBE_TBPARAM& param, const Vector3& pitcherPosition, PITCHER_HAND hand);
     // Steps 9, 10 and 12 (and 11 with the corner miss): the path from release R with the aim at aimY.
     void BuildPath(const Vector3& release, float aimY, bool bCornerMiss);
 

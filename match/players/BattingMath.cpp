@@ -11,8 +11,8 @@
 #include "match/physics/MatchContext.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBParameter.h"
+#include "match/players/IActionBrain.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAE_BBPlayer.h"
 
 namespace ballpark {
 
@@ -41,7 +41,7 @@ float BattingMath::ContactRate(const TBAEPlayer& player) {
 // ---------------------------------------------------------------- swing time and aim
 
 void BattingMath::CalcBatterHitTimming(TBAEPlayer& player, const TBParameter* /*tbParam*/) {
-    TBAE_BBPlayer* brain = player.TBA_PLAYER();
+    IActionBrain* brain = player.TBA_PLAYER();
     if (!brain) return;
     const TBParameter& pitch = CurrentPitch(player);
     const float S = pitch.SPEED();
@@ -88,7 +88,7 @@ bool BattingMath::CalcContactInside(const TBAEPlayer& player, const Vector2& v2C
 }
 
 void BattingMath::DBY_BatterHitWait(TBAEPlayer& player, bool bBunt) {
-    if (TBAE_BBPlayer* brain = player.TBA_PLAYER()) brain->DBY_BatterHitWait(bBunt);
+    if (IActionBrain* brain = player.TBA_PLAYER()) brain->DBY_BatterHitWait(bBunt);
 }
 
 // ---------------------------------------------------------------- hitting range

@@ -10,13 +10,13 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/MatchContext.h"
+#include "match/players/IActionBrain.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
-#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBE_BBPlayer.h"
 #include "tables/SIDefenseRuleTBL.h"
 #include "tables/SIOBJPositionTBL.h"
 #include "tables/TBLManager.h"
@@ -119,8 +119,8 @@ float DefenseMath::CalcRunTime2MyBase(TBAEPlayer& player) {
     // plain run time.
     const float dist = Vector3::Distance(player.GetPosition(), BasePosition(player.BaseRole()));
     if (player.USE_TBE()) {
-        if (const TBE_BBPlayer* brain = player.TBE_PLAYER()) return brain->CalcTimeToMove(dist);
-    } else if (const TBAE_BBPlayer* brain = player.TBA_PLAYER()) {
+        if (const ITimelineBrain* brain = player.TBE_PLAYER()) return brain->CalcTimeToMove(dist);
+    } else if (const IActionBrain* brain = player.TBA_PLAYER()) {
         return brain->CalcTimeToMove(dist);
     }
     return CalcRunTime(player, BasePosition(player.BaseRole()));
@@ -359,7 +359,7 @@ float DefenseMath::CalcThrowWaitTime2Player(TBAEPlayer& player, DEFENSE_ROLE eDR
 
 float DefenseMath::CalcRunnerReachRateByBallCatch(TBAEPlayer& player, float fDist) {
     if (player.USE_TBE()) return 0.0f;
-    const TBAE_BBPlayer* brain = player.TBA_PLAYER();
+    const IActionBrain* brain = player.TBA_PLAYER();
     return brain ? brain->CalcRunnerReachRateByBallCatch(fDist) : 0.0f;
 }
 

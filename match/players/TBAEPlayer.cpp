@@ -10,13 +10,15 @@
 #include "foundation/PlayerTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/MatchContext.h"
+#include "match/players/IActionBrain.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEAIObject.h"
 #include "match/players/TBAECache.h"
-#include "match/status/TBAE_BBPlayer.h"
-#include "match/timeline/TBE_BBPlayer.h"
+#include "match/players/TBAStatus.h"
+#include "match/players/TBEMessage.h"
 
 namespace ballpark {
 
@@ -219,7 +221,7 @@ bool TBAEPlayer::TakeBrain(bool bUseTBEEngine, TBAETeam* tTeam) {
     TBAECache* cache = R27_GLOBAL::TBAE_CACHE();
     if (!cache) return false;
     if (bUseTBEEngine) {
-        std::unique_ptr<TBE_BBPlayer> brain = cache->PopTBAECacheAs<TBE_BBPlayer>(TBAE_CACHE_TYPE::eCT_TBE_BBPLAYER);
+        std::unique_ptr<ITimelineBrain> brain = cache->PopTBAECacheAs<ITimelineBrain>(TBAE_CACHE_TYPE::eCT_TBE_BBPLAYER);
         if (!brain) return false;
         brain->Initialize(this);
         if (m_TBEPlayer) {
@@ -229,7 +231,7 @@ bool TBAEPlayer::TakeBrain(bool bUseTBEEngine, TBAETeam* tTeam) {
         TBE_PLAYER(std::move(brain));
         return true;
     }
-    std::unique_ptr<TBAE_BBPlayer> brain = cache->PopTBAECacheAs<TBAE_BBPlayer>(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER);
+    std::unique_ptr<IActionBrain> brain = cache->PopTBAECacheAs<IActionBrain>(TBAE_CACHE_TYPE::eCT_TBAE_BBPLAYER);
     if (!brain) return false;
     brain->Initialize(tTeam, this);
     if (m_TBAPlayer) {
@@ -265,12 +267,12 @@ bool TBAEPlayer::UpdateLOD() {
     return true;
 }
 
-void TBAEPlayer::TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value) {
+void TBAEPlayer::TBE_PLAYER(std::unique_ptr<ITimelineBrain> value) {
     m_TBEPlayer = std::move(value);
     if (m_TBEPlayer) m_TBEPlayer->PLAYER(this);
 }
 
-void TBAEPlayer::TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value) {
+void TBAEPlayer::TBA_PLAYER(std::unique_ptr<IActionBrain> value) {
     m_TBAPlayer = std::move(value);
     if (m_TBAPlayer) m_TBAPlayer->Initialize(m_Team, this);
 }
@@ -287,9 +289,9 @@ void TBAEPlayer::ClearAllStatus() {
     if (!m_bUseTBEEngine && m_TBAPlayer) m_TBAPlayer->DefenderClearAllMsg();
 }
 
-TBAE_BBPlayer* TBAEPlayer::ActionBrain() const { return m_bUseTBEEngine ? nullptr : m_TBAPlayer.get(); }
+IActionBrain* TBAEPlayer::ActionBrain() const { return m_bUseTBEEngine ? nullptr : m_TBAPlayer.get(); }
 
-TBE_BBPlayer* TBAEPlayer::TimelineBrain() const { return m_bUseTBEEngine ? m_TBEPlayer.get() : nullptr; }
+ITimelineBrain* TBAEPlayer::TimelineBrain() const { return m_bUseTBEEngine ? m_TBEPlayer.get() : nullptr; }
 
 void TBAEPlayer::ForceClearStatus() {
     if (auto* b = ActionBrain()) b->ForceClearStatus();

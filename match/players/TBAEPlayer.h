@@ -17,6 +17,8 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/B4Spline.h"
+#include "match/physics/BallHolder.h"
+#include "match/physics/LOCK_SATTE.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
@@ -27,7 +29,6 @@
 #include "match/players/BattingMath.h"
 #include "match/players/CatchMath.h"
 #include "match/players/DefenseMath.h"
-#include "match/players/LOCK_SATTE.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/PLAYER_STATUS.h"
@@ -63,9 +64,9 @@ class TBAEPlayInfo;
 struct MatchContext;
 class TBAERunnerManager;
 class TBAETeam;
-class TBAE_BBPlayer;
+class IActionBrain;
+class ITimelineBrain;
 class TBAStatus;
-class TBE_BBPlayer;
 class TBEMessage;
 struct ST_RTPLAY_ACTION;
 // Enumerations of the action-status machine that the player's operations take; whoever names their
@@ -77,7 +78,7 @@ enum class PLAY_EVENT : int32_t;
 enum class E_RTPLAY_ACTION : int32_t;
 enum class E_RTPLAY_ACTION_RESULT : int32_t;
 
-class TBAEPlayer : public TBAECacheObject, public TBEObject {
+class TBAEPlayer : public TBAECacheObject, public TBEObject, public BallHolder {
 public:
     static constexpr int kMotionCount = static_cast<int>(PLAYER_MOTION_TYPE::ePMT_MAX);
     using MotionList = std::array<int32_t, kMotionCount>;
@@ -90,7 +91,7 @@ public:
     // ---- pooled object
     bool CheckNull() override { return true; }
     int GetObjectType() override { return 0; }
-    // The body's position; the zero vector without a body.
+    // The body's position; the zero vector without a body (also as the ball's holder).
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override;
     Animator* GetBaseAnimator();
@@ -250,10 +251,11 @@ public:
     TBAEObject* POBJECT() const { return m_PlayerObject; }
     SIPLAYER_ROLE PLAYER_ROLE() const { return m_PlayerRole; }
     void PLAYER_ROLE(SIPLAYER_ROLE value) { m_PlayerRole = value; }
-    TBE_BBPlayer* TBE_PLAYER() const { return m_TBEPlayer.get(); }
-    void TBE_PLAYER(std::unique_ptr<TBE_BBPlayer> value);
-    TBAE_BBPlayer* TBA_PLAYER() const { return m_TBAPlayer.get(); }
-    void TBA_PLAYER(std::unique_ptr<TBAE_BBPlayer> value);
+    // The player's two brains: the timeline brain (engine mode) and the action brain (action mode).
+    ITimelineBrain* TBE_PLAYER() const { return m_TBEPlayer.get(); }
+    void TBE_PLAYER(std::unique_ptr<ITimelineBrain> value);
+    IActionBrain* TBA_PLAYER() const { return m_TBAPlayer.get(); }
+    void TBA_PLAYER(std::unique_ptr<IActionBrain> value);
     TBAETeam* PLAYER_TEAM() const { return m_Team; }
     // The context of the play state the player's team is in (none outside one): the play state,
     // where the player's play events go and the match's answers. The team sets it on the players it
@@ -285,9 +287,13 @@ public:
     BASE_ROLE BaseRole() const { return m_BaseRole; }
     void BaseRole(BASE_ROLE value) { m_BaseRole = value; }
     bool IsBallAttached() const { return m_bBallAttached; }
-    void IsBallAttached(bool value) { m_bBallAttached = value; }
+    void IsBallAttached(bool value) override { m_bBallAttached = value; }
     LOCK_SATTE LOCKSTATE() const { return m_eLockState; }
-    void LOCKSTATE(LOCK_SATTE value) { m_eLockState = value; }
+    void LOCKSTATE(LOCK_SATTE value) override { m_eLockState = value; }
+    // BallHolder: a body to hold the ball, and the ball hung on the body's point for the hand he
+    // fields with.
+    bool HasBody() const override { return m_PlayerObject != nullptr; }
+    void AttachToHand(GameObject* ball, DUMMY_TYPE point) override;
     B4Spline* B4SPLINE() { return m_B4Spline.get(); }
     RUNNER_STATE RUN_STATE() const { return m_eRunnerState; }
     void RUN_STATE(RUNNER_STATE value) { m_eRunnerState = value; }
@@ -740,8 +746,8 @@ public:
 private:
     // The brain of the mode: the action brain in action mode, the timeline brain in engine mode;
     // none in the other mode or when it is missing.
-    TBAE_BBPlayer* ActionBrain() const;
-    TBE_BBPlayer* TimelineBrain() const;
+    IActionBrain* ActionBrain() const;
+    ITimelineBrain* TimelineBrain() const;
     // Takes a body popped from the pool queue of that kind (headless or rendered). An object of
     // another class goes back to the pool, and the player stays without a body.
     void TakeBody(std::unique_ptr<TBAECacheObject> object, bool bHeadless);
@@ -756,8 +762,8 @@ private:
     TBAEObject* m_PlayerObject = nullptr;
     std::unique_ptr<TBAECacheObject> m_PlayerObjectHolder;  // the same object, as the pool holds it
     SIPLAYER_ROLE m_PlayerRole = SIPLAYER_ROLE::eSR_NONE;
-    std::unique_ptr<TBE_BBPlayer> m_TBEPlayer;
-    std::unique_ptr<TBAE_BBPlayer> m_TBAPlayer;
+    std::unique_ptr<ITimelineBrain> m_TBEPlayer;
+    std::unique_ptr<IActionBrain> m_TBAPlayer;
     TBAETeam* m_Team = nullptr;
     const MatchContext* m_PlayContext = nullptr;
     PROCESS_ROLE m_eProcessRole = PROCESS_ROLE::ePR_NONE;

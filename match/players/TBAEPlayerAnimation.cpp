@@ -192,6 +192,10 @@ void TBAEPlayer::PicherThrowAnimation(TBAEPlayInfo* TPLAY_INFO) {
     PlayAnimationForce(bNoRunner ? PLAYER_MOTION_TYPE::ePMT_P_WAIT_2 : PLAYER_MOTION_TYPE::ePMT_P_WAIT_1, 0.0f);
 }
 
+void TBAEPlayer::AttachToHand(GameObject* ball, DUMMY_TYPE point) {
+    if (TBAEObject* body = POBJECT()) body->AttachObject(body->GetDummyName(point, IsLeftDefender()), ball);
+}
+
 bool TBAEPlayer::IsLeftDefender() const {
     const PlayerCard* card = PLAYER_CARD();
     return card && card->IS_LEFT_DEFENDER();

@@ -6,16 +6,16 @@
 
 #include "foundation/TINFO.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/IActionBrain.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBA_STATUS.h"
 #include "match/players/TBE_MSG.h"
 #include "match/players/TeamTimelineOutlet.h"
-#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
 
@@ -60,8 +60,8 @@ int RoleIndexOf(const TBAEPlayer& player) {
     return player.TBE_PLAYER() ? player.TBE_PLAYER()->ROLE_INDEX() : static_cast<int>(player.PLAYER_ROLE());
 }
 
-TBAE_BBPlayer* ActionBrainOf(const TBAEPlayer& player) { return player.USE_TBE() ? nullptr : player.TBA_PLAYER(); }
-TBE_BBPlayer* TimelineBrainOf(const TBAEPlayer& player) { return player.USE_TBE() ? player.TBE_PLAYER() : nullptr; }
+IActionBrain* ActionBrainOf(const TBAEPlayer& player) { return player.USE_TBE() ? nullptr : player.TBA_PLAYER(); }
+ITimelineBrain* TimelineBrainOf(const TBAEPlayer& player) { return player.USE_TBE() ? player.TBE_PLAYER() : nullptr; }
 
 }  // namespace
 
@@ -123,15 +123,15 @@ bool TBAEPlayer::CheckAndChangeBaseman(BASE_ROLE eBRole) {
     m_eProcessRole = BaseProcessRole(eBRole);
 
     if (m_bUseTBEEngine) {
-        if (TBE_BBPlayer* brain = TimelineBrainOf(*this))
+        if (ITimelineBrain* brain = TimelineBrainOf(*this))
             brain->SendMotionMoveMessage(TBE_MSG::eTMSG_DEF_MOTION_MOVE, m_eNCommand, RoleIndexOf(*this),
                                          m_eProcessRole, duration, from, end, base, motion);
         if (cover) {
-            if (TBE_BBPlayer* old = TimelineBrainOf(*cover)) old->DEFChangedRoleAndMoveStop();
+            if (ITimelineBrain* old = TimelineBrainOf(*cover)) old->DEFChangedRoleAndMoveStop();
             if (TBAEPlayer* backup = bases.INF_BACKUP()) backup->InfielderBackupStop();
         }
     } else {
-        if (TBAE_BBPlayer* brain = ActionBrainOf(*this)) {
+        if (IActionBrain* brain = ActionBrainOf(*this)) {
             brain->SendMotionMoveMessage(TBA_STATUS::eTBA_DEF_MOTION_MOVE, m_PlayerRole, duration, from, end, base,
                                          motion);
             if (cover)
@@ -178,16 +178,16 @@ bool TBAEPlayer::CheckAndReplaceBaseman(TBAETeam* tDefTeam, BASE_ROLE eBRole) {
     const float duration = DefenseMath::RunTimeByDist(*this, dist);
 
     if (m_bUseTBEEngine) {
-        if (TBE_BBPlayer* brain = TimelineBrainOf(*this)) {
+        if (ITimelineBrain* brain = TimelineBrainOf(*this)) {
             brain->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE, m_eNCommand, RoleIndexOf(*this), duration, from, base,
                                    m_eProcessRole);
             TINFO::TEAM_TIMELINE()->RemoveAllMessage(cover->PLAYER_ROLE());
             brain->SendMoveMessage(TBE_MSG::eTMSG_NOTIFY_ROLE_CHANGE, cover->NCommand(), RoleIndexOf(*cover), 0.0f,
                                    Vector3::zero(), Vector3::zero(), PROCESS_ROLE::ePR_NONE);
         }
-        if (TBE_BBPlayer* old = TimelineBrainOf(*cover)) old->DefenderSlowMove(backup);
+        if (ITimelineBrain* old = TimelineBrainOf(*cover)) old->DefenderSlowMove(backup);
     } else {
-        if (TBAE_BBPlayer* brain = ActionBrainOf(*this)) {
+        if (IActionBrain* brain = ActionBrainOf(*this)) {
             brain->SendMoveMessage(TBA_STATUS::eTBA_DEF_MOVE, m_PlayerRole, duration, from, base);
             brain->SendMoveMessage(TBA_STATUS::eTBA_NOTIFY_ROLE_CHANGE, cover->PLAYER_ROLE(), 0.0f, Vector3::zero(),
                                    Vector3::zero());
@@ -215,7 +215,7 @@ bool TBAEPlayer::CheckAndChangeBasemanForTag(BASE_ROLE eBRole) {
     m_eProcessRole = BaseProcessRole(eBRole);
 
     if (m_bUseTBEEngine) {
-        TBE_BBPlayer* brain = TimelineBrainOf(*this);
+        ITimelineBrain* brain = TimelineBrainOf(*this);
         if (!brain) return true;
         brain->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE, m_eNCommand, RoleIndexOf(*this), duration, from, base,
                                m_eProcessRole);
@@ -227,7 +227,7 @@ bool TBAEPlayer::CheckAndChangeBasemanForTag(BASE_ROLE eBRole) {
                                    Vector3::zero(), cover->GetPosition(), PROCESS_ROLE::ePR_NONE);
         }
     } else {
-        if (TBAE_BBPlayer* brain = ActionBrainOf(*this)) {
+        if (IActionBrain* brain = ActionBrainOf(*this)) {
             brain->SendMoveMessage(TBA_STATUS::eTBA_DEF_MOVE, m_PlayerRole, duration, from, base);
             if (cover) {
                 brain->SendMoveMessage(TBA_STATUS::eTBA_NOTIFY_ROLE_CHANGE, cover->PLAYER_ROLE(), 0.0f,

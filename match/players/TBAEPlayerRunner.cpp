@@ -14,13 +14,13 @@
 #include "match/physics/BBMath.h"
 #include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/IActionBrain.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/IUmpireManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "match/players/DefenseMath.h"
+#include "match/players/IActionBrain.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/SI_PLAYER_AI_STAT.h"
 #include "match/players/TBAEBasePlayerManager.h"
@@ -10,9 +12,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBA_STATUS.h"
 #include "match/players/TBE_MSG.h"
-#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/timeline/TBE_BBPlayer.h"
 
 namespace ballpark {
 
@@ -41,12 +41,12 @@ void TBAEPlayer::InitThrow(BASE_ROLE bRole, float fWaitTime, THROW_TYPE eTType, 
     const SIPLAYER_ROLE role = cover->PLAYER_ROLE();
     const THROW_TYPE type = eTType == THROW_TYPE::eTT_WAIT || eTType == THROW_TYPE::eTT_BASE ? eTType
                                                                                             : THROW_TYPE::eTT_PLAYER;
-    if (TBE_BBPlayer* t = TimelineBrain()) {
+    if (ITimelineBrain* t = TimelineBrain()) {
         if (type == THROW_TYPE::eTT_WAIT)
             t->ThrowWaitMessage(ePMotion, role, type, dist, fWaitTime);
         else
             t->ThrowStartMessage(ePMotion, role, type, dist);
-    } else if (TBAE_BBPlayer* b = ActionBrain()) {
+    } else if (IActionBrain* b = ActionBrain()) {
         if (type == THROW_TYPE::eTT_WAIT)
             b->ThrowWaitMessage(ePMotion, role, type, dist, fWaitTime);
         else
@@ -55,80 +55,80 @@ void TBAEPlayer::InitThrow(BASE_ROLE bRole, float fWaitTime, THROW_TYPE eTType, 
 }
 
 void TBAEPlayer::InitThrow2Player(SIPLAYER_ROLE eRole) {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->InitThrow2Player(eRole);
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->InitThrow2Infielder(eRole, PMT::ePMT_NONE, THROW_BALL_SPEED_TYPE::eTBS_NORMAL);
 }
 
 void TBAEPlayer::InitThrow2Player(DEFENSE_ROLE eDRole) {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->InitThrow2Player(eDRole);
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->InitThrow2Infielder(eDRole, PMT::ePMT_NONE, THROW_BALL_SPEED_TYPE::eTBS_NORMAL);
 }
 
 void TBAEPlayer::InitSlowThrow2Player(SIPLAYER_ROLE eRole) {
     // The timeline has no slow throw: a normal throw there.
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->InitThrow2Player(eRole);
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->InitThrow2Infielder(eRole, PMT::ePMT_DC_THROW_SLOW, THROW_BALL_SPEED_TYPE::eTBS_NEAR_SPEED);
 }
 
 // ---------------------------------------------------------------- forwards
 
 void TBAEPlayer::BaseTagStart(TBAEPlayer* tRunner) {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->BaseTagStart(tRunner);
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->BaseTagStart(tRunner);
 }
 
 void TBAEPlayer::RecvFinAction() {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->RecvFinAction();
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->RecvFinAction();
 }
 
 void TBAEPlayer::RecvMovingThrow() {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->RecvMovingThrow();
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->RecvMovingThrow();
 }
 
 void TBAEPlayer::DefWaitThrowCalc(float fTime) {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->DefNextThrowCalc(fTime);
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->DefWaitThrowCalc(fTime);
 }
 
 void TBAEPlayer::DEFInfielerStop() {
-    if (TBE_BBPlayer* t = TimelineBrain())
+    if (ITimelineBrain* t = TimelineBrain())
         t->DefInfielderStop();
-    else if (TBAE_BBPlayer* b = ActionBrain())
+    else if (IActionBrain* b = ActionBrain())
         b->DEFMoveStop();
 }
 
 void TBAEPlayer::DEFOutFielderStop() { DEFInfielerStop(); }
 
 void TBAEPlayer::DefOutFielderThrowReady(TBAEPlayer* tReceiver) {
-    if (TBAE_BBPlayer* b = ActionBrain()) b->DefOutFielderThrowReady(tReceiver);
+    if (IActionBrain* b = ActionBrain()) b->DefOutFielderThrowReady(tReceiver);
 }
 
 void TBAEPlayer::DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver) {
-    if (TBAE_BBPlayer* b = ActionBrain()) b->DefenderTHrowBallEvent(tThrower, tReceiver);
+    if (IActionBrain* b = ActionBrain()) b->DefenderTHrowBallEvent(tThrower, tReceiver);
 }
 
 void TBAEPlayer::CatcherStealbaseThrow() {
-    if (TBAE_BBPlayer* b = ActionBrain()) b->CatcherStealbaseThrow();
+    if (IActionBrain* b = ActionBrain()) b->CatcherStealbaseThrow();
 }
 
 void TBAEPlayer::ExecuteFoulballAction() {
-    if (TBAE_BBPlayer* b = ActionBrain()) b->ExecuteFoulballAction();
+    if (IActionBrain* b = ActionBrain()) b->ExecuteFoulballAction();
 }
 
 // ---------------------------------------------------------------- moving throw
@@ -166,12 +166,12 @@ bool TBAEPlayer::CalcMovingThrow(BASE_ROLE bRole) {
 
     if (m_bUseTBEEngine) {
         PlayAnimationAI(PMT::ePMT_DC_RUN, 0.0f);
-        if (TBE_BBPlayer* t = TimelineBrain())
+        if (ITimelineBrain* t = TimelineBrain())
             t->SendMoveMessage(TBE_MSG::eTMSG_DEF_MOVE, m_eNCommand, t->ROLE_INDEX(), run, start, end,
                                PROCESS_ROLE::ePR_CATCH_PLAYER);
     } else {
         m_eLockState = LOCK_SATTE::eLS_THROW_LOCK;
-        if (TBAE_BBPlayer* b = ActionBrain()) b->SendMoveMessage(TBA_STATUS::eTBA_DEF_MOVE, m_PlayerRole, run, start, end);
+        if (IActionBrain* b = ActionBrain()) b->SendMoveMessage(TBA_STATUS::eTBA_DEF_MOVE, m_PlayerRole, run, start, end);
         PlayAnimation(PMT::ePMT_DC_RUN, 0.0f);
     }
     cover->RecvMovingThrow();

@@ -9,9 +9,9 @@
 #include "match/physics/BBMath.h"
 #include "match/physics/MatchContext.h"
 #include "match/players/DefenseMath.h"
+#include "match/players/IActionBrain.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -722,7 +722,7 @@ bool TBAEPlayer::CalcCatcherHomeTag() {
     const Decision d(*this);
     if (!d.runners.GetExistRunner(RS::eRRE_TO_HOME)) return false;
     SetAction(PROCESS_ROLE::ePR_BASE_HOME, PLAYER_STATUS::ePS_NONE, NOTIFY_COMMAND::eNC_NONE);
-    if (TBAE_BBPlayer* brain = TBA_PLAYER()) brain->DefenderMoveStart();
+    if (IActionBrain* brain = TBA_PLAYER()) brain->DefenderMoveStart();
     return true;
 }
 

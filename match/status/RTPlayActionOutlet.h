@@ -5,7 +5,7 @@
 // real-time match manager, none before it exists, unless a replacement is set).
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
-#include "match/team/ST_RTPLAY_ACTION.h"
+#include "match/players/ST_RTPLAY_ACTION.h"
 
 namespace ballpark {
 

@@ -1,8 +1,8 @@
 #include "match/status/StatusPoolTypes.h"
 
 #include "match/players/TBAECache.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 
 namespace ballpark {
 

@@ -142,6 +142,10 @@ void TBAE_BBPlayer::SetSwingBlend(const Vector2& v2Rate) {
     SetBodyParam(*m_tPlayer, "BLH", v2Rate.y);
 }
 
+TBAE_BBPlayer* TBAE_BBPlayer::Of(const TBAEPlayer* player) {
+    return player ? dynamic_cast<TBAE_BBPlayer*>(player->TBA_PLAYER()) : nullptr;
+}
+
 const MatchContext* TBAE_BBPlayer::PLAY_CONTEXT() const { return m_tPlayer ? m_tPlayer->PLAY_CONTEXT() : nullptr; }
 
 TBAEPlayInfo* TBAE_BBPlayer::PLAY_INFO() const {

@@ -15,7 +15,8 @@
 // catcher and the generic motion are built, as are the actions that build their statuses and every
 // player's opening decision of a play (BuildAction), and in a real-time match the runners' decisions
 // and the base calls (after a receive or a tag at a base) shared with the other client. The requests
-// the brain receives are reported to its observer (BrainObserver) when one is attached.
+// the brain receives are reported to its observer (BrainObserver) when one is attached. The player
+// reaches it as his IActionBrain.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -25,18 +26,18 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
-#include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/IActionBrain.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
+#include "match/players/TBAStatus.h"
 #include "match/players/TBA_STATUS.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
 #include "match/status/RTPLAY_PLAYER_STATUS.h"
 #include "match/status/RTPlayActionOutlet.h"
-#include "match/status/TBAStatus.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
@@ -51,7 +52,7 @@ struct MatchContext;
 class TBAETeam;
 enum class PLAY_EVENT : int32_t;
 
-class TBAE_BBPlayer : public TBAECacheObject {
+class TBAE_BBPlayer : public IActionBrain {
 public:
     TBAE_BBPlayer() = default;
     // Every status it still holds goes back to the object pool.
@@ -65,6 +66,9 @@ public:
     Vector3 GetPosition() override;
     GameObject* GetBaseObject() override { return nullptr; }
 
+    // The action brain of a player as the action-status machine; none for none or a player without
+    // one.
+    static TBAE_BBPlayer* Of(const TBAEPlayer* player);
     // The context of the play state the brain's player is in (none outside one): the play state,
     // where its events go, the status recorder and the match's answers.
     const MatchContext* PLAY_CONTEXT() const;
@@ -73,26 +77,26 @@ public:
 
     // ---- binding and clearing
     // Binds the brain to its team and player; true.
-    bool Initialize(TBAETeam* tTeam, TBAEPlayer* tPlayer);
+    bool Initialize(TBAETeam* tTeam, TBAEPlayer* tPlayer) override;
     // ClearAllStatus, then the player and team unbound, lead step eRLD_B_NONE and the observer
     // detached.
-    void Destroy();
+    void Destroy() override;
     // ClearAllStatus, then lead step eRLD_B_NONE.
-    void ClearPreData();
+    void ClearPreData() override;
     // Every queued status back to the pool, in queue order.
-    void ClearStatusList();
+    void ClearStatusList() override;
     // The current status and the pending notice back to the pool, the queue cleared, eRPS_CLEAR.
     // Nothing cleared here reaches the recorder.
     void ClearAllStatus();
     // The fielder's clear of his action statuses: ClearAllStatus.
-    void DefenderClearAllMsg() {
+    void DefenderClearAllMsg() override {
         Note("DefenderClearAllMsg");
         ClearAllStatus();
     }
 
     // ---- the machine
     // One fixed step: UpdateStatusList, then OnUpdate.
-    void UpdateAction();
+    void UpdateAction() override;
     // Applies the queue head by head; statuses the transitions push meanwhile are applied in the
     // same loop, so the queue ends empty and the last status pushed is current.
     void UpdateStatusList();
@@ -107,21 +111,21 @@ public:
     void PushNotify(std::unique_ptr<TBAStatus> tStatus);
     // The generic motion status: eTBA_PLAYER_MOTION of duration 0, the motion played now; forced,
     // it replaces the current status without its transition.
-    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce);
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce) override;
     // The same lasting the motion's length, the motion restarted (bUseMotionTime is not read).
-    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce);
+    void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce) override;
     // A blank status that ends the current one through its transition and leaves the brain idle.
-    void ForceClearStatus();
+    void ForceClearStatus() override;
     // A called foul ball stops the fielder's action by his current status (the queue head's when he
     // is idle in a blank status).
-    void ExecuteFoulballAction();
+    void ExecuteFoulballAction() override;
     // Places the player's body.
     void SetPosition(const Vector3& v3Pos);
     // The current status copied into the record (nothing without a current status).
-    void Copy2TBAStatus(TBAStatus& tStatus) const;
+    void Copy2TBAStatus(TBAStatus& tStatus) const override;
     // The record copied into the current status, a status taken from the pool first when there is
     // none. Neither copy runs the enter or exit steps.
-    void CopyFromTBAStatus(const TBAStatus& tStatus);
+    void CopyFromTBAStatus(const TBAStatus& tStatus) override;
 
     // The player whose brain this is (not owned) and his team in play.
     TBAEPlayer* TBAE_PLAYERT() const { return m_tPlayer; }
@@ -129,7 +133,7 @@ public:
     TBAETeam* PLAYER_TEAM() const { return m_PlayerTeam; }
     // The current status's id; eTBA_NONE without one.
     TBA_STATUS CURR_STATUS() const;
-    const TBAStatus* CURR_TBA_STATUS() const { return m_TBAStaus.get(); }
+    const TBAStatus* CURR_TBA_STATUS() const override { return m_TBAStaus.get(); }
     // The pending receive notice, or none.
     const TBAStatus* NOTIFY_STATUS() const { return m_TBANotifyStaus.get(); }
     const std::deque<std::unique_ptr<TBAStatus>>& STATUS_LIST() const { return m_TBAStatusList; }
@@ -137,8 +141,8 @@ public:
     RTPLAY_PLAYER_STATUS GetRTPlayStatus() const { return m_eRTPlayStatus; }
 
     // The batter's swing time, as the batting timing sets it.
-    float BATTER_HIT_TIMMING() const { return m_BatterHitTimming; }
-    void BATTER_HIT_TIMMING(float value) { m_BatterHitTimming = value; }
+    float BATTER_HIT_TIMMING() const override { return m_BatterHitTimming; }
+    void BATTER_HIT_TIMMING(float value) override { m_BatterHitTimming = value; }
 
     // ---- status list and replay (the replay markers are with the runner's base runs)
 
@@ -146,7 +150,7 @@ public:
     // the motion on the body at once)
     // The fielder's first action of a play by his process role: a catch try, a wait, the catch
     // player's approach, the catcher's stand, or a move to his start point (jog when told slow).
-    void DefenderMoveStart();
+    void DefenderMoveStart() override;
     // A run, a jog, a blend run and a curved blend run from where he stands to the point.
     void DefenderMove(const Vector3& v3TargetPos);
     void DefenderSlowMove(const Vector3& v3TargetPos);
@@ -159,29 +163,29 @@ public:
     // The wait pose of a fielder who has nothing to do.
     void DEFWait();
     // A run is cut short by a stop (without its transition); a jog ends through its transition.
-    void DEFMoveStop();
+    void DEFMoveStop() override;
     // The first baseman's wait before a pitch, then his short jog toward the mound while the pitcher
     // delivers.
-    void DEFFBManDefencePosition_Wait();
-    void DEFFBManDefencePosition();
+    void DEFFBManDefencePosition_Wait() override;
+    void DEFFBManDefencePosition() override;
     // Jogs and walks between plays.
-    void DefenderSlowRun(const Vector3& v3TargetPos);
-    void DefenderWalk(const Vector3& v3TargetPos);
+    void DefenderSlowRun(const Vector3& v3TargetPos) override;
+    void DefenderWalk(const Vector3& v3TargetPos) override;
     // A jog when the way is longer than the limit, else a walk.
-    void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist);
+    void DefenderRunnerSlowRun(const Vector3& v3TargetPos, float fDist) override;
     void DEFSlowRun(const Vector3& v3TargetPos);
     // A move status of this brain's building pushed on the brain of his side's fielder of that role
     // (a role-change notice is handed over as a notice).
     void SendMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
-                         const Vector3& v3Target);
+                         const Vector3& v3Target) override;
     void SendMotionMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, float fDur, const Vector3& v3Start,
-                               const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType);
+                               const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType) override;
     // A standing fielder turns toward the receiver of a throw.
-    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver);
+    void DefenderTHrowBallEvent(TBAEPlayer* tThrower, TBAEPlayer* tReceiver) override;
     // The player's run time for a distance, plus what is left of his reaction wait while he waits.
-    float CalcTimeToMove(float fDist) const;
+    float CalcTimeToMove(float fDist) const override;
     // The player's run time for a distance over the time left until the fielding side's catch.
-    float CalcRunnerReachRateByBallCatch(float fDist) const;
+    float CalcRunnerReachRateByBallCatch(float fDist) const override;
 
     // ---- defence: catch plays
     // The catch player's approach, chosen by his side's fielding command.
@@ -206,36 +210,36 @@ public:
     // ---- defence: throws, receives and tags
     // A throw to the fielder of a role (motion ePMT_NONE: chosen for the distance); the second form
     // also stops the receiver where the ball will reach him.
-    void InitThrow2Infielder(SIPLAYER_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed);
-    void InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed);
+    void InitThrow2Infielder(SIPLAYER_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) override;
+    void InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE ePMType, THROW_BALL_SPEED_TYPE eSpeed) override;
     // A short toss to the cover man of a base.
     void InitThrow2BaseWithToss(BASE_ROLE eBRole);
     // The start of a throw (the thrower locked until the release), and a wait before it.
-    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist);
+    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist) override;
     void ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist,
-                          float fWaitTime);
+                          float fWaitTime) override;
     // The release: the thrown ball built and recorded, the other fielders told, the receiver given
     // the notice of the ball's arrival.
     void ThrowBall(THROW_BALL_SPEED_TYPE eSpeed);
     void BuildTHrowBallStatus(const BBThrowBall& tBall, int32_t roleIndex);
     // After that many seconds the throw is decided again.
-    void DefWaitThrowCalc(float fTime);
+    void DefWaitThrowCalc(float fTime) override;
     // An outfielder's throw-ready toward the receiver; the throw follows.
-    void DefOutFielderThrowReady(TBAEPlayer* tReceiver);
+    void DefOutFielderThrowReady(TBAEPlayer* tReceiver) override;
     // The receiver's decision when the ball has reached him, and his next step with it.
     void CalcRecv();
     void CalcNextActionFromRecv();
     // The closing motion of a fielder who keeps the ball.
-    void RecvFinAction();
+    void RecvFinAction() override;
     void DEFRecvFin(PLAYER_MOTION_TYPE ePMotion, float fDur);
     // A base man's run to his base to take a throw on the move.
-    void RecvMovingThrow();
+    void RecvMovingThrow() override;
     // Drops the pending receive notice.
     void DeleteNotifStatus();
     // The tag of a runner coming to this fielder's base: a wait while he is far, then the tag.
-    void BaseTagStart(TBAEPlayer* tRunner);
+    void BaseTagStart(TBAEPlayer* tRunner) override;
     // The out motion of a batter or runner just put out, by his current status.
-    void ProcessOutMotion();
+    void ProcessOutMotion() override;
     // An infielder's next step after a catch try or a stop.
     void DefCalcNextAI();
     // The midpoint between the relay's base and the catch point.
@@ -248,44 +252,44 @@ public:
     // The player's first action when his team builds its actions, by his player status: the
     // batter's swing after contact, a runner's start, a fielder's reaction wait, the pitcher's dodge
     // decision; any other status gives the pitcher his fielding wait pose.
-    void BuildAction();
+    void BuildAction() override;
     // The fielder's reaction wait (eTBA_DEF_MOVE_WAIT, replacing his status): the pitcher's computed
     // wait, another infielder's reaction statistic (the catcher also rising), an outfielder's.
     void DEFWaitForReaction();
 
     // ---- batter
     // The batter at rest in his box (replacing his status).
-    void BatterWait();
+    void BatterWait() override;
     // The wait before the ready motion, timed so that the motion ends when the ball arrives; nothing
     // in the bunt stance.
-    void BatterReady(float fBallTime);
+    void BatterReady(float fBallTime) override;
     // The ready stance for a pitch thrown wide, lasting the pitch's flight time.
-    void Batter4BallThrowReady();
+    void Batter4BallThrowReady() override;
     // The swing at a contact point: the swing blend set from the point, the blend swing restarted.
-    void BatterSwingStart(const Vector3& v3ContactPos);
+    void BatterSwingStart(const Vector3& v3ContactPos) override;
     // From the bunt stance the bunt is pulled back first and the slash hit follows after the cancel
     // motion; otherwise the slash hit at once.
-    void BatterSlashSwingStart(const Vector3& v3ContactPos);
+    void BatterSlashSwingStart(const Vector3& v3ContactPos) override;
     void BatterSlashHit(const Vector3& v3ContactPos);
     // The bunt stance, held until a later status replaces it.
-    void BatterBuntStart();
-    void BatterBuntCancelWait(float fDur);
-    void BatterBuntCancel();
+    void BatterBuntStart() override;
+    void BatterBuntCancelWait(float fDur) override;
+    void BatterBuntCancel() override;
     void BatterBuntModeCancel();
     // The cancel lasting its motion, replacing the current status.
     void BatterBuntModeCancelWithTime();
-    void BatterBuntHit();
+    void BatterBuntHit() override;
     // BatterBuntCancel in the bunt stance; nothing otherwise.
-    void BuntCancel();
-    void BuntModeCancel();
+    void BuntCancel() override;
+    void BuntModeCancel() override;
     // The swing after contact by the batter's player status (normal, power or bunt swing; any other
     // status a swing of no motion and no length); the batter then runs to first.
     void ATKHitWait(PLAYER_STATUS ePStatus);
     // The swing of a foul ball, one of two at random.
     void ATKFoulHitWait();
     // The practice batter's swing (the bunt pulled back with bBunt).
-    void DBY_BatterHitWait(bool bBunt);
-    float GetHitTimming() const { return m_BatterHitTimming; }
+    void DBY_BatterHitWait(bool bBunt) override;
+    float GetHitTimming() const override { return m_BatterHitTimming; }
     // The user's bunt by time: once the hit timing has passed on the pitched ball's clock, the bunt
     // hit (only while the user's side bats in a bunt swing mode and the batter is in the stance).
     void UpdateBatterSwingTiming(const BBPithcerThrowBall* pBall);
@@ -294,15 +298,15 @@ public:
 
     // ---- pitcher
     // The wind-up, facing home plate; at its end the pitch (PitcherThrow).
-    void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType);
+    void PitcherThrowStart(PLAYER_MOTION_TYPE ePMType) override;
     // The pitch parameters (recorded for the replay) and the follow-through.
-    void PitcherThrow();
-    void PitcherThrowEnd();
+    void PitcherThrow() override;
+    void PitcherThrowEnd() override;
     // Back on the rubber with the return motion (the first return of a play with bFirst).
     void PitcherReturn(bool bFirst);
-    void PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType);
-    void PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType);
-    void PitcherPracticeThrow();
+    void PitcherPracticeThrowWait(float fWaitTime, PLAYER_MOTION_TYPE ePMType) override;
+    void PitcherPracticeThrowStart(PLAYER_MOTION_TYPE ePMType) override;
+    void PitcherPracticeThrow() override;
     void PitcherPracticeThrowReturn();
     // Whether a batted ball coming at the pitcher makes him dodge, else his reaction wait.
     void DEFPithcerDodgeCalc();
@@ -311,20 +315,20 @@ public:
     void PitcherDodge(float fReachTime, float fHeight);
 
     // ---- catcher
-    void CatcherPracticeCatchEnd(float fDur);
+    void CatcherPracticeCatchEnd(float fDur) override;
     // The catcher rises from his crouch; at its end he moves to his start point of the play.
     void CatcherStand();
     // The sign; at its end one of three sign motions at random.
-    void CatcherSighReady();
+    void CatcherSighReady() override;
     // The catcher steps aside for a walk pitch thrown wide, the motion played when the wait ends.
-    void Catcher4BallWait(bool bLeft, float fThrowTime);
+    void Catcher4BallWait(bool bLeft, float fThrowTime) override;
     // The catch-ready motion, held so that the catch comes when the ball does.
-    void CatcherCatchWait(float fThrowTime);
-    void CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion);
+    void CatcherCatchWait(float fThrowTime) override;
+    void CatcherCatchMotionSatus(PLAYER_MOTION_TYPE ePMotion) override;
     // The blend-tree catch at the blend values; with bActive the blend is played on the body.
-    void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive);
+    void CatcherCatchBlendSatus(const Vector2& v2Pos, bool bActive) override;
     // The steal throw's rise (quicker for a quicker catcher); at its end the throw.
-    void CatcherStealbaseThrow();
+    void CatcherStealbaseThrow() override;
     // The catch at the end of the pitch, recorded for the replay.
     void CatcherThrowEnd(const Vector3& v3Pos, bool bCatch);
 
@@ -333,43 +337,43 @@ public:
     // role where the payload has one), queues them and acts on the body at once.
     // The run start from a base or a lead: the state moves on to the run toward the next base, the
     // runner faces along the base path and plays the cast motion.
-    void BaseRunStart();
+    void BaseRunStart() override;
     // The tag-up start, for a runner whose advance type is the re-touch; nothing otherwise.
-    void RetouchStart();
+    void RetouchStart() override;
     // The steal run's start when the steal wait ends.
     void StealBaseRunStart();
     // The turn back toward the base he left: a running-to state becomes the running-back state.
-    void BackBaseStart();
+    void BackBaseStart() override;
     // The short lead off the base while a fly ball is in the air (30 % of the way to the next base),
     // or back to the base behind him when he is running back.
     void BaseRunFlyLead();
     // The run on to the base his state points at: rounding while an outfielder fields the ball.
-    void BaseRunAdvance();
-    void BaseRun(const Vector3& v3TargetPos);
-    void BaseRunRound(const Vector3& v3TargetPos);
+    void BaseRunAdvance() override;
+    void BaseRun(const Vector3& v3TargetPos) override;
+    void BaseRunRound(const Vector3& v3TargetPos) override;
     // The batter's run to first base from the end of his swing, straight or rounding.
     void BatterBaseRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
     void BatterRoundBaseRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
-    void RunnerHomeReach();
+    void RunnerHomeReach() override;
     // The placement of a scripted scene: replaces the current status at once.
-    void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion);
+    void RunnerSetPosition(const Vector3& v3Pos, PLAYER_MOTION_TYPE epMotion) override;
     // The marker of where a replay starts from, and the blank that clears the player for it.
-    void RunnerPrepare4Replay();
-    void RunnerClearReplay();
-    void DefencePrepare4Replay();
-    void DefenceClearReplay();
+    void RunnerPrepare4Replay() override;
+    void RunnerClearReplay() override;
+    void DefencePrepare4Replay() override;
+    void DefenceClearReplay() override;
     // Jogs, the home-run trot and the wait at home plate.
     // A jog to the point that replaces the current status (its transition does not run).
-    void RunnerSlowRun(const Vector3& v3TargetPos);
+    void RunnerSlowRun(const Vector3& v3TargetPos) override;
     void BatterHomeRunRun(const Vector3& v3StartPos, const Vector3& v3TargetPos);
-    void BatterHomeRunAdvance(TBA_STATUS eStatus, const Vector3& v3Start, const Vector3& v3Target);
-    void RunnerHomeRunEnd(const Vector3& v3Pos, const Vector3& v3Dir);
+    void BatterHomeRunAdvance(TBA_STATUS eStatus, const Vector3& v3Start, const Vector3& v3Target) override;
+    void RunnerHomeRunEnd(const Vector3& v3Pos, const Vector3& v3Dir) override;
     // A wait of that length with the motion in its payload (none is -1); then he leaves the field.
     void RunnerBasewWait(float fTime, PLAYER_MOTION_TYPE ePMotion);
 
     // Leads. The lead step is a RUNNER_LEAD_DIST value; each step names a level before and after
     // it (the extra steps beyond the first lead).
-    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const { return m_eRunnerLeadDist; }
+    RUNNER_LEAD_DIST RUNNER_LEAD_TYPE() const override { return m_eRunnerLeadDist; }
     // The step tables: the next step of the lead cycle, one step out, one step back, and the motion
     // that reaches a step. A value outside eRLD_B_NONE to eRLD_B_1ST takes the last row.
     static RUNNER_LEAD_DIST AdjustNextLead(RUNNER_LEAD_DIST eLead);
@@ -379,29 +383,29 @@ public:
     // The distance of the current lead from the base (the base itself is not read).
     float CalcRunnerLeadPosition(const Vector3& v3BasePos) const;
     // Sets the lead step and places the runner there (the status is current when it returns).
-    void SetRunnerLead(RUNNER_LEAD_DIST eDist);
+    void SetRunnerLead(RUNNER_LEAD_DIST eDist) override;
     // One step out (bAdd) or back, or the next step of the cycle; the new lead step.
-    RUNNER_LEAD_DIST RunnerLeadAddSub(bool bAdd);
-    RUNNER_LEAD_DIST RunnerLeadAdjust();
+    RUNNER_LEAD_DIST RunnerLeadAddSub(bool bAdd) override;
+    RUNNER_LEAD_DIST RunnerLeadAdjust() override;
     // The runner at his current lead point, with the reset status or without any.
-    void RunnerLeadResetPosition();
+    void RunnerLeadResetPosition() override;
     void RunnerLeadResetPosition_NoMotion();
-    void RunnerLeadShuffle();
+    void RunnerLeadShuffle() override;
     void DirectorCalcRunnerPos();
     // A scripted scene's lead: the runner part-way into the shuffle, set off for the next base.
-    void DirectorRunnerLeadShuffle();
+    void DirectorRunnerLeadShuffle() override;
 
     // Steals, lead returns and pick-off returns. A runner already running the bases (player status
     // ePS_RUNNER_BASE_RUN) ignores every return and pick-off order.
     // Starts the armed steal (notification eNC_ACTIVE_STEALBASE); true when it started. The time
     // line is not read.
-    bool ActiveStealBase(int tLine);
+    bool ActiveStealBase(int tLine) override;
     // The steal wait, longer for a slower runner; then the steal run.
     void StealBaseStart();
-    void LeadReturnStart();
+    void LeadReturnStart() override;
     // Not while a steal is ordered or running.
-    void LeadSlowReturnStart();
-    void PickOffLeadReturnWait(float fThrowMotionTime);
+    void LeadSlowReturnStart() override;
+    void PickOffLeadReturnWait(float fThrowMotionTime) override;
     void PickOffLeadReturnStart();
     void BaseLeadReturnStart();
     void BaseLeadSlowReturnStart();
@@ -418,12 +422,12 @@ public:
     // Decides and records, outside a real-time match.
     void CalcRunnerAdvance();
     // The computer's decision only, nothing recorded; true to advance.
-    bool CheckAdance();
+    bool CheckAdance() override;
     bool CalcAIRunnerAdvance();
     // Records advance (eNC_ACTIVE_ADVANCE, eRAT_ADVANCE; the play event when this client bats) or
     // stop (eNC_ACTIVE_ADVANCE_STOP, eRAT_NONE).
-    void ActiveActionAdvance();
-    void StopActionAdvance();
+    void ActiveActionAdvance() override;
+    void StopActionAdvance() override;
     // Whether the fielding side's catch player is an infielder.
     bool CalcRunner1BAdvanceStop() const;
     // The end of a run without a slide or stop: the base taken, the body at the run's end point, and
@@ -444,13 +448,13 @@ public:
     // runner is stopped without an exchange), eRA_RUNNER_ADVANCE for any other state.
     static E_RTPLAY_ACTION LegAction(RUNNER_STATE eState);
     // Sends one of this player's decisions, stamped with his role and the match clock.
-    void SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult);
+    void SendRTPlayAction(E_RTPLAY_ACTION eAction, E_RTPLAY_ACTION_RESULT eResult) override;
     // Applies the other client's action (actions 1 to 7; others are ignored): the leg decision, the
     // advance on reaching a base, the advance because the runner ahead set off (only when he stands
     // on a base; else it waits for his base reach), the fielder's base result. All but the event
     // advance restore the normal time scale and end the wait; all set the match clock to the
     // sender's stamp. An action stamped too far from this client's clock is refused, logged.
-    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction);
+    void ProcessRTPlayAction(const ST_RTPLAY_ACTION& stAction) override;
     // The end of a run in a real-time match: on the deciding client the base reach with the advance
     // decision sent, on the other client the base reach that takes the received decision or waits
     // for it (during the play of a batted ball only).

@@ -299,7 +299,7 @@ void TBAE_BBPlayer::SendMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRole, flo
                                     const Vector3& v3Target) {
     Note("SendMoveMessage", eStatus, eRole, fDur, v3Start, v3Target);
     TBAEPlayer* receiver = m_PlayerTeam ? m_PlayerTeam->GetDefenceLineup(eRole) : nullptr;
-    TBAE_BBPlayer* brain = receiver ? receiver->TBA_PLAYER() : nullptr;
+    TBAE_BBPlayer* brain = Of(receiver);
     if (!brain) return;
     std::unique_ptr<TBAStatus> status = brain->NewStatus(eStatus, TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_MOVE);
     status->D.Set(TBE_MOVE(v3Start, v3Target, PR::ePR_NONE));
@@ -314,7 +314,7 @@ void TBAE_BBPlayer::SendMotionMoveMessage(TBA_STATUS eStatus, SIPLAYER_ROLE eRol
                                           const Vector3& v3End, const Vector3& v3Target, PLAYER_MOTION_TYPE ePMType) {
     Note("SendMotionMoveMessage", eStatus, eRole, fDur, v3Start, v3End, v3Target, ePMType);
     TBAEPlayer* receiver = m_PlayerTeam ? m_PlayerTeam->GetDefenceLineup(eRole) : nullptr;
-    TBAE_BBPlayer* brain = receiver ? receiver->TBA_PLAYER() : nullptr;
+    TBAE_BBPlayer* brain = Of(receiver);
     if (!brain) return;
     std::unique_ptr<TBAStatus> status =
         brain->NewStatus(eStatus, TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_MOTION_MOVE);

@@ -94,7 +94,7 @@ void TBAE_BBPlayer::InitThrow2Infielder(DEFENSE_ROLE eTarget, PLAYER_MOTION_TYPE
     Vector3 aim;
     m_tPlayer->PlayAnimation(StartThrowTo(*receiver, static_cast<int32_t>(eTarget), ePMType, eSpeed, aim), 0.0f);
     // Unless he already stands ready, the receiver stops at the aim point.
-    TBAE_BBPlayer* brain = receiver->TBA_PLAYER();
+    TBAE_BBPlayer* brain = Of(receiver);
     if (!brain || receiver->NCommand() == NOTIFY_COMMAND::eNC_DEF_REACHED) return;
     std::unique_ptr<TBAStatus> stop =
         brain->NewStatus(S::eTBA_DEF_MOVE_STOP, TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_MOVE);
@@ -164,7 +164,7 @@ void TBAE_BBPlayer::ThrowBall(THROW_BALL_SPEED_TYPE eSpeed) {
     m_PlayerTeam->DefenderTHrowBallEvent();
     ball->SetActive(true);
     const float height = path.GetPositionFromDistance(dist).y;
-    TBAE_BBPlayer* brain = receiver ? receiver->TBA_PLAYER() : nullptr;
+    TBAE_BBPlayer* brain = Of(receiver);
     if (!brain) return;  // no brain to warn: the throw is still made and recorded
     std::unique_ptr<TBAStatus> notice =
         brain->NewStatus(S::eTBA_NOTIFY_DEF_RECV, TBA_STATUS_APPLY_TYPE::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_RECV);

@@ -2,9 +2,9 @@
 // runners, and the attack command status built from the batting side and applied to it.
 #include "match/physics/AttackCommandParam.h"
 
+#include "cards/RUNNER_TYPE.h"
 #include "match/physics/BATTER_SWING_MODE.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
-#include "match/team/RUNNER_TYPE.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"

@@ -115,7 +115,7 @@ AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t leagueLevel, const TB
     if (!row)
         throw std::runtime_error("PLAYER_AI::BuildBatterResult: the batter AI table has no row for league level " +
                                  std::to_string(leagueLevel));
-    const float scale = BBMath::CalcPitcherRate(&CurrentPitcher(playInfo), param.BALL_TYPE_ID(),
+    const float scale = BBMath::CalcPitcherRate(CurrentPitcher(playInfo).PLAYER_CARD(), param.BALL_TYPE_ID(),
                                                 static_cast<float>(ZonePercent(*row, count)) * 0.01f);
     const SIRuleDefineTBL& rules = Table<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL, "SIRuleDefineTBL");
     const float height = rules.GetData(SI_RULE_DEFINE::eSRD_SZONE_HEIGHT);
@@ -142,7 +142,7 @@ AIBATTER_RESULT PLAYER_AI::CalcBatterResultByBall(const TBAEPlayInfo& playInfo, 
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->SetBatterPredictPosition(contact.x, contact.y);
     const Vector3& pitch = param.FIN_POS();
     const bool met = param.BuildHitParameter(
-        batter, CurrentPitcher(playInfo).PLAYER_CARD()->GetPitcherSpeedStat(),
+        batter, CurrentPitcher(playInfo).PLAYER_CARD()->GetPitcherSpeedStat(param.BALL_TYPE(), param.BALL_TYPE_ID()),
         bBunt ? BATTER_SWING_MODE::eBST_BUNT_SWING : BATTER_SWING_MODE::eBST_NORMAL_SWING,
         bBunt ? BATTER_SWING_TYPE::eBST_BUNT_SWING : BATTER_SWING_TYPE::eBST_SWING, Vector2(pitch.x, pitch.y), contact);
     if (!met) return AIBATTER_RESULT::eABR_HUT_SWING;

@@ -22,7 +22,10 @@ constexpr std::size_t kMaxReportedStepErrors = 32;
 
 }  // namespace
 
-TBAEPlayInfo::TBAEPlayInfo() { m_Context.playInfo = this; }
+TBAEPlayInfo::TBAEPlayInfo() {
+    m_Context.playInfo = this;
+    m_Context.aimState = this;
+}
 TBAEPlayInfo::~TBAEPlayInfo() = default;
 
 TEAM_TYPE TBAEPlayInfo::DefenseTeamType() const {
@@ -34,6 +37,31 @@ const PlayerCard* TBAEPlayInfo::CurrentBatterCard() const {
     const TBAETeam* attack = ATTACK_TEAM();
     const TBAEPlayer* batter = attack ? attack->CURR_BATTER() : nullptr;
     return batter ? batter->PLAYER_CARD() : nullptr;
+}
+
+int32_t TBAEPlayInfo::AttackScore() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack ? attack->TOTAL_SCORE() : 0;
+}
+
+int32_t TBAEPlayInfo::DefenseScore() const {
+    const TBAETeam* defense = DEFENSE_TEAM();
+    return defense ? defense->TOTAL_SCORE() : 0;
+}
+
+bool TBAEPlayInfo::IsExistRunner(RUNNER_TYPE eType) const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack && attack->ATTACK_RUNNER()->IsExistRunner(eType);
+}
+
+int32_t TBAEPlayInfo::RunnerCountExceptBatter() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack ? attack->ATTACK_RUNNER()->CalcRunnerCountExceptBatter() : 0;
+}
+
+bool TBAEPlayInfo::IsActiveStealBase() const {
+    const TBAETeam* attack = ATTACK_TEAM();
+    return attack && attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE();
 }
 
 bool TBAEPlayInfo::Initialize(bool bUseTBE) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardPlayState.h"
 #include "foundation/Engine.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/SIPLAYER_ROLE.h"
@@ -55,7 +56,7 @@ struct ST_RTPLAY_ACTION;
 #define ENUM_DEF "match/team/E_END_GAME_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
-class TBAEPlayInfo : public AimPlayState {
+class TBAEPlayInfo : public AimPlayState, public CardPlayState {
 public:
     // Pick-off throws allowed in one plate appearance.
     static constexpr int32_t kMaxPickOff = 3;
@@ -68,9 +69,19 @@ public:
     // AimPlayState: the user's team bats; the fielding side; the batting team's current batter's
     // card; the settings' match level.
     bool IsMyTeamAttack() const override { return m_MyTeam && m_MyTeam == ATTACK_TEAM(); }
+    bool MyTeamBats() const override { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
     TEAM_TYPE DefenseTeamType() const override;
     const PlayerCard* CurrentBatterCard() const override;
     uint8_t MatchLevel() const override { return m_CurrentMatchInfo ? m_CurrentMatchInfo->m_MatchLv : 0; }
+    // CardPlayState (with the counts, the inning, the engine mode and AddSkillEffect below): the
+    // settings' innings; the teams' runs and the batting team's runners, none before the teams are
+    // in play.
+    int32_t PlayInningCount() const override { return m_CurrentMatchInfo ? m_CurrentMatchInfo->m_PlayInningCount : 0; }
+    int32_t AttackScore() const override;
+    int32_t DefenseScore() const override;
+    bool IsExistRunner(RUNNER_TYPE eType) const override;
+    int32_t RunnerCountExceptBatter() const override;
+    bool IsActiveStealBase() const override;
 
     // ---- life cycle
     // Stores the engine-mode flag; true.
@@ -138,28 +149,29 @@ public:
     const std::string& AWAY_TEAM_NAME() const { return m_AwayTeamName; }
     const std::string& HOME_TEAM_NAME() const { return m_HomeTeamName; }
     ::ballpark::MATCH_INFO* MATCH_INFO() const { return m_CurrentMatchInfo; }
-    bool USE_TBE() const { return m_bUseTBEEngine; }
+    bool USE_TBE() const override { return m_bUseTBEEngine; }
     void USE_TBE(bool value) { m_bUseTBEEngine = value; }
     // The links to the match that runs this play state, which its teams, players and brains reach
     // (events, the status recorder, the result record, the match's answers). The match (or the
     // director, for its calculation copy) hands them over when it sets the play state up; its
-    // playInfo is always this play state.
+    // playInfo (and aimState) is always this play state.
     const MatchContext& CONTEXT() const { return m_Context; }
     void CONTEXT(const MatchContext& value) {
         m_Context = value;
         m_Context.playInfo = this;
+        m_Context.aimState = this;
     }
     // The ball manager and the pitch and swing parameters of the match that runs a play state, as its
     // context hands them; the client's for none or for a play state outside a match.
     static BBBallManager* MATCH_BALLS(const TBAEPlayInfo* play) { return MatchContext::BALLS(play ? &play->m_Context : nullptr); }
     static TBParameter* MATCH_PARAM(const TBAEPlayInfo* play) { return MatchContext::PARAMS(play ? &play->m_Context : nullptr); }
     // The half-inning counter: 0 the top of the first, 1 its bottom, and so on.
-    int32_t CURR_INNING() const { return m_CurrentInning; }
+    int32_t CURR_INNING() const override { return m_CurrentInning; }
     void SetCurrInning(int32_t inning) { m_CurrentInning = inning; }
     TEAM_TYPE CURR_ATTACK_TEAM_TYPE() const { return m_CurrentAttckTeam; }
-    int32_t STRIKE_COUNT() const { return Count(BALL_COUNT_TYPE::E_STRIKE); }
-    int32_t BALL_COUNT() const { return Count(BALL_COUNT_TYPE::E_BALL); }
-    int32_t OUT_COUNT() const { return Count(BALL_COUNT_TYPE::E_OUT); }
+    int32_t STRIKE_COUNT() const override { return Count(BALL_COUNT_TYPE::E_STRIKE); }
+    int32_t BALL_COUNT() const override { return Count(BALL_COUNT_TYPE::E_BALL); }
+    int32_t OUT_COUNT() const override { return Count(BALL_COUNT_TYPE::E_OUT); }
     int32_t PICK_OFF_COUNT() const { return Count(BALL_COUNT_TYPE::E_PICKOFF); }
     float SWING_TIMING_VALUE() const { return m_SwingTiming; }
     void SWING_TIMING_VALUE(float value) { m_SwingTiming = value; }
@@ -277,7 +289,7 @@ public:
     // The match record names a real-time match against another player.
     bool IsRTPlay() const;
     // The user's team bats: in a real-time match this client computes the play.
-    bool MustCalcRTPlay() const { return m_MyTeam && m_MyTeam->IS_ATTACK_TEAM(); }
+    bool MustCalcRTPlay() const { return MyTeamBats(); }
 
     // ---- user commands and real-time agreement
     // The user's throw command goes to his team while it fields; his runner command while it bats.
@@ -329,7 +341,7 @@ public:
     // and every listed effect goes to its targets (UpdateOtherTargetSkill).
     void CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE timingType, bool clearSkill);
     // The list of fired skill effects aimed at other players; a card's skill check adds to it.
-    void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) { m_UsedSkillEffectList.push_back(info); }
+    void AddSkillEffect(const USED_SKILL_EFFECT_INFO& info) override { m_UsedSkillEffectList.push_back(info); }
     const std::vector<USED_SKILL_EFFECT_INFO>& SKILL_EFFECT_LIST() const { return m_UsedSkillEffectList; }
     // Each listed effect, in list order, applied to the card of every player it aims at.
     void UpdateOtherTargetSkill();

@@ -1,8 +1,8 @@
 // TBAEPlayInfo: the user's fielding and running commands during a play, an opponent's play action
 // in a real-time match routed to the player it concerns, and the comparison of the score and the
 // count with the values the other client reported at the end of a turn.
+#include "match/players/ST_RTPLAY_ACTION.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/ST_RTPLAY_ACTION.h"
 #include "match/team/TBAEPlayInfo.h"
 
 namespace ballpark {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "cards/RUNNER_TYPE.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
@@ -27,7 +28,6 @@
 #include "match/players/SI_RESULT.h"
 #include "match/team/ATTACK_RUNNER_EVENT.h"
 #include "match/team/DBPLAY_TYPE.h"
-#include "match/team/RUNNER_TYPE.h"
 #include "tables/RUNNER_EXIST_TYPE.h"
 
 namespace engine {

@@ -10,8 +10,8 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/MatchContext.h"
 #include "match/players/PLAY_EVENT.h"
+#include "match/players/ST_RTPLAY_ACTION.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/ST_RTPLAY_ACTION.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -98,10 +98,9 @@ bool TBAERunnerManager::ActionReturnPlayer(RUNNER_STATE eRTOState, ATTACK_RUNNER
     // The fielder holding the ball already covers the base the runner would go back to.
     const BBBallManager* balls = MatchContext::BALLS(PLAY_CONTEXT());
     const BBAttachBall* attached = balls ? balls->ATTACH_BALL() : nullptr;
-    const TBAEPlayer* holder = attached ? attached->AttachedPlayer() : nullptr;
     const TBAETeam* defense = DefenseTeam(PLAY_INFO());
-    if (holder && holder->IsBasePlayer() && defense && holder == defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()))
-        return false;
+    const TBAEPlayer* cover = defense ? defense->BASE_MANAGER()->GetBasePlayer(runner->RUN_STATE()) : nullptr;
+    if (attached && cover && cover->IsBasePlayer() && attached->AttachedPlayer() == cover) return false;
     float turnDist = 0.0f;
     BR target = BR::eBR_NONE;
     switch (eTarget) {

@@ -3,6 +3,7 @@
 #include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 
 namespace ballpark {

@@ -8,7 +8,7 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBE_DATA.h"
+#include "match/players/TBE_DATA.h"
 #include "match/timeline/TBEMatchLink.h"
 
 namespace ballpark {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 
 namespace engine {
 class BinaryReader;

@@ -1,10 +1,10 @@
 #include "match/timeline/TBAPlayer.h"
 
+#include "cards/RUNNER_TYPE.h"
 #include "match/players/IUmpireManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/status/TBAStatus.h"
-#include "match/team/RUNNER_TYPE.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/BodyPlayback.h"

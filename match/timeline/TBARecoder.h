@@ -21,8 +21,8 @@
 #include <string>
 
 #include "foundation/Engine.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/ITBAStatusRecorder.h"
-#include "match/status/TBAStatus.h"
 #include "match/timeline/TimelinePool.h"
 
 namespace engine {

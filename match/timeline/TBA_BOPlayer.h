@@ -18,7 +18,7 @@
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 
 namespace ballpark {
 

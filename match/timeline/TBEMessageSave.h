@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
-#include "match/timeline/TBEMessage.h"
+#include "match/players/TBEMessage.h"
 
 namespace engine {
 class BinaryReader;

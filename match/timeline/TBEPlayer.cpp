@@ -14,11 +14,11 @@
 #include "match/physics/BBBallManager.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBEMessage.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/BodyPlayback.h"
 #include "match/timeline/TBEMatchLink.h"
-#include "match/timeline/TBEMessage.h"
 #include "match/timeline/TBE_BOPlayer.h"
 
 namespace ballpark {

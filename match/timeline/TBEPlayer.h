@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "cards/RUNNER_TYPE.h"
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
-#include "match/team/RUNNER_TYPE.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {

@@ -19,7 +19,7 @@
 
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
-#include "match/timeline/TBEMessage.h"
+#include "match/players/TBEMessage.h"
 #include "match/timeline/TimelinePool.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "foundation/TINFO.h"
-#include "match/timeline/TBEMessage.h"
+#include "match/players/TBEMessage.h"
 #include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {

@@ -59,6 +59,10 @@ bool In(M eMsg, M first, M last) {
 
 TBE_BBPlayer::TBE_BBPlayer() { m_NowMessage.Blank(); }
 
+TBE_BBPlayer* TBE_BBPlayer::Of(const TBAEPlayer* player) {
+    return player ? dynamic_cast<TBE_BBPlayer*>(player->TBE_PLAYER()) : nullptr;
+}
+
 Vector3 TBE_BBPlayer::GetPosition() { return m_tPlayer ? m_tPlayer->GetPosition() : Vector3::zero(); }
 
 bool TBE_BBPlayer::IS_INFIELDER() const { return m_tPlayer && m_tPlayer->IS_INFIELDER(); }

@@ -3,7 +3,7 @@
 // messages addressed to its slot (ROLE_INDEX) by scheduling the player's next messages, turns the
 // player's status into his first messages of a play, places him on his current move at a given
 // time line, and sends the umpire calls and the out, safe, advance and home-in notices with their
-// play events.
+// play events. The player reaches it as his ITimelineBrain.
 //
 // Every message it schedules is taken blank from the recorder's pool and stamped from one of three
 // bases: the time line of the message being handled, the recorder's current time line, or the time
@@ -25,11 +25,11 @@
 #include "engine/math/Quaternion.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
-#include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBEObject.h"
 #include "match/players/AI_COMMAND.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/ITimelineBrain.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PLAY_EVENT.h"
@@ -37,10 +37,10 @@
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/TBEMessage.h"
 #include "match/players/TBE_MSG.h"
 #include "match/players/THROW_TYPE.h"
 #include "match/status/BrainObserver.h"
-#include "match/timeline/TBEMessage.h"
 #include "tables/DEFENSE_ROLE.h"
 
 namespace ballpark {
@@ -59,7 +59,7 @@ class TBE_Recorder;
 #define ENUM_DEF "match/timeline/MO_COMMAND.def"
 #include "engine/enum/EnumDefine.inc"
 
-class TBE_BBPlayer : public TBAECacheObject, public TBEObject {
+class TBE_BBPlayer : public ITimelineBrain, public TBEObject {
 public:
     // The umpire's strike and ball calls follow the time group being processed by this much.
     static constexpr int32_t kCallDelay = 500;
@@ -126,22 +126,24 @@ public:
 
     // No slot, no player, the current message blank.
     TBE_BBPlayer();
+    // The timeline brain of a player as this brain; none for none or a player without one.
+    static TBE_BBPlayer* Of(const TBAEPlayer* player);
     // Binds the brain to the player and takes his field role as its slot.
-    void Initialize(TBAEPlayer* tPlayer);
+    void Initialize(TBAEPlayer* tPlayer) override;
     // Move command none, player and observer let go, rotation identity.
-    virtual void Destroy();
+    void Destroy() override;
     // Per play: the current message becomes eTMSG_CLEAR, move command none, advance flag false.
-    void ClearPrevData();
+    void ClearPrevData() override;
 
-    int ROLE_INDEX() const { return m_RoleIndex; }
-    void ROLE_INDEX(int value) { m_RoleIndex = value; }
+    int ROLE_INDEX() const override { return m_RoleIndex; }
+    void ROLE_INDEX(int value) override { m_RoleIndex = value; }
     // The player whose brain this is (not owned); set when the player takes the brain.
-    TBAEPlayer* PLAYER() const { return m_tPlayer; }
-    void PLAYER(TBAEPlayer* value) { m_tPlayer = value; }
+    TBAEPlayer* PLAYER() const override { return m_tPlayer; }
+    void PLAYER(TBAEPlayer* value) override { m_tPlayer = value; }
     Vector3 Position() { return GetPosition(); }
     // The player's own flag: catcher, pitcher or an infielder.
     bool IS_INFIELDER() const;
-    void Advance(bool value) { m_bAdance = value; }
+    void Advance(bool value) override { m_bAdance = value; }
     bool ADVANCE() const { return m_bAdance; }
     MO_COMMAND MOVE_COMMAND() const { return m_eMOCommand; }
     // The copy of the last message of a kind up to 147 the brain entered.
@@ -150,12 +152,12 @@ public:
     // ---- messages
     // One due message: a notification (kinds above 147) goes to the notification handler and
     // leaves the current message; any other is copied into the current message and entered.
-    void ProcessMessage(TBEMessage* tMsg);
+    void ProcessMessage(TBEMessage* tMsg) override;
     // The player's first messages of a play at that time line, from his status.
-    void BuildMessage(int32_t tLine);
+    void BuildMessage(int32_t tLine) override;
     // Places the player on his current move at that time line and sets his move time left; for a
     // current message that is no move, the time left is 0 and he stays where he is.
-    void UpdatePosition(int32_t time);
+    void UpdatePosition(int32_t time) override;
     void ClearPlayerStatus();
     void SetPosition(const Vector3& v3Pos);
     // Turns the player towards a point (not smoothed).
@@ -167,17 +169,17 @@ public:
 
     // ---- umpire calls and notices
     // The call notice 500 ms after the time group being processed, and its play event.
-    void CallStrike();
-    void CallBall();
-    void CallHitByPitch() { const Request request = Note("CallHitByPitch"); }
+    void CallStrike() override;
+    void CallBall() override;
+    void CallHitByPitch() override { const Request request = Note("CallHitByPitch"); }
     // The out notice (the batter's out when his state is eRRE_OUT_BATTER) and its play event.
-    void ProcessOut();
+    void ProcessOut() override;
     // The safe notice and its play event.
-    void ProcessSafe();
+    void ProcessSafe() override;
     // Sets the runner state and queues the advance notice of that kind carrying it.
-    void ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState);
+    void ProcessAdvance(TBE_MSG eMsg, RUNNER_STATE eRState) override;
     // The home-in notice and its play event.
-    void NotifyHomeIn();
+    void NotifyHomeIn() override;
 
     // ---- runners
     // Places a runner standing on a base at his lead: on his base facing the base behind him, then
@@ -189,23 +191,23 @@ public:
     void FlyBallLeadStart();
     // From his lead back to his base.
     void LeadBackBaseStart();
-    void RunnerLeadShuffle();
+    void RunnerLeadShuffle() override;
     // Turns a running runner back to the base he left.
     void BackBaseTurn();
     // Turns a runner on a fly-ball lead (or on his base) back to his base.
-    void FlyLeadTurnStart();
+    void FlyLeadTurnStart() override;
     // The tag-up after a caught fly: back off the base and go.
-    void RetouchStart();
+    void RetouchStart() override;
     // A runner waiting to steal starts his run at that time line; true when he did.
-    bool ActiveStealBase(int tLine);
+    bool ActiveStealBase(int tLine) override;
     // A straight run, the batter's rounding run and a rounding run to the target, from where he is.
-    void BaseRun(const Vector3& v3Target);
+    void BaseRun(const Vector3& v3Target) override;
     void BatterRoundRun(const Vector3& v3Target);
-    void BaseRunRound(const Vector3& v3Target);
+    void BaseRunRound(const Vector3& v3Target) override;
     // Whether the runner goes on past the base he is running to, decided at that time line (the
     // form without one decides at the recorder's current time line).
-    bool CalcRunnerAdvance2(int32_t tLine);
-    bool CalcRunnerAdvance2();
+    bool CalcRunnerAdvance2(int32_t tLine) override;
+    bool CalcRunnerAdvance2() override;
     // The catch test of a runner's advance: eRAT_STOP when the catching fielder is an infielder or
     // the runner heads home, else the outfielder comparison.
     RUNNER_ADVANCE_TYPE CalcBallCatchProcess(TBAEPlayer* tCatchPlayer, float fDeltaTime);
@@ -214,7 +216,7 @@ public:
     // The runner jogs to the target (off the field).
     void RunnerSlowRun(const Vector3& v3Target);
     // At the end of the half-inning a running runner stops where he is.
-    void RunnerInningEnd();
+    void RunnerInningEnd() override;
 
     // ---- pitcher, catcher and batter
     // The batter's answer to the pitcher's throw: the pitch result, then the pitch's end at the
@@ -241,28 +243,28 @@ public:
     void DefenderBlendMove(int32_t tLine, const Vector3& v3Target);
     void DefenderBlendSplineMove(int32_t tLine, const Vector3& v3Target);
     // A jog to the target (with or without an end message) and a wait, at the current time line.
-    void DefenderSlowMove(const Vector3& v3Target);
+    void DefenderSlowMove(const Vector3& v3Target) override;
     void DefenderSlowTargetMove(const Vector3& v3Target);
     void DefenderWaitTime(float fDur);
     void DefenderDefWait(int32_t tLine);
     void CatcherStand(int32_t tLine);
     // The first baseman holding a runner steps off the bag during the pitcher's throw.
-    void DEFFBManDefencePosition_Wait();
+    void DEFFBManDefencePosition_Wait() override;
     void DEFFBManDefencePosition();
     // Stops the fielder where his move has brought him, his pending messages cancelled.
-    void DEFMoveStop();
+    void DEFMoveStop() override;
     // The same, only while he is on a run.
-    void DefInfielderStop();
+    void DefInfielderStop() override;
     // The base man whose base another fielder has taken stops and gives up his role.
-    void DEFChangedRoleAndMoveStop();
+    void DEFChangedRoleAndMoveStop() override;
     // Message builders for a fielder taking over a base; the slot may be another player's.
     void SendMoveMessage(TBE_MSG eMsg, NOTIFY_COMMAND eNotify, int roleIndex, float fDur, const Vector3& v3Start,
-                         const Vector3& v3Target, PROCESS_ROLE ePRole);
+                         const Vector3& v3Target, PROCESS_ROLE ePRole) override;
     void SendMotionMoveMessage(TBE_MSG eMsg, NOTIFY_COMMAND eNotify, int roleIndex, PROCESS_ROLE ePRole, float fDur,
                                const Vector3& v3Start, const Vector3& v3End, const Vector3& v3Target,
-                               PLAYER_MOTION_TYPE ePMType);
+                               PLAYER_MOTION_TYPE ePMType) override;
     // The player's run time for a distance, plus the rest of a pending reaction wait.
-    float CalcTimeToMove(float fDist) const;
+    float CalcTimeToMove(float fDist) const override;
 
     // ---- catching
     // The catch player's approach by the fielding team's catch command.
@@ -283,24 +285,24 @@ public:
     void DefCatchEndMotion(int32_t tLine, const Vector3& v3Pos, PLAYER_MOTION_TYPE ePMotion);
 
     // ---- throws, receptions and tags
-    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist);
+    void ThrowStartMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist) override;
     void ThrowWaitMessage(PLAYER_MOTION_TYPE ePMType, SIPLAYER_ROLE eTarget, THROW_TYPE eType, float fDist,
-                          float fWaitTime);
+                          float fWaitTime) override;
     // A throw to the fielder of that role (the receiver's move is stopped).
-    void InitThrow2Player(SIPLAYER_ROLE eTarget);
-    void InitThrow2Player(DEFENSE_ROLE eTarget);
+    void InitThrow2Player(SIPLAYER_ROLE eTarget) override;
+    void InitThrow2Player(DEFENSE_ROLE eTarget) override;
     // The catch player's throw to the cover man of a base.
     void InitThrow2BaseWithToss(BASE_ROLE eBRole);
     // The thrown ball's message of a release.
     void BuildTHrowBallMesage(const BBThrowBall& tBall);
     // The cover man runs to his base to take a fielder's moving throw.
-    void RecvMovingThrow();
-    void RecvFinAction();
+    void RecvMovingThrow() override;
+    void RecvFinAction() override;
     // After that many seconds the throw is decided again.
-    void DefNextThrowCalc(float fTime);
-    void BaseTagStart(TBAEPlayer* tRunner);
+    void DefNextThrowCalc(float fTime) override;
+    void BaseTagStart(TBAEPlayer* tRunner) override;
     // The cover man's remaining time to his base.
-    float CalcBaseManReachRemainTime() const;
+    float CalcBaseManReachRemainTime() const override;
 
     // The observer of the requests the brain receives; none unless one is attached. Destroy
     // detaches it.

@@ -67,7 +67,10 @@ bool HeadsHomeOrIsHome(const TBAEPlayer& runner) {
     return runner.RUN_STATE() == RS::eRRE_TO_HOME || runner.RUN_STATE() == RS::eRRE_HOME;
 }
 
-bool AdvanceFlagOf(const TBAEPlayer& runner) { return runner.TBE_PLAYER() && runner.TBE_PLAYER()->ADVANCE(); }
+bool AdvanceFlagOf(const TBAEPlayer& runner) {
+    const TBE_BBPlayer* brain = TBE_BBPlayer::Of(&runner);
+    return brain && brain->ADVANCE();
+}
 
 // The curve spans of a rounding run: (4, 4) through a base on a later leg, (-0.5, 5) on the first.
 void RoundSpans(SR eRole, RS eState, float& fDelta1, float& fDelta2) {

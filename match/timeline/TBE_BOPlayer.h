@@ -19,8 +19,8 @@
 #include "foundation/TBAECacheObject.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/TBEMessage.h"
 #include "match/players/UMPIRE_JUDGE_TYPE.h"
-#include "match/timeline/TBEMessage.h"
 
 namespace engine {
 class Animator;

@@ -3,6 +3,7 @@
 // threads and in turn on one, each printing what it prints alone.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <sstream>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
+#include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
 
 namespace ballpark::test {
@@ -78,6 +80,40 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
     EXPECT_NE(text.find("at the fixed step of 0.040 s, status play"), std::string::npos) << text;
 }
 
+
+// Every file of the folder, by name, with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = TestTempDir::Read(entry.path().string());
+    return files;
+}
+
+// The key file goes after a first start: the next start stops with the reason and how to give the
+// pass phrase, names the stored language, and leaves the databases and the options file as they were.
+TEST_F(ClientRunTest, ALostKeyFileStopsTheNextStartAndChangesNoFile) {
+    ::unsetenv(DBManager::kPassPhraseEnvironment);
+    app::CommandLine cl;
+    cl.dataDir = dir.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    cl.frames = 2;
+    cl.language = "ja";
+    std::ostringstream first;
+    ASSERT_EQ(app::RunClient(cl, first), 0) << first.str();
+    ASSERT_TRUE(std::filesystem::remove(dir / "db.key"));
+    const std::map<std::string, std::string> before = FolderFiles(dir.str());
+    ASSERT_TRUE(before.count("DataBase.db") && before.count("AccountInfo.db") && before.count("GameOption3"));
+
+    cl.language.clear();
+    std::ostringstream second;
+    EXPECT_EQ(app::RunClient(cl, second), 1);
+    const std::string text = second.str();
+    EXPECT_NE(text.find("language E_JP"), std::string::npos) << text;
+    EXPECT_NE(text.find("start-up failed: the key file '" + (dir / "db.key") + "' is missing"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("start with that pass phrase in BALLPARK_DB_PASSPHRASE"), std::string::npos) << text;
+    EXPECT_EQ(FolderFiles(dir.str()), before);
+}
 
 // Two clients, each in a context of its own, playing the main job's whole match.
 class ClientsSideBySideTest : public RegistryFixture {

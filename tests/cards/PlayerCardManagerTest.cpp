@@ -1,6 +1,6 @@
 // The card collection: building the views in server order, insertion order of the map, swaps and
 // line-up changes, position checks, sorted inventory lists, the automatic line-up, team values and
-// the daily card.
+// the daily card, and the player cards of team 1 built from the player-base table.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +11,8 @@
 #include "data/LeagueManager.h"
 #include "engine/log/Console.h"
 #include "tables/RuleTypes.h"
+#include "tables/SIGlobalNameTBL.h"
+#include "tables/SIPlayerBaseTBL.h"
 
 namespace ballpark::test {
 namespace {
@@ -372,6 +374,97 @@ TEST_F(CardManagerTest, OptionStatsDrawFromTheCandidateTypes) {
     EXPECT_EQ(batter.m_Type[2], 0);
     EXPECT_EQ(batter.m_Value[3], 0);
     EXPECT_TRUE(std::set<uint8_t>({3, 5, 7, 8, 9}).count(batter.m_Type[0]));
+}
+
+// ---- the player cards of team 1 ----
+
+class TeamPlayerListTest : public testing::Test {
+protected:
+    // Names of country type 2 (N0 to N3) and 3 (Y0 to Y7) in the Korean file.
+    void SetUp() override {
+        std::vector<std::string> kr;
+        for (int i = 0; i < 4; ++i) kr.push_back(TBLTestRow({std::to_string(100 + i), "2", "1", "N" + std::to_string(i), "BN" + std::to_string(i)}));
+        for (int i = 0; i < 8; ++i) kr.push_back(TBLTestRow({std::to_string(200 + i), "3", "1", "Y" + std::to_string(i), "BY" + std::to_string(i)}));
+        files.Text("TBL/N_KR", kr);
+        for (const char* suffix : {"_JP", "_EN", "_CN"}) files.Text(std::string("TBL/N") + suffix, {});
+        names.Initialize("TBL/N");
+    }
+    void Add(uint32_t id, int team, D position) {
+        SI_PLAYER_BASE_INFO row;
+        row.m_UID = id;
+        row.m_TeamNo = static_cast<uint16_t>(team);
+        row.m_MainPosition = position;
+        players.m_PlayerBaseTBL.Add(id, row);
+    }
+    // Team 1: pitchers 901 and 902 around eleven batters 1 to 11 (catcher to right field, then
+    // catcher, first and second base), with a player of team 2 between them.
+    void AddTeam() {
+        Add(901, 1, D::ePDP_PITCHER);
+        for (int b = 1; b <= 11; ++b) {
+            Add(static_cast<uint32_t>(b), 1, static_cast<D>(2 + (b - 1) % 8));
+            if (b == 3) Add(800, 2, D::ePDP_3STBASE);
+        }
+        Add(902, 1, D::ePDP_PITCHER);
+    }
+
+    TBLMemorySource files;
+    ScopedTBLSource use{files};
+    SIGlobalNameTBL names;
+    SIPlayerBaseTBL players;
+};
+
+TEST_F(TeamPlayerListTest, PitchersFirstThenNineBattersTheSixthAsDesignatedHitter) {
+    AddTeam();
+    const auto list = PlayerCardManager::GetTeamPlayerList(players, 3, 0, 0, 0);  // Spanish: no looks
+    ASSERT_EQ(list.size(), 11u);
+    const std::vector<D> expected = {D::ePDP_PITCHER, D::ePDP_PITCHER, D::ePDP_CATCHER, D::ePDP_1STBASE,
+                                     D::ePDP_2STBASE, D::ePDP_3STBASE, D::ePDP_SSMAN,   D::ePDP_DH,
+                                     D::ePDP_CFMAN,   D::ePDP_RFMAN,   D::ePDP_CATCHER};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i]->DEFENSE_POSITION(), expected[i]);
+        EXPECT_EQ(list[i]->BATTING_ORDER(), static_cast<int32_t>(i < 2 ? i : i - 2));
+        EXPECT_EQ(list[i]->TODAY_CONDITION_TYPE(), PLAYER_CONDITION_TYPE::E_NORMAL);
+        EXPECT_EQ(list[i]->COSTUME_INFO()->m_BackNo, 0);
+    }
+}
+
+TEST_F(TeamPlayerListTest, JapaneseSkinGroupsNamesAndBackNumbers) {
+    AddTeam();
+    Random::InitState(5);
+    const auto list = PlayerCardManager::GetTeamPlayerList(players, 2, 5, 1, 2);  // yellow 5, white 1, black 2
+    ASSERT_EQ(list.size(), 11u);
+    std::set<std::string> mixed, yellow;
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const PlayerCostumeData& look = *list[i]->COSTUME_INFO();
+        EXPECT_EQ(look.m_BackNo, i + 1);
+        EXPECT_EQ(look.m_SkinType, i < 2 ? CS_SKIN_TYPE::E_BLACK : i == 2 ? CS_SKIN_TYPE::E_WHITE : CS_SKIN_TYPE::E_YELLOW);
+        EXPECT_EQ(look.m_BackName, "B" + look.m_PlayerName);
+        ASSERT_FALSE(look.m_PlayerName.empty());
+        (i < 3 ? mixed : yellow).insert(look.m_PlayerName);
+        EXPECT_EQ(look.m_PlayerName[0], i < 3 ? 'N' : 'Y');  // country type 2, then 3
+    }
+    EXPECT_EQ(mixed.size(), 3u);  // no name twice within a group
+    EXPECT_EQ(yellow.size(), 5u);
+    for (std::size_t i = 8; i < list.size(); ++i) EXPECT_EQ(list[i]->COSTUME_INFO()->m_BackNo, 0) << i;
+}
+
+TEST_F(TeamPlayerListTest, CountsBeyondTheCardsOrTheNamesGiveNoMoreLooks) {
+    Add(1, 1, D::ePDP_CATCHER);
+    Add(2, 1, D::ePDP_PITCHER);
+    Add(3, 1, D::ePDP_1STBASE);
+    Random::InitState(9);
+    // Korean: the yellow group asks country type 1, which has no names: no looks at all.
+    auto list = PlayerCardManager::GetTeamPlayerList(players, 0, 50, 0, 0);
+    for (const auto& card : list) EXPECT_EQ(card->COSTUME_INFO()->m_BackNo, 0);
+    // Black and white ask country type 2 (four names) for far more cards than there are.
+    list = PlayerCardManager::GetTeamPlayerList(players, 1, 0, 300, 1000);
+    ASSERT_EQ(list.size(), 3u);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i]->COSTUME_INFO()->m_BackNo, i + 1);
+        EXPECT_EQ(list[i]->COSTUME_INFO()->m_SkinType, CS_SKIN_TYPE::E_BLACK);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "CardFixture.h"
 #include "cards/PlayerCard.h"
 #include "engine/random/Random.h"
-#include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "tables/RuleTypes.h"
 #include "tables/SIBallDataTBL.h"
@@ -253,12 +252,9 @@ TEST_F(PlayerCardTest, SpeedStatOfTheCurrentPitchAddsTheFastballBonus) {
     SetRule(SRD::eSRD_FASTBALL_ADD_STAT_MAX, 6.0f);
     Start();
     auto p = Make(201, 1);
-    R27_GLOBAL::TB_PARAM()->BALL_TYPE(0);
-    R27_GLOBAL::TB_PARAM()->BALL_TYPE_ID(1010001);
-    EXPECT_EQ(p->GetPitcherSpeedStat(), 84);  // 80 + lerp(2, 6, 0.5)
-    R27_GLOBAL::TB_PARAM()->BALL_TYPE(3);
-    R27_GLOBAL::TB_PARAM()->BALL_TYPE_ID(1010004);
-    EXPECT_EQ(p->GetPitcherSpeedStat(), 80);
+    EXPECT_EQ(p->GetPitcherSpeedStat(0, 1010001), 84);  // 80 + lerp(2, 6, 0.5)
+    EXPECT_EQ(p->GetPitcherSpeedStat(6, 1010004), 84);  // the two-seam slot takes the bonus too
+    EXPECT_EQ(p->GetPitcherSpeedStat(3, 1010004), 80);
 }
 
 TEST_F(PlayerCardTest, BallSpeedAndQualityByPaceAndRelease) {
@@ -449,13 +445,12 @@ TEST_F(PlayerCardTest, StaminaLossByCauseAndMental) {
     };
     for (const Case& c : cases) {
         auto p = Make(c.card, 1);
-        R27_GLOBAL::TB_PARAM()->BALL_TYPE(c.slot);
-        p->ReduceStrength(c.type, c.count);
+        p->ReduceStrength(c.type, c.count, c.slot);
         EXPECT_FLOAT_EQ(p->STRENGTH(), c.left) << c.card << " " << c.count;
     }
     auto p = Make(201, 1);
     p->SetSaveStrength(0);
-    p->ReduceStrength(R::E_HIT, 1);
+    p->ReduceStrength(R::E_HIT, 1, 0);
     EXPECT_FLOAT_EQ(p->STRENGTH(), 0.0f);
     p->SetSaveStrength(8750);
     EXPECT_FLOAT_EQ(p->STRENGTH(), 87.5f);
@@ -549,6 +544,9 @@ TEST_F(SkillConditionTest, ConditionsReadTheMatchState) {
     };
     EXPECT_TRUE(check(1, 9));
     EXPECT_FALSE(check(2, 9));
+    // Without a play state the count reads as a fresh one's.
+    card->SetSkillInfo(0, 6, 0);
+    EXPECT_FALSE(card->CheckAbilityCondition(TT::E_DEFAULT, 0, 9, nullptr, PITCHER_RELEASE::ePR_NICE, nullptr));
 
     // Bottom of the ninth (17), home tied, a runner on second: the batting side's chance.
     SetUpHalfInning(play, 17);
@@ -601,6 +599,9 @@ TEST_F(SkillConditionTest, FiredEffectsOnOthersAreQueued) {
     card->SetSkillInfo(0, 1, 0);
     card->SetSkillInfo(1, 2, 0);
     card->SetSkillInfo(2, 3, 0);
+    // Without a play state the skills still fire; their effects go nowhere.
+    card->CheckUseSkill(TT::E_DEFAULT, 9, nullptr, PITCHER_RELEASE::ePR_NICE, nullptr);
+    EXPECT_EQ(card->SKILL_SUCCESS_INFO(), (std::array<bool, 4>{true, true, false, false}));
     TBAEPlayInfo& play = StartMatch();
     card->CheckUseSkill(TT::E_DEFAULT, 9, nullptr, PITCHER_RELEASE::ePR_NICE, &play);
     EXPECT_EQ(card->SKILL_SUCCESS_INFO(), (std::array<bool, 4>{true, true, false, false}));

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
 
+#include "engine/db/PassPhrase.h"
 #include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
@@ -280,6 +283,41 @@ TEST_F(DBManagerTest, PassPhraseFromTheEnvironmentKeysNewFilesAndNoKeyFileIsMade
         EXPECT_NO_THROW(raw.Key("environment pass phrase")) << file;
         EXPECT_FALSE(engine::IsPlainSqliteFile(dir / file)) << file;
     }
+}
+
+// The key file goes after the databases were made: no new key is written over the loss, the error
+// says what is missing and how to give the pass phrase, and the databases open again once it is given.
+TEST_F(DBManagerTest, ALostKeyFileStopsTheOpeningAndWritesNoNewKey) {
+    db.Initialize();
+    db.OpenAccountDB();
+    db.Destroy();
+    const std::string pass = db.GetKeyString();
+    std::filesystem::remove(dir / "db.key");
+    const std::string mainBefore = TestTempDir::Read(dir / "DataBase.db");
+    const std::string accountBefore = TestTempDir::Read(dir / "AccountInfo.db");
+
+    for (const std::function<void()>& open : std::vector<std::function<void()>>{
+             [&] { db.Initialize(); }, [&] { db.OpenAccountDB(); }, [&] { db.OpenDataBase(2); }}) {
+        try {
+            open();
+            ADD_FAILURE() << "opened without its pass phrase";
+        } catch (const engine::MissingKeyFileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("the key file '" + (dir / "db.key") + "' is missing"), std::string::npos) << what;
+            EXPECT_NE(what.find("(AccountInfo.db, DataBase.db)"), std::string::npos) << what;
+            EXPECT_NE(what.find(DBManager::kPassPhraseEnvironment), std::string::npos) << what;
+        }
+        EXPECT_FALSE(db.IsOpen());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "db.key"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "LocalData_2"));
+    EXPECT_EQ(TestTempDir::Read(dir / "DataBase.db"), mainBefore);
+    EXPECT_EQ(TestTempDir::Read(dir / "AccountInfo.db"), accountBefore);
+
+    ::setenv(DBManager::kPassPhraseEnvironment, pass.c_str(), 1);
+    db.Initialize();
+    EXPECT_TRUE(db.CheckExistTBL("ReplayTBL"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "db.key"));
 }
 
 TEST_F(DBManagerTest, PassPhraseNeverReachesTheConsoleOrAnError) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,44 +69,6 @@ TEST_F(GameOptionTest, SystemLanguageChoosesTheInterfaceLanguage) {
     }
 }
 
-TEST_F(GameOptionTest, EmptyFileIsReadAsNothingAndNotRewritten) {
-    WriteFile({});
-    GOM::Initialize();
-    EXPECT_TRUE(FileBytes().empty());
-    EXPECT_EQ(GOM::CROWD_AMOUNT(), 0.0f);
-    EXPECT_EQ(GOM::STICK_OPTION(), 0.0f);
-    EXPECT_FALSE(GOM::BGM_SOUND_ON());
-    EXPECT_FALSE(GOM::EFFECT_SOUND_ON());
-    EXPECT_EQ(GOM::LANGUAGE_TYPE(), SI_LANGUAGE_TYPE::E_KR);
-    EXPECT_EQ(GOM::QUALITY(), 2);
-}
-
-TEST_F(GameOptionTest, ShortFileFallsBackFieldByFieldAndIsRewritten) {
-    engine::Application::systemLanguageCode("ko");
-    WriteFile({0, 1, 0, 1, 3, 0, 7, 1, 0xAA, 0xBB});
-    GOM::Initialize();
-    EXPECT_FALSE(GOM::BGM_SOUND_ON());
-    EXPECT_TRUE(GOM::EFFECT_SOUND_ON());
-    EXPECT_FALSE(GOM::AMBIENT_SOUND_ON());
-    EXPECT_TRUE(GOM::PUSH_ALARM_ON());
-    EXPECT_EQ(GOM::LANGUAGE_TYPE(), SI_LANGUAGE_TYPE::E_ESP);
-    EXPECT_FALSE(GOM::COMMENTARY_SOUND_ON());
-    EXPECT_EQ(GOM::VSYNC_COUNT(), 7);
-    EXPECT_EQ(GOM::METRIC_SYSTEM(), 1);
-    // From the crowd amount on: the read fallbacks.
-    EXPECT_FLOAT_EQ(GOM::CROWD_AMOUNT(), 30.0f);
-    EXPECT_FALSE(GOM::USE_BATTER_CAMERA());
-    EXPECT_TRUE(GOM::USE_EMOTICON());
-    EXPECT_FLOAT_EQ(GOM::STICK_OPTION(), 50.0f);
-    EXPECT_TRUE(GOM::USE_NOTIFY_EVENT());
-    EXPECT_EQ(GOM::QUALITY(), 2);
-    EXPECT_TRUE(GOM::NIGHT_PUSH_ON());
-
-    Bytes expected = {0, 1, 0, 1, 3, 0, 7, 1, 0x00, 0x00, 0xF0, 0x41, 0, 1, 0x00, 0x00, 0x48, 0x42,
-                      1, 1, 1, 1, 1, 1, 2, 1, 1};
-    EXPECT_EQ(FileBytes(), expected);
-}
-
 TEST_F(GameOptionTest, WholeFileIsReadAsItStands) {
     Bytes file = DefaultFile(1);
     file[0] = 5;  // any non-zero byte is true
@@ -114,7 +78,7 @@ TEST_F(GameOptionTest, WholeFileIsReadAsItStands) {
     file[24] = 0;
     file[26] = 0;
     PutFloat(file, 8, 12.5f);
-    PutFloat(file, 14, -3.0f);
+    PutFloat(file, 14, 72.5f);
     WriteFile(file);
     GOM::Initialize();
     EXPECT_TRUE(GOM::BGM_SOUND_ON());
@@ -124,8 +88,9 @@ TEST_F(GameOptionTest, WholeFileIsReadAsItStands) {
     EXPECT_EQ(GOM::QUALITY(), 0);
     EXPECT_FALSE(GOM::NIGHT_PUSH_ON());
     EXPECT_FLOAT_EQ(GOM::CROWD_AMOUNT(), 12.5f);
-    EXPECT_FLOAT_EQ(GOM::STICK_OPTION(), -3.0f);
+    EXPECT_FLOAT_EQ(GOM::STICK_OPTION(), 72.5f);
     EXPECT_EQ(FileBytes(), file);  // read fine: not rewritten, the 5 stays
+    EXPECT_EQ(console.Count(engine::LogLevel::Warning), 0u);
 }
 
 TEST_F(GameOptionTest, LongerFileLetsTheLastRecordWin) {
@@ -187,21 +152,72 @@ TEST_F(GameOptionTest, InitializeTurnsTheTimeMachineOff) {
     EXPECT_TRUE(GOM::USE_DUGOUT());
 }
 
-// Every table indexed by the language has six slots: a language byte outside them is mended to the
-// system language and the file rewritten; a quality outside 0 to 2 is kept as it stands.
-TEST_F(GameOptionTest, OutOfRangeLanguageIsMendedAndQualityKept) {
-    engine::Application::systemLanguageCode("es");
-    for (uint8_t language : {6, 7, 200, 255}) {
+// A damaged options file: what is kept of it (the file as it is written again shows every setting),
+// and the one warning each damage gives.
+TEST_F(GameOptionTest, DamagedFilesKeepWhatIsSoundAndSayWhatWasNot) {
+    const float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        const char* systemLanguage;
+        std::function<void(const GameOptionTest&)> write;
+        Bytes written;                      // GameOption3 afterwards
+        std::vector<std::string> warnings;  // one each, in order
+        std::function<void(const GameOptionTest&)> check = nullptr;
+    };
+    Bytes random = {0x9C, 0, 0x41, 0, 200, 0x07, 0xE3, 0x10, 0, 0, 0, 0, 0x5D, 0, 0, 0, 0, 0,
+                    0x02, 0, 0xFF, 0, 0x80, 0, 250, 0x33, 0};
+    PutFloat(random, 8, 6.3e36f);
+    PutFloat(random, 14, -9.8e-28f);
+    Bytes randomMended = {1, 0, 1, 0, 1, 1, 0xE3, 0x10, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 1, 0, 2, 1, 0};
+    PutFloat(randomMended, 8, 30.0f);
+    PutFloat(randomMended, 14, 50.0f);
+    Bytes quality9 = DefaultFile(1);
+    quality9[24] = 9;
+    Bytes quality2 = DefaultFile(1);
+    quality2[24] = 2;
+    Bytes stickNaN = DefaultFile(4);
+    PutFloat(stickNaN, 14, kNaN);
+    const Bytes later(30, 7);
+
+    const std::vector<Case> cases = {
+        {"cut short after the unit", "ko",
+         [](const GameOptionTest& t) { t.WriteFile({0, 1, 0, 1, 3, 0, 7, 1, 0xAA, 0xBB}); },
+         {0, 1, 0, 1, 3, 0, 7, 1, 0x00, 0x00, 0xF0, 0x41, 0, 1, 0x00, 0x00, 0x48, 0x42, 1, 1, 1, 1, 1, 1, 2, 1, 1},
+         {"ends inside its record (10 of 27 bytes): CROWD_AMOUNT and the settings after it take their defaults"}},
+        {"random bytes", "en", [&](const GameOptionTest& t) { t.WriteFile(random); }, randomMended,
+         {"LANGUAGE_TYPE 200 is outside 0 to 5: it takes its default E_EN", "CROWD_AMOUNT 6.3e+36 is outside 0 to 100",
+          "STICK_OPTION -9.8e-28 is outside 0 to 100: it takes its default 50", "QUALITY 250 is outside 0 to 2"}},
+        {"empty", "ja", [](const GameOptionTest& t) { t.WriteFile({}); }, DefaultFile(2),
+         {"is empty: the default settings are used, as at a first start"}},
+        {"one field out of range", "en", [&](const GameOptionTest& t) { t.WriteFile(quality9); }, quality2,
+         {"QUALITY 9 is outside 0 to 2: it takes its default 2"}},
+        {"a stick setting that is not a number", "en", [&](const GameOptionTest& t) { t.WriteFile(stickNaN); },
+         DefaultFile(4), {"STICK_OPTION nan is outside 0 to 100"}},
+        {"only a later format's file", "es", [&](const GameOptionTest& t) { t.dir.Write("GameOption4", later); },
+         DefaultFile(3), {"a later format (GameOption4) is left as it is"},
+         [&](const GameOptionTest& t) { EXPECT_EQ(TestTempDir::Read(t.dir / "GameOption4"), std::string(later.begin(), later.end())); }},
+        {"a file that cannot be read at all", "en",
+         [](const GameOptionTest& t) { std::filesystem::create_symlink("GameOption3", t.OptionPath()); },
+         DefaultFile(1), {"cannot be read"},
+         [](const GameOptionTest& t) { EXPECT_TRUE(std::filesystem::is_regular_file(t.OptionPath())) << "replaced"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         ResetProcessState();
-        Bytes file = DefaultFile(language);
-        file[24] = 9;
-        WriteFile(file);
+        std::filesystem::remove_all(dir.str());
+        std::filesystem::create_directories(dir.str());
+        console.Clear();
+        engine::Application::systemLanguageCode(c.systemLanguage);
+        c.write(*this);
         GOM::Initialize();
-        EXPECT_EQ(GOM::LANGUAGE_TYPE(), SI_LANGUAGE_TYPE::E_ESP) << int(language);
-        EXPECT_EQ(GOM::QUALITY(), 9);
-        Bytes expected = file;
-        expected[4] = 3;
-        EXPECT_EQ(FileBytes(), expected);
+        EXPECT_EQ(FileBytes(), c.written);
+        std::vector<std::string> warnings;
+        for (const engine::LogLine& line : console.lines())
+            if (line.level == engine::LogLevel::Warning) warnings.push_back(line.text);
+        ASSERT_EQ(warnings.size(), c.warnings.size());
+        for (size_t i = 0; i < warnings.size(); ++i)
+            EXPECT_NE(warnings[i].find(c.warnings[i]), std::string::npos) << warnings[i];
+        if (c.check) c.check(*this);
     }
 }
 
@@ -218,6 +234,11 @@ TEST_F(GameOptionTest, AnyFileContentLoadsWithoutFailing) {
         WriteFile(file);
         ASSERT_NO_THROW(GOM::Initialize()) << size;
         EXPECT_LE(static_cast<int>(GOM::LANGUAGE_TYPE()), 5);
+        EXPECT_GE(GOM::CROWD_AMOUNT(), 0.0f);
+        EXPECT_LE(GOM::CROWD_AMOUNT(), 100.0f);
+        EXPECT_GE(GOM::STICK_OPTION(), 0.0f);
+        EXPECT_LE(GOM::STICK_OPTION(), 100.0f);
+        EXPECT_LE(GOM::QUALITY(), 2);
         size_t written = FileBytes().size();
         EXPECT_TRUE(written == size || written == 27u) << size;
     }

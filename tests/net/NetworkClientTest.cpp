@@ -161,6 +161,47 @@ TEST_F(NetworkClientTest, AConnectNobodyAnswersLeavesTheFrameLoopRunning) {
     EXPECT_FALSE(client->IsConnected());
 }
 
+// The client's own wait for the connect answer, with the setting's default (2000 ms).
+class NetworkClientConnectAnswerTest : public NetworkClientTest {
+public:
+    NetworkClientConnectAnswerTest() { connectAnswerTimeOutMs = nullptr; }
+};
+
+// A game channel accepts the connection and never answers it: after two seconds of real time the
+// connection is given up as lost (the wait overlay, the disconnect event, the retry), and the retry,
+// answered in time, keeps its connection.
+TEST_F(NetworkClientConnectAnswerTest, AnUnansweredConnectIsLostAfterTheTimeOutThenRetried) {
+    const float start = engine::Time::realtimeSinceStartup();
+    ConnectTo(server, ServerType::eST_GAME_CHANNEL);
+    ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 2.0f, 0.1f);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "sent no answer within 2000 ms"));
+    ASSERT_TRUE(Step([&] { return ui.overlayShown; }));
+    EXPECT_EQ(ui.overlayMessages, (std::vector<std::string>{"Waiting for the server 6"}));
+    EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED), 1u);
+
+    server.AnswerConnect(9);
+    ASSERT_TRUE(Step([&] { return Layer()->GetConIndex() == 9; }));
+    EXPECT_EQ(server.Connections(), 2);
+    Frames(300);
+    EXPECT_TRUE(client->IsConnected());
+    EXPECT_EQ(server.Connections(), 2);
+}
+
+class NetworkClientShortConnectAnswerTest : public NetworkClientTest {
+public:
+    NetworkClientShortConnectAnswerTest() { connectAnswerTimeOutMs = "500"; }
+};
+
+TEST_F(NetworkClientShortConnectAnswerTest, TheSettingSetsTheWaitForTheConnectAnswer) {
+    const float start = engine::Time::realtimeSinceStartup();
+    ConnectTo(server, ServerType::eST_MAIN_SERVER);
+    ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
+    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 0.5f, 0.1f);
+    ASSERT_TRUE(Step([&] { return server.Connections() == 2; })) << "the main server is retried";
+    EXPECT_FALSE(ui.overlayShown);
+}
+
 // A connector whose every attempt is refused at once; it notes where it was asked to connect.
 class RefusingConnector : public SocketConnector {
 public:

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/log/Console.h"
@@ -46,6 +51,14 @@ public:
     std::function<void(ORTCPEventType, ORTCPEventParams&)> onEvent;
     std::function<void(ORTCPEventParams&)> onData;
 };
+
+// The resident memory of the process, from the kernel's count of its pages.
+size_t ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    size_t total = 0, resident = 0;
+    statm >> total >> resident;
+    return resident * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
 
 class ORTCPClientTest : public ::testing::Test {
 public:
@@ -138,6 +151,10 @@ TEST_F(ORTCPClientTest, AForceDisconnectInsideAHandlerWaitsForItToReturn) {
     int inside = 0;
     owner.onData = [&](ORTCPEventParams&) {
         if (inside++ == 0) {
+            server.SendBytes(Bytes(20, 2));  // queued behind the chunk being handled
+            const auto deadline = std::chrono::steady_clock::now() + 2s;
+            while (client.QueuedBytes() < 20 && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
             client.ForceDisconnect();
             EXPECT_EQ(owner.bytes.size(), 10u) << "nothing is delivered within the handler";
             EXPECT_FALSE(client.isConnected());
@@ -145,14 +162,95 @@ TEST_F(ORTCPClientTest, AForceDisconnectInsideAHandlerWaitsForItToReturn) {
         }
     };
     server.SendBytes(Bytes(10, 1));
-    std::this_thread::sleep_for(30ms);
-    server.SendBytes(Bytes(20, 2));
-    std::this_thread::sleep_for(100ms);
-    client.UpdateClient();
+    ASSERT_TRUE(Step([&] { return inside > 0; }));
     EXPECT_EQ(owner.bytes.size(), 30u) << "what was queued before the request follows in order";
     StepFor(200ms);
     EXPECT_EQ(owner.bytes.size(), 30u);
     EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 0u);
+}
+
+// The drain stalls (the client is not stepped) while the server floods it: the queue stops at its
+// bound, the connection is closed as flooding, and the drain then reports that once, with no data.
+TEST_F(ORTCPClientTest, AFloodedStalledClientClosesTheConnectionAtItsBound) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    const size_t before = ResidentBytes();
+    std::atomic<size_t> sent{0};
+    std::thread flood([&] {
+        const Bytes block(64 * 1024, 0x5A);
+        while (sent < (64u << 20) && server.SendBytes(block)) sent += block.size();
+    });
+    size_t most = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (client.state() == ORTCPClientState::stConnected && std::chrono::steady_clock::now() < deadline) {
+        most = std::max(most, client.QueuedBytes());
+        std::this_thread::sleep_for(1ms);
+    }
+    flood.join();
+    EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+    EXPECT_LE(most, ORTCPClient::kMaxQueuedBytes);
+    EXPECT_LT(ResidentBytes() - before, size_t{16} << 20) << "the process grew with what was queued";
+    EXPECT_LT(sent.load(), size_t{64} << 20) << "the server could not send it all";
+    StepFor(200ms);
+    EXPECT_EQ(owner.Count(ORTCPEventType::DataReceived), 0u);
+    EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 1u);
+    EXPECT_EQ(client.QueuedBytes(), 0u);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "closed as flooding"));
+}
+
+// 20,000 one-byte segments arrive while the drain stalls: each chunk holds what arrived, not a whole
+// read buffer, and every byte is delivered in order once the drain runs.
+TEST_F(ORTCPClientTest, ManySmallSegmentsQueueOnlyTheirBytes) {
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    const size_t before = ResidentBytes();
+    Bytes sent;
+    for (int i = 0; i < 20000; ++i) {
+        sent.push_back(static_cast<uint8_t>(i * 7));
+        ASSERT_TRUE(server.SendBytes(Bytes{sent.back()}));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (client.QueuedBytes() < sent.size() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(client.QueuedBytes(), sent.size());
+    EXPECT_LT(ResidentBytes() - before, size_t{8} << 20);
+    client.UpdateClient();
+    EXPECT_EQ(owner.bytes, sent);
+    EXPECT_TRUE(client.isConnected());
+}
+
+// The owner closes the connection while it handles the first chunk, after a second one was queued
+// behind it (and, in the second case, after the peer's close was queued too): the second chunk is
+// not delivered, and the connection reports one Disconnected.
+TEST_F(ORTCPClientTest, AConnectionClosedByTheOwnerDeliversNothingMoreAndReportsOnce) {
+    for (const bool peerCloses : {false, true}) {
+        SCOPED_TRACE(peerCloses ? "the peer has closed it too" : "the peer keeps it open");
+        owner = RecordingOwner();
+        ASSERT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false));
+        ASSERT_TRUE(Step([&] { return client.isConnected() && server.Connected(); }));
+        bool first = true;
+        owner.onData = [&](ORTCPEventParams&) {
+            if (!std::exchange(first, false)) return;
+            server.SendBytes(Bytes(6, 2));
+            if (peerCloses) server.CloseConnection();
+            const auto deadline = std::chrono::steady_clock::now() + 2s;
+            while ((client.QueuedBytes() < 6 || (peerCloses && client.state() != ORTCPClientState::stDisconnected)) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(1ms);
+            ASSERT_EQ(client.QueuedBytes(), 6u);
+            client.Disconnect();
+            EXPECT_EQ(client.QueuedBytes(), 0u);
+        };
+        server.SendBytes(Bytes(5, 1));
+        ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::Disconnected) > 0; }));
+        StepFor(200ms);
+        EXPECT_EQ(owner.bytes, Bytes(5, 1));
+        EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 1u);
+        EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
+        client.Disconnect();  // already down and reported: nothing more
+        client.UpdateClient();
+        EXPECT_EQ(owner.Count(ORTCPEventType::Disconnected), 1u);
+    }
 }
 
 TEST_F(ORTCPClientTest, ARefusedAttemptReportsAndLeavesTheStateDisconnected) {

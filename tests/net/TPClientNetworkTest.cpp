@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "engine/crypto/Aes.h"
 #include "engine/log/Console.h"
@@ -10,7 +12,9 @@
 #include "engine/time/Time.h"
 #include "net/CryptoGraph.h"
 #include "net/PacketReader.h"
+#include "support/RunFramesUntil.h"
 #include "support/net/RecordingPacketInterface.h"
+#include "support/net/TestGameServer.h"
 
 namespace ballpark {
 namespace {
@@ -185,6 +189,46 @@ TEST_F(TPClientNetworkTest, ASizeBelowTheHeaderClosesTheConnection) {
     serverCount = 0;
     Feed(Frame(104, {0}));
     EXPECT_EQ(Types(), (std::vector<uint16_t>{104}));
+}
+
+// A server on 127.0.0.1 sends a size below the header, then good frames (or its close) in segments
+// of their own, all before the drain runs: no frame after the bad size is delivered, and the
+// connection reports one Disconnected.
+TEST_F(TPClientNetworkTest, NothingAfterABadSizeIsDeliveredAndTheConnectionReportsOnce) {
+    using namespace std::chrono_literals;
+    for (const bool thenCloses : {false, true}) {
+        SCOPED_TRACE(thenCloses ? "then the server closes" : "then good frames");
+        test::TestGameServer server;
+        sink.events.clear();
+        ASSERT_TRUE(layer.Connect(test::TestGameServer::host(), server.port(), false));
+        ASSERT_TRUE(test::RunFramesUntil([&] {
+            layer.UpdateClient();
+            return sink.Count(ORTCPEventType::Connected) == 1 && server.Connected();
+        }));
+        size_t sent = 0;
+        auto segment = [&](const Bytes& bytes) {
+            server.SendBytes(bytes);
+            sent += bytes.size();
+            std::this_thread::sleep_for(20ms);
+        };
+        segment({7, 0, 10, 1, 0, 0, 104, 0});
+        if (thenCloses) {
+            server.CloseConnection();
+        } else {
+            segment(server.MakeFrame(104, {0}));
+            segment(server.MakeFrame(2, {7, 0, 0, 0, 1}));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + 2s;
+        while (layer.CLIENT()->QueuedBytes() < sent && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        for (const auto end = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < end;) {
+            layer.UpdateClient();
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(sink.packets.empty());
+        EXPECT_EQ(sink.Count(ORTCPEventType::Disconnected), 1u);
+        EXPECT_EQ(layer.STATUS(), SERVER_STATUS::DISCONNECT);
+    }
 }
 
 TEST_F(TPClientNetworkTest, WithoutAPacketInterfaceFramesAreCutAndDiscarded) {

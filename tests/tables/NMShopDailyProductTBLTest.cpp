@@ -1,12 +1,10 @@
 // Daily products: the 15-byte row, the filter by kind, grade and league level, the uniform draw
-// through engine::Random that can return every qualifying row, and the exclusion of owned items.
+// through engine::Random that can return every qualifying row, and the exclusion of picked rows.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "data/ItemManager.h"
 #include "engine/random/Random.h"
-#include "foundation/R27_GLOBAL.h"
 #include "support/tables/TBLMemorySource.h"
 #include "tables/NMShopDailyProductTBL.h"
 #include "tests/tables/RowTableForms.h"
@@ -28,7 +26,6 @@ std::set<std::uint32_t> Draws(std::uint8_t type, std::uint8_t grade, std::uint8_
 class NMShopDailyProductTBLTest : public testing::Test {
 protected:
     void SetUp() override {
-        R27_GLOBAL::ITEM_MANAGER(nullptr);
         engine::Random::InitState(4242);
         files.Text("TBL/P", {
                                 Row(1, 3, 50010001, 2, 1),  // uniforms of grade 2
@@ -41,7 +38,6 @@ protected:
                             });
         ASSERT_TRUE(table.Initialize("TBL/P"));
     }
-    void TearDown() override { R27_GLOBAL::ITEM_MANAGER(nullptr); }
 
     TBLMemorySource files;
     ScopedTBLSource use{files};
@@ -80,29 +76,20 @@ TEST_F(NMShopDailyProductTBLTest, DrawsEveryQualifyingRowAndNothingElse) {
     EXPECT_EQ(Draws(2, 9, 0), (std::set<std::uint32_t>{0}));
 }
 
-TEST_F(NMShopDailyProductTBLTest, OwnedItemsAreLeftOutUntilResetPick) {
-    auto items = std::make_unique<ItemManager>();
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_UNIFORM, ITEM_BASE{50010002});
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_GLOVE, ITEM_BASE{60090001});
-    R27_GLOBAL::ITEM_MANAGER(std::move(items));
-
+TEST_F(NMShopDailyProductTBLTest, PickedProductsAreLeftOutUntilResetPick) {
+    NMShopDailyProductTBL::SetProductPick(12345);  // no such product: nothing happens
+    NMShopDailyProductTBL::SetProductPick(50010002);
+    NMShopDailyProductTBL::SetProductPick(60090001);
     EXPECT_EQ(Draws(2, 2, 0), (std::set<std::uint32_t>{50010001, 50010003}));
-    // Only the first row of an item id listed twice is left out.
+    // Only the first row of a product id listed twice is marked.
     EXPECT_TRUE(NMShopDailyProductTBL::m_DailyProductList().At(6).m_ISPick);
     EXPECT_FALSE(NMShopDailyProductTBL::m_DailyProductList().At(7).m_ISPick);
     EXPECT_EQ(Draws(4, 2, 0), (std::set<std::uint32_t>{60090001}));
     // The drawn product itself stays eligible: a slot pool of one gives it every time.
     EXPECT_EQ(Draws(2, 2, 1, 5), (std::set<std::uint32_t>{50010001}));
 
-    // Flags stay set until ResetPick; the next draw marks the owned items anew.
-    R27_GLOBAL::ITEM_MANAGER(nullptr);
-    EXPECT_EQ(Draws(2, 2, 0), (std::set<std::uint32_t>{50010001, 50010003}));
     NMShopDailyProductTBL::ResetPick();
     EXPECT_EQ(Draws(2, 2, 0), (std::set<std::uint32_t>{50010001, 50010002, 50010003}));
-
-    NMShopDailyProductTBL::SetProductPick(12345);  // no such product: nothing happens
-    NMShopDailyProductTBL::SetProductPick(50010001);
-    EXPECT_EQ(Draws(2, 2, 0), (std::set<std::uint32_t>{50010002, 50010003}));
 }
 
 }  // namespace

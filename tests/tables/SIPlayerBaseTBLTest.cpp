@@ -1,17 +1,15 @@
 // The world player rows: the 26-field text row with the card kind counted from 1, the binary row
-// holding it from 0, the random pick, the other-team list and the player cards of team 1.
+// holding it from 0, the random pick and the other-team list.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "cards/PlayerCard.h"
 #include "engine/random/Random.h"
 #include "support/tables/TBLMemorySource.h"
 #include "tests/tables/RowTableForms.h"
 #include "tables/TBLText.h"
-#include "tables/SIGlobalNameTBL.h"
 #include "tables/SIPlayerBaseTBL.h"
 #include "tables/TBLLoadError.h"
 
@@ -119,91 +117,6 @@ TEST_F(SIPlayerBaseTBLTest, PlayerListHoldsTheOtherTeamsInLoadOrder) {
     const SI_PLAYER_BASE_INFO* row = &*list[0];
     EXPECT_FALSE(table->FindFromTBL(99, row));
     EXPECT_EQ(row, nullptr);
-}
-
-// ---- the player cards of team 1 ----
-
-class TeamPlayerListTest : public SIPlayerBaseTBLTest {
-protected:
-    // Names of country type 2 (N0 to N3) and 3 (Y0 to Y7) in the Korean file.
-    void LoadNames() {
-        std::vector<std::string> kr;
-        for (int i = 0; i < 4; ++i) kr.push_back(TBLTestRow({std::to_string(100 + i), "2", "1", "N" + std::to_string(i), "BN" + std::to_string(i)}));
-        for (int i = 0; i < 8; ++i) kr.push_back(TBLTestRow({std::to_string(200 + i), "3", "1", "Y" + std::to_string(i), "BY" + std::to_string(i)}));
-        files.Text("TBL/N_KR", kr);
-        for (const char* suffix : {"_JP", "_EN", "_CN"}) files.Text(std::string("TBL/N") + suffix, {});
-        names = std::make_unique<SIGlobalNameTBL>();
-        names->Initialize("TBL/N");
-    }
-    // Team 1: pitchers 901 and 902 around eleven batters 1 to 11 (positions 2 to 9, then 2, 3, 4),
-    // with a player of team 2 between them.
-    std::unique_ptr<SIPlayerBaseTBL> LoadTeam() {
-        std::vector<std::string> rows = {Player(901, "P1", 1, 1)};
-        for (int b = 1; b <= 11; ++b) {
-            rows.push_back(Player(static_cast<std::uint32_t>(b), "B" + std::to_string(b), 1, 2 + (b - 1) % 8));
-            if (b == 3) rows.push_back(Player(800, "Other", 2, 5));
-        }
-        rows.push_back(Player(902, "P2", 1, 1));
-        return Load(rows);
-    }
-    std::unique_ptr<SIGlobalNameTBL> names;
-};
-
-TEST_F(TeamPlayerListTest, PitchersFirstThenNineBattersTheSixthAsDesignatedHitter) {
-    LoadNames();
-    auto table = LoadTeam();
-    const auto cards = table->GetTeamPlayerList(3, 0, 0, 0);  // Spanish: no looks
-    ASSERT_EQ(cards.size(), 11u);
-    const std::vector<DEF_POSITION> expected = {
-        DEF_POSITION::ePDP_PITCHER,  DEF_POSITION::ePDP_PITCHER, DEF_POSITION::ePDP_CATCHER,
-        DEF_POSITION::ePDP_1STBASE,  DEF_POSITION::ePDP_2STBASE, DEF_POSITION::ePDP_3STBASE,
-        DEF_POSITION::ePDP_SSMAN,    DEF_POSITION::ePDP_DH,      DEF_POSITION::ePDP_CFMAN,
-        DEF_POSITION::ePDP_RFMAN,    DEF_POSITION::ePDP_CATCHER};
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(cards[i]->DEFENSE_POSITION(), expected[i]);
-        EXPECT_EQ(cards[i]->BATTING_ORDER(), static_cast<std::int32_t>(i < 2 ? i : i - 2));
-        EXPECT_EQ(cards[i]->TODAY_CONDITION_TYPE(), PLAYER_CONDITION_TYPE::E_NORMAL);
-        EXPECT_EQ(cards[i]->COSTUME_INFO()->m_BackNo, 0);
-    }
-}
-
-TEST_F(TeamPlayerListTest, JapaneseSkinGroupsNamesAndBackNumbers) {
-    LoadNames();
-    auto table = LoadTeam();
-    Random::InitState(5);
-    const auto cards = table->GetTeamPlayerList(2, 5, 1, 2);  // yellow 5, white 1, black 2
-    ASSERT_EQ(cards.size(), 11u);
-    std::set<std::string> mixed, yellow;
-    for (std::size_t i = 0; i < 8; ++i) {
-        SCOPED_TRACE(i);
-        const PlayerCostumeData& look = *cards[i]->COSTUME_INFO();
-        EXPECT_EQ(look.m_BackNo, i + 1);
-        EXPECT_EQ(look.m_SkinType, i < 2 ? CS_SKIN_TYPE::E_BLACK : i == 2 ? CS_SKIN_TYPE::E_WHITE : CS_SKIN_TYPE::E_YELLOW);
-        EXPECT_EQ(look.m_BackName, "B" + look.m_PlayerName);
-        ASSERT_FALSE(look.m_PlayerName.empty());
-        (i < 3 ? mixed : yellow).insert(look.m_PlayerName);
-        EXPECT_EQ(look.m_PlayerName[0], i < 3 ? 'N' : 'Y');  // country type 2, then 3
-    }
-    EXPECT_EQ(mixed.size(), 3u);  // no name twice within a group
-    EXPECT_EQ(yellow.size(), 5u);
-    for (std::size_t i = 8; i < cards.size(); ++i) EXPECT_EQ(cards[i]->COSTUME_INFO()->m_BackNo, 0) << i;
-}
-
-TEST_F(TeamPlayerListTest, CountsBeyondTheCardsOrTheNamesGiveNoMoreLooks) {
-    LoadNames();
-    auto table = Load({Player(1, "A", 1, 2), Player(2, "B", 1, 1), Player(3, "C", 1, 3)});
-    Random::InitState(9);
-    // Korean: the yellow group asks country type 1, which has no names: no looks at all.
-    auto cards = table->GetTeamPlayerList(0, 50, 0, 0);
-    for (const auto& card : cards) EXPECT_EQ(card->COSTUME_INFO()->m_BackNo, 0);
-    // Black and white ask country type 2 (four names) for far more cards than there are.
-    cards = table->GetTeamPlayerList(1, 0, 300, 1000);
-    ASSERT_EQ(cards.size(), 3u);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        EXPECT_EQ(cards[i]->COSTUME_INFO()->m_BackNo, i + 1);
-        EXPECT_EQ(cards[i]->COSTUME_INFO()->m_SkinType, CS_SKIN_TYPE::E_BLACK);
-    }
 }
 
 }  // namespace

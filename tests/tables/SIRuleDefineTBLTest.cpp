@@ -1,6 +1,5 @@
 // The five float-array rule tables (general, pitcher, batter, defence, adjustment): slot indexing by
-// their enumerations, the text and binary forms, bounds, and the copy of the bounce and roll
-// constants into the ball physics.
+// their enumerations, the text and binary forms and bounds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "engine/io/Binary.h"
 #include "engine/io/File.h"
-#include "match/physics/BBMath.h"
 #include "support/TestTempDir.h"
 #include "support/tables/TBLMemorySource.h"
 #include "tables/SIAdjustRuleTBL.h"
@@ -107,22 +105,6 @@ TEST(SIRuleDefineTBLTest, SlotsFollowTheirEnumerations) {
     EXPECT_EQ(table.GetData(SI_RULE_DEFINE::eSRD_SZONE_WIDTH), 31.5f);
     EXPECT_THROW(table.GetData(SI_RULE_DEFINE::eSRD_NONE), std::out_of_range);
     EXPECT_THROW(table.GetData(SI_RULE_DEFINE::eSRD_MAX), std::out_of_range);
-}
-
-TEST(SIRuleDefineTBLTest, ApplyPhysicParameterCopiesSlots112To123InOrder) {
-    TBLMemorySource files;
-    files.Text("TBL/SIRuleDefineTBL", Lines(124));
-    ScopedTBLSource use(files);
-    SIRuleDefineTBL table;
-    table.Initialize("TBL/SIRuleDefineTBL");
-    table.ApplyPhysicParameter();
-    const float got[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
-                         BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundMound,  BBMath::CLASS_VALUES().cfBoundWire,   BBMath::CLASS_VALUES().cfBoundStand,
-                         BBMath::CLASS_VALUES().cfBoundFence,  BBMath::CLASS_VALUES().cfBoundWeb,    BBMath::CLASS_VALUES().cfRollingNormal, BBMath::CLASS_VALUES().cfRollingFense};
-    BBMath::ResetClassValues();
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], static_cast<float>(112 + i) + 0.5f) << i;
-    EXPECT_EQ(BBMath::CLASS_VALUES().cfBoundAtten1, 1.04f);  // the built-in defaults again
-    EXPECT_EQ(BBMath::CLASS_VALUES().cfRollingFense, 0.2f);
 }
 
 }  // namespace

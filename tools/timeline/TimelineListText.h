@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "match/timeline/TBEMessage.h"
+#include "match/players/TBEMessage.h"
 
 namespace ballpark::tools {
 

@@ -10,6 +10,8 @@
 #include "support/TestTempDir.h"
 
 using engine::LoadOrCreatePassPhrase;
+using engine::MissingKeyFile;
+using engine::MissingKeyFileError;
 using engine::PassPhraseError;
 using engine::PassPhraseOrigin;
 
@@ -53,6 +55,16 @@ TEST_F(PassPhraseTest, EnvironmentVariableWinsAndCreatesNoFile) {
     ::setenv(kEnv, "", 1);  // set but empty: the key file is used
     LoadOrCreatePassPhrase(keyFile, kEnv, &origin);
     EXPECT_EQ(origin, PassPhraseOrigin::CreatedKeyFile);
+}
+
+TEST_F(PassPhraseTest, AKeyFileThatMayNotBeMadeIsReadOrRefusedButNeverWritten) {
+    EXPECT_THROW(LoadOrCreatePassPhrase(keyFile, kEnv, nullptr, MissingKeyFile::Refuse), MissingKeyFileError);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing is written";
+    ::setenv(kEnv, "given", 1);
+    EXPECT_EQ(LoadOrCreatePassPhrase(keyFile, kEnv, nullptr, MissingKeyFile::Refuse), "given");
+    ::unsetenv(kEnv);
+    dir.Write("db.key", "kept\n");
+    EXPECT_EQ(LoadOrCreatePassPhrase(keyFile, kEnv, nullptr, MissingKeyFile::Refuse), "kept");
 }
 
 TEST_F(PassPhraseTest, KeyFileLineBreakIsDroppedAndEmptyFileIsAnError) {

@@ -136,7 +136,7 @@ TEST_F(TMatchDirectorTest, EventsWithoutTheObjectTheyNeedAreRefused) {
     for (PE event : {PE::ePE_TBE_STEALBASE_START, PE::ePE_TBE_HIT, PE::ePE_TBE_BUNT_HIT, PE::ePE_TBE_CALC_TURNEND}) {
         SCOPED_TRACE(Enum<PE>::ToString(event));
         EXPECT_THROW(Event(event), std::invalid_argument);
-        EXPECT_THROW(Event(event, F(SR::eSR_CATCHER).TBE_PLAYER()), std::invalid_argument);  // a brain
+        EXPECT_THROW(Event(event, TBE_BBPlayer::Of(&F(SR::eSR_CATCHER))), std::invalid_argument);  // a brain
     }
     EXPECT_EQ(Recorder().QUEUE().PENDING_COUNT(), 0);
     // Events the director does not act on are ignored.

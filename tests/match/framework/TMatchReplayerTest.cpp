@@ -15,7 +15,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/REPLAY_FIND_DATA.h"
 #include "match/framework/TMatchReplayer.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/TBAEPlayInfoSave.h"
 #include "match/team/TURN_RESULT.h"
 #include "match/timeline/TBAMessageSave.h"

@@ -4,8 +4,8 @@
 
 #include "engine/io/Binary.h"
 #include "match/modes/SimHitSnapshot.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/timeline/TBAMessageSave.h"
 #include "support/match/FieldPlayFixture.h"
 
@@ -50,7 +50,7 @@ TEST_F(HitDumpTest, SevenIdleFieldersAreTwoHundredTwentyFourBytesAndComeBack) {
     SimHitSnapshot::DumpReadDefender(Defense(), br);
     EXPECT_FALSE(br.HasMore());
     EXPECT_EQ(F(SR::eSR_LFMAN).GetPosition(), was);
-    EXPECT_EQ(F(SR::eSR_SSMAN).TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE);
+    EXPECT_EQ(TBAE_BBPlayer::Of(&F(SR::eSR_SSMAN))->CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE);
 }
 
 TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {
@@ -73,7 +73,7 @@ TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {
     EXPECT_FALSE(br.HasMore());
     EXPECT_EQ(first.GetPosition(), BasePos(BASE_ROLE::eBR_1BASE));
     EXPECT_EQ(first.RUN_STATE(), RS::eRRE_TO_2B);
-    EXPECT_EQ(first.TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
+    EXPECT_EQ(TBAE_BBPlayer::Of(&first)->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
     EXPECT_EQ(third.RUN_STATE(), RS::eRRE_3B);  // idle: left as he was
 }
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "cards/PlayerCard.h"
 #include "engine/scene/Scene.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBSpline.h"
 #include "match/physics/BBThrowBall.h"
-#include "match/players/TBAEPlayer.h"
 #include "presentation/TestStadium.h"
 #include "support/match/StandardSplineTable.h"
 #include "tables/SIBallDataTBL.h"
@@ -156,16 +156,11 @@ TEST_F(BBMathFieldTest, BallPathQueries) {
 
 TEST_F(BBMathFieldTest, PitchRateNeedsACard) {
     PlayerCard card;  // no pitching style: every pitch rate clamps to 0, so the rate is unchanged
-    TBDPlayer data;
-    ASSERT_TRUE(data.CreatePlayer(0, DEF_POSITION::ePDP_PITCHER, &card));
-    TBAEPlayer pitcher;
-    pitcher.TBD_PLAYER(&data);
-    EXPECT_EQ(BBMath::CalcPitcherRate(&pitcher, 1010001, 1.0f), 1.0f);
-    EXPECT_FLOAT_EQ(BBMath::CalcPitcherRate(&pitcher, 1010001, 0.8f), 0.8f);
-    EXPECT_FLOAT_EQ(BBMath::CalcPitcherRate(&pitcher, 1010001, 1.25f), 1.25f);
+    EXPECT_EQ(BBMath::CalcPitcherRate(&card, 1010001, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(BBMath::CalcPitcherRate(&card, 1010001, 0.8f), 0.8f);
+    EXPECT_FLOAT_EQ(BBMath::CalcPitcherRate(&card, 1010001, 1.25f), 1.25f);
     EXPECT_EQ(card.GetPitcherPitchRate(0), 0.0f);
-    TBAEPlayer nobody;
-    EXPECT_THROW(BBMath::CalcPitcherRate(&nobody, 1010001, 0.8f), std::invalid_argument);
+    EXPECT_THROW(BBMath::CalcPitcherRate(nullptr, 1010001, 0.8f), std::invalid_argument);
 }
 
 TEST_F(BBMathFieldTest, PitchPathBendsTowardTheReleasePoint) {

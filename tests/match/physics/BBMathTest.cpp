@@ -70,6 +70,21 @@ TEST(BBMathTest, ReductionBandsAndTheirEdges) {
     EXPECT_EQ(BBMath::CalcReductionValue(-10.0f, 0.77f), BBMath::CalcReductionValue(10.0f, 0.77f));
 }
 
+TEST(BBMathTest, ApplyPhysicParameterCopiesRuleSlots112To123InOrder) {
+    SIRuleDefineTBL rules;
+    for (int i = 0; i < SIRuleDefineTBL::kCount; ++i) rules.m_RuleDefineValue[static_cast<std::size_t>(i)] = static_cast<float>(i) + 0.5f;
+    BBMath::ApplyPhysicParameter(rules);
+    const BBMath::ClassValues& v = BBMath::CLASS_VALUES();
+    const float got[] = {v.cfBoundAtten1, v.cfBoundAtten2, v.cfBoundAtten3, v.cfBoundAtten4, v.cfBoundNormal, v.cfBoundMound,
+                         v.cfBoundWire,   v.cfBoundStand,  v.cfBoundFence,  v.cfBoundWeb,    v.cfRollingNormal, v.cfRollingFense};
+    const int impacts = v.ciBallImpactCount;
+    BBMath::ResetClassValues();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], static_cast<float>(112 + i) + 0.5f) << i;
+    EXPECT_EQ(impacts, 4);  // the counts are not rule slots
+    EXPECT_EQ(BBMath::CLASS_VALUES().cfBoundAtten1, 1.04f);  // the built-in defaults again
+    EXPECT_EQ(BBMath::CLASS_VALUES().cfRollingFense, 0.2f);
+}
+
 TEST(BBMathTest, ReflectionGivesElevationHeadingAndPoint) {
     float lh = 0.0f;
     float lr = 0.0f;

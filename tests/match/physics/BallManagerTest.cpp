@@ -1,8 +1,11 @@
-// The ball manager's four objects (parked and live), the held ball given to a player, and the pitched
-// ball flown along the current pitch's path, stepped by the caller or by the fixed step.
+// The ball manager's four objects (parked and live), the held ball given to a player (hung on his
+// hand or glove by the kind of reception), and the pitched ball flown along the current pitch's
+// path, stepped by the caller or by the fixed step.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "PitchFixture.h"
@@ -10,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/BallHolder.h"
 #include "match/physics/BallMotionBlur.h"
 #include "support/RecordingSound.h"
 
@@ -177,6 +181,52 @@ TEST_F(BallManagerTest, DestroyAndAttachBallGivesTheHeldBallToThePlayer) {
     EXPECT_FALSE(fielder.IsBallAttached());
     EXPECT_EQ(held->AttachedPlayer(), nullptr);
     ExpectNear(held->transform()->position(), Vector3::zero());
+}
+
+// A holder as the ball manager sees him: with a body or not, and where the ball was hung.
+struct Holder : BallHolder {
+    Vector3 GetPosition() override { return {4.0f, 1.0f, 2.0f}; }
+    bool HasBody() const override { return body; }
+    void IsBallAttached(bool value) override { attached = value; }
+    void LOCKSTATE(LOCK_SATTE value) override { lock = value; }
+    void AttachToHand(GameObject* ball, DUMMY_TYPE point) override { hung.push_back({ball, point}); }
+    bool body = true;
+    bool attached = false;
+    LOCK_SATTE lock = LOCK_SATTE::eLS_NONE;
+    std::vector<std::pair<GameObject*, DUMMY_TYPE>> hung;
+};
+
+TEST_F(BallManagerTest, TheHeldBallHangsOnTheThrowingHandOrTheGloveOfABody) {
+    using AT = E_ATTACH_TYPE;
+    BBBallManager& manager = Pitch();
+    const std::optional<DUMMY_TYPE> none, hand = DUMMY_TYPE::eDT_THROW, glove = DUMMY_TYPE::eDT_CATCH;
+    const std::vector<std::pair<AT, std::optional<DUMMY_TYPE>>> cases = {
+        {AT::eAT_PTHROW_PITCHER_THROW, none}, {AT::eAT_PTHROW_CATCHER_CATCH, glove}, {AT::eAT_THROW, hand},
+        {AT::eAT_RECV, glove}, {AT::eAT_FLYBALL_CATCH, glove}, {AT::eAT_NORMAL_CATCH, glove},
+        {AT::eAT_GROUNDBALL_CATCH, glove}, {AT::eAT_NORMAL, glove}};
+    for (const auto& [type, point] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Holder holder;
+        manager.DestroyAndAttachBall(&holder, type);
+        BBAttachBall* held = manager.ATTACH_BALL();
+        ASSERT_NE(held, nullptr);
+        EXPECT_TRUE(holder.attached);
+        EXPECT_EQ(holder.lock, LOCK_SATTE::eLS_THROW_LOCK);
+        ASSERT_EQ(holder.hung.size(), point ? 1u : 0u);
+        if (point) {
+            EXPECT_EQ(holder.hung[0].first, held->gameObject());
+            EXPECT_EQ(holder.hung[0].second, *point);
+        }
+        ExpectNear(held->GetPosition(), Vector3(4.0f, 1.0f, 2.0f));  // a holder with a body: his position
+        manager.DestroyAllBall();
+        EXPECT_FALSE(holder.attached);
+    }
+    Holder bodiless;
+    bodiless.body = false;
+    manager.DestroyAndAttachBall(&bodiless, AT::eAT_THROW);
+    EXPECT_TRUE(bodiless.hung.empty());
+    EXPECT_TRUE(bodiless.attached);
+    manager.DestroyAllBall();
 }
 
 TEST_F(BallManagerTest, DestroyedHeldBallIsSkippedButThePlayerStillOwnsTheBall) {

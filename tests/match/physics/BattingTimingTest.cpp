@@ -194,7 +194,7 @@ TEST_F(BattingTimingTest, PracticeWaitReachesTheBrain) {
     batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
     BattingMath::DBY_BatterHitWait(*batter, true);
     // The practice swing is queued with the pulled-back bunt as its motion.
-    const auto& queue = batter->TBA_PLAYER()->STATUS_LIST();
+    const auto& queue = TBAE_BBPlayer::Of(batter)->STATUS_LIST();
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_EQ(queue.front()->m_eStatus, TBA_STATUS::eTBA_DBY_HIT_SWING);
     EXPECT_EQ(queue.front()->D.Get<TBE_MOTION_MOVE>().ePMotion, PLAYER_MOTION_TYPE::ePMT_B_BUNT_CANCEL);

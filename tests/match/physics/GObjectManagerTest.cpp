@@ -23,6 +23,7 @@ using BSM = BATTER_SWING_MODE;
 // card and the match level.
 struct AimPlay : AimPlayState {
     bool IsMyTeamAttack() const override { return myTeamBats; }
+    bool MyTeamBats() const override { return myTeamBats; }
     TEAM_TYPE DefenseTeamType() const override { return TEAM_TYPE::eTM_HOME; }
     const PlayerCard* CurrentBatterCard() const override { return nullptr; }
     uint8_t MatchLevel() const override { return level; }

@@ -7,7 +7,7 @@
 
 #include "PitchFixture.h"
 #include "match/physics/SIBuildBall.h"
-#include "match/realtime/QRB9_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SIQRB9PitchingAITBL.h"
 #include "tables/SIRuleDefineTBL.h"

@@ -7,8 +7,8 @@
 #include "match/players/TBAEAIObject.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "support/match/MatchObjectCache.h"
 

@@ -306,7 +306,7 @@ TEST_F(RenderedBodyTest, TheActionBrainsBlendRunFeedsTheSpeedParameter) {
     TBE_BLEND_MOVE blend;
     blend.BuildMinMaxData(Vector3(0, 0, 10), Vector3(0, 0, 30), PROCESS_ROLE::ePR_NONE);
     run->D.Set(blend);
-    player.TBA_PLAYER()->PushStatus(std::move(run));
+    TBAE_BBPlayer::Of(&player)->PushStatus(std::move(run));
     const struct { float at; float speed; float z; } steps[] = {{1.0f, 1.0f, 10.0f}, {3.0f, 1.0f, 20.0f},
                                                               {4.5f, 0.5f, 27.5f}};
     for (const auto& c : steps) {

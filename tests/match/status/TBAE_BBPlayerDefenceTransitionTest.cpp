@@ -33,7 +33,7 @@ protected:
         R27_GLOBAL::ResetFixedTime();
         FieldPlayFixture::TearDown();
     }
-    TBAE_BBPlayer& Brain(SR role) { return *F(role).TBA_PLAYER(); }
+    TBAE_BBPlayer& Brain(SR role) { return *TBAE_BBPlayer::Of(&F(role)); }
     std::vector<S> Ids(SR role) {
         std::vector<S> ids;
         for (const auto& s : Brain(role).STATUS_LIST()) ids.push_back(s->m_eStatus);

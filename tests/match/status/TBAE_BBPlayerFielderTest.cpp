@@ -36,7 +36,7 @@ protected:
         R27_GLOBAL::ResetFixedTime();
         FieldPlayFixture::TearDown();
     }
-    TBAE_BBPlayer& Brain(SR role) { return *F(role).TBA_PLAYER(); }
+    TBAE_BBPlayer& Brain(SR role) { return *TBAE_BBPlayer::Of(&F(role)); }
     // The statuses waiting in a fielder's queue, oldest first.
     std::vector<const TBAStatus*> Queue(SR role) {
         std::vector<const TBAStatus*> q;
@@ -452,7 +452,7 @@ TEST_F(FielderActionTest, TheFirstBasemanThrowsTheBallBackWhileThePlayGoesOn) {
 // the out itself follows in the same apply loop.
 TEST_F(FielderActionTest, ABatterOutDuringHisSwingQueuesTheOutMotionThenTheOut) {
     TBAEPlayer& batter = Runner(RT::eRT_BATTER, RS::eRRE_BATTER, Vector3::zero());
-    TBAE_BBPlayer& brain = *batter.TBA_PLAYER();
+    TBAE_BBPlayer& brain = *TBAE_BBPlayer::Of(&batter);
     std::unique_ptr<TBAStatus> swing = PopStatusFromCache();
     swing->m_eStatus = S::eTBA_HIT_SWING;
     swing->m_fStartTime = R27_GLOBAL::FIXED_TIME();

@@ -92,7 +92,7 @@ protected:
         }
     }
     TBAEPlayer& Runner(int c, SR role) { return *RunnersOf(c).GetRunner(role); }
-    TBAE_BBPlayer& Brain(int c, SR role) { return *Runner(c, role).TBA_PLAYER(); }
+    TBAE_BBPlayer& Brain(int c, SR role) { return *TBAE_BBPlayer::Of(&Runner(c, role)); }
     RTPlayClient& Client(int c) { return relay->client[c]; }
 
     TestMatchPlayer* mode = nullptr;
@@ -274,7 +274,7 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ABaseResultDecidesTheRunnerAndTheFielderGoesOn) 
         cover.BaseRole(BASE_ROLE::eBR_2BASE);
         if (!cover.POBJECT()) cover.CreateObject(PITCHER_HAND::ePH_RP_OVER);
         cover.PlayAnimation(PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_READY_1, 0.0f);
-        cover.TBA_PLAYER()->ClearAllStatus();
+        TBAE_BBPlayer::Of(&cover)->ClearAllStatus();
         Client(kHome).manager.AddRTPlayWaitAction(SR::eSR_SBMAN, A::eRA_RECV_BASE_RESULT);
         relay->Inject(kHome, Body(A::eRA_RECV_BASE_RESULT, SR::eSR_SBMAN, c.result, 0.5f));
         relay->Deliver(kHome);
@@ -284,8 +284,8 @@ TEST_F(TBAE_BBPlayerRTPlayTest, ABaseResultDecidesTheRunnerAndTheFielderGoesOn) 
         EXPECT_FALSE(Client(kHome).manager.CheckAddWaitAction(SR::eSR_SBMAN, A::eRA_RECV_BASE_RESULT));
         EXPECT_EQ(R27_GLOBAL::FIXED_TIME(), 0.5f);
         EXPECT_EQ(cover.LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_1);
-        ASSERT_FALSE(cover.TBA_PLAYER()->STATUS_LIST().empty());
-        EXPECT_EQ(cover.TBA_PLAYER()->STATUS_LIST().back()->m_eStatus, TBA_STATUS::eTBA_DEF_RECV_END);
+        ASSERT_FALSE(TBAE_BBPlayer::Of(&cover)->STATUS_LIST().empty());
+        EXPECT_EQ(TBAE_BBPlayer::Of(&cover)->STATUS_LIST().back()->m_eStatus, TBA_STATUS::eTBA_DEF_RECV_END);
         for (int side : {kAway, kHome}) {
             relay->Activate(side);
             RunnersOf(side).ClearRunnerList();
@@ -343,7 +343,7 @@ protected:
         cover.SetPosition(TBAEPlayer::GetBasePosition(base));
         cover.PlayAnimation(PLAYER_MOTION_TYPE::ePMT_DI_BASECATCH_READY_1, 0.0f);
         cover.IsBallAttached(true);
-        cover.TBA_PLAYER()->ClearAllStatus();
+        TBAE_BBPlayer::Of(&cover)->ClearAllStatus();
         return cover;
     }
     // The fielder's tag (eTBA_DEF_TAG_START) made current and run to its end.
@@ -354,7 +354,7 @@ protected:
         tag->SetDuration(0.0f);
         tag->m_PlayerKey = fielder.PLAYER_KEY();
         tag->eDType = TBE_DATA_TYPE::eTDT_THROW;
-        fielder.TBA_PLAYER()->SetTBAStatus(std::move(tag));
+        TBAE_BBPlayer::Of(&fielder)->SetTBAStatus(std::move(tag));
         fielder.TBA_PLAYER()->UpdateAction();
     }
     // The next batter up on both clients, running to first.
@@ -366,7 +366,7 @@ protected:
         }
     }
     static bool Waits(TBAEPlayer& fielder) {
-        return fielder.TBA_PLAYER()->GetRTPlayStatus() == RTPLAY_PLAYER_STATUS::eRPS_WATING;
+        return TBAE_BBPlayer::Of(&fielder)->GetRTPlayStatus() == RTPLAY_PLAYER_STATUS::eRPS_WATING;
     }
 };
 
@@ -380,7 +380,7 @@ TEST_F(TBAE_BBPlayerRTPlayBaseCallTest, TheDecidingClientCallsTheForceAtFirstAnd
         TBAEPlayer& cover = Cover(c, SR::eSR_FBMAN, BASE_ROLE::eBR_1BASE);
         batter[c] = RunnersOf(c).GetRunner(RT::eRT_BATTER);
         relay->Clock(c == kAway ? 6.0f : 5.5f);
-        cover.TBA_PLAYER()->CalcRecv();
+        TBAE_BBPlayer::Of(&cover)->CalcRecv();
     }
     EXPECT_EQ(relay->Sent(kAway), std::vector<std::vector<uint8_t>>{
                                       Body(A::eRA_RECV_BASE_RESULT, SR::eSR_FBMAN, R::eRAR_RECV_BASE_RESULT_OUT, 6.0f)});
@@ -391,7 +391,7 @@ TEST_F(TBAE_BBPlayerRTPlayBaseCallTest, TheDecidingClientCallsTheForceAtFirstAnd
     EXPECT_TRUE(Waits(waiting));
     EXPECT_EQ(Client(kHome).timeScale.last, TS::eTS_SYNC);
     EXPECT_EQ(batter[kHome]->RUN_STATE(), RS::eRRE_TO_1B);
-    EXPECT_TRUE(waiting.TBA_PLAYER()->STATUS_LIST().empty());
+    EXPECT_TRUE(TBAE_BBPlayer::Of(&waiting)->STATUS_LIST().empty());
 
     relay->Deliver(kHome);
     EXPECT_FALSE(Waits(waiting));

@@ -64,7 +64,7 @@ protected:
         R27_GLOBAL::TBAE_CACHE(nullptr);
     }
 
-    TBAE_BBPlayer& Brain() { return *player.TBA_PLAYER(); }
+    TBAE_BBPlayer& Brain() { return *TBAE_BBPlayer::Of(&player); }
     static float Clock() { return R27_GLOBAL::FIXED_TIME(); }
     static void Advance(float seconds) { R27_GLOBAL::SetFixedTime(Clock() + seconds); }
 

@@ -61,7 +61,7 @@ TEST_F(RunnerManagerTest, AddRunnerSeatsRegistersAndGivesTheBrainOfTheMode) {
         } else {
             EXPECT_EQ(second.PLAYER_ROLE(), SR::eSR_OUTER);  // the role is left as it is
             ASSERT_NE(second.TBA_PLAYER(), nullptr);
-            EXPECT_EQ(second.TBA_PLAYER()->TBAE_PLAYERT(), &second);
+            EXPECT_EQ(TBAE_BBPlayer::Of(&second)->TBAE_PLAYERT(), &second);
         }
         m.ClearRunner(RT::eRT_2ST_BASE);
         EXPECT_EQ(m.GetRunner(RT::eRT_2ST_BASE), nullptr);

@@ -9,7 +9,7 @@
 
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
-#include "match/team/ST_RTPLAY_ACTION.h"
+#include "match/players/ST_RTPLAY_ACTION.h"
 #include "support/match/FieldPlayFixture.h"
 
 namespace ballpark::test {

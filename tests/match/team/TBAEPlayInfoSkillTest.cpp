@@ -1,10 +1,12 @@
-// Skill effects in play: which players an effect aimed at others reaches by its target type, and
-// the list of effects kept between the checks of a pitch.
+// Skill effects in play: which players an effect aimed at others reaches by its target type, the
+// list of effects kept between the checks of a pitch, and what the cards' skill conditions read of
+// the play state.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <vector>
 
+#include "cards/CardPlayState.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -68,6 +70,37 @@ TEST_F(TBAEPlayInfoSkillTest, EachTargetTypeReachesItsPlayers) {
     EXPECT_EQ(Targets(T::E_MINE), std::vector<PlayerCard*>{});
     EXPECT_EQ(Targets(static_cast<T>(0)), std::vector<PlayerCard*>{});
     EXPECT_EQ(Targets(static_cast<T>(20)), std::vector<PlayerCard*>{});
+}
+
+TEST_F(TBAEPlayInfoSkillTest, TheCardsViewReadsTheBattingTeamAndTheSettingsAndIsNeutralWithoutThem) {
+    RunnerWithCard(RT::eRT_2ST_BASE, RS::eRRE_2B, 1);
+    Attack().TOTAL_SCORE(2);
+    Defense().TOTAL_SCORE(5);
+    MATCH_INFO* const before = Play().MATCH_INFO();
+    MATCH_INFO settings;
+    settings.m_PlayInningCount = 7;
+    Play().SetMatchInfo(&settings);
+    const CardPlayState& view = Play();
+    EXPECT_EQ(view.AttackScore(), 2);
+    EXPECT_EQ(view.DefenseScore(), 5);
+    EXPECT_TRUE(view.IsExistRunner(RT::eRT_2ST_BASE));
+    EXPECT_FALSE(view.IsExistRunner(RT::eRT_3ST_BASE));
+    EXPECT_EQ(view.RunnerCountExceptBatter(), 1);
+    EXPECT_FALSE(view.IsActiveStealBase());
+    Runners().IS_ACTIVE_STEALBASE(true);
+    EXPECT_TRUE(view.IsActiveStealBase());
+    EXPECT_EQ(view.PlayInningCount(), 7);
+    Play().SetMatchInfo(before);
+
+    // A play state whose teams are not in play: no runs, no runners, no settings.
+    const TBAEPlayInfo fresh;
+    const CardPlayState& none = fresh;
+    EXPECT_EQ(none.AttackScore(), 0);
+    EXPECT_EQ(none.DefenseScore(), 0);
+    EXPECT_FALSE(none.IsExistRunner(RT::eRT_BATTER));
+    EXPECT_EQ(none.RunnerCountExceptBatter(), 0);
+    EXPECT_FALSE(none.IsActiveStealBase());
+    EXPECT_EQ(none.PlayInningCount(), 0);
 }
 
 TEST_F(TBAEPlayInfoSkillTest, ACheckThatClearsStartsAFreshListAndOneThatDoesNotKeepsTheEarlierEffects) {

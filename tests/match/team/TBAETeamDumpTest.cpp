@@ -10,8 +10,8 @@
 
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
+#include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
-#include "match/status/TBAStatus.h"
 #include "support/match/FieldPlayFixture.h"
 
 namespace ballpark::test {
@@ -74,7 +74,7 @@ TEST_F(TBAETeamDumpTest, ABusyFieldersStatusComesBackAndAnIdleOneKeepsHisBrain) 
     const std::vector<uint8_t> bytes = DumpFielders();
     EXPECT_EQ(bytes.size(), 7 * kIdleFielder + kBareStatus);
 
-    F(SR::eSR_SSMAN).TBA_PLAYER()->ClearAllStatus();
+    TBAE_BBPlayer::Of(&F(SR::eSR_SSMAN))->ClearAllStatus();
     Busy(F(SR::eSR_LFMAN), TBA_STATUS::eTBA_DEF_WAIT, 4.0f, 5.0f);  // dumped idle
     BinaryReader br(bytes);
     Defense().DumpReadDefender(br, nullptr);
@@ -83,7 +83,7 @@ TEST_F(TBAETeamDumpTest, ABusyFieldersStatusComesBackAndAnIdleOneKeepsHisBrain) 
     EXPECT_EQ(back->m_eStatus, TBA_STATUS::eTBA_DEF_MOVE);
     EXPECT_EQ(back->m_fTargetTime, 2.75f);
     EXPECT_EQ(back->m_PlayerKey, F(SR::eSR_SSMAN).PLAYER_KEY());
-    EXPECT_EQ(F(SR::eSR_LFMAN).TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_DEF_WAIT);
+    EXPECT_EQ(TBAE_BBPlayer::Of(&F(SR::eSR_LFMAN))->CURR_STATUS(), TBA_STATUS::eTBA_DEF_WAIT);
 }
 
 TEST_F(TBAETeamDumpTest, ACutOrDamagedFielderBlockChangesNoFielder) {
@@ -114,14 +114,14 @@ TEST_F(TBAETeamDumpTest, ACutOrDamagedFielderBlockChangesNoFielder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         F(SR::eSR_FBMAN).SetPosition(Vector3(9, 0, 9));
-        F(SR::eSR_RFMAN).TBA_PLAYER()->ClearAllStatus();
+        TBAE_BBPlayer::Of(&F(SR::eSR_RFMAN))->ClearAllStatus();
         BinaryReader br(c.bytes);
         if (c.cut)
             EXPECT_THROW(Defense().DumpReadDefender(br, nullptr), EndOfStream);
         else
             EXPECT_THROW(Defense().DumpReadDefender(br, nullptr), InvalidDataError);
         EXPECT_EQ(F(SR::eSR_FBMAN).GetPosition(), Vector3(9, 0, 9));
-        EXPECT_EQ(F(SR::eSR_RFMAN).TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_NONE);
+        EXPECT_EQ(TBAE_BBPlayer::Of(&F(SR::eSR_RFMAN))->CURR_STATUS(), TBA_STATUS::eTBA_NONE);
     }
 }
 
@@ -146,14 +146,14 @@ TEST_F(TBAETeamDumpTest, ARunnerOnFirstIsRunningToSecondAfterTheRestartAndAnIdle
     EXPECT_EQ(bytes.back(), 0);
 
     first.SetPosition(Vector3(5, 0, 5));
-    first.TBA_PLAYER()->ClearAllStatus();
+    TBAE_BBPlayer::Of(&first)->ClearAllStatus();
     third.RUN_STATE(RS::eRRE_TO_HOME);
     BinaryReader br(bytes);
     Runners().DumpReadRunner(br);
     EXPECT_EQ(first.RUN_STATE(), RS::eRRE_TO_2B);
     EXPECT_EQ(Runners().GetBaseRunner(RT::eRT_1ST_BASE), nullptr);
     EXPECT_EQ(first.GetPosition(), BasePos(BASE_ROLE::eBR_1BASE));
-    EXPECT_EQ(first.TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
+    EXPECT_EQ(TBAE_BBPlayer::Of(&first)->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
     EXPECT_EQ(third.RUN_STATE(), RS::eRRE_TO_HOME);  // dumped idle: left as he is
 }
 
@@ -165,11 +165,11 @@ TEST_F(TBAETeamDumpTest, ADamagedRunnerBlockChangesNoRunner) {
     std::vector<uint8_t> bytes = DumpRunners();
     const std::size_t record = bytes.size() / 2;
     bytes[record + 1] = 200;  // the second runner's run state
-    first.TBA_PLAYER()->ClearAllStatus();
+    TBAE_BBPlayer::Of(&first)->ClearAllStatus();
     BinaryReader br(bytes);
     EXPECT_THROW(Runners().DumpReadRunner(br), InvalidDataError);
     EXPECT_EQ(first.RUN_STATE(), RS::eRRE_1B);
-    EXPECT_EQ(first.TBA_PLAYER()->CURR_STATUS(), TBA_STATUS::eTBA_NONE);
+    EXPECT_EQ(TBAE_BBPlayer::Of(&first)->CURR_STATUS(), TBA_STATUS::eTBA_NONE);
 }
 
 }  // namespace

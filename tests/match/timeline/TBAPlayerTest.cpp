@@ -10,7 +10,7 @@
 
 #include "engine/scene/Scene.h"
 #include "match/physics/BBBallManager.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 #include "match/timeline/TBAPlayer.h"
 #include "match/timeline/TBA_BOPlayer.h"
 #include "support/match/FieldPlayFixture.h"

@@ -45,7 +45,7 @@ protected:
     }
 
     static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
-    TBE_BBPlayer& Brain(SR role) { return *F(role).TBE_PLAYER(); }
+    TBE_BBPlayer& Brain(SR role) { return *TBE_BBPlayer::Of(&F(role)); }
     static std::unique_ptr<TBEMessage> Msg(int32_t tLine, M kind, int32_t slot, float fDur = 0.0f) {
         std::unique_ptr<TBEMessage> msg = Recorder().PopFromCache();
         msg->tLine = tLine;

@@ -78,7 +78,7 @@ protected:
     TBAEPlayer& Pitcher() { return F(SIPLAYER_ROLE::eSR_PITCHER); }
     TBAEPlayer& Catcher() { return F(SIPLAYER_ROLE::eSR_CATCHER); }
     TBAEPlayer& Batter() { return *Attack().CURR_BATTER(); }
-    TBAE_BBPlayer& BrainOf(TBAEPlayer& p) { return *p.TBA_PLAYER(); }
+    TBAE_BBPlayer& BrainOf(TBAEPlayer& p) { return *TBAE_BBPlayer::Of(&p); }
     static TBParameter& Pitch() { return *R27_GLOBAL::TB_PARAM(); }
 
     static float Clock() { return R27_GLOBAL::FIXED_TIME(); }

@@ -39,16 +39,16 @@ void BrainRequestLog::OnRequest(std::string_view request, std::span<const BrainA
 }
 
 void BrainRequestLogs::Watch(TBAEPlayer& player) {
-    if (TBAE_BBPlayer* brain = player.TBA_PLAYER()) LogOf(brain, brain->OBSERVER()).Watch(brain);
-    if (TBE_BBPlayer* brain = player.TBE_PLAYER()) LogOf(brain, brain->OBSERVER()).Watch(brain);
+    if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(&player)) LogOf(brain, brain->OBSERVER()).Watch(brain);
+    if (TBE_BBPlayer* brain = TBE_BBPlayer::Of(&player)) LogOf(brain, brain->OBSERVER()).Watch(brain);
 }
 
 const std::vector<std::string>& BrainRequestLogs::Action(const TBAEPlayer& player) const {
-    return Requests(player.TBA_PLAYER());
+    return Requests(TBAE_BBPlayer::Of(&player));
 }
 
 const std::vector<std::string>& BrainRequestLogs::Timeline(const TBAEPlayer& player) const {
-    return Requests(player.TBE_PLAYER());
+    return Requests(TBE_BBPlayer::Of(&player));
 }
 
 const std::vector<std::string>& BrainRequestLogs::Of(const TBAEPlayer& player) const {

@@ -32,7 +32,7 @@
 #include "match/modes/CommentaryOutlet.h"
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
-#include "match/status/TBE_DATA.h"
+#include "match/players/TBE_DATA.h"
 #include "support/RecordingSound.h"
 #include "tables/GameCameraOutlet.h"
 

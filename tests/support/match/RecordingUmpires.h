@@ -7,7 +7,7 @@
 
 #include "engine/enum/Enum.h"
 #include "match/players/IUmpireManager.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 
 namespace ballpark::test {
 

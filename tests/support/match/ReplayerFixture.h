@@ -12,7 +12,7 @@
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/framework/TMatchReplayer.h"
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/TURN_RESULT.h"
 #include "match/timeline/TBARecoder.h"
 #include "support/TestTempDir.h"

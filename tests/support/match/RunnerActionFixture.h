@@ -140,7 +140,7 @@ protected:
         f.IsBallAttached(holds);
     }
 
-    static TBAE_BBPlayer& Brain(TBAEPlayer& p) { return *p.TBA_PLAYER(); }
+    static TBAE_BBPlayer& Brain(TBAEPlayer& p) { return *TBAE_BBPlayer::Of(&p); }
     static float Clock() { return R27_GLOBAL::FIXED_TIME(); }
     static void Tick(float seconds) { R27_GLOBAL::SetFixedTime(Clock() + seconds); }
     // The statuses queued on the brain, head first.

@@ -82,8 +82,8 @@ protected:
     }
 
     static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
-    TBE_BBPlayer& Brain(SIPLAYER_ROLE role) { return *F(role).TBE_PLAYER(); }
-    static TBE_BBPlayer& Brain(TBAEPlayer& p) { return *p.TBE_PLAYER(); }
+    TBE_BBPlayer& Brain(SIPLAYER_ROLE role) { return *TBE_BBPlayer::Of(&F(role)); }
+    static TBE_BBPlayer& Brain(TBAEPlayer& p) { return *TBE_BBPlayer::Of(&p); }
 
     // Every pending message, in the order the recorder would take them, taken out unprocessed.
     static std::vector<TBEMessage> TakePending() {

@@ -4,8 +4,8 @@
 // and status list formats.
 #include <string>
 
+#include "match/players/TBE_DATA.h"
 #include "match/timeline/TBAMessageSave.h"
-#include "match/status/TBE_DATA.h"
 
 namespace ballpark::test {
 

@@ -3,9 +3,14 @@
 // manager, a recording dispatch interface (the scene host's place), a signed-in account, the system
 // strings of the connection texts, and a loopback game server. The connection layer is the process's
 // one; each test starts it afresh by connecting.
+//
+// The server answers no connect packet unless a test tells it to, so the client's wait for that
+// answer is set far beyond any test (connectAnswerTimeOutMs); a fixture that tests the wait itself
+// sets its own value before SetUp, or none for the client's default.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -20,6 +25,7 @@
 #include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
+#include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "net/TPClientNetwork.h"
 #include "support/RunFramesUntil.h"
@@ -37,6 +43,10 @@ public:
     static constexpr uint16_t kNetConnect = 1;
 
     void SetUp() override {
+        if (connectAnswerTimeOutMs)
+            ::setenv(ServerSettings::kConnectAnswerTimeOut, connectAnswerTimeOutMs, 1);
+        else
+            ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
         engine::Scene::Reset();
         engine::Time::Reset();
         TINFO::Release();
@@ -68,6 +78,7 @@ public:
         engine::Scene::Reset();  // the client force-closes its connection as it goes
         TINFO::Release();
         scopedSource.reset();
+        ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
     }
 
     TPClientNetwork* Layer() { return NetworkClient::CLIENT(); }
@@ -110,6 +121,8 @@ public:
         r->DeSerializeEnd();
     }
 
+    // The setting's value as the client wakes; none leaves it unset.
+    const char* connectAnswerTimeOutMs = "600000";
     TestTempDir strings{"net-strings"};
     std::unique_ptr<TBLFolderSource> source;
     std::unique_ptr<ScopedTBLSource> scopedSource;

@@ -3,7 +3,8 @@
 // on its own (its own receive and send counters per connection, the session key taken from the
 // client's connect packet), independently of the client's frame code. One client connection at a
 // time: a new one replaces the old. Tests script it per packet type and tell it to answer, split or
-// join frames, close the connection or stay silent (the default: it answers nothing). It stops in
+// join frames, close the connection or stay silent (the default: it answers nothing). Each write
+// leaves at once as a segment of its own (no coalescing of small writes). It stops in
 // its destructor and on its own after its lifetime, so a test can never hang on it.
 //
 //     TestGameServer server;

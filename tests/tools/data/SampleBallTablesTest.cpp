@@ -67,7 +67,7 @@ TEST_F(SampleBallTablesTest, EveryPitchOfTheCardsFliesThroughTheZone) {
 }
 
 TEST_F(SampleBallTablesTest, ShippedPhysicsFactorsAndForces) {
-    rules.ApplyPhysicParameter();
+    BBMath::ApplyPhysicParameter(rules);
     const float factors[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
                              BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundFence, BBMath::CLASS_VALUES().cfRollingFense};
     BBMath::ResetClassValues();

@@ -1,4 +1,4 @@
-#include "match/status/TBE_DATA.h"
+#include "match/players/TBE_DATA.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 #include "foundation/Engine.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/players/TBA_STATUS.h"
-#include "match/status/TBE_DATA.h"
+#include "match/players/TBE_DATA.h"
 
 namespace engine {
 class BinaryReader;
@@ -24,7 +24,7 @@ namespace ballpark {
 
 #define ENUM_TYPE TBA_STATUS_APPLY_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/TBA_STATUS_APPLY_TYPE.def"
+#define ENUM_DEF "match/players/TBA_STATUS_APPLY_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 class TBAStatus : public TBAECacheObject {

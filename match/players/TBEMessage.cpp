@@ -1,4 +1,4 @@
-#include "match/timeline/TBEMessage.h"
+#include "match/players/TBEMessage.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // begins with, and the blend move's speed factor along its distance.
 #include <gtest/gtest.h>
 
-#include "match/status/TBE_DATA.h"
+#include "match/players/TBE_DATA.h"
 
 namespace ballpark::test {
 namespace {

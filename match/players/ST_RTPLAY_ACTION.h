@@ -23,12 +23,12 @@ namespace ballpark {
 
 #define ENUM_TYPE E_RTPLAY_ACTION
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/team/E_RTPLAY_ACTION.def"
+#define ENUM_DEF "match/players/E_RTPLAY_ACTION.def"
 #include "engine/enum/EnumDefine.inc"
 
 #define ENUM_TYPE E_RTPLAY_ACTION_RESULT
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/team/E_RTPLAY_ACTION_RESULT.def"
+#define ENUM_DEF "match/players/E_RTPLAY_ACTION_RESULT.def"
 #include "engine/enum/EnumDefine.inc"
 
 struct ST_RTPLAY_ACTION {

@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE RUNNER_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/team/RUNNER_TYPE.def"
+#define ENUM_DEF "cards/RUNNER_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark

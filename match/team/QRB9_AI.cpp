@@ -1,4 +1,4 @@
-#include "match/realtime/QRB9_AI.h"
+#include "match/team/QRB9_AI.h"
 
 #include <stdexcept>
 #include <string>

@@ -13,8 +13,8 @@
 #include "foundation/Engine.h"
 #include "match/physics/TBEObject.h"
 #include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/TBE_DATA.h"
 #include "match/players/TBE_MSG.h"
-#include "match/status/TBE_DATA.h"
 
 namespace ballpark {
 

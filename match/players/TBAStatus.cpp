@@ -1,4 +1,4 @@
-#include "match/status/TBAStatus.h"
+#include "match/players/TBAStatus.h"
 
 #include <cmath>
 #include <string>

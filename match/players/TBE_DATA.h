@@ -25,9 +25,9 @@
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/physics/TBE_TBPARAM.h"
 #include "match/players/AI_COMMAND.h"
-#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/THROW_BALL_SPEED_TYPE.h"
@@ -43,19 +43,19 @@ namespace ballpark {
 // Which payload record of a message or status is meaningful.
 #define ENUM_TYPE TBE_DATA_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/TBE_DATA_TYPE.def"
+#define ENUM_DEF "match/players/TBE_DATA_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // The kind of a batted ball.
 #define ENUM_TYPE TMSG_BALL_TTYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/TMSG_BALL_TTYPE.def"
+#define ENUM_DEF "match/players/TMSG_BALL_TTYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // Which umpire a status or call concerns; eUPT_CALL marks the umpire crew's own call statuses.
 #define ENUM_TYPE UMPIRE_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/status/UMPIRE_TYPE.def"
+#define ENUM_DEF "match/players/UMPIRE_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 struct TBE_MOVE {

@@ -1,4 +1,4 @@
-#include "match/team/ST_RTPLAY_ACTION.h"
+#include "match/players/ST_RTPLAY_ACTION.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE LOCK_SATTE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/players/LOCK_SATTE.def"
+#define ENUM_DEF "match/physics/LOCK_SATTE.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark
