@@ -1,5 +1,6 @@
 #include "engine/loop/PlayerLoop.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,9 +13,26 @@ namespace engine {
 
 namespace {
 
+using Services = std::vector<std::pair<std::string, std::function<void()>>>;
+
 struct LoopState {
     bool inFrame = false;
-    std::vector<std::pair<std::string, std::function<void()>>> services;
+    Services services;
+    // The services a frame runs: a copy of the list, taken when it changes outside a frame and at
+    // the end of a frame in which it changed, so that a service may add or remove services (from
+    // the next frame on) without a copy each frame.
+    Services running;
+    bool changed = false;
+
+    void Changed() {
+        changed = true;
+        if (!inFrame) TakeChanges();
+    }
+    void TakeChanges() {
+        if (!changed) return;
+        running = services;
+        changed = false;
+    }
 };
 
 LoopState& Loop() { return EngineContext::Current().Get<LoopState>(); }
@@ -36,33 +54,29 @@ struct FrameScope {
 
 }  // namespace
 
-namespace {
-
-std::vector<std::pair<std::string, std::function<void()>>>& FrameServices() { return Loop().services; }
-
-}  // namespace
-
 void PlayerLoop::AddFrameService(const std::string& name, std::function<void()> service) {
-    for (auto& entry : FrameServices()) {
-        if (entry.first == name) {
-            entry.second = std::move(service);
-            return;
-        }
-    }
-    FrameServices().emplace_back(name, std::move(service));
+    LoopState& loop = Loop();
+    auto found = std::find_if(loop.services.begin(), loop.services.end(),
+                              [&](const auto& entry) { return entry.first == name; });
+    if (found != loop.services.end())
+        found->second = std::move(service);
+    else
+        loop.services.emplace_back(name, std::move(service));
+    loop.Changed();
 }
 
 void PlayerLoop::RemoveFrameService(const std::string& name) {
-    auto& services = FrameServices();
-    std::erase_if(services, [&](const auto& entry) { return entry.first == name; });
+    LoopState& loop = Loop();
+    std::erase_if(loop.services, [&](const auto& entry) { return entry.first == name; });
+    loop.Changed();
 }
 
 void PlayerLoop::RunFrame() {
     FrameScope frame;
     Time::BeginFrame();
-    // A copy: a service may add or remove services.
-    const auto services = FrameServices();
-    for (const auto& [name, service] : services) service();
+    LoopState& loop = Loop();
+    loop.TakeChanges();
+    for (const auto& [name, service] : loop.running) service();
     Scene::RunSceneLoads();
     Scene::RunStarts();
     while (Time::BeginFixedStep()) {
@@ -75,6 +89,7 @@ void PlayerLoop::RunFrame() {
     Scene::RunLateUpdate();
     Scene::RunGUI();
     Scene::EndOfFrame();
+    loop.TakeChanges();
 }
 
 void PlayerLoop::RunFrames(int count) {

@@ -3,11 +3,33 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/context/EngineContext.h"
 #include "engine/scene/World.h"
 
 namespace engine {
 
 // ---- Component ----
+
+namespace detail {
+
+TypeAnswers& TypeAnswers::Current() { return EngineContext::Current().Get<TypeAnswers>(); }
+
+void TypeAnswers::Learn(const std::type_info* type, const std::type_info* target, bool is) {
+    if (Find(type, target) != kUnknown) return;
+    if (2 * (m_Count + 1) > m_Entries.size()) {
+        std::vector<Entry> old(m_Entries.size() * 2);
+        old.swap(m_Entries);
+        m_Count = 0;
+        for (const Entry& e : old)
+            if (e.type) Learn(e.type, e.target, e.is);
+    }
+    std::size_t i = Home(type, target);
+    while (m_Entries[i].type) i = (i + 1) & (m_Entries.size() - 1);
+    m_Entries[i] = Entry{type, target, is};
+    ++m_Count;
+}
+
+}  // namespace detail
 
 Component::Component(const Component& other) : Object(other) {}
 
@@ -60,25 +82,20 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     state->root = routine.release();
     state->id = ++nextRoutineId_;
     routines_.push_back(state);
+    ++routineEdits_;
+    detail::World::ListRoutineOwner(this);
 
     std::shared_ptr<detail::Life> self = life();
     std::exception_ptr error;
-    bool finished = false;
-    try {
-        finished = state->Begin();
-    } catch (...) {
-        error = std::current_exception();
-        finished = true;
-    }
+    const bool finished = detail::World::Advance(*state, true, error);
     if (finished) {
         state->stopped = true;
-        if (!self->freed) std::erase(routines_, state);
+        if (!self->freed) {
+            std::erase(routines_, state);
+            ++routineEdits_;
+        }
     }
-    if (error) {
-        if (!detail::World::Get().handler) std::rethrow_exception(error);
-        ExceptionHandler h = detail::World::Get().handler;
-        h(error);
-    }
+    if (error) detail::World::HandOn(detail::World::Get(), error);
     return finished ? Coroutine() : Coroutine(state->id);
 }
 
@@ -89,12 +106,15 @@ void Behaviour::StopCoroutine(const Coroutine& routine) {
     if (it == routines_.end()) return;
     (*it)->stopped = true;
     routines_.erase(it);  // the frame goes with the last holder (the loop holds a running one)
+    ++routineEdits_;
 }
 
 void Behaviour::StopAllCoroutines() {
+    if (routines_.empty()) return;
     for (auto& s : routines_) s->stopped = true;
     auto dropped = std::move(routines_);
     routines_.clear();
+    ++routineEdits_;
 }
 
 int Behaviour::runningCoroutineCount() const { return static_cast<int>(routines_.size()); }

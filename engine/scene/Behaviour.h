@@ -18,7 +18,9 @@
 // Templates (GameObject::CreateTemplate) never get these calls; their copies do.
 //
 // Every concrete behaviour derives from Cloneable<T> (or Cloneable<T, SomeBaseBehaviour>), which
-// writes the virtual Clone() that Instantiate uses from T's copy constructor:
+// writes the virtual Clone() that Instantiate uses from T's copy constructor, and tells the frame
+// loop which of FixedUpdate, Update, LateUpdate and OnGUI T (or a class between T and Behaviour)
+// declares: the loop skips the others, whose versions here do nothing:
 //
 //     class Spinner : public engine::Cloneable<Spinner> {
 //     public:
@@ -28,13 +30,46 @@
 //     };
 //     class QRB_9Zavedud : public engine::Cloneable<QRB_9Zavedud, BehaviourExt> { ... };
 
+#include <concepts>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
+
+class Behaviour;
+
+namespace detail {
+
+// The frame loop's per-frame calls, as the bits of Component::FrameCalls().
+enum FrameCall : unsigned {
+    kFixedUpdateCall = 1u << 0,
+    kUpdateCall = 1u << 1,
+    kLateUpdateCall = 1u << 2,
+    kGUICall = 1u << 3,
+};
+
+// The scene's lists of behaviours (World.h): those waiting for Start, then one per frame call.
+enum BehaviourListId : int { kStartList, kFixedUpdateList, kUpdateList, kLateUpdateList, kGUIList, kBehaviourLists };
+
+// The frame calls that T or one of its bases below Behaviour declares. Name lookup of &T::Update
+// finds the nearest declaration: its type names Behaviour only when nothing in between declares
+// Update. Anything else (a declaration, an overload set, an ambiguity, a member T keeps private)
+// counts as declared.
+template <class T>
+constexpr unsigned DeclaredFrameCalls() {
+    unsigned calls = 0;
+    if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; }) calls |= kFixedUpdateCall;
+    if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; }) calls |= kUpdateCall;
+    if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; }) calls |= kLateUpdateCall;
+    if constexpr (!requires { { &T::OnGUI } -> std::same_as<void (Behaviour::*)()>; }) calls |= kGUICall;
+    return calls;
+}
+
+}  // namespace detail
 
 class Behaviour : public Component {
 public:
@@ -79,9 +114,13 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool activeEnabled_ = false;  // OnEnable delivered without its OnDisable yet
-    int slot_ = -1;               // place in the scene's behaviour list
+    bool routineOwner_ = false;   // listed among the scene's behaviours with routines
+    unsigned order_ = 0;          // creation order among the scene's behaviours (from 1; 0: not in the scene)
+    // Place in each of the scene's lists (World.h), -1 when not in it.
+    int slots_[detail::kBehaviourLists] = {-1, -1, -1, -1, -1};
     int nextRoutineId_ = 0;
-    std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+    unsigned routineEdits_ = 0;  // counts changes of routines_, for the loop that steps them
+    std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // in start order (rising ids)
 };
 
 // Writes Clone() from the copy constructor of Derived.
@@ -97,6 +136,10 @@ protected:
 private:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A class derived from Derived without a Cloneable of its own may declare more: it gets every call.
+    unsigned FrameCalls() const override {
+        return typeid(*this) == typeid(Derived) ? detail::DeclaredFrameCalls<Derived>() : ~0u;
     }
 };
 

@@ -71,18 +71,20 @@ public:
 
     template <class T>
     T* GetComponent() const {
+        detail::TypeAnswers* answers = nullptr;
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = detail::As<T>(c.get(), answers)) return t;
         return nullptr;
     }
 
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        detail::TypeAnswers* answers = nullptr;
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = detail::As<T>(c.get(), answers)) out.push_back(t);
         return out;
     }
 
@@ -114,11 +116,17 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        detail::TypeAnswers* answers = nullptr;
+        CollectInChildren(out, includeInactive, answers);
+    }
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, detail::TypeAnswers*& answers) const {
         if (!includeInactive && !activeInHierarchy()) return;
         for (const auto& c : components_)
             if (c->alive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (Transform* child : transform_->children_) child->gameObject()->CollectInChildren(out, includeInactive);
+                if (auto* t = detail::As<T>(c.get(), answers)) out.push_back(t);
+        for (Transform* child : transform_->children_)
+            child->gameObject()->CollectInChildren(out, includeInactive, answers);
     }
 
     std::string name_;

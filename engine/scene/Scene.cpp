@@ -27,16 +27,29 @@ void World::Wipe() {
     objects.clear();
     doomed.clear();
     roots.clear();
-    behaviours.clear();
-    holes = false;
+    for (BehaviourList& list : lists) list = BehaviourList{};
+    lastOrder = 0;
+    startable = 0;
+    routineOwners.clear();
+    routineOwnersLast = 0;
+    routineOwnersUnsorted = false;
     sceneName.clear();
     builders.clear();
     sceneLoads.clear();
     handler = nullptr;
 }
 
-void World::Call(Behaviour* b, void (Behaviour::*fn)()) {
-    Guard([&] { (b->*fn)(); });
+void World::Call(World& w, Behaviour* b, void (Behaviour::*fn)()) {
+    if (!w.handler) {
+        (b->*fn)();
+        return;
+    }
+    try {
+        (b->*fn)();
+    } catch (...) {
+        ExceptionHandler h = w.handler;
+        h(std::current_exception());
+    }
 }
 
 // ---- Creation ----
@@ -60,30 +73,73 @@ void World::AttachComponent(GameObject* go, std::unique_ptr<Component> c, bool l
     c->gameObject_ = go;
     Component* raw = c.get();
     go->components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
-        World& w = Get();
-        b->slot_ = static_cast<int>(w.behaviours.size());
-        w.behaviours.push_back(b);
+    if (auto* b = As<Behaviour>(raw)) {
+        if (go->inScene_) Register(b);
         if (lifecycle) Refresh(b);
     }
 }
 
+void World::AddTo(BehaviourListId id, Behaviour* b) {
+    BehaviourList& list = Get().lists[id];
+    b->slots_[id] = static_cast<int>(list.items.size());
+    list.items.push_back(b);
+}
+
+void World::RemoveFrom(BehaviourListId id, Behaviour* b) {
+    BehaviourList& list = Get().lists[id];
+    const int slot = b->slots_[id];
+    if (slot >= 0 && slot < static_cast<int>(list.items.size()) && list.items[static_cast<std::size_t>(slot)] == b) {
+        list.items[static_cast<std::size_t>(slot)] = nullptr;
+        list.holes = true;
+    }
+    b->slots_[id] = -1;
+}
+
+// A scene behaviour joins the start list and the lists of the frame calls its type declares, at
+// their ends: creation order.
+void World::Register(Behaviour* b) {
+    World& w = Get();
+    b->order_ = ++w.lastOrder;
+    AddTo(kStartList, b);
+    const unsigned calls = b->FrameCalls();
+    if (calls & kFixedUpdateCall) AddTo(kFixedUpdateList, b);
+    if (calls & kUpdateCall) AddTo(kUpdateList, b);
+    if (calls & kLateUpdateCall) AddTo(kLateUpdateList, b);
+    if (calls & kGUICall) AddTo(kGUIList, b);
+}
+
 void World::Unregister(Behaviour* b) {
     World& w = Get();
-    if (b->slot_ >= 0 && b->slot_ < static_cast<int>(w.behaviours.size()) &&
-        w.behaviours[static_cast<std::size_t>(b->slot_)] == b) {
-        w.behaviours[static_cast<std::size_t>(b->slot_)] = nullptr;
-        w.holes = true;
+    if (b->slots_[kStartList] >= 0 && b->activeEnabled_) --w.startable;
+    for (int id = 0; id < kBehaviourLists; ++id) RemoveFrom(static_cast<BehaviourListId>(id), b);
+    if (b->routineOwner_) {
+        auto it = std::find(w.routineOwners.begin(), w.routineOwners.end(), b);
+        if (it != w.routineOwners.end()) *it = nullptr;
+        b->routineOwner_ = false;
     }
-    b->slot_ = -1;
+}
+
+// Lists a behaviour that has started a routine; a routine pass that runs now does not reach it
+// (its routines wait at least until the next frame anyway).
+void World::ListRoutineOwner(Behaviour* b) {
+    if (b->routineOwner_) return;
+    World& w = Get();
+    if (b->order_ < w.routineOwnersLast) w.routineOwnersUnsorted = true;
+    w.routineOwnersLast = std::max(w.routineOwnersLast, b->order_);
+    w.routineOwners.push_back(b);
+    b->routineOwner_ = true;
 }
 
 void World::CompactBehaviours() {
     World& w = Get();
-    if (!w.holes || w.phaseDepth > 0) return;
-    std::erase(w.behaviours, nullptr);
-    for (std::size_t i = 0; i < w.behaviours.size(); ++i) w.behaviours[i]->slot_ = static_cast<int>(i);
-    w.holes = false;
+    if (w.phaseDepth > 0) return;
+    for (int id = 0; id < kBehaviourLists; ++id) {
+        BehaviourList& list = w.lists[id];
+        if (!list.holes) continue;
+        std::erase(list.items, nullptr);
+        for (std::size_t i = 0; i < list.items.size(); ++i) list.items[i]->slots_[id] = static_cast<int>(i);
+        list.holes = false;
+    }
 }
 
 // ---- Hierarchy ----
@@ -149,6 +205,13 @@ void World::SetParent(Transform* child, Transform* parent, bool worldPositionSta
 
 // ---- Lifecycle ----
 
+// Keeps the count of startable behaviours: those of the start list that are enabled and active.
+void World::SetActiveEnabled(Behaviour* b, bool value) {
+    if (b->activeEnabled_ == value) return;
+    b->activeEnabled_ = value;
+    if (b->slots_[kStartList] >= 0) Get().startable += value ? 1 : -1;
+}
+
 void World::Refresh(Behaviour* b) {
     if (!b->alive() || !b->gameObject_ || !b->gameObject_->inScene_) return;
     std::shared_ptr<Life> life = b->life();
@@ -162,11 +225,11 @@ void World::Refresh(Behaviour* b) {
     }
     bool want = active && b->enabled_ && b->awoken_;
     if (want && !b->activeEnabled_) {
-        b->activeEnabled_ = true;
+        SetActiveEnabled(b, true);
         Call(b, &Behaviour::OnEnable);
         if (!life->alive) return;
     } else if (!want && b->activeEnabled_) {
-        b->activeEnabled_ = false;
+        SetActiveEnabled(b, false);
         Call(b, &Behaviour::OnDisable);
         if (!life->alive) return;
     }
@@ -183,7 +246,7 @@ void World::CollectBehaviours(GameObject* root, std::vector<Pending>& out) {
     CollectObjects(root, objs);
     for (GameObject* go : objs)
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back({b, b->life()});
+            if (auto* b = As<Behaviour>(c.get())) out.push_back({b, b->life()});
 }
 
 void World::RefreshTree(GameObject* root) {
@@ -197,7 +260,7 @@ void World::RefreshTree(GameObject* root) {
 
 void World::MarkComponent(Component* c) {
     c->MarkDead();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+    if (auto* b = As<Behaviour>(c)) b->StopAllCoroutines();
 }
 
 void World::MarkTree(GameObject* go) {
@@ -252,9 +315,9 @@ void World::DontDestroyOnLoad(Object* obj) {
 
 void World::FinishComponent(Component* c) {
     std::shared_ptr<Life> life = c->life();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = As<Behaviour>(c)) {
         if (b->activeEnabled_) {
-            b->activeEnabled_ = false;
+            SetActiveEnabled(b, false);
             Call(b, &Behaviour::OnDisable);
             if (life->freed) return;
         }
@@ -282,7 +345,7 @@ void World::FinishTree(GameObject* go) {
         if (p.life->freed) continue;
         auto* b = static_cast<Behaviour*>(p.obj);
         if (b->activeEnabled_) {
-            b->activeEnabled_ = false;
+            SetActiveEnabled(b, false);
             Call(b, &Behaviour::OnDisable);
             if (p.life->freed) continue;
         }
@@ -321,48 +384,103 @@ void World::ProcessPending() {
 
 // ---- Phases ----
 
-void World::RunPhase(void (Behaviour::*fn)()) {
-    PhaseScope scope;
+// The list's behaviours that were there when the phase began, skipping those that have not started,
+// are disabled or inactive, or were destroyed meanwhile.
+void World::RunPhase(BehaviourListId id, void (Behaviour::*fn)()) {
     World& w = Get();
-    const std::size_t n = w.behaviours.size();
+    PassScope phase(w.phaseDepth);
+    const BehaviourList& list = w.lists[id];
+    const std::size_t n = list.items.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = w.behaviours[i];
+        Behaviour* b = list.items[i];
         if (!b || !b->alive() || !b->started_ || !b->activeEnabled_) continue;
-        Call(b, fn);
+        Call(w, b, fn);
     }
 }
 
+// Sorts the behaviours with routines into creation order and drops those whose routines all ended
+// (and the freed ones). Never while a routine pass walks the list.
+void World::TidyRoutineOwners(World& w) {
+    if (w.routinePasses > 0 || w.routineOwners.empty()) return;
+    std::erase_if(w.routineOwners, [](Behaviour* b) {
+        if (!b) return true;
+        if (!b->routines_.empty()) return false;
+        b->routineOwner_ = false;
+        return true;
+    });
+    if (w.routineOwnersUnsorted) {
+        std::sort(w.routineOwners.begin(), w.routineOwners.end(),
+                  [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
+        w.routineOwnersUnsorted = false;
+    }
+    w.routineOwnersLast = w.routineOwners.empty() ? 0 : w.routineOwners.back()->order_;
+}
+
 void World::RunRoutines() {
-    PhaseScope scope;
     World& w = Get();
-    const std::size_t n = w.behaviours.size();
+    TidyRoutineOwners(w);
+    if (w.routineOwners.empty()) return;
+    PassScope phase(w.phaseDepth);
+    PassScope pass(w.routinePasses);
+    const std::size_t n = w.routineOwners.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = w.behaviours[i];
+        Behaviour* b = w.routineOwners[i];
         if (!b || !b->alive() || b->routines_.empty()) continue;
-        std::shared_ptr<Life> life = b->life();
-        auto list = b->routines_;  // the running ones stay alive while they run
-        for (auto& state : list) {
-            if (state->stopped) continue;
-            std::exception_ptr error;
-            bool finished = false;
-            try {
-                finished = state->Step();
-            } catch (...) {
-                error = std::current_exception();
-                finished = true;
+        StepRoutines(w, b);
+    }
+}
+
+// One step of each routine the behaviour ran when its turn came, in start order. A step may start
+// or stop routines of this behaviour, or destroy it: the list is walked by the routines' rising ids
+// and read afresh when it changed, and the routine that runs is held until its step is over.
+void World::StepRoutines(World& w, Behaviour* b) {
+    std::shared_ptr<Life> life = b->life();
+    const int last = b->routines_.back()->id;  // routines started from now on wait for the next frame
+    std::size_t at = 0;
+    while (at < b->routines_.size()) {
+        std::shared_ptr<RoutineState> state = b->routines_[at];
+        if (state->id > last) break;
+        const unsigned edits = b->routineEdits_;
+        std::exception_ptr error;
+        const bool finished = Advance(*state, false, error);
+        const bool untouched = !life->freed && b->routineEdits_ == edits;  // still at `at`
+        if (finished) {
+            state->stopped = true;
+            if (!life->freed) {
+                if (untouched)
+                    b->routines_.erase(b->routines_.begin() + static_cast<std::ptrdiff_t>(at));
+                else
+                    std::erase(b->routines_, state);
+                ++b->routineEdits_;
             }
-            if (finished) {
-                state->stopped = true;
-                if (!life->freed) std::erase(b->routines_, state);
-            }
-            if (error) {
-                if (!w.handler) std::rethrow_exception(error);
-                ExceptionHandler h = w.handler;
-                h(error);
-            }
-            if (!life->alive) break;
+        }
+        if (error) HandOn(w, error);
+        if (!life->alive) break;
+        if (untouched && b->routineEdits_ == edits + (finished ? 1u : 0u)) {
+            if (!finished) ++at;  // a finished one left its place to the next
+        } else {
+            const int done = state->id;
+            at = static_cast<std::size_t>(
+                std::partition_point(b->routines_.begin(), b->routines_.end(),
+                                     [done](const auto& s) { return s->id <= done; }) -
+                b->routines_.begin());
         }
     }
+}
+
+bool World::Advance(RoutineState& state, bool begin, std::exception_ptr& error) {
+    try {
+        return begin ? state.Begin() : state.Step();
+    } catch (...) {
+        error = std::current_exception();
+        return true;
+    }
+}
+
+void World::HandOn(World& w, const std::exception_ptr& error) {
+    if (!w.handler) std::rethrow_exception(error);
+    ExceptionHandler h = w.handler;
+    h(error);
 }
 
 void World::ClearScene() {
@@ -371,14 +489,20 @@ void World::ClearScene() {
         if (!r->persistent_) Destroy(r, 0.0f);
 }
 
+// The start list in creation order, behaviours added meanwhile included; nothing to do while none
+// of them is enabled and active.
 void World::RunStarts() {
-    PhaseScope scope;
     World& w = Get();
-    for (std::size_t i = 0; i < w.behaviours.size(); ++i) {
-        Behaviour* b = w.behaviours[i];
-        if (!b || !b->alive() || b->started_ || !b->activeEnabled_) continue;
+    if (w.startable == 0) return;
+    PassScope phase(w.phaseDepth);
+    BehaviourList& list = w.lists[kStartList];
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Behaviour* b = list.items[i];
+        if (!b || !b->alive() || !b->activeEnabled_) continue;
+        RemoveFrom(kStartList, b);
+        --w.startable;
         b->started_ = true;
-        Call(b, &Behaviour::Start);
+        Call(w, b, &Behaviour::Start);
     }
 }
 
@@ -535,11 +659,11 @@ void Scene::SetExceptionHandler(ExceptionHandler handler) { detail::World::Get()
 bool Scene::hasExceptionHandler() { return static_cast<bool>(detail::World::Get().handler); }
 
 void Scene::RunStarts() { detail::World::RunStarts(); }
-void Scene::RunFixedUpdate() { detail::World::RunPhase(&Behaviour::FixedUpdate); }
-void Scene::RunUpdate() { detail::World::RunPhase(&Behaviour::Update); }
+void Scene::RunFixedUpdate() { detail::World::RunPhase(detail::kFixedUpdateList, &Behaviour::FixedUpdate); }
+void Scene::RunUpdate() { detail::World::RunPhase(detail::kUpdateList, &Behaviour::Update); }
 void Scene::RunRoutines() { detail::World::RunRoutines(); }
-void Scene::RunLateUpdate() { detail::World::RunPhase(&Behaviour::LateUpdate); }
-void Scene::RunGUI() { detail::World::RunPhase(&Behaviour::OnGUI); }
+void Scene::RunLateUpdate() { detail::World::RunPhase(detail::kLateUpdateList, &Behaviour::LateUpdate); }
+void Scene::RunGUI() { detail::World::RunPhase(detail::kGUIList, &Behaviour::OnGUI); }
 
 void Scene::EndOfFrame() { detail::World::EndOfFrame(); }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,7 @@ void Canvas::scaleFactor(float value) {
     if (!(value > 0.0f) || !std::isfinite(value))
         throw std::invalid_argument("Canvas::scaleFactor: must be positive and finite, not " + std::to_string(value));
     m_scaleFactor = value;
+    m_bLayoutDirty = true;
 }
 
 Canvas* Canvas::Of(const GameObject* go) {
@@ -38,7 +40,22 @@ void Canvas::Awake() {
     LayOutOnScreen();
 }
 
+Canvas::Placement Canvas::Current(const RectTransform& rt) const {
+    const Transform* t = transform();
+    Placement p;
+    p.rect = rt.GetInstanceID();
+    p.screenWidth = Screen::width();
+    p.screenHeight = Screen::height();
+    p.sizeDelta = rt.sizeDelta();
+    p.pivot = rt.pivot();
+    p.localPosition = t->localPosition();
+    p.localScale = t->localScale();
+    p.localRotation = t->localRotation();
+    return p;
+}
+
 void Canvas::LayOutOnScreen() {
+    m_bLayoutDirty = true;
     if (m_renderMode == RenderMode::WorldSpace || !isRootCanvas()) return;
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
@@ -50,6 +67,24 @@ void Canvas::LayOutOnScreen() {
     t->rotation(Quaternion::identity());
     t->localScale(Vector3(m_scaleFactor, m_scaleFactor, 1.0f));
     t->position(Vector3(w * rt->pivot().x, h * rt->pivot().y, 0.0f));
+    // At the root of the scene the layout is a function of what it read: the same again when that
+    // and what it left are unchanged. Below an object, that object's place counts too.
+    if (!t->parent()) {
+        m_Placed = Current(*rt);
+        m_bLayoutDirty = false;
+    }
+}
+
+void Canvas::Update() {
+    if (!m_bLayoutDirty && !transform()->parent()) {
+        // Components only ever join at the end, so the first RectTransform stays the first while it lives.
+        if (!m_Rect) m_Rect = GetComponent<RectTransform>();
+        if (const RectTransform* rt = m_Rect) {
+            const Placement now = Current(*rt);
+            if (std::memcmp(&now, &m_Placed, sizeof now) == 0) return;
+        }
+    }
+    LayOutOnScreen();
 }
 
 void Canvas::ForceUpdateCanvases() {

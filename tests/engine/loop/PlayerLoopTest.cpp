@@ -158,6 +158,66 @@ TEST_F(PlayerLoopTest, BehavioursCreatedDuringAFrameStartBeforeTheirFirstUpdate)
                                                "u:Late"}));
 }
 
+TEST_F(PlayerLoopTest, BehavioursAddedOrEnabledDuringUpdateStartNextFrameInCreationOrder) {
+    Recorder* a = Make("a");
+    Recorder* early = Make("early");  // made before the ones "a" adds, enabled after them
+    early->enabled(false);
+    PlayerLoop::RunFrame();
+    a->onUpdate = [&](Recorder& self) {
+        if (Time::frameCount() != 2) return;
+        for (const char* id : {"u1", "u2"}) self.gameObject()->AddComponent<Recorder>()->id = id;
+        early->enabled(true);
+    };
+    g_log.clear();
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(Count("u1:Late") + Count("u2:Late") + Count("early:Late"), 0);
+    g_log.clear();
+    PlayerLoop::RunFrame();
+    std::vector<std::string> starts;
+    std::vector<std::string> updates;
+    for (const auto& e : g_log) {
+        if (e.ends_with(":Start")) starts.push_back(e);
+        if (e.ends_with(":Update")) updates.push_back(e);
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"early:Start", "u1:Start", "u2:Start"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"a:Update", "early:Update", "u1:Update", "u2:Update"}));
+}
+
+// The loop calls a frame call only where a class declares it; wherever that is, it is called.
+class DeclaresNone : public Cloneable<DeclaresNone> {};
+class BelowAConcreteOne : public DeclaresNone {  // no Cloneable of its own
+public:
+    void Update() override { g_log.push_back("below:Update"); }
+};
+class MiddleBase : public Behaviour {
+public:
+    void LateUpdate() override { g_log.push_back(name() + ":Late"); }
+
+protected:
+    MiddleBase() = default;
+    MiddleBase(const MiddleBase&) = default;
+};
+class FromMiddle : public Cloneable<FromMiddle, MiddleBase> {};
+class KeepsItPrivate : public Cloneable<KeepsItPrivate> {
+    void FixedUpdate() override { g_log.push_back("private:Fixed"); }
+};
+class Overloads : public Cloneable<Overloads> {
+public:
+    void OnGUI() override { g_log.push_back("overloads:GUI"); }
+    void OnGUI(int) {}
+};
+
+TEST_F(PlayerLoopTest, AFrameCallIsMadeWhereverAClassDeclaresIt) {
+    GameObject::Create("none")->AddComponent<DeclaresNone>();
+    GameObject::Create("below")->AddComponent<BelowAConcreteOne>();
+    GameObject::Create("middle")->AddComponent<FromMiddle>();
+    GameObject::Create("private")->AddComponent<KeepsItPrivate>();
+    GameObject::Create("overloads")->AddComponent<Overloads>();
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"private:Fixed", "private:Fixed", "below:Update", "middle:Late",
+                                               "overloads:GUI"}));
+}
+
 TEST_F(PlayerLoopTest, ADisabledBehaviourGetsStartWhenFirstEnabled) {
     Recorder* a = Make("a");
     a->enabled(false);
@@ -302,6 +362,31 @@ TEST_F(PlayerLoopTest, RunFrameInsideAFrameIsRefused) {
 
 namespace engine {
 namespace {
+
+TEST(PlayerLoopFrameServices, ChangesMadeByAServiceTakeEffectFromTheNextFrame) {
+    Scene::Reset();
+    Time::Reset();
+    Time::UseVirtualClock(0.25);
+    std::vector<std::string> log;
+    PlayerLoop::AddFrameService("first", [&] {
+        log.push_back("first");
+        PlayerLoop::RemoveFrameService("second");
+        PlayerLoop::AddFrameService("third", [&] { log.push_back("third"); });
+    });
+    PlayerLoop::AddFrameService("second", [&] { log.push_back("second"); });
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    log.clear();
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "third"}));
+    PlayerLoop::RemoveFrameService("first");
+    PlayerLoop::RemoveFrameService("third");
+    log.clear();
+    PlayerLoop::RunFrame();
+    EXPECT_TRUE(log.empty());
+    Scene::Reset();
+    Time::Reset();
+}
 
 TEST(PlayerLoopFrameServices, RunOncePerFrameBeforeAnyBehaviourAndReplaceByName) {
     Scene::Reset();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -208,6 +210,112 @@ TEST_F(RoutineTest, DestroyingTheObjectStopsItsRoutines) {
     PlayerLoop::RunFrames(3);
     EXPECT_FALSE(handle);
     EXPECT_EQ(g_log, (std::vector<std::string>{"destroying@1"}));
+}
+
+// Named routines that log each resume and may act once, on their first resume.
+class Actor : public Cloneable<Actor> {
+public:
+    std::string id;
+    std::map<std::string, Coroutine> running;
+
+    void Run(const std::string& name, std::function<void(Actor&)> act = {}) {
+        running[name] = StartCoroutine(Ticks(name, std::move(act)));
+    }
+
+private:
+    Routine Ticks(std::string name, std::function<void(Actor&)> act) {
+        while (true) {
+            co_await WaitForFrame();
+            g_log.push_back(id + "." + At(name));
+            if (act) {
+                auto once = std::move(act);
+                act = nullptr;
+                once(*this);  // may free this actor: nothing of it is touched after
+            }
+        }
+    }
+};
+
+TEST_F(RoutineTest, RoutinesThatChangeRoutinesOrDestroyOwnersDuringTheirStep) {
+    struct Case {
+        const char* name;
+        std::function<void(Actor& a, Actor& b)> start;
+        std::vector<std::string> log;  // of frames 1 and 2
+    };
+    const std::vector<Case> cases = {
+        {"stops a later one of its owner",
+         [](Actor& a, Actor&) {
+             a.Run("r1", [](Actor& self) { self.StopCoroutine(self.running["r2"]); });
+             a.Run("r2");
+         },
+         {"a.r1@1", "a.r1@2"}},
+        {"stops an earlier one of its owner",
+         [](Actor& a, Actor&) {
+             a.Run("r1");
+             a.Run("r2", [](Actor& self) { self.StopCoroutine(self.running["r1"]); });
+         },
+         {"a.r1@1", "a.r2@1", "a.r2@2"}},
+        {"stops itself",
+         [](Actor& a, Actor&) {
+             a.Run("r1", [](Actor& self) { self.StopCoroutine(self.running["r1"]); });
+             a.Run("r2");
+         },
+         {"a.r1@1", "a.r2@1", "a.r2@2"}},
+        {"starts another of its owner",
+         [](Actor& a, Actor&) {
+             a.Run("r1", [](Actor& self) { self.Run("r3"); });
+             a.Run("r2");
+         },
+         {"a.r1@1", "a.r2@1", "a.r1@2", "a.r2@2", "a.r3@2"}},
+        {"stops every one of its owner",
+         [](Actor& a, Actor&) {
+             a.Run("r1", [](Actor& self) { self.StopAllCoroutines(); });
+             a.Run("r2");
+         },
+         {"a.r1@1"}},
+        {"destroys its owner",
+         [](Actor& a, Actor& b) {
+             a.Run("r1", [](Actor& self) { Destroy(self.gameObject()); });
+             a.Run("r2");
+             b.Run("r1");
+         },
+         {"a.r1@1", "b.r1@1", "b.r1@2"}},
+        {"frees its owner",
+         [](Actor& a, Actor& b) {
+             a.Run("r1", [](Actor& self) { DestroyImmediate(self.gameObject()); });
+             a.Run("r2");
+             b.Run("r1");
+         },
+         {"a.r1@1", "b.r1@1", "b.r1@2"}},
+        {"frees a later owner",
+         [](Actor& a, Actor& b) {
+             a.Run("r1", [&b](Actor&) { DestroyImmediate(b.gameObject()); });
+             b.Run("r1");
+         },
+         {"a.r1@1", "a.r1@2"}},
+        {"starts the first routine of a later owner",
+         [](Actor& a, Actor& b) { a.Run("r1", [&b](Actor&) { b.Run("r1"); }); },
+         {"a.r1@1", "a.r1@2", "b.r1@2"}},
+        {"starts the first routine of an earlier owner",
+         [](Actor& a, Actor& b) { b.Run("r1", [&a](Actor&) { a.Run("r1"); }); },
+         {"b.r1@1", "a.r1@2", "b.r1@2"}},
+        {"owners take turns in creation order, not in the order they started routines",
+         [](Actor& a, Actor& b) {
+             b.Run("r1");
+             a.Run("r1");
+         },
+         {"a.r1@1", "b.r1@1", "a.r1@2", "b.r1@2"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        auto* a = GameObject::Create("a")->AddComponent<Actor>();
+        a->id = "a";
+        auto* b = GameObject::Create("b")->AddComponent<Actor>();
+        b->id = "b";
+        c.start(*a, *b);
+        PlayerLoop::RunFrames(2);
+        EXPECT_EQ(g_log, c.log) << c.name;
+    }
 }
 
 TEST_F(RoutineTest, DestroyImmediateFromInsideARoutineIsSafe) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
@@ -306,6 +308,89 @@ TEST_F(SceneObjectsTest, ChildComponentLookups) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{mb, mc}));
     EXPECT_EQ(mb->GetComponentInChildren<Marker>(), nullptr);  // inactive itself
     EXPECT_EQ(c->GetComponents<Component>().size(), 2u);       // Transform and Marker
+}
+
+// A family for lookups by type: a base without a Cloneable, an interface beside the component
+// base, a type derived from a concrete one without a Cloneable of its own, and many unrelated types.
+class Shape : public Behaviour {
+protected:
+    Shape() = default;
+    Shape(const Shape&) = default;
+};
+class Round : public Cloneable<Round, Shape> {};
+class Square : public Cloneable<Square, Shape> {};
+class Labelled {
+public:
+    virtual ~Labelled() = default;
+    std::string label = "label";
+};
+class LabelledRound : public Cloneable<LabelledRound, Round>, public Labelled {};
+class Oval : public Round {};
+template <int N>
+class Numbered : public Cloneable<Numbered<N>> {};
+
+template <int... N>
+void AddNumbered(GameObject* go, std::integer_sequence<int, N...>) {
+    (go->AddComponent<Numbered<N>>(), ...);
+}
+template <int... N>
+int CountNumbered(GameObject* go, std::integer_sequence<int, N...>) {
+    return ((go->GetComponent<Numbered<N>>() != nullptr) + ...);
+}
+
+TEST_F(SceneObjectsTest, LookupsByTypeFindBasesInterfacesAndExactTypesAlike) {
+    GameObject* go = GameObject::Create("go");
+    auto* square = go->AddComponent<Square>();
+    auto* labelled = go->AddComponent<LabelledRound>();
+    auto* oval = go->AddComponent<Oval>();
+    GameObject* many = GameObject::Create("many");
+    constexpr auto kMany = std::make_integer_sequence<int, 40>();
+    AddNumbered(many, kMany);
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass answers from what the first learnt
+        SCOPED_TRACE(pass);
+        EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+        EXPECT_EQ(go->GetComponent<Shape>(), square);
+        EXPECT_EQ(go->GetComponent<Round>(), labelled);
+        EXPECT_EQ(go->GetComponent<Oval>(), oval);
+        EXPECT_EQ(go->GetComponents<Round>(), (std::vector<Round*>{labelled, oval}));
+        EXPECT_EQ(go->GetComponents<Behaviour>().size(), 3u);
+        Labelled* asLabel = go->GetComponent<Labelled>();
+        ASSERT_EQ(asLabel, static_cast<Labelled*>(labelled));
+        EXPECT_EQ(asLabel->label, "label");
+        EXPECT_EQ(go->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(go->GetComponent<Numbered<3>>(), nullptr);
+        EXPECT_EQ(CountNumbered(many, kMany), 40);
+        EXPECT_EQ(many->GetComponent<Shape>(), nullptr);
+        EXPECT_EQ(many->GetComponents<Behaviour>().size(), 40u);
+    }
+}
+
+TEST_F(SceneObjectsTest, LookupsDuringAStepSeeComponentsRemovedAndAddedInIt) {
+    struct Looker : Cloneable<Looker> {
+        std::vector<std::string> seen;
+        void Note(const std::string& when) {
+            seen.push_back(when + ":" + std::to_string(GetComponents<Shape>().size()) + ":" +
+                           (GetComponent<Round>() ? "round" : "-") + ":" + (GetComponent<Labelled>() ? "label" : "-"));
+        }
+        void Update() override {
+            Note("start");
+            Destroy(GetComponent<LabelledRound>());
+            Note("destroyed");
+            DestroyImmediate(GetComponent<Square>());
+            Note("freed");
+            gameObject()->AddComponent<Round>();
+            Note("added");
+        }
+    };
+    Time::UseVirtualClock(0.25);
+    GameObject* go = GameObject::Create("go");
+    go->AddComponent<Square>();
+    go->AddComponent<LabelledRound>();
+    auto* looker = go->AddComponent<Looker>();
+    PlayerLoop::RunFrame();
+    EXPECT_EQ(looker->seen, (std::vector<std::string>{"start:2:round:label", "destroyed:1:-:-", "freed:0:-:-",
+                                                      "added:1:round:-"}));
+    EXPECT_EQ(go->components().size(), 3u);  // Transform, Looker and the new Round
 }
 
 TEST_F(SceneObjectsTest, RefsConvertAndCompare) {

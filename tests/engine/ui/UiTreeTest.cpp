@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ protected:
         RectTransform* rt = Element(name, canvas->transform(), {0, 0}, {0, 0}, {0, 0}, {w, h}, {x, y});
         return rt->gameObject()->AddComponent<Image>();
     }
+    // Where a canvas's rectangle stands on the screen, and its size.
+    static std::vector<float> LayoutOf(Canvas* canvas) {
+        auto* rt = canvas->GetComponent<RectTransform>();
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        std::vector<float> out;
+        for (const Vector3& v : corners) out.insert(out.end(), {v.x, v.y, v.z});
+        out.insert(out.end(), {rt->sizeDelta().x, rt->sizeDelta().y});
+        return out;
+    }
     static std::vector<std::string> HitsAt(Vector2 point) {
         PointerEventData ped(EventSystem::current());
         ped.position = point;
@@ -108,6 +119,53 @@ TEST_F(UiTreeTest, AScreenCanvasLaysItsElementsOutInScreenPixels) {
     EXPECT_EQ(root->rect().width, 500.0f);
     box->GetWorldCorners(corners);
     EXPECT_EQ(corners[0], Vector3(0, 0, 0));
+}
+
+TEST_F(UiTreeTest, AScreenCanvasIsLaidOutAgainInTheFrameAfterWhatItDependsOnChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(Canvas*)> change;
+    };
+    const std::vector<Case> cases = {
+        {"screen resized", [](Canvas*) { Screen::SetResolution(1024, 512, true); }},
+        {"scale factor set", [](Canvas* c) { c->scaleFactor(2.0f); }},
+        {"moved by code", [](Canvas* c) { c->transform()->position(Vector3(5, 6, 7)); }},
+        {"turned by code", [](Canvas* c) { c->transform()->localEulerAngles(Vector3(0, 0, 30)); }},
+        {"scaled by code", [](Canvas* c) { c->transform()->localScale(Vector3(3, 3, 3)); }},
+        {"rectangle resized", [](Canvas* c) { c->GetComponent<RectTransform>()->sizeDelta({10, 10}); }},
+        {"pivot moved", [](Canvas* c) { c->GetComponent<RectTransform>()->pivot({0, 0}); }},
+        {"rectangle replaced",
+         [](Canvas* c) {
+             DestroyImmediate(c->GetComponent<RectTransform>());
+             c->gameObject()->AddComponent<RectTransform>();
+         }},
+        {"back in a screen mode",
+         [](Canvas* c) {
+             c->renderMode(RenderMode::WorldSpace);
+             c->transform()->position(Vector3(5, 6, 7));
+             PlayerLoop::RunFrame();
+             c->renderMode(RenderMode::ScreenSpaceCamera);
+         }},
+        {"below an object that moved",
+         [](Canvas* c) {
+             GameObject* holder = GameObject::Create("Holder");
+             c->transform()->SetParent(holder->transform(), true);
+             PlayerLoop::RunFrame();
+             holder->transform()->position(Vector3(40, 0, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Canvas* canvas = MakeCanvas("UI");
+        PlayerLoop::RunFrame();
+        c.change(canvas);
+        const std::vector<float> changed = LayoutOf(canvas);
+        PlayerLoop::RunFrame();
+        const std::vector<float> laidOut = LayoutOf(canvas);
+        EXPECT_NE(laidOut, changed) << c.name;
+        canvas->LayOutOnScreen();
+        EXPECT_EQ(laidOut, LayoutOf(canvas)) << c.name;  // as a layout asked for now leaves it
+    }
 }
 
 TEST_F(UiTreeTest, RaycastAllHitsTargetsTopmostFirst) {
