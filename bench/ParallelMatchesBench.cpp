@@ -25,7 +25,7 @@ namespace {
 
 using namespace ballpark;
 
-constexpr int kMatchesPerThread = 4;
+constexpr int kMatchesPerThread = 12;
 
 // Starts a client and plays the matches on it; the number of matches that did not play to their end.
 int PlaySeason(uint32_t seed, int matches, const std::filesystem::path& data) {
