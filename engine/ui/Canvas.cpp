@@ -1,7 +1,9 @@
 #include "engine/ui/Canvas.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +12,22 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+
+namespace {
+
+// Whether two records of 32-bit fields hold the same bits (so NaN equals NaN and -0 differs from 0).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
+    const Words x = std::bit_cast<Words>(a);
+    const Words y = std::bit_cast<Words>(b);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+}  // namespace
 
 void Canvas::scaleFactor(float value) {
     if (!(value > 0.0f) || !std::isfinite(value))
@@ -81,7 +99,7 @@ void Canvas::Update() {
         if (!m_Rect) m_Rect = GetComponent<RectTransform>();
         if (const RectTransform* rt = m_Rect) {
             const Placement now = Current(*rt);
-            if (std::memcmp(&now, &m_Placed, sizeof now) == 0) return;
+            if (SameBits(now, m_Placed)) return;
         }
     }
     LayOutOnScreen();
