@@ -108,10 +108,10 @@ void AttackTables(SampleTableSet& out) {
 void BatterTable(SampleTableSet& out) {
     SampleTable& t = out.Table("TBL/SIQRB9BatterAITBL");
     // The zone the batter swings in, in percent of the strike zone's size, by strikes and balls (the
-    // same at every level): the whole zone early in the count, a narrower one when ahead (he looks
+    // same at every level): the zone and its edges early in the count, a narrower one when ahead (he looks
     // for his pitch on 3-0), a wider one with two strikes (he protects the plate and chases the edges).
     // Whether he swings at a pitch inside it is the batter rule's rate of the count.
-    const int zones[3][4] = {{100, 100, 96, 80}, {102, 102, 100, 100}, {112, 112, 114, 116}};
+    const int zones[3][4] = {{104, 104, 100, 85}, {106, 106, 104, 104}, {116, 116, 118, 120}};
     for (int lv = 0; lv <= kLastLevel; ++lv) {
         const int level = lv < kFirstLevel ? kFirstLevel : lv;
         std::vector<std::string> row = {SampleTable::Field(lv)};

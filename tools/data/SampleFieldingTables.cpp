@@ -243,12 +243,12 @@ float Length(const std::string& name) {
     // A throw taken at a base or by the relay man is caught on the way to the next throw.
     if (name == "DI_Basecatch_1" || name == "DI_Basecatch_2" || name == "DI_Basecatch_3" || name == "DC_Relaycatch" ||
         name == "DI_Doubleplay_end")
-        return 0.35f;
+        return 0.45f;
     if (Has(name, "throw") && Has(name, "end")) return 0.7f;
     // An infielder's throw is quick (a transfer and a snap), the pivot of a double play and a toss
     // quicker still; an outfielder's crow hop takes longer.
     const bool infield = name.rfind("DI_", 0) == 0 || name.rfind("DC_", 0) == 0;
-    if (infield && (Has(name, "doubleplay_throw") || Has(name, "toss"))) return 0.5f;
+    if (infield && (Has(name, "doubleplay_throw") || Has(name, "toss"))) return 0.6f;
     if (infield && Has(name, "throw")) return 0.7f;
     if (Has(name, "throw") || Has(name, "toss")) return 1.1f;
     if (Has(name, "sliding")) return 1.2f;
@@ -256,6 +256,10 @@ float Length(const std::string& name) {
     if (Has(name, "catch") && Has(name, "end")) return 0.7f;
     if (Has(name, "catch")) return 0.9f;
     if (Has(name, "wait") || Has(name, "stand")) return 2.0f;
+    // The batter's swing through contact and the first step out of the box.
+    if (name.rfind("B_", 0) == 0 && (name.size() >= 7 && (name.compare(name.size() - 4, 4, "_hit") == 0 ||
+                                                          name.compare(name.size() - 6, 6, "_swing") == 0)))
+        return 0.7f;
     if (Has(name, "swing") || Has(name, "hit")) return 0.9f;
     if (Has(name, "bunt")) return 1.1f;
     if (Has(name, "sign")) return 1.5f;
@@ -263,6 +267,8 @@ float Length(const std::string& name) {
     if (Has(name, "tag")) return 0.9f;
     if (Has(name, "turn")) return 0.6f;
     if (Has(name, "walk")) return 1.0f;
+    // A runner's first steps off the base: he is already leaning toward the next one.
+    if (name.rfind("R_run_cast", 0) == 0) return 0.45f;
     if (Has(name, "run")) return 0.8f;  // one stride cycle
     if (Has(name, "lead")) return 1.0f;
     return 1.0f;
@@ -371,7 +377,7 @@ void FormationTable(SampleTableSet& out) {
         const char* desc;
         Place p[9];
     } formations[] = {
-        {kFormationNormal, "Normal", {{0, -1.2f}, {0, 18.44f}, {19.5f, 25.5f}, {9, 40}, {-19.5f, 25.5f}, {-9, 40}, {-28, 75}, {0, 90}, {28, 75}}},
+        {kFormationNormal, "Normal", {{0, -1.2f}, {0, 18.44f}, {20.5f, 26}, {12, 41}, {-20.5f, 25}, {-12, 41}, {-34, 78}, {0, 92}, {34, 78}}},
         {kFormationForward, "Infield in", {{0, -1.2f}, {0, 18.44f}, {18.5f, 22}, {7, 33}, {-18.5f, 22}, {-7, 33}, {-25, 65}, {0, 78}, {25, 65}}},
         {kFormationBackward, "No doubles", {{0, -1.2f}, {0, 18.44f}, {21, 28}, {10, 43}, {-21, 28}, {-10, 43}, {-30, 82}, {0, 98}, {30, 82}}},
         {kFormationLeft, "Shift left", {{0, -1.2f}, {0, 18.44f}, {18, 26}, {2, 40}, {-13, 39}, {-22, 24}, {-34, 72}, {-8, 89}, {22, 78}}},

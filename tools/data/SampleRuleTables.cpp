@@ -73,21 +73,23 @@ void RuleDefine(SampleTableSet& out) {
         // a swing at a pitch in the zone makes contact about three times in four.
         {S::eSRD_MID_CONTACT_MAX, 0.12f}, {S::eSRD_MID_CONTACT_MIN, 0.08f},
         {S::eSRD_CONTACT_MAX, 0.24f}, {S::eSRD_CONTACT_MIN, 0.16f},
-        {S::eSRD_CONTACT_EXT_MAX, 0.72f}, {S::eSRD_CONTACT_EXT_MIN, 0.56f},
+        {S::eSRD_CONTACT_EXT_MAX, 0.84f}, {S::eSRD_CONTACT_EXT_MIN, 0.66f},
         {S::eSRD_CONTACT_MOVESPEED_MAX, 2.5f}, {S::eSRD_CONTACT_MOVESPEED_MIN, 1.5f},
-        // Launch elevations (degrees) by ring: above the contact point up to pop-ups, below it down to
-        // ground balls; headings (degrees) to the left and right by ring: the extended ring reaches
-        // past the foul lines (45 degrees), so a ball met off the middle of the bat can go foul.
-        {S::eSRD_MID_CONTACT_ANGLE_MAX, 28}, {S::eSRD_CONTACT_UP_ANGLE, 42}, {S::eSRD_CONTACT_EXT_UP_ANGLE, 62},
-        {S::eSRD_MID_CONTACT_ANGLE_MIN, 8}, {S::eSRD_CONTACT_DOWN_ANGLE, -6}, {S::eSRD_CONTACT_EXT_DOWN_ANGLE, -20},
-        {S::eSRD_MID_CONTACT_ANGLE_L, -16}, {S::eSRD_CONTACT_ANGLE_L, -40}, {S::eSRD_CONTACT_EXT_ANGLE_L, -70},
-        {S::eSRD_MID_CONTACT_ANGLE_R, 16}, {S::eSRD_CONTACT_ANGLE_R, 40}, {S::eSRD_CONTACT_EXT_ANGLE_R, 70},
+        // Launch elevations (degrees) by ring: above the contact point up to high pop-ups, below it
+        // down to ground balls that skim the infield rather than chop into the dirt in front of the
+        // plate; headings (degrees) to the left and right by ring: the contact ring's edge and the
+        // extended ring reach past the foul lines (45 degrees), so a ball met off the end of the bat
+        // goes foul about as often as it stays fair.
+        {S::eSRD_MID_CONTACT_ANGLE_MAX, 28}, {S::eSRD_CONTACT_UP_ANGLE, 50}, {S::eSRD_CONTACT_EXT_UP_ANGLE, 75},
+        {S::eSRD_MID_CONTACT_ANGLE_MIN, 8}, {S::eSRD_CONTACT_DOWN_ANGLE, 0}, {S::eSRD_CONTACT_EXT_DOWN_ANGLE, -8},
+        {S::eSRD_MID_CONTACT_ANGLE_L, -16}, {S::eSRD_CONTACT_ANGLE_L, -48}, {S::eSRD_CONTACT_EXT_ANGLE_L, -85},
+        {S::eSRD_MID_CONTACT_ANGLE_R, 16}, {S::eSRD_CONTACT_ANGLE_R, 48}, {S::eSRD_CONTACT_EXT_ANGLE_R, 85},
         // Swing forces (game force): the batter's power range, the pitch-speed and quality terms of a
         // sweet-spot hit, and the share kept at the contact and extended rings.
-        {S::eSRD_BATTER_MAX_FORCE, 350}, {S::eSRD_BATTER_MIN_FORCE, 280},
+        {S::eSRD_BATTER_MAX_FORCE, 326}, {S::eSRD_BATTER_MIN_FORCE, 262},
         {S::eSRD_PITCHER_BALLSPPED_FORCE_MAX, 60}, {S::eSRD_PITCHER_BALLSPPED_APPLY_PERCENT, 1.0f},
         {S::eSRD_PITCHER_BALLQUALITY_FORCE_MAX, 30}, {S::eSRD_PITCHER_BALLQUALITY_FORCE_MIN, 0},
-        {S::eSRD_HITFORCE_REDUCE_BY_HITPOS1, 0.8f}, {S::eSRD_HITFORCE_REDUCE_BY_HITPOS2, 0.45f},
+        {S::eSRD_HITFORCE_REDUCE_BY_HITPOS1, 0.9f}, {S::eSRD_HITFORCE_REDUCE_BY_HITPOS2, 0.8f},
         {S::eSRD_BATTER_PREDICT_BY_CONTACT_MAX, 0.9f}, {S::eSRD_BATTER_PREDICT_BY_CONTACT_MIN, 0.5f},
         // Pitcher change: runs allowed in an inning, stamina percent, pitch count.
         {S::eSRD_PITCHER_CHANGE_CONDITION_1, 4}, {S::eSRD_PITCHER_CHANGE_CONDITION_2, 25},
@@ -113,9 +115,11 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE, 0.8f}, {S::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE, 0.7f},
         {S::eSRD_PITCHER_AIM_SCALE_PREDICT, 0.8f}, {S::eSRD_PITCHER_AIM_SCALE, 1.0f},
         // Bounce and roll factors of the ball flight: attenuation at 0, 15, 30 and 90 degrees, the base
-        // factors of each surface, and the rolling factors.
-        {S::eSRD_BOUND_ATTEN1, 1.04f}, {S::eSRD_BOUND_ATTEN2, 0.82f}, {S::eSRD_BOUND_ATTEN3, 0.5f},
-        {S::eSRD_BOUND_ATTEN4, 0.15f}, {S::eSRD_BOUND_NORMAL, 0.77f}, {S::eSRD_BOUND_MOUND, 0.5f},
+        // factors of each surface, and the rolling factors. A ball that lands low keeps most of its
+        // pace (a ground ball gets through a gap, a gapper rolls to the wall); one that lands steep,
+        // a line drive or a fly, sits down instead of hopping over the fence.
+        {S::eSRD_BOUND_ATTEN1, 1.04f}, {S::eSRD_BOUND_ATTEN2, 0.7f}, {S::eSRD_BOUND_ATTEN3, 0.4f},
+        {S::eSRD_BOUND_ATTEN4, 0.15f}, {S::eSRD_BOUND_NORMAL, 0.95f}, {S::eSRD_BOUND_MOUND, 0.5f},
         {S::eSRD_BOUND_WIRE, 0.3f}, {S::eSRD_BOUND_STAND, 0.1f}, {S::eSRD_BOUND_FENCE, 0.3f},
         {S::eSRD_BOUND_WEB, 0.1f}, {S::eSRD_ROLLING_NORMAL, 0.65f}, {S::eSRD_ROLLING_FENCE, 0.2f},
     }};
@@ -125,9 +129,10 @@ void RuleDefine(SampleTableSet& out) {
 void PitcherRule(SampleTableSet& out) {
     using P = SIPITCHER_RULE;
     const std::array<std::pair<P, float>, 49> v = {{
-        // Inside-the-zone rates (percent) by count: about half the pitches, more when behind in it.
-        {P::eSPR_INSIDE_DEFAULT_RATE, 50}, {P::eSPR_INSIDE_0S2B_RATE, 60}, {P::eSPR_INSIDE_0S3B_RATE, 75},
-        {P::eSPR_INSIDE_1S3B_RATE, 70}, {P::eSPR_INSIDE_2S3B_RATE, 65},
+        // Inside-the-zone rates (percent) by count: under two pitches in five when ahead or even (he
+        // works the edges and the batter chases some), more when behind in it.
+        {P::eSPR_INSIDE_DEFAULT_RATE, 38}, {P::eSPR_INSIDE_0S2B_RATE, 50}, {P::eSPR_INSIDE_0S3B_RATE, 65},
+        {P::eSPR_INSIDE_1S3B_RATE, 60}, {P::eSPR_INSIDE_2S3B_RATE, 58},
         // Control grade thresholds (control stat) and the scatter (metres) of each grade.
         {P::eSPR_PCONTROL_GRADE1, 90}, {P::eSPR_PCONTROL_GRADE2, 80}, {P::eSPR_PCONTROL_GRADE3, 70},
         {P::eSPR_PCONTROL_GRADE4, 60},
@@ -162,18 +167,18 @@ void BatterRule(SampleTableSet& out) {
     using B = BATTER_RULE;
     const std::array<std::pair<B, float>, 24> v = {{
         // How far around the zone the computer batter recognises strikes, and its swing rates (percent)
-        // at a pitch inside his zone by count: about half the first pitches, few on 3-0, most with
-        // two strikes.
-        {B::eBR_RECOG_STRIKE_AREA, 1.0f}, {B::eBR_RECOG_CAOS_AREA, 1.3f}, {B::eBR_NOTHING_RATE, 55},
-        {B::eBR_1B_RATE, 62}, {B::eBR_2B_RATE, 64}, {B::eBR_3B_RATE, 20}, {B::eBR_1S_RATE, 66}, {B::eBR_2S_RATE, 82},
-        {B::eBR_1S1B_RATE, 70}, {B::eBR_1S2B_RATE, 74}, {B::eBR_1S3B_RATE, 76}, {B::eBR_2S1B_RATE, 84},
-        {B::eBR_2S2B_RATE, 86}, {B::eBR_2S3B_RATE, 88},
+        // at a pitch inside his zone by count: most first pitches, few on 3-0, nearly all with two
+        // strikes (he protects the plate).
+        {B::eBR_RECOG_STRIKE_AREA, 1.0f}, {B::eBR_RECOG_CAOS_AREA, 1.3f}, {B::eBR_NOTHING_RATE, 70},
+        {B::eBR_1B_RATE, 72}, {B::eBR_2B_RATE, 74}, {B::eBR_3B_RATE, 25}, {B::eBR_1S_RATE, 75}, {B::eBR_2S_RATE, 92},
+        {B::eBR_1S1B_RATE, 77}, {B::eBR_1S2B_RATE, 80}, {B::eBR_1S3B_RATE, 82}, {B::eBR_2S1B_RATE, 91},
+        {B::eBR_2S2B_RATE, 93}, {B::eBR_2S3B_RATE, 95},
         // Steal and pick-off waits (seconds) and the computer batter's contact movement rate.
         {B::eBR_STEALABSE_USER_WIAT, 2.0f}, {B::eBR_STEALBASE_AI_WAIT_MIN, 1.0f}, {B::eBR_STEALBASE_AI_WAIT_MAX, 3.0f},
         {B::eBR_PICOFF_WAIT_MIN, 1.5f}, {B::eBR_PICOFF_WAIT_MAX, 4.0f}, {B::eBR_CONTACT_MOVE_RATE_AI, 0.8f},
         // Contact-area scale by the pitcher's release grade.
-        {B::eBT_CONTACT_SCALE_BY_RELEASE_PERFECT, 0.7f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_GOOD, 0.85f},
-        {B::eBT_CONTACT_SCALE_BY_RELEASE_NICE, 1.0f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_BAD, 1.2f},
+        {B::eBT_CONTACT_SCALE_BY_RELEASE_PERFECT, 0.85f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_GOOD, 0.95f},
+        {B::eBT_CONTACT_SCALE_BY_RELEASE_NICE, 1.05f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_BAD, 1.25f},
     }};
     ValueList(out, "TBL/SIBatterRuleTBL", v, 24);
 }
@@ -181,9 +186,10 @@ void BatterRule(SampleTableSet& out) {
 void DefenseRule(SampleTableSet& out) {
     using D = DEFENSE_RULE;
     const std::array<std::pair<D, float>, 21> v = {{
-        // Reaction times (seconds) of infielders and outfielders, best and worst.
-        {D::eDR_DEF_ACTIONSPEED_MAX, 0.15f}, {D::eDR_DEF_ACTIONSPEED_MIN, 0.45f},
-        {D::eDR_DEF_ACTIONSPEED2_MAX, 0.2f}, {D::eDR_DEF_ACTIONSPEED2_MIN, 0.6f},
+        // Reaction times (seconds) of infielders and outfielders, best and worst: the read of the ball
+        // and the first steps, before he runs at full pace.
+        {D::eDR_DEF_ACTIONSPEED_MAX, 0.45f}, {D::eDR_DEF_ACTIONSPEED_MIN, 0.75f},
+        {D::eDR_DEF_ACTIONSPEED2_MAX, 0.5f}, {D::eDR_DEF_ACTIONSPEED2_MIN, 0.9f},
         // Seconds to run 100 m, fastest and slowest.
         {D::eDR_DEF_MOVESPEED_MAX, 11.0f}, {D::eDR_DEF_MOVESPEED_MIN, 15.5f},
         // Sliding and jumping catches (percent; jump reach in metres), error rates (percent).
@@ -192,11 +198,11 @@ void DefenseRule(SampleTableSet& out) {
         {D::eDR_DEF_JUMPCATCH_RATE_MAX, 50}, {D::eDR_DEF_JUMPCATCH_RATE_MIN, 15},
         {D::eDR_DEF_ERROR_RATE_MAX, 1}, {D::eDR_DEF_ERROR_RATE_MIN, 6},
         // Arm strengths (game force): outfield (two kinds of throw) and infield, strongest and weakest.
-        {D::eDR_DEF_OF_THROWPOWER_MAX, 340}, {D::eDR_DEF_OF_THROWPOWER_MIN, 270},
-        {D::eDR_DEF_OF_THROWPOWER2_MAX, 300}, {D::eDR_DEF_OF_THROWPOWER2_MIN, 240},
-        {D::eDR_DEF_IF_THROWPOWER_MAX, 440}, {D::eDR_DEF_IF_THROWPOWER_MIN, 350},
-        // The pitcher's reaction delay (seconds).
-        {D::eDR_DEF_PITCHER_ACTION_SPEED, 0.35f},
+        {D::eDR_DEF_OF_THROWPOWER_MAX, 285}, {D::eDR_DEF_OF_THROWPOWER_MIN, 228},
+        {D::eDR_DEF_OF_THROWPOWER2_MAX, 255}, {D::eDR_DEF_OF_THROWPOWER2_MIN, 205},
+        {D::eDR_DEF_IF_THROWPOWER_MAX, 390}, {D::eDR_DEF_IF_THROWPOWER_MIN, 320},
+        // The pitcher's reaction delay (seconds): he is still finishing his delivery.
+        {D::eDR_DEF_PITCHER_ACTION_SPEED, 0.7f},
     }};
     ValueList(out, "TBL/SIDefenseRuleTBL", v, 21);
 }

@@ -67,13 +67,18 @@ TEST_F(SampleBallTablesTest, EveryPitchOfTheCardsFliesThroughTheZone) {
 }
 
 TEST_F(SampleBallTablesTest, ShippedPhysicsFactorsAndForces) {
+    // The shipped bounce factors are the ones a flight uses, and a ball that lands steeper keeps less
+    // of its speed.
     BBMath::ApplyPhysicParameter(rules);
-    const float factors[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
-                             BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundFence, BBMath::CLASS_VALUES().cfRollingFense};
+    const auto& k = BBMath::CLASS_VALUES();
+    EXPECT_FLOAT_EQ(k.cfBoundNormal, rules.GetData(SI_RULE_DEFINE::eSRD_BOUND_NORMAL));
+    EXPECT_FLOAT_EQ(k.cfBoundFence, rules.GetData(SI_RULE_DEFINE::eSRD_BOUND_FENCE));
+    EXPECT_GT(k.cfBoundAtten1, k.cfBoundAtten2);
+    EXPECT_GT(k.cfBoundAtten2, k.cfBoundAtten3);
+    EXPECT_GT(k.cfBoundAtten3, k.cfBoundAtten4);
+    EXPECT_GT(k.cfBoundAtten4, 0.0f);
+    EXPECT_LT(BBMath::CalcReductionValue(5.0f, k.cfBoundNormal), 1.0f);  // no bounce gains speed
     BBMath::ResetClassValues();
-    const float defaults[] = {BBMath::CLASS_VALUES().cfBoundAtten1, BBMath::CLASS_VALUES().cfBoundAtten2, BBMath::CLASS_VALUES().cfBoundAtten3, BBMath::CLASS_VALUES().cfBoundAtten4,
-                              BBMath::CLASS_VALUES().cfBoundNormal, BBMath::CLASS_VALUES().cfBoundFence, BBMath::CLASS_VALUES().cfRollingFense};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(factors[i], defaults[i]) << i;
 
     engine::Scene::Reset();
     TestStadium::Build();

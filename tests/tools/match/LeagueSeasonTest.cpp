@@ -24,16 +24,26 @@ TEST(LeagueSeasonTest, AShortSeasonPlaysLikeBaseball) {
     table.Print(printed);
     SCOPED_TRACE(printed.str());
 
-    EXPECT_GE(table.RunsPerTeamGame(), 1.5);
-    EXPECT_LE(table.RunsPerTeamGame(), 7.0);
-    EXPECT_GE(table.BattingAverage(), 0.120);
-    EXPECT_LE(table.BattingAverage(), 0.300);
-    EXPECT_LT(table.HomeRunsPerTeamGame(), 2.5);
-    EXPECT_GT(table.WalkRate(), 0.04);
-    EXPECT_GE(table.StrikeOutRate(), 0.12);
-    EXPECT_LE(table.StrikeOutRate(), 0.36);
-    EXPECT_GT(table.DoublePlaysPerTeamGame(), 0.0);
-    EXPECT_GT(table.PitchesPerPlateAppearance(), 3.0);
+    // A major-league season: 4.62 runs, .248 and .320, 1.21 home runs, 22.7 % strike-outs, 8.6 %
+    // walks, 0.7 double plays, 1.45 doubles and triples a home run, 3.9 pitches a plate appearance.
+    EXPECT_GE(table.RunsPerTeamGame(), 3.0);
+    EXPECT_LE(table.RunsPerTeamGame(), 6.0);
+    EXPECT_GE(table.BattingAverage(), 0.215);
+    EXPECT_LE(table.BattingAverage(), 0.290);
+    EXPECT_GE(table.OnBaseAverage(), 0.280);
+    EXPECT_LE(table.OnBaseAverage(), 0.360);
+    EXPECT_GE(table.HomeRunsPerTeamGame(), 0.7);
+    EXPECT_LE(table.HomeRunsPerTeamGame(), 1.8);
+    EXPECT_GE(table.StrikeOutRate(), 0.17);
+    EXPECT_LE(table.StrikeOutRate(), 0.29);
+    EXPECT_GE(table.WalkRate(), 0.06);
+    EXPECT_LE(table.WalkRate(), 0.11);
+    EXPECT_GE(table.DoublePlaysPerTeamGame(), 0.4);
+    EXPECT_LE(table.DoublePlaysPerTeamGame(), 1.1);
+    EXPECT_GE(table.ExtraBaseHitsPerHomeRun(), 0.8);
+    EXPECT_LE(table.ExtraBaseHitsPerHomeRun(), 2.0);
+    EXPECT_GE(table.PitchesPerPlateAppearance(), 3.1);
+    EXPECT_LE(table.PitchesPerPlateAppearance(), 3.8);
     EXPECT_GE(table.AWAY_WINS(), 1);
     EXPECT_GE(table.HOME_WINS(), 1);
 }
