@@ -235,6 +235,26 @@ TEST_F(UmpireManagerTest, ReplayStatusesGoToTheUmpireTheyNameAndCallsMoveNoBody)
     EXPECT_EQ(umpires->UMPIRE_2B()->SHOW_STATUS().eDType, TBE_DATA_TYPE::eTDT_NONE);
 }
 
+// What the match modes ask of the plate umpire: shown and hidden, moved, posed on a motion's last
+// frame, and set for a practice pitch beside the plate facing the pitcher.
+TEST_F(UmpireManagerTest, ThePlateUmpireForTheModes) {
+    const Umpire& plate = *umpires->MAIN_UMPIRE();
+    umpires->ShowMainUmpire(false);
+    EXPECT_FALSE(plate.POBJECT()->activeSelf());
+    umpires->ShowMainUmpire(true);
+    EXPECT_TRUE(plate.POBJECT()->activeSelf());
+    umpires->SetMainUmpirePosition(Vector3(-1.64f, 0.4f, -2.65f));
+    EXPECT_EQ(plate.GetPosition(), Vector3(-1.64f, 0, -2.65f));
+    umpires->MainUmpireLastSample(Umpire::kU_wait);
+    EXPECT_TRUE(Shows(plate, "U_wait"));
+    EXPECT_FLOAT_EQ(plate.ANIMATOR()->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+    umpires->MainUmpirePractice();
+    EXPECT_EQ(plate.GetPosition(), Vector3(-3.47f, 0, -3.45f));
+    const Vector3 toPitcher = (Vector3(0, 0, 18.44f) - Vector3(-3.47f, 0, -3.45f)).normalized();
+    EXPECT_NEAR(Vector3::Dot(plate.POBJECT()->transform()->forward(), toPitcher), 1.0f, 1e-5f);
+    EXPECT_EQ(plate.LastMotion(), Umpire::kU_wait);
+}
+
 // The client's maker makes such a crew; one that leaves the match with a call running and one queued
 // raises neither.
 TEST_F(UmpireManagerTest, TheClientsCrewDecidesAndALeavingCrewRaisesNothing) {

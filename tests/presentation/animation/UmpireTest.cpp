@@ -173,6 +173,12 @@ TEST_F(UmpireTest, ShowsRecordedStatusesAtThePlaybackClock) {
     ExpectNear(umpire->GetPosition(), Vector3(22, 0, 20));
     umpire->UpdatePlayer(9.0f);
     ExpectNear(umpire->GetPosition(), Vector3(24, 0, 20));
+    // A run of no length (start and target the same) stands at its end at any clock.
+    run.m_fTargetTime = run.m_fStartTime;
+    run.D.Set(TBE_UMPIRE{U::eUPT_1B, Umpire::kU_run, Vector3(20, 0, 20), Vector3(21, 0, 20)});
+    umpire->ShowMessage(run);
+    umpire->UpdatePlayer(1.0f);
+    ExpectNear(umpire->GetPosition(), Vector3(21, 0, 20));
 
     // The next status: the run leaves (at its end, ready); a snapshot places and turns.
     TBAStatus snapshot;
