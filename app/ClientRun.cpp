@@ -37,9 +37,11 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/physics/PitchTrack.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "net/NetworkClient.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CrowdGroupManager.h"
+#include "presentation/animation/UmpireTemplate.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -401,6 +403,8 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     }
     scene.title->LoadComplete();
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
+    // The umpires' bodies, which no bundle ships: their motions come from the animation table.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },

@@ -42,7 +42,7 @@
 #include "presentation/SBCommentaryManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
-#include "presentation/UmpireManager.h"
+#include "presentation/animation/UmpireManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/ClientExceptionOutlet.h"

@@ -8,9 +8,11 @@
 //
 // The material's name starts as its shader's name (empty without a shader). Main thread only.
 
+#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/math/Color.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/Asset.h"
 
@@ -28,11 +30,19 @@ public:
     std::shared_ptr<Texture> mainTexture() const { return m_mainTexture && m_mainTexture->alive() ? m_mainTexture : nullptr; }
     void mainTexture(std::shared_ptr<Texture> value) { m_mainTexture = std::move(value); }
 
+    // A named colour property of the shader ("_Color"); one never set reads as (0, 0, 0, 0).
+    void SetColor(const std::string& name, const Color& value) { m_colors[name] = value; }
+    Color GetColor(const std::string& name) const {
+        auto found = m_colors.find(name);
+        return found == m_colors.end() ? Color() : found->second;
+    }
+
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Material>(*this); }
 
 private:
     std::shared_ptr<Shader> m_shader;
     std::shared_ptr<Texture> m_mainTexture;
+    std::map<std::string, Color> m_colors;
 };
 
 }  // namespace engine

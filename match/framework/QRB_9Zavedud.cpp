@@ -40,7 +40,7 @@
 #include "presentation/GroundManager.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
-#include "presentation/UmpireManager.h"
+#include "presentation/animation/UmpireManager.h"
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"

@@ -93,7 +93,7 @@ bool TMatchPlayQRB9DirectorPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         m_PlayInfo->InitializeInning();
         m_PlayInfo->NextBatter();
     }
-    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew(&m_PlayInfo->CONTEXT());
     return true;
 }
 
@@ -101,6 +101,8 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
     m_Match = nullptr;
     // The director refers to the play state: it lets go of it before the play state goes.
     if (m_MatchDirector) m_MatchDirector->Destory();
+    // The umpires are timed by the play state's context: they leave before it.
+    m_UmpireManager.reset();
     if (m_PlayInfo) {
         BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get());
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
@@ -113,7 +115,6 @@ void TMatchPlayQRB9DirectorPlay::Destroy() {
         m_ReplayControl->Destroy();
         m_ReplayControl.reset();
     }
-    m_UmpireManager.reset();
 }
 
 // ---- states

@@ -110,7 +110,7 @@ void TMatchReplayer::ReplaySetting(TBAEPlayInfo& tPlayInfo, UmpireCrew* tUmpires
             if (TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)))
                 fielder->DefencePrepare4Replay();
     if (TBAETeam* attack = tPlayInfo.ATTACK_TEAM()) attack->RunnerPrepare4Replay();
-    if (tUmpires) tUmpires->UmpirePrepare4Replay();
+    if (tUmpires) tUmpires->DefencePrepare4Replay();
     R27_GLOBAL::FixedTimeAdjustUpdate();
 }
 
@@ -289,7 +289,8 @@ void TMatchReplayer::UpdateReplayEngine() {
 void TMatchReplayer::ClearFindList() { m_ReplayFindData.fill(REPLAY_FIND_DATA{-1, -1, 0}); }
 
 void TMatchReplayer::BuildUmpires() {
-    if (!m_UmpireManager) m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
+    // The replay's umpires only show recorded statuses: they time and record none of their own.
+    if (!m_UmpireManager) m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew(nullptr);
 }
 
 void TMatchReplayer::DestroyUmpires() {

@@ -17,12 +17,14 @@
 
 namespace ballpark {
 
-// The places the base umpires run to on a steal.
-#define ENUM_TYPE UMPIRE_RUN_TARGET
+// The places the base umpires run to (rows eOP_UMPIRE_1B_1 to eOP_UMPIRE_3B_2 of the field object
+// position table, row = target + 8).
+#define ENUM_TYPE UMPIRE_TARGET
 #define ENUM_BASE int32_t
-#define ENUM_DEF "match/framework/UMPIRE_RUN_TARGET.def"
+#define ENUM_DEF "match/framework/UMPIRE_TARGET.def"
 #include "engine/enum/EnumDefine.inc"
 
+struct MatchContext;
 class TBAETeam;
 
 class UmpireCrew : public IUmpireManager {
@@ -37,12 +39,12 @@ public:
     virtual void UmpireCall2Base() = 0;
     // The umpires start their runs after a batted ball, by the fielding team's play.
     virtual void ActiveUmpireRun(TBAETeam* tDefenseTeam) = 0;
-    // A base umpire runs to a place on a steal.
-    virtual void UmpireRunTo(UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) = 0;
+    // An umpire runs to a place (a base umpire on a steal).
+    virtual void UmpireRun(UMPIRE_TYPE eUType, UMPIRE_TARGET eTarget) = 0;
     // The umpires back at their places: before a batter, after the director's reset, at an inning's
     // change.
-    virtual void ResetUmpirePosition() = 0;
-    virtual void DirectorResetUmpirePosition() = 0;
+    virtual void ResetPosition() = 0;
+    virtual void DirectorResetPosition() = 0;
     virtual void UmpireReturnPosition() = 0;
     // The plate umpire shown or hidden, moved, held on the last frame of a clip, or turned to the
     // pitcher for a practice pitch.
@@ -50,17 +52,18 @@ public:
     virtual void SetMainUmpirePosition(const Vector3& v3Pos) = 0;
     virtual void MainUmpireLastSample(int32_t clip) = 0;
     virtual void MainUmpirePractice() = 0;
-    // The crew set for the replay of a pitch, and its replay statuses dropped.
-    virtual void UmpirePrepare4Replay() = 0;
-    virtual void ClearUmpireReplay() = 0;
+    // The crew's places recorded for the replay of a pitch, and the replay's statuses ended.
+    virtual void DefencePrepare4Replay() = 0;
+    virtual void UmpireClearReplay() = 0;
 };
 
 // The maker of a mode's umpire crew.
 class UmpireCrewMaker {
 public:
     virtual ~UmpireCrewMaker() = default;
-    // A new crew with its umpires built.
-    virtual std::unique_ptr<UmpireCrew> MakeUmpireCrew() const = 0;
+    // A new crew with its umpires built, timed and recorded for the match of the context (none: the
+    // client's clock, no recording).
+    virtual std::unique_ptr<UmpireCrew> MakeUmpireCrew(const MatchContext* context) const = 0;
 };
 
 }  // namespace ballpark

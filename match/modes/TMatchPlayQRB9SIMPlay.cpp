@@ -122,13 +122,14 @@ void TMatchPlayQRB9SIMPlay::ReleasePlay() {
         m_MatchDirector->Destory();
         m_MatchDirector.reset();
     }
+    // The umpires are timed by the play state's context: they leave before it.
+    m_UmpireManager.reset();
     if (m_PlayInfo) {
         BBBallManager* balls = BALLS();
         if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
         m_PlayInfo->Destroy();
         m_PlayInfo.reset();
     }
-    m_UmpireManager.reset();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnter(TMATCHPLAYER_STATE eState) {
@@ -302,7 +303,7 @@ void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9SIMPlay::OnEnterAIPlayStart() {
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->SkipEnable(false);
     m_PlayInfo->InitializeInning();
-    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew();
+    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew(&m_PlayInfo->CONTEXT());
     PushState(S::eTPS_QRB9_SIMPLAY_SETTING);
 }
 
@@ -343,7 +344,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
 
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
+    if (m_UmpireManager) m_UmpireManager->ResetPosition();
     play.ClearTurnVariable();
 
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
@@ -411,7 +412,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
     play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_DEFAULT, true);
     if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
         batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
-    if (m_UmpireManager) m_UmpireManager->ResetUmpirePosition();
+    if (m_UmpireManager) m_UmpireManager->ResetPosition();
     if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
     play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
 

@@ -396,7 +396,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     defense->DirectorResetDefencePosition(attack);
     attack->RunnerPrepare();
     attack->BatterResetPosition();
-    if (umpires) umpires->DirectorResetUmpirePosition();
+    if (umpires) umpires->DirectorResetPosition();
     for (TBAEPlayer* runner : attack->ATTACK_RUNNER()->RUNNER_LIST())
         if (runner && runner->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_BATTER) runner->DirectorRunnerLeadShuffle();
 

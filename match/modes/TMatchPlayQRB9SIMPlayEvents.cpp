@@ -322,7 +322,7 @@ void TMatchPlayQRB9SIMPlay::ClearReplayStatus() {
     defense->UpdateDefenceAction();
     attack->RunnerClearReplay();
     attack->UpdateAttackAction();
-    if (m_UmpireManager) m_UmpireManager->ClearUmpireReplay();
+    if (m_UmpireManager) m_UmpireManager->UmpireClearReplay();
 }
 
 void TMatchPlayQRB9SIMPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }

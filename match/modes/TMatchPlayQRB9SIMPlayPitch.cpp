@@ -402,14 +402,14 @@ void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
     const bool third = attack->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE);
     UmpireCrew* umpires = m_UmpireManager.get();
     if (first && !second) {
-        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_2);
-        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRun(UMPIRE_TYPE::eUPT_1B, UMPIRE_TARGET::eUT_BASE1B_2);
+        if (umpires) umpires->UmpireRun(UMPIRE_TYPE::eUPT_2B, UMPIRE_TARGET::eUT_BASE2B_1);
         return;
     }
-    if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_1B, UMPIRE_RUN_TARGET::eUT_BASE1B_1);
+    if (umpires) umpires->UmpireRun(UMPIRE_TYPE::eUPT_1B, UMPIRE_TARGET::eUT_BASE1B_1);
     if (second && !third) {
-        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_2B, UMPIRE_RUN_TARGET::eUT_BASE2B_1);
-        if (umpires) umpires->UmpireRunTo(UMPIRE_TYPE::eUPT_3B, UMPIRE_RUN_TARGET::eUT_BASE3B_1);
+        if (umpires) umpires->UmpireRun(UMPIRE_TYPE::eUPT_2B, UMPIRE_TARGET::eUT_BASE2B_1);
+        if (umpires) umpires->UmpireRun(UMPIRE_TYPE::eUPT_3B, UMPIRE_TARGET::eUT_BASE3B_1);
     }
 }
 

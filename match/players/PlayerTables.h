@@ -9,12 +9,17 @@
 
 namespace ballpark {
 
+class PlayerIK;
+
 class PlayerTables {
 public:
     // The table, or none without a registry or a loaded table.
     static const SIThrowCatchTBL* ThrowCatch();
     static const SIRepositionTBL* Reposition();
     static const SIMotionIKTBL* MotionIK();
+    // The motion's row of the motion IK table, its seven weights copied into the IK; none (and the
+    // IK unchanged) without an IK, the table or a row.
+    static const SIMotionIKData* SetMotionIKWeights(int32_t animID, PlayerIK* ik);
 
     // Tables used in place of the registry's; none goes back to the registry.
     static void UseTables(const SIThrowCatchTBL* throwCatch, const SIRepositionTBL* reposition);

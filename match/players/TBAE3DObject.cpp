@@ -387,17 +387,9 @@ void TBAE3DObject::ForceAnimationUpdate(float fDelta) {
 // ---------------------------------------------------------------- IK
 
 void TBAE3DObject::ApplyIKData(int32_t animID, const SIAnimationNameData& data) {
-    const SIMotionIKTBL* table = PlayerTables::MotionIK();
-    const SIMotionIKData* row = nullptr;
     PlayerIK* ik = m_PlayerIK.get();
-    if (!table || !table->FindData(animID, row) || !row || !ik) return;
-    ik->m_fLookAtWeight = row->LookAtWeight;
-    ik->m_fLookAtBodyWeight = row->LookAtBodyWeight;
-    ik->m_fLAtHeadWeight = row->LAtHeadWeight;
-    ik->m_fLookAtEyesWeight = row->LookAtEyesWeight;
-    ik->m_fLookAtClampWeight = row->LookAtClampWeight;
-    ik->m_fHandPositionWeight = row->HandPositionWeight;
-    ik->m_fHandRotationWeight = row->HandRotationWeight;
+    const SIMotionIKData* row = PlayerTables::SetMotionIKWeights(animID, ik);
+    if (!row) return;
     switch (row->eIKActionType) {
         case IKACTION_TYPE::eIKAT_LOOK: ApplyLookIK(data); break;
         case IKACTION_TYPE::eIKAT_LOOK_HAND_RECV: ApplyLookHandRecvIK(data); break;

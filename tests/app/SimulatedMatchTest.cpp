@@ -30,6 +30,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBAPlayer.h"
+#include "presentation/animation/UmpireManager.h"
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
@@ -206,6 +207,32 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
     ASSERT_EQ(run.rc, 0) << run.stopped;
     ASSERT_TRUE(checked) << "no simulated hit reached its turn result";
     EXPECT_EQ(Enum<RUNNER_STATE>::ToString(atTurnResult), Enum<RUNNER_STATE>::ToString(simulatedState));
+}
+
+// The match's umpires are bodies that play it: the plate umpire gets ready for the pitches and stands
+// when a ball is put in play, and the base umpires run out to cover.
+TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
+    bool bodies = true, readied = false, stood = false;
+    float farthestRun = 0.0f;
+    const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
+        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        const auto* umpires = dynamic_cast<const UmpireManager*>(mode ? mode->UP_MANAGER() : nullptr);
+        if (!umpires) return;
+        for (UMPIRE_TYPE type : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {
+            const Umpire* umpire = umpires->GetUmpire(type);
+            bodies = bodies && umpire && umpire->POBJECT() && umpire->ANIMATOR();
+            if (type != UMPIRE_TYPE::eUPT_MAIN && umpire)
+                farthestRun = std::max(farthestRun, Vector3::Distance(umpire->GetPosition(), Umpire::StandPosition(type)));
+        }
+        const Umpire* plate = umpires->MAIN_UMPIRE();
+        readied = readied || (plate && plate->LastMotion() == Umpire::kCU_ready);
+        stood = stood || (plate && plate->LastMotion() == Umpire::kCU_stand);
+    });
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    EXPECT_TRUE(bodies);
+    EXPECT_TRUE(readied);
+    EXPECT_TRUE(stood);
+    EXPECT_GT(farthestRun, 1.0f);
 }
 
 // The main job's printed match: each side's H in the line score is the number of hits its plate

@@ -261,18 +261,18 @@ public:
     void UmpireCallHomeRun() override { m_Log->Add("UmpireCallHomeRun"); }
     void UmpireCall2Base() override { m_Log->Add("UmpireCall2Base"); }
     void ActiveUmpireRun(TBAETeam* /*tDefenseTeam*/) override { m_Log->Add("ActiveUmpireRun"); }
-    void UmpireRunTo(UMPIRE_TYPE eUType, UMPIRE_RUN_TARGET eTarget) override {
-        m_Log->Add("UmpireRunTo " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + Enum<UMPIRE_RUN_TARGET>::ToString(eTarget));
+    void UmpireRun(UMPIRE_TYPE eUType, UMPIRE_TARGET eTarget) override {
+        m_Log->Add("UmpireRun " + Enum<UMPIRE_TYPE>::ToString(eUType) + " " + Enum<UMPIRE_TARGET>::ToString(eTarget));
     }
-    void ResetUmpirePosition() override { m_Log->Add("ResetUmpirePosition"); }
-    void DirectorResetUmpirePosition() override { m_Log->Add("DirectorResetUmpirePosition"); }
+    void ResetPosition() override { m_Log->Add("ResetPosition"); }
+    void DirectorResetPosition() override { m_Log->Add("DirectorResetPosition"); }
     void UmpireReturnPosition() override { m_Log->Add("UmpireReturnPosition"); }
     void ShowMainUmpire(bool bShow) override { m_Log->Add("ShowMainUmpire " + std::to_string(bShow)); }
     void SetMainUmpirePosition(const Vector3& /*v3Pos*/) override { m_Log->Add("SetMainUmpirePosition"); }
     void MainUmpireLastSample(int32_t clip) override { m_Log->Add("MainUmpireLastSample " + std::to_string(clip)); }
     void MainUmpirePractice() override { m_Log->Add("MainUmpirePractice"); }
-    void UmpirePrepare4Replay() override { m_Log->Add("UmpirePrepare4Replay"); }
-    void ClearUmpireReplay() override { m_Log->Add("ClearUmpireReplay"); }
+    void DefencePrepare4Replay() override { m_Log->Add("DefencePrepare4Replay"); }
+    void UmpireClearReplay() override { m_Log->Add("UmpireClearReplay"); }
 
     // The base umpires' calls, oldest first.
     std::vector<std::pair<BASE_ROLE, UMPIRE_JUDGE_TYPE>> judges;
@@ -285,7 +285,7 @@ private:
 class RecordingUmpireMaker : public UmpireCrewMaker {
 public:
     explicit RecordingUmpireMaker(CallLog& log) : m_Log(log) {}
-    std::unique_ptr<UmpireCrew> MakeUmpireCrew() const override {
+    std::unique_ptr<UmpireCrew> MakeUmpireCrew(const MatchContext* /*context*/) const override {
         m_Log.Add("CreateUmpireManager");
         return std::make_unique<RecordingUmpireCrew>(m_Log);
     }
