@@ -80,8 +80,14 @@ void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
     auto [it, added] = m_sources.try_emplace(&source);
     Channel& channel = it->second;
     if (added) {
-        channel.index = static_cast<int>(m_sources.size()) - 1;
-        if (channel.index >= m_channelCount) m_channelCount = Mix_AllocateChannels(channel.index + 1);
+        // A source takes a channel that a stopped one gave back, else a new one.
+        if (!m_free.empty()) {
+            channel.index = m_free.back();
+            m_free.pop_back();
+        } else {
+            channel.index = m_used++;
+            if (channel.index >= m_channelCount) m_channelCount = Mix_AllocateChannels(channel.index + 1);
+        }
     }
     Release(channel);
     const std::vector<std::uint8_t>& bytes = clip.encoded();
@@ -103,7 +109,10 @@ void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
 
 void MixerOutput::Stop(const AudioSource& source) {
     auto it = m_sources.find(&source);
-    if (it != m_sources.end()) Release(it->second);
+    if (it == m_sources.end()) return;
+    Release(it->second);
+    m_free.push_back(it->second.index);
+    m_sources.erase(it);
 }
 
 void MixerOutput::Volume(const AudioSource& source) {

@@ -13,6 +13,7 @@
 // a second one throws std::logic_error. Main thread only.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -52,7 +53,11 @@ private:
     const Channel* Find(const AudioSource& source) const;
 
     std::string m_driver;
+    // The channel of each source from its start to its stop; a stopped source's channel is free
+    // for the next source that starts.
     std::map<const AudioSource*, Channel> m_sources;
+    std::vector<int> m_free;
+    int m_used = 0;
     int m_channelCount = 0;
 };
 

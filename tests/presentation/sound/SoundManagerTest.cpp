@@ -73,6 +73,19 @@ TEST_F(SoundManagerTest, EffectAndMusicOptionsGateTheirChannels) {
     EXPECT_EQ(scene.ClipOn(S::eST_EFX), Clip(A::eff_game_mitt1));
 }
 
+TEST_F(SoundManagerTest, ADelayedEffectIsHeardAfterItsDelayWhenEffectsAreOn) {
+    GAME_OPTION_MANAGER::EFFECT_SOUND_ON(false);
+    sound->PlayDelayed(S::eST_EFX_CALL, A::eff_call_playball3, 0.3f);
+    EXPECT_FALSE(sound->IsPlaying(S::eST_EFX_CALL));
+    GAME_OPTION_MANAGER::EFFECT_SOUND_ON(true);
+    sound->PlayDelayed(S::eST_EFX_CALL, A::eff_call_playball3, 0.3f);
+    EXPECT_TRUE(sound->IsPlaying(S::eST_EFX_CALL));
+    EXPECT_TRUE(output.started.empty());
+    PlayerLoop::RunFrames(4);
+    ASSERT_EQ(output.started.size(), 1u);
+    EXPECT_EQ(output.started[0].clip, Clip(A::eff_call_playball3));
+}
+
 TEST_F(SoundManagerTest, MusicIsNotRestartedWhileItFadesOutAndIsHeardAgainOnceStopped) {
     sound->PlayBGM();
     PlayerLoop::RunFrames(12);  // the second's fade-in is over
