@@ -11,6 +11,8 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
@@ -41,7 +43,9 @@
 #include "net/NetworkClient.h"
 #include "presentation/CameraManager.h"
 #include "presentation/CrowdGroupManager.h"
+#include "presentation/AudioCache.h"
 #include "presentation/animation/UmpireTemplate.h"
+#include "presentation/sound/SoundManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -142,6 +146,21 @@ struct StartupScene {
         title->m_Button = GameObject::Create("Start", titleObject->transform())->AddComponent<Button>();
         title->m_LogoText = GameObject::Create("Logo", titleObject->transform())->AddComponent<Text>();
         title->m_Info_Text = GameObject::Create("Info", titleObject->transform())->AddComponent<Text>();
+        BuildSoundManager();
+    }
+
+    // The sound manager's object: the audio cache and one audio source per channel, set before it
+    // wakes.
+    static void BuildSoundManager() {
+        GameObject* object = GameObject::Create("SoundManager");
+        object->SetActive(false);
+        auto* sound = object->AddComponent<SoundManager>();
+        sound->AUDIO_CACHE(object->AddComponent<AudioCache>());
+        for (int i = 0; i < SoundManager::kChannelCount; ++i)
+            sound->m_SoundSource[static_cast<size_t>(i)] =
+                GameObject::Create(Enum<SOUND_TYPE>::ToString(static_cast<SOUND_TYPE>(i)), object->transform())
+                    ->AddComponent<AudioSource>();
+        object->SetActive(true);
     }
 
     // The client's own templates, which no bundle ships: the strike-zone overlay the scene host
@@ -413,10 +432,10 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     return true;
 }
 
-int RunClient(const CommandLine& cl, std::ostream& out) {
+int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.frames) {
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
-        return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); });
+        return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
     const uint32_t seed = cl.seed.value_or(1);
     return RunClient(cl, out, [seed](ClientSession& session) {
@@ -425,14 +444,17 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         while (match.Step()) {
         }
         return match.Finish();
-    });
+    }, sound);
 }
 
-int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job) {
+int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, engine::AudioOutput* sound) {
     Client client;
     if (!client.Start(cl, out)) return 1;
     ClientContext::Scope scope(client.Context());
-    return job(*client.Session());
+    engine::AudioOutput::Current(sound);
+    const int rc = job(*client.Session());
+    engine::AudioOutput::Current(nullptr);
+    return rc;
 }
 
 }  // namespace ballpark::app

@@ -10,6 +10,10 @@
 #include "app/CommandLine.h"
 #include "foundation/ClientContext.h"
 
+namespace engine {
+class AudioOutput;
+}
+
 namespace ballpark {
 class QRB_9Zavedud;
 }
@@ -78,10 +82,12 @@ private:
 };
 
 // The main job: with --frames that many steps of the main loop, else the simulated match. Returns the
-// process exit code: 0 when the job ran to its end, 1 when start-up or the job failed.
-int RunClient(const CommandLine& cl, std::ostream& out);
+// process exit code: 0 when the job ran to its end, 1 when start-up or the job failed. The client's
+// sound is heard on `sound` (the process's mixer), or on nothing.
+int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound = nullptr);
 // A Client started, then the job in its context; the client ends as the application quits. Several
-// runs may go side by side on several threads, each client in a context of its own.
-int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job);
+// runs may go side by side on several threads, each client in a context of its own (and only one of
+// them on the process's mixer).
+int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, engine::AudioOutput* sound = nullptr);
 
 }  // namespace ballpark::app

@@ -4,6 +4,7 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "engine/audio/MixerOutput.h"
 
 int main(int argc, char** argv) {
     using namespace ballpark::app;
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
         std::cout << CommandLineUsage();
         return 0;
     }
-    // The client runs in a context of its own, whose managers go in a known order as it ends.
-    return RunClient(cl, std::cout);
+    // The client runs in a context of its own, whose managers go in a known order as it ends; its
+    // sound goes to the machine's device (SDL's "dummy" driver where there is none).
+    engine::MixerOutput mixer;
+    return RunClient(cl, std::cout, &mixer);
 }

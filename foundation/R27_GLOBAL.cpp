@@ -35,7 +35,7 @@
 #include "presentation/GameCameraManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/PresentationPoolTypes.h"
-#include "presentation/SBCommentaryManager.h"
+#include "presentation/sound/SBCommentaryManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/AndroidBackKeyManager.h"
 #include "ui/framework/SpriteManager.h"

@@ -13,8 +13,8 @@ public:
     virtual ~SoundOutlet() = default;
     // Plays the clip on the channel of that kind, fading in over fFade seconds, looping or once.
     virtual void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) = 0;
-    // Stops the channel of that kind.
-    virtual void Stop(SOUND_TYPE eType) = 0;
+    // Stops the channel of that kind, fading out over fFade seconds (at once when it is 0).
+    virtual void Stop(SOUND_TYPE eType, float fFade) = 0;
     // The fielding team's cheer song, and the crowd's chant before an inning.
     virtual void PlayCheerSong() = 0;
     virtual void PlayCheerSongPeople() = 0;

@@ -75,6 +75,8 @@ void FileSeeds(const std::string& assets) {
     Seed("connect_info", "shipped", engine::File::ReadAllBytes((server / "Connect_Info.txt").string()));
     Seed("patch_list", "shipped", engine::File::ReadAllBytes((server / "NewService_QRB9_Patch_Android.txt").string()));
     Seed("patch_list", "two", std::string("TBL/TBL_A=30=1\nUI/UI_B.bundle=12.5=7\nnull=0=0\n"));
+    for (const char* sound : {"Sound/eff_game_hit1.wav", "Sound/cheer_People1.wav", "sound/Commentary/en/1.wav"})
+        Seed("audio_clip", fs::path(sound).stem().string(), engine::File::ReadAllBytes((fs::path(assets) / sound).string()));
 
     AssetBundleBuilder bundle;
     for (const char* table : {"SITeamColorTBL", "SIRuleDefineTBL"})

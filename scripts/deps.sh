@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
-  clang libclang-rt-14-dev)
+  clang libclang-rt-14-dev
+  libsdl2-dev libsdl2-mixer-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -37,6 +37,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::vector<std:
     }
     if (!haveFormat || !haveData) throw fail("format or data chunk missing");
     if (channels == 0 || rate == 0 || bits == 0 || bits % 8 != 0) throw fail("bad sample format");
+    // Beyond these no sound card plays the file, and the counts would not fit the clip's fields.
+    if (rate > kMaxFrequency || channels > kMaxChannels || bits > 64) throw fail("sample format out of range");
     std::uint32_t frame = channels * (bits / 8);
     auto clip = std::make_shared<AudioClip>(std::move(name), static_cast<int>(rate), static_cast<int>(channels),
                                             static_cast<int>(dataSize / frame));

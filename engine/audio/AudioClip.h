@@ -13,8 +13,12 @@ namespace engine {
 
 class AudioClip : public Asset {
 public:
+    static constexpr std::uint32_t kMaxFrequency = 768000;
+    static constexpr std::uint32_t kMaxChannels = 255;
+
     AudioClip(std::string name, int frequency, int channels, int samples);
-    // From the bytes of a RIFF/WAVE file (PCM or float): AssetFormatError when they are not one.
+    // From the bytes of a RIFF/WAVE file (PCM or float): AssetFormatError when they are not one, or
+    // when its rate, channel count or sample size is beyond kMaxFrequency, kMaxChannels or 64 bits.
     static std::shared_ptr<AudioClip> FromWav(std::string name, std::vector<std::uint8_t> bytes);
 
     int frequency() const { return m_frequency; }

@@ -1,7 +1,8 @@
 #pragma once
 // AudioOutput: the sound device that the playing sources are heard on. Each context has at most one;
-// headless it has none and nothing is heard. AudioSource::Play hands the current output every clip a
-// source starts.
+// headless it has none and nothing is heard. A source tells the current output when it starts a
+// clip, stops, changes its volume, pauses and resumes; the source keeps its own play state, so what
+// a source reports does not depend on the device.
 //
 //     engine::AudioOutput::Current(&device);   // this context's sources are heard on the device
 //     src->Play();                             // device.Start(*src, *clip)
@@ -16,8 +17,16 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    // A source starts its clip, at the source's volume, looping or once.
+    // A source starts its clip, at the source's volume, looping or once (from its start, replacing
+    // whatever the source played before).
     virtual void Start(const AudioSource& source, const AudioClip& clip) = 0;
+    // The source stops (or goes away); nothing more of it is heard.
+    virtual void Stop(const AudioSource& source) = 0;
+    // The playing source's volume changed.
+    virtual void Volume(const AudioSource& source) = 0;
+    // The source holds its position silently, and goes on from there.
+    virtual void Pause(const AudioSource& source) = 0;
+    virtual void UnPause(const AudioSource& source) = 0;
 
     // The current context's output (borrowed), or none.
     static AudioOutput* Current();

@@ -24,29 +24,84 @@ AudioOutput* AudioOutput::Current() { return S().output; }
 
 void AudioOutput::Current(AudioOutput* output) { S().output = output; }
 
-void AudioSource::volume(float value) { m_volume = value != value ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+AudioSource::~AudioSource() {
+    if (m_playing)
+        if (AudioOutput* output = AudioOutput::Current()) output->Stop(*this);
+}
+
+void AudioSource::volume(float value) {
+    m_volume = value != value ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    if (m_playing && m_delay <= 0.0f)
+        if (AudioOutput* output = AudioOutput::Current()) output->Volume(*this);
+}
 
 void AudioSource::Play() {
     std::shared_ptr<AudioClip> c = clip();
+    m_paused = false;
+    m_delay = 0.0f;
+    m_time = 0.0f;
     if (!c) {
-        m_playing = false;
+        if (m_playing) Stop();
         return;
     }
     m_playing = true;
-    m_time = 0.0f;
     if (AudioOutput* output = AudioOutput::Current()) output->Start(*this, *c);
 }
 
-void AudioSource::Stop() {
-    m_playing = false;
+void AudioSource::PlayDelayed(float delay) {
+    if (!(delay > 0.0f)) {
+        Play();
+        return;
+    }
+    if (!clip()) {
+        if (m_playing) Stop();
+        return;
+    }
+    // Whatever the source played so far ends now; the clip is heard once the delay has passed.
+    if (m_playing)
+        if (AudioOutput* output = AudioOutput::Current()) output->Stop(*this);
+    m_playing = true;
+    m_paused = false;
+    m_delay = delay;
     m_time = 0.0f;
 }
 
+void AudioSource::Stop() {
+    const bool heard = m_playing && m_delay <= 0.0f;
+    m_playing = false;
+    m_paused = false;
+    m_delay = 0.0f;
+    m_time = 0.0f;
+    if (heard)
+        if (AudioOutput* output = AudioOutput::Current()) output->Stop(*this);
+}
+
+void AudioSource::Pause() {
+    if (!m_playing || m_paused) return;
+    m_paused = true;
+    if (m_delay <= 0.0f)
+        if (AudioOutput* output = AudioOutput::Current()) output->Pause(*this);
+}
+
+void AudioSource::UnPause() {
+    if (!m_paused) return;
+    m_paused = false;
+    if (m_playing && m_delay <= 0.0f)
+        if (AudioOutput* output = AudioOutput::Current()) output->UnPause(*this);
+}
+
 void AudioSource::Update() {
-    if (!m_playing) return;
+    if (!m_playing || m_paused) return;
     std::shared_ptr<AudioClip> c = clip();
     if (!c) {
         Stop();
+        return;
+    }
+    if (m_delay > 0.0f) {
+        m_delay -= Time::unscaledDeltaTime();
+        if (m_delay > 0.0f) return;
+        m_delay = 0.0f;
+        if (AudioOutput* output = AudioOutput::Current()) output->Start(*this, *c);
         return;
     }
     float length = c->length();

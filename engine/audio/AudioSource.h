@@ -1,7 +1,7 @@
 #pragma once
 // AudioSource: plays a clip on its object. A source keeps its play state and its play position, and
-// hands each clip it starts to the context's sound device (AudioOutput); headless there is none and
-// nothing is heard.
+// tells the context's sound device (AudioOutput) what it does; headless there is none and nothing is
+// heard.
 //
 //     auto* src = go->AddComponent<engine::AudioSource>();
 //     src->clip(cache->GetAudioClip(5));
@@ -11,8 +11,10 @@
 //
 // The play position advances with the frame's unscaled time (sound does not slow with timeScale);
 // at the clip's end a looping source starts over and any other stops. Play without a clip (or with
-// a destroyed one) plays nothing and starts nothing on the output. volume is clamped to 0..1. Main
-// thread only.
+// a destroyed one) plays nothing and starts nothing on the output. PlayDelayed starts the clip once
+// the delay has passed and reports playing from the call on. A paused source holds its position and
+// does not report playing until UnPause; Play always starts the clip from its beginning. volume is
+// clamped to 0..1. Main thread only.
 
 #include <memory>
 #include <utility>
@@ -25,6 +27,7 @@ namespace engine {
 class AudioSource : public Cloneable<AudioSource> {
 public:
     AudioSource() = default;
+    ~AudioSource() override;
 
     // The clip, or null (none set, or the one set was destroyed).
     std::shared_ptr<AudioClip> clip() const { return m_clip && m_clip->alive() ? m_clip : nullptr; }
@@ -35,8 +38,11 @@ public:
     void loop(bool value) { m_loop = value; }
 
     void Play();
+    void PlayDelayed(float delay);
     void Stop();
-    bool isPlaying() const { return m_playing; }
+    void Pause();
+    void UnPause();
+    bool isPlaying() const { return m_playing && !m_paused; }
     // Seconds into the clip.
     float time() const { return m_time; }
 
@@ -47,6 +53,9 @@ private:
     float m_volume = 1.0f;
     bool m_loop = false;
     bool m_playing = false;
+    bool m_paused = false;
+    // Seconds left before a delayed start is heard; 0 when none is pending.
+    float m_delay = 0.0f;
     float m_time = 0.0f;
 };
 

@@ -38,7 +38,7 @@
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GroundManager.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/animation/UmpireManager.h"
 #include "tables/SIRuleDefineTBL.h"
@@ -588,7 +588,7 @@ void QRB_9Zavedud::ApplyNormalTimeScale() {
 }
 
 void QRB_9Zavedud::StopAllSound() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopAll();
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAll(0.0f);
 }
 
 uint32_t QRB_9Zavedud::GetMatchUID() const {

@@ -554,7 +554,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterChangeInningEnd() {
     play.ChangeInning();
     play.InitializeInning();
     PushState(play.CURR_INNING() > 1 ? S::eTPS_ACTION_CHECK_TURN : S::eTPS_ACTION_INNING_APP);
-    if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_EFX_CALL);
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_EFX_CALL, 0.0f);
 }
 
 // ---------------------------------------------------------------- game end and replay

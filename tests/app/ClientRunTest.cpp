@@ -52,11 +52,12 @@ TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop)
         "TBE_Recorder -> TINFO.TBE_RECORDER", "TPM.Initilaize", "GroundManager -> TINFO.GROUND_MANAGER",
         "OptionManager.SetOptionSetting", "CustomizeSystem -> TINFO.CUST_SYSTEM", "EScoreBoard -> TINFO.ESCORE",
         "RTPlayManager -> TINFO.RTPLAY", "CameraManager.After_Patch_Initialize", "TimeScaleManager.After_Patch_Initialize",
-        "TutorialManager -> TINFO.TUT_MANAGER", "CrowdGroupManager -> TINFO.CROWD_MANAGER", "PitchTrack -> TINFO.PITCH_TRACK",
+        "TutorialManager -> TINFO.TUT_MANAGER", "SoundManager.PreLoad", "CrowdGroupManager -> TINFO.CROWD_MANAGER",
+        "PitchTrack -> TINFO.PITCH_TRACK",
         "SIRuleDefineTBL.ApplyPhysicParameter",
         "QRB9_AI.Initilaize",
         // second step
-        "CustomizeSystem.Initialize", "game status play"};
+        "AudioCache.LoadCommentaryAudio_EN", "CustomizeSystem.Initialize", "game status play"};
     EXPECT_EQ(order, expected);
 
     // The status, frame by frame: none, check_ver, patch, load, then play two frames after load.

@@ -42,8 +42,8 @@
 #include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
-#include "presentation/SBCommentaryManager.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SBCommentaryManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "tables/SISystemStringTBL.h"
 #include "tables/TBLLoadError.h"
 #include "tables/TBLManager.h"
@@ -150,7 +150,7 @@ TEST_F(RegistryTest, AfterPatchCreatesEveryManagerOnceInOrder) {
     EXPECT_TRUE(R27_GLOBAL::SHOP_MANAGER()->IsInitialized());
     EXPECT_TRUE(R27_GLOBAL::LEAGUE_MANAGER()->IsInitialized());
     EXPECT_TRUE(R27_GLOBAL::ACHIEVEMENT_MANAGER()->IsInitialized());
-    EXPECT_EQ(R27_GLOBAL::SB_COMMENTARY_MANAGER()->m_Values.size(), 10u);
+    EXPECT_EQ(R27_GLOBAL::SB_COMMENTARY_MANAGER()->m_CommentaryValueList.size(), 10u);
     EXPECT_TRUE(R27_GLOBAL::FB_MANAGER()->IsInitialized());
     EXPECT_TRUE(R27_GLOBAL::ADS_MANAGER()->IsInitialized());
     const TODAY_PLAYCHECK_INFO* check = R27_GLOBAL::PLAY_CHECK_INFO();

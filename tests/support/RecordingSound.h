@@ -23,7 +23,7 @@ public:
     void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) override {
         played.push_back({eType, eClip, fFade, bLoop});
     }
-    void Stop(SOUND_TYPE eType) override { calls.push_back("Stop " + Enum<SOUND_TYPE>::ToString(eType)); }
+    void Stop(SOUND_TYPE eType, float /*fFade*/) override { calls.push_back("Stop " + Enum<SOUND_TYPE>::ToString(eType)); }
     void PlayCheerSong() override { calls.push_back("PlayCheerSong"); }
     void PlayCheerSongPeople() override { calls.push_back("PlayCheerSongPeople"); }
 

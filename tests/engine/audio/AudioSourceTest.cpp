@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/PlayerLoop.h"
@@ -77,6 +79,30 @@ TEST_F(AudioSourceTest, NoClipOrADestroyedClipPlaysNothing) {
     EXPECT_FALSE(source->isPlaying());
     source->Play();
     EXPECT_EQ(output.started.size(), 1u);
+}
+
+TEST_F(AudioSourceTest, APausedSourceHoldsItsPlaceAndADelayedOneIsHeardAfterTheDelay) {
+    source->clip(Clip("bgm_mr", 2));
+    source->Play();
+    PlayerLoop::RunFrames(2);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    PlayerLoop::RunFrames(4);
+    EXPECT_EQ(source->time(), 0.5f);
+    source->UnPause();
+    EXPECT_TRUE(source->isPlaying());
+    source->volume(0.5f);
+    source->Stop();
+    source->volume(0.25f);  // a stopped source's volume reaches nothing
+    EXPECT_EQ(output.calls, (std::vector<std::string>{"Pause SoundManager", "UnPause SoundManager",
+                                                       "Volume SoundManager 0.50", "Stop SoundManager"}));
+    source->PlayDelayed(0.5f);
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_EQ(output.started.size(), 1u);
+    PlayerLoop::RunFrames(2);
+    ASSERT_EQ(output.started.size(), 2u);
+    EXPECT_EQ(output.started[1].frame - output.started[0].frame, 8);  // 2 + 4 paused + the 2 of the delay
+    EXPECT_EQ(source->time(), 0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "engine/audio/MixerOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Console.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> g_open{false};
+
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerOutput::MixerOutput(const std::string& driver, const std::string& device) {
+    if (g_open.exchange(true)) throw std::logic_error("MixerOutput: a mixer is already open in this process");
+    if (!driver.empty()) {
+        Open(driver, device);
+    } else if (!Open("", device)) {
+        Console::LogWarning("MixerOutput: no sound device; the mix goes to the \"dummy\" driver");
+        Open("dummy", "");
+    }
+    if (!IsOpen()) g_open = false;
+}
+
+MixerOutput::~MixerOutput() {
+    if (!IsOpen()) return;
+    Mix_HaltChannel(-1);
+    for (auto& [source, channel] : m_sources) Release(channel);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}
+
+bool MixerOutput::Open(const std::string& driver, const std::string& device) {
+    if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Console::LogWarning("MixerOutput: the audio driver \"" + driver + "\" does not start: " + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kChannels, 1024, device.empty() ? nullptr : device.c_str(),
+                            0) != 0) {
+        Console::LogWarning("MixerOutput: the mixer does not open on \"" + driver + "\": " + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    const char* current = SDL_GetCurrentAudioDriver();
+    m_driver = current ? current : driver;
+    m_channelCount = Mix_AllocateChannels(0);
+    return true;
+}
+
+void MixerOutput::Release(Channel& channel) {
+    if (channel.index >= 0) Mix_HaltChannel(channel.index);
+    if (channel.chunk) Mix_FreeChunk(channel.chunk);
+    channel.chunk = nullptr;
+}
+
+const MixerOutput::Channel* MixerOutput::Find(const AudioSource& source) const {
+    auto it = m_sources.find(&source);
+    return it == m_sources.end() || it->second.index < 0 ? nullptr : &it->second;
+}
+
+bool MixerOutput::IsMixing(const AudioSource& source) const {
+    const Channel* channel = Find(source);
+    return channel && channel->chunk && Mix_Playing(channel->index) && !Mix_Paused(channel->index);
+}
+
+void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
+    if (!IsOpen()) return;
+    auto [it, added] = m_sources.try_emplace(&source);
+    Channel& channel = it->second;
+    if (added) {
+        // A source takes a channel that a stopped one gave back, else a new one.
+        if (!m_free.empty()) {
+            channel.index = m_free.back();
+            m_free.pop_back();
+        } else {
+            channel.index = m_used++;
+            if (channel.index >= m_channelCount) m_channelCount = Mix_AllocateChannels(channel.index + 1);
+        }
+    }
+    Release(channel);
+    const std::vector<std::uint8_t>& bytes = clip.encoded();
+    if (bytes.empty()) {
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' has no sound data; it is silent");
+        return;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    channel.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!channel.chunk) {
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not decode (" + Mix_GetError() +
+                            "); it is silent");
+        return;
+    }
+    Mix_Volume(channel.index, MixVolume(source.volume()));
+    if (Mix_PlayChannel(channel.index, channel.chunk, source.loop() ? -1 : 0) < 0)
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not play: " + Mix_GetError());
+}
+
+void MixerOutput::Stop(const AudioSource& source) {
+    auto it = m_sources.find(&source);
+    if (it == m_sources.end()) return;
+    Release(it->second);
+    m_free.push_back(it->second.index);
+    m_sources.erase(it);
+}
+
+void MixerOutput::Volume(const AudioSource& source) {
+    if (const Channel* channel = Find(source)) Mix_Volume(channel->index, MixVolume(source.volume()));
+}
+
+void MixerOutput::Pause(const AudioSource& source) {
+    if (const Channel* channel = Find(source)) Mix_Pause(channel->index);
+}
+
+void MixerOutput::UnPause(const AudioSource& source) {
+    if (const Channel* channel = Find(source)) Mix_Resume(channel->index);
+}
+
+}  // namespace engine
