@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Console.h"
@@ -19,13 +22,30 @@ std::atomic<bool> g_open{false};
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// Whether the machine may have a sound device for SDL to find: a driver named in SDL_AUDIODRIVER, a
+// sound server's socket, or a playback device node. Without any, probing the device only prints the
+// sound library's complaints, so the mixer goes straight to the "dummy" driver.
+bool MayHaveSoundDevice() {
+    if (const char* named = std::getenv("SDL_AUDIODRIVER"); named && *named) return true;
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+    std::error_code ec;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        const std::filesystem::path dir(runtime);
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+            return true;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec))
+        if (entry.path().filename().string().rfind("pcm", 0) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 MixerOutput::MixerOutput(const std::string& driver, const std::string& device) {
     if (g_open.exchange(true)) throw std::logic_error("MixerOutput: a mixer is already open in this process");
     if (!driver.empty()) {
         Open(driver, device);
-    } else if (!Open("", device)) {
+    } else if (!MayHaveSoundDevice() || !Open("", device)) {
         Console::LogWarning("MixerOutput: no sound device; the mix goes to the \"dummy\" driver");
         Open("dummy", "");
     }
