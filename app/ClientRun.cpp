@@ -11,11 +11,13 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
@@ -38,7 +40,10 @@
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/physics/PitchTrack.h"
 #include "net/NetworkClient.h"
-#include "presentation/CameraManager.h"
+#include "presentation/camera/CameraFov.h"
+#include "presentation/camera/CameraLookAt.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraShake.h"
 #include "presentation/CrowdGroupManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -121,7 +126,13 @@ struct StartupScene {
         host = root->AddComponent<QRB_9Zavedud>();
         GameObject* cameras = GameObject::Create("CameraManager");
         host->cameraManager = cameras->AddComponent<CameraManager>();
-        host->cameraManager->GAME_CAMERA(GameObject::Create("GameCamera", cameras->transform()));
+        GameObject* gameCamera = GameObject::Create("GameCamera", cameras->transform());
+        gameCamera->AddComponent<Camera>();
+        gameCamera->AddComponent<CameraLookAt>();
+        gameCamera->AddComponent<CameraFov>();
+        gameCamera->AddComponent<CameraShake>();
+        gameCamera->AddComponent<Animator>()->enabled(false);
+        host->cameraManager->GAME_CAMERA(gameCamera);
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
         data->m_qrb9 = host;
