@@ -44,7 +44,9 @@
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraShake.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "presentation/CrowdGroupManager.h"
+#include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -235,7 +237,19 @@ int RunMainLoop(ClientSession& ctx, uint64_t steps) {
 MatchJob::MatchJob(ClientSession& session, uint32_t seed, uint8_t innings)
     : m_Session(session), m_Seed(seed), m_Innings(innings), m_Sim(std::make_unique<SimulatedMatch>()) {}
 
-MatchJob::~MatchJob() = default;
+MatchJob::~MatchJob() {
+    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->SHOT_LISTENER(nullptr);
+}
+
+void MatchJob::TraceCameras() {
+    GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER();
+    if (!cameras) return;
+    std::ostream& out = m_Session.out;
+    cameras->SHOT_LISTENER([&out](E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, const SICameraData& shot) {
+        out << "camera: " << Enum<E_CAMERA_TYPE>::ToString(eCType) << ", shot " << static_cast<int>(shot.m_CameraIndex)
+            << " (" << Enum<CAMERA_ACTION>::ToString(eCAction) << ")\n";
+    });
+}
 
 bool MatchJob::Start() {
     std::ostream& out = m_Session.out;
@@ -426,8 +440,10 @@ int RunClient(const CommandLine& cl, std::ostream& out) {
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); });
     }
     const uint32_t seed = cl.seed.value_or(1);
-    return RunClient(cl, out, [seed](ClientSession& session) {
+    const bool cameraTrace = cl.cameraTrace;
+    return RunClient(cl, out, [seed, cameraTrace](ClientSession& session) {
         MatchJob match(session, seed);
+        if (cameraTrace) match.TraceCameras();
         if (!match.Start()) return 1;
         while (match.Step()) {
         }
