@@ -193,6 +193,26 @@ TEST_F(GameCameraManagerTest, ABlendMovesFromTheSavedPoseTheShortWayRoundAndRepo
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 50);
 }
 
+TEST_F(GameCameraManagerTest, ABlendToATypeWithoutShotsRunsToThePresentShotAndSwitchingOffStopsTheTimer) {
+    Load({Row(1, 0, {4, 0, 0}, {0, 0, 0}, 40, 0)});
+    director.ActiveCamera(T::eCT_PITCHER, A::eCA_INSTANCE, 0, -1);
+    camera->transform()->position(Vector3::zero());
+    director.ActiveCamera(T::eCT_PLAY2, A::eCA_LERP, 0.25f, -1);
+    EXPECT_EQ(director.CAMERA_TYPE(), T::eCT_PITCHER);
+    for (int step = 0; step < 3; ++step) Step(0.125);
+    EXPECT_EQ(camera->transform()->position(), Vector3(4, 0, 0));
+    EXPECT_EQ(Events(134), 1);
+
+    // Switched off in the middle of a blend: no end follows, and the look-at is cleared.
+    director.ActiveCamera(T::eCT_PITCHER, A::eCA_LERP, 0.5f, -1);
+    look->LOOKTYPE(LOOK_TYPE::eLT_POS);
+    director.SetActive(false);
+    EXPECT_FALSE(camera->gameObject()->activeSelf());
+    EXPECT_EQ(look->LOOKTYPE(), LOOK_TYPE::eLT_NONE);
+    for (int step = 0; step < 6; ++step) Step(0.125);
+    EXPECT_EQ(Events(134), 1);
+}
+
 TEST_F(GameCameraManagerTest, FieldOfViewByDepthAndTheBallZoom) {
     director.m_fFOVStart = 30;
     director.m_fFOVEnd = 15;
