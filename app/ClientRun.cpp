@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/enum/Enum.h"
@@ -18,6 +19,7 @@
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
@@ -42,10 +44,15 @@
 #include "match/players/MOTION_CONVERT.h"
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
-#include "presentation/CameraManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/animation/UmpireTemplate.h"
+#include "presentation/camera/CameraFov.h"
+#include "presentation/camera/CameraLookAt.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/camera/CameraShake.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -127,7 +134,13 @@ struct StartupScene {
         host = root->AddComponent<QRB_9Zavedud>();
         GameObject* cameras = GameObject::Create("CameraManager");
         host->cameraManager = cameras->AddComponent<CameraManager>();
-        host->cameraManager->GAME_CAMERA(GameObject::Create("GameCamera", cameras->transform()));
+        GameObject* gameCamera = GameObject::Create("GameCamera", cameras->transform());
+        gameCamera->AddComponent<Camera>();
+        gameCamera->AddComponent<CameraLookAt>();
+        gameCamera->AddComponent<CameraFov>();
+        gameCamera->AddComponent<CameraShake>();
+        gameCamera->AddComponent<Animator>()->enabled(false);
+        host->cameraManager->GAME_CAMERA(gameCamera);
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
         data->m_qrb9 = host;
@@ -245,7 +258,19 @@ int RunMainLoop(ClientSession& ctx, uint64_t steps) {
 MatchJob::MatchJob(ClientSession& session, uint32_t seed, uint8_t innings)
     : m_Session(session), m_Seed(seed), m_Innings(innings), m_Sim(std::make_unique<SimulatedMatch>()) {}
 
-MatchJob::~MatchJob() = default;
+MatchJob::~MatchJob() {
+    if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->SHOT_LISTENER(nullptr);
+}
+
+void MatchJob::TraceCameras() {
+    GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER();
+    if (!cameras) return;
+    std::ostream& out = m_Session.out;
+    cameras->SHOT_LISTENER([&out](E_CAMERA_TYPE eCType, CAMERA_ACTION eCAction, const SICameraData& shot) {
+        out << "camera: " << Enum<E_CAMERA_TYPE>::ToString(eCType) << ", shot " << static_cast<int>(shot.m_CameraIndex)
+            << " (" << Enum<CAMERA_ACTION>::ToString(eCAction) << ")\n";
+    });
+}
 
 bool MatchJob::Start() {
     std::ostream& out = m_Session.out;
@@ -438,8 +463,10 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
     const uint32_t seed = cl.seed.value_or(1);
-    return RunClient(cl, out, [seed](ClientSession& session) {
+    const bool cameraTrace = cl.cameraTrace;
+    return RunClient(cl, out, [seed, cameraTrace](ClientSession& session) {
         MatchJob match(session, seed);
+        if (cameraTrace) match.TraceCameras();
         if (!match.Start()) return 1;
         while (match.Step()) {
         }

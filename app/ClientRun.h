@@ -71,6 +71,9 @@ public:
     bool Step();
     // 0 when the match ran to its end and its replay played, else 1.
     int Finish();
+    // From now on a line for each shot the game camera director places, among the plate
+    // appearances: "camera: " and the camera type, the shot's number in its group and the action.
+    void TraceCameras();
 
 private:
     void PrintTurnLines();

@@ -40,6 +40,7 @@ const char* CommandLineUsage() {
            "  --seed N           seed of the process random source (0 to 4294967295, default 1)\n"
            "  --frames N         after start-up, run N steps of the main loop and exit\n"
            "  --tables           list every table loaded, with its rows, in the start-up report\n"
+           "  --camera-trace     print a line for each game camera shot of the match\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
 }
@@ -73,6 +74,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--tables") {
             if (inlineValue) throw CommandLineError("--tables takes no value");
             cl.tables = true;
+        } else if (name == "--camera-trace") {
+            if (inlineValue) throw CommandLineError("--camera-trace takes no value");
+            cl.cameraTrace = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--language") {

@@ -15,6 +15,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;    // process random seed; none: a fixed default
     std::optional<int64_t> frames;   // headless: run this many frames and exit
     bool tables = false;             // the start-up report lists every table loaded
+    bool cameraTrace = false;        // the match prints a line for each game camera shot
     std::string language;            // interface language code; empty: from the locale
 };
 

@@ -32,7 +32,7 @@
 #include "match/timeline/TimelinePoolTypes.h"
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
-#include "presentation/GameCameraManager.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/PresentationPoolTypes.h"
 #include "presentation/sound/SBCommentaryManager.h"

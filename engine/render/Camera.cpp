@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -25,6 +28,24 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
     Rect p = pixelRect();
     return Vector3(p.x + position.x * p.width, p.y + position.y * p.height, position.z);
+}
+
+float Camera::aspect() const {
+    if (m_aspect > 0.0f) return m_aspect;
+    const Rect p = pixelRect();
+    return p.height > 0.0f ? p.width / p.height : 1.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+    const Transform* t = transform();
+    const Vector3 local = Quaternion::Inverse(t->rotation()) * (position - t->position());
+    const Rect p = pixelRect();
+    // A point in the camera's own plane has no projection: it maps to the viewport's centre.
+    if (local.z == 0.0f || p.height == 0.0f) return Vector3(p.x + p.width * 0.5f, p.y + p.height * 0.5f, local.z);
+    const float halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
+    const float x = local.x / (halfHeight * aspect());
+    const float y = local.y / halfHeight;
+    return Vector3(p.x + (x * 0.5f + 0.5f) * p.width, p.y + (y * 0.5f + 0.5f) * p.height, local.z);
 }
 
 }  // namespace engine

@@ -7,13 +7,21 @@
 //
 // rect: the normalized viewport (x, y, width, height in 0..1 of the screen; default the whole
 // screen). pixelRect: that rectangle in pixels of the current Screen size. A viewport of zero width
-// or height converts to (0, 0). Main thread only.
+// or height converts to (0, 0).
+//
+// The perspective: a vertical field of view in degrees (60 at creation), near and far planes (0.3
+// and 1000), the aspect ratio (its viewport's width over height until one is set; ResetAspect goes
+// back to that), and the texture it renders into (none: the screen). WorldToScreenPoint projects a
+// world point through the camera's transform into pixels of its viewport, with the point's depth
+// in front of the camera (world units) as z. Main thread only.
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 
 namespace engine {
+
+class RenderTexture;
 
 class Camera : public Cloneable<Camera> {
 public:
@@ -27,9 +35,27 @@ public:
 
     Vector3 ScreenToViewportPoint(const Vector3& position) const;
     Vector3 ViewportToScreenPoint(const Vector3& position) const;
+    Vector3 WorldToScreenPoint(const Vector3& position) const;
+
+    float fieldOfView() const { return m_fieldOfView; }
+    void fieldOfView(float value) { m_fieldOfView = value; }
+    float nearClipPlane() const { return m_nearClipPlane; }
+    void nearClipPlane(float value) { m_nearClipPlane = value; }
+    float farClipPlane() const { return m_farClipPlane; }
+    void farClipPlane(float value) { m_farClipPlane = value; }
+    float aspect() const;
+    void aspect(float value) { m_aspect = value; }
+    void ResetAspect() { m_aspect = 0.0f; }
+    RenderTexture* targetTexture() const { return m_targetTexture; }
+    void targetTexture(RenderTexture* value) { m_targetTexture = value; }
 
 private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+    float m_fieldOfView = 60.0f;
+    float m_nearClipPlane = 0.3f;
+    float m_farClipPlane = 1000.0f;
+    float m_aspect = 0.0f;  // 0: the viewport's
+    RenderTexture* m_targetTexture = nullptr;
 };
 
 }  // namespace engine

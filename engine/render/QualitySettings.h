@@ -6,6 +6,8 @@
 //
 // Headless runs only record the values. vSyncCount is clamped to 0..4 and the quality level to
 // 0..levelCount()-1, as the runtime clamps them. Defaults: vSyncCount 1, quality level 2 of 3.
+// The global shadow settings, recorded as given: shadowDistance (world units, default 40) and
+// shadowCascades (default 1).
 // Main thread only.
 
 namespace engine {
@@ -18,6 +20,11 @@ public:
     static int levelCount() { return 3; }
     static int GetQualityLevel();
     static void SetQualityLevel(int index);
+
+    static float shadowDistance();
+    static void shadowDistance(float value);
+    static int shadowCascades();
+    static void shadowCascades(int value);
 
     // Back to the defaults (tests).
     static void Reset();

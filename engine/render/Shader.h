@@ -1,6 +1,7 @@
 #pragma once
 // Shader: a shading program, known by its name ("Standard", "Mobile/Diffuse", "UI/Default").
-// Headless a shader is only its name. Shader::Find answers from the shaders the process knows: the
+// Headless a shader is its name and its maximum level of detail (maximumLOD: subshaders above it
+// are not used; -1, the default, uses them all). Shader::Find answers from the shaders the process knows: the
 // ones added with Shader::Add (the app adds its shader set at start-up; tests add what they need).
 //
 //     engine::Shader::Add("Mobile/Diffuse");
@@ -28,6 +29,12 @@ public:
     static void Reset();
 
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Shader>(*this); }
+
+    int maximumLOD() const { return m_maximumLOD; }
+    void maximumLOD(int value) { m_maximumLOD = value; }
+
+private:
+    int m_maximumLOD = -1;
 };
 
 }  // namespace engine

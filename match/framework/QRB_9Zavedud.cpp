@@ -34,7 +34,7 @@
 #include "net/PacketReader.h"
 #include "net/TAccountManager.h"
 #include "presentation/AudioCache.h"
-#include "presentation/CameraManager.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GroundManager.h"

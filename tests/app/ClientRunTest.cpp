@@ -167,6 +167,23 @@ protected:
     }
 };
 
+TEST_F(ClientsSideBySideTest, TheCameraTraceAddsALineForEachShotAndChangesNothingElse) {
+    const std::string plain = Alone(3);
+    EXPECT_EQ(plain.find("camera: "), std::string::npos);
+    Fresh(3);
+    app::CommandLine cl = Options(3);
+    cl.cameraTrace = true;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
+    const std::string traced = out.str();
+    const std::regex shot(R"(camera: eCT_\w+, shot \d+ \(eCA_(INSTANCE|LERP)\)\n)");
+    const auto shots = std::distance(std::sregex_iterator(traced.begin(), traced.end(), shot), std::sregex_iterator());
+    EXPECT_GT(shots, 0) << traced;
+    EXPECT_EQ(Untimed(std::regex_replace(traced, shot, "")), Untimed(plain));
+    EXPECT_TRUE(app::ParseCommandLine({"--camera-trace"}).cameraTrace);
+    EXPECT_THROW(app::ParseCommandLine({"--camera-trace=1"}), app::CommandLineError);
+}
+
 TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {
     const std::string alone3 = Alone(3), alone8 = Alone(8);
     ASSERT_NE(alone3.find("result: "), std::string::npos) << alone3;

@@ -39,7 +39,7 @@
 #include "presentation/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/EffectManager.h"
-#include "presentation/GameCameraManager.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/LookIKManager.h"
 #include "presentation/sound/SBCommentaryManager.h"

@@ -1,5 +1,5 @@
 // The camera table: shots grouped by type, the fields of each parameter kind in both forms, the
-// rotation of a group's shots, and the game camera director's choice of a shot.
+// rotation of a group's shots.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +12,6 @@
 #include "support/tables/TBLByteBuilder.h"
 #include "support/tables/TBLDamage.h"
 #include "support/tables/TBLMemorySource.h"
-#include "presentation/GameCameraManager.h"
 #include "tables/SICameraDataTBL.h"
 #include "tables/TBLLoadError.h"
 
@@ -140,16 +139,28 @@ std::vector<KindCase> KindCases() {
     };
 }
 
+// The fields of columns 0 to 13 (the name column is not read).
+struct FixedFields {
+    int type, index;
+    Vector3 position, rotation;
+    float fov, nearPlane, farPlane, shadowDistance;
+    int cascades;
+};
+
+void ExpectFields(const SICameraData& shot, const FixedFields& f) {
+    EXPECT_EQ(static_cast<int>(shot.m_eCameraType), f.type);
+    EXPECT_EQ(shot.m_CameraIndex, f.index);
+    EXPECT_EQ(shot.m_v3Position, f.position);
+    EXPECT_EQ(shot.m_v3Rotation, f.rotation);
+    EXPECT_EQ(shot.m_fFOV, f.fov);
+    EXPECT_EQ(shot.m_fNear, f.nearPlane);
+    EXPECT_EQ(shot.m_fFar, f.farPlane);
+    EXPECT_EQ(shot.m_fShadowDistance, f.shadowDistance);
+    EXPECT_EQ(shot.m_ShadowCascade, f.cascades);
+}
+
 void ExpectFixedFields(const SICameraData& shot, int type, int index) {
-    EXPECT_EQ(static_cast<int>(shot.m_eCameraType), type);
-    EXPECT_EQ(shot.m_CameraIndex, index);
-    EXPECT_EQ(shot.m_v3Position, Vector3(1.5f, 2, -3));
-    EXPECT_EQ(shot.m_v3Rotation, Vector3(10, 180, 0));
-    EXPECT_EQ(shot.m_fFOV, 35);
-    EXPECT_EQ(shot.m_fNear, 0.5f);
-    EXPECT_EQ(shot.m_fFar, 500);
-    EXPECT_EQ(shot.m_fShadowDistance, 60);
-    EXPECT_EQ(shot.m_ShadowCascade, 2);
+    ExpectFields(shot, {type, index, Vector3(1.5f, 2, -3), Vector3(10, 180, 0), 35, 0.5f, 500, 60, 2});
 }
 
 TEST(SICameraDataTBLTest, EveryKindReadsItsFieldsInBothFormsAndWritesThemByteExact) {
@@ -349,42 +360,25 @@ TEST(SICameraDataTBLTest, MissingBinaryLeavesTheTableEmpty) {
     }
 }
 
-// The director with a camera table of its own instead of the registry's.
-class TableCameraManager : public GameCameraManager {
-public:
-    explicit TableCameraManager(SICameraDataTBL* table) : m_Table(table) {}
-
-protected:
-    SICameraDataTBL* CameraTable() const override { return m_Table; }
-
-private:
-    SICameraDataTBL* m_Table;
-};
-
-TEST(SICameraDataTBLTest, GameCameraDirectorTakesTheNextShotOrAShotByPosition) {
+TEST(SICameraDataTBLTest, ATimerShotsBinaryRowReadsAsItsTextForm) {
+    TBLByteBuilder b;
+    b.U32(80).U8(1).F32({0, 5, -10, 10, 0, 0, 30, 3, 300, 40}).I32(1).I32(11).F32({1.5f});
     TBLMemorySource files;
-    files.Text(kText, {CameraRow(74, 0, 0), CameraRow(74, 1, 0), CameraRow(74, 2, 0)});
+    files.Put(kBin, File({b.Bytes()}));
+    files.Text(kText, {TBLTestRow({"80", "1", "eCT_HIT_LEFT", "0", "5", "-10", "10", "0", "0", "30", "3", "300", "40",
+                                   "1", "11", "1.5"})});
     ScopedTBLSource use(files);
-    SICameraDataTBL cameras;
-    cameras.Initialize(kText);
-    TableCameraManager director(&cameras);
-    EXPECT_EQ(director.CURR_CAMERA(), nullptr);
-
-    director.ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_1B_1, CAMERA_ACTION::eCA_INSTANCE, 0, -1);
-    ASSERT_NE(director.CURR_CAMERA(), nullptr);
-    EXPECT_EQ(director.CURR_CAMERA()->m_CameraIndex, 1);
-    EXPECT_EQ(director.CURR_CAMERA_TYPE(), E_CAMERA_TYPE::eCT_DIRECTOR_1B_1);
-    director.ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_1B_1, CAMERA_ACTION::eCA_INSTANCE, 0, 0);
-    EXPECT_EQ(director.CURR_CAMERA()->m_CameraIndex, 0);
-    director.ActiveCamera(E_CAMERA_TYPE::eCT_DIRECTOR_1B_1, CAMERA_ACTION::eCA_INSTANCE, 0, -1);
-    EXPECT_EQ(director.CURR_CAMERA()->m_CameraIndex, 2);
-
-    for (E_CAMERA_TYPE missing : {E_CAMERA_TYPE::eCT_PITCHER, E_CAMERA_TYPE::eCT_NONE}) {
-        engine::ConsoleCapture capture;
-        director.ActiveCamera(missing, CAMERA_ACTION::eCA_INSTANCE, 0, -1);
-        EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "카메라 정보를 찾을수 없습니다.!! 카메라 타입 = " +
-                                                                  Enum<E_CAMERA_TYPE>::ToString(missing)));
-        EXPECT_EQ(director.CURR_CAMERA()->m_CameraIndex, 2);
+    SICameraDataTBL binary;
+    binary.LoadDataBin(kBin);
+    SICameraDataTBL text;
+    ASSERT_TRUE(text.Initialize(kText));
+    for (const SICameraDataTBL* table : {&binary, &text}) {
+        SICameraGroup* group = nullptr;
+        ASSERT_TRUE(table->FindFromTBL(E_CAMERA_TYPE::eCT_HIT_LEFT, group));
+        const SICameraData& shot = *group->GetCamera(0);
+        ExpectFields(shot, {80, 1, Vector3(0, 5, -10), Vector3(10, 0, 0), 30, 3, 300, 40, 1});
+        EXPECT_EQ(shot.m_PData.m_eParam, P::eCP_TIMER_CAMERA);
+        EXPECT_EQ(shot.m_PData.fTargetRate, 1.5f);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TimeScaleManager.h"
-#include "presentation/GameCameraManager.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/tables/TBLByteBuilder.h"
 #include "support/tables/TBLDamage.h"

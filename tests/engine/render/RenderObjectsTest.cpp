@@ -70,5 +70,26 @@ TEST_F(RenderObjectsTest, CameraConvertsScreenPixelsToItsViewport) {
     EXPECT_THROW(Screen::SetResolution(0, 10, true), std::invalid_argument);
 }
 
+TEST_F(RenderObjectsTest, CameraProjectsWorldPointsIntoItsViewportWithTheirDepth) {
+    Screen::SetResolution(1000, 500, true);
+    auto* cam = GameObject::Create("GameCam")->AddComponent<Camera>();
+    cam->transform()->position(Vector3(0, 1, -10));
+    cam->fieldOfView(90);
+    EXPECT_EQ(cam->aspect(), 2);
+    // Straight ahead: the centre; at 45 degrees up (the top of a 90-degree view): the top edge.
+    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(0, 1, 10)), Vector3(500, 250, 20));
+    const Vector3 top = cam->WorldToScreenPoint(Vector3(0, 11, 0));
+    EXPECT_NEAR(top.y, 500, 1e-3f);
+    EXPECT_NEAR(top.x, 500, 1e-3f);
+    const Vector3 right = cam->WorldToScreenPoint(Vector3(20, 1, 0));
+    EXPECT_NEAR(right.x, 1000, 1e-3f);
+    cam->aspect(1);
+    EXPECT_NEAR(cam->WorldToScreenPoint(Vector3(10, 1, 0)).x, 1000, 1e-3f);
+    cam->ResetAspect();
+    EXPECT_EQ(cam->aspect(), 2);
+    // A point in the camera's plane has no projection: the centre.
+    EXPECT_EQ(cam->WorldToScreenPoint(Vector3(3, 4, -10)), Vector3(500, 250, 0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,7 +24,7 @@
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
-#include "presentation/CameraManager.h"
+#include "presentation/camera/CameraManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/TPTimelineDirector.h"
 #include "support/match/MatchFrameworkFixture.h"
