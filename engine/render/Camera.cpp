@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -25,6 +26,22 @@ Vector3 Camera::ScreenToViewportPoint(const Vector3& position) const {
 Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
     Rect p = pixelRect();
     return Vector3(p.x + position.x * p.width, p.y + position.y * p.height, position.z);
+}
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.width > 0.0f && p.height > 0.0f ? p.width / p.height : 1.0f;
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_nearClipPlane, m_farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    // The camera's own +z forward becomes camera space's -z.
+    const Transform* t = transform();
+    const Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+    return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * placement.inverse();
 }
 
 }  // namespace engine

@@ -7,8 +7,13 @@
 //
 // rect: the normalized viewport (x, y, width, height in 0..1 of the screen; default the whole
 // screen). pixelRect: that rectangle in pixels of the current Screen size. A viewport of zero width
-// or height converts to (0, 0). Main thread only.
+// or height converts to (0, 0).
+//
+// The view: a perspective projection (fieldOfView vertical, in degrees; near and far clip distances;
+// aspect = pixel width / height, 1 for an empty viewport) and worldToCameraMatrix, the object's world
+// placement inverted into camera space, which looks down -z as the projection expects. Main thread only.
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -28,8 +33,21 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& position) const;
     Vector3 ViewportToScreenPoint(const Vector3& position) const;
 
+    float fieldOfView() const { return m_fieldOfView; }
+    void fieldOfView(float value) { m_fieldOfView = value; }
+    float nearClipPlane() const { return m_nearClipPlane; }
+    void nearClipPlane(float value) { m_nearClipPlane = value; }
+    float farClipPlane() const { return m_farClipPlane; }
+    void farClipPlane(float value) { m_farClipPlane = value; }
+    float aspect() const;
+    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 worldToCameraMatrix() const;
+
 private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
+    float m_fieldOfView = 60.0f;
+    float m_nearClipPlane = 0.3f;
+    float m_farClipPlane = 1000.0f;
 };
 
 }  // namespace engine
