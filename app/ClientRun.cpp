@@ -39,7 +39,7 @@
 #include "match/physics/PitchTrack.h"
 #include "net/NetworkClient.h"
 #include "presentation/CameraManager.h"
-#include "presentation/CrowdGroupManager.h"
+#include "presentation/stadium/CrowdGroupManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
@@ -149,8 +149,8 @@ struct StartupScene {
         track->AddComponent<PitchTrack>();
         Resources::Remove(kPitchTrackTemplate);
         Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
-        // The crowd's manager: the shipped data set has no crowd bundle, so the stands stay empty
-        // until a stadium loads its seat table.
+        // The crowd's manager, with no figure kinds: the shipped data set has no crowd figures, so a
+        // seat table adds no seat and the stands stay empty.
         GameObject* crowd = GameObject::CreateTemplate("CrowdManager_1");
         crowd->AddComponent<CrowdGroupManager>();
         Resources::Remove(kCrowdTemplate);

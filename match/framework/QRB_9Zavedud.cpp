@@ -35,7 +35,7 @@
 #include "net/TAccountManager.h"
 #include "presentation/AudioCache.h"
 #include "presentation/CameraManager.h"
-#include "presentation/CrowdGroupManager.h"
+#include "presentation/stadium/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GroundManager.h"
 #include "presentation/SoundManager.h"
