@@ -44,7 +44,6 @@
 #include "match/players/MOTION_CONVERT.h"
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
-#include "presentation/CrowdGroupManager.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -52,6 +51,7 @@
 #include "presentation/camera/CameraShake.h"
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/sound/SoundManager.h"
+#include "presentation/stadium/CrowdGroupManager.h"
 #include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -183,8 +183,8 @@ struct StartupScene {
         track->AddComponent<PitchTrack>();
         Resources::Remove(kPitchTrackTemplate);
         Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
-        // The crowd's manager: the shipped data set has no crowd bundle, so the stands stay empty
-        // until a stadium loads its seat table.
+        // The crowd's manager, with no figure kinds: the shipped data set has no crowd figures, so a
+        // seat table adds no seat and the stands stay empty.
         GameObject* crowd = GameObject::CreateTemplate("CrowdManager_1");
         crowd->AddComponent<CrowdGroupManager>();
         Resources::Remove(kCrowdTemplate);

@@ -84,6 +84,10 @@ void FileSeeds(const std::string& assets) {
                    engine::File::ReadAllBytes((fs::path(assets) / "TBL" / (std::string(table) + ".txt")).string()));
     bundle.AddText("UIPrefabs/Notes", "notes");
     Seed("bundle", "tables", bundle.Build());
+    for (const char* stadium : {"SICrowdGroupTBL_10000", "SICrowdGroupTBL_10001"})
+        Seed("crowd_seat_table", stadium,
+             engine::File::ReadAllBytes((fs::path(assets) / "TBL" / (std::string(stadium) + ".txt")).string()));
+    Seed("crowd_seat_table", "native", std::string("2ㆍ0ㆍ0ㆍ2ㆍ0ㆍ0ㆍ0ㆍ0\n5ㆍ1ㆍ0ㆍ3ㆍ76ㆍ0ㆍ180ㆍ0\n"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 

@@ -1,7 +1,7 @@
 #include "presentation/PresentationPoolTypes.h"
 
 #include "match/players/TBAECache.h"
-#include "presentation/AUDData.h"
+#include "presentation/stadium/AUDData.h"
 
 namespace ballpark {
 

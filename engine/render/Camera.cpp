@@ -33,7 +33,7 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& position) const {
 float Camera::aspect() const {
     if (m_aspect > 0.0f) return m_aspect;
     const Rect p = pixelRect();
-    return p.height > 0.0f ? p.width / p.height : 1.0f;
+    return p.width > 0.0f && p.height > 0.0f ? p.width / p.height : 1.0f;
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
@@ -46,6 +46,17 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
     const float x = local.x / (halfHeight * aspect());
     const float y = local.y / halfHeight;
     return Vector3(p.x + (x * 0.5f + 0.5f) * p.width, p.y + (y * 0.5f + 0.5f) * p.height, local.z);
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_nearClipPlane, m_farClipPlane);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    // The camera's own +z forward becomes camera space's -z.
+    const Transform* t = transform();
+    const Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
+    return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * placement.inverse();
 }
 
 }  // namespace engine

@@ -14,7 +14,10 @@
 // back to that), and the texture it renders into (none: the screen). WorldToScreenPoint projects a
 // world point through the camera's transform into pixels of its viewport, with the point's depth
 // in front of the camera (world units) as z. Main thread only.
+// projectionMatrix is that perspective as a matrix and worldToCameraMatrix the object's world placement
+// inverted into camera space, which looks down -z as the projection expects.
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -48,6 +51,9 @@ public:
     void ResetAspect() { m_aspect = 0.0f; }
     RenderTexture* targetTexture() const { return m_targetTexture; }
     void targetTexture(RenderTexture* value) { m_targetTexture = value; }
+
+    Matrix4x4 projectionMatrix() const;
+    Matrix4x4 worldToCameraMatrix() const;
 
 private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};

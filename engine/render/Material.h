@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Shader.h"
 #include "engine/resources/Asset.h"
 
@@ -37,9 +38,17 @@ public:
         return found == m_colors.end() ? Color() : found->second;
     }
 
+    // The placement of a named texture slot ("_MainTex"): offset (0, 0) and scale (1, 1) until set.
+    Vector2 GetTextureOffset(const std::string& name) const;
+    void SetTextureOffset(const std::string& name, const Vector2& value) { m_offsets[name] = value; }
+    Vector2 GetTextureScale(const std::string& name) const;
+    void SetTextureScale(const std::string& name, const Vector2& value) { m_scales[name] = value; }
+
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Material>(*this); }
 
 private:
+    std::map<std::string, Vector2> m_offsets;
+    std::map<std::string, Vector2> m_scales;
     std::shared_ptr<Shader> m_shader;
     std::shared_ptr<Texture> m_mainTexture;
     std::map<std::string, Color> m_colors;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "engine/resources/Asset.h"
@@ -64,6 +65,11 @@ public:
     // vertices throws std::invalid_argument (the mesh keeps its triangles).
     const std::vector<int>& triangles() const { return m_triangles; }
     void triangles(std::vector<int> value);
+    // One texture coordinate and one normal per vertex (or none).
+    const std::vector<Vector2>& uv() const { return m_uv; }
+    void uv(std::vector<Vector2> value) { m_uv = std::move(value); }
+    const std::vector<Vector3>& normals() const { return m_normals; }
+    void normals(std::vector<Vector3> value) { m_normals = std::move(value); }
     // One matrix per bone, from mesh space into the bone's space in the bind pose.
     const std::vector<Matrix4x4>& bindposes() const { return m_bindposes; }
     void bindposes(std::vector<Matrix4x4> value) { m_bindposes = std::move(value); }
@@ -81,9 +87,23 @@ public:
 private:
     std::vector<Vector3> m_vertices;
     std::vector<int> m_triangles;
+    std::vector<Vector2> m_uv;
+    std::vector<Vector3> m_normals;
     std::vector<Matrix4x4> m_bindposes;
     std::vector<BoneWeight> m_boneWeights;
     Bounds m_bounds;
+};
+
+// The mesh its object's renderer draws.
+class MeshFilter : public Cloneable<MeshFilter> {
+public:
+    MeshFilter() = default;
+
+    std::shared_ptr<Mesh> sharedMesh() const { return m_sharedMesh; }
+    void sharedMesh(std::shared_ptr<Mesh> value) { m_sharedMesh = std::move(value); }
+
+private:
+    std::shared_ptr<Mesh> m_sharedMesh;
 };
 
 // A renderer whose mesh follows the bones: the renderer's object is the root the mesh is drawn in.

@@ -35,7 +35,7 @@
 #include "net/TAccountManager.h"
 #include "presentation/AudioCache.h"
 #include "presentation/camera/CameraManager.h"
-#include "presentation/CrowdGroupManager.h"
+#include "presentation/stadium/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GroundManager.h"
 #include "presentation/sound/SoundManager.h"

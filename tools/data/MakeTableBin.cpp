@@ -2,6 +2,7 @@
 // its binary form with the table's own writer to ASSETS_FOLDER/TBL_BIN/.
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "engine/io/File.h"
 #include "tables/TBLManager.h"
@@ -23,6 +24,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         tables.SaveBinData(folder);
+        // The crowd's seat tables have one format for both forms: the binary copy is the text file.
+        for (const std::string& file : engine::Directory::GetFiles(engine::Path::Combine(folder, "TBL"))) {
+            const std::string name = engine::Path::GetFileName(file);
+            if (name.rfind("SICrowdGroupTBL_", 0) != 0) continue;
+            engine::File::WriteAllBytes(engine::Path::Combine(engine::Path::Combine(folder, "TBL_BIN"), name),
+                                        engine::File::ReadAllBytes(file));
+        }
         std::cout << "make_table_bin: " << TBL_COUNT << " tables written to "
                   << engine::Path::Combine(folder, "TBL_BIN") << "\n";
         return 0;

@@ -1,0 +1,38 @@
+#include "engine/render/Graphics.h"
+
+#include <utility>
+
+#include "engine/context/EngineContext.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct GraphicsState {
+    int frame = -1;
+    std::vector<MeshDraw> draws;
+};
+
+// The context's submissions, emptied when the frame has moved on (the list keeps its storage).
+std::vector<MeshDraw>& Current() {
+    GraphicsState& s = EngineContext::Current().Get<GraphicsState>();
+    if (s.frame != Time::frameCount()) {
+        s.frame = Time::frameCount();
+        s.draws.clear();
+    }
+    return s.draws;
+}
+
+}  // namespace
+
+void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const Vector3& position, const Quaternion& rotation,
+                        std::shared_ptr<Material> material, int layer, const Camera* camera, int submeshIndex,
+                        bool castShadows, bool receiveShadows) {
+    Current().push_back(MeshDraw{std::move(mesh), position, rotation, std::move(material), layer, camera,
+                                 submeshIndex, castShadows, receiveShadows});
+}
+
+const std::vector<MeshDraw>& Graphics::FrameDraws() { return Current(); }
+
+}  // namespace engine

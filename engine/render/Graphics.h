@@ -1,0 +1,45 @@
+#pragma once
+// Graphics: immediate mesh drawing. DrawMesh submits one mesh for the current frame only, for every
+// camera (or the one named): there is no scene object behind it. A window's renderer draws the
+// frame's submissions; headless they are kept until the frame ends, so the frame's draws can be read
+// back.
+//
+//     Graphics::DrawMesh(mesh, position, rotation, material, 8);
+//     for (const MeshDraw& d : Graphics::FrameDraws()) ...
+//
+// The submissions belong to the current engine context; a submission of a later frame first drops the
+// earlier frame's. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Camera;
+
+struct MeshDraw {
+    std::shared_ptr<Mesh> mesh;
+    Vector3 position;
+    Quaternion rotation;
+    std::shared_ptr<Material> material;
+    int layer = 0;
+    const Camera* camera = nullptr;  // none: every camera
+    int submeshIndex = 0;
+    bool castShadows = true;
+    bool receiveShadows = true;
+};
+
+class Graphics {
+public:
+    static void DrawMesh(std::shared_ptr<Mesh> mesh, const Vector3& position, const Quaternion& rotation,
+                         std::shared_ptr<Material> material, int layer, const Camera* camera = nullptr,
+                         int submeshIndex = 0, bool castShadows = true, bool receiveShadows = true);
+    // The submissions of the current frame, in the order made.
+    static const std::vector<MeshDraw>& FrameDraws();
+};
+
+}  // namespace engine
