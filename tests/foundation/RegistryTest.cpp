@@ -41,7 +41,7 @@
 #include "presentation/EffectManager.h"
 #include "presentation/GameCameraManager.h"
 #include "presentation/GroundManager.h"
-#include "presentation/LookIKManager.h"
+#include "presentation/animation/LookIKManager.h"
 #include "presentation/SBCommentaryManager.h"
 #include "presentation/SoundManager.h"
 #include "tables/SISystemStringTBL.h"
