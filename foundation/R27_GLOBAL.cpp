@@ -32,8 +32,8 @@
 #include "match/timeline/TimelinePoolTypes.h"
 #include "net/AdsManager.h"
 #include "net/FaceBookManager.h"
+#include "presentation/animation/LookIKManager.h"
 #include "presentation/camera/GameCameraManager.h"
-#include "presentation/LookIKManager.h"
 #include "presentation/PresentationPoolTypes.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/TBLManager.h"
@@ -54,6 +54,8 @@ bool R27_GLOBAL::Initilaize() {
 }
 
 bool R27_GLOBAL::After_Patch_Initilaize() {
+    // The look registry needs no table; it exists once the patch step has run.
+    if (!S().m_IKLookManager) S().m_IKLookManager = std::make_unique<LookIKManager>();
     if (S().m_TBLManager) return true;
 
     S().m_OptionManager = std::make_unique<OptionManager>();
@@ -99,7 +101,6 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     S().m_AchievementManager = std::make_unique<AchievementManager>();
     S().m_AchievementManager->Initialize();
 
-    S().m_IKLookManager = std::make_unique<LookIKManager>();
     S().m_AndroidBackKeyManager = std::make_unique<AndroidBackKeyManager>();
 
     S().m_SBCommentaryManager = std::make_unique<SBCommentaryManager>();
@@ -120,6 +121,8 @@ void R27_GLOBAL::FixedUpdate() {
     else
         S().m_fUpdateTime += Time::smoothDeltaTime();
 }
+
+LookIKOutlet* R27_GLOBAL::LOOK_IK() { return S().m_IKLookManager.get(); }
 
 float R27_GLOBAL::UPDATE_TIME() {
     if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) return Time::smoothDeltaTime();

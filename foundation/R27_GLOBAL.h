@@ -30,6 +30,7 @@ class GObjectManager;
 class ItemManager;
 class LeagueManager;
 class LookIKManager;
+class LookIKOutlet;
 class MissionManager;
 class PlayerCardManager;
 class PlayerRecordManager;
@@ -108,6 +109,8 @@ public:
     static AchievementManager* ACHIEVEMENT_MANAGER() { return S().m_AchievementManager.get(); }
     static void ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value);
     static LookIKManager* IKLOOK() { return S().m_IKLookManager.get(); }
+    // The look-IK manager as the ball manager and the bodies reach it; none before initialisation.
+    static LookIKOutlet* LOOK_IK();
     static AndroidBackKeyManager* ANDROID_BK_MANAGER() { return S().m_AndroidBackKeyManager.get(); }
     static SBCommentaryManager* SB_COMMENTARY_MANAGER() { return S().m_SBCommentaryManager.get(); }
     static FaceBookManager* FB_MANAGER() { return S().m_FaceBookManager.get(); }

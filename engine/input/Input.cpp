@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
+constexpr int kKeys = 12;
 constexpr float kMouseAxisSensitivity = 0.1f;
 
 struct Event {
-    enum class Kind { Position, Button, Touch };
+    enum class Kind { Position, Button, Touch, Key };
     Kind kind = Kind::Position;
     int index = 0;  // button or finger
     bool down = false;
@@ -30,11 +31,37 @@ struct TouchState {
     bool endedThisFrame = false;
 };
 
+// Held, pressed and released flags of a set of buttons or keys.
+template <int N>
+struct Presses {
+    bool held[N] = {};
+    bool down[N] = {};
+    bool up[N] = {};
+    bool pressedThisFrame[N] = {};
+
+    void BeginFrame() {
+        for (int i = 0; i < N; ++i) down[i] = up[i] = pressedThisFrame[i] = false;
+    }
+    // False when the event has to wait for the next frame.
+    bool Apply(int i, bool press) {
+        if (press) {
+            if (pressedThisFrame[i]) return false;
+            if (!held[i]) {
+                held[i] = true;
+                down[i] = true;
+                pressedThisFrame[i] = true;
+            }
+        } else if (held[i]) {
+            held[i] = false;
+            up[i] = true;
+        }
+        return true;
+    }
+};
+
 struct InputState {
-    bool held[kButtons] = {};
-    bool down[kButtons] = {};
-    bool up[kButtons] = {};
-    bool pressedThisFrame[kButtons] = {};
+    Presses<kButtons> buttons;
+    Presses<kKeys> keys;
     Vector2 mouse;
     Vector2 mouseDelta;
     std::vector<TouchState> touches;
@@ -61,27 +88,26 @@ void Queue(const Event& e) {
     s.pending.push_back(e);
 }
 
+void QueuePress(Event::Kind kind, int index, bool down) {
+    Event e;
+    e.kind = kind;
+    e.index = index;
+    e.down = down;
+    Queue(e);
+}
+
 TouchState* FindTouch(int fingerId) {
     for (TouchState& t : S().touches)
         if (t.touch.fingerId == fingerId) return &t;
     return nullptr;
 }
 
-// False when the event has to wait for the next frame.
-bool ApplyButton(int b, bool down) {
-    InputState& s = S();
-    if (down) {
-        if (s.pressedThisFrame[b]) return false;
-        if (!s.held[b]) {
-            s.held[b] = true;
-            s.down[b] = true;
-            s.pressedThisFrame[b] = true;
-        }
-    } else if (s.held[b]) {
-        s.held[b] = false;
-        s.up[b] = true;
-    }
-    return true;
+bool ApplyButton(int b, bool down) { return S().buttons.Apply(b, down); }
+
+int CheckKey(KeyCode key) {
+    const int k = static_cast<int>(key);
+    if (k < 0 || k >= kKeys) throw std::invalid_argument("Input: invalid key code " + std::to_string(k));
+    return k;
 }
 
 bool ApplyTouch(const Event& e) {
@@ -91,7 +117,7 @@ bool ApplyTouch(const Event& e) {
         case TouchPhase::Began: {
             if (t) return !t->endedThisFrame;  // a finger still down: ignored; one just lifted: wait
             bool drivesMouse = s.simulate && s.simFinger < 0;
-            if (drivesMouse && s.pressedThisFrame[0]) return false;
+            if (drivesMouse && s.buttons.pressedThisFrame[0]) return false;
             TouchState added;
             added.touch.fingerId = e.index;
             added.touch.position = e.position;
@@ -141,15 +167,20 @@ bool Apply(const Event& e) {
             return ApplyButton(e.index, e.down);
         case Event::Kind::Touch:
             return ApplyTouch(e);
+        case Event::Kind::Key:
+            return S().keys.Apply(e.index, e.down);
     }
     return true;
 }
 
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return S().held[CheckButton(button)]; }
-bool Input::GetMouseButtonDown(int button) { return S().down[CheckButton(button)]; }
-bool Input::GetMouseButtonUp(int button) { return S().up[CheckButton(button)]; }
+bool Input::GetMouseButton(int button) { return S().buttons.held[CheckButton(button)]; }
+bool Input::GetMouseButtonDown(int button) { return S().buttons.down[CheckButton(button)]; }
+bool Input::GetMouseButtonUp(int button) { return S().buttons.up[CheckButton(button)]; }
+bool Input::GetKey(KeyCode key) { return S().keys.held[CheckKey(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return S().keys.down[CheckKey(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return S().keys.up[CheckKey(key)]; }
 Vector3 Input::mousePosition() { return Vector3(S().mouse.x, S().mouse.y, 0.0f); }
 
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
@@ -177,13 +208,7 @@ void Input::InjectMousePosition(const Vector2& position) {
     Queue(e);
 }
 
-void Input::InjectMouseButton(int button, bool down) {
-    Event e;
-    e.kind = Event::Kind::Button;
-    e.index = CheckButton(button);
-    e.down = down;
-    Queue(e);
-}
+void Input::InjectMouseButton(int button, bool down) { QueuePress(Event::Kind::Button, CheckButton(button), down); }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, const Vector2& position) {
     Event e;
@@ -194,10 +219,13 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, const Vector2& position)
     Queue(e);
 }
 
+void Input::InjectKey(KeyCode key, bool down) { QueuePress(Event::Kind::Key, CheckKey(key), down); }
+
 void Input::BeginFrame() {
     InputState& s = S();
     Vector2 mouseAtStart = s.mouse;
-    for (int b = 0; b < kButtons; ++b) s.down[b] = s.up[b] = s.pressedThisFrame[b] = false;
+    s.buttons.BeginFrame();
+    s.keys.BeginFrame();
     std::erase_if(s.touches, [](const TouchState& t) { return t.endedThisFrame; });
     for (TouchState& t : s.touches) {
         t.touch.phase = TouchPhase::Stationary;

@@ -25,6 +25,8 @@
 //   a finger already down, are ignored.
 // - simulateMouseWithTouches (on by default, as on phones): the first touch also drives mouse button
 //   0 and mousePosition.
+// - Keys (the function keys F1 to F12, the developer components' shortcuts) latch like the mouse
+//   buttons: GetKeyDown / GetKeyUp for the frame of the press / release, GetKey while held.
 // - GetAxis("Mouse X") / GetAxis("Mouse Y"): the pointer's movement since the previous frame in
 //   pixels times 0.1 (the axis sensitivity). Any other axis name throws std::invalid_argument.
 // Main thread only.
@@ -38,6 +40,8 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
 
 struct Touch {
     int fingerId = 0;
@@ -53,6 +57,11 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
 
+    // A key out of the enumeration's range throws std::invalid_argument.
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+
     static int touchCount();
     // The touch at index 0..touchCount()-1; std::out_of_range otherwise.
     static Touch GetTouch(int index);
@@ -66,10 +75,11 @@ public:
     static void InjectMousePosition(const Vector2& position);
     static void InjectMouseButton(int button, bool down);
     static void InjectTouch(int fingerId, TouchPhase phase, const Vector2& position);
+    static void InjectKey(KeyCode key, bool down);
 
     // Latches the injected events (the frame loop runs it as a frame service).
     static void BeginFrame();
-    // No buttons, no touches, pointer at (0, 0), nothing pending, mouse simulation on (tests).
+    // No buttons, no keys, no touches, pointer at (0, 0), nothing pending, mouse simulation on (tests).
     static void Reset();
 };
 

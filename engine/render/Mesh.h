@@ -116,9 +116,13 @@ public:
     // The bone transforms, in the order of the mesh's bind poses; a destroyed bone reads as null.
     std::vector<Transform*> bones() const;
     void bones(const std::vector<Transform*>& value);
+    // The skin is updated while off screen too.
+    bool updateWhenOffscreen() const { return m_updateWhenOffscreen; }
+    void updateWhenOffscreen(bool value) { m_updateWhenOffscreen = value; }
 
 private:
     std::shared_ptr<Mesh> m_sharedMesh;
+    bool m_updateWhenOffscreen = false;
     std::vector<Ref<Transform>> m_bones;
 };
 

@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
+#include "match/physics/LookIKOutlet.h"
 #include "match/timeline/TBE_Recorder.h"
 
 namespace ballpark {
@@ -54,6 +56,8 @@ void TMatchManager::DestoryCurrMatch() {
         m_currMatch.reset();
     }
     PopCurrMatch();
+    // The look slots hold the IKs of that match's figures.
+    if (LookIKOutlet* look = R27_GLOBAL::LOOK_IK()) look->Clear();
     if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->BattleState(false);
 }
 

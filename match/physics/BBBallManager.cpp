@@ -9,6 +9,7 @@
 #include "match/physics/BallHolder.h"
 #include "match/physics/BallMotionBlur.h"
 #include "match/physics/DUMMY_TYPE.h"
+#include "match/physics/LookIKOutlet.h"
 #include "match/physics/MatchContext.h"
 #include "match/physics/TBParameter.h"
 
@@ -108,9 +109,9 @@ void BBBallManager::Park(GameObject* ball) {
     ball->SetActive(false);
 }
 
-// The fielders' look-at slots are filled by the look-IK manager of the presentation; it takes its
-// target from GetBallObject, so nothing is pushed from here.
-void BBBallManager::ApplyLookIK(GameObject* /*target*/) {}
+void BBBallManager::ApplyLookIK(BObject* tBall) {
+    if (LookIKOutlet* look = R27_GLOBAL::LOOK_IK()) look->ApplyLookIK(tBall);
+}
 
 // ------------------------------------------------------------------------------------------ taking live
 
@@ -125,7 +126,7 @@ BBPithcerThrowBall* BBBallManager::CreatePitcherThrowBall() {
     const TBParameter* param = MatchContext::PARAMS(PLAY_CONTEXT());
     ball->SetDustState(param ? param->PITCH_RELEASE() : PITCHER_RELEASE::ePR_NONE);
     m_CP_THBall = nullptr;
-    ApplyLookIK(ball->gameObject());
+    ApplyLookIK(ball);
     return ball;
 }
 
@@ -137,7 +138,7 @@ BBHitBallObject* BBBallManager::CreateHitBall() {
     ball->gameObject()->SetActive(true);
     ball->Initialize();
     m_C_HITBall = nullptr;
-    ApplyLookIK(ball->gameObject());
+    ApplyLookIK(ball);
     return ball;
 }
 
@@ -150,7 +151,7 @@ BBThrowBallObject* BBBallManager::CreateThrowBall(BallHolder* tPlayer) {
     ball->gameObject()->SetActive(true);
     ball->Initialize();
     m_C_THBall = nullptr;
-    ApplyLookIK(ball->gameObject());
+    ApplyLookIK(ball);
     return ball;
 }
 
@@ -176,7 +177,7 @@ BBAttachBall* BBBallManager::CreateAttachBall(BallHolder* tAPlayer) {
     } else {
         return m_ATBall.get();  // already live
     }
-    ApplyLookIK(m_ATBall->gameObject());
+    ApplyLookIK(m_ATBall.get());
     return m_ATBall.get();
 }
 

@@ -112,8 +112,8 @@ private:
     // A copy of the facade's template, or of the built-in one when the facade has none.
     static GameObject* LoadBall(const std::string& templateName);
     static GameObject* BuildBuiltIn(const std::string& templateName);
-    // The look-IK of the fielders follows the new ball (none: cleared).
-    void ApplyLookIK(GameObject* target);
+    // The registered look IKs follow the new ball (none: their head look goes off).
+    static void ApplyLookIK(BObject* tBall);
     void Park(GameObject* ball);
     BBThrowBall& PrepareCalcBall(const Vector3& v3Dir, const Vector3& v3StartPos, float fLHDegree, float fForce);
 };

@@ -1,5 +1,7 @@
 #include "match/players/TBAE3DObject.h"
 
+#include "match/physics/LookIKOutlet.h"
+
 #include "cards/PlayerCard.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Object.h"
@@ -7,6 +9,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/LookIKOutlet.h"
 #include "match/physics/MatchContext.h"
 #include "match/players/BodyPlacement.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -401,7 +404,10 @@ void TBAE3DObject::ApplyIKData(int32_t animID, const SIAnimationNameData& data) 
                                   row->StopMotionApplyTime);
             break;
         case IKACTION_TYPE::eIKAT_HAND_PARAM: break;
-        case IKACTION_TYPE::eIKAT_DISABLE: ik->StopIK(); break;
+        case IKACTION_TYPE::eIKAT_DISABLE:
+            UnRegistLookIK();
+            ik->StopIK();
+            break;
         case IKACTION_TYPE::eIKAT_DISABLE_ANIM:
             ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_DISABLE, row->StopMotionApplyTime);
             break;
@@ -418,6 +424,7 @@ bool TBAE3DObject::LookTarget(Transform*& target) {
     if (attached && current == static_cast<BObject*>(attached)) {
         // A player does not look at the ball in his own hand.
         if (attached->AttachedPlayer() == m_TPlayer) {
+            UnRegistLookIK();
             if (PlayerIK* ik = m_PlayerIK.get()) ik->StopIK();
             return false;
         }
@@ -435,6 +442,7 @@ void TBAE3DObject::ApplyLookIK(const SIAnimationNameData& data) {
     if (!ik || !LookTarget(target)) return;
     ik->SetPlayerLookIK(target);
     ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, data.Length);
+    RegistLookIK();
 }
 
 void TBAE3DObject::ApplyLookHandRecvIK(const SIAnimationNameData& data) {
@@ -445,6 +453,17 @@ void TBAE3DObject::ApplyLookHandRecvIK(const SIAnimationNameData& data) {
     // The glove hand reaches for the ball.
     ik->SetPlayerHandIK(target, !IsLeftDefender());
     ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, data.Length);
+    RegistLookIK();
+}
+
+void TBAE3DObject::RegistLookIK() {
+    LookIKOutlet* look = R27_GLOBAL::LOOK_IK();
+    if (look && m_TPlayer) look->RegistLookIK(m_TPlayer->PLAYER_ROLE(), m_PlayerIK.get());
+}
+
+void TBAE3DObject::UnRegistLookIK() {
+    LookIKOutlet* look = R27_GLOBAL::LOOK_IK();
+    if (look && m_TPlayer) look->UnRegistLookIK(m_TPlayer->PLAYER_ROLE());
 }
 
 void TBAE3DObject::SetIKCatchPos(const Vector2& v2Pos) {

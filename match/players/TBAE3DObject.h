@@ -11,8 +11,8 @@
 // The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role. The
 // animation overrides of pitchers and batters and the dressing (BuildEquip: uniform, equipment,
 // numbers, emblems, back name, height and shape) are not built: the model keeps its own controller
-// and its bare look. The look manager's re-aiming of registered IKs at each new ball is not built
-// either: the body aims its IK at the ball of the moment.
+// and its bare look. A body whose motion looks at the ball registers its IK under
+// the owner's role, so each new ball re-aims it.
 #include <array>
 #include <string>
 #include <vector>
@@ -155,6 +155,9 @@ private:
     const SIAnimationNameData* AnimationRow(PLAYER_MOTION_TYPE ePMotionType, int32_t& animID) const;
     // The ball the IK looks at: false when the player holds it himself (his IK is stopped).
     bool LookTarget(Transform*& target);
+    // The IK in the look-IK registry's slot of the owner's role, or out of it.
+    void RegistLookIK();
+    void UnRegistLookIK();
     // The owner's card throws left-handed.
     bool IsLeftDefender() const;
     // Faces the model along the direction at once (a zero direction keeps the facing).

@@ -41,7 +41,7 @@
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/stadium/EffectManager.h"
 #include "presentation/GroundManager.h"
-#include "presentation/LookIKManager.h"
+#include "presentation/animation/LookIKManager.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "tables/SISystemStringTBL.h"

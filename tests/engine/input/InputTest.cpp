@@ -110,7 +110,27 @@ TEST_F(InputTest, TouchesLeaveTheMouseAloneWhenSimulationIsOff) {
     EXPECT_EQ(Input::mousePosition(), Vector3(0, 0, 0));
 }
 
+TEST_F(InputTest, KeysLatchLikeButtonsAndStaySeparateFromThem) {
+    Input::InjectKey(KeyCode::F5, true);
+    Input::InjectKey(KeyCode::F5, false);
+    Input::InjectKey(KeyCode::F5, true);  // the second press waits for the next frame
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::F5));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::F5));
+    EXPECT_FALSE(Input::GetKey(KeyCode::F5));
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::F6));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::F5));
+    EXPECT_TRUE(Input::GetKey(KeyCode::F5));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::F5));
+    EXPECT_TRUE(Input::GetKey(KeyCode::F5));
+}
+
 TEST_F(InputTest, BadQueriesThrow) {
+    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(12)), std::invalid_argument);
+    EXPECT_THROW(Input::InjectKey(static_cast<KeyCode>(-1), true), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButton(3), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButtonDown(-1), std::invalid_argument);
     EXPECT_THROW(Input::InjectMouseButton(7, true), std::invalid_argument);

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/DataReadManager.h"
 #include "match/framework/MatchCheckManager.h"
+#include "match/physics/LookIKOutlet.h"
+#include "match/players/PlayerIK.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "support/match/MatchFrameworkFixture.h"
 
@@ -55,6 +57,22 @@ TEST_F(TMatchManagerTest, DestroyingWithNoCurrentMatchStillPopsAndClearsTheBattl
     EXPECT_FALSE(watchdog->BATTLE_STATE());
     Matches().DestoryCurrMatch();  // nothing at all: still harmless
     EXPECT_EQ(Matches().CURR_MATCH(), nullptr);
+}
+
+TEST_F(TMatchManagerTest, DestroyingAMatchEmptiesTheLookSlotsItsFiguresFilled) {
+    LoadTables();
+    LookIKOutlet* looks = R27_GLOBAL::LOOK_IK();
+    ASSERT_NE(looks, nullptr);
+    AddMatch();
+    PlayerIK* fielder = GameObject::Create("Fielder")->AddComponent<PlayerIK>();
+    fielder->SetPlayerHandIK(nullptr, true);
+    looks->RegistLookIK(SIPLAYER_ROLE::eSR_SSMAN, fielder);
+    Matches().DestoryCurrMatch();
+    // A later ball reaches no figure of the ended match.
+    GameObject* ball = GameObject::Create("Ball");
+    fielder->SetPlayerLookIK(ball->transform());
+    looks->ApplyLookIK(nullptr);
+    EXPECT_TRUE(fielder->LOOL_IK());
 }
 
 TEST_F(TMatchManagerTest, ValidityAndUmpiresGoThroughTheCurrentMatchsMode) {

@@ -68,6 +68,8 @@ protected:
         Node(model, "PShadow", Vector3(0, 0.01f, 0));
         model->AddComponent<ObjectFinder>()->Initialize();
         model->AddComponent<SmoothRotator>();
+        Node(model, "IKCatchPoint", Vector3::zero());
+        model->transform()->Find("IKCatchPoint")->gameObject()->AddComponent<IKCatchPoint>();
         model->AddComponent<PlayerIK>();
         model->AddComponent<DelayActive>();
 
@@ -253,13 +255,15 @@ TEST_F(RenderedBodyTest, MotionIKRowsRecordTheIKRequests) {
     const PlayerIK& ik = *body.IK();
     EXPECT_EQ(ik.m_fLookAtWeight, 0.6f);
     EXPECT_EQ(ik.m_fHandPositionWeight, 0.9f);
-    // A right-hander's glove hand is the left: the deltas stand as given.
-    EXPECT_TRUE(ik.CATCH_PATH().bActive);
-    EXPECT_TRUE(ik.CATCH_PATH().bLeft);
-    EXPECT_EQ(ik.CATCH_PATH().v3StartDelta, Vector3(0.2f, 1.0f, 0.5f));
+    // A right-hander's glove hand is the left: the deltas stand as given, and the head and the
+    // glove follow the catch point.
+    ASSERT_NE(ik.CATCH_POINT(), nullptr);
+    EXPECT_EQ(ik.CATCH_POINT()->m_eCatchPosType, IK_CATCHPOS_TYPE::eIKCT_WAIT);
+    EXPECT_EQ(ik.CATCH_POINT()->m_v3StartDelta, Vector3(0.2f, 1.0f, 0.5f));
+    EXPECT_EQ(ik.m_HandTarget.get(), ik.CATCH_POINT()->transform());
     EXPECT_TRUE(ik.m_bActiveLeftHandIK);
-    EXPECT_EQ(ik.RAMP().eType, IKACTIVE_TYPE::eIKAT_ENABLE_DISABLE);
-    EXPECT_EQ(ik.RAMP().fDisableTime, 0.4f);
+    EXPECT_EQ(ik.m_eIKActiveType, IKACTIVE_TYPE::eIKAT_ENABLE_DISABLE);
+    EXPECT_EQ(ik.m_IKDiableTime, 0.4f);
     EXPECT_EQ(ik.PLAYER(), &player);
     // The direct requests: a hand point, then everything stopped.
     body.SetPlayerHandIK(Vector3(1, 2, 3), false);
@@ -268,7 +272,7 @@ TEST_F(RenderedBodyTest, MotionIKRowsRecordTheIKRequests) {
     EXPECT_FALSE(ik.m_bActiveLeftHandIK);
     body.StopIK();
     EXPECT_FALSE(ik.m_bActiveHeadLookIK || ik.m_bActiveLeftHandIK || ik.m_bActiveRightHandIK);
-    EXPECT_FALSE(ik.RAMP().bActive);
+    EXPECT_FALSE(ik.m_Timer.ACTIVE());
 }
 
 TEST_F(RenderedBodyTest, DestroyLetsTheModelGo) {

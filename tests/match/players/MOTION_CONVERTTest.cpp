@@ -1,9 +1,11 @@
-// Motion conversion: the arm-angle replacement of the pitcher clips, release points read through
-// it, and motion lengths with a left-handed fielder's mirrored motions, a pitcher's arm angle and the
-// batter's costume form.
+// Motion conversion: the batter, runner and fielder maps, the left-handed mirroring, the defence-stat
+// motions, the arm-angle replacement of the pitcher clips, release points read through it, and motion
+// lengths with a left-handed fielder's mirrored motions, a pitcher's arm angle and the batter's
+// costume form.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "cards/PlayerCard.h"
 #include "match/players/MOTION_CONVERT.h"
@@ -20,6 +22,55 @@ namespace {
 
 using PMT = PLAYER_MOTION_TYPE;
 using MC = MOTION_CONVERT;
+
+TEST(MotionConvertTest, MapsEachMotionGroupToItsClipFamily) {
+    struct Case {
+        int motion;
+        int32_t left, right, defender;
+    };
+    const Case cases[] = {
+        {-1, 0, 0, 0},
+        {0, 100000, 200000, 0},
+        {24, 100024, 200024, 0},            // last batter motion
+        {25, 0, 0, 300000},                 // first catcher motion
+        {95, 0, 0, 300070},
+        {96, 0, 0, 400000},                 // first pitcher motion
+        {121, 0, 0, 500030},
+        {123, 0, 0, 500008},                // the fielder's run
+        {163, 0, 0, 500019},
+        {194, 0, 0, 600000},
+        {217, 0, 0, 600019},
+        {288, 0, 0, 600100},                // DI_TagL_low
+        {295, 0, 0, 600107},
+        {337, 0, 0, 700041},                // last outfielder motion
+        {338, 800000, 800000, 0},           // first runner motion
+        {364, 800026, 800026, 0},
+        {365, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto m = static_cast<PMT>(c.motion);
+        EXPECT_EQ(MC::ATTACKER_L_MOTION(m), c.left) << c.motion;
+        EXPECT_EQ(MC::ATTACKER_R_MOTION(m), c.right) << c.motion;
+        EXPECT_EQ(MC::DEFENDER_MOTION(m), c.defender) << c.motion;
+    }
+}
+
+TEST(MotionConvertTest, MirrorsOnlyThePickOffsAndTheBaseTags) {
+    const std::pair<int, int> cases[] = {{104, 108}, {108, 104}, {105, 109}, {109, 105}, {199, 202},
+                                         {202, 199}, {201, 204}, {204, 201}, {200, 200}, {203, 203},
+                                         {106, 106}, {107, 107}, {-1, -1}};
+    for (auto [motion, mirrored] : cases)
+        EXPECT_EQ(static_cast<int>(MC::CheckSWAPMotion(static_cast<PMT>(motion))), mirrored) << motion;
+}
+
+TEST(MotionConvertTest, DefenceStatSpeedsUpThrowsCatchesAndTagsOnly) {
+    const std::pair<int, int> cases[] = {
+        {28, 0}, {29, 1}, {30, 1}, {31, 0}, {43, 1}, {78, 1}, {96, 0}, {120, 0}, {123, 0}, {124, 1},
+        {129, 0}, {150, 1}, {151, 0}, {175, 0}, {176, 1}, {190, 0}, {191, 1}, {195, 0}, {251, 0},
+        {291, 1}, {292, 0}, {298, 0}, {299, 1}, {337, 1}, {338, 0}, {-1, 0},
+    };
+    for (auto [motion, stat] : cases) EXPECT_EQ(MC::CHECK_D_STAT_MOTION(static_cast<PMT>(motion)), stat) << motion;
+}
 
 TEST(MotionConvertTest, OverrideMotionReplacesTheFirstEightOverArmClips) {
     struct Case {
