@@ -5,9 +5,11 @@
 
 #include "engine/scene/Object.h"
 #include "foundation/DataReadManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BObject.h"
+#include "match/physics/LookIKOutlet.h"
 #include "match/physics/MatchContext.h"
 #include "match/players/BodyPlacement.h"
 #include "match/players/DefenseMath.h"
@@ -155,15 +157,19 @@ void Umpire::ApplyMotionIK(int32_t ePMotion, const SIAnimationNameData& row) {
     PlayerIK* ik = m_PlayerIK.get();
     const SIMotionIKData* ikRow = PlayerTables::SetMotionIKWeights(ePMotion, ik);
     if (!ikRow) return;
+    LookIKOutlet* looks = R27_GLOBAL::LOOK_IK();
     if (ikRow->eIKActionType == IKACTION_TYPE::eIKAT_DISABLE) {
+        if (looks) looks->UnRegistLookIK(PlayerRole());
         ik->StopIK();
     } else if (ikRow->eIKActionType == IKACTION_TYPE::eIKAT_LOOK) {
-        // The head follows the ball of the moment; none while there is no ball.
+        // The head follows the ball of the moment (none while there is no ball), and the look
+        // manager turns it to each new ball while the motion lasts.
         BBBallManager* balls = MatchContext::BALLS(m_Context);
         BObject* ball = balls ? balls->GetBallObject() : nullptr;
         GameObject* ballObject = ball ? ball->GetBaseObject() : nullptr;
         ik->SetPlayerLookIK(ballObject ? ballObject->transform() : nullptr);
         ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, row.Length);
+        if (looks) looks->RegistLookIK(PlayerRole(), ik);
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(UmpireTest, BuildsTheBodyOfItsType) {
     EXPECT_TRUE(Shows(plate, "CU_ready"));
     // The ready motion looks at the ball with the weights of its IK row.
     EXPECT_FLOAT_EQ(plate.IK()->m_fLookAtWeight, 1.0f);
-    EXPECT_TRUE(plate.IK()->RAMP().bActive);
+    EXPECT_EQ(plate.IK()->m_eIKActiveType, IKACTIVE_TYPE::eIKAT_KEEP);
 
     Umpire other(&context);
     other.BuildPlayer(U::eUPT_CALL);  // no umpire of its own: nothing loaded
