@@ -7,7 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/scene/Transform.h"
 #include "foundation/LOG_MANAGER.h"
-#include "presentation/stadium/CrowdData.h"
+#include "presentation/stadium/devtools/CrowdData.h"
 #include "presentation/stadium/CrowdGroupManager.h"
 #include "presentation/stadium/CrowdSeatFile.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/io/File.h"
-#include "presentation/stadium/CrowdData.h"
+#include "presentation/stadium/devtools/CrowdData.h"
 #include "presentation/stadium/CrowdFixture.h"
-#include "presentation/stadium/CrowdTool.h"
+#include "presentation/stadium/devtools/CrowdTool.h"
 
 namespace ballpark {
 namespace {

@@ -1,4 +1,4 @@
-#include "presentation/stadium/CrowdTool.h"
+#include "presentation/stadium/devtools/CrowdTool.h"
 
 #include <exception>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "presentation/stadium/EffectTest.h"
+#include "presentation/stadium/devtools/EffectTest.h"
 
 #include <string>
 
