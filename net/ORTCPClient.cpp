@@ -76,41 +76,45 @@ bool ORTCPClient::ConnectWithTimeOut(const std::string& host, int32_t portNumber
         m_bAttemptReConnect = bReConnect;
         m_fAttemptDeadline = SteadySeconds() + std::max(0, timeOut) / 1000.0;
         m_Attempt = m_Connector->BeginConnect(host, portNumber);
-        PollAttempt();
+        // The attempt's own outcome: a connection that is made and closed again at once (its read
+        // thread met the end of the stream already) was still made, and its Disconnected follows.
+        if (!PollAttempt()) return false;
     } catch (const std::exception& e) {
         Console::LogWarning(std::string("ConnectWithTimeOut ") + e.what());
         m_Attempt.reset();
         FailAttempt(e.what(), false);
         return false;
     }
-    return _state.load() != ORTCPClientState::stDisconnected;
+    return true;
 }
 
 bool ORTCPClient::Connect(bool bReconnect) { return ConnectWithTimeOut(hostname, port, 2000, bReconnect); }
 
-void ORTCPClient::PollAttempt() {
-    if (!m_Attempt) return;
+bool ORTCPClient::PollAttempt() {
+    if (!m_Attempt) return true;
     switch (m_Attempt->Poll()) {
         case SocketConnect::Progress::Connected: {
             std::shared_ptr<SocketStream> stream = m_Attempt->TakeStream();
             m_Attempt.reset();
             InstallStream(std::move(stream));
-            return;
+            return true;
         }
         case SocketConnect::Progress::Failed: {
             const std::string reason = m_Attempt->Error();
             m_Attempt.reset();
             FailAttempt(reason, m_bAttemptReConnect);
-            return;
+            return false;
         }
         case SocketConnect::Progress::Pending:
             if (SteadySeconds() >= m_fAttemptDeadline) {
                 m_Attempt.reset();
                 FailAttempt("connect to " + hostname + ":" + std::to_string(port) + ": no answer within the time-out",
                             false);
+                return false;
             }
-            return;
+            return true;
     }
+    return true;
 }
 
 void ORTCPClient::FailAttempt(const std::string& reason, bool refused) {

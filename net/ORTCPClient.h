@@ -126,8 +126,8 @@ public:
     NetClientInterface* m_INetwork = nullptr;
 
     // Starts one connect attempt with a time-out of timeOut milliseconds, without waiting: true when
-    // the connection is up or the attempt runs, false when it failed already (its Disconnected is
-    // queued). While connected: true at once, and nothing else happens. Any other state (an attempt
+    // the connection is up or the attempt runs (or was made and closed again at once: its
+    // Disconnected follows), false when it failed already (its Disconnected is queued). While connected: true at once, and nothing else happens. Any other state (an attempt
     // under way included) is left for the new attempt, and the events still queued are dropped.
     bool ConnectWithTimeOut(const std::string& hostname, int32_t port, int32_t timeOut, bool bReConnect);
     // The same with the stored host and port and 2000 ms.
@@ -191,7 +191,8 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
-    void PollAttempt();
+    // Polls the attempt under way: false when it fails now (its Disconnected is queued).
+    bool PollAttempt();
     void FailAttempt(const std::string& reason, bool refused);
     void InstallStream(std::shared_ptr<SocketStream> stream);
     void DrainEvents();
