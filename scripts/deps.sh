@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev)
+  libsdl2-dev libsdl2-mixer-dev libpng-dev)
 
 missing=()
 for p in "${packages[@]}"; do

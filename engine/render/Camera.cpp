@@ -2,7 +2,12 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 #include "engine/math/Mathf.h"
+#include "engine/render/CaptureBackend.h"
+#include "engine/render/CommandBuffer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Transform.h"
@@ -57,6 +62,24 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
     const Matrix4x4 placement = Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one());
     return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * placement.inverse();
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, CommandBuffer* buffer) {
+    if (buffer != nullptr) m_commandBuffers.emplace_back(event, buffer);
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer) {
+    std::erase_if(m_commandBuffers, [&](const auto& entry) { return entry.first == event && entry.second == buffer; });
+}
+
+void Camera::Render() {
+    if (m_targetTexture != nullptr) CaptureBackend::DrawCameraView(*this, *m_targetTexture);
+    // A buffer may detach itself or another while running: the list is copied first.
+    const auto attached = m_commandBuffers;
+    for (const auto& [event, buffer] : attached) {
+        if (event != CameraEvent::AfterEverything) continue;
+        for (const CommandBuffer::Copy& copy : buffer->copies()) CaptureBackend::DrawCameraView(*this, *copy.destination);
+    }
 }
 
 }  // namespace engine

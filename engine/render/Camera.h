@@ -16,6 +16,13 @@
 // in front of the camera (world units) as z. Main thread only.
 // projectionMatrix is that perspective as a matrix and worldToCameraMatrix the object's world placement
 // inverted into camera space, which looks down -z as the projection expects.
+//
+// Render draws the camera's frame once into its target texture (or, with none, into no picture)
+// through the capture backend, then runs the command buffers attached at AfterEverything. Headless
+// a camera draws only when asked: see engine/render/CaptureBackend.h for what the picture shows.
+
+#include <utility>
+#include <vector>
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
@@ -24,7 +31,9 @@
 
 namespace engine {
 
+class CommandBuffer;
 class RenderTexture;
+enum class CameraEvent;
 
 class Camera : public Cloneable<Camera> {
 public:
@@ -55,6 +64,12 @@ public:
     Matrix4x4 projectionMatrix() const;
     Matrix4x4 worldToCameraMatrix() const;
 
+    // A buffer attached twice runs twice; removing takes off every attachment of it at that point.
+    void AddCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);
+    int commandBufferCount() const { return static_cast<int>(m_commandBuffers.size()); }
+    void Render();
+
 private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};
     float m_fieldOfView = 60.0f;
@@ -62,6 +77,7 @@ private:
     float m_farClipPlane = 1000.0f;
     float m_aspect = 0.0f;  // 0: the viewport's
     RenderTexture* m_targetTexture = nullptr;
+    std::vector<std::pair<CameraEvent, CommandBuffer*>> m_commandBuffers;
 };
 
 }  // namespace engine

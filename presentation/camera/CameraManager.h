@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "presentation/camera/CaptureImage.h"
 #include "presentation/camera/UICameraManager.h"
 #include "presentation/camera/UIViewCameraManager.h"
 
@@ -55,6 +56,10 @@ public:
     void VIEW_CAMERA(Camera* camera) { m_ViewCamera = camera; }
     Camera* UPPER_UI_CAMERA() const { return m_UpperUICamera.get(); }
     void UPPER_UI_CAMERA(Camera* camera) { m_UpperUICamera = camera; }
+    // The capture component of the game camera, or none.
+    CaptureImage* CAPTURE_IMAGE() const {
+        return m_GameCamera.get() != nullptr ? m_GameCamera->GetComponent<CaptureImage>() : nullptr;
+    }
     // The post-processing volume object, or none.
     GameObject* POST_PROCESS_VOLUME() const { return m_PostProcessVolume.get(); }
     void POST_PROCESS_VOLUME(GameObject* volume) { m_PostProcessVolume = volume; }

@@ -28,6 +28,7 @@
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "presentation/camera/CameraFov.h"
+#include "presentation/camera/CaptureImage.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraShake.h"
 #include "tables/CAMERA_ACTION.h"
@@ -112,6 +113,10 @@ public:
     float FOVLerp(float z) const;
 
     Camera* MAIN_CAMERA() const { return m_MainCamera.get(); }
+    // The capture component on the game camera, or none.
+    CaptureImage* CAP_IMAGE() const {
+        return m_MainCamera.get() != nullptr ? m_MainCamera->gameObject()->GetComponent<CaptureImage>() : nullptr;
+    }
     E_CAMERA_TYPE CAMERA_TYPE() const { return m_eCameraType; }
     CameraLookAt* LOOK_AT() const { return m_LookAt.get(); }
     // The current shot (a row of the camera table; none before the first one).
