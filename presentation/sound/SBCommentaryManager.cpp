@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/time/Time.h"
+#include "foundation/TINFO.h"
 #include "presentation/sound/SoundManager.h"
+#include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 
@@ -298,6 +300,14 @@ void SBCommentaryManager::Com_InningApp() {
     }
 }
 
+// The lobby guide's open-pack button, read from the guide the UI manager shows; false while no guide is
+// shown.
+static bool LobbyGuideOpenPackClicked() {
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    const TutorialGuideOutlet* guide = ui ? ui->TUTORIAL_UI() : nullptr;
+    return guide && guide->OPEN_PACK_CLICK();
+}
+
 void SBCommentaryManager::Com_Tutorial() {
     const int32_t step = F(1);
     switch (F(0)) {
@@ -311,8 +321,10 @@ void SBCommentaryManager::Com_Tutorial() {
                        step));
             return;
         case 4:
-            // Step 1 after the guide's open-pack button is 2313; the lobby guide is not part of the
-            // client yet, so the button has never been pressed.
+            if (step == 1 && LobbyGuideOpenPackClicked()) {
+                Cut(2313);
+                return;
+            }
             Cut(Lookup({{1, 2312}, {2, 2314}, {3, 2316}, {4, 2317}, {5, 2315}, {6, 2318}, {10, 2319}, {11, 2320},
                         {16, 2321}},
                        step));

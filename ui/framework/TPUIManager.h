@@ -34,6 +34,7 @@
 #include "foundation/UI_EVENT.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/framework/TPU_WaitConnection.h"
+#include "ui/framework/TutorialGuideOutlet.h"
 
 namespace engine {
 class Canvas;
@@ -79,6 +80,9 @@ public:
 
     TPU_Popup* POPUP() const { return m_Popup.get(); }
     TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
+    // The lobby guide while it is shown (borrowed; none otherwise).
+    TutorialGuideOutlet* TUTORIAL_UI() const { return m_TutorialUI; }
+    void TUTORIAL_UI(TutorialGuideOutlet* guide) { m_TutorialUI = guide; }
     // Shows a short notice; the text on the notice banner.
     void ShowNotice(const std::string& text) override { m_strNotice = text; }
     const std::string& NOTICE_TEXT() const { return m_strNotice; }
@@ -129,6 +133,7 @@ public:
 private:
     std::unique_ptr<TPU_Popup> m_Popup;
     std::unique_ptr<TPU_WaitConnection> m_WaitConnect;
+    TutorialGuideOutlet* m_TutorialUI = nullptr;
     Canvas* m_UICanvas = nullptr;
     Canvas* m_UpperCanvas = nullptr;
     TPUI_GROUP m_eCurrUI = TPUI_GROUP::eTG_MAX;

@@ -5,15 +5,18 @@
 // facts it was reserved with.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
+#include "foundation/TINFO.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "support/engine/RecordingAudioOutput.h"
 #include "support/presentation/SoundScene.h"
+#include "ui/framework/TPUIManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -178,6 +181,31 @@ TEST_F(SBCommentaryManagerTest, EveryRuleSaysItsLinesAndClearsTheFacts) {
         EXPECT_EQ(Said(), c.said);
         EXPECT_EQ(commentary.m_CommentaryValueList, (std::array<int32_t, 10>{}));
     }
+}
+
+// The lobby guide's first step says 2313 instead of 2312 once its open-pack button has been pressed;
+// the guide is read through the UI manager while it is shown.
+TEST_F(SBCommentaryManagerTest, LobbyGuideStepOneFollowsTheOpenPackButton) {
+    struct Guide : TutorialGuideOutlet {
+        bool clicked = false;
+        bool OPEN_PACK_CLICK() const override { return clicked; }
+    } guide;
+    TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
+    TINFO::UI_MANAGER()->TUTORIAL_UI(&guide);
+    const auto stepOne = [&] {
+        scene.sound->StopAll(0.0f);
+        Busy();
+        commentary.SetValue(0, 4);
+        commentary.SetValue(1, 1);
+        commentary.PlayCommentary(C::E_TUTORIAL);
+        return Said();
+    };
+    EXPECT_EQ(stepOne(), "!2312");
+    guide.clicked = true;
+    EXPECT_EQ(stepOne(), "!2313");
+    TINFO::UI_MANAGER()->TUTORIAL_UI(nullptr);
+    EXPECT_EQ(stepOne(), "!2312");
+    TINFO::UI_MANAGER(nullptr);
 }
 
 TEST_F(SBCommentaryManagerTest, AnyEventCancelsAReservation) {
