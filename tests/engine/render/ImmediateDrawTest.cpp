@@ -7,14 +7,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -42,18 +41,11 @@ public:
     std::shared_ptr<Material> material;
 };
 
+// Each test runs in a client of its own: its frame's draw list and drawing state start empty.
 class ImmediateDrawTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Scene::Reset();
-        Time::Reset();
-        Shader::Reset();
-    }
-    void TearDown() override {
-        Scene::Reset();
-        Time::Reset();
-        Shader::Reset();
-    }
+    EngineContext client;
+    EngineContext::Scope scope{client};
 };
 
 TEST_F(ImmediateDrawTest, TheEnabledBehavioursOfTheCamerasObjectHearItHasRendered) {
