@@ -12,16 +12,18 @@ namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
-constexpr int kKeys = 12;
+constexpr int kKeys = 13;
 constexpr float kMouseAxisSensitivity = 0.1f;
+constexpr float kScrollAxisSensitivity = 0.1f;
 
 struct Event {
-    enum class Kind { Position, Button, Touch, Key };
+    enum class Kind { Position, Button, Touch, Key, Scroll };
     Kind kind = Kind::Position;
     int index = 0;  // button or finger
     bool down = false;
     TouchPhase phase = TouchPhase::Began;
     Vector2 position;
+    float scroll = 0.0f;
 };
 
 struct TouchState {
@@ -64,6 +66,7 @@ struct InputState {
     Presses<kKeys> keys;
     Vector2 mouse;
     Vector2 mouseDelta;
+    float scroll = 0.0f;  // notches latched in this frame
     std::vector<TouchState> touches;
     std::deque<Event> pending;
     bool simulate = true;
@@ -169,6 +172,9 @@ bool Apply(const Event& e) {
             return ApplyTouch(e);
         case Event::Kind::Key:
             return S().keys.Apply(e.index, e.down);
+        case Event::Kind::Scroll:
+            S().scroll += e.scroll;
+            return true;
     }
     return true;
 }
@@ -195,6 +201,7 @@ Touch Input::GetTouch(int index) {
 float Input::GetAxis(const std::string& axisName) {
     if (axisName == "Mouse X") return S().mouseDelta.x * kMouseAxisSensitivity;
     if (axisName == "Mouse Y") return S().mouseDelta.y * kMouseAxisSensitivity;
+    if (axisName == "Mouse ScrollWheel") return S().scroll * kScrollAxisSensitivity;
     throw std::invalid_argument("Input::GetAxis: no input axis named \"" + axisName + "\"");
 }
 
@@ -221,11 +228,19 @@ void Input::InjectTouch(int fingerId, TouchPhase phase, const Vector2& position)
 
 void Input::InjectKey(KeyCode key, bool down) { QueuePress(Event::Kind::Key, CheckKey(key), down); }
 
+void Input::InjectMouseScroll(float notches) {
+    Event e;
+    e.kind = Event::Kind::Scroll;
+    e.scroll = notches;
+    Queue(e);
+}
+
 void Input::BeginFrame() {
     InputState& s = S();
     Vector2 mouseAtStart = s.mouse;
     s.buttons.BeginFrame();
     s.keys.BeginFrame();
+    s.scroll = 0.0f;
     std::erase_if(s.touches, [](const TouchState& t) { return t.endedThisFrame; });
     for (TouchState& t : s.touches) {
         t.touch.phase = TouchPhase::Stationary;

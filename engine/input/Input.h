@@ -9,6 +9,9 @@
 //     engine::Input::InjectMouseButton(0, false);       // release
 //     engine::PlayerLoop::RunFrame();                   // GetMouseButtonUp(0) in this frame
 //
+//     engine::Input::InjectMouseScroll(-1);             // one notch towards the user
+//     engine::PlayerLoop::RunFrame();                   // GetAxis("Mouse ScrollWheel") -0.1
+//
 //     engine::Input::InjectTouch(0, engine::TouchPhase::Began, {50, 60});
 //     engine::PlayerLoop::RunFrame();                   // touchCount() 1, GetTouch(0).phase Began
 //
@@ -25,10 +28,13 @@
 //   a finger already down, are ignored.
 // - simulateMouseWithTouches (on by default, as on phones): the first touch also drives mouse button
 //   0 and mousePosition.
-// - Keys (the function keys F1 to F12, the developer components' shortcuts) latch like the mouse
-//   buttons: GetKeyDown / GetKeyUp for the frame of the press / release, GetKey while held.
+// - Keys (the function keys F1 to F12, the developer components' shortcuts, and the letter key F)
+//   latch like the mouse buttons: GetKeyDown / GetKeyUp for the frame of the press / release, GetKey
+//   while held.
 // - GetAxis("Mouse X") / GetAxis("Mouse Y"): the pointer's movement since the previous frame in
-//   pixels times 0.1 (the axis sensitivity). Any other axis name throws std::invalid_argument.
+//   pixels times 0.1 (the axis sensitivity). GetAxis("Mouse ScrollWheel"): the wheel's turn in the
+//   frame, the notches injected (positive away from the user) summed and times 0.1; 0 in a frame
+//   without a turn. Any other axis name throws std::invalid_argument.
 // Main thread only.
 
 #include <string>
@@ -41,7 +47,7 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12 };
+enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F };
 
 struct Touch {
     int fingerId = 0;
@@ -76,6 +82,8 @@ public:
     static void InjectMouseButton(int button, bool down);
     static void InjectTouch(int fingerId, TouchPhase phase, const Vector2& position);
     static void InjectKey(KeyCode key, bool down);
+    // A turn of the wheel by a number of notches (fractions for a smooth wheel or a touch pad).
+    static void InjectMouseScroll(float notches);
 
     // Latches the injected events (the frame loop runs it as a frame service).
     static void BeginFrame();

@@ -4,15 +4,41 @@
 
 #include <algorithm>
 
+#include "engine/context/EngineContext.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/CaptureBackend.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
+namespace {
+
+struct CameraState {
+    Camera* current = nullptr;
+};
+
+CameraState& State() { return EngineContext::Current().Get<CameraState>(); }
+
+// Makes a camera the current one for a scope; the one before comes back at its end (a camera may be
+// rendered from another's post-render step), also when a step throws.
+class CurrentCamera {
+public:
+    explicit CurrentCamera(Camera* camera) : m_previous(State().current) { State().current = camera; }
+    ~CurrentCamera() { State().current = m_previous; }
+    CurrentCamera(const CurrentCamera&) = delete;
+    CurrentCamera& operator=(const CurrentCamera&) = delete;
+
+private:
+    Camera* m_previous;
+};
+
+}  // namespace
+
+Camera* Camera::current() { return State().current; }
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width());
@@ -73,6 +99,7 @@ void Camera::RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer) {
 }
 
 void Camera::Render() {
+    const CurrentCamera rendering(this);
     if (m_targetTexture != nullptr) CaptureBackend::DrawCameraView(*this, *m_targetTexture);
     // A buffer may detach itself or another while running: the list is copied first.
     const auto attached = m_commandBuffers;
@@ -80,6 +107,12 @@ void Camera::Render() {
         if (event != CameraEvent::AfterEverything) continue;
         for (const CommandBuffer::Copy& copy : buffer->copies()) CaptureBackend::DrawCameraView(*this, *copy.destination);
     }
+    // A step may add, remove or destroy behaviours: the list is taken first, as handles.
+    std::vector<Ref<Behaviour>> listeners;
+    for (Behaviour* behaviour : gameObject()->GetComponents<Behaviour>()) listeners.emplace_back(behaviour);
+    for (const Ref<Behaviour>& listener : listeners)
+        if (Behaviour* behaviour = listener.get(); behaviour != nullptr && behaviour->isActiveAndEnabled())
+            behaviour->OnPostRender();
 }
 
 }  // namespace engine

@@ -18,8 +18,12 @@
 // inverted into camera space, which looks down -z as the projection expects.
 //
 // Render draws the camera's frame once into its target texture (or, with none, into no picture)
-// through the capture backend, then runs the command buffers attached at AfterEverything. Headless
-// a camera draws only when asked: see engine/render/CaptureBackend.h for what the picture shows.
+// through the capture backend, runs the command buffers attached at AfterEverything, and then calls
+// OnPostRender on the enabled behaviours of its object that are active, in their order on the
+// object. Camera::current() is the camera rendering, from the start of its Render to the end of the
+// last OnPostRender (none outside a render). Render leaves RenderTexture::active as it finds it,
+// or as a post-render step sets it. Headless a camera draws only when asked: see
+// engine/render/CaptureBackend.h for what the picture shows.
 
 #include <utility>
 #include <vector>
@@ -69,6 +73,8 @@ public:
     void RemoveCommandBuffer(CameraEvent event, CommandBuffer* buffer);
     int commandBufferCount() const { return static_cast<int>(m_commandBuffers.size()); }
     void Render();
+    // Kept per engine context.
+    static Camera* current();
 
 private:
     Rect m_rect{0.0f, 0.0f, 1.0f, 1.0f};

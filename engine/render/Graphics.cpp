@@ -30,8 +30,10 @@ void Graphics::DrawMesh(std::shared_ptr<Mesh> mesh, const Vector3& position, con
                         std::shared_ptr<Material> material, int layer, const Camera* camera, int submeshIndex,
                         bool castShadows, bool receiveShadows) {
     Current().push_back(MeshDraw{std::move(mesh), position, rotation, std::move(material), layer, camera,
-                                 submeshIndex, castShadows, receiveShadows});
+                                 submeshIndex, castShadows, receiveShadows, -1, std::nullopt});
 }
+
+void Graphics::Submit(MeshDraw draw) { Current().push_back(std::move(draw)); }
 
 const std::vector<MeshDraw>& Graphics::FrameDraws() { return Current(); }
 

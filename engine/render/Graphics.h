@@ -7,11 +7,14 @@
 //     Graphics::DrawMesh(mesh, position, rotation, material, 8);
 //     for (const MeshDraw& d : Graphics::FrameDraws()) ...
 //
-// The submissions belong to the current engine context; a submission of a later frame first drops the
-// earlier frame's. Main thread only.
+// Immediate-mode drawing (engine/render/GL.h) adds its draws to the same list. The submissions belong
+// to the current engine context; a submission of a later frame first drops the earlier frame's. Main
+// thread only.
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -31,6 +34,12 @@ struct MeshDraw {
     int submeshIndex = 0;
     bool castShadows = true;
     bool receiveShadows = true;
+    // The material pass drawn: -1 for every pass (a mesh submission); an immediate-mode draw gives
+    // the pass it was set to.
+    int pass = -1;
+    // The projection an immediate-mode draw's vertices are given in (GL::LoadOrtho); none: they are
+    // in world space, seen through the camera.
+    std::optional<Matrix4x4> projection;
 };
 
 class Graphics {
@@ -40,6 +49,10 @@ public:
                          int submeshIndex = 0, bool castShadows = true, bool receiveShadows = true);
     // The submissions of the current frame, in the order made.
     static const std::vector<MeshDraw>& FrameDraws();
+
+private:
+    friend class GL;
+    static void Submit(MeshDraw draw);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include "engine/render/GL.h"
+
 namespace engine {
 
 Material::Material(std::shared_ptr<Shader> shader)
@@ -13,6 +15,17 @@ Vector2 Material::GetTextureOffset(const std::string& name) const {
 Vector2 Material::GetTextureScale(const std::string& name) const {
     auto it = m_scales.find(name);
     return it != m_scales.end() ? it->second : Vector2(1.0f, 1.0f);
+}
+
+int Material::passCount() const {
+    const std::shared_ptr<Shader> s = shader();
+    return s ? s->passCount() : 0;
+}
+
+bool Material::SetPass(int pass) const {
+    if (pass < 0 || pass >= passCount()) return false;
+    GL::UsePass(std::make_shared<Material>(*this), pass);
+    return true;
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 //     auto mat = std::make_shared<engine::Material>(engine::Shader::Find("Standard"));
 //     mat->shader(engine::Shader::Find("Mobile/Diffuse"));
 //
-// The material's name starts as its shader's name (empty without a shader). Main thread only.
+// The material's name starts as its shader's name (empty without a shader). passCount is its shader's
+// (0 without one); SetPass makes one pass the one that immediate-mode drawing (engine/render/GL.h)
+// draws with, taking the material as it stands at that moment. Main thread only.
 
 #include <map>
 #include <memory>
@@ -43,6 +45,10 @@ public:
     void SetTextureOffset(const std::string& name, const Vector2& value) { m_offsets[name] = value; }
     Vector2 GetTextureScale(const std::string& name) const;
     void SetTextureScale(const std::string& name, const Vector2& value) { m_scales[name] = value; }
+
+    int passCount() const;
+    // False, and nothing set, for a pass outside 0..passCount()-1.
+    bool SetPass(int pass) const;
 
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Material>(*this); }
 

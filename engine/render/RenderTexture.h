@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/Asset.h"
+
 namespace engine {
 
-enum class FilterMode { Point, Bilinear, Trilinear };
-enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
 enum class RenderTextureFormat { ARGB32, Default };
 enum class RenderTextureReadWrite { Default, Linear, sRGB };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Shader: a shading program, known by its name ("Standard", "Mobile/Diffuse", "UI/Default").
-// Headless a shader is its name and its maximum level of detail (maximumLOD: subshaders above it
-// are not used; -1, the default, uses them all). Shader::Find answers from the shaders the process knows: the
+// Headless a shader is its name, its maximum level of detail (maximumLOD: subshaders above it
+// are not used; -1, the default, uses them all) and the number of passes it draws in (passCount,
+// 1 unless the shader set says otherwise). Shader::Find answers from the shaders the process knows: the
 // ones added with Shader::Add (the app adds its shader set at start-up; tests add what they need).
 //
 //     engine::Shader::Add("Mobile/Diffuse");
@@ -32,9 +33,13 @@ public:
 
     int maximumLOD() const { return m_maximumLOD; }
     void maximumLOD(int value) { m_maximumLOD = value; }
+    int passCount() const { return m_passCount; }
+    // At least 1: a shader draws in one pass or more.
+    void passCount(int value) { m_passCount = value < 1 ? 1 : value; }
 
 private:
     int m_maximumLOD = -1;
+    int m_passCount = 1;
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "engine/resources/Asset.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <mutex>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCompression.h"
 #include "engine/resources/TemplateAsset.h"
 
 namespace engine {
@@ -33,6 +37,73 @@ std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::vector<std:
     auto texture = std::make_shared<Texture2D>(std::move(name), static_cast<int>(w), static_cast<int>(h));
     texture->m_encoded = std::move(bytes);
     return texture;
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : Texture(std::string(), width, height) {
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("Texture2D: size " + std::to_string(width) + " x " + std::to_string(height) +
+                                    " is not a picture");
+    if (format != TextureFormat::ARGB32 && format != TextureFormat::RGBA32)
+        throw std::invalid_argument("Texture2D: a compressed texture is made by compressing one of 8-bit channels");
+    if (mipChain) throw std::logic_error("Texture2D: mip chains are not built; make the texture without one");
+    m_format = format;
+    m_data.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+}
+
+namespace {
+
+// The offsets of red, green, blue and alpha in a pixel of an 8-bit format.
+std::array<int, 4> ChannelOffsets(TextureFormat format) {
+    return format == TextureFormat::ARGB32 ? std::array<int, 4>{1, 2, 3, 0} : std::array<int, 4>{0, 1, 2, 3};
+}
+
+}  // namespace
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const RenderTexture* target = RenderTexture::active();
+    if (target == nullptr)
+        throw std::logic_error("Texture2D::ReadPixels: no render texture is active (headless the screen holds no picture)");
+    if (m_data.empty()) throw std::logic_error("Texture2D::ReadPixels: '" + name() + "' holds no pixels of its own");
+    if (m_format == TextureFormat::DXT5) throw std::logic_error("Texture2D::ReadPixels: the texture is compressed");
+    const std::vector<std::uint8_t>& from = target->pixels();
+    const int sx = static_cast<int>(std::floor(source.x));
+    const int sy = static_cast<int>(std::floor(source.y));
+    const int columns = static_cast<int>(std::floor(source.width));
+    const int rows = static_cast<int>(std::floor(source.height));
+    const std::array<int, 4> to = ChannelOffsets(m_format);
+    for (int j = 0; j < rows; ++j) {
+        // Rows counted from the bottom in both textures.
+        const int fromRow = sy + j;
+        const int toRow = destY + j;
+        if (fromRow < 0 || fromRow >= target->height() || toRow < 0 || toRow >= height()) continue;
+        for (int i = 0; i < columns; ++i) {
+            const int fromColumn = sx + i;
+            const int toColumn = destX + i;
+            if (fromColumn < 0 || fromColumn >= target->width() || toColumn < 0 || toColumn >= width()) continue;
+            // A render texture not yet created reads as transparent black.
+            const std::size_t at = (static_cast<std::size_t>(target->height() - 1 - fromRow) * target->width() + fromColumn) * 4;
+            const std::size_t put = (static_cast<std::size_t>(height() - 1 - toRow) * width() + toColumn) * 4;
+            for (int c = 0; c < 4; ++c) m_data[put + to[c]] = from.empty() ? 0 : from[at + c];
+        }
+    }
+}
+
+void Texture2D::Compress(bool highQuality) {
+    if (m_format == TextureFormat::DXT5) return;
+    if (m_data.empty()) throw std::logic_error("Texture2D::Compress: '" + name() + "' holds no pixels of its own");
+    m_data = TextureCompression::EncodeDXT5(width(), height(), GetPixels32(), highQuality);
+    m_format = TextureFormat::DXT5;
+}
+
+std::vector<std::uint8_t> Texture2D::GetPixels32() const {
+    if (m_data.empty()) return {};
+    if (m_format == TextureFormat::DXT5) return TextureCompression::DecodeDXT5(width(), height(), m_data);
+    if (m_format == TextureFormat::RGBA32) return m_data;
+    std::vector<std::uint8_t> rgba(m_data.size());
+    const std::array<int, 4> from = ChannelOffsets(m_format);
+    for (std::size_t i = 0; i < m_data.size(); i += 4)
+        for (int c = 0; c < 4; ++c) rgba[i + c] = m_data[i + from[c]];
+    return rgba;
 }
 
 namespace {

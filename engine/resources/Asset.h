@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
+
 namespace engine {
 
 // Bytes that do not make the asset they claim to be (a cut PNG header, a broken template).
@@ -42,6 +44,11 @@ public:
     void Destroy() { m_destroyed = true; }
     bool alive() const { return !m_destroyed; }
 
+    // Kept out of saved scenes (a window's editor reads it; nothing is saved headless). A copy starts
+    // without the mark.
+    bool dontSave() const { return m_dontSave; }
+    void dontSave(bool value) { m_dontSave = value; }
+
 protected:
     Asset(const Asset& other) : m_name(other.m_name) {}
     Asset& operator=(const Asset& other) {
@@ -52,6 +59,7 @@ protected:
 private:
     std::string m_name;
     bool m_destroyed = false;
+    bool m_dontSave = false;
 };
 
 class TextAsset : public Asset {
@@ -71,11 +79,17 @@ private:
     std::shared_ptr<const std::vector<std::uint8_t>> m_bytes;
 };
 
+// How a texture is sampled between and beyond its pixels.
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp, Mirror, MirrorOnce };
+
 class Texture : public Asset {
 public:
     Texture(std::string name, int width, int height) : Asset(std::move(name)), m_width(width), m_height(height) {}
     int width() const { return m_width; }
     int height() const { return m_height; }
+    TextureWrapMode wrapMode() const { return m_wrapMode; }
+    void wrapMode(TextureWrapMode value) { m_wrapMode = value; }
 
 protected:
     void size(int width, int height) {
@@ -86,20 +100,63 @@ protected:
 private:
     int m_width;
     int m_height;
+    TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
 };
 
-// A 2D image. Headless it keeps its encoded bytes (PNG) and its size.
+// The layouts of a texture's pixels: 8 bits a channel in the byte order of the name, or DXT5 (BC3),
+// 16 bytes for every block of 4 x 4 pixels, the alpha block before the colour block.
+enum class TextureFormat { ARGB32, RGBA32, DXT5 };
+
+// A 2D image. A texture loaded from a file keeps its encoded bytes (PNG) and its size; its format
+// reads RGBA32 and it holds no pixels. A texture made with a size and format holds its pixels, which
+// are what a window's renderer draws (headless there is no device copy: Apply has nothing to bring
+// up to date). Pixels are kept rows from the top, as in RenderTexture; ReadPixels takes its rectangle
+// and destination in pixels from the bottom left, as screen positions are given.
+//
+//     auto picture = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::ARGB32, false);
+//     engine::RenderTexture::active(&target);
+//     picture->ReadPixels(engine::Rect(0, 0, w, h), 0, 0);
+//     picture->Apply();
+//     picture->Compress(true);          // now DXT5: GetRawTextureData() holds the blocks
 class Texture2D : public Texture {
 public:
     Texture2D(std::string name, int width, int height) : Texture(std::move(name), width, height) {}
+    // A texture of that size in ARGB32 or RGBA32, every pixel transparent black. A size below 1 or a
+    // compressed format throws std::invalid_argument; a mip chain throws std::logic_error (mip levels
+    // are not built: only single-level textures are made).
+    Texture2D(int width, int height, TextureFormat format, bool mipChain);
     // From PNG bytes: the size is read from the header (AssetFormatError when it is not a PNG).
     static std::shared_ptr<Texture2D> FromPng(std::string name, std::vector<std::uint8_t> bytes);
 
     const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Texture2D>(*this); }
 
+    TextureFormat format() const { return m_format; }
+    int mipmapCount() const { return 1; }
+
+    // Copies the pixels of `source` (in pixels from the bottom left) out of the active render texture
+    // (RenderTexture::active) to the texture, its bottom left corner at (destX, destY); what falls
+    // outside either texture is left out. std::logic_error when no render texture is active (headless
+    // the screen holds no picture), when the texture was loaded from a file, or when it is compressed.
+    void ReadPixels(const Rect& source, int destX, int destY);
+    void Apply() {}
+    // Compresses the pixels into DXT5 blocks, the format becoming DXT5; highQuality fits each block's
+    // two colours along the block's main colour axis and keeps them when they match the pixels
+    // better than the block's colour box corners. A compressed texture stays as it is; one loaded from
+    // a file throws std::logic_error.
+    void Compress(bool highQuality);
+
+    // The pixels as 8-bit RGBA, rows from the top (compressed blocks decoded); none for a texture
+    // loaded from a file.
+    std::vector<std::uint8_t> GetPixels32() const;
+    // The pixels as a device takes them: in the byte order of the format, or the DXT5 blocks (rows of
+    // blocks from the top).
+    const std::vector<std::uint8_t>& GetRawTextureData() const { return m_data; }
+
 private:
     std::vector<std::uint8_t> m_encoded;
+    TextureFormat m_format = TextureFormat::RGBA32;
+    std::vector<std::uint8_t> m_data;
 };
 
 class AssetTypes {

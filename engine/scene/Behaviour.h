@@ -15,6 +15,8 @@
 //   Awake ever ran.
 // - OnGUI: each frame's immediate-mode GUI pass, after LateUpdate, while enabled and active (see
 //   engine/gui/GUI.h). useGUILayout only records whether the behaviour wants the layout pass of it.
+// - OnPostRender: on the behaviours of a camera's object, while enabled and active, each time that
+//   camera has rendered (engine/render/Camera.h).
 // Templates (GameObject::CreateTemplate) never get these calls; their copies do.
 //
 // Every concrete behaviour derives from Cloneable<T> (or Cloneable<T, SomeBaseBehaviour>), which
@@ -98,6 +100,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnGUI() {}
+    virtual void OnPostRender() {}
 
     bool useGUILayout() const { return useGUILayout_; }
     void useGUILayout(bool value) { useGUILayout_ = value; }

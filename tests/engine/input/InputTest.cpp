@@ -128,8 +128,31 @@ TEST_F(InputTest, KeysLatchLikeButtonsAndStaySeparateFromThem) {
     EXPECT_TRUE(Input::GetKey(KeyCode::F5));
 }
 
+TEST_F(InputTest, TheLetterKeyFLatchesApartFromTheFunctionKeys) {
+    Input::InjectKey(KeyCode::F, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::F));
+    EXPECT_FALSE(Input::GetKey(KeyCode::F1));
+    EXPECT_FALSE(Input::GetKey(KeyCode::F12));
+}
+
+TEST_F(InputTest, TheAxesGiveTheFramesMovementAndWheelTurn) {
+    Input::InjectMousePosition({100, 100});
+    Frame();
+    Input::InjectMousePosition({130, 80});
+    Input::InjectMouseScroll(1.0f);
+    Input::InjectMouseScroll(0.5f);  // turns of one frame add up
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -2.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.15f);
+    Frame();
+    EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f);
+    EXPECT_EQ(Input::GetAxis("Mouse ScrollWheel"), 0.0f);
+}
+
 TEST_F(InputTest, BadQueriesThrow) {
-    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(12)), std::invalid_argument);
+    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(13)), std::invalid_argument);
     EXPECT_THROW(Input::InjectKey(static_cast<KeyCode>(-1), true), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButton(3), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButtonDown(-1), std::invalid_argument);
