@@ -210,19 +210,28 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
 }
 
 // The match's umpires are bodies that play it: the plate umpire gets ready for the pitches and stands
-// when a ball is put in play, and the base umpires run out to cover.
+// when a ball is put in play, and the base umpires run out to cover, also on the runs a simulated hit
+// starts while it is played back.
 TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
-    bool bodies = true, readied = false, stood = false;
+    bool bodies = true, readied = false, stood = false, ranInPlayback = false;
     float farthestRun = 0.0f;
+    float playbackFrom = -1.0f;  // the match clock when the playback of the current simulated hit began
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
         TMatchPlayQRB9SIMPlay* mode = sim.MODE();
         const auto* umpires = dynamic_cast<const UmpireManager*>(mode ? mode->UP_MANAGER() : nullptr);
         if (!umpires) return;
+        const bool playback = sim.MATCH()->MD_STATE() == S::eTPS_SIM_HIT_PLAY;
+        if (!playback) playbackFrom = -1.0f;
+        if (playback && playbackFrom < 0.0f) playbackFrom = R27_GLOBAL::FIXED_TIME();
         for (UMPIRE_TYPE type : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {
             const Umpire* umpire = umpires->GetUmpire(type);
             bodies = bodies && umpire && umpire->POBJECT() && umpire->ANIMATOR();
-            if (type != UMPIRE_TYPE::eUPT_MAIN && umpire)
+            if (type != UMPIRE_TYPE::eUPT_MAIN && umpire) {
                 farthestRun = std::max(farthestRun, Vector3::Distance(umpire->GetPosition(), Umpire::StandPosition(type)));
+                const TBAStatus* now = umpire->CURR_STATUS();
+                ranInPlayback = ranInPlayback || (playback && now && now->m_eStatus == TBA_STATUS::eTBA_UMPIRE_RUN &&
+                                                  now->m_fStartTime >= playbackFrom);
+            }
         }
         const Umpire* plate = umpires->MAIN_UMPIRE();
         readied = readied || (plate && plate->LastMotion() == Umpire::kCU_ready);
@@ -233,6 +242,7 @@ TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
     EXPECT_TRUE(readied);
     EXPECT_TRUE(stood);
     EXPECT_GT(farthestRun, 1.0f);
+    EXPECT_TRUE(ranInPlayback);
 }
 
 // The main job's printed match: each side's H in the line score is the number of hits its plate
