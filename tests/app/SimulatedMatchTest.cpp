@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -88,10 +89,12 @@ protected:
             });
             while (sim.Step()) {
             }
-            for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+            for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
+                const SIM_TURN_LINE& line = pa.line;
                 run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
+            }
             run.stopped = sim.STOPPED();
             if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
                 run.firstTeam = mode->REPLAY_TEAM_KEY();
@@ -280,6 +283,51 @@ TEST_F(SimulatedMatchTest, TheLineScoreAgreesWithThePlateAppearanceLines) {
             EXPECT_EQ(totals[side][0], runs[side]) << "the R of side " << side << "\n" << out.str();
         }
     }
+}
+
+// The main job's printed match names under a plate appearance the last play-by-play line the
+// commentary rules chose during it, by its key and its English recording: every line names one of
+// the 321 recorded lines, a home run ends on the home-run call's last line, and the same seed prints
+// the same lines.
+TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
+    const std::regex pa(R"(^PA +\d+ +(top|bottom) \d+ +.* vs .*: (.*); .*$)");
+    const std::regex named(R"re(^  commentary: (\d+) "sound/Commentary/en/(\d+)"$)re");
+    auto printed = [&](uint32_t seed) {
+        TestTempDir data("commentary");
+        std::ostringstream out;
+        EXPECT_EQ(app::RunClient(Options(data, seed), out), 0) << out.str();
+        ResetProcessState();
+        std::vector<std::string> lines;
+        std::istringstream report(out.str());
+        for (std::string line; std::getline(report, line);)
+            if (line.rfind("PA ", 0) == 0 || line.rfind("  commentary:", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> first = printed(1);
+    int plateAppearances = 0, namedLines = 0, homeRuns = 0;
+    std::string result;  // the result of the plate appearance line just read; empty after its commentary
+    for (const std::string& line : first) {
+        std::smatch m;
+        if (std::regex_match(line, m, pa)) {
+            ++plateAppearances;
+            result = m[2];
+            continue;
+        }
+        ASSERT_TRUE(std::regex_match(line, m, named)) << line;
+        ASSERT_FALSE(result.empty()) << "a commentary line without its plate appearance: " << line;
+        const int key = std::stoi(m[1]), n = std::stoi(m[2]);
+        EXPECT_EQ(key, 2000 + n) << line;
+        EXPECT_TRUE(n >= 1 && n <= 321) << line;
+        if (result == "home run") {
+            ++homeRuns;
+            EXPECT_TRUE(key == 2053 || key == 2069 || key == 2070) << line;
+        }
+        ++namedLines;
+        result.clear();
+    }
+    EXPECT_GT(namedLines, plateAppearances / 2);
+    EXPECT_GT(homeRuns, 0);
+    EXPECT_EQ(printed(1), first);
 }
 
 // A client killed in the middle of a match loses no plate appearance it has stored: the databases
