@@ -293,12 +293,15 @@ bool MatchJob::Step() {
 
 void MatchJob::PrintTurnLines() {
     SimulatedMatch& sim = *m_Sim;
-    for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+    for (const SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
+        const SIM_TURN_LINE& line = pa.line;
         m_Session.out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
                       << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName
                       << " vs " << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; "
                       << sim.AWAY().name << " " << line.awayScore << ", " << sim.HOME().name << " "
                       << line.homeScore << "\n";
+        if (pa.commentary != 0) m_Session.out << "  " << SimulatedMatch::CommentaryText(pa.commentary) << "\n";
+    }
 }
 
 int MatchJob::Finish() {

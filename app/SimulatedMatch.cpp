@@ -1,6 +1,7 @@
 #include "app/SimulatedMatch.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cards/RecordManager.h"
 #include "cards/PlayerCard.h"
@@ -22,7 +23,9 @@
 #include "match/timeline/TBAPlayer.h"
 #include "match/timeline/TBARecoder.h"
 #include "net/TAccountManager.h"
+#include "presentation/AudioCache.h"
 #include "presentation/TestStadium.h"
+#include "presentation/sound/SBCommentaryManager.h"
 #include "tables/SITeamLineUpTBL.h"
 #include "tables/SITeamTBL.h"
 
@@ -102,6 +105,10 @@ bool SimulatedMatch::SignInSampleUser(std::string& why) {
     return true;
 }
 
+SimulatedMatch::~SimulatedMatch() {
+    if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER()) commentary->LINE_LISTENER(nullptr);
+}
+
 bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why) {
     m_Host = &host;
     if (!SignInSampleUser(why)) return false;
@@ -141,6 +148,11 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     }
     m_Away.name = request.aTeamName;
     m_Home.name = request.hTeamName;
+    if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER())
+        commentary->LINE_LISTENER([this](int32_t key) {
+            const TMatchPlayQRB9SIMPlay* mode = MODE();
+            (mode && mode->TURN_LINE_COUNT() > 0 ? m_NextCommentary : m_LastCommentary) = key;
+        });
     GameObject* driver = GameObject::Create("SimMatchDriver");
     driver->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
     m_Driver = driver;
@@ -221,6 +233,7 @@ void SimulatedMatch::AfterStep() {
 }
 
 void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
+    if (lines.empty()) return;
     for (const SIM_TURN_LINE& line : lines) {
         LineScore& side = (line.inning & 1) ? m_Home : m_Away;
         const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
@@ -229,12 +242,20 @@ void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
         side.total += line.runs;
         if (line.record.IsHit()) ++side.hits;
         ++m_PlateAppearances;
-        m_Pending.push_back(line);
+        m_Pending.push_back({line, std::exchange(m_LastCommentary, 0)});
     }
+    m_LastCommentary = std::exchange(m_NextCommentary, 0);
 }
 
 std::string SimulatedMatch::HalfInningText(int32_t inning) {
     return std::string(inning & 1 ? "bottom " : "top ") + std::to_string(inning / 2 + 1);
+}
+
+std::string SimulatedMatch::CommentaryText(int32_t key) {
+    const std::string resource = AudioCache::EnglishCommentaryResource(key);
+    std::string text = "commentary: " + std::to_string(key);
+    if (!resource.empty()) text += " \"" + resource + "\"";
+    return text;
 }
 
 std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
@@ -271,6 +292,6 @@ std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
     return line.batted ? "ball in play" : "the at-bat goes on";
 }
 
-std::vector<SIM_TURN_LINE> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }
+std::vector<SimulatedMatch::PlateAppearance> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }
 
 }  // namespace ballpark::app

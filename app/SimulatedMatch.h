@@ -7,6 +7,11 @@
 //
 // A match that waits in one state longer than any play takes (kStallSeconds of match time) is
 // stopped and the state named: a part of the play that is missing never passes for a result.
+//
+// Each plate appearance carries the last play-by-play line the commentary rules chose while it ran,
+// from the end of the one before it to its own end (the registry's commentary manager tells the
+// match of every line it chooses; a line chosen after the mode has finished a plate appearance, in
+// the same step, belongs to the next one).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -43,6 +48,18 @@ public:
         int32_t hits = 0;
     };
 
+    // One finished plate appearance: the mode's line and the last commentary line chosen during it
+    // (its audio-cache key, 0 when the rules chose none).
+    struct PlateAppearance {
+        SIM_TURN_LINE line;
+        int32_t commentary = 0;
+    };
+
+    SimulatedMatch() = default;
+    ~SimulatedMatch();
+    SimulatedMatch(const SimulatedMatch&) = delete;
+    SimulatedMatch& operator=(const SimulatedMatch&) = delete;
+
     // The user and the match, built on the host in play; false with the reason when either cannot be.
     bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why);
     // One frame; false once the match is over (STOPPED says how). The user's input is given after
@@ -57,8 +74,9 @@ public:
     TMatchPlayQRB9SIMPlay* MODE() const;
     // Empty while the match runs or once it ended as it should; the reason it stopped otherwise.
     const std::string& STOPPED() const { return m_Stopped; }
-    // The plate appearances finished since the last call, each with the hits it earned.
-    std::vector<SIM_TURN_LINE> TakeTurnLines();
+    // The plate appearances finished since the last call, each with the hits it earned and its
+    // commentary line.
+    std::vector<PlateAppearance> TakeTurnLines();
     const LineScore& AWAY() const { return m_Away; }
     const LineScore& HOME() const { return m_Home; }
     int32_t PLATE_APPEARANCES() const { return m_PlateAppearances; }
@@ -71,6 +89,8 @@ public:
 
     // What a plate appearance came to, in words ("single", "strike out swinging", ...).
     static std::string ResultText(const SIM_TURN_LINE& line);
+    // A commentary line by its key and the recording it names: commentary: 2094 "sound/Commentary/en/94".
+    static std::string CommentaryText(int32_t key);
     // "top 1", "bottom 9" for a half-inning counter.
     static std::string HalfInningText(int32_t inning);
 
@@ -94,7 +114,9 @@ private:
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
-    std::vector<SIM_TURN_LINE> m_Pending;
+    std::vector<PlateAppearance> m_Pending;
+    int32_t m_LastCommentary = 0;  // the last line chosen since the last plate appearance ended
+    int32_t m_NextCommentary = 0;  // the last line chosen after the mode finished one not yet taken
     LineScore m_Away;
     LineScore m_Home;
     int32_t m_PlateAppearances = 0;

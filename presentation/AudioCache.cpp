@@ -80,10 +80,17 @@ void AudioCache::LoadCommentaryAudio(const SICommentaryTBL& commentary) {
 
 void AudioCache::LoadCommentaryAudio_EN() {
     DataReadManager& facade = Facade("LoadCommentaryAudio_EN");
-    for (int32_t n = 1; n <= kEnglishCommentaryCount; ++n) {
-        std::shared_ptr<AudioClip> clip = facade.LoadSound("sound/Commentary/en/" + std::to_string(n));
-        if (clip) AddAudioClip(constENCommentaryStartIndex + n, std::move(clip), true);
+    for (int32_t key = constENCommentaryStartIndex + 1; key <= constENCommentaryStartIndex + kEnglishCommentaryCount;
+         ++key) {
+        std::shared_ptr<AudioClip> clip = facade.LoadSound(EnglishCommentaryResource(key));
+        if (clip) AddAudioClip(key, std::move(clip), true);
     }
+}
+
+std::string AudioCache::EnglishCommentaryResource(int32_t key) {
+    const int32_t n = key - constENCommentaryStartIndex;
+    if (n < 1 || n > kEnglishCommentaryCount) return {};
+    return "sound/Commentary/en/" + std::to_string(n);
 }
 
 }  // namespace ballpark

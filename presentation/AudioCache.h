@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Behaviour.h"
@@ -45,6 +46,9 @@ public:
     void LoadCommentaryAudio(const SICommentaryTBL& commentary);
     // The English commentary clips, whatever the option language.
     void LoadCommentaryAudio_EN();
+    // The resource of the English commentary clip under a key of 2001 to 2321
+    // ("sound/Commentary/en/" + n); the empty string for any other key.
+    static std::string EnglishCommentaryResource(int32_t key);
 
     bool m_bPreLoad = false;
     const std::map<int32_t, std::shared_ptr<AudioClip>>& CacheAudioClip() const { return m_CacheAudioClip; }

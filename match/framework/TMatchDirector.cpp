@@ -203,9 +203,14 @@ void TMatchDirector::Build() {
 
     m_CalcPlayInfo->Destroy();
     m_CalcPlayInfo->CopyFromPlayInfo(*m_OrigPlayInfo);
-    // The copy answers as the real play state's match does, but its events are the director's.
+    // The copy answers as the real play state's match does, but its events are the director's and
+    // it has no umpires.
     MatchContext calc = m_OrigPlayInfo->CONTEXT();
     calc.events = &m_CalcEvents;
+    if (calc.match) {
+        m_CalcMatch.outer = calc.match;
+        calc.match = &m_CalcMatch;
+    }
     m_CalcPlayInfo->CONTEXT(calc);
     TBAETeam* defense = m_CalcPlayInfo->DEFENSE_TEAM();
     TBAETeam* attack = m_CalcPlayInfo->ATTACK_TEAM();

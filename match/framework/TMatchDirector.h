@@ -10,9 +10,12 @@
 // afresh from the real one by every Build, and hands it over: the copy's context sends its objects'
 // play events to the director, and while Build runs the timeline recorder's link is the director's
 // own, which routes the due messages to the copy's players and answers the simulation's questions.
-// Nothing in the simulation reaches the running match, so the real play state stays as it was. The
+// Nothing in the simulation reaches the running match, so the real play state stays as it was; the
+// live umpires are out of its reach too (the copy's context and the director's link answer none, and
+// the link steps none), so a play computed ahead neither moves nor queues anything on them. The
 // working play state (TPLAY_INFO) is the real one except while Build runs, when it is the copy.
-// Playback always drives the bodies of the real play state.
+// Playback always drives the bodies of the real play state, and through the match's own link its
+// umpires.
 //
 // One simulated hit, as the simulated match runs it:
 //     director.Build();          // after the attack command holds the forced hit
@@ -36,6 +39,7 @@
 
 #include "foundation/Engine.h"
 #include "match/framework/IPARAM_TYPE.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PlayEventSink.h"
 #include "match/timeline/TBEMatchLink.h"
 #include "match/players/SI_RESULT.h"
@@ -164,8 +168,8 @@ public:
 private:
     // The recorder's way to the simulation while Build runs: the due messages reach the calculation
     // copy's players, the director answers the simulation's questions (the pitch result, the ball
-    // models) and hears its events; the match's own link answers the rest (umpires, cameras, the
-    // practice simulation).
+    // models) and hears its events; the match's own link answers the rest (cameras, the practice
+    // simulation) except the umpires: the calculation reaches none and steps none.
     class CalcLink : public TBEMatchLink {
     public:
         explicit CalcLink(TMatchDirector& director) : m_Director(director) {}
@@ -173,9 +177,7 @@ private:
         void ProcessDefenseMessage(TBEMessage* tMsg) override;
         void ProcessAttackMessage(TBEMessage* tMsg) override;
         BBThrowBall* TBE_THROWBALL() override;
-        void UpdateUmpires(float fDeltaTime) override {
-            if (outer) outer->UpdateUmpires(fDeltaTime);
-        }
+        void UpdateUmpires(float /*fDeltaTime*/) override {}
         BBHitBall* TBE_HITBALL() override;
         bool TBE_THROWBALL_EXIST() override { return m_Director.CheckThrowBallExist(); }
         void TBE_THROWBALL_TIME(int32_t tLine) override {
@@ -184,7 +186,7 @@ private:
         SI_RESULT SIRESULT() override { return m_Director.m_SIResult; }
         void SIRESULT(SI_RESULT eResult) override { m_Director.m_SIResult = eResult; }
         int32_t PRACTICE_BATTING_SIMULATION() override { return outer ? outer->PRACTICE_BATTING_SIMULATION() : 0; }
-        IUmpireManager* UP_MANAGER() override { return outer ? outer->UP_MANAGER() : nullptr; }
+        IUmpireManager* UP_MANAGER() override { return nullptr; }
         void ActiveCamera(E_CAMERA_TYPE eCType) override {
             if (outer) outer->ActiveCamera(eCType);
         }
@@ -194,6 +196,21 @@ private:
 
     private:
         TMatchDirector& m_Director;
+    };
+
+    // The match as the calculation copy's objects reach it: the real play state's match answers
+    // everything but the umpires, of which the copy has none.
+    class CalcMatch : public MatchLink {
+    public:
+        TMATCHPLAYER_STATE MatchState() const override { return outer->MatchState(); }
+        SD_MATCH_RESULT_INFO* MatchResult() const override { return outer->MatchResult(); }
+        ITBAStatusRecorder* StatusRecorder() const override { return outer->StatusRecorder(); }
+        AIBATTER_RESULT AIBatterResult() const override { return outer->AIBatterResult(); }
+        int32_t TimeLine() const override { return outer->TimeLine(); }
+        IUmpireManager* Umpires() const override { return nullptr; }
+
+        // The real play state's match; set before the copy is given this link.
+        const MatchLink* outer = nullptr;
     };
 
     // The sink of the calculation copy: its objects' play events go to the director at once, as the
@@ -255,6 +272,7 @@ private:
     std::unique_ptr<TBAEPlayInfo> m_CalcPlayInfo;
     CalcEvents m_CalcEvents{*this};
     CalcLink m_CalcLink{*this};
+    CalcMatch m_CalcMatch;
     std::unique_ptr<BBHitBall> m_HitBall;
     std::unique_ptr<BBThrowBall> m_ThrowBall;
     SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;

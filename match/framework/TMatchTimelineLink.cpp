@@ -5,6 +5,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/IPARAM_TYPE.h"
 #include "match/framework/TMatch.h"
+#include "match/framework/UmpireCrew.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -35,6 +36,12 @@ BBThrowBall* TMatchTimelineLink::TBE_THROWBALL() {
 BBHitBall* TMatchTimelineLink::TBE_HITBALL() {
     return dynamic_cast<BBHitBall*>(m_Match.RetriveParameterObject(IPARAM_TYPE::eIPT_TBE_HITBALL));
 }
+
+void TMatchTimelineLink::UpdateUmpires(float /*fDeltaTime*/) {
+    if (UmpireCrew* umpires = m_Match.UP_MANAGER()) umpires->Update();
+}
+
+IUmpireManager* TMatchTimelineLink::UP_MANAGER() { return m_Match.UP_MANAGER(); }
 
 void TMatchTimelineLink::ActiveCamera(E_CAMERA_TYPE eCType) {
     if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eCType, CAMERA_ACTION::eCA_INSTANCE, 0.0f, -1);

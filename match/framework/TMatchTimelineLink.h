@@ -6,8 +6,10 @@
 // creation time and the practice-batting simulation as the match's parameters (the mode's director
 // keeps them), and switches the game camera through the registry's cameras.
 //
-// The timeline playback does not drive the match's umpires yet: this link answers none and steps
-// none.
+// The playback on the bodies drives the umpires of the match's mode: the bodies reach them for their
+// motions and calls, and every playback step is one action step of the crew, so what the playback
+// asks of them becomes their statuses on the match clock. The director's calculation reaches the
+// recorder through a link of its own, which answers no umpires (TMatchDirector).
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -30,8 +32,11 @@ public:
     // another kind of object or none.
     BBThrowBall* TBE_THROWBALL() override;
     BBHitBall* TBE_HITBALL() override;
-    // Nothing: the umpires are the presentation's.
-    void UpdateUmpires(float /*fDeltaTime*/) override {}
+    // One action step of the mode's umpire crew (it runs on the match clock, not on the playback
+    // step); nothing in a mode without umpires.
+    void UpdateUmpires(float fDeltaTime) override;
+    // The umpire crew of the match's mode; none in a mode without one.
+    IUmpireManager* UP_MANAGER() override;
     // The game camera at once (TINFO::CAMERA_OUTLET).
     void ActiveCamera(E_CAMERA_TYPE eCType) override;
     // The match parameters eIPT_TBE_THROWBALL_EXIST (1 while a thrown ball flies),

@@ -138,6 +138,8 @@ public:
     uint32_t REPLAY_TEAM_KEY() const { return m_ReplayTeamKey; }
     // The plate appearances finished since the last call, oldest first.
     std::vector<SIM_TURN_LINE> TakeTurnLines() { return std::exchange(m_TurnLines, {}); }
+    // How many finished plate appearances wait to be taken.
+    std::size_t TURN_LINE_COUNT() const { return m_TurnLines.size(); }
 
     // ---- the mode's decisions, as tables of cases
     // The pitching stick's release grade (PITCHER_RELEASE) for the aim ring's rate.

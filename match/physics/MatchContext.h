@@ -5,9 +5,10 @@
 // the action-status recorder of its mode, the computer batter's decision, the timeline's clock, the
 // umpires), and the match's objects (its balls, its pitch and swing parameters, its timeline
 // recorder, its fixed-step clock and its random source). The director's calculation copy has a
-// context of its own, whose events go to the director; it shares the real match's objects, so its
-// simulation reads the pitch being played and draws from the match's random stream in the order the
-// match would.
+// context of its own, whose events go to the director and whose match answers as the real one but
+// has no umpires, so a play computed ahead never reaches the live ones; it shares the real match's
+// objects, so its simulation reads the pitch being played and draws from the match's random stream
+// in the order the match would.
 //
 // Nothing below the modes looks the running match up: an object reaches only the context of the play
 // state it belongs to. Every member may be none (a play state outside a match, in a tool or a test):

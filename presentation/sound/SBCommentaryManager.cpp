@@ -24,15 +24,13 @@ int32_t Pick(std::initializer_list<int32_t> keys, int32_t draw) {
     return draw >= 0 && static_cast<size_t>(draw) < keys.size() ? keys.begin()[draw] : 0;
 }
 
-void Say(int32_t key, bool bStop) {
-    if (key == 0) return;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayCommentary(key, bStop);
-}
-
 }  // namespace
 
-void SBCommentaryManager::Cut(int32_t key) { Say(key, true); }
-void SBCommentaryManager::Queue(int32_t key) { Say(key, false); }
+void SBCommentaryManager::Say(int32_t key, bool bStop) const {
+    if (key == 0) return;
+    if (m_LineListener) m_LineListener(key);
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayCommentary(key, bStop);
+}
 
 void SBCommentaryManager::Initialize() { m_CommentaryValueList.fill(0); }
 

@@ -13,9 +13,12 @@
 //
 // One instance lives in the registry (R27_GLOBAL::SB_COMMENTARY_MANAGER); the match modes reach it
 // as their CommentaryOutlet. The rules draw from the manager's own random stream, so commentary never
-// moves a match's random draws. Main thread only.
+// moves a match's random draws. A line listener hears each line a rule chooses (the main job names
+// them beside its plate appearances). Main thread only.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/random/Random.h"
 #include "foundation/Engine.h"
@@ -27,6 +30,9 @@ namespace ballpark {
 class SBCommentaryManager : public CommentaryOutlet {
 public:
     static constexpr int kValueCount = 10;
+    // Told of every line a rule chooses (its audio-cache key), cut or queued, as it is handed to the
+    // commentary channel, whether or not the sound options let it be heard.
+    using LineListener = std::function<void(int32_t key)>;
 
     SBCommentaryManager() = default;
     ~SBCommentaryManager() override = default;
@@ -53,6 +59,7 @@ public:
 
     // The stream the rules draw from.
     engine::RandomStream& RANDOM() { return m_Random; }
+    void LINE_LISTENER(LineListener listener) { m_LineListener = std::move(listener); }
 
     void Com_GameIntro();
     void Com_GameStart();
@@ -88,10 +95,12 @@ private:
     }
     int32_t R(int32_t n) { return m_Random.Range(0, n); }
     // A line said at once, emptying the queue, or after the lines before it.
-    static void Cut(int32_t key);
-    static void Queue(int32_t key);
+    void Cut(int32_t key) { Say(key, true); }
+    void Queue(int32_t key) { Say(key, false); }
+    void Say(int32_t key, bool bStop) const;
 
     engine::RandomStream m_Random;
+    LineListener m_LineListener;
 };
 
 }  // namespace ballpark

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -88,10 +89,12 @@ protected:
             });
             while (sim.Step()) {
             }
-            for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+            for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
+                const SIM_TURN_LINE& line = pa.line;
                 run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
+            }
             run.stopped = sim.STOPPED();
             if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
                 run.firstTeam = mode->REPLAY_TEAM_KEY();
@@ -210,19 +213,28 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
 }
 
 // The match's umpires are bodies that play it: the plate umpire gets ready for the pitches and stands
-// when a ball is put in play, and the base umpires run out to cover.
+// when a ball is put in play, and the base umpires run out to cover, also on the runs a simulated hit
+// starts while it is played back.
 TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
-    bool bodies = true, readied = false, stood = false;
+    bool bodies = true, readied = false, stood = false, ranInPlayback = false;
     float farthestRun = 0.0f;
+    float playbackFrom = -1.0f;  // the match clock when the playback of the current simulated hit began
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
         TMatchPlayQRB9SIMPlay* mode = sim.MODE();
         const auto* umpires = dynamic_cast<const UmpireManager*>(mode ? mode->UP_MANAGER() : nullptr);
         if (!umpires) return;
+        const bool playback = sim.MATCH()->MD_STATE() == S::eTPS_SIM_HIT_PLAY;
+        if (!playback) playbackFrom = -1.0f;
+        if (playback && playbackFrom < 0.0f) playbackFrom = R27_GLOBAL::FIXED_TIME();
         for (UMPIRE_TYPE type : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {
             const Umpire* umpire = umpires->GetUmpire(type);
             bodies = bodies && umpire && umpire->POBJECT() && umpire->ANIMATOR();
-            if (type != UMPIRE_TYPE::eUPT_MAIN && umpire)
+            if (type != UMPIRE_TYPE::eUPT_MAIN && umpire) {
                 farthestRun = std::max(farthestRun, Vector3::Distance(umpire->GetPosition(), Umpire::StandPosition(type)));
+                const TBAStatus* now = umpire->CURR_STATUS();
+                ranInPlayback = ranInPlayback || (playback && now && now->m_eStatus == TBA_STATUS::eTBA_UMPIRE_RUN &&
+                                                  now->m_fStartTime >= playbackFrom);
+            }
         }
         const Umpire* plate = umpires->MAIN_UMPIRE();
         readied = readied || (plate && plate->LastMotion() == Umpire::kCU_ready);
@@ -233,6 +245,7 @@ TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
     EXPECT_TRUE(readied);
     EXPECT_TRUE(stood);
     EXPECT_GT(farthestRun, 1.0f);
+    EXPECT_TRUE(ranInPlayback);
 }
 
 // The main job's printed match: each side's H in the line score is the number of hits its plate
@@ -270,6 +283,51 @@ TEST_F(SimulatedMatchTest, TheLineScoreAgreesWithThePlateAppearanceLines) {
             EXPECT_EQ(totals[side][0], runs[side]) << "the R of side " << side << "\n" << out.str();
         }
     }
+}
+
+// The main job's printed match names under a plate appearance the last play-by-play line the
+// commentary rules chose during it, by its key and its English recording: every line names one of
+// the 321 recorded lines, a home run ends on the home-run call's last line, and the same seed prints
+// the same lines.
+TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
+    const std::regex pa(R"(^PA +\d+ +(top|bottom) \d+ +.* vs .*: (.*); .*$)");
+    const std::regex named(R"re(^  commentary: (\d+) "sound/Commentary/en/(\d+)"$)re");
+    auto printed = [&](uint32_t seed) {
+        TestTempDir data("commentary");
+        std::ostringstream out;
+        EXPECT_EQ(app::RunClient(Options(data, seed), out), 0) << out.str();
+        ResetProcessState();
+        std::vector<std::string> lines;
+        std::istringstream report(out.str());
+        for (std::string line; std::getline(report, line);)
+            if (line.rfind("PA ", 0) == 0 || line.rfind("  commentary:", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> first = printed(1);
+    int plateAppearances = 0, namedLines = 0, homeRuns = 0;
+    std::string result;  // the result of the plate appearance line just read; empty after its commentary
+    for (const std::string& line : first) {
+        std::smatch m;
+        if (std::regex_match(line, m, pa)) {
+            ++plateAppearances;
+            result = m[2];
+            continue;
+        }
+        ASSERT_TRUE(std::regex_match(line, m, named)) << line;
+        ASSERT_FALSE(result.empty()) << "a commentary line without its plate appearance: " << line;
+        const int key = std::stoi(m[1]), n = std::stoi(m[2]);
+        EXPECT_EQ(key, 2000 + n) << line;
+        EXPECT_TRUE(n >= 1 && n <= 321) << line;
+        if (result == "home run") {
+            ++homeRuns;
+            EXPECT_TRUE(key == 2053 || key == 2069 || key == 2070) << line;
+        }
+        ++namedLines;
+        result.clear();
+    }
+    EXPECT_GT(namedLines, plateAppearances / 2);
+    EXPECT_GT(homeRuns, 0);
+    EXPECT_EQ(printed(1), first);
 }
 
 // A client killed in the middle of a match loses no plate appearance it has stored: the databases

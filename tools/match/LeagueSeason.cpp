@@ -25,12 +25,14 @@ bool PlayLeagueSeason(const LeagueSeason& season, LeagueTable& table, std::strin
         const int rc = app::RunClient(cl, report, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             if (!sim.Start(ctx.host, season.innings, stopped)) return 1;
-            sim.OnStep([&](uint64_t) {
-                for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
-            });
+            auto take = [&] {
+                for (app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines())
+                    lines.push_back(std::move(pa.line));
+            };
+            sim.OnStep([&](uint64_t) { take(); });
             while (sim.Step()) {
             }
-            for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
+            take();
             if (stopped.empty()) stopped = sim.STOPPED();
             return stopped.empty() ? 0 : 1;
         });

@@ -1,6 +1,6 @@
 // The director tool over the sample data set: two sample teams, a scene row of the shipped scene
 // table applied, the pitch simulated on the calculation copy and played back on the real bodies,
-// driven by the tool's buttons only.
+// driven by the tool's buttons only; and the live umpires, which only the playback moves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,11 +22,14 @@
 #include "match/physics/AttackCommandParam.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/TBParameter.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_Recorder.h"
+#include "presentation/animation/UmpireManager.h"
+#include "presentation/animation/UmpireTemplate.h"
 #include "support/match/DirectorToolMatch.h"
 #include "support/match/SampleDataMatchRegistry.h"
 #include "support/match/RecordingHost.h"
@@ -45,6 +48,11 @@ protected:
     void SetUp() override {
         SetUpSampleDataMatchRegistry(services);
         if (HasFatalFailure()) return;
+        if (clientUmpires) {
+            // The client's own crew: four bodies whose statuses run on the match clock.
+            TINFO::UMPIRE_MAKER(nullptr);
+            UmpireTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+        }
         host = GameObject::Create("Host")->AddComponent<RecordingHost>();
         mode = &StartDirectorTool(host, 9001, 9002, 2000001, 2000002);
         match = mode->MATCH();
@@ -61,6 +69,7 @@ protected:
     TBAEPlayInfo& Play() { return *mode->REAL_PLAY_INFO(); }
     static TBE_Recorder& Recorder() { return *TINFO::TBE_RECORDER(); }
 
+    bool clientUmpires = false;
     RecordingMatchServices services;
     RecordingHost* host = nullptr;
     TMatch* match = nullptr;
@@ -158,6 +167,92 @@ TEST_F(TMatchDirectorRunTest, TheOpeningMessagesFollowTheThrowTypeAndTheSwing) {
         EXPECT_EQ(match->TPLAY_INFO(), &Play());
         EXPECT_TRUE(Play().ATTACK_TEAM()->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE));
     }
+}
+
+class TMatchDirectorUmpireTest : public TMatchDirectorRunTest {
+protected:
+    void SetUp() override {
+        clientUmpires = true;
+        TMatchDirectorRunTest::SetUp();
+        if (HasFatalFailure()) return;
+        umpires = dynamic_cast<UmpireManager*>(mode->UP_MANAGER());
+        ASSERT_NE(umpires, nullptr);
+    }
+    // One frame of the client: the match clock a fixed step on, then the match's step.
+    void Frame() {
+        R27_GLOBAL::SetFixedTime(R27_GLOBAL::FIXED_TIME() + R27_GLOBAL::UPDATE_TIME());
+        match->Update();
+    }
+    void LoadScene(uint32_t uid) {
+        match->SendParameter(IPARAM_TYPE::eIPT_DIRECTOR_LOADTBL_UID, static_cast<int32_t>(uid));
+        Press(B::eBTC_QRB9_DIRECTOR_APPLY);
+    }
+    // Each umpire's statuses and body: the current status (kind and times), the statuses waiting,
+    // the place and the last motion.
+    std::vector<std::string> Describe() const {
+        using U = UMPIRE_TYPE;
+        std::vector<std::string> lines;
+        for (U type : {U::eUPT_MAIN, U::eUPT_1B, U::eUPT_2B, U::eUPT_3B}) {
+            const Umpire& u = *umpires->GetUmpire(type);
+            const TBAStatus* now = u.CURR_STATUS();
+            const std::string current = now ? Enum<TBA_STATUS>::ToString(now->m_eStatus) + " " +
+                                                  std::to_string(now->m_fStartTime) + ".." +
+                                                  std::to_string(now->m_fTargetTime)
+                                            : std::string("none");
+            const Vector3 at = u.GetPosition();
+            lines.push_back(Enum<U>::ToString(type) + ": " + current + ", " + std::to_string(u.STATUS_LIST().size()) +
+                            " waiting, at " + std::to_string(at.x) + " " + std::to_string(at.z) + ", motion " +
+                            std::to_string(u.LastMotion()));
+        }
+        return lines;
+    }
+
+    UmpireManager* umpires = nullptr;
+};
+
+// A play computed ahead, with the crew in the middle of a run and a call still waiting, leaves every
+// status, place and motion of the live umpires as it was.
+TEST_F(TMatchDirectorUmpireTest, APlayComputedAheadLeavesTheLiveUmpiresAsTheyWere) {
+    LoadScene(1);
+    umpires->UmpireRun(UMPIRE_TYPE::eUPT_1B, UMPIRE_TARGET::eUT_BASE1B_1);
+    umpires->Update();  // the run is under way
+    ASSERT_NE(umpires->UMPIRE_1B()->CURR_STATUS(), nullptr);
+    umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
+    const std::vector<std::string> before = Describe();
+
+    Press(B::eBTC_QRB9_DIRECTOR_CALC);
+    ASSERT_EQ(match->MD_STATE(), S::eTPS_QRB9_DIRECTOR_CALC);
+    ASSERT_FALSE(Recorder().QUEUE().PLAY_LIST().empty());
+    EXPECT_EQ(Describe(), before);
+}
+
+// Each playback frame is an action step of the live crew: a call waiting from before is applied in
+// the first frame, and the runs the playback starts when the ball is hit become running statuses that
+// carry the base umpires out on the match clock.
+TEST_F(TMatchDirectorUmpireTest, ThePlaybackStepsTheLiveUmpires) {
+    LoadScene(1);
+    Press(B::eBTC_QRB9_DIRECTOR_CALC);
+    const Umpire& plate = *umpires->MAIN_UMPIRE();
+    const Umpire& first = *umpires->UMPIRE_1B();
+    umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
+    ASSERT_EQ(plate.STATUS_LIST().size(), 1u);
+
+    Press(B::eBTC_QRB9_DIRECTOR_PLAY);
+    Frame();
+    EXPECT_TRUE(plate.STATUS_LIST().empty());
+    const Vector3 stand = Umpire::StandPosition(UMPIRE_TYPE::eUPT_1B);
+    bool ran = false;
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 5000 && !Recorder().IS_PLAYED(); ++frame) {
+        Frame();
+        const TBAStatus* now = first.CURR_STATUS();
+        ran = ran || (now && now->m_eStatus == TBA_STATUS::eTBA_UMPIRE_RUN);
+        farthest = std::max(farthest, Vector3::Distance(first.GetPosition(), stand));
+    }
+    ASSERT_TRUE(Recorder().IS_PLAYED());
+    EXPECT_TRUE(ran);
+    EXPECT_GT(farthest, 1.0f);
+    EXPECT_TRUE(first.STATUS_LIST().empty());
 }
 
 }  // namespace

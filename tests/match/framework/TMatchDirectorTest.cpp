@@ -367,10 +367,14 @@ TEST_F(TMatchDirectorTest, ASimulationThatFailsLeavesTheRealPlayStateWorkingAndA
     EXPECT_NE(copied, &F(SR::eSR_PITCHER));
     EXPECT_EQ(copied->PLAYER_CARD(), F(SR::eSR_PITCHER).PLAYER_CARD());
     EXPECT_NE(copied->TBE_PLAYER(), nullptr);  // fresh timeline brains for the copy's fielders
-    // The copy was handed a context of its own: the real play state's match answers it, but its
-    // events go to the director.
+    // The copy was handed a context of its own: it answers as the real play state's match, but it
+    // has no umpires and its events go to the director.
     EXPECT_EQ(calc.CONTEXT().playInfo, &calc);
-    EXPECT_EQ(calc.CONTEXT().match, Play().CONTEXT().match);
+    EXPECT_EQ(calc.CONTEXT().MatchState(), Play().CONTEXT().MatchState());
+    EXPECT_EQ(calc.CONTEXT().MatchResult(), Play().CONTEXT().MatchResult());
+    EXPECT_EQ(calc.CONTEXT().StatusRecorder(), Play().CONTEXT().StatusRecorder());
+    EXPECT_EQ(Play().CONTEXT().Umpires(), &umpires);
+    EXPECT_EQ(calc.CONTEXT().Umpires(), nullptr);
     EXPECT_NE(calc.CONTEXT().events, nullptr);
     EXPECT_NE(calc.CONTEXT().events, Play().CONTEXT().events);
 }

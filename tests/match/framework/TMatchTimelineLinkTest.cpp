@@ -73,7 +73,7 @@ TEST_F(TMatchTimelineLinkTest, EventsAndParametersGoThroughTheMatchToItsMode) {
         "RetriveParameter " + std::to_string(static_cast<int32_t>(P::eIPT_PRACTICE_BATTING_SIMULATION)),
     };
     EXPECT_EQ(Mode().calls, expected);
-    // The mode answers no ball models here; the umpires are the presentation's.
+    // The mode answers no ball models and has no umpires here.
     EXPECT_EQ(link.TBE_THROWBALL(), nullptr);
     EXPECT_EQ(link.TBE_HITBALL(), nullptr);
     EXPECT_EQ(link.UP_MANAGER(), nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/TINFO.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "support/engine/RecordingAudioOutput.h"
@@ -247,6 +248,25 @@ TEST_F(SBCommentaryManagerTest, StopCommentaryEmptiesTheChannelAndDropsTheReserv
     engine::PlayerLoop::RunFrame();
     commentary.Update();
     EXPECT_TRUE(output.started.empty());
+}
+
+// The listener hears every line a rule chooses, cut or queued, in order, also with the commentary
+// option off, when the channel says nothing.
+TEST_F(SBCommentaryManagerTest, TheLineListenerHearsEveryLineTheRulesChoose) {
+    std::vector<int32_t> heard;
+    commentary.LINE_LISTENER([&](int32_t key) { heard.push_back(key); });
+    commentary.PlayCommentary(C::E_HOMERUN_START);
+    commentary.PlayCommentary(C::E_PITCHER_THROW);  // no rule: nothing chosen
+    scene.sound->StopAll(0.0f);
+    Busy();
+    GAME_OPTION_MANAGER::COMMENTARY_SOUND_ON(false);
+    commentary.PlayCommentary(C::E_STEAL_START);
+    GAME_OPTION_MANAGER::COMMENTARY_SOUND_ON(true);
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(std::vector<int32_t>(heard.begin(), heard.begin() + 2), (std::vector<int32_t>{2096, 2105}));
+    EXPECT_TRUE(heard[2] == 2053 || heard[2] == 2069 || heard[2] == 2070) << heard[2];
+    EXPECT_EQ(heard[3], 2290);
+    EXPECT_EQ(Said(), "9998");
 }
 
 TEST_F(SBCommentaryManagerTest, AValueOutsideTheTenSlotsIsIgnored) {
