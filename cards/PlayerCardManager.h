@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "data/DailyCardSource.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
@@ -63,7 +64,7 @@ struct AUTO_SWAP_CARD_INFO {
     DEF_POSITION Change_Position = DEF_POSITION::ePDP_DH;
 };
 
-class PlayerCardManager {
+class PlayerCardManager : public DailyCardSource {
 public:
     using CardList = std::vector<PlayerCard*>;
 
@@ -73,7 +74,7 @@ public:
     static constexpr float kGrowRateDivisor = 708.0f;
 
     PlayerCardManager() = default;
-    virtual ~PlayerCardManager() = default;
+    ~PlayerCardManager() override = default;
     PlayerCardManager(const PlayerCardManager&) = delete;
     PlayerCardManager& operator=(const PlayerCardManager&) = delete;
 
@@ -91,7 +92,7 @@ public:
     // Removes an inventory card; an equipped card is refused with a log line.
     void DeletePlayerCard(uint32_t cardUID);
     void ResetPlayerCardData();
-    void ResetPick();
+    void ResetPick() override;
     void RefreshInvenSlotIndex();
 
     // ---- lookups and views (new lists of references in view order; none for a missing card) ----
@@ -176,7 +177,7 @@ public:
     int32_t GetPlayerLimit_SidePitcher() const;
     int32_t GetPlayerLimit_UnderPitcher() const;
     // The table id of a drawn unpicked card of that grade (or the next lower grade with one); 0.
-    uint32_t GetRandomDailyCard(int32_t grade);
+    uint32_t GetRandomDailyCard(int32_t grade) override;
 
     // ---- the player cards of team 1 ----
     // New cards of the player-base table's team 1: its pitchers (every one), then at most nine

@@ -6,6 +6,7 @@
 #include "cards/RecordRates.h"
 #include "engine/text/Format.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/PacketString.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
 
@@ -21,19 +22,6 @@ float WinningRate(Int games, Int wins, Int losses) {
     const int64_t decided = static_cast<int64_t>(wins) + static_cast<int64_t>(losses);
     if (games == 0 || decided == 0) return 0.0f;
     return static_cast<float>(wins) / static_cast<float>(decided);
-}
-
-// Packet strings: a uint16 byte count, then UTF-16LE text.
-std::string ReadPacketString(BinaryReader& in) {
-    const uint16_t count = in.ReadUInt16();
-    return in.ReadText(count, Encoding::Unicode);
-}
-
-void WritePacketString(BinaryWriter& out, const std::string& text) {
-    const std::vector<uint8_t> bytes = EncodeText(text, Encoding::Unicode);
-    if (bytes.size() > 0xFFFF) throw std::length_error("a packet string holds at most 65535 bytes");
-    out.WriteUInt16(static_cast<uint16_t>(bytes.size()));
-    out.WriteBytes(bytes);
 }
 
 }  // namespace
@@ -211,30 +199,6 @@ void COMMON_RANK_DATA::Write(BinaryWriter& out) const {
     out.WriteUInt16(m_CountryCode);
     WritePacketString(out, m_Name);
     out.WriteUInt32(m_RankPoint);
-}
-
-HONOR_RANK_DATA HONOR_RANK_DATA::Read(BinaryReader& in) {
-    HONOR_RANK_DATA row;
-    const uint32_t kind = static_cast<uint32_t>(in.ReadByte()) + 1;
-    row.m_UID = kind;
-    row.m_Type = static_cast<E_HONOR_TYPE>(kind);
-    row.m_TopRankerCountryCode = in.ReadUInt16();
-    row.m_TopRankerRecord = in.ReadUInt32();
-    row.m_TopRankerName = ReadPacketString(in);
-    row.m_MyRank = in.ReadUInt32();
-    row.m_MyRecord = in.ReadUInt32();
-    return row;
-}
-
-void HONOR_RANK_DATA::Write(BinaryWriter& out) const {
-    const int32_t kind = static_cast<int32_t>(m_Type) - 1;
-    if (kind < 0 || kind > 255) throw std::out_of_range("HONOR_RANK_DATA: honour kind " + std::to_string(kind + 1));
-    out.WriteByte(static_cast<uint8_t>(kind));
-    out.WriteUInt16(m_TopRankerCountryCode);
-    out.WriteUInt32(m_TopRankerRecord);
-    WritePacketString(out, m_TopRankerName);
-    out.WriteUInt32(m_MyRank);
-    out.WriteUInt32(m_MyRecord);
 }
 
 }  // namespace ballpark

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/PlayerRecordManager.h"
+#include "data/HONOR_RANK_DATA.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "engine/io/Binary.h"
@@ -35,11 +36,6 @@ namespace ballpark {
 #define ENUM_TYPE E_COUNTRY_RECORD_TYPE
 #define ENUM_BASE int32_t
 #define ENUM_DEF "cards/E_COUNTRY_RECORD_TYPE.def"
-#include "engine/enum/EnumDefine.inc"
-
-#define ENUM_TYPE E_HONOR_TYPE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "cards/E_HONOR_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 // The cells of a line score: runs of innings 1-12, then runners, hits, errors, walks.
@@ -181,25 +177,6 @@ public:
     // The rank-list answer's row: rank (uint32), rank change (int32), country code (uint16), name
     // (uint16 byte count, UTF-16LE), rank points (uint32). Slot index and m_IsMe are the popup's.
     static COMMON_RANK_DATA Read(BinaryReader& in);
-    void Write(BinaryWriter& out) const;
-};
-
-// One honour: its kind, the leader's social id, name, record and country, the user's rank and record.
-class HONOR_RANK_DATA {
-public:
-    uint32_t m_UID = 0;
-    E_HONOR_TYPE m_Type = E_HONOR_TYPE::E_NONE;
-    std::string m_TopRankerFBID;
-    std::string m_TopRankerName;
-    uint32_t m_TopRankerRecord = 0;
-    uint16_t m_TopRankerCountryCode = 0;
-    uint32_t m_MyRank = 0;  // 0: unranked
-    uint32_t m_MyRecord = 0;
-
-    // The honour-ranking answer's row: a one-byte kind k (m_Type and m_UID become k + 1), the
-    // leader's country code (uint16), record (uint32) and name (uint16 byte count, UTF-16LE), the
-    // user's rank (uint32) and record (uint32). The social id stays empty.
-    static HONOR_RANK_DATA Read(BinaryReader& in);
     void Write(BinaryWriter& out) const;
 };
 

@@ -1,20 +1,76 @@
 #pragma once
-// Achievements and honour ranks, reached as R27_GLOBAL::ACHIEVEMENT_MANAGER().
-// It holds no achievements: Initialize only marks it ready.
+// AchievementManager: the achievements (a counter towards a goal each, grouped by category with one
+// header per category) and the honour rank list, reached as R27_GLOBAL::ACHIEVEMENT_MANAGER(). It
+// also counts the events the client itself witnesses (card upgrades 23, package purchases 24, the
+// clear counts 94 to 99); the caller reports the counted achievement to the server.
+//
+// The achievements are kept by id in arrival order; a record added right after another was removed
+// takes the removed record's place (OrderedMap), so the next achievement of a series keeps the place
+// of the one it follows. An id that arrives while held replaces the held record in its place.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/HONOR_RANK_DATA.h"
+#include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
+#include "tables/E_ACHIEVEMENT_CATEGORY.h"
+#include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
 
 namespace ballpark {
+
+class AchievementData {
+public:
+    std::uint32_t m_UID = 0;  // NMAchievementTBL row
+    E_ACHIEVEMENT_CATEGORY m_Category = E_ACHIEVEMENT_CATEGORY::E_NONE;
+    E_ACHIEVEMENT_CONDITION_TYPE m_Condition = E_ACHIEVEMENT_CONDITION_TYPE::E_NONE;
+    std::int32_t m_GoalCount = 0;
+    std::int32_t m_NowCount = 0;
+    bool IsMainSlot = false;    // the category's header: its row's group id is above 99
+    bool IsExpend = false;      // the category is unfolded in the list
+    bool IsRewardNew = false;
+    bool IsComplete = false;
+    bool IsRewardRecv = false;
+
+    // An achievement of the login snapshot; category, condition, header and completion come from
+    // its table row when there is one (the registry's NMAchievementTBL).
+    static AchievementData FromSnapshot(std::uint32_t uid, std::int32_t nowCount, std::int32_t goalCount,
+                                        std::uint8_t btRewardRecv);
+    // Adds to the progress, up to the goal, completing it there; false and no change once reached.
+    bool AddNowCount(std::int32_t value);
+};
 
 class AchievementManager {
 public:
     AchievementManager() = default;
     virtual ~AchievementManager() = default;
-    // Creates the empty containers.
-    void Initialize() { m_bInitialized = true; }
+    // Creates the empty map and list.
+    void Initialize();
     bool IsInitialized() const { return m_bInitialized; }
+
+    void Clear();
+    std::vector<AchievementData> ACHIEVEMENT_LIST() const;
+    const std::vector<HONOR_RANK_DATA>& HONOR_RANK_LIST() const { return m_HonorRankList; }
+    bool IS_RECV_HONOR_DATA() const { return !m_HonorRankList.empty(); }
+    void InsertAchievement(const AchievementData& data);
+    void DeleteAchievement(std::uint32_t achievementUID);
+    const AchievementData* GetAchievement(std::uint32_t achievementUID) const { return m_AchievementList.Find(achievementUID); }
+    void UpdateAchievement(std::uint32_t achievementUID, std::int32_t nowCount, bool bRecvReward);
+    void SetExpend(E_ACHIEVEMENT_CATEGORY category, bool bExpend);
+    std::int32_t GetAchievementRewardCount(E_ACHIEVEMENT_CATEGORY category) const;
+    // Counts one local event on the first achievement of that condition in map order and returns its
+    // id (also when it was complete already); 0 when no achievement has the condition.
+    std::uint32_t AddAchievementCount(E_ACHIEVEMENT_CONDITION_TYPE condition, std::int32_t value);
+    void InsertHonorRankData(const HONOR_RANK_DATA& data) { m_HonorRankList.push_back(data); }
+
+    // The clear-count condition (94 to 99) a collected reward of that category counts; E_NONE for
+    // any other category.
+    static E_ACHIEVEMENT_CONDITION_TYPE ClearCountCondition(E_ACHIEVEMENT_CATEGORY category);
 
 private:
     bool m_bInitialized = false;
+    OrderedMap<std::uint32_t, AchievementData> m_AchievementList;
+    std::vector<HONOR_RANK_DATA> m_HonorRankList;
 };
 
 }  // namespace ballpark

@@ -11,7 +11,9 @@ public:
     std::int32_t TeamDBKey = 0;
     std::int32_t LeageLevel = 0;
     std::string strName;
-    std::int32_t nSendMail = 0;
+    std::int32_t nSendMail = 0;  // 1: a friend invitation was sent
+
+    void Clear() { *this = CFriendBattleData{}; }
 };
 
 }  // namespace ballpark

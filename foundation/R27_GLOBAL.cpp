@@ -186,6 +186,7 @@ void R27_GLOBAL::TPLAY_MANAGER(BehaviourExt* value) { S().m_TPlayManager = value
 void R27_GLOBAL::Release() {
     S().m_WatchException.reset();
     S().m_TPlayManager = nullptr;
+    S().m_DailyCardSource = nullptr;
     S().m_RandomReward.reset();
     S().m_ProtocolVersion = 1;
     S().m_PSCameraManager.reset();
@@ -214,6 +215,10 @@ void R27_GLOBAL::Release() {
     S().m_TBLManager.reset();
     S().m_DBManager.reset();
     S().m_PlayCheckInfo.reset();
+}
+
+DailyCardSource* R27_GLOBAL::DAILY_CARD_SOURCE() {
+    return S().m_DailyCardSource ? S().m_DailyCardSource : PLAYERCARD_MANAGER();
 }
 
 }  // namespace ballpark

@@ -33,6 +33,7 @@ class LookIKManager;
 class LookIKOutlet;
 class MissionManager;
 class PlayerCardManager;
+class DailyCardSource;
 class PlayerRecordManager;
 class PreLoadManager;
 class RecordManager;
@@ -86,6 +87,9 @@ public:
     static void DB_MANAGER(std::unique_ptr<DBManager> value);
     static TBLManager* TBL_MANAGER() { return S().m_TBLManager.get(); }
     static PlayerCardManager* PLAYERCARD_MANAGER() { return S().m_PlayerCardManager.get(); }
+    // The daily shop offer's way to the user's cards: the card manager unless one is set.
+    static DailyCardSource* DAILY_CARD_SOURCE();
+    static void DAILY_CARD_SOURCE(DailyCardSource* value) { S().m_DailyCardSource = value; }
     static RecordManager* RECORD_MANAGER() { return S().m_RecordManager.get(); }
     static TeamRecordManager* TEAM_RECORD_MANAGER() { return S().m_TeamRecordManager.get(); }
     static PlayerRecordManager* PLAYER_RECORD_MANAGER() { return S().m_PlayerRecordManager.get(); }
@@ -139,6 +143,7 @@ private:
         std::unique_ptr<DBManager> m_DBManager;
         std::unique_ptr<TBLManager> m_TBLManager;
         std::unique_ptr<PlayerCardManager> m_PlayerCardManager;
+        DailyCardSource* m_DailyCardSource = nullptr;
         std::unique_ptr<RecordManager> m_RecordManager;
         std::unique_ptr<TeamRecordManager> m_TeamRecordManager;
         std::unique_ptr<PlayerRecordManager> m_PlayerRecordManager;

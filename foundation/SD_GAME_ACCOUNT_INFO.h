@@ -28,6 +28,7 @@ public:
     Guid m_UniqueKey;
     std::uint8_t m_AccountType = 0;  // GAME_ACCOUNT_TYPE
     std::uint32_t m_Point = 0;
+    std::uint32_t m_Ball = 0;   // trophies; the league grade follows from them
     std::uint32_t m_Cash = 0;
     std::uint16_t m_ItemInvenCnt = 0;
     std::uint8_t m_MissionSlotCnt = 0;

@@ -104,6 +104,8 @@ struct Slots {
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
+    FriendServerOutlet* m_FriendServerOutlet = nullptr;
+    LobbyUIOutlet* m_LobbyUIOutlet = nullptr;
     OnlineMatchOutlet* m_OnlineMatchOutlet = nullptr;
     InGameUIOutlet* m_InGameUIOutlet = nullptr;
     HitEffectOutlet* m_HitEffectOutlet = nullptr;
@@ -297,6 +299,20 @@ MatchServerOutlet* TINFO::MATCH_SERVER_OUTLET() {
     return S().m_MatchServerOutlet ? S().m_MatchServerOutlet : NET_CLIENT();
 }
 void TINFO::MATCH_SERVER_OUTLET(MatchServerOutlet* value) { S().m_MatchServerOutlet = value; }
+FriendServerOutlet* TINFO::FRIEND_SERVER_OUTLET() {
+    return S().m_FriendServerOutlet ? S().m_FriendServerOutlet : NET_CLIENT();
+}
+void TINFO::FRIEND_SERVER_OUTLET(FriendServerOutlet* value) { S().m_FriendServerOutlet = value; }
+LobbyUIOutlet* TINFO::LOBBY_UI_OUTLET() { return S().m_LobbyUIOutlet ? S().m_LobbyUIOutlet : UI_MANAGER(); }
+void TINFO::LOBBY_UI_OUTLET(LobbyUIOutlet* value) { S().m_LobbyUIOutlet = value; }
+std::uint8_t TINFO::BuildMatchGrade() {
+    TAccountManager* account = ACCOUNT();
+    return account ? account->BuildMatchGrade() : 0;
+}
+std::uint8_t TINFO::LEAUGE_LEVEL() {
+    const TAccountManager* account = ACCOUNT();
+    return account ? account->LEAUGE_LEVEL() : 0;
+}
 OnlineMatchOutlet* TINFO::ONLINE_MATCH_OUTLET() {
     return S().m_OnlineMatchOutlet ? S().m_OnlineMatchOutlet : RTPLAY();
 }

@@ -46,6 +46,8 @@ class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
 class MatchServerOutlet;
+class FriendServerOutlet;
+class LobbyUIOutlet;
 class MatchUIOutlet;
 class OnlineMatchOutlet;
 class MouseManager;
@@ -193,6 +195,17 @@ public:
     // The battle server's match-error report: the network client.
     static MatchServerOutlet* MATCH_SERVER_OUTLET();
     static void MATCH_SERVER_OUTLET(MatchServerOutlet* value);
+    // The friend manager's way to the game server: the network client unless one is set.
+    static FriendServerOutlet* FRIEND_SERVER_OUTLET();
+    static void FRIEND_SERVER_OUTLET(FriendServerOutlet* value);
+    // The game data managers' way to the lobby and the UI event queue: the UI manager unless one is set.
+    static LobbyUIOutlet* LOBBY_UI_OUTLET();
+    static void LOBBY_UI_OUTLET(LobbyUIOutlet* value);
+    // The account manager's BuildMatchGrade (the league grade of the account's trophies, stored as
+    // its league level); 0 without an account.
+    static std::uint8_t BuildMatchGrade();
+    // The account manager's LEAUGE_LEVEL; 0 without an account.
+    static std::uint8_t LEAUGE_LEVEL();
     // The turn records and achievements and the opponent's data: the online match manager.
     static OnlineMatchOutlet* ONLINE_MATCH_OUTLET();
     static void ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value);

@@ -49,10 +49,12 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
+#include "data/FriendServerOutlet.h"
 #include "foundation/NotBuilt.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "net/PacketInterface.h"
 #include "net/TPUI_GROUP.h"
+#include "tables/SHOP_PRODUCT_TYPE.h"
 #include "foundation/UI_EVENT.h"
 
 namespace ballpark {
@@ -65,6 +67,7 @@ class PacketReader;
 class PacketWriter;
 class TPClientNetwork;
 class SocketConnector;
+class SpecialShopProduct;
 enum class POPUP_CASE : int32_t;
 
 #define ENUM_TYPE enumConnectServerType
@@ -72,7 +75,10 @@ enum class POPUP_CASE : int32_t;
 #define ENUM_DEF "net/enumConnectServerType.def"
 #include "engine/enum/EnumDefine.inc"
 
-class NetworkClient : public Cloneable<NetworkClient>, public PacketInterface, public MatchServerOutlet {
+class NetworkClient : public Cloneable<NetworkClient>,
+                      public PacketInterface,
+                      public MatchServerOutlet,
+                      public FriendServerOutlet {
 public:
 #define ENUM_TYPE ESERVER_TYPE
 #define ENUM_BASE int32_t
@@ -183,6 +189,29 @@ public:
     // R_BSERVER_MATCH_ERROR 5031, unencrypted, one byte: the error type (the match watchdog's time-out
     // sends 13); sent only while connected (the match's MatchServerOutlet).
     bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
+
+    // Friend requests (the friend manager's FriendServerOutlet), each sent only while connected:
+    // R_FRIEND_NEW_STATUS 4112 and R_FRIEND_GIVE_POINT 4117 with empty bodies; R_FRIEND_SELECT_LIST
+    // 4094 (start row, page size 30) and R_FRIEND_SELECT_RANK_LIST 4096 (start row, page size 60,
+    // the friend manager's GetLastFriendNo), as int32 values; R_FRIEND_BATTLE_RESPONSE 4110 (the
+    // response byte, the target int32), which first stops the battle-request banner's timer.
+    bool REQ_FRIEND_NEW_STATUS() override;
+    bool REQ_FRIEND_GIVE_POINT() override;
+    bool REQ_FRIEND_SELECT_LIST(int32_t nStartRow) override;
+    bool REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) override;
+    bool REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t nTargetIndex) override;
+    // R_SHOP_SPECIAL_ITEM_LIST 4039 while connected, with the loading overlay shown: the kind plus
+    // one and, for the daily kind, the shop manager's fresh daily proposal.
+    bool REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind);
+    // N_ACHIEVEMENT_ADDCOUNT 4122 (the id as int32, the count as a byte) while connected; nothing
+    // for id 0.
+    bool NOTIFY_ACHIEVEMENT_ADDCOUNT(uint32_t achievementID, uint8_t count);
+    // The frames of the last two on a writer: the 4039 body (the kind plus one; for the daily kind
+    // the count, then each product's shop id, kind, daily type, product id, count and sell type, the
+    // kinds as held) and the 4122 body; false when nothing was handed over.
+    static bool WriteShopSpecialItemList(PacketWriter& w, SHOP_PRODUCT_TYPE kind,
+                                         const std::vector<SpecialShopProduct>& products);
+    static bool WriteAchievementAddCount(PacketWriter& w, uint32_t achievementID, uint8_t count);
 
     // Sign-in, matchmaking and real-time operations that this client reaches from the connection
     // flow; each is built with its own feature and here throws NotBuilt (the flow cannot go on

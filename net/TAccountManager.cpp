@@ -5,6 +5,8 @@
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "tables/SIInGameUITBL.h"
+#include "tables/SIMatchGradeTBL.h"
+#include "tables/TBLManager.h"
 
 namespace ballpark {
 
@@ -16,6 +18,13 @@ void TAccountManager::OpenAccountDB() {
 
 bool TAccountManager::GetUIDefine(INGAME_UI_DEFINE eDefine, uint8_t matchLv) const {
     return SIInGameUITBL::UIDefine(eDefine, matchLv);
+}
+
+uint8_t TAccountManager::BuildMatchGrade() {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
+    m_LeagueLevel = grades ? grades->GetGrade(m_AccountInfo.m_Ball) : 1;
+    return m_LeagueLevel;
 }
 
 }  // namespace ballpark

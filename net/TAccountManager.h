@@ -25,8 +25,15 @@ public:
     // tables are loaded.
     bool GetUIDefine(INGAME_UI_DEFINE eDefine, uint8_t matchLv) const;
 
+    // The league grade (from 1) of the account's trophies m_Ball by the match-grade table, stored as
+    // the account's league level and returned; 1 before the tables are loaded.
+    uint8_t BuildMatchGrade();
+    // The league level as BuildMatchGrade last computed it (0 before).
+    uint8_t LEAUGE_LEVEL() const { return m_LeagueLevel; }
+
 private:
     SD_GAME_ACCOUNT_INFO m_AccountInfo;
+    uint8_t m_LeagueLevel = 0;
 };
 
 }  // namespace ballpark

@@ -311,9 +311,9 @@ TEST_F(RegistryTest, LazyManagersAreCreatedOnce) {
     EXPECT_EQ(TINFO::league_info(), league);
     EXPECT_EQ(TINFO::singular(), singular);
     EXPECT_EQ(TINFO::profile(), profile);
-    league->MaxLegueLevel(5);
+    league->SetSaveValue(INGAME_UI_DEFINE::eIUD_LEAD, 1);
     league->Clear();
-    EXPECT_EQ(league->MaxLegueLevel(), 1);
+    EXPECT_FALSE(league->GetSaveValue(INGAME_UI_DEFINE::eIUD_LEAD));
     profile->m_ProfileList[3] = UserProfileData{};
     profile->Clear();
     EXPECT_TRUE(profile->m_ProfileList.empty());

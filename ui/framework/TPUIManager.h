@@ -25,6 +25,7 @@
 #include <string>
 #include <utility>
 
+#include "data/LobbyUIOutlet.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -44,7 +45,7 @@ namespace ballpark {
 
 enum class PACKET_TYPE : int32_t;
 
-class TPUIManager : public NetworkUI, public MatchUIOutlet, public InGameUIOutlet {
+class TPUIManager : public NetworkUI, public MatchUIOutlet, public InGameUIOutlet, public LobbyUIOutlet {
 public:
     // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
     static constexpr unsigned kReLoginStringID = 1101370;
@@ -126,6 +127,14 @@ public:
     void ShowAimControl() override {}
     void ForceUpdatePitcherAim() override {}
     float StopAim() override { return kMiddleAimRate; }
+
+    // LobbyUIOutlet. No group class is built, so there is no main lobby whose friend mark could
+    // show, and the league-system-open pop-up becomes current only once its group exists.
+    void SetFriendNewMark(bool /*bShow*/) override {}
+    bool IsCurrentUIGroup(int32_t eGroup) const override { return static_cast<int32_t>(m_eCurrUI) == eGroup; }
+    void ShowLeagueSystemOpenInfo(uint8_t /*btTargetGrade*/) override {
+        SetCurrentUIGroup(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+    }
 
     // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
     static int32_t NextOfStartState(int32_t eState);

@@ -1,0 +1,107 @@
+// The network client's friend, shop-list and achievement requests.
+#include <vector>
+
+#include "data/FriendManager.h"
+#include "data/ShopProductManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "net/NetworkClient.h"
+#include "net/NetworkUI.h"
+#include "net/PacketWriter.h"
+
+namespace ballpark {
+namespace {
+
+constexpr int32_t kFriendListPageSize = 30;
+constexpr int32_t kFriendRankListPageSize = 60;
+
+}  // namespace
+
+bool NetworkClient::REQ_FRIEND_NEW_STATUS() {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_FRIEND_NEW_STATUS, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_FRIEND_GIVE_POINT() {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_FRIEND_GIVE_POINT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_FRIEND_SELECT_LIST(int32_t nStartRow) {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_FRIEND_SELECT_LIST, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(nStartRow);
+    w->Write(kFriendListPageSize);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) {
+    if (!IsConnected()) return false;
+    FriendManager* friends = TINFO::friend_();
+    const int32_t lastFriendNo = friends ? friends->GetLastFriendNo() : 0;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_FRIEND_SELECT_RANK_LIST, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(nStartRow);
+    w->Write(kFriendRankListPageSize);
+    w->Write(lastFriendNo);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t nTargetIndex) {
+    if (FriendManager* friends = TINFO::friend_())
+        friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(FriendPopupRecord::kTimerNone);
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_FRIEND_BATTLE_RESPONSE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(btResponse);
+    w->Write(nTargetIndex);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind) {
+    if (!IsConnected()) return false;
+    if (m_UI) m_UI->ShowFullLoadingWin(true);
+    std::vector<SpecialShopProduct> products;
+    ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
+    if (kind == SHOP_PRODUCT_TYPE::E_DAILY && shop) products = shop->GetRandomDailyProductList();
+    return WriteShopSpecialItemList(*WRITER(), kind, products);
+}
+
+bool NetworkClient::NOTIFY_ACHIEVEMENT_ADDCOUNT(uint32_t achievementID, uint8_t count) {
+    if (achievementID == 0 || !IsConnected()) return false;
+    return WriteAchievementAddCount(*WRITER(), achievementID, count);
+}
+
+bool NetworkClient::WriteShopSpecialItemList(PacketWriter& w, SHOP_PRODUCT_TYPE kind,
+                                             const std::vector<SpecialShopProduct>& products) {
+    w.PacketPrepare(PACKET_TYPE::R_SHOP_SPECIAL_ITEM_LIST, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w.Write(static_cast<uint8_t>(static_cast<int32_t>(kind) + 1));
+    if (kind == SHOP_PRODUCT_TYPE::E_DAILY) {
+        // One product per daily shop row: the tables hold far fewer than 256 of them.
+        w.Write(static_cast<uint8_t>(products.size()));
+        for (const SpecialShopProduct& product : products) {
+            w.Write(product.m_ShopID);
+            w.Write(static_cast<uint8_t>(product.m_ShopType));
+            w.Write(static_cast<uint8_t>(product.m_ProductType));
+            w.Write(product.m_ProductID);
+            w.Write(product.m_Count);
+            w.Write(product.m_MoneyType);
+        }
+    }
+    return w.PacketEnd();
+}
+
+bool NetworkClient::WriteAchievementAddCount(PacketWriter& w, uint32_t achievementID, uint8_t count) {
+    if (achievementID == 0) return false;
+    w.PacketPrepare(PACKET_TYPE::N_ACHIEVEMENT_ADDCOUNT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w.Write(static_cast<int32_t>(achievementID));
+    w.Write(count);
+    return w.PacketEnd();
+}
+
+}  // namespace ballpark
