@@ -348,6 +348,23 @@ TEST_F(ItemManagerTest, SubSortsAreStable) {
     items->RefreshInvenItem();
     EXPECT_EQ(Sorted(), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
 
+    // Equal keys keep the view's order in a selection long enough to be split while sorting.
+    items->Clear();
+    for (std::uint32_t uid = 1; uid <= 40; ++uid) Insert(uid, kUniform, 1, static_cast<std::uint8_t>(uid % 3 + 1));
+    items->SortInvenItem(U::E_GRADE_UP);
+    items->RefreshInvenItem();
+    const ItemManager::ItemList& list = items->SORT_INVEN_ITEM_LIST();
+    ASSERT_EQ(list.size(), 40u);
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const ITEM_BASE& a = list[i - 1]->ITEM_INFO();
+        const ITEM_BASE& b = list[i]->ITEM_INFO();
+        EXPECT_TRUE(a.m_Grade > b.m_Grade || (a.m_Grade == b.m_Grade && a.m_UID < b.m_UID)) << i;
+    }
+    items->Clear();
+    for (std::uint32_t uid = 1; uid <= 5; ++uid) Insert(uid, kUniform);
+    items->SortInvenItem(U::E_TIME);
+    items->RefreshInvenItem();
+
     // A sub-sort outside the five keeps the selection as it was, even for a new sort type.
     items->SortInvenItem(static_cast<U>(5));
     items->SortInvenItem(S::E_EMBLEM, E::E_NONE, 0);
