@@ -43,6 +43,7 @@ public:
     float m_PlayTicketRechargeSec = 0.0f;
     std::uint16_t m_NewMailCount = 0;
     std::uint32_t m_Flags = 0;
+    std::uint32_t m_EmblemItemID = 0;  // item table id of the emblem in use
     // The team's customisation.
     CompactTeamCustomizingData m_TCData;
 

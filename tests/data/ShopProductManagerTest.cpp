@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/DailyCardSource.h"
@@ -21,6 +22,7 @@
 #include "tables/NMShopDailyGetTBL.h"
 #include "tables/NMShopDailyProductTBL.h"
 #include "tables/NMShopTBL.h"
+#include "tables/SIItemTBL.h"
 #include "tables/SIRandomGradeGetTBL.h"
 
 namespace ballpark {
@@ -55,11 +57,24 @@ protected:
 };
 
 TEST_F(ShopProductManagerTest, OwnedEquipmentOfEveryKindIsLeftOut) {
+    // One owned item of each equipment kind: a uniform, a glove, a bat and an emblem.
+    SIItemTBL itemTable;
     auto items = std::make_unique<ItemManager>();
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_UNIFORM, ITEM_BASE{50010002});
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_GLOVE, ITEM_BASE{60090001});
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_BAT, ITEM_BASE{70010001});
-    items->AddEquipItem(ITEM_EQUIP_SLOT::E_EMBLEM, ITEM_BASE{80010001});
+    const std::pair<std::uint32_t, EQUIP_ITEM_TYPE> owned[] = {{50010002, EQUIP_ITEM_TYPE::E_BODY},
+                                                               {60090001, EQUIP_ITEM_TYPE::E_GLOVE},
+                                                               {70010001, EQUIP_ITEM_TYPE::E_BAT},
+                                                               {80010001, EQUIP_ITEM_TYPE::E_NONE}};
+    for (const auto& [tblID, equipType] : owned) {
+        SI_ITEM row;
+        row.m_UID = tblID;
+        row.m_Type = equipType == EQUIP_ITEM_TYPE::E_NONE ? ITEM_TYPE::E_EMBLEM : ITEM_TYPE::E_EQUIPTEAM;
+        row.m_EquipType = equipType;
+        SIItemTBL::m_ItemList().Add(tblID, row);
+        ITEM_BASE record;
+        record.m_UID = tblID + 1;
+        record.m_tblID = tblID;
+        items->InsertItem(record, false);
+    }
     R27_GLOBAL::ITEM_MANAGER(std::move(items));
 
     EXPECT_EQ(Draws(2), (std::set<std::uint32_t>{50010001, 50010003}));
