@@ -101,6 +101,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnGUI() {}
     virtual void OnPostRender() {}
+    // Draws the behaviour's developer marks in the scene view (engine/render/Gizmos.h).
+    virtual void OnDrawGizmos() {}
 
     bool useGUILayout() const { return useGUILayout_; }
     void useGUILayout(bool value) { useGUILayout_ = value; }

@@ -7,6 +7,7 @@
 #include "engine/log/Console.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/R27_GLOBAL.h"
@@ -185,6 +186,26 @@ Vector3 PlayerBlendTree::PlaceOnPath(float t) {
     Place(pos);
     Face(pos + m_BSpline->GetDirection(t));
     return pos;
+}
+
+void PlayerBlendTree::OnDrawGizmos() {
+    const auto drawPath = [](const Color& color, const auto& pointAt) {
+        Gizmos::color(color);
+        Vector3 from = pointAt(0.0f);
+        for (int i = 1; i <= kPathGizmoSegments; ++i) {
+            const Vector3 to = pointAt(static_cast<float>(i) / kPathGizmoSegments);
+            Gizmos::DrawLine(from, to);
+            from = to;
+        }
+    };
+    if (m_Spline) drawPath(Color::green(), [&](float t) { return m_Spline->FindSplinePoint(t); });
+    if (m_BSpline) drawPath(Color::yellow(), [&](float t) { return m_BSpline->GetPoint(t); });
+    const Vector3 end =
+        v3TargetPos + Quaternion::AngleAxis(fYAngle, Vector3::up()) * (v3StartPos - v3TargetPos).normalized();
+    Gizmos::color(Color::white());
+    Gizmos::DrawLine(v3TargetPos, end);
+    Gizmos::color(Color::grey());
+    Gizmos::DrawCube(end, Vector3(0.2f, 0.2f, 0.2f));
 }
 
 void PlayerBlendTree::StepSpline() {

@@ -5,7 +5,8 @@
 // m_fReduceDist metres, and -0.01 once the run has ended. A run lasts 13.5 s per 100 m. OnRun goes
 // in a straight line; OnSplineMove along a four-point path that swings out to one side (the
 // table-driven spline, or a cubic Bezier curve with m_bUseBezier) and still ends exactly at the
-// target. F1 sets the time scale to 0.2 and F2 back to 1.
+// target. F1 sets the time scale to 0.2 and F2 back to 1. The scene view shows the paths and the path's end
+// direction (OnDrawGizmos).
 #include <array>
 #include <memory>
 
@@ -32,6 +33,11 @@ public:
     // Initialises the registry and stops both runs.
     void Start() override;
     void Update() override;
+    // The scene view's marks: both paths (the spline green, the Bezier curve yellow, each as
+    // kPathGizmoSegments lines), a white line from the target one metre toward the start turned by the
+    // swing angle, and a grey 0.2 m cube at its end.
+    void OnDrawGizmos() override;
+    static constexpr int kPathGizmoSegments = 20;
 
     void OnRun();
     void OnSplineMove();

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/render/Gizmos.h"
 #include "support/RegistryFixture.h"
 
 namespace ballpark {
@@ -104,6 +106,39 @@ TEST_F(PlayerBlendTreeTest, APathRunSwingsOutAndEndsExactlyAtTheTarget) {
     EXPECT_FALSE(tester->m_SplineTimer.ACTIVE());
     EXPECT_EQ(animator->transform()->position(), Vector3(0, 0, 12));
     EXPECT_FLOAT_EQ(Speed(), PlayerBlendTree::kEndedSpeed);
+}
+
+// The scene view shows the path and where it ends: the Bezier curve through the four points from the
+// start to the last point, then a white line from the target one metre toward the start turned by the
+// swing angle (to the last path point) and a grey 0.2 m cube there. Inactive, it draws nothing.
+TEST_F(PlayerBlendTreeTest, TheSceneViewShowsThePathAndItsEnd) {
+    tester->v3TargetPos = Vector3(0, 0, 12);
+    tester->m_bLeft = true;
+    tester->OnSplineMove();
+    engine::Gizmos::DrawScene();
+    const auto& draws = engine::Gizmos::Draws();
+    std::vector<engine::GizmoDraw> curve;
+    for (const auto& draw : draws)
+        if (draw.color == Color::yellow()) curve.push_back(draw);
+    ASSERT_EQ(curve.size(), static_cast<size_t>(PlayerBlendTree::kPathGizmoSegments));
+    EXPECT_EQ(curve.front().a, tester->v3StartPos);
+    EXPECT_LT(Vector3::Distance(curve.back().b, tester->m_v3SplinePos[3]), 1e-4f);
+    for (size_t i = 1; i < curve.size(); ++i) EXPECT_EQ(curve[i].a, curve[i - 1].b);
+    ASSERT_GE(draws.size(), 2u);
+    const engine::GizmoDraw& line = draws[draws.size() - 2];
+    const engine::GizmoDraw& cube = draws.back();
+    EXPECT_EQ(line.kind, engine::GizmoDraw::Kind::Line);
+    EXPECT_EQ(line.color, Color::white());
+    EXPECT_EQ(line.a, tester->v3TargetPos);
+    EXPECT_LT(Vector3::Distance(line.b, tester->m_v3SplinePos[3]), 1e-4f);
+    EXPECT_EQ(cube.kind, engine::GizmoDraw::Kind::Cube);
+    EXPECT_EQ(cube.color, Color::grey());
+    EXPECT_EQ(cube.a, line.b);
+    EXPECT_EQ(cube.b, Vector3(0.2f, 0.2f, 0.2f));
+
+    tester->enabled(false);
+    engine::Gizmos::DrawScene();
+    EXPECT_TRUE(engine::Gizmos::Draws().empty());
 }
 
 TEST_F(PlayerBlendTreeTest, FunctionKeysSlowAndRestoreTime) {
