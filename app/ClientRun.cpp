@@ -20,6 +20,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
@@ -52,6 +53,8 @@
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/stadium/CrowdGroupManager.h"
+#include "presentation/stadium/EffectData.h"
+#include "presentation/stadium/EffectManager.h"
 #include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
@@ -144,6 +147,7 @@ struct StartupScene {
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
         data->m_qrb9 = host;
+        data->m_EffectManager = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
         AddBuiltInTemplates();
         root->SetActive(true);
         GameObject* manager = GameObject::Create("GameManager");
@@ -189,6 +193,14 @@ struct StartupScene {
         crowd->AddComponent<CrowdGroupManager>();
         Resources::Remove(kCrowdTemplate);
         Resources::Add(kCrowdTemplate, std::make_shared<TemplateAsset>(kCrowdTemplate, crowd));
+        // The two bat-contact effects: a particle system that plays while the effect lives.
+        for (const char* name : {EffectManager::kHitEffect, EffectManager::kMegaHitEffect}) {
+            GameObject* effect = GameObject::CreateTemplate(name);
+            effect->AddComponent<ParticleSystem>();
+            effect->AddComponent<EffectData>();
+            Resources::Remove(name);
+            Resources::Add(name, std::make_shared<TemplateAsset>(name, effect));
+        }
     }
 
     bool Failed() const {

@@ -32,7 +32,10 @@
 #include "match/team/TBAETeam.h"
 #include "match/timeline/TBAPlayer.h"
 #include "presentation/animation/UmpireManager.h"
+#include "presentation/stadium/EffectData.h"
+#include "presentation/stadium/EffectManager.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/scene/Scene.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
@@ -246,6 +249,25 @@ TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
     EXPECT_TRUE(stood);
     EXPECT_GT(farthestRun, 1.0f);
     EXPECT_TRUE(ranInPlayback);
+}
+
+// A bat contact in the main job shows its hit effect in the client's scene: the effect manager makes
+// the effect from its template at the ball, and the effect retires into the reuse list after its
+// lifetime.
+TEST_F(SimulatedMatchTest, ABatContactShowsItsHitEffect) {
+    bool shown = false, retired = false;
+    const MatchRun run = Play(7, [&](app::SimulatedMatch&) {
+        EffectManager* effects = TINFO::effect();
+        if (!effects) return;
+        for (engine::GameObject* root : engine::Scene::GetRootGameObjects())
+            for (EffectData* effect : root->GetComponentsInChildren<EffectData>())
+                shown = shown || effect->m_strName == EffectManager::kHitEffect ||
+                        effect->m_strName == EffectManager::kMegaHitEffect;
+        retired = retired || !effects->BackList().empty();
+    });
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(retired);
 }
 
 // The main job's printed match: each side's H in the line score is the number of hits its plate
