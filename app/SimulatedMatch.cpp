@@ -102,7 +102,7 @@ bool SimulatedMatch::SignInSampleUser(std::string& why) {
     return true;
 }
 
-bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why) {
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
     m_Host = &host;
     if (!SignInSampleUser(why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
@@ -115,7 +115,7 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
     request.eTBEType = TBE_TYPE::eTBET_ACTION;
     request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
-    request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
+    request.eMatchPlayerType = eType;
     request.playInningCount = innings;
     request.aGameIndex = kUserTeamKey;
     request.aTeamUID = kUserTeamID;
@@ -133,10 +133,10 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(&host);
     match->BuildPlayer();
-    TMatchPlayQRB9SIMPlay* mode = MODE();
+    TMatchPlayQRB9AIPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
     if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
-        why = "the simulated match could not take the field";
+        why = "the match could not take the field";
         return false;
     }
     m_Away.name = request.aTeamName;
@@ -152,9 +152,9 @@ TMatch* SimulatedMatch::MATCH() const {
     return matches ? matches->CURR_MATCH() : nullptr;
 }
 
-TMatchPlayQRB9SIMPlay* SimulatedMatch::MODE() const {
+TMatchPlayQRB9AIPlay* SimulatedMatch::MODE() const {
     TMatch* match = MATCH();
-    return match ? dynamic_cast<TMatchPlayQRB9SIMPlay*>(match->MATCH_PLAYER()) : nullptr;
+    return match ? dynamic_cast<TMatchPlayQRB9AIPlay*>(match->MATCH_PLAYER()) : nullptr;
 }
 
 bool SimulatedMatch::Step() {
@@ -173,7 +173,7 @@ bool SimulatedMatch::Step() {
 void SimulatedMatch::AfterStep() {
     if (m_bDone) return;
     TMatch* match = MATCH();
-    TMatchPlayQRB9SIMPlay* mode = MODE();
+    TMatchPlayQRB9AIPlay* mode = MODE();
     if (!match || !mode) {
         m_Stopped = "the match is gone";
         m_bDone = true;
@@ -220,8 +220,8 @@ void SimulatedMatch::AfterStep() {
     }
 }
 
-void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
-    for (const SIM_TURN_LINE& line : lines) {
+void SimulatedMatch::Note(const std::vector<PLATE_APPEARANCE_LINE>& lines) {
+    for (const PLATE_APPEARANCE_LINE& line : lines) {
         LineScore& side = (line.inning & 1) ? m_Home : m_Away;
         const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
         if (side.runs.size() <= inning) side.runs.resize(inning + 1, 0);
@@ -237,7 +237,7 @@ std::string SimulatedMatch::HalfInningText(int32_t inning) {
     return std::string(inning & 1 ? "bottom " : "top ") + std::to_string(inning / 2 + 1);
 }
 
-std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
+std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
     using SI = SI_RESULT;
     using RS = RUNNER_STATE;
     using BR = BATTER_RECORD_TYPE;
@@ -271,6 +271,6 @@ std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
     return line.batted ? "ball in play" : "the at-bat goes on";
 }
 
-std::vector<SIM_TURN_LINE> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }
+std::vector<PLATE_APPEARANCE_LINE> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }
 
 }  // namespace ballpark::app

@@ -15,8 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "foundation/Engine.h"
-#include "match/modes/SimPlayAutoPlayer.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 
 namespace ballpark {
 class QRB_9Zavedud;
@@ -44,7 +44,9 @@ public:
     };
 
     // The user and the match, built on the host in play; false with the reason when either cannot be.
-    bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why);
+    // The mode is the simulated match's unless eType names another action-play mode (the AI match).
+    bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why,
+               TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     // One frame; false once the match is over (STOPPED says how). The user's input is given after
     // every main-loop step of the host, so one seed gives one match whatever the frames.
     bool Step();
@@ -54,11 +56,11 @@ public:
     uint64_t STEPS() const { return m_Steps; }
 
     TMatch* MATCH() const;
-    TMatchPlayQRB9SIMPlay* MODE() const;
+    TMatchPlayQRB9AIPlay* MODE() const;
     // Empty while the match runs or once it ended as it should; the reason it stopped otherwise.
     const std::string& STOPPED() const { return m_Stopped; }
     // The plate appearances finished since the last call, each with the hits it earned.
-    std::vector<SIM_TURN_LINE> TakeTurnLines();
+    std::vector<PLATE_APPEARANCE_LINE> TakeTurnLines();
     const LineScore& AWAY() const { return m_Away; }
     const LineScore& HOME() const { return m_Home; }
     int32_t PLATE_APPEARANCES() const { return m_PlateAppearances; }
@@ -70,7 +72,7 @@ public:
     float REPLAY_SECONDS() const { return m_ReplaySeconds; }
 
     // What a plate appearance came to, in words ("single", "strike out swinging", ...).
-    static std::string ResultText(const SIM_TURN_LINE& line);
+    static std::string ResultText(const PLATE_APPEARANCE_LINE& line);
     // "top 1", "bottom 9" for a half-inning counter.
     static std::string HalfInningText(int32_t inning);
 
@@ -82,7 +84,7 @@ private:
     // The match after one main-loop step: its plate appearances, the user's input, the replay's
     // progress and the stall check.
     void AfterStep();
-    void Note(const std::vector<SIM_TURN_LINE>& lines);
+    void Note(const std::vector<PLATE_APPEARANCE_LINE>& lines);
 
     QRB_9Zavedud* m_Host = nullptr;
     Ref<GameObject> m_Driver;
@@ -90,11 +92,11 @@ private:
     std::function<void(uint64_t)> m_OnStep;
     uint64_t m_Steps = 0;
     bool m_bDone = false;
-    SimPlayAutoPlayer m_AutoPlayer;
+    ActionPlayAutoPlayer m_AutoPlayer;
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
-    std::vector<SIM_TURN_LINE> m_Pending;
+    std::vector<PLATE_APPEARANCE_LINE> m_Pending;
     LineScore m_Away;
     LineScore m_Home;
     int32_t m_PlateAppearances = 0;

@@ -66,7 +66,8 @@ protected:
         return cl;
     }
     // onStep, when given, sees the running match after every step.
-    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {}) {
+    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
+                  TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
         MatchRun run;
         TestTempDir data("simmatch");
         const app::CommandLine cl = Options(data, seed);
@@ -74,7 +75,7 @@ protected:
         run.rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
-            if (!sim.Start(ctx.host, 1, why)) {
+            if (!sim.Start(ctx.host, 1, why, eType)) {
                 run.stopped = "not started: " + why;
                 return 1;
             }
@@ -88,12 +89,12 @@ protected:
             });
             while (sim.Step()) {
             }
-            for (const SIM_TURN_LINE& line : sim.TakeTurnLines())
+            for (const PLATE_APPEARANCE_LINE& line : sim.TakeTurnLines())
                 run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
             run.stopped = sim.STOPPED();
-            if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
+            if (TMatchPlayQRB9AIPlay* mode = sim.MODE()) {
                 run.firstTeam = mode->REPLAY_TEAM_KEY();
                 ctx.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_REPLAY_PLAY));
                 engine::PlayerLoop::RunFrame();
@@ -162,6 +163,35 @@ TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMa
     EXPECT_EQ(second.lines, first.lines);
 }
 
+TEST_F(SimulatedMatchTest, OneInningAgainstAnAITeamPlaysToItsReplayAndTheSameSeedPlaysTheSameMatch) {
+    const MatchRun first = Play(7, {}, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(first.rc, 0);
+    EXPECT_EQ(first.stopped, "") << (first.trace.empty() ? "" : first.trace.back());
+    EXPECT_TRUE(first.watcherClean);
+    // The first step runs 56, 57, 58 and 13; every batted ball goes through the time machine.
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_NE(first.trace.front().find(": eTPS_ACTION_BATTER_APP"), std::string::npos) << first.trace.front();
+    EXPECT_NE(first.trace.back().find(": eTPS_QRB9_REPLAY_PLAY"), std::string::npos) << first.trace.back();
+    const auto count = [&](const std::string& state) {
+        return std::count_if(first.trace.begin(), first.trace.end(),
+                             [&](const std::string& line) { return line.substr(line.find(": ") + 2) == state; });
+    };
+    EXPECT_EQ(count("eTPS_SIM_HIT_PLAY"), 0);
+    EXPECT_GT(count("eTPS_ACTION_HIT_TIMEMACHINE_PLAY"), 0);
+    EXPECT_EQ(count("eTPS_ACTION_HIT_TIMEMACHINE_PLAY"), count("eTPS_ACTION_HIT_PLAY"));
+    EXPECT_EQ(count("eTPS_ACTION_INNING_APP"), 1);
+    EXPECT_EQ(first.afterButton, S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_EQ(first.secondTeam, first.firstTeam);
+    EXPECT_FALSE(first.lines.empty());
+    EXPECT_EQ(first.rows.size(), first.lines.size());
+
+    const MatchRun second = Play(7, {}, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(second.rc, 0) << second.stopped;
+    EXPECT_EQ(second.trace, first.trace);
+    EXPECT_EQ(second.rows, first.rows);
+    EXPECT_EQ(second.lines, first.lines);
+}
+
 // Seeds whose matches hold swings that pass the mode's contact test but miss the hit values' own,
 // which also weighs the pitcher's release: each is a miss, and every plate appearance is stored
 // (a batted ball with no force left fielders with an infinite run time, and the plate appearance
@@ -188,7 +218,7 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
     RUNNER_STATE atTurnResult = RUNNER_STATE::eRRE_NONE, simulatedState = RUNNER_STATE::eRRE_NONE;
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
         const TMatch* match = sim.MATCH();
-        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        TMatchPlayQRB9AIPlay* mode = sim.MODE();
         if (checked || !match || !mode || match->MD_STATE() != S::eTPS_SIM_HIT_PLAY_END) return;
         if (!batter) {
             const TBAEPlayInfo* calc = mode->DIRECTOR()->CALC_PLAY_INFO();
@@ -215,7 +245,7 @@ TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
     bool bodies = true, readied = false, stood = false;
     float farthestRun = 0.0f;
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
-        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        TMatchPlayQRB9AIPlay* mode = sim.MODE();
         const auto* umpires = dynamic_cast<const UmpireManager*>(mode ? mode->UP_MANAGER() : nullptr);
         if (!umpires) return;
         for (UMPIRE_TYPE type : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {

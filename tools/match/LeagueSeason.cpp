@@ -20,17 +20,17 @@ bool PlayLeagueSeason(const LeagueSeason& season, LeagueTable& table, std::strin
         cl.dataDir = data.string();
         cl.seed = season.firstSeed + k;
         std::ostringstream report;
-        std::vector<SIM_TURN_LINE> lines;
+        std::vector<PLATE_APPEARANCE_LINE> lines;
         std::string stopped;
         const int rc = app::RunClient(cl, report, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             if (!sim.Start(ctx.host, season.innings, stopped)) return 1;
             sim.OnStep([&](uint64_t) {
-                for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
+                for (PLATE_APPEARANCE_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
             });
             while (sim.Step()) {
             }
-            for (SIM_TURN_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
+            for (PLATE_APPEARANCE_LINE& line : sim.TakeTurnLines()) lines.push_back(std::move(line));
             if (stopped.empty()) stopped = sim.STOPPED();
             return stopped.empty() ? 0 : 1;
         });
