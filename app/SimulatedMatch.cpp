@@ -16,6 +16,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
@@ -23,6 +24,8 @@
 #include "match/timeline/TBARecoder.h"
 #include "net/TAccountManager.h"
 #include "presentation/TestStadium.h"
+#include "presentation/animation/PlayerTemplate.h"
+#include "tables/SIAnimationNameTBL.h"
 #include "tables/SITeamLineUpTBL.h"
 #include "tables/SITeamTBL.h"
 
@@ -130,6 +133,11 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.
     if (!m_Stadium) m_Stadium = TestStadium::Build();
+    // Nor player bundles: the AI match plays every ball in action mode on the players' bodies, and
+    // without them no fielder has a place on the field. The simulated match plays its balls in play
+    // through the director's calculation, and its pitches without them.
+    if (eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)
+        if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(&host);
     match->BuildPlayer();

@@ -414,9 +414,10 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
     if (hit) defense->BuildDefenceAction(*hit->BBall());
     BatterAction(attack->CURR_BATTER());
+    // The runners as they were at the hit, then their actions from there.
+    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     attack->BuildAttackAction(defense->BallResult());
     if (umpires) umpires->ActiveUmpireRun(defense);
-    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     SimHitSnapshot::DumpReadDefender(*defense, br);
     PushState(S::eTPS_ACTION_HIT_PLAY);
     Camera(E_CAMERA_TYPE::eCT_PLAY2);

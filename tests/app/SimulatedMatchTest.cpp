@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -25,6 +26,8 @@
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/players/BALL_RESULT.h"
+#include "match/players/SI_RESULT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
@@ -364,6 +367,102 @@ TEST_F(SimulatedMatchTest, AStoredPlateAppearanceSurvivesAKilledClient) {
               0)
         << out.str() << why;
     EXPECT_EQ(rowsAfter, rowsBeforeKill);
+}
+
+}  // namespace
+}  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+
+// Whole AI matches, every ball in play fielded in action mode on the players' bodies.
+class AIMatchFiguresTest : public RegistryFixture {
+protected:
+    struct Figures {
+        int ballsInPlay = 0, outsInPlay = 0, flyOuts = 0, groundOuts = 0, doublePlays = 0, runs = 0;
+        std::string stopped;
+        std::string Text() const {
+            return std::to_string(outsInPlay) + " outs of " + std::to_string(ballsInPlay) + " balls in play (" +
+                   std::to_string(flyOuts) + " fly, " + std::to_string(groundOuts) + " ground, " +
+                   std::to_string(doublePlays) + " double plays), " + std::to_string(runs) + " runs" +
+                   (stopped.empty() ? "" : ", stopped: " + stopped);
+        }
+    };
+    static Figures Play(uint32_t seed) {
+        Figures figures;
+        TestTempDir data("aimatch");
+        app::CommandLine cl;
+        cl.dataDir = data.str();
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        std::ostringstream out;
+        const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+            app::SimulatedMatch sim;
+            std::string why;
+            if (!sim.Start(ctx.host, 9, why, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)) {
+                figures.stopped = "not started: " + why;
+                return 1;
+            }
+            // The fielding side's judgement of the ball in play, as the hit play last showed it.
+            BALL_RESULT ball = BALL_RESULT::eBR_NONE;
+            bool more = true;
+            while (more) {
+                more = sim.Step();
+                const TMatch* match = sim.MATCH();
+                const TMatchPlayQRB9AIPlay* mode = sim.MODE();
+                if (match && mode && match->MD_STATE() == S::eTPS_ACTION_HIT_PLAY)
+                    ball = mode->TPLAY_INFO()->DEFENSE_TEAM()->BallResult();
+                for (const PLATE_APPEARANCE_LINE& line : sim.TakeTurnLines()) {
+                    figures.runs = line.awayScore + line.homeScore;
+                    const BALL_RESULT judged = std::exchange(ball, BALL_RESULT::eBR_NONE);
+                    // A ball over the fence is no ball for the fielders.
+                    if (!line.batted || line.siResult == SI_RESULT::eSIH_HOMERUN) continue;
+                    ++figures.ballsInPlay;
+                    // The third out ends the half-inning and the count starts again at none.
+                    const int made = line.outs < line.outsBefore ? 3 - line.outsBefore : line.outs - line.outsBefore;
+                    if (made <= 0) continue;
+                    ++figures.outsInPlay;
+                    if (made > 1) ++figures.doublePlays;
+                    if (judged == BALL_RESULT::eBR_GROUND_RESULT) ++figures.groundOuts;
+                    else ++figures.flyOuts;
+                }
+            }
+            figures.stopped = sim.STOPPED();
+            return 0;
+        });
+        ResetProcessState();
+        if (rc != 0 && figures.stopped.empty()) figures.stopped = "exit " + std::to_string(rc) + ": " + out.str();
+        return figures;
+    }
+};
+
+// The fielders stand at their places, catch fly balls, field grounders and throw the batter out: most
+// balls in play are outs, fly outs, ground outs and double plays all happen, and the scores are a
+// ball game's.
+TEST_F(AIMatchFiguresTest, MostBallsInPlayAreOutsAndTheScoresAreABallGames) {
+    Figures all;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        const Figures f = Play(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + f.Text());
+        EXPECT_EQ(f.stopped, "");
+        EXPECT_GT(f.ballsInPlay, 20);
+        all.runs += f.runs;
+        all.ballsInPlay += f.ballsInPlay;
+        all.outsInPlay += f.outsInPlay;
+        all.flyOuts += f.flyOuts;
+        all.groundOuts += f.groundOuts;
+        all.doublePlays += f.doublePlays;
+    }
+    SCOPED_TRACE(all.Text());
+    EXPECT_GT(2 * all.outsInPlay, all.ballsInPlay);
+    // Runs per team-game, over the six teams' games.
+    EXPECT_GE(all.runs, 6);
+    EXPECT_LE(all.runs, 72);
+    EXPECT_GT(all.flyOuts, 0);
+    EXPECT_GT(all.groundOuts, 0);
+    EXPECT_GT(all.doublePlays, 0);
 }
 
 }  // namespace
