@@ -267,8 +267,8 @@ int RunMainLoop(ClientSession& ctx, uint64_t steps) {
 
 }  // namespace
 
-MatchJob::MatchJob(ClientSession& session, uint32_t seed, uint8_t innings)
-    : m_Session(session), m_Seed(seed), m_Innings(innings), m_Sim(std::make_unique<SimulatedMatch>()) {}
+MatchJob::MatchJob(ClientSession& session, uint32_t seed, uint8_t innings, TPMATCHPLAYER_TYPE eType)
+    : m_Session(session), m_Seed(seed), m_Innings(innings), m_eType(eType), m_Sim(std::make_unique<SimulatedMatch>()) {}
 
 MatchJob::~MatchJob() {
     if (GameCameraManager* cameras = R27_GLOBAL::PS_CAMERAMANAGER()) cameras->SHOT_LISTENER(nullptr);
@@ -288,7 +288,7 @@ bool MatchJob::Start() {
     std::ostream& out = m_Session.out;
     SimulatedMatch& sim = *m_Sim;
     std::string why;
-    if (!sim.Start(m_Session.host, m_Innings, why)) {
+    if (!sim.Start(m_Session.host, m_Innings, why, m_eType)) {
         out << "match: not started: " << why << "\n";
         return false;
     }
@@ -306,7 +306,7 @@ bool MatchJob::Step() {
 void MatchJob::PrintTurnLines() {
     SimulatedMatch& sim = *m_Sim;
     for (const SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
-        const SIM_TURN_LINE& line = pa.line;
+        const PLATE_APPEARANCE_LINE& line = pa.line;
         m_Session.out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
                       << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName
                       << " vs " << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; "
@@ -353,7 +353,7 @@ int MatchJob::Finish() {
         out << "replay: none: " << sim.REPLAY_ERROR() << "\n";
         return 0;
     }
-    const TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+    const TMatchPlayQRB9AIPlay* mode = sim.MODE();
     out << "replay: a plate appearance of team " << (mode ? mode->REPLAY_TEAM_KEY() : 0) << ", "
         << sim.REPLAY_STATUSES() << " statuses over " << Format("{0:0.00}", sim.REPLAY_SECONDS()) << " s, "
         << (sim.REPLAY_PLAYED() ? "played to its end" : "not played to its end") << "\n";
@@ -479,8 +479,10 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
     }
     const uint32_t seed = cl.seed.value_or(1);
     const bool cameraTrace = cl.cameraTrace;
-    return RunClient(cl, out, [seed, cameraTrace](ClientSession& session) {
-        MatchJob match(session, seed);
+    const TPMATCHPLAYER_TYPE type =
+        cl.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
+    return RunClient(cl, out, [seed, cameraTrace, type](ClientSession& session) {
+        MatchJob match(session, seed, 9, type);
         if (cameraTrace) match.TraceCameras();
         if (!match.Start()) return 1;
         while (match.Step()) {

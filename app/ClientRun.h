@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "foundation/ClientContext.h"
+#include "foundation/TPMATCHPLAYER_TYPE.h"
 
 namespace engine {
 class AudioOutput;
@@ -63,7 +64,9 @@ private:
 // or a draw, the plate appearances stored and the replay of one of them.
 class MatchJob {
 public:
-    MatchJob(ClientSession& session, uint32_t seed, uint8_t innings = 9);
+    // A simulated match (match-player type 10) or, with eTPMT_QRB9_AITEAM_PLAY, a match against an AI team.
+    MatchJob(ClientSession& session, uint32_t seed, uint8_t innings = 9,
+             TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     ~MatchJob();
     // False when the match cannot be built (printed).
     bool Start();
@@ -81,6 +84,7 @@ private:
     ClientSession& m_Session;
     uint32_t m_Seed;
     uint8_t m_Innings;
+    TPMATCHPLAYER_TYPE m_eType;
     std::unique_ptr<SimulatedMatch> m_Sim;
 };
 

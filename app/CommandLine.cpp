@@ -41,6 +41,7 @@ const char* CommandLineUsage() {
            "  --frames N         after start-up, run N steps of the main loop and exit\n"
            "  --tables           list every table loaded, with its rows, in the start-up report\n"
            "  --camera-trace     print a line for each game camera shot of the match\n"
+           "  --mode MODE        the match to play: sim (a simulated match, default) or ai (against an AI team)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
 }
@@ -79,6 +80,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.cameraTrace = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
+        } else if (name == "--mode") {
+            cl.mode = value();
+            if (cl.mode != "sim" && cl.mode != "ai")
+                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim or ai)");
         } else if (name == "--language") {
             cl.language = value();
             if (cl.language.empty()) throw CommandLineError("--language needs a code");

@@ -17,6 +17,7 @@ struct CommandLine {
     bool tables = false;             // the start-up report lists every table loaded
     bool cameraTrace = false;        // the match prints a line for each game camera shot
     std::string language;            // interface language code; empty: from the locale
+    std::string mode = "sim";        // the main job's match: "sim" (simulated) or "ai" (against an AI team)
 };
 
 class CommandLineError : public std::runtime_error {

@@ -17,6 +17,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
@@ -26,6 +27,8 @@
 #include "presentation/AudioCache.h"
 #include "presentation/TestStadium.h"
 #include "presentation/sound/SBCommentaryManager.h"
+#include "presentation/animation/PlayerTemplate.h"
+#include "tables/SIAnimationNameTBL.h"
 #include "tables/SITeamLineUpTBL.h"
 #include "tables/SITeamTBL.h"
 
@@ -109,7 +112,7 @@ SimulatedMatch::~SimulatedMatch() {
     if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER()) commentary->LINE_LISTENER(nullptr);
 }
 
-bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why) {
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
     m_Host = &host;
     if (!SignInSampleUser(why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
@@ -122,7 +125,7 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
     request.eTBEType = TBE_TYPE::eTBET_ACTION;
     request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
-    request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
+    request.eMatchPlayerType = eType;
     request.playInningCount = innings;
     request.aGameIndex = kUserTeamKey;
     request.aTeamUID = kUserTeamID;
@@ -137,20 +140,25 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.
     if (!m_Stadium) m_Stadium = TestStadium::Build();
+    // Nor player bundles: the AI match plays every ball in action mode on the players' bodies, and
+    // without them no fielder has a place on the field. The simulated match plays its balls in play
+    // through the director's calculation, and its pitches without them.
+    if (eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)
+        if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(&host);
     match->BuildPlayer();
-    TMatchPlayQRB9SIMPlay* mode = MODE();
+    TMatchPlayQRB9AIPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
     if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
-        why = "the simulated match could not take the field";
+        why = "the match could not take the field";
         return false;
     }
     m_Away.name = request.aTeamName;
     m_Home.name = request.hTeamName;
     if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER())
         commentary->LINE_LISTENER([this](int32_t key) {
-            const TMatchPlayQRB9SIMPlay* mode = MODE();
+            const TMatchPlayQRB9AIPlay* mode = MODE();
             (mode && mode->TURN_LINE_COUNT() > 0 ? m_NextCommentary : m_LastCommentary) = key;
         });
     GameObject* driver = GameObject::Create("SimMatchDriver");
@@ -164,9 +172,9 @@ TMatch* SimulatedMatch::MATCH() const {
     return matches ? matches->CURR_MATCH() : nullptr;
 }
 
-TMatchPlayQRB9SIMPlay* SimulatedMatch::MODE() const {
+TMatchPlayQRB9AIPlay* SimulatedMatch::MODE() const {
     TMatch* match = MATCH();
-    return match ? dynamic_cast<TMatchPlayQRB9SIMPlay*>(match->MATCH_PLAYER()) : nullptr;
+    return match ? dynamic_cast<TMatchPlayQRB9AIPlay*>(match->MATCH_PLAYER()) : nullptr;
 }
 
 bool SimulatedMatch::Step() {
@@ -185,7 +193,7 @@ bool SimulatedMatch::Step() {
 void SimulatedMatch::AfterStep() {
     if (m_bDone) return;
     TMatch* match = MATCH();
-    TMatchPlayQRB9SIMPlay* mode = MODE();
+    TMatchPlayQRB9AIPlay* mode = MODE();
     if (!match || !mode) {
         m_Stopped = "the match is gone";
         m_bDone = true;
@@ -232,9 +240,9 @@ void SimulatedMatch::AfterStep() {
     }
 }
 
-void SimulatedMatch::Note(const std::vector<SIM_TURN_LINE>& lines) {
+void SimulatedMatch::Note(const std::vector<PLATE_APPEARANCE_LINE>& lines) {
     if (lines.empty()) return;
-    for (const SIM_TURN_LINE& line : lines) {
+    for (const PLATE_APPEARANCE_LINE& line : lines) {
         LineScore& side = (line.inning & 1) ? m_Home : m_Away;
         const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
         if (side.runs.size() <= inning) side.runs.resize(inning + 1, 0);
@@ -258,7 +266,7 @@ std::string SimulatedMatch::CommentaryText(int32_t key) {
     return text;
 }
 
-std::string SimulatedMatch::ResultText(const SIM_TURN_LINE& line) {
+std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
     using SI = SI_RESULT;
     using RS = RUNNER_STATE;
     using BR = BATTER_RECORD_TYPE;

@@ -20,8 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "foundation/Engine.h"
-#include "match/modes/SimPlayAutoPlayer.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 
 namespace ballpark {
 class QRB_9Zavedud;
@@ -51,7 +51,7 @@ public:
     // One finished plate appearance: the mode's line and the last commentary line chosen during it
     // (its audio-cache key, 0 when the rules chose none).
     struct PlateAppearance {
-        SIM_TURN_LINE line;
+        PLATE_APPEARANCE_LINE line;
         int32_t commentary = 0;
     };
 
@@ -61,7 +61,9 @@ public:
     SimulatedMatch& operator=(const SimulatedMatch&) = delete;
 
     // The user and the match, built on the host in play; false with the reason when either cannot be.
-    bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why);
+    // The mode is the simulated match's unless eType names another action-play mode (the AI match).
+    bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why,
+               TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     // One frame; false once the match is over (STOPPED says how). The user's input is given after
     // every main-loop step of the host, so one seed gives one match whatever the frames.
     bool Step();
@@ -71,7 +73,7 @@ public:
     uint64_t STEPS() const { return m_Steps; }
 
     TMatch* MATCH() const;
-    TMatchPlayQRB9SIMPlay* MODE() const;
+    TMatchPlayQRB9AIPlay* MODE() const;
     // Empty while the match runs or once it ended as it should; the reason it stopped otherwise.
     const std::string& STOPPED() const { return m_Stopped; }
     // The plate appearances finished since the last call, each with the hits it earned and its
@@ -88,7 +90,7 @@ public:
     float REPLAY_SECONDS() const { return m_ReplaySeconds; }
 
     // What a plate appearance came to, in words ("single", "strike out swinging", ...).
-    static std::string ResultText(const SIM_TURN_LINE& line);
+    static std::string ResultText(const PLATE_APPEARANCE_LINE& line);
     // A commentary line by its key and the recording it names: commentary: 2094 "sound/Commentary/en/94".
     static std::string CommentaryText(int32_t key);
     // "top 1", "bottom 9" for a half-inning counter.
@@ -102,7 +104,7 @@ private:
     // The match after one main-loop step: its plate appearances, the user's input, the replay's
     // progress and the stall check.
     void AfterStep();
-    void Note(const std::vector<SIM_TURN_LINE>& lines);
+    void Note(const std::vector<PLATE_APPEARANCE_LINE>& lines);
 
     QRB_9Zavedud* m_Host = nullptr;
     Ref<GameObject> m_Driver;
@@ -110,7 +112,7 @@ private:
     std::function<void(uint64_t)> m_OnStep;
     uint64_t m_Steps = 0;
     bool m_bDone = false;
-    SimPlayAutoPlayer m_AutoPlayer;
+    ActionPlayAutoPlayer m_AutoPlayer;
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;

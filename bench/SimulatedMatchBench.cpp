@@ -1,4 +1,4 @@
-// One whole nine-inning simulated match, headless at the fixed step, with the auto-player at the
+// One whole nine-inning match (simulated, or against an AI team), headless at the fixed step, with the auto-player at the
 // user's controls: from the first batter to the game end and the replay of a plate appearance.
 // Start-up (patch flow, tables, sign-in) is outside the timing. Reported against the match's own
 // game time: "x_real_time" is the game seconds played per second of wall time (the aim: above 1000).
@@ -34,7 +34,7 @@ void BM_SimulatedNineInningMatch(benchmark::State& state) {
         const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
-            if (!sim.Start(ctx.host, 9, why)) {
+            if (!sim.Start(ctx.host, 9, why, static_cast<TPMATCHPLAYER_TYPE>(state.range(0)))) {
                 stopped = "not started: " + why;
                 return 1;
             }
@@ -58,6 +58,12 @@ void BM_SimulatedNineInningMatch(benchmark::State& state) {
     state.counters["x_real_time"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
 // One match a process: the client's registries live for the whole process, as in the game.
-BENCHMARK(BM_SimulatedNineInningMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// Arg: the match-player type (10 the simulated match, 1 the AI match).
+BENCHMARK(BM_SimulatedNineInningMatch)
+    ->Arg(static_cast<int64_t>(TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY))
+    ->Arg(static_cast<int64_t>(TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

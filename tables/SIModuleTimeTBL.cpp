@@ -1,5 +1,7 @@
 #include "tables/SIModuleTimeTBL.h"
 
+#include <cmath>
+
 #include "engine/io/File.h"
 #include "engine/text/Format.h"
 #include "tables/TBLForms.h"
@@ -12,6 +14,8 @@ bool SIModuleTimeTBL::Initialize(const std::string& tblName) {
         TMATCHPLAYER_STATE state = TMATCHPLAYER_STATE::eTPS_NONE;
         if (!Enum<TMATCHPLAYER_STATE>::TryParse(row.String(0), state)) state = TMATCHPLAYER_STATE::eTPS_NONE;
         const float seconds = row.Get<float>(1);
+        // A state's wait is a time: a negative or non-finite one would never end, or end at once.
+        if (!std::isfinite(seconds) || seconds < 0.0f) row.Fail(1, "a state lasts a finite, non-negative time");
         TBLRows::Add(m_ModuleTimeList, static_cast<std::int32_t>(state), seconds, row);
     });
     return true;
@@ -27,6 +31,7 @@ void SIModuleTimeTBL::LoadDataBin(const std::string& tblName) {
     (void)TBLCountedRows::ForEachRow(tblName, [&](TBLBinaryIn& in) {
         const std::int32_t state = in.Read<std::int32_t>();
         const float seconds = in.Read<float>();
+        if (!std::isfinite(seconds) || seconds < 0.0f) in.Fail("a state lasts a finite, non-negative time");
         TBLRows::Add(m_ModuleTimeList, state, seconds, in);
     });
 }

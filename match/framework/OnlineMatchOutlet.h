@@ -25,6 +25,8 @@ public:
     virtual void ClearTurnRecord() = 0;
     // The opponent's data cleared: no base info has arrived.
     virtual void ClearVSTeamInfo() = 0;
+    // The runners' lead that the match set for both sides (on, and its lead distance 0 to 3).
+    virtual void SetRunnerLead(bool bOn, int32_t iValue) = 0;
 };
 
 }  // namespace ballpark

@@ -64,10 +64,9 @@ void SimHitSnapshot::DumpReadDefender(TBAETeam& fielders, BinaryReader& br) {
         }
         if (status == 0) continue;
         codec.BuildTBAMessageFromBinary(br, scratch);
-        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(fielder)) {
-            brain->ClearStatusList();
-            brain->CopyFromTBAStatus(scratch);
-        }
+        // The status he was in at the hit becomes current again; the actions the reset has just
+        // built for the batted ball stay queued behind it, as they were at the hit.
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(fielder)) brain->CopyFromTBAStatus(scratch);
     }
 }
 

@@ -11,8 +11,10 @@
 // runners, each running on to his next base.
 //
 // Fielder part, for fielding slots 2 to 8: body position and rotation, last motion, notify command,
-// and the current status's id with the status as one record when there is one (0 when idle; on
-// reading, an idle fielder's brain is left as it is).
+// and the current status's id with the status as one record when there is one (0 when idle). On
+// reading, the recorded status becomes the fielder's current one again (an idle fielder's brain is
+// left as it is), and the actions the reset has built for the batted ball stay queued behind it, as
+// they were at the hit.
 #include "foundation/Engine.h"
 
 namespace engine {

@@ -1,11 +1,355 @@
 #pragma once
-// TMatchPlayQRB9AIPlay: the mode of a whole match against an AI team (first state eTPS_QRB9_AIPLAY_PREPARE).
-// Its play is not built yet: it answers as every unbuilt mode does (TMatchPlayerPlaceholder).
+// TMatchPlayQRB9AIPlay: the mode of a whole match between the user's team and a computer-controlled
+// team, played on the client alone (match-player type 1, first state eTPS_QRB9_AIPLAY_PREPARE). The
+// user bats or fields through the sticks and buttons of the in-game UI; the other side is played by
+// the computer decisions of this mode and of the team and player logic. Every pitch is played frame
+// by frame in action mode; a batted ball is previewed, put back to the moment of the hit (the time
+// machine) and played again in action mode. Each finished plate appearance is stored by the
+// plate-appearance replayer; at the game end the winning team's plate appearances are replayed.
+//
+// Its states and their entries are the action-play handler family that the other action-play modes
+// share: the simulated match derives from it and changes only its own states and the hand-over of
+// a fair ball in play.
+//
+// Files by concept: states and flow here and in TMatchPlayQRB9AIPlay.cpp; pitches and the throw end
+// (Pitch); batting, hits and the time machine (Batting); input, parameters, camera and commentary
+// (Input); play events and turn results (Events).
+//
+// Every change of state goes through the match's state queue with the timer restarted. Three waits
+// are used by the per-frame rules: the state's table time (SIModuleTimeTBL), a fixed time, and
+// m_fModuleChangeTime computed on entry.
+#include <any>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/enum/Enum.h"
+#include "engine/io/Stream.h"
+#include "engine/math/Vector2.h"
+#include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
-#include "match/framework/TMatchPlayerPlaceholder.h"
+#include "foundation/SOUND_TYPE.h"
+#include "match/framework/COMMENTARY_TYPE.h"
+#include "match/framework/MatchRecordBuilder.h"
+#include "match/framework/TMatchPlayer.h"
+#include "match/physics/BATTER_SWING_TYPE.h"
+#include "match/physics/CALC_THROW_METHOD.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/players/RUNNER_STATE.h"
+#include "match/players/SI_RESULT.h"
+#include "match/team/AIBATTER_RESULT.h"
+#include "match/team/TURN_RESULT.h"
+#include "tables/CAMERA_ACTION.h"
+#include "tables/E_CAMERA_TYPE.h"
+#include "tables/RuleTypes.h"
 
 namespace ballpark {
 
-class TMatchPlayQRB9AIPlay : public TMatchPlayerPlaceholder {};
+class BBBallManager;
+class TBAEPlayer;
+class TBAETeam;
+class TBParameter;
+class TMatchDirector;
+class TMatchReplayer;
+
+#define ENUM_TYPE E_MATCHPLAYER_MODE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/modes/E_MATCHPLAYER_MODE.def"
+#include "engine/enum/EnumDefine.inc"
+
+// One finished plate appearance as the mode saw it at its turn result: who batted against whom,
+// what the pitch or play came to, and the score after it.
+struct PLATE_APPEARANCE_LINE {
+    int32_t inning = 0;  // the half-inning counter
+    uint32_t batterCardID = 0;
+    std::string batterName;
+    uint32_t pitcherCardID = 0;
+    std::string pitcherName;
+    SI_RESULT siResult = SI_RESULT::eSI_NONE;
+    TURN_RESULT turnResult = TURN_RESULT::eTR_NONE;
+    RUNNER_STATE batterState = RUNNER_STATE::eRRE_NONE;  // where the play left the batter
+    bool batted = false;                                  // a ball was put in play
+    TURN_RECORD_SUMMARY record;                           // what the turn's records count
+    int32_t runs = 0;                                     // runs scored on the play
+    int32_t outsBefore = 0;                               // outs when the plate appearance's play began
+    int32_t outs = 0;                                     // outs after the play
+    int32_t pitches = 0;                                  // pitches of the plate appearance
+    int32_t awayScore = 0;
+    int32_t homeScore = 0;
+};
+
+class TMatchPlayQRB9AIPlay : public TMatchPlayer {
+public:
+    static constexpr uint32_t kNormalFormation = 100001;
+    // The director's scene of the opening.
+    static constexpr int32_t kOpeningSceneID = 1000;
+    static constexpr std::size_t kSyncBufferSize = 8192;
+    // Pitch-out and intentional-walk target on the plate plane (x to the batter's side).
+    static constexpr float kSidePitchX = 0.606f;
+    static constexpr float kSidePitchY = 1.333f;
+    static constexpr float kSidePitchZ = -1.54f;
+    // Umpire clips of the foul call and the plate umpire's wait.
+    static constexpr int32_t kCU_call_foul = 4000001;
+    static constexpr int32_t kU_call_foul = 4000012;
+    static constexpr int32_t kU_wait = 4000016;
+
+    TMatchPlayQRB9AIPlay();
+    ~TMatchPlayQRB9AIPlay() override;
+    TMatchPlayQRB9AIPlay(const TMatchPlayQRB9AIPlay&) = delete;
+    TMatchPlayQRB9AIPlay& operator=(const TMatchPlayQRB9AIPlay&) = delete;
+
+    // ---- TMatchPlayer
+    // In replay mode the replayer's play state, otherwise the director's working one (the match's
+    // own, or the calculation copy while a simulation is built).
+    TBAEPlayInfo* TPLAY_INFO() const override;
+    UmpireCrew* UP_MANAGER() const override { return m_UmpireManager.get(); }
+    TBARecoder* RECORDER() const override;
+    TBAPlayer* PLAYER() const override;
+    bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override;
+    void Destroy() override;
+    void OnEnter(TMATCHPLAYER_STATE eState) override;
+    void OnUpdate(TMATCHPLAYER_STATE eState) override;
+    void OnClick(int32_t iButton) override;
+    void OnValueChange(int32_t /*iControl*/, bool /*bOn*/) override {}
+    void OnValueChange(int32_t iControl, int32_t iValue) override;
+    void OnValueChange(int32_t /*iControl*/, float /*fValue*/) override {}
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
+    // The mode reports no result anywhere.
+    int32_t BuildResult() override { return 0; }
+    bool OnProcessPacket(PACKET_TYPE /*ePacketType*/) override { return false; }
+
+    // ---- IParameterHandler
+    void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override;
+    void SendParameter(IPARAM_TYPE eParamType, const Vector3& v3Value) override;
+    int32_t RetriveParameter(IPARAM_TYPE eParamType) override;
+    Vector3 RetriveParameterV3(IPARAM_TYPE /*eParamType*/) override { return Vector3::zero(); }
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType) override;
+    TBEObject* RetriveParameterObject(IPARAM_TYPE eParamType, int32_t iKind) override;
+
+    // ---- what the mode holds, read by its driver
+    TMatch* MATCH() const { return m_Match; }
+    TURN_RESULT LAST_TURN_RESULT() const { return m_eLastTurnResult; }
+    SI_RESULT SIRESULT() const { return m_SIResult; }
+    AIBATTER_RESULT AIBATTER() const { return m_eAIBatterResult; }
+    E_MATCHPLAYER_MODE PLAYER_MODE() const { return m_ePlayerMode; }
+    float MODULE_CHANGE_TIME() const { return m_fModuleChangeTime; }
+    TMatchDirector* DIRECTOR() const { return m_MatchDirector.get(); }
+    TMatchReplayer* REPLAYER() const { return m_Replayer.get(); }
+    // The team key whose plate appearances the replay state shows (0 before it is entered).
+    uint32_t REPLAY_TEAM_KEY() const { return m_ReplayTeamKey; }
+    // The plate appearances finished since the last call, oldest first.
+    std::vector<PLATE_APPEARANCE_LINE> TakeTurnLines() { return std::exchange(m_TurnLines, {}); }
+    // How many finished plate appearances wait to be taken.
+    std::size_t TURN_LINE_COUNT() const { return m_TurnLines.size(); }
+
+    // ---- the mode's decisions, as tables of cases
+    // The pitching stick's release grade (PITCHER_RELEASE) for the aim ring's rate.
+    static int32_t CalcReleaseGrade(float fAimRate);
+    // A pitch that reaches the catcher: with a swing, inside the zone or outside, at these counts
+    // (before the pitch): the result (-1 none, a strike-out or a walk) and the play event it raises.
+    static SI_RESULT JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls, int32_t& ePlayEvent);
+    // The state after the throw end's judgement.
+    static TMATCHPLAYER_STATE ThrowEndResultNext(bool bSteal, SI_RESULT siResult);
+    // The hit sound of a batted ball.
+    static AUDIO_CLIP HitSound(BATTER_SWING_TYPE eSwingType, float fHitPower);
+    // The commentary classes of a hit: force (from the hit power and the ball's base force),
+    // direction (horizontal angle) and height (vertical angle).
+    static int32_t CommentaryForceClass(float fHitPower, float fBaseForce);
+    static int32_t CommentaryDirectionClass(float fLRDegree);
+    static int32_t CommentaryHeightClass(float fLHDegree);
+    // The state a turn result leads to, and whether its plate appearance is stored.
+    static TMATCHPLAYER_STATE TurnResultNext(TURN_RESULT eResult);
+    static bool StoresPlateAppearance(TURN_RESULT eResult);
+    // The state the pitcher's release moves to from the state it arrives in.
+    static TMATCHPLAYER_STATE ReleaseNext(TMATCHPLAYER_STATE eState);
+
+protected:
+    // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
+    void UpdateAction(TMATCHPLAYER_STATE eState);
+    // The match start: the umpires come out, then eNext (the setting state of the mode).
+    void OnEnterAIPlayStart(TMATCHPLAYER_STATE eNext);
+    void OnEnterPlaySetting();
+    void OnEnterMainPlaySetting();
+    void OnEnterLoadGame();
+    // The opening scene of the director (only behind m_bUseMatchDirector).
+    void OnEnterDirectorPrepare();
+    void OnEnterDirectorCalc();
+    void OnEnterDirectorPlay();
+    void OnEnterDirectorPlayEnd();
+    // The tutorial-setting states, for the tutorial match types.
+    void OnEnterTUTBatterStart();
+    void OnEnterTUTBatterSetting();
+    void OnEnterTUTPitchingBallType();
+    void OnEnterTUTPithingThrowPos();
+    // The turn preparation's steps shared with the pitching tutorial's: everything up to the
+    // fielding side's own steps.
+    void TurnPrepareCommon();
+    // The scene of the top of the ninth that the tutorials start from.
+    void TutorialNinthScene();
+    bool IsTutorialType() const;
+    // The developer panel answers only with the cheat menu on, and never in an online match.
+    bool DeveloperButtonsOn() const;
+    void OnDeveloperClick(int32_t iButton);
+    void OnEnterBatterApp();
+    void OnEnterCheckTurn();
+    void OnEnterTurnPrepare();
+    void CalcAIDefenceStrategyTurn();
+    void OnEnterInningApp();
+    void OnEnterPitcherApp();
+    void OnEnterPitcherChangeApp();
+    void OnEnterBatterChangeApp();
+    void OnEnterRunnerChangeApp();
+    void OnEnterDefenderChangeApp();
+    virtual void OnEnterChangeInning();
+    void OnEnterChangeInningEnd();
+    void OnEnterActionGameEnd();
+    void OnEnterReplayPlay();
+    void ReleasePlay();
+    // Whether the user's team bats / fields in the current half-inning.
+    bool MyTeamAttack() const;
+    TBAEPlayInfo* Play() const { return m_PlayInfo.get(); }
+    // The match's ball manager and pitch and swing parameters, as its play state was handed them.
+    BBBallManager* BALLS() const;
+    TBParameter* PARAM() const;
+
+    // ---- pitches (TMatchPlayQRB9AIPlayPitch.cpp)
+    void OnPrepareReplay();
+    void OnEnterPThrowPos();
+    // The pitch marker and the aim ring shown for the pitcher's aim.
+    void ShowPitchAim();
+    void OnEnterThrowStart();
+    void OnEnterBuntThrowStart();
+    void StartNormalPitch();
+    void OnEnterCommonThrowStart();
+    void OnEnterThrow();
+    void UpdateThrow();
+    void OnEnterThrowEnd();
+    void OnEnterThrowVisual1();
+    void OnEnterThrowEndResult();
+    void ProcessThrowEnd(SI_RESULT siResult, bool bIntentional);
+    void PutBatterOut(SI_RESULT siResult);
+    // The pitcher back to his plate (first: after a walk or a hit batter), the catcher's return throw.
+    void PitcherReturn(bool bFirst);
+    void CatcherThrowEnd(const Vector3& v3Pos);
+    void OnEnterThrowEndStealBase();
+    void ApplyUmpireStealBase();
+    PLAYER_MOTION_TYPE OnEnterDirectThrowStart(const Vector3& v3Target, CALC_THROW_METHOD eMethod);
+    void OnEnterDirectThrow();
+    void OnEnter4BallThrowStart();
+    void OnEnter4BallThrowReady();
+    void OnEnter4BallThrow();
+    void OnEnter4BallThrowEnd();
+    void OnEnterDeadBallThrowStart();
+    void OnEnterDeadBallThrow();
+    void OnEnterDeadBallThrowEnd();
+    void OnEnterPOutThrowStart();
+    void OnEnterPOutThrow();
+    void OnEnterPickOff(TMATCHPLAYER_STATE eState);
+    // Moves the pitched ball one frame; true once it has arrived (a missing ball skips the frame).
+    bool MovePitchedBall();
+    Vector3 SidePitchTarget(bool bHitByPitch) const;
+
+    // ---- batting (TMatchPlayQRB9AIPlayBatting.cpp)
+    void SwingByAction();
+    void OnPthrowUpdate();
+    void PthrowUpdateAITeam();
+    void PthrowUpdateMyTeamHit();
+    void ProcessBatterHit(bool bBunt);
+    // A batted ball goes to the fielders and runners; this mode previews every hit and plays it again
+    // from the time machine.
+    virtual void HandOverHit();
+    void ProcessBatterHutSwing(bool bJudged);
+    bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
+    // The swing's hit values; false when the bat misses the ball.
+    bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
+    void BatterHitAdjustForce() const;
+    void BatterHit(BATTER_SWING_TYPE eSwingType);
+    void BuildBattedBall();
+    void CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine);
+    void BatterAction(TBAEPlayer* tBatter);
+    void BuildAfterHitCommon();
+    void BuildHitAfterAction();
+    // The hit snapshot: the match clock, the attack command's bytes, the runners and the fielders.
+    void WriteHitSnapshot();
+    void StartHitPlayPresentation();
+    bool CheckGoodHit() const;
+    void OnEnterHitdirectorPlay();
+    void OnEnterHitDirectorReset();
+    void OnEnterFoulBall();
+    void OnEnterHomeRun1();
+    void OnEnterHomeRun2();
+    void OnEnterHomeRun3();
+    void OnEnterHomeRunAdvance();
+    void OnEnter2BaseAdvance();
+    float PreviewTime() const;
+
+    // ---- input (TMatchPlayQRB9AIPlayInput.cpp)
+    void UpdateHitStick(const Vector3& v3Value);
+    void UpdatePitStick(const Vector3& v3Value);
+    void ReleasePitStick();
+    void ApplyBatterCamera(int32_t iValue);
+    void ApplyStrategyCamera();
+    void UpdateCommentary();
+    void UIRefresh();
+
+    // ---- play events and turn results (TMatchPlayQRB9AIPlayEvents.cpp)
+    void CalcTurnEndMessage(TBAEPlayer* tPlayer);
+    // A base called safe or out: the call's sound, the judgement commentary of an out, the UI.
+    void CallBaseSafe(int32_t ePlayEvent, const std::any& tbeObj);
+    void CallBaseOut(int32_t ePlayEvent, const std::any& tbeObj);
+    void OnEnterTurnResult();
+    TURN_RESULT ProcessTurnResult(int32_t& homeInPoint);
+    void ApplyTurnResult();
+    void ClearReplayStatus();
+    void OnEnterGetPoint();
+    PLATE_APPEARANCE_LINE TurnLineBefore() const;
+    void NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs);
+
+    // ---- scene helpers
+    void PushState(TMATCHPLAYER_STATE eState);
+    TMATCHPLAYER_STATE State() const;
+    TMATCHPLAYER_STATE PushedState() const;
+    // A shot of the camera type at once, or by the action over fActionTime seconds; the current type.
+    void Camera(E_CAMERA_TYPE eType) const;
+    void Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const;
+    E_CAMERA_TYPE CameraType() const;
+    void Sound(AUDIO_CLIP eClip) const;
+    void Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const;
+    void Commentary(int32_t slot, int32_t value) const;
+    void PlayCommentary(COMMENTARY_TYPE eType) const;
+    void ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const;
+    void ToUI(int32_t ePlayEvent, const std::any& tbeObj = std::any()) const;
+    // The player shown on the score board as the batter (or, with bPitcher, as the pitcher).
+    void ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const;
+    // The catcher's body and the plate umpire shown or hidden together.
+    void ShowCatcherAndMainUmpire(bool bShow) const;
+    // A rule-define value of the table, 1 without the table.
+    static float RuleDefine(SI_RULE_DEFINE eRow);
+
+    TMatch* m_Match = nullptr;
+    std::unique_ptr<TBAEPlayInfo> m_PlayInfo;
+    std::unique_ptr<UmpireCrew> m_UmpireManager;  // made by the registry's umpire maker
+    TURN_RESULT m_eLastTurnResult = TURN_RESULT::eTR_NONE;
+    SI_RESULT m_SIResult = SI_RESULT::eSI_NONE;
+    AIBATTER_RESULT m_eAIBatterResult = AIBATTER_RESULT::eABR_NONE;
+    int32_t m_CurrentOutCount = 0;
+    float m_fModuleChangeTime = 0.0f;
+    std::unique_ptr<TMatchDirector> m_MatchDirector;
+    std::unique_ptr<TMatchReplayer> m_Replayer;
+    bool m_bUseMatchDirector = false;
+    bool m_bUseTimeMachine = true;
+    E_MATCHPLAYER_MODE m_ePlayerMode = E_MATCHPLAYER_MODE::eMM_NATIVE;
+    std::vector<uint8_t> m_SyncBuffer;
+    std::unique_ptr<MemoryStream> m_SyncStream;
+
+    // The team key whose plate appearances the replay shows: chosen at the first entry to the
+    // replay state and kept for every later entry (the play state is gone by then).
+    uint32_t m_ReplayTeamKey = 0;
+    bool m_bReplayTeamChosen = false;
+    std::vector<PLATE_APPEARANCE_LINE> m_TurnLines;
+};
 
 }  // namespace ballpark

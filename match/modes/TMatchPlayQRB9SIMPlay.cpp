@@ -1,188 +1,39 @@
-// TMatchPlayQRB9SIMPlay: the mode's data, set-up, per-frame rules and the state graph from the match
-// start to the game end and the replay.
+// TMatchPlayQRB9SIMPlay: the simulated match's own states (its start and setting, and the simulated
+// hit: preview, playback of the director's play and its end), the hand-over of a fair ball in play to
+// the director, and the timeline results of the director's playback.
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 
-#include "cards/PlayerCard.h"
-#include "foundation/DBManager.h"
-#include "foundation/R27_GLOBAL.h"
-#include "foundation/SoundOutlet.h"
+#include "foundation/BTC_TYPE.h"
 #include "foundation/TINFO.h"
+#include "foundation/UI_EVENT.h"
 #include "match/framework/MatchUIOutlet.h"
-#include "match/framework/OnlineMatchOutlet.h"
-#include "match/framework/ScoreBoardOutlet.h"
-#include "match/framework/StadiumOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
-#include "match/framework/TMatchReplayer.h"
-#include "match/framework/UmpireCrew.h"
-#include "match/modes/CommentaryOutlet.h"
-#include "match/modes/InGameUIOutlet.h"
 #include "match/physics/BBBallManager.h"
-#include "match/physics/BBMath.h"
-#include "match/physics/DefenceCommandParam.h"
-#include "match/physics/GObjectManager.h"
-#include "match/physics/PitchTrack.h"
+#include "match/physics/BBHitBallObject.h"
 #include "match/physics/TBParameter.h"
-#include "match/players/MOTION_CONVERT.h"
 #include "match/players/PLAY_EVENT.h"
-#include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDGameInfo.h"
-#include "tables/GameCameraOutlet.h"
-#include "tables/SIMatchGradeTBL.h"
-#include "tables/SIRuleDefineTBL.h"
-#include "tables/TBLManager.h"
 
 namespace ballpark {
 
 using S = TMATCHPLAYER_STATE;
-using TR = TURN_RESULT;
-
-namespace {
-
-// The turn lists of the real-time report hold nothing of a local match.
-void ClearTurnRecord() {
-    if (OnlineMatchOutlet* online = TINFO::ONLINE_MATCH_OUTLET()) online->ClearTurnRecord();
-}
-
-bool BringsNextBatter(TR result) {
-    return result == TR::eTR_CHANGE_INNING || result == TR::eTR_GAME_START || result == TR::eTR_NEXT_BATTER ||
-           result == TR::eTR_GET_POINT;
-}
-
-}  // namespace
-
-TMatchPlayQRB9SIMPlay::TMatchPlayQRB9SIMPlay() : m_SyncBuffer(kSyncBufferSize, 0) {}
-
-TMatchPlayQRB9SIMPlay::~TMatchPlayQRB9SIMPlay() { Destroy(); }
-
-// ---------------------------------------------------------------- TMatchPlayer
-
-TBAEPlayInfo* TMatchPlayQRB9SIMPlay::TPLAY_INFO() const {
-    // The real play state: the director's simulation works on a copy of its own.
-    if (m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_REPLAY) return m_Replayer ? m_Replayer->TPLAY_INFO() : nullptr;
-    return m_PlayInfo.get();
-}
-
-TBARecoder* TMatchPlayQRB9SIMPlay::RECORDER() const { return m_Replayer ? m_Replayer->RECORDER() : nullptr; }
-
-TBAPlayer* TMatchPlayQRB9SIMPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
-
-bool TMatchPlayQRB9SIMPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
-    m_Match = match;
-    if (m_PlayInfo)
-        m_PlayInfo->Destroy();
-    else
-        m_PlayInfo = std::make_unique<TBAEPlayInfo>();
-    m_PlayInfo->Initialize(false);
-    // The play state's objects reach this match through its context, as do the balls they play with.
-    if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
-    if (BBBallManager* balls = BALLS()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
-    m_PlayInfo->SetMatchInfo(matchInfo);
-    if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
-    m_PlayInfo->AddTodayRecord();
-
-    if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
-        if (matchInfo) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
-        stadium->BuildDugout(*m_PlayInfo);
-    }
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
-    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
-
-    m_MatchDirector = std::make_unique<TMatchDirector>();
-    m_MatchDirector->Initialize(m_PlayInfo.get());
-    m_Replayer = std::make_unique<TMatchReplayer>();
-    m_Replayer->Initialize(false);
-    if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
-
-    if (ui) ui->LoadFielderInfoLabel();
-    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
-    ClearTurnRecord();
-    return true;
-}
-
-void TMatchPlayQRB9SIMPlay::Destroy() {
-    m_Match = nullptr;
-    ReleasePlay();
-    if (m_Replayer) {
-        m_Replayer->Destroy();
-        m_Replayer.reset();
-    }
-    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->DestroyFielderInfoLabel();
-    ClearTurnRecord();
-    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
-}
-
-void TMatchPlayQRB9SIMPlay::ReleasePlay() {
-    if (m_MatchDirector) {
-        m_MatchDirector->Destory();
-        m_MatchDirector.reset();
-    }
-    // The umpires are timed by the play state's context: they leave before it.
-    m_UmpireManager.reset();
-    if (m_PlayInfo) {
-        BBBallManager* balls = BALLS();
-        if (balls && balls->PLAY_CONTEXT() == &m_PlayInfo->CONTEXT()) balls->PLAY_CONTEXT(nullptr);
-        m_PlayInfo->Destroy();
-        m_PlayInfo.reset();
-    }
-}
+using E = PLAY_EVENT;
 
 void TMatchPlayQRB9SIMPlay::OnEnter(TMATCHPLAYER_STATE eState) {
     switch (eState) {
-        case S::eTPS_QRB9_SIMPLAY_START: OnEnterAIPlayStart(); break;
-        case S::eTPS_QRB9_SIMPLAY_SETTING: OnEnterPlaySetting(); break;
-        case S::eTPS_ACTION_BATTER_APP: OnEnterBatterApp(); break;
-        case S::eTPS_ACTION_CHECK_TURN: OnEnterCheckTurn(); break;
-        case S::eTPS_ACTION_TURN_PREPARE: OnEnterTurnPrepare(); break;
-        case S::eTPS_ACTION_INNING_APP: OnEnterInningApp(); break;
-        case S::eTPS_ACTION_PITCHER_APP: OnEnterPitcherApp(); break;
-        case S::eTPS_ACTION_PITCHER_CHANGE_APP: OnEnterPitcherChangeApp(); break;
-        case S::eTPS_ACTION_BATTER_CHANGE_APP: OnEnterBatterChangeApp(); break;
-        case S::eTPS_ACTION_RUNNER_CHANGE_APP: OnEnterRunnerChangeApp(); break;
-        case S::eTPS_ACTION_DEFENDER_CHANGE_APP: OnEnterDefenderChangeApp(); break;
-        case S::eTPS_ACTION_CHANGE_INNING: OnEnterChangeInning(); break;
-        case S::eTPS_ACTION_CHANGE_INNING_END: OnEnterChangeInningEnd(); break;
-        case S::eTPS_ACTION_GAME_END: OnEnterActionGameEnd(); break;
-        case S::eTPS_QRB9_REPLAY_PLAY: OnEnterReplayPlay(); break;
-        case S::eTPS_ACTION_PTHROW_POS: OnEnterPThrowPos(); break;
-        case S::eTPS_ACTION_THROW_START: OnEnterThrowStart(); break;
-        case S::eTPS_ACTION_BUNT_THROW_START: OnEnterBuntThrowStart(); break;
-        case S::eTPS_ACTION_THROW: OnEnterThrow(); break;
-        case S::eTPS_ACTION_THROW_END: OnEnterThrowEnd(); break;
-        case S::eTPS_ACTION_THROW_END_RESULT: OnEnterThrowEndResult(); break;
-        case S::eTPS_ACTION_THROW_END_VISUAL1: OnEnterThrowVisual1(); break;
-        case S::eTPS_ACTION_THROW_END_STEALBASE: OnEnterThrowEndStealBase(); break;
-        case S::eTPS_ACTION_4BALL_THROW_START: OnEnter4BallThrowStart(); break;
-        case S::eTPS_ACTION_4BALL_THROW_READY: OnEnter4BallThrowReady(); break;
-        case S::eTPS_ACTION_4BALL_THROW: OnEnter4BallThrow(); break;
-        case S::eTPS_ACTION_4BALL_THROW_END: OnEnter4BallThrowEnd(); break;
-        case S::eTPS_ACTION_DEADBALL_THROW_START: OnEnterDeadBallThrowStart(); break;
-        case S::eTPS_ACTION_DEADBALL_THROW: OnEnterDeadBallThrow(); break;
-        case S::eTPS_ACTION_DEADBALL_THROW_END: OnEnterDeadBallThrowEnd(); break;
-        case S::eTPS_ACTION_POUT_THROW_START: OnEnterPOutThrowStart(); break;
-        case S::eTPS_ACTION_POUT_THROW: OnEnterPOutThrow(); break;
-        case S::eTPS_ACTION_PICKOFF_1B:
-        case S::eTPS_ACTION_PICKOFF_2B:
-        case S::eTPS_ACTION_PICKOFF_3B: OnEnterPickOff(eState); break;
-        case S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY: OnEnterHitdirectorPlay(); break;
-        case S::eTPS_ACTION_HIT_TIMEMACHINE_RESET: OnEnterHitDirectorReset(); break;
-        case S::eTPS_SIM_HIT_TIMEMACHINE_PLAY: OnEnterSimHitTimemachinePlay(); break;
-        case S::eTPS_SIM_HIT_TIMEMACHINE_RESET: OnEnterSimHitTimemachineReset(); break;
-        case S::eTPS_SIM_HIT_PLAY_END: OnEnterSIMHitPlayEnd(); break;
-        case S::eTPS_ACTION_FOULBALL: OnEnterFoulBall(); break;
-        case S::eTPS_ACTION_HOMERUN_1: OnEnterHomeRun1(); break;
-        case S::eTPS_ACTION_HOMERUN_2: OnEnterHomeRun2(); break;
-        case S::eTPS_ACTION_HOMERUN_3: OnEnterHomeRun3(); break;
-        case S::eTPS_ACTION_HOMERUN_END: OnEnterHomeRunAdvance(); break;
-        case S::eTPS_ACTION_2BASERUN: OnEnter2BaseAdvance(); break;
-        case S::eTPS_ACTION_TURN_RESULT: OnEnterTurnResult(); break;
-        case S::eTPS_ACTION_GET_POINT: OnEnterGetPoint(); break;
-        default: break;
+        case S::eTPS_QRB9_SIMPLAY_START: OnEnterAIPlayStart(S::eTPS_QRB9_SIMPLAY_SETTING); return;
+        case S::eTPS_QRB9_SIMPLAY_SETTING: OnEnterPlaySetting(); return;
+        case S::eTPS_SIM_HIT_TIMEMACHINE_PLAY: OnEnterSimHitTimemachinePlay(); return;
+        case S::eTPS_SIM_HIT_TIMEMACHINE_RESET: OnEnterSimHitTimemachineReset(); return;
+        case S::eTPS_SIM_HIT_PLAY_END: OnEnterSIMHitPlayEnd(); return;
+        // The AI match's start and setting states are not this mode's.
+        case S::eTPS_QRB9_AIPLAY_START:
+        case S::eTPS_QRB9_AIPLAY_SETTING: return;
+        default: TMatchPlayQRB9AIPlay::OnEnter(eState); return;
     }
 }
 
@@ -202,449 +53,78 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
                 PushState(S::eTPS_ACTION_TURN_RESULT);
             }
             return;
-        case S::eTPS_QRB9_DIRECTOR1_PLAY:
-        case S::eTPS_QRB9_DIRECTOR1_PLAY_END:
-        case S::eTPS_QRB9_DIRECTOR_CALC:
-            // The director's intro is never chosen in a simulated match.
-            return;
-        case S::eTPS_QRB9_REPLAY_PLAY:
-            if (m_Replayer) m_Replayer->UpdateReplayEngine();
-            return;
-        default: UpdateAction(eState); return;
-    }
-}
-
-// ---------------------------------------------------------------- per frame
-
-void TMatchPlayQRB9SIMPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
-    if (!m_PlayInfo) return;
-    m_PlayInfo->UpdateAction();
-    if (m_UmpireManager) m_UmpireManager->Update();
-    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
-
-    switch (eState) {
-        case S::eTPS_ACTION_INNING_APP: m_Match->PassedTime(S::eTPS_ACTION_PITCHER_APP); break;
-        case S::eTPS_ACTION_PITCHER_APP:
-        case S::eTPS_ACTION_PITCHER_CHANGE_APP:
-        case S::eTPS_ACTION_BATTER_CHANGE_APP:
-        case S::eTPS_ACTION_RUNNER_CHANGE_APP:
-        case S::eTPS_ACTION_DEFENDER_CHANGE_APP:
-        case S::eTPS_ACTION_BATTER_APP: m_Match->PassedTime(S::eTPS_ACTION_CHECK_TURN); break;
-        case S::eTPS_ACTION_PTHROW_POS:
-            if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET(); ui && !MyTeamAttack()) ui->ForceUpdatePitcherAim();
-            break;
-        case S::eTPS_ACTION_CHECK_TURN: m_Match->PassedTime(S::eTPS_ACTION_TURN_PREPARE); break;
-        case S::eTPS_ACTION_CHANGE_INNING: m_Match->PassedTime(S::eTPS_ACTION_CHANGE_INNING_END); break;
-        case S::eTPS_ACTION_THROW: UpdateThrow(); break;
-        case S::eTPS_ACTION_THROW_END: m_Match->PassedTime(S::eTPS_ACTION_THROW_END_RESULT); break;
-        case S::eTPS_ACTION_THROW_END_VISUAL1: m_Match->PassedTime(S::eTPS_ACTION_THROW_END_VISUAL2); break;
-        case S::eTPS_ACTION_THROW_END_VISUAL2:
-        case S::eTPS_ACTION_BATTER_ACTION: m_Match->PassedTime(S::eTPS_ACTION_TURN_RESULT); break;
-        case S::eTPS_ACTION_4BALL_THROW_START:
-            m_Match->PassedTime(m_fModuleChangeTime, S::eTPS_ACTION_4BALL_THROW_READY);
-            break;
-        case S::eTPS_ACTION_4BALL_THROW:
-            if (MovePitchedBall()) PushState(S::eTPS_ACTION_4BALL_THROW_END);
-            break;
-        case S::eTPS_ACTION_DEADBALL_THROW:
-            if (MovePitchedBall()) PushState(S::eTPS_ACTION_DEADBALL_THROW_END);
-            break;
-        case S::eTPS_ACTION_POUT_THROW: {
-            const bool arrived = MovePitchedBall();
-            if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER())
-                if (BBBallManager* balls = BALLS(); balls && balls->PTHROW_BALL())
-                    objects->OnUpdateThrow(*balls->PTHROW_BALL());
-            if (arrived) PushState(S::eTPS_ACTION_THROW_END);
-            break;
-        }
-        case S::eTPS_ACTION_GET_POINT:
-            if (m_Match->WaitTime())
-                PushState(PLAYER_AI::CheckGameEnd(*m_PlayInfo) ? S::eTPS_ACTION_GAME_END : S::eTPS_ACTION_CHECK_TURN);
-            break;
-        case S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY:
-            m_Match->PassedTime(m_fModuleChangeTime, S::eTPS_ACTION_HIT_TIMEMACHINE_RESET);
-            break;
-        case S::eTPS_ACTION_HIT_END:
-            if (m_Match->WaitTime()) {
-                TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
-                TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
-                TBAEPlayer* last = defense ? defense->TURN_END_PALYER() : nullptr;
-                const bool again = MyTeamAttack() && attack && attack->ATTACK_RUNNER()->CalcRuunerCount() >= 1 && last &&
-                                   last->CalcAIThrow();
-                PushState(again ? S::eTPS_ACTION_HIT_PLAY : S::eTPS_ACTION_HIT_COMPLETE);
-            }
-            break;
-        case S::eTPS_ACTION_HIT_COMPLETE: m_Match->PassedTime(S::eTPS_ACTION_TURN_RESULT); break;
-        case S::eTPS_ACTION_HOMERUN_1: m_Match->PassedTime(S::eTPS_ACTION_HOMERUN_2); break;
-        case S::eTPS_ACTION_HOMERUN_2: m_Match->PassedTime(S::eTPS_ACTION_HOMERUN_3); break;
-        case S::eTPS_ACTION_HOMERUN_3: m_Match->PassedTime(S::eTPS_ACTION_HOMERUN_END); break;
-        case S::eTPS_ACTION_HOMERUN_END:
-        case S::eTPS_ACTION_2BASERUN:
-            if (m_Match->WaitTime()) CalcTurnEndMessage(nullptr);
-            break;
         case S::eTPS_SIM_HIT_TIMEMACHINE_PLAY:
-            m_Match->PassedTime(m_fModuleChangeTime, S::eTPS_SIM_HIT_TIMEMACHINE_RESET);
-            break;
-        case S::eTPS_USER_CONTROL_WAIT:
-            if (m_Match->WaitTime()) {
-                const TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
-                if (!attack || attack->ATTACK_RUNNER()->CalcRuunerCount() < 1)
-                    CalcTurnEndMessage(nullptr);
-                else
-                    m_Match->ResetStateTime();
-            }
-            break;
-        default: break;
+            UpdateAction(eState);
+            if (m_PlayInfo) m_Match->PassedTime(m_fModuleChangeTime, S::eTPS_SIM_HIT_TIMEMACHINE_RESET);
+            return;
+        default: TMatchPlayQRB9AIPlay::OnUpdate(eState); return;
     }
 }
 
-// ---------------------------------------------------------------- match start
-
-void TMatchPlayQRB9SIMPlay::OnEnterAIPlayStart() {
-    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->SkipEnable(false);
-    m_PlayInfo->InitializeInning();
-    m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew(&m_PlayInfo->CONTEXT());
-    PushState(S::eTPS_QRB9_SIMPLAY_SETTING);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterPlaySetting() {
-    m_PlayInfo->SetCurrInning(0);
-    m_PlayInfo->SetBallCount(0, 0);
-    m_PlayInfo->SetOutCount(0);
-    m_eLastTurnResult = TR::eTR_NEXT_BATTER;
-    PushState(S::eTPS_ACTION_BATTER_APP);
-}
-
-// ---------------------------------------------------------------- batter appearance and check turn
-
-void TMatchPlayQRB9SIMPlay::OnEnterBatterApp() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* attack = play.ATTACK_TEAM();
-    TBAETeam* defense = play.DEFENSE_TEAM();
-    attack->ClearDeadPlayer();
-    m_CurrentOutCount = play.OUT_COUNT();
-    if (BringsNextBatter(m_eLastTurnResult)) {
-        play.NextBatter();
-        m_eLastTurnResult = TR::eTR_NONE;
-    }
-    if (TBParameter* param = PARAM()) param->ClearData();
-    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterBatterApp();
-    play.ClearPickOffCount();
-    if (TBAEPlayer* pitcher = defense->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
-        pitcher->PLAYER_CARD()->BuildPitcherBallMixData();
-    TBAEPlayer* batter = attack->CURR_BATTER();
-    ScoreBoardPlayer(batter, false);
-
-    defense->DTHROW_EVENT(DEFENCE_THROW_EVENT::eDTE_NONE);
-    defense->DR_RESULT(DTEAM_RESULT::eDR_NORMAL);
-    defense->SetRecvPlayer(nullptr);
-    defense->ClearResult();
-    defense->ResetDefensePosition(attack);
-    defense->ChangeFormation(kNormalFormation, attack, true);
-
-    attack->RunnerPrepare();
-    attack->BatterResetPosition();
-    if (m_UmpireManager) m_UmpireManager->ResetPosition();
-    play.ClearTurnVariable();
-
-    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    if (batter) batter->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_B_APPEARANCE_1, 0.0f);
-    Camera(left ? E_CAMERA_TYPE::eCT_BAPP_L : E_CAMERA_TYPE::eCT_BAPP_R);
-    ShowCatcherAndMainUmpire(true);
-    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_C_SITDOWN, 0.0f);
-
-    const TBAETeam* mine = play.MY_TEAM();
-    const TBAETeam* other = mine == play.HOME_TEAM() ? play.AWAY_TEAM() : play.HOME_TEAM();
-    Commentary(0, play.OUT_COUNT());
-    Commentary(1, attack->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE) ? 1 : 0);
-    Commentary(2, attack->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE) ? 1 : 0);
-    Commentary(3, attack->IsExistRunner(RUNNER_TYPE::eRT_3ST_BASE) ? 1 : 0);
-    Commentary(4, MyTeamAttack() ? 1 : 0);
-    Commentary(5, mine && other ? mine->TOTAL_SCORE() - other->TOTAL_SCORE() : 0);
-    PlayCommentary(COMMENTARY_TYPE::E_BATTER_APP);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterCheckTurn() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    if (BringsNextBatter(m_eLastTurnResult)) {
-        if (play.OUT_COUNT() > 2) {
-            PushState(S::eTPS_ACTION_CHANGE_INNING);
-            m_eLastTurnResult = TR::eTR_CHANGE_INNING;
-        } else {
-            play.ATTACK_TEAM()->ClearDeadPlayer();
-            play.NextBatter();
-            PushState(S::eTPS_ACTION_BATTER_APP);
-            m_eLastTurnResult = TR::eTR_NONE;
-        }
+void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
+    // The quit button ends the match with no analytics report.
+    if (iButton == static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_GAME_QUIT)) {
+        if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
         return;
     }
-    if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ShowCapturedBackground();
+    TMatchPlayQRB9AIPlay::OnClick(iButton);
 }
 
-// ---------------------------------------------------------------- turn preparation
-
-void TMatchPlayQRB9SIMPlay::OnEnterTurnPrepare() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* attack = play.ATTACK_TEAM();
-    TBAETeam* defense = play.DEFENSE_TEAM();
-    defense->ClearActionStatus();
-    attack->ClearDeadPlayer();
-
-    m_Replayer->CopyPlayInfo(play);
-    m_Replayer->ClearBeforeTurn();
-
-    TBParameter* param = PARAM();
-    param->DFS_COMMAND_PARAM().FORMATION(E_DFORMATION::eDF_NORMAL);
-    defense->ChangeFormation(kNormalFormation, attack, true);
-    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
-
-    defense->PitcherReady(attack);
-    param->ClearData();
-    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterTurnPrepare(play);
-    defense->SetRecvPlayer(nullptr);
-    defense->ClearResult();
-    TBAERunnerManager* runners = attack->ATTACK_RUNNER();
-    runners->ResetOriginalRunnerState();
-    runners->UpdateRegistBaseRunner();
-    for (TBAEPlayer* runner : runners->RUNNER_LIST())
-        if (runner && runner->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_BATTER) runner->RunnerLeadResetPosition();
-    attack->BatterResetPosition();
-    play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_DEFAULT, true);
-    if (TBAEPlayer* batter = attack->CURR_BATTER(); batter && batter->POBJECT())
-        batter->POBJECT()->ActiveEquip(ATTACH_EQUIP::eAE_BAT, true);
-    if (m_UmpireManager) m_UmpireManager->ResetPosition();
-    if (TBAEPlayInfo* current = TPLAY_INFO()) current->ClearTurnVariable();
-    play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_NONE);
-
-    if (MyTeamAttack()) {
-        play.InitilaizeSwingMode(false);
-        if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && attack->CURR_BATTER())
-            objects->ApplyBattercontact(true, *attack->CURR_BATTER()->PLAYER_CARD(), play.BSWING_MODE(), true);
-        ShowCatcherAndMainUmpire(false);
-        defense->ApplyAIAnimatorParam(true);
-        CalcAIDefenceStrategyTurn();
-    } else {
-        play.InitilaizeSwingMode(true);
-        param->ATK_COMMAND_PARAM().SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
-        if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherSighReady();
-        defense->ApplyAIAnimatorParam(false);
-    }
-    play.Save_DaliyData_Base();
-    ApplyStrategyCamera();
-}
-
-void TMatchPlayQRB9SIMPlay::CalcAIDefenceStrategyTurn() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBParameter* param = PARAM();
-    int slot = 0, typeID = 0;
-    param->RTPlayAICalcThrowBallType(play, slot, typeID);
-    TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
-    const PITCHER_RELEASE release =
-        pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease() : PITCHER_RELEASE::ePR_NICE;
-    param->ADJ_PITCH_POS(param->RTPlayAICalcThrowPos(play, slot, release));
-    param->BALL_TYPE(slot);
-    param->BALL_TYPE_ID(typeID);
-    param->PITCH_RELEASE(release);
-    param->DFS_COMMAND_PARAM().FORMATION(E_DFORMATION::eDF_NORMAL);
-}
-
-// ---------------------------------------------------------------- appearance scenes
-
-void TMatchPlayQRB9SIMPlay::OnEnterInningApp() {
-    m_eLastTurnResult = TR::eTR_GAME_START;
-    Camera(E_CAMERA_TYPE::eCT_LINE_UP);
-    m_PlayInfo->DEFENSE_TEAM()->DefenseVisualInningChange2MyPosition();
-    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSongPeople();
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterPitcherApp() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* defense = play.DEFENSE_TEAM();
-    TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    ScoreBoardPlayer(pitcher, true);
-    defense->DefenderForceClearStatus();
-    defense->ResetDefensePosition(play.ATTACK_TEAM());
-    if (BBMath::CalcRandomPer100(50)) {
-        if (pitcher) pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01, 0.0f);
-        Camera(E_CAMERA_TYPE::eCT_PAPP);
-    } else {
-        Camera(E_CAMERA_TYPE::eCT_PIT_PRACTICE);
-        if (pitcher) {
-            pitcher->CalcPitcherThrowPos(false);
-            PARAM()->CalcPracticeThrow(play, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
-            pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_WAIT_2, 0.0f);
-            pitcher->PitcherPracticeThrowWait(0.5f, PLAYER_MOTION_TYPE::ePMT_P_THROW_2);
-        }
-        if (m_UmpireManager) m_UmpireManager->MainUmpirePractice();
-        if (TBAEPlayer* catcher = defense->CURR_CATHER())
-            catcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_C_CATCH_READY_5, 0.0f);
-    }
-    if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayCheerSong();
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterPitcherChangeApp() {
-    m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
-    TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
-    ScoreBoardPlayer(pitcher, true);
-    if (pitcher) pitcher->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_P_APPEARANCE_01, 0.0f);
-    Camera(E_CAMERA_TYPE::eCT_PAPP);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterBatterChangeApp() {
-    m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
-    TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
-    ScoreBoardPlayer(batter, false);
-    if (batter) batter->PlayAnimationForce(PLAYER_MOTION_TYPE::ePMT_B_APPEARANCE_1, 0.0f);
-    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-    Camera(left ? E_CAMERA_TYPE::eCT_BAPP_L : E_CAMERA_TYPE::eCT_BAPP_R);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterRunnerChangeApp() {
-    TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
-    attack->ClearDeadPlayer();
-    switch (attack->CHECK_CHANGE_PLAYER()) {
-        case CHANGED_PLAYER_TYPE::eCPT_RUNNER_1B: Camera(E_CAMERA_TYPE::eCT_RUNNER_CHANGE_1B); break;
-        case CHANGED_PLAYER_TYPE::eCPT_RUNNER_2B: Camera(E_CAMERA_TYPE::eCT_RUNNER_CHANGE_2B); break;
-        case CHANGED_PLAYER_TYPE::eCPT_RUNNER_3B: Camera(E_CAMERA_TYPE::eCT_RUNNER_CHANGE_3B); break;
-        default: break;
+void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+    // The director's playback calls its bases here: a safe is called, an out counted and called.
+    switch (static_cast<E>(ePlayEvent)) {
+        case E::ePE_TBO_BASE_SAFE: CallBaseSafe(ePlayEvent, tbeObj); return;
+        case E::ePE_TBO_BASE_OUT:
+            if (m_PlayInfo) m_PlayInfo->AddOutCount();
+            CallBaseOut(ePlayEvent, tbeObj);
+            return;
+        default: TMatchPlayQRB9AIPlay::OnPlayEvent(ePlayEvent, tbeObj); return;
     }
 }
-
-void TMatchPlayQRB9SIMPlay::OnEnterDefenderChangeApp() {
-    TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
-    m_PlayInfo->ATTACK_TEAM()->ClearDeadPlayer();
-    const int change = static_cast<int>(defense->CHECK_CHANGE_PLAYER());
-    const int first = static_cast<int>(CHANGED_PLAYER_TYPE::eCPT_DEFENCE_CATCHER);
-    const int last = static_cast<int>(CHANGED_PLAYER_TYPE::eCPT_DEFENCE_RF);
-    static constexpr std::array<int, 8> kRoles = {0, 2, 3, 4, 5, 6, 7, 8};
-    static constexpr std::array<E_CAMERA_TYPE, 8> kCameras = {
-        E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_CATCHER, E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_FB,
-        E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_SB,      E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_TB,
-        E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_SS,      E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_LF,
-        E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_CF,      E_CAMERA_TYPE::eCT_CHANGE_DEFENDER_RF};
-    const bool known = change >= first && change <= last;
-    const std::size_t k = known ? static_cast<std::size_t>(change - first) : 0;
-    TBAEPlayer* fielder = defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(kRoles[k]));
-    ScoreBoardPlayer(fielder, false);
-    // The new fielder's walk-in and the others' waits belong to the team's substitutions; the
-    // batter and the runners wait on their places.
-    if (TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()) runners->ActionDefenderChangeRunnerWait();
-    Camera(known ? kCameras[k] : E_CAMERA_TYPE::eCT_RUNNER_CHANGE_1B);
-}
-
-// ---------------------------------------------------------------- inning change
 
 void TMatchPlayQRB9SIMPlay::OnEnterChangeInning() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* defense = play.DEFENSE_TEAM();
-    Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
-    ShowCatcherAndMainUmpire(true);
-    if (m_UmpireManager) m_UmpireManager->UmpireReturnPosition();
-    play.ClearCount();
-    defense->DefenseVisualInningChange2DugOut();
-    play.ATTACK_TEAM()->AttackVisualInningChange();
-    PlayCommentary(COMMENTARY_TYPE::E_INNING_APP);
+    TMatchPlayQRB9AIPlay::OnEnterChangeInning();
     Sound(AUDIO_CLIP::eff_game_inningchange);
-    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->ActivePlayObject(false);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterChangeInningEnd() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    play.ATTACK_TEAM()->ClearDeadPlayer();
-    play.ChangeInning();
-    play.InitializeInning();
-    PushState(play.CURR_INNING() > 1 ? S::eTPS_ACTION_CHECK_TURN : S::eTPS_ACTION_INNING_APP);
-    if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_EFX_CALL, 0.0f);
-}
-
-// ---------------------------------------------------------------- game end and replay
-
-void TMatchPlayQRB9SIMPlay::OnEnterActionGameEnd() {
-    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
-    ClearTurnRecord();
-    PushState(S::eTPS_QRB9_REPLAY_PLAY);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterReplayPlay() {
-    m_ePlayerMode = E_MATCHPLAYER_MODE::eMM_REPLAY;
-    if (!m_Replayer) return;
-    m_Replayer->Clear();
-    // The play state is released at the first entry; a later entry replays the same team.
-    if (!m_bReplayTeamChosen && m_PlayInfo && m_PlayInfo->AWAY_TEAM() && m_PlayInfo->HOME_TEAM()) {
-        const TBAETeam* away = m_PlayInfo->AWAY_TEAM();
-        const TBAETeam* home = m_PlayInfo->HOME_TEAM();
-        m_ReplayTeamKey = home->TOTAL_SCORE() > away->TOTAL_SCORE() ? home->GAME_INDEX() : away->GAME_INDEX();
-        m_bReplayTeamChosen = true;
+void TMatchPlayQRB9SIMPlay::HandOverHit() {
+    BBHitBallObject* hit = BALLS()->HIT_BALL();
+    if (!hit || !TBAETeam::CalcSIMHIT(*hit->BBall())) {
+        TMatchPlayQRB9AIPlay::HandOverHit();
+        return;
     }
-    if (m_bReplayTeamChosen) m_Replayer->BuildReplayFromDB(m_ReplayTeamKey);
-    ReleasePlay();
+    TBParameter* param = PARAM();
+    BuildSIMHitAfterAction();
+    m_PlayInfo->DEFENSE_TEAM()->SetRecvPlayer(nullptr);
+    AttackCommandParam& command = param->ATK_COMMAND_PARAM();
+    command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
+    command.SWING_RESULT(CP_SWING_RESULT_TYPE::eCSRT_FORCE_HIT);
+    command.SetForceHit(param->HIT_POS(), param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER());
+    m_MatchDirector->Build();
 }
 
-// ---------------------------------------------------------------- helpers
-
-BBBallManager* TMatchPlayQRB9SIMPlay::BALLS() const { return TBAEPlayInfo::MATCH_BALLS(m_PlayInfo.get()); }
-TBParameter* TMatchPlayQRB9SIMPlay::PARAM() const { return TBAEPlayInfo::MATCH_PARAM(m_PlayInfo.get()); }
-
-bool TMatchPlayQRB9SIMPlay::MyTeamAttack() const { return m_PlayInfo && m_PlayInfo->IsMyTeamAttack(); }
-
-void TMatchPlayQRB9SIMPlay::PushState(TMATCHPLAYER_STATE eState) {
-    if (m_Match) m_Match->PushState(eState, true);
+void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
+    BuildAfterHitCommon();
+    PushState(S::eTPS_SIM_HIT_TIMEMACHINE_PLAY);
+    StartHitPlayPresentation();
 }
 
-TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::State() const { return m_Match ? m_Match->MD_STATE() : S::eTPS_NONE; }
+void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachinePlay() { m_fModuleChangeTime = PreviewTime(); }
 
-TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::PushedState() const {
-    return m_Match ? m_Match->PUSHED_MD_STATE() : S::eTPS_NONE;
+void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachineReset() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    play.DEFENSE_TEAM()->ClearActionStatus();
+    for (TBAEPlayer* runner : play.ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST())
+        if (runner) runner->ClearActionStatus();
+    ShowCatcherAndMainUmpire(true);
+    m_MatchDirector->PlayFromHit();
+    Camera(E_CAMERA_TYPE::eCT_PLAY2);
+    PushState(S::eTPS_SIM_HIT_PLAY);
 }
 
-void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType) const { Camera(eType, CAMERA_ACTION::eCA_INSTANCE, 0.0f); }
-
-void TMatchPlayQRB9SIMPlay::Camera(E_CAMERA_TYPE eType, CAMERA_ACTION eAction, float fActionTime) const {
-    if (GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET()) cameras->ActiveCamera(eType, eAction, fActionTime, -1);
-}
-
-E_CAMERA_TYPE TMatchPlayQRB9SIMPlay::CameraType() const {
-    const GameCameraOutlet* cameras = TINFO::CAMERA_OUTLET();
-    return cameras ? cameras->CURR_CAMERA_TYPE() : E_CAMERA_TYPE::eCT_NONE;
-}
-
-void TMatchPlayQRB9SIMPlay::Sound(AUDIO_CLIP eClip) const { Sound(SOUND_TYPE::eST_EFX_CALL, eClip); }
-
-void TMatchPlayQRB9SIMPlay::Sound(SOUND_TYPE eChannel, AUDIO_CLIP eClip) const {
-    if (SoundOutlet* sound = TINFO::SOUND()) sound->Play(eChannel, eClip, 0.0f, false);
-}
-
-void TMatchPlayQRB9SIMPlay::Commentary(int32_t slot, int32_t value) const {
-    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->SetCommentaryValue(slot, value);
-}
-
-void TMatchPlayQRB9SIMPlay::PlayCommentary(COMMENTARY_TYPE eType) const {
-    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->PlayCommentary(eType);
-}
-
-void TMatchPlayQRB9SIMPlay::ReserveCommentary(COMMENTARY_TYPE eType, float fDelay) const {
-    if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->ReserveCommentary(eType, fDelay);
-}
-
-void TMatchPlayQRB9SIMPlay::ShowCatcherAndMainUmpire(bool bShow) const {
-    const TBAETeam* defense = m_PlayInfo ? m_PlayInfo->DEFENSE_TEAM() : nullptr;
-    if (TBAEPlayer* catcher = defense ? defense->CURR_CATHER() : nullptr; catcher && catcher->POBJECT())
-        catcher->POBJECT()->SetActive(bShow, 0.0f);
-    if (m_UmpireManager) m_UmpireManager->ShowMainUmpire(bShow);
-}
-
-float TMatchPlayQRB9SIMPlay::RuleDefine(SI_RULE_DEFINE eRow) {
-    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
-    const SIRuleDefineTBL* rules = tables ? tables->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL) : nullptr;
-    return rules ? rules->GetData(eRow) : 1.0f;
-}
-
-void TMatchPlayQRB9SIMPlay::ToUI(int32_t ePlayEvent, const std::any& tbeObj) const {
-    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->OnPlayEvent(ePlayEvent, tbeObj);
-}
-
-void TMatchPlayQRB9SIMPlay::ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const {
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->SetPlayerInfo(player, bPitcher);
+void TMatchPlayQRB9SIMPlay::OnEnterSIMHitPlayEnd() {
+    m_MatchDirector->LogCalcPlayInfo();
+    m_MatchDirector->AdjustRunnerResult();
 }
 
 }  // namespace ballpark

@@ -122,6 +122,12 @@ public:
     void AddAchievement(const PlayerCard& card, uint8_t kind, int32_t count) override;
     const std::vector<RTPlayTurnRecord>& RECORD_LIST() const { return m_RecordList; }
     const std::vector<RTPlayTurnAchievement>& ACHIEVEMENT_LIST() const { return m_AchievementList; }
+    bool RUNNER_LEAD() const { return m_bRunnerLead; }
+    int32_t RUNNER_LEAD_VALUE() const { return m_RunnerLeadValue; }
+    void SetRunnerLead(bool bOn, int32_t iValue) override {
+        m_bRunnerLead = bOn;
+        m_RunnerLeadValue = iValue;
+    }
     // Both lists emptied, as at a turn's start.
     void ClearTurnRecord() override {
         m_RecordList.clear();
@@ -138,6 +144,8 @@ private:
     uint8_t m_OldLeagueLv = 0;
     std::vector<RTPlayTurnRecord> m_RecordList;
     std::vector<RTPlayTurnAchievement> m_AchievementList;
+    bool m_bRunnerLead = false;
+    int32_t m_RunnerLeadValue = 0;
     static constexpr int kRoleLists = 13;  // player roles 0 (catcher) to 12 (runner on third)
     using ActionList = std::deque<ST_RTPLAY_ACTION>;
     // The lists' index of a role; -1 outside 0 to 12. The received and waited lists of a role, none

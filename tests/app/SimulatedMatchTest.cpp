@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -26,6 +27,8 @@
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/players/BALL_RESULT.h"
+#include "match/players/SI_RESULT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
@@ -70,7 +73,8 @@ protected:
         return cl;
     }
     // onStep, when given, sees the running match after every step.
-    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {}) {
+    MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
+                  TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
         MatchRun run;
         TestTempDir data("simmatch");
         const app::CommandLine cl = Options(data, seed);
@@ -78,7 +82,7 @@ protected:
         run.rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
-            if (!sim.Start(ctx.host, 1, why)) {
+            if (!sim.Start(ctx.host, 1, why, eType)) {
                 run.stopped = "not started: " + why;
                 return 1;
             }
@@ -93,13 +97,13 @@ protected:
             while (sim.Step()) {
             }
             for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
-                const SIM_TURN_LINE& line = pa.line;
+                const PLATE_APPEARANCE_LINE& line = pa.line;
                 run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
             }
             run.stopped = sim.STOPPED();
-            if (TMatchPlayQRB9SIMPlay* mode = sim.MODE()) {
+            if (TMatchPlayQRB9AIPlay* mode = sim.MODE()) {
                 run.firstTeam = mode->REPLAY_TEAM_KEY();
                 ctx.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_REPLAY_PLAY));
                 engine::PlayerLoop::RunFrame();
@@ -168,6 +172,35 @@ TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMa
     EXPECT_EQ(second.lines, first.lines);
 }
 
+TEST_F(SimulatedMatchTest, OneInningAgainstAnAITeamPlaysToItsReplayAndTheSameSeedPlaysTheSameMatch) {
+    const MatchRun first = Play(7, {}, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(first.rc, 0);
+    EXPECT_EQ(first.stopped, "") << (first.trace.empty() ? "" : first.trace.back());
+    EXPECT_TRUE(first.watcherClean);
+    // The first step runs 56, 57, 58 and 13; every batted ball goes through the time machine.
+    ASSERT_FALSE(first.trace.empty());
+    EXPECT_NE(first.trace.front().find(": eTPS_ACTION_BATTER_APP"), std::string::npos) << first.trace.front();
+    EXPECT_NE(first.trace.back().find(": eTPS_QRB9_REPLAY_PLAY"), std::string::npos) << first.trace.back();
+    const auto count = [&](const std::string& state) {
+        return std::count_if(first.trace.begin(), first.trace.end(),
+                             [&](const std::string& line) { return line.substr(line.find(": ") + 2) == state; });
+    };
+    EXPECT_EQ(count("eTPS_SIM_HIT_PLAY"), 0);
+    EXPECT_GT(count("eTPS_ACTION_HIT_TIMEMACHINE_PLAY"), 0);
+    EXPECT_EQ(count("eTPS_ACTION_HIT_TIMEMACHINE_PLAY"), count("eTPS_ACTION_HIT_PLAY"));
+    EXPECT_EQ(count("eTPS_ACTION_INNING_APP"), 1);
+    EXPECT_EQ(first.afterButton, S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_EQ(first.secondTeam, first.firstTeam);
+    EXPECT_FALSE(first.lines.empty());
+    EXPECT_EQ(first.rows.size(), first.lines.size());
+
+    const MatchRun second = Play(7, {}, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(second.rc, 0) << second.stopped;
+    EXPECT_EQ(second.trace, first.trace);
+    EXPECT_EQ(second.rows, first.rows);
+    EXPECT_EQ(second.lines, first.lines);
+}
+
 // Seeds whose matches hold swings that pass the mode's contact test but miss the hit values' own,
 // which also weighs the pitcher's release: each is a miss, and every plate appearance is stored
 // (a batted ball with no force left fielders with an infinite run time, and the plate appearance
@@ -194,7 +227,7 @@ TEST_F(SimulatedMatchTest, TheTurnResultOfASimulatedHitReadsTheSimulatedRunState
     RUNNER_STATE atTurnResult = RUNNER_STATE::eRRE_NONE, simulatedState = RUNNER_STATE::eRRE_NONE;
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
         const TMatch* match = sim.MATCH();
-        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        TMatchPlayQRB9AIPlay* mode = sim.MODE();
         if (checked || !match || !mode || match->MD_STATE() != S::eTPS_SIM_HIT_PLAY_END) return;
         if (!batter) {
             const TBAEPlayInfo* calc = mode->DIRECTOR()->CALC_PLAY_INFO();
@@ -223,7 +256,7 @@ TEST_F(SimulatedMatchTest, TheUmpiresPlayTheMatchOnTheirBodies) {
     float farthestRun = 0.0f;
     float playbackFrom = -1.0f;  // the match clock when the playback of the current simulated hit began
     const MatchRun run = Play(7, [&](app::SimulatedMatch& sim) {
-        TMatchPlayQRB9SIMPlay* mode = sim.MODE();
+        TMatchPlayQRB9AIPlay* mode = sim.MODE();
         const auto* umpires = dynamic_cast<const UmpireManager*>(mode ? mode->UP_MANAGER() : nullptr);
         if (!umpires) return;
         const bool playback = sim.MATCH()->MD_STATE() == S::eTPS_SIM_HIT_PLAY;
@@ -414,6 +447,103 @@ TEST_F(SimulatedMatchTest, AStoredPlateAppearanceSurvivesAKilledClient) {
               0)
         << out.str() << why;
     EXPECT_EQ(rowsAfter, rowsBeforeKill);
+}
+
+}  // namespace
+}  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+
+// Whole AI matches, every ball in play fielded in action mode on the players' bodies.
+class AIMatchFiguresTest : public RegistryFixture {
+protected:
+    struct Figures {
+        int ballsInPlay = 0, outsInPlay = 0, flyOuts = 0, groundOuts = 0, doublePlays = 0, runs = 0;
+        std::string stopped;
+        std::string Text() const {
+            return std::to_string(outsInPlay) + " outs of " + std::to_string(ballsInPlay) + " balls in play (" +
+                   std::to_string(flyOuts) + " fly, " + std::to_string(groundOuts) + " ground, " +
+                   std::to_string(doublePlays) + " double plays), " + std::to_string(runs) + " runs" +
+                   (stopped.empty() ? "" : ", stopped: " + stopped);
+        }
+    };
+    static Figures Play(uint32_t seed) {
+        Figures figures;
+        TestTempDir data("aimatch");
+        app::CommandLine cl;
+        cl.dataDir = data.str();
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        std::ostringstream out;
+        const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+            app::SimulatedMatch sim;
+            std::string why;
+            if (!sim.Start(ctx.host, 9, why, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)) {
+                figures.stopped = "not started: " + why;
+                return 1;
+            }
+            // The fielding side's judgement of the ball in play, as the hit play last showed it.
+            BALL_RESULT ball = BALL_RESULT::eBR_NONE;
+            bool more = true;
+            while (more) {
+                more = sim.Step();
+                const TMatch* match = sim.MATCH();
+                const TMatchPlayQRB9AIPlay* mode = sim.MODE();
+                if (match && mode && match->MD_STATE() == S::eTPS_ACTION_HIT_PLAY)
+                    ball = mode->TPLAY_INFO()->DEFENSE_TEAM()->BallResult();
+                for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
+                    const PLATE_APPEARANCE_LINE& line = pa.line;
+                    figures.runs = line.awayScore + line.homeScore;
+                    const BALL_RESULT judged = std::exchange(ball, BALL_RESULT::eBR_NONE);
+                    // A ball over the fence is no ball for the fielders.
+                    if (!line.batted || line.siResult == SI_RESULT::eSIH_HOMERUN) continue;
+                    ++figures.ballsInPlay;
+                    // The third out ends the half-inning and the count starts again at none.
+                    const int made = line.outs < line.outsBefore ? 3 - line.outsBefore : line.outs - line.outsBefore;
+                    if (made <= 0) continue;
+                    ++figures.outsInPlay;
+                    if (made > 1) ++figures.doublePlays;
+                    if (judged == BALL_RESULT::eBR_GROUND_RESULT) ++figures.groundOuts;
+                    else ++figures.flyOuts;
+                }
+            }
+            figures.stopped = sim.STOPPED();
+            return 0;
+        });
+        ResetProcessState();
+        if (rc != 0 && figures.stopped.empty()) figures.stopped = "exit " + std::to_string(rc) + ": " + out.str();
+        return figures;
+    }
+};
+
+// The fielders stand at their places, catch fly balls, field grounders and throw the batter out: most
+// balls in play are outs, fly outs, ground outs and double plays all happen, and the scores are a
+// ball game's.
+TEST_F(AIMatchFiguresTest, MostBallsInPlayAreOutsAndTheScoresAreABallGames) {
+    Figures all;
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        const Figures f = Play(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ": " + f.Text());
+        EXPECT_EQ(f.stopped, "");
+        EXPECT_GT(f.ballsInPlay, 20);
+        all.runs += f.runs;
+        all.ballsInPlay += f.ballsInPlay;
+        all.outsInPlay += f.outsInPlay;
+        all.flyOuts += f.flyOuts;
+        all.groundOuts += f.groundOuts;
+        all.doublePlays += f.doublePlays;
+    }
+    SCOPED_TRACE(all.Text());
+    EXPECT_GT(2 * all.outsInPlay, all.ballsInPlay);
+    // Runs per team-game, over the six teams' games.
+    EXPECT_GE(all.runs, 6);
+    EXPECT_LE(all.runs, 72);
+    EXPECT_GT(all.flyOuts, 0);
+    EXPECT_GT(all.groundOuts, 0);
+    EXPECT_GT(all.doublePlays, 0);
 }
 
 }  // namespace

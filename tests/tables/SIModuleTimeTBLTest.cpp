@@ -71,5 +71,24 @@ TEST(SIModuleTimeTBLTest, TwoNamesThatFailToParseAreADuplicate) {
     EXPECT_THROW(same.Initialize("TBL/M"), TBLLoadError);
 }
 
+TEST(SIModuleTimeTBLTest, ANegativeOrNonFiniteDurationIsATableErrorInBothForms) {
+    TBLMemorySource files;
+    ScopedTBLSource use(files);
+    for (const char* seconds : {"-0.5", "inf", "nan"}) {
+        SCOPED_TRACE(seconds);
+        files.Text("TBL/M", {TBLTestRow({"eTPS_ACTION_THROW_START", "1"}), TBLTestRow({"eTPS_ACTION_THROW", seconds})});
+        SIModuleTimeTBL table;
+        EXPECT_THROW(table.Initialize("TBL/M"), TBLLoadError);
+    }
+    engine::BinaryWriter bytes;
+    bytes.WriteBytes({0, 0, 0, 0, 'Z', 'R', 'X'});
+    bytes.WriteInt32(1);
+    bytes.WriteInt32(14);
+    bytes.WriteSingle(-1.0f);
+    files.Put("TBL_BIN/M", bytes.ToArray());
+    SIModuleTimeTBL bin;
+    EXPECT_THROW(bin.LoadDataBin("TBL_BIN/M"), TBLLoadError);
+}
+
 }  // namespace
 }  // namespace ballpark

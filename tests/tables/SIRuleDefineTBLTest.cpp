@@ -85,6 +85,31 @@ TYPED_TEST(RuleTableTest, TextBinaryRoundTripAndBounds) {
     EXPECT_THROW(shortText.Initialize("TBL/T"), TBLLoadError);
 }
 
+TEST(SIRuleDefineTBLTest, AScaleBelowZeroOrAPitcherChangeRateOutside0To100IsATableError) {
+    const struct {
+        SI_RULE_DEFINE row;
+        const char* value;
+        bool loads;
+    } cases[] = {{SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE, "-1", false},
+                 {SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE, "nan", false},
+                 {SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE, "0", true},
+                 {SI_RULE_DEFINE::eSRD_PITCHER_CHANGE_CONDITION_2, "101", false},
+                 {SI_RULE_DEFINE::eSRD_PITCHER_CHANGE_CONDITION_2, "100", true}};
+    TBLMemorySource files;
+    ScopedTBLSource use(files);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<SI_RULE_DEFINE>::ToString(c.row) + " " + c.value);
+        std::vector<std::string> lines = Lines(SIRuleDefineTBL::kCount);
+        lines[static_cast<std::size_t>(c.row)] = c.value;
+        files.Text("TBL/R", lines);
+        SIRuleDefineTBL table;
+        if (c.loads)
+            EXPECT_NO_THROW(table.Initialize("TBL/R"));
+        else
+            EXPECT_THROW(table.Initialize("TBL/R"), TBLLoadError);
+    }
+}
+
 TEST(SIRuleDefineTBLTest, SlotsFollowTheirEnumerations) {
     EXPECT_EQ(SIRuleDefineTBL::kCount, static_cast<int>(SI_RULE_DEFINE::eSRD_MAX));
     EXPECT_EQ(SIPitcherRuleTBL::kCount, static_cast<int>(SIPITCHER_RULE::eSPR_MAX));

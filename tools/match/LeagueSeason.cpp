@@ -20,7 +20,7 @@ bool PlayLeagueSeason(const LeagueSeason& season, LeagueTable& table, std::strin
         cl.dataDir = data.string();
         cl.seed = season.firstSeed + k;
         std::ostringstream report;
-        std::vector<SIM_TURN_LINE> lines;
+        std::vector<PLATE_APPEARANCE_LINE> lines;
         std::string stopped;
         const int rc = app::RunClient(cl, report, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;

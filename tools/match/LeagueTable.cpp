@@ -39,14 +39,14 @@ std::string Format(const char* format, double value) {
 
 }  // namespace
 
-void LeagueTable::AddMatch(const std::vector<SIM_TURN_LINE>& lines) {
+void LeagueTable::AddMatch(const std::vector<PLATE_APPEARANCE_LINE>& lines) {
     ++m_Matches;
     if (!lines.empty()) {
-        const SIM_TURN_LINE& last = lines.back();
+        const PLATE_APPEARANCE_LINE& last = lines.back();
         if (last.awayScore > last.homeScore) ++m_AwayWins;
         else if (last.awayScore < last.homeScore) ++m_HomeWins;
     }
-    for (const SIM_TURN_LINE& line : lines) {
+    for (const PLATE_APPEARANCE_LINE& line : lines) {
         const TURN_RECORD_SUMMARY& record = line.record;
         if (!record.plateAppearance) continue;
         ++m_PA;

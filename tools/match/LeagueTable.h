@@ -15,7 +15,7 @@ namespace ballpark::tools {
 class LeagueTable {
 public:
     // One match's plate appearances, in the order played.
-    void AddMatch(const std::vector<SIM_TURN_LINE>& lines);
+    void AddMatch(const std::vector<PLATE_APPEARANCE_LINE>& lines);
 
     int64_t TEAM_GAMES() const { return 2 * m_Matches; }
     int64_t PLATE_APPEARANCES() const { return m_PA; }

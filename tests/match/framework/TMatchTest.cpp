@@ -122,7 +122,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         S first;
     };
     const std::vector<Case> cases = {
-        {T::eTPMT_QRB9_AITEAM_PLAY, typeid(TMatchPlayQRB9AIPlay), S::eTPS_QRB9_AIPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_EVENT, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
@@ -176,8 +175,10 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         }
         Matches().DestoryCurrMatch();
     }
-    // The simulated match builds its play state with both teams at once: a match without its teams'
-    // data is refused with the reason (it plays in the main job's tests).
+    // The AI match and the simulated match build their play state with both teams at once: a match
+    // without its teams' data is refused with the reason (they play in the main job's tests).
+    EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_AITEAM_PLAY), S::eTPS_QRB9_AIPLAY_PREPARE);
+    EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_AITEAM_PLAY)), typeid(TMatchPlayQRB9AIPlay));
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_SIM_PLAY), S::eTPS_QRB9_SIMPLAY_PREPARE);
     try {
         AddMatch(T::eTPMT_QRB9_SIM_PLAY);

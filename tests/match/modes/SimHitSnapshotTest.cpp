@@ -1,6 +1,9 @@
 // The time-machine snapshot's runner and fielder parts: their sizes, and a round trip that puts the
-// players back where they were, a runner on base running on to his next base.
+// players back where they were, a busy fielder with the action built for the batted ball still ahead
+// of him, a runner on base running on to his next base.
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "engine/io/Binary.h"
 #include "match/modes/SimHitSnapshot.h"
@@ -51,6 +54,32 @@ TEST_F(HitDumpTest, SevenIdleFieldersAreTwoHundredTwentyFourBytesAndComeBack) {
     EXPECT_FALSE(br.HasMore());
     EXPECT_EQ(F(SR::eSR_LFMAN).GetPosition(), was);
     EXPECT_EQ(TBAE_BBPlayer::Of(&F(SR::eSR_SSMAN))->CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE);
+}
+
+// The first baseman is still on his way back to his spot when the ball is hit; the reset builds his
+// reaction to the batted ball again. Reading the snapshot gives him back the status he was in, with
+// that reaction still queued behind it, so that he covers first in the second showing as in the
+// first.
+TEST_F(HitDumpTest, ABusyFielderComesBackToHisStatusWithTheRebuiltActionQueuedBehindIt) {
+    TBAEPlayer& first = F(SR::eSR_FBMAN);
+    GiveStatus(first, TBA_STATUS::eTBA_DEF_FBMAN_POSITION);
+    BinaryWriter bw;
+    SimHitSnapshot::DumpDefender(Defense(), bw);
+
+    TBAE_BBPlayer& brain = *TBAE_BBPlayer::Of(&first);
+    std::unique_ptr<TBAStatus> reaction = PopStatusFromCache();
+    reaction->m_eStatus = TBA_STATUS::eTBA_DEF_MOVE_WAIT;
+    reaction->m_PlayerKey = first.PLAYER_KEY();
+    reaction->m_ApplyType = TBA_STATUS_APPLY_TYPE::eTSAT_REPLACE;
+    brain.PushStatus(std::move(reaction));
+    BinaryReader br(bw.ToArray());
+    SimHitSnapshot::DumpReadDefender(Defense(), br);
+
+    EXPECT_EQ(brain.CURR_STATUS(), TBA_STATUS::eTBA_DEF_FBMAN_POSITION);
+    ASSERT_EQ(brain.STATUS_LIST().size(), 1u);
+    EXPECT_EQ(brain.STATUS_LIST().front()->m_eStatus, TBA_STATUS::eTBA_DEF_MOVE_WAIT);
+    brain.UpdateStatusList();
+    EXPECT_EQ(brain.CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE_WAIT);
 }
 
 TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {

@@ -176,7 +176,7 @@ TEST_F(SimPlayModeTest, TheReplayShowsTheLeadingTeamTheAwayTeamOnATieAndTheSameT
             TearDown();
             SetUp();
         }
-        for (int run = 0; run < c.homeRuns; ++run) mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_CHEET_HOME_PLUSPOINT));
+        mode->TPLAY_INFO()->AddScore(TEAM_TYPE::eTM_HOME, c.homeRuns);
         Enter(S::eTPS_QRB9_REPLAY_PLAY);
         EXPECT_EQ(mode->PLAYER_MODE(), E_MATCHPLAYER_MODE::eMM_REPLAY);
         EXPECT_EQ(mode->REPLAY_TEAM_KEY(), c.team);

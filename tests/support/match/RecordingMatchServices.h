@@ -175,6 +175,9 @@ public:
     }
     void ClearTurnRecord() override { m_Log.Add("ClearTurnRecord"); }
     void ClearVSTeamInfo() override { m_Log.Add("ClearVSTeamInfo"); }
+    void SetRunnerLead(bool bOn, int32_t iValue) override {
+        m_Log.Add("SetRunnerLead " + std::to_string(bOn) + " " + std::to_string(iValue));
+    }
 
 private:
     CallLog& m_Log;

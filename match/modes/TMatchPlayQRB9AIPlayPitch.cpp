@@ -1,4 +1,4 @@
-// TMatchPlayQRB9SIMPlay: pitches of every kind, the judgement of a pitch that reaches the catcher and
+// TMatchPlayQRB9AIPlay: pitches of every kind, the judgement of a pitch that reaches the catcher and
 // what follows it for the batter, runners, pitcher and catcher, and the steal after the pitch.
 #include "cards/PlayerCard.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -8,7 +8,7 @@
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
@@ -32,7 +32,7 @@ using PMT = PLAYER_MOTION_TYPE;
 
 // ---------------------------------------------------------------- decisions
 
-SI_RESULT TMatchPlayQRB9SIMPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls,
+SI_RESULT TMatchPlayQRB9AIPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls,
                                               int32_t& ePlayEvent) {
     if (bSwung || bInZone) {
         if (strikes + 1 < 3) {
@@ -50,12 +50,12 @@ SI_RESULT TMatchPlayQRB9SIMPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_
     return SI_RESULT::eSI_BASE_ON_BALLS;
 }
 
-TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ThrowEndResultNext(bool bSteal, SI_RESULT siResult) {
+TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::ThrowEndResultNext(bool bSteal, SI_RESULT siResult) {
     if (bSteal) return S::eTPS_ACTION_THROW_END_STEALBASE;
     return siResult == SI_RESULT::eSI_NONE ? S::eTPS_ACTION_THROW_END_VISUAL1 : S::eTPS_ACTION_BATTER_ACTION;
 }
 
-TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ReleaseNext(TMATCHPLAYER_STATE eState) {
+TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::ReleaseNext(TMATCHPLAYER_STATE eState) {
     switch (eState) {
         case S::eTPS_ACTION_POUT_THROW_START: return S::eTPS_ACTION_POUT_THROW;
         case S::eTPS_ACTION_DEADBALL_THROW_START: return S::eTPS_ACTION_DEADBALL_THROW;
@@ -66,13 +66,16 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::ReleaseNext(TMATCHPLAYER_STATE eState)
 
 // ---------------------------------------------------------------- arming and aiming
 
-void TMatchPlayQRB9SIMPlay::OnPrepareReplay() {
+void TMatchPlayQRB9AIPlay::OnPrepareReplay() {
     if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager.get());
     m_SIResult = SI_RESULT::eSI_NONE;
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
-    if (MyTeamAttack()) return;
+void TMatchPlayQRB9AIPlay::OnEnterPThrowPos() {
+    if (!MyTeamAttack()) ShowPitchAim();
+}
+
+void TMatchPlayQRB9AIPlay::ShowPitchAim() {
     PitchTrack* track = TINFO::PITCH_TRACK();
     const bool batterCamera = GAME_OPTION_MANAGER::USE_BATTER_CAMERA();
     if (track) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, true);
@@ -87,7 +90,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPThrowPos() {
 
 // Steps both pitch starts share: the pitch marks, the steals, the common start, the commentary, the
 // strike zone and the attack command's per-base bytes.
-void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
+void TMatchPlayQRB9AIPlay::StartNormalPitch() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
@@ -101,12 +104,12 @@ void TMatchPlayQRB9SIMPlay::StartNormalPitch() {
     PARAM()->ATK_COMMAND_PARAM().BuildCommandStatus(play);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnterThrowStart() {
     StartNormalPitch();
     if (!MyTeamAttack() && !GAME_OPTION_MANAGER::USE_BATTER_CAMERA()) Camera(E_CAMERA_TYPE::eCT_PITCHER);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterBuntThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnterBuntThrowStart() {
     StartNormalPitch();
     TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     if (batter) batter->BatterBuntStart();
@@ -118,7 +121,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterBuntThrowStart() {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -180,7 +183,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterCommonThrowStart() {
 
 // ---------------------------------------------------------------- the ball leaves the hand
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
+void TMatchPlayQRB9AIPlay::OnEnterThrow() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -231,14 +234,14 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrow() {
         PlayCommentary(COMMENTARY_TYPE::E_STEAL_START);
 }
 
-bool TMatchPlayQRB9SIMPlay::MovePitchedBall() {
+bool TMatchPlayQRB9AIPlay::MovePitchedBall() {
     BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return false;
     return !ball->ForceUpdate(R27_GLOBAL::UPDATE_TIME());
 }
 
-void TMatchPlayQRB9SIMPlay::UpdateThrow() {
+void TMatchPlayQRB9AIPlay::UpdateThrow() {
     BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
@@ -255,7 +258,7 @@ void TMatchPlayQRB9SIMPlay::UpdateThrow() {
 
 // ---------------------------------------------------------------- the ball reaches the catcher
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
+void TMatchPlayQRB9AIPlay::OnEnterThrowEnd() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBParameter* param = PARAM();
@@ -269,7 +272,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEnd() {
     if (play.ATTACK_TEAM()->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE()) PushState(S::eTPS_ACTION_THROW_END_RESULT);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowEndResult() {
+void TMatchPlayQRB9AIPlay::OnEnterThrowEndResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     attack->ATTACK_RUNNER()->AllATKPlayerStopIK();
@@ -292,12 +295,12 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEndResult() {
     PushState(ThrowEndResultNext(steal, m_SIResult));
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowVisual1() {
+void TMatchPlayQRB9AIPlay::OnEnterThrowVisual1() {
     TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     if (batter && batter->LAST_MOTION() == PMT::ePMT_B_READY) batter->CrossFade(PMT::ePMT_B_STEPBACK, 0.4f, 0.0f);
 }
 
-void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentional) {
+void TMatchPlayQRB9AIPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentional) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -358,17 +361,17 @@ void TMatchPlayQRB9SIMPlay::ProcessThrowEnd(SI_RESULT siResult, bool bIntentiona
     }
 }
 
-void TMatchPlayQRB9SIMPlay::PitcherReturn(bool bFirst) {
+void TMatchPlayQRB9AIPlay::PitcherReturn(bool bFirst) {
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(pitcher)) brain->PitcherReturn(bFirst);
 }
 
-void TMatchPlayQRB9SIMPlay::CatcherThrowEnd(const Vector3& v3Pos) {
+void TMatchPlayQRB9AIPlay::CatcherThrowEnd(const Vector3& v3Pos) {
     TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER();
     if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(catcher)) brain->CatcherThrowEnd(v3Pos, true);
 }
 
-void TMatchPlayQRB9SIMPlay::PutBatterOut(SI_RESULT siResult) {
+void TMatchPlayQRB9AIPlay::PutBatterOut(SI_RESULT siResult) {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     attack->ATTACK_RUNNER()->ProcessBatterOut(siResult);
     if (m_PlayInfo->OUT_COUNT() > 2) attack->ATTACK_RUNNER()->MarkAllDeadAction();
@@ -376,7 +379,7 @@ void TMatchPlayQRB9SIMPlay::PutBatterOut(SI_RESULT siResult) {
 
 // ---------------------------------------------------------------- the steal after the pitch
 
-void TMatchPlayQRB9SIMPlay::OnEnterThrowEndStealBase() {
+void TMatchPlayQRB9AIPlay::OnEnterThrowEndStealBase() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
@@ -395,7 +398,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterThrowEndStealBase() {
     if (catcher && !catcher->CalcCatcherHomeTag()) catcher->CatcherStealbaseThrow();
 }
 
-void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
+void TMatchPlayQRB9AIPlay::ApplyUmpireStealBase() {
     const TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     const bool first = attack->IsExistRunner(RUNNER_TYPE::eRT_1ST_BASE);
     const bool second = attack->IsExistRunner(RUNNER_TYPE::eRT_2ST_BASE);
@@ -415,7 +418,7 @@ void TMatchPlayQRB9SIMPlay::ApplyUmpireStealBase() {
 
 // ---------------------------------------------------------------- special pitches
 
-Vector3 TMatchPlayQRB9SIMPlay::SidePitchTarget(bool bHitByPitch) const {
+Vector3 TMatchPlayQRB9AIPlay::SidePitchTarget(bool bHitByPitch) const {
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
     const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
     // A pitch-out or an intentional ball goes away from the batter, a hit by pitch at him.
@@ -423,7 +426,7 @@ Vector3 TMatchPlayQRB9SIMPlay::SidePitchTarget(bool bHitByPitch) const {
     return Vector3(bHitByPitch ? -away : away, kSidePitchY, kSidePitchZ);
 }
 
-PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3& v3Target, CALC_THROW_METHOD eMethod) {
+PLAYER_MOTION_TYPE TMatchPlayQRB9AIPlay::OnEnterDirectThrowStart(const Vector3& v3Target, CALC_THROW_METHOD eMethod) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -440,7 +443,7 @@ PLAYER_MOTION_TYPE TMatchPlayQRB9SIMPlay::OnEnterDirectThrowStart(const Vector3&
     return motion;
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterDirectThrow() {
+void TMatchPlayQRB9AIPlay::OnEnterDirectThrow() {
     BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
     if (BBPithcerThrowBall* ball = balls->CreatePitcherThrowBall())
@@ -450,7 +453,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDirectThrow() {
     attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnter4BallThrowStart() {
     TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     OnPrepareReplay();
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::PitcherBallPos, false);
@@ -468,7 +471,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowStart() {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowReady() {
+void TMatchPlayQRB9AIPlay::OnEnter4BallThrowReady() {
     const PMT motion = OnEnterDirectThrowStart(SidePitchTarget(false), CALC_THROW_METHOD::eCTM_ITN4BALL);
     TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
@@ -478,7 +481,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowReady() {
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->Catcher4BallWait(left, wait);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnter4BallThrow() {
+void TMatchPlayQRB9AIPlay::OnEnter4BallThrow() {
     OnEnterDirectThrow();
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
@@ -488,7 +491,7 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrow() {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
+void TMatchPlayQRB9AIPlay::OnEnter4BallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_BASE_ON_BALLS;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_ON_BALLS), std::any());
@@ -499,12 +502,12 @@ void TMatchPlayQRB9SIMPlay::OnEnter4BallThrowEnd() {
     PushState(S::eTPS_ACTION_BATTER_ACTION);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnterDeadBallThrowStart() {
     OnEnterDirectThrowStart(SidePitchTarget(true), CALC_THROW_METHOD::eCTM_DBALL);
     if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
+void TMatchPlayQRB9AIPlay::OnEnterDeadBallThrow() {
     OnEnterDirectThrow();
     TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
@@ -513,7 +516,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrow() {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowEnd() {
+void TMatchPlayQRB9AIPlay::OnEnterDeadBallThrowEnd() {
     m_SIResult = SI_RESULT::eSI_DEAD_BALL;
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnter4BallThrowEnd();
     OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HIT_BY_PITCH), std::any());
@@ -532,7 +535,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterDeadBallThrowEnd() {
     PushState(S::eTPS_ACTION_BATTER_ACTION);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterPOutThrowStart() {
+void TMatchPlayQRB9AIPlay::OnEnterPOutThrowStart() {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     if (attack->CalcRunnerCountExceptBatter() > 0 && attack->ATTACK_RUNNER()->ActiveStealBase(0)) {
@@ -544,7 +547,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrowStart() {
     if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {
+void TMatchPlayQRB9AIPlay::OnEnterPOutThrow() {
     OnEnterDirectThrow();
     TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
@@ -560,7 +563,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterPOutThrow() {
 
 // ---------------------------------------------------------------- pick-off
 
-void TMatchPlayQRB9SIMPlay::OnEnterPickOff(TMATCHPLAYER_STATE eState) {
+void TMatchPlayQRB9AIPlay::OnEnterPickOff(TMATCHPLAYER_STATE eState) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();

@@ -1,7 +1,6 @@
-// TMatchPlayQRB9SIMPlay: the batting side: the user's swing and bunt, the AI batter's decisions while
-// the pitch flies, contact and the hit values, the batted ball, and the two ways a batted ball is
-// shown: an ordinary fair ball in play simulated ahead by the director, anything else (a foul, a
-// home run, a ground-rule double) previewed and played again from the time-machine snapshot.
+// TMatchPlayQRB9AIPlay: the batting side: the user's swing and bunt, the AI batter's decisions while
+// the pitch flies, contact and the hit values, the batted ball, and the hit time machine: a batted
+// ball is previewed, then the play is put back to the snapshot taken at the hit and played again.
 #include "cards/PlayerCard.h"
 #include "engine/io/Binary.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -13,7 +12,7 @@
 #include "match/framework/UmpireCrew.h"
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/SimHitSnapshot.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
@@ -54,7 +53,7 @@ bool MotionIn(PMT m, std::initializer_list<PMT> list) {
 
 // ---------------------------------------------------------------- decisions
 
-AUDIO_CLIP TMatchPlayQRB9SIMPlay::HitSound(BATTER_SWING_TYPE eSwingType, float fHitPower) {
+AUDIO_CLIP TMatchPlayQRB9AIPlay::HitSound(BATTER_SWING_TYPE eSwingType, float fHitPower) {
     if (IsBuntSwing(eSwingType)) return AUDIO_CLIP::eff_game_bunt;
     if (fHitPower < 250.0f) return AUDIO_CLIP::eff_game_hit1;
     if (fHitPower < 300.0f) return AUDIO_CLIP::eff_game_hit2;
@@ -64,7 +63,7 @@ AUDIO_CLIP TMatchPlayQRB9SIMPlay::HitSound(BATTER_SWING_TYPE eSwingType, float f
 
 // ---------------------------------------------------------------- the user's swing
 
-void TMatchPlayQRB9SIMPlay::SwingByAction() {
+void TMatchPlayQRB9AIPlay::SwingByAction() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     if (!batter) return;
@@ -88,14 +87,14 @@ void TMatchPlayQRB9SIMPlay::SwingByAction() {
 
 // ---------------------------------------------------------------- decisions while the pitch flies
 
-void TMatchPlayQRB9SIMPlay::OnPthrowUpdate() {
+void TMatchPlayQRB9AIPlay::OnPthrowUpdate() {
     if (MyTeamAttack())
         PthrowUpdateMyTeamHit();
     else
         PthrowUpdateAITeam();
 }
 
-void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
+void TMatchPlayQRB9AIPlay::PthrowUpdateAITeam() {
     using ABR = AIBATTER_RESULT;
     if (m_eAIBatterResult != ABR::eABR_SWING && m_eAIBatterResult != ABR::eABR_BUNT &&
         m_eAIBatterResult != ABR::eABR_BUNT_CANCEL && m_eAIBatterResult != ABR::eABR_HUT_SWING)
@@ -134,7 +133,7 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateAITeam() {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::PthrowUpdateMyTeamHit() {
+void TMatchPlayQRB9AIPlay::PthrowUpdateMyTeamHit() {
     TBAEPlayInfo& play = *m_PlayInfo;
     if (play.BSWING_MODE() != BSM::eBST_BUNT_SWING && play.BSWING_MODE() != BSM::eBST_BUNT_SUDDEN_SWING) return;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
@@ -148,9 +147,8 @@ void TMatchPlayQRB9SIMPlay::PthrowUpdateMyTeamHit() {
 
 // ---------------------------------------------------------------- contact
 
-void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
+void TMatchPlayQRB9AIPlay::ProcessBatterHit(bool /*bBunt*/) {
     TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* defense = play.DEFENSE_TEAM();
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     TBParameter* param = PARAM();
     const BST swing = play.BSWING_TYPE();
@@ -176,23 +174,16 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHit(bool /*bBunt*/) {
         return;
     }
     BatterHit(swing);
-    BBHitBallObject* hit = BALLS()->HIT_BALL();
-    if (hit && TBAETeam::CalcSIMHIT(*hit->BBall())) {
-        BuildSIMHitAfterAction();
-        defense->SetRecvPlayer(nullptr);
-        AttackCommandParam& command = param->ATK_COMMAND_PARAM();
-        command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
-        command.SWING_RESULT(CP_SWING_RESULT_TYPE::eCSRT_FORCE_HIT);
-        command.SetForceHit(param->HIT_POS(), param->HIT_LHVALUE(), param->HIT_LRVALUE(), param->HIT_POWER());
-        m_MatchDirector->Build();
-    } else {
-        BuildHitAfterAction();
-        defense->SetRecvPlayer(nullptr);
-    }
+    HandOverHit();
     if (HitEffectOutlet* effects = TINFO::HIT_EFFECT_OUTLET()) effects->OnHitEffect(ball3, param->HIT_POWER());
 }
 
-void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
+void TMatchPlayQRB9AIPlay::HandOverHit() {
+    BuildHitAfterAction();
+    m_PlayInfo->DEFENSE_TEAM()->SetRecvPlayer(nullptr);
+}
+
+void TMatchPlayQRB9AIPlay::ProcessBatterHutSwing(bool bJudged) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     if (!batter) return;
@@ -210,7 +201,7 @@ void TMatchPlayQRB9SIMPlay::ProcessBatterHutSwing(bool bJudged) {
         batter->CheckBatterHitFromHitRange(&play, ball);
 }
 
-bool TMatchPlayQRB9SIMPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
+bool TMatchPlayQRB9AIPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
     const TBAEPlayInfo& play = *m_PlayInfo;
     float scale = 1.0f;
     if (MyTeamAttack()) {
@@ -231,7 +222,7 @@ bool TMatchPlayQRB9SIMPlay::CheckPlayerContactInSide(const Vector2& v2Contact, c
     return batter && batter->CalcContactInside(v2Contact, v2Ball, scale);
 }
 
-bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball) {
+bool TMatchPlayQRB9AIPlay::BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball) {
     TBAEPlayInfo& play = *m_PlayInfo;
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
@@ -245,7 +236,7 @@ bool TMatchPlayQRB9SIMPlay::BuildHitParam(const Vector2& v2Contact, const Vector
     return true;
 }
 
-void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
+void TMatchPlayQRB9AIPlay::BatterHitAdjustForce() const {
     const TBParameter* param = PARAM();
     const Vector3& pos = param->HIT_POS();
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
@@ -257,7 +248,7 @@ void TMatchPlayQRB9SIMPlay::BatterHitAdjustForce() const {
 
 // ---------------------------------------------------------------- the batted ball
 
-void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
+void TMatchPlayQRB9AIPlay::BuildBattedBall() {
     const TBParameter* param = PARAM();
     BBBallManager* balls = BALLS();
     balls->DestroyAllBall();
@@ -273,7 +264,7 @@ void TMatchPlayQRB9SIMPlay::BuildBattedBall() {
     hit->ForceUpdate(0.0f);
 }
 
-void TMatchPlayQRB9SIMPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
+void TMatchPlayQRB9AIPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
     BuildBattedBall();
     CreateHitStatus(m_PlayInfo->ATTACK_TEAM()->CURR_BATTER(), false);
     Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, PARAM()->HIT_POWER()));
@@ -281,7 +272,7 @@ void TMatchPlayQRB9SIMPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
     m_PlayInfo->CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERHIT, false);
 }
 
-void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
+void TMatchPlayQRB9AIPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
     if (!tBatter || !tBatter->TBA_PLAYER()) return;
     const TBParameter* param = PARAM();
     std::unique_ptr<TBAStatus> status = PopStatusFromCache();
@@ -296,7 +287,7 @@ void TMatchPlayQRB9SIMPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachi
     TBAE_BBPlayer::Of(tBatter)->PushStatus(std::move(status));
 }
 
-void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
+void TMatchPlayQRB9AIPlay::BatterAction(TBAEPlayer* tBatter) {
     if (!tBatter) return;
     const TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -320,7 +311,7 @@ void TMatchPlayQRB9SIMPlay::BatterAction(TBAEPlayer* tBatter) {
 
 // ---------------------------------------------------------------- after the hit
 
-void TMatchPlayQRB9SIMPlay::BuildAfterHitCommon() {
+void TMatchPlayQRB9AIPlay::BuildAfterHitCommon() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
@@ -335,9 +326,26 @@ void TMatchPlayQRB9SIMPlay::BuildAfterHitCommon() {
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->ActivePlayObject(false);
 }
 
-void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
+void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     BuildAfterHitCommon();
+    if (!m_bUseTimeMachine) {
+        const float lr = PARAM()->HIT_LRVALUE();
+        Camera(lr > 20.0f    ? E_CAMERA_TYPE::eCT_HIT_RIGHT
+               : lr >= -20.0f ? E_CAMERA_TYPE::eCT_HIT_CENTER
+                              : E_CAMERA_TYPE::eCT_HIT_LEFT);
+        PushState(S::eTPS_ACTION_HIT_PLAY);
+        ShowCatcherAndMainUmpire(true);
+        if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER())
+            catcher->PlayAnimationForce(PMT::ePMT_C_CATCH_WAIT_5, 0.0f);
+        StartHitPlayPresentation();
+        return;
+    }
     PushState(S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
+    WriteHitSnapshot();
+    StartHitPlayPresentation();
+}
+
+void TMatchPlayQRB9AIPlay::WriteHitSnapshot() {
     m_SyncStream = std::make_unique<MemoryStream>(MemoryStream::FixedSize(kSyncBufferSize));
     BinaryWriter bw(*m_SyncStream);
     bw.WriteSingle(R27_GLOBAL::FIXED_TIME());
@@ -345,17 +353,10 @@ void TMatchPlayQRB9SIMPlay::BuildHitAfterAction() {
     SimHitSnapshot::DumpRunner(*m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER(), bw);
     SimHitSnapshot::DumpDefender(*m_PlayInfo->DEFENSE_TEAM(), bw);
     bw.Flush();
-    StartHitPlayPresentation();
-}
-
-void TMatchPlayQRB9SIMPlay::BuildSIMHitAfterAction() {
-    BuildAfterHitCommon();
-    PushState(S::eTPS_SIM_HIT_TIMEMACHINE_PLAY);
-    StartHitPlayPresentation();
 }
 
 // The umpires start their run on the batted ball, and the commentary says a bunt or the hit.
-void TMatchPlayQRB9SIMPlay::StartHitPlayPresentation() {
+void TMatchPlayQRB9AIPlay::StartHitPlayPresentation() {
     if (m_UmpireManager) m_UmpireManager->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
     if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
         Commentary(5, 1);
@@ -365,7 +366,7 @@ void TMatchPlayQRB9SIMPlay::StartHitPlayPresentation() {
     }
 }
 
-bool TMatchPlayQRB9SIMPlay::CheckGoodHit() const {
+bool TMatchPlayQRB9AIPlay::CheckGoodHit() const {
     const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     const TBAEPlayer* catcher = defense->CatchPlayer();
     if (catcher && catcher->IS_INFIELDER()) return false;
@@ -376,17 +377,15 @@ bool TMatchPlayQRB9SIMPlay::CheckGoodHit() const {
     return hit && hit->BLHDegree() > 15.0f;
 }
 
-float TMatchPlayQRB9SIMPlay::PreviewTime() const {
+float TMatchPlayQRB9AIPlay::PreviewTime() const {
     const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
     const SIAdjustRuleTBL* rules = tables ? tables->GetTable<SIAdjustRuleTBL>(TBL::eTBL_SIADJUST_RULE_TBL) : nullptr;
     return rules ? rules->GetData(CheckGoodHit() ? 2 : 3) : 0.0f;
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterHitdirectorPlay() { m_fModuleChangeTime = PreviewTime(); }
+void TMatchPlayQRB9AIPlay::OnEnterHitdirectorPlay() { m_fModuleChangeTime = PreviewTime(); }
 
-void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachinePlay() { m_fModuleChangeTime = PreviewTime(); }
-
-void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
+void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
@@ -415,33 +414,18 @@ void TMatchPlayQRB9SIMPlay::OnEnterHitDirectorReset() {
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
     if (hit) defense->BuildDefenceAction(*hit->BBall());
     BatterAction(attack->CURR_BATTER());
+    // The runners as they were at the hit, then their actions from there.
+    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     attack->BuildAttackAction(defense->BallResult());
     if (umpires) umpires->ActiveUmpireRun(defense);
-    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     SimHitSnapshot::DumpReadDefender(*defense, br);
     PushState(S::eTPS_ACTION_HIT_PLAY);
     Camera(E_CAMERA_TYPE::eCT_PLAY2);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachineReset() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    play.DEFENSE_TEAM()->ClearActionStatus();
-    for (TBAEPlayer* runner : play.ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST())
-        if (runner) runner->ClearActionStatus();
-    ShowCatcherAndMainUmpire(true);
-    m_MatchDirector->PlayFromHit();
-    Camera(E_CAMERA_TYPE::eCT_PLAY2);
-    PushState(S::eTPS_SIM_HIT_PLAY);
-}
-
-void TMatchPlayQRB9SIMPlay::OnEnterSIMHitPlayEnd() {
-    m_MatchDirector->LogCalcPlayInfo();
-    m_MatchDirector->AdjustRunnerResult();
-}
-
 // ---------------------------------------------------------------- foul, home run, ground-rule double
 
-void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
+void TMatchPlayQRB9AIPlay::OnEnterFoulBall() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
@@ -466,7 +450,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterFoulBall() {
     PushState(S::eTPS_ACTION_HIT_END);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterHomeRun1() {
+void TMatchPlayQRB9AIPlay::OnEnterHomeRun1() {
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HOME_RUN));
     m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
     PlayCommentary(COMMENTARY_TYPE::E_HOMERUN_START);
@@ -474,7 +458,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun1() {
     Camera(E_CAMERA_TYPE::eCT_NONE, CAMERA_ACTION::eCA_CLEAR, 0.0f);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterHomeRun2() {
+void TMatchPlayQRB9AIPlay::OnEnterHomeRun2() {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     TBAERunnerManager* runners = attack->ATTACK_RUNNER();
     runners->UpdateRunnersFromHomeRun();
@@ -485,13 +469,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRun2() {
     Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_1B_2B);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterHomeRun3() {
+void TMatchPlayQRB9AIPlay::OnEnterHomeRun3() {
     if (TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER))
         batter->RunnerHomeRunAdvance(TBA_STATUS::eTBA_BATTER_HOMERUN_RUN3, BASE_ROLE::eBR_2BASE, BASE_ROLE::eBR_3BASE);
     Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_2B_3B);
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterHomeRunAdvance() {
+void TMatchPlayQRB9AIPlay::OnEnterHomeRunAdvance() {
     TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
     Camera(E_CAMERA_TYPE::eCT_BATTER_HOMERUNADV_3B_HOME);
     if (m_UmpireManager) m_UmpireManager->SetMainUmpirePosition(Vector3(-1.64f, 0.0f, -2.65f));
@@ -500,7 +484,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterHomeRunAdvance() {
     if (TBAEPlayer* batter = attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER)) batter->RunnerHomeRunEnd();
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnter2BaseAdvance() {
+void TMatchPlayQRB9AIPlay::OnEnter2BaseAdvance() {
     m_PlayInfo->DEFENSE_TEAM()->DEFOutFielderStop(nullptr);
     m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->UpdateRunnersFrom2Base();
 }

@@ -1,4 +1,4 @@
-// TMatchPlayQRB9SIMPlay: the play events that move the state graph during a play, the turn-end check
+// TMatchPlayQRB9AIPlay: the play events that move the state graph during a play, the turn-end check
 // that closes a play, and the turn result, which stores the plate appearance and decides between next
 // ball, next batter, run scored, change of inning and game end.
 #include "cards/PlayerCard.h"
@@ -10,7 +10,7 @@
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/GObjectManager.h"
@@ -39,7 +39,7 @@ TBAEPlayer* PlayerOf(const std::any& tbeObj) {
 
 // ---------------------------------------------------------------- decisions
 
-TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::TurnResultNext(TURN_RESULT eResult) {
+TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::TurnResultNext(TURN_RESULT eResult) {
     switch (eResult) {
         case TR::eTR_CHANGE_INNING: return S::eTPS_ACTION_CHANGE_INNING;
         case TR::eTR_GAME_END: return S::eTPS_ACTION_GAME_END;
@@ -50,14 +50,14 @@ TMATCHPLAYER_STATE TMatchPlayQRB9SIMPlay::TurnResultNext(TURN_RESULT eResult) {
     }
 }
 
-bool TMatchPlayQRB9SIMPlay::StoresPlateAppearance(TURN_RESULT eResult) {
+bool TMatchPlayQRB9AIPlay::StoresPlateAppearance(TURN_RESULT eResult) {
     return eResult == TR::eTR_CHANGE_INNING || eResult == TR::eTR_GAME_END || eResult == TR::eTR_NEXT_BATTER ||
            eResult == TR::eTR_GET_POINT;
 }
 
 // ---------------------------------------------------------------- play events
 
-void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
+void TMatchPlayQRB9AIPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
     const auto event = static_cast<E>(ePlayEvent);
     const bool native = m_ePlayerMode == E_MATCHPLAYER_MODE::eMM_NATIVE;
     TBAEPlayInfo* play = m_PlayInfo.get();
@@ -79,25 +79,15 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
         case E::ePE_TBO_HIT_BY_PITCH:
         case E::ePE_TBO_FOULBALL:
         case E::ePE_TBO_HITBALL_CREATE:
+        case E::ePE_TBO_BASE_SAFE:
+        case E::ePE_TBO_BASE_OUT:
             if (m_MatchDirector) {
                 TBEObject* const* object = std::any_cast<TBEObject*>(&tbeObj);
                 m_MatchDirector->OnPlayEvent(ePlayEvent, object ? *object : PlayerOf(tbeObj));
             }
             return;
-        case E::ePE_TBO_BASE_SAFE:
-        case E::ePE_TBA_BASE_SAFE:
-            Sound(AUDIO_CLIP::eff_call_safe2);
-            ToUI(ePlayEvent, tbeObj);
-            return;
-        case E::ePE_TBO_BASE_OUT:
-            if (play) play->AddOutCount();
-            [[fallthrough]];
-        case E::ePE_TBA_BASE_OUT:
-            Sound(AUDIO_CLIP::eff_call_out2);
-            Commentary(0, 6);
-            ReserveCommentary(COMMENTARY_TYPE::E_HIT_JUDGMENT, 0.5f);
-            ToUI(ePlayEvent, tbeObj);
-            return;
+        case E::ePE_TBA_BASE_SAFE: CallBaseSafe(ePlayEvent, tbeObj); return;
+        case E::ePE_TBA_BASE_OUT: CallBaseOut(ePlayEvent, tbeObj); return;
         case E::ePE_TBA_PITCHER_THROW: PushState(ReleaseNext(state)); return;
         case E::ePE_TBA_BATTER_HIT_START:
         case E::ePE_TBA_BATTER_BUNT_HIT:
@@ -243,9 +233,21 @@ void TMatchPlayQRB9SIMPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeO
     }
 }
 
+void TMatchPlayQRB9AIPlay::CallBaseSafe(int32_t ePlayEvent, const std::any& tbeObj) {
+    Sound(AUDIO_CLIP::eff_call_safe2);
+    ToUI(ePlayEvent, tbeObj);
+}
+
+void TMatchPlayQRB9AIPlay::CallBaseOut(int32_t ePlayEvent, const std::any& tbeObj) {
+    Sound(AUDIO_CLIP::eff_call_out2);
+    Commentary(0, 6);
+    ReserveCommentary(COMMENTARY_TYPE::E_HIT_JUDGMENT, 0.5f);
+    ToUI(ePlayEvent, tbeObj);
+}
+
 // ---------------------------------------------------------------- the turn-end check
 
-void TMatchPlayQRB9SIMPlay::CalcTurnEndMessage(TBAEPlayer* tPlayer) {
+void TMatchPlayQRB9AIPlay::CalcTurnEndMessage(TBAEPlayer* tPlayer) {
     const S state = State();
     const S pushed = PushedState();
     if (tPlayer) {
@@ -267,7 +269,7 @@ void TMatchPlayQRB9SIMPlay::CalcTurnEndMessage(TBAEPlayer* tPlayer) {
 
 // ---------------------------------------------------------------- the turn result
 
-void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
+void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     ClearReplayStatus();
@@ -284,7 +286,7 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
         if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
     }
     BALLS()->DestroyAllBall();
-    SIM_TURN_LINE line = TurnLineBefore();
+    PLATE_APPEARANCE_LINE line = TurnLineBefore();
     line.record = record;
     int32_t runs = 0;
     m_eLastTurnResult = ProcessTurnResult(runs);
@@ -292,11 +294,11 @@ void TMatchPlayQRB9SIMPlay::OnEnterTurnResult() {
     ApplyTurnResult();
 }
 
-TURN_RESULT TMatchPlayQRB9SIMPlay::ProcessTurnResult(int32_t& homeInPoint) {
+TURN_RESULT TMatchPlayQRB9AIPlay::ProcessTurnResult(int32_t& homeInPoint) {
     return PLAYER_AI::ProcessTurnResult(*m_PlayInfo, homeInPoint);
 }
 
-void TMatchPlayQRB9SIMPlay::ApplyTurnResult() {
+void TMatchPlayQRB9AIPlay::ApplyTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
     if (m_eLastTurnResult == TR::eTR_CHANGE_INNING) {
         TBAETeam* attack = play.ATTACK_TEAM();
@@ -314,7 +316,7 @@ void TMatchPlayQRB9SIMPlay::ApplyTurnResult() {
     if (next != S::eTPS_NONE) PushState(next);
 }
 
-void TMatchPlayQRB9SIMPlay::ClearReplayStatus() {
+void TMatchPlayQRB9AIPlay::ClearReplayStatus() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBAETeam* attack = play.ATTACK_TEAM();
@@ -325,11 +327,11 @@ void TMatchPlayQRB9SIMPlay::ClearReplayStatus() {
     if (m_UmpireManager) m_UmpireManager->UmpireClearReplay();
 }
 
-void TMatchPlayQRB9SIMPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }
+void TMatchPlayQRB9AIPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }
 
-SIM_TURN_LINE TMatchPlayQRB9SIMPlay::TurnLineBefore() const {
+PLATE_APPEARANCE_LINE TMatchPlayQRB9AIPlay::TurnLineBefore() const {
     const TBAEPlayInfo& play = *m_PlayInfo;
-    SIM_TURN_LINE line;
+    PLATE_APPEARANCE_LINE line;
     line.inning = play.CURR_INNING();
     const TBAETeam* attack = play.ATTACK_TEAM();
     const TBAETeam* defense = play.DEFENSE_TEAM();
@@ -351,7 +353,7 @@ SIM_TURN_LINE TMatchPlayQRB9SIMPlay::TurnLineBefore() const {
     return line;
 }
 
-void TMatchPlayQRB9SIMPlay::NoteTurnLine(SIM_TURN_LINE line, int32_t runs) {
+void TMatchPlayQRB9AIPlay::NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs) {
     if (m_eLastTurnResult == TR::eTR_NEXT_BALL) return;
     const TBAEPlayInfo& play = *m_PlayInfo;
     line.siResult = m_SIResult;

@@ -1,8 +1,10 @@
-// TMatchPlayQRB9SIMPlay: the user's input (buttons, value controls, sticks and other parameters),
+// TMatchPlayQRB9AIPlay: the user's input (buttons, value controls, sticks and other parameters),
 // the parameter queries, the strategy camera and the commentary facts of a hit.
 #include "cards/PlayerCard.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/OptionManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
@@ -12,7 +14,7 @@
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
@@ -41,14 +43,14 @@ bool Between(int32_t id, B first, B last) { return id >= static_cast<int32_t>(fi
 
 // ---------------------------------------------------------------- decisions
 
-int32_t TMatchPlayQRB9SIMPlay::CalcReleaseGrade(float fAimRate) {
+int32_t TMatchPlayQRB9AIPlay::CalcReleaseGrade(float fAimRate) {
     if (fAimRate > 0.7f) return static_cast<int32_t>(PITCHER_RELEASE::ePR_BAD);
     if (fAimRate > 0.4f) return static_cast<int32_t>(PITCHER_RELEASE::ePR_NICE);
     if (fAimRate > 0.2f) return static_cast<int32_t>(PITCHER_RELEASE::ePR_GOOD);
     return static_cast<int32_t>(PITCHER_RELEASE::ePR_PERFECT);
 }
 
-int32_t TMatchPlayQRB9SIMPlay::CommentaryForceClass(float fHitPower, float fBaseForce) {
+int32_t TMatchPlayQRB9AIPlay::CommentaryForceClass(float fHitPower, float fBaseForce) {
     if (fHitPower < 150.0f) return 0;
     if (fBaseForce < 220.0f) return 1;
     if (fBaseForce < 270.0f) return 2;
@@ -56,14 +58,14 @@ int32_t TMatchPlayQRB9SIMPlay::CommentaryForceClass(float fHitPower, float fBase
     return 4;
 }
 
-int32_t TMatchPlayQRB9SIMPlay::CommentaryDirectionClass(float fLRDegree) {
+int32_t TMatchPlayQRB9AIPlay::CommentaryDirectionClass(float fLRDegree) {
     static constexpr float kBounds[6] = {-45.0f, -27.0f, -9.0f, 9.0f, 27.0f, 45.0f};
     for (int32_t i = 0; i < 6; ++i)
         if (fLRDegree < kBounds[i]) return i;
     return 6;
 }
 
-int32_t TMatchPlayQRB9SIMPlay::CommentaryHeightClass(float fLHDegree) {
+int32_t TMatchPlayQRB9AIPlay::CommentaryHeightClass(float fLHDegree) {
     static constexpr float kBounds[4] = {10.0f, 25.0f, 45.0f, 60.0f};
     for (int32_t i = 0; i < 4; ++i)
         if (fLHDegree < kBounds[i]) return i + 1;
@@ -72,7 +74,7 @@ int32_t TMatchPlayQRB9SIMPlay::CommentaryHeightClass(float fLHDegree) {
 
 // ---------------------------------------------------------------- buttons
 
-void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
+void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
     TBAEPlayInfo* play = m_PlayInfo.get();
     TBParameter* param = PARAM();
     const S state = State();
@@ -156,10 +158,37 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
     } else if (Between(iButton, B::eBTC_ACTION_BALLTYPE_1, B::eBTC_ACTION_BALLTYPE_8)) {
         if (TBAEPlayer* pitcher = defense->CURR_PITCHER())
             param->BuildDefaultBallType(*pitcher, iButton - static_cast<int32_t>(B::eBTC_ACTION_BALLTYPE_1));
-        PushState(S::eTPS_ACTION_PTHROW_POS);
+        PushState(IsTutorialType() ? S::eTPS_QRB9_TUT_PITCHING_THROW_POS : S::eTPS_ACTION_PTHROW_POS);
     } else if (is(B::eBTC_ACTION_RETURN_BALLTYPE)) {
         PushState(S::eTPS_ACTION_TURN_PREPARE);
-    } else if (is(B::eBTC_CHEET_INNING_PLUS) || is(B::eBTC_CHEET_INNING_MINUS)) {
+    } else if (DeveloperButtonsOn()) {
+        OnDeveloperClick(iButton);
+    }
+}
+
+bool TMatchPlayQRB9AIPlay::DeveloperButtonsOn() const {
+    const OptionManager* options = R27_GLOBAL::OPTION_MANAGER();
+    if (!options || !options->CHEET_MENU_ON()) return false;
+    const MATCH_INFO* info = m_Match ? m_Match->MINFO() : nullptr;
+    if (!info) return true;
+    switch (info->m_eMatchPlayerType) {
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI:
+        case TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT_AI: return false;
+        default: return true;
+    }
+}
+
+// The in-game developer panel: it changes the play state directly, in any state.
+void TMatchPlayQRB9AIPlay::OnDeveloperClick(int32_t iButton) {
+    TBAEPlayInfo* play = m_PlayInfo.get();
+    TBParameter* param = PARAM();
+    TBAETeam* attack = play->ATTACK_TEAM();
+    TBAETeam* defense = play->DEFENSE_TEAM();
+    TBAEPlayer* batter = attack->CURR_BATTER();
+    auto is = [&](B id) { return iButton == static_cast<int32_t>(id); };
+    if (is(B::eBTC_CHEET_INNING_PLUS) || is(B::eBTC_CHEET_INNING_MINUS)) {
         if (is(B::eBTC_CHEET_INNING_PLUS))
             play->AddInningCount();
         else
@@ -209,11 +238,11 @@ void TMatchPlayQRB9SIMPlay::OnClick(int32_t iButton) {
     }
 }
 
-void TMatchPlayQRB9SIMPlay::UIRefresh() { ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_FROCE_UPDATE)); }
+void TMatchPlayQRB9AIPlay::UIRefresh() { ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_FROCE_UPDATE)); }
 
 // ---------------------------------------------------------------- value controls
 
-void TMatchPlayQRB9SIMPlay::OnValueChange(int32_t iControl, int32_t iValue) {
+void TMatchPlayQRB9AIPlay::OnValueChange(int32_t iControl, int32_t iValue) {
     TBAEPlayInfo* play = m_PlayInfo.get();
     if (!play || !play->ATTACK_TEAM() || !play->DEFENSE_TEAM()) return;
     auto is = [&](B id) { return iControl == static_cast<int32_t>(id); };
@@ -233,12 +262,16 @@ void TMatchPlayQRB9SIMPlay::OnValueChange(int32_t iControl, int32_t iValue) {
         PARAM()->DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(formation));
         play->DEFENSE_TEAM()->ChangeFormation(formation, play->ATTACK_TEAM(), true);
         ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_FORMATION_CHANGE));
+        if (is(B::eBTC_ACTION_FORMATION_1) && IsTutorialType())
+            ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TUT_FORMATION_FORWARD));
     } else if (is(B::eBTC_ACTION_CAMERA)) {
         ApplyBatterCamera(iValue);
+    } else if (is(B::eBTC_ACTION_TOGGLE_DEFENCE)) {
+        if (IsTutorialType()) ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TUT_DEFECE_2_FORMATION));
     }
 }
 
-void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
+void TMatchPlayQRB9AIPlay::ApplyBatterCamera(int32_t iValue) {
     PitchTrack* track = TINFO::PITCH_TRACK();
     if (track) {
         track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
@@ -264,7 +297,7 @@ void TMatchPlayQRB9SIMPlay::ApplyBatterCamera(int32_t iValue) {
 
 // ---------------------------------------------------------------- parameters
 
-void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue) {
+void TMatchPlayQRB9AIPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue) {
     switch (eParamType) {
         case IPARAM_TYPE::eIPT_SIRESULT:
         case IPARAM_TYPE::eIPT_TBE_THROWBALL_TIME:
@@ -279,7 +312,7 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue
     }
 }
 
-void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3& v3Value) {
+void TMatchPlayQRB9AIPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3& v3Value) {
     if (!m_PlayInfo) return;
     switch (eParamType) {
         case IPARAM_TYPE::eIPT_ACTION_HIT_STICK:
@@ -302,14 +335,14 @@ void TMatchPlayQRB9SIMPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3&
     }
 }
 
-void TMatchPlayQRB9SIMPlay::ReleasePitStick() {
+void TMatchPlayQRB9AIPlay::ReleasePitStick() {
     InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
     const int32_t grade = CalcReleaseGrade(ui ? ui->StopAim() : InGameUIOutlet::kMiddleAimRate);
     if (grade == static_cast<int32_t>(PITCHER_RELEASE::ePR_PERFECT)) Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_release_perfect);
     PARAM()->PITCH_RELEASE(static_cast<PITCHER_RELEASE>(grade));
 }
 
-void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
+void TMatchPlayQRB9AIPlay::UpdateHitStick(const Vector3& v3Value) {
     PitchTrack* track = TINFO::PITCH_TRACK();
     if (!track) return;
     const Vector3 at = track->GetObjectPosition(E_SZONE_OBJECT::BContact);
@@ -320,7 +353,7 @@ void TMatchPlayQRB9SIMPlay::UpdateHitStick(const Vector3& v3Value) {
     track->ApplyBatRotate(point, left);
 }
 
-void TMatchPlayQRB9SIMPlay::UpdatePitStick(const Vector3& v3Value) {
+void TMatchPlayQRB9AIPlay::UpdatePitStick(const Vector3& v3Value) {
     PitchTrack* track = TINFO::PITCH_TRACK();
     if (!track) return;
     const float x = GAME_OPTION_MANAGER::USE_BATTER_CAMERA() ? -v3Value.x : v3Value.x;
@@ -335,7 +368,7 @@ void TMatchPlayQRB9SIMPlay::UpdatePitStick(const Vector3& v3Value) {
 
 // ---------------------------------------------------------------- queries
 
-int32_t TMatchPlayQRB9SIMPlay::RetriveParameter(IPARAM_TYPE eParamType) {
+int32_t TMatchPlayQRB9AIPlay::RetriveParameter(IPARAM_TYPE eParamType) {
     switch (eParamType) {
         case IPARAM_TYPE::eIPT_SIRESULT:
         case IPARAM_TYPE::eIPT_TBE_THROWBALL_EXIST:
@@ -345,7 +378,7 @@ int32_t TMatchPlayQRB9SIMPlay::RetriveParameter(IPARAM_TYPE eParamType) {
     }
 }
 
-TBEObject* TMatchPlayQRB9SIMPlay::RetriveParameterObject(IPARAM_TYPE eParamType) {
+TBEObject* TMatchPlayQRB9AIPlay::RetriveParameterObject(IPARAM_TYPE eParamType) {
     switch (eParamType) {
         case IPARAM_TYPE::eIPT_TBE_HITBALL:
         case IPARAM_TYPE::eIPT_TBE_THROWBALL:
@@ -359,7 +392,7 @@ TBEObject* TMatchPlayQRB9SIMPlay::RetriveParameterObject(IPARAM_TYPE eParamType)
     }
 }
 
-TBEObject* TMatchPlayQRB9SIMPlay::RetriveParameterObject(IPARAM_TYPE eParamType, int32_t iKind) {
+TBEObject* TMatchPlayQRB9AIPlay::RetriveParameterObject(IPARAM_TYPE eParamType, int32_t iKind) {
     if (eParamType != IPARAM_TYPE::eIPT_TBAEPLAYER) return nullptr;
     TBAEPlayInfo* play = TPLAY_INFO();
     return play ? play->GetPlayer(static_cast<SIPLAYER_ROLE>(iKind)) : nullptr;
@@ -367,7 +400,7 @@ TBEObject* TMatchPlayQRB9SIMPlay::RetriveParameterObject(IPARAM_TYPE eParamType,
 
 // ---------------------------------------------------------------- camera and commentary
 
-void TMatchPlayQRB9SIMPlay::ApplyStrategyCamera() {
+void TMatchPlayQRB9AIPlay::ApplyStrategyCamera() {
     if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
     const bool batterCamera = GAME_OPTION_MANAGER::USE_BATTER_CAMERA();
     if (!MyTeamAttack()) {
@@ -382,7 +415,7 @@ void TMatchPlayQRB9SIMPlay::ApplyStrategyCamera() {
     Camera(left ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
 }
 
-void TMatchPlayQRB9SIMPlay::UpdateCommentary() {
+void TMatchPlayQRB9AIPlay::UpdateCommentary() {
     const TBParameter* param = PARAM();
     const BBHitBallObject* hit = BALLS()->HIT_BALL();
     const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();

@@ -1,22 +1,22 @@
-// The simulated match's decisions as tables of cases: the pitching stick's release grade, the
+// The action-play decisions (the AI match's, which the simulated match shares) as tables of cases: the pitching stick's release grade, the
 // judgement of a pitch that reaches the catcher and the state after it, the hit sounds, the
 // commentary classes of a hit, the turn results' next states and which of them store the plate
 // appearance, and the state the pitcher's release leads to.
 #include <gtest/gtest.h>
 
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/players/PLAY_EVENT.h"
 
 namespace ballpark::test {
 namespace {
 
-using M = TMatchPlayQRB9SIMPlay;
+using M = TMatchPlayQRB9AIPlay;
 using S = TMATCHPLAYER_STATE;
 using SI = SI_RESULT;
 using E = PLAY_EVENT;
 using TR = TURN_RESULT;
 
-TEST(SimPlayDecisionTest, TheReleaseGradeByTheAimRingsRate) {
+TEST(ActionPlayDecisionTest, TheReleaseGradeByTheAimRingsRate) {
     const struct {
         float rate;
         int32_t grade;
@@ -24,7 +24,7 @@ TEST(SimPlayDecisionTest, TheReleaseGradeByTheAimRingsRate) {
     for (const auto& c : cases) EXPECT_EQ(M::CalcReleaseGrade(c.rate), c.grade) << c.rate;
 }
 
-TEST(SimPlayDecisionTest, ThePitchAtTheCatcherIsJudgedByTheSwingTheZoneAndTheCount) {
+TEST(ActionPlayDecisionTest, ThePitchAtTheCatcherIsJudgedByTheSwingTheZoneAndTheCount) {
     const struct {
         const char* what;
         bool swung, inZone;
@@ -52,7 +52,7 @@ TEST(SimPlayDecisionTest, ThePitchAtTheCatcherIsJudgedByTheSwingTheZoneAndTheCou
     }
 }
 
-TEST(SimPlayDecisionTest, TheHitSoundByTheSwingAndTheHitsPower) {
+TEST(ActionPlayDecisionTest, TheHitSoundByTheSwingAndTheHitsPower) {
     using B = BATTER_SWING_TYPE;
     const struct {
         B swing;
@@ -68,7 +68,7 @@ TEST(SimPlayDecisionTest, TheHitSoundByTheSwingAndTheHitsPower) {
     for (const auto& c : cases) EXPECT_EQ(M::HitSound(c.swing, c.power), c.clip) << c.power;
 }
 
-TEST(SimPlayDecisionTest, TheCommentaryClassesOfAHitAtTheirBounds) {
+TEST(ActionPlayDecisionTest, TheCommentaryClassesOfAHitAtTheirBounds) {
     EXPECT_EQ(M::CommentaryForceClass(149.9f, 500.0f), 0);  // a weak swing, whatever the ball's force
     EXPECT_EQ(M::CommentaryForceClass(150.0f, 219.9f), 1);
     EXPECT_EQ(M::CommentaryForceClass(150.0f, 220.0f), 2);
@@ -86,7 +86,7 @@ TEST(SimPlayDecisionTest, TheCommentaryClassesOfAHitAtTheirBounds) {
     for (const auto& c : heights) EXPECT_EQ(M::CommentaryHeightClass(c.degree), c.height) << c.degree;
 }
 
-TEST(SimPlayDecisionTest, TurnResultsLeadToTheirStatesAndStoreThePlateAppearance) {
+TEST(ActionPlayDecisionTest, TurnResultsLeadToTheirStatesAndStoreThePlateAppearance) {
     const struct {
         TR result;
         S next;
@@ -104,7 +104,7 @@ TEST(SimPlayDecisionTest, TurnResultsLeadToTheirStatesAndStoreThePlateAppearance
     }
 }
 
-TEST(SimPlayDecisionTest, ThePitchersReleaseLeadsToTheReleaseStateOfThePitch) {
+TEST(ActionPlayDecisionTest, ThePitchersReleaseLeadsToTheReleaseStateOfThePitch) {
     EXPECT_EQ(M::ReleaseNext(S::eTPS_ACTION_POUT_THROW_START), S::eTPS_ACTION_POUT_THROW);
     EXPECT_EQ(M::ReleaseNext(S::eTPS_ACTION_DEADBALL_THROW_START), S::eTPS_ACTION_DEADBALL_THROW);
     EXPECT_EQ(M::ReleaseNext(S::eTPS_ACTION_4BALL_THROW_READY), S::eTPS_ACTION_4BALL_THROW);

@@ -1,16 +1,17 @@
-#include "match/modes/SimPlayAutoPlayer.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
 
 #include "cards/PlayerCard.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "match/framework/TMatch.h"
-#include "match/modes/TMatchPlayQRB9SIMPlay.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 
 namespace ballpark {
@@ -24,8 +25,8 @@ constexpr float kStickOriginY = 0.75f;
 
 }  // namespace
 
-void SimPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
-    auto* mode = dynamic_cast<TMatchPlayQRB9SIMPlay*>(match.MATCH_PLAYER());
+void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
+    auto* mode = dynamic_cast<TMatchPlayQRB9AIPlay*>(match.MATCH_PLAYER());
     if (!mode || mode->PLAYER_MODE() != E_MATCHPLAYER_MODE::eMM_NATIVE) return;
     TBAEPlayInfo* play = mode->TPLAY_INFO();
     if (!play || !play->MY_TEAM() || !play->ATTACK_TEAM() || !play->DEFENSE_TEAM()) return;
@@ -35,13 +36,17 @@ void SimPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     m_eLastState = state;
     if (fresh) m_Swing = 0;
     if (match.PendingStateCount() > 0) return;
+    if (state == S::eTPS_USER_CONTROL_WAIT) {
+        if (fresh) UserControl(host, *play);
+        return;
+    }
     if (play->IsMyTeamAttack())
         Bat(host, *mode, state, fresh);
     else if (fresh)
         Field(host, *mode, state);
 }
 
-void SimPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState) {
+void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
     TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
@@ -60,7 +65,7 @@ void SimPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, T
     host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_THROW_POS, false);
 }
 
-void SimPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
+void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
     TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
@@ -87,7 +92,36 @@ void SimPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMA
     host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_BAT_POS, false);
 }
 
-void SimPlayAutoPlayer::Click(BehaviourExt& host, int32_t iButton) {
+void ActionPlayAutoPlayer::UserControl(BehaviourExt& host, TBAEPlayInfo& play) {
+    using RS = RUNNER_STATE;
+    const TBAETeam* attack = play.ATTACK_TEAM();
+    // The runner nearest home among those still running forward.
+    RS lead = RS::eRRE_NONE;
+    bool running = false;
+    for (const TBAEPlayer* runner : attack->ATTACK_RUNNER()->RUNNER_LIST()) {
+        if (!runner) continue;
+        const RS state = runner->RUN_STATE();
+        if (state == RS::eRRE_TO_1B || state == RS::eRRE_TO_2B || state == RS::eRRE_TO_3B || state == RS::eRRE_TO_HOME) {
+            running = true;
+            if (static_cast<int>(state) > static_cast<int>(lead)) lead = state;
+        }
+    }
+    if (!running) return;
+    if (play.IsMyTeamAttack()) {
+        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BACK_TO_ALL));
+        return;
+    }
+    BTC_TYPE button = BTC_TYPE::eBTC_ACTION_DTHROW_1B;
+    switch (lead) {
+        case RS::eRRE_TO_2B: button = BTC_TYPE::eBTC_ACTION_DTHROW_2B; break;
+        case RS::eRRE_TO_3B: button = BTC_TYPE::eBTC_ACTION_DTHROW_3B; break;
+        case RS::eRRE_TO_HOME: button = BTC_TYPE::eBTC_ACTION_DTHROW_HOME; break;
+        default: break;
+    }
+    Click(host, static_cast<int32_t>(button));
+}
+
+void ActionPlayAutoPlayer::Click(BehaviourExt& host, int32_t iButton) {
     m_LastButton = iButton;
     host.OnClick(iButton);
 }

@@ -1,13 +1,17 @@
 #pragma once
-// SimPlayAutoPlayer: the user's side of a simulated match when no one holds the controls (the
-// headless client, the tests). Once per frame, after the match has stepped, it makes the calls the
-// in-game UI and the touch sticks would make for the user, choosing as the computer side chooses:
+// ActionPlayAutoPlayer: the user's side of an action-play match (the AI match, the simulated match)
+// when no one holds the controls (the headless client, the tests). Once per frame, after the match
+// has stepped, it makes the calls the in-game UI and the touch sticks would make for the user,
+// choosing as the computer side chooses:
 //
 //   - fielding: in the turn preparation it picks the pitch the computer pitcher would pick (the
-//     pitch-type button), aims where he would aim and releases the pitching stick;
+//     pitch-type button), aims where he would aim and releases the pitching stick; in the wait for
+//     the user's control it throws to the base the lead runner heads for, as a fielder holding the
+//     ball would;
 //   - batting: in the turn preparation it presses ready; while the pitch flies it takes or swings
 //     as the computer batter decides, and swings once the ball is past the batter's hit timing,
-//     with the contact stick at the computer batter's predicted contact point.
+//     with the contact stick at the computer batter's predicted contact point; in the wait for the
+//     user's control it sends every running runner back, as runners do once the ball is held.
 //
 // Its draws are those of the computer side's decisions, from the process's seeded random source, so
 // a seed gives one match.
@@ -19,12 +23,13 @@
 namespace ballpark {
 
 class BehaviourExt;
+class TBAEPlayInfo;
 class TMatch;
-class TMatchPlayQRB9SIMPlay;
+class TMatchPlayQRB9AIPlay;
 
-class SimPlayAutoPlayer {
+class ActionPlayAutoPlayer {
 public:
-    SimPlayAutoPlayer() = default;
+    ActionPlayAutoPlayer() = default;
 
     // Acts for the user in the match's current state, through the scene host's button and stick
     // calls (as the UI and the touch sticks reach it); nothing for a match of another mode.
@@ -35,9 +40,11 @@ public:
     int32_t LAST_STICK() const { return m_LastStick; }
 
 private:
-    void Field(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState);
-    void Bat(BehaviourExt& host, TMatchPlayQRB9SIMPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
+    void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
+    void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);
+    // The command of the user-control wait: the throw when fielding, the runners' when batting.
+    void UserControl(BehaviourExt& host, TBAEPlayInfo& play);
 
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     int32_t m_BallSlot = 0;

@@ -1,0 +1,263 @@
+// The AI match's mode on two sample teams, both played by the computer: the first step from the
+// preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
+// the pitch judgements of a walk and an intentional walk, the foul with two strikes,
+// the commands that act only in their states, the developer panel, the replay's team and the
+// opening scene behind its flag.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/MATCH_PARAM.h"
+#include "foundation/OptionManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/players/PLAY_EVENT.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+#include "support/match/RecordingHost.h"
+#include "support/match/RecordingMatchServices.h"
+#include "support/match/SampleDataMatchRegistry.h"
+
+namespace ballpark::test {
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+using E = PLAY_EVENT;
+using TR = TURN_RESULT;
+
+// The AI match with the opening-scene flag on, which no part of the client sets.
+class OpeningSceneAIPlay : public TMatchPlayQRB9AIPlay {
+public:
+    OpeningSceneAIPlay() { m_bUseMatchDirector = true; }
+};
+
+class OpeningSceneFactory : public TMatchPlayerFactory {
+public:
+    std::unique_ptr<TMatchPlayer> CreatePlayer(TPMATCHPLAYER_TYPE /*eType*/) override {
+        return std::make_unique<OpeningSceneAIPlay>();
+    }
+};
+
+class AIPlayModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpSampleDataMatchRegistry(services);
+        if (HasFatalFailure()) return;
+        Build();
+    }
+    void TearDown() override {
+        if (previousFactory) TINFO::MATCHPLAYER_FACTORY(previousFactory);
+        TearDownSampleDataMatchRegistry();
+    }
+    void Build() {
+        host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
+        TINFO::PMANAGER(host);
+        MATCH_PARAM request;
+        request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
+        request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
+        request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY;
+        request.aGameIndex = 9001;
+        request.aTeamUID = 2000001;
+        request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+        request.hGameIndex = 9002;
+        request.hTeamUID = 2000002;
+        request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+        match = TINFO::TMATCH_MANAGER()->AddMatch(request);
+        match->PrepareModule(host);
+        match->BuildPlayer();
+        mode = dynamic_cast<TMatchPlayQRB9AIPlay*>(match->MATCH_PLAYER());
+        ASSERT_NE(mode, nullptr);
+        // The UI manager's part: the preparation moves on to the start.
+        host->onEnterModule = [this](int32_t eState) {
+            if (eState == static_cast<int32_t>(S::eTPS_QRB9_AIPLAY_PREPARE)) match->PushState(S::eTPS_QRB9_AIPLAY_START, true);
+        };
+        match->Update();
+    }
+    std::vector<std::string> Entered() const {
+        std::vector<std::string> entered;
+        for (const std::string& call : host->calls)
+            if (call.rfind("OnEnterModule ", 0) == 0) entered.push_back(call.substr(14));
+        return entered;
+    }
+    static std::string Number(S s) { return std::to_string(static_cast<int32_t>(s)); }
+    // The states entered in one step that starts with eState (an entry's push is entered at once).
+    std::vector<S> Enter(S eState) {
+        if (match->PendingStateCount() > 0) match->Update();
+        host->calls.clear();
+        match->PushState(eState, true);
+        match->Update();
+        std::vector<S> states;
+        for (const std::string& state : Entered()) states.push_back(static_cast<S>(std::stoi(state)));
+        return states;
+    }
+    S Queued() const { return match->PendingStateCount() ? match->PUSHED_MD_STATE() : S::eTPS_NONE; }
+    // Steps until the state changes or the steps run out; the state reached.
+    S StepUntilLeft(S eState, int steps) {
+        for (int i = 0; i < steps && match->MD_STATE() == eState; ++i) match->Update();
+        return match->MD_STATE();
+    }
+    TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
+
+    RecordingMatchServices services;
+    RecordingHost* host = nullptr;
+    TMatch* match = nullptr;
+    TMatchPlayQRB9AIPlay* mode = nullptr;
+    TMatchPlayerFactory* previousFactory = nullptr;
+};
+
+TEST_F(AIPlayModeTest, TheFirstStepEntersPreparationStartSettingAndTheFirstBatterInOrder) {
+    EXPECT_EQ(Entered(), (std::vector<std::string>{Number(S::eTPS_QRB9_AIPLAY_PREPARE), Number(S::eTPS_QRB9_AIPLAY_START),
+                                                   Number(S::eTPS_QRB9_AIPLAY_SETTING), Number(S::eTPS_ACTION_BATTER_APP)}));
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_ACTION_BATTER_APP);
+    EXPECT_NE(mode->UP_MANAGER(), nullptr);
+    EXPECT_EQ(mode->LAST_TURN_RESULT(), TR::eTR_NONE);
+}
+
+TEST_F(AIPlayModeTest, TheCheckTurnOfTheNextBallWaitsItsTimeThenPreparesTheTurn) {
+    // After the batter's appearance the last result is none, as after a pitch that ends nothing: the
+    // check stays for its table time (none here: it ends on the next step) and then prepares the turn.
+    EXPECT_EQ(Enter(S::eTPS_ACTION_CHECK_TURN), std::vector<S>{S::eTPS_ACTION_CHECK_TURN});
+    EXPECT_EQ(Queued(), S::eTPS_NONE);
+    EXPECT_EQ(match->MD_STATE_TIME_LENGTH(), 0.0f);
+    match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_ACTION_CHECK_TURN);
+    EXPECT_EQ(Queued(), S::eTPS_ACTION_TURN_PREPARE);
+}
+
+TEST_F(AIPlayModeTest, ANewBatterWithThreeOutsGoesToTheInningChangeWithoutWaiting) {
+    // The inning appearance's game-start result brings a new batter: with three outs the check
+    // goes on to the inning change in the same step.
+    Enter(S::eTPS_ACTION_INNING_APP);
+    Play().SetOutCount(3);
+    EXPECT_EQ(Enter(S::eTPS_ACTION_CHECK_TURN),
+              (std::vector<S>{S::eTPS_ACTION_CHECK_TURN, S::eTPS_ACTION_CHANGE_INNING}));
+    EXPECT_EQ(mode->LAST_TURN_RESULT(), TR::eTR_CHANGE_INNING);
+}
+
+TEST_F(AIPlayModeTest, TheFirstInningChangeLeadsToTheInningAppearanceLaterOnesToTheCheck) {
+    EXPECT_EQ(Enter(S::eTPS_ACTION_CHANGE_INNING_END),
+              (std::vector<S>{S::eTPS_ACTION_CHANGE_INNING_END, S::eTPS_ACTION_INNING_APP}));
+    EXPECT_EQ(Play().CURR_INNING(), 1);
+    EXPECT_EQ(StepUntilLeft(S::eTPS_ACTION_INNING_APP, 400), S::eTPS_ACTION_PITCHER_APP);
+    // The pitcher's appearance ends in the check, whose game-start result brings the batter at once.
+    EXPECT_EQ(StepUntilLeft(S::eTPS_ACTION_PITCHER_APP, 400), S::eTPS_ACTION_BATTER_APP);
+    EXPECT_EQ(mode->LAST_TURN_RESULT(), TR::eTR_NONE);
+    EXPECT_EQ(Enter(S::eTPS_ACTION_CHANGE_INNING_END),
+              (std::vector<S>{S::eTPS_ACTION_CHANGE_INNING_END, S::eTPS_ACTION_CHECK_TURN}));
+    EXPECT_EQ(Play().CURR_INNING(), 2);
+}
+
+TEST_F(AIPlayModeTest, TheUserControlWaitWaitsAgainWhileARunnerRuns) {
+    TBAETeam& attack = *Play().ATTACK_TEAM();
+    attack.CreateAndAddRunnerToggle(RUNNER_TYPE::eRT_1ST_BASE, false);
+    TBAEPlayer* runner = attack.ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_1ST_BASE);
+    ASSERT_NE(runner, nullptr);
+    Enter(S::eTPS_USER_CONTROL_WAIT);
+    runner->RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_SKIP_STATE));
+    for (int i = 0; i < 5; ++i) {
+        runner->RUN_STATE(RUNNER_STATE::eRRE_TO_2B);
+        match->Update();
+        EXPECT_EQ(Queued(), S::eTPS_NONE);
+        EXPECT_EQ(match->MD_STATE(), S::eTPS_USER_CONTROL_WAIT);
+    }
+    runner->RUN_STATE(RUNNER_STATE::eRRE_2B);
+    EXPECT_EQ(StepUntilLeft(S::eTPS_USER_CONTROL_WAIT, 400), S::eTPS_ACTION_HIT_END);
+}
+
+TEST_F(AIPlayModeTest, FourBallsAndTheIntentionalWalkBothEndInAWalk) {
+    // The fourth ball outside the zone: the walk's event and the batter-action state.
+    Enter(S::eTPS_ACTION_TURN_PREPARE);
+    Play().SetBallCount(0, 3);
+    EXPECT_EQ(Enter(S::eTPS_ACTION_THROW_END_RESULT),
+              (std::vector<S>{S::eTPS_ACTION_THROW_END_RESULT, S::eTPS_ACTION_BATTER_ACTION}));
+    EXPECT_EQ(mode->SIRESULT(), SI_RESULT::eSI_BASE_ON_BALLS);
+    // The intentional walk's end: the same result, through its own state.
+    Enter(S::eTPS_ACTION_TURN_PREPARE);
+    Play().SetBallCount(0, 0);
+    EXPECT_EQ(Enter(S::eTPS_ACTION_4BALL_THROW_END),
+              (std::vector<S>{S::eTPS_ACTION_4BALL_THROW_END, S::eTPS_ACTION_BATTER_ACTION}));
+    EXPECT_EQ(mode->SIRESULT(), SI_RESULT::eSI_BASE_ON_BALLS);
+    EXPECT_EQ(mode->LAST_TURN_RESULT(), TR::eTR_NONE);
+}
+
+TEST_F(AIPlayModeTest, ATwoStrikeFoulIsAnOutOnABuntAndNothingOnASwing) {
+    const struct {
+        BATTER_SWING_MODE mode;
+        int outs;
+        int strikes;
+    } cases[] = {{BATTER_SWING_MODE::eBST_BUNT_SWING, 1, 3}, {BATTER_SWING_MODE::eBST_NORMAL_SWING, 0, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<BATTER_SWING_MODE>::ToString(c.mode));
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetOutCount(0);
+        Play().SetBallCount(2, 0);
+        Play().BSWING_MODE(c.mode);
+        EXPECT_EQ(Enter(S::eTPS_ACTION_FOULBALL), (std::vector<S>{S::eTPS_ACTION_FOULBALL, S::eTPS_ACTION_HIT_END}));
+        EXPECT_EQ(Play().STRIKE_COUNT(), c.strikes);
+        EXPECT_EQ(Play().OUT_COUNT(), c.outs);
+    }
+}
+
+TEST_F(AIPlayModeTest, CommandsOutsideTheirStatesAndAFourthPickOffChangeNothing) {
+    Enter(S::eTPS_ACTION_HIT_PLAY);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_DTHROW_2B));  // a throw only in the user-control wait
+    EXPECT_EQ(Play().DEFENSE_TEAM()->DTHROW_EVENT(), DEFENCE_THROW_EVENT::eDTE_NONE);
+    Enter(S::eTPS_ACTION_TURN_PREPARE);
+    for (int attempt = 0; attempt < 3; ++attempt) Play().AddPickOffCount();
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_APICKOFF_1B));
+    EXPECT_EQ(Queued(), S::eTPS_NONE);
+}
+
+TEST_F(AIPlayModeTest, TheDeveloperPanelAnswersOnlyWithTheCheatMenuOn) {
+    OptionManager* options = R27_GLOBAL::OPTION_MANAGER();
+    ASSERT_NE(options, nullptr);
+    options->CHEET_MENU_ON(false);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_CHEET_TWO_OUT));
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAKE_2O2S));
+    EXPECT_EQ(Play().OUT_COUNT(), 0);
+    EXPECT_EQ(Play().STRIKE_COUNT(), 0);
+    options->CHEET_MENU_ON(true);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAKE_2O2S));
+    EXPECT_EQ(Play().OUT_COUNT(), 2);
+    EXPECT_EQ(Play().STRIKE_COUNT(), 2);
+    options->CHEET_MENU_ON(false);
+}
+
+TEST_F(AIPlayModeTest, TheReplayShowsTheAwayTeamOnATieAndTheSameTeamOnASecondEntry) {
+    Enter(S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_EQ(mode->PLAYER_MODE(), E_MATCHPLAYER_MODE::eMM_REPLAY);
+    EXPECT_EQ(mode->REPLAY_TEAM_KEY(), 9001u);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_REPLAY_PLAY));
+    match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_REPLAY_PLAY);
+    EXPECT_EQ(mode->REPLAY_TEAM_KEY(), 9001u);
+}
+
+TEST_F(AIPlayModeTest, WithTheOpeningSceneFlagTheSettingLeadsThroughTheDirectorsScene) {
+    TearDownSampleDataMatchRegistry();
+    SetUpSampleDataMatchRegistry(services);
+    OpeningSceneFactory factory;
+    previousFactory = TINFO::MATCHPLAYER_FACTORY();
+    TINFO::MATCHPLAYER_FACTORY(&factory);
+    Build();
+    TINFO::MATCHPLAYER_FACTORY(previousFactory);
+    previousFactory = nullptr;
+    const std::vector<std::string> entered = Entered();
+    ASSERT_GE(entered.size(), 5u);
+    EXPECT_EQ(entered[3], Number(S::eTPS_QRB9_DIRECTOR1_PREPARE));
+    EXPECT_EQ(entered[4], Number(S::eTPS_QRB9_DIRECTOR_CALC));
+    EXPECT_EQ(StepUntilLeft(S::eTPS_QRB9_DIRECTOR_CALC, 80), S::eTPS_QRB9_DIRECTOR1_PLAY);
+}
+
+}  // namespace
+}  // namespace ballpark::test
