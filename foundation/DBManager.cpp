@@ -518,6 +518,11 @@ void DBManager::DeleteGameAccountTBL(SD_GAME_ACCOUNT_INFO& info, GAME_ACCOUNT_TY
     DeleteTBL(kAccountTableName);
 }
 
+bool DBManager::DeleteGameAccountInfoByLoginID(const std::string& accountName) {
+    Run("DELETE FROM GameAccountTBL WHERE f_name = ?;", {accountName});
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Team images
 

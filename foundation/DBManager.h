@@ -150,6 +150,8 @@ public:
     bool UpdateGameAccountInfo(const std::string& accountName, const std::string& column, std::int32_t value);
     void UpdateAllGameaccountLogout();
     void DeleteGameAccountTBL(SD_GAME_ACCOUNT_INFO& info, GAME_ACCOUNT_TYPE type);
+    // Removes the one row of that account name; the other accounts and every per-user database stay.
+    bool DeleteGameAccountInfoByLoginID(const std::string& accountName);
 
     // --- team images ---------------------------------------------------------------------------
     bool IsExistTeamImage(std::uint32_t teamKey);

@@ -1,5 +1,6 @@
 #pragma once
 // The signed-in account's record, owned by the account manager; the local account list stores it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,33 +20,107 @@ namespace ballpark {
 
 class SD_GAME_ACCOUNT_INFO {
 public:
+    // Play tickets: one more each kTicketRechargeSec seconds while the user holds kTicketFull - 1 or
+    // fewer.
+    static constexpr std::uint32_t kTicketFull = 10;
+    static constexpr float kTicketRechargeSec = 1200.0f;
+    static constexpr std::uint16_t kMarketReviewGames = 50;
+    static constexpr std::uint16_t kMarketReviewGamesAfterClear = 10;
+    static constexpr int kAddEventCount = 3;  // E_ADD_EVENT_TYPE: player exp, point, emblem coin
+
     std::uint32_t m_UserIndex = 0;
-    std::uint32_t m_TeamDBKey = 0;
-    std::uint32_t m_TeamIndex = 0;
-    std::uint32_t m_AceCardUID = 0;   // table id of the user's ace card
-    std::uint16_t m_CountryCode = 0;
+    std::uint32_t m_TeamDBKey = 0;   // 0 while the account has no team
     std::string m_AccountName;
+    std::string m_AccountPassword;   // kept empty
     Guid m_UniqueKey;
     std::uint8_t m_AccountType = 0;  // GAME_ACCOUNT_TYPE
+    std::uint32_t m_TeamIndex = 0;
+    std::uint32_t m_AceCardUID = 0;   // table id of the user's ace card
+    std::uint32_t m_EmblemItemID = 0;  // item table id of the emblem in use
+    std::uint8_t m_EmblemNo = 0;
+    std::uint16_t m_CountryCode = 0;
+    std::uint8_t m_TeamLogo = 0;
+    std::string m_TeamName;
     std::uint32_t m_Point = 0;
-    std::uint32_t m_Ball = 0;   // trophies; the league grade follows from them
     std::uint32_t m_Cash = 0;
+    std::uint32_t m_Ball = 0;   // trophies; the league grade follows from them
     std::uint16_t m_ItemInvenCnt = 0;
     std::uint8_t m_MissionSlotCnt = 0;
     std::uint8_t m_MarketReview = 0;
     std::uint8_t m_TutorialStep = 0;
-    std::uint16_t m_MarketReviewRemainGames = 0;
+    std::int32_t m_CurrentEventType = 0;  // GATHERING_EVENT_TYPE
+    std::uint16_t m_MarketReviewRemainGames = kMarketReviewGames;
+    std::uint32_t m_EventPlayCountMax = 0;
     bool m_bLogin = false;
     bool m_bInfoRead = false;
     bool m_bChangeDevice = false;
     std::uint8_t m_AdsViewCount = 0;
+    std::uint8_t m_PracticsCount = 0;
+    std::uint16_t m_TeamLevel = 1;
+    std::uint32_t m_TeamExp = 0;
     std::uint32_t m_PlayTicket = 0;
     float m_PlayTicketRechargeSec = 0.0f;
-    std::uint16_t m_NewMailCount = 0;
-    std::uint32_t m_Flags = 0;
-    std::uint32_t m_EmblemItemID = 0;  // item table id of the emblem in use
     // The team's customisation.
     CompactTeamCustomizingData m_TCData;
+    std::uint16_t m_NewMailCount = 0;
+    std::uint32_t m_Flags = 0;
+    float m_fAddEventTIME = 0.0f;
+    std::uint32_t m_nAddEventRemainSec = 0;
+    std::array<std::uint8_t, kAddEventCount> m_btAddEventValue{};
+    std::uint32_t m_nFreeBoxElapsedSec = 0;
+    bool m_bFreeBoxCoolTimeCheck = false;
+
+    const std::string& TEAM_NAME() const { return m_TeamName; }
+    void TEAM_NAME(const std::string& value) { m_TeamName = value; }
+
+    // Every field back to zero or empty, but ten games before the store-review prompt and team level 1.
+    void Clear() {
+        *this = SD_GAME_ACCOUNT_INFO();
+        m_MarketReviewRemainGames = kMarketReviewGamesAfterClear;
+    }
+    bool IsMarketViewOpen() const { return m_MarketReview == 0 && m_MarketReviewRemainGames == 0; }
+
+    // The event bonus values (exp, point, emblem coin) for that many seconds from the unscaled time now.
+    void SetAddEventValue(std::uint8_t exp, std::uint8_t point, std::uint8_t emblemCoin, std::uint32_t seconds,
+                          float now) {
+        m_btAddEventValue = {exp, point, emblemCoin};
+        m_nAddEventRemainSec = seconds;
+        m_fAddEventTIME = now;
+    }
+    // 0 without a bonus or once its period has passed (the values are cleared then); otherwise the
+    // whole period as set.
+    std::uint32_t CheckAndGetRemainAddEventSec(float now) {
+        if (m_nAddEventRemainSec == 0) return 0;
+        if (now - m_fAddEventTIME >= static_cast<float>(m_nAddEventRemainSec)) {
+            SetAddEventValue(0, 0, 0, 0, now);
+            return 0;
+        }
+        return m_nAddEventRemainSec;
+    }
+    // The bonus of an E_ADD_EVENT_TYPE; 0 for a type outside the three.
+    std::uint8_t GetAddEventValue(int type) const {
+        return type >= 0 && type < kAddEventCount ? m_btAddEventValue[static_cast<std::size_t>(type)] : 0;
+    }
+
+    // Adds elapsed seconds towards the next ticket; at 1200 the count restarts from 0 and, below the
+    // full ten, one ticket is added.
+    void DecreaseTicketSec(float elapsedSec) {
+        m_PlayTicketRechargeSec += elapsedSec;
+        if (m_PlayTicketRechargeSec < kTicketRechargeSec) return;
+        m_PlayTicketRechargeSec = 0.0f;
+        if (m_PlayTicket < kTicketFull) ++m_PlayTicket;
+    }
+    bool IsFullTicket() const { return m_PlayTicket >= kTicketFull; }
+    // A level up refills the tickets to ten when they are below.
+    void SetTeamLevelExp(std::uint16_t level, std::uint32_t exp) {
+        if (level > m_TeamLevel && m_PlayTicket < kTicketFull) {
+            m_PlayTicket = kTicketFull;
+            m_PlayTicketRechargeSec = 0.0f;
+        }
+        m_TeamLevel = level;
+        m_TeamExp = exp;
+    }
+    void AddEventCount(std::int32_t) {}
 
     // The play-mode saves of the last game-state snapshot, in the server's order.
     std::vector<PLAY_SAVE_DATA> m_SaveDataList;

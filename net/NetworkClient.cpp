@@ -85,6 +85,7 @@ void NetworkClient::Update() {
         try {
             CLIENT()->UpdateClient();
             CheckConnectAnswer();
+            CheckLoginPhotoWait();
         } catch (...) {
             if (watcher) {
                 watcher->SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, std::current_exception());
@@ -298,10 +299,10 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::N_FRIEND_INFO: DropUnbuiltAnswer("NOTIFY_FRIEND_INFO"); return;
         case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: DropUnbuiltAnswer("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
         case PACKET_TYPE::N_FRIEND_MESSAGE: DropUnbuiltAnswer("NOTIFY_FRIEND_MESSAGE"); return;
-        case PACKET_TYPE::A_TOKEN_AUTH: DropUnbuiltAnswer("ANS_TOKEN_AUTH"); return;
         case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
         case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
         default:
+            if (DispatchSignIn(usPacketType)) return;
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;
     }

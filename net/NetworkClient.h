@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "engine/guid/Guid.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/Engine.h"
 #include "data/FriendServerOutlet.h"
@@ -60,6 +61,10 @@
 namespace ballpark {
 
 class ConnectInfoData;
+class PlayerCostumeData;
+class PublisherMember;
+class SD_GAME_ACCOUNT_INFO;
+enum class GAME_ACCOUNT_TYPE : uint8_t;
 class CConfig;
 class NetworkHost;
 class NetworkUI;
@@ -213,12 +218,61 @@ public:
                                          const std::vector<SpecialShopProduct>& products);
     static bool WriteAchievementAddCount(PacketWriter& w, uint32_t achievementID, uint8_t count);
 
-    // Sign-in, matchmaking and real-time operations that this client reaches from the connection
-    // flow; each is built with its own feature and here throws NotBuilt (the flow cannot go on
-    // without it).
+    // ---------------------------------------------------------------- sign-in and account
+    // Sign-in packets; AES unless said (GUIDs in the standard binary layout, ASCII strings a uint16
+    // length and one byte a character):
+    //   R_TOKEN_AUTH 4133                 uint8 0; uint8 account type; ASCII project id (setting);
+    //                                     ASCII member id; ASCII token
+    //   A_TOKEN_AUTH 4134                 uint8 server-account flag; int32 result; uint8 type;
+    //                                     string name; GUID key
+    //   R_GAMEACCOUNT_UNIQUEKEY_CREATE 4001  uint8 record's type; uint8 member held; with it string
+    //                                     member id, user id, profile name, profile URL
+    //   A_GAMEACCOUNT_UNIQUEKEY_CREATE 4002  uint8 result; results 0 and 1: GUID key, string name
+    //   R_GAMEACCOUNT_CREATE_THIRD_PARTY 4003  uint8 type; uint8 member held; string name; GUID key
+    //   A_GAMEACCOUNT_CREATE_THIRD_PARTY 4004  uint8 result; 0: string name, GUID key, uint32 user
+    //                                     index, uint32 points, cash, balls, tickets, uint16 inventory
+    //   R_GAMEACCOUNT_LOGIN_THIRD_PARTY 4005  string name; uint8 type; uint8 platform; GUID key;
+    //                                     string client version; uint8 platform; string ""; string
+    //                                     device id
+    //   A_GAMEACCOUNT_LOGIN_THIRD_PARTY 4006  uint8 result; see ANS_ACCOUNT_LOGIN_THIRD_PARTY
+    //   R_GAMEACCOUNT_UPDATE_GUESTTOMEMBER 4007, R_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER 4009
+    //   R_TEAM_CREATE 4011 (plain)        the team and its looks; A_TEAM_CREATE 4012
+    //   R_GAME_BASEINFO 4013 (XOR)        uint32 team key; A_GAME_BASEINFO 4014
+    //   R_TUTORIAL_UPDATE 4076 (plain)    uint8 step
+    // Neither an account name, a member id, a token nor a key is ever written to the log.
+
+    // The publisher SDK's login with its last login type; the publisher adapter starts it.
     void OnGamePotLogin();
+    // The account manager's LoadAccount; false without an account manager.
     bool LoadAccount();
+    // The game-server login of the record's account: guest and Google at once, Facebook once the
+    // member's photo is there or its wait ran out, any other type a popup and nothing sent.
     void GameServerAccountLogin();
+    // The Facebook photo of the member arrived (or its download failed): a login waiting for it goes.
+    void OnLoginPhotoReady();
+    // Seconds the Facebook login waits for the member's photo before it goes without it.
+    static constexpr float kLoginPhotoWaitSec = 10.0f;
+
+    bool REQ_TOKEN_AUTH(GAME_ACCOUNT_TYPE eType, const PublisherMember& member);
+    void ANS_TOKEN_AUTH();
+    bool REQ_ACCOUNT_LOGIN_THIRD_PARTY(const SD_GAME_ACCOUNT_INFO& info);
+    void ANS_ACCOUNT_LOGIN_THIRD_PARTY();
+    bool REQ_GAMEACCOUNT_UNIQUEKEY_CREATE(const PublisherMember& member);
+    void ANS_GAMEACCOUNT_UNIQUEKEY_CREATE();
+    bool REQ_ACCOUNT_CREATE_THIRD_PARTY(GAME_ACCOUNT_TYPE eType, const std::string& name, const Guid& key);
+    void ANS_ACCOUNT_CREATE_THIRD_PARTY();
+    bool REQ_GAME_BASEINFO();
+    void ANS_GAMEBASE_INFO();
+    bool REQ_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER(const PublisherMember& member, const std::string& socialUserID);
+    bool REQ_GAMEACCOUNT_UPDATE_GUESTTOMEMBER(GAME_ACCOUNT_TYPE eType, const PublisherMember& member);
+    // The record's team index and name, the nation, the ace and the team item, then per look: skin,
+    // ten face values, body, four inventory items, height, undershirt, pants, guards, goggles,
+    // armband, hand, form, back name, player name, back number. The look record holds no inventory
+    // items, guards or goggles: they go as 0.
+    bool _REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_t aceIndex, uint32_t teamItemID,
+                          const std::vector<PlayerCostumeData>& looks);
+    void ANS_CREATE_TEAM();
+    bool _REQ_TUTORIAL_UPDATE(uint8_t step);
     void REQ_BSERVER_LOGIN();
     void SEND_BSERVER_PLAYER_MATCH();
     void REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
@@ -265,6 +319,10 @@ private:
     static uint32_t UserIndex();
     static std::string IPv4Text(uint32_t ipv4);
     std::string ClientVersion() const;
+    // The sign-in answers read while one of the sign-in screens is current; false for other packets.
+    bool DispatchSignIn(uint16_t usPacketType);
+    void CheckLoginPhotoWait();
+    static bool IsSignInScreen(const NetworkUI* ui, bool bCreateTeamOnly);
 
     PacketInterface* m_DispachInterface = nullptr;
     NetworkHost* m_Host = nullptr;
@@ -279,6 +337,9 @@ private:
         int32_t m_nConnectAnswerTimeOutMs = 0;
         bool m_bConnectAnswerAwaited = false;
         float m_fConnectAnswerDue = 0.0f;
+        // A Facebook login waiting for the member's photo, and the real time its wait ends.
+        bool m_bLoginPhotoAwaited = false;
+        float m_fLoginPhotoDue = 0.0f;
     };
     static State& S();
 };

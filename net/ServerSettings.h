@@ -11,6 +11,9 @@
 //                              how long a new connection waits for the server's answer to its connect
 //                              packet before it is given up, in milliseconds (1 to 600000; the
 //                              transport's connect time-out, 2000, when unset or not such a number)
+//   BALLPARK_PUBLISHER_PROJECT_ID
+//                              the publisher project id sent in token authentication (a GUID text)
+//   BALLPARK_DEVICE_ID         the device's unique identifier sent in the game-server login
 //
 // Developer entry 5 is the local machine (127.0.0.1). An address that is not set is empty, and a
 // connect to it fails with a clear reason. None of these is a secret, but none is built in either.
@@ -29,6 +32,8 @@ public:
     static constexpr const char* kTestServer = "BALLPARK_TEST_SERVER";
     static constexpr const char* kDevServerPrefix = "BALLPARK_DEV_SERVER_";
     static constexpr const char* kConnectAnswerTimeOut = "BALLPARK_CONNECT_ANSWER_TIMEOUT_MS";
+    static constexpr const char* kPublisherProjectID = "BALLPARK_PUBLISHER_PROJECT_ID";
+    static constexpr const char* kDeviceID = "BALLPARK_DEVICE_ID";
     static constexpr int32_t kMaxConnectAnswerTimeOutMs = 600000;
 
     // The identity GUID; the empty GUID, with one warning on the console, when the setting is
@@ -37,6 +42,8 @@ public:
     // The connect answer's time-out in milliseconds; the default, with a warning on the console, when
     // the setting is not a whole number in range.
     static int32_t ConnectAnswerTimeOutMs();
+    static std::string PublisherProjectID() { return Value(kPublisherProjectID); }
+    static std::string DeviceUniqueIdentifier() { return Value(kDeviceID); }
     // The setting's value, empty when unset.
     static std::string Value(const std::string& name);
 };

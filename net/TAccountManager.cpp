@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/time/Time.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "tables/SIInGameUITBL.h"
@@ -10,21 +11,69 @@
 
 namespace ballpark {
 
-void TAccountManager::OpenAccountDB() {
+namespace {
+
+DBManager& Database(const char* what) {
     DBManager* db = R27_GLOBAL::DB_MANAGER();
-    if (!db) throw std::logic_error("OpenAccountDB: no database manager");
-    db->OpenAccountDB();
+    if (!db) throw std::logic_error(std::string(what) + ": no database manager");
+    return *db;
+}
+
+}  // namespace
+
+TAccountManager::TAccountManager() { m_AccountInfo.SetAddEventValue(0, 0, 0, 0, Time::unscaledTime()); }
+
+void TAccountManager::OpenAccountDB() { Database("OpenAccountDB").OpenAccountDB(); }
+
+void TAccountManager::OpenGameDB() { Database("OpenGameDB").OpenDataBase(m_AccountInfo.m_UserIndex); }
+
+bool TAccountManager::LoadAccount() {
+    if (!Database("LoadAccount").QueryGameAccountInfo(m_AccountInfo)) return false;
+    m_eReqAccountType = static_cast<GAME_ACCOUNT_TYPE>(m_AccountInfo.m_AccountType);
+    m_RecvAccountName = m_AccountInfo.m_AccountName;
+    m_RecvUniqueKey = m_AccountInfo.m_UniqueKey;
+    return true;
+}
+
+bool TAccountManager::LoadAccountByType(GAME_ACCOUNT_TYPE type) {
+    return Database("LoadAccountByType").QueryGameAccountByType(m_AccountInfo, type);
+}
+
+void TAccountManager::Clear() {
+    m_AccountInfo.Clear();
+    m_eReqAccountType = GAME_ACCOUNT_TYPE::eGAT_GUEST;
+    m_RecvAccountName.clear();
+    m_RecvUniqueKey = Guid();
 }
 
 bool TAccountManager::GetUIDefine(INGAME_UI_DEFINE eDefine, uint8_t matchLv) const {
     return SIInGameUITBL::UIDefine(eDefine, matchLv);
 }
 
-uint8_t TAccountManager::BuildMatchGrade() {
+uint8_t TAccountManager::GetMatchGrade() const {
     TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
     const SIMatchGradeTBL* grades = tables ? tables->GetTable<SIMatchGradeTBL>(TBL::eTBL_SIMATCH_GRADE_TBL) : nullptr;
-    m_LeagueLevel = grades ? grades->GetGrade(m_AccountInfo.m_Ball) : 1;
-    return m_LeagueLevel;
+    return grades ? grades->GetGrade(m_AccountInfo.m_Ball) : 1;
+}
+
+uint8_t TAccountManager::BuildMatchGrade() {
+    m_btLeagueLevel = GetMatchGrade();
+    return m_btLeagueLevel;
+}
+
+void TAccountManager::CheckLeagueLevelVar() {
+    const uint8_t grade = GetMatchGrade();
+    if (grade == m_btLeagueLevel) {
+        m_LeaguelevelVar = 0;
+        return;
+    }
+    m_LeaguelevelVar = grade > m_btLeagueLevel ? 1 : -1;
+    Database("CheckLeagueLevelVar").UpdateLocalSaveForLeagueLevelVar(m_LeaguelevelVar);
+}
+
+void TAccountManager::ClearLeagueLevelVar() {
+    m_LeaguelevelVar = 0;
+    Database("ClearLeagueLevelVar").UpdateLocalSaveForLeagueLevelVar(m_LeaguelevelVar);
 }
 
 }  // namespace ballpark

@@ -133,14 +133,15 @@ TEST_F(NetworkClientTest, SequencesWrapAfterTwoHundredBothWaysAndAReconnectionSt
 
 TEST_F(NetworkClientTest, ItsOwnPacketsStayHereAndTheRestGoOn) {
     ConnectTo(server, ServerType::eST_MAIN_SERVER);
-    server.Send(4134, PacketBody().U8(1).bytes);  // token authentication: handled here on every screen
+    // Token authentication (refused): handled here on every screen.
+    server.Send(4134, PacketBody().U8(0).U32(0).U8(0).Str("").Raw(std::vector<uint8_t>(16)).bytes);
     server.Send(199, {});                         // logout notice
     server.Send(4017, PacketBody().U8(0).bytes);  // the matching lobby's answer: passed on
-    ASSERT_TRUE(Step([&] { return dispatch.packets.size() == 1 && ui.popups.size() == 1; }));
+    ASSERT_TRUE(Step([&] { return dispatch.packets.size() == 1 && ui.popups.size() == 2; }));
     EXPECT_EQ(dispatch.packets[0].type, 4017);
     EXPECT_EQ(dispatch.kinds[0], PKI_TYPE::ePKIT_TCP_NETWORK);
     EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_USER_LOGOUT);
-    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "ANS_TOKEN_AUTH is not built yet"));
+    EXPECT_EQ(ui.popups[0].first, "ANS_TOKEN_AUTH : 0");
 }
 
 TEST_F(NetworkClientTest, AConnectNobodyAnswersLeavesTheFrameLoopRunning) {

@@ -1,0 +1,326 @@
+// Sign-in on the loopback game-server double: token authentication, a new account and its team, the
+// stored account's login, and the answers' result tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/io/Application.h"
+#include "foundation/DBManager.h"
+#include "net/PublisherMember.h"
+#include "support/net/NetworkClientFixture.h"
+#include "tables/PlayerCostumeData.h"
+
+namespace ballpark::test {
+namespace {
+
+constexpr uint8_t kAes = 26;
+constexpr uint8_t kXor = 42;
+
+// A GUID as the packets carry it: the first field little-endian, then two little-endian uint16,
+// then the last eight bytes as they are.
+std::vector<uint8_t> GuidWire(const Guid& g) {
+    const auto& b = g.bytes();
+    return {b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]};
+}
+Guid ReadGuidWire(BodyReader& r) {
+    const std::vector<uint8_t> w = r.Raw(16);
+    return Guid(std::array<uint8_t, 16>{w[3], w[2], w[1], w[0], w[5], w[4], w[7], w[6], w[8], w[9], w[10], w[11],
+                                        w[12], w[13], w[14], w[15]});
+}
+std::string ReadAscii(BodyReader& r) {
+    const uint16_t n = r.U16();
+    const std::vector<uint8_t> bytes = r.Raw(n);
+    return {bytes.begin(), bytes.end()};
+}
+
+const Guid kKey = Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+const Guid kServerKey = Guid::Parse("11112222-3333-4444-5555-666677778888");
+
+PacketBody TokenAnswer(uint8_t flag, int32_t result, uint8_t type = 0, const std::string& name = "",
+                       const Guid& key = Guid()) {
+    PacketBody b;
+    b.U8(flag).U32(static_cast<uint32_t>(result)).U8(type).Str(name).Raw(GuidWire(key));
+    return b;
+}
+PacketBody& Resources(PacketBody& b) { return b.U32(1500).U32(30).U32(120).U32(5).U32(600).U16(80).U8(3).U8(0); }
+PacketBody LoginAnswer(uint32_t teamKey) {
+    PacketBody b;
+    b.U8(0).U32(77);
+    Resources(b).U32(teamKey).Str("Sharks").U16(2).U32(0x10).U32(4).U8(0).U8(1).U16(12).U8(1).U8(2);
+    return b;
+}
+
+class SignInTest : public NetworkClientFixture {
+public:
+    void SetUp() override {
+        NetworkClientFixture::SetUp();
+        ::setenv(ServerSettings::kPublisherProjectID, "00000000-1111-2222-3333-444444444444", 1);
+        engine::Application::persistentDataPath(data.str());
+        R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
+        R27_GLOBAL::DB_MANAGER()->Initialize();
+        FreshStart();
+        ui.current = TPUI_GROUP::eTG_LOGO;
+        member.m_bLogin = true;
+        member.m_MemberID = "member-1";
+        member.m_Token = "token-1";
+        member.m_UserID = "user-1";
+    }
+    void TearDown() override {
+        NetworkClientFixture::TearDown();
+        if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
+        R27_GLOBAL::Release();
+        engine::Application::Reset();
+        ::unsetenv(ServerSettings::kPublisherProjectID);
+    }
+    // A new run of the client: an empty account manager on the account database, no token yet.
+    void FreshStart() {
+        TINFO::ACCOUNT(std::make_unique<TAccountManager>());
+        TINFO::ACCOUNT()->OpenAccountDB();
+        if (client) client->m_bAuthComplete = false;
+    }
+    SD_GAME_ACCOUNT_INFO& Info() { return TINFO::ACCOUNT()->ACCOUNT_INFO(); }
+    // The stored row of that account name, read from the account database.
+    bool StoredRow(const std::string& name, SD_GAME_ACCOUNT_INFO& row) {
+        R27_GLOBAL::DB_MANAGER()->OpenAccountDB();
+        return R27_GLOBAL::DB_MANAGER()->QueryGameAccountInfoByLoginID(row, name);
+    }
+    // What a login request carried: name, type, key.
+    struct Login {
+        std::string name;
+        uint8_t type;
+        Guid key;
+    };
+    Login LastLogin() {
+        BodyReader r(server.Received(4005).back().body);
+        Login l;
+        l.name = r.Str();
+        l.type = r.U8();
+        r.U8();
+        l.key = ReadGuidWire(r);
+        return l;
+    }
+
+    TestTempDir data{"signin-data"};
+    PublisherMember member;
+};
+
+TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
+    server.On(4133, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4134, TokenAnswer(0, 1).bytes); });
+    server.On(4001, [](TestGameServer& s, const TestGameServer::Frame&) {
+        s.Send(4002, PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes);
+    });
+    server.On(4003, [](TestGameServer& s, const TestGameServer::Frame&) {
+        s.Send(4004, PacketBody().U8(0).Str("acc-1").Raw(GuidWire(kKey)).U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).bytes);
+    });
+    server.On(4005, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4006, LoginAnswer(0).bytes); });
+    server.On(4011, [](TestGameServer& s, const TestGameServer::Frame&) {
+        s.Send(4012, PacketBody().U8(0).U32(555).U32(9).Str("Sharks").bytes);
+    });
+    server.On(4013, [](TestGameServer& s, const TestGameServer::Frame&) {
+        PacketBody b;
+        b.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
+        for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i));
+        s.Send(4014, b.bytes);
+    });
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+
+    ASSERT_TRUE(client->REQ_TOKEN_AUTH(GAME_ACCOUNT_TYPE::eGAT_GUEST, member));
+    ASSERT_TRUE(Step([&] { return ui.Count(UI_EVENT::eUE_ADVENCE_SETTING_OPEN) == 1; }));
+    const TestGameServer::Frame token = server.Received(4133).front();
+    EXPECT_EQ(token.kind, kAes);
+    ASSERT_TRUE(token.decrypted);
+    BodyReader t(token.body);
+    EXPECT_EQ(t.U8(), 0);
+    EXPECT_EQ(t.U8(), 0);  // guest
+    EXPECT_EQ(ReadAscii(t), "00000000-1111-2222-3333-444444444444");
+    EXPECT_EQ(ReadAscii(t), "member-1");
+    EXPECT_EQ(ReadAscii(t), "token-1");
+    EXPECT_TRUE(client->m_bAuthComplete);
+    EXPECT_EQ(client->SERVER_TYPE(), NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    EXPECT_EQ(server.Count(4005), 0u);
+
+    // The account set-up and the create-team screen take over.
+    ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
+    ASSERT_TRUE(client->REQ_GAMEACCOUNT_UNIQUEKEY_CREATE(member));
+    ASSERT_TRUE(Step([&] { return ui.Count(UI_EVENT::eUE_TEAM_CREATE_VIEW) == 1; }));
+    EXPECT_EQ(server.Received(4001).front().kind, kAes);
+    EXPECT_EQ(server.Received(4003).front().kind, kAes);
+    EXPECT_EQ(LastLogin().name, "acc-1");
+    EXPECT_EQ(LastLogin().key, kKey);
+    EXPECT_EQ(server.Count(4013), 0u);  // team key 0: no base info yet
+    EXPECT_EQ(Info().m_UserIndex, 77u);
+    EXPECT_EQ(Info().m_Point, 1500u);
+    SD_GAME_ACCOUNT_INFO row;
+    ASSERT_TRUE(StoredRow("acc-1", row));
+    EXPECT_EQ(row.m_UniqueKey, kKey);
+    EXPECT_TRUE(row.m_bLogin);
+
+    Info().m_TeamName = "Sharks";
+    ASSERT_TRUE(client->_REQ_TEAM_CREATE(82, 1001, 0, 3001, std::vector<PlayerCostumeData>(2)));
+    ASSERT_TRUE(Step([&] { return Info().m_TeamLevel == 3; }));
+    EXPECT_EQ(server.Received(4011).front().kind, 10);
+    EXPECT_EQ(server.Received(4013).front().kind, kXor);
+    EXPECT_EQ(BodyReader(server.Received(4013).front().body).U32(), 555u);
+    EXPECT_EQ(Info().m_TeamDBKey, 555u);
+    EXPECT_EQ(Info().m_NewMailCount, 1u);
+    EXPECT_EQ(Info().m_TutorialStep, 1u);
+    EXPECT_EQ(Info().m_AceCardUID, 1001u);
+    EXPECT_EQ(Info().m_TCData.m_TeamEmblemName, "Fins");
+    EXPECT_EQ(Info().m_TCData.m_TCDataList[9], 9);
+    EXPECT_EQ(R27_GLOBAL::DB_MANAGER()->GameDBFile(), data.str() + "/LocalData_77");
+}
+
+TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
+    SD_GAME_ACCOUNT_INFO stored;
+    stored.m_UserIndex = 77;
+    stored.m_AccountName = "acc-1";
+    stored.m_UniqueKey = kKey;
+    stored.m_bLogin = true;
+    R27_GLOBAL::DB_MANAGER()->InsertGameAccountInfo2(stored);
+    server.On(4005, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4006, LoginAnswer(555).bytes); });
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+
+    // Flag 0: the stored name, key and type.
+    Deliver(TokenAnswer(0, 1, 1, "server-acc", kServerKey).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    ASSERT_TRUE(Step([&] { return server.Count(4013) == 1; }));
+    EXPECT_EQ(server.Received(4005).front().kind, kAes);
+    EXPECT_EQ(LastLogin().name, "acc-1");
+    EXPECT_EQ(LastLogin().key, kKey);
+    EXPECT_EQ(LastLogin().type, 0);
+    EXPECT_EQ(Info().m_TeamDBKey, 555u);
+
+    // A non-zero flag: the server's (a Google account signs in with its type).
+    FreshStart();
+    Deliver(TokenAnswer(1, 1, 1, "server-acc", kServerKey).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    ASSERT_TRUE(Step([&] { return server.Count(4005) == 2; }));
+    EXPECT_EQ(LastLogin().name, "server-acc");
+    EXPECT_EQ(LastLogin().key, kServerKey);
+    EXPECT_EQ(LastLogin().type, 1);
+    EXPECT_EQ(TINFO::ACCOUNT()->RECV_ACCOUNT_NAME(), "server-acc");
+    EXPECT_EQ(TINFO::ACCOUNT()->REQ_ACCOUNT_TYPE(), GAME_ACCOUNT_TYPE::eGAT_GOOGLE);
+
+    // A refused token changes nothing.
+    FreshStart();
+    Deliver(TokenAnswer(0, 0).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    EXPECT_EQ(ui.PopupText(), "ANS_TOKEN_AUTH : 0");
+    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NETWORK_ERROR);
+    EXPECT_FALSE(client->m_bAuthComplete);
+    // The log names no account, member or key.
+    EXPECT_FALSE(console.Contains("acc-1"));
+    EXPECT_FALSE(console.Contains(kKey.ToString()));
+}
+
+TEST_F(SignInTest, LoginResultsShowTheirPopups) {
+    struct Case {
+        uint8_t result;
+        std::string text;
+        POPUP_CASE popup;
+    } cases[] = {
+        {1, "1100126", POPUP_CASE::ePC_NOT_EXIST_ACCOUNT},  {2, "1100127", POPUP_CASE::ePC_NOT_PASS_MATCH},
+        {4, "1100128", POPUP_CASE::ePC_NOT_VERSION_MATCH},  {99, "1100148", POPUP_CASE::ePC_BLOCK_ACCOUNT},
+        {7, "로그인을 승인 받지 못했습니다. No.7", POPUP_CASE::ePC_NETWORK_ERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        Deliver(PacketBody().U8(c.result).bytes, [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
+        EXPECT_NE(ui.PopupText().find(c.text), std::string::npos) << ui.PopupText();
+        EXPECT_EQ(ui.PopupCase(), c.popup);
+    }
+}
+
+TEST_F(SignInTest, UnknownAccountRemovesOnlyItsRowAndKeepsTheUserDatabase) {
+    DBManager& db = *R27_GLOBAL::DB_MANAGER();
+    SD_GAME_ACCOUNT_INFO gone, other;
+    gone.m_UserIndex = 77;
+    gone.m_AccountName = "acc-1";
+    other.m_UserIndex = 78;
+    other.m_AccountName = "acc-2";
+    db.InsertGameAccountInfo2(gone);
+    db.InsertGameAccountInfo2(other);
+    db.OpenDataBase(77);
+    const std::string userFile = db.GameDBFile();
+    db.OpenAccountDB();
+    TINFO::ACCOUNT()->RECV_ACCOUNT_NAME("acc-1");
+
+    Deliver(PacketBody().U8(1).bytes, [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
+    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NOT_EXIST_ACCOUNT);
+    SD_GAME_ACCOUNT_INFO row;
+    EXPECT_FALSE(StoredRow("acc-1", row));
+    EXPECT_TRUE(StoredRow("acc-2", row));
+    EXPECT_TRUE(std::filesystem::exists(userFile));
+}
+
+TEST_F(SignInTest, LoginAnswerThreeFillsTheRecordButOpensNoUserDatabase) {
+    ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
+    PacketBody b;
+    b.U8(3).U32(88);
+    Resources(b).U32(12).Str("Owls");
+    Deliver(b.bytes, [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
+    EXPECT_EQ(Info().m_UserIndex, 88u);
+    EXPECT_EQ(Info().m_Cash, 30u);
+    EXPECT_EQ(Info().m_TeamIndex, 12u);
+    EXPECT_EQ(Info().m_TeamName, "Owls");
+    EXPECT_EQ(Info().m_TeamDBKey, 0u);
+    EXPECT_EQ(ui.Count(UI_EVENT::eUE_TEAM_CREATE_VIEW), 1u);
+    EXPECT_EQ(R27_GLOBAL::DB_MANAGER()->OpenPath(), R27_GLOBAL::DB_MANAGER()->AccountDBFile());
+}
+
+TEST_F(SignInTest, AccountTypesBeyondTheThreeShowThePopupAndSendNothing) {
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    Info().m_AccountType = 3;
+    client->GameServerAccountLogin();
+    EXPECT_EQ(ui.PopupText(), "100010. No.3");
+    Frames(2);
+    EXPECT_EQ(server.Count(4005), 0u);
+}
+
+TEST_F(SignInTest, FacebookLoginWaitsForThePhotoButNotForEver) {
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    Info().m_AccountType = 2;
+    client->GameServerAccountLogin();
+    EXPECT_EQ(ui.Count(UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO), 1u);
+    Frames(2);
+    EXPECT_EQ(server.Count(4005), 0u);
+    ASSERT_TRUE(Step([&] { return server.Count(4005) == 1; }, std::chrono::seconds(15)));
+    EXPECT_EQ(LastLogin().type, 2);
+}
+
+TEST_F(SignInTest, UniqueKeyOfAnExistingAccountLogsInWithTheReceivedAccount) {
+    ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    Deliver(PacketBody().U8(1).Raw(GuidWire(kKey)).Str("acc-9").bytes,
+            [&] { client->ANS_GAMEACCOUNT_UNIQUEKEY_CREATE(); });
+    ASSERT_TRUE(Arrives([&] { return server.Count(4005) == 1; }));
+    EXPECT_EQ(LastLogin().name, "acc-9");
+    EXPECT_EQ(LastLogin().key, kKey);
+    EXPECT_FALSE(console.Contains("acc-9"));
+}
+
+TEST_F(SignInTest, BaseInfoWithoutATeamChangesOnlyKeyAndIndex) {
+    Info().m_TeamName = "kept";
+    Deliver(PacketBody().U32(5).U32(0).bytes, [&] { client->ANS_GAMEBASE_INFO(); });
+    EXPECT_EQ(Info().m_TeamDBKey, 5u);
+    EXPECT_EQ(Info().m_TeamIndex, 0u);
+    EXPECT_EQ(Info().m_TeamName, "kept");
+}
+
+TEST(SD_GAME_ACCOUNT_INFOTest, TicketsRechargeUpToTenAndClearKeepsTenReviewGames) {
+    SD_GAME_ACCOUNT_INFO info;
+    EXPECT_EQ(info.m_MarketReviewRemainGames, 50);
+    info.m_PlayTicket = 9;
+    info.m_PlayTicketRechargeSec = 1199.9f;
+    info.DecreaseTicketSec(0.2f);
+    EXPECT_EQ(info.m_PlayTicket, 10u);
+    EXPECT_EQ(info.m_PlayTicketRechargeSec, 0.0f);
+    info.m_PlayTicketRechargeSec = 1199.9f;
+    info.DecreaseTicketSec(0.2f);
+    EXPECT_EQ(info.m_PlayTicket, 10u);
+    EXPECT_EQ(info.m_PlayTicketRechargeSec, 0.0f);
+    info.Clear();
+    EXPECT_EQ(info.m_MarketReviewRemainGames, 10);
+    EXPECT_EQ(info.m_TeamLevel, 1);
+    EXPECT_EQ(info.m_PlayTicket, 0u);
+}
+
+}  // namespace
+}  // namespace ballpark::test
