@@ -55,12 +55,14 @@ UmpireManager::~UmpireManager() {
 }
 
 void UmpireManager::BuildUmpire() {
-    for (int type = 0; type < kUmpireCount; ++type) {
-        auto umpire = std::make_unique<Umpire>(m_Context);
-        umpire->BuildPlayer(static_cast<U>(type));
-        m_UmpireList[static_cast<size_t>(type)] = std::move(umpire);
-    }
+    for (int type = 0; type < kUmpireCount; ++type) CreateUmpire(static_cast<U>(type));
     ResetPosition();
+}
+
+void UmpireManager::CreateUmpire(UMPIRE_TYPE eUType) {
+    auto umpire = std::make_unique<Umpire>(m_Context);
+    umpire->BuildPlayer(eUType);
+    m_UmpireList[static_cast<size_t>(eUType)] = std::move(umpire);
 }
 
 Umpire* UmpireManager::GetUmpire(UMPIRE_TYPE eUType) const {
@@ -278,9 +280,11 @@ void UmpireManager::ShowMessage(const TBAStatus& tStatus) {
     if (Umpire* umpire = GetUmpire(type)) {
         umpire->ShowMessage(tStatus);
     } else if (type == U::eUPT_CALL) {
-        m_TBOStatus.Copy(tStatus);
+        ShowMessageCall(tStatus);
     }
 }
+
+void UmpireManager::ShowMessageCall(const TBAStatus& tStatus) { m_TBOStatus.Copy(tStatus); }
 
 void UmpireManager::UpdatePlayer(float fActionTime) {
     ForEach([fActionTime](Umpire& umpire) { umpire.UpdatePlayer(fActionTime); });

@@ -109,6 +109,8 @@ public:
     // Each umpire's statuses dropped; the manager's own with ClearStatusList.
     void ClearUmpireStatus();
     void ShowMessage(const TBAStatus& tStatus) override;
+    // A crew call's status (type eUPT_CALL): kept as the manager's shown status, nothing else.
+    void ShowMessageCall(const TBAStatus& tStatus);
     void UpdatePlayer(float fActionTime) override;
 
     // One action step: the manager's statuses, then each umpire in type order.
@@ -119,6 +121,8 @@ public:
 private:
     void OnExitStatus(const TBAStatus& tStatus) override;
     void QueueCall(TBA_STATUS eStatus, float fDuration);
+    // A new umpire of the type, built on its template, in the type's slot.
+    void CreateUmpire(UMPIRE_TYPE eUType);
     void PlaceAtStands();
     template <class F>
     void ForEach(F&& each) const {

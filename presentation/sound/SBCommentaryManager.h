@@ -80,6 +80,20 @@ public:
     void Com_StealResult();
     // The half-inning change call, cutting off what is being said.
     void Com_ChangeInningStart();
+    // Events with no line of their own: nothing is said. PlayCommentary reaches none of them.
+    void Com_Time() {}
+    void Com_ChangePlayer() {}
+    void Com_ChangeInningEnd() {}
+    void Com_OutCount() {}
+    void Com_PitcherThrow() {}
+    void Com_PitcherThrowReady() {}
+    void Com_PitchingCount() {}
+    void Com_DependerResult() {}
+    void Com_ReplayStart() {}
+    void Com_HomerunBattleStart() {}
+    void Com_HutSwing() {}
+    void Com_HighLightEnd() {}
+    void Com_HomerunEnd() {}
 
     std::array<int32_t, kValueCount> m_CommentaryValueList{};
     COMMENTARY_TYPE m_ReserveType = COMMENTARY_TYPE::E_NONE;
