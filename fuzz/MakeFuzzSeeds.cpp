@@ -88,6 +88,16 @@ void FileSeeds(const std::string& assets) {
         Seed("crowd_seat_table", stadium,
              engine::File::ReadAllBytes((fs::path(assets) / "TBL" / (std::string(stadium) + ".txt")).string()));
     Seed("crowd_seat_table", "native", std::string("2ㆍ0ㆍ0ㆍ2ㆍ0ㆍ0ㆍ0ㆍ0\n5ㆍ1ㆍ0ㆍ3ㆍ76ㆍ0ㆍ180ㆍ0\n"));
+    // The camera authoring file: a line of each kind with fields, one without, in the tool's own form.
+    Seed("camera_data_file", "every_kind",
+         std::string("1,eCT_PITCHER,1.5,2,-30,0,0,0,35,0.5,500,1,1,Head\n"
+                     "6,eCT_HIT_PLAY,0,12,-8,15,180,0,40,3,300,2,0,Spine,0,1.5,0\n"
+                     "16,eCT_INTRO,3,4,5,350,10,0,30,3,300,3,Cam_Zoom\n"
+                     "25,eCT_PLAY1,0,30,0,90,0,0,25,3,300,4,-1,Bat,Cam_Pan\n"
+                     "26,eCT_PLAY2,1,2,3,0,0,0,35,0.5,500,6,1,Head,0.1,1,-2,0.25,40,1.5\n"
+                     "48,eCT_HIT_PRACTICE,0,2,-5,5,0,0,20,3,300,7,18,33,120\n"
+                     "2,eCT_BATTER_VIEW,0,1,-3,0,0,0,20,3,300,5\n"));
+    Seed("camera_data_file", "short", std::string("1,eCT_PITCHER,1,2,3,0,0,0,30,3,300,6,1,Head,0\r\n"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 

@@ -192,4 +192,8 @@ bool IsSafeRelativePath(std::string_view name) {
     return true;
 }
 
+bool IsPlainFileName(std::string_view name) {
+    return name.find('/') == std::string_view::npos && IsSafeRelativePath(name);
+}
+
 }  // namespace engine

@@ -179,5 +179,7 @@ public:
 // safe when it cannot leave the folder it is looked up in: not empty, not absolute, no "\\", no
 // ':', no control character, and no empty, "." or ".." piece.
 bool IsSafeRelativePath(std::string_view name);
+// A safe relative path of one piece: a file name that stays in the folder it is joined to.
+bool IsPlainFileName(std::string_view name);
 
 }  // namespace engine

@@ -38,6 +38,7 @@
 
 namespace ballpark {
 
+class CameraToolHook;
 class ObjectFinder;
 class SICameraData;
 class SICameraDataTBL;
@@ -102,6 +103,22 @@ public:
     // Destroys the game camera component and forgets it.
     void Destroy();
 
+    // The camera authoring tool on the game camera (CameraToolHook): the shot-parameter component
+    // of its kind added or removed, its camera data file written or read. Without a tool there
+    // each logs a warning and does nothing.
+    void ToolAttach();
+    void ToolDettach();
+    void ToolSaveCamera();
+    void ToolLoadCamera();
+    // Writes the game camera's present pose as one row of the camera table's text form, fields
+    // separated by U+318D: the camera type, shot index 0, the type's name, position, Euler
+    // rotation, field of view, near and far plane, the engine's shadow distance and cascade count
+    // (no parameter kind follows). The file, in the persistent data folder, is created or
+    // replaced. False, with an error line, when the name is not a plain file name (a path
+    // separator, "..", a control character), when there is no game camera, or when the file
+    // cannot be written.
+    bool LogMainCamera(const std::string& fileName);
+
     // The shot's pose: position, Euler rotation, field of view, near and far plane.
     static void UpdateCameraData(Camera* camera, const SICameraData& shot);
     // The pose between the saved one and the shot's at the timer's share of the blend time (the
@@ -152,6 +169,8 @@ protected:
     virtual ShotBody FindShotBody(ShotSubject eSubject, SIPLAYER_ROLE eRole) const;
 
 private:
+    // The authoring tool on the game camera, or none (with a warning naming the request).
+    CameraToolHook* FindTool(const char* request) const;
     void ActiveInstance(E_CAMERA_TYPE eCType, int32_t cameraIndex);
     void ActiveLerp(E_CAMERA_TYPE eCType, float fActionTime);
     // A body and its part named by a shot.

@@ -13,7 +13,7 @@
 namespace ballpark {
 
 std::string CrowdTool::FilePath(const std::string& fileName) {
-    if (fileName.empty() || fileName.find('/') != std::string::npos || !IsSafeRelativePath(fileName))
+    if (!IsPlainFileName(fileName))
         throw std::invalid_argument("CrowdTool: \"" + fileName + "\" is not a plain file name");
     return Path::Combine(kFolder, fileName);
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/io/File.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/GameObject.h"
@@ -25,6 +27,7 @@
 #include "presentation/camera/GameCameraManager.h"
 #include "support/RegistryFixture.h"
 #include "support/match/RecordingHost.h"
+#include "support/presentation/TestCameraDirector.h"
 #include "support/tables/TBLMemorySource.h"
 #include "tables/SICameraDataTBL.h"
 
@@ -53,16 +56,7 @@ std::string Row(int type, int index, Vector3 pos, Vector3 rot, float fov, int ki
     return row;
 }
 
-// The director with its own camera table and the players' bodies a test gives it.
-class TestDirector : public GameCameraManager {
-public:
-    SICameraDataTBL* table = nullptr;
-    ShotBody body;
-
-protected:
-    SICameraDataTBL* CameraTable() const override { return table; }
-    ShotBody FindShotBody(ShotSubject, SIPLAYER_ROLE) const override { return body; }
-};
+using TestDirector = test::TestCameraDirector;
 
 // A fielder holding the ball at a point.
 class Holder : public BallHolder {
@@ -355,6 +349,37 @@ TEST_F(GameCameraManagerTest, ShakesAndTheCameraOnThePitchedBallGoBackOnTheNextS
     director.ActiveCamera(T::eCT_PITCHER, A::eCA_INSTANCE, 0, -1);
     EXPECT_EQ(camera->transform()->parent(), parent);
     EXPECT_EQ(camera->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(GameCameraManagerTest, TheCameraLogLineIsATableRowOfThePresentPoseAndShadowsWithoutAKind) {
+    Load({Row(1, 0, {4, 0.5f, -2}, {0, 0, 0}, 35, 3, {"Cam_Zoom"})});
+    director.ActiveCamera(T::eCT_PITCHER, A::eCA_INSTANCE, 0, -1);
+    camera->transform()->position({4, 0.5f, -2.25f});
+    engine::QualitySettings::shadowDistance(55.5f);
+    ASSERT_TRUE(director.LogMainCamera("CameraData.txt"));
+    EXPECT_EQ(File::ReadAllText(dir / "CameraData.txt"),
+              "1ㆍ0ㆍeCT_PITCHERㆍ4ㆍ0.5ㆍ-2.25ㆍ0ㆍ0ㆍ0ㆍ35ㆍ3ㆍ300ㆍ55.5ㆍ1\n");
+
+    // Written again, the file is replaced.
+    director.ActiveCamera(T::eCT_NONE, A::eCA_CLEAR, 0, -1);
+    ASSERT_TRUE(director.LogMainCamera("CameraData.txt"));
+    EXPECT_TRUE(File::ReadAllText(dir / "CameraData.txt").starts_with("-1ㆍ0ㆍeCT_NONEㆍ4ㆍ"));
+}
+
+TEST_F(GameCameraManagerTest, TheCameraLogTakesOnlyAPlainFileNameOfTheDataFolder) {
+    std::filesystem::create_directories(dir / "sub");
+    for (const std::string name : {"", ".", "..", "../CameraData.txt", "sub/CameraData.txt", "/tmp/CameraData.txt",
+                                   "sub\\CameraData.txt", "Camera\nData.txt"}) {
+        console.Clear();
+        EXPECT_FALSE(director.LogMainCamera(name)) << name;
+        EXPECT_TRUE(console.Contains(LogLevel::Error, "is not a plain file name")) << name;
+    }
+    EXPECT_FALSE(File::Exists(dir / "sub/CameraData.txt"));
+    EXPECT_FALSE(File::Exists((dir.path().parent_path() / "CameraData.txt").string()));
+
+    GameCameraManager none;
+    EXPECT_FALSE(none.LogMainCamera("CameraData.txt"));
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "no game camera"));
 }
 
 }  // namespace
