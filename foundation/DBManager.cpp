@@ -941,6 +941,7 @@ std::string ReadBytesText(const engine::Statement& st, int column) {
 
 void DBManager::InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
                                const std::string& productName) {
+    if (orderId.empty()) return;  // nothing could acknowledge it
     Run(kCreatePurchase, {});
     engine::Statement st = Prepare(
         "INSERT OR REPLACE INTO PurchaseTBL (f_orderId, f_productId, f_price, f_productName) VALUES (?, ?, ?, ?);");

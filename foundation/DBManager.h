@@ -247,7 +247,7 @@ public:
 
     // --- store purchases waiting for the server's acknowledgement ---------------------------------
     // One row per order id (PurchaseTBL, created on first use); the texts are stored as their bytes.
-    // A second insert of the same order id replaces the row.
+    // A second insert of the same order id replaces the row; a purchase without order id is not stored.
     void InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
                         const std::string& productName);
     void DeletePurchase(const std::string& orderId);
