@@ -129,8 +129,16 @@ void GamePotManager::onLoginFailure(const GamePotError& error) {
     if (screens) {
         SISystemStringTBL* strings = TINFO::si_string();
         const std::string text = strings ? strings->GetString(kLoginFailureText) : std::string();
-        screens->ShowPopup(engine::Format(text, Enum<GAMEPOT_LOGIN_TYPE>::ToString(m_eTryLoginType)),
-                           POPUP_CASE::ePC_GAMEPOT_LOGIN);
+        const std::string type = Enum<GAMEPOT_LOGIN_TYPE>::ToString(m_eTryLoginType);
+        std::string shown;
+        try {
+            shown = engine::Format(text, type);
+        } catch (const engine::FormatError& ex) {
+            // The text comes from a downloaded table: a malformed one is shown as it stands.
+            Console::LogWarning(std::string("System text 1101357: ") + ex.what());
+            shown = text + " " + type;
+        }
+        screens->ShowPopup(shown, POPUP_CASE::ePC_GAMEPOT_LOGIN);
     }
 }
 
