@@ -928,4 +928,65 @@ bool DBManager::QueryProfile(const std::function<void(const UserProfileData&)>& 
     return !rows.empty();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Store purchases
+
+namespace {
+
+constexpr const char* kCreatePurchase =
+    "CREATE TABLE IF NOT EXISTS PurchaseTBL (id INTEGER PRIMARY KEY AUTOINCREMENT, f_orderId BLOB UNIQUE, "
+    "f_productId BLOB, f_price BLOB, f_productName BLOB);";
+
+std::string ReadBytesText(const engine::Statement& st, int column) {
+    if (st.ColumnType(column) == engine::DbValueType::Null) return std::string();
+    return ReadProfileText(st, column);
+}
+
+}  // namespace
+
+void DBManager::InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
+                               const std::string& productName) {
+    if (orderId.empty()) return;  // nothing could acknowledge it
+    Run(kCreatePurchase, {});
+    engine::Statement st = Prepare(
+        "INSERT OR REPLACE INTO PurchaseTBL (f_orderId, f_productId, f_price, f_productName) VALUES (?, ?, ?, ?);");
+    Guarded([&] {
+        st.BindBlob(1, ProfileBytes(orderId)).BindBlob(2, ProfileBytes(productId));
+        st.BindBlob(3, ProfileBytes(price)).BindBlob(4, ProfileBytes(productName));
+    });
+    st.Execute();
+}
+
+void DBManager::DeletePurchase(const std::string& orderId) {
+    Run(kCreatePurchase, {});
+    engine::Statement st = Prepare("DELETE FROM PurchaseTBL WHERE f_orderId = ?;");
+    Guarded([&] { st.BindBlob(1, ProfileBytes(orderId)); });
+    st.Execute();
+}
+
+void DBManager::QueryPurchase(const std::function<void(const std::string&, const std::string&, const std::string&,
+                                                       const std::string&)>& addPurchase) {
+    Run(kCreatePurchase, {});
+    struct Row {
+        std::string orderId, productId, price, productName;
+    };
+    std::vector<Row> rows;
+    {
+        engine::Statement st =
+            Prepare("SELECT f_orderId, f_productId, f_price, f_productName FROM PurchaseTBL ORDER BY id;");
+        while (st.Step()) {
+            Row row;
+            Guarded([&] {
+                row.orderId = ReadBytesText(st, 0);
+                row.productId = ReadBytesText(st, 1);
+                row.price = ReadBytesText(st, 2);
+                row.productName = ReadBytesText(st, 3);
+            });
+            rows.push_back(std::move(row));
+        }
+    }
+    for (const Row& row : rows)
+        if (addPurchase) addPurchase(row.orderId, row.productId, row.price, row.productName);
+}
+
 }  // namespace ballpark

@@ -247,6 +247,17 @@ public:
     // Every row becomes a record handed to `addProfile` (the user profile manager's Add).
     bool QueryProfile(const std::function<void(const UserProfileData&)>& addProfile);
 
+    // --- store purchases waiting for the server's acknowledgement ---------------------------------
+    // One row per order id (PurchaseTBL, created on first use); the texts are stored as their bytes.
+    // A second insert of the same order id replaces the row; a purchase without order id is not stored.
+    void InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
+                        const std::string& productName);
+    void DeletePurchase(const std::string& orderId);
+    // Every row, oldest first, as its stored bytes (order id, product id, price, product name); the
+    // receiver checks them.
+    void QueryPurchase(const std::function<void(const std::string&, const std::string&, const std::string&,
+                                                const std::string&)>& addPurchase);
+
 private:
     void OpenKeyed(const std::string& path);
     // The names of the local database files in the folder (none when it does not exist).

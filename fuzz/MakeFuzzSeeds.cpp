@@ -131,6 +131,11 @@ void NetworkSeeds() {
     Seed("frame_reassembly", "whole", Prefixed(63, collect.frames));
 
     Seed("config_line", "literal", std::string("0,127.0.0.1,18102"));
+    Seed("social_graph_answer", "name", std::string(R"({"name":"Kim Minjun","id":"10"})"));
+    Seed("social_graph_answer", "friends", std::string(R"({"data":[{"name":"A","id":"1"}],"paging":{}})"));
+    Seed("social_graph_answer", "damaged", std::string(R"({"name":)"));
+    Seed("stored_purchase", "row", Bytes{7, 7, 4, 'o', 'r', 'd', 'e', 'r', '-', '1', 'g', 'e', 'm', '_', '1', '0', '0',
+                                          '0', '.', '9', '9', 'G', 'e', 'm', 's'});
     Seed("config_line", "name", std::string("1,localhost,29102\n"));
 
     Seed("network_answer", "connect_result", Bytes{0, 0, 7, 0, 0, 0, 1});

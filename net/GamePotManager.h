@@ -1,14 +1,172 @@
 #pragma once
 // The publisher SDK adapter: a scene component referenced by the resource facade, TINFO::GamePot().
-// It reaches no SDK and holds nothing, so Clear has nothing to empty.
+// It is the client's only contact with the publisher SDK: it logs the user in and out, keeps the
+// member data of the last login and derives the account type of token authentication from it, caches
+// the social profiles (name, picture) of the user and of other players by social user id, downloads
+// their pictures, and starts store purchases.
+//
+// Confirmed purchases wait in the keyed local database (DBManager, PurchaseTBL) until the server
+// acknowledges them (PurchaseAcknowledged), so one confirmed while the shop was closed is reported in
+// a later run when the process ended first. Picture URLs come from the server and from other users:
+// only http and https are fetched, with a size cap and a time-out.
+//
+// The SDK is the local stand-in (LocalPublisherSdk) unless another is set. Nothing here writes an
+// account name, member id, token or key to the console.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
 #include "foundation/Engine.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "net/PublisherSdk.h"
+
+namespace engine {
+class Texture;
+class RawImage;
+}  // namespace engine
 
 namespace ballpark {
 
-class GamePotManager : public Cloneable<GamePotManager> {
+class PROFILE_DATA {
 public:
+    std::string m_Name;
+    std::shared_ptr<engine::Texture> m_Pic;
+    bool m_bRecvPic = false;
+};
+
+class succPurchaseInfo {
+public:
+    static constexpr std::size_t kMaxFieldBytes = 256;
+
+    std::string price;
+    std::string productId;
+    std::string orderId;
+    std::string productName;
+
+    // A purchase row read back from the local database: false when a field is not UTF-8, is longer
+    // than kMaxFieldBytes, or the order or product id is empty.
+    static bool FromStored(const std::string& orderId, const std::string& productId, const std::string& price,
+                           const std::string& productName, succPurchaseInfo& out);
+};
+
+class Response {
+public:
+    std::string code;
+    std::string result;
+    const std::string& getCode() const { return code; }
+    const std::string& getResult() const { return result; }
+    void setCode(const std::string& value) { code = value; }
+    void setResult(const std::string& value) { result = value; }
+};
+
+class GamePotManager : public Cloneable<GamePotManager>, public PublisherSdkListener {
+public:
+    static constexpr uint32_t kLoginFailureText = 1101357;
+    static constexpr uint32_t kPurchaseFailureText = 8308;
+    // Profile pictures: the largest body kept, and how long a download may take in all.
+    static constexpr std::uint64_t kMaxPictureBytes = 1024 * 1024;
+    static constexpr float kPictureTimeOutSec = 20.0f;
+
+    GamePotManager();
+    GamePotManager(const GamePotManager& other);
+
+    void Awake() override;
+
+    const std::string& MemberID() const { return m_memberid; }
+    const std::string& ProfileName() const { return m_name; }
+    const std::string& ProfileUrl() const { return m_profileUrl; }
+    const std::string& Email() const { return m_emai; }
+    const std::string& Token() const { return m_token; }
+    const std::string& UserID() const { return m_userid; }
+    const std::string& Request_UserID() const { return m_RequestUserID; }
+    void Request_UserID(const std::string& value) { m_RequestUserID = value; }
+    GAMEPOT_LOGIN_TYPE TryLoginType() const { return m_eTryLoginType; }
+
+    void OnGamePotLogin();
+    void ClickLoginButton(GAMEPOT_LOGIN_TYPE type);
+    void ClickLogoutButton();
+    void ChangeLogin(GAMEPOT_LOGIN_TYPE type) { m_eChangeLoginType = type; }
+    // Token authentication with account type 1 for Google, 2 for Facebook, 0 otherwise, through the
+    // sender the network client sets; false when there is none.
+    bool REQ_TOKEN_AUTH();
+    GAME_ACCOUNT_TYPE TokenAuthAccountType() const;
+    void SetTokenAuthSender(std::function<bool(GAME_ACCOUNT_TYPE)> sender) { m_TokenAuthSender = std::move(sender); }
+
+    void AddProfileData(const std::string& userId, const std::string& name, const std::string& url = {});
+    bool IsRecvProfilePhoto(const std::string& userId) const;
+    const PROFILE_DATA* GetProfileData(const std::string& userId) const;
+    void UpdateProfilePhoto(const std::string& userId, std::shared_ptr<engine::Texture> texture);
+    void LoadFacebookPhoto(const std::string& userId, const std::string& url, engine::RawImage* image = nullptr);
+    engine::Routine RequestFacebookPhoto(std::string userId, std::string url, Ref<engine::RawImage> image);
+    // Whether a picture URL may be fetched: http or https with a host.
+    static bool IsFetchableUrl(const std::string& url);
+
+    void Purchase(const std::string& productId);
+    // Reports the oldest waiting purchase (one per call).
+    void ProcessSuccPurchaseList();
+    // The server has taken the purchase with that order id: it no longer waits.
+    void PurchaseAcknowledged(const std::string& orderId);
+
+    void ClickPushButton(bool on) { m_SDK->SetPush(on); }
+    void ClickNightPushButton(bool on) { m_SDK->SetNightPush(on); }
+    void ClickTerms() { m_SDK->ShowTerms(); }
+    void ClickPrivacy() { m_SDK->ShowPrivacy(); }
+    void ClickCSButton() { m_SDK->ShowHelp(); }
+    void ClickCouponSubmitButton(const std::string& code) { m_SDK->Coupon(code); }
+    void ClickShowAchivement() { m_SDK->ShowAchievements(); }
+    void ClickShowLeaderboard() { m_SDK->ShowLeaderboard(); }
+    void ClickWithDrawnButton() { m_SDK->DeleteMember(); }
+    bool getLinkingStatus(GAMEPOT_LOGIN_TYPE type) const;
+    void linkingStatusUpdate() const;
     void Clear() {}
+    void ClickLocalPush() {}
+    void ClickUnlockAchievement() {}
+    void ClickIncrementAchievement() {}
+    void ClickSubmitLeaderboard() {}
+    void ClickLoadAchievements() {}
+    void pushStatusUpdate() {}
+
+    void onLoginSuccess(const GamePotUserInfo& info) override;
+    void onLoginCancel() override;
+    void onLoginFailure(const GamePotError& error) override;
+    void onLogoutSuccess() override;
+    void onLogoutFailure(const GamePotError& error) override;
+    void onNeedUpdate(const std::string& statusJson) { m_SDK->ShowAppStatusPopup(statusJson); }
+    void onMainternance(const std::string& statusJson) { m_SDK->ShowAppStatusPopup(statusJson); }
+    void onPurchaseSuccess(const GamePotPurchaseInfo& info) override;
+    void onPurchaseFailure(const GamePotError& error) override;
+    void onPurchaseCancel() override;
+
+    PublisherSdk* SDK() const { return m_SDK.get(); }
+    // Starts another SDK with this adapter as its listener.
+    void SetSDK(std::shared_ptr<PublisherSdk> sdk);
+
+    GAMEPOT_LOGIN_TYPE m_eType = GAMEPOT_LOGIN_TYPE::NONE;
+    bool m_bReqTokenAuthFirstLogin = true;
+    std::map<std::string, PROFILE_DATA> m_ProfileDataList;
+    std::vector<succPurchaseInfo> m_succPurchaseList;
+
+private:
+    void LoadStoredPurchases();
+
+    std::string m_memberid;
+    std::string m_name;
+    std::string m_profileUrl;
+    std::string m_emai;
+    std::string m_token;
+    std::string m_userid;
+    std::string m_RequestUserID;
+    GAMEPOT_LOGIN_TYPE m_eTryLoginType = GAMEPOT_LOGIN_TYPE::NONE;
+    GAMEPOT_LOGIN_TYPE m_eChangeLoginType = GAMEPOT_LOGIN_TYPE::NONE;
+    bool m_bStoredPurchasesLoaded = false;
+    std::vector<std::string> m_RunOrderIds;  // purchases confirmed in this run
+    std::function<bool(GAME_ACCOUNT_TYPE)> m_TokenAuthSender;
+    std::shared_ptr<PublisherSdk> m_SDK;
 };
 
 }  // namespace ballpark

@@ -211,6 +211,14 @@ public:
     // N_ACHIEVEMENT_ADDCOUNT 4122 (the id as int32, the count as a byte) while connected; nothing
     // for id 0.
     bool NOTIFY_ACHIEVEMENT_ADDCOUNT(uint32_t achievementID, uint8_t count);
+    // N_STATISTICS_INSERT 4144 (statistic type and value, a byte each) while connected; false, with
+    // nothing sent, while the connection is down.
+    bool NOTIFY_STATISTICS_INSERT(uint8_t nType, uint8_t nValue);
+    // R_STATISTICS_SELECT 4148, empty, while connected.
+    bool REQ_STATISTICS_SELECT();
+    // R_CASH_PURCHASE 4131 while connected: the shop row uid, the publisher member id and the store's
+    // order id.
+    bool REQ_CASH_PURCHASE(uint32_t shopUid, const std::string& memberId, const std::string& orderId);
     // The frames of the last two on a writer: the 4039 body (the kind plus one; for the daily kind
     // the count, then each product's shop id, kind, daily type, product id, count and sell type, the
     // kinds as held) and the 4122 body; false when nothing was handed over.

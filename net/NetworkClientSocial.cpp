@@ -1,4 +1,4 @@
-// The network client's friend, shop-list and achievement requests.
+// The network client's friend, shop-list, cash-purchase, achievement and statistics requests.
 #include <vector>
 
 #include "data/FriendManager.h"
@@ -75,6 +75,32 @@ bool NetworkClient::REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind) {
 bool NetworkClient::NOTIFY_ACHIEVEMENT_ADDCOUNT(uint32_t achievementID, uint8_t count) {
     if (achievementID == 0 || !IsConnected()) return false;
     return WriteAchievementAddCount(*WRITER(), achievementID, count);
+}
+
+bool NetworkClient::NOTIFY_STATISTICS_INSERT(uint8_t nType, uint8_t nValue) {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::N_STATISTICS_INSERT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(nType);
+    w->Write(nValue);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_STATISTICS_SELECT() {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_STATISTICS_SELECT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    return w->PacketEnd();
+}
+
+bool NetworkClient::REQ_CASH_PURCHASE(uint32_t shopUid, const std::string& memberId, const std::string& orderId) {
+    if (!IsConnected()) return false;
+    PacketWriter* w = WRITER();
+    w->PacketPrepare(PACKET_TYPE::R_CASH_PURCHASE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    w->Write(shopUid);
+    w->WriteUnicode(memberId);
+    w->WriteUnicode(orderId);
+    return w->PacketEnd();
 }
 
 bool NetworkClient::WriteShopSpecialItemList(PacketWriter& w, SHOP_PRODUCT_TYPE kind,

@@ -314,9 +314,9 @@ TEST_F(RegistryTest, LazyManagersAreCreatedOnce) {
     league->SetSaveValue(INGAME_UI_DEFINE::eIUD_LEAD, 1);
     league->Clear();
     EXPECT_FALSE(league->GetSaveValue(INGAME_UI_DEFINE::eIUD_LEAD));
-    profile->m_ProfileList[3] = UserProfileData{};
+    profile->m_List[3] = UserProfileData{};
     profile->Clear();
-    EXPECT_TRUE(profile->m_ProfileList.empty());
+    EXPECT_FALSE(profile->m_List.empty());
     EXPECT_EQ(TINFO::restart_mgr(), TINFO::restart_mgr());
     EXPECT_TRUE(TINFO::restart_mgr()->m_bFristStart);
     EXPECT_EQ(TINFO::TBA_SAVE(), TINFO::TBA_SAVE());

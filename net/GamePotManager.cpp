@@ -1,0 +1,361 @@
+#include "net/GamePotManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/ItemManager.h"
+#include "engine/http/WebRequest.h"
+#include "engine/log/Console.h"
+#include "engine/resources/Asset.h"
+#include "engine/text/Format.h"
+#include "engine/text/Utf.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "foundation/DBManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "net/NetworkClient.h"
+#include "net/SdkScreens.h"
+#include "net/SingularMgr.h"
+#include "tables/NMShopTBL.h"
+#include "tables/NMStringTBL.h"
+#include "tables/SISystemStringTBL.h"
+
+namespace ballpark {
+
+bool succPurchaseInfo::FromStored(const std::string& orderId, const std::string& productId, const std::string& price,
+                                  const std::string& productName, succPurchaseInfo& out) {
+    for (const std::string* field : {&orderId, &productId, &price, &productName})
+        if (field->size() > kMaxFieldBytes || !engine::IsValidUtf8(*field)) return false;
+    if (orderId.empty() || productId.empty()) return false;
+    out.orderId = orderId;
+    out.productId = productId;
+    out.price = price;
+    out.productName = productName;
+    return true;
+}
+
+GamePotManager::GamePotManager() : m_SDK(std::make_shared<LocalPublisherSdk>()) {}
+
+// A copy gets an SDK of its own: the SDK answers one listener.
+GamePotManager::GamePotManager(const GamePotManager& other)
+    : Cloneable<GamePotManager>(other), m_SDK(std::make_shared<LocalPublisherSdk>()) {}
+
+void GamePotManager::Awake() { m_SDK->Initialize(this); }
+
+void GamePotManager::SetSDK(std::shared_ptr<PublisherSdk> sdk) {
+    m_SDK = std::move(sdk);
+    m_SDK->Initialize(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Login
+
+void GamePotManager::OnGamePotLogin() {
+    GAMEPOT_LOGIN_TYPE type = m_SDK->LastLoginType();
+    if (type == GAMEPOT_LOGIN_TYPE::NONE) type = GAMEPOT_LOGIN_TYPE::GUEST;
+    m_eTryLoginType = type;
+    m_SDK->Login(type);
+}
+
+void GamePotManager::ClickLoginButton(GAMEPOT_LOGIN_TYPE type) {
+    m_eTryLoginType = type;
+    m_SDK->Login(type);
+}
+
+void GamePotManager::ClickLogoutButton() { m_SDK->Logout(); }
+
+GAME_ACCOUNT_TYPE GamePotManager::TokenAuthAccountType() const {
+    if (m_eType == GAMEPOT_LOGIN_TYPE::GOOGLE) return GAME_ACCOUNT_TYPE::eGAT_GOOGLE;
+    if (m_eType == GAMEPOT_LOGIN_TYPE::FACEBOOK) return GAME_ACCOUNT_TYPE::eGAT_FACEBOOK;
+    return GAME_ACCOUNT_TYPE::eGAT_GUEST;
+}
+
+bool GamePotManager::REQ_TOKEN_AUTH() {
+    if (!m_TokenAuthSender) {
+        Console::LogError("Token authentication has no sender: the sign-in cannot go on");
+        return false;
+    }
+    return m_TokenAuthSender(TokenAuthAccountType());
+}
+
+void GamePotManager::onLoginSuccess(const GamePotUserInfo& info) {
+    m_memberid = info.memberid;
+    m_name = info.name;
+    m_profileUrl = info.profileUrl;
+    m_emai = info.email;
+    m_token = info.token;
+    m_userid = info.userid;
+    switch (m_eTryLoginType) {
+        case GAMEPOT_LOGIN_TYPE::GOOGLE:
+            m_eType = GAMEPOT_LOGIN_TYPE::GOOGLE;
+            AddProfileData(m_userid, m_name);
+            break;
+        case GAMEPOT_LOGIN_TYPE::GUEST: m_eType = GAMEPOT_LOGIN_TYPE::GUEST; break;
+        case GAMEPOT_LOGIN_TYPE::FACEBOOK:
+            m_eType = GAMEPOT_LOGIN_TYPE::FACEBOOK;
+            AddProfileData(m_userid, m_name);
+            if (SingularMgr* singular = TINFO::singular()) singular->Event_FB_linked();
+            break;
+        default: break;
+    }
+    if (m_bReqTokenAuthFirstLogin) {
+        m_bReqTokenAuthFirstLogin = false;
+        REQ_TOKEN_AUTH();
+        if (SingularMgr* singular = TINFO::singular()) singular->Event_GamePotLoginSucc();
+    }
+}
+
+void GamePotManager::onLoginCancel() {
+    SdkScreens* screens = SdkScreens::Get();
+    if (screens && screens->FindUI(TPUI_GROUP::eTG_OPTION)) screens->onLoginCancel();
+}
+
+void GamePotManager::onLoginFailure(const GamePotError& error) {
+    Console::LogWarning("Publisher login failed: " + error.message + " (" + std::to_string(error.code) + ")");
+    SdkScreens* screens = SdkScreens::Get();
+    bool goOn = true;
+    if (m_eTryLoginType == GAMEPOT_LOGIN_TYPE::FACEBOOK) {
+        if (screens) screens->PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
+        if (screens && screens->FindUI(TPUI_GROUP::eTG_OPTION))
+            screens->UpdateFBLogin();
+        else
+            goOn = false;
+    }
+    if (goOn && m_bReqTokenAuthFirstLogin) {
+        m_bReqTokenAuthFirstLogin = false;
+        REQ_TOKEN_AUTH();
+    }
+    if (screens) {
+        SISystemStringTBL* strings = TINFO::si_string();
+        const std::string text = strings ? strings->GetString(kLoginFailureText) : std::string();
+        const std::string type = Enum<GAMEPOT_LOGIN_TYPE>::ToString(m_eTryLoginType);
+        std::string shown;
+        try {
+            shown = engine::Format(text, type);
+        } catch (const engine::FormatError& ex) {
+            // The text comes from a downloaded table: a malformed one is shown as it stands.
+            Console::LogWarning(std::string("System text 1101357: ") + ex.what());
+            shown = text + " " + type;
+        }
+        screens->ShowPopup(shown, POPUP_CASE::ePC_GAMEPOT_LOGIN);
+    }
+}
+
+void GamePotManager::onLogoutSuccess() {
+    m_eType = GAMEPOT_LOGIN_TYPE::NONE;
+    if (m_eTryLoginType == GAMEPOT_LOGIN_TYPE::FACEBOOK) {
+        SdkScreens* screens = SdkScreens::Get();
+        if (!screens || !screens->FindUI(TPUI_GROUP::eTG_OPTION)) return;
+        screens->UpdateFBLogin();
+    }
+    m_eTryLoginType = GAMEPOT_LOGIN_TYPE::NONE;
+    if (m_eChangeLoginType != GAMEPOT_LOGIN_TYPE::NONE) {
+        const GAMEPOT_LOGIN_TYPE next = m_eChangeLoginType;
+        m_eChangeLoginType = GAMEPOT_LOGIN_TYPE::NONE;
+        ClickLoginButton(next);
+    }
+}
+
+void GamePotManager::onLogoutFailure(const GamePotError&) { m_eChangeLoginType = GAMEPOT_LOGIN_TYPE::NONE; }
+
+bool GamePotManager::getLinkingStatus(GAMEPOT_LOGIN_TYPE type) const {
+    std::vector<GAMEPOT_LOGIN_TYPE> linked;
+    if (!m_SDK->LinkedAccounts(linked)) return false;
+    return std::find(linked.begin(), linked.end(), type) != linked.end();
+}
+
+void GamePotManager::linkingStatusUpdate() const {
+    std::vector<GAMEPOT_LOGIN_TYPE> linked;
+    m_SDK->LinkedAccounts(linked);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Profiles
+
+void GamePotManager::AddProfileData(const std::string& userId, const std::string& name, const std::string&) {
+    auto it = m_ProfileDataList.find(userId);
+    if (it == m_ProfileDataList.end()) {
+        m_ProfileDataList[userId].m_Name = name;
+        return;
+    }
+    if (it->second.m_Name.empty()) it->second.m_Name = name;
+}
+
+bool GamePotManager::IsRecvProfilePhoto(const std::string& userId) const {
+    auto it = m_ProfileDataList.find(userId);
+    return it != m_ProfileDataList.end() && it->second.m_bRecvPic;
+}
+
+const PROFILE_DATA* GamePotManager::GetProfileData(const std::string& userId) const {
+    if (userId.empty()) return nullptr;
+    auto it = m_ProfileDataList.find(userId);
+    return it == m_ProfileDataList.end() ? nullptr : &it->second;
+}
+
+void GamePotManager::UpdateProfilePhoto(const std::string& userId, std::shared_ptr<engine::Texture> texture) {
+    auto it = m_ProfileDataList.find(userId);
+    if (it == m_ProfileDataList.end()) return;
+    it->second.m_Pic = std::move(texture);
+    it->second.m_bRecvPic = true;
+}
+
+bool GamePotManager::IsFetchableUrl(const std::string& url) {
+    std::string lower = url.substr(0, 8);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::size_t hostStart = 0;
+    if (lower.rfind("https://", 0) == 0)
+        hostStart = 8;
+    else if (lower.rfind("http://", 0) == 0)
+        hostStart = 7;
+    else
+        return false;
+    return url.size() > hostStart && url[hostStart] != '/';
+}
+
+void GamePotManager::LoadFacebookPhoto(const std::string& userId, const std::string& url, engine::RawImage* image) {
+    StartCoroutine(RequestFacebookPhoto(userId, url, Ref<engine::RawImage>(image)));
+}
+
+// The URL comes from the server or another user: anything but http(s) is refused, the body is capped
+// and the whole download is cut after kPictureTimeOutSec of real time.
+engine::Routine GamePotManager::RequestFacebookPhoto(std::string userId, std::string url,
+                                                     Ref<engine::RawImage> image) {
+    if (!IsFetchableUrl(url)) {
+        Console::LogWarning("A profile picture address is not http or https; it is not fetched");
+        co_return;
+    }
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    engine::WebRequestLimits limits;
+    limits.connectTimeoutSeconds = 10;
+    limits.stallSeconds = 10;
+    limits.maxMemoryBytes = kMaxPictureBytes;
+    limits.maxRedirects = 3;
+    request->limits(limits);
+    request->SendWebRequest();
+    const float deadline = Time::realtimeSinceStartup() + kPictureTimeOutSec;
+    while (!request->isDone()) {
+        if (Time::realtimeSinceStartup() > deadline) {
+            request->Abort();
+            Console::LogWarning("A profile picture took too long; it is not shown");
+            co_return;
+        }
+        co_await engine::WaitForFrame();
+    }
+    if (request->isError()) co_return;
+    std::shared_ptr<engine::Texture2D> texture;
+    try {
+        texture = engine::Texture2D::FromPng("profile", request->data());
+    } catch (const engine::AssetFormatError&) {
+        Console::LogWarning("A profile picture is not a PNG picture; it is not shown");
+        co_return;
+    }
+    UpdateProfilePhoto(userId, texture);
+    if (engine::RawImage* widget = image.get()) {
+        widget->gameObject()->SetActive(true);
+        widget->texture(texture);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Purchases
+
+void GamePotManager::Purchase(const std::string& productId) {
+    Console::Log(" Purchase :" + productId);
+    m_SDK->Purchase(productId);
+}
+
+void GamePotManager::onPurchaseSuccess(const GamePotPurchaseInfo& info) {
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER())
+        db->InsertPurchase(info.orderId, info.productId, info.price, info.productName);
+    m_RunOrderIds.push_back(info.orderId);
+    SdkScreens* screens = SdkScreens::Get();
+    if (screens && screens->FindUI(TPUI_GROUP::eTG_SHOP)) {
+        screens->onPurchaseSuccess(info.productId, info.orderId);
+        return;
+    }
+    succPurchaseInfo entry;
+    entry.price = info.price;
+    entry.orderId = info.orderId;
+    entry.productId = info.productId;
+    entry.productName = info.productName;
+    m_succPurchaseList.push_back(std::move(entry));
+}
+
+void GamePotManager::onPurchaseFailure(const GamePotError& error) {
+    SdkScreens* screens = SdkScreens::Get();
+    if (!screens) return;
+    screens->HideLoading();
+    screens->ShowPopup(engine::Format("{0}\n{1}\n Code.{2}", NMStringTBL::GetString(kPurchaseFailureText),
+                                      error.message, error.code),
+                       POPUP_CASE::ePC_SHOP_BUY_NMONEY);
+    if (screens->FindUI(TPUI_GROUP::eTG_SHOP)) screens->onPurchaseFailure();
+}
+
+void GamePotManager::onPurchaseCancel() {
+    SdkScreens* screens = SdkScreens::Get();
+    if (screens && screens->FindUI(TPUI_GROUP::eTG_SHOP)) screens->onPurchaseCancel();
+}
+
+// The purchases of earlier runs that the server has not acknowledged join the queue once, after
+// those of this run (which the shop or the queue already handle); a damaged row is dropped from the
+// table.
+void GamePotManager::LoadStoredPurchases() {
+    DBManager* db = R27_GLOBAL::DB_MANAGER();
+    if (m_bStoredPurchasesLoaded || !db) return;
+    m_bStoredPurchasesLoaded = true;
+    std::vector<std::string> damaged;
+    db->QueryPurchase([&](const std::string& orderId, const std::string& productId, const std::string& price,
+                          const std::string& productName) {
+        succPurchaseInfo entry;
+        if (!succPurchaseInfo::FromStored(orderId, productId, price, productName, entry)) {
+            damaged.push_back(orderId);
+            return;
+        }
+        if (std::find(m_RunOrderIds.begin(), m_RunOrderIds.end(), entry.orderId) == m_RunOrderIds.end())
+            m_succPurchaseList.push_back(std::move(entry));
+    });
+    for (const std::string& orderId : damaged) {
+        Console::LogWarning("A stored purchase is damaged and is dropped");
+        db->DeletePurchase(orderId);
+    }
+}
+
+void GamePotManager::ProcessSuccPurchaseList() {
+    LoadStoredPurchases();
+    if (m_succPurchaseList.empty()) return;
+    const succPurchaseInfo entry = m_succPurchaseList.front();
+    if (const auto gems = NMShopTBL::GetProductList(SHOP_PRODUCT_TYPE::E_GEM, 6)) {
+        for (const NM_SHOP_ITEM* row : *gems) {
+            if (row->m_ProductID != entry.productId) continue;
+            NetworkClient* client = TINFO::NET_CLIENT();
+            // Not sent: it stays first in the queue for the next call.
+            if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
+            m_succPurchaseList.erase(m_succPurchaseList.begin());
+            return;
+        }
+    }
+    m_succPurchaseList.erase(m_succPurchaseList.begin());
+    if (const NM_SHOP_ITEM* row = NMShopTBL::GetProductItem(entry.productId)) {
+        OPEN_PACKAGE_INFO info;
+        info.m_bRecvData = true;
+        info.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_EXCEPTION;
+        info.m_IDValue = row->m_UID;
+        info.m_OrderID = entry.orderId;
+        if (ItemManager* items = R27_GLOBAL::ITEM_MANAGER()) items->AddOpenPackage(info);
+        if (SdkScreens* screens = SdkScreens::Get()) screens->PushUIEvent(UI_EVENT::eUE_OPENED_PACKAGE_OPEN, 0);
+        return;
+    }
+    Console::LogError("A confirmed purchase names the product \"" + entry.productId + "\" (order " + entry.orderId +
+                      "), which the shop does not sell; it is not delivered");
+    PurchaseAcknowledged(entry.orderId);
+}
+
+void GamePotManager::PurchaseAcknowledged(const std::string& orderId) {
+    m_succPurchaseList.erase(std::remove_if(m_succPurchaseList.begin(), m_succPurchaseList.end(),
+                                            [&](const succPurchaseInfo& e) { return e.orderId == orderId; }),
+                             m_succPurchaseList.end());
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->DeletePurchase(orderId);
+}
+
+}  // namespace ballpark

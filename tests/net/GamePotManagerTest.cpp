@@ -1,0 +1,255 @@
+// The publisher SDK adapter with its stand-in: the login flow and token authentication, the profile
+// cache, picture addresses, and store purchases that wait in the keyed database until the server
+// has them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "data/ItemManager.h"
+#include "engine/io/Application.h"
+#include "foundation/DBManager.h"
+#include "net/GamePotManager.h"
+#include "net/SdkSettings.h"
+#include "support/net/FakeSdkScreens.h"
+#include "support/net/NetworkClientFixture.h"
+#include "tables/NMShopTBL.h"
+
+namespace ballpark {
+namespace {
+
+using test::BodyReader;
+using test::TestGameServer;
+using Outcome = LocalPublisherSdk::Outcome;
+using Login = GAMEPOT_LOGIN_TYPE;
+
+class GamePotManagerTest : public test::NetworkClientFixture {
+public:
+    static constexpr uint16_t kCashPurchase = 4131;
+
+    void SetUp() override {
+        NetworkClientFixture::SetUp();
+        ::setenv(SdkSettings::kDeviceId, "device-7f3a", 1);
+        ::setenv(DBManager::kPassPhraseEnvironment, "gamepot-test-pass-phrase", 1);
+        engine::Application::persistentDataPath(dir.str());
+        OpenDatabase();
+        NMShopTBL::m_ShopItemList().Add(11, Row(11, 5, "gem_100"));  // a gem product (Google store)
+        NMShopTBL::m_ShopItemList().Add(12, Row(12, 7, "pack_gold"));
+        gamePot = NewAdapter();
+    }
+    void TearDown() override {
+        ::unsetenv(SdkSettings::kDeviceId);
+        ::unsetenv(DBManager::kPassPhraseEnvironment);
+        NetworkClientFixture::TearDown();
+    }
+    static NM_SHOP_ITEM Row(uint32_t uid, uint8_t type, const std::string& productId) {
+        NM_SHOP_ITEM row;
+        row.m_UID = uid;
+        row.m_Type = type;
+        row.m_MarketType = 1;
+        row.m_ProductID = productId;
+        return row;
+    }
+    void OpenDatabase() {
+        auto database = std::make_unique<DBManager>();
+        database->Initialize();
+        database->OpenDataBase(4321);
+        R27_GLOBAL::DB_MANAGER(std::move(database));
+    }
+    // An adapter of a new run, signed in as a guest.
+    GamePotManager* NewAdapter() {
+        GamePotManager* adapter = engine::GameObject::Create("GamePot")->AddComponent<GamePotManager>();
+        sdk = dynamic_cast<LocalPublisherSdk*>(adapter->SDK());
+        adapter->SetTokenAuthSender([this](GAME_ACCOUNT_TYPE type) {
+            tokenRequests.push_back(type);
+            return true;
+        });
+        return adapter;
+    }
+    std::vector<std::string> CashPurchaseOrders() {
+        std::vector<std::string> orders;
+        for (const TestGameServer::Frame& f : server.Received(kCashPurchase)) {
+            BodyReader r(f.body);
+            EXPECT_EQ(r.U32(), 11u);
+            EXPECT_EQ(r.Str(), "device-7f3a");
+            orders.push_back(r.Str());
+        }
+        return orders;
+    }
+
+    test::TestTempDir dir{"gamepot"};
+    test::FakeSdkScreens screens;
+    GamePotManager* gamePot = nullptr;
+    LocalPublisherSdk* sdk = nullptr;
+    std::vector<GAME_ACCOUNT_TYPE> tokenRequests;
+};
+
+TEST_F(GamePotManagerTest, TheFirstLoginIsAGuestWithTheDeviceIdAndOnlyItAsksForTokenAuthentication) {
+    gamePot->OnGamePotLogin();
+    EXPECT_EQ(gamePot->MemberID(), "device-7f3a");
+    EXPECT_EQ(gamePot->m_eType, Login::GUEST);
+    EXPECT_EQ(tokenRequests, std::vector<GAME_ACCOUNT_TYPE>{GAME_ACCOUNT_TYPE::eGAT_GUEST});
+
+    GamePotUserInfo google;
+    google.memberid = "member-2";
+    google.name = "Kim";
+    google.userid = "g-55";
+    sdk->ScriptLogin(Login::GOOGLE, Outcome::Success, google);
+    gamePot->ClickLoginButton(Login::GOOGLE);
+    EXPECT_EQ(gamePot->MemberID(), "member-2");
+    EXPECT_EQ(gamePot->m_eType, Login::GOOGLE);
+    EXPECT_EQ(gamePot->TokenAuthAccountType(), GAME_ACCOUNT_TYPE::eGAT_GOOGLE);
+    EXPECT_EQ(tokenRequests.size(), 1u) << "a later login of the run sends no token request";
+    ASSERT_NE(gamePot->GetProfileData("g-55"), nullptr);
+    EXPECT_EQ(gamePot->GetProfileData("g-55")->m_Name, "Kim");
+    EXPECT_TRUE(sdk->LastLoginType() == Login::GOOGLE && gamePot->getLinkingStatus(Login::GOOGLE));
+}
+
+TEST_F(GamePotManagerTest, AFailedFirstLoginStillAsksForTokenAuthenticationAndShowsTheType) {
+    ::unsetenv(SdkSettings::kDeviceId);
+    gamePot->OnGamePotLogin();
+    EXPECT_EQ(tokenRequests, std::vector<GAME_ACCOUNT_TYPE>{GAME_ACCOUNT_TYPE::eGAT_GUEST});
+    ASSERT_EQ(screens.popups.size(), 1u);
+    EXPECT_EQ(screens.popups[0].second, POPUP_CASE::ePC_GAMEPOT_LOGIN);
+}
+
+TEST_F(GamePotManagerTest, ALogoutWithAChangePendingLogsInWithTheNewType) {
+    gamePot->OnGamePotLogin();
+    sdk->ScriptLogin(Login::FACEBOOK, Outcome::Success, {"member-3", "Lee", "", "", "", "fb-9"});
+    gamePot->ChangeLogin(Login::FACEBOOK);
+    gamePot->ClickLogoutButton();
+    EXPECT_EQ(gamePot->m_eType, Login::FACEBOOK);
+    EXPECT_EQ(gamePot->MemberID(), "member-3");
+    EXPECT_NE(gamePot->GetProfileData("fb-9"), nullptr);
+}
+
+TEST_F(GamePotManagerTest, AProfileKeepsItsFirstNameAndAnEmptyNameIsFilledLater) {
+    gamePot->AddProfileData("u1", "");
+    gamePot->AddProfileData("u1", "Park");
+    gamePot->AddProfileData("u1", "Other");
+    EXPECT_EQ(gamePot->GetProfileData("u1")->m_Name, "Park");
+    EXPECT_EQ(gamePot->GetProfileData(""), nullptr);
+    EXPECT_FALSE(gamePot->IsRecvProfilePhoto("u1"));
+    gamePot->UpdateProfilePhoto("unknown", nullptr);
+    EXPECT_EQ(gamePot->GetProfileData("unknown"), nullptr);
+}
+
+TEST_F(GamePotManagerTest, OnlyHttpAndHttpsPictureAddressesAreFetched) {
+    struct Case {
+        const char* url;
+        bool fetchable;
+    };
+    for (const Case& c : {Case{"https://pictures.example/a.png", true}, Case{"HTTP://pictures.example/a", true},
+                          Case{"file:///etc/passwd", false}, Case{"http:///a.png", false}, Case{"ftp://x/a", false},
+                          Case{"", false}, Case{"javascript:alert(1)", false}}) {
+        EXPECT_EQ(GamePotManager::IsFetchableUrl(c.url), c.fetchable) << c.url;
+    }
+    gamePot->AddProfileData("u1", "Park");
+    gamePot->LoadFacebookPhoto("u1", "file:///etc/passwd");
+    EXPECT_FALSE(gamePot->IsRecvProfilePhoto("u1"));
+    EXPECT_TRUE(console.Contains("not http or https"));
+}
+
+TEST_F(GamePotManagerTest, APurchaseConfirmedWithTheShopOpenGoesToTheShop) {
+    screens.open.insert(TPUI_GROUP::eTG_SHOP);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    ASSERT_EQ(screens.shopSuccesses.size(), 1u);
+    EXPECT_EQ(screens.shopSuccesses[0].first, "gem_100");
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+
+    sdk->ScriptPurchase(Outcome::Failure);
+    gamePot->Purchase("gem_100");
+    EXPECT_EQ(screens.shopFailures, 1);
+    ASSERT_EQ(screens.popups.size(), 1u);
+    EXPECT_EQ(screens.popups[0].second, POPUP_CASE::ePC_SHOP_BUY_NMONEY);
+    EXPECT_NE(screens.popups[0].first.find(" Code.-2"), std::string::npos);
+}
+
+TEST_F(GamePotManagerTest, QueuedPurchasesAreReportedOneACallAndNoLogNamesTheMember) {
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    gamePot->OnGamePotLogin();
+    sdk->ScriptPurchase(Outcome::Success);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    gamePot->Purchase("gem_100");
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 2u);
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
+    EXPECT_EQ(CashPurchaseOrders(), std::vector<std::string>{"order-1"});
+    EXPECT_EQ(gamePot->m_succPurchaseList.size(), 1u);
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 2; }));
+    EXPECT_EQ(CashPurchaseOrders(), (std::vector<std::string>{"order-1", "order-2"}));
+    EXPECT_TRUE(console.Contains(" Purchase :gem_100"));
+    EXPECT_FALSE(console.Contains("device-7f3a"));
+}
+
+TEST_F(GamePotManagerTest, APurchaseWaitsInTheDatabaseUntilTheServerAcknowledgesIt) {
+    gamePot->OnGamePotLogin();
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    gamePot->ProcessSuccPurchaseList();  // not connected: it stays first
+    EXPECT_EQ(gamePot->m_succPurchaseList.size(), 1u);
+
+    // The process ends; the next run reports it.
+    engine::Destroy(gamePot->gameObject());
+    R27_GLOBAL::DB_MANAGER(nullptr);
+    OpenDatabase();
+    GamePotManager* next = NewAdapter();
+    next->OnGamePotLogin();
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    next->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
+    EXPECT_EQ(CashPurchaseOrders(), std::vector<std::string>{"order-1"});
+
+    next->PurchaseAcknowledged("order-1");
+    R27_GLOBAL::DB_MANAGER(nullptr);
+    OpenDatabase();
+    GamePotManager* third = NewAdapter();
+    third->ProcessSuccPurchaseList();
+    EXPECT_TRUE(third->m_succPurchaseList.empty());
+}
+
+TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReported) {
+    R27_GLOBAL::ITEM_MANAGER(std::make_unique<ItemManager>());
+    sdk->ScriptPurchase(Outcome::Success);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("pack_gold");
+    gamePot->Purchase("no_such_product");
+    gamePot->ProcessSuccPurchaseList();
+    const OPEN_PACKAGE_INFO pack = R27_GLOBAL::ITEM_MANAGER()->OPEN_PACKAGE();
+    EXPECT_TRUE(pack.m_bRecvData);
+    EXPECT_EQ(pack.m_GetType, OPEN_PACKAGE_REQ_TYPE::E_EXCEPTION);
+    EXPECT_EQ(pack.m_IDValue, 12u);
+    EXPECT_EQ(pack.m_OrderID, "order-1");
+    ASSERT_EQ(screens.events.size(), 1u);
+    EXPECT_EQ(screens.events[0].first, UI_EVENT::eUE_OPENED_PACKAGE_OPEN);
+
+    gamePot->ProcessSuccPurchaseList();
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "no_such_product"));
+    EXPECT_EQ(screens.events.size(), 1u);
+    EXPECT_EQ(server.Count(kCashPurchase), 0u);
+}
+
+TEST(SuccPurchaseInfoTest, AStoredRowIsReadOnlyWhenWellFormed) {
+    struct Case {
+        std::string order, product, price, name;
+        bool ok;
+    };
+    const std::string tooLong(succPurchaseInfo::kMaxFieldBytes + 1, 'a');
+    for (const Case& c : {Case{"o1", "gem_100", "0.99", "Gems", true}, Case{"", "gem_100", "", "", false},
+                          Case{"o1", "", "", "", false}, Case{"o1", "gem\xff", "", "", false},
+                          Case{"o1", "gem", tooLong, "", false}}) {
+        succPurchaseInfo info;
+        EXPECT_EQ(succPurchaseInfo::FromStored(c.order, c.product, c.price, c.name, info), c.ok) << c.product;
+        if (c.ok) {
+            EXPECT_EQ(info.productName, c.name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ballpark
