@@ -39,6 +39,8 @@ public:
     // The highest league grade reached.
     uint8_t MaxLegueLevel() const { return m_btMaxLegueLevel; }
     void MaxLegueLevel(uint8_t value) { m_btMaxLegueLevel = value; }
+    // No local save row of this run has been taken yet.
+    bool IsFirstLoad() const { return m_bFirstLoad; }
 
     // The local save row of the first login snapshot of the run: the top grade from slot 4 (0 when
     // above 10) and the announced flags from slots 5 to 9, then Login_CheckTeamLevel. Later calls

@@ -142,6 +142,29 @@ void NetworkSeeds() {
     Seed("network_answer", "reconnect", Bytes{2, 5, 0, 2});
     Seed("network_answer", "channel_refused", Bytes{5, 0, 1, 127, 0, 0, 1, 0xB6, 0x46, 0, 0, 2, 0, 'x', 0});
     Seed("network_answer", "sample", Bytes{9, 5, 3, 1, 2, 3});
+    Seed("network_answer", "base_info", Bytes{10, 0, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 'A', 0, 1, 0, 5, 0, 0, 0, 82, 0,
+                                              0x11, 0x27, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+
+    // The play-information notice: every block empty, then one item with two training pairs and
+    // one package slot.
+    auto notice = [](const Bytes& items, const Bytes& slots) {
+        Bytes b{0};
+        b.insert(b.end(), items.begin(), items.end());
+        b.insert(b.end(), slots.begin(), slots.end());
+        b.push_back(5);                       // pitcher rotation
+        b.insert(b.end(), 80 + 44, 0);        // league records and team records
+        b.insert(b.end(), {0, 0, 0, 0});      // card record blocks
+        b.insert(b.end(), {1, 16, 14, 0, 0, 0});  // daily missions
+        b.insert(b.end(), {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0});  // achievements to rewards
+        b.insert(b.end(), {1, 60, 0, 0, 0, 60, 0, 0, 0, 60, 0, 0, 0, 0});  // shop timers, specials
+        b.insert(b.end(), {0, 0, 0, 0, 1, 2});  // adverts
+        return b;
+    };
+    Seed("play_info", "empty", notice(Bytes{0, 0}, Bytes{0}));
+    Seed("play_info", "item_and_slot",
+         notice(Bytes{1, 0, 70, 0, 0, 0, 0xE9, 3, 0, 0, 3, 5, 40, 0, 0, 0, 1, 9, 1, 2, 2, 0, 0, 0,
+                      2, 1, 10, 2, 10, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                Bytes{1, 3, 2, 0x5C, 0x11, 0, 0, 2, 1, 0, 0, 0, 0, 120, 0, 0, 0}));
 }
 
 void WriterSeeds() {

@@ -1,5 +1,5 @@
 // The network client's own answer readers (connect result, version, hops, reconnection, pings,
-// logout, the sample answer) on arbitrary bodies, from every server type. A malformed body may only
+// logout, the sample answer) and the team's base-information answer of sign-in on arbitrary bodies, from every server type. A malformed body may only
 // raise the reader's errors, and a step of a feature not built yet its NotBuilt. The client's
 // connector refuses every attempt, so a hop answer never reaches the network.
 #include <memory>
@@ -7,7 +7,9 @@
 #include "engine/scene/GameObject.h"
 #include "fuzz/FuzzSupport.h"
 #include "net/NetworkClient.h"
+#include "foundation/TINFO.h"
 #include "net/PacketReader.h"
+#include "net/TAccountManager.h"
 #include "net/TPClientNetwork.h"
 #include "tests/support/net/FakeNetworkHost.h"
 #include "tests/support/net/FakeNetworkUI.h"
@@ -40,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
         made->SetHost(&host);
         made->SetUI(&ui);
+        TINFO::ACCOUNT(std::make_unique<TAccountManager>());
         return made;
     }();
     if (size < 2) return 0;
@@ -50,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PacketReader* reader = NetworkClient::READER();
     reader->DeSerializeStart(std::vector<uint8_t>(data + 2, data + size));
     try {
-        switch (data[0] % 10) {
+        switch (data[0] % 11) {
             case 0: client->ANS_NET_CONNECT_RESULT(); break;
             case 1: client->ANS_VERSION(); break;
             case 2: client->ANS_CLIENT_RECONNECT(); break;
@@ -60,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6: client->ANS_BATTLE_SERVER_INFO(); break;
             case 7: client->ANS_GSERVER_CHANNEL_INFO(true); break;
             case 8: client->ANS_GSERVER_CHANNEL_INFO(false); break;
-            default: client->ANS_BSERVER_SAMPLE(); break;
+            case 9: client->ANS_BSERVER_SAMPLE(); break;
+            default: client->ANS_GAMEBASE_INFO(); break;
         }
     } catch (const NotBuilt&) {
     } catch (...) {

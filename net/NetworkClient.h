@@ -271,6 +271,11 @@ public:
     void ANS_ACCOUNT_CREATE_THIRD_PARTY();
     bool REQ_GAME_BASEINFO();
     void ANS_GAMEBASE_INFO();
+    // N_GAME_PLAYINFO 4015 (body in net/GamePlayInfo.h): the whole snapshot read first, then the
+    // managers emptied and filled from it, the local save row restored (or the default row written),
+    // the local friend list loaded, the friend list asked for and the screen moved on. A body that
+    // cannot be read whole changes nothing and goes to the exception watcher as one error.
+    void NOTIFY_GAME_PLAYINFO();
     bool REQ_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER(const PublisherMember& member, const std::string& socialUserID);
     bool REQ_GAMEACCOUNT_UPDATE_GUESTTOMEMBER(GAME_ACCOUNT_TYPE eType, const PublisherMember& member);
     // The record's team index and name, the nation, the ace and the team item, then per look: skin,

@@ -474,6 +474,9 @@ bool NetworkClient::DispatchSignIn(uint16_t usPacketType) {
         case PACKET_TYPE::A_GAME_BASEINFO:
             if (IsSignInScreen(m_UI, false)) ANS_GAMEBASE_INFO();
             return true;
+        case PACKET_TYPE::N_GAME_PLAYINFO:
+            if (IsSignInScreen(m_UI, false)) NOTIFY_GAME_PLAYINFO();
+            return true;
         default: return false;
     }
 }

@@ -1,0 +1,265 @@
+// The play-information notice on the shipped sample tables: a whole notice fills the managers and
+// the account, the device's save row is restored or written, the screen moves on; a notice that is
+// cut anywhere, or carries more than a record holds, changes nothing and reports one error.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "cards/PlayerCardManager.h"
+#include "cards/RecordManager.h"
+#include "data/AchievementManager.h"
+#include "data/ItemManager.h"
+#include "data/LeagueInfoManager.h"
+#include "data/LeagueManager.h"
+#include "data/MissionManager.h"
+#include "data/ShopProductManager.h"
+#include "engine/io/Application.h"
+#include "foundation/DBManager.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/WatchException.h"
+#include "net/AdsManager.h"
+#include "net/GamePlayInfo.h"
+#include "support/net/NetworkClientFixture.h"
+
+namespace ballpark::test {
+namespace {
+
+constexpr uint32_t kAce = 10001;
+constexpr uint32_t kOther = 20001;
+
+PacketBody& F64(PacketBody& b, double v) {
+    std::vector<uint8_t> raw(8);
+    std::memcpy(raw.data(), &v, 8);
+    return b.Raw(raw);
+}
+
+// What a test varies in the otherwise fixed notice.
+struct Notice {
+    int32_t eventLeague = 0;
+    uint32_t coolTime = 0;
+    int positionSkills = 1;  // used-point entries naming no own skill
+    int trainingPairs = 2;
+    uint8_t levelStatType = 8;
+};
+
+void Look(PacketBody& b, const std::string& name, float height) {
+    b.U8(2).U8(1);
+    for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i + 1));
+    b.U8(3).U32(0).U32(0).U32(0).U32(0).F32(height).U8(1).U8(2).U8(0).U8(0).U8(4).U8(1).U8(2);
+    b.Str("BACK").Str(name).U8(17);
+}
+
+void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const std::string& name, float height) {
+    b.U8(0).U32(uid).U32(tbl).U32(501).U32(502).U32(503).U32(504);
+    b.U8(static_cast<uint8_t>(1 + n.positionSkills)).U32(503).U8(7);
+    for (int i = 0; i < n.positionSkills; ++i) b.U32(900u + static_cast<uint32_t>(i)).U8(static_cast<uint8_t>(i + 1));
+    b.U16(3).U16(1).U8(12).U16(2).U32(3400).U8(2).U32(55).U8(4).U8(6).U8(90).U8(3);
+    F64(b, 1.5).U8(2).U8(1);
+    b.U8(1).U8(n.levelStatType).U8(9);
+    Look(b, name, height);
+}
+
+std::vector<uint8_t> Body(const Notice& n = {}) {
+    PacketBody b;
+    b.U8(2);
+    CardEntry(b, 1, kAce, n, "Ace Look", 1.9f);
+    CardEntry(b, 2, kOther, n, "Other Look", 1.7f);
+    b.U16(1).U32(70).U32(1001).U8(3).U8(5).U32(40).U8(1).U8(9).U8(1).U8(2).U32(2);
+    b.U8(static_cast<uint8_t>(n.trainingPairs));
+    for (int i = 0; i < n.trainingPairs; ++i) b.U8(static_cast<uint8_t>(i + 1)).U8(10);
+    b.U32(1).U8(1).U8(0).U32(0);
+    F64(b, 0.0);
+    b.U8(1).U8(3).U8(2).U32(4444).U8(2).U32(1).U8(0).U32(120);
+    b.U8(5);
+    for (uint32_t g = 0; g < 10; ++g) b.U32(g).U32(g + 100);
+    for (uint32_t v = 0; v < 11; ++v) b.U32(v * 10);
+    for (int block = 0; block < 4; ++block) {
+        b.U8(1).U32(static_cast<uint32_t>(block + 1));
+        for (uint32_t v = 0; v < 15; ++v) b.U32(v);
+    }
+    b.U8(1).U32(3600).U8(2).U32(11).U32(2).U32(3).U8(0).U32(12).U32(4).U32(3).U8(1);
+    b.U8(2).U32(101).U32(10).U32(10).U8(0).U32(99999).U32(5).U32(10).U8(1);
+    b.U8(1).U8(1).U8(2).U8(7).U8(0).U32(33);
+    b.U8(1).U32(7000).U32(2);
+    b.U32(static_cast<uint32_t>(n.eventLeague));
+    b.U8(1).U8(1).U8(4).U8(2).U8(1).U8(1);
+    b.U8(1).U8(1).U8(5).U8(3);
+    b.U8(1).U32(100).U32(200).U32(300);
+    b.U8(0);
+    b.U32(n.coolTime).U8(4).U8(2);
+    return b.bytes;
+}
+
+class GamePlayInfoTest : public NetworkClientFixture {
+public:
+    void SetUp() override {
+        NetworkClientFixture::SetUp();
+        ::setenv(DBManager::kPassPhraseEnvironment, "play-info-test-pass-phrase", 1);
+        engine::Application::persistentDataPath(data.str());
+        scopedSource.reset();
+        shipped = std::make_unique<TBLFolderSource>(std::string(BALLPARK_SOURCE_DIR) + "/assets", false);
+        useShipped = std::make_unique<ScopedTBLSource>(*shipped);
+        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
+        R27_GLOBAL::Initilaize();
+        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+        R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
+        R27_GLOBAL::DB_MANAGER()->Initialize();
+        SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
+        info.m_AceCardUID = kAce;
+        info.m_TeamDBKey = 808;
+        info.m_TeamIndex = 3;
+        ui.current = TPUI_GROUP::eTG_LOGO;
+    }
+    void TearDown() override {
+        if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
+        NetworkClientFixture::TearDown();
+        R27_GLOBAL::Release();
+        useShipped.reset();
+        engine::Application::Reset();
+        ::unsetenv(DBManager::kPassPhraseEnvironment);
+    }
+    void Notify(const std::vector<uint8_t>& body) {
+        Deliver(body, [&] { client->OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, 4015, body, 1); });
+    }
+    static PlayerCardManager& Cards() { return *R27_GLOBAL::PLAYERCARD_MANAGER(); }
+    static WatchException& Watcher() { return *R27_GLOBAL::WATCH_EXCEPTION(); }
+
+    TestTempDir data{"play-info"};
+    std::unique_ptr<TBLFolderSource> shipped;
+    std::unique_ptr<ScopedTBLSource> useShipped;
+};
+
+TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
+    Notify(Body());
+    ASSERT_FALSE(Watcher().CheckHasException()) << Watcher().ExceptionString();
+
+    PlayerCard* ace = Cards().GetPlayerCard(1u);
+    PlayerCard* other = Cards().GetPlayerCard(2u);
+    ASSERT_NE(ace, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(ace->TEAM_DBKEY(), 808u);
+    // Only the ace card takes the look that follows it.
+    EXPECT_EQ(ace->COSTUME_INFO()->m_PlayerName, "Ace Look");
+    EXPECT_FLOAT_EQ(ace->COSTUME_INFO()->m_Height, 1.9f);
+    EXPECT_NE(other->COSTUME_INFO()->m_PlayerName, "Other Look");
+
+    ASSERT_NE(R27_GLOBAL::ITEM_MANAGER()->GetItem(70u), nullptr);
+    const LeagueManager& league = *R27_GLOBAL::LEAGUE_MANAGER();
+    EXPECT_EQ(league.GetLeagueRecordCount(), 10);
+    EXPECT_EQ(league.GetLeagueRecord(9).m_Lose, 109u);
+    EXPECT_EQ(league.GetLeagueTeamRecord(LEAGUE_TEAM_RECORD::E_PREV_RANK_POINT), 100);
+    ASSERT_NE(R27_GLOBAL::RECORD_MANAGER()->GetRecord(RECORD_DATA_TYPE::E_TOTAL_PITCHER, 4u), nullptr);
+
+    const auto& missions = R27_GLOBAL::MISSION_MANAGER()->DAILY_MISSION_LIST();
+    ASSERT_EQ(missions.size(), 2u);
+    EXPECT_FALSE(missions[0].IsComplete);
+    EXPECT_TRUE(missions[1].IsComplete) << "a count past the goal is complete";
+    EXPECT_TRUE(missions[1].IsShowAlarm);
+
+    // An achievement the table does not know is kept, with its defaults.
+    const auto achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER()->ACHIEVEMENT_LIST();
+    ASSERT_EQ(achievements.size(), 2u);
+    const AchievementData& unknown = achievements[0].m_UID == 99999 ? achievements[0] : achievements[1];
+    EXPECT_EQ(unknown.m_UID, 99999u);
+    EXPECT_EQ(unknown.m_Category, E_ACHIEVEMENT_CATEGORY::E_NONE);
+    EXPECT_FALSE(unknown.IsComplete);
+
+    const SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    ASSERT_EQ(info.m_SaveDataList.size(), 1u);
+    EXPECT_EQ(info.m_SaveDataList[0].m_ChallengeStageID, 33u);
+
+    // An advert cool-down of 0 leaves its start where it was.
+    EXPECT_FLOAT_EQ(R27_GLOBAL::ADS_MANAGER()->m_fCoolTimeSec, 0.0f);
+    EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->m_RewardUID, 4u);
+
+    // No save row yet: the default row is written and the title makes the photos first.
+    std::array<int32_t, DBManager::kLocalSaveSlots> save{};
+    EXPECT_TRUE(R27_GLOBAL::DB_MANAGER()->QueryLocalSaveData(save));
+    EXPECT_EQ(ui.Count(UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_START), 1);
+}
+
+TEST_F(GamePlayInfoTest, TheEventLeagueStartsFromOneSecond) {
+    struct Case { int32_t value; bool running; uint32_t start; uint32_t end; };
+    for (const Case c : {Case{0, false, 0, 0}, Case{1, true, 0, 1}, Case{-30, false, 30, 0}}) {
+        Notice n;
+        n.eventLeague = c.value;
+        Notify(Body(n));
+        const EVENT_LEAGUE_INFO* info = R27_GLOBAL::LEAGUE_MANAGER()->GetEventLeagueInfo(EVENT_LEAGUE_TYPE::E_CHALLENGE);
+        ASSERT_NE(info, nullptr) << c.value;
+        EXPECT_EQ(info->m_IsStartEvent, c.running) << c.value;
+        EXPECT_EQ(info->m_StartDate_RemainSec, c.start) << c.value;
+        EXPECT_EQ(info->m_EndDate_RemainSec, c.end) << c.value;
+        EXPECT_EQ(R27_GLOBAL::LEAGUE_MANAGER()->GetEventLeagueCount(), 1) << "each notice replaces the list";
+    }
+}
+
+TEST_F(GamePlayInfoTest, ASavedLeagueLevelAboveTenRestoresAsZero) {
+    DBManager& db = *R27_GLOBAL::DB_MANAGER();
+    db.InsertDefaultLocalSaveData(0, {});
+    db.UpdateLocalSaveData(LOCAL_SAVE_DATA_TYPE::E_LEAGUE_INFO_LEVEL, 11);
+    db.UpdateLocalSaveData(LOCAL_SAVE_DATA_TYPE::LEAGUE_LEVEL_VAR, -1);
+    Notify(Body());
+    ASSERT_FALSE(Watcher().CheckHasException()) << Watcher().ExceptionString();
+    EXPECT_FALSE(TINFO::league_info()->IsFirstLoad());
+    EXPECT_LE(TINFO::league_info()->MaxLegueLevel(), 10);
+    EXPECT_NE(TINFO::league_info()->MaxLegueLevel(), 11);
+}
+
+// The reader alone, as the notice runs it: the error names the block it stopped in.
+std::string ReadError(const std::vector<uint8_t>& body) {
+    PacketReader* r = NetworkClient::READER();
+    r->DeSerializeStart(body);
+    std::string error;
+    try {
+        GamePlayInfo::Read(*r);
+    } catch (const PlayInfoError& e) {
+        error = e.what();
+    }
+    r->DeSerializeEnd();
+    return error;
+}
+
+TEST_F(GamePlayInfoTest, ANoticeCutAnywhereKeepsTheLastSnapshotAndReportsOneError) {
+    Notify(Body());
+    ASSERT_FALSE(Watcher().CheckHasException());
+    const size_t events = ui.events.size();
+    Notice next;
+    next.eventLeague = 5;
+    const std::vector<uint8_t> body = Body(next);
+    EXPECT_EQ(ReadError(body), "");
+    for (size_t cut = 0; cut < body.size(); ++cut) {
+        const std::string error = ReadError(std::vector<uint8_t>(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(cut)));
+        ASSERT_EQ(error.rfind("N_GAME_PLAYINFO: ", 0), 0u) << "cut at " << cut << ": " << error;
+    }
+    EXPECT_NE(ReadError({body.begin(), body.end() - 1}).find("adverts"), std::string::npos);
+
+    Notify(std::vector<uint8_t>(body.begin(), body.end() - 1));
+    ASSERT_TRUE(Watcher().CheckHasException());
+    EXPECT_NE(Watcher().ExceptionString().find("adverts"), std::string::npos) << Watcher().ExceptionString();
+    EXPECT_EQ(Cards().GetAllCardList().size(), 2u);
+    EXPECT_FALSE(R27_GLOBAL::LEAGUE_MANAGER()->GetEventLeagueInfo(EVENT_LEAGUE_TYPE::E_CHALLENGE)->m_IsStartEvent)
+        << "the previous snapshot stays";
+    EXPECT_EQ(ui.events.size(), events) << "a failed notice moves no screen on";
+}
+
+TEST_F(GamePlayInfoTest, MoreThanARecordHoldsIsRejectedWhole) {
+    struct Case {
+        Notice notice;
+        const char* error;
+    };
+    Notice skills, training, stat0, stat9, eight;
+    skills.positionSkills = 9;
+    training.trainingPairs = 5;
+    stat0.levelStatType = 0;
+    stat9.levelStatType = 9;
+    eight.positionSkills = 8;
+    for (const Case& c : {Case{skills, "cards: card 1 carries more than 8 position skills"},
+                          Case{training, "items: item 70 carries 5 training pairs, more than 4"},
+                          Case{stat0, "cards: card 1: level stat type 0 is outside 1 to 8"},
+                          Case{stat9, "cards: card 1: level stat type 9 is outside 1 to 8"}})
+        EXPECT_EQ(ReadError(Body(c.notice)), std::string("N_GAME_PLAYINFO: ") + c.error);
+    EXPECT_EQ(ReadError(Body(eight)), "") << "eight position skills fill the record";
+}
+
+}  // namespace
+}  // namespace ballpark::test
