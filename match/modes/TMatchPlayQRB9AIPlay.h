@@ -28,6 +28,7 @@
 
 #include "engine/enum/Enum.h"
 #include "engine/io/Stream.h"
+#include "engine/random/Random.h"
 #include "engine/math/Vector2.h"
 #include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
@@ -344,6 +345,13 @@ protected:
     E_MATCHPLAYER_MODE m_ePlayerMode = E_MATCHPLAYER_MODE::eMM_NATIVE;
     std::vector<uint8_t> m_SyncBuffer;
     std::unique_ptr<MemoryStream> m_SyncStream;
+    // The match's random stream as the hit time machine keeps it, beside the snapshot bytes (whose
+    // layout is fixed and holds no random state): as it stood at contact, before the fielders and
+    // runners were given their actions for the batted ball, and as it stood when the first showing's
+    // play began. The rewind puts back the first before it builds those actions again and the second
+    // before the second showing's play, so both showings draw alike and play the same.
+    engine::Random::State m_HitRandomAtContact;
+    engine::Random::State m_HitRandomAtPlay;
 
     // The team key whose plate appearances the replay shows: chosen at the first entry to the
     // replay state and kept for every later entry (the play state is gone by then).

@@ -17,6 +17,7 @@
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/GObjectManager.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
@@ -327,6 +328,8 @@ void TMatchPlayQRB9AIPlay::BuildAfterHitCommon() {
 }
 
 void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
+    engine::RandomStream& random = MatchContext::RANDOM(&m_PlayInfo->CONTEXT());
+    if (m_bUseTimeMachine) m_HitRandomAtContact = random.state();
     BuildAfterHitCommon();
     if (!m_bUseTimeMachine) {
         const float lr = PARAM()->HIT_LRVALUE();
@@ -343,6 +346,7 @@ void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     PushState(S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
     WriteHitSnapshot();
     StartHitPlayPresentation();
+    m_HitRandomAtPlay = random.state();
 }
 
 void TMatchPlayQRB9AIPlay::WriteHitSnapshot() {
@@ -408,6 +412,10 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
 
     BuildBattedBall();
     CreateHitStatus(attack->CURR_BATTER(), true);
+    // The actions for the batted ball are built again from the random stream as it stood at contact,
+    // and the play starts from it as the first showing's did.
+    engine::RandomStream& random = MatchContext::RANDOM(&play.CONTEXT());
+    random.state(m_HitRandomAtContact);
     BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
     if (hit) defense->BuildCatchPlayer(0, *hit->BBall());
@@ -421,6 +429,7 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     SimHitSnapshot::DumpReadDefender(*defense, br);
     PushState(S::eTPS_ACTION_HIT_PLAY);
     Camera(E_CAMERA_TYPE::eCT_PLAY2);
+    random.state(m_HitRandomAtPlay);
 }
 
 // ---------------------------------------------------------------- foul, home run, ground-rule double

@@ -1,11 +1,13 @@
 // The AI match's mode on two sample teams, both played by the computer: the first step from the
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
-// the pitch judgements of a walk and an intentional walk, the foul with two strikes,
+// the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes,
 // the commands that act only in their states, the developer panel, the replay's team and the
 // opening scene behind its flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +108,19 @@ protected:
         return match->MD_STATE();
     }
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
+    // Steps with the match clock running, as the client's global step runs it, until the state is
+    // one of the given ones or the steps run out; the states entered on the way.
+    std::vector<S> RunUntil(std::initializer_list<S> ends, int steps) {
+        std::vector<S> states;
+        for (int i = 0; i < steps; ++i) {
+            R27_GLOBAL::FixedUpdate();
+            match->Update();
+            const S state = match->MD_STATE();
+            if (states.empty() || states.back() != state) states.push_back(state);
+            if (std::find(ends.begin(), ends.end(), state) != ends.end()) break;
+        }
+        return states;
+    }
 
     RecordingMatchServices services;
     RecordingHost* host = nullptr;
@@ -205,6 +220,28 @@ TEST_F(AIPlayModeTest, ATwoStrikeFoulIsAnOutOnABuntAndNothingOnASwing) {
         EXPECT_EQ(Enter(S::eTPS_ACTION_FOULBALL), (std::vector<S>{S::eTPS_ACTION_FOULBALL, S::eTPS_ACTION_HIT_END}));
         EXPECT_EQ(Play().STRIKE_COUNT(), c.strikes);
         EXPECT_EQ(Play().OUT_COUNT(), c.outs);
+    }
+}
+
+TEST_F(AIPlayModeTest, APitchOutWithNoStealerIsJudgedAsAPitch) {
+    const struct {
+        int balls;
+        S next;
+        SI_RESULT result;
+    } cases[] = {{0, S::eTPS_ACTION_THROW_END_VISUAL1, SI_RESULT::eSI_NONE},
+                 {3, S::eTPS_ACTION_BATTER_ACTION, SI_RESULT::eSI_BASE_ON_BALLS}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("balls " + std::to_string(c.balls));
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetBallCount(0, c.balls);
+        Enter(S::eTPS_ACTION_POUT_THROW_START);
+        // The pitcher's release moves the throw on, the ball's arrival ends it, and the judgement
+        // (entered and left in one step) leads to a ball or the walk.
+        const std::vector<S> states = RunUntil({c.next}, 2000);
+        EXPECT_EQ(states, (std::vector<S>{S::eTPS_ACTION_POUT_THROW_START, S::eTPS_ACTION_POUT_THROW,
+                                          S::eTPS_ACTION_THROW_END, c.next}));
+        EXPECT_EQ(mode->SIRESULT(), c.result);
+        EXPECT_EQ(Play().STRIKE_COUNT(), 0);
     }
 }
 
