@@ -362,13 +362,13 @@ void GamePlayInfo::Apply(float now) const {
     shop.SetExpireTime(SHOP_PRODUCT_TYPE::E_LEAGUE_UP, 0, m_ShopTimers.m_LeagueUpSec);
     for (const SpecialShopProduct& product : m_Specials) shop.InsertProduct(product);
 
-    ads.m_fCoolTimeSec = static_cast<float>(m_Adverts.m_CoolTimeSec);
-    if (m_Adverts.m_CoolTimeSec != 0) ads.m_fCoolTimeStart = now;
-    ads.m_RewardUID = m_Adverts.m_RewardUID;
-    ads.m_ViewCount = m_Adverts.m_ViewCount;
+    ads.ADS_REWARD_COOLTIME_SEC(m_Adverts.m_CoolTimeSec);
+    if (m_Adverts.m_CoolTimeSec != 0) ads.ADS_REWARD_COOLTIME_START_TIME(now);
+    ads.ADS_REWARD_UID(m_Adverts.m_RewardUID);
+    ads.ADS_REWARD_VIEW_COUNT(m_Adverts.m_ViewCount);
     // The cool-down is over (no time left) once more than six adverts were watched: the ladder
     // starts again.
-    if (ads.m_fCoolTimeSec - (now - ads.m_fCoolTimeStart) <= 0.0f && ads.m_ViewCount > 6) ads.Initialize();
+    if (ads.CheckCoolTimeEnd()) ads.Initialize();
 }
 
 }  // namespace ballpark

@@ -169,8 +169,8 @@ TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
     EXPECT_EQ(info.m_SaveDataList[0].m_ChallengeStageID, 33u);
 
     // An advert cool-down of 0 leaves its start where it was.
-    EXPECT_FLOAT_EQ(R27_GLOBAL::ADS_MANAGER()->m_fCoolTimeSec, 0.0f);
-    EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->m_RewardUID, 4u);
+    EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->ADS_REWARD_COOLTIME_SEC(), 0u);
+    EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->ADS_REWARD_UID(), 4u);
 
     // No save row yet: the default row is written and the title makes the photos first.
     std::array<int32_t, DBManager::kLocalSaveSlots> save{};
