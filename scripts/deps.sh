@@ -7,7 +7,8 @@ packages=(cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
   clang libclang-rt-14-dev
-  libsdl2-dev libsdl2-mixer-dev libpng-dev)
+  libsdl2-dev libsdl2-mixer-dev libpng-dev
+  nlohmann-json3-dev libicu-dev libfreetype-dev fonts-dejavu-core fonts-nanum)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
-constexpr int kKeys = 13;
+constexpr int kKeys = 14;
 constexpr float kMouseAxisSensitivity = 0.1f;
 constexpr float kScrollAxisSensitivity = 0.1f;
 

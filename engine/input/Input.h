@@ -47,7 +47,7 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F };
+enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F, Escape };
 
 struct Touch {
     int fingerId = 0;

@@ -1,20 +1,28 @@
 #pragma once
-// Button: a UI component that can be clicked; a disabled (or not interactable) button ignores clicks.
-// It holds the interactable flag; it takes no clicks from injected input and raises no events.
-#include "engine/scene/Behaviour.h"
+// Button: a control that raises onClick when it is clicked with the left button or submitted while
+// interactable (engine/ui/Selectable.h). Code presses it through the event system's injected input,
+// never by raising onClick itself.
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
 
 namespace engine {
 
-class Button : public Cloneable<Button> {
+class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler, public ISubmitHandler {
 public:
     Button() = default;
-    bool interactable() const { return m_interactable; }
-    void interactable(bool value) { m_interactable = value; }
-    // Enabled, interactable and on an active object.
-    bool IsInteractable() const { return m_interactable && isActiveAndEnabled(); }
+    UIEvent<>& onClick() { return m_onClick; }
+
+    void OnPointerClick(PointerEventData& eventData) override {
+        if (eventData.button == PointerEventData::InputButton::Left) Press();
+    }
+    void OnSubmit() override { Press(); }
 
 private:
-    bool m_interactable = true;
+    void Press() {
+        if (IsInteractable()) m_onClick.Invoke();
+    }
+    UIEvent<> m_onClick;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -113,6 +114,104 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     std::vector<RaycastResult> hits;
     RaycastAll(ped, hits);
     return !hits.empty();
+}
+
+GameObject* EventSystem::currentSelectedGameObject() const { return m_Selected.get(); }
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) { m_Selected = selected; }
+
+GameObject* EventSystem::TopmostHit(const Vector2& position) {
+    PointerEventData ped(this);
+    ped.position = position;
+    std::vector<RaycastResult> hits;
+    RaycastAll(ped, hits);
+    return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+namespace {
+
+PointerEventData MakeEvent(EventSystem* es, const Vector2& position, const Vector2& press, const Vector2& last,
+                           PointerEventData::InputButton button, bool dragging, GameObject* pressed) {
+    PointerEventData ped(es);
+    ped.position = position;
+    ped.pressPosition = press;
+    ped.delta = position - last;
+    ped.button = button;
+    ped.dragging = dragging;
+    ped.pointerPress = pressed;
+    return ped;
+}
+
+template <class T, class Call>
+void Send(GameObject* go, Call call) {
+    for (T* h : EventHandlersOn<T>(go)) call(h);
+}
+
+}  // namespace
+
+void EventSystem::PointerDown(const Vector2& position, PointerEventData::InputButton button) {
+    if (m_bPressed) PointerUp(m_LastPosition);
+    m_bPressed = true;
+    m_bDragging = false;
+    m_Button = button;
+    m_PressPosition = m_LastPosition = position;
+    PointerMove(position);  // enter and exit first
+    GameObject* hit = TopmostHit(position);
+    m_PressHit = hit;
+    GameObject* down = FindEventHandler<IPointerDownHandler>(hit);
+    m_ClickTarget = FindEventHandler<IPointerClickHandler>(hit);
+    m_PressTarget = down ? down : m_ClickTarget.get();
+    m_DragTarget = nullptr;
+    GameObject* selectable = FindEventHandler<Selectable>(hit);
+    SetSelectedGameObject(selectable);
+    PointerEventData ped = MakeEvent(this, position, position, position, button, false, m_PressTarget.get());
+    if (down) Send<IPointerDownHandler>(down, [&](IPointerDownHandler* h) { h->OnPointerDown(ped); });
+}
+
+void EventSystem::PointerMove(const Vector2& position) {
+    PointerEventData ped = MakeEvent(this, position, m_PressPosition, m_LastPosition, m_Button, m_bDragging,
+                                     m_PressTarget.get());
+    m_LastPosition = position;
+    GameObject* hovered = FindEventHandler<IPointerEnterHandler>(TopmostHit(position));
+    if (hovered != m_Hovered.get()) {
+        if (GameObject* old = m_Hovered.get())
+            Send<IPointerExitHandler>(old, [&](IPointerExitHandler* h) { h->OnPointerExit(ped); });
+        m_Hovered = hovered;
+        if (hovered) Send<IPointerEnterHandler>(hovered, [&](IPointerEnterHandler* h) { h->OnPointerEnter(ped); });
+    }
+    if (!m_bPressed) return;
+    if (!m_bDragging && (position - m_PressPosition).magnitude() > static_cast<float>(m_pixelDragThreshold)) {
+        m_bDragging = true;
+        ped.dragging = true;
+        GameObject* drag = FindEventHandler<IDragHandler>(m_PressHit.get());
+        m_DragTarget = drag;
+        if (drag) Send<IBeginDragHandler>(drag, [&](IBeginDragHandler* h) { h->OnBeginDrag(ped); });
+    }
+    if (m_bDragging)
+        if (GameObject* drag = m_DragTarget.get()) Send<IDragHandler>(drag, [&](IDragHandler* h) { h->OnDrag(ped); });
+}
+
+void EventSystem::PointerUp(const Vector2& position) {
+    if (!m_bPressed) return;
+    if (position != m_LastPosition) PointerMove(position);
+    m_bPressed = false;
+    PointerEventData ped = MakeEvent(this, position, m_PressPosition, m_LastPosition, m_Button, m_bDragging,
+                                     m_PressTarget.get());
+    if (GameObject* pressed = m_PressTarget.get())
+        Send<IPointerUpHandler>(pressed, [&](IPointerUpHandler* h) { h->OnPointerUp(ped); });
+    if (m_bDragging) {
+        if (GameObject* drag = m_DragTarget.get())
+            Send<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(ped); });
+    } else if (GameObject* click = m_ClickTarget.get()) {
+        if (FindEventHandler<IPointerClickHandler>(TopmostHit(position)) == click)
+            Send<IPointerClickHandler>(click, [&](IPointerClickHandler* h) { h->OnPointerClick(ped); });
+    }
+    m_bDragging = false;
+    m_PressHit = m_PressTarget = m_ClickTarget = m_DragTarget = nullptr;
+}
+
+void EventSystem::Submit() {
+    if (GameObject* selected = m_Selected.get()) Send<ISubmitHandler>(selected, [](ISubmitHandler* h) { h->OnSubmit(); });
 }
 
 }  // namespace engine

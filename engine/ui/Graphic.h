@@ -8,6 +8,7 @@
 //     auto* raw = other->AddComponent<engine::RawImage>();
 //     raw->texture(photo);
 //
+// Image and RawImage are below; Text is in engine/ui/Text.h.
 // material() is null unless one was set (the interface's default material is then implied). A
 // material or texture that was destroyed reads as null. Main thread only.
 
@@ -18,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/resources/Asset.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -39,7 +41,8 @@ public:
     Canvas* canvas() const;
 
     // Whether a pointer at this screen point hits the graphic: enabled on an active object, a ray
-    // cast target, and the point on its rectangle.
+    // cast target, not below a canvas group that lets pointers through, and the point on its
+    // rectangle.
     bool Raycast(const Vector2& screenPoint) const;
 
 protected:
@@ -52,9 +55,40 @@ private:
     std::shared_ptr<Material> m_material;
 };
 
+// Image: a graphic that shows a sprite (none: a plain rectangle of its colour). A Filled image shows
+// fillAmount (0 to 1) of its sprite, cut by fillMethod from fillOrigin.
+enum class ImageType { Simple, Sliced, Tiled, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
 class Image : public Cloneable<Image, Graphic> {
 public:
     Image() = default;
+    std::shared_ptr<Sprite> sprite() const { return m_sprite && m_sprite->alive() ? m_sprite : nullptr; }
+    void sprite(std::shared_ptr<Sprite> value) { m_sprite = std::move(value); }
+    ImageType type() const { return m_type; }
+    void type(ImageType value) { m_type = value; }
+    FillMethod fillMethod() const { return m_fillMethod; }
+    void fillMethod(FillMethod value) { m_fillMethod = value; }
+    // Clamped to 0..1 when set; NaN reads 0.
+    float fillAmount() const { return m_fillAmount; }
+    void fillAmount(float value);
+    int fillOrigin() const { return m_fillOrigin; }
+    void fillOrigin(int value) { m_fillOrigin = value; }
+    bool fillClockwise() const { return m_fillClockwise; }
+    void fillClockwise(bool value) { m_fillClockwise = value; }
+    bool preserveAspect() const { return m_preserveAspect; }
+    void preserveAspect(bool value) { m_preserveAspect = value; }
+    // Sizes the element's RectTransform to the sprite's rectangle (nothing without a sprite).
+    void SetNativeSize();
+
+private:
+    std::shared_ptr<Sprite> m_sprite;
+    ImageType m_type = ImageType::Simple;
+    FillMethod m_fillMethod = FillMethod::Radial360;
+    float m_fillAmount = 1.0f;
+    int m_fillOrigin = 0;
+    bool m_fillClockwise = true;
+    bool m_preserveAspect = false;
 };
 
 class RawImage : public Cloneable<RawImage, Graphic> {

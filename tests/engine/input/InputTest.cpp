@@ -152,7 +152,7 @@ TEST_F(InputTest, TheAxesGiveTheFramesMovementAndWheelTurn) {
 }
 
 TEST_F(InputTest, BadQueriesThrow) {
-    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(13)), std::invalid_argument);
+    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(14)), std::invalid_argument);
     EXPECT_THROW(Input::InjectKey(static_cast<KeyCode>(-1), true), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButton(3), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButtonDown(-1), std::invalid_argument);
