@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/resources/Sprite.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCompression.h"
-#include "engine/resources/Sprite.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TemplateAsset.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 
 namespace ballpark {
 
-void P_ToggleControl::OnPointerClick(int button) {
-    if (button == kLeftButton && IsInteractable()) Press();
+void P_ToggleControl::OnPointerClick(engine::PointerEventData& eventData) {
+    if (eventData.button == engine::PointerEventData::InputButton::Left && IsInteractable()) Press();
 }
 
 void P_ToggleControl::OnSubmit() {

@@ -14,13 +14,15 @@
 // A value outside the object list shows none of the objects. Main thread only.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UIEvent.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -30,34 +32,12 @@ namespace ballpark {
 #define ENUM_DEF "ui/framework/P_TOGGLE_VALUE.def"
 #include "engine/enum/EnumDefine.inc"
 
-// An event with an integer: listeners run in the order they were added.
-class P_ToggleEvent {
+// The control part of the toggles: a selectable control (interactable through its flag and the
+// canvas groups above it) pressed by a left click or a submit while interactable.
+class P_ToggleControl : public engine::Selectable, public engine::IPointerClickHandler, public engine::ISubmitHandler {
 public:
-    using Listener = std::function<void(int32_t)>;
-    void AddListener(Listener listener) { m_Listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { m_Listeners.clear(); }
-    void Invoke(int32_t value) const {
-        const std::vector<Listener> listeners = m_Listeners;  // a listener may add more
-        for (const Listener& l : listeners) l(value);
-    }
-
-private:
-    std::vector<Listener> m_Listeners;
-};
-
-// The control part of the toggles: the interactable state, and the press by a left click or a
-// submit, taken only while the control is enabled on an active object and interactable.
-class P_ToggleControl : public Behaviour {
-public:
-    static constexpr int kLeftButton = 0;
-
-    bool interactable() const { return m_Interactable; }
-    void interactable(bool value) { m_Interactable = value; }
-    bool IsInteractable() const { return m_Interactable && isActiveAndEnabled(); }
-
-    // A pointer click with a button (0 left, 1 right, 2 middle).
-    void OnPointerClick(int button);
-    void OnSubmit();
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnSubmit() override;
 
     void Awake() override { useGUILayout(false); }
 
@@ -65,9 +45,6 @@ protected:
     P_ToggleControl() = default;
     P_ToggleControl(const P_ToggleControl&) = default;
     virtual void Press() = 0;
-
-private:
-    bool m_Interactable = true;
 };
 
 // Shows object `value` of the list and hides every other (an index outside shows none).
@@ -94,8 +71,8 @@ protected:
 template <class Self, class Group>
 class P_ToggleListed : public Cloneable<Self, P_ToggleControl> {
 public:
-    P_ToggleEvent onValueChanged;
-    P_ToggleEvent onAllCleared;
+    engine::UIEvent<int32_t> onValueChanged;
+    engine::UIEvent<int32_t> onAllCleared;
     Ref<Group> m_ToggleGroup;
     int32_t m_ToggleValue = 0;
     std::vector<Ref<GameObject>> m_ObjectList;
@@ -172,8 +149,8 @@ class P_ToggleMultiObject : public Cloneable<P_ToggleMultiObject, P_ToggleContro
 public:
     P_ToggleMultiObject() = default;
 
-    P_ToggleEvent onValueChanged;
-    P_ToggleEvent onAllCleared;
+    engine::UIEvent<int32_t> onValueChanged;
+    engine::UIEvent<int32_t> onAllCleared;
     int32_t m_ToggleValue = 0;
     std::vector<Ref<GameObject>> m_FObjectList;
     std::vector<Ref<GameObject>> m_SObjectList;
@@ -202,7 +179,7 @@ public:
     P_ToggleMaxValue() = default;
 
     Ref<engine::Graphic> graphic;
-    P_ToggleEvent onValueChanged;
+    engine::UIEvent<int32_t> onValueChanged;
     int32_t m_ToggleValue = 0;
     P_TOGGLE_VALUE m_eMaxValue = P_TOGGLE_VALUE::ePTV_OFF;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sprite atlases of the interface, one slot per sprite pack (SPRITE_PACK), each loaded once
-// from its built-in sprite atlas resource ("Sprites/Q9_CTRL_A" ...; engine/resources/Sprite.h) and
+// from its built-in sprite atlas resource ("Sprites/Q9_CTRL_A" ...; engine/resources/SpriteAtlas.h) and
 // looked up by sprite name. The registry creates the manager after the patch download and loads the
 // packs 0 to 7 in order.
 //
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
-#include "engine/resources/Sprite.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {

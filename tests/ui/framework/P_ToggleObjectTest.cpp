@@ -30,6 +30,12 @@ protected:
         if (cleared) t->onAllCleared.AddListener([cleared](int32_t v) { cleared->push_back(v); });
         return t;
     }
+    static engine::PointerEventData& Click(engine::PointerEventData::InputButton button) {
+        static engine::PointerEventData data(nullptr);
+        data.button = button;
+        return data;
+    }
+    static engine::PointerEventData& Left() { return Click(engine::PointerEventData::InputButton::Left); }
     static std::vector<bool> Shown(const std::vector<Ref<GameObject>>& objects) {
         std::vector<bool> shown;
         for (const auto& go : objects) shown.push_back(go->activeSelf());
@@ -42,13 +48,13 @@ TEST_F(ToggleTest, ClicksCycleThroughTheObjectsAndReportEachValue) {
     auto* toggle = Toggle<P_ToggleObject>("T", 3, &values);
     engine::PlayerLoop::RunFrame();  // Start shows object 0
     EXPECT_EQ(Shown(toggle->m_ObjectList), (std::vector<bool>{true, false, false}));
-    for (int i = 0; i < 4; ++i) toggle->OnPointerClick(P_ToggleControl::kLeftButton);
+    for (int i = 0; i < 4; ++i) toggle->OnPointerClick(Left());
     EXPECT_EQ(values, (std::vector<int32_t>{1, 2, 0, 1}));
     EXPECT_EQ(Shown(toggle->m_ObjectList), (std::vector<bool>{false, true, false}));
 
-    toggle->OnPointerClick(1);  // right button
+    toggle->OnPointerClick(Click(engine::PointerEventData::InputButton::Right));
     toggle->interactable(false);
-    toggle->OnPointerClick(P_ToggleControl::kLeftButton);
+    toggle->OnPointerClick(Left());
     toggle->OnSubmit();
     toggle->TValue(1);  // the current value
     EXPECT_EQ(values.size(), 4u);
@@ -103,7 +109,7 @@ TEST_F(ToggleTest, MaxValueCyclesBelowItsLimitAndMultiObjectShowsBothLists) {
     auto* max = GameObject::Create("Max")->AddComponent<P_ToggleMaxValue>();
     max->MValue(P_TOGGLE_VALUE::ePTV_3);
     max->onValueChanged.AddListener([&](int32_t v) { values.push_back(v); });
-    for (int i = 0; i < 3; ++i) max->OnPointerClick(P_ToggleControl::kLeftButton);
+    for (int i = 0; i < 3; ++i) max->OnPointerClick(Left());
     EXPECT_EQ(values, (std::vector<int32_t>{1, 2, 0}));
 
     auto* multi = GameObject::Create("Multi")->AddComponent<P_ToggleMultiObject>();
@@ -111,10 +117,10 @@ TEST_F(ToggleTest, MaxValueCyclesBelowItsLimitAndMultiObjectShowsBothLists) {
         multi->m_FObjectList.push_back(GameObject::Create("F"));
         multi->m_SObjectList.push_back(GameObject::Create("S"));
     }
-    multi->OnPointerClick(P_ToggleControl::kLeftButton);
+    multi->OnPointerClick(Left());
     EXPECT_EQ(Shown(multi->m_FObjectList), (std::vector<bool>{false, true}));
     EXPECT_EQ(Shown(multi->m_SObjectList), (std::vector<bool>{false, true}));
-    multi->OnPointerClick(P_ToggleControl::kLeftButton);
+    multi->OnPointerClick(Left());
     EXPECT_EQ(multi->TValue(), 0);
 }
 

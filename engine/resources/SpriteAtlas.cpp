@@ -1,4 +1,4 @@
-#include "engine/resources/Sprite.h"
+#include "engine/resources/SpriteAtlas.h"
 
 #include <set>
 
@@ -62,7 +62,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
             if (!ParseNumber(fields[k + 1], v[k])) fail("'" + std::string(fields[k + 1]) + "' is not a whole number 0 to 65535");
         if (v[2] == 0 || v[3] == 0) fail("a sprite needs a width and a height");
         if (!names.emplace(fields[0]).second) fail("the sprite '" + std::string(fields[0]) + "' is given twice");
-        sprites.push_back(std::make_shared<Sprite>(std::string(fields[0]),
+        sprites.push_back(std::make_shared<Sprite>(std::string(fields[0]), name,
                                                    Rect(static_cast<float>(v[0]), static_cast<float>(v[1]),
                                                         static_cast<float>(v[2]), static_cast<float>(v[3]))));
     }

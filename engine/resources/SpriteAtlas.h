@@ -1,5 +1,5 @@
 #pragma once
-// Sprites: named rectangles of an atlas texture, as the interface's images show them.
+// SpriteAtlas: the sprites (engine/ui/Sprite.h) of one atlas, as a built-in resource.
 //
 // A sprite atlas is a built-in resource of the extension ".sprites": UTF-8 text, one sprite a line,
 //
@@ -9,7 +9,8 @@
 // fields separated by spaces or tabs; empty lines and lines starting with '#' are skipped. A line
 // that is not five fields, a name that is not printable ASCII without spaces, a number that is not a
 // whole number from 0 to 65535, a width or height of 0, and a name given twice are format errors
-// (AssetFormatError naming the atlas and the line). Sprites keep the order of the file.
+// (AssetFormatError naming the atlas and the line). Sprites keep the order of the file and know
+// the atlas by its resource name.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,18 +18,9 @@
 
 #include "engine/math/Rect.h"
 #include "engine/resources/Asset.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
-
-class Sprite : public Asset {
-public:
-    Sprite(std::string name, const Rect& rect) : Asset(std::move(name)), m_rect(rect) {}
-    const Rect& rect() const { return m_rect; }
-    std::shared_ptr<Asset> Clone() const override { return std::make_shared<Sprite>(*this); }
-
-private:
-    Rect m_rect;
-};
 
 class SpriteAtlas : public Asset {
 public:
