@@ -6,6 +6,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -337,6 +338,55 @@ void UGUITweenAlpha::value(float alpha) {
         c.a = alpha;
         g->color(c);
     }
+}
+
+// Canvas groups.
+
+namespace {
+
+float GroupAlpha(Ref<engine::CanvasGroup>& group, const Component& self) {
+    if (!group) group = self.GetComponent<engine::CanvasGroup>();
+    return group ? group->alpha() : 1.0f;
+}
+
+void GroupAlpha(Ref<engine::CanvasGroup>& group, const Component& self, float alpha) {
+    if (!group) group = self.GetComponent<engine::CanvasGroup>();
+    if (group) group->alpha(alpha);
+}
+
+template <class T>
+T* BeginGroupAlpha(GameObject* go, float duration, const Color& target) {
+    return UGUIValueTweener<T, float>::Begin(go, duration, target.a);
+}
+
+}  // namespace
+
+float UGUITweenCanvasGroupAlpha::value() { return GroupAlpha(mGroup, *this); }
+void UGUITweenCanvasGroupAlpha::value(float alpha) { GroupAlpha(mGroup, *this, alpha); }
+
+void UGUITweenCanvasGroupAlpha::OnUpdate(float factor, bool isFinished) {
+    value(isFinished ? to : from * (1.0f - factor) + to * factor);
+}
+
+UGUITweenCanvasGroupAlpha* UGUITweenCanvasGroupAlpha::Begin(GameObject* go, float duration, const Color& target) {
+    return BeginGroupAlpha<UGUITweenCanvasGroupAlpha>(go, duration, target);
+}
+
+void UGUITweenCanvasGroupAlphaActive::ActiveStatus(ACTIVE_STATUS status) {
+    m_eStatus = status;
+    if (status == ACTIVE_STATUS::eAS_ACTIVE && !gameObject()->activeSelf()) gameObject()->SetActive(true);
+}
+
+float UGUITweenCanvasGroupAlphaActive::value() { return GroupAlpha(mGroup, *this); }
+void UGUITweenCanvasGroupAlphaActive::value(float alpha) { GroupAlpha(mGroup, *this, alpha); }
+
+void UGUITweenCanvasGroupAlphaActive::OnUpdate(float factor, bool isFinished) {
+    value(isFinished ? to : from * (1.0f - factor) + to * factor);
+    if (isFinished && m_eStatus == ACTIVE_STATUS::eAS_DEACTIVE) gameObject()->SetActive(false);
+}
+
+UGUITweenCanvasGroupAlphaActive* UGUITweenCanvasGroupAlphaActive::Begin(GameObject* go, float duration, const Color& target) {
+    return BeginGroupAlpha<UGUITweenCanvasGroupAlphaActive>(go, duration, target);
 }
 
 }  // namespace ballpark

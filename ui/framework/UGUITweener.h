@@ -36,6 +36,7 @@
 #include "foundation/Engine.h"
 
 namespace engine {
+class CanvasGroup;
 class Graphic;
 class RawImage;
 class RectTransform;
@@ -43,6 +44,11 @@ class Text;
 }  // namespace engine
 
 namespace ballpark {
+
+#define ENUM_TYPE ACTIVE_STATUS
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/framework/ACTIVE_STATUS.def"
+#include "engine/enum/EnumDefine.inc"
 
 class UGUITweener;
 
@@ -293,6 +299,44 @@ public:
 
 private:
     Ref<engine::Graphic> mGraphic;
+};
+
+// The alpha of the object's canvas group (nothing without one; it reads 1). When the tween ends
+// the alpha is `to`, whichever way it ran.
+class UGUITweenCanvasGroupAlpha : public UGUIValueTweener<UGUITweenCanvasGroupAlpha, float> {
+public:
+    UGUITweenCanvasGroupAlpha() : UGUIValueTweener(0.0f, 1.0f) {}
+    float value();
+    void value(float alpha);
+    // To the colour's alpha.
+    static UGUITweenCanvasGroupAlpha* Begin(GameObject* go, float duration, const Color& target);
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+
+private:
+    Ref<engine::CanvasGroup> mGroup;
+};
+
+// The canvas-group alpha tween that also shows and hides its object: ActiveStatus eAS_ACTIVE shows
+// it at once; a tween that ends with eAS_DEACTIVE hides it. Widgets show with duration 1 (0 for at
+// once) played forward from the beginning, and hide with eAS_DEACTIVE played backward.
+class UGUITweenCanvasGroupAlphaActive : public UGUIValueTweener<UGUITweenCanvasGroupAlphaActive, float> {
+public:
+    UGUITweenCanvasGroupAlphaActive() : UGUIValueTweener(0.0f, 1.0f) {}
+    ACTIVE_STATUS m_eStatus = ACTIVE_STATUS::eAS_NONE;
+
+    ACTIVE_STATUS ActiveStatus() const { return m_eStatus; }
+    void ActiveStatus(ACTIVE_STATUS status);
+    float value();
+    void value(float alpha);
+    static UGUITweenCanvasGroupAlphaActive* Begin(GameObject* go, float duration, const Color& target);
+
+protected:
+    void OnUpdate(float factor, bool isFinished) override;
+
+private:
+    Ref<engine::CanvasGroup> mGroup;
 };
 
 // A number only (cValue); nothing outside the tween reads it.

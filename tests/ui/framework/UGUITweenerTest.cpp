@@ -7,6 +7,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/TINFO.h"
@@ -223,6 +224,43 @@ TEST_F(TweenTest, ResetAndBackwardPlayStartFromTheOtherEnd) {
     tween->Toggle();  // factor above 0: flips to forward
     EXPECT_EQ(tween->direction(), UGUITweener::Direction::Forward);
     EXPECT_TRUE(tween->enabled());
+}
+
+}  // namespace
+}  // namespace ballpark
+
+namespace ballpark {
+namespace {
+
+TEST_F(TweenTest, CanvasGroupTweenEndsAtToAndTheActiveKindHidesOnAHideStatus) {
+    GameObject* go = GameObject::Create("Widget");
+    auto* group = go->AddComponent<engine::CanvasGroup>();
+    auto* fade = go->AddComponent<UGUITweenCanvasGroupAlphaActive>();
+    fade->enabled(false);
+    fade->ActiveStatus(ACTIVE_STATUS::eAS_DEACTIVE);
+    fade->duration = 0.2f;
+    fade->PlayFromBeginning(false);  // alpha runs from `to` (1) towards `from` (0)
+    EXPECT_EQ(group->alpha(), 1.0f);
+    engine::PlayerLoop::RunFrame();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_LT(group->alpha(), 1.0f);
+    engine::PlayerLoop::RunFrames(3);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(group->alpha(), 1.0f);  // ends at `to`, not `from`
+
+    fade->ActiveStatus(ACTIVE_STATUS::eAS_ACTIVE);  // shows at once
+    EXPECT_TRUE(go->activeSelf());
+    fade->duration = 0.0f;
+    fade->PlayFromBeginning(true);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(group->alpha(), 1.0f);
+
+    // The plain kind takes the target alpha from a colour and has no object state.
+    GameObject* other = GameObject::Create("Screen");
+    auto* screenGroup = other->AddComponent<engine::CanvasGroup>();
+    UGUITweenCanvasGroupAlpha::Begin(other, 0.0f, Color(1, 1, 1, 0.25f));
+    EXPECT_EQ(screenGroup->alpha(), 0.25f);
+    EXPECT_TRUE(other->activeSelf());
 }
 
 }  // namespace
