@@ -68,4 +68,10 @@ void P_ToggleMaxValue::Press() {
     Set(next, true);
 }
 
+void ToggleImage::Set(bool bOn) {
+    m_bOn = bOn;
+    if (!m_Image) m_Image = GetComponent<engine::Image>();
+    if (engine::Image* image = m_Image.get()) image->sprite(bOn ? m_On : m_Off);
+}
+
 }  // namespace ballpark

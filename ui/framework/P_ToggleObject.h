@@ -10,10 +10,12 @@
 //
 // Variants: P_ToggleAddObject (its own group kind, optionally joined by code: RegistToGroup),
 // P_ToggleMultiObject (two object lists, no group), P_ToggleMaxValue (no objects: a value below a
-// limit). PTOGGLE_GROUP5 / PTOGGLE_GROUP10 set one value among a fixed set of toggles.
+// limit). PTOGGLE_GROUP5 / PTOGGLE_GROUP10 set one value among a fixed set of toggles, TOGGLE_GROUP2
+// to TOGGLE_GROUP10 switch one toolkit toggle of a set on, and ToggleImage shows one of two sprites.
 // A value outside the object list shows none of the objects. Main thread only.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/enum/Enum.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UIEvent.h"
 #include "foundation/Engine.h"
 
@@ -215,6 +218,49 @@ public:
 };
 using PTOGGLE_GROUP5 = PTOGGLE_GROUP<5>;
 using PTOGGLE_GROUP10 = PTOGGLE_GROUP<10>;
+
+// A fixed set of toolkit toggles: SetValue(index) turns toggle index + 1 on and then every other
+// toggle off; an index outside the set changes nothing.
+template <std::size_t N>
+class TOGGLE_GROUP {
+public:
+    std::array<Ref<engine::Toggle>, N> toggles{};
+
+    engine::Toggle* toggle(std::size_t number) const { return number >= 1 && number <= N ? toggles[number - 1].get() : nullptr; }
+    void SetValue(uint8_t index) {
+        if (index >= N) return;
+        if (engine::Toggle* on = toggles[index].get()) on->isOn(true);
+        for (std::size_t i = 0; i < N; ++i)
+            if (engine::Toggle* t = toggles[i].get(); t && i != index) t->isOn(false);
+    }
+    // Every toggle off.
+    void SelectClear()
+        requires(N == 10)
+    {
+        for (const Ref<engine::Toggle>& t : toggles)
+            if (t) t->isOn(false);
+    }
+};
+using TOGGLE_GROUP2 = TOGGLE_GROUP<2>;
+using TOGGLE_GROUP3 = TOGGLE_GROUP<3>;
+using TOGGLE_GROUP4 = TOGGLE_GROUP<4>;
+using TOGGLE_GROUP10 = TOGGLE_GROUP<10>;
+
+// Shows m_On or m_Off in its image (the object's own when not set), as a member's on-line state.
+class ToggleImage : public Cloneable<ToggleImage> {
+public:
+    ToggleImage() = default;
+
+    std::shared_ptr<engine::Sprite> m_On;
+    std::shared_ptr<engine::Sprite> m_Off;
+    Ref<engine::Image> m_Image;
+    bool m_bOn = true;
+
+    void Set(bool bOn);
+    void Toggle() { Set(!m_bOn); }
+    void On() { Set(true); }
+    void Off() { Set(false); }
+};
 
 template <class Member>
 void P_ToggleGroupOf<Member>::SetToggle(Member* member) {

@@ -136,5 +136,27 @@ TEST_F(ToggleTest, FixedSetGivesOneToggleTheValue) {
     EXPECT_EQ(set.toggle(6), nullptr);
 }
 
+TEST_F(ToggleTest, ToolkitSetTurnsExactlyOneOnAndToggleImageSwitchesSprites) {
+    TOGGLE_GROUP4 set;
+    for (auto& t : set.toggles) t = GameObject::Create("T")->AddComponent<engine::Toggle>();
+    set.toggle(1)->isOn(true);
+    set.SetValue(2);
+    std::vector<bool> on;
+    for (std::size_t n = 1; n <= 4; ++n) on.push_back(set.toggle(n)->isOn());
+    EXPECT_EQ(on, (std::vector<bool>{false, false, true, false}));
+    set.SetValue(7);
+    EXPECT_TRUE(set.toggle(3)->isOn());
+
+    GameObject* go = GameObject::Create("Online");
+    auto* image = go->AddComponent<engine::Image>();
+    auto* state = go->AddComponent<ToggleImage>();
+    state->m_On = std::make_shared<engine::Sprite>("on", "A", Rect(0, 0, 1, 1));
+    state->m_Off = std::make_shared<engine::Sprite>("off", "A", Rect(0, 0, 1, 1));
+    state->Toggle();
+    EXPECT_EQ(image->sprite(), state->m_Off);
+    state->On();
+    EXPECT_EQ(image->sprite(), state->m_On);
+}
+
 }  // namespace
 }  // namespace ballpark
