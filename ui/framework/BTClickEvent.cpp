@@ -10,9 +10,9 @@ namespace {
 // The handler a report goes to, read when it is sent (none once its object is destroyed).
 BehaviourExt* HandlerOf(const Ref<BehaviourExt>& handler) { return handler.get(); }
 
-// Parses a binding's name at start: true with the id, or false (the error logged) for a name that is
-// no control id. An empty name keeps the stored id.
-bool ParseAtStart(const std::string& text, const Component& binding, BTC_TYPE& id) {
+}  // namespace
+
+bool ParseControlAtStart(const std::string& text, const Component& binding, BTC_TYPE& id) {
     if (text.empty()) return true;
     try {
         id = ParseControlId(text);
@@ -23,16 +23,8 @@ bool ParseAtStart(const std::string& text, const Component& binding, BTC_TYPE& i
     }
 }
 
-}  // namespace
-
-BTC_TYPE ParseControlId(const std::string& name) {
-    BTC_TYPE id;
-    if (!engine::Enum<BTC_TYPE>::TryParse(name, id)) throw UnknownControlError("Unknown control id '" + name + "'");
-    return id;
-}
-
 void BTClickEvent::Start() {
-    if (!ParseAtStart(BTEventString, *this, eBType)) return;
+    if (!ParseControlAtStart(BTEventString, *this, eBType)) return;
     if (!Handler) Handler = R27_GLOBAL::TPLAY_MANAGER();
     const int32_t id = static_cast<int32_t>(eBType);
     const int32_t value = BTEventValue;
@@ -116,7 +108,7 @@ void BTClickEvent::OnEnable() {
 }
 
 void BTEvent::Start() {
-    if (BTEventString.empty() || !ParseAtStart(BTEventString, *this, eBType)) return;
+    if (BTEventString.empty() || !ParseControlAtStart(BTEventString, *this, eBType)) return;
     if (!Handler) Handler = R27_GLOBAL::TPLAY_MANAGER();
     m_bBound = true;
     if ((m_Button = GetComponent<engine::Button>())) return;

@@ -17,11 +17,10 @@
 // neither fire nor report (changes made by code still report).
 //
 // A control name that is not a BTC_TYPE name (nor a number) is an error naming it:
-// ParseControlId throws UnknownControlError, which the template settings reader lets out as a load
+// ParseControlId (foundation/BTC_TYPE.h) throws UnknownControlError, which the template settings reader lets out as a load
 // error; a binding whose name is set by code to such a text logs the error at start and stays
 // unbound, so it never reports an id it was not given. An empty name keeps the stored id.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "engine/enum/Enum.h"
@@ -44,14 +43,9 @@ namespace ballpark {
 #define ENUM_DEF "ui/framework/BTCLICK_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
-class UnknownControlError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The id of a control name (exact case, or a decimal number); UnknownControlError naming the text
-// otherwise.
-BTC_TYPE ParseControlId(const std::string& name);
+// Parses a binding's control name at start: true with the id, or false with the error logged
+// (naming the text and the object) for a name that is no control id. An empty name keeps the id.
+bool ParseControlAtStart(const std::string& text, const Component& binding, BTC_TYPE& id);
 
 class BTClickEvent : public Cloneable<BTClickEvent> {
 public:

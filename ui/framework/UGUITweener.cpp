@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/context/EngineContext.h"
 #include "engine/enum/Enum.h"
 #include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/LOG_MANAGER.h"
 #include "foundation/TINFO.h"
 
 namespace ballpark {
@@ -48,10 +50,7 @@ struct CurrentGuard {
 
 }  // namespace
 
-UGUITweener*& UGUITweener::current() {
-    thread_local UGUITweener* running = nullptr;
-    return running;
-}
+UGUITweener*& UGUITweener::current() { return engine::EngineContext::Current().Get<State>().current; }
 
 engine::AnimationCurve UGUITweener::DefaultCurve() {
     return engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}});
@@ -182,8 +181,14 @@ void UGUITweener::RemoveOnFinished(const FinishedCallbackRef& del) {
 }
 
 void UGUITweener::Start() {
-    BTC_TYPE parsed;
-    if (engine::Enum<BTC_TYPE>::TryParse(BTEventString, parsed)) eBType = parsed;
+    if (!BTEventString.empty()) {
+        try {
+            eBType = ParseControlId(BTEventString);
+        } catch (const UnknownControlError& e) {
+            // The id stays as it is; a template that names no control fails when it is read.
+            LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string(e.what()) + " on " + name());
+        }
+    }
     if (!Handler && eBType != BTC_TYPE::eBTC_NONE) Handler = TINFO::PMANAGER();
     Step();
 }

@@ -88,7 +88,7 @@ public:
 #define ENUM_NESTED 1
 #include "engine/enum/EnumDefine.inc"
 
-    // The tween whose finish actions are running on the calling thread, or null.
+    // The tween whose finish actions are running in the current client, or null.
     static UGUITweener*& current();
     // The straight line from (0, 0) to (1, 1) a tween starts with.
     static engine::AnimationCurve DefaultCurve();
@@ -137,8 +137,9 @@ public:
     // The easing of a factor by a method, before the curve.
     static float Ease(Method method, bool steeperCurves, float factor);
 
-    // The start step: the button id from BTEventString (a name that is no BTC_TYPE leaves eBType as
-    // it is), the play manager as handler when a button is named, then one step.
+    // The start step: the button id from BTEventString (a name that is no BTC_TYPE is logged as an
+    // error naming it and leaves eBType as it is), the play manager as handler when a button is
+    // named, then one step.
     void Start() override;
     // The per-frame step.
     void Update() override;
@@ -158,6 +159,9 @@ protected:
     static T* Begin(GameObject* go, float duration);
 
 private:
+    struct State {
+        UGUITweener* current = nullptr;
+    };
     void Step();
     void RunFinishActions();
 

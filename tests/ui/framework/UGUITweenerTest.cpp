@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -171,7 +172,8 @@ TEST_F(TweenTest, FinishPressesTheTemplateButtonEachTimeItEnds) {
     engine::PlayerLoop::RunFrames(3);
     EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick 56", "OnClick 56"}));
 
-    // "eBTC_NONE" and a name that is no id press nothing.
+    // "eBTC_NONE" and a name that is no id press nothing; the second is an error naming it.
+    engine::ConsoleCapture console;
     for (const char* name : {"eBTC_NONE", "eBTC_NO_SUCH_BUTTON"}) {
         auto* quiet = Tween<UGUITweenEventActive>(name);
         quiet->BTEventString = name;
@@ -181,6 +183,8 @@ TEST_F(TweenTest, FinishPressesTheTemplateButtonEachTimeItEnds) {
         EXPECT_EQ(quiet->Handler.get(), nullptr) << name;
     }
     EXPECT_EQ(log->calls.size(), 2u);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "'eBTC_NO_SUCH_BUTTON'"));
+    EXPECT_FALSE(console.Contains(engine::LogLevel::Error, "'eBTC_NONE'"));
 }
 
 TEST_F(TweenTest, ReentrantFinishIsSkippedAndOneShotCallbacksRunOnce) {
