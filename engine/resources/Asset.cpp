@@ -125,7 +125,7 @@ struct TypeRegistry {
         Add(".wav", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
             return AudioClip::FromWav(name, std::move(bytes));
         });
-        Add(".tmpl", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+        Add(".template", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
             return TemplateAsset::Parse(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         });
         Add(".sprites", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {

@@ -8,7 +8,7 @@
 //   TextAsset  ".txt" ".bytes" ".json" ".csv" ".xml" ".yaml"   the bytes, and the text they hold
 //   Texture2D  ".png"                                          size from the PNG header, bytes kept
 //   AudioClip  ".wav"                                          rate, channels, length (engine/audio)
-//   TemplateAsset ".tmpl"                                      an object tree (TemplateAsset.h)
+//   TemplateAsset ".template"                                  an object tree, JSON (TemplateAsset.h)
 //   SpriteAtlas ".sprites"                                     named sprites of an atlas (SpriteAtlas.h)
 // Other facilities may register more with AssetTypes::Register.
 
@@ -166,7 +166,7 @@ public:
     // AssetFormatError.
     using Factory = std::function<std::shared_ptr<Asset>(const std::string& name, std::vector<std::uint8_t> bytes)>;
 
-    // Registers (or replaces) the factory of an extension such as ".tmpl". Lower case, with the dot.
+    // Registers (or replaces) the factory of an extension such as ".template". Lower case, with the dot.
     static void Register(const std::string& extension, Factory factory);
     static bool IsKnown(std::string_view extension);
     // Extensions in the order a name is looked for (built-in first, then registered ones by name).

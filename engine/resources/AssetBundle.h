@@ -1,7 +1,7 @@
 #pragma once
 // Asset bundles: named blobs of data, never code. A bundle is either
 //   - a folder: every file under it whose extension is a known asset type is an entry, named by
-//     its path relative to the folder without the extension ("UIPrefabs/UIGroupShop.tmpl" ->
+//     its path relative to the folder without the extension ("UIPrefabs/UIGroupShop.template" ->
 //     "UIPrefabs/UIGroupShop"); hidden files are skipped; or
 //   - a zip archive, read through libzip, holding the same files under the same paths: a bundle is
 //     built and inspected with the standard zip tools ("zip -r UI.bundle UIPrefabs").

@@ -129,7 +129,8 @@ TEST_F(DataReadManagerTest, TexturesByClass) {
 }
 
 TEST_F(DataReadManagerTest, ObjectsAreNewCopiesOfTemplates) {
-    builtin.Write("UIPrefabs/UIGroupShop.tmpl", "object UIGroupShop\n  layer 5\n  object Title\n    active false\n");
+    builtin.Write("UIPrefabs/UIGroupShop.template",
+                  R"({"name": "UIGroupShop", "layer": 5, "children": [{"name": "Title", "active": false}]})");
     GameObject* a = dm->LoadUIPrefab("UIPrefabs/UIGroupShop");
     GameObject* b = dm->LoadUIPrefab("UIPrefabs/UIGroupShop");
     ASSERT_TRUE(a && b);
@@ -140,7 +141,8 @@ TEST_F(DataReadManagerTest, ObjectsAreNewCopiesOfTemplates) {
     EXPECT_FALSE(a->transform()->GetChild(0)->gameObject()->activeSelf());
 
     AssetBundleBuilder items;
-    items.Add("Item/Bat", ".tmpl", {'o', 'b', 'j', 'e', 'c', 't', ' ', 'B', 'a', 't', '\n'});
+    const std::string bat = R"({"name": "Bat"})";
+    items.Add("Item/Bat", ".template", std::vector<std::uint8_t>(bat.begin(), bat.end()));
     Register("Item/ItemA", items);
     ASSERT_TRUE(dm->LoadItem("Item/Bat"));
     EXPECT_EQ(dm->LoadItem("Item/Bat")->transform()->childCount(), 0);
@@ -166,7 +168,7 @@ TEST_F(DataReadManagerTest, SoundsAreAudioClipsOnly) {
 
 TEST_F(DataReadManagerTest, MissingOrUnsafeNamesReturnNothingAndNeverThrow) {
     AddBundle("TBL/TBL_A", {{"TBL/SIA", "a"}});
-    builtin.Write("Broken.tmpl", "object A\n    object TooDeep\n");
+    builtin.Write("Broken.template", R"({"name": "A", "children": [{"layer": 3}]})");
     builtin.Write("BadPic.png", "not a png");
     for (std::string name : {"Missing", "../etc/passwd", "/abs", "", "Broken", "BadPic"}) {
         std::unique_ptr<BinaryReader> reader;
