@@ -39,6 +39,7 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/AndroidBackKeyManager.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/framework/UITemplateComponents.h"
 #include "ui/team/LineupPoolTypes.h"
 
 namespace ballpark {
@@ -89,6 +90,9 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     S().m_SpriteManager = std::make_unique<SpriteManager>();
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
         S().m_SpriteManager->LoadSprite(static_cast<SPRITE_PACK>(pack));
+    // The screens' templates name the framework's components and the atlases' sprites.
+    RegisterUITemplateComponents();
+    SetSpriteSource();
 
     S().m_ItemManager = std::make_unique<ItemManager>();
     S().m_ItemManager->Initialize();

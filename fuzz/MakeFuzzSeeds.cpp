@@ -98,6 +98,10 @@ void FileSeeds(const std::string& assets) {
                      "48,eCT_HIT_PRACTICE,0,2,-5,5,0,0,20,3,300,7,18,33,120\n"
                      "2,eCT_BATTER_VIEW,0,1,-3,0,0,0,20,3,300,5\n"));
     Seed("camera_data_file", "short", std::string("1,eCT_PITCHER,1,2,3,0,0,0,30,3,300,6,1,Head,0\r\n"));
+    for (const auto& atlas : fs::directory_iterator(fs::path(assets) / "Sprites"))
+        if (atlas.path().extension() == ".sprites")
+            Seed("sprite_atlas", atlas.path().stem().string(), engine::File::ReadAllBytes(atlas.path().string()));
+    Seed("sprite_atlas", "twice", std::string("a 0 0 1 1\na 1 1 2 2\n"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 

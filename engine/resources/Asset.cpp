@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCompression.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TemplateAsset.h"
 
 namespace engine {
@@ -126,6 +127,9 @@ struct TypeRegistry {
         });
         Add(".template", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
             return TemplateAsset::Parse(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        });
+        Add(".sprites", [](const std::string& name, std::vector<std::uint8_t> bytes) -> std::shared_ptr<Asset> {
+            return SpriteAtlas::Parse(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         });
     }
 

@@ -9,6 +9,7 @@
 //   Texture2D  ".png"                                          size from the PNG header, bytes kept
 //   AudioClip  ".wav"                                          rate, channels, length (engine/audio)
 //   TemplateAsset ".template"                                  an object tree, JSON (TemplateAsset.h)
+//   SpriteAtlas ".sprites"                                     named sprites of an atlas (SpriteAtlas.h)
 // Other facilities may register more with AssetTypes::Register.
 
 #include <cstdint>

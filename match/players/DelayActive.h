@@ -13,6 +13,8 @@ public:
     DelayActive() = default;
     DelayActive(const DelayActive&) = default;
 
+    void Awake() override { useGUILayout(false); }
+
     // A delay of 0 or less applies the flag at once (when it differs); otherwise the change waits.
     void SetActive(bool bActive, float fDelay);
     // Adds one update step to a waiting change and applies it once the delay is passed.

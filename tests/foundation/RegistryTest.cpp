@@ -145,7 +145,7 @@ TEST_F(RegistryTest, AfterPatchCreatesEveryManagerOnceInOrder) {
     EXPECT_TRUE(R27_GLOBAL::CACHE_MANAGER()->IsInitialized());
     EXPECT_EQ(R27_GLOBAL::TBAE_CACHE()->GetCacheSize(TBAE_CACHE_TYPE::eCT_MATCH_SAVEPLAY_DATA), 200);
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
-        EXPECT_EQ(R27_GLOBAL::SPR_MANAGER()->LoadRequestCount(static_cast<SPRITE_PACK>(pack)), 1) << pack;
+        EXPECT_TRUE(R27_GLOBAL::SPR_MANAGER()->IsLoaded(static_cast<SPRITE_PACK>(pack))) << pack;
     EXPECT_TRUE(R27_GLOBAL::MISSION_MANAGER()->IsInitialized());
     EXPECT_TRUE(R27_GLOBAL::SHOP_MANAGER()->IsInitialized());
     EXPECT_TRUE(R27_GLOBAL::LEAGUE_MANAGER()->IsInitialized());

@@ -1,5 +1,8 @@
 #include "ui/framework/SpriteManager.h"
 
+#include "engine/resources/Resources.h"
+#include "foundation/LOG_MANAGER.h"
+
 namespace ballpark {
 
 namespace {
@@ -9,23 +12,63 @@ bool IsPack(SPRITE_PACK eSPack) {
     return index >= 0 && index < SpriteManager::kPackCount;
 }
 
+constexpr const char* kPackPaths[SpriteManager::kPackCount] = {
+    "Sprites/Q9_CTRL_A",         "Sprites/Q9_INGAME_A",    "Sprites/Q9_FIXED_A",      "Sprites/Q9_FIXED2_A",
+    "Sprites/Q9_Flag",           "Sprites/Q9_FIXED_EMOTICON", "Sprites/Q9_FIXED_GACHA", "Sprites/Q9_DEFAULT_A",
+};
+
 }  // namespace
+
+bool MultiSprite::LoadSprite(const std::string& path) {
+    m_SpriteIndexList.clear();
+    m_SpritePack.clear();
+    std::shared_ptr<engine::SpriteAtlas> atlas = engine::Resources::Load<engine::SpriteAtlas>(path);
+    if (!atlas || atlas->sprites().empty()) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "스프라이트 팩을 찾을 수 없습니다. 팩이름 = " + path);
+        return false;
+    }
+    m_SpritePack = atlas->sprites();
+    for (std::size_t i = 0; i < m_SpritePack.size(); ++i)
+        m_SpriteIndexList.emplace(m_SpritePack[i]->name(), static_cast<int32_t>(i));
+    return true;
+}
+
+std::shared_ptr<engine::Sprite> MultiSprite::GetSprite(const std::string& name) const {
+    auto it = m_SpriteIndexList.find(name);
+    return it == m_SpriteIndexList.end() ? nullptr : m_SpritePack[static_cast<std::size_t>(it->second)];
+}
 
 bool SpriteManager::LoadSprite(SPRITE_PACK eSPack) {
     if (!IsPack(eSPack)) return false;
-    int index = static_cast<int>(eSPack);
-    ++m_LoadRequests[index];
-    if (m_SpriteList[index]) return true;
-    // No atlas resources are built in yet.
-    return false;
+    auto& slot = m_SpriteList[static_cast<std::size_t>(eSPack)];
+    if (slot) return true;
+    slot = std::make_unique<MultiSprite>();
+    return slot->LoadSprite(GetResourceString(eSPack));
 }
 
 bool SpriteManager::IsLoaded(SPRITE_PACK eSPack) const {
-    return IsPack(eSPack) && m_SpriteList[static_cast<int>(eSPack)] != nullptr;
+    return IsPack(eSPack) && m_SpriteList[static_cast<std::size_t>(eSPack)] != nullptr;
 }
 
-int SpriteManager::LoadRequestCount(SPRITE_PACK eSPack) const {
-    return IsPack(eSPack) ? m_LoadRequests[static_cast<int>(eSPack)] : 0;
+std::string SpriteManager::GetResourceString(SPRITE_PACK eSPack) {
+    return IsPack(eSPack) ? kPackPaths[static_cast<std::size_t>(eSPack)] : "NONE";
+}
+
+std::shared_ptr<engine::Sprite> SpriteManager::GetSprite(SPRITE_PACK eSPack, const std::string& name) const {
+    if (!IsLoaded(eSPack)) return nullptr;
+    return m_SpriteList[static_cast<std::size_t>(eSPack)]->GetSprite(name);
+}
+
+std::shared_ptr<engine::Sprite> SpriteManager::RequireSprite(SPRITE_PACK eSPack, const std::string& name) const {
+    std::shared_ptr<engine::Sprite> sprite = GetSprite(eSPack, name);
+    if (!sprite)
+        throw UnknownSpriteError("The sprite '" + name + "' is not in the atlas " + engine::Enum<SPRITE_PACK>::ToString(eSPack) +
+                                 " (" + GetResourceString(eSPack) + ")");
+    return sprite;
+}
+
+void SpriteManager::ReleaseSprite(SPRITE_PACK eSPack) {
+    if (IsPack(eSPack)) m_SpriteList[static_cast<std::size_t>(eSPack)].reset();
 }
 
 }  // namespace ballpark

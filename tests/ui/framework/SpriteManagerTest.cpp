@@ -1,0 +1,76 @@
+#include "ui/framework/SpriteManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Console.h"
+#include "engine/resources/Resources.h"
+
+namespace ballpark {
+namespace {
+
+TEST(SpriteManager, LoadsTheEightShippedAtlasesOnceAndFindsSpritesByName) {
+    engine::Resources::Reset();
+    engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
+    SpriteManager sprites;
+    for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
+        EXPECT_TRUE(sprites.LoadSprite(static_cast<SPRITE_PACK>(pack))) << pack;
+    auto inning = sprites.GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_3");
+    ASSERT_NE(inning, nullptr);
+    EXPECT_EQ(inning->name(), "inning_3");
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_99"), nullptr);
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_INGAME_A, "inning_3"), nullptr);  // another atlas
+    EXPECT_THROW(
+        {
+            try {
+                sprites.RequireSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_99");
+            } catch (const UnknownSpriteError& e) {
+                EXPECT_NE(std::string(e.what()).find("'inning_99'"), std::string::npos);
+                EXPECT_NE(std::string(e.what()).find("eSP_Q9_FIXED_A"), std::string::npos);
+                throw;
+            }
+        },
+        UnknownSpriteError);
+    // A second load keeps the loaded atlas.
+    auto before = sprites.GetSprite(SPRITE_PACK::eSP_Q9_FLAGS, "world");
+    EXPECT_TRUE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_FLAGS));
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_FLAGS, "world"), before);
+    sprites.ReleaseSprite(SPRITE_PACK::eSP_Q9_FLAGS);
+    EXPECT_FALSE(sprites.IsLoaded(SPRITE_PACK::eSP_Q9_FLAGS));
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_FLAGS, "world"), nullptr);
+    engine::Resources::Reset();
+}
+
+TEST(SpriteManager, ResourcePathsAndAMissingAtlas) {
+    EXPECT_EQ(SpriteManager::GetResourceString(SPRITE_PACK::eSP_Q9_FLAGS), "Sprites/Q9_Flag");
+    EXPECT_EQ(SpriteManager::GetResourceString(SPRITE_PACK::eSP_MAX), "NONE");
+    EXPECT_EQ(SpriteManager::GetResourceString(SPRITE_PACK::eSP_NONE), "NONE");
+    EXPECT_FALSE(SpriteManager().LoadSprite(SPRITE_PACK::eSP_NONE));
+
+    engine::ConsoleCapture console;
+    engine::Resources::Reset();
+    engine::Resources::root("/nonexistent-sprite-root");
+    SpriteManager sprites;
+    EXPECT_FALSE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_CTRL_A));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "스프라이트 팩을 찾을 수 없습니다. 팩이름 = Sprites/Q9_CTRL_A"));
+    EXPECT_TRUE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_CTRL_A));  // the empty atlas stays
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "btn_ok"), nullptr);
+    engine::Resources::Reset();
+}
+
+TEST(SpriteAtlas, BadLinesAreFormatErrorsNamingTheLine) {
+    auto atlas = engine::SpriteAtlas::Parse("A", "# comment\n\na 0 0 4 4\r\n\tb 4 0 4 4\n");
+    ASSERT_EQ(atlas->sprites().size(), 2u);
+    EXPECT_EQ(atlas->sprites()[1]->rect().x, 4.0f);
+    for (const char* bad : {"a 0 0 4\n", "a 0 0 0 4\n", "a -1 0 4 4\n", "a 0 0 4 70000\n", "a 0 0 4 4\na 1 1 1 1\n",
+                            "\xC3\xA9 0 0 4 4\n"}) {
+        try {
+            engine::SpriteAtlas::Parse("A", bad);
+            ADD_FAILURE() << bad;
+        } catch (const engine::AssetFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find("Sprite atlas 'A' line"), std::string::npos) << e.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ballpark

@@ -1,0 +1,88 @@
+#include "ui/framework/UITemplateComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
+#include "foundation/R27_GLOBAL.h"
+#include "support/tables/GameUtilFixture.h"
+#include "support/ui/ControlCanvas.h"
+#include "ui/framework/BTClickEvent.h"
+#include "ui/framework/UGUITweener.h"
+
+namespace ballpark {
+namespace {
+
+// The registry loaded (which registers the components and the sprite source) with the shipped atlases.
+class TemplateComponentsTest : public test::GameUtilFixture {
+protected:
+    void SetUp() override {
+        GameUtilFixture::SetUp();
+        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
+        StartRegistry();
+    }
+    void TearDown() override {
+        engine::Resources::Reset();
+        GameUtilFixture::TearDown();
+    }
+    // The error of a template whose one child has these components, or "" when it loads.
+    static std::string LoadError(const std::string& components) {
+        try {
+            engine::TemplateAsset::Parse("UI/Test", R"({"name": "Root", "children": [{"name": "Ok", "components": [)" +
+                                                         components + "]}]}");
+            return "";
+        } catch (const engine::AssetFormatError& e) {
+            return e.what();
+        }
+    }
+};
+
+TEST_F(TemplateComponentsTest, TemplateBindingsReportAndTweensTakeTheirSettings) {
+    auto popup = engine::TemplateAsset::Parse("UI/Popup", R"({"name": "Popup", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+        "children": [{"name": "Ok", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 50]},
+            {"type": "Image"}, {"type": "Button"},
+            {"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "BTEventValue": 3},
+            {"type": "UGUITweenScale", "enabled": false, "duration": 0.2, "method": "EaseOut", "from": [0, 0, 1]}]}]})");
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    GameObject* copy = popup->Instantiate();
+    engine::PlayerLoop::RunFrame();
+    GameObject* ok = copy->transform()->Find("Ok")->gameObject();
+    auto* tween = ok->GetComponent<UGUITweenScale>();
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->method, UGUITweener::Method::EaseOut);
+    EXPECT_EQ(tween->duration, 0.2f);
+    EXPECT_EQ(tween->from, Vector3(0, 0, 1));
+    engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(ok));
+    engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(ok));
+    EXPECT_EQ(log->calls, std::vector<std::string>{"OnClick(56, 3)"});
+}
+
+TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
+    struct Case {
+        const char* components;
+        const char* named;
+    } cases[] = {
+        {R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OKK"})", "'eBTC_POPUP_OKK'"},
+        {R"({"type": "BTEvent", "BTEventString": "eBTC_NONE", "ClickType": "eBT_POINTER_SIDEWAYS"})", "'eBT_POINTER_SIDEWAYS'"},
+        {R"({"type": "UGUITweenAlpha", "BTEventString": "ebtc_popup_ok"})", "'ebtc_popup_ok'"},
+        {R"({"type": "UGUITweenAlpha", "method": "Wobble"})", "'Wobble'"},
+        {R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_99"}})", "inning_99"},
+        {R"({"type": "P_ToggleObject", "m_ToggleGroup": ""})", "P_ToggleGroup"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = LoadError(c.components);
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.components << " -> " << error;
+        EXPECT_NE(error.find("UI/Test"), std::string::npos) << error;
+    }
+    EXPECT_EQ(LoadError(R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_9"}})"), "");
+    EXPECT_EQ(LoadError(R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK"}, {"type": "P_ToggleMaxValue", "m_eMaxValue": "ePTV_3"})"), "");
+}
+
+}  // namespace
+}  // namespace ballpark

@@ -1,0 +1,188 @@
+#include "ui/framework/UITemplateComponents.h"
+
+#include <string>
+
+#include "engine/enum/Enum.h"
+#include "engine/resources/TemplateAsset.h"
+#include "engine/ui/UiTemplateTypes.h"
+#include "foundation/R27_GLOBAL.h"
+#include "ui/framework/BTClickEvent.h"
+#include "ui/framework/P_ToggleObject.h"
+#include "ui/framework/SpriteAni.h"
+#include "ui/framework/SpriteManager.h"
+#include "ui/framework/TextColor.h"
+#include "ui/framework/UGUITweener.h"
+#include "ui/framework/UIBar.h"
+#include "ui/framework/UIStringIndex.h"
+
+namespace ballpark {
+
+namespace {
+
+using engine::TemplateSettings;
+
+// An enumeration setting by value name.
+template <class E>
+E EnumSetting(const TemplateSettings& s, const std::string& key, E fallback) {
+    if (!s.Has(key)) return fallback;
+    const std::string text = s.String(key);
+    E value;
+    if (!engine::Enum<E>::TryParse(text, value)) s.Fail(key, "'" + text + "' is not a value of its list");
+    return value;
+}
+
+// A control name: kept as text for the start, checked now.
+std::string ControlSetting(const TemplateSettings& s, const std::string& key, const std::string& fallback) {
+    const std::string text = s.String(key, fallback);
+    if (!text.empty()) {
+        try {
+            ParseControlId(text);
+        } catch (const UnknownControlError& e) {
+            s.Fail(key, e.what());
+        }
+    }
+    return text;
+}
+
+// The component T on the object at a path setting; a load error when the object lacks it.
+template <class T>
+T* ComponentSetting(const TemplateSettings& s, const std::string& key, const char* kind) {
+    GameObject* go = s.Object(key);
+    if (go == nullptr) return nullptr;
+    T* component = go->GetComponent<T>();
+    if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
+    return component;
+}
+
+std::vector<Ref<GameObject>> ObjectsSetting(const TemplateSettings& s, const std::string& key) {
+    std::vector<Ref<GameObject>> objects;
+    for (GameObject* go : s.Objects(key)) objects.push_back(go);
+    return objects;
+}
+
+float Value(const TemplateSettings& s, const std::string& key, float fallback) { return s.Float(key, fallback); }
+Vector2 Value(const TemplateSettings& s, const std::string& key, const Vector2& fallback) { return s.Vec2(key, fallback); }
+Vector3 Value(const TemplateSettings& s, const std::string& key, const Vector3& fallback) { return s.Vec3(key, fallback); }
+Color Value(const TemplateSettings& s, const std::string& key, const Color& fallback) { return s.ColorValue(key, fallback); }
+
+void TweenSettings(UGUITweener& t, const TemplateSettings& s) {
+    t.enabled(s.Bool("enabled", true));
+    t.method = EnumSetting(s, "method", t.method);
+    t.style = EnumSetting(s, "style", t.style);
+    t.ignoreTimeScale = s.Bool("ignoreTimeScale", t.ignoreTimeScale);
+    t.delay = s.Float("delay", t.delay);
+    t.duration = s.Float("duration", t.duration);
+    t.steeperCurves = s.Bool("steeperCurves", t.steeperCurves);
+    t.tweenGroup = s.Int("tweenGroup", t.tweenGroup);
+    t.BTEventString = ControlSetting(s, "BTEventString", t.BTEventString);
+    t.BTEventValue = s.Int("BTEventValue", t.BTEventValue);
+}
+
+template <class T>
+void AddTween(const char* type) {
+    engine::TemplateAsset::RegisterComponent(type, [](GameObject* go, const TemplateSettings& s) {
+        T* t = go->AddComponent<T>();
+        TweenSettings(*t, s);
+        t->from = Value(s, "from", t->from);
+        t->to = Value(s, "to", t->to);
+        if constexpr (requires { t->worldSpace; }) t->worldSpace = s.Bool("worldSpace", t->worldSpace);
+        if constexpr (requires { t->m_eStatus; }) t->m_eStatus = EnumSetting(s, "ActiveStatus", t->m_eStatus);
+    });
+}
+
+template <class T>
+void ToggleListSettings(T& t, const TemplateSettings& s) {
+    t.interactable(s.Bool("interactable", true));
+    t.m_ToggleValue = s.Int("m_ToggleValue", 0);
+}
+
+}  // namespace
+
+void RegisterUITemplateComponents() {
+    using engine::TemplateAsset;
+    TemplateAsset::RegisterComponent("BTClickEvent", [](GameObject* go, const TemplateSettings& s) {
+        auto* b = go->AddComponent<BTClickEvent>();
+        b->BTEventString = ControlSetting(s, "BTEventString", "");
+        b->BTEventValue = s.Int("BTEventValue", -1);
+    });
+    TemplateAsset::RegisterComponent("BTEvent", [](GameObject* go, const TemplateSettings& s) {
+        auto* b = go->AddComponent<BTEvent>();
+        b->ClickType = EnumSetting(s, "ClickType", b->ClickType);
+        b->BTEventString = ControlSetting(s, "BTEventString", "");
+    });
+    TemplateAsset::RegisterComponent("BTClick3", [](GameObject* go, const TemplateSettings& s) {
+        go->AddComponent<BTClick3>()->level = s.Int("level", 0);
+    });
+    TemplateAsset::RegisterComponent("EmptyClicker", [](GameObject* go, const TemplateSettings&) { go->AddComponent<EmptyClicker>(); });
+
+    AddTween<UGUITweenPosition>("UGUITweenPosition");
+    AddTween<UGUITweenRTPosition>("UGUITweenRTPosition");
+    AddTween<UGUITweenScale>("UGUITweenScale");
+    AddTween<UGUITweenRTScale>("UGUITweenRTScale");
+    AddTween<UGUITweenRTRotation>("UGUITweenRTRotation");
+    AddTween<UGUITweenColor>("UGUITweenColor");
+    AddTween<UGUITweenAlpha>("UGUITweenAlpha");
+    AddTween<UGUITweenCanvasGroupAlpha>("UGUITweenCanvasGroupAlpha");
+    AddTween<UGUITweenCanvasGroupAlphaActive>("UGUITweenCanvasGroupAlphaActive");
+    AddTween<UGUITweenEventActive>("UGUITweenEventActive");
+
+    TemplateAsset::RegisterComponent("P_ToggleGroup", [](GameObject* go, const TemplateSettings&) { go->AddComponent<P_ToggleGroup>(); });
+    TemplateAsset::RegisterComponent("P_ToggleAddGroup", [](GameObject* go, const TemplateSettings&) { go->AddComponent<P_ToggleAddGroup>(); });
+    TemplateAsset::RegisterComponent("P_ToggleObject", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<P_ToggleObject>();
+        ToggleListSettings(*t, s);
+        t->m_ToggleGroup = ComponentSetting<P_ToggleGroup>(s, "m_ToggleGroup", "P_ToggleGroup");
+        t->m_ObjectList = ObjectsSetting(s, "m_ObjectList");
+    });
+    TemplateAsset::RegisterComponent("P_ToggleAddObject", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<P_ToggleAddObject>();
+        ToggleListSettings(*t, s);
+        t->m_ToggleGroup = ComponentSetting<P_ToggleAddGroup>(s, "m_ToggleGroup", "P_ToggleAddGroup");
+        t->m_ManualGroupRegist = s.Bool("m_ManualGroupRegist", false);
+        t->m_ObjectList = ObjectsSetting(s, "m_ObjectList");
+    });
+    TemplateAsset::RegisterComponent("P_ToggleMultiObject", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<P_ToggleMultiObject>();
+        ToggleListSettings(*t, s);
+        t->m_FObjectList = ObjectsSetting(s, "m_FObjectList");
+        t->m_SObjectList = ObjectsSetting(s, "m_SObjectList");
+    });
+    TemplateAsset::RegisterComponent("P_ToggleMaxValue", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<P_ToggleMaxValue>();
+        ToggleListSettings(*t, s);
+        t->m_eMaxValue = EnumSetting(s, "m_eMaxValue", t->m_eMaxValue);
+    });
+
+    TemplateAsset::RegisterComponent("UIStringIndex", [](GameObject* go, const TemplateSettings& s) {
+        const int id = s.Int("StringIndex", 0);
+        if (id < 0) s.Fail("StringIndex", "a string id is not negative");
+        go->AddComponent<UIStringIndex>()->StringIndex = static_cast<uint32_t>(id);
+    });
+    TemplateAsset::RegisterComponent("TextOnValueChange", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<TextOnValueChange>();
+        t->eDisplayType = EnumSetting(s, "eDisplayType", t->eDisplayType);
+    });
+    TemplateAsset::RegisterComponent("UIBar", [](GameObject* go, const TemplateSettings& s) {
+        auto* bar = go->AddComponent<UIBar>();
+        bar->m_LerpSpeed = s.Float("m_LerpSpeed", bar->m_LerpSpeed);
+        bar->m_Content = ComponentSetting<engine::Image>(s, "m_Content", "Image");
+    });
+    TemplateAsset::RegisterComponent("SpriteAni", [](GameObject* go, const TemplateSettings& s) {
+        auto* ani = go->AddComponent<SpriteAni>();
+        ani->m_fFrameGapTime = s.Float("m_fFrameGapTime", ani->m_fFrameGapTime);
+        ani->m_nMaxCount = s.Int("m_nMaxCount", ani->m_nMaxCount);
+    });
+}
+
+void SetSpriteSource() {
+    engine::SetTemplateSpriteSource([](const std::string& atlas, const std::string& name) -> std::shared_ptr<engine::Sprite> {
+        const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
+        if (sprites == nullptr) return nullptr;
+        for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
+            if (SpriteManager::GetResourceString(static_cast<SPRITE_PACK>(pack)) == atlas)
+                return sprites->GetSprite(static_cast<SPRITE_PACK>(pack), name);
+        return nullptr;
+    });
+}
+
+}  // namespace ballpark
