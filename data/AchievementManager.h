@@ -32,6 +32,27 @@ public:
     bool IsComplete = false;
     bool IsRewardRecv = false;
 
+    std::uint32_t ACHIEVEMENT_ID() const { return m_UID; }
+    void ACHIEVEMENT_ID(std::uint32_t value) { m_UID = value; }
+    E_ACHIEVEMENT_CATEGORY CATEGORY() const { return m_Category; }
+    void CATEGORY(E_ACHIEVEMENT_CATEGORY value) { m_Category = value; }
+    E_ACHIEVEMENT_CONDITION_TYPE CONDITION() const { return m_Condition; }
+    void CONDITION(E_ACHIEVEMENT_CONDITION_TYPE value) { m_Condition = value; }
+    std::int32_t CUR_GOAL_COUNT() const { return m_GoalCount; }
+    void CUR_GOAL_COUNT(std::int32_t value) { m_GoalCount = value; }
+    std::int32_t CUR_NOW_COUNT() const { return m_NowCount; }
+    void CUR_NOW_COUNT(std::int32_t value) { m_NowCount = value; }
+    bool IS_MAIN_SLOT() const { return IsMainSlot; }
+    void IS_MAIN_SLOT(bool value) { IsMainSlot = value; }
+    bool IS_EXPEND() const { return IsExpend; }
+    void IS_EXPEND(bool value) { IsExpend = value; }
+    bool IS_REWARD_NEW() const { return IsRewardNew; }
+    void IS_REWARD_NEW(bool value) { IsRewardNew = value; }
+    bool IS_COMPLETE() const { return IsComplete; }
+    void IS_COMPLETE(bool value) { IsComplete = value; }
+    bool IS_REWARD_RECV() const { return IsRewardRecv; }
+    void IS_REWARD_RECV(bool value) { IsRewardRecv = value; }
+
     // An achievement of the login snapshot; category, condition, header and completion come from
     // its table row when there is one (the registry's NMAchievementTBL).
     static AchievementData FromSnapshot(std::uint32_t uid, std::int32_t nowCount, std::int32_t goalCount,

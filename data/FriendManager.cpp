@@ -122,7 +122,7 @@ void FriendManager::AddBattlePlayer(const CFriendBattleData& data) {
         }
         return;
     }
-    if (static_cast<int>(m_BattlePlayerList.size()) >= max_battle_player) {
+    if (static_cast<int>(m_BattlePlayerList.size()) >= static_cast<int>(enumDifine::max_battle_player)) {
         if (db) db->DeleteFriendBattle(m_BattlePlayerList.front().TeamDBKey);
         m_BattlePlayerList.erase(m_BattlePlayerList.begin());
     }

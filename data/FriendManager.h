@@ -26,6 +26,7 @@
 #include "data/CFriendInfo.h"
 #include "data/NativeShare.h"
 #include "engine/collections/OrderedMap.h"
+#include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/time/DateTime.h"
 #include "foundation/CFriendBattleData.h"
@@ -79,7 +80,12 @@ private:
 
 class FriendManager : public Cloneable<FriendManager> {
 public:
-    static constexpr int max_battle_player = 5;
+    // max_battle_player: the most recent opponents kept.
+#define ENUM_TYPE enumDifine
+#define ENUM_BASE std::int32_t
+#define ENUM_DEF "data/enumDifine.def"
+#define ENUM_NESTED 1
+#include "engine/enum/EnumDefine.inc"
     // The friend screen's group id (TPUI_GROUP eTG_FRIEND).
     static constexpr std::int32_t kFriendUIGroup = 32;
     // Seconds that must pass before the next status check goes out.

@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/TEAM_ITEM_EQUIP_SLOT.h"
 #include "engine/time/Time.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
+#include "tables/ITEM_EFFECT_TYPE.h"
 #include "tables/NMCreateTeamItemTBL.h"
 #include "tables/NMPackageOpenTBL.h"
 #include "tables/SIGameRuleTBL.h"
@@ -26,12 +28,7 @@ namespace {
 
 using CT = EQUIP_ITEM_CONTAINER_TYPE;
 
-// Effect kinds of consumables (m_EffectType of the item table) the inventory selections read.
-constexpr std::uint8_t kRecoveryCondition = 6;
-constexpr std::uint8_t kRecoveryStamina = 7;
-constexpr std::uint8_t kLevelExpAdd = 9;
-constexpr std::uint8_t kGradeExpAdd = 10;
-constexpr std::uint8_t kGradeUpNeed = 11;
+using EFFECT = ITEM_EFFECT_TYPE;
 
 // The game rules of the enchant cost by target grade, E_ITEM_ENCHANT_DEST_COST1 to ..._COST7.
 constexpr int kEnchantDestCostRule = static_cast<int>(SI_GAME_RULE_DEFINE::E_ITEM_ENCHANT_DEST_COST1) - 1;
@@ -42,9 +39,9 @@ bool IsType(const ItemData& item, ITEM_TYPE type) {
     return row && row->m_Type == type;
 }
 
-bool IsConsumable(const ItemData& item, std::uint8_t effect) {
+bool IsConsumable(const ItemData& item, ITEM_EFFECT_TYPE effect) {
     const SI_ITEM* row = item.ITEM_DATA_INFO();
-    return row && row->m_Type == ITEM_TYPE::E_CONSUMABLE_ITEM && row->m_EffectType == effect;
+    return row && row->m_Type == ITEM_TYPE::E_CONSUMABLE_ITEM && row->m_EffectType == static_cast<std::uint8_t>(effect);
 }
 
 bool IsContainer(const ItemData& item, CT type) { return item.ITEM_INFO().m_ContainerType == static_cast<std::uint8_t>(type); }
@@ -265,7 +262,7 @@ ItemData* ItemManager::GetItemByIndex(ITEM_EQUIP_SLOT kind, std::int32_t index) 
 }
 
 ItemData* ItemManager::GetInvenAllItemByIndex(std::int32_t index) const {
-    return At(GetContainerItemList(CT::E_INVEN), index);
+    return At(m_InvenItemList(), index);
 }
 
 ItemData* ItemManager::GetItemByIndex(std::int32_t index, std::uint8_t containerType, std::uint32_t playerCardID) const {
@@ -287,7 +284,8 @@ ItemData* ItemManager::GetItemByIndex(std::int32_t index, std::uint8_t container
 
 std::uint32_t ItemManager::GetEquipItemTblID(ITEM_EQUIP_SLOT slot, TEAM_TYPE teamType) const {
     if (slot == ITEM_EQUIP_SLOT::E_UNIFORM) {
-        const std::uint8_t equipSlot = teamType == TEAM_TYPE::eTM_HOME ? 1 : 2;
+        const auto equipSlot = static_cast<std::uint8_t>(teamType == TEAM_TYPE::eTM_HOME ? TEAM_ITEM_EQUIP_SLOT::E_BODY_HOME
+                                                                                         : TEAM_ITEM_EQUIP_SLOT::E_BODY_AWAY);
         for (const ItemData* item : m_EquipItemList[0])
             if (item->ITEM_INFO().m_EquipSlot == equipSlot) return item->ITEM_INFO().m_tblID;
     } else if (slot == ITEM_EQUIP_SLOT::E_EMBLEM) {
@@ -339,17 +337,17 @@ ItemManager::ItemList ItemManager::GetContainerItemList(EQUIP_ITEM_CONTAINER_TYP
 }
 
 std::int32_t ItemManager::GetInvenItemCount() const {
-    return static_cast<std::int32_t>(GetContainerItemList(CT::E_INVEN).size());
+    return static_cast<std::int32_t>(m_InvenItemList().size());
 }
 
 std::int32_t ItemManager::GetInvenEquipTeamItemCount() const {
-    const ItemList inven = GetContainerItemList(CT::E_INVEN);
+    const ItemList inven = m_InvenItemList();
     return static_cast<std::int32_t>(
         std::count_if(inven.begin(), inven.end(), [](const ItemData* i) { return IsType(*i, ITEM_TYPE::E_EQUIPTEAM); }));
 }
 
 std::int32_t ItemManager::GetInvenEquipPlayerItemCount() const {
-    const ItemList inven = GetContainerItemList(CT::E_INVEN);
+    const ItemList inven = m_InvenItemList();
     return static_cast<std::int32_t>(
         std::count_if(inven.begin(), inven.end(), [](const ItemData* i) { return IsType(*i, ITEM_TYPE::E_EQUIPPLAYER); }));
 }
@@ -367,10 +365,10 @@ bool ItemManager::Selects(const ItemData& item, INVEN_ITEM_SORT_TYPE sortType, E
         case S::E_PLAYER_EQUIP: return IsType(item, ITEM_TYPE::E_EQUIPPLAYER);
         case S::E_EQUIP_TYPE: return item.ITEM_DATA_INFO() && item.ITEM_DATA_INFO()->m_EquipType == equipType;
         case S::E_EMBLEM: return IsType(item, ITEM_TYPE::E_EMBLEM);
-        case S::E_CONDITION_RECOVERY: return IsConsumable(item, kRecoveryCondition);
-        case S::E_STAMINA_RECOVERY: return IsConsumable(item, kRecoveryStamina);
-        case S::E_LEVEl_EXP_ADD: return IsConsumable(item, kLevelExpAdd);
-        case S::E_GRADE_EXP_ADD: return IsConsumable(item, kGradeExpAdd);
+        case S::E_CONDITION_RECOVERY: return IsConsumable(item, EFFECT::E_RECOVERY_CONDITION);
+        case S::E_STAMINA_RECOVERY: return IsConsumable(item, EFFECT::E_RECOVERY_STAMINA);
+        case S::E_LEVEl_EXP_ADD: return IsConsumable(item, EFFECT::E_LEVEL_EXP_ADD);
+        case S::E_GRADE_EXP_ADD: return IsConsumable(item, EFFECT::E_GRADE_EXP_ADD);
         case S::E_ITEM_ENCHANT:
             return material && (IsType(item, ITEM_TYPE::E_EQUIPTEAM) || IsType(item, ITEM_TYPE::E_EQUIPPLAYER));
         case S::E_ITEM_MIX:
@@ -379,8 +377,8 @@ bool ItemManager::Selects(const ItemData& item, INVEN_ITEM_SORT_TYPE sortType, E
         case S::E_ITEM_UPGRADE:
             return material && except && info.m_tblID == except->ITEM_INFO().m_tblID &&
                    info.m_Level == except->ITEM_INFO().m_Level && info.m_Grade == except->ITEM_INFO().m_Grade;
-        case S::E_PLAYER_GRADE_UP: return IsConsumable(item, kGradeUpNeed);
-        case S::E_TRAINING_EXP_ADD: return IsConsumable(item, kLevelExpAdd) || IsConsumable(item, kGradeExpAdd);
+        case S::E_PLAYER_GRADE_UP: return IsConsumable(item, EFFECT::E_GRADE_UP_NEED);
+        case S::E_TRAINING_EXP_ADD: return IsConsumable(item, EFFECT::E_LEVEL_EXP_ADD) || IsConsumable(item, EFFECT::E_GRADE_EXP_ADD);
     }
     return false;
 }
@@ -389,7 +387,7 @@ ItemManager::ItemList ItemManager::Select(INVEN_ITEM_SORT_TYPE sortType, EQUIP_I
                                           std::uint32_t exceptItemUID) const {
     const ItemData* except = GetItem(exceptItemUID);
     ItemList selection;
-    for (ItemData* item : GetContainerItemList(CT::E_INVEN))
+    for (ItemData* item : m_InvenItemList())
         if (Selects(*item, sortType, equipType, exceptItemUID, except)) selection.push_back(item);
     return selection;
 }
@@ -432,7 +430,7 @@ void ItemManager::RefreshInvenItem() { SortInvenItem(m_PrevInvenSortType, m_Prev
 
 void ItemManager::RefreshInvenSlotIndex() {
     std::int32_t position = 0;
-    for (ItemData* item : GetContainerItemList(CT::E_INVEN)) item->SLOT_INDEX(position++);
+    for (ItemData* item : m_InvenItemList()) item->SLOT_INDEX(position++);
 }
 
 // --- Enchantment figures ---
@@ -474,14 +472,14 @@ std::uint32_t ItemManager::GetItemUpgradeCost(std::uint8_t grade) const {
 
 float ItemManager::GetTeamEquipGrowRate() const {
     std::int32_t sum = 0;
-    for (const ItemData* item : GetContainerItemList(CT::E_TEAM_EQUIP))
+    for (const ItemData* item : m_EquipTeamItemList())
         sum += item->ITEM_INFO().m_Grade * item->ITEM_INFO().m_Level;
     return static_cast<float>(sum) / 250.0f;
 }
 
 float ItemManager::GetPlayerEquipGrowRate() const {
     std::int32_t sum = 0;
-    for (const ItemData* item : GetContainerItemList(CT::E_PLAYER_EQUIP)) sum += item->ITEM_INFO().m_Grade;
+    for (const ItemData* item : m_EquipPlayerItemList()) sum += item->ITEM_INFO().m_Grade;
     return static_cast<float>(sum) / 300.0f;
 }
 

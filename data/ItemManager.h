@@ -165,6 +165,11 @@ public:
     std::int32_t ALL_ITEM_COUNT() const { return static_cast<std::int32_t>(m_AllItemList.Count()); }
     // The items of a container type, in store order (emblem equipment has no view: empty).
     ItemList GetContainerItemList(EQUIP_ITEM_CONTAINER_TYPE type) const;
+    // The three container views, read from the items' current container types: the inventory, the
+    // team equipment and the player equipment.
+    ItemList m_InvenItemList() const { return GetContainerItemList(EQUIP_ITEM_CONTAINER_TYPE::E_INVEN); }
+    ItemList m_EquipTeamItemList() const { return GetContainerItemList(EQUIP_ITEM_CONTAINER_TYPE::E_TEAM_EQUIP); }
+    ItemList m_EquipPlayerItemList() const { return GetContainerItemList(EQUIP_ITEM_CONTAINER_TYPE::E_PLAYER_EQUIP); }
     const ItemList& SORT_INVEN_ITEM_LIST() const { return m_SortInvenItemList; }
 
     // --- Inventory selection ---

@@ -59,6 +59,23 @@ public:
     std::uint8_t m_ClearLevel = 0;
 };
 
+// The user's challenge entry and challenge reward records. They are declared with the league records
+// and no operation of the client fills them.
+class MY_CHALLENGE_INFO {
+public:
+    std::uint32_t m_UID = 0;
+    std::uint8_t m_Result = 0;
+    std::uint32_t m_MissionID = 0;
+};
+
+class MY_CHALLENGE_REWARD {
+public:
+    std::uint16_t m_LevelID = 0;
+    std::uint8_t m_LevelReward = 0;
+    std::uint8_t m_PerfectReward = 0;
+    std::array<std::uint8_t, 4> m_btPlayNationOrder{};
+};
+
 class LeagueManager {
 public:
     static constexpr int kLeagueGrades = 10;

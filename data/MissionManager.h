@@ -20,6 +20,21 @@ public:
     bool IsRecv = false;       // reward collected
     bool IsShowAlarm = false;  // completion alarm shown
 
+    std::uint32_t MISSION_ID() const { return m_UID; }
+    void MISSION_ID(std::uint32_t value) { m_UID = value; }
+    MISSION_CATEGORY CATEGORY() const { return m_Category; }
+    void CATEGORY(MISSION_CATEGORY value) { m_Category = value; }
+    std::int32_t CUR_GOAL_COUNT() const { return m_GoalCount; }
+    void CUR_GOAL_COUNT(std::int32_t value) { m_GoalCount = value; }
+    std::int32_t CUR_NOW_COUNT() const { return m_NowCount; }
+    void CUR_NOW_COUNT(std::int32_t value) { m_NowCount = value; }
+    bool IS_COMPLETE() const { return IsComplete; }
+    void IS_COMPLETE(bool value) { IsComplete = value; }
+    bool IS_RECV() const { return IsRecv; }
+    void IS_RECV(bool value) { IsRecv = value; }
+    bool IS_SHOW_ALARM() const { return IsShowAlarm; }
+    void IS_SHOW_ALARM(bool value) { IsShowAlarm = value; }
+
     // A mission of the login snapshot: complete once its progress reaches or passes the goal.
     static MissionData FromSnapshot(std::uint32_t uid, std::int32_t nowCount, std::int32_t goalCount, std::uint8_t btRecv);
     // Adds to the progress, up to the goal; false and no change once the goal is reached.

@@ -139,8 +139,8 @@ TEST_F(ItemManagerTest, SwapsRewriteTheRecordsAndTheViewsFollow) {
     EXPECT_EQ(items->GetInvenItemCount(), 2);
 
     EXPECT_TRUE(items->SwapTeamEquip(1, 1, 2));
-    EXPECT_EQ(View(CT::E_INVEN), (std::vector<std::uint32_t>{2, 3}));
-    EXPECT_EQ(View(CT::E_TEAM_EQUIP), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(Uids(items->m_InvenItemList()), (std::vector<std::uint32_t>{2, 3}));
+    EXPECT_EQ(Uids(items->m_EquipTeamItemList()), (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(items->GetItem(2)->ITEM_INFO().m_EquipSlot, 0);
     EXPECT_EQ(items->GetInvenItemCount(), 2);
     EXPECT_EQ(items->GetInvenEquipTeamItemCount(), 1);
@@ -154,6 +154,8 @@ TEST_F(ItemManagerTest, SwapsRewriteTheRecordsAndTheViewsFollow) {
     EXPECT_EQ(items->GetItemByIndex(1, 2, 901), nullptr);
     EXPECT_EQ(items->GetItemByIndex(1, 4, 900), nullptr);
     EXPECT_EQ(items->GetInvenEquipPlayerItemCount(), 0);
+    EXPECT_EQ(Uids(items->m_EquipPlayerItemList()), (std::vector<std::uint32_t>{3}));
+    EXPECT_EQ(Uids(items->m_InvenItemList()), (std::vector<std::uint32_t>{2}));
 
     // A swap naming an id the store does not hold changes nothing.
     console.Clear();
