@@ -102,6 +102,13 @@ void FileSeeds(const std::string& assets) {
         if (atlas.path().extension() == ".sprites")
             Seed("sprite_atlas", atlas.path().stem().string(), engine::File::ReadAllBytes(atlas.path().string()));
     Seed("sprite_atlas", "twice", std::string("a 0 0 1 1\na 1 1 2 2\n"));
+    // The UI templates we ship, and one whose component is bound to a control name the tables lack.
+    for (const auto& file : fs::directory_iterator(fs::path(assets) / "UIPrefabs"))
+        if (file.path().extension() == ".template")
+            Seed("ui_template", file.path().stem().string(), engine::File::ReadAllBytes(file.path().string()));
+    Seed("ui_template", "unknown_control",
+         std::string(R"({"name":"Root","children":[{"name":"OK","components":[{"type":"BTClickEvent",)"
+                     R"("BTEventString":"eBTC_NO_SUCH_BUTTON"}]}]})"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 

@@ -1,0 +1,35 @@
+// The UI template text: the input is read as a JSON template with every engine and game component
+// type registered. A good template instantiates and is freed; a bad one is a format error that
+// leaves no scene object behind. Nothing may crash or leak.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/context/EngineContext.h"
+#include "engine/resources/Asset.h"
+#include "engine/resources/TemplateAsset.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "fuzz/FuzzSupport.h"
+#include "ui/framework/UITemplateComponents.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ballpark::fuzz::QuietConsole();
+    static const bool registered = [] {
+        ballpark::RegisterUITemplateComponents();
+        return true;
+    }();
+    (void)registered;
+    engine::EngineContext client;
+    engine::EngineContext::Scope scope(client);
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const int before = engine::Scene::objectCount();
+    try {
+        auto asset = engine::TemplateAsset::Parse("UIPrefabs/Fuzz", text);
+        if (engine::GameObject* copy = asset->Instantiate()) engine::Object::DestroyImmediate(copy);
+        if (engine::GameObject* root = asset->root()) engine::Object::DestroyImmediate(root);
+    } catch (const engine::AssetFormatError&) {
+        if (engine::Scene::objectCount() != before) std::abort();
+    }
+    return 0;
+}
