@@ -15,6 +15,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
+#include "net/PublisherMember.h"
 #include "net/SdkScreens.h"
 #include "net/SingularMgr.h"
 #include "tables/NMShopTBL.h"
@@ -72,11 +73,22 @@ GAME_ACCOUNT_TYPE GamePotManager::TokenAuthAccountType() const {
 }
 
 bool GamePotManager::REQ_TOKEN_AUTH() {
-    if (!m_TokenAuthSender) {
-        Console::LogError("Token authentication has no sender: the sign-in cannot go on");
+    if (m_TokenAuthSender) return m_TokenAuthSender(TokenAuthAccountType());
+    // Without a sender of its own the request goes to the client's network connection, with the
+    // member this login signed in.
+    NetworkClient* client = TINFO::NET_CLIENT();
+    if (!client) {
+        Console::LogError("Token authentication has no network client: the sign-in cannot go on");
         return false;
     }
-    return m_TokenAuthSender(TokenAuthAccountType());
+    PublisherMember member;
+    member.m_bLogin = true;
+    member.m_MemberID = m_memberid;
+    member.m_Token = m_token;
+    member.m_UserID = m_userid;
+    member.m_ProfileName = m_name;
+    member.m_ProfileURL = m_profileUrl;
+    return client->REQ_TOKEN_AUTH(TokenAuthAccountType(), member);
 }
 
 void GamePotManager::onLoginSuccess(const GamePotUserInfo& info) {

@@ -1,5 +1,5 @@
 // The operations that the connection flow and the dispatch reach but that belong to the
-// publisher SDK, matchmaking, friends, the shop and statistics. They are built with those features.
+// battle server and matchmaking. They are built with those features.
 #include "engine/log/Console.h"
 #include "net/NetworkClient.h"
 
@@ -11,8 +11,6 @@ namespace {
 
 }  // namespace
 
-// The publisher adapter holds no SDK login yet: its login result is what sends R_TOKEN_AUTH.
-void NetworkClient::OnGamePotLogin() { Refuse("OnGamePotLogin (the publisher SDK sign-in of GamePotManager)"); }
 void NetworkClient::REQ_BSERVER_LOGIN() { Refuse("REQ_BSERVER_LOGIN (the battle-server login)"); }
 void NetworkClient::SEND_BSERVER_PLAYER_MATCH() { Refuse("SEND_BSERVER_PLAYER_MATCH (matchmaking)"); }
 void NetworkClient::REQ_BSERVER_RTPLAY_LOAD_READY(int32_t) { Refuse("REQ_BSERVER_RTPLAY_LOAD_READY (the real-time match)"); }

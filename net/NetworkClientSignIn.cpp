@@ -13,6 +13,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "foundation/WatchException.h"
+#include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
@@ -74,6 +75,17 @@ bool TakeStoredAccount(TAccountManager& account) {
 }  // namespace
 
 // ---------------------------------------------------------------- token authentication
+
+// The publisher adapter signs in (its last login type, or as a guest); its login result sends the
+// token request.
+void NetworkClient::OnGamePotLogin() {
+    GamePotManager* gamepot = TINFO::GamePot();
+    if (!gamepot) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "OnGamePotLogin: no publisher adapter in the scene");
+        return;
+    }
+    gamepot->OnGamePotLogin();
+}
 
 bool NetworkClient::REQ_TOKEN_AUTH(GAME_ACCOUNT_TYPE eType, const PublisherMember& member) {
     try {

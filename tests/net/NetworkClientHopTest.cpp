@@ -121,10 +121,12 @@ TEST_F(NetworkClientHopTest, ReturningToAGameChannel) {
 }
 
 TEST_F(NetworkClientHopTest, TheConnectResultOfAHopHandsOnToSignInOrReconnects) {
-    // Sign-in and the battle-server login belong to their own features: reached, they refuse plainly.
+    // Before token authentication a game channel starts the publisher sign-in, which needs the
+    // adapter: with none in the scene it is logged and nothing else changes. The battle-server login
+    // belongs to its own feature: reached, it refuses plainly.
     ConnectTo(server, ServerType::eST_MAIN_2_GAME_CHANNEL);
-    EXPECT_THROW(Deliver(PacketBody().U32(8).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }),
-                 NotBuilt);
+    EXPECT_NO_THROW(Deliver(PacketBody().U32(8).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }));
+    EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_MAIN_2_GAME_CHANNEL);
     EXPECT_EQ(Layer()->GetConIndex(), 8u);
     client->SERVER_TYPE(ServerType::eST_GAME_2_BATTLE_CHANNEL);
     EXPECT_THROW(Deliver(PacketBody().U32(9).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }),

@@ -5,8 +5,12 @@
 #include <filesystem>
 
 #include "engine/io/Application.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/DBManager.h"
+#include "foundation/DataReadManager.h"
+#include "net/GamePotManager.h"
 #include "net/PublisherMember.h"
+#include "net/SdkSettings.h"
 #include "support/net/NetworkClientFixture.h"
 #include "tables/PlayerCostumeData.h"
 
@@ -168,6 +172,25 @@ TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
     EXPECT_EQ(Info().m_TCData.m_TeamEmblemName, "Fins");
     EXPECT_EQ(Info().m_TCData.m_TCDataList[9], 9);
     EXPECT_EQ(R27_GLOBAL::DB_MANAGER()->GameDBFile(), data.str() + "/LocalData_77");
+}
+
+// A game channel reached before token authentication signs in through the publisher adapter: a
+// first run logs in as a guest with the device id, and the token request carries type 0 and that
+// member.
+TEST_F(SignInTest, AGameChannelBeforeTokenAuthSignsInThroughThePublisherAdapter) {
+    ::setenv(SdkSettings::kDeviceId, "device-42", 1);
+    engine::GameObject* services = engine::GameObject::Create("DataReadManager");
+    services->AddComponent<DataReadManager>()->m_GamePot = services->AddComponent<GamePotManager>();
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    Deliver(PacketBody().U32(8).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); });
+    ASSERT_TRUE(Step([&] { return server.Count(4133) == 1; }));
+    ::unsetenv(SdkSettings::kDeviceId);
+    BodyReader t(server.Received(4133).front().body);
+    EXPECT_EQ(t.U8(), 0);
+    EXPECT_EQ(t.U8(), 0);  // guest
+    EXPECT_EQ(ReadAscii(t), "00000000-1111-2222-3333-444444444444");
+    EXPECT_EQ(ReadAscii(t), "device-42");
+    EXPECT_EQ(TINFO::GamePot()->TryLoginType(), GAMEPOT_LOGIN_TYPE::GUEST);
 }
 
 TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
