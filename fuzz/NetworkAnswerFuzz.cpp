@@ -1,10 +1,15 @@
 // The network client's own answer readers (connect result, version, hops, reconnection, pings,
-// logout, the sample answer) and the team's base-information answer of sign-in on arbitrary bodies, from every server type. A malformed body may only
+// logout, the sample answer) and the team's base-information answer of sign-in on arbitrary bodies,
+// from every server type, on a client with an account database. A malformed body may only
 // raise the reader's errors, and a step of a feature not built yet its NotBuilt. The client's
 // connector refuses every attempt, so a hop answer never reaches the network.
+#include <cstdlib>
 #include <memory>
 
+#include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/DBManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "fuzz/FuzzSupport.h"
 #include "net/NetworkClient.h"
 #include "foundation/TINFO.h"
@@ -42,7 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
         made->SetHost(&host);
         made->SetUI(&ui);
+        // The account database of a client that has signed in before, in a scratch folder: the
+        // connect result of a game channel after token authentication loads the stored account.
+        ::setenv(DBManager::kPassPhraseEnvironment, "fuzz-pass-phrase", 1);
+        engine::Application::persistentDataPath(fuzz::ScratchFolder());
+        R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
+        R27_GLOBAL::DB_MANAGER()->Initialize();
         TINFO::ACCOUNT(std::make_unique<TAccountManager>());
+        TINFO::ACCOUNT()->OpenAccountDB();
         return made;
     }();
     if (size < 2) return 0;
