@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
-#include "data/DailyCardSource.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/DailyCardSource.h"
 #include "foundation/Engine.h"
 #include "foundation/INVEN_SORT_TYPE.h"
 #include "tables/SIItemTBL.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "cards/PlayerRecordManager.h"
-#include "data/HONOR_RANK_DATA.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
 #include "engine/io/Binary.h"
 #include "foundation/Engine.h"
+#include "tables/HONOR_RANK_DATA.h"
 
 namespace ballpark {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "data/HONOR_RANK_DATA.h"
 #include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
 #include "tables/E_ACHIEVEMENT_CATEGORY.h"
 #include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
+#include "tables/HONOR_RANK_DATA.h"
 
 namespace ballpark {
 

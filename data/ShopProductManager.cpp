@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "data/DailyCardSource.h"
 #include "data/ItemManager.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "foundation/DailyCardSource.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "data/DailyCardSource.h"
 #include "data/ItemManager.h"
 #include "data/ShopProductManager.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "foundation/DailyCardSource.h"
 #include "foundation/R27_GLOBAL.h"
 #include "support/RegistryFixture.h"
 #include "tables/NMShopCountGetTBL.h"

@@ -63,17 +63,7 @@ protected:
     void Build() {
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
         TINFO::PMANAGER(host);
-        MATCH_PARAM request;
-        request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
-        request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
-        request.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY;
-        request.aGameIndex = 9001;
-        request.aTeamUID = 2000001;
-        request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
-        request.hGameIndex = 9002;
-        request.hTeamUID = 2000002;
-        request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
-        match = TINFO::TMATCH_MANAGER()->AddMatch(request);
+        match = TINFO::TMATCH_MANAGER()->AddMatch(SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY));
         match->PrepareModule(host);
         match->BuildPlayer();
         mode = dynamic_cast<TMatchPlayQRB9AIPlay*>(match->MATCH_PLAYER());

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "foundation/DataReadManager.h"
+#include "foundation/MATCH_PARAM.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
@@ -32,6 +33,22 @@ inline void SetUpSampleDataMatchRegistry(RecordingMatchServices& services) {
     TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
     TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
     services.Install();
+}
+
+// The request of a local match of that match-player type between the two sample teams (away
+// 2000001, home 2000002, both played from their data).
+inline MATCH_PARAM SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE eMatchPlayerType) {
+    MATCH_PARAM request;
+    request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
+    request.eMatchType = MATCH_TYPE::eMT_AIPLAY;
+    request.eMatchPlayerType = eMatchPlayerType;
+    request.aGameIndex = 9001;
+    request.aTeamUID = 2000001;
+    request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+    request.hGameIndex = 9002;
+    request.hTeamUID = 2000002;
+    request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
+    return request;
 }
 
 inline void TearDownSampleDataMatchRegistry() {

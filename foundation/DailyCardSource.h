@@ -1,6 +1,6 @@
 #pragma once
 // DailyCardSource: the user's own cards as the daily shop offer draws from them, through the card
-// manager above the data managers (R27_GLOBAL::DAILY_CARD_SOURCE(): the card manager, none before
+// manager, which implements it (R27_GLOBAL::DAILY_CARD_SOURCE(): the card manager, none before
 // it exists).
 #include <cstdint>
 

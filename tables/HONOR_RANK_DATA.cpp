@@ -1,4 +1,4 @@
-#include "data/HONOR_RANK_DATA.h"
+#include "tables/HONOR_RANK_DATA.h"
 
 #include <stdexcept>
 
