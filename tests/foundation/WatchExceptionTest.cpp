@@ -17,12 +17,14 @@
 #include "support/CapturingSend.h"
 #include "support/RunFramesUntil.h"
 #include "support/net/FakeNetworkUI.h"
-#include "support/net/TestGameServer.h"
+#include "tools/server/GameServerDouble.h"
 #include "tables/TBLSource.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark::test {
 namespace {
+
+using server::GameServerDouble;
 
 using engine::LogLevel;
 
@@ -112,7 +114,7 @@ public:
         client->SetUI(&ui);
         TINFO::NET_CLIENT(client);
         // A real connection, so the watcher finds the client connected.
-        client->Connect(TestGameServer::host(), server.port(), false);
+        client->Connect(GameServerDouble::host(), server.port(), false);
         ASSERT_TRUE(RunFramesUntil([&] { return client->IsConnected() && server.Count(1) == 1; }));
         NetworkClient::WRITER()->Initialize(&send);
         NetworkClient::WRITER()->ResetSendCount();
@@ -142,7 +144,7 @@ public:
         return r;
     }
 
-    TestGameServer server;
+    GameServerDouble server;
     FakeNetworkUI ui;
     CapturingSend send;
     NetworkClient* client = nullptr;

@@ -19,8 +19,8 @@
 namespace ballpark {
 namespace {
 
-using test::BodyReader;
-using test::TestGameServer;
+using server::BodyReader;
+using server::GameServerDouble;
 using Outcome = LocalPublisherSdk::Outcome;
 using Login = GAMEPOT_LOGIN_TYPE;
 
@@ -69,7 +69,7 @@ public:
     }
     std::vector<std::string> CashPurchaseOrders() {
         std::vector<std::string> orders;
-        for (const TestGameServer::Frame& f : server.Received(kCashPurchase)) {
+        for (const GameServerDouble::Frame& f : server.Received(kCashPurchase)) {
             BodyReader r(f.body);
             EXPECT_EQ(r.U32(), 11u);
             EXPECT_EQ(r.Str(), "device-7f3a");

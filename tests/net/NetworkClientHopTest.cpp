@@ -6,8 +6,8 @@
 namespace ballpark {
 namespace {
 
-using test::PacketBody;
-using test::TestGameServer;
+using server::PacketBody;
+using server::GameServerDouble;
 using ServerType = NetworkClient::ESERVER_TYPE;
 
 class NetworkClientHopTest : public test::NetworkClientFixture {
@@ -22,11 +22,11 @@ public:
             if (p.type == 102) client->ANS_CHANNEL_INFO();
         };
     }
-    TestGameServer second;
+    GameServerDouble second;
 };
 
 TEST_F(NetworkClientHopTest, AChannelAnswerMovesTheClientToTheSecondListener) {
-    server.On(101, [&](TestGameServer& s, const TestGameServer::Frame&) {
+    server.On(101, [&](GameServerDouble& s, const GameServerDouble::Frame&) {
         std::vector<uint8_t> body = HopAnswer(0, second.port());
         body.push_back(0);
         body.push_back(0);  // the unused uint16

@@ -7,9 +7,9 @@
 namespace ballpark {
 namespace {
 
-using test::BodyReader;
-using test::PacketBody;
-using test::TestGameServer;
+using server::BodyReader;
+using server::PacketBody;
+using server::GameServerDouble;
 using ServerType = NetworkClient::ESERVER_TYPE;
 
 class NetworkClientReconnectTest : public test::NetworkClientFixture {
@@ -89,9 +89,9 @@ TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetri
     EXPECT_EQ(ui.overlayMessages.size(), 1u) << "one overlay";
     EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED), 1u) << "one disconnect event";
 
-    TestGameServer back(std::chrono::seconds(30), port);  // the server is back where it was
+    GameServerDouble back(std::chrono::seconds(30), port);  // the server is back where it was
     back.AnswerConnect(22);
-    back.On(150, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(151, PacketBody().U8(0).U8(2).bytes); });
+    back.On(150, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(151, PacketBody().U8(0).U8(2).bytes); });
     ASSERT_TRUE(Step([&] { return back.Count(150) == 1; }, std::chrono::seconds(10)));
     EXPECT_EQ(back.Received(150)[0].body, PacketBody().U32(21).U32(4321).bytes);
     ASSERT_TRUE(Step([&] { return !ui.overlayShown; }));

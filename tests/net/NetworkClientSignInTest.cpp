@@ -109,18 +109,18 @@ public:
 };
 
 TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
-    server.On(4133, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4134, TokenAnswer(0, 1).bytes); });
-    server.On(4001, [](TestGameServer& s, const TestGameServer::Frame&) {
+    server.On(4133, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4134, TokenAnswer(0, 1).bytes); });
+    server.On(4001, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4002, PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes);
     });
-    server.On(4003, [](TestGameServer& s, const TestGameServer::Frame&) {
+    server.On(4003, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4004, PacketBody().U8(0).Str("acc-1").Raw(GuidWire(kKey)).U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).bytes);
     });
-    server.On(4005, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4006, LoginAnswer(0).bytes); });
-    server.On(4011, [](TestGameServer& s, const TestGameServer::Frame&) {
+    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(0).bytes); });
+    server.On(4011, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4012, PacketBody().U8(0).U32(555).U32(9).Str("Sharks").bytes);
     });
-    server.On(4013, [](TestGameServer& s, const TestGameServer::Frame&) {
+    server.On(4013, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         PacketBody b;
         b.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
         for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i));
@@ -130,7 +130,7 @@ TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
 
     ASSERT_TRUE(client->REQ_TOKEN_AUTH(GAME_ACCOUNT_TYPE::eGAT_GUEST, member));
     ASSERT_TRUE(Step([&] { return ui.Count(UI_EVENT::eUE_ADVENCE_SETTING_OPEN) == 1; }));
-    const TestGameServer::Frame token = server.Received(4133).front();
+    const GameServerDouble::Frame token = server.Received(4133).front();
     EXPECT_EQ(token.kind, kAes);
     ASSERT_TRUE(token.decrypted);
     BodyReader t(token.body);
@@ -200,7 +200,7 @@ TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
     stored.m_UniqueKey = kKey;
     stored.m_bLogin = true;
     R27_GLOBAL::DB_MANAGER()->InsertGameAccountInfo2(stored);
-    server.On(4005, [](TestGameServer& s, const TestGameServer::Frame&) { s.Send(4006, LoginAnswer(555).bytes); });
+    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(555).bytes); });
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
 
     // Flag 0: the stored name, key and type.

@@ -14,9 +14,9 @@
 namespace ballpark {
 namespace {
 
-using test::BodyReader;
-using test::PacketBody;
-using test::TestGameServer;
+using server::BodyReader;
+using server::PacketBody;
+using server::GameServerDouble;
 using ServerType = NetworkClient::ESERVER_TYPE;
 
 class NetworkClientTest : public test::NetworkClientFixture {};
@@ -28,7 +28,7 @@ TEST_F(NetworkClientTest, TheConnectPacketCarriesTheIdentityAndTheSessionKeyThat
     ::unsetenv(ServerSettings::kClientGuid);
     ASSERT_TRUE(Step([&] { return server.Count(103) == 1; }));
 
-    const TestGameServer::Frame connect = server.Received(1)[0];
+    const GameServerDouble::Frame connect = server.Received(1)[0];
     EXPECT_EQ(connect.kind, 10);
     EXPECT_EQ(connect.sequence, 1);
     BodyReader body(connect.body);
@@ -39,7 +39,7 @@ TEST_F(NetworkClientTest, TheConnectPacketCarriesTheIdentityAndTheSessionKeyThat
     EXPECT_EQ(key, Layer()->AESCIPHER()->GetKey());
     EXPECT_EQ(body.Remaining(), 0u);
 
-    const TestGameServer::Frame version = server.Received(103)[0];
+    const GameServerDouble::Frame version = server.Received(103)[0];
     EXPECT_EQ(version.kind, 26);
     EXPECT_EQ(version.sequence, 2);
     EXPECT_TRUE(version.checksumOk && version.sequenceOk && version.decrypted);
@@ -75,7 +75,7 @@ TEST_F(NetworkClientTest, TheVersionAnswerStartsThePatchOrShowsTheVersionPopup) 
 
 TEST_F(NetworkClientTest, AFailedConnectResultClosesWithoutRetry) {
     server.AnswerConnect(11, false);
-    client->SERVER_IP(TestGameServer::host());
+    client->SERVER_IP(GameServerDouble::host());
     client->SERVER_PORT(server.port());
     ASSERT_TRUE(client->ConnectByCheck(false));
     ASSERT_TRUE(Step([&] { return server.Count(1) == 1 && !client->IsConnected(); }));
@@ -109,9 +109,9 @@ TEST_F(NetworkClientTest, SequencesWrapAfterTwoHundredBothWaysAndAReconnectionSt
     ASSERT_TRUE(Step([&] { return server.Count(150) == 1; }));  // a game channel's connect result resumes
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(client->_REQ_CLIENT_PING());
     ASSERT_TRUE(Step([&] { return server.Count(152) == 200; }));
-    const std::vector<TestGameServer::Frame> frames = server.Received();
+    const std::vector<GameServerDouble::Frame> frames = server.Received();
     ASSERT_EQ(frames.size(), 202u);
-    for (const TestGameServer::Frame& f : frames) EXPECT_TRUE(f.sequenceOk) << "sequence " << int(f.sequence);
+    for (const GameServerDouble::Frame& f : frames) EXPECT_TRUE(f.sequenceOk) << "sequence " << int(f.sequence);
     EXPECT_EQ(frames.back().sequence, 2) << "1 (connect), 2 (reconnect request), 3..200, then 1 and 2";
 
     for (int i = 0; i < 201; ++i) server.Send(4302, {});
@@ -122,7 +122,7 @@ TEST_F(NetworkClientTest, SequencesWrapAfterTwoHundredBothWaysAndAReconnectionSt
 
     server.CloseConnection();
     ASSERT_TRUE(Step([&] { return server.Connections() == 2 && server.Count(150) == 2; }, std::chrono::seconds(10)));
-    const TestGameServer::Frame again = server.Received(1).back();
+    const GameServerDouble::Frame again = server.Received(1).back();
     EXPECT_EQ(again.sequence, 1);
     EXPECT_EQ(again.connection, 2);
     dispatch.packets.clear();
@@ -145,9 +145,9 @@ TEST_F(NetworkClientTest, ItsOwnPacketsStayHereAndTheRestGoOn) {
 }
 
 TEST_F(NetworkClientTest, AConnectNobodyAnswersLeavesTheFrameLoopRunning) {
-    test::UnansweredListener silent;
+    server::UnansweredListener silent;
     client->SERVER_TYPE(ServerType::eST_MAIN_SERVER);
-    client->SERVER_IP(TestGameServer::host());
+    client->SERVER_IP(GameServerDouble::host());
     client->SERVER_PORT(silent.port());
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(client->ConnectByCheck(false));

@@ -16,7 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "support/RunFramesUntil.h"
-#include "support/net/TestGameServer.h"
+#include "tools/server/GameServerDouble.h"
 
 namespace ballpark {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::RunFramesFor;
 using test::RunFramesUntil;
-using test::TestGameServer;
+using server::GameServerDouble;
 using Bytes = std::vector<uint8_t>;
 
 // The transport's owner: every event and every received byte, in order.
@@ -84,11 +84,11 @@ public:
         }
     }
     bool ConnectToServer() {
-        return client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false) &&
+        return client.ConnectWithTimeOut(GameServerDouble::host(), server.port(), 2000, false) &&
                Step([&] { return client.isConnected() && owner.Count(ORTCPEventType::Connected) == 1; });
     }
 
-    TestGameServer server;
+    GameServerDouble server;
     ORTCPClient client;
     RecordingOwner owner;
     engine::ConsoleCapture console;
@@ -97,7 +97,7 @@ public:
 TEST_F(ORTCPClientTest, ConnectingAgainWhileConnectedOpensNoSecondSocket) {
     ASSERT_TRUE(ConnectToServer());
     EXPECT_EQ(client.state(), ORTCPClientState::stConnected);
-    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false));
+    EXPECT_TRUE(client.ConnectWithTimeOut(GameServerDouble::host(), server.port(), 2000, false));
     StepFor(100ms);
     EXPECT_EQ(server.Connections(), 1);
     EXPECT_EQ(owner.Count(ORTCPEventType::Connected), 1u);
@@ -226,7 +226,7 @@ TEST_F(ORTCPClientTest, AConnectionClosedByTheOwnerDeliversNothingMoreAndReports
     for (const bool peerCloses : {false, true}) {
         SCOPED_TRACE(peerCloses ? "the peer has closed it too" : "the peer keeps it open");
         owner = RecordingOwner();
-        ASSERT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), server.port(), 2000, false));
+        ASSERT_TRUE(client.ConnectWithTimeOut(GameServerDouble::host(), server.port(), 2000, false));
         ASSERT_TRUE(Step([&] { return client.isConnected() && server.Connected(); }));
         bool first = true;
         owner.onData = [&](ORTCPEventParams&) {
@@ -255,10 +255,10 @@ TEST_F(ORTCPClientTest, AConnectionClosedByTheOwnerDeliversNothingMoreAndReports
 
 TEST_F(ORTCPClientTest, ARefusedAttemptReportsAndLeavesTheStateDisconnected) {
     const int closedPort = [] {
-        TestGameServer gone;
+        GameServerDouble gone;
         return gone.port();
     }();
-    client.ConnectWithTimeOut(TestGameServer::host(), closedPort, 2000, true);  // refused at once or a moment later
+    client.ConnectWithTimeOut(GameServerDouble::host(), closedPort, 2000, true);  // refused at once or a moment later
     ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::ConnectionRefused) == 1; }));
     EXPECT_EQ(owner.events, (std::vector<ORTCPEventType>{ORTCPEventType::Disconnected, ORTCPEventType::ConnectionRefused}));
     EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
@@ -266,7 +266,7 @@ TEST_F(ORTCPClientTest, ARefusedAttemptReportsAndLeavesTheStateDisconnected) {
 }
 
 TEST_F(ORTCPClientTest, BadAddressesFailAtOnce) {
-    EXPECT_FALSE(client.ConnectWithTimeOut(TestGameServer::host(), 70000, 2000, false));
+    EXPECT_FALSE(client.ConnectWithTimeOut(GameServerDouble::host(), 70000, 2000, false));
     EXPECT_FALSE(client.ConnectWithTimeOut("", 18102, 2000, false));
     EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
     client.UpdateClient();
@@ -275,10 +275,10 @@ TEST_F(ORTCPClientTest, BadAddressesFailAtOnce) {
 }
 
 TEST_F(ORTCPClientTest, AnAttemptNobodyAnswersEndsWithinItsTimeOutWhileFramesStep) {
-    test::UnansweredListener silent;
+    server::UnansweredListener silent;
     const auto start = std::chrono::steady_clock::now();
     const int framesBefore = engine::Time::frameCount();
-    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), silent.port(), 500, false));
+    EXPECT_TRUE(client.ConnectWithTimeOut(GameServerDouble::host(), silent.port(), 500, false));
     EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms) << "the attempt does not block the frame";
     EXPECT_EQ(client.state(), ORTCPClientState::stConnecting);
     ASSERT_TRUE(Step([&] { return owner.Count(ORTCPEventType::Disconnected) == 1; }, 3000ms));
@@ -290,8 +290,8 @@ TEST_F(ORTCPClientTest, AnAttemptNobodyAnswersEndsWithinItsTimeOutWhileFramesSte
 }
 
 TEST_F(ORTCPClientTest, AnAbandonedAttemptCannotDisturbANewerConnection) {
-    test::UnansweredListener silent;
-    EXPECT_TRUE(client.ConnectWithTimeOut(TestGameServer::host(), silent.port(), 300, false));
+    server::UnansweredListener silent;
+    EXPECT_TRUE(client.ConnectWithTimeOut(GameServerDouble::host(), silent.port(), 300, false));
     ASSERT_TRUE(ConnectToServer());
     StepFor(700ms);  // well past the first attempt's time-out
     EXPECT_TRUE(client.isConnected());
@@ -301,7 +301,7 @@ TEST_F(ORTCPClientTest, AnAbandonedAttemptCannotDisturbANewerConnection) {
 
 TEST_F(ORTCPClientTest, TheConnectTimerFiresOnceAfterTwoSecondsOfRealTimeEvenWhenTimeStands) {
     engine::Time::timeScale(0.0f);
-    client.hostname = TestGameServer::host();
+    client.hostname = GameServerDouble::host();
     client.port = server.port();
     client.CreateConnectTimer();
     for (int frame = 1; frame < 120; ++frame) engine::PlayerLoop::RunFrame();  // 119/60 s

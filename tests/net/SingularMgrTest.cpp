@@ -13,7 +13,7 @@
 namespace ballpark {
 namespace {
 
-using test::TestGameServer;
+using server::GameServerDouble;
 using Type = SingularMgr::enumCustomEventType;
 using Stat = std::pair<int, int>;
 
@@ -31,7 +31,7 @@ public:
     std::vector<Stat> Statistics(std::size_t count) {
         EXPECT_TRUE(Arrives([&] { return server.Count(kStatisticsInsert) >= count; }));
         std::vector<Stat> out;
-        for (const TestGameServer::Frame& f : server.Received(kStatisticsInsert)) out.emplace_back(f.body.at(0), f.body.at(1));
+        for (const GameServerDouble::Frame& f : server.Received(kStatisticsInsert)) out.emplace_back(f.body.at(0), f.body.at(1));
         return out;
     }
     std::vector<std::string> EventNames() const {

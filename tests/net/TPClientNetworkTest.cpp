@@ -14,7 +14,7 @@
 #include "net/PacketReader.h"
 #include "support/RunFramesUntil.h"
 #include "support/net/RecordingPacketInterface.h"
-#include "support/net/TestGameServer.h"
+#include "tools/server/GameServerDouble.h"
 
 namespace ballpark {
 namespace {
@@ -198,9 +198,9 @@ TEST_F(TPClientNetworkTest, NothingAfterABadSizeIsDeliveredAndTheConnectionRepor
     using namespace std::chrono_literals;
     for (const bool thenCloses : {false, true}) {
         SCOPED_TRACE(thenCloses ? "then the server closes" : "then good frames");
-        test::TestGameServer server;
+        server::GameServerDouble server;
         sink.events.clear();
-        ASSERT_TRUE(layer.Connect(test::TestGameServer::host(), server.port(), false));
+        ASSERT_TRUE(layer.Connect(server::GameServerDouble::host(), server.port(), false));
         ASSERT_TRUE(test::RunFramesUntil([&] {
             layer.UpdateClient();
             return sink.Count(ORTCPEventType::Connected) == 1 && server.Connected();

@@ -33,10 +33,16 @@
 #include "support/net/FakeNetworkHost.h"
 #include "support/net/FakeNetworkUI.h"
 #include "support/net/RecordingPacketInterface.h"
-#include "support/net/TestGameServer.h"
+#include "tools/server/GameServerDouble.h"
 #include "tables/TBLSource.h"
 
 namespace ballpark::test {
+
+// The server double speaks for the game servers in every loopback test.
+using server::BodyReader;
+using server::GameServerDouble;
+using server::PacketBody;
+using server::UnansweredListener;
 
 class NetworkClientFixture : public ::testing::Test {
 public:
@@ -103,9 +109,9 @@ public:
     }
 
     // Connects to the server as the given server type and waits for the connect packet.
-    void ConnectTo(TestGameServer& to, NetworkClient::ESERVER_TYPE type) {
+    void ConnectTo(GameServerDouble& to, NetworkClient::ESERVER_TYPE type) {
         client->SERVER_TYPE(type);
-        client->SERVER_IP(TestGameServer::host());
+        client->SERVER_IP(GameServerDouble::host());
         client->SERVER_PORT(to.port());
         const size_t before = to.Count(kNetConnect);
         ASSERT_TRUE(client->ConnectByCheck(false));
@@ -130,7 +136,7 @@ public:
     FakeNetworkUI ui;
     RecordingPacketInterface dispatch;
     NetworkClient* client = nullptr;
-    TestGameServer server;
+    GameServerDouble server;
     engine::ConsoleCapture console;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A game-server double for tests: it listens on 127.0.0.1 at a free port and speaks the packet frame
+// The game-server double: it listens on 127.0.0.1 at a free port and speaks the packet frame
 // on its own (its own receive and send counters per connection, the session key taken from the
 // client's connect packet), independently of the client's frame code. One client connection at a
 // time: a new one replaces the old. Tests script it per packet type and tell it to answer, split or
@@ -7,9 +7,9 @@
 // leaves at once as a segment of its own (no coalescing of small writes). It stops in
 // its destructor and on its own after its lifetime, so a test can never hang on it.
 //
-//     TestGameServer server;
+//     GameServerDouble server;
 //     server.AnswerConnect(7);                                  // NET_CONNECT -> NET_CONNECT_RESULT(7, true)
-//     server.On(103, [](TestGameServer& s, const TestGameServer::Frame& f) {
+//     server.On(103, [](GameServerDouble& s, const GameServerDouble::Frame& f) {
 //         s.Send(104, PacketBody().U8(0).bytes);                // A_VERSION, result 0
 //     });
 //     client.Connect("127.0.0.1", server.port(), false);
@@ -28,7 +28,7 @@
 #include <thread>
 #include <vector>
 
-namespace ballpark::test {
+namespace ballpark::server {
 
 // A packet body built field by field, little-endian, as the game protocol lays values out.
 class PacketBody {
@@ -65,7 +65,7 @@ private:
     std::size_t m_pos = 0;
 };
 
-class TestGameServer {
+class GameServerDouble {
 public:
     struct Frame {
         std::uint16_t size = 0;
@@ -79,16 +79,16 @@ public:
         bool decrypted = false;       // the body could be opened (always for kinds 10 and 42)
         std::vector<std::uint8_t> body;  // the plain body (as it travelled when it could not be opened)
     };
-    using Handler = std::function<void(TestGameServer&, const Frame&)>;
+    using Handler = std::function<void(GameServerDouble&, const Frame&)>;
 
     static constexpr std::uint16_t kNetConnect = 1;
     static constexpr std::uint16_t kNetConnectResult = 2;
 
     // On a free port, or on the port given (a server that comes back where an earlier one was).
-    explicit TestGameServer(std::chrono::seconds lifetime = std::chrono::seconds(30), int port = 0);
-    ~TestGameServer();
-    TestGameServer(const TestGameServer&) = delete;
-    TestGameServer& operator=(const TestGameServer&) = delete;
+    explicit GameServerDouble(std::chrono::seconds lifetime = std::chrono::seconds(30), int port = 0);
+    ~GameServerDouble();
+    GameServerDouble(const GameServerDouble&) = delete;
+    GameServerDouble& operator=(const GameServerDouble&) = delete;
 
     int port() const { return m_port; }
     static std::string host() { return "127.0.0.1"; }
@@ -172,4 +172,4 @@ private:
     std::vector<int> m_fillers;
 };
 
-}  // namespace ballpark::test
+}  // namespace ballpark::server

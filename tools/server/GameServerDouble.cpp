@@ -1,4 +1,4 @@
-#include "TestGameServer.h"
+#include "GameServerDouble.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -17,7 +17,7 @@
 #include "engine/crypto/Aes.h"
 #include "engine/text/Utf.h"
 
-namespace ballpark::test {
+namespace ballpark::server {
 
 namespace {
 
@@ -133,15 +133,15 @@ std::vector<std::uint8_t> BodyReader::Raw(std::size_t count) {
 
 // ---------------------------------------------------------------- server
 
-TestGameServer::TestGameServer(std::chrono::seconds lifetime, int port)
+GameServerDouble::GameServerDouble(std::chrono::seconds lifetime, int port)
     : m_port(port), m_deadline(std::chrono::steady_clock::now() + lifetime) {
     m_listen = ListenLoopback(8, m_port);
     m_thread = std::thread([this] { Run(); });
 }
 
-TestGameServer::~TestGameServer() { Stop(); }
+GameServerDouble::~GameServerDouble() { Stop(); }
 
-void TestGameServer::Stop() {
+void GameServerDouble::Stop() {
     if (m_stop.exchange(true)) return;
     if (m_thread.joinable()) m_thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -150,18 +150,18 @@ void TestGameServer::Stop() {
     m_listen = -1;
 }
 
-void TestGameServer::On(std::uint16_t type, Handler handler) {
+void GameServerDouble::On(std::uint16_t type, Handler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_handlers[type] = std::move(handler);
 }
 
-void TestGameServer::AnswerConnect(std::uint32_t conIndex, bool result) {
-    On(kNetConnect, [conIndex, result](TestGameServer& s, const Frame&) {
+void GameServerDouble::AnswerConnect(std::uint32_t conIndex, bool result) {
+    On(kNetConnect, [conIndex, result](GameServerDouble& s, const Frame&) {
         s.Send(kNetConnectResult, PacketBody().U32(conIndex).Bool(result).bytes);
     });
 }
 
-std::vector<std::uint8_t> TestGameServer::MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
+std::vector<std::uint8_t> GameServerDouble::MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
                                                     std::uint8_t kind) {
     std::uint8_t sequence = 0;
     std::vector<std::uint8_t> key;
@@ -194,13 +194,13 @@ std::vector<std::uint8_t> TestGameServer::MakeFrame(std::uint16_t type, const st
     return frame;
 }
 
-bool TestGameServer::Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind) {
+bool GameServerDouble::Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind) {
     return SendBytes(MakeFrame(type, body, kind));
 }
 
-bool TestGameServer::SendBytes(const std::vector<std::uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
+bool GameServerDouble::SendBytes(const std::vector<std::uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
 
-bool TestGameServer::SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,
+bool GameServerDouble::SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,
                                std::chrono::milliseconds gap) {
     std::size_t offset = 0;
     for (std::size_t piece : pieces) {
@@ -212,7 +212,7 @@ bool TestGameServer::SendSplit(const std::vector<std::uint8_t>& bytes, const std
     return offset >= bytes.size() || Write(bytes.data() + offset, bytes.size() - offset);
 }
 
-bool TestGameServer::Write(const std::uint8_t* data, std::size_t size) {
+bool GameServerDouble::Write(const std::uint8_t* data, std::size_t size) {
     std::lock_guard<std::mutex> write(m_writeMutex);
     int fd = -1;
     {
@@ -229,18 +229,18 @@ bool TestGameServer::Write(const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-void TestGameServer::CloseConnection() {
+void GameServerDouble::CloseConnection() {
     std::lock_guard<std::mutex> write(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     CloseClientLocked();
 }
 
-void TestGameServer::RefuseConnections(bool refuse) {
+void GameServerDouble::RefuseConnections(bool refuse) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_refuse = refuse;
 }
 
-void TestGameServer::CloseClientLocked() {
+void GameServerDouble::CloseClientLocked() {
     if (m_client >= 0) {
         ::shutdown(m_client, SHUT_RDWR);
         ::close(m_client);
@@ -249,12 +249,12 @@ void TestGameServer::CloseClientLocked() {
     m_buffer.clear();
 }
 
-std::vector<TestGameServer::Frame> TestGameServer::Received() const {
+std::vector<GameServerDouble::Frame> GameServerDouble::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
 }
 
-std::vector<TestGameServer::Frame> TestGameServer::Received(std::uint16_t type) const {
+std::vector<GameServerDouble::Frame> GameServerDouble::Received(std::uint16_t type) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<Frame> out;
     for (const Frame& f : m_frames)
@@ -262,29 +262,29 @@ std::vector<TestGameServer::Frame> TestGameServer::Received(std::uint16_t type) 
     return out;
 }
 
-std::size_t TestGameServer::Count(std::uint16_t type) const { return Received(type).size(); }
+std::size_t GameServerDouble::Count(std::uint16_t type) const { return Received(type).size(); }
 
-int TestGameServer::Connections() const {
+int GameServerDouble::Connections() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_connections;
 }
 
-bool TestGameServer::Connected() const {
+bool GameServerDouble::Connected() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_client >= 0;
 }
 
-std::vector<std::uint8_t> TestGameServer::SessionKey() const {
+std::vector<std::uint8_t> GameServerDouble::SessionKey() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_key;
 }
 
-int TestGameServer::ProtocolErrors() const {
+int GameServerDouble::ProtocolErrors() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_protocolErrors;
 }
 
-void TestGameServer::Run() {
+void GameServerDouble::Run() {
     while (!m_stop && std::chrono::steady_clock::now() < m_deadline) {
         int client = -1;
         {
@@ -299,7 +299,7 @@ void TestGameServer::Run() {
     }
 }
 
-void TestGameServer::Accept() {
+void GameServerDouble::Accept() {
     const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
     std::lock_guard<std::mutex> write(m_writeMutex);
@@ -321,7 +321,7 @@ void TestGameServer::Accept() {
     m_key.clear();
 }
 
-void TestGameServer::ReadClient() {
+void GameServerDouble::ReadClient() {
     std::vector<Frame> frames;
     std::map<std::uint16_t, Handler> handlers;
     {
@@ -346,7 +346,7 @@ void TestGameServer::ReadClient() {
     }
 }
 
-void TestGameServer::CutFrames(std::vector<Frame>& out) {
+void GameServerDouble::CutFrames(std::vector<Frame>& out) {
     for (;;) {
         if (m_buffer.size() < 2) return;
         const std::uint16_t size = static_cast<std::uint16_t>(m_buffer[0] | m_buffer[1] << 8);
@@ -412,4 +412,4 @@ UnansweredListener::~UnansweredListener() {
     if (m_listen >= 0) ::close(m_listen);
 }
 
-}  // namespace ballpark::test
+}  // namespace ballpark::server
