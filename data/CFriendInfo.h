@@ -2,7 +2,10 @@
 // The friend records the friend manager keeps: one friend of the user, and an added-friend row of the
 // rank-list answer whose rank row has not arrived yet.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "foundation/UserProfileData.h"
 
 namespace ballpark {
 
@@ -21,6 +24,9 @@ public:
     std::int16_t nWinGame = 0;
     std::int16_t nDrawGame = 0;
     std::int16_t nLoseGame = 0;
+    // The friend's social profile (user index, social user id, picture URL) once the new-friend
+    // notice or the profile list brought one; none before.
+    std::optional<UserProfileData> ProfileData;
     std::int32_t m_nLeageLevel = 0;
 };
 

@@ -60,8 +60,11 @@ std::int32_t FriendManager::GetLastFriendNo() {
 void FriendManager::CheckDeleteFriend() {
     if (!m_TPUIGroup_Friend) return;
     const std::set<std::int32_t>& seen = m_TPUIGroup_Friend->CheckDeleteFriendList();
-    for (std::int32_t idx : m_FriendList.Keys())
-        if (!seen.contains(idx)) m_FriendList.Remove(idx);
+    for (std::int32_t idx : m_FriendList.Keys()) {
+        if (seen.contains(idx)) continue;
+        m_TPUIGroup_Friend->DeleteList(idx);
+        m_FriendList.Remove(idx);
+    }
 }
 
 void FriendManager::CheckDeleteFriend_For_LastFriendNo(std::int32_t nFriendNo) {
@@ -342,6 +345,7 @@ void FriendManager::ClearUI() {
     m_BattleRequestNoticePopup.reset();
     m_BattleNoticePopup.reset();
     m_TPUIGroup_Friend = nullptr;
+    m_FriendUI = nullptr;
     m_newFriend_LastMarkNo = 0;
     m_curFriend_LastMarkNo = 0;
     m_newMessage_LastMarkNo = 0;
@@ -360,6 +364,10 @@ void FriendManager::ClickSnsInvite() {
 }
 
 // ---------------------------------------------------------------- forwarders to the friend screen
+
+FriendMessageOutlet* FriendManager::GetMessageList() const {
+    return m_TPUIGroup_Friend ? m_TPUIGroup_Friend->GetMessageList() : nullptr;
+}
 
 void FriendManager::CheckBattleRequestPopup() {
     if (m_TPUIGroup_Friend) m_TPUIGroup_Friend->CheckBattleRequestPopup();

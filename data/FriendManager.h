@@ -12,7 +12,8 @@
 //
 // Requests go out through TINFO::FRIEND_SERVER_OUTLET(), the lobby's mark through
 // TINFO::LOBBY_UI_OUTLET(); the open friend screen is reached through the FriendScreenOutlet it hands
-// over. The three friend pop-ups are drawn by the social screens; until those exist each is a record
+// over, and its message tab through the screen. The screen's row template holder (CFriendUI) is kept
+// for the screen's tab widgets, which take it from here. The three friend pop-ups are drawn by the social screens; until those exist each is a record
 // of what the manager asked of it (shown, the banner's timer, the queued notices), made on first use.
 //
 // The status check waits for more than 30 seconds since the previous request, counted in whole elapsed
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include "data/CFriendInfo.h"
+#include "data/CFriendUI.h"
 #include "data/NativeShare.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
@@ -35,6 +37,7 @@
 namespace ballpark {
 
 class FriendScreenOutlet;
+class FriendMessageOutlet;
 
 // A friend battle: a request pending from another user (target index and name only) or the battle
 // accepted (the three numbers the server gave, sent back when joining the battle server).
@@ -58,23 +61,40 @@ public:
     std::int32_t nMailID = 0;
 };
 
-// What the friend manager has asked of one of its pop-ups.
+// What the friend manager and the network client have asked of one of the friend pop-ups.
 class FriendPopupRecord {
 public:
-    // The battle-request banner's timer states the manager sets.
+    // The battle-request banner's timer states that are set from below the screens: none, the banner
+    // shown, and the request pop-up brought up.
     static constexpr std::int32_t kTimerNone = 0;
+    static constexpr std::int32_t kTimerBattleNoticeShow = 1;
+    static constexpr std::int32_t kTimerBattleRequestPopup = 5;
+    // The forms of the request pop-up and banner: a friend invitation or a friend-battle request.
+    enum class Form : std::uint8_t { none, invite, battle };
 
     bool IsShow() const { return m_bShow; }
     void SetActive(bool bShow) { m_bShow = bShow; }
     void Close() { m_bShow = false; }
     void SetTimer(std::int32_t nTimer) { m_nTimerType = nTimer; }
     std::int32_t TimerType() const { return m_nTimerType; }
+    // The form and the other user it is about (index and name), left shown or hidden as it was.
+    void SetData(Form eForm, std::int32_t nUserIndex, std::string strName) {
+        m_eForm = eForm;
+        m_nUserIndex = nUserIndex;
+        m_strName = std::move(strName);
+    }
+    Form GetForm() const { return m_eForm; }
+    std::int32_t UserIndex() const { return m_nUserIndex; }
+    const std::string& Name() const { return m_strName; }
     void AddNotice(FriendNoticeData notice) { m_NoticeQueue.push_back(std::move(notice)); }
     const std::deque<FriendNoticeData>& Notices() const { return m_NoticeQueue; }
 
 private:
     bool m_bShow = false;
     std::int32_t m_nTimerType = kTimerNone;
+    Form m_eForm = Form::none;
+    std::int32_t m_nUserIndex = 0;
+    std::string m_strName;
     std::deque<FriendNoticeData> m_NoticeQueue;
 };
 
@@ -196,7 +216,10 @@ public:
     // The open friend screen, or none.
     void SetFriendScreen(FriendScreenOutlet* screen) { m_TPUIGroup_Friend = screen; }
     FriendScreenOutlet* FriendScreen() const { return m_TPUIGroup_Friend; }
-    // Forwarders to the open friend screen; nothing (false) without one.
+    // Remembers the friend screen's row template holder (none forgets it).
+    void SetupUI(CFriendUI* friendui) { m_FriendUI = friendui; }
+    // Forwarders to the open friend screen; nothing (false, none) without one.
+    FriendMessageOutlet* GetMessageList() const;
     void CheckBattleRequestPopup();
     void OnHideBattleReadyPopup();
     void SetUILock(bool bLock);
@@ -213,6 +236,8 @@ public:
     std::int32_t m_nEnd_Profile_rank = 0;
     bool m_bFirstFriendDataLoad = false;
     float m_fNoticeSmoth = 100.0f;
+    // The friend screen's row template holder, empty before SetupUI and once its screen is gone.
+    Ref<CFriendUI> m_FriendUI;
 
 private:
     void ShowLobbyNewMark();

@@ -10,6 +10,7 @@
 namespace ballpark {
 
 class CFriendInfo;
+class FriendMessageOutlet;
 
 class FriendScreenOutlet {
 public:
@@ -19,12 +20,26 @@ public:
     virtual void AddFriendUI(const CFriendInfo& info) = 0;
     virtual void RecvDataEnd() = 0;
     virtual void SetOffLine(int32_t nFriendIdx) = 0;
-    // The friend indices seen in the latest rank-list answer.
+    // The friend's row leaves the list.
+    virtual void DeleteList(int32_t nFriendIdx) = 0;
+    // The list sorts its rows again.
+    virtual void SetSortList() = 0;
+    // A rank list starts again from row 0: every row goes back to the pool.
+    virtual void AllBackFriendList() = 0;
+    // The friend indices seen in the latest rank-list answer, and one more seen.
     virtual const std::set<int32_t>& CheckDeleteFriendList() const = 0;
-    // The message widget.
+    virtual void AddCheckDeleteFriend(int32_t nFriendIdx) = 0;
+    // Refreshes the friend's row; false when the friend has no row.
+    virtual bool ReSetData(const CFriendInfo& info) = 0;
+    // The message widget, or none while it is not built.
+    virtual FriendMessageOutlet* GetMessageList() = 0;
     virtual void DeleteMail(int32_t nMailUID) = 0;
+    // The battle-player list: the recent opponent of that team key was asked to become a friend.
+    virtual void ANS_FRIEND_MAIL_ADD(int32_t nTeamDBKey) = 0;
     // The screen.
     virtual void SetMenuNewMark() = 0;
+    // The mail list has arrived: the new message mark counts as seen.
+    virtual void RecvMailComplte() = 0;
     virtual void CheckBattleRequestPopup() = 0;
     virtual void OnHideBattleReadyPopup() = 0;
     virtual void SetUILock(bool bLock) = 0;

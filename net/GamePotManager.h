@@ -23,6 +23,7 @@
 #include "engine/scene/Routine.h"
 #include "foundation/Engine.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "net/PROFILE_DATA.h"
 #include "net/PublisherSdk.h"
 
 namespace engine {
@@ -31,13 +32,6 @@ class RawImage;
 }  // namespace engine
 
 namespace ballpark {
-
-class PROFILE_DATA {
-public:
-    std::string m_Name;
-    std::shared_ptr<engine::Texture> m_Pic;
-    bool m_bRecvPic = false;
-};
 
 class succPurchaseInfo {
 public:

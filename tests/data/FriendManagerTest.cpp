@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CFriendUI.h"
 #include "data/FriendManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/DateTime.h"
@@ -253,6 +254,88 @@ TEST_F(FriendManagerTest, FriendNumbersAndTheOnceARunRequests) {
     friends->CheckFirstOpen();
     friends->CheckFirstOpen();
     EXPECT_EQ(server.calls, (std::vector<std::string>{"GIVE_POINT", "SELECT_LIST 0"}));
+}
+
+TEST_F(FriendManagerTest, AFriendHasNoProfileUntilOneIsGivenAndKeepsIt) {
+    friends->AddFriend(Friend(1, 100));
+    EXPECT_FALSE(friends->Find(1)->ProfileData.has_value());
+    CFriendInfo withProfile = Friend(2, 200);
+    withProfile.ProfileData = UserProfileData{2, "fb-2", "https://pic.example/2.png"};
+    friends->AddFriend(withProfile);
+    ASSERT_TRUE(friends->Find(2)->ProfileData.has_value());
+    EXPECT_EQ(friends->Find(2)->ProfileData->m_szUserID, "fb-2");
+    EXPECT_EQ(friends->Find(2)->ProfileData->m_szProfile, "https://pic.example/2.png");
+}
+
+TEST_F(FriendManagerTest, TheRowTemplateHolderIsKeptUntilItsScreenGoesOrTheUIIsCleared) {
+    EXPECT_EQ(friends->m_FriendUI.get(), nullptr);
+    engine::GameObject* root = engine::GameObject::Create("UIFriend");
+    CFriendUI* holder = root->AddComponent<CFriendUI>();
+    friends->SetupUI(holder);
+    EXPECT_EQ(friends->m_FriendUI.get(), holder);
+    friends->ClearUI();
+    EXPECT_EQ(friends->m_FriendUI.get(), nullptr);
+    friends->SetupUI(holder);
+    engine::Object::Destroy(root);  // the screen's template root goes
+    EXPECT_EQ(friends->m_FriendUI.get(), nullptr);
+}
+
+TEST_F(FriendManagerTest, TheHolderCopiesTemplatesAndMakesTheMailBarBesideTheInvitationBar) {
+    CFriendUI* holder = engine::GameObject::Create("UIFriend")->AddComponent<CFriendUI>();
+    engine::GameObject* parent = engine::GameObject::Create("MsgList");
+    engine::GameObject* invite = engine::GameObject::Create("InviteBar");
+    invite->transform()->SetParent(parent->transform(), false);
+    holder->m_MeesageList_InviteBtn = invite;
+    EXPECT_EQ(holder->Clone(nullptr), nullptr);
+    engine::GameObject* copy = holder->Clone(invite);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, invite);
+    holder->CloneMailBtn();
+    ASSERT_NE(holder->m_MeesageList_MailBtn.get(), nullptr);
+    EXPECT_NE(holder->m_MeesageList_MailBtn.get(), invite);
+    EXPECT_EQ(holder->m_MeesageList_MailBtn->transform()->parent(), parent->transform());
+}
+
+TEST_F(FriendManagerTest, ScreenForwardersReachTheOpenScreenAndAnswerNoneWithoutIt) {
+    RecordingFriendScreen screen;
+    RecordingFriendMessages messages;
+    // No screen: nothing happens and the message tab is none.
+    EXPECT_EQ(friends->GetMessageList(), nullptr);
+    EXPECT_FALSE(friends->IsShowMenuPopup(7));
+    friends->DeleteMail(3);
+    friends->SetUILock(false);
+    // A screen whose message tab is not built yet answers none as well.
+    friends->SetFriendScreen(&screen);
+    EXPECT_EQ(friends->GetMessageList(), nullptr);
+    screen.messages = &messages;
+    EXPECT_EQ(friends->GetMessageList(), &messages);
+    screen.menuFor = 7;
+    EXPECT_TRUE(friends->IsShowMenuPopup(7));
+    friends->SetUILock(false);
+    EXPECT_FALSE(screen.locked);
+    messages.AddMail(FRIEND_MAILCONTENTS{1, 3, 20, "hi", 24}, true);
+    friends->DeleteMail(3);
+    EXPECT_EQ(messages.FindByMailUID(3), nullptr);
+    // Once the UI is cleared the screen is forgotten.
+    friends->ClearUI();
+    EXPECT_EQ(friends->GetMessageList(), nullptr);
+    EXPECT_EQ(friends->FriendScreen(), nullptr);
+}
+
+TEST_F(FriendManagerTest, FriendsMissingFromTheRankListLeaveTheManagerAndTheScreen) {
+    RecordingFriendScreen screen;
+    friends->SetFriendScreen(&screen);
+    for (int idx : {1, 2, 3}) {
+        friends->AddFriend(Friend(idx, idx * 100));
+        screen.AddFriendUI(Friend(idx, idx * 100));
+    }
+    screen.AddCheckDeleteFriend(1);
+    screen.AddCheckDeleteFriend(3);
+    friends->CheckDeleteFriend();
+    EXPECT_EQ(friends->GetFriendCount(), 2);
+    EXPECT_EQ(friends->Find(2), nullptr);
+    EXPECT_EQ(screen.FindRow(2), nullptr);
+    EXPECT_NE(screen.FindRow(1), nullptr);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #pragma once
 // Record-only stand-ins for what the game data managers reach above them: the game server's friend
-// requests and the lobby. Each call is logged as one line.
+// requests, the lobby and the friend screen with its message tab. Each call is logged as one line.
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/CFriendInfo.h"
+#include "data/FriendMessageOutlet.h"
+#include "data/FriendScreenOutlet.h"
 #include "data/FriendServerOutlet.h"
 #include "data/LobbyUIOutlet.h"
 
@@ -38,6 +43,86 @@ public:
     }
     int32_t currentGroup = -1;
     std::vector<std::string> calls;
+};
+
+// The message tab: its mails in row order.
+class RecordingFriendMessages : public FriendMessageOutlet {
+public:
+    void AddMail(const FRIEND_MAILCONTENTS& mail, bool bTop) override {
+        mails.insert(bTop ? mails.begin() : mails.end(), mail);
+    }
+    const FRIEND_MAILCONTENTS* FindByMailUID(int32_t uid) const override {
+        auto it = std::find_if(mails.begin(), mails.end(), [&](const FRIEND_MAILCONTENTS& m) { return m.nMailUID == uid; });
+        return it == mails.end() ? nullptr : &*it;
+    }
+    void RecvDataEnd() override { calls.push_back("RecvDataEnd"); }
+    void OnDeleteMail(int32_t uid) override { calls.push_back("OnDeleteMail " + std::to_string(uid)); }
+    void DeleteMail(int32_t uid) override {
+        calls.push_back("DeleteMail " + std::to_string(uid));
+        std::erase_if(mails, [&](const FRIEND_MAILCONTENTS& m) { return m.nMailUID == uid; });
+    }
+    std::vector<FRIEND_MAILCONTENTS> mails;
+    std::vector<std::string> calls;
+};
+
+// The friend screen: its friend rows by index (the last record each was shown with), the check set of
+// the rank list, the input lock, the menu pop-up, and every other call as a line. Without a message
+// tab (messages == nullptr) GetMessageList answers none.
+class RecordingFriendScreen : public FriendScreenOutlet {
+public:
+    void AddFriendUI(const CFriendInfo& info) override { Row(info, "AddFriendUI "); }
+    void RecvDataEnd() override { calls.push_back("RecvDataEnd"); }
+    void SetOffLine(int32_t idx) override { calls.push_back("SetOffLine " + std::to_string(idx)); }
+    void DeleteList(int32_t idx) override {
+        calls.push_back("DeleteList " + std::to_string(idx));
+        std::erase_if(rows, [&](const CFriendInfo& r) { return r.nFriend_idx == idx; });
+    }
+    void SetSortList() override { calls.push_back("SetSortList"); }
+    void AllBackFriendList() override {
+        calls.push_back("AllBackFriendList");
+        rows.clear();
+    }
+    const std::set<int32_t>& CheckDeleteFriendList() const override { return seen; }
+    void AddCheckDeleteFriend(int32_t idx) override { seen.insert(idx); }
+    bool ReSetData(const CFriendInfo& info) override {
+        if (!FindRow(info.nFriend_idx)) return false;
+        Row(info, "ReSetData ");
+        return true;
+    }
+    FriendMessageOutlet* GetMessageList() override { return messages; }
+    void DeleteMail(int32_t uid) override {
+        if (messages) messages->DeleteMail(uid);
+    }
+    void ANS_FRIEND_MAIL_ADD(int32_t key) override { calls.push_back("ANS_FRIEND_MAIL_ADD " + std::to_string(key)); }
+    void SetMenuNewMark() override { calls.push_back("SetMenuNewMark"); }
+    void RecvMailComplte() override { calls.push_back("RecvMailComplte"); }
+    void CheckBattleRequestPopup() override { calls.push_back("CheckBattleRequestPopup"); }
+    void OnHideBattleReadyPopup() override { calls.push_back("OnHideBattleReadyPopup"); }
+    void SetUILock(bool bLock) override { locked = bLock; }
+    bool IsShowMenuPopup(int32_t idx) const override { return menuFor == idx; }
+    void OnHideMenuPopup() override {
+        calls.push_back("OnHideMenuPopup");
+        menuFor = -1;
+    }
+    void OnShow_AddFriendEditPopup() override { calls.push_back("OnShow_AddFriendEditPopup"); }
+
+    const CFriendInfo* FindRow(int32_t idx) const {
+        auto it = std::find_if(rows.begin(), rows.end(), [&](const CFriendInfo& r) { return r.nFriend_idx == idx; });
+        return it == rows.end() ? nullptr : &*it;
+    }
+    std::vector<CFriendInfo> rows;
+    std::set<int32_t> seen;
+    bool locked = true;
+    int32_t menuFor = -1;
+    RecordingFriendMessages* messages = nullptr;
+    std::vector<std::string> calls;
+
+private:
+    void Row(const CFriendInfo& info, const char* line) {
+        calls.push_back(line + std::to_string(info.nFriend_idx));
+        std::erase_if(rows, [&](const CFriendInfo& r) { return r.nFriend_idx == info.nFriend_idx; });
+        rows.push_back(info);
+    }
 };
 
 }  // namespace ballpark::test
