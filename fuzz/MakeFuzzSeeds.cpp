@@ -156,6 +156,21 @@ void NetworkSeeds() {
     Seed("network_answer", "base_info", Bytes{10, 0, 1, 0, 0, 0, 2, 0, 0, 0, 2, 0, 'A', 0, 1, 0, 5, 0, 0, 0, 82, 0,
                                               0x11, 0x27, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
+    // Friend answers: selector, flags (bit 0 the friend screen open, bit 1 its message tab), body.
+    // A friend-list page of one friend; a profile page; a rank page with one detail; a mail list of
+    // one friend's mail; a battle answer that hops; an invitation from friend 20.
+    Seed("friend_answer", "friend_list", Bytes{0, 0, 0, 0, 0, 0, 0, 30, 0, 0, 0, 1, 1, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0,
+                                             0, 1, 2, 0, 'A', 0, 100, 0, 0, 0, 20, 0, 0, 0, 1, 0, 0, 0, 0, 0});
+    Seed("friend_answer", "profiles", Bytes{1, 0, 0, 0, 0, 0, 0, 15, 0, 0, 0, 1, 3, 0, 2, 0, 0, 0, 2, 0, 'f', 0, 2, 0,
+                                          'u', 0});
+    Seed("friend_answer", "rank_list", Bytes{13, 1, 0, 0, 0, 0, 0, 60, 0, 0, 0, 1, 1, 0, 3, 0, 0, 0, 1, 50, 0, 0, 0, 1,
+                                           1, 9, 0, 0, 0, 3, 0, 0, 0, 0, 2, 0, 'C', 0, 30, 0, 0, 0});
+    Seed("friend_answer", "mail_list", Bytes{17, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 30, 0, 0, 0, 0, 1, 4, 0, 0, 0, 20, 0, 0,
+                                           0, 2, 0, 'h', 0, 1, 24, 0});
+    Seed("friend_answer", "battle_hop", Bytes{11, 1, 0, 1, 0, 0, 0, 20, 0, 0, 0, 0, 18, 0, '1', 0, '2', 0, '7', 0, '.',
+                                            0, '0', 0, '.', 0, '0', 0, '.', 0, '1', 0, 0x50, 0xC3, 0, 0, 9, 0, 0, 0});
+    Seed("friend_answer", "invitation", Bytes{9, 0, 20, 0, 0, 0, 2, 0, 'H', 0});
+
     // The play-information notice: every block empty, then one item with two training pairs and
     // one package slot.
     auto notice = [](const Bytes& items, const Bytes& slots) {

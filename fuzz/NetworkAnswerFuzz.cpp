@@ -11,6 +11,7 @@
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/RefusingConnector.h"
 #include "net/NetworkClient.h"
 #include "foundation/TINFO.h"
 #include "net/PacketReader.h"
@@ -21,29 +22,12 @@
 
 using namespace ballpark;
 
-namespace {
-
-class RefusingConnector : public SocketConnector {
-    struct Refused : SocketConnect {
-        Progress Poll() override { return Progress::Failed; }
-        std::string Error() const override { return "no network while fuzzing"; }
-        std::shared_ptr<SocketStream> TakeStream() override { return nullptr; }
-    };
-
-public:
-    std::unique_ptr<SocketConnect> BeginConnect(const std::string&, int32_t) override {
-        return std::make_unique<Refused>();
-    }
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietConsole();
     static test::FakeNetworkHost host;
     static test::FakeNetworkUI ui;
     static NetworkClient* client = [] {
-        NetworkClient::SetSocketConnector(std::make_unique<RefusingConnector>());
+        NetworkClient::SetSocketConnector(std::make_unique<fuzz::RefusingConnector>());
         NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
         made->SetHost(&host);
         made->SetUI(&ui);

@@ -287,21 +287,9 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::A_BSERVER_CLIENT_PING: ANS_BSERVER_CLIENT_PING(); return;
         case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
         case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: DropUnbuiltAnswer("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
-        case PACKET_TYPE::A_FRIEND_DELETE: DropUnbuiltAnswer("ANS_FRIEND_DELETE"); return;
-        case PACKET_TYPE::A_FRIEND_SELECT_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_LIST"); return;
-        case PACKET_TYPE::A_FRIEND_REQUEST_FOR_MESSAGE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_FOR_MESSAGE"); return;
-        case PACKET_TYPE::A_FRIEND_REQUEST_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_RESPONSE"); return;
-        case PACKET_TYPE::R_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("REQ_FRIEND_BATTLE_REQUEST_BY_SERVER"); return;
-        case PACKET_TYPE::A_FRIEND_BATTLE_REQUEST: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_REQUEST"); return;
-        case PACKET_TYPE::A_FRIEND_BATTLE_RESPONSE: DropUnbuiltAnswer("ANS_FRIEND_BATTLE_RESPONSE"); return;
-        case PACKET_TYPE::A_FRIEND_NEW_STATUS: DropUnbuiltAnswer("ANS_FRIEND_NEW_STATUS"); return;
-        case PACKET_TYPE::N_FRIEND_DELETE: DropUnbuiltAnswer("NOTIFY_FRIEND_DELETE"); return;
-        case PACKET_TYPE::N_FRIEND_INFO: DropUnbuiltAnswer("NOTIFY_FRIEND_INFO"); return;
-        case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: DropUnbuiltAnswer("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
-        case PACKET_TYPE::N_FRIEND_MESSAGE: DropUnbuiltAnswer("NOTIFY_FRIEND_MESSAGE"); return;
-        case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
         case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
         default:
+            if (DispatchFriend(usPacketType)) return;
             if (DispatchSignIn(usPacketType)) return;
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;

@@ -195,16 +195,114 @@ public:
     // sends 13); sent only while connected (the match's MatchServerOutlet).
     bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) override;
 
-    // Friend requests (the friend manager's FriendServerOutlet), each sent only while connected:
-    // R_FRIEND_NEW_STATUS 4112 and R_FRIEND_GIVE_POINT 4117 with empty bodies; R_FRIEND_SELECT_LIST
-    // 4094 (start row, page size 30) and R_FRIEND_SELECT_RANK_LIST 4096 (start row, page size 60,
-    // the friend manager's GetLastFriendNo), as int32 values; R_FRIEND_BATTLE_RESPONSE 4110 (the
-    // response byte, the target int32), which first stops the battle-request banner's timer.
+    // ---------------------------------------------------------------- friends
+    // Friend packets, all unencrypted; each request is sent only while CheckConnect passes (the
+    // status request also only while the transport is connected). int32 and int16 are signed.
+    // Requests (the first five are the friend manager's FriendServerOutlet):
+    //   R_FRIEND_NEW_STATUS 4112, R_FRIEND_GIVE_POINT 4117   empty
+    //   R_FRIEND_SELECT_LIST 4094           int32 start row; int32 30
+    //   R_FRIEND_SELECT_RANK_LIST 4096      int32 start row; int32 60; int32 GetLastFriendNo
+    //   R_FRIEND_BATTLE_RESPONSE 4110       uint8 response (0 accept, 1 refuse, 2 not a friend);
+    //                                       int32 inviter (the request banner's timer stops first)
+    //   R_FRIEND_SELECT_PROFILE_LIST 4139   int32 start row; int32 15
+    //   N_FRIEND_UPDATE_ACCOUNT_TYPE 4141   int32 lowest rank; int32 highest rank
+    //   R_FRIEND_DELETE 4092, R_FRIEND_MAIL_ADD 4104, R_FRIEND_REQUEST 4098   int32
+    //   R_FRIEND_MAIL_ADD_BY_ID 4142        string team name
+    //   R_FRIEND_REQUEST_RESPONSE 4102      uint8 response; int32 mail uid; int32 requester
+    //   R_FRIEND_REQUEST_FOR_MESSAGE 4100   uint8 response; int32 requester
+    //   R_FRIEND_SELECT_MAIL_LIST 4106      int32 start mail uid; int32 start row; uint8 30
+    //   R_FRIEND_MESSAGE 4119               int32 user index; int32 team index; string text
+    //   R_FRIEND_MAIL_DEL 4204              int32 mail uid (not connected: the screen is unlocked)
+    //   R_FRIEND_BATTLE_REQUEST 4108        int32 target; string "-"
+    //   N_FRIEND_BATTLE_CANCEL 4116         uint8 0; int32 own user index; int32 target
+    // Paged answers (friend list 30, profiles 15, ranks 60, mails 30 a page) ask for the next page
+    // while a page comes back full and echoes the start that was asked for, for at most
+    // kMaxFriendPages pages a pass. A friend-battle answer's hop address must be a host name or an
+    // IPv4 address and its port 1 to 65535, else nothing hops.
+#define ENUM_TYPE enumFriendBATTLEAns
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "net/enumFriendBATTLEAns.def"
+#define ENUM_NESTED 1
+#include "engine/enum/EnumDefine.inc"
+    static constexpr int32_t kFriendListPageSize = 30;
+    static constexpr int32_t kFriendProfilePageSize = 15;
+    static constexpr int32_t kFriendRankListPageSize = 60;
+    static constexpr int32_t kFriendMailPageSize = 30;
+    static constexpr int32_t kMaxFriendPages = 100;
+
     bool REQ_FRIEND_NEW_STATUS() override;
     bool REQ_FRIEND_GIVE_POINT() override;
     bool REQ_FRIEND_SELECT_LIST(int32_t nStartRow) override;
     bool REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) override;
-    bool REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t nTargetIndex) override;
+    bool REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t targetUserIndex) override;
+    bool REQ_FRIEND_SELECT_PROFILE_LIST(int32_t nStartRow);
+    bool NOTIFY_FRIEND_UPDATE_ACCOUNT_TYPE(int32_t nStart_rank, int32_t nEnd_rank);
+    bool REQ_FRIEND_DELETE(int32_t targetUserIndex);
+    bool REQ_FRIEND_MAIL_ADD(int32_t TeamDBKey);
+    bool REQ_FRIEND_MAIL_ADD_BY_ID(const std::string& strName);
+    bool REQ_FRIEND_REQUEST_RESPONSE(uint8_t btResponse, int32_t nMailUID, int32_t targetUserIndex);
+    bool REQ_FRIEND_REQUEST_FOR_MESSAGE(uint8_t btResponse, int32_t targetUserIndex);
+    bool REQ_FRIEND_SELECT_MAIL_LIST(int32_t nStartMailUID, int32_t nStartRowCount);
+    bool REQ_FRIEND_MESSAGE(int32_t nRecvUserIndex, int32_t nRecvTeamIndex, const std::string& strMessage);
+    bool REQ_FRIEND_MAIL_DEL(int32_t nMailUID);
+    bool REQ_FRIEND_BATTLE_REQUEST(int32_t targetUserIndex);
+    bool NOTIFY_FRIEND_BATTLE_CANCEL(int32_t nUserIndex, int32_t targetUserIndex);
+    bool REQ_FRIEND_REQUEST(int32_t nTeamDBKey);
+    // Readers. The network client reads the first group whatever screen shows; the second group only
+    // while the friend screen is the current group (another screen leaves them to the dispatch).
+    void ANS_FRIEND_SELECT_LIST();
+    void ANS_FRIEND_SELECT_PROFILE_LIST();
+    void ANS_FRIEND_NEW_STATUS();
+    void ANS_FRIEND_DELETE();
+    void NOTIFY_FRIEND_DELETE();
+    void NOTIFY_FRIEND_INFO();
+    void ANS_FRIEND_REQUEST_RESPONSE();
+    void ANS_FRIEND_REQUEST_FOR_MESSAGE();
+    void NOTIFY_FRIEND_MESSAGE();
+    void REQ_FRIEND_BATTLE_REQUEST_BY_SERVER();
+    void ANS_FRIEND_BATTLE_REQUEST();
+    void ANS_FRIEND_BATTLE_RESPONSE();
+    void NOTIFY_FRIEND_BATTLE_CANCEL();
+    void ANS_FRIEND_SELECT_RANK_LIST();
+    void ANS_FRIEND_REQUEST();
+    void ANS_FRIEND_MAIL_ADD();
+    void ANS_FRIEND_MAIL_ADD_BY_ID();
+    void ANS_FRIEND_SELECT_MAIL_LIST();
+    void ANS_FRIEND_MESSAGE();
+    void ANS_FRIEND_MAIL_DEL();
+    void ANS_FRIEND_GIVE_POINT();
+    // The recent opponent of that team key was asked to become a friend.
+    void ANS_FRIEND_MAIL_ADD(int32_t TeamDBKey);
+    // An invitation to become friends (int32, int32 unused; int32 user index; string name) opens the
+    // request pop-up in its invitation form.
+    void REQ_FRIEND_REQUEST_FOR_SERVER();
+    // The friend packet of that type read; false for any other packet, and for a friend screen's
+    // packet while that screen is not current.
+    bool DispatchFriend(uint16_t usPacketType);
+    // A hop address of a friend-battle answer: a host name or a dotted IPv4 address.
+    static bool IsHopHost(const std::string& host);
+
+private:
+    // The start row each paged friend list asked for last and the pages of its pass so far; -1 while
+    // no page is awaited.
+    struct FriendPage {
+        int32_t asked = -1;
+        int32_t pages = 0;
+    };
+    struct FriendPaging {
+        FriendPage list, profile, rank, mail;
+    } m_FriendPaging;
+    void AskedFriendPage(FriendPage& page, int32_t nStartRow);
+    // Whether an answer page that echoes nStartRow and came back full asks for the next one.
+    bool NextFriendPage(FriendPage& page, const char* list, int32_t nStartRow, bool bFull);
+    void ShowNotice(const std::string& text);
+    void ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID);
+    // A friend who is gone: the notice banner names it, the friend marks follow when it held the last
+    // friend number, its row leaves the screen and the friend leaves the manager.
+    void FriendGone(int32_t idx);
+    void FailFriendBattle(const std::string& text);
+
+public:
     // R_SHOP_SPECIAL_ITEM_LIST 4039 while connected, with the loading overlay shown: the kind plus
     // one and, for the daily kind, the shop manager's fresh daily proposal.
     bool REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind);

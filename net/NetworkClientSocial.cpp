@@ -1,67 +1,13 @@
-// The network client's friend, shop-list, cash-purchase, achievement and statistics requests.
+// The network client's shop-list, cash-purchase, achievement and statistics requests.
 #include <vector>
 
-#include "data/FriendManager.h"
 #include "data/ShopProductManager.h"
 #include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
 #include "net/PacketWriter.h"
 
 namespace ballpark {
-namespace {
-
-constexpr int32_t kFriendListPageSize = 30;
-constexpr int32_t kFriendRankListPageSize = 60;
-
-}  // namespace
-
-bool NetworkClient::REQ_FRIEND_NEW_STATUS() {
-    if (!IsConnected()) return false;
-    PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_FRIEND_NEW_STATUS, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    return w->PacketEnd();
-}
-
-bool NetworkClient::REQ_FRIEND_GIVE_POINT() {
-    if (!IsConnected()) return false;
-    PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_FRIEND_GIVE_POINT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    return w->PacketEnd();
-}
-
-bool NetworkClient::REQ_FRIEND_SELECT_LIST(int32_t nStartRow) {
-    if (!IsConnected()) return false;
-    PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_FRIEND_SELECT_LIST, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    w->Write(nStartRow);
-    w->Write(kFriendListPageSize);
-    return w->PacketEnd();
-}
-
-bool NetworkClient::REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) {
-    if (!IsConnected()) return false;
-    FriendManager* friends = TINFO::friend_();
-    const int32_t lastFriendNo = friends ? friends->GetLastFriendNo() : 0;
-    PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_FRIEND_SELECT_RANK_LIST, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    w->Write(nStartRow);
-    w->Write(kFriendRankListPageSize);
-    w->Write(lastFriendNo);
-    return w->PacketEnd();
-}
-
-bool NetworkClient::REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t nTargetIndex) {
-    if (FriendManager* friends = TINFO::friend_())
-        friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(FriendPopupRecord::kTimerNone);
-    if (!IsConnected()) return false;
-    PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_FRIEND_BATTLE_RESPONSE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-    w->Write(btResponse);
-    w->Write(nTargetIndex);
-    return w->PacketEnd();
-}
 
 bool NetworkClient::REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind) {
     if (!IsConnected()) return false;

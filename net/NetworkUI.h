@@ -42,6 +42,12 @@ public:
     virtual void ClearAllUI() = 0;
     virtual void ClearMatchPlay() = 0;
 
+    // The friend packets: the passing notice; every group hidden as for a new login (before a hop to
+    // a friend battle); the friend screen found or made and made the current group.
+    virtual void ShowNotice(const std::string& text) = 0;
+    virtual void AllHideUIGroupForReLogin() = 0;
+    virtual void ShowFriendScreen() = 0;
+
     // The title screen: starts its patch step (LoadAsset.OnStartPatch) when it is open; false when it
     // is not. After the application regained focus: when its start control is disabled and its patch
     // check has run at least once, unlocks its UI.

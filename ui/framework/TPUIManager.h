@@ -112,6 +112,12 @@ public:
     void DisconnectForTutorial() override {}
     void ClearAllUI() override {}
     void ClearMatchPlay() override {}
+    // No group is registered, so there is none to hide; the friend screen is asked for as any group.
+    void AllHideUIGroupForReLogin() override {}
+    void ShowFriendScreen() override {
+        AddUIGroup(TPUI_GROUP::eTG_FRIEND);
+        SetCurrentUIGroup(TPUI_GROUP::eTG_FRIEND);
+    }
     // The title screen is a UI group, so it is never open here: false; nothing to unlock.
     bool StartTitlePatch() override { return false; }
     void UnlockTitleAfterFocus() override {}

@@ -48,6 +48,12 @@ public:
     void DisconnectForTutorial() override { ++tutorialTeardowns; }
     void ClearAllUI() override { ++clearAll; }
     void ClearMatchPlay() override { ++clearMatchPlay; }
+    void ShowNotice(const std::string& text) override { notices.push_back(text); }
+    void AllHideUIGroupForReLogin() override { ++hideForReLogin; }
+    void ShowFriendScreen() override {
+        open.insert(TPUI_GROUP::eTG_FRIEND);
+        current = TPUI_GROUP::eTG_FRIEND;
+    }
     bool StartTitlePatch() override {
         if (!FindUI(TPUI_GROUP::eTG_LOGO)) return false;
         ++patchStarts;
@@ -77,6 +83,8 @@ public:
     int tutorialTeardowns = 0;
     int clearAll = 0;
     int clearMatchPlay = 0;
+    std::vector<std::string> notices;
+    int hideForReLogin = 0;
     int patchStarts = 0;
     int titleUnlocks = 0;
 };

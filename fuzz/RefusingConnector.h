@@ -1,0 +1,24 @@
+#pragma once
+// A socket connector for the fuzz targets that drive the network client: every connect attempt
+// fails at once, so an answer that hops never reaches the network.
+#include <memory>
+#include <string>
+
+#include "net/SocketStream.h"
+
+namespace ballpark::fuzz {
+
+class RefusingConnector : public SocketConnector {
+    struct Refused : SocketConnect {
+        Progress Poll() override { return Progress::Failed; }
+        std::string Error() const override { return "no network while fuzzing"; }
+        std::shared_ptr<SocketStream> TakeStream() override { return nullptr; }
+    };
+
+public:
+    std::unique_ptr<SocketConnect> BeginConnect(const std::string&, int32_t) override {
+        return std::make_unique<Refused>();
+    }
+};
+
+}  // namespace ballpark::fuzz
