@@ -286,7 +286,7 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::A_CLIENT_RECONNECT: ANS_CLIENT_RECONNECT(); return;
         case PACKET_TYPE::A_BSERVER_CLIENT_PING: ANS_BSERVER_CLIENT_PING(); return;
         case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
-        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: DropUnbuiltAnswer("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
+        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: ANS_SHOP_SPECIAL_ITEM_LIST(); return;
         case PACKET_TYPE::A_FRIEND_DELETE: DropUnbuiltAnswer("ANS_FRIEND_DELETE"); return;
         case PACKET_TYPE::A_FRIEND_SELECT_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_LIST"); return;
         case PACKET_TYPE::A_FRIEND_REQUEST_FOR_MESSAGE: DropUnbuiltAnswer("ANS_FRIEND_REQUEST_FOR_MESSAGE"); return;
@@ -300,9 +300,10 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::N_FRIEND_BATTLE_CANCEL: DropUnbuiltAnswer("NOTIFY_FRIEND_BATTLE_CANCEL"); return;
         case PACKET_TYPE::N_FRIEND_MESSAGE: DropUnbuiltAnswer("NOTIFY_FRIEND_MESSAGE"); return;
         case PACKET_TYPE::A_FRIEND_SELECT_PROFILE_LIST: DropUnbuiltAnswer("ANS_FRIEND_SELECT_PROFILE_LIST"); return;
-        case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
+        case PACKET_TYPE::A_STATISTICS_SELECT: ANS_STATISTICS_SELECT(); return;
         default:
             if (DispatchSignIn(usPacketType)) return;
+            if (DispatchLobby(usPacketType)) return;
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;
     }

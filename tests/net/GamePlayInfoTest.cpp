@@ -3,7 +3,6 @@
 // cut anywhere, or carries more than a record holds, changes nothing and reports one error.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "cards/PlayerCardManager.h"
 #include "cards/RecordManager.h"
@@ -15,23 +14,17 @@
 #include "data/ShopProductManager.h"
 #include "engine/io/Application.h"
 #include "foundation/DBManager.h"
-#include "foundation/DataReadManager.h"
 #include "foundation/WatchException.h"
 #include "net/AdsManager.h"
 #include "net/GamePlayInfo.h"
 #include "support/net/NetworkClientFixture.h"
+#include "support/net/SampleTables.h"
 
 namespace ballpark::test {
 namespace {
 
 constexpr uint32_t kAce = 10001;
 constexpr uint32_t kOther = 20001;
-
-PacketBody& F64(PacketBody& b, double v) {
-    std::vector<uint8_t> raw(8);
-    std::memcpy(raw.data(), &v, 8);
-    return b.Raw(raw);
-}
 
 // What a test varies in the otherwise fixed notice.
 struct Notice {
@@ -94,14 +87,8 @@ class GamePlayInfoTest : public NetworkClientFixture {
 public:
     void SetUp() override {
         NetworkClientFixture::SetUp();
-        ::setenv(DBManager::kPassPhraseEnvironment, "play-info-test-pass-phrase", 1);
-        engine::Application::persistentDataPath(data.str());
         scopedSource.reset();
-        shipped = std::make_unique<TBLFolderSource>(std::string(BALLPARK_SOURCE_DIR) + "/assets", false);
-        useShipped = std::make_unique<ScopedTBLSource>(*shipped);
-        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        R27_GLOBAL::Initilaize();
-        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+        ASSERT_NO_FATAL_FAILURE(LoadSampleTables(data.str(), "play-info-test-pass-phrase", shipped, useShipped));
         R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
         R27_GLOBAL::DB_MANAGER()->Initialize();
         SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
