@@ -12,12 +12,10 @@
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
 #include "data/ShopProductManager.h"
-#include "engine/io/Application.h"
 #include "foundation/DBManager.h"
 #include "foundation/WatchException.h"
 #include "net/AdsManager.h"
 #include "net/GamePlayInfo.h"
-#include "support/net/NetworkClientFixture.h"
 #include "support/net/SampleTables.h"
 
 namespace ballpark::test {
@@ -83,12 +81,10 @@ std::vector<uint8_t> Body(const Notice& n = {}) {
     return b.bytes;
 }
 
-class GamePlayInfoTest : public NetworkClientFixture {
+class GamePlayInfoTest : public SampleTablesFixture {
 public:
     void SetUp() override {
-        NetworkClientFixture::SetUp();
-        scopedSource.reset();
-        ASSERT_NO_FATAL_FAILURE(LoadSampleTables(data.str(), "play-info-test-pass-phrase", shipped, useShipped));
+        ASSERT_NO_FATAL_FAILURE(SampleTablesFixture::SetUp());
         R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
         R27_GLOBAL::DB_MANAGER()->Initialize();
         SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
@@ -97,23 +93,11 @@ public:
         info.m_TeamIndex = 3;
         ui.current = TPUI_GROUP::eTG_LOGO;
     }
-    void TearDown() override {
-        if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
-        NetworkClientFixture::TearDown();
-        R27_GLOBAL::Release();
-        useShipped.reset();
-        engine::Application::Reset();
-        ::unsetenv(DBManager::kPassPhraseEnvironment);
-    }
     void Notify(const std::vector<uint8_t>& body) {
         Deliver(body, [&] { client->OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, 4015, body, 1); });
     }
     static PlayerCardManager& Cards() { return *R27_GLOBAL::PLAYERCARD_MANAGER(); }
     static WatchException& Watcher() { return *R27_GLOBAL::WATCH_EXCEPTION(); }
-
-    TestTempDir data{"play-info"};
-    std::unique_ptr<TBLFolderSource> shipped;
-    std::unique_ptr<ScopedTBLSource> useShipped;
 };
 
 TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {

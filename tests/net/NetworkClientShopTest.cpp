@@ -15,7 +15,6 @@
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "net/MAILCONTENTS.h"
 #include "net/SingularMgr.h"
-#include "support/net/NetworkClientFixture.h"
 #include "support/net/SampleTables.h"
 #include "tables/GameUtilLook.h"
 #include "tables/PlayerCostumeData.h"
@@ -60,26 +59,16 @@ std::vector<uint8_t> BuyAnswer() {
     return b.bytes;
 }
 
-class NetworkClientShopTest : public NetworkClientFixture {
+class NetworkClientShopTest : public SampleTablesFixture {
 public:
     void SetUp() override {
-        NetworkClientFixture::SetUp();
-        scopedSource.reset();
-        ASSERT_NO_FATAL_FAILURE(LoadSampleTables(data.str(), "shop-test-pass-phrase", shipped, useShipped));
+        ASSERT_NO_FATAL_FAILURE(SampleTablesFixture::SetUp());
         Info().m_TeamDBKey = 808;
         Info().m_TeamIndex = 3;
         Info().m_Point = 1;
         Info().m_Cash = 2;
         Info().m_Ball = 3;
         ui.current = TPUI_GROUP::eTG_MAIN;
-    }
-    void TearDown() override {
-        if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
-        NetworkClientFixture::TearDown();
-        R27_GLOBAL::Release();
-        useShipped.reset();
-        engine::Application::Reset();
-        ::unsetenv(DBManager::kPassPhraseEnvironment);
     }
 
     static SD_GAME_ACCOUNT_INFO& Info() { return TINFO::ACCOUNT()->ACCOUNT_INFO(); }
@@ -106,9 +95,6 @@ public:
         return s.str();
     }
 
-    TestTempDir data{"shop"};
-    std::unique_ptr<TBLFolderSource> shipped;
-    std::unique_ptr<ScopedTBLSource> useShipped;
 };
 
 TEST_F(NetworkClientShopTest, ADailyListIsFollowedByEventRequestsUntilAnEventListArrives) {
