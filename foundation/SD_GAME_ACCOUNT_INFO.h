@@ -18,6 +18,12 @@ namespace ballpark {
 #define ENUM_DEF "foundation/GAME_ACCOUNT_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
+// The gathering event that runs on the server.
+#define ENUM_TYPE GATHERING_EVENT_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "foundation/GATHERING_EVENT_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
 class SD_GAME_ACCOUNT_INFO {
 public:
     // Play tickets: one more each kTicketRechargeSec seconds while the user holds kTicketFull - 1 or
@@ -48,7 +54,7 @@ public:
     std::uint8_t m_MissionSlotCnt = 0;
     std::uint8_t m_MarketReview = 0;
     std::uint8_t m_TutorialStep = 0;
-    std::int32_t m_CurrentEventType = 0;  // GATHERING_EVENT_TYPE
+    GATHERING_EVENT_TYPE m_CurrentEventType = GATHERING_EVENT_TYPE::E_NONE;
     std::uint16_t m_MarketReviewRemainGames = kMarketReviewGames;
     std::uint32_t m_EventPlayCountMax = 0;
     bool m_bLogin = false;

@@ -170,6 +170,18 @@ void NetworkSeeds() {
     Seed("friend_answer", "battle_hop", Bytes{11, 1, 0, 1, 0, 0, 0, 20, 0, 0, 0, 0, 18, 0, '1', 0, '2', 0, '7', 0, '.',
                                             0, '0', 0, '.', 0, '0', 0, '.', 0, '1', 0, 0x50, 0xC3, 0, 0, 9, 0, 0, 0});
     Seed("friend_answer", "invitation", Bytes{9, 0, 20, 0, 0, 0, 2, 0, 'H', 0});
+    // The lobby answers, after the byte that picks the reader: a daily list of one product, a buy of
+    // one card and one item, a buy that used an item, the three lobby notices and two statistics.
+    Seed("lobby_answer", "daily_list", Bytes{0, 0, 3, 100, 0, 0, 0, 1, 0xAA, 0x13, 0, 0, 3, 1, 9, 3, 0, 0, 2, 0, 0, 0, 1});
+    Seed("lobby_answer", "buy", Bytes{1, 0, 0x84, 3, 0, 0, 40, 0, 0, 0, 0xB9, 0x0B, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0,
+                                      0x11, 0x27, 0, 0, 5, 1, 0, 3, 6, 2, 1, 71, 0, 0, 0, 0x81, 0x96, 0x98, 0, 1, 0, 0,
+                                      0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Seed("lobby_answer", "buy_used_item", Bytes{1, 2, 10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 71, 0, 0, 0, 4, 0, 0, 0,
+                                                0xB9, 0x0B, 0, 0, 1, 0, 0, 0});
+    Seed("lobby_answer", "new_mail", Bytes{2, 4});
+    Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
+    Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
+    Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});
 
     // The play-information notice: every block empty, then one item with two training pairs and
     // one package slot.

@@ -286,11 +286,12 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::A_CLIENT_RECONNECT: ANS_CLIENT_RECONNECT(); return;
         case PACKET_TYPE::A_BSERVER_CLIENT_PING: ANS_BSERVER_CLIENT_PING(); return;
         case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
-        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: DropUnbuiltAnswer("ANS_SHOP_SPECIAL_ITEM_LIST"); return;
-        case PACKET_TYPE::A_STATISTICS_SELECT: DropUnbuiltAnswer("ANS_STATISTICS_SELECT"); return;
+        case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: ANS_SHOP_SPECIAL_ITEM_LIST(); return;
+        case PACKET_TYPE::A_STATISTICS_SELECT: ANS_STATISTICS_SELECT(); return;
         default:
             if (DispatchFriend(usPacketType)) return;
             if (DispatchSignIn(usPacketType)) return;
+            if (DispatchLobby(usPacketType)) return;
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;
     }

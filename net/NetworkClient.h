@@ -61,6 +61,7 @@
 namespace ballpark {
 
 class ConnectInfoData;
+class MAILCONTENTS;
 class PlayerCostumeData;
 class PublisherMember;
 class SD_GAME_ACCOUNT_INFO;
@@ -303,8 +304,8 @@ private:
     void FailFriendBattle(const std::string& text);
 
 public:
-    // R_SHOP_SPECIAL_ITEM_LIST 4039 while connected, with the loading overlay shown: the kind plus
-    // one and, for the daily kind, the shop manager's fresh daily proposal.
+    // R_SHOP_SPECIAL_ITEM_LIST 4039 while CheckConnect holds, with the loading overlay shown: the kind
+    // plus one and, for the daily kind, the shop manager's fresh daily proposal.
     bool REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind);
     // N_ACHIEVEMENT_ADDCOUNT 4122 (the id as int32, the count as a byte) while connected; nothing
     // for id 0.
@@ -323,6 +324,44 @@ public:
     static bool WriteShopSpecialItemList(PacketWriter& w, SHOP_PRODUCT_TYPE kind,
                                          const std::vector<SpecialShopProduct>& products);
     static bool WriteAchievementAddCount(PacketWriter& w, uint32_t achievementID, uint8_t count);
+
+    // ---------------------------------------------------------------- shop buy, mail, attendance
+    // Lobby requests, unencrypted, each sent only while CheckConnect holds (its popup otherwise):
+    //   R_SHOP_BUY 4018          uint32 shop id; for a new player card 44000001, uint8 1 and a look
+    //                            drawn for English names and the black skin (ShopBuyWriteCostumeData)
+    //   R_MAIL_LIST 4022         uint8 page
+    //   R_MAIL_RECV 4024         uint32 mail uid, item uid, item count, random-grade table id
+    //   E_CHECK_ATTENDANCE 4041  empty
+    // The answers' bodies are in net/LobbyAnswers.h. A_SHOP_SPECIAL_ITEM_LIST and A_STATISTICS_SELECT
+    // are read on every screen; A_SHOP_BUY while the main lobby, the shop or the team-info screen is
+    // current; E_NEW_MAIL, N_CHECK_ATTENDANCE and E_GATHERING_EVENT while the main lobby is.
+    static constexpr uint32_t kNewPlayerCardShopID = 44000001;
+    bool REQ_SHOP_BUY(uint32_t uiShopID);
+    bool REQ_SHOP_BUY_PLAYERCARD();
+    bool _REQ_MAIL_RECV(const MAILCONTENTS& itemData);
+    bool _REQ_MAIL_LIST(uint8_t btPageCount);
+    bool _REQ_CHECK_DAILYREWARD();
+    // Skin, ten face values, body, the four costume items (skin, face, hair, beard), height,
+    // undershirt, pants, guards and goggles (the look record holds neither: 0), armband, 0, form,
+    // back name, player name, back number.
+    static void ShopBuyWriteCostumeData(PacketWriter& w, const PlayerCostumeData& look);
+    // The loading overlay hidden; results 5 and 6 silent, another non-zero result a popup; on 0 the
+    // list's countdown set (types 1 to 3), the list replaced by the products the shop table knows, and
+    // the event list asked for while it has not been received.
+    void ANS_SHOP_SPECIAL_ITEM_LIST();
+    // The loading overlay hidden whatever the answer. Result 0: points and cash, the bought count,
+    // every card and every item whose table row exists (an unknown one is logged and skipped), then
+    // the shop's buy-end event; 1 and 2: points, cash, balls and the used item; 3, 4 and above their
+    // popups.
+    void ANS_SHOP_BUY();
+    void EVENT_NEW_MAIL();
+    void NOTIFY_CHECK_ATTENDANCE();
+    void NOTIFY_GATHERING_EVENT();
+    // On result 0 each statistic goes to the analytics adapter (SetValueType); else nothing.
+    void ANS_STATISTICS_SELECT();
+    // The screen-bound lobby answers above: read while their screen is current, else dropped; false
+    // for any other packet.
+    bool DispatchLobby(uint16_t usPacketType);
 
     // ---------------------------------------------------------------- sign-in and account
     // Sign-in packets; AES unless said (GUIDs in the standard binary layout, ASCII strings a uint16

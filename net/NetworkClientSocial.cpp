@@ -10,12 +10,15 @@
 namespace ballpark {
 
 bool NetworkClient::REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE kind) {
-    if (!IsConnected()) return false;
-    if (m_UI) m_UI->ShowFullLoadingWin(true);
+    // Only the list answer hides the loading overlay, so it shows only for a request that goes out.
+    if (!CheckConnect()) return false;
+    if (m_UI) m_UI->ShowLoadingGroup(true);
     std::vector<SpecialShopProduct> products;
     ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
     if (kind == SHOP_PRODUCT_TYPE::E_DAILY && shop) products = shop->GetRandomDailyProductList();
-    return WriteShopSpecialItemList(*WRITER(), kind, products);
+    const bool sent = WriteShopSpecialItemList(*WRITER(), kind, products);
+    if (!sent && m_UI) m_UI->ShowLoadingGroup(false);
+    return sent;
 }
 
 bool NetworkClient::NOTIFY_ACHIEVEMENT_ADDCOUNT(uint32_t achievementID, uint8_t count) {

@@ -36,6 +36,8 @@ public:
     virtual void OnPlayEventCurrentUI(int32_t ePlayEvent) = 0;
     virtual void DestroyUIGroup(TPUI_GROUP eGroup) = 0;
     virtual void ShowFullLoadingWin(bool bShow) = 0;
+    // The loading overlay shown while a packet's answer is awaited (LoadingGroup), shown or hidden.
+    virtual void ShowLoadingGroup(bool bShow) = 0;
     virtual void ShowBackgroundImage(bool bShow) = 0;
     virtual void SetActiveBG(bool bShow) = 0;
     virtual void DisconnectForTutorial() = 0;

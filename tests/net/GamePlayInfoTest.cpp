@@ -3,7 +3,6 @@
 // cut anywhere, or carries more than a record holds, changes nothing and reports one error.
 #include <gtest/gtest.h>
 
-#include <cstring>
 
 #include "cards/PlayerCardManager.h"
 #include "cards/RecordManager.h"
@@ -13,25 +12,17 @@
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
 #include "data/ShopProductManager.h"
-#include "engine/io/Application.h"
 #include "foundation/DBManager.h"
-#include "foundation/DataReadManager.h"
 #include "foundation/WatchException.h"
 #include "net/AdsManager.h"
 #include "net/GamePlayInfo.h"
-#include "support/net/NetworkClientFixture.h"
+#include "support/net/SampleTables.h"
 
 namespace ballpark::test {
 namespace {
 
 constexpr uint32_t kAce = 10001;
 constexpr uint32_t kOther = 20001;
-
-PacketBody& F64(PacketBody& b, double v) {
-    std::vector<uint8_t> raw(8);
-    std::memcpy(raw.data(), &v, 8);
-    return b.Raw(raw);
-}
 
 // What a test varies in the otherwise fixed notice.
 struct Notice {
@@ -90,18 +81,10 @@ std::vector<uint8_t> Body(const Notice& n = {}) {
     return b.bytes;
 }
 
-class GamePlayInfoTest : public NetworkClientFixture {
+class GamePlayInfoTest : public SampleTablesFixture {
 public:
     void SetUp() override {
-        NetworkClientFixture::SetUp();
-        ::setenv(DBManager::kPassPhraseEnvironment, "play-info-test-pass-phrase", 1);
-        engine::Application::persistentDataPath(data.str());
-        scopedSource.reset();
-        shipped = std::make_unique<TBLFolderSource>(std::string(BALLPARK_SOURCE_DIR) + "/assets", false);
-        useShipped = std::make_unique<ScopedTBLSource>(*shipped);
-        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        R27_GLOBAL::Initilaize();
-        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+        ASSERT_NO_FATAL_FAILURE(SampleTablesFixture::SetUp());
         R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
         R27_GLOBAL::DB_MANAGER()->Initialize();
         SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
@@ -110,23 +93,11 @@ public:
         info.m_TeamIndex = 3;
         ui.current = TPUI_GROUP::eTG_LOGO;
     }
-    void TearDown() override {
-        if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
-        NetworkClientFixture::TearDown();
-        R27_GLOBAL::Release();
-        useShipped.reset();
-        engine::Application::Reset();
-        ::unsetenv(DBManager::kPassPhraseEnvironment);
-    }
     void Notify(const std::vector<uint8_t>& body) {
         Deliver(body, [&] { client->OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, 4015, body, 1); });
     }
     static PlayerCardManager& Cards() { return *R27_GLOBAL::PLAYERCARD_MANAGER(); }
     static WatchException& Watcher() { return *R27_GLOBAL::WATCH_EXCEPTION(); }
-
-    TestTempDir data{"play-info"};
-    std::unique_ptr<TBLFolderSource> shipped;
-    std::unique_ptr<ScopedTBLSource> useShipped;
 };
 
 TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {

@@ -106,6 +106,8 @@ public:
     void DestroyUIGroup(TPUI_GROUP eGroup) override;
     void ShowFullLoadingWin(bool bShow) override { m_bFullLoadingWin = bShow; }
     bool IsFullLoadingWinShown() const { return m_bFullLoadingWin; }
+    void ShowLoadingGroup(bool bShow) override { m_bLoadingGroup = bShow; }
+    bool IsLoadingGroupShown() const { return m_bLoadingGroup; }
     void ShowBackgroundImage(bool bShow) override { m_bBackgroundImage = bShow; }
     void SetActiveBG(bool bShow) override { m_bActiveBG = bShow; }
     // With no group and no match UI built there is nothing to take down.
@@ -155,6 +157,7 @@ private:
     std::deque<std::pair<UI_EVENT, uint32_t>> m_UIEventQueue;
     std::string m_strNotice;
     bool m_bFullLoadingWin = false;
+    bool m_bLoadingGroup = false;
     bool m_bBackgroundImage = false;
     bool m_bActiveBG = false;
 };

@@ -43,6 +43,10 @@ public:
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { playEvents.push_back(ePlayEvent); }
     void DestroyUIGroup(TPUI_GROUP eGroup) override { destroyed.push_back(eGroup); }
     void ShowFullLoadingWin(bool bShow) override { fullLoading = bShow; }
+    void ShowLoadingGroup(bool bShow) override {
+        loadingGroup = bShow;
+        ++(bShow ? loadingGroupShows : loadingGroupHides);
+    }
     void ShowBackgroundImage(bool bShow) override { background = bShow; }
     void SetActiveBG(bool bShow) override { activeBG = bShow; }
     void DisconnectForTutorial() override { ++tutorialTeardowns; }
@@ -78,6 +82,9 @@ public:
     std::vector<int32_t> playEvents;
     std::vector<TPUI_GROUP> destroyed;
     bool fullLoading = false;
+    bool loadingGroup = false;
+    int loadingGroupShows = 0;
+    int loadingGroupHides = 0;
     bool background = false;
     bool activeBG = false;
     int tutorialTeardowns = 0;

@@ -1,0 +1,45 @@
+// The lobby's shop, mail, attendance, gathering-event and statistics answers on arbitrary bodies:
+// the first byte picks the reader, the rest is the body. A body a reader cannot read whole may only
+// raise PacketReadError; one it reads gives kinds within their enumerations.
+#include <cstdlib>
+
+#include "fuzz/FuzzSupport.h"
+#include "net/LobbyAnswers.h"
+#include "net/PacketReader.h"
+
+using namespace ballpark;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietConsole();
+    if (size < 1) return 0;
+    static PacketReader reader;
+    reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
+    try {
+        switch (data[0] % 6) {
+            case 0: {
+                const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
+                if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
+                    std::abort();
+                for (const SpecialShopProduct& p : a.m_Products)
+                    if (static_cast<int>(p.m_ShopType) > 5 || static_cast<int>(p.m_ProductType) > 5) std::abort();
+                break;
+            }
+            case 1: {
+                const ShopBuyAnswer a = ShopBuyAnswer::Read(reader);
+                for (const ITEM_BASE& item : a.m_Items)
+                    if (item.m_ContainerType != 0) std::abort();
+                if (a.m_Result != 0 && (!a.m_Cards.empty() || !a.m_Items.empty())) std::abort();
+                break;
+            }
+            case 2: NewMailEvent::Read(reader); break;
+            case 3: AttendanceNotice::Read(reader); break;
+            case 4:
+                if (static_cast<int>(GatheringEventNotice::Read(reader).m_EventType) > 4) std::abort();
+                break;
+            default: StatisticsSelectAnswer::Read(reader); break;
+        }
+    } catch (const PacketReadError&) {
+    }
+    reader.DeSerializeEnd();
+    return 0;
+}
