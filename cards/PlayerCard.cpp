@@ -138,11 +138,7 @@ void PlayerCard::DefaultCostume(const NM_PLAYER_CARD_BASE& base, const NM_PLAYER
     m_CostumeInfo.m_PlayerName = base.m_Name;
     m_CostumeInfo.m_BackName = base.m_Name;
     m_CostumeInfo.m_BackNo = base.m_BackNo;
-    m_CostumeInfo.m_BatItem = look.m_BatItemID;
-    m_CostumeInfo.m_AttackGloveItem = look.m_AttackGloveItemID;
-    m_CostumeInfo.m_GloveItem = look.m_GloveItemID;
-    m_CostumeInfo.m_AccessoryItem = look.m_GogglesItemID;
-    m_CostumeInfo.m_ArmbandItem = look.m_ArmbandItemID;
+    m_CostumeInfo.DefaultEquipItem(look);
 }
 
 bool PlayerCard::InitializePlayerCard(const MAKE_PLAYERCARD_INFO& info) {

@@ -182,6 +182,38 @@ void NetworkSeeds() {
     Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
     Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});
+    // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.
+    struct Body {
+        Bytes b;
+        Body(std::uint8_t reader) : b{reader, 4} {}
+        Body& U8(std::uint8_t v) { b.push_back(v); return *this; }
+        Body& U16(std::uint16_t v) { return U8(static_cast<std::uint8_t>(v)).U8(static_cast<std::uint8_t>(v >> 8)); }
+        Body& U32(std::uint32_t v) { return U16(static_cast<std::uint16_t>(v)).U16(static_cast<std::uint16_t>(v >> 16)); }
+        Body& Str(const std::string& ascii) {
+            U16(static_cast<std::uint16_t>(ascii.size() * 2));
+            for (char c : ascii) U8(static_cast<std::uint8_t>(c)).U8(0);
+            return *this;
+        }
+        Body& Key() {
+            for (std::uint8_t i = 1; i <= 16; ++i) U8(i);
+            return *this;
+        }
+        Body& Resources() { return U32(1500).U32(30).U32(120).U32(5).U32(600).U16(80).U8(3).U8(0); }
+    };
+    Seed("network_answer", "base_info_whole",
+         Body(10).U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(10001).U32(0).U16(0).U8(1).Str("Fins")
+             .U32(0).U32(0).U16(0).b);
+    Seed("network_answer", "token_auth", Body(11).U8(1).U32(1).U8(0).Str("acc-1").Key().b);
+    Seed("network_answer", "token_refused", Body(11).U8(0).U32(0).U8(0).Str("").Key().b);
+    Seed("network_answer", "unique_key", Body(12).U8(1).Key().Str("acc-1").b);
+    Seed("network_answer", "account_create",
+         Body(13).U8(0).Str("acc-1").Key().U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).b);
+    Seed("network_answer", "login",
+         Body(14).U8(0).U32(77).Resources().U32(555).Str("Sharks").U16(2).U32(16).U32(4).U8(0).U8(1).U16(12).U8(1)
+             .U8(2).b);
+    Seed("network_answer", "login_three", Body(14).U8(3).U32(77).Resources().U32(12).Str("Owls").b);
+    Seed("network_answer", "login_refused", Body(14).U8(99).b);
+    Seed("network_answer", "team_create", Body(15).U8(0).U32(555).U32(9).Str("Sharks").b);
 
     // The play-information notice: every block empty, then one item with two training pairs and
     // one package slot.

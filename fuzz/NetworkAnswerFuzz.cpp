@@ -1,8 +1,9 @@
 // The network client's own answer readers (connect result, version, hops, reconnection, pings,
-// logout, the sample answer) and the team's base-information answer of sign-in on arbitrary bodies,
-// from every server type, on a client with an account database. A malformed body may only
-// raise the reader's errors, and a step of a feature not built yet its NotBuilt. The client's
-// connector refuses every attempt, so a hop answer never reaches the network.
+// logout, the sample answer) and the sign-in answers (token authentication, unique key, account
+// creation, login, team creation, base information) on arbitrary bodies, from every server type,
+// on a client with an account database. A malformed body may only raise the reader's errors, and a
+// step of a feature not built yet its NotBuilt. The client's connector refuses every attempt, so a
+// hop answer never reaches the network and a request goes nowhere.
 #include <cstdlib>
 #include <memory>
 
@@ -42,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return made;
     }();
     if (size < 2) return 0;
+    // A login answer opens the per-user database; every input starts on the account database.
+    DBManager* db = R27_GLOBAL::DB_MANAGER();
+    if (db->OpenPath() != db->AccountDBFile()) TINFO::ACCOUNT()->OpenAccountDB();
     host = test::FakeNetworkHost();
     ui = test::FakeNetworkUI();
     client->SERVER_TYPE(static_cast<NetworkClient::ESERVER_TYPE>(data[1] % 6));
@@ -49,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PacketReader* reader = NetworkClient::READER();
     reader->DeSerializeStart(std::vector<uint8_t>(data + 2, data + size));
     try {
-        switch (data[0] % 11) {
+        switch (data[0] % 16) {
             case 0: client->ANS_NET_CONNECT_RESULT(); break;
             case 1: client->ANS_VERSION(); break;
             case 2: client->ANS_CLIENT_RECONNECT(); break;
@@ -60,7 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 7: client->ANS_GSERVER_CHANNEL_INFO(true); break;
             case 8: client->ANS_GSERVER_CHANNEL_INFO(false); break;
             case 9: client->ANS_BSERVER_SAMPLE(); break;
-            default: client->ANS_GAMEBASE_INFO(); break;
+            case 10: client->ANS_GAMEBASE_INFO(); break;
+            case 11: client->ANS_TOKEN_AUTH(); break;
+            case 12: client->ANS_GAMEACCOUNT_UNIQUEKEY_CREATE(); break;
+            case 13: client->ANS_ACCOUNT_CREATE_THIRD_PARTY(); break;
+            case 14: client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); break;
+            default: client->ANS_CREATE_TEAM(); break;
         }
     } catch (const NotBuilt&) {
     } catch (...) {

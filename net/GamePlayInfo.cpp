@@ -48,7 +48,7 @@ void ReadLook(PacketReader& r, PlayerCostumeData& look) {
     look.m_ShortPants = r.ReadByte();
     r.ReadByte();  // guards
     r.ReadByte();  // goggles
-    look.m_ArmbandItem = r.ReadByte();
+    look.m_ArmbandType = r.ReadByte();
     look.m_HandType = EnumByte<PLAYER_HAND>(r.ReadByte(), 6, "hand type");
     look.m_FormType = r.ReadByte();
     look.m_BackName = r.ReadString();
@@ -307,6 +307,7 @@ void GamePlayInfo::Apply(float now) const {
         PlayerCostumeData look = entry.m_Look;
         look.m_bPitcher = card->IsMainPitcher();
         card->COSTUME_INFO()->CopyData(look);
+        card->COSTUME_INFO()->DefaultEquipItem(card->TBL_CARD_ID());
     }
 
     for (const ITEM_BASE& item : m_Items) items.InsertItem(item, false);

@@ -384,6 +384,8 @@ public:
     //   R_TEAM_CREATE 4011 (plain)        the team and its looks; A_TEAM_CREATE 4012
     //   R_GAME_BASEINFO 4013 (XOR)        uint32 team key; A_GAME_BASEINFO 4014
     //   R_TUTORIAL_UPDATE 4076 (plain)    uint8 step
+    // Each answer is read whole before it changes anything: a cut body raises one PacketReadError
+    // naming the packet and leaves the record, the databases and the screens as they were.
     // Neither an account name, a member id, a token nor a key is ever written to the log.
 
     // The publisher SDK's login with its last login type; the publisher adapter starts it.

@@ -17,6 +17,7 @@
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
 #include "net/TAccountManager.h"
+#include "net/UserProfileManager.h"
 #include "tables/INGAME_UI_DEFINE.h"
 
 namespace ballpark {
@@ -76,6 +77,7 @@ void NetworkClient::NOTIFY_GAME_PLAYINFO() {
         ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
         FriendManager* friends = TINFO::friend_();
         if (friends) friends->LoadDB();
+        if (UserProfileManager* profiles = TINFO::profile()) profiles->LoadDB();
         if (items && account) items->InitTeamItemParts(account->ACCOUNT_INFO().m_TeamIndex);
         if (friends) friends->InitLastFriendNo();
         REQ_FRIEND_SELECT_LIST(0);

@@ -2,6 +2,7 @@
 // stored on the device, a new account and its team, the team's base information and the linking
 // requests. The road is answer-driven: each answer sends the next request.
 #include <stdexcept>
+#include <string>
 
 #include "engine/io/Application.h"
 #include "engine/text/Format.h"
@@ -20,6 +21,7 @@
 #include "net/PacketWriter.h"
 #include "net/PublisherMember.h"
 #include "net/ServerSettings.h"
+#include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
 #include "tables/PlayerCostumeData.h"
 #include "tables/SIItemTBL.h"
@@ -50,17 +52,177 @@ void WriteMember(PacketWriter& w, const PublisherMember& member) {
     w.WriteUnicode(member.m_ProfileURL);
 }
 
-// The resource block of the login answers.
-void ReadResources(PacketReader& r, SD_GAME_ACCOUNT_INFO& info) {
-    info.m_Point = static_cast<uint32_t>(r.ReadInt32());
-    info.m_Cash = static_cast<uint32_t>(r.ReadInt32());
-    info.m_Ball = static_cast<uint32_t>(r.ReadInt32());
-    info.m_PlayTicket = r.ReadUInt32();
-    info.m_PlayTicketRechargeSec = static_cast<float>(r.ReadUInt32());
-    info.m_ItemInvenCnt = r.ReadUInt16();
-    info.m_MissionSlotCnt = r.ReadByte();
-    info.m_MarketReview = r.ReadByte();
+// An answer is read whole before anything changes: a body cut short raises one PacketReadError
+// naming the packet, and the record, the databases and the screens keep what they had.
+template <class Fn>
+auto ReadWhole(const char* packet, Fn&& read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        throw PacketReadError(std::string(packet) + ": " + e.what());
+    }
 }
+
+// The resource block of the login answers.
+struct Resources {
+    uint32_t m_Point = 0;
+    uint32_t m_Cash = 0;
+    uint32_t m_Ball = 0;
+    uint32_t m_PlayTicket = 0;
+    float m_PlayTicketRechargeSec = 0.0f;
+    uint16_t m_ItemInvenCnt = 0;
+    uint8_t m_MissionSlotCnt = 0;
+    uint8_t m_MarketReview = 0;
+
+    static Resources Read(PacketReader& r) {
+        Resources res;
+        res.m_Point = static_cast<uint32_t>(r.ReadInt32());
+        res.m_Cash = static_cast<uint32_t>(r.ReadInt32());
+        res.m_Ball = static_cast<uint32_t>(r.ReadInt32());
+        res.m_PlayTicket = r.ReadUInt32();
+        res.m_PlayTicketRechargeSec = static_cast<float>(r.ReadUInt32());
+        res.m_ItemInvenCnt = r.ReadUInt16();
+        res.m_MissionSlotCnt = r.ReadByte();
+        res.m_MarketReview = r.ReadByte();
+        return res;
+    }
+    void ApplyTo(SD_GAME_ACCOUNT_INFO& info) const {
+        info.m_Point = m_Point;
+        info.m_Cash = m_Cash;
+        info.m_Ball = m_Ball;
+        info.m_PlayTicket = m_PlayTicket;
+        info.m_PlayTicketRechargeSec = m_PlayTicketRechargeSec;
+        info.m_ItemInvenCnt = m_ItemInvenCnt;
+        info.m_MissionSlotCnt = m_MissionSlotCnt;
+        info.m_MarketReview = m_MarketReview;
+    }
+};
+
+// A_TOKEN_AUTH: whether the server's account replaces the stored one, the result, and that account.
+struct TokenAnswer {
+    uint8_t m_ServerAccount = 0;
+    int32_t m_Result = 0;
+    uint8_t m_AccountType = 0;
+    std::string m_AccountName;
+    Guid m_UniqueKey;
+
+    static TokenAnswer Read(PacketReader& r) {
+        TokenAnswer a;
+        a.m_ServerAccount = r.ReadByte();
+        a.m_Result = r.ReadInt32();
+        a.m_AccountType = r.ReadByte();
+        a.m_AccountName = r.ReadString();
+        a.m_UniqueKey = r.ReadGuid();
+        return a;
+    }
+};
+
+// A_GAMEACCOUNT_LOGIN_THIRD_PARTY: result 0 carries the user index, the resources and the team's
+// key, name and account state; result 3 the user index, the resources and the team's index and
+// name; any other result nothing more.
+struct LoginAnswer {
+    uint8_t m_Result = 0;
+    uint32_t m_UserIndex = 0;
+    Resources m_Resources;
+    uint32_t m_TeamDBKey = 0;
+    uint32_t m_TeamIndex = 0;
+    std::string m_TeamName;
+    uint16_t m_NewMailCount = 0;
+    uint32_t m_Flags = 0;
+    int32_t m_AttendanceCount = 0;
+    uint8_t m_TutorialStep = 0;
+    bool m_bChangeDevice = false;
+    uint16_t m_MarketReviewRemainGames = 0;
+    uint8_t m_AdsViewCount = 0;
+    uint8_t m_PracticsCount = 0;
+
+    static LoginAnswer Read(PacketReader& r) {
+        LoginAnswer a;
+        a.m_Result = r.ReadByte();
+        if (a.m_Result != 0 && a.m_Result != 3) return a;
+        a.m_UserIndex = static_cast<uint32_t>(r.ReadInt32());
+        a.m_Resources = Resources::Read(r);
+        if (a.m_Result == 3) {
+            a.m_TeamIndex = static_cast<uint32_t>(r.ReadInt32());
+            a.m_TeamName = r.ReadString();
+            return a;
+        }
+        a.m_TeamDBKey = static_cast<uint32_t>(r.ReadInt32());
+        a.m_TeamName = r.ReadString();
+        a.m_NewMailCount = r.ReadUInt16();
+        a.m_Flags = r.ReadUInt32();
+        a.m_AttendanceCount = r.ReadInt32();
+        a.m_TutorialStep = r.ReadByte();
+        a.m_bChangeDevice = r.ReadByte() == 1;
+        a.m_MarketReviewRemainGames = r.ReadUInt16();
+        a.m_AdsViewCount = r.ReadByte();
+        a.m_PracticsCount = r.ReadByte();
+        return a;
+    }
+};
+
+// A_GAMEACCOUNT_CREATE_THIRD_PARTY: result 0 carries the new account and its first resources.
+struct CreateAnswer {
+    uint8_t m_Result = 0;
+    std::string m_AccountName;
+    Guid m_UniqueKey;
+    uint32_t m_UserIndex = 0;
+    uint32_t m_Point = 0;
+    uint32_t m_Cash = 0;
+    uint32_t m_Ball = 0;
+    uint32_t m_PlayTicket = 0;
+    uint16_t m_ItemInvenCnt = 0;
+
+    static CreateAnswer Read(PacketReader& r) {
+        CreateAnswer a;
+        a.m_Result = r.ReadByte();
+        if (a.m_Result != 0) return a;
+        a.m_AccountName = r.ReadString();
+        a.m_UniqueKey = r.ReadGuid();
+        a.m_UserIndex = r.ReadUInt32();
+        a.m_Point = r.ReadUInt32();
+        a.m_Cash = r.ReadUInt32();
+        a.m_Ball = r.ReadUInt32();
+        a.m_PlayTicket = r.ReadUInt32();
+        a.m_ItemInvenCnt = r.ReadUInt16();
+        return a;
+    }
+};
+
+// A_GAME_BASEINFO: the team key and index, and with a team its name, level, country, ace, emblem
+// and customising.
+struct BaseInfoAnswer {
+    uint32_t m_TeamDBKey = 0;
+    uint32_t m_TeamIndex = 0;
+    std::string m_TeamName;
+    uint16_t m_TeamLevel = 0;
+    uint32_t m_TeamExp = 0;
+    uint16_t m_CountryCode = 0;
+    uint32_t m_AceCardUID = 0;
+    uint32_t m_EmblemItemID = 0;
+    bool m_UsedCustomizing = false;
+    std::string m_TeamEmblemName;
+    decltype(CompactTeamCustomizingData::m_TCDataList) m_TCDataList{};
+
+    static BaseInfoAnswer Read(PacketReader& r) {
+        BaseInfoAnswer a;
+        a.m_TeamDBKey = r.ReadUInt32();
+        a.m_TeamIndex = r.ReadUInt32();
+        if (a.m_TeamIndex == 0) return a;
+        a.m_TeamName = r.ReadString();
+        a.m_TeamLevel = r.ReadUInt16();
+        a.m_TeamExp = r.ReadUInt32();
+        a.m_CountryCode = r.ReadUInt16();
+        a.m_AceCardUID = r.ReadUInt32();
+        a.m_EmblemItemID = r.ReadUInt32();
+        r.ReadUInt16();
+        a.m_UsedCustomizing = r.ReadByte() != 0;
+        a.m_TeamEmblemName = r.ReadString();
+        for (uint8_t& value : a.m_TCDataList) value = r.ReadByte();
+        return a;
+    }
+};
 
 // The stored row of the received name, when there is one, fills the record and becomes the last
 // logged-in one.
@@ -107,14 +269,9 @@ bool NetworkClient::REQ_TOKEN_AUTH(GAME_ACCOUNT_TYPE eType, const PublisherMembe
 }
 
 void NetworkClient::ANS_TOKEN_AUTH() {
-    PacketReader* r = READER();
-    const uint8_t serverAccount = r->ReadByte();
-    const int32_t result = r->ReadInt32();
-    const uint8_t type = r->ReadByte();
-    const std::string name = r->ReadString();
-    const Guid key = r->ReadGuid();
-    if (result != 1) {
-        ShowPopup("ANS_TOKEN_AUTH : " + std::to_string(result), POPUP_CASE::ePC_NETWORK_ERROR);
+    const TokenAnswer a = ReadWhole("A_TOKEN_AUTH", [&] { return TokenAnswer::Read(*READER()); });
+    if (a.m_Result != 1) {
+        ShowPopup("ANS_TOKEN_AUTH : " + std::to_string(a.m_Result), POPUP_CASE::ePC_NETWORK_ERROR);
         return;
     }
     m_bAuthComplete = true;
@@ -124,14 +281,14 @@ void NetworkClient::ANS_TOKEN_AUTH() {
         PushUIEvent(UI_EVENT::eUE_ADVENCE_SETTING_OPEN);
         return;
     }
-    if (serverAccount != 0) {
+    if (a.m_ServerAccount != 0) {
         SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
-        info.m_AccountType = type;
-        info.m_AccountName = name;
-        info.m_UniqueKey = key;
-        account.REQ_ACCOUNT_TYPE(static_cast<GAME_ACCOUNT_TYPE>(type));
-        account.RECV_ACCOUNT_NAME(name);
-        account.RECV_UNIQUE_KEY(key);
+        info.m_AccountType = a.m_AccountType;
+        info.m_AccountName = a.m_AccountName;
+        info.m_UniqueKey = a.m_UniqueKey;
+        account.REQ_ACCOUNT_TYPE(static_cast<GAME_ACCOUNT_TYPE>(a.m_AccountType));
+        account.RECV_ACCOUNT_NAME(a.m_AccountName);
+        account.RECV_UNIQUE_KEY(a.m_UniqueKey);
     }
     GameServerAccountLogin();
 }
@@ -192,14 +349,13 @@ bool NetworkClient::REQ_ACCOUNT_LOGIN_THIRD_PARTY(const SD_GAME_ACCOUNT_INFO& in
 }
 
 void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
+    const LoginAnswer a = ReadWhole("A_GAMEACCOUNT_LOGIN_THIRD_PARTY", [&] { return LoginAnswer::Read(*READER()); });
     if (FriendManager* friends = TINFO::friend_()) friends->m_bFriendBattleMode = false;
-    PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
     TAccountManager& account = Account();
     SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
-    switch (result) {
+    switch (a.m_Result) {
         case 0: {
-            info.m_UserIndex = static_cast<uint32_t>(r->ReadInt32());
+            info.m_UserIndex = a.m_UserIndex;
             account.OpenAccountDB();
             if (!TakeStoredAccount(account)) {
                 info.m_AccountName = account.RECV_ACCOUNT_NAME();
@@ -209,18 +365,19 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
                 Database().InsertGameAccountInfo2(info);
             }
             account.OpenGameDB();
-            ReadResources(*r, info);
-            info.m_TeamDBKey = static_cast<uint32_t>(r->ReadInt32());
-            info.m_TeamName = r->ReadString();
-            info.m_NewMailCount = r->ReadUInt16();
-            info.m_Flags = r->ReadUInt32();
-            const int32_t attendance = r->ReadInt32();
-            if (TODAY_PLAYCHECK_INFO* check = R27_GLOBAL::PLAY_CHECK_INFO()) check->m_AttendanceCount = attendance;
-            info.m_TutorialStep = r->ReadByte();
-            info.m_bChangeDevice = r->ReadByte() == 1;
-            info.m_MarketReviewRemainGames = r->ReadUInt16();
-            info.m_AdsViewCount = r->ReadByte();
-            info.m_PracticsCount = r->ReadByte();
+            a.m_Resources.ApplyTo(info);
+            info.m_TeamDBKey = a.m_TeamDBKey;
+            info.m_TeamName = a.m_TeamName;
+            info.m_NewMailCount = a.m_NewMailCount;
+            info.m_Flags = a.m_Flags;
+            if (TODAY_PLAYCHECK_INFO* check = R27_GLOBAL::PLAY_CHECK_INFO()) check->m_AttendanceCount = a.m_AttendanceCount;
+            info.m_TutorialStep = a.m_TutorialStep;
+            info.m_bChangeDevice = a.m_bChangeDevice;
+            info.m_MarketReviewRemainGames = a.m_MarketReviewRemainGames;
+            info.m_AdsViewCount = a.m_AdsViewCount;
+            info.m_PracticsCount = a.m_PracticsCount;
+            // The first login of the run asks the server for the analytics statistics.
+            if (SingularMgr* analytics = TINFO::singular()) analytics->LoadDB();
             if (info.m_TeamDBKey != 0) {
                 REQ_GAME_BASEINFO();
             } else if (IsCurrentUI(TPUI_GROUP::eTG_LOGO)) {
@@ -240,10 +397,10 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
         case 2: ShowPopup(LocalString(1100127), POPUP_CASE::ePC_NOT_PASS_MATCH); return;
         case 3:
             TakeStoredAccount(account);
-            info.m_UserIndex = static_cast<uint32_t>(r->ReadInt32());
-            ReadResources(*r, info);
-            info.m_TeamIndex = static_cast<uint32_t>(r->ReadInt32());
-            info.m_TeamName = r->ReadString();
+            info.m_UserIndex = a.m_UserIndex;
+            a.m_Resources.ApplyTo(info);
+            info.m_TeamIndex = a.m_TeamIndex;
+            info.m_TeamName = a.m_TeamName;
             account.BuildMatchGrade();
             if (IsCurrentUI(TPUI_GROUP::eTG_CREATE_TEAM))
                 PushUIEvent(UI_EVENT::eUE_TEAM_CREATE_VIEW);
@@ -254,7 +411,7 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
         case 99: ShowPopup(LocalString(1100148), POPUP_CASE::ePC_BLOCK_ACCOUNT); return;
         default: {
             std::string text;
-            if (!TryFormat(text, "로그인을 승인 받지 못했습니다. No.{0}", static_cast<int32_t>(result)))
+            if (!TryFormat(text, "로그인을 승인 받지 못했습니다. No.{0}", static_cast<int32_t>(a.m_Result)))
                 text = "로그인을 승인 받지 못했습니다.";
             ShowPopup(text, POPUP_CASE::ePC_NETWORK_ERROR);
             return;
@@ -275,11 +432,17 @@ bool NetworkClient::REQ_GAMEACCOUNT_UNIQUEKEY_CREATE(const PublisherMember& memb
 
 void NetworkClient::ANS_GAMEACCOUNT_UNIQUEKEY_CREATE() {
     PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
+    uint8_t result = 0;
+    Guid key;
+    std::string name;
+    ReadWhole("A_GAMEACCOUNT_UNIQUEKEY_CREATE", [&] {
+        result = r->ReadByte();
+        if (result != 0 && result != 1) return;
+        key = r->ReadGuid();
+        name = r->ReadString();
+    });
     TAccountManager& account = Account();
     if (result == 0 || result == 1) {
-        const Guid key = r->ReadGuid();
-        const std::string name = r->ReadString();
         account.RECV_UNIQUE_KEY(key);
         account.RECV_ACCOUNT_NAME(name);
     }
@@ -313,30 +476,29 @@ bool NetworkClient::REQ_ACCOUNT_CREATE_THIRD_PARTY(GAME_ACCOUNT_TYPE eType, cons
 }
 
 void NetworkClient::ANS_ACCOUNT_CREATE_THIRD_PARTY() {
-    PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
-    if (result != 0) {
+    const CreateAnswer a = ReadWhole("A_GAMEACCOUNT_CREATE_THIRD_PARTY", [&] { return CreateAnswer::Read(*READER()); });
+    if (a.m_Result != 0) {
         std::string text;
-        if (!TryFormat(text, "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다. No.{0}", static_cast<int32_t>(result)))
+        if (!TryFormat(text, "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다. No.{0}", static_cast<int32_t>(a.m_Result)))
             text = "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다.";
         ShowPopup(text, POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
         return;
     }
     TAccountManager& account = Account();
     SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
-    info.m_AccountName = r->ReadString();
-    info.m_UniqueKey = r->ReadGuid();
-    info.m_UserIndex = r->ReadUInt32();
+    info.m_AccountName = a.m_AccountName;
+    info.m_UniqueKey = a.m_UniqueKey;
+    info.m_UserIndex = a.m_UserIndex;
     info.m_AccountType = static_cast<uint8_t>(account.REQ_ACCOUNT_TYPE());
     info.m_bLogin = true;
     account.RECV_ACCOUNT_NAME(info.m_AccountName);
     account.RECV_UNIQUE_KEY(info.m_UniqueKey);
-    info.m_Point = r->ReadUInt32();
-    info.m_Cash = r->ReadUInt32();
-    info.m_Ball = r->ReadUInt32();
-    info.m_PlayTicket = r->ReadUInt32();
+    info.m_Point = a.m_Point;
+    info.m_Cash = a.m_Cash;
+    info.m_Ball = a.m_Ball;
+    info.m_PlayTicket = a.m_PlayTicket;
     info.m_PlayTicketRechargeSec = 0.0f;
-    info.m_ItemInvenCnt = r->ReadUInt16();
+    info.m_ItemInvenCnt = a.m_ItemInvenCnt;
     account.OpenAccountDB();
     Database().InsertGameAccountInfo2(info);
     REQ_ACCOUNT_LOGIN_THIRD_PARTY(info);
@@ -368,7 +530,7 @@ bool NetworkClient::_REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_
         w->Write(look.m_ShortPants);
         w->Write(static_cast<uint8_t>(0));  // guards
         w->Write(static_cast<uint8_t>(0));  // goggles
-        w->Write(static_cast<uint8_t>(look.m_ArmbandItem));
+        w->Write(look.m_ArmbandType);
         w->Write(static_cast<uint8_t>(look.m_HandType));
         w->Write(look.m_FormType);
         w->WriteUnicode(look.m_BackName);
@@ -380,14 +542,24 @@ bool NetworkClient::_REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_
 
 void NetworkClient::ANS_CREATE_TEAM() {
     PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
+    uint8_t result = 0;
+    uint32_t teamDBKey = 0;
+    uint32_t teamIndex = 0;
+    std::string teamName;
+    ReadWhole("A_TEAM_CREATE", [&] {
+        result = r->ReadByte();
+        if (result != 0) return;
+        teamDBKey = r->ReadUInt32();
+        teamIndex = r->ReadUInt32();
+        teamName = r->ReadString();
+    });
     switch (result) {
         case 0: {
             TAccountManager& account = Account();
             SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
-            info.m_TeamDBKey = r->ReadUInt32();
-            info.m_TeamIndex = r->ReadUInt32();
-            info.m_TeamName = r->ReadString();
+            info.m_TeamDBKey = teamDBKey;
+            info.m_TeamIndex = teamIndex;
+            info.m_TeamName = teamName;
             info.m_NewMailCount = 1;
             info.m_TutorialStep = 1;
             account.OpenGameDB();
@@ -414,21 +586,20 @@ bool NetworkClient::REQ_GAME_BASEINFO() {
 }
 
 void NetworkClient::ANS_GAMEBASE_INFO() {
-    PacketReader* r = READER();
+    const BaseInfoAnswer a = ReadWhole("A_GAME_BASEINFO", [&] { return BaseInfoAnswer::Read(*READER()); });
     SD_GAME_ACCOUNT_INFO& info = Account().ACCOUNT_INFO();
-    info.m_TeamDBKey = r->ReadUInt32();
-    info.m_TeamIndex = r->ReadUInt32();
+    info.m_TeamDBKey = a.m_TeamDBKey;
+    info.m_TeamIndex = a.m_TeamIndex;
     if (info.m_TeamIndex == 0) return;
-    info.m_TeamName = r->ReadString();
-    info.m_TeamLevel = r->ReadUInt16();
-    info.m_TeamExp = r->ReadUInt32();
-    info.m_CountryCode = r->ReadUInt16();
-    info.m_AceCardUID = r->ReadUInt32();
-    info.m_EmblemItemID = r->ReadUInt32();
-    r->ReadUInt16();
-    info.m_TCData.m_UsedCustomizing = r->ReadByte() != 0;
-    info.m_TCData.m_TeamEmblemName = r->ReadString();
-    for (uint8_t& value : info.m_TCData.m_TCDataList) value = r->ReadByte();
+    info.m_TeamName = a.m_TeamName;
+    info.m_TeamLevel = a.m_TeamLevel;
+    info.m_TeamExp = a.m_TeamExp;
+    info.m_CountryCode = a.m_CountryCode;
+    info.m_AceCardUID = a.m_AceCardUID;
+    info.m_EmblemItemID = a.m_EmblemItemID;
+    info.m_TCData.m_UsedCustomizing = a.m_UsedCustomizing;
+    info.m_TCData.m_TeamEmblemName = a.m_TeamEmblemName;
+    info.m_TCData.m_TCDataList = a.m_TCDataList;
     const SI_ITEM* emblem = SIItemTBL::GetItem(info.m_EmblemItemID);
     info.m_EmblemNo = emblem ? static_cast<uint8_t>(emblem->m_EffectCondition - 1) : 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/random/Random.h"
 #include "foundation/R27_GLOBAL.h"
 #include "tables/SIAutoEquipTBL.h"
+#include "tables/NMPlayerLookTBL.h"
 #include "tables/SICostumeItemTBL.h"
 #include "tables/TBLManager.h"
 
@@ -58,6 +59,21 @@ void PlayerCostumeData::SetRandomEquip() {
         const AUTO_EQUIP_DATA* row = autoEquip ? autoEquip->GetData(kTypes[k], 0) : nullptr;
         *slots[k] = row ? row->m_EquipItemID : 0;
     }
+}
+
+void PlayerCostumeData::DefaultEquipItem(std::uint32_t playerID) {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const NMPlayerLookTBL* looks = tables ? tables->GetTable<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL) : nullptr;
+    const NM_PLAYER_LOOK* row = nullptr;
+    if (looks && looks->FindFromTBL(playerID, row)) DefaultEquipItem(*row);
+}
+
+void PlayerCostumeData::DefaultEquipItem(const NM_PLAYER_LOOK& lookData) {
+    m_GloveItem = lookData.m_GloveItemID;
+    m_BatItem = lookData.m_BatItemID;
+    m_AttackGloveItem = lookData.m_AttackGloveItemID;
+    m_AccessoryItem = lookData.m_GogglesItemID;
+    m_ArmbandItem = lookData.m_ArmbandItemID;
 }
 
 void PlayerCostumeData::CopyData(const PlayerCostumeData& srcData) { *this = srcData; }

@@ -12,6 +12,8 @@
 
 namespace ballpark {
 
+struct NM_PLAYER_LOOK;
+
 class PlayerCostumeData {
 public:
     PlayerCostumeData() = default;
@@ -24,6 +26,11 @@ public:
     // The glove, bat, batting glove, accessory and armband slots from the automatic equipment table
     // (team number 0); a type without a row gives 0.
     void SetRandomEquip();
+    // The glove, bat, batting glove, accessory and armband slots from the player-look row of that
+    // card id; a card without a row leaves the look as it is.
+    void DefaultEquipItem(std::uint32_t playerID);
+    // The same slots from a look row.
+    void DefaultEquipItem(const NM_PLAYER_LOOK& lookData);
     // Copies every look field of srcData into this look.
     void CopyData(const PlayerCostumeData& srcData);
 
@@ -44,6 +51,7 @@ public:
     float m_Fat = 0.0f;
     std::uint8_t m_Undershirts = 0;
     std::uint8_t m_ShortPants = 0;
+    std::uint8_t m_ArmbandType = 3;  // the armband worn: 3 on both arms
     std::uint8_t m_FormType = 0;  // pitching or batting form
     PLAYER_HAND m_HandType = PLAYER_HAND::ePH_RTRH;
     std::string m_PlayerName;

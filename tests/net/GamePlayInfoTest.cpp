@@ -15,8 +15,12 @@
 #include "foundation/DBManager.h"
 #include "foundation/WatchException.h"
 #include "net/AdsManager.h"
+#include "foundation/UserProfileData.h"
 #include "net/GamePlayInfo.h"
 #include "support/net/SampleTables.h"
+#include "net/UserProfileManager.h"
+#include "tables/NMPlayerLookTBL.h"
+#include "tables/TBLManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -101,6 +105,11 @@ public:
 };
 
 TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
+    UserProfileData profile;
+    profile.m_nUserIndex = 42;
+    profile.m_szUserID = "fb-42";
+    profile.m_szProfile = "https://pictures.example/42.png";
+    R27_GLOBAL::DB_MANAGER()->InsertProfile(profile);
     Notify(Body());
     ASSERT_FALSE(Watcher().CheckHasException()) << Watcher().ExceptionString();
 
@@ -113,6 +122,17 @@ TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
     EXPECT_EQ(ace->COSTUME_INFO()->m_PlayerName, "Ace Look");
     EXPECT_FLOAT_EQ(ace->COSTUME_INFO()->m_Height, 1.9f);
     EXPECT_NE(other->COSTUME_INFO()->m_PlayerName, "Other Look");
+    // It then wears its card's default equipment, and keeps the armband the notice gave it.
+    const NMPlayerLookTBL* looks = R27_GLOBAL::TBL_MANAGER()->GetTable<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL);
+    const NM_PLAYER_LOOK* row = nullptr;
+    ASSERT_TRUE(looks && looks->FindFromTBL(kAce, row));
+    ASSERT_NE(row->m_BatItemID, 0u);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_BatItem, row->m_BatItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_AttackGloveItem, row->m_AttackGloveItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_GloveItem, row->m_GloveItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_AccessoryItem, row->m_GogglesItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_ArmbandItem, row->m_ArmbandItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_ArmbandType, 4);
 
     ASSERT_NE(R27_GLOBAL::ITEM_MANAGER()->GetItem(70u), nullptr);
     const LeagueManager& league = *R27_GLOBAL::LEAGUE_MANAGER();
@@ -142,6 +162,11 @@ TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
     // An advert cool-down of 0 leaves its start where it was.
     EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->ADS_REWARD_COOLTIME_SEC(), 0u);
     EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->ADS_REWARD_UID(), 4u);
+
+    // The profiles kept on the device are loaded.
+    const UserProfileData* kept = TINFO::profile()->Find(42);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->m_szUserID, "fb-42");
 
     // No save row yet: the default row is written and the title makes the photos first.
     std::array<int32_t, DBManager::kLocalSaveSlots> save{};

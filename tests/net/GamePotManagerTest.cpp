@@ -3,6 +3,7 @@
 // has them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "foundation/DBManager.h"
 #include "net/GamePotManager.h"
 #include "net/SdkSettings.h"
+#include "support/TestHttpServer.h"
 #include "support/net/FakeSdkScreens.h"
 #include "support/net/NetworkClientFixture.h"
 #include "tables/NMShopTBL.h"
@@ -149,6 +151,32 @@ TEST_F(GamePotManagerTest, OnlyHttpAndHttpsPictureAddressesAreFetched) {
     gamePot->LoadFacebookPhoto("u1", "file:///etc/passwd");
     EXPECT_FALSE(gamePot->IsRecvProfilePhoto("u1"));
     EXPECT_TRUE(console.Contains("not http or https"));
+}
+
+// A picture from the web: a 1x1 PNG's signature and header, padded to `size` bytes.
+std::vector<uint8_t> Picture(size_t size) {
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                              0,    0,   0,   1,   0,    0,    0,    1};
+    b.resize(std::max(size, b.size()), 0);
+    return b;
+}
+
+TEST_F(GamePotManagerTest, APictureIsTakenOnlyWithinItsSizeCapAndNeverThroughAFileRedirect) {
+    test::TestTempDir local{"gamepot-picture"};
+    local.Write("p.png", Picture(64));
+    test::TestHttpServer web;
+    web.Serve("/small.png", Picture(64));
+    web.Serve("/big.png", Picture(GamePotManager::kMaxPictureBytes + 1));
+    web.Redirect("/moved.png", "file://" + local.str() + "/p.png");
+    for (const char* user : {"small", "big", "moved"}) {
+        gamePot->AddProfileData(user, user);
+        gamePot->LoadFacebookPhoto(user, web.BaseUrl() + "/" + user + ".png");
+    }
+    ASSERT_TRUE(Step([&] { return gamePot->IsRecvProfilePhoto("small"); }));
+    ASSERT_TRUE(Step([&] { return web.Hits("/big.png") == 1 && web.Hits("/moved.png") == 1; }));
+    Step([] { return false; }, std::chrono::milliseconds(500));
+    EXPECT_FALSE(gamePot->IsRecvProfilePhoto("big"));
+    EXPECT_FALSE(gamePot->IsRecvProfilePhoto("moved"));
 }
 
 TEST_F(GamePotManagerTest, APurchaseConfirmedWithTheShopOpenGoesToTheShop) {

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "engine/io/Application.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/DBManager.h"
+#include "data/LeagueManager.h"
 #include "foundation/DataReadManager.h"
+#include "foundation/WatchException.h"
+#include "net/AdsManager.h"
 #include "net/GamePotManager.h"
 #include "net/PublisherMember.h"
 #include "net/SdkSettings.h"
@@ -108,7 +112,30 @@ public:
     PublisherMember member;
 };
 
-TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
+// Sign-in down to the play-information notice, on the shipped sample tables the data managers read.
+class SignInRoadTest : public SignInTest {
+public:
+    void SetUp() override {
+        SignInTest::SetUp();
+        UseShippedTables();
+        TINFO::ACCOUNT()->OpenAccountDB();
+    }
+    // A notice of a user who owns nothing yet, with the advert reward it names.
+    static PacketBody EmptyNotice(uint8_t adsRewardUid) {
+        PacketBody b;
+        b.U8(0).U16(0).U8(0).U8(5);  // cards, items, package slots, pitcher rotation
+        for (int i = 0; i < 10 * 2 + 11; ++i) b.U32(0);  // league and team records
+        b.U8(0).U8(0).U8(0).U8(0);  // card records
+        b.U8(0).U32(3600).U8(0);  // daily missions
+        b.U8(0).U8(0).U8(0);  // achievements, saved plays, purchase limits
+        b.U32(0).U8(0).U8(0);  // event league, challenges, event rewards
+        b.U8(0).U32(0).U32(0).U32(0).U8(0);  // shop timers, special products
+        b.U32(0).U8(adsRewardUid).U8(0);  // adverts
+        return b;
+    }
+};
+
+TEST_F(SignInRoadTest, FreshDeviceCreatesTheAccountAndTeamStoresTheRowAndTakesTheSnapshot) {
     server.On(4133, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4134, TokenAnswer(0, 1).bytes); });
     server.On(4001, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4002, PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes);
@@ -125,6 +152,7 @@ TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
         b.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
         for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i));
         s.Send(4014, b.bytes);
+        s.Send(4015, EmptyNotice(4).bytes);
     });
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
 
@@ -172,6 +200,16 @@ TEST_F(SignInTest, FreshDeviceCreatesTheAccountAndTeamAndStoresTheRow) {
     EXPECT_EQ(Info().m_TCData.m_TeamEmblemName, "Fins");
     EXPECT_EQ(Info().m_TCData.m_TCDataList[9], 9);
     EXPECT_EQ(R27_GLOBAL::DB_MANAGER()->GameDBFile(), data.str() + "/LocalData_77");
+
+    // The snapshot fills the managers, the friend list is asked for and the screen moves on.
+    ASSERT_TRUE(Step([&] { return ui.Count(UI_EVENT::eUE_TEAM_CREATE_MAKE_IMAGE_START) == 1; }));
+    EXPECT_EQ(R27_GLOBAL::ADS_MANAGER()->ADS_REWARD_UID(), 4u);
+    EXPECT_EQ(R27_GLOBAL::LEAGUE_MANAGER()->PITCHER_ROT(), 5);
+    std::array<int32_t, DBManager::kLocalSaveSlots> save{};
+    EXPECT_TRUE(R27_GLOBAL::DB_MANAGER()->QueryLocalSaveData(save));
+    ASSERT_TRUE(Arrives([&] { return server.Count(4094) == 1; }));
+    EXPECT_EQ(server.Count(4148), 1u) << "the analytics statistics asked for once";
+    EXPECT_FALSE(R27_GLOBAL::WATCH_EXCEPTION()->CheckHasException());
 }
 
 // A game channel reached before token authentication signs in through the publisher adapter: a
@@ -221,6 +259,9 @@ TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
     EXPECT_EQ(LastLogin().type, 1);
     EXPECT_EQ(TINFO::ACCOUNT()->RECV_ACCOUNT_NAME(), "server-acc");
     EXPECT_EQ(TINFO::ACCOUNT()->REQ_ACCOUNT_TYPE(), GAME_ACCOUNT_TYPE::eGAT_GOOGLE);
+    // Only the run's first login asked for the analytics statistics.
+    ASSERT_TRUE(Step([&] { return server.Count(4013) == 2; }));
+    EXPECT_EQ(server.Count(4148), 1u);
 
     // A refused token changes nothing.
     FreshStart();
@@ -325,6 +366,70 @@ TEST_F(SignInTest, BaseInfoWithoutATeamChangesOnlyKeyAndIndex) {
     EXPECT_EQ(Info().m_TeamDBKey, 5u);
     EXPECT_EQ(Info().m_TeamIndex, 0u);
     EXPECT_EQ(Info().m_TeamName, "kept");
+}
+
+// The record's fields the sign-in answers fill, as one text.
+std::string Describe(const SD_GAME_ACCOUNT_INFO& i) {
+    std::ostringstream out;
+    out << i.m_UserIndex << '|' << i.m_TeamDBKey << '|' << i.m_AccountName << '|' << i.m_UniqueKey.ToString() << '|'
+        << int(i.m_AccountType) << '|' << i.m_TeamIndex << '|' << i.m_TeamName << '|' << i.m_TeamLevel << '|'
+        << i.m_AceCardUID << '|' << i.m_Point << '|' << i.m_Cash << '|' << i.m_Ball << '|' << i.m_PlayTicket << '|'
+        << i.m_ItemInvenCnt << '|' << i.m_NewMailCount << '|' << i.m_Flags << '|' << int(i.m_TutorialStep) << '|'
+        << i.m_bLogin << '|' << i.m_TCData.m_TeamEmblemName;
+    return out.str();
+}
+
+TEST_F(SignInTest, AnAnswerCutAnywhereRaisesOneErrorAndChangesNothing) {
+    ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
+    Info().m_UserIndex = 5;
+    Info().m_TeamName = "kept";
+    PacketBody three;
+    three.U8(3).U32(88);
+    Resources(three).U32(12).Str("Owls");
+    PacketBody base;
+    base.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
+    for (int i = 0; i < 10; ++i) base.U8(static_cast<uint8_t>(i));
+    struct Case {
+        std::string packet;
+        std::vector<uint8_t> body;
+        void (NetworkClient::*reader)();
+    };
+    const Case cases[] = {
+        {"A_TOKEN_AUTH", TokenAnswer(1, 1, 0, "acc-1", kKey).bytes, &NetworkClient::ANS_TOKEN_AUTH},
+        {"A_GAMEACCOUNT_UNIQUEKEY_CREATE", PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes,
+         &NetworkClient::ANS_GAMEACCOUNT_UNIQUEKEY_CREATE},
+        {"A_GAMEACCOUNT_CREATE_THIRD_PARTY",
+         PacketBody().U8(0).Str("acc-1").Raw(GuidWire(kKey)).U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).bytes,
+         &NetworkClient::ANS_ACCOUNT_CREATE_THIRD_PARTY},
+        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", LoginAnswer(555).bytes, &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
+        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", three.bytes, &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
+        {"A_TEAM_CREATE", PacketBody().U8(0).U32(555).U32(9).Str("Sharks").bytes, &NetworkClient::ANS_CREATE_TEAM},
+        {"A_GAME_BASEINFO", base.bytes, &NetworkClient::ANS_GAMEBASE_INFO},
+    };
+    DBManager& db = *R27_GLOBAL::DB_MANAGER();
+    const std::string record = Describe(Info());
+    for (const Case& c : cases) {
+        for (size_t cut = 0; cut < c.body.size(); ++cut) {
+            SCOPED_TRACE(c.packet + " cut at " + std::to_string(cut));
+            std::string error;
+            Deliver({c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(cut)}, [&] {
+                try {
+                    (client->*c.reader)();
+                } catch (const PacketReadError& e) {
+                    error = e.what();
+                }
+            });
+            ASSERT_EQ(error.rfind(c.packet + ": ", 0), 0u) << error;
+            ASSERT_EQ(Describe(Info()), record);
+            ASSERT_TRUE(TINFO::ACCOUNT()->RECV_ACCOUNT_NAME().empty());
+            ASSERT_FALSE(client->m_bAuthComplete);
+            ASSERT_TRUE(ui.events.empty());
+            ASSERT_TRUE(ui.popups.empty());
+            ASSERT_EQ(db.OpenPath(), db.AccountDBFile()) << "no per-user database opened";
+            SD_GAME_ACCOUNT_INFO row;
+            ASSERT_FALSE(db.QueryGameAccountInfo(row)) << "no account row stored";
+        }
+    }
 }
 
 TEST(SD_GAME_ACCOUNT_INFOTest, TicketsRechargeUpToTenAndClearKeepsTenReviewGames) {

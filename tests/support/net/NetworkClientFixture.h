@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -84,10 +85,22 @@ public:
         engine::Scene::Reset();  // the client force-closes its connection as it goes
         TINFO::Release();
         scopedSource.reset();
+        useShipped.reset();
         ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
     }
 
     TPClientNetwork* Layer() { return NetworkClient::CLIENT(); }
+
+    // The registries of a signed-in client on the shipped sample tables, in place of the
+    // connection texts: the tables from assets/ and the data managers made from them.
+    void UseShippedTables() {
+        scopedSource.reset();
+        shipped = std::make_unique<TBLFolderSource>(std::string(BALLPARK_SOURCE_DIR) + "/assets", false);
+        useShipped = std::make_unique<ScopedTBLSource>(*shipped);
+        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
+        R27_GLOBAL::Initilaize();
+        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+    }
 
     // Runs frames (each one also drains the connection) until the condition holds.
     static bool Step(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
@@ -132,6 +145,8 @@ public:
     TestTempDir strings{"net-strings"};
     std::unique_ptr<TBLFolderSource> source;
     std::unique_ptr<ScopedTBLSource> scopedSource;
+    std::unique_ptr<TBLFolderSource> shipped;
+    std::unique_ptr<ScopedTBLSource> useShipped;
     FakeNetworkHost host;
     FakeNetworkUI ui;
     RecordingPacketInterface dispatch;

@@ -35,12 +35,7 @@ public:
         NetworkClientFixture::SetUp();
         ::setenv(DBManager::kPassPhraseEnvironment, "sample-tables-test-pass-phrase", 1);
         engine::Application::persistentDataPath(data.str());
-        scopedSource.reset();
-        shipped = std::make_unique<TBLFolderSource>(std::string(BALLPARK_SOURCE_DIR) + "/assets", false);
-        useShipped = std::make_unique<ScopedTBLSource>(*shipped);
-        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        R27_GLOBAL::Initilaize();
-        ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
+        UseShippedTables();
     }
     void TearDown() override {
         if (R27_GLOBAL::DB_MANAGER()) R27_GLOBAL::DB_MANAGER()->Destroy();
@@ -52,8 +47,6 @@ public:
     }
 
     TestTempDir data{"sample-tables"};
-    std::unique_ptr<TBLFolderSource> shipped;
-    std::unique_ptr<ScopedTBLSource> useShipped;
 };
 
 }  // namespace ballpark::test
