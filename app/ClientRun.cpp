@@ -25,11 +25,13 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/text/StringUtil.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDump.h"
 #include "foundation/ClientContext.h"
 #include "foundation/ConnectInfoData.h"
 #include "foundation/DBManager.h"
@@ -465,6 +467,10 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     // The umpires' bodies, which no bundle ships: their motions come from the animation table.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
+    if (cl.dumpUi) {
+        out << "screen:\n";
+        for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
+    }
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
                                                                [this] { return m->scene.Failed(); },

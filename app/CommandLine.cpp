@@ -41,6 +41,8 @@ const char* CommandLineUsage() {
            "  --frames N         after start-up, run N steps of the main loop and exit\n"
            "  --tables           list every table loaded, with its rows, in the start-up report\n"
            "  --camera-trace     print a line for each game camera shot of the match\n"
+           "  --dump-ui          print the screen shown when start-up is ready: the text dump of the\n"
+           "                     active interface nodes in draw order\n"
            "  --mode MODE        the match to play: sim (a simulated match, default) or ai (against an AI team)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n";
@@ -78,6 +80,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--camera-trace") {
             if (inlineValue) throw CommandLineError("--camera-trace takes no value");
             cl.cameraTrace = true;
+        } else if (name == "--dump-ui") {
+            if (inlineValue) throw CommandLineError("--dump-ui takes no value");
+            cl.dumpUi = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<int64_t> frames;   // headless: run this many frames and exit
     bool tables = false;             // the start-up report lists every table loaded
     bool cameraTrace = false;        // the match prints a line for each game camera shot
+    bool dumpUi = false;             // the start-up report prints the screen shown once it is ready
     std::string language;            // interface language code; empty: from the locale
     std::string mode = "sim";        // the main job's match: "sim" (simulated) or "ai" (against an AI team)
 };

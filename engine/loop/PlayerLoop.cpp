@@ -15,8 +15,8 @@ namespace {
 
 using Services = std::vector<std::pair<std::string, std::function<void()>>>;
 
-struct LoopState {
-    bool inFrame = false;
+// Named services of one step of the frame.
+struct ServiceList {
     Services services;
     // The services a frame runs: a copy of the list, taken when it changes outside a frame and at
     // the end of a frame in which it changed, so that a service may add or remove services (from
@@ -24,14 +24,39 @@ struct LoopState {
     Services running;
     bool changed = false;
 
-    void Changed() {
+    void Add(const std::string& name, std::function<void()> service) {
+        auto found = std::find_if(services.begin(), services.end(), [&](const auto& entry) { return entry.first == name; });
+        if (found != services.end())
+            found->second = std::move(service);
+        else
+            services.emplace_back(name, std::move(service));
         changed = true;
-        if (!inFrame) TakeChanges();
+    }
+    void Remove(const std::string& name) {
+        std::erase_if(services, [&](const auto& entry) { return entry.first == name; });
+        changed = true;
     }
     void TakeChanges() {
         if (!changed) return;
         running = services;
         changed = false;
+    }
+    void Run() const {
+        for (const auto& [name, service] : running) service();
+    }
+};
+
+struct LoopState {
+    bool inFrame = false;
+    ServiceList first;  // before any behaviour
+    ServiceList late;   // after LateUpdate, before the GUI pass
+
+    void Changed() {
+        if (!inFrame) TakeChanges();
+    }
+    void TakeChanges() {
+        first.TakeChanges();
+        late.TakeChanges();
     }
 };
 
@@ -56,18 +81,25 @@ struct FrameScope {
 
 void PlayerLoop::AddFrameService(const std::string& name, std::function<void()> service) {
     LoopState& loop = Loop();
-    auto found = std::find_if(loop.services.begin(), loop.services.end(),
-                              [&](const auto& entry) { return entry.first == name; });
-    if (found != loop.services.end())
-        found->second = std::move(service);
-    else
-        loop.services.emplace_back(name, std::move(service));
+    loop.first.Add(name, std::move(service));
     loop.Changed();
 }
 
 void PlayerLoop::RemoveFrameService(const std::string& name) {
     LoopState& loop = Loop();
-    std::erase_if(loop.services, [&](const auto& entry) { return entry.first == name; });
+    loop.first.Remove(name);
+    loop.Changed();
+}
+
+void PlayerLoop::AddLateFrameService(const std::string& name, std::function<void()> service) {
+    LoopState& loop = Loop();
+    loop.late.Add(name, std::move(service));
+    loop.Changed();
+}
+
+void PlayerLoop::RemoveLateFrameService(const std::string& name) {
+    LoopState& loop = Loop();
+    loop.late.Remove(name);
     loop.Changed();
 }
 
@@ -76,7 +108,7 @@ void PlayerLoop::RunFrame() {
     Time::BeginFrame();
     LoopState& loop = Loop();
     loop.TakeChanges();
-    for (const auto& [name, service] : loop.running) service();
+    loop.first.Run();
     Scene::RunSceneLoads();
     Scene::RunStarts();
     while (Time::BeginFixedStep()) {
@@ -87,6 +119,7 @@ void PlayerLoop::RunFrame() {
     Scene::RunUpdate();
     Scene::RunRoutines();
     Scene::RunLateUpdate();
+    loop.late.Run();
     Scene::RunGUI();
     Scene::EndOfFrame();
     loop.TakeChanges();

@@ -11,7 +11,10 @@
 //      behaviour created in a fixed step gets Start before the next one
 //   4. Start of behaviours created meanwhile, then Update
 //   5. resumed routines (per behaviour in creation order, routines in start order)
-//   6. LateUpdate, then the immediate-mode GUI pass (OnGUI)
+//   6. LateUpdate, then the late frame services in the order they were added (the interface's
+//      layout: the layout groups and size fitters marked for rebuild since the last frame are laid
+//      out, engine/ui/Layout.h), then the immediate-mode GUI pass (OnGUI), so the GUI pass and
+//      whatever draws or dumps the interface after the frame see the layout settled
 //   7. end of frame: due delayed destroys, then OnDisable / OnDestroy and freeing of everything
 //      destroyed during the frame
 // A behaviour created during Update, routines or LateUpdate gets Start at the next frame's step 2.
@@ -51,6 +54,10 @@ public:
     // hand results to the main thread). Adding the same name again replaces it.
     static void AddFrameService(const std::string& name, std::function<void()> service);
     static void RemoveFrameService(const std::string& name);
+    // A service run once per frame after LateUpdate, before the GUI pass (facilities that settle
+    // what the frame's behaviours changed before anything reads or draws it). Names as above.
+    static void AddLateFrameService(const std::string& name, std::function<void()> service);
+    static void RemoveLateFrameService(const std::string& name);
 };
 
 }  // namespace engine

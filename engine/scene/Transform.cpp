@@ -26,6 +26,15 @@ const Transform* FindPath(const Transform* t, const std::vector<std::string>& pa
     return nullptr;
 }
 
+const Transform* FindNamed(const Transform* t, const std::string& name) {
+    for (int i = 0; i < t->childCount(); ++i) {
+        const Transform* child = t->GetChild(i);
+        if (child->gameObject()->name() == name) return child;
+        if (const Transform* found = FindNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Transform::Transform(const Transform& other)
@@ -68,6 +77,10 @@ Transform* Transform::Find(const std::string& path) const {
     for (const std::string& p : parts)
         if (p.empty()) return nullptr;
     return const_cast<Transform*>(FindPath(this, parts, 0));
+}
+
+Transform* Transform::FindDescendant(const std::string& name) const {
+    return const_cast<Transform*>(FindNamed(this, name));
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

@@ -37,6 +37,10 @@ public:
     // Where several children share a name, the first match in depth-first order wins. nullptr when
     // nothing matches (also for an empty path or an empty name between slashes).
     Transform* Find(const std::string& path) const;
+    // The first object below this transform (itself not tested) with the name, depth first: a child
+    // is tested before its own children, children in sibling order; inactive ones are found too.
+    // nullptr when none has it.
+    Transform* FindDescendant(const std::string& name) const;
     bool IsChildOf(const Transform* other) const;  // true for itself and any ancestor
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped to 0..count-1

@@ -1,5 +1,11 @@
 #include "engine/text/StringUtil.h"
 
+#include <unicode/uchar.h>
+#include <unicode/ustring.h>
+
+#include <cstdint>
+#include <stdexcept>
+
 #include "engine/text/Utf.h"
 
 namespace engine {
@@ -50,10 +56,7 @@ std::string Join(std::string_view separator, const std::vector<std::string>& par
     return out;
 }
 
-bool IsWhiteSpace(char32_t c) {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+bool IsWhiteSpace(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
 
 namespace {
 
@@ -125,18 +128,37 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-std::string ToUpperInvariant(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
+namespace {
+
+using CaseMapping = int32_t (*)(UChar*, int32_t, const UChar*, int32_t, const char*, UErrorCode*);
+
+// One of ICU's whole-string case mappings in the root locale, on the text as UTF-16.
+std::string MapCase(std::string_view text, CaseMapping map, const char* what) {
+    if (text.empty()) return {};
+    const std::u16string source = Utf8ToUtf16(text);
+    if (source.size() > static_cast<std::size_t>(INT32_MAX / 3))
+        throw std::length_error(std::string(what) + ": the text is too long");
+    const auto length = static_cast<int32_t>(source.size());
+    // A full case mapping at most triples the length; the first try fits nearly always.
+    std::u16string mapped(source.size() + 16, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t needed = map(reinterpret_cast<UChar*>(mapped.data()), static_cast<int32_t>(mapped.size()),
+                         reinterpret_cast<const UChar*>(source.data()), length, "", &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        mapped.assign(static_cast<std::size_t>(needed), u'\0');
+        status = U_ZERO_ERROR;
+        needed = map(reinterpret_cast<UChar*>(mapped.data()), needed, reinterpret_cast<const UChar*>(source.data()),
+                     length, "", &status);
+    }
+    if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
+    mapped.resize(static_cast<std::size_t>(needed));
+    return Utf16ToUtf8(mapped);
 }
 
-std::string ToLowerInvariant(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+}  // namespace
+
+std::string ToUpperInvariant(std::string_view text) { return MapCase(text, &u_strToUpper, "ToUpperInvariant"); }
+
+std::string ToLowerInvariant(std::string_view text) { return MapCase(text, &u_strToLower, "ToLowerInvariant"); }
 
 }  // namespace engine

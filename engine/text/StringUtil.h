@@ -1,5 +1,6 @@
 #pragma once
-// Small ordinal string helpers in the runtime's shape (UTF-8 in and out).
+// Small ordinal string helpers in the runtime's shape (UTF-8 in and out). White space and case
+// come from ICU's Unicode data; invalid UTF-8 reads as U+FFFD (engine/text/Utf.h).
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::vector<std::string> SplitLines(std::string_view text);
 std::string Join(std::string_view separator, const std::vector<std::string>& parts);
 
-// Trims Unicode white space (the runtime's Char.IsWhiteSpace set).
+// Trims Unicode white space: the characters with the White_Space property (the runtime's
+// Char.IsWhiteSpace set: tab to carriage return, space, U+0085, the no-break and ideographic spaces,
+// the line and paragraph separators, ...). Zero-width characters such as U+200B are not white space.
 std::string Trim(std::string_view text);
 std::string TrimStart(std::string_view text);
 std::string TrimEnd(std::string_view text);
@@ -27,7 +30,10 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 bool StartsWith(std::string_view text, std::string_view prefix);
 bool EndsWith(std::string_view text, std::string_view suffix);
 bool Contains(std::string_view text, std::string_view part);
-// ASCII letters only; other characters are kept as they are.
+// Unicode full case mapping of the root locale, the same on every machine: no language's special
+// rules (i and I map to each other as in English, never to a dotted or dotless Turkish i); a mapping
+// may change the length ("ß" upper-cases to "SS"; "İ" lower-cases to "i" and a combining dot above);
+// a final sigma lower-cases to "ς"; scripts without case (Hangul, kana, digits) are kept as they are.
 std::string ToUpperInvariant(std::string_view text);
 std::string ToLowerInvariant(std::string_view text);
 

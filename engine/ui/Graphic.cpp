@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -12,6 +13,17 @@ namespace engine {
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
 
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+void Graphic::OnEnable() { SetLayoutDirty(); }
+
+void Graphic::OnDisable() { SetLayoutDirty(); }
+
+void Image::sprite(std::shared_ptr<Sprite> value) {
+    m_sprite = std::move(value);
+    SetLayoutDirty();
+}
 
 bool Graphic::Raycast(const Vector2& screenPoint) const {
     if (!m_raycastTarget || !isActiveAndEnabled() || !CanvasGroup::AllowsRaycasts(gameObject())) return false;

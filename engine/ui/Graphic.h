@@ -45,6 +45,13 @@ public:
     // rectangle.
     bool Raycast(const Vector2& screenPoint) const;
 
+    // Marks the layout that the graphic's size takes part in for the frame's layout step
+    // (engine/ui/Layout.h); the setters that change the size call it, and so do enabling and
+    // disabling.
+    void SetLayoutDirty();
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
@@ -64,7 +71,7 @@ class Image : public Cloneable<Image, Graphic> {
 public:
     Image() = default;
     std::shared_ptr<Sprite> sprite() const { return m_sprite && m_sprite->alive() ? m_sprite : nullptr; }
-    void sprite(std::shared_ptr<Sprite> value) { m_sprite = std::move(value); }
+    void sprite(std::shared_ptr<Sprite> value);
     ImageType type() const { return m_type; }
     void type(ImageType value) { m_type = value; }
     FillMethod fillMethod() const { return m_fillMethod; }

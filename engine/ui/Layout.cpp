@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/context/EngineContext.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
@@ -30,7 +33,70 @@ void ForEachElement(RectTransform* rt, Visit visit) {
     for (int i = 0; i < t->childCount(); ++i) ForEachElement(t->GetChild(i)->gameObject()->GetComponent<RectTransform>(), visit);
 }
 
+// The layout roots marked for the frame's layout step, in the order marked.
+struct LayoutMarks {
+    std::vector<Ref<RectTransform>> roots;
+    int rebuilding = 0;  // depth of the rebuilds running
+    bool serviceAdded = false;
+};
+
+LayoutMarks& Marks() { return EngineContext::Current().Get<LayoutMarks>(); }
+
+struct RebuildScope {
+    RebuildScope() { ++Marks().rebuilding; }
+    ~RebuildScope() { --Marks().rebuilding; }
+    RebuildScope(const RebuildScope&) = delete;
+    RebuildScope& operator=(const RebuildScope&) = delete;
+};
+
+bool HasLayoutGroup(const RectTransform* rt) {
+    for (LayoutGroup* g : rt->gameObject()->GetComponents<LayoutGroup>())
+        if (g->isActiveAndEnabled()) return true;
+    return false;
+}
+
+bool IsLayoutController(const RectTransform* rt) {
+    if (HasLayoutGroup(rt)) return true;
+    for (ContentSizeFitter* f : rt->gameObject()->GetComponents<ContentSizeFitter>())
+        if (f->isActiveAndEnabled()) return true;
+    return false;
+}
+
+// The element, or the highest of the unbroken line of parents above it that hold a layout group;
+// null when that is the element itself and it controls no layout (unless `always`).
+RectTransform* LayoutRoot(RectTransform* rt, bool always) {
+    RectTransform* root = rt;
+    while (RectTransform* parent = root->parentRect()) {
+        if (!HasLayoutGroup(parent)) break;
+        root = parent;
+    }
+    if (root == rt && !always && !IsLayoutController(rt)) return nullptr;
+    return root;
+}
+
+void Mark(RectTransform* rt, bool always) {
+    if (!rt || !rt->alive() || !rt->gameObject() || rt->gameObject()->isTemplate()) return;
+    LayoutMarks& marks = Marks();
+    if (marks.rebuilding > 0) return;
+    RectTransform* root = LayoutRoot(rt, always);
+    if (!root) return;
+    for (const Ref<RectTransform>& r : marks.roots)
+        if (r.get() == root) return;
+    marks.roots.emplace_back(root);
+    if (!marks.serviceAdded) {
+        PlayerLoop::AddLateFrameService("engine.ui.layout", &LayoutRebuilder::RebuildMarked);
+        marks.serviceAdded = true;
+    }
+}
+
 }  // namespace
+
+void LayoutElement::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>()); }
+void LayoutElement::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>()); }
+void LayoutGroup::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(Rect()); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(Rect()); }
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>()); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::MarkLayoutForRebuild(GetComponent<RectTransform>()); }
 
 float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
     GameObject* go = rt->gameObject();
@@ -209,7 +275,31 @@ void GridLayoutGroup::SetLayout(int axis) {
     }
 }
 
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) { Mark(rt, false); }
+
+void LayoutRebuilder::MarkDimensionsChanged(RectTransform* rt) { Mark(rt, true); }
+
+bool LayoutRebuilder::rebuilding() { return Marks().rebuilding > 0; }
+
+void LayoutRebuilder::RebuildMarked() {
+    LayoutMarks& marks = Marks();
+    if (marks.roots.empty() || marks.rebuilding > 0) return;
+    std::vector<Ref<RectTransform>> marked;
+    marked.swap(marks.roots);
+    std::vector<RectTransform*> live;
+    for (const Ref<RectTransform>& r : marked)
+        if (RectTransform* rt = r.get(); rt && rt->gameObject()->activeInHierarchy()) live.push_back(rt);
+    // A root below another marked root is laid out with it, so each element is laid out once.
+    for (RectTransform* rt : live) {
+        bool inside = false;
+        for (RectTransform* other : live)
+            if (other != rt && rt->transform()->IsChildOf(other->transform())) inside = true;
+        if (!inside) ForceRebuildLayoutImmediate(rt);
+    }
+}
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rt) {
+    RebuildScope scope;
     for (int axis = 0; axis < 2; ++axis)
         ForEachElement(rt, [axis](RectTransform* e) {
             for (ContentSizeFitter* f : e->gameObject()->GetComponents<ContentSizeFitter>()) {

@@ -16,8 +16,19 @@
 //   columns or rows, else as many columns as fit).
 // - ContentSizeFitter sizes its own element to its min or preferred size per axis.
 // Layout is rebuilt top-down, all widths first and then all heights (a text's height follows its
-// width), by LayoutRebuilder::ForceRebuildLayoutImmediate on an element, and for every canvas by
-// Canvas::ForceUpdateCanvases and the frame's canvas update.
+// width), by LayoutRebuilder::ForceRebuildLayoutImmediate on an element at once, and in the frame:
+// an element marked for rebuild (LayoutRebuilder::MarkLayoutForRebuild) is laid out at the frame's
+// layout step, after LateUpdate (engine/loop/PlayerLoop.h), once however often it was marked. A mark
+// climbs to the layout root: from the element up through the parents that hold an enabled layout
+// group, since each of them sizes or places what is below; nothing is marked when the element is
+// neither a layout group or size fitter itself nor in a group. What marks by itself:
+// - a Text's text or any setting that changes its size, an Image's sprite (Graphic::SetLayoutDirty);
+// - a RectTransform's size, anchors or pivot set to new values outside a rebuild;
+// - a layout group, size fitter, layout element or graphic becoming enabled and active, or ending so.
+// Everything else that changes a layout (the public fields of a layout group or layout element, the
+// children's order, a destroyed child, a child with neither a graphic nor a layout element
+// activated) marks through MarkLayoutForRebuild. Marks made while a rebuild runs are ignored (the
+// rebuild itself sets sizes). The interface dump (engine/ui/UiDump.h) rebuilds every canvas first.
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -34,6 +45,8 @@ struct RectOffset {
 class LayoutElement : public Cloneable<LayoutElement> {
 public:
     LayoutElement() = default;
+    void OnEnable() override;
+    void OnDisable() override;
     // Below 0: not set.
     float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1, flexibleWidth = -1,
           flexibleHeight = -1;
@@ -51,6 +64,9 @@ public:
     virtual float FlexibleSize(int axis) const = 0;
     // Places (and sizes) the children along the axis.
     virtual void SetLayout(int axis) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     LayoutGroup() = default;
@@ -125,6 +141,8 @@ public:
     ContentSizeFitter() = default;
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class LayoutUtility {
@@ -140,6 +158,19 @@ class LayoutRebuilder {
 public:
     // Rebuilds the layout of the element and everything below it now.
     static void ForceRebuildLayoutImmediate(RectTransform* rt);
+    // Marks the element's layout root for the frame's layout step (see the notes at the top); null,
+    // a destroyed element and one of a template are ignored.
+    static void MarkLayoutForRebuild(RectTransform* rt);
+    // A new size, anchors or pivot of the element (RectTransform's setters): as above, and the
+    // element's own subtree is laid out again even when the element controls no layout, since what
+    // stretches with it below may hold groups and fitters.
+    static void MarkDimensionsChanged(RectTransform* rt);
+    // The frame's layout step: rebuilds the roots marked since the last one, each element once (a
+    // root below another is laid out with it); those destroyed or inactive meanwhile are dropped.
+    // The frame loop runs it.
+    static void RebuildMarked();
+    // Whether a rebuild is running.
+    static bool rebuilding();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ void CollectLayout(RectTransform* rt, std::vector<std::pair<RectTransform*, Vect
     for (int i = 0; i < t->childCount(); ++i)
         if (auto* child = t->GetChild(i)->gameObject()->GetComponent<RectTransform>()) CollectLayout(child, out);
 }
+
+// Exactly equal (Vector2's == allows a small distance); NaN is never the same.
+bool SameValue(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
 
@@ -32,19 +36,27 @@ void RectTransform::KeepingLayout(Change change) {
 }
 
 void RectTransform::anchorMin(const Vector2& value) {
+    if (SameValue(value, m_anchorMin)) return;
     KeepingLayout([&] { m_anchorMin = value; });
+    LayoutRebuilder::MarkDimensionsChanged(this);
 }
 
 void RectTransform::anchorMax(const Vector2& value) {
+    if (SameValue(value, m_anchorMax)) return;
     KeepingLayout([&] { m_anchorMax = value; });
+    LayoutRebuilder::MarkDimensionsChanged(this);
 }
 
 void RectTransform::pivot(const Vector2& value) {
+    if (SameValue(value, m_pivot)) return;
     KeepingLayout([&] { m_pivot = value; });
+    LayoutRebuilder::MarkDimensionsChanged(this);
 }
 
 void RectTransform::sizeDelta(const Vector2& value) {
+    if (SameValue(value, m_sizeDelta)) return;
     KeepingLayout([&] { m_sizeDelta = value; });
+    LayoutRebuilder::MarkDimensionsChanged(this);
 }
 
 RectTransform* RectTransform::parentRect() const {

@@ -58,30 +58,41 @@ void ScrollRect::normalizedPosition(const Vector2& value) {
 }
 
 void ScrollRect::SetAxis(int axis, float normalized) {
-    RectTransform* c = m_content.get();
     float range = Range(axis);
-    if (!c || range <= 0.0f) return;
+    if (!m_content || range <= 0.0f) return;
     float t = normalized != normalized ? 0.0f : std::clamp(normalized, 0.0f, 1.0f);
-    float move = Offset(axis) - t * range;  // content moves by this in view space
+    float move = Offset(axis) - t * range;
     if (move == 0.0f) return;
-    Vector2 ap = c->anchoredPosition();
-    (axis == 0 ? ap.x : ap.y) += move;
-    c->anchoredPosition(ap);
+    ShiftContent(axis, move);
     m_onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::MoveBy(const Vector2& delta) {
+void ScrollRect::ShiftContent(int axis, float viewUnits) {
     RectTransform* c = m_content.get();
-    if (!c) return;
+    RectTransform* v = View();
+    if (!c || !v) return;
+    // From the view's units through the world into the units of the content's parent, where its
+    // anchored position lives (the two differ when a viewport or the content's parent is scaled).
+    Vector3 world = v->transform()->TransformVector(axis == 0 ? Vector3(viewUnits, 0, 0) : Vector3(0, viewUnits, 0));
+    Transform* parent = c->transform()->parent();
+    Vector3 local = parent ? parent->InverseTransformVector(world) : world;
+    c->anchoredPosition(c->anchoredPosition() + Vector2(local.x, local.y));
+}
+
+void ScrollRect::MoveBy(const Vector2& screenDelta) {
+    RectTransform* v = View();
+    if (!m_content || !v) return;
+    // Screen pixels are world units of a screen-space canvas; the view's units are its canvas's,
+    // so a canvas scaled by 2 moves the content 1 unit for 2 pixels of pointer travel.
+    Vector3 d = v->transform()->InverseTransformVector(Vector3(screenDelta.x, screenDelta.y, 0.0f));
     Vector2 before = normalizedPosition();
     for (int axis = 0; axis < 2; ++axis) {
         if (!(axis == 0 ? m_horizontal : m_vertical)) continue;
         float range = Range(axis);
         if (range <= 0.0f) continue;
-        float offset = std::clamp(Offset(axis) - (axis == 0 ? delta.x : delta.y), 0.0f, range);
-        Vector2 ap = c->anchoredPosition();
-        (axis == 0 ? ap.x : ap.y) += Offset(axis) - offset;
-        c->anchoredPosition(ap);
+        float from = Offset(axis);
+        float to = std::clamp(from - (axis == 0 ? d.x : d.y), 0.0f, range);
+        if (to != from) ShiftContent(axis, from - to);
     }
     if (normalizedPosition() != before) m_onValueChanged.Invoke(normalizedPosition());
 }

@@ -2,9 +2,13 @@
 // ScrollRect: a view that scrolls its content rectangle inside its viewport (its own rectangle when no
 // viewport is set) by dragging or from code. The normalised position runs 0 to 1 per axis: x 0 shows
 // the content's left edge, y 0 its bottom edge. A drag moves the content by the pointer's movement
-// along the enabled axes, kept inside the content's range (clamped movement; no inertia), and every
-// change of the position raises onValueChanged with the normalised position. Content no larger than
-// the viewport along an axis reads 0 on that axis and does not move.
+// along the enabled axes, converted from screen pixels to the view's units (a canvas scaled by 2
+// moves it half as many units), and kept inside the content's range: clamped movement, no elastic
+// overshoot and no inertia, so the content stops where the pointer leaves it, and travel beyond an
+// end is not owed back (dragging the other way moves at once). It follows the pointer from the move
+// that begins the drag on; the travel before that move (within the event system's threshold) does
+// not move it. Every change of the position raises onValueChanged with the normalised position.
+// Content no larger than the viewport along an axis reads 0 on that axis and does not move.
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -45,7 +49,9 @@ private:
     float Range(int axis) const;
     float Offset(int axis) const;
     void SetAxis(int axis, float normalized);
-    void MoveBy(const Vector2& delta);
+    // Moves the content along the axis by a distance in the view's units.
+    void ShiftContent(int axis, float viewUnits);
+    void MoveBy(const Vector2& screenDelta);
 
     Ref<RectTransform> m_content;
     Ref<RectTransform> m_viewport;

@@ -15,7 +15,8 @@
 // preferredHeight the height of the lines wrapped to the rectangle's width at fontSize. With
 // resizeTextForBestFit the text is drawn at the largest whole size from resizeTextMaxSize down to
 // resizeTextMinSize at which its wrapped lines fit the rectangle (resizeTextMinSize when none does):
-// that is bestFitSize(); without best fit it is fontSize.
+// that is bestFitSize(); without best fit it is fontSize. A new text or size setting marks the
+// layout for the frame's layout step (Graphic::SetLayoutDirty).
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,28 +41,28 @@ public:
 
     Text() = default;
     const std::string& text() const { return m_text; }
-    void text(const std::string& value) { m_text = value; }
+    void text(const std::string& value) { Set(m_text, value); }
 
     std::shared_ptr<Font> font() const { return m_font ? m_font : Font::Default(); }
-    void font(std::shared_ptr<Font> value) { m_font = std::move(value); }
+    void font(std::shared_ptr<Font> value) { Set(m_font, std::move(value)); }
     int fontSize() const { return m_fontSize; }
-    void fontSize(int value) { m_fontSize = value < 0 ? 0 : value; }
+    void fontSize(int value) { Set(m_fontSize, value < 0 ? 0 : value); }
     float lineSpacing() const { return m_lineSpacing; }
-    void lineSpacing(float value) { m_lineSpacing = value; }
+    void lineSpacing(float value) { Set(m_lineSpacing, value); }
     TextAnchor alignment() const { return m_alignment; }
     void alignment(TextAnchor value) { m_alignment = value; }
     bool supportRichText() const { return m_supportRichText; }
-    void supportRichText(bool value) { m_supportRichText = value; }
+    void supportRichText(bool value) { Set(m_supportRichText, value); }
     HorizontalWrapMode horizontalOverflow() const { return m_horizontalOverflow; }
-    void horizontalOverflow(HorizontalWrapMode value) { m_horizontalOverflow = value; }
+    void horizontalOverflow(HorizontalWrapMode value) { Set(m_horizontalOverflow, value); }
     VerticalWrapMode verticalOverflow() const { return m_verticalOverflow; }
-    void verticalOverflow(VerticalWrapMode value) { m_verticalOverflow = value; }
+    void verticalOverflow(VerticalWrapMode value) { Set(m_verticalOverflow, value); }
     bool resizeTextForBestFit() const { return m_bestFit; }
-    void resizeTextForBestFit(bool value) { m_bestFit = value; }
+    void resizeTextForBestFit(bool value) { Set(m_bestFit, value); }
     int resizeTextMinSize() const { return m_minSize; }
-    void resizeTextMinSize(int value) { m_minSize = value < 0 ? 0 : value; }
+    void resizeTextMinSize(int value) { Set(m_minSize, value < 0 ? 0 : value); }
     int resizeTextMaxSize() const { return m_maxSize; }
-    void resizeTextMaxSize(int value) { m_maxSize = value < 0 ? 0 : value; }
+    void resizeTextMaxSize(int value) { Set(m_maxSize, value < 0 ? 0 : value); }
 
     // The text as shown, split into runs by colour (markup read when supportRichText).
     std::vector<Run> Runs() const;
@@ -78,6 +79,13 @@ public:
     static std::string EscapeMarkup(const std::string& s);
 
 private:
+    // Stores a setting that the text's size follows; a new value marks the layout.
+    template <class T>
+    void Set(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        SetLayoutDirty();
+    }
     std::vector<std::u32string> Wrap(float size, float width) const;
     bool Fits(float size) const;
 

@@ -85,6 +85,13 @@ void UiInput::Submit(const std::string& path) {
     es->Submit();
 }
 
-void UiInput::Back() { Input::InjectKey(KeyCode::Escape, true); }
+void UiInput::Back() {
+    BackDown();
+    BackUp();
+}
+
+void UiInput::BackDown() { Input::InjectKey(KeyCode::Escape, true); }
+
+void UiInput::BackUp() { Input::InjectKey(KeyCode::Escape, false); }
 
 }  // namespace engine

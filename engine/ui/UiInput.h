@@ -24,8 +24,14 @@ public:
     static bool Type(const std::string& path, const std::string& text);
     // Selects the object and submits.
     static void Submit(const std::string& path);
-    // The device's back key (KeyCode::Escape) for the next frame.
+    // The device's back key (KeyCode::Escape), latched at the next frame like every key
+    // (engine/input/Input.h). What acts on it is the release (Input::GetKeyUp): Back presses and
+    // releases it, so the next frame reads both the press and the release; BackDown and BackUp give
+    // the two edges apart. A key held down does not repeat: presses while it is held are no new
+    // press, and only the one release fires.
     static void Back();
+    static void BackDown();
+    static void BackUp();
 
     // The screen point at the centre of the object's rectangle.
     static Vector2 CentreOf(const std::string& path);

@@ -184,6 +184,45 @@ TEST_F(ClientsSideBySideTest, TheCameraTraceAddsALineForEachShotAndChangesNothin
     EXPECT_THROW(app::ParseCommandLine({"--camera-trace=1"}), app::CommandLineError);
 }
 
+// The lines of the screen the start-up report prints with --dump-ui, or none.
+std::string ScreenSection(const std::string& report) {
+    const std::size_t start = report.find("\nscreen:\n");
+    if (start == std::string::npos) return {};
+    std::istringstream lines(report.substr(start + 9));
+    std::string section;
+    for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) section += line + "\n";
+    return section;
+}
+
+TEST_F(ClientsSideBySideTest, TheDumpOptionPrintsTheScreenShownAtStartUpTheSameOnEveryRun) {
+    std::string screens[2];
+    for (std::string& screen : screens) {
+        Fresh(3);
+        app::CommandLine cl = Options(3);
+        cl.frames = 0;
+        cl.dumpUi = true;
+        std::ostringstream out;
+        ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
+        screen = ScreenSection(out.str());
+        // Printed once, after the start-up's last line and before the job's.
+        EXPECT_LT(out.str().find("start-up: ready after "), out.str().find("\nscreen:\n"));
+        EXPECT_EQ(out.str().find("screen:"), out.str().rfind("screen:"));
+    }
+    EXPECT_EQ(screens[0], screens[1]);
+    // The two canvases of the scene host in draw order; the title's patch widgets are hidden once
+    // the patch is done, and no screen of the interface is built yet.
+    EXPECT_EQ(screens[0], "  canvas Canvas order=0\n  canvas UpperCanvas order=0\n");
+
+    Fresh(3);
+    app::CommandLine plain = Options(3);
+    plain.frames = 0;
+    std::ostringstream out;
+    ASSERT_EQ(app::RunClient(plain, out), 0) << out.str();
+    EXPECT_EQ(ScreenSection(out.str()), "");
+    EXPECT_TRUE(app::ParseCommandLine({"--dump-ui"}).dumpUi);
+    EXPECT_THROW(app::ParseCommandLine({"--dump-ui=yes"}), app::CommandLineError);
+}
+
 TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {
     const std::string alone3 = Alone(3), alone8 = Alone(8);
     ASSERT_NE(alone3.find("result: "), std::string::npos) << alone3;

@@ -84,6 +84,34 @@ TEST_F(SceneHierarchyTest, TransformFindFollowsRelativePaths) {
     EXPECT_EQ(a2->Find("b/c"), c);
 }
 
+TEST_F(SceneHierarchyTest, FindDescendantSearchesDepthFirstInSiblingOrder) {
+    // panel
+    //   Left            (inactive)
+    //     Deep
+    //       FingerAni   <- the first in depth-first order
+    //   FingerAni       <- nearer the panel, but in a later branch
+    //   Right
+    //     FingerAni
+    Transform* panel = GameObject::Create("FingerAni")->transform();  // the start itself is not tested
+    Transform* left = GameObject::Create("Left", panel)->transform();
+    Transform* deep = GameObject::Create("Deep", left)->transform();
+    Transform* first = GameObject::Create("FingerAni", deep)->transform();
+    Transform* shallow = GameObject::Create("FingerAni", panel)->transform();
+    Transform* right = GameObject::Create("Right", panel)->transform();
+    Transform* inRight = GameObject::Create("FingerAni", right)->transform();
+    left->gameObject()->SetActive(false);
+
+    EXPECT_EQ(panel->FindDescendant("FingerAni"), first);
+    EXPECT_EQ(panel->FindDescendant("Deep"), deep);
+    EXPECT_EQ(right->FindDescendant("FingerAni"), inRight);
+    EXPECT_EQ(deep->FindDescendant("FingerAni"), first);
+    EXPECT_EQ(first->FindDescendant("FingerAni"), nullptr);  // no children
+    EXPECT_EQ(panel->FindDescendant("Select"), nullptr);
+    EXPECT_EQ(panel->FindDescendant(""), nullptr);
+    first->gameObject()->name("Other");
+    EXPECT_EQ(panel->FindDescendant("FingerAni"), shallow);
+}
+
 TEST_F(SceneHierarchyTest, GameObjectFindSeesActiveObjectsOnly) {
     GameObject* gm = GameObject::Create("GameManager");
     GameObject* net = GameObject::Create("NetworkManager", gm->transform());

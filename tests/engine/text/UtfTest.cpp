@@ -65,5 +65,48 @@ TEST(StringUtil, SplitLinesTrimReplace) {
     EXPECT_EQ(Join(", ", {"a", "b"}), "a, b");
     EXPECT_TRUE(StartsWith("Sound/x", "Sound/"));
     EXPECT_TRUE(EndsWith("x.bytes", ".bytes"));
-    EXPECT_EQ(ToUpperInvariant("abC\xC3\xA9"), "ABC\xC3\xA9");
+}
+
+TEST(StringUtil, CaseMappingIsUnicodeInTheRootLocale) {
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"abC\xC3\xA9", "ABC\xC3\x89", "abc\xC3\xA9"},                                  // é É
+        {"stra\xC3\x9F" "e", "STRASSE", "stra\xC3\x9F" "e"},                              // ß grows to SS
+        {"iI", "II", "ii"},                                                                // no Turkish i
+        {"\xC4\xB0", "\xC4\xB0", "i\xCC\x87"},                                          // İ: i and a dot above
+        {"\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3", "\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3",
+         "\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82"},                                          // ΟΔΟΣ: final ς
+        {"\xEF\xBD\x81", "\xEF\xBC\xA1", "\xEF\xBD\x81"},                               // full-width a
+        {"\xED\x99\x8D\xEA\xB8\xB8\xEB\x8F\x99 1", "\xED\x99\x8D\xEA\xB8\xB8\xEB\x8F\x99 1",
+         "\xED\x99\x8D\xEA\xB8\xB8\xEB\x8F\x99 1"},                                    // Hangul kept
+        {"A\xFF", "A\xEF\xBF\xBD", "a\xEF\xBF\xBD"},                                    // invalid byte: U+FFFD
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToUpperInvariant(c.text), c.upper) << c.text;
+        EXPECT_EQ(ToLowerInvariant(c.text), c.lower) << c.text;
+    }
+}
+
+TEST(StringUtil, TrimTakesUnicodeWhiteSpaceOnly) {
+    struct Case {
+        const char* text;
+        const char* trimmed;
+    };
+    const Case cases[] = {
+        {"\xC2\x85\xE2\x80\xA9x\xE2\x80\x83", "x"},      // next line, paragraph separator, em space
+        {"\xE1\x9A\x80x\xE2\x80\xAF\xE2\x81\x9F", "x"},   // ogham space, narrow no-break, math space
+        {"\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B"},  // zero-width space is not white space
+        {"\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},                  // nor the byte-order mark
+        {" \xED\x99\x8D \xEA\xB8\xB8 ", "\xED\x99\x8D \xEA\xB8\xB8"},  // inner spaces stay
+        {"\xE3\x80\x80 \t", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Trim(c.text), c.trimmed) << c.text;
+    EXPECT_TRUE(IsWhiteSpace(0x3000));
+    EXPECT_FALSE(IsWhiteSpace(0x200B));
+    EXPECT_FALSE(IsWhiteSpace(U'x'));
 }
