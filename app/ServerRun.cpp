@@ -271,13 +271,12 @@ int RunServerJob(ClientSession& session) {
     const MissionManager* missions = R27_GLOBAL::MISSION_MANAGER();
     const AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();
     const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
-    out << "snapshot: " << (cards ? cards->GetAllCardList().size() : 0) << " player cards, "
-        << (items ? items->ALL_ITEM_COUNT() : 0) << " items, "
-        << (missions ? missions->DAILY_MISSION_LIST().size() : 0) << " daily missions, "
-        << (achievements ? achievements->ACHIEVEMENT_LIST().size() : 0) << " achievements, "
-        << (league ? league->GetLeagueRecordCount() : 0) << " league records, "
-        << (league ? league->GetEventLeagueCount() : 0) << " event leagues, " << info.m_SaveDataList.size()
-        << " saved plays\n";
+    out << "snapshot: player cards " << (cards ? cards->GetAllCardList().size() : 0) << ", items "
+        << (items ? items->ALL_ITEM_COUNT() : 0) << ", daily missions "
+        << (missions ? missions->DAILY_MISSION_LIST().size() : 0) << ", achievements "
+        << (achievements ? achievements->ACHIEVEMENT_LIST().size() : 0) << ", league records "
+        << (league ? league->GetLeagueRecordCount() : 0) << ", event leagues "
+        << (league ? league->GetEventLeagueCount() : 0) << ", saved plays " << info.m_SaveDataList.size() << "\n";
     return 0;
 }
 

@@ -54,7 +54,7 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
     // The sample line-up's twelve cards and the ace.
-    EXPECT_TRUE(Has(first, "snapshot: 13 player cards, 0 items")) << first.str();
+    EXPECT_TRUE(Has(first, "snapshot: player cards 13, items 0")) << first.str();
 
     // The road as the servers saw it: the main server's version and channel list, then the channel's
     // sign-in in its order and with its encryptions.
@@ -81,7 +81,7 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     ASSERT_EQ(Run(second), 0) << second.str() << Seen();
     EXPECT_TRUE(Has(second, "sign-in: the account stored on this device\n")) << second.str();
     EXPECT_TRUE(Has(second, "team: Ballpark Nine, key 6001, index 1001")) << second.str();
-    EXPECT_TRUE(Has(second, "snapshot: 13 player cards")) << second.str();
+    EXPECT_TRUE(Has(second, "snapshot: player cards 13")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
     ASSERT_EQ(channel.Count(4005), 2u);
