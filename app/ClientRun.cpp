@@ -1,5 +1,6 @@
 #include "app/ClientRun.h"
 
+#include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
 
 #include <algorithm>
@@ -45,6 +46,7 @@
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/physics/PitchTrack.h"
 #include "match/players/MOTION_CONVERT.h"
+#include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
 #include "presentation/animation/UmpireTemplate.h"
@@ -99,10 +101,14 @@ private:
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
 };
 
+// Bound on the real time the main server may take to answer the connection and the version.
+constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
+
 // Runs frames until the condition holds or the step's time is up; a frame that finds the condition
 // still open gives the worker threads a moment before the next one.
-bool RunUntil(StatusTrace& trace, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kStepTimeLimit;
+bool RunUntil(StatusTrace& trace, const std::function<bool()>& done,
+              std::chrono::seconds limit = std::chrono::duration_cast<std::chrono::seconds>(kStepTimeLimit)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         PlayerLoop::RunFrame();
@@ -365,6 +371,7 @@ int MatchJob::Finish() {
 struct Client::Impl {
     ClientContext context;
     StartupScene scene;
+    std::unique_ptr<SignInScreens> screens;
     std::unique_ptr<StatusTrace> trace;
     std::unique_ptr<ClientSession> session;
 };
@@ -441,8 +448,13 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         << ", service " << info.m_ServiceIP << ":" << info.m_ServicePort << ", branch " << info.m_BrancheIP << ":"
         << info.m_BranchePort << "\n";
 
-    // The main server's version answer starts the patch download; headless, the run goes on at once.
-    scene.title->OnStartPatch();
+    // The main server's version answer starts the patch download; headless and offline, the run goes
+    // on at once.
+    if (cl.server) {
+        if (!ConnectMainServer(cl, out)) return false;
+    } else {
+        scene.title->OnStartPatch();
+    }
     trace.AfterFrame();  // the status the call set, before the frames that run the download
     if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
@@ -474,11 +486,68 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
                                                                [this] { return m->scene.Failed(); },
-                                                               [this] { return m->scene.FailureText(); }});
+                                                               [this] { return m->scene.FailureText(); },
+                                                               m->screens.get()});
+    return true;
+}
+
+// The road's screens become the network client's UI and the publisher adapter joins the scene; the
+// client connects to the main server, whose version answer starts the title's patch step.
+bool Client::ConnectMainServer(const CommandLine& cl, std::ostream& out) {
+    StartupScene& scene = m->scene;
+    NetworkClient* client = TINFO::NET_CLIENT();
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!client || !ui) {
+        out << "server: the client has no network client or UI manager\n";
+        return false;
+    }
+    scene.data->m_GamePot = scene.data->gameObject()->AddComponent<GamePotManager>();
+    m->screens = std::make_unique<SignInScreens>(*ui, client->DispachInterface(), *scene.title);
+    client->SetUI(m->screens.get());
+    client->SetPacketInterface(m->screens.get());
+    const std::string address = NetworkClient::DomainToIP(cl.serverHost);
+    out << "server: main server " << cl.serverHost << ":" << cl.serverPort << "\n";
+    if (address.empty()) {
+        out << "server: the host name " << cl.serverHost << " could not be resolved\n";
+        return false;
+    }
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+    client->SERVER_IP(address);
+    client->SERVER_PORT(cl.serverPort);
+    client->ConnectByCheck(false);
+    SignInScreens& screens = *m->screens;
+    if (!RunUntil(*m->trace, [&] { return screens.PatchStarted() || scene.Failed(); }, kServerAnswerLimit) ||
+        scene.Failed()) {
+        out << "server: no version answer from " << cl.serverHost << ":" << cl.serverPort
+            << (scene.Failed() ? ": " + scene.FailureText() : " within " + std::to_string(kServerAnswerLimit.count()) + " s")
+            << "\n";
+        return false;
+    }
     return true;
 }
 
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
+    if (cl.server) {
+        if (!cl.serverHost.empty()) return RunClient(cl, out, RunServerJob, sound);
+        // No address: the scripted server program for this run, on a free port, keeping its accounts
+        // in the data folder beside the device's.
+        const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        ServerProcess server;
+        std::string why;
+        const std::string program = ServerProcess::NextToSelf("ballpark-server");
+        if (!server.Start(program, {"--port", "0", "--assets", cl.assetsDir, "--accounts", dataDir + "/server-accounts"},
+                          why)) {
+            out << "server: " << why << "\n";
+            return 1;
+        }
+        CommandLine local = cl;
+        local.serverHost = "127.0.0.1";
+        local.serverPort = server.port();
+        out << "server: started " << program << " on port " << server.port() << "\n";
+        return RunClient(local, out, RunServerJob, sound);
+    }
     if (cl.frames) {
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);

@@ -22,15 +22,18 @@ class QRB_9Zavedud;
 namespace ballpark::app {
 
 class SimulatedMatch;
+class SignInScreens;
 
 // What a job of the client works with once the client is in play: the scene host, the report, the
-// per-frame status trace and the start-up scene's failure check.
+// per-frame status trace, the start-up scene's failure check and, when the start-up went through a
+// main server (--server), the screens of the sign-in road.
 struct ClientSession {
     QRB_9Zavedud& host;
     std::ostream& out;
     std::function<void()> afterFrame;
     std::function<bool()> failed;
     std::function<std::string()> failure;
+    SignInScreens* screens = nullptr;
 };
 using ClientJob = std::function<int(ClientSession&)>;
 
@@ -54,6 +57,8 @@ public:
     ClientSession* Session();
 
 private:
+    bool ConnectMainServer(const CommandLine& cl, std::ostream& out);
+
     struct Impl;
     std::unique_ptr<Impl> m;
 };
@@ -88,8 +93,10 @@ private:
     std::unique_ptr<SimulatedMatch> m_Sim;
 };
 
-// The main job: with --frames that many steps of the main loop, else the simulated match. Returns the
-// process exit code: 0 when the job ran to its end, 1 when start-up or the job failed. The client's
+// The main job: with --server the sign-in on the main server (the scripted server program started
+// for the run when no address is given), with --frames that many steps of the main loop, else the
+// simulated match. Returns the process exit code: 0 when the job ran to its end, 1 when start-up or
+// the job failed. The client's
 // sound is heard on `sound` (the process's mixer), or on nothing.
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound = nullptr);
 // A Client started, then the job in its context; the client ends as the application quits. Several

@@ -25,7 +25,27 @@ T ParseNumber(const std::string& option, const std::string& text, T lo, T hi) {
     return value;
 }
 
+bool IsHostName(const std::string& host) {
+    if (host.empty() || host.size() > 253 || host.front() == '.' || host.front() == '-' || host.back() == '.' ||
+        host.back() == '-' || host.find("..") != std::string::npos)
+        return false;
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+    });
+}
+
 }  // namespace
+
+void ParseServerAddress(const std::string& text, std::string& host, int& port) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos)
+        throw CommandLineError("--server: '" + text + "' is not HOST:PORT");
+    const std::string name = text.substr(0, colon);
+    if (!IsHostName(name))
+        throw CommandLineError("--server: '" + name + "' is not a host name or IPv4 address");
+    port = ParseNumber<int>("--server", text.substr(colon + 1), 1, 65535);
+    host = name;
+}
 
 const char* CommandLineUsage() {
     return "usage: ballpark [options]\n"
@@ -45,7 +65,13 @@ const char* CommandLineUsage() {
            "                     active interface nodes in draw order\n"
            "  --mode MODE        the match to play: sim (a simulated match, default) or ai (against an AI team)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
-           "                     (default: from the environment's locale)\n";
+           "                     (default: from the environment's locale)\n"
+           "  --server [HOST:PORT]\n"
+           "                     sign in on the main server at HOST:PORT (version, patch, channel, guest\n"
+           "                     sign-in; a new account and team on a fresh data folder), print the\n"
+           "                     account, the team and what the snapshot filled, and exit; with no\n"
+           "                     address, start the scripted server ballpark-server next to this\n"
+           "                     program for the run. Without --server the client stays offline\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -89,6 +115,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.mode = value();
             if (cl.mode != "sim" && cl.mode != "ai")
                 throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim or ai)");
+        } else if (name == "--server") {
+            cl.server = true;
+            // The address is optional: a following argument that is not an option is taken as it.
+            std::optional<std::string> address = inlineValue;
+            if (!address && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) address = args[++i];
+            if (address) ParseServerAddress(*address, cl.serverHost, cl.serverPort);
         } else if (name == "--language") {
             cl.language = value();
             if (cl.language.empty()) throw CommandLineError("--language needs a code");

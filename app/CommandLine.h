@@ -19,6 +19,11 @@ struct CommandLine {
     bool dumpUi = false;             // the start-up report prints the screen shown once it is ready
     std::string language;            // interface language code; empty: from the locale
     std::string mode = "sim";        // the main job's match: "sim" (simulated) or "ai" (against an AI team)
+    // --server: sign in on a main server and exit. The address as given (HOST:PORT), or empty to
+    // start the scripted server program next to the executable.
+    bool server = false;
+    std::string serverHost;
+    int serverPort = 0;
 };
 
 class CommandLineError : public std::runtime_error {
@@ -30,5 +35,8 @@ public:
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 const char* CommandLineUsage();
+
+// HOST:PORT with a host name or IPv4 address and a port from 1 to 65535; throws CommandLineError.
+void ParseServerAddress(const std::string& text, std::string& host, int& port);
 
 }  // namespace ballpark::app

@@ -29,6 +29,7 @@
 #include "net/PacketWriter.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
+#include "tools/server/ScriptedGameServer.h"
 
 using namespace ballpark;
 namespace fs = std::filesystem;
@@ -420,6 +421,38 @@ void RealTimeSeeds() {
 
 }  // namespace
 
+// The scripted server's readers: a request of each kind as the client sends it, and a store line.
+void ServerSeeds() {
+    using server::PacketBody;
+    const engine::Guid key = engine::Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    auto ascii = [](PacketBody& b, const std::string& text) {
+        b.U16(static_cast<std::uint16_t>(text.size())).Raw(Bytes(text.begin(), text.end()));
+    };
+    PacketBody token;
+    token.U8(0).U8(0);
+    for (const char* text : {"00000000-1111-2222-3333-444444444444", "device-1", "token-1"}) ascii(token, text);
+    Seed("server_request", "token", Prefixed(0, token.bytes));
+    Seed("server_request", "unique_key", Prefixed(1, PacketBody().U8(0).U8(1).Str("m").Str("u").Str("").Str("").bytes));
+    Seed("server_request", "create", Prefixed(2, PacketBody().U8(0).U8(0).Str("guest-1001").Guid(key).bytes));
+    Seed("server_request", "login",
+         Prefixed(3, PacketBody().Str("guest-1001").U8(0).U8(0).Guid(key).Str("1.0.11").U8(0).Str("").Str("d").bytes));
+    PacketBody team;
+    team.U32(0).Str("Nine").U16(0).U32(10001).U32(0).U32(0).U8(1);
+    server::PlayInfoLook look;
+    look.m_PlayerName = "Ace";
+    PacketBody withCount;
+    server::WritePlayInfoLook(withCount, look);
+    team.Raw(Bytes(withCount.bytes.begin() + 1, withCount.bytes.end()));  // the request has no changed count
+    Seed("server_request", "team_create", Prefixed(4, team.bytes));
+    server::ScriptedGameServer::Account account;
+    account.m_Name = "guest-1001";
+    account.m_Key = key;
+    account.m_TeamName = "Nine";
+    account.m_AceLook = look;
+    const std::string line = server::ScriptedGameServer::StoreLine(account);
+    Seed("server_request", "store_line", Prefixed(5, Bytes(line.begin(), line.end())));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: make_fuzz_seeds ASSETS OUT\n";
@@ -433,6 +466,7 @@ int main(int argc, char** argv) {
         WriterSeeds();
         TimelineSeeds();
         RealTimeSeeds();
+        ServerSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

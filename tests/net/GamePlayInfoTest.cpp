@@ -3,7 +3,6 @@
 // cut anywhere, or carries more than a record holds, changes nothing and reports one error.
 #include <gtest/gtest.h>
 
-
 #include "cards/PlayerCardManager.h"
 #include "cards/RecordManager.h"
 #include "data/AchievementManager.h"
@@ -21,6 +20,7 @@
 #include "net/UserProfileManager.h"
 #include "tables/NMPlayerLookTBL.h"
 #include "tables/TBLManager.h"
+#include "tools/server/PlayInfoBody.h"
 
 namespace ballpark::test {
 namespace {
@@ -37,21 +37,43 @@ struct Notice {
     uint8_t levelStatType = 8;
 };
 
-void Look(PacketBody& b, const std::string& name, float height) {
-    b.U8(2).U8(1);
-    for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i + 1));
-    b.U8(3).U32(0).U32(0).U32(0).U32(0).F32(height).U8(1).U8(2).U8(0).U8(0).U8(4).U8(1).U8(2);
-    b.Str("BACK").Str(name).U8(17);
-}
-
 void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const std::string& name, float height) {
-    b.U8(0).U32(uid).U32(tbl).U32(501).U32(502).U32(503).U32(504);
-    b.U8(static_cast<uint8_t>(1 + n.positionSkills)).U32(503).U8(7);
-    for (int i = 0; i < n.positionSkills; ++i) b.U32(900u + static_cast<uint32_t>(i)).U8(static_cast<uint8_t>(i + 1));
-    b.U16(3).U16(1).U8(12).U16(2).U32(3400).U8(2).U32(55).U8(4).U8(6).U8(90).U8(3);
-    F64(b, 1.5).U8(2).U8(1);
-    b.U8(1).U8(n.levelStatType).U8(9);
-    Look(b, name, height);
+    server::PlayInfoCard c;
+    c.m_CardUID = uid;
+    c.m_TblCardID = tbl;
+    c.m_SkillUID = {501, 502, 503, 504};
+    c.m_UsedPoints.emplace_back(503, 7);
+    for (int i = 0; i < n.positionSkills; ++i)
+        c.m_UsedPoints.emplace_back(900u + static_cast<uint32_t>(i), static_cast<uint8_t>(i + 1));
+    c.m_RemainAP = 3;
+    c.m_StatChangeCount = 1;
+    c.m_Level = 12;
+    c.m_CardCount = 2;
+    c.m_CardExp = 3400;
+    c.m_Grade = 2;
+    c.m_GradeExp = 55;
+    c.m_BattingOrder = 4;
+    c.m_DefPosition = 6;
+    c.m_Stamina = 90;
+    c.m_Condition = 3;
+    c.m_dfBData = 1.5;
+    c.m_LastStatType = 2;
+    c.m_RestCount = 1;
+    c.m_LevelUpStats.emplace_back(n.levelStatType, 9);
+    server::PlayInfoLook& l = c.m_Look;
+    l.m_ChangedCount = 2;
+    for (uint8_t i = 0; i < 10; ++i) l.m_Face[i] = static_cast<uint8_t>(i + 1);
+    l.m_Body = 3;
+    l.m_Height = height;
+    l.m_Undershirt = 1;
+    l.m_Pants = 2;
+    l.m_Armband = 4;
+    l.m_Hand = 1;
+    l.m_Form = 2;
+    l.m_BackName = "BACK";
+    l.m_PlayerName = name;
+    l.m_BackNo = 17;
+    server::WritePlayInfoCard(b, c);
 }
 
 std::vector<uint8_t> Body(const Notice& n = {}) {
@@ -62,8 +84,7 @@ std::vector<uint8_t> Body(const Notice& n = {}) {
     b.U16(1).U32(70).U32(1001).U8(3).U8(5).U32(40).U8(1).U8(9).U8(1).U8(2).U32(2);
     b.U8(static_cast<uint8_t>(n.trainingPairs));
     for (int i = 0; i < n.trainingPairs; ++i) b.U8(static_cast<uint8_t>(i + 1)).U8(10);
-    b.U32(1).U8(1).U8(0).U32(0);
-    F64(b, 0.0);
+    b.U32(1).U8(1).U8(0).U32(0).F64(0.0);
     b.U8(1).U8(3).U8(2).U32(4444).U8(2).U32(1).U8(0).U32(120);
     b.U8(5);
     for (uint32_t g = 0; g < 10; ++g) b.U32(g).U32(g + 100);

@@ -17,6 +17,7 @@
 #include "net/SdkSettings.h"
 #include "support/net/NetworkClientFixture.h"
 #include "tables/PlayerCostumeData.h"
+#include "tools/server/SignInBodies.h"
 
 namespace ballpark::test {
 namespace {
@@ -24,38 +25,26 @@ namespace {
 constexpr uint8_t kAes = 26;
 constexpr uint8_t kXor = 42;
 
-// A GUID as the packets carry it: the first field little-endian, then two little-endian uint16,
-// then the last eight bytes as they are.
-std::vector<uint8_t> GuidWire(const Guid& g) {
-    const auto& b = g.bytes();
-    return {b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]};
-}
-Guid ReadGuidWire(BodyReader& r) {
-    const std::vector<uint8_t> w = r.Raw(16);
-    return Guid(std::array<uint8_t, 16>{w[3], w[2], w[1], w[0], w[5], w[4], w[7], w[6], w[8], w[9], w[10], w[11],
-                                        w[12], w[13], w[14], w[15]});
-}
-std::string ReadAscii(BodyReader& r) {
-    const uint16_t n = r.U16();
-    const std::vector<uint8_t> bytes = r.Raw(n);
-    return {bytes.begin(), bytes.end()};
-}
-
 const Guid kKey = Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
 const Guid kServerKey = Guid::Parse("11112222-3333-4444-5555-666677778888");
 
-PacketBody TokenAnswer(uint8_t flag, int32_t result, uint8_t type = 0, const std::string& name = "",
-                       const Guid& key = Guid()) {
-    PacketBody b;
-    b.U8(flag).U32(static_cast<uint32_t>(result)).U8(type).Str(name).Raw(GuidWire(key));
-    return b;
-}
-PacketBody& Resources(PacketBody& b) { return b.U32(1500).U32(30).U32(120).U32(5).U32(600).U16(80).U8(3).U8(0); }
-PacketBody LoginAnswer(uint32_t teamKey) {
-    PacketBody b;
-    b.U8(0).U32(77);
-    Resources(b).U32(teamKey).Str("Sharks").U16(2).U32(0x10).U32(4).U8(0).U8(1).U16(12).U8(1).U8(2);
-    return b;
+using server::TokenAnswer;
+
+server::AccountResources Resources() { return {1500, 30, 120, 5, 600, 80, 3, 0}; }
+std::vector<uint8_t> LoginAnswer(uint32_t teamKey) {
+    server::LoginAnswer a;
+    a.m_UserIndex = 77;
+    a.m_Resources = Resources();
+    a.m_TeamDBKey = teamKey;
+    a.m_TeamName = "Sharks";
+    a.m_NewMailCount = 2;
+    a.m_Flags = 0x10;
+    a.m_AttendanceCount = 4;
+    a.m_ChangeDevice = 1;
+    a.m_MarketReviewRemainGames = 12;
+    a.m_AdsViewCount = 1;
+    a.m_PracticsCount = 2;
+    return a.Bytes();
 }
 
 class SignInTest : public NetworkClientFixture {
@@ -99,13 +88,8 @@ public:
         Guid key;
     };
     Login LastLogin() {
-        BodyReader r(server.Received(4005).back().body);
-        Login l;
-        l.name = r.Str();
-        l.type = r.U8();
-        r.U8();
-        l.key = ReadGuidWire(r);
-        return l;
+        const server::LoginRequest q = server::LoginRequest::Read(server.Received(4005).back().body);
+        return {q.m_Name, q.m_AccountType, q.m_Key};
     }
 
     TestTempDir data{"signin-data"};
@@ -136,22 +120,30 @@ public:
 };
 
 TEST_F(SignInRoadTest, FreshDeviceCreatesTheAccountAndTeamStoresTheRowAndTakesTheSnapshot) {
-    server.On(4133, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4134, TokenAnswer(0, 1).bytes); });
+    server.On(4133, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4134, TokenAnswer(0, 1)); });
     server.On(4001, [](GameServerDouble& s, const GameServerDouble::Frame&) {
-        s.Send(4002, PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes);
+        s.Send(4002, server::UniqueKeyAnswer(0, kKey, "acc-1"));
     });
     server.On(4003, [](GameServerDouble& s, const GameServerDouble::Frame&) {
-        s.Send(4004, PacketBody().U8(0).Str("acc-1").Raw(GuidWire(kKey)).U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).bytes);
+        s.Send(4004, server::CreateAccountAnswer("acc-1", kKey, 77, {1000, 20, 0, 10, 0, 60}));
     });
-    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(0).bytes); });
+    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(0)); });
     server.On(4011, [](GameServerDouble& s, const GameServerDouble::Frame&) {
-        s.Send(4012, PacketBody().U8(0).U32(555).U32(9).Str("Sharks").bytes);
+        s.Send(4012, server::TeamCreateAnswer(0, 555, 9, "Sharks"));
     });
     server.On(4013, [](GameServerDouble& s, const GameServerDouble::Frame&) {
-        PacketBody b;
-        b.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
-        for (int i = 0; i < 10; ++i) b.U8(static_cast<uint8_t>(i));
-        s.Send(4014, b.bytes);
+        server::BaseInfoAnswer b;
+        b.m_TeamDBKey = 555;
+        b.m_TeamIndex = 9;
+        b.m_TeamName = "Sharks";
+        b.m_TeamLevel = 3;
+        b.m_TeamExp = 450;
+        b.m_CountryCode = 82;
+        b.m_AceCardUID = 1001;
+        b.m_UsedCustomizing = 1;
+        b.m_TeamEmblemName = "Fins";
+        for (uint8_t i = 0; i < 10; ++i) b.m_TCDataList[i] = i;
+        s.Send(4014, b.Bytes());
         s.Send(4015, EmptyNotice(4).bytes);
     });
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
@@ -164,9 +156,9 @@ TEST_F(SignInRoadTest, FreshDeviceCreatesTheAccountAndTeamStoresTheRowAndTakesTh
     BodyReader t(token.body);
     EXPECT_EQ(t.U8(), 0);
     EXPECT_EQ(t.U8(), 0);  // guest
-    EXPECT_EQ(ReadAscii(t), "00000000-1111-2222-3333-444444444444");
-    EXPECT_EQ(ReadAscii(t), "member-1");
-    EXPECT_EQ(ReadAscii(t), "token-1");
+    EXPECT_EQ(t.Ascii(), "00000000-1111-2222-3333-444444444444");
+    EXPECT_EQ(t.Ascii(), "member-1");
+    EXPECT_EQ(t.Ascii(), "token-1");
     EXPECT_TRUE(client->m_bAuthComplete);
     EXPECT_EQ(client->SERVER_TYPE(), NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
     EXPECT_EQ(server.Count(4005), 0u);
@@ -226,8 +218,8 @@ TEST_F(SignInTest, AGameChannelBeforeTokenAuthSignsInThroughThePublisherAdapter)
     BodyReader t(server.Received(4133).front().body);
     EXPECT_EQ(t.U8(), 0);
     EXPECT_EQ(t.U8(), 0);  // guest
-    EXPECT_EQ(ReadAscii(t), "00000000-1111-2222-3333-444444444444");
-    EXPECT_EQ(ReadAscii(t), "device-42");
+    EXPECT_EQ(t.Ascii(), "00000000-1111-2222-3333-444444444444");
+    EXPECT_EQ(t.Ascii(), "device-42");
     EXPECT_EQ(TINFO::GamePot()->TryLoginType(), GAMEPOT_LOGIN_TYPE::GUEST);
 }
 
@@ -238,11 +230,11 @@ TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
     stored.m_UniqueKey = kKey;
     stored.m_bLogin = true;
     R27_GLOBAL::DB_MANAGER()->InsertGameAccountInfo2(stored);
-    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(555).bytes); });
+    server.On(4005, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(4006, LoginAnswer(555)); });
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
 
     // Flag 0: the stored name, key and type.
-    Deliver(TokenAnswer(0, 1, 1, "server-acc", kServerKey).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    Deliver(TokenAnswer(0, 1, 1, "server-acc", kServerKey), [&] { client->ANS_TOKEN_AUTH(); });
     ASSERT_TRUE(Step([&] { return server.Count(4013) == 1; }));
     EXPECT_EQ(server.Received(4005).front().kind, kAes);
     EXPECT_EQ(LastLogin().name, "acc-1");
@@ -252,7 +244,7 @@ TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
 
     // A non-zero flag: the server's (a Google account signs in with its type).
     FreshStart();
-    Deliver(TokenAnswer(1, 1, 1, "server-acc", kServerKey).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    Deliver(TokenAnswer(1, 1, 1, "server-acc", kServerKey), [&] { client->ANS_TOKEN_AUTH(); });
     ASSERT_TRUE(Step([&] { return server.Count(4005) == 2; }));
     EXPECT_EQ(LastLogin().name, "server-acc");
     EXPECT_EQ(LastLogin().key, kServerKey);
@@ -265,7 +257,7 @@ TEST_F(SignInTest, SecondStartLogsInWithTheStoredOrTheServersAccount) {
 
     // A refused token changes nothing.
     FreshStart();
-    Deliver(TokenAnswer(0, 0).bytes, [&] { client->ANS_TOKEN_AUTH(); });
+    Deliver(TokenAnswer(0, 0), [&] { client->ANS_TOKEN_AUTH(); });
     EXPECT_EQ(ui.PopupText(), "ANS_TOKEN_AUTH : 0");
     EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NETWORK_ERROR);
     EXPECT_FALSE(client->m_bAuthComplete);
@@ -316,10 +308,13 @@ TEST_F(SignInTest, UnknownAccountRemovesOnlyItsRowAndKeepsTheUserDatabase) {
 
 TEST_F(SignInTest, LoginAnswerThreeFillsTheRecordButOpensNoUserDatabase) {
     ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
-    PacketBody b;
-    b.U8(3).U32(88);
-    Resources(b).U32(12).Str("Owls");
-    Deliver(b.bytes, [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
+    server::LoginAnswer b;
+    b.m_Result = 3;
+    b.m_UserIndex = 88;
+    b.m_Resources = Resources();
+    b.m_TeamIndex = 12;
+    b.m_TeamName = "Owls";
+    Deliver(b.Bytes(), [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
     EXPECT_EQ(Info().m_UserIndex, 88u);
     EXPECT_EQ(Info().m_Cash, 30u);
     EXPECT_EQ(Info().m_TeamIndex, 12u);
@@ -352,7 +347,7 @@ TEST_F(SignInTest, FacebookLoginWaitsForThePhotoButNotForEver) {
 TEST_F(SignInTest, UniqueKeyOfAnExistingAccountLogsInWithTheReceivedAccount) {
     ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
-    Deliver(PacketBody().U8(1).Raw(GuidWire(kKey)).Str("acc-9").bytes,
+    Deliver(server::UniqueKeyAnswer(1, kKey, "acc-9"),
             [&] { client->ANS_GAMEACCOUNT_UNIQUEKEY_CREATE(); });
     ASSERT_TRUE(Arrives([&] { return server.Count(4005) == 1; }));
     EXPECT_EQ(LastLogin().name, "acc-9");
@@ -383,28 +378,39 @@ TEST_F(SignInTest, AnAnswerCutAnywhereRaisesOneErrorAndChangesNothing) {
     ui.current = TPUI_GROUP::eTG_CREATE_TEAM;
     Info().m_UserIndex = 5;
     Info().m_TeamName = "kept";
-    PacketBody three;
-    three.U8(3).U32(88);
-    Resources(three).U32(12).Str("Owls");
-    PacketBody base;
-    base.U32(555).U32(9).Str("Sharks").U16(3).U32(450).U16(82).U32(1001).U32(0).U16(0).U8(1).Str("Fins");
-    for (int i = 0; i < 10; ++i) base.U8(static_cast<uint8_t>(i));
+    server::LoginAnswer three;
+    three.m_Result = 3;
+    three.m_UserIndex = 88;
+    three.m_Resources = Resources();
+    three.m_TeamIndex = 12;
+    three.m_TeamName = "Owls";
+    server::BaseInfoAnswer base;
+    base.m_TeamDBKey = 555;
+    base.m_TeamIndex = 9;
+    base.m_TeamName = "Sharks";
+    base.m_TeamLevel = 3;
+    base.m_TeamExp = 450;
+    base.m_CountryCode = 82;
+    base.m_AceCardUID = 1001;
+    base.m_UsedCustomizing = 1;
+    base.m_TeamEmblemName = "Fins";
+    for (uint8_t i = 0; i < 10; ++i) base.m_TCDataList[i] = i;
     struct Case {
         std::string packet;
         std::vector<uint8_t> body;
         void (NetworkClient::*reader)();
     };
     const Case cases[] = {
-        {"A_TOKEN_AUTH", TokenAnswer(1, 1, 0, "acc-1", kKey).bytes, &NetworkClient::ANS_TOKEN_AUTH},
-        {"A_GAMEACCOUNT_UNIQUEKEY_CREATE", PacketBody().U8(0).Raw(GuidWire(kKey)).Str("acc-1").bytes,
+        {"A_TOKEN_AUTH", TokenAnswer(1, 1, 0, "acc-1", kKey), &NetworkClient::ANS_TOKEN_AUTH},
+        {"A_GAMEACCOUNT_UNIQUEKEY_CREATE", server::UniqueKeyAnswer(0, kKey, "acc-1"),
          &NetworkClient::ANS_GAMEACCOUNT_UNIQUEKEY_CREATE},
         {"A_GAMEACCOUNT_CREATE_THIRD_PARTY",
-         PacketBody().U8(0).Str("acc-1").Raw(GuidWire(kKey)).U32(77).U32(1000).U32(20).U32(0).U32(10).U16(60).bytes,
+         server::CreateAccountAnswer("acc-1", kKey, 77, {1000, 20, 0, 10, 0, 60}),
          &NetworkClient::ANS_ACCOUNT_CREATE_THIRD_PARTY},
-        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", LoginAnswer(555).bytes, &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
-        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", three.bytes, &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
-        {"A_TEAM_CREATE", PacketBody().U8(0).U32(555).U32(9).Str("Sharks").bytes, &NetworkClient::ANS_CREATE_TEAM},
-        {"A_GAME_BASEINFO", base.bytes, &NetworkClient::ANS_GAMEBASE_INFO},
+        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", LoginAnswer(555), &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
+        {"A_GAMEACCOUNT_LOGIN_THIRD_PARTY", three.Bytes(), &NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY},
+        {"A_TEAM_CREATE", server::TeamCreateAnswer(0, 555, 9, "Sharks"), &NetworkClient::ANS_CREATE_TEAM},
+        {"A_GAME_BASEINFO", base.Bytes(), &NetworkClient::ANS_GAMEBASE_INFO},
     };
     DBManager& db = *R27_GLOBAL::DB_MANAGER();
     const std::string record = Describe(Info());

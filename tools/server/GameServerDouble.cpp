@@ -74,6 +74,18 @@ PacketBody& PacketBody::F32(float v) {
     return U32(bits);
 }
 
+PacketBody& PacketBody::F64(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, 8);
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+    return *this;
+}
+
+PacketBody& PacketBody::Guid(const engine::Guid& g) {
+    const auto& b = g.bytes();
+    return Raw({b[3], b[2], b[1], b[0], b[5], b[4], b[7], b[6], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]});
+}
+
 PacketBody& PacketBody::Str(const std::string& utf8) {
     std::vector<std::uint8_t> text = engine::Utf8ToUtf16LeBytes(utf8);
     U16(static_cast<std::uint16_t>(text.size()));
@@ -124,6 +136,18 @@ std::string BodyReader::Str() {
     const std::uint16_t count = U16();
     const std::uint8_t* p = Take(count);
     return engine::Utf16LeBytesToUtf8(p, count);
+}
+
+std::string BodyReader::Ascii() {
+    const std::uint16_t count = U16();
+    const std::uint8_t* p = Take(count);
+    return std::string(p, p + count);
+}
+
+engine::Guid BodyReader::Guid() {
+    const std::uint8_t* w = Take(16);
+    return engine::Guid(std::array<std::uint8_t, 16>{w[3], w[2], w[1], w[0], w[5], w[4], w[7], w[6], w[8], w[9],
+                                                       w[10], w[11], w[12], w[13], w[14], w[15]});
 }
 
 std::vector<std::uint8_t> BodyReader::Raw(std::size_t count) {

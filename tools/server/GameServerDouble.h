@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/guid/Guid.h"
+
 namespace ballpark::server {
 
 // A packet body built field by field, little-endian, as the game protocol lays values out.
@@ -38,6 +40,10 @@ public:
     PacketBody& U16(std::uint16_t v);
     PacketBody& U32(std::uint32_t v);
     PacketBody& F32(float v);
+    PacketBody& F64(double v);
+    // The standard binary GUID layout: the first field little-endian, then two little-endian uint16,
+    // then the last eight bytes as they are.
+    PacketBody& Guid(const engine::Guid& g);
     // uint16 byte count, then UTF-16LE.
     PacketBody& Str(const std::string& utf8);
     PacketBody& Raw(const std::vector<std::uint8_t>& v);
@@ -56,6 +62,9 @@ public:
     std::uint32_t U32();
     float F32();
     std::string Str();
+    // uint16 length, then one byte a character.
+    std::string Ascii();
+    engine::Guid Guid();
     std::vector<std::uint8_t> Raw(std::size_t count);
     std::size_t Remaining() const { return m_bytes.size() - m_pos; }
 

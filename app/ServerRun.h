@@ -1,0 +1,124 @@
+#pragma once
+// The --server road of the main job: the client signs in on a main server as it does on a device.
+// It connects to the main server (its version answer starts the patch step), asks for the channel
+// list, hops to the game channel, signs in as a guest through the publisher adapter's stand-in,
+// authenticates its token, and either logs in with the account stored in the data folder or, on a
+// fresh one, creates the account and its team; the play-information notice then fills the data
+// managers. The job prints the account, the team and what the notice filled.
+//
+// No screen of the sign-in is built, so SignInScreens stands in for the three the road passes
+// (the title, the account set-up and the create-team screen): it is the network client's UI and
+// the first receiver of what the client passes on (before the scene host) for the run, is current
+// as the screen the road is on, starts the title's patch step on the version answer, reads the
+// channel list as the title does, and answers the screens' UI events as a user going straight
+// through would.
+#include <cstdint>
+#include <deque>
+#include <ostream>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "net/NetworkUI.h"
+#include "net/PacketInterface.h"
+
+namespace ballpark {
+class LoadAsset;
+}
+
+namespace ballpark::app {
+
+struct ClientSession;
+
+class SignInScreens : public NetworkUI, public PacketInterface {
+public:
+    // What the client passed on goes to `host` after this.
+    SignInScreens(NetworkUI& ui, PacketInterface* host, LoadAsset& title) : m_UI(ui), m_Host(host), m_Title(title) {}
+
+    // PacketInterface: the channel list is the title's to read; everything else goes to the host.
+    void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) override;
+    void OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
+                         uint8_t btSequence) override;
+
+    void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override;
+    bool IsPopupCase(POPUP_CASE ePopupCase) const override { return m_UI.IsPopupCase(ePopupCase); }
+    bool IsPopupDisconnectCase() const override { return m_UI.IsPopupDisconnectCase(); }
+    void ClosePopupCase() override { m_UI.ClosePopupCase(); }
+    bool IsWaitConnectActive() const override { return m_UI.IsWaitConnectActive(); }
+    void ShowWaitConnect(const std::string& message) override { m_UI.ShowWaitConnect(message); }
+    void HideWaitConnect() override { m_UI.HideWaitConnect(); }
+    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override;
+    bool FindUI(TPUI_GROUP eGroup) const override { return eGroup == m_eCurrent; }
+    bool IsCurrentUI(TPUI_GROUP eGroup) const override { return eGroup == m_eCurrent; }
+    void OnPlayEventCurrentUI(int32_t ePlayEvent) override { m_UI.OnPlayEventCurrentUI(ePlayEvent); }
+    void DestroyUIGroup(TPUI_GROUP eGroup) override { m_UI.DestroyUIGroup(eGroup); }
+    void ShowFullLoadingWin(bool bShow) override { m_UI.ShowFullLoadingWin(bShow); }
+    void ShowBackgroundImage(bool bShow) override { m_UI.ShowBackgroundImage(bShow); }
+    void SetActiveBG(bool bShow) override { m_UI.SetActiveBG(bShow); }
+    void DisconnectForTutorial() override { m_UI.DisconnectForTutorial(); }
+    void ClearAllUI() override { m_UI.ClearAllUI(); }
+    void ClearMatchPlay() override { m_UI.ClearMatchPlay(); }
+    void ShowLoadingGroup(bool bShow) override { m_UI.ShowLoadingGroup(bShow); }
+    void ShowNotice(const std::string& text) override { m_UI.ShowNotice(text); }
+    void AllHideUIGroupForReLogin() override { m_UI.AllHideUIGroupForReLogin(); }
+    void ShowFriendScreen() override { m_UI.ShowFriendScreen(); }
+    // The version answer: the title's patch step starts.
+    bool StartTitlePatch() override;
+    void UnlockTitleAfterFocus() override { m_UI.UnlockTitleAfterFocus(); }
+
+    bool PatchStarted() const { return m_bPatchStarted; }
+    // Answers the UI events pushed since the last call, as the screens would, between frames.
+    void Step();
+    // The notice moved the screen on: the road is done.
+    bool Done() const { return m_bDone; }
+    bool NewAccount() const { return m_bNewAccount; }
+    // The last popup's text (the failure a road ends on).
+    const std::string& POPUP_TEXT() const { return m_PopupText; }
+
+    // The team a new account creates: the name, and the ace of the first world team.
+    static constexpr const char* kTeamName = "Ballpark Nine";
+
+private:
+    void CreateAccount();
+    void CreateTeam();
+
+    NetworkUI& m_UI;
+    PacketInterface* m_Host;
+    LoadAsset& m_Title;
+    TPUI_GROUP m_eCurrent = TPUI_GROUP::eTG_LOGO;
+    std::deque<UI_EVENT> m_Events;
+    bool m_bPatchStarted = false;
+    bool m_bDone = false;
+    bool m_bNewAccount = false;
+    std::string m_PopupText;
+};
+
+// The scripted server program for one run, started without a shell (posix_spawn): its first line
+// gives its port; closing its input stops it, and the destructor does so and waits for it (a
+// SIGTERM after five seconds, a SIGKILL after five more).
+class ServerProcess {
+public:
+    ServerProcess() = default;
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // False with the reason when the program cannot start or names no port within ten seconds.
+    bool Start(const std::string& program, const std::vector<std::string>& args, std::string& why);
+    int port() const { return m_Port; }
+    void Stop();
+
+    // The program of that name in this executable's folder.
+    static std::string NextToSelf(const std::string& name);
+
+private:
+    pid_t m_Pid = -1;
+    int m_Input = -1;
+    int m_Port = 0;
+};
+
+// The sign-in job on a client in play whose start-up went through the main server.
+int RunServerJob(ClientSession& session);
+
+}  // namespace ballpark::app

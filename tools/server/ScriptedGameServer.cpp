@@ -1,0 +1,361 @@
+#include "tools/server/ScriptedGameServer.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace ballpark::server {
+
+namespace {
+
+constexpr std::uint16_t kChannelInfo = 101, kChannelInfoAnswer = 102, kVersion = 103, kVersionAnswer = 104;
+constexpr std::uint16_t kUniqueKey = 4001, kUniqueKeyAnswer = 4002, kCreate = 4003, kCreateAnswer = 4004;
+constexpr std::uint16_t kLogin = 4005, kLoginAnswer = 4006, kTeamCreate = 4011, kTeamCreateAnswer = 4012;
+constexpr std::uint16_t kBaseInfo = 4013, kBaseInfoAnswer = 4014, kPlayInfo = 4015;
+constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
+constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
+constexpr std::uint8_t kPitcherPosition = 1;
+
+// The fields of a text-table row, split at "ㆍ".
+std::vector<std::string> Fields(const std::string& line) {
+    static const std::string kSeparator = "ㆍ";
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = line.find(kSeparator, start);
+        out.push_back(line.substr(start, at - start));
+        if (at == std::string::npos) return out;
+        start = at + kSeparator.size();
+    }
+}
+
+std::uint32_t Number(const std::string& text, const std::string& what) {
+    std::uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || v > 0xFFFFFFFFull) throw std::runtime_error(what + ": '" + text + "' is not a number");
+        v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (text.empty() || v > 0xFFFFFFFFull) throw std::runtime_error(what + ": '" + text + "' is not a number");
+    return static_cast<std::uint32_t>(v);
+}
+
+std::string Hex(const std::vector<std::uint8_t>& bytes) {
+    static const char* kDigits = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : bytes) {
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::vector<std::uint8_t> Unhex(const std::string& text) {
+    if (text.size() % 2 != 0) throw std::runtime_error("account store: an odd run of hex digits");
+    std::vector<std::uint8_t> out;
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        if (hi < 0 || lo < 0) throw std::runtime_error("account store: '" + text.substr(i, 2) + "' is not a hex byte");
+        out.push_back(static_cast<std::uint8_t>(hi * 16 + lo));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The fields as a packet body would carry them, in hex, so no tab or line end of a name can break
+// the line.
+std::string ScriptedGameServer::StoreLine(const Account& a) {
+    PacketBody b;
+    b.Str(a.m_Name).Guid(a.m_Key).U8(a.m_AccountType).Str(a.m_MemberID).U32(a.m_UserIndex).U32(a.m_TeamDBKey);
+    b.U32(a.m_TeamIndex).Str(a.m_TeamName).U16(a.m_Nation).U32(a.m_AceCardID).U32(a.m_TeamItemID);
+    WritePlayInfoLook(b, a.m_AceLook);
+    return Hex(b.bytes);
+}
+
+ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string& line) {
+    BodyReader r(Unhex(line));
+    Account a;
+    try {
+        a.m_Name = r.Str();
+        a.m_Key = r.Guid();
+        a.m_AccountType = r.U8();
+        a.m_MemberID = r.Str();
+        a.m_UserIndex = r.U32();
+        a.m_TeamDBKey = r.U32();
+        a.m_TeamIndex = r.U32();
+        a.m_TeamName = r.Str();
+        a.m_Nation = r.U16();
+        a.m_AceCardID = r.U32();
+        a.m_TeamItemID = r.U32();
+        a.m_AceLook = ReadPlayInfoLook(r);
+    } catch (const std::out_of_range&) {
+        throw std::runtime_error("account store: a line is cut short");
+    }
+    if (r.Remaining() != 0) throw std::runtime_error("account store: a line runs past its account");
+    return a;
+}
+
+AccountResources ScriptedGameServer::NewAccountResources() {
+    AccountResources r;
+    r.m_Point = 1000;
+    r.m_Cash = 100;
+    r.m_Ball = 0;
+    r.m_PlayTicket = 10;
+    r.m_ItemInvenCnt = 100;
+    r.m_MissionSlotCnt = 3;
+    return r;
+}
+
+ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
+                                       std::chrono::seconds lifetime, int mainPort)
+    : m_LineUp(ReadLineUp(assetsDir)), m_StoreFile(storeFile), m_Main(lifetime, mainPort), m_Channel(lifetime) {
+    LoadStore();
+    Script();
+}
+
+void ScriptedGameServer::Stop() {
+    m_Main.Stop();
+    m_Channel.Stop();
+}
+
+ScriptedGameServer::LineUp ScriptedGameServer::ReadLineUp(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/TBL/NMCreateTeamTBL.txt";
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line)) throw std::runtime_error("scripted server: cannot read " + path);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> f = Fields(line);
+    if (f.size() != 22) throw std::runtime_error("scripted server: " + path + ": the first row has " +
+                                                 std::to_string(f.size()) + " fields, not 22");
+    LineUp l;
+    for (std::size_t i = 0; i < 9; ++i) {
+        l.m_Batters[i] = Number(f[1 + i], path);
+        const std::uint32_t position = Number(f[10 + i], path);
+        if (position > 0xFF) throw std::runtime_error(path + ": position " + f[10 + i] + " is not a byte");
+        l.m_Positions[i] = static_cast<std::uint8_t>(position);
+    }
+    for (std::size_t i = 0; i < 3; ++i) l.m_Pitchers[i] = Number(f[19 + i], path);
+    return l;
+}
+
+void ScriptedGameServer::Script() {
+    m_Main.AnswerConnect(1);
+    m_Main.On(kVersion, [](GameServerDouble& s, const GameServerDouble::Frame&) {
+        s.Send(kVersionAnswer, PacketBody().U8(0).bytes);
+    });
+    m_Main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
+        s.Send(kChannelInfoAnswer,
+               PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(m_Channel.port())).U16(0).bytes);
+    });
+    m_Channel.AnswerConnect(2);
+    // A request that cannot be read gets no answer: the client's own wait ends the road.
+    auto guarded = [this](void (ScriptedGameServer::*handler)(const GameServerDouble::Frame&)) {
+        return [this, handler](GameServerDouble&, const GameServerDouble::Frame& f) {
+            try {
+                (this->*handler)(f);
+            } catch (const std::out_of_range&) {
+            }
+        };
+    };
+    m_Channel.On(kToken, guarded(&ScriptedGameServer::OnToken));
+    m_Channel.On(kUniqueKey, guarded(&ScriptedGameServer::OnUniqueKey));
+    m_Channel.On(kCreate, guarded(&ScriptedGameServer::OnCreateAccount));
+    m_Channel.On(kLogin, guarded(&ScriptedGameServer::OnLogin));
+    m_Channel.On(kTeamCreate, guarded(&ScriptedGameServer::OnTeamCreate));
+    m_Channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
+}
+
+ScriptedGameServer::Account* ScriptedGameServer::FindByName(const std::string& name) {
+    for (Account& a : m_Accounts)
+        if (a.m_Name == name) return &a;
+    return nullptr;
+}
+
+ScriptedGameServer::Account* ScriptedGameServer::FindByMember(const std::string& member) {
+    for (Account& a : m_Accounts)
+        if (!member.empty() && a.m_MemberID == member) return &a;
+    return nullptr;
+}
+
+std::vector<ScriptedGameServer::Account> ScriptedGameServer::Accounts() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Accounts;
+}
+
+void ScriptedGameServer::OnToken(const GameServerDouble::Frame& f) {
+    const TokenRequest q = TokenRequest::Read(f.body);
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Member = q.m_MemberID;
+        m_LoggedIn.clear();
+        const Account* a = FindByMember(q.m_MemberID);
+        answer = a ? TokenAnswer(0, 1, a->m_AccountType, a->m_Name, a->m_Key) : TokenAnswer(0, 1, q.m_AccountType);
+    }
+    m_Channel.Send(kTokenAnswer, answer);
+}
+
+void ScriptedGameServer::OnUniqueKey(const GameServerDouble::Frame& f) {
+    const UniqueKeyRequest q = UniqueKeyRequest::Read(f.body);
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const std::string member = q.m_HasMember ? q.m_MemberID : m_Member;
+        if (const Account* known = FindByMember(member)) {
+            answer = UniqueKeyAnswer(1, known->m_Key, known->m_Name);
+        } else {
+            Account a;
+            a.m_UserIndex = kFirstUserIndex + static_cast<std::uint32_t>(m_Accounts.size());
+            a.m_Name = "guest-" + std::to_string(a.m_UserIndex);
+            a.m_Key = engine::Guid::NewGuid();
+            a.m_AccountType = q.m_AccountType;
+            a.m_MemberID = member;
+            answer = UniqueKeyAnswer(0, a.m_Key, a.m_Name);
+            m_Pending = a;
+        }
+    }
+    m_Channel.Send(kUniqueKeyAnswer, answer);
+}
+
+void ScriptedGameServer::OnCreateAccount(const GameServerDouble::Frame& f) {
+    const CreateAccountRequest q = CreateAccountRequest::Read(f.body);
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_Pending || m_Pending->m_Name != q.m_Name || m_Pending->m_Key != q.m_Key || FindByName(q.m_Name)) {
+            answer = PacketBody().U8(1).bytes;
+        } else {
+            Account a = *m_Pending;
+            a.m_AccountType = q.m_AccountType;
+            m_Pending.reset();
+            m_Accounts.push_back(a);
+            SaveStoreLocked();
+            answer = CreateAccountAnswer(a.m_Name, a.m_Key, a.m_UserIndex, NewAccountResources());
+        }
+    }
+    m_Channel.Send(kCreateAnswer, answer);
+}
+
+void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
+    const LoginRequest q = LoginRequest::Read(f.body);
+    LoginAnswer answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const Account* a = FindByName(q.m_Name);
+        if (!a || a->m_Key != q.m_Key) {
+            answer.m_Result = 1;
+        } else {
+            m_LoggedIn = a->m_Name;
+            answer.m_UserIndex = a->m_UserIndex;
+            answer.m_Resources = NewAccountResources();
+            answer.m_TeamDBKey = a->m_TeamDBKey;
+            answer.m_TeamName = a->m_TeamName;
+            answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
+            answer.m_MarketReviewRemainGames = 50;
+        }
+    }
+    m_Channel.Send(kLoginAnswer, answer.Bytes());
+}
+
+void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
+    const TeamCreateRequest q = TeamCreateRequest::Read(f.body);
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Account* a = FindByName(m_LoggedIn);
+        if (!a) {
+            answer = TeamCreateAnswer(1);  // no account logged in on this connection
+        } else if (a->m_TeamDBKey != 0) {
+            answer = TeamCreateAnswer(2);  // the account has its team
+        } else if (q.m_TeamName.empty()) {
+            answer = TeamCreateAnswer(3);
+        } else {
+            a->m_TeamDBKey = kTeamKeyBase + a->m_UserIndex;
+            a->m_TeamIndex = q.m_TeamIndex != 0 ? q.m_TeamIndex : a->m_UserIndex;
+            a->m_TeamName = q.m_TeamName;
+            a->m_Nation = q.m_Nation;
+            a->m_AceCardID = q.m_AceCardID;
+            a->m_TeamItemID = q.m_TeamItemID;
+            a->m_AceLook = q.m_Looks.empty() ? PlayInfoLook() : q.m_Looks.front();
+            SaveStoreLocked();
+            answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
+        }
+    }
+    m_Channel.Send(kTeamCreateAnswer, answer);
+}
+
+void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint32_t teamKey = r.U32();
+    BaseInfoAnswer base;
+    base.m_TeamDBKey = teamKey;
+    std::optional<Account> found;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const Account* a = FindByName(m_LoggedIn);
+        if (a && a->m_TeamDBKey == teamKey && teamKey != 0) found = *a;
+    }
+    if (!found) {
+        m_Channel.Send(kBaseInfoAnswer, base.Bytes());  // team index 0: no team of that key
+        return;
+    }
+    base.m_TeamIndex = found->m_TeamIndex;
+    base.m_TeamName = found->m_TeamName;
+    base.m_CountryCode = found->m_Nation;
+    base.m_AceCardUID = found->m_AceCardID;
+    base.m_EmblemItemID = found->m_TeamItemID;
+    m_Channel.Send(kBaseInfoAnswer, base.Bytes());
+    m_Channel.Send(kPlayInfo, NoticeFor(*found).Bytes());
+}
+
+PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
+    PlayInfoBody notice;
+    std::uint32_t uid = 1;
+    auto card = [&](std::uint8_t type, std::uint32_t tbl, std::uint8_t position, std::uint8_t order) {
+        PlayInfoCard c;
+        c.m_CardType = type;
+        c.m_CardUID = uid++;
+        c.m_TblCardID = tbl;
+        c.m_DefPosition = position;
+        c.m_BattingOrder = order;
+        notice.m_Cards.push_back(c);
+    };
+    for (std::uint8_t i = 0; i < 9; ++i) card(kStartBatter, m_LineUp.m_Batters[i], m_LineUp.m_Positions[i], i);
+    for (std::uint8_t i = 0; i < 3; ++i) card(kStartPitcher, m_LineUp.m_Pitchers[i], kPitcherPosition, i);
+    if (account.m_AceCardID != 0) {
+        card(kInventory, account.m_AceCardID, 0, 0);
+        notice.m_Cards.back().m_Look = account.m_AceLook;
+    }
+    return notice;
+}
+
+void ScriptedGameServer::LoadStore() {
+    if (m_StoreFile.empty()) return;
+    std::ifstream in(m_StoreFile);
+    if (!in) return;  // a first start: no accounts yet
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        m_Accounts.push_back(ReadStoreLine(line));
+    }
+}
+
+void ScriptedGameServer::SaveStoreLocked() const {
+    if (m_StoreFile.empty()) return;
+    const std::string temp = m_StoreFile + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        for (const Account& a : m_Accounts) out << StoreLine(a) << "\n";
+        if (!out) throw std::runtime_error("account store: cannot write " + temp);
+    }
+    if (std::rename(temp.c_str(), m_StoreFile.c_str()) != 0)
+        throw std::runtime_error("account store: cannot replace " + m_StoreFile);
+}
+
+}  // namespace ballpark::server

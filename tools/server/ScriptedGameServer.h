@@ -1,0 +1,106 @@
+#pragma once
+// The scripted main server and game channel: two game-server doubles on 127.0.0.1 that answer the
+// whole sign-in road as the servers do.
+//
+// The main server answers the connect packet, the version request (result 0) and the channel list
+// (one channel: its own game channel). The game channel answers the connect packet and the sign-in
+// requests from an account store: token authentication (result 1; the member's account when the
+// store has one), the unique key and the account creation of a new device, the login with a stored
+// name and key (result 1 for an account it does not know), the team creation, and the base
+// information followed by the play-information notice. The notice carries the team of the shipped
+// sample data: the starting line-up of a new team (NMCreateTeamTBL, first row) as the line-up's
+// cards and the ace chosen at team creation, with the look sent then.
+//
+// The store lives in memory, and in a file when one is given: each change is written at once, and
+// a server started on the same file knows the accounts again. A test scripts anything else (the
+// friend and shop answers) on the channel itself with On.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/guid/Guid.h"
+#include "tools/server/GameServerDouble.h"
+#include "tools/server/PlayInfoBody.h"
+#include "tools/server/SignInBodies.h"
+
+namespace ballpark::server {
+
+class ScriptedGameServer {
+public:
+    struct Account {
+        std::string m_Name;
+        engine::Guid m_Key;
+        std::uint8_t m_AccountType = 0;
+        std::string m_MemberID;
+        std::uint32_t m_UserIndex = 0;
+        std::uint32_t m_TeamDBKey = 0;  // 0 while the account has no team
+        std::uint32_t m_TeamIndex = 0;
+        std::string m_TeamName;
+        std::uint16_t m_Nation = 0;
+        std::uint32_t m_AceCardID = 0;
+        std::uint32_t m_TeamItemID = 0;
+        PlayInfoLook m_AceLook;
+    };
+
+    static constexpr std::uint32_t kFirstUserIndex = 1001;
+    static constexpr std::uint32_t kTeamKeyBase = 5000;
+    // The resources of a new account.
+    static AccountResources NewAccountResources();
+
+    // `assetsDir` holds TBL/ of the shipped data; `storeFile` empty keeps the accounts in memory only.
+    // The main server listens on `mainPort` (0: a free one), the channel on a free port. Throws
+    // std::runtime_error when the sample line-up cannot be read or the store file is broken.
+    explicit ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile = "",
+                                std::chrono::seconds lifetime = std::chrono::seconds(60), int mainPort = 0);
+
+    GameServerDouble& Main() { return m_Main; }
+    GameServerDouble& Channel() { return m_Channel; }
+    int port() const { return m_Main.port(); }
+
+    std::vector<Account> Accounts() const;
+    // An account as one line of the store file, and back (std::runtime_error for a broken line).
+    static std::string StoreLine(const Account& account);
+    static Account ReadStoreLine(const std::string& line);
+    // The notice the channel sends for that account.
+    PlayInfoBody NoticeFor(const Account& account) const;
+
+    void Stop();
+
+private:
+    void Script();
+    void OnToken(const GameServerDouble::Frame& f);
+    void OnUniqueKey(const GameServerDouble::Frame& f);
+    void OnCreateAccount(const GameServerDouble::Frame& f);
+    void OnLogin(const GameServerDouble::Frame& f);
+    void OnTeamCreate(const GameServerDouble::Frame& f);
+    void OnBaseInfo(const GameServerDouble::Frame& f);
+    Account* FindByName(const std::string& name);
+    Account* FindByMember(const std::string& member);
+    void LoadStore();
+    void SaveStoreLocked() const;
+
+    struct LineUp {
+        std::array<std::uint32_t, 9> m_Batters{};
+        std::array<std::uint8_t, 9> m_Positions{};
+        std::array<std::uint32_t, 3> m_Pitchers{};
+    };
+    static LineUp ReadLineUp(const std::string& assetsDir);
+
+    LineUp m_LineUp;
+    std::string m_StoreFile;
+    mutable std::mutex m_Mutex;  // the store and the sign-in state below
+    std::vector<Account> m_Accounts;
+    // The member of the last token and the account a unique key was made for, until it is created.
+    std::string m_Member;
+    std::optional<Account> m_Pending;
+    // The account logged in on the channel's current connection.
+    std::string m_LoggedIn;
+    GameServerDouble m_Main;
+    GameServerDouble m_Channel;
+};
+
+}  // namespace ballpark::server

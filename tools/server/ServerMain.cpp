@@ -1,0 +1,114 @@
+// ballpark-server: the scripted main server and game channel as a program. It listens on
+// 127.0.0.1, prints "ballpark-server: listening on 127.0.0.1:PORT" as its first line, and runs until
+// its standard input closes, a SIGINT or SIGTERM arrives, or its lifetime is over.
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/server/ScriptedGameServer.h"
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+const char* kUsage =
+    "usage: ballpark-server [options]\n"
+    "\n"
+    "Runs the scripted main server and game channel on 127.0.0.1 until standard input closes,\n"
+    "a SIGINT or SIGTERM arrives, or the lifetime is over.\n"
+    "\n"
+    "options:\n"
+    "  --port N           the main server's port (0 to 65535; 0, the default, takes a free one)\n"
+    "  --assets DIR       folder of the shipped data set (default: assets)\n"
+    "  --accounts FILE    keep the accounts in this file (default: in memory only)\n"
+    "  --lifetime S       stop after S seconds (1 to 86400, default 600)\n";
+
+bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), last, out);
+    return !text.empty() && ec == std::errc() && ptr == last && out >= lo && out <= hi;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long port = 0, lifetime = 600;
+    std::string assets = "assets", accounts;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (i + 1 >= args.size()) {
+            std::cerr << "ballpark-server: " << (a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument '" + a + "'") << "\n";
+            return 2;
+        }
+        const std::string& v = args[++i];
+        if (a == "--port") {
+            if (!ParseNumber(v, 0, 65535, port)) {
+                std::cerr << "ballpark-server: --port: '" << v << "' is not a number from 0 to 65535\n";
+                return 2;
+            }
+        } else if (a == "--lifetime") {
+            if (!ParseNumber(v, 1, 86400, lifetime)) {
+                std::cerr << "ballpark-server: --lifetime: '" << v << "' is not a number from 1 to 86400\n";
+                return 2;
+            }
+        } else if (a == "--assets") {
+            assets = v;
+        } else if (a == "--accounts") {
+            accounts = v;
+        } else {
+            std::cerr << "ballpark-server: unknown option '" << a << "' (see --help)\n";
+            return 2;
+        }
+    }
+
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    try {
+        ballpark::server::ScriptedGameServer server(assets, accounts, std::chrono::seconds(lifetime),
+                                                    static_cast<int>(port));
+        std::cout << "ballpark-server: listening on " << ballpark::server::GameServerDouble::host() << ":"
+                  << server.port() << std::endl;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime);
+        bool inputOpen = true;
+        while (!g_stop && std::chrono::steady_clock::now() < end) {
+            if (!inputOpen) {
+                ::poll(nullptr, 0, 100);
+                continue;
+            }
+            pollfd p{STDIN_FILENO, POLLIN, 0};
+            const int n = ::poll(&p, 1, 100);
+            if (n < 0 && errno != EINTR) inputOpen = false;
+            if (n > 0) {
+                char buffer[256];
+                const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof(buffer));
+                if (got <= 0) break;  // standard input closed: the one who started the server is done
+            }
+        }
+        server.Stop();
+        std::cout << "ballpark-server: stopped" << std::endl;
+    } catch (const std::exception& e) {
+        std::cerr << "ballpark-server: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
