@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -58,6 +59,11 @@ protected:
         Transform* t = root->transform()->Find(path);
         return t ? t->gameObject() : nullptr;
     }
+    // Presses and releases the pointer at the centre of the control.
+    static void Tap(GameObject* control) {
+        engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(control));
+        engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(control));
+    }
     GameObject* m_canvas = nullptr;
 };
 
@@ -91,8 +97,7 @@ TEST_F(ShippedTemplatesTest, PopupHasItsChildPathsBindsItsButtonsAndDumpsTheSame
 
         engine::PlayerLoop::RunFrame();
         for (const char* button : {"MMUnchange/Dialog/BtnGroup/ButtonOK", "MMUnchange/Dialog/BtnGroup/ButtonCancel"}) {
-            engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(At(popup, button)));
-            engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(At(popup, button)));
+            Tap(At(popup, button));
         }
         Object::DestroyImmediate(popup);
     }
@@ -158,8 +163,7 @@ TEST_F(ShippedTemplatesTest, TopBarHasItsValueWidgetsAndReportsItsButtons) {
             At(root, "MenuCloseBtn")->SetActive(true);
         }
         engine::PlayerLoop::RunFrame();
-        engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(At(root, button)));
-        engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(At(root, button)));
+        Tap(At(root, button));
     }
     EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(1008)", "OnClick(1009)", "OnClick(1010)", "OnClick(1011)"}));
 }
@@ -177,14 +181,28 @@ TEST_F(ShippedTemplatesTest, QualityScreenHasThreeExclusiveChoicesWithTheirCheck
     }
     engine::PlayerLoop::RunFrame();
     for (const char* control : {"Dialog/ToggleGroup/Toggle0", "Dialog/SupportBtn", "Dialog/ConfirmBtn"}) {
-        engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(At(screen, control)));
-        engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(At(screen, control)));
+        Tap(At(screen, control));
     }
     // The group switches the preselected choice off as the first one goes on.
     std::vector<std::string> calls = log->calls;
     std::sort(calls.begin(), calls.begin() + 2);
     EXPECT_EQ(calls, (std::vector<std::string>{"OnValueChange(1080, true)", "OnValueChange(1081, false)", "OnClick(1079)",
                                                "OnClick(1083)"}));
+}
+
+TEST_F(ShippedTemplatesTest, ReviewPopupReportsItsThreeAnswers) {
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    GameObject* popup = Show("UIPrefabs/UpperUIReviewPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    engine::PlayerLoop::RunFrame();
+    // The layout group places the buttons side by side.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(At(popup, "Dialog/BtnGroup")->GetComponent<engine::RectTransform>());
+    for (const char* button : {"Dialog/BtnGroup/ButtonYes", "Dialog/BtnGroup/ButtonNo", "Dialog/BtnGroup/ButtonLater"}) {
+        Tap(At(popup, button));
+    }
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(1005)", "OnClick(1006)", "OnClick(1007)"}));
 }
 
 }  // namespace
