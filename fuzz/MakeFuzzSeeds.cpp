@@ -104,12 +104,14 @@ void FileSeeds(const std::string& assets) {
             Seed("sprite_atlas", atlas.path().stem().string(), engine::File::ReadAllBytes(atlas.path().string()));
     Seed("sprite_atlas", "twice", std::string("a 0 0 1 1\na 1 1 2 2\n"));
     // The UI templates we ship, and one whose component is bound to a control name the tables lack.
-    for (const auto& file : fs::directory_iterator(fs::path(assets) / "UIPrefabs"))
+    for (const auto& file : fs::recursive_directory_iterator(assets))
         if (file.path().extension() == ".template")
             Seed("ui_template", file.path().stem().string(), engine::File::ReadAllBytes(file.path().string()));
     Seed("ui_template", "unknown_control",
          std::string(R"({"name":"Root","children":[{"name":"OK","components":[{"type":"BTClickEvent",)"
                      R"("BTEventString":"eBTC_NO_SUCH_BUTTON"}]}]})"));
+    Seed("player_prefs", "stored", std::string("{\n  \"Name\": \"Guest\",\n  \"Quality\": 2,\n  \"Sound\": 0.5\n}\n"));
+    Seed("player_prefs", "not_an_object", std::string("[0.5]"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));
 }
 

@@ -2,7 +2,7 @@
 // AudioOutput: the sound device that the playing sources are heard on. Each context has at most one;
 // headless it has none and nothing is heard. A source tells the current output when it starts a
 // clip, stops, changes its volume, pauses and resumes; the source keeps its own play state, so what
-// a source reports does not depend on the device.
+// a source reports does not depend on the device. Headless, AudioRecording keeps what would be heard.
 //
 //     engine::AudioOutput::Current(&device);   // this context's sources are heard on the device
 //     src->Play();                             // device.Start(*src, *clip)
@@ -24,6 +24,9 @@ public:
     virtual void Stop(const AudioSource& source) = 0;
     // The playing source's volume changed.
     virtual void Volume(const AudioSource& source) = 0;
+    // The source plays a clip once at that volume (0..1) and the source's pitch and priority, beside
+    // what it plays otherwise.
+    virtual void OneShot(const AudioSource& source, const AudioClip& clip, float volume) = 0;
     // The source holds its position silently, and goes on from there.
     virtual void Pause(const AudioSource& source) = 0;
     virtual void UnPause(const AudioSource& source) = 0;

@@ -35,6 +35,16 @@ void AudioSource::volume(float value) {
         if (AudioOutput* output = AudioOutput::Current()) output->Volume(*this);
 }
 
+void AudioSource::pitch(float value) { m_pitch = value != value ? 1.0f : std::clamp(value, -3.0f, 3.0f); }
+
+void AudioSource::priority(int value) { m_priority = std::clamp(value, 0, 256); }
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+    if (!clip || !clip->alive()) return;
+    const float scale = volumeScale != volumeScale ? 0.0f : std::max(volumeScale, 0.0f);
+    if (AudioOutput* output = AudioOutput::Current()) output->OneShot(*this, *clip, std::min(m_volume * scale, 1.0f));
+}
+
 void AudioSource::Play() {
     std::shared_ptr<AudioClip> c = clip();
     m_paused = false;

@@ -14,7 +14,12 @@
 // a destroyed one) plays nothing and starts nothing on the output. PlayDelayed starts the clip once
 // the delay has passed and reports playing from the call on. A paused source holds its position and
 // does not report playing until UnPause; Play always starts the clip from its beginning. volume is
-// clamped to 0..1. Main thread only.
+// clamped to 0..1, pitch (the playback speed, 1 the clip's own) to -3..3 and priority (0 the most
+// important, 256 the least) to 0..256.
+//
+// PlayOneShot plays a clip once at the source's volume times a scale, beside whatever the source
+// plays: it neither replaces the source's clip nor changes its play state (isPlaying, time), and
+// one-shots may overlap. Main thread only.
 
 #include <memory>
 #include <utility>
@@ -36,9 +41,15 @@ public:
     void volume(float value);
     bool loop() const { return m_loop; }
     void loop(bool value) { m_loop = value; }
+    float pitch() const { return m_pitch; }
+    void pitch(float value);
+    int priority() const { return m_priority; }
+    void priority(int value);
 
     void Play();
     void PlayDelayed(float delay);
+    // Nothing for a null (or destroyed) clip.
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1.0f);
     void Stop();
     void Pause();
     void UnPause();
@@ -52,6 +63,8 @@ private:
     std::shared_ptr<AudioClip> m_clip;
     float m_volume = 1.0f;
     bool m_loop = false;
+    float m_pitch = 1.0f;
+    int m_priority = 128;
     bool m_playing = false;
     bool m_paused = false;
     // Seconds left before a delayed start is heard; 0 when none is pending.

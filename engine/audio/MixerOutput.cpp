@@ -56,6 +56,7 @@ MixerOutput::~MixerOutput() {
     if (!IsOpen()) return;
     Mix_HaltChannel(-1);
     for (auto& [source, channel] : m_sources) Release(channel);
+    for (Channel& channel : m_oneShots) Release(channel);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
@@ -95,36 +96,60 @@ bool MixerOutput::IsMixing(const AudioSource& source) const {
     return channel && channel->chunk && Mix_Playing(channel->index) && !Mix_Paused(channel->index);
 }
 
+int MixerOutput::TakeChannel() {
+    // A channel that a stopped source or a finished one-shot gave back, else a new one.
+    if (!m_free.empty()) {
+        const int index = m_free.back();
+        m_free.pop_back();
+        return index;
+    }
+    const int index = m_used++;
+    if (index >= m_channelCount) m_channelCount = Mix_AllocateChannels(index + 1);
+    return index;
+}
+
+Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
+    const std::vector<std::uint8_t>& bytes = clip.encoded();
+    if (bytes.empty()) {
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' has no sound data; it is silent");
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk)
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not decode (" + Mix_GetError() +
+                            "); it is silent");
+    return chunk;
+}
+
 void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
     if (!IsOpen()) return;
     auto [it, added] = m_sources.try_emplace(&source);
     Channel& channel = it->second;
-    if (added) {
-        // A source takes a channel that a stopped one gave back, else a new one.
-        if (!m_free.empty()) {
-            channel.index = m_free.back();
-            m_free.pop_back();
-        } else {
-            channel.index = m_used++;
-            if (channel.index >= m_channelCount) m_channelCount = Mix_AllocateChannels(channel.index + 1);
-        }
-    }
+    if (added) channel.index = TakeChannel();
     Release(channel);
-    const std::vector<std::uint8_t>& bytes = clip.encoded();
-    if (bytes.empty()) {
-        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' has no sound data; it is silent");
-        return;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    channel.chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!channel.chunk) {
-        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not decode (" + Mix_GetError() +
-                            "); it is silent");
-        return;
-    }
+    channel.chunk = Decode(clip);
+    if (!channel.chunk) return;
     Mix_Volume(channel.index, MixVolume(source.volume()));
     if (Mix_PlayChannel(channel.index, channel.chunk, source.loop() ? -1 : 0) < 0)
         Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not play: " + Mix_GetError());
+}
+
+void MixerOutput::OneShot(const AudioSource&, const AudioClip& clip, float volume) {
+    if (!IsOpen()) return;
+    std::erase_if(m_oneShots, [this](Channel& channel) {
+        if (Mix_Playing(channel.index)) return false;
+        Release(channel);
+        m_free.push_back(channel.index);
+        return true;
+    });
+    Mix_Chunk* chunk = Decode(clip);
+    if (!chunk) return;
+    Channel channel{TakeChannel(), chunk};
+    Mix_Volume(channel.index, MixVolume(volume));
+    if (Mix_PlayChannel(channel.index, channel.chunk, 0) < 0)
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not play: " + Mix_GetError());
+    m_oneShots.push_back(channel);
 }
 
 void MixerOutput::Stop(const AudioSource& source) {

@@ -91,6 +91,9 @@ public:
     int height() const { return m_height; }
     TextureWrapMode wrapMode() const { return m_wrapMode; }
     void wrapMode(TextureWrapMode value) { m_wrapMode = value; }
+    // How the texture is sampled between texels and between its sizes when drawn.
+    FilterMode filterMode() const { return m_filterMode; }
+    void filterMode(FilterMode value) { m_filterMode = value; }
 
 protected:
     void size(int width, int height) {
@@ -102,6 +105,7 @@ private:
     int m_width;
     int m_height;
     TextureWrapMode m_wrapMode = TextureWrapMode::Repeat;
+    FilterMode m_filterMode = FilterMode::Bilinear;
 };
 
 // The layouts of a texture's pixels: 8 bits a channel in the byte order of the name, or DXT5 (BC3),

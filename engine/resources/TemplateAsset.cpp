@@ -50,6 +50,7 @@ struct TemplateSettings::State {
     GameObject* root = nullptr;
     std::set<std::string> read;                              // JSON pointers of the keys read
     std::vector<std::pair<const json*, std::string>> objects;  // settings objects handed out
+    std::vector<std::function<void()>>* later = nullptr;     // the template's steps after its components
 };
 
 const std::string& TemplateSettings::type() const { return m_state->type; }
@@ -67,6 +68,8 @@ const void* TemplateSettings::Get(const std::string& key) const {
     auto it = j.find(key);
     return it == j.end() ? nullptr : &*it;
 }
+
+void TemplateSettings::Later(std::function<void()> step) const { m_state->later->push_back(std::move(step)); }
 
 bool TemplateSettings::Has(const std::string& key) const {
     return static_cast<const json*>(m_json)->contains(key);
@@ -356,12 +359,19 @@ public:
             state->root = m_root;
             state->read.insert(p.path + "/type");
             state->objects.emplace_back(&c, p.path);
+            state->later = &m_later;
             factory(p.object, TemplateSettings(state, &c, p.path));
             for (const auto& [obj, objPath] : state->objects)
                 for (auto it = obj->begin(); it != obj->end(); ++it)
                     if (!state->read.count(objPath + "/" + Escape(it.key())))
                         Fail(objPath + "/" + Escape(it.key()), "unknown setting of " + state->type);
         }
+        // A step may add more steps; each runs after those before it.
+        for (std::size_t i = 0; i < m_later.size(); ++i) {
+            std::function<void()> step = std::move(m_later[i]);
+            step();
+        }
+        m_later.clear();
     }
 
     GameObject* root() const { return m_root; }
@@ -370,6 +380,7 @@ private:
     std::string m_name;
     GameObject* m_root = nullptr;
     std::vector<Pending> m_pending;
+    std::vector<std::function<void()>> m_later;
 };
 
 }  // namespace

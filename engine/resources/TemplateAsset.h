@@ -17,8 +17,10 @@
 // never code); the rest of its JSON object are its settings, which the type's factory reads through
 // TemplateSettings. Settings that name other objects give their paths below the template's root
 // ("Board/Lamp"); components are added after the whole tree is built (every RectTransform first,
-// then the rest in depth-first order), so any object of the template and its rectangle can be named. A setting the factory does not read is an error too (a typo
-// never passes silently).
+// then the rest in depth-first order), so any object of the template and its rectangle can be named.
+// A factory that needs another object's component (which a later object may only get further on)
+// resolves it in Later, which runs once every component of the template is added. A setting the
+// factory does not read is an error too (a typo never passes silently).
 // Bad JSON, an unknown key or component type, a value of the wrong type, a missing name or an object
 // path that names nothing is an AssetFormatError naming the template and the JSON path of the
 // offending value ("/children/0/components/1/text"); nothing of the half-built tree is left.
@@ -66,6 +68,10 @@ public:
     // The object at a path below the root ("" is the root); null when absent.
     GameObject* Object(const std::string& key) const;
     std::vector<GameObject*> Objects(const std::string& key) const;
+    // Runs the step once every component of the template is added (in the order the steps were
+    // given); a Fail inside it is a load error like any other, and nothing of the tree is kept.
+    void Later(std::function<void()> step) const;
+
     // Nested settings objects.
     TemplateSettings Child(const std::string& key) const;
     std::vector<TemplateSettings> List(const std::string& key) const;

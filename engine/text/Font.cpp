@@ -5,7 +5,19 @@
 
 #include <stdexcept>
 
+#include "engine/render/Material.h"
+
 namespace engine {
+
+std::shared_ptr<Material> Font::material() const {
+    std::lock_guard<std::mutex> lock(m_materialMutex);
+    if (!m_material) {
+        m_material = std::make_shared<Material>(nullptr);
+        m_material->name(m_name);
+        m_material->mainTexture(std::make_shared<Texture2D>(m_name + " Atlas", 0, 0));
+    }
+    return m_material;
+}
 
 std::shared_ptr<Font> Font::Default() {
     static const std::shared_ptr<Font> font = std::make_shared<FixedAdvanceFont>();

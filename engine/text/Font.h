@@ -11,7 +11,9 @@
 // - FreeTypeFont: the horizontal advances and line height of a font file read through FreeType
 //   (hinting off, so advances scale linearly with the size). A file that is missing or is not a
 //   font is a std::runtime_error naming it.
-// Fonts do not change once made; they may be shared between threads.
+// A font's glyphs are drawn from a glyph atlas, the main texture of the font's material(); a window
+// fills it, headless it holds no glyphs (0 x 0). The metrics do not change once made and may be
+// shared between threads; the material, like every asset, is changed on the main thread only.
 
 #include <map>
 #include <memory>
@@ -19,6 +21,8 @@
 #include <string>
 
 namespace engine {
+
+class Material;
 
 class Font {
 public:
@@ -31,11 +35,16 @@ public:
     // Distance between the baselines of two lines at a size in pixels.
     virtual float LineHeight(float size) const = 0;
 
+    // The material the glyphs are drawn with (made on first use); its main texture is the atlas.
+    std::shared_ptr<Material> material() const;
+
     // The shared fixed-advance font.
     static std::shared_ptr<Font> Default();
 
 private:
     std::string m_name;
+    mutable std::mutex m_materialMutex;
+    mutable std::shared_ptr<Material> m_material;
 };
 
 class FixedAdvanceFont : public Font {

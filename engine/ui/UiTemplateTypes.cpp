@@ -135,11 +135,13 @@ void RegisterUiTemplateTypes(const TemplateTypeAdder& add) {
             if (!group) s.Fail("group", "object '" + g->name() + "' has no ToggleGroup");
             t->group(group);
         }
-        if (GameObject* g = s.Object("graphic")) {
-            auto* graphic = g->GetComponent<Graphic>();
-            if (!graphic) s.Fail("graphic", "object '" + g->name() + "' has no graphic");
-            t->graphic(graphic);
-        }
+        // The graphic is often a child's, added after the toggle: looked up once all are added.
+        if (GameObject* g = s.Object("graphic"))
+            s.Later([s, g, t] {
+                auto* graphic = g->GetComponent<Graphic>();
+                if (!graphic) s.Fail("graphic", "object '" + g->name() + "' has no graphic");
+                t->graphic(graphic);
+            });
     });
     add("Slider", [](GameObject* go, const TemplateSettings& s) {
         auto* sl = go->AddComponent<Slider>();
@@ -154,11 +156,12 @@ void RegisterUiTemplateTypes(const TemplateTypeAdder& add) {
         SelectableSettings(f, s);
         f->characterLimit(s.Int("characterLimit", 0));
         f->SetTextWithoutNotify(s.String("text", ""));
-        if (GameObject* g = s.Object("textComponent")) {
-            auto* t = g->GetComponent<Text>();
-            if (!t) s.Fail("textComponent", "object '" + g->name() + "' has no Text");
-            f->textComponent(t);
-        }
+        if (GameObject* g = s.Object("textComponent"))
+            s.Later([s, g, f] {
+                auto* t = g->GetComponent<Text>();
+                if (!t) s.Fail("textComponent", "object '" + g->name() + "' has no Text");
+                f->textComponent(t);
+            });
     });
     add("ScrollRect", [](GameObject* go, const TemplateSettings& s) {
         auto* r = go->AddComponent<ScrollRect>();

@@ -1,5 +1,7 @@
 #include "ui/framework/TPUIManager.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
 #include "net/PACKET_TYPE.h"
@@ -15,6 +17,10 @@ TPUIManager::~TPUIManager() = default;
 void TPUIManager::Initialize(Canvas* uiCanvas, Canvas* upperCanvas) {
     m_UICanvas = uiCanvas;
     m_UpperCanvas = upperCanvas;
+}
+
+engine::RectTransform* TPUIManager::RT_CANVAS() const {
+    return m_UICanvas ? m_UICanvas->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void TPUIManager::AddUIGroup(TPUI_GROUP /*eGroup*/) {}

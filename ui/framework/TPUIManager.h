@@ -39,6 +39,7 @@
 
 namespace engine {
 class Canvas;
+class RectTransform;
 }
 
 namespace ballpark {
@@ -80,6 +81,8 @@ public:
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
 
     TPU_Popup* POPUP() const { return m_Popup.get(); }
+    // The layout rectangle of the lower canvas's root, or none without a canvas.
+    engine::RectTransform* RT_CANVAS() const;
     TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
     // The lobby guide while it is shown (borrowed; none otherwise).
     TutorialGuideOutlet* TUTORIAL_UI() const { return m_TutorialUI; }

@@ -1,6 +1,6 @@
 #pragma once
-// UGUIAdjustRTSize: when it starts, sizes its own rect to the rect of Canvas. The UI manager's lower
-// canvas, which stands in when Canvas is not set, is not built yet: without Canvas the size stays.
+// UGUIAdjustRTSize: when it starts, sizes its own rect to the rect of Canvas, or of the UI manager's
+// lower canvas (TPUIManager::RT_CANVAS) when Canvas is not set; without either the size stays.
 // UGUIAlpha holds an image and a time for a window's animation and changes nothing.
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Graphic.h"

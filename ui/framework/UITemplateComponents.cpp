@@ -54,6 +54,20 @@ T* ComponentSetting(const TemplateSettings& s, const std::string& key, const cha
     return component;
 }
 
+// A receiver by object path: the BehaviourExt on that object, looked up once every component of the
+// template is added (the receiver may sit on an object built after the binding's). A path that names
+// no object, or an object without a receiver, is a load error naming the path.
+void HandlerSetting(const TemplateSettings& s, Ref<BehaviourExt>& handler) {
+    GameObject* go = s.Object("Handler");
+    if (go == nullptr) return;
+    const std::string path = s.String("Handler");
+    s.Later([s, go, path, &handler] {
+        BehaviourExt* receiver = go->GetComponent<BehaviourExt>();
+        if (receiver == nullptr) s.Fail("Handler", "the object '" + path + "' has no receiver (BehaviourExt)");
+        handler = receiver;
+    });
+}
+
 std::vector<Ref<GameObject>> ObjectsSetting(const TemplateSettings& s, const std::string& key) {
     std::vector<Ref<GameObject>> objects;
     for (GameObject* go : s.Objects(key)) objects.push_back(go);
@@ -76,6 +90,9 @@ void TweenSettings(UGUITweener& t, const TemplateSettings& s) {
     t.tweenGroup = s.Int("tweenGroup", t.tweenGroup);
     t.BTEventString = ControlSetting(s, "BTEventString", t.BTEventString);
     t.BTEventValue = s.Int("BTEventValue", t.BTEventValue);
+    HandlerSetting(s, t.Handler);
+    t.eventReceiver = s.Object("eventReceiver");
+    t.callWhenFinished = s.String("callWhenFinished", t.callWhenFinished);
 }
 
 template <class T>
@@ -104,11 +121,13 @@ void RegisterUITemplateComponents() {
         auto* b = go->AddComponent<BTClickEvent>();
         b->BTEventString = ControlSetting(s, "BTEventString", "");
         b->BTEventValue = s.Int("BTEventValue", -1);
+        HandlerSetting(s, b->Handler);
     });
     TemplateAsset::RegisterComponent("BTEvent", [](GameObject* go, const TemplateSettings& s) {
         auto* b = go->AddComponent<BTEvent>();
         b->ClickType = EnumSetting(s, "ClickType", b->ClickType);
         b->BTEventString = ControlSetting(s, "BTEventString", "");
+        HandlerSetting(s, b->Handler);
     });
     TemplateAsset::RegisterComponent("BTClick3", [](GameObject* go, const TemplateSettings& s) {
         go->AddComponent<BTClick3>()->level = s.Int("level", 0);

@@ -5,6 +5,12 @@
 //     { "type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "BTEventValue": 3 }
 //     { "type": "UGUITweenScale", "duration": 0.2, "method": "EaseOut", "from": [0, 0, 1], "to": [1, 1, 1] }
 //     { "type": "P_ToggleObject", "m_ToggleGroup": "Tabs", "m_ObjectList": ["Tabs/On", "Tabs/Off"] }
+//     { "type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "Handler": "Panel/Receiver" }
+//
+// A binding's or tween's Handler is the receiver (BehaviourExt) on the object at that path below the
+// template's root, looked up once every component of the template is added, so the receiver may sit
+// on an object built later; without it the play manager takes the reports. A tween's eventReceiver
+// is an object path too, with callWhenFinished the message it is sent.
 //
 // A control name that is no BTC_TYPE id, an enumeration value that is no name of its list, and a
 // group or image path without the component it must carry are load errors naming the template, the

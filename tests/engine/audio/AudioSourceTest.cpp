@@ -105,5 +105,40 @@ TEST_F(AudioSourceTest, APausedSourceHoldsItsPlaceAndADelayedOneIsHeardAfterTheD
     EXPECT_EQ(source->time(), 0.0f);
 }
 
+TEST_F(AudioSourceTest, AOneShotPlaysBesideTheSourcesClipAtItsPitchAndPriority) {
+    source->clip(Clip("bgm_ar", 10));
+    source->volume(0.5f);
+    source->Play();
+    source->pitch(1.5f);
+    source->priority(50);
+    source->PlayOneShot(Clip("eff_btn_ok", 1), 0.5f);
+    source->PlayOneShot(Clip("eff_btn_ok", 1), 4.0f);  // the heard volume stays within 0..1
+    source->PlayOneShot(nullptr);
+    ASSERT_EQ(output.started.size(), 3u);
+    const auto& shot = output.started[1];
+    EXPECT_TRUE(shot.oneShot);
+    EXPECT_EQ(shot.clip, "eff_btn_ok");
+    EXPECT_EQ(shot.volume, 0.25f);
+    EXPECT_EQ(shot.pitch, 1.5f);
+    EXPECT_EQ(shot.priority, 50);
+    EXPECT_EQ(output.started[2].volume, 1.0f);
+    // The source's own clip plays on.
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(source->clip()->name(), "bgm_ar");
+
+    struct Case {
+        float pitch;
+        int priority;
+        float heardPitch;
+        int heardPriority;
+    } cases[] = {{5.0f, 300, 3.0f, 256}, {-4.0f, -1, -3.0f, 0}, {0.5f, 128, 0.5f, 128}};
+    for (const Case& c : cases) {
+        source->pitch(c.pitch);
+        source->priority(c.priority);
+        EXPECT_EQ(source->pitch(), c.heardPitch);
+        EXPECT_EQ(source->priority(), c.heardPriority);
+    }
+}
+
 }  // namespace
 }  // namespace engine

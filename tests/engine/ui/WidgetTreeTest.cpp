@@ -52,40 +52,6 @@ protected:
     GameObject* m_canvas = nullptr;
 };
 
-std::string PopupJson() {
-    auto asset = Resources::Load<TemplateAsset>("UIPrefabs/UIGroupPopup");
-    return asset ? "" : "missing";
-}
-
-TEST_F(WidgetTreeTest, ShippedPopupTemplateBuildsWithItsChildPathsAndDumpsTheSameEachRun) {
-    Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
-    ASSERT_EQ(PopupJson(), "");
-    std::string first;
-    for (int run = 0; run < 2; ++run) {
-        Scene::Reset();  // frees the loaded template too, so each run loads it again
-        SetUp();
-        Resources::Reset();
-        Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
-        auto asset = Resources::Load<TemplateAsset>("UIPrefabs/UIGroupPopup");
-        ASSERT_NE(asset, nullptr);
-        GameObject* popup = asset->Instantiate();
-        ASSERT_NE(popup, nullptr);
-        popup->name("UIGroupPopup");
-        popup->transform()->SetParent(m_canvas->transform(), false);
-        for (const char* path : {"MMUnchange/Dialog/NoticeText", "MMUnchange/Dialog/BtnGroup/ButtonOK",
-                                 "MMUnchange/Dialog/BtnGroup/ButtonCancel", "MMUnchange/GirlImage", "MMUnchange/Dialog"})
-            EXPECT_NE(popup->transform()->Find(path), nullptr) << path;
-        popup->transform()->Find("MMUnchange/Dialog/NoticeText")->GetComponent<Text>()->text("Quit?");
-        std::string dump = DumpScreen();
-        if (run == 0) first = dump;
-        else EXPECT_EQ(dump, first);
-    }
-    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange\n      Dialog color=#202020E6\n"), std::string::npos)
-        << first;
-    EXPECT_EQ(first.find("GirlImage"), std::string::npos);  // inactive nodes are not drawn
-    EXPECT_NE(first.find("NoticeText text=\"Quit?\" size=28"), std::string::npos) << first;
-}
-
 TEST_F(WidgetTreeTest, LockedCanvasGroupStopsEveryControlFromFiringOrReporting) {
     GameObject* root = Load(R"({"name": "Panel",
         "components": [{"type": "RectTransform", "sizeDelta": [800, 600]}, {"type": "CanvasGroup", "alpha": 0.5}],

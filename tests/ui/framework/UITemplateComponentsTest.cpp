@@ -7,6 +7,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
+#include "engine/scene/Scene.h"
 #include "foundation/R27_GLOBAL.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/ControlCanvas.h"
@@ -82,6 +83,50 @@ TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
     }
     EXPECT_EQ(LoadError(R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_9"}})"), "");
     EXPECT_EQ(LoadError(R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK"}, {"type": "P_ToggleMaxValue", "m_eMaxValue": "ePTV_3"})"), "");
+}
+
+TEST_F(TemplateComponentsTest, HandlerPathsResolveOnceTheWholeTreeIsBuilt) {
+    // The receiver sits on an object built after the bindings that name it.
+    engine::TemplateAsset::RegisterComponent("ReportLog", [](GameObject* go, const engine::TemplateSettings&) {
+        go->AddComponent<test::ReportLog>();
+    });
+    auto screen = engine::TemplateAsset::Parse("UI/Screen", R"({"name": "Screen", "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}],
+        "children": [
+          {"name": "Ok", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "sizeDelta": [100, 50]},
+            {"type": "Image"}, {"type": "Button"},
+            {"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "Handler": "Panel/Receiver"},
+            {"type": "UGUITweenAlpha", "duration": 0, "BTEventString": "eBTC_POPUP_CANCEL", "Handler": "Panel/Receiver"}]},
+          {"name": "Panel", "children": [{"name": "Receiver", "components": [{"type": "ReportLog"}]}]}]})");
+    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* host = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(host);
+    GameObject* copy = screen->Instantiate();
+    engine::PlayerLoop::RunFrame();
+    GameObject* ok = copy->transform()->Find("Ok")->gameObject();
+    engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(ok));
+    engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(ok));
+    // The copy's receiver takes both the tween's press at its end and the button's, the host none.
+    auto* receiver = copy->transform()->Find("Panel/Receiver")->gameObject()->GetComponent<test::ReportLog>();
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"OnClick(57)", "OnClick(56)"}));
+    EXPECT_TRUE(host->calls.empty());
+
+    struct Case {
+        const char* handler;
+        const char* named;
+    } cases[] = {
+        {R"("Handler": "Panel/Nobody")", "'Panel/Nobody'"},
+        {R"("Handler": "Panel")", "'Panel' has no receiver"},
+        {R"("Handler": 3)", "/children/0/components/0/Handler"},
+    };
+    const int before = engine::Scene::objectCount();
+    for (const Case& c : cases) {
+        const std::string error = LoadError(std::string(R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", )") +
+                                            c.handler + R"(}]}, {"name": "Panel", "components": [)" + "");
+        EXPECT_NE(error.find(c.named), std::string::npos) << c.handler << " -> " << error;
+        EXPECT_NE(error.find("UI/Test"), std::string::npos) << error;
+        EXPECT_EQ(engine::Scene::objectCount(), before);  // nothing half-built is left
+    }
 }
 
 }  // namespace

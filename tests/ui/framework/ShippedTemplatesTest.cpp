@@ -1,0 +1,209 @@
+// The templates we ship: each loads with the game's components, has the child paths its widget binds
+// to, carries its bindings and tweens, and dumps the same on every run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/loop/PlayerLoop.h"
+#include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiDump.h"
+#include "engine/ui/VideoPlayer.h"
+#include "foundation/R27_GLOBAL.h"
+#include "support/tables/GameUtilFixture.h"
+#include "support/ui/ControlCanvas.h"
+#include "ui/framework/BTClickEvent.h"
+#include "ui/framework/UGUITweener.h"
+
+namespace ballpark {
+namespace {
+
+class ShippedTemplatesTest : public test::GameUtilFixture {
+protected:
+    void SetUp() override {
+        GameUtilFixture::SetUp();
+        engine::Screen::SetResolution(800, 600, true);
+        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
+        StartRegistry();
+        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        m_canvas = GameObject::Create("UpperUI");
+        m_canvas->AddComponent<engine::Canvas>();
+        m_canvas->AddComponent<engine::GraphicRaycaster>();
+    }
+    void TearDown() override {
+        engine::Resources::Reset();
+        engine::Screen::Reset();
+        GameUtilFixture::TearDown();
+    }
+    // An instance of the shipped template under the canvas, named as the template.
+    GameObject* Show(const std::string& path) {
+        auto asset = engine::Resources::Load<engine::TemplateAsset>(path);
+        if (!asset) return nullptr;
+        GameObject* go = asset->Instantiate();
+        go->name(asset->root()->name());
+        go->transform()->SetParent(m_canvas->transform(), false);
+        return go;
+    }
+    static GameObject* At(GameObject* root, const std::string& path) {
+        Transform* t = root->transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    }
+    // Presses and releases the pointer at the centre of the control.
+    static void Tap(GameObject* control) {
+        engine::EventSystem::current()->PointerDown(test::ControlCanvas::Centre(control));
+        engine::EventSystem::current()->PointerUp(test::ControlCanvas::Centre(control));
+    }
+    GameObject* m_canvas = nullptr;
+};
+
+TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
+        if (file.path().extension() != ".template") continue;
+        const std::string path =
+            std::filesystem::relative(file.path(), BALLPARK_SOURCE_DIR "/assets").replace_extension().generic_string();
+        EXPECT_NE(Show(path), nullptr) << path;
+        ++count;
+    }
+    EXPECT_GE(count, 5);
+}
+
+TEST_F(ShippedTemplatesTest, PopupHasItsChildPathsBindsItsButtonsAndDumpsTheSameEachRun) {
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        GameObject* popup = Show("UIPrefabs/UIGroupPopup");
+        ASSERT_NE(popup, nullptr);
+        for (const char* path : {"MMUnchange/Dialog/NoticeText", "MMUnchange/Dialog/BtnGroup/ButtonOK",
+                                 "MMUnchange/Dialog/BtnGroup/ButtonCancel", "MMUnchange/Dialog/BtnGroup/ButtonOK/Text",
+                                 "MMUnchange/Dialog/BtnGroup/ButtonCancel/Text", "MMUnchange/GirlImage", "MMUnchange/Dialog"})
+            EXPECT_NE(At(popup, path), nullptr) << path;
+        At(popup, "MMUnchange/Dialog/NoticeText")->GetComponent<engine::Text>()->text("Quit?");
+        const std::string dump = engine::DumpScreen();
+        if (run == 0) first = dump;
+        else EXPECT_EQ(dump, first);
+
+        engine::PlayerLoop::RunFrame();
+        for (const char* button : {"MMUnchange/Dialog/BtnGroup/ButtonOK", "MMUnchange/Dialog/BtnGroup/ButtonCancel"}) {
+            Tap(At(popup, button));
+        }
+        Object::DestroyImmediate(popup);
+    }
+    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange\n      Dialog color=#202020E6\n"), std::string::npos)
+        << first;
+    EXPECT_EQ(first.find("GirlImage"), std::string::npos);  // inactive nodes are not drawn
+    EXPECT_NE(first.find("NoticeText text=\"Quit?\" size=28"), std::string::npos) << first;
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(56)", "OnClick(57)", "OnClick(56)", "OnClick(57)"}));
+}
+
+TEST_F(ShippedTemplatesTest, OverlaysHaveTheChildrenTheirWidgetsBindTo) {
+    GameObject* loading = Show("UIPrefabs/LoadingGroup");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_NE(At(loading, "Text")->GetComponent<engine::Text>(), nullptr);
+    auto* spinner = At(loading, "Image")->GetComponent<UGUITweenRTRotation>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FALSE(spinner->enabled());  // it turns only while a packet is awaited
+    EXPECT_EQ(spinner->style, UGUITweener::Style::Loop);
+    const Color bg = loading->GetComponent<engine::Image>()->color();
+    EXPECT_FLOAT_EQ(bg.a, 0.313f);
+    EXPECT_EQ(bg.r + bg.g + bg.b, 0.0f);
+
+    GameObject* wait = Show("UIPrefabs/WaitConnection");
+    ASSERT_NE(wait, nullptr);
+    EXPECT_NE(At(wait, "WaitMsg")->GetComponent<engine::Text>(), nullptr);
+    EXPECT_NE(At(wait, "StringListFiller"), nullptr);
+    EXPECT_NE(At(wait, "MsgView")->GetComponent<engine::ScrollRect>(), nullptr);
+
+    GameObject* notice = Show("UIPrefabs/TPU_Notice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(At(notice, "Image/Text")->GetComponent<engine::Text>(), nullptr);
+
+    GameObject* transition = Show("3DData/Etc/Transition/SceneTransition");
+    ASSERT_NE(transition, nullptr);
+    EXPECT_NE(transition->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    EXPECT_NE(At(transition, "VideoPlayer")->GetComponent<engine::VideoPlayer>(), nullptr);
+    EXPECT_NE(At(transition, "VideoPlayer/Image_arrow")->GetComponent<engine::Image>(), nullptr);
+    auto* number = At(transition, "VideoPlayer/Image_Number")->GetComponent<engine::Image>();
+    ASSERT_NE(number->sprite(), nullptr);
+    EXPECT_EQ(number->sprite()->name(), "inning_1");
+}
+
+TEST_F(ShippedTemplatesTest, TopBarHasItsValueWidgetsAndReportsItsButtons) {
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    GameObject* topbar = Show("UIPrefabs/UpperUIGroupTopbar");
+    ASSERT_NE(topbar, nullptr);
+    EXPECT_NE(topbar->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    EXPECT_NE(topbar->GetComponent<engine::CanvasGroup>(), nullptr);
+    GameObject* root = At(topbar, "Root");
+    ASSERT_NE(root, nullptr);
+    for (const char* path : {"MoneyGroup/GoldGroup/Text", "MoneyGroup/CashGroup/Text", "MyTeam/TrophyGroup/Text",
+                             "MyTeam/Text_Name", "MyTeam/OverallGroup/TeamOverall/Text", "MyTeam/OverallGroup/RankGroup/Text"})
+        EXPECT_NE(At(root, path) ? At(root, path)->GetComponent<engine::Text>() : nullptr, nullptr) << path;
+    for (const char* path : {"MyTeam/OverallGroup/RankGroup/Image", "MyTeam/Grade", "MyTeam/Country"})
+        EXPECT_NE(At(root, path) ? At(root, path)->GetComponent<engine::Image>() : nullptr, nullptr) << path;
+    EXPECT_NE(At(root, "MyTeam/Photo/Pic")->GetComponent<engine::RawImage>(), nullptr);
+    EXPECT_NE(At(root, "MenuGroup"), nullptr);
+
+    for (const char* button : {"MoneyGroup/GoldGroup", "MoneyGroup/CashGroup", "MenuOpenBtn", "MenuCloseBtn"}) {
+        if (std::string(button) == "MenuCloseBtn") {  // the open menu swaps the buttons in one place
+            At(root, "MenuOpenBtn")->SetActive(false);
+            At(root, "MenuCloseBtn")->SetActive(true);
+        }
+        engine::PlayerLoop::RunFrame();
+        Tap(At(root, button));
+    }
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(1008)", "OnClick(1009)", "OnClick(1010)", "OnClick(1011)"}));
+}
+
+TEST_F(ShippedTemplatesTest, QualityScreenHasThreeExclusiveChoicesWithTheirCheckIcons) {
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    GameObject* screen = Show("UIPrefabs/UpperUIAdvenceSetting");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        const std::string toggle = "Dialog/ToggleGroup/Toggle" + std::to_string(i);
+        EXPECT_NE(At(screen, toggle + "/Background/Checkmark/Ico"), nullptr) << i;
+        EXPECT_EQ(At(screen, toggle)->GetComponent<engine::Toggle>()->isOn(), i == 1) << i;
+    }
+    engine::PlayerLoop::RunFrame();
+    for (const char* control : {"Dialog/ToggleGroup/Toggle0", "Dialog/SupportBtn", "Dialog/ConfirmBtn"}) {
+        Tap(At(screen, control));
+    }
+    // The group switches the preselected choice off as the first one goes on.
+    std::vector<std::string> calls = log->calls;
+    std::sort(calls.begin(), calls.begin() + 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnValueChange(1080, true)", "OnValueChange(1081, false)", "OnClick(1079)",
+                                               "OnClick(1083)"}));
+}
+
+TEST_F(ShippedTemplatesTest, ReviewPopupReportsItsThreeAnswers) {
+    auto* log = GameObject::Create("Host")->AddComponent<test::ReportLog>();
+    R27_GLOBAL::TPLAY_MANAGER(log);
+    GameObject* popup = Show("UIPrefabs/UpperUIReviewPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    engine::PlayerLoop::RunFrame();
+    // The layout group places the buttons side by side.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(At(popup, "Dialog/BtnGroup")->GetComponent<engine::RectTransform>());
+    for (const char* button : {"Dialog/BtnGroup/ButtonYes", "Dialog/BtnGroup/ButtonNo", "Dialog/BtnGroup/ButtonLater"}) {
+        Tap(At(popup, button));
+    }
+    EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(1005)", "OnClick(1006)", "OnClick(1007)"}));
+}
+
+}  // namespace
+}  // namespace ballpark
