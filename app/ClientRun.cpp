@@ -162,7 +162,7 @@ struct StartupScene {
         TINFO::NET_CLIENT(GameObject::Create("NetworkManager", manager->transform())->AddComponent<NetworkClient>());
         loader = GameObject::Create("PatchLoader")->AddComponent<PatchLoader>();
         data->m_PatchLoader = loader;
-        GameObject* titleObject = GameObject::Create("LoadAsset");
+        GameObject* titleObject = GameObject::Create("LoadAsset", host->uiCanvas->gameObject()->transform());
         title = titleObject->AddComponent<LoadAsset>();
         title->m_PatchLoader = loader;
         title->m_gage = GameObject::Create("Gage", titleObject->transform())->AddComponent<Slider>();
@@ -456,6 +456,11 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         scene.title->OnStartPatch();
     }
     trace.AfterFrame();  // the status the call set, before the frames that run the download
+    // The title screen as the patch step shows it.
+    if (cl.dumpUi) {
+        out << "screen:\n";
+        for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
+    }
     if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
         return false;
@@ -479,10 +484,6 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     // The umpires' bodies, which no bundle ships: their motions come from the animation table.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
-    if (cl.dumpUi) {
-        out << "screen:\n";
-        for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
-    }
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
                                                                [this] { return m->scene.Failed(); },

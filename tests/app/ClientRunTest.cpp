@@ -204,14 +204,20 @@ TEST_F(ClientsSideBySideTest, TheDumpOptionPrintsTheScreenShownAtStartUpTheSameO
         std::ostringstream out;
         ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
         screen = ScreenSection(out.str());
-        // Printed once, after the start-up's last line and before the job's.
-        EXPECT_LT(out.str().find("start-up: ready after "), out.str().find("\nscreen:\n"));
+        // Printed once, while the patch step runs, before the start-up's last line.
+        EXPECT_LT(out.str().find("\nscreen:\n"), out.str().find("start-up: ready after "));
         EXPECT_EQ(out.str().find("screen:"), out.str().rfind("screen:"));
     }
     EXPECT_EQ(screens[0], screens[1]);
-    // The two canvases of the scene host in draw order; the title's patch widgets are hidden once
-    // the patch is done, and no screen of the interface is built yet.
-    EXPECT_EQ(screens[0], "  canvas Canvas order=0\n  canvas UpperCanvas order=0\n");
+    // The two canvases of the scene host in draw order, the title on the first with the widgets the
+    // patch step shows (the gauge and the logo stay hidden offline) and its start button locked.
+    EXPECT_EQ(screens[0],
+              "  canvas Canvas order=0\n"
+              "    LoadAsset\n"
+              "      Text text=\"\" color=#FFFFFFFF\n"
+              "      Start interactable=false\n"
+              "      Info text=\"\" color=#FFFFFFFF\n"
+              "  canvas UpperCanvas order=0\n");
 
     Fresh(3);
     app::CommandLine plain = Options(3);
