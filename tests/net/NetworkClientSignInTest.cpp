@@ -418,13 +418,16 @@ TEST_F(SignInTest, AnAnswerCutAnywhereRaisesOneErrorAndChangesNothing) {
         for (size_t cut = 0; cut < c.body.size(); ++cut) {
             SCOPED_TRACE(c.packet + " cut at " + std::to_string(cut));
             std::string error;
-            Deliver({c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(cut)}, [&] {
+            const std::vector<uint8_t> cutBody(c.body.begin(), c.body.begin() + static_cast<std::ptrdiff_t>(cut));
+            NetworkClient* reader = client;
+            auto read = [&] {
                 try {
-                    (client->*c.reader)();
+                    (reader->*c.reader)();
                 } catch (const PacketReadError& e) {
                     error = e.what();
                 }
-            });
+            };
+            Deliver(cutBody, read);
             ASSERT_EQ(error.rfind(c.packet + ": ", 0), 0u) << error;
             ASSERT_EQ(Describe(Info()), record);
             ASSERT_TRUE(TINFO::ACCOUNT()->RECV_ACCOUNT_NAME().empty());
