@@ -218,7 +218,10 @@ void TMatchPlayQRB9AIPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 
 void TMatchPlayQRB9AIPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
-    m_PlayInfo->UpdateAction();
+    if (std::exchange(m_bRewoundInStep, false))
+        FinishContactStep();
+    else
+        m_PlayInfo->UpdateAction();
     if (m_UmpireManager) m_UmpireManager->Update();
     if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
