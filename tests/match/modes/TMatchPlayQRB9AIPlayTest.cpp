@@ -2,7 +2,8 @@
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
 // the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes, a
 // swing at a pitch marked outside the scaled zone, the commands that act only in their states, the
-// developer panel, the replay's team and the opening scene behind its flag.
+// quit button's analytics report, the developer panel, the replay's team and the opening scene
+// behind its flag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -314,6 +315,22 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
         if (!c.hit) EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
     }
     TINFO::PITCH_TRACK(nullptr);
+}
+
+// Quitting the match and confirming its end both end it in the UI; only the quit is reported to the
+// analytics, as a match not won.
+TEST_F(AIPlayModeTest, TheQuitButtonEndsTheMatchAndReportsItToTheAnalyticsAsNotWon) {
+    const struct {
+        BTC_TYPE button;
+        std::vector<std::string> reported;
+    } cases[] = {{BTC_TYPE::eBTC_ACTION_GAME_QUIT, {"MatchGameEnd 0"}}, {BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<BTC_TYPE>::ToString(c.button));
+        services.calls.clear();
+        mode->OnClick(static_cast<int32_t>(c.button));
+        EXPECT_EQ(services.With("PushUIEvent"), std::vector<std::string>{"PushUIEvent eUE_AIPLAY_GAME_COMPLETE 0"});
+        EXPECT_EQ(services.With("MatchGameEnd"), c.reported);
+    }
 }
 
 TEST_F(AIPlayModeTest, TheDeveloperPanelAnswersOnlyWithTheCheatMenuOn) {
