@@ -674,6 +674,7 @@ void TMatchPlayQRB9AIPlay::OnEnterChangeInning() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
+    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->StopIK();
     ShowCatcherAndMainUmpire(true);
     if (m_UmpireManager) m_UmpireManager->UmpireReturnPosition();
     play.ClearCount();

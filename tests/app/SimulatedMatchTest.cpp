@@ -35,6 +35,8 @@
 #include "match/players/SI_RESULT.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
+#include "match/players/PlayerIK.h"
+#include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBAStatus.h"
@@ -326,6 +328,44 @@ TEST_F(SimulatedMatchTest, TheSecondShowingOfEveryHitPlaysTheFirstShowingsTrace)
         }
     }
   }
+}
+
+// The catcher on his body follows the pitch with his head and glove; the change of inning after
+// the third out stops his IK (here switched on at every step before the change is entered).
+TEST_F(SimulatedMatchTest, TheInningChangeStopsTheCatchersIK) {
+    PlayerIK* ik = nullptr;
+    bool checked = false, wasOn = false, offAfter = false;
+    engine::GameObject* pitch = nullptr;
+    const MatchRun run = Play(
+        7,
+        [&](app::SimulatedMatch& sim) {
+            const TMatch* match = sim.MATCH();
+            TMatchPlayQRB9AIPlay* mode = sim.MODE();
+            if (checked || !match || !mode || !mode->TPLAY_INFO()) return;
+            if (ik && match->MD_STATE() == S::eTPS_ACTION_CHANGE_INNING) {
+                offAfter = !ik->m_bActiveHeadLookIK && !ik->m_bActiveLeftHandIK && !ik->m_bActiveRightHandIK &&
+                           !ik->m_Timer.ACTIVE();
+                checked = true;
+                return;
+            }
+            // Switched on at the end of every step of the half-inning's last play, so that it is on
+            // when the step that enters the change begins.
+            if (mode->TPLAY_INFO()->OUT_COUNT() < 2 || match->MD_STATE() == S::eTPS_ACTION_CHANGE_INNING_END) return;
+            const TBAEPlayer* catcher = mode->TPLAY_INFO()->DEFENSE_TEAM()->CURR_CATHER();
+            const auto* body = catcher ? dynamic_cast<const TBAE3DObject*>(catcher->POBJECT()) : nullptr;
+            ik = body ? body->IK() : nullptr;
+            if (!ik) return;
+            if (!pitch) pitch = engine::GameObject::Create("Pitch");
+            ik->SetPlayerLookIK(pitch->transform());
+            ik->SetPlayerHandIK(pitch->transform(), true);
+            ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, 1.0f);
+            wasOn = ik->m_bActiveHeadLookIK && ik->m_bActiveLeftHandIK && ik->m_Timer.ACTIVE();
+        },
+        TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    ASSERT_TRUE(checked) << "no inning change with the catcher on a body";
+    EXPECT_TRUE(wasOn);
+    EXPECT_TRUE(offAfter);
 }
 
 // Seeds whose matches hold swings that pass the mode's contact test but miss the hit values' own,
