@@ -110,6 +110,7 @@ struct Slots {
     InGameUIOutlet* m_InGameUIOutlet = nullptr;
     HitEffectOutlet* m_HitEffectOutlet = nullptr;
     CommentaryOutlet* m_CommentaryOutlet = nullptr;
+    MatchAnalyticsOutlet* m_MatchAnalyticsOutlet = nullptr;
     VsTeamSource* m_VsTeam = nullptr;
     TimeScaleOutlet* m_TimeScaleOutlet = nullptr;
     RTPlayActionOutlet* m_RTPlayAction = nullptr;
@@ -325,6 +326,10 @@ CommentaryOutlet* TINFO::COMMENTARY_OUTLET() {
     return S().m_CommentaryOutlet ? S().m_CommentaryOutlet : R27_GLOBAL::SB_COMMENTARY_MANAGER();
 }
 void TINFO::COMMENTARY_OUTLET(CommentaryOutlet* value) { S().m_CommentaryOutlet = value; }
+MatchAnalyticsOutlet* TINFO::MATCH_ANALYTICS_OUTLET() {
+    return S().m_MatchAnalyticsOutlet ? S().m_MatchAnalyticsOutlet : singular();
+}
+void TINFO::MATCH_ANALYTICS_OUTLET(MatchAnalyticsOutlet* value) { S().m_MatchAnalyticsOutlet = value; }
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return ONLINE_MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }

@@ -45,6 +45,7 @@ class LeagueInfoManager;
 class MATCH_INFO;
 class MapManager;
 class MatchCheckManager;
+class MatchAnalyticsOutlet;
 class MatchServerOutlet;
 class FriendServerOutlet;
 class LobbyUIOutlet;
@@ -218,6 +219,10 @@ public:
     // The commentary: R27_GLOBAL::SB_COMMENTARY_MANAGER().
     static CommentaryOutlet* COMMENTARY_OUTLET();
     static void COMMENTARY_OUTLET(CommentaryOutlet* value);
+    // A local match mode's analytics reports: the analytics adapter (singular()) unless a
+    // replacement is set (borrowed); setting none restores the adapter.
+    static MatchAnalyticsOutlet* MATCH_ANALYTICS_OUTLET();
+    static void MATCH_ANALYTICS_OUTLET(MatchAnalyticsOutlet* value);
     // The play state's way to the online match manager's achievement list: ONLINE_MATCH_OUTLET().
     static AchievementOutlet* ACHIEVEMENT_OUTLET();
     // The match engine's way to the game's time scale: the time-scale manager (none before it

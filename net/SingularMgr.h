@@ -13,13 +13,14 @@
 #include <string>
 
 #include "foundation/Engine.h"
+#include "match/modes/MatchAnalyticsOutlet.h"
 #include "net/AnalyticsSdk.h"
 
 namespace ballpark {
 
 class NM_SHOP_ITEM;
 
-class SingularMgr {
+class SingularMgr : public MatchAnalyticsOutlet {
 public:
     enum class enumCustomEventType : uint8_t {
         None = 0, create_name = 1, tutorial_complete = 2, FB_linked = 3, UNDEF_1 = 4, UNDEF_10 = 5,
@@ -33,7 +34,7 @@ public:
     static constexpr int32_t kCounterLimit = 255;
 
     SingularMgr();
-    virtual ~SingularMgr() = default;
+    ~SingularMgr() override = default;
 
     // All flags false.
     void Clear() { m_bEventList.fill(false); }
@@ -54,7 +55,7 @@ public:
     void Event_league(int32_t level);
     void Event_First_match();
     // 1 counts a win, anything else a loss; every call counts a play afterwards.
-    void MatchGameEnd(uint8_t won);
+    void MatchGameEnd(uint8_t won) override;
     void Event_Max_win();
     void Event_Max_lose();
     void Event_play();

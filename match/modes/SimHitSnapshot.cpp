@@ -30,10 +30,8 @@ void SimHitSnapshot::DumpDefender(const TBAETeam& fielders, BinaryWriter& bw) {
     for (int slot = kFirstDumpedSlot; slot < TBAETeam::kFielderCount; ++slot) {
         const TBAEPlayer* fielder = fielders.GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
         TBAEObject* body = fielder ? fielder->POBJECT() : nullptr;
-        const Vector3 position = body ? body->GetPosition() : Vector3::zero();
-        const Quaternion rotation = body ? Quaternion::Euler(body->GetRotationAngle()) : Quaternion::identity();
-        for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
-            bw.WriteSingle(v);
+        TBAEPlayer::WriteDumpPlace(bw, body ? body->GetPosition() : Vector3::zero(),
+                                   body ? body->GetRotation() : Quaternion::identity());
         bw.WriteUInt16(static_cast<uint16_t>(fielder ? fielder->LAST_MOTION() : PLAYER_MOTION_TYPE::ePMT_NONE));
         bw.WriteByte(static_cast<uint8_t>(fielder ? fielder->NCommand() : NOTIFY_COMMAND::eNC_NONE));
         const TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(fielder);
@@ -50,15 +48,17 @@ void SimHitSnapshot::DumpReadDefender(TBAETeam& fielders, BinaryReader& br) {
     TBAMessageSave codec;
     for (int slot = kFirstDumpedSlot; slot < TBAETeam::kFielderCount; ++slot) {
         TBAEPlayer* fielder = fielders.GetDefenceLineup(static_cast<DEFENSE_ROLE>(slot));
-        float v[7];
-        for (float& f : v) f = br.ReadSingle();
+        Vector3 position;
+        Quaternion rotation;
+        TBAEPlayer::ReadDumpPlace(br, position, rotation);
         const auto motion = static_cast<PLAYER_MOTION_TYPE>(br.ReadUInt16());
         const auto command = static_cast<NOTIFY_COMMAND>(br.ReadByte());
         const uint8_t status = br.ReadByte();
         if (fielder) {
-            const Vector3 position(v[0], v[1], v[2]);
+            // The place as it was written, bit for bit: a rotation recomputed from a look direction
+            // would drift by a unit in the last place and the play would no longer repeat exactly.
             fielder->SetPosition(position);
-            fielder->LookAt(position + Quaternion(v[3], v[4], v[5], v[6]) * Vector3(0.0f, 0.0f, 1.0f), false);
+            fielder->SetRotation(rotation);
             fielder->PlayAnimationForce(motion, 0.0f);
             fielder->NCommand(command);
         }
@@ -87,10 +87,8 @@ void SimHitSnapshot::DumpRunner(const TBAERunnerManager& runners, BinaryWriter& 
         bw.WriteByte(static_cast<uint8_t>(runner->PSTATUS()));
         bw.WriteUInt16(static_cast<uint16_t>(runner->LAST_MOTION()));
         TBAEObject* body = runner->POBJECT();
-        const Vector3 position = body ? body->GetPosition() : Vector3::zero();
-        const Quaternion rotation = body ? Quaternion::Euler(body->GetRotationAngle()) : Quaternion::identity();
-        for (float v : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
-            bw.WriteSingle(v);
+        TBAEPlayer::WriteDumpPlace(bw, body ? body->GetPosition() : Vector3::zero(),
+                                   body ? body->GetRotation() : Quaternion::identity());
         brain->Copy2TBAStatus(scratch);
         codec.BuildTBAMessageBinary(bw, scratch);
     }
@@ -106,18 +104,16 @@ void SimHitSnapshot::DumpReadRunner(TBAERunnerManager& runners, BinaryReader& br
         runner->RUN_STATE(static_cast<RUNNER_STATE>(static_cast<int8_t>(br.ReadByte())));
         runner->PSTATUS(static_cast<PLAYER_STATUS>(br.ReadByte()));
         const auto motion = static_cast<PLAYER_MOTION_TYPE>(br.ReadUInt16());
-        runner->ProcessAdvance();
-        float v[7];
-        for (float& f : v) f = br.ReadSingle();
-        const Vector3 position(v[0], v[1], v[2]);
+        Vector3 position;
+        Quaternion rotation;
+        TBAEPlayer::ReadDumpPlace(br, position, rotation);
         runner->SetPosition(position);
-        runner->LookAt(position + Quaternion(v[3], v[4], v[5], v[6]) * Vector3(0.0f, 0.0f, 1.0f), false);
+        runner->SetRotation(rotation);
         runner->PlayAnimationForce(motion, 0.0f);
         codec.BuildTBAMessageFromBinary(br, scratch);
-        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner)) {
-            brain->ClearStatusList();
-            brain->CopyFromTBAStatus(scratch);
-        }
+        // As for the fielders: the status he was in at the hit becomes current again, and the
+        // actions built for the batted ball stay queued behind it.
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner)) brain->CopyFromTBAStatus(scratch);
     }
 }
 

@@ -8,7 +8,10 @@
 // Runner part, for each runner on first, second and third (nothing for an empty base): the status
 // id of his action brain (0, and nothing more, when idle), run state, player status, last motion,
 // body position and rotation, and the current status as one record. Read back onto the same
-// runners, each running on to his next base.
+// runners: the status he was in at the hit becomes current again (an idle runner is left as he is),
+// and the actions built for the batted ball stay queued behind it, as they were at the hit.
+//
+// Places (position and rotation) are written and read back bit for bit.
 //
 // Fielder part, for fielding slots 2 to 8: body position and rotation, last motion, notify command,
 // and the current status's id with the status as one record when there is one (0 when idle). On

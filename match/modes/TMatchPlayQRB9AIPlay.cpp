@@ -218,7 +218,10 @@ void TMatchPlayQRB9AIPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 
 void TMatchPlayQRB9AIPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
-    m_PlayInfo->UpdateAction();
+    if (std::exchange(m_bRewoundInStep, false))
+        FinishContactStep();
+    else
+        m_PlayInfo->UpdateAction();
     if (m_UmpireManager) m_UmpireManager->Update();
     if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
 
@@ -671,6 +674,7 @@ void TMatchPlayQRB9AIPlay::OnEnterChangeInning() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
     Camera(defense == play.HOME_TEAM() ? E_CAMERA_TYPE::eCT_INNING_CHANGE_HOME : E_CAMERA_TYPE::eCT_INNING_CHANGE_AWAY);
+    if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->StopIK();
     ShowCatcherAndMainUmpire(true);
     if (m_UmpireManager) m_UmpireManager->UmpireReturnPosition();
     play.ClearCount();

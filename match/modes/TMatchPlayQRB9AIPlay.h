@@ -29,7 +29,9 @@
 #include "engine/enum/Enum.h"
 #include "engine/io/Stream.h"
 #include "engine/random/Random.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/AUDIO_CLIP.h"
 #include "foundation/Engine.h"
 #include "foundation/SOUND_TYPE.h"
@@ -39,8 +41,13 @@
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/CALC_THROW_METHOD.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/players/NOTIFY_COMMAND.h"
+#include "match/players/PLAYER_STATUS.h"
+#include "match/players/RUNNER_ADVANCE_TYPE.h"
+#include "match/players/RUNNER_RETURN_CASE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/TBAStatus.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TURN_RESULT.h"
 #include "tables/CAMERA_ACTION.h"
@@ -272,6 +279,11 @@ protected:
     void CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine);
     void BatterAction(TBAEPlayer* tBatter);
     void BuildAfterHitCommon();
+    // The runners on base as they stand before their actions for the batted ball are built (run
+    // and player states, advance and return decisions, notify command, place, action status), kept
+    // for the time machine and put back before it builds those actions again.
+    void KeepRunnersBeforeActions();
+    void RestoreRunnersBeforeActions();
     void BuildHitAfterAction();
     // The hit snapshot: the match clock, the attack command's bytes, the runners and the fielders.
     void WriteHitSnapshot();
@@ -279,6 +291,11 @@ protected:
     bool CheckGoodHit() const;
     void OnEnterHitdirectorPlay();
     void OnEnterHitDirectorReset();
+    // The step of the rewind: the play is put back to the moment of contact, which falls inside the
+    // batter's step of the contact step. What that step did after the contact is done again (the
+    // batter's body, then the runners on base and the players out of play take their step); the
+    // fielders, who stepped before the batter, take their next step in the next step.
+    void FinishContactStep();
     void OnEnterFoulBall();
     void OnEnterHomeRun1();
     void OnEnterHomeRun2();
@@ -352,6 +369,25 @@ protected:
     // before the second showing's play, so both showings draw alike and play the same.
     engine::Random::State m_HitRandomAtContact;
     engine::Random::State m_HitRandomAtPlay;
+    // Kept beside the snapshot at the hit, for the rewind: the runners before their actions were
+    // built, and the pitcher's status (the snapshot holds neither).
+    struct KeptRunner {
+        bool present = false;
+        RUNNER_STATE runState = RUNNER_STATE::eRRE_NONE;
+        PLAYER_STATUS playerStatus{};
+        RUNNER_ADVANCE_TYPE advance{};
+        RUNNER_RETURN_CASE returnCase{};
+        NOTIFY_COMMAND command{};
+        Vector3 position;
+        Quaternion rotation;
+        bool busy = false;
+        TBAStatus status;
+    };
+    std::array<KeptRunner, 3> m_HitRunnersBeforeActions{};  // first, second, third base
+    TBAStatus m_HitPitcherStatus;
+    bool m_bHitPitcherBusy = false;
+    // The rewind was done in this step: its play step is the rest of the contact step.
+    bool m_bRewoundInStep = false;
 
     // The team key whose plate appearances the replay shows: chosen at the first entry to the
     // replay state and kept for every later entry (the play state is gone by then).

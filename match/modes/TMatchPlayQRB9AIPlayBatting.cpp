@@ -23,10 +23,12 @@
 #include "match/physics/TBParameter.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAECache.h"
+#include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "tables/GameCameraOutlet.h"
 #include "tables/SIAdjustRuleTBL.h"
@@ -323,8 +325,49 @@ void TMatchPlayQRB9AIPlay::BuildAfterHitCommon() {
         defense->BuildDefenceAction(*hit->BBall());
     }
     BatterAction(attack->CURR_BATTER());
+    if (m_bUseTimeMachine) KeepRunnersBeforeActions();
     attack->BuildAttackAction(defense->BallResult());
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->ActivePlayObject(false);
+}
+
+void TMatchPlayQRB9AIPlay::KeepRunnersBeforeActions() {
+    const auto& slots = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST();
+    for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+        KeptRunner& kept = m_HitRunnersBeforeActions[slot - 1];
+        TBAEPlayer* runner = slots[slot];
+        kept.present = runner != nullptr;
+        if (!runner) continue;
+        kept.runState = runner->RUN_STATE();
+        kept.playerStatus = runner->PSTATUS();
+        kept.advance = runner->R_ADVANCE();
+        kept.returnCase = runner->RRCASE();
+        kept.command = runner->NCommand();
+        kept.position = runner->GetPosition();
+        kept.rotation = runner->GetRotation();
+        const TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner);
+        kept.busy = brain && brain->CURR_TBA_STATUS();
+        if (kept.busy) brain->Copy2TBAStatus(kept.status);
+    }
+}
+
+void TMatchPlayQRB9AIPlay::RestoreRunnersBeforeActions() {
+    const auto& slots = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST();
+    for (std::size_t slot = 1; slot < slots.size(); ++slot) {
+        const KeptRunner& kept = m_HitRunnersBeforeActions[slot - 1];
+        TBAEPlayer* runner = slots[slot];
+        if (!runner || !kept.present) continue;
+        runner->RUN_STATE(kept.runState);
+        runner->PSTATUS(kept.playerStatus);
+        runner->R_ADVANCE(kept.advance);
+        runner->RRCASE(kept.returnCase);
+        runner->NCommand(kept.command);
+        runner->SetPosition(kept.position);
+        runner->SetRotation(kept.rotation);
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(runner)) {
+            brain->ClearAllStatus();
+            if (kept.busy) brain->CopyFromTBAStatus(kept.status);
+        }
+    }
 }
 
 void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
@@ -345,6 +388,10 @@ void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     }
     PushState(S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
     WriteHitSnapshot();
+    const TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
+    const TBAE_BBPlayer* pitcherBrain = TBAE_BBPlayer::Of(pitcher);
+    m_bHitPitcherBusy = pitcherBrain && pitcherBrain->CURR_TBA_STATUS();
+    if (m_bHitPitcherBusy) pitcherBrain->Copy2TBAStatus(m_HitPitcherStatus);
     StartHitPlayPresentation();
     m_HitRandomAtPlay = random.state();
 }
@@ -411,6 +458,9 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(play);
 
     BuildBattedBall();
+    // The batter's brain as it was at contact: nothing of the first showing's play or of the walk
+    // back to the box is left before the batted ball's statuses.
+    if (TBAEPlayer* batter = attack->CURR_BATTER()) batter->ClearActionStatus();
     CreateHitStatus(attack->CURR_BATTER(), true);
     // The actions for the batted ball are built again from the random stream as it stood at contact,
     // and the play starts from it as the first showing's did.
@@ -422,14 +472,34 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
     if (hit) defense->BuildDefenceAction(*hit->BBall());
     BatterAction(attack->CURR_BATTER());
-    // The runners as they were at the hit, then their actions from there.
-    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
+    // The runners' actions are built again from the runners as they stood before their actions
+    // were built at the hit (the snapshot holds them after: a runner it sets running would be
+    // given another action); then the snapshot gives each back his status of the hit, with those
+    // actions queued behind it.
+    RestoreRunnersBeforeActions();
     attack->BuildAttackAction(defense->BallResult());
+    SimHitSnapshot::DumpReadRunner(*attack->ATTACK_RUNNER(), br);
     if (umpires) umpires->ActiveUmpireRun(defense);
     SimHitSnapshot::DumpReadDefender(*defense, br);
+    // The pitcher is no part of the snapshot: his status of the hit (the end of his pitch) comes
+    // back beside it, the wait built for the batted ball queued behind it.
+    if (m_bHitPitcherBusy)
+        if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(defense->CURR_PITCHER())) brain->CopyFromTBAStatus(m_HitPitcherStatus);
     PushState(S::eTPS_ACTION_HIT_PLAY);
     Camera(E_CAMERA_TYPE::eCT_PLAY2);
     random.state(m_HitRandomAtPlay);
+    m_bRewoundInStep = true;
+}
+
+void TMatchPlayQRB9AIPlay::FinishContactStep() {
+    TBAERunnerManager* runners = m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER();
+    const auto& slots = runners->RUNNER_LIST();
+    if (TBAEPlayer* batter = slots[static_cast<std::size_t>(RUNNER_TYPE::eRT_BATTER)])
+        if (TBAEObject* body = batter->POBJECT()) body->ForceUpdate();
+    for (std::size_t slot = static_cast<std::size_t>(RUNNER_TYPE::eRT_BATTER) + 1; slot < slots.size(); ++slot)
+        if (TBAEPlayer* runner = slots[slot]) runner->FixedUpdatePlayer();
+    for (TBAEPlayer* out : runners->DEAD_PLAYER_LIST())
+        if (out) out->FixedUpdatePlayer();
 }
 
 // ---------------------------------------------------------------- foul, home run, ground-rule double

@@ -14,6 +14,7 @@
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/modes/InGameUIOutlet.h"
+#include "match/modes/MatchAnalyticsOutlet.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
@@ -91,6 +92,9 @@ void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
     }
     if (is(B::eBTC_ACTION_GAME_QUIT) || is(B::eBTC_COMMON_GAMEEND_CONFIRM)) {
         if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->PushUIEvent(UI_EVENT::eUE_AIPLAY_GAME_COMPLETE, 0);
+        // Quitting the match is reported to the analytics as a match that was not won.
+        if (is(B::eBTC_ACTION_GAME_QUIT))
+            if (MatchAnalyticsOutlet* analytics = TINFO::MATCH_ANALYTICS_OUTLET()) analytics->MatchGameEnd(0);
         return;
     }
     if (is(B::eBTC_SKIP_STATE)) {

@@ -465,7 +465,7 @@ void TMatchPlayQRB9AIPlay::OnEnter4BallThrowStart() {
     const PMT stand = left ? PMT::ePMT_C_BASEONBALL_L_STAND : PMT::ePMT_C_BASEONBALL_R_STAND;
     m_fModuleChangeTime = 0.0f;
     if (catcher) {
-        if (catcher->POBJECT()) catcher->POBJECT()->StopIK();
+        catcher->StopIK();
         catcher->PlayerMotionStatus(stand, true);
         m_fModuleChangeTime = MOTION_CONVERT::GetMotionTime(catcher, stand);
     }

@@ -110,8 +110,20 @@ void BBFlightBallObject<TModel>::ForceUpdate(float fDelta) {
 }
 
 template <class TModel>
+void BBFlightBallObject<TModel>::SetActive(bool bActive) {
+    m_bActive = bActive;
+    m_fActionTime = 0.0f;
+    m_bHeldInStartStep = bActive && Time::inFixedTimeStep();
+    m_fStartStepTime = Time::fixedTime();
+}
+
+template <class TModel>
 void BBFlightBallObject<TModel>::SelfAdvance(float fDelta) {
     if (m_eUpdateType == BALL_UPDATE_TYPE::e_BUT_OUTSIDE || m_eUpdateType == BALL_UPDATE_TYPE::e_BUT_TBEPLAYER) return;
+    if (m_bHeldInStartStep) {
+        m_bHeldInStartStep = false;
+        if (Time::inFixedTimeStep() && Time::fixedTime() == m_fStartStepTime) return;
+    }
     ForceUpdate(fDelta);
 }
 

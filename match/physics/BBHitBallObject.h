@@ -37,10 +37,10 @@ public:
     void UpdateShadow(float fBallY);
     // Reports the home run once.
     bool CheckHomeRun(float fTime);
-    void SetActive(bool bActive) {
-        m_bActive = bActive;
-        m_fActionTime = 0.0f;
-    }
+    // Started (or stopped) at action time 0. A flight started inside a fixed step takes its first
+    // step of its own in the next fixed step: its action time is the match time since the step it
+    // was built in, whether or not its behaviour had already run in that step.
+    void SetActive(bool bActive);
     void SetBallSize(float fSize);
     void Clear() {}
 
@@ -111,6 +111,9 @@ public:
     float m_fScaleMin = 1.0f;
     float m_fScaleMax = 3.0f;
     Vector3 m_v3Pos = Vector3::zero();
+    // The fixed step the flight was started in, while it has not yet stepped (held).
+    bool m_bHeldInStartStep = false;
+    float m_fStartStepTime = 0.0f;
 
 protected:
     BBFlightBallObject() { m_Ball.Initialize(); }

@@ -1,6 +1,7 @@
 #include "match/players/SmoothRotator.h"
 
 #include "engine/time/Time.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/BBMath.h"
 
 namespace ballpark {
@@ -32,8 +33,16 @@ void SmoothRotator::BuildRotMode(const Vector3& v3Forward, const Vector3& v3Dir,
 }
 
 void SmoothRotator::Update() {
+    if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::smoothDeltaTime());
+}
+
+void SmoothRotator::FixedUpdate() {
+    if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::fixedDeltaTime());
+}
+
+void SmoothRotator::Advance(float fDelta) {
     if (!m_Timer.ACTIVE()) return;
-    m_Timer.TIME(m_Timer.TIME() + Time::smoothDeltaTime());
+    m_Timer.TIME(m_Timer.TIME() + fDelta);
     const float r = m_Timer.TIME() / m_fDuration;
     if (m_eRotType == ROT_TYPE::eRT_NORMAL) {
         if (r < 1.0f) {

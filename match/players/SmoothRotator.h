@@ -33,8 +33,11 @@ public:
     // Setting the flag restarts the elapsed time at 0.
     void SetActive(bool bActive) { m_Timer.ACTIVE(bActive); }
 
-    // Advances a running turn by the smoothed frame time.
+    // Advances a running turn: by the fixed step in each fixed step when the game runs its play at
+    // the fixed step (a turn then takes the same match time whatever the frame rate, so a play
+    // shown twice turns its players alike), else by the smoothed frame time once a frame.
     void Update() override;
+    void FixedUpdate() override;
 
     float DURATION() const { return m_fDuration; }
     ROT_TYPE ROTTYPE() const { return m_eRotType; }
@@ -43,6 +46,8 @@ public:
     const Quaternion& QUAT_KEY() const { return m_QuatKey; }
 
 private:
+    void Advance(float fDelta);
+
     float m_fDuration = 0.0f;
     CustomTimer m_Timer;
     Quaternion m_QuatStart = Quaternion::identity();

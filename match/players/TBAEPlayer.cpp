@@ -281,6 +281,10 @@ void TBAEPlayer::BuildAction() {
     if (m_TBAPlayer) m_TBAPlayer->BuildAction();
 }
 
+void TBAEPlayer::StopIK() {
+    if (m_PlayerObject) m_PlayerObject->StopIK();
+}
+
 void TBAEPlayer::ClearActionStatus() {
     if (m_TBAPlayer) m_TBAPlayer->DefenderClearAllMsg();
 }

@@ -142,6 +142,9 @@ public:
     void ClearActionStatus();
     void ClearAllStatus();
     void ForceClearStatus();
+    // The body's IK stops: its blend, the head's look and both hands' goals go off (nothing without
+    // a body).
+    void StopIK();
     void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseForce);
     void PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, bool bUseMotionTime, bool bUseForce);
     void DefencePrepare4Replay();

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <iomanip>
+#include <map>
 #include <array>
 #include <utility>
 #include <functional>
@@ -19,6 +22,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
+#include "engine/io/Binary.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -29,7 +33,14 @@
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/SI_RESULT.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBHitBallObject.h"
+#include "match/players/PlayerIK.h"
+#include "match/players/TBAE3DObject.h"
+#include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/players/TBAStatus.h"
+#include "match/status/TBAE_BBPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -199,6 +210,162 @@ TEST_F(SimulatedMatchTest, OneInningAgainstAnAITeamPlaysToItsReplayAndTheSameSee
     EXPECT_EQ(second.trace, first.trace);
     EXPECT_EQ(second.rows, first.rows);
     EXPECT_EQ(second.lines, first.lines);
+}
+
+// One step of a hit's play as the match clock sees it: the batted ball, each fielder and runner
+// (body, motion, run and player states, the action brain's statuses as their record bytes), and
+// the counts and score, every float by its bits.
+std::string HitPlayTrace(const TBAEPlayInfo& play) {
+    std::ostringstream out;
+    out << std::hexfloat;
+    const auto place = [&](const Vector3& v) { out << v.x << ',' << v.y << ',' << v.z << ' '; };
+    const auto brain = [&](const TBAEPlayer& p) {
+        const TBAE_BBPlayer* b = TBAE_BBPlayer::Of(&p);
+        if (!b) return;
+        BinaryWriter bw;
+        // An idle brain shows as idle, whether it holds no status or the blank one.
+        const TBAStatus* current = b->CURR_TBA_STATUS();
+        if (current && current->m_eStatus != TBA_STATUS::eTBA_NONE)
+            current->WriteRecord(bw);
+        else
+            out << "idle ";
+        if (const TBAStatus* notice = b->NOTIFY_STATUS()) notice->WriteRecord(bw);
+        for (uint8_t byte : bw.ToArray()) out << std::setw(2) << std::setfill('0') << static_cast<int>(byte);
+        // The queue by kind and times (the batted ball's own status says which showing built it).
+        for (const auto& queued : b->STATUS_LIST())
+            out << " [" << static_cast<int>(queued->m_eStatus) << ' ' << queued->m_fStartTime << ' '
+                << queued->m_fTargetTime << ']';
+        out << ' ';
+    };
+    const auto player = [&](TBAEPlayer& p) {
+        place(p.GetPosition());
+        const Quaternion q = p.GetRotation();
+        out << q.x << ',' << q.y << ',' << q.z << ',' << q.w << ' ';
+        out << static_cast<int>(p.LAST_MOTION()) << ' ' << static_cast<int>(p.RUN_STATE()) << ' '
+            << static_cast<int>(p.PSTATUS()) << ' ' << static_cast<int>(p.NCommand()) << ' ';
+        brain(p);
+    };
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
+    if (BBHitBallObject* hit = balls ? balls->HIT_BALL() : nullptr) {
+        out << "ball ";
+        place(hit->transform()->position());
+    }
+    const TBAETeam& defense = *play.DEFENSE_TEAM();
+    for (int role = 0; role < TBAETeam::kFielderCount; ++role)
+        if (TBAEPlayer* fielder = defense.GetDefenceLineup(static_cast<DEFENSE_ROLE>(role))) {
+            out << "\nfielder " << role << ' ';
+            player(*fielder);
+        }
+    const TBAERunnerManager& runners = *play.ATTACK_TEAM()->ATTACK_RUNNER();
+    for (int slot = 0; slot <= 3; ++slot)
+        if (TBAEPlayer* runner = runners.GetRunner(static_cast<RUNNER_TYPE>(slot))) {
+            out << "\nrunner " << slot << ' ';
+            player(*runner);
+        }
+    out << "\ncount " << play.BALL_COUNT() << '-' << play.STRIKE_COUNT() << ", " << play.OUT_COUNT() << " out, "
+        << play.AWAY_TEAM()->TOTAL_SCORE() << '-' << play.HOME_TEAM()->TOTAL_SCORE() << ", ball result "
+        << static_cast<int>(defense.BallResult()) << ", command " << static_cast<int>(defense.AICOMMAND());
+    return out.str();
+}
+
+// The time machine shows each hit twice: once from contact for the first look, then, put back to
+// the moment of contact, for the play. Both showings play alike: at every match-clock time of the
+// first, the second shows the same ball, fielders, runners and counts, bit for bit.
+TEST_F(SimulatedMatchTest, TheSecondShowingOfEveryHitPlaysTheFirstShowingsTrace) {
+  for (uint32_t seed : {7u, 2u, 11u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    struct Hit {
+        std::map<uint32_t, std::string> first;  // by the match clock's bits
+        std::map<uint32_t, std::string> second;
+        bool replayed = false;
+        bool ended = false;
+    };
+    std::vector<Hit> hits;
+    const MatchRun run = Play(
+        seed,
+        [&](app::SimulatedMatch& sim) {
+            const TMatch* match = sim.MATCH();
+            TMatchPlayQRB9AIPlay* mode = sim.MODE();
+            const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+            if (!match || !play || mode->PLAYER_MODE() != E_MATCHPLAYER_MODE::eMM_NATIVE) return;
+            const S state = match->MD_STATE();
+            const bool contact = match->PendingStateCount() > 0 &&
+                                 match->PUSHED_MD_STATE() == S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY &&
+                                 state != S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY;
+            if (contact) hits.emplace_back();
+            if (hits.empty()) return;
+            Hit& hit = hits.back();
+            const float clock = R27_GLOBAL::FIXED_TIME();
+            const uint32_t key = std::bit_cast<uint32_t>(clock);
+            if (contact || state == S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY) {
+                hit.first[key] = HitPlayTrace(*play);
+            } else if (state == S::eTPS_ACTION_HIT_PLAY || (hit.replayed && !hit.ended)) {
+                // The second showing runs from the rewind to the end of the play.
+                hit.replayed = true;
+                hit.ended = state != S::eTPS_ACTION_HIT_PLAY;
+                if (!hit.ended && clock <= std::bit_cast<float>(hit.first.rbegin()->first))
+                    hit.second[key] = HitPlayTrace(*play);
+            }
+        },
+        TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    EXPECT_EQ(run.stopped, "");
+    ASSERT_GE(hits.size(), 3u);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        SCOPED_TRACE("hit " + std::to_string(i + 1));
+        const Hit& hit = hits[i];
+        ASSERT_TRUE(hit.replayed);
+        ASSERT_GT(hit.first.size(), 10u);
+        ASSERT_FALSE(hit.second.empty());
+        const uint32_t secondEnd = hit.second.rbegin()->first;
+        for (const auto& [key, trace] : hit.first) {
+            // A play that the mode ends in its second showing (a foul called) ends the comparison:
+            // the first look plays on past the call, which only the play state answers.
+            if (std::bit_cast<float>(key) > std::bit_cast<float>(secondEnd)) break;
+            const auto again = hit.second.find(key);
+            ASSERT_NE(again, hit.second.end()) << "no second showing at " << std::bit_cast<float>(key);
+            ASSERT_EQ(again->second, trace) << "at " << std::bit_cast<float>(key) << " s";
+        }
+    }
+  }
+}
+
+// The catcher on his body follows the pitch with his head and glove; the change of inning after
+// the third out stops his IK (here switched on at every step before the change is entered).
+TEST_F(SimulatedMatchTest, TheInningChangeStopsTheCatchersIK) {
+    PlayerIK* ik = nullptr;
+    bool checked = false, wasOn = false, offAfter = false;
+    engine::GameObject* pitch = nullptr;
+    const MatchRun run = Play(
+        7,
+        [&](app::SimulatedMatch& sim) {
+            const TMatch* match = sim.MATCH();
+            TMatchPlayQRB9AIPlay* mode = sim.MODE();
+            if (checked || !match || !mode || !mode->TPLAY_INFO()) return;
+            if (ik && match->MD_STATE() == S::eTPS_ACTION_CHANGE_INNING) {
+                offAfter = !ik->m_bActiveHeadLookIK && !ik->m_bActiveLeftHandIK && !ik->m_bActiveRightHandIK &&
+                           !ik->m_Timer.ACTIVE();
+                checked = true;
+                return;
+            }
+            // Switched on at the end of every step of the half-inning's last play, so that it is on
+            // when the step that enters the change begins.
+            if (mode->TPLAY_INFO()->OUT_COUNT() < 2 || match->MD_STATE() == S::eTPS_ACTION_CHANGE_INNING_END) return;
+            const TBAEPlayer* catcher = mode->TPLAY_INFO()->DEFENSE_TEAM()->CURR_CATHER();
+            const auto* body = catcher ? dynamic_cast<const TBAE3DObject*>(catcher->POBJECT()) : nullptr;
+            ik = body ? body->IK() : nullptr;
+            if (!ik) return;
+            if (!pitch) pitch = engine::GameObject::Create("Pitch");
+            ik->SetPlayerLookIK(pitch->transform());
+            ik->SetPlayerHandIK(pitch->transform(), true);
+            ik->ActiveIKAnimation(IKACTIVE_TYPE::eIKAT_KEEP, 1.0f);
+            wasOn = ik->m_bActiveHeadLookIK && ik->m_bActiveLeftHandIK && ik->m_Timer.ACTIVE();
+        },
+        TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+    ASSERT_EQ(run.rc, 0) << run.stopped;
+    ASSERT_TRUE(checked) << "no inning change with the catcher on a body";
+    EXPECT_TRUE(wasOn);
+    EXPECT_TRUE(offAfter);
 }
 
 // Seeds whose matches hold swings that pass the mode's contact test but miss the hit values' own,

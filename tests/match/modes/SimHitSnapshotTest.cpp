@@ -1,11 +1,12 @@
 // The time-machine snapshot's runner and fielder parts: their sizes, and a round trip that puts the
-// players back where they were, a busy fielder with the action built for the batted ball still ahead
-// of him, a runner on base running on to his next base.
+// players back where they were, bit for bit, each busy player with the action built for the batted
+// ball still queued behind his status of the hit.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/io/Binary.h"
+#include "engine/math/Quaternion.h"
 #include "match/modes/SimHitSnapshot.h"
 #include "match/players/TBAStatus.h"
 #include "match/status/TBAE_BBPlayer.h"
@@ -82,7 +83,10 @@ TEST_F(HitDumpTest, ABusyFielderComesBackToHisStatusWithTheRebuiltActionQueuedBe
     EXPECT_EQ(brain.CURR_STATUS(), TBA_STATUS::eTBA_DEF_MOVE_WAIT);
 }
 
-TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {
+// The runner on first is sent running by the actions built again for the batted ball; reading the
+// snapshot puts him back where and as he stood at the hit, in the status he was in, with that run
+// still queued behind it.
+TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackAsTheyStoodWithTheirRebuiltActionQueued) {
     BinaryWriter none;
     SimHitSnapshot::DumpRunner(Runners(), none);
     EXPECT_TRUE(none.ToArray().empty());  // no runners, no bytes
@@ -94,15 +98,28 @@ TEST_F(HitDumpTest, RunnersOnFirstAndThirdComeBackRunningOn) {
     EXPECT_EQ(idle.ToArray().size(), 2u);  // one zero byte each
 
     GiveStatus(first, TBA_STATUS::eTBA_RUNNER_WAIT);
+    first.SetRotation(Quaternion::Euler(0.0f, 33.3f, 0.0f));
+    const Quaternion facing = first.GetRotation();
     BinaryWriter bw;
     SimHitSnapshot::DumpRunner(Runners(), bw);
     first.SetPosition(Vector3(25, 0, 25));
+    first.SetRotation(Quaternion::identity());
+    first.RUN_STATE(RS::eRRE_TO_2B);
+    std::unique_ptr<TBAStatus> run = PopStatusFromCache();
+    run->m_eStatus = TBA_STATUS::eTBA_BASE_RUN_CAST;
+    run->m_PlayerKey = first.PLAYER_KEY();
+    TBAE_BBPlayer::Of(&first)->PushStatus(std::move(run));
     BinaryReader br(bw.ToArray());
     SimHitSnapshot::DumpReadRunner(Runners(), br);
     EXPECT_FALSE(br.HasMore());
     EXPECT_EQ(first.GetPosition(), BasePos(BASE_ROLE::eBR_1BASE));
-    EXPECT_EQ(first.RUN_STATE(), RS::eRRE_TO_2B);
-    EXPECT_EQ(TBAE_BBPlayer::Of(&first)->CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
+    const Quaternion back = first.GetRotation();
+    EXPECT_TRUE(back.x == facing.x && back.y == facing.y && back.z == facing.z && back.w == facing.w);
+    EXPECT_EQ(first.RUN_STATE(), RS::eRRE_1B);
+    const TBAE_BBPlayer& brain = *TBAE_BBPlayer::Of(&first);
+    EXPECT_EQ(brain.CURR_STATUS(), TBA_STATUS::eTBA_RUNNER_WAIT);
+    ASSERT_EQ(brain.STATUS_LIST().size(), 1u);
+    EXPECT_EQ(brain.STATUS_LIST().front()->m_eStatus, TBA_STATUS::eTBA_BASE_RUN_CAST);
     EXPECT_EQ(third.RUN_STATE(), RS::eRRE_3B);  // idle: left as he was
 }
 

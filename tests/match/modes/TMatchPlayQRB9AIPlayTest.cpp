@@ -1,8 +1,9 @@
 // The AI match's mode on two sample teams, both played by the computer: the first step from the
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
-// the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes,
-// the commands that act only in their states, the developer panel, the replay's team and the
-// opening scene behind its flag.
+// the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes, a
+// swing at a pitch marked outside the scaled zone, the commands that act only in their states, the
+// quit button's analytics report, the developer panel, the replay's team and the opening scene
+// behind its flag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,14 +19,21 @@
 #include "foundation/OptionManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "tables/SIRuleDefineTBL.h"
+#include "tables/TBLManager.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBMath.h"
+#include "match/physics/BBPithcerThrowBall.h"
+#include "match/players/BattingMath.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "support/match/RecordingHost.h"
+#include "support/match/RecordingPitchTrack.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
 
@@ -42,11 +50,16 @@ public:
     OpeningSceneAIPlay() { m_bUseMatchDirector = true; }
 };
 
-class OpeningSceneFactory : public TMatchPlayerFactory {
+// The AI match whose computer batter's decision for the pitch the test sets.
+class DecidingAIPlay : public TMatchPlayQRB9AIPlay {
 public:
-    std::unique_ptr<TMatchPlayer> CreatePlayer(TPMATCHPLAYER_TYPE /*eType*/) override {
-        return std::make_unique<OpeningSceneAIPlay>();
-    }
+    void Decide(AIBATTER_RESULT eResult) { m_eAIBatterResult = eResult; }
+};
+
+template <class TMode>
+class ModeFactory : public TMatchPlayerFactory {
+public:
+    std::unique_ptr<TMatchPlayer> CreatePlayer(TPMATCHPLAYER_TYPE /*eType*/) override { return std::make_unique<TMode>(); }
 };
 
 class AIPlayModeTest : public ::testing::Test {
@@ -59,6 +72,16 @@ protected:
     void TearDown() override {
         if (previousFactory) TINFO::MATCHPLAYER_FACTORY(previousFactory);
         TearDownSampleDataMatchRegistry();
+    }
+    // The match built again with the mode the factory makes.
+    void RebuildWith(TMatchPlayerFactory& factory) {
+        TearDownSampleDataMatchRegistry();
+        SetUpSampleDataMatchRegistry(services);
+        previousFactory = TINFO::MATCHPLAYER_FACTORY();
+        TINFO::MATCHPLAYER_FACTORY(&factory);
+        Build();
+        TINFO::MATCHPLAYER_FACTORY(previousFactory);
+        previousFactory = nullptr;
     }
     void Build() {
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
@@ -245,6 +268,71 @@ TEST_F(AIPlayModeTest, CommandsOutsideTheirStatesAndAFourthPickOffChangeNothing)
     EXPECT_EQ(Queued(), S::eTPS_NONE);
 }
 
+// The batter's swing reaches a pitch in his hit range, the contact area on the pitch marker: the
+// ball is hit when the marker lies inside the strike zone scaled by the rule, and missed outside it,
+// wherever the contact area is.
+TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
+    ModeFactory<DecidingAIPlay> factory;
+    RebuildWith(factory);
+    auto* deciding = static_cast<DecidingAIPlay*>(mode);
+    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    TINFO::PITCH_TRACK(track);
+    const SIRuleDefineTBL* rules = R27_GLOBAL::TBL_MANAGER()->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL);
+    ASSERT_NE(rules, nullptr);
+    const float scale = rules->GetData(SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE);
+    const struct {
+        const char* what;
+        Vector2 marker;
+        bool hit;
+    } cases[] = {{"wide of the plate", {0.9f, 0.75f}, false},
+                 {"above the zone", {0.0f, 1.9f}, false},
+                 {"below the zone", {0.0f, -0.2f}, false},
+                 {"down the middle", {0.0f, 0.75f}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(BBMath::CalcInSideStrikeZoneByScale(scale, c.marker), c.hit);
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetBallCount(0, 0);
+        Enter(S::eTPS_ACTION_THROW_START);
+        deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing of his own
+        RunUntil({S::eTPS_ACTION_THROW}, 2000);
+        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
+        const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
+        ASSERT_NE(pitch, nullptr);
+        for (int i = 0; i < 400 && !BattingMath::CheckBatterHitFromHitRange(pitch).bHit; ++i) {
+            R27_GLOBAL::FixedUpdate();
+            match->Update();
+        }
+        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
+        ASSERT_TRUE(BattingMath::CheckBatterHitFromHitRange(pitch).bHit);
+        track->SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(c.marker.x, c.marker.y, 0.0f));
+        track->SetObjectPosition(E_SZONE_OBJECT::BContact, Vector3(c.marker.x, c.marker.y, 0.0f));
+        deciding->Decide(AIBATTER_RESULT::eABR_SWING);
+        Play().BSWING_TYPE(BATTER_SWING_TYPE::eBST_SWING);
+        mode->OnPlayEvent(static_cast<int32_t>(E::ePE_TBA_BATTER_HIT_START), std::any());
+        EXPECT_EQ(TBAEPlayInfo::MATCH_BALLS(&Play())->HIT_BALL() != nullptr, c.hit);
+        EXPECT_EQ(Queued() == S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY, c.hit);
+        if (!c.hit) EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
+    }
+    TINFO::PITCH_TRACK(nullptr);
+}
+
+// Quitting the match and confirming its end both end it in the UI; only the quit is reported to the
+// analytics, as a match not won.
+TEST_F(AIPlayModeTest, TheQuitButtonEndsTheMatchAndReportsItToTheAnalyticsAsNotWon) {
+    const struct {
+        BTC_TYPE button;
+        std::vector<std::string> reported;
+    } cases[] = {{BTC_TYPE::eBTC_ACTION_GAME_QUIT, {"MatchGameEnd 0"}}, {BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<BTC_TYPE>::ToString(c.button));
+        services.calls.clear();
+        mode->OnClick(static_cast<int32_t>(c.button));
+        EXPECT_EQ(services.With("PushUIEvent"), std::vector<std::string>{"PushUIEvent eUE_AIPLAY_GAME_COMPLETE 0"});
+        EXPECT_EQ(services.With("MatchGameEnd"), c.reported);
+    }
+}
+
 TEST_F(AIPlayModeTest, TheDeveloperPanelAnswersOnlyWithTheCheatMenuOn) {
     OptionManager* options = R27_GLOBAL::OPTION_MANAGER();
     ASSERT_NE(options, nullptr);
@@ -271,14 +359,8 @@ TEST_F(AIPlayModeTest, TheReplayShowsTheAwayTeamOnATieAndTheSameTeamOnASecondEnt
 }
 
 TEST_F(AIPlayModeTest, WithTheOpeningSceneFlagTheSettingLeadsThroughTheDirectorsScene) {
-    TearDownSampleDataMatchRegistry();
-    SetUpSampleDataMatchRegistry(services);
-    OpeningSceneFactory factory;
-    previousFactory = TINFO::MATCHPLAYER_FACTORY();
-    TINFO::MATCHPLAYER_FACTORY(&factory);
-    Build();
-    TINFO::MATCHPLAYER_FACTORY(previousFactory);
-    previousFactory = nullptr;
+    ModeFactory<OpeningSceneAIPlay> factory;
+    RebuildWith(factory);
     const std::vector<std::string> entered = Entered();
     ASSERT_GE(entered.size(), 5u);
     EXPECT_EQ(entered[3], Number(S::eTPS_QRB9_DIRECTOR1_PREPARE));

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/BBMath.h"
 #include "match/players/SmoothRotator.h"
 
@@ -33,6 +34,7 @@ protected:
         Scene::Reset();
         Time::Reset();
         Time::UseVirtualClock(0.0625);  // exact in float: 4 frames make a quarter second
+        Time::fixedDeltaTime(0.0625f);  // one fixed step a frame: the turn advances by it
         rotator = GameObject::Create("Player")->AddComponent<SmoothRotator>();
         PlayerLoop::RunFrames(1);  // settles Start and the first frame's time
     }
@@ -117,6 +119,26 @@ TEST_F(SmoothRotatorTest, OneStageTurnThenDefaultDuration) {
     PlayerLoop::RunFrames(1);
     EXPECT_FALSE(rotator->GetActive());
     ExpectFacing(tr()->rotation(), Vector3::forward());
+}
+
+// The turn goes by the fixed step when the play runs at the fixed step, else by the frame time.
+TEST_F(SmoothRotatorTest, TheTurnGoesByTheFixedStepOrByTheFrameTime) {
+    const struct {
+        bool fixed;
+        float share;  // of a turn over 0.25 s after two frames of 0.0625 s
+    } cases[] = {{true, 0.4f}, {false, 0.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixed ? "fixed step" : "frame time");
+        GAME_OPTION_MANAGER::USE_FIXED_UPDATE(c.fixed);
+        Time::fixedDeltaTime(0.1f);  // the two frames hold one fixed step of 0.1 s
+        tr()->rotation(Quaternion::identity());
+        rotator->SetDuration(0.25f);
+        rotator->LookAt(Vector3(10, 0, 0), true);
+        PlayerLoop::RunFrames(2);
+        ExpectFacing(tr()->rotation(),
+                     Quaternion::Lerp(rotator->QUAT_START(), rotator->QUAT_TARGET(), c.share) * Vector3::forward());
+    }
+    GAME_OPTION_MANAGER::USE_FIXED_UPDATE(true);
 }
 
 TEST_F(SmoothRotatorTest, ZeroDurationEndsAtTheFirstUpdate) {

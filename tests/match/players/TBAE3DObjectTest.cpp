@@ -43,6 +43,7 @@ protected:
         Scene::Reset();
         Time::Reset();
         Time::UseVirtualClock(kFrame);
+        Time::fixedDeltaTime(kFrame);  // one fixed step a frame
         MOTION_CONVERT::UseAnimationTable(&animations);
         PlayerTables::UseMotionIKTable(&motionIK);
         Row(PMT::ePMT_DC_WAIT_00, "DC_Wait_00", 2.0f, 0.0f);

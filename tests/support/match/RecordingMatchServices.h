@@ -1,10 +1,11 @@
 #pragma once
 // Recording stand-ins for the services a match reaches above it (the game cameras, the stadium, the
 // crowd, the score board, the screen resolution, the UI manager, the battle server, the online match
-// manager, the in-game UI, the hit effects, the commentary, the sound and the umpires), for tests:
-// each writes one line of text per call ("InitializeStadium 10000", "ClearCrowd", "AddRecord 500/7
-// kind 1 x1", "CreateUmpireManager", ...) into a log it shares with the others, so that a test reads
-// the order of the calls across services; they do nothing else (the sound keeps a log of its own).
+// manager, the in-game UI, the hit effects, the commentary, the analytics, the sound and the
+// umpires), for tests: each writes one line of text per call ("InitializeStadium 10000",
+// "ClearCrowd", "AddRecord 500/7 kind 1 x1", "CreateUmpireManager", "MatchGameEnd 0", ...) into a
+// log it shares with the others, so that a test reads the order of the calls across services; they
+// do nothing else (the sound keeps a log of its own).
 // RecordingMatchServices holds one of each on one log and sets them all on the registry:
 //
 //     RecordingMatchServices services;
@@ -32,6 +33,7 @@
 #include "match/modes/CommentaryOutlet.h"
 #include "match/modes/HitEffectOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
+#include "match/modes/MatchAnalyticsOutlet.h"
 #include "match/players/TBE_DATA.h"
 #include "support/RecordingSound.h"
 #include "tables/GameCameraOutlet.h"
@@ -237,6 +239,15 @@ private:
     CallLog& m_Log;
 };
 
+class RecordingMatchAnalytics : public MatchAnalyticsOutlet {
+public:
+    explicit RecordingMatchAnalytics(CallLog& log) : m_Log(log) {}
+    void MatchGameEnd(uint8_t won) override { m_Log.Add("MatchGameEnd " + std::to_string(won)); }
+
+private:
+    CallLog& m_Log;
+};
+
 // Umpires for tests of the match framework and the modes: every call but the two clock steps is a
 // line of the log, and the base umpires' calls are kept in `judges` too. The crew makes no play
 // decision: a foul, home-run or ground-rule-double call raises nothing.
@@ -316,6 +327,7 @@ public:
         TINFO::INGAME_UI_OUTLET(&inGameUI);
         TINFO::HIT_EFFECT_OUTLET(&hitEffect);
         TINFO::COMMENTARY_OUTLET(&commentary);
+        TINFO::MATCH_ANALYTICS_OUTLET(&analytics);
         TINFO::SOUND(&sound);
         TINFO::UMPIRE_MAKER(&umpireMaker);
     }
@@ -331,6 +343,7 @@ public:
         TINFO::INGAME_UI_OUTLET(nullptr);
         TINFO::HIT_EFFECT_OUTLET(nullptr);
         TINFO::COMMENTARY_OUTLET(nullptr);
+        TINFO::MATCH_ANALYTICS_OUTLET(nullptr);
         TINFO::SOUND(nullptr);
         TINFO::UMPIRE_MAKER(nullptr);
     }
@@ -346,6 +359,7 @@ public:
     RecordingInGameUI inGameUI{*this};
     RecordingHitEffect hitEffect{*this};
     RecordingCommentary commentary{*this};
+    RecordingMatchAnalytics analytics{*this};
     RecordingUmpireMaker umpireMaker{*this};
     // The sound keeps its own log.
     RecordingSound sound;
