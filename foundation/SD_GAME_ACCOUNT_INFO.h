@@ -18,6 +18,12 @@ namespace ballpark {
 #define ENUM_DEF "foundation/GAME_ACCOUNT_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
+// The event bonuses, indexing m_btAddEventValue.
+#define ENUM_TYPE E_ADD_EVENT_TYPE
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "foundation/E_ADD_EVENT_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
 // The gathering event that runs on the server.
 #define ENUM_TYPE GATHERING_EVENT_TYPE
 #define ENUM_BASE int32_t
@@ -32,14 +38,14 @@ public:
     static constexpr float kTicketRechargeSec = 1200.0f;
     static constexpr std::uint16_t kMarketReviewGames = 50;
     static constexpr std::uint16_t kMarketReviewGamesAfterClear = 10;
-    static constexpr int kAddEventCount = 3;  // E_ADD_EVENT_TYPE: player exp, point, emblem coin
+    static constexpr int kAddEventCount = static_cast<int>(E_ADD_EVENT_TYPE::eAET_EMBLEM_COIN) + 1;
 
     std::uint32_t m_UserIndex = 0;
     std::uint32_t m_TeamDBKey = 0;   // 0 while the account has no team
     std::string m_AccountName;
     std::string m_AccountPassword;   // kept empty
     Guid m_UniqueKey;
-    std::uint8_t m_AccountType = 0;  // GAME_ACCOUNT_TYPE
+    std::uint8_t m_AccountType = 0;  // GAME_ACCOUNT_TYPE; eGAT_MAX and above name no type
     std::uint32_t m_TeamIndex = 0;
     std::uint32_t m_AceCardUID = 0;   // table id of the user's ace card
     std::uint32_t m_EmblemItemID = 0;  // item table id of the emblem in use
@@ -89,7 +95,9 @@ public:
     // The event bonus values (exp, point, emblem coin) for that many seconds from the unscaled time now.
     void SetAddEventValue(std::uint8_t exp, std::uint8_t point, std::uint8_t emblemCoin, std::uint32_t seconds,
                           float now) {
-        m_btAddEventValue = {exp, point, emblemCoin};
+        m_btAddEventValue[Index(E_ADD_EVENT_TYPE::eAET_PLAYER_EXP)] = exp;
+        m_btAddEventValue[Index(E_ADD_EVENT_TYPE::eAET_POINT)] = point;
+        m_btAddEventValue[Index(E_ADD_EVENT_TYPE::eAET_EMBLEM_COIN)] = emblemCoin;
         m_nAddEventRemainSec = seconds;
         m_fAddEventTIME = now;
     }
@@ -103,10 +111,11 @@ public:
         }
         return m_nAddEventRemainSec;
     }
-    // The bonus of an E_ADD_EVENT_TYPE; 0 for a type outside the three.
-    std::uint8_t GetAddEventValue(int type) const {
-        return type >= 0 && type < kAddEventCount ? m_btAddEventValue[static_cast<std::size_t>(type)] : 0;
+    // The bonus of that type; 0 for a value outside the three.
+    std::uint8_t GetAddEventValue(E_ADD_EVENT_TYPE type) const {
+        return Index(type) < m_btAddEventValue.size() ? m_btAddEventValue[Index(type)] : 0;
     }
+    static constexpr std::size_t Index(E_ADD_EVENT_TYPE type) { return static_cast<std::size_t>(type); }
 
     // Adds elapsed seconds towards the next ticket; at 1200 the count restarts from 0 and, below the
     // full ten, one ticket is added.

@@ -42,7 +42,10 @@ void ReadLook(PacketReader& r, PlayerCostumeData& look) {
     look.m_SkinType = EnumByte<CS_SKIN_TYPE>(r.ReadByte(), static_cast<int>(CS_SKIN_TYPE::E_MAX), "skin type");
     for (std::int32_t& face : look.m_FaceValue) face = r.ReadByte();
     look.m_BodyValue = r.ReadByte();
-    for (int i = 0; i < 4; ++i) r.ReadUInt32();  // inventory items: not part of the look record
+    look.m_SkinItem = r.ReadUInt32();
+    look.m_FaceItem = r.ReadUInt32();
+    look.m_HairItem = r.ReadUInt32();
+    look.m_BeardItem = r.ReadUInt32();
     look.m_Height = r.ReadFloat();
     look.m_Undershirts = r.ReadByte();
     look.m_ShortPants = r.ReadByte();

@@ -11,8 +11,9 @@
 //                  exp; uint8 batting order; uint8 position; uint8 stamina; uint8 condition;
 //                  float64 b-data; uint8 last stat type; uint8 rest count; uint8 m; m x (uint8 stat
 //                  type, uint8 value); the look: uint8 changed count; uint8 skin; 10 x uint8 face;
-//                  uint8 body; 4 x uint32 inventory; float32 height; uint8 undershirt, pants, guards,
-//                  goggles, armband, hand, form; string back name; string player name; uint8 back no
+//                  uint8 body; 4 x uint32 costume items (skin, face, hair, beard); float32 height;
+//                  uint8 undershirt, pants, guards, goggles, armband, hand, form; string back name;
+//                  string player name; uint8 back no
 //   items          uint16 n; per item: int32 uid; int32 table id; uint8 grade; uint8 level; uint32
 //                  level exp; uint8 option type; uint8 option value; uint8 container; uint8 slot;
 //                  int32 card uid; uint8 t; t x (uint8 type, uint8 value); int32 count; uint8 locked;

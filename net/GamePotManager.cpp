@@ -9,8 +9,10 @@
 #include "engine/resources/Asset.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -180,6 +182,56 @@ bool GamePotManager::getLinkingStatus(GAMEPOT_LOGIN_TYPE type) const {
 void GamePotManager::linkingStatusUpdate() const {
     std::vector<GAMEPOT_LOGIN_TYPE> linked;
     m_SDK->LinkedAccounts(linked);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The SDK's answers that only go to the console
+
+void GamePotManager::onReceiveScheme(const std::string&) { Console::Log("onReceiveScheme  \n"); }
+
+void GamePotManager::onLoadAchievementSuccess() { Console::Log("onLoadAchievementSuccess  \n"); }
+
+void GamePotManager::onLoadAchievementFailure(const GamePotError& error) {
+    Console::Log("onLoadAchievementFailure  " + error.message + "\n");
+}
+
+void GamePotManager::onLoadAchievementCancel() { Console::Log("onLoadAchievementCancel  \n"); }
+
+void GamePotManager::onPushStatusSuccess() { Console::Log("onPushStatusSuccess  \n"); }
+
+void GamePotManager::onPushStatusFailure(const GamePotError& error) {
+    Console::Log("onPushStatusFailure  " + error.message + "\n" + std::to_string(error.code));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panels
+
+void GamePotManager::ShowPanel(Ref<engine::GameObject>& panel, const char* name) {
+    if (!panel) {
+        SdkScreens* screens = SdkScreens::Get();
+        engine::Transform* canvas = screens ? screens->GetUpperUICanvas() : nullptr;
+        if (!canvas) {
+            Console::LogWarning(std::string("The ") + name + " panel has no upper canvas to go under; it is not shown");
+            return;
+        }
+        engine::GameObject* made = engine::GameObject::Create(name, canvas);
+        made->AddComponent<engine::RectTransform>();
+        made->transform()->SetSiblingIndex(kPanelSiblingIndex);
+        panel = made;
+    }
+    panel->SetActive(true);
+}
+
+void GamePotManager::ShowGamePot() { ShowPanel(m_GamePotObj, "GamePot"); }
+
+void GamePotManager::ShowLoginGamePot() { ShowPanel(m_LoginGamePotObj, "LoginGamePot"); }
+
+void GamePotManager::HideGamePot() {
+    if (m_GamePotObj) m_GamePotObj->SetActive(false);
+}
+
+void GamePotManager::HideLoginGamePot() {
+    if (m_LoginGamePotObj) m_LoginGamePotObj->SetActive(false);
 }
 
 // ---------------------------------------------------------------------------------------------

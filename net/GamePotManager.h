@@ -12,6 +12,10 @@
 //
 // The SDK is the local stand-in (LocalPublisherSdk) unless another is set. Nothing here writes an
 // account name, member id, token or key to the console.
+//
+// The publisher panel and the publisher login panel are plain panel objects made the first time they
+// are shown, under the UI manager's upper canvas (SdkScreens::GetUpperUICanvas) at sibling index
+// kPanelSiblingIndex.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Routine.h"
 #include "foundation/Engine.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
@@ -65,6 +70,8 @@ public:
     // Profile pictures: the largest body kept, and how long a download may take in all.
     static constexpr std::uint64_t kMaxPictureBytes = 1024 * 1024;
     static constexpr float kPictureTimeOutSec = 20.0f;
+    // Where the two panels go among the upper canvas's children (clamped to the last place).
+    static constexpr int kPanelSiblingIndex = 1200;
 
     GamePotManager();
     GamePotManager(const GamePotManager& other);
@@ -125,16 +132,47 @@ public:
     void ClickLoadAchievements() {}
     void pushStatusUpdate() {}
 
+    void ShowGamePot();
+    void ShowLoginGamePot();
+    void HideGamePot();
+    void HideLoginGamePot();
+
     void onLoginSuccess(const GamePotUserInfo& info) override;
     void onLoginCancel() override;
     void onLoginFailure(const GamePotError& error) override;
     void onLogoutSuccess() override;
     void onLogoutFailure(const GamePotError& error) override;
-    void onNeedUpdate(const std::string& statusJson) { m_SDK->ShowAppStatusPopup(statusJson); }
-    void onMainternance(const std::string& statusJson) { m_SDK->ShowAppStatusPopup(statusJson); }
+    void onNeedUpdate(const std::string& statusJson) override { m_SDK->ShowAppStatusPopup(statusJson); }
+    void onMainternance(const std::string& statusJson) override { m_SDK->ShowAppStatusPopup(statusJson); }
     void onPurchaseSuccess(const GamePotPurchaseInfo& info) override;
     void onPurchaseFailure(const GamePotError& error) override;
     void onPurchaseCancel() override;
+    // The scheme itself is not written: it may carry what the link was made for.
+    void onReceiveScheme(const std::string& scheme) override;
+    void onLoadAchievementSuccess() override;
+    void onLoadAchievementFailure(const GamePotError& error) override;
+    void onLoadAchievementCancel() override;
+    void onPushStatusSuccess() override;
+    void onPushStatusFailure(const GamePotError& error) override;
+    // The SDK's other answers change nothing here.
+    void onAppClose() override {}
+    void onDeleteMemberSuccess() override {}
+    void onDeleteMemberFailure(const GamePotError&) override {}
+    void onCouponSuccess() override {}
+    void onCouponFailure(const GamePotError&) override {}
+    void onCreateLinkingSuccess() override {}
+    void onCreateLinkingFailure(const GamePotError&) override {}
+    void onCreateLinkingCancel() override {}
+    void onDeleteLinkingSuccess() override {}
+    void onDeleteLinkingFailure(const GamePotError&) override {}
+    void onPushSuccess() override {}
+    void onPushFailure(const GamePotError&) override {}
+    void onPushNightSuccess() override {}
+    void onPushNightFailure(const GamePotError&) override {}
+    void onPushAdSuccess() override {}
+    void onPushAdFailure(const GamePotError&) override {}
+    void onAgreeDialogSuccess() override {}
+    void onAgreeDialogFailure(const GamePotError&) override {}
 
     PublisherSdk* SDK() const { return m_SDK.get(); }
     // Starts another SDK with this adapter as its listener.
@@ -144,9 +182,14 @@ public:
     bool m_bReqTokenAuthFirstLogin = true;
     std::map<std::string, PROFILE_DATA> m_ProfileDataList;
     std::vector<succPurchaseInfo> m_succPurchaseList;
+    // The two panels once shown (empty before, and once destroyed with their canvas).
+    Ref<engine::GameObject> m_GamePotObj;
+    Ref<engine::GameObject> m_LoginGamePotObj;
 
 private:
     void LoadStoredPurchases();
+    // Shows the panel, making it first under the upper canvas; false when there is no canvas.
+    static void ShowPanel(Ref<engine::GameObject>& panel, const char* name);
 
     std::string m_memberid;
     std::string m_name;

@@ -418,9 +418,9 @@ public:
     bool REQ_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER(const PublisherMember& member, const std::string& socialUserID);
     bool REQ_GAMEACCOUNT_UPDATE_GUESTTOMEMBER(GAME_ACCOUNT_TYPE eType, const PublisherMember& member);
     // The record's team index and name, the nation, the ace and the team item, then per look: skin,
-    // ten face values, body, four inventory items, height, undershirt, pants, guards, goggles,
-    // armband, hand, form, back name, player name, back number. The look record holds no inventory
-    // items, guards or goggles: they go as 0.
+    // ten face values, body, the four costume items (skin, face, hair, beard), height, undershirt,
+    // pants, guards, goggles, armband, hand, form, back name, player name, back number. The look
+    // record holds no guards or goggles: they go as 0.
     bool _REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_t aceIndex, uint32_t teamItemID,
                           const std::vector<PlayerCostumeData>& looks);
     void ANS_CREATE_TEAM();

@@ -316,10 +316,10 @@ void NetworkClient::GameServerAccountLogin() {
                 PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO);
             }
             return;
-        default:
-            ShowPopup(SystemString(100010) + ". No." + std::to_string(info.m_AccountType), POPUP_CASE::ePC_NETWORK_ERROR);
-            return;
+        case GAME_ACCOUNT_TYPE::eGAT_MAX: break;
     }
+    // eGAT_MAX and every byte above it name no account type.
+    ShowPopup(SystemString(100010) + ". No." + std::to_string(info.m_AccountType), POPUP_CASE::ePC_NETWORK_ERROR);
 }
 
 void NetworkClient::OnLoginPhotoReady() {
@@ -524,7 +524,10 @@ bool NetworkClient::_REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_
         w->Write(static_cast<uint8_t>(look.m_SkinType));
         for (int32_t face : look.m_FaceValue) w->Write(static_cast<uint8_t>(face));
         w->Write(static_cast<uint8_t>(look.m_BodyValue));
-        for (int i = 0; i < 4; ++i) w->Write(static_cast<uint32_t>(0));
+        w->Write(look.m_SkinItem);
+        w->Write(look.m_FaceItem);
+        w->Write(look.m_HairItem);
+        w->Write(look.m_BeardItem);
         w->Write(look.m_Height);
         w->Write(look.m_Undershirts);
         w->Write(look.m_ShortPants);

@@ -46,6 +46,59 @@ void LocalPublisherSdk::Logout() {
     if (m_Listener) m_Listener->onLogoutSuccess();
 }
 
+void LocalPublisherSdk::DeleteMember() {
+    m_MemberId.clear();
+    m_LastLoginType = GAMEPOT_LOGIN_TYPE::NONE;
+    m_Linked.clear();
+    if (m_Listener) m_Listener->onDeleteMemberSuccess();
+}
+
+void LocalPublisherSdk::SetPush(bool on) {
+    m_bPush = on;
+    if (m_Listener) m_Listener->onPushSuccess();
+}
+
+void LocalPublisherSdk::SetNightPush(bool on) {
+    m_bNightPush = on;
+    if (m_Listener) m_Listener->onPushNightSuccess();
+}
+
+void LocalPublisherSdk::Coupon(const std::string& code) {
+    if (!m_Listener) return;
+    auto it = std::find(m_Coupons.begin(), m_Coupons.end(), code);
+    if (code.empty() || it == m_Coupons.end()) {
+        m_Listener->onCouponFailure({"The coupon is not valid", -1});
+        return;
+    }
+    m_Coupons.erase(it);
+    m_Listener->onCouponSuccess();
+}
+
+void LocalPublisherSdk::Raise(Notice notice, const GamePotError& error, const std::string& text) {
+    if (!m_Listener) return;
+    PublisherSdkListener& l = *m_Listener;
+    switch (notice) {
+        case Notice::AppClose: l.onAppClose(); return;
+        case Notice::ReceiveScheme: l.onReceiveScheme(text); return;
+        case Notice::NeedUpdate: l.onNeedUpdate(text); return;
+        case Notice::Mainternance: l.onMainternance(text); return;
+        case Notice::LoadAchievementSuccess: l.onLoadAchievementSuccess(); return;
+        case Notice::LoadAchievementFailure: l.onLoadAchievementFailure(error); return;
+        case Notice::LoadAchievementCancel: l.onLoadAchievementCancel(); return;
+        case Notice::PushStatusSuccess: l.onPushStatusSuccess(); return;
+        case Notice::PushStatusFailure: l.onPushStatusFailure(error); return;
+        case Notice::PushAdSuccess: l.onPushAdSuccess(); return;
+        case Notice::PushAdFailure: l.onPushAdFailure(error); return;
+        case Notice::CreateLinkingSuccess: l.onCreateLinkingSuccess(); return;
+        case Notice::CreateLinkingFailure: l.onCreateLinkingFailure(error); return;
+        case Notice::CreateLinkingCancel: l.onCreateLinkingCancel(); return;
+        case Notice::DeleteLinkingSuccess: l.onDeleteLinkingSuccess(); return;
+        case Notice::DeleteLinkingFailure: l.onDeleteLinkingFailure(error); return;
+        case Notice::AgreeDialogSuccess: l.onAgreeDialogSuccess(); return;
+        case Notice::AgreeDialogFailure: l.onAgreeDialogFailure(error); return;
+    }
+}
+
 bool LocalPublisherSdk::LinkedAccounts(std::vector<GAMEPOT_LOGIN_TYPE>& out) const {
     if (m_Linked.empty()) return false;
     out = m_Linked;

@@ -6,7 +6,11 @@
 // and fails when that setting is empty; a Google or Facebook login answers as scripted (ScriptLogin)
 // and fails when nothing was scripted; logout succeeds; a purchase answers as scripted
 // (ScriptPurchase: success with an order id, failure, cancel) and fails when nothing was scripted.
-// The last login type is the type of the last successful login of this SDK object.
+// The last login type is the type of the last successful login of this SDK object. Push and night
+// push settings succeed; a coupon succeeds once when it was issued (IssueCoupon) and fails
+// otherwise; deleting the member succeeds and forgets the login. What the SDK reports on its own
+// (the app closing, a scheme received, the app-status answers, achievements loaded, push status,
+// push adverts, linking, the agreement dialog) the stand-in reports when told to (Raise).
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -55,6 +59,32 @@ public:
     virtual void onPurchaseSuccess(const GamePotPurchaseInfo& info) = 0;
     virtual void onPurchaseFailure(const GamePotError& error) = 0;
     virtual void onPurchaseCancel() = 0;
+    virtual void onNeedUpdate(const std::string& statusJson) = 0;
+    virtual void onMainternance(const std::string& statusJson) = 0;
+    virtual void onAppClose() = 0;
+    virtual void onReceiveScheme(const std::string& scheme) = 0;
+    virtual void onDeleteMemberSuccess() = 0;
+    virtual void onDeleteMemberFailure(const GamePotError& error) = 0;
+    virtual void onCouponSuccess() = 0;
+    virtual void onCouponFailure(const GamePotError& error) = 0;
+    virtual void onCreateLinkingSuccess() = 0;
+    virtual void onCreateLinkingFailure(const GamePotError& error) = 0;
+    virtual void onCreateLinkingCancel() = 0;
+    virtual void onDeleteLinkingSuccess() = 0;
+    virtual void onDeleteLinkingFailure(const GamePotError& error) = 0;
+    virtual void onLoadAchievementSuccess() = 0;
+    virtual void onLoadAchievementFailure(const GamePotError& error) = 0;
+    virtual void onLoadAchievementCancel() = 0;
+    virtual void onPushSuccess() = 0;
+    virtual void onPushFailure(const GamePotError& error) = 0;
+    virtual void onPushNightSuccess() = 0;
+    virtual void onPushNightFailure(const GamePotError& error) = 0;
+    virtual void onPushAdSuccess() = 0;
+    virtual void onPushAdFailure(const GamePotError& error) = 0;
+    virtual void onPushStatusSuccess() = 0;
+    virtual void onPushStatusFailure(const GamePotError& error) = 0;
+    virtual void onAgreeDialogSuccess() = 0;
+    virtual void onAgreeDialogFailure(const GamePotError& error) = 0;
 };
 
 class PublisherSdk {
@@ -83,21 +113,42 @@ public:
 class LocalPublisherSdk : public PublisherSdk {
 public:
     enum class Outcome : uint8_t { Success, Failure, Cancel };
+    // What the SDK reports without being asked by one of the operations above.
+    enum class Notice : uint8_t {
+        AppClose,
+        ReceiveScheme,
+        NeedUpdate,
+        Mainternance,
+        LoadAchievementSuccess,
+        LoadAchievementFailure,
+        LoadAchievementCancel,
+        PushStatusSuccess,
+        PushStatusFailure,
+        PushAdSuccess,
+        PushAdFailure,
+        CreateLinkingSuccess,
+        CreateLinkingFailure,
+        CreateLinkingCancel,
+        DeleteLinkingSuccess,
+        DeleteLinkingFailure,
+        AgreeDialogSuccess,
+        AgreeDialogFailure,
+    };
 
     void Initialize(PublisherSdkListener* listener) override { m_Listener = listener; }
     GAMEPOT_LOGIN_TYPE LastLoginType() const override { return m_LastLoginType; }
     void Login(GAMEPOT_LOGIN_TYPE type) override;
     void Logout() override;
-    void DeleteMember() override {}
+    void DeleteMember() override;
     std::string MemberId() const override { return m_MemberId; }
     void ShowAppStatusPopup(const std::string& statusJson) override { m_LastAppStatus = statusJson; }
     bool LinkedAccounts(std::vector<GAMEPOT_LOGIN_TYPE>& out) const override;
-    void SetPush(bool on) override { m_bPush = on; }
-    void SetNightPush(bool on) override { m_bNightPush = on; }
+    void SetPush(bool on) override;
+    void SetNightPush(bool on) override;
     void ShowTerms() override {}
     void ShowPrivacy() override {}
     void ShowHelp() override {}
-    void Coupon(const std::string&) override {}
+    void Coupon(const std::string& code) override;
     void ShowAchievements() override {}
     void ShowLeaderboard() override {}
     void Purchase(const std::string& productId) override;
@@ -108,6 +159,11 @@ public:
     // The answer to the next purchase: success (with a fresh order id), failure or cancel.
     void ScriptPurchase(Outcome outcome, std::string price = "0.99", std::string productName = {});
     void LastLoginType(GAMEPOT_LOGIN_TYPE type) { m_LastLoginType = type; }
+    // A coupon code that a later Coupon redeems once.
+    void IssueCoupon(std::string code) { m_Coupons.push_back(std::move(code)); }
+    // Reports that notice to the listener: the error goes with a failure, the text with a scheme
+    // (the scheme) or an app-status notice (the status as JSON).
+    void Raise(Notice notice, const GamePotError& error = {}, const std::string& text = {});
 
     const std::string& LastAppStatus() const { return m_LastAppStatus; }
 
@@ -128,6 +184,7 @@ private:
     std::map<GAMEPOT_LOGIN_TYPE, std::deque<LoginScript>> m_LoginScripts;
     std::vector<GAMEPOT_LOGIN_TYPE> m_Linked;
     std::deque<PurchaseScript> m_PurchaseScripts;
+    std::vector<std::string> m_Coupons;
     int32_t m_nOrderCount = 0;
     bool m_bPush = true;
     bool m_bNightPush = true;

@@ -1,6 +1,6 @@
 #pragma once
 // What the platform SDK adapters need of the UI manager and the screens they report to: the common
-// popup, the UI-event queue, the loading overlay, the shop's and the options screen's handling of
+// popup, the UI-event queue, the loading overlay, the upper canvas the publisher's panels go under, the shop's and the options screen's handling of
 // the publisher SDK's answers, and the advert callers (the advert-reward popup and the main lobby).
 // The UI manager implements it and hands it to the adapters (SdkScreens::Set); without one the
 // adapters show nothing and say so on the console where an answer is lost.
@@ -13,6 +13,10 @@
 #include "foundation/UI_EVENT.h"
 #include "net/TPUI_GROUP.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace ballpark {
 
 class SdkScreens {
@@ -24,6 +28,8 @@ public:
     virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
     virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
     virtual void HideLoading() = 0;
+    // The root of the UI manager's upper canvas; none while there is no canvas.
+    virtual engine::Transform* GetUpperUICanvas() const = 0;
 
     // The shop screen (eTG_SHOP), when it exists.
     virtual void onPurchaseSuccess(const std::string& productId, const std::string& orderId) = 0;

@@ -20,6 +20,14 @@ namespace ballpark {
 
 class NM_SHOP_ITEM;
 
+// A store product and the revenue-tracking key of its purchases, as a plain pair that no operation
+// uses.
+class AdjustBillingData {
+public:
+    std::string productId;
+    std::string adjustKey;
+};
+
 class SingularMgr : public MatchAnalyticsOutlet {
 public:
     enum class enumCustomEventType : uint8_t {

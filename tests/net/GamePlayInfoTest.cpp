@@ -3,6 +3,8 @@
 // cut anywhere, or carries more than a record holds, changes nothing and reports one error.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "cards/PlayerCardManager.h"
 #include "cards/RecordManager.h"
 #include "data/AchievementManager.h"
@@ -64,6 +66,7 @@ void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const
     l.m_ChangedCount = 2;
     for (uint8_t i = 0; i < 10; ++i) l.m_Face[i] = static_cast<uint8_t>(i + 1);
     l.m_Body = 3;
+    l.m_Inventory = {501, 502, 503, 504};  // skin, face, hair, beard
     l.m_Height = height;
     l.m_Undershirt = 1;
     l.m_Pants = 2;
@@ -142,7 +145,11 @@ TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
     // Only the ace card takes the look that follows it.
     EXPECT_EQ(ace->COSTUME_INFO()->m_PlayerName, "Ace Look");
     EXPECT_FLOAT_EQ(ace->COSTUME_INFO()->m_Height, 1.9f);
+    const PlayerCostumeData& aceLook = *ace->COSTUME_INFO();
+    EXPECT_EQ((std::array<uint32_t, 4>{aceLook.m_SkinItem, aceLook.m_FaceItem, aceLook.m_HairItem, aceLook.m_BeardItem}),
+              (std::array<uint32_t, 4>{501, 502, 503, 504}));
     EXPECT_NE(other->COSTUME_INFO()->m_PlayerName, "Other Look");
+    EXPECT_NE(other->COSTUME_INFO()->m_HairItem, 503u);
     // It then wears its card's default equipment, and keeps the armband the notice gave it.
     const NMPlayerLookTBL* looks = R27_GLOBAL::TBL_MANAGER()->GetTable<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL);
     const NM_PLAYER_LOOK* row = nullptr;

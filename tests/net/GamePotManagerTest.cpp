@@ -10,6 +10,7 @@
 
 #include "data/ItemManager.h"
 #include "engine/io/Application.h"
+#include "engine/scene/Transform.h"
 #include "foundation/DBManager.h"
 #include "net/GamePotManager.h"
 #include "net/SdkSettings.h"
@@ -260,6 +261,83 @@ TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReporte
     EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "no_such_product"));
     EXPECT_EQ(screens.events.size(), 1u);
     EXPECT_EQ(server.Count(kCashPurchase), 0u);
+}
+
+TEST_F(GamePotManagerTest, ThePanelsAreMadeOnceUnderTheUpperCanvasAtTheEndAndHidden) {
+    gamePot->HideGamePot();  // nothing to hide yet
+    gamePot->ShowGamePot();
+    EXPECT_FALSE(gamePot->m_GamePotObj) << "no upper canvas: nothing is made";
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "no upper canvas"));
+
+    engine::Transform* canvas = engine::GameObject::Create("UpperCanvas")->transform();
+    for (const char* name : {"Topbar", "Popup"}) engine::GameObject::Create(name, canvas);
+    screens.upperCanvas = canvas;
+    gamePot->ShowGamePot();
+    gamePot->ShowLoginGamePot();
+    gamePot->ShowGamePot();  // shown again: the same panel
+    ASSERT_TRUE(gamePot->m_GamePotObj && gamePot->m_LoginGamePotObj);
+    EXPECT_EQ(canvas->childCount(), 4);
+    EXPECT_EQ(gamePot->m_GamePotObj->transform()->parent(), canvas);
+    EXPECT_EQ(gamePot->m_GamePotObj->transform()->GetSiblingIndex(), 2);
+    EXPECT_EQ(gamePot->m_LoginGamePotObj->transform()->GetSiblingIndex(), 3);
+
+    gamePot->HideGamePot();
+    EXPECT_FALSE(gamePot->m_GamePotObj->activeSelf());
+    EXPECT_TRUE(gamePot->m_LoginGamePotObj->activeSelf());
+    gamePot->HideLoginGamePot();
+    gamePot->ShowGamePot();
+    EXPECT_TRUE(gamePot->m_GamePotObj->activeSelf());
+    EXPECT_FALSE(gamePot->m_LoginGamePotObj->activeSelf());
+    EXPECT_EQ(canvas->childCount(), 4);
+}
+
+TEST_F(GamePotManagerTest, TheSdkAnswersThatOnlyReportWriteTheirConsoleTexts) {
+    using Notice = LocalPublisherSdk::Notice;
+    struct Case {
+        Notice notice;
+        GamePotError error;
+        const char* text;
+    };
+    gamePot->OnGamePotLogin();
+    for (const Case& c : {Case{Notice::ReceiveScheme, {}, "onReceiveScheme  \n"},
+                          Case{Notice::LoadAchievementSuccess, {}, "onLoadAchievementSuccess  \n"},
+                          Case{Notice::LoadAchievementFailure, {"offline", 7}, "onLoadAchievementFailure  offline\n"},
+                          Case{Notice::LoadAchievementCancel, {}, "onLoadAchievementCancel  \n"},
+                          Case{Notice::PushStatusSuccess, {}, "onPushStatusSuccess  \n"},
+                          Case{Notice::PushStatusFailure, {"denied", 42}, "onPushStatusFailure  denied\n42"}}) {
+        console.Clear();
+        sdk->Raise(c.notice, c.error, "app://open?member=device-7f3a");
+        ASSERT_EQ(console.Count(), 1u) << c.text;
+        EXPECT_EQ(console.lines()[0].level, engine::LogLevel::Info);
+        EXPECT_EQ(console.lines()[0].text, c.text);
+    }
+    sdk->Raise(Notice::NeedUpdate, {}, R"({"status":"update"})");
+    EXPECT_EQ(sdk->LastAppStatus(), R"({"status":"update"})");
+    sdk->Raise(Notice::Mainternance, {}, R"({"status":"maintenance"})");
+    EXPECT_EQ(sdk->LastAppStatus(), R"({"status":"maintenance"})");
+}
+
+TEST_F(GamePotManagerTest, TheOtherSdkAnswersChangeNothing) {
+    using Notice = LocalPublisherSdk::Notice;
+    gamePot->OnGamePotLogin();
+    console.Clear();
+    for (Notice notice : {Notice::AppClose, Notice::PushAdSuccess, Notice::PushAdFailure, Notice::CreateLinkingSuccess,
+                          Notice::CreateLinkingFailure, Notice::CreateLinkingCancel, Notice::DeleteLinkingSuccess,
+                          Notice::DeleteLinkingFailure, Notice::AgreeDialogSuccess, Notice::AgreeDialogFailure})
+        sdk->Raise(notice, {"refused", 3});
+    // The settings and coupon answers come back from the stand-in at once.
+    sdk->IssueCoupon("SPRING");
+    gamePot->ClickCouponSubmitButton("SPRING");
+    gamePot->ClickCouponSubmitButton("SPRING");
+    gamePot->ClickPushButton(false);
+    gamePot->ClickNightPushButton(false);
+    gamePot->ClickWithDrawnButton();
+    EXPECT_EQ(console.Count(), 0u);
+    EXPECT_TRUE(screens.popups.empty() && screens.events.empty());
+    EXPECT_EQ(gamePot->MemberID(), "device-7f3a");
+    EXPECT_EQ(gamePot->m_eType, Login::GUEST);
+    EXPECT_EQ(tokenRequests.size(), 1u);
+    EXPECT_EQ(sdk->MemberId(), "") << "the SDK forgot the deleted member";
 }
 
 TEST(SuccPurchaseInfoTest, AStoredRowIsReadOnlyWhenWellFormed) {

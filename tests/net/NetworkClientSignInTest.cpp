@@ -2,6 +2,7 @@
 // stored account's login, and the answers' result tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <sstream>
 
@@ -180,9 +181,18 @@ TEST_F(SignInRoadTest, FreshDeviceCreatesTheAccountAndTeamStoresTheRowAndTakesTh
     EXPECT_TRUE(row.m_bLogin);
 
     Info().m_TeamName = "Sharks";
-    ASSERT_TRUE(client->_REQ_TEAM_CREATE(82, 1001, 0, 3001, std::vector<PlayerCostumeData>(2)));
+    std::vector<PlayerCostumeData> looks(2);
+    looks[0].m_SkinItem = 11;
+    looks[0].m_FaceItem = 22;
+    looks[0].m_HairItem = 33;
+    looks[0].m_BeardItem = 44;
+    ASSERT_TRUE(client->_REQ_TEAM_CREATE(82, 1001, 0, 3001, looks));
     ASSERT_TRUE(Step([&] { return Info().m_TeamLevel == 3; }));
     EXPECT_EQ(server.Received(4011).front().kind, 10);
+    // The ace's costume items (skin, face, hair, beard) go with its look.
+    const server::TeamCreateRequest created = server::TeamCreateRequest::Read(server.Received(4011).front().body);
+    ASSERT_EQ(created.m_Looks.size(), 2u);
+    EXPECT_EQ(created.m_Looks[0].m_Inventory, (std::array<uint32_t, 4>{11, 22, 33, 44}));
     EXPECT_EQ(server.Received(4013).front().kind, kXor);
     EXPECT_EQ(BodyReader(server.Received(4013).front().body).U32(), 555u);
     EXPECT_EQ(Info().m_TeamDBKey, 555u);
@@ -326,9 +336,11 @@ TEST_F(SignInTest, LoginAnswerThreeFillsTheRecordButOpensNoUserDatabase) {
 
 TEST_F(SignInTest, AccountTypesBeyondTheThreeShowThePopupAndSendNothing) {
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
-    Info().m_AccountType = 3;
-    client->GameServerAccountLogin();
-    EXPECT_EQ(ui.PopupText(), "100010. No.3");
+    for (uint8_t type : {3, 200}) {
+        Info().m_AccountType = type;
+        client->GameServerAccountLogin();
+        EXPECT_EQ(ui.PopupText(), "100010. No." + std::to_string(type));
+    }
     Frames(2);
     EXPECT_EQ(server.Count(4005), 0u);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The screens as the SDK adapters see them, record-only: the groups a test opens, the popups shown,
-// the UI events pushed, and what each screen was told (shop answers, options updates, advert rewards
+// the UI events pushed, the upper canvas a test gives, and what each screen was told (shop answers, options updates, advert rewards
 // and closed waits by caller). Installed for the current client context while it lives.
 #include <cstdint>
 #include <set>
@@ -21,6 +21,7 @@ public:
     void PushUIEvent(UI_EVENT eEvent, uint32_t param) override { events.emplace_back(eEvent, param); }
     void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override { popups.emplace_back(text, ePopupCase); }
     void HideLoading() override { ++loadingHides; }
+    engine::Transform* GetUpperUICanvas() const override { return upperCanvas; }
     void onPurchaseSuccess(const std::string& productId, const std::string& orderId) override {
         shopSuccesses.emplace_back(productId, orderId);
     }
@@ -35,6 +36,7 @@ public:
     std::vector<std::pair<UI_EVENT, uint32_t>> events;
     std::vector<std::pair<std::string, POPUP_CASE>> popups;
     int loadingHides = 0;
+    engine::Transform* upperCanvas = nullptr;
     std::vector<std::pair<std::string, std::string>> shopSuccesses;
     int shopFailures = 0;
     int shopCancels = 0;
