@@ -182,6 +182,8 @@ void NetworkSeeds() {
     Seed("lobby_answer", "buy_used_item", Bytes{1, 2, 10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 71, 0, 0, 0, 4, 0, 0, 0,
                                                 0xB9, 0x0B, 0, 0, 1, 0, 0, 0});
     Seed("lobby_answer", "new_mail", Bytes{2, 4});
+    Seed("tutorial_end_answer", "rewarded", Bytes{0, 9, 0xDC, 5, 0, 0, 40, 0, 0, 0, 1, 1, 2, 0x41, 0x42, 0x0F, 0});
+    Seed("tutorial_end_answer", "refused", Bytes{3});
     Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
     Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});

@@ -1,8 +1,8 @@
 #pragma once
 // MatchServerOutlet: the battle server as the match framework reaches it, through the network
-// client above it: the match watchdog reports a match that stopped answering. The registry hands
-// out the client's (TINFO::MATCH_SERVER_OUTLET(): the network client, none before the scene makes
-// one).
+// client above it: the match watchdog reports a match that stopped answering, and the tutorial
+// reports its end. The registry hands out the client's (TINFO::MATCH_SERVER_OUTLET(): the network
+// client, none before the scene makes one).
 #include <cstdint>
 
 #include "foundation/Engine.h"
@@ -16,6 +16,9 @@ public:
     // Reports a match error of that kind to the battle server; false when it was not sent (no
     // connection).
     virtual bool REQ_BSERVER_MATCH_ERROR(uint8_t errorType) = 0;
+    // Tells the game server the pitching tutorial is over (empty body, no connection check first);
+    // false when it was not sent. An outlet with no game server sends nothing.
+    virtual bool REQ_TUTORIAL_PLAY_END() { return false; }
 };
 
 }  // namespace ballpark

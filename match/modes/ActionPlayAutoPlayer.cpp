@@ -5,6 +5,7 @@
 #include "foundation/BehaviourExt.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/modes/TMatchPlayQRB9TUTPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/TBParameter.h"
@@ -36,6 +37,8 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     m_eLastState = state;
     if (fresh) m_Swing = 0;
     if (match.PendingStateCount() > 0) return;
+    if (auto* tutorial = dynamic_cast<TMatchPlayQRB9TUTPlay*>(mode); tutorial && Tutorial(host, *tutorial, state, fresh))
+        return;
     if (state == S::eTPS_USER_CONTROL_WAIT) {
         if (fresh) UserControl(host, *play);
         return;

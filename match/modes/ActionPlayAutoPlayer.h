@@ -13,6 +13,10 @@
 //     with the contact stick at the computer batter's predicted contact point; in the wait for the
 //     user's control it sends every running runner back, as runners do once the ball is held.
 //
+// In the two tutorials it presses what each tutorial panel offers at each step of the script
+// (ActionPlayAutoPlayerTutorial.cpp): the step buttons, the pitch type, the camera toggle, the release
+// of the pitching stick, a swing at every pitch, and the game-end page's confirm.
+//
 // Its draws are those of the computer side's decisions, from the process's seeded random source, so
 // a seed gives one match.
 #include <cstdint>
@@ -26,6 +30,7 @@ class BehaviourExt;
 class TBAEPlayInfo;
 class TMatch;
 class TMatchPlayQRB9AIPlay;
+class TMatchPlayQRB9TUTPlay;
 
 class ActionPlayAutoPlayer {
 public:
@@ -43,6 +48,8 @@ private:
     void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);
+    // The tutorial's presses; true when the state was one of the script's.
+    bool Tutorial(BehaviourExt& host, TMatchPlayQRB9TUTPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     // The command of the user-control wait: the throw when fielding, the runners' when batting.
     void UserControl(BehaviourExt& host, TBAEPlayInfo& play);
 

@@ -76,6 +76,24 @@ TBARecoder* TMatchPlayQRB9AIPlay::RECORDER() const { return m_Replayer ? m_Repla
 TBAPlayer* TMatchPlayQRB9AIPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
 
 bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
+    InitializePlayState(match, matchInfo, gameInfo, matchInfo ? TMatch::StadiumHomeTeamID(*matchInfo) : 0);
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+
+    m_MatchDirector = std::make_unique<TMatchDirector>();
+    m_MatchDirector->Initialize(m_PlayInfo.get());
+    m_Replayer = std::make_unique<TMatchReplayer>();
+    m_Replayer->Initialize(false);
+    if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
+
+    if (ui) ui->LoadFielderInfoLabel();
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
+    ClearTurnRecord();
+    return true;
+}
+
+void TMatchPlayQRB9AIPlay::InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo,
+                                               uint32_t stadiumHomeTeamID) {
     m_Match = match;
     if (m_PlayInfo)
         m_PlayInfo->Destroy();
@@ -90,22 +108,9 @@ bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDG
     m_PlayInfo->AddTodayRecord();
 
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
-        if (matchInfo) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));
+        if (matchInfo) stadium->InitializeFromHomeTeamUID(stadiumHomeTeamID);
         stadium->BuildDugout(*m_PlayInfo);
     }
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
-    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
-
-    m_MatchDirector = std::make_unique<TMatchDirector>();
-    m_MatchDirector->Initialize(m_PlayInfo.get());
-    m_Replayer = std::make_unique<TMatchReplayer>();
-    m_Replayer->Initialize(false);
-    if (match) m_Replayer->TPLAY_INFO()->CONTEXT(match->PLAY_CONTEXT());
-
-    if (ui) ui->LoadFielderInfoLabel();
-    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->ClearAllReplayData();
-    ClearTurnRecord();
-    return true;
 }
 
 void TMatchPlayQRB9AIPlay::Destroy() {
@@ -218,13 +223,20 @@ void TMatchPlayQRB9AIPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
 
 void TMatchPlayQRB9AIPlay::UpdateAction(TMATCHPLAYER_STATE eState) {
     if (!m_PlayInfo) return;
+    AdvanceFrame();
+    ApplyStateRule(eState);
+}
+
+void TMatchPlayQRB9AIPlay::AdvanceFrame() {
     if (std::exchange(m_bRewoundInStep, false))
         FinishContactStep();
     else
         m_PlayInfo->UpdateAction();
     if (m_UmpireManager) m_UmpireManager->Update();
     if (CommentaryOutlet* commentary = TINFO::COMMENTARY_OUTLET()) commentary->UpdateCommentary();
+}
 
+void TMatchPlayQRB9AIPlay::ApplyStateRule(TMATCHPLAYER_STATE eState) {
     switch (eState) {
         case S::eTPS_ACTION_INNING_APP: m_Match->PassedTime(S::eTPS_ACTION_PITCHER_APP); break;
         case S::eTPS_ACTION_PITCHER_APP:
@@ -519,8 +531,10 @@ void TMatchPlayQRB9AIPlay::TurnPrepareCommon() {
     defense->ClearActionStatus();
     attack->ClearDeadPlayer();
 
-    m_Replayer->CopyPlayInfo(play);
-    m_Replayer->ClearBeforeTurn();
+    if (m_Replayer) {
+        m_Replayer->CopyPlayInfo(play);
+        m_Replayer->ClearBeforeTurn();
+    }
 
     TBParameter* param = PARAM();
     param->DFS_COMMAND_PARAM().FORMATION(E_DFORMATION::eDF_NORMAL);

@@ -176,7 +176,13 @@ public:
 
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
+    // The play state made (or reused) in action mode for this match and its teams, with the stadium
+    // of that home-team id and its dugouts.
+    void InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo, uint32_t stadiumHomeTeamID);
+    // One frame of the play (the play state, the umpires, the commentary), then the state's rule.
     void UpdateAction(TMATCHPLAYER_STATE eState);
+    void AdvanceFrame();
+    void ApplyStateRule(TMATCHPLAYER_STATE eState);
     // The match start: the umpires come out, then eNext (the setting state of the mode).
     void OnEnterAIPlayStart(TMATCHPLAYER_STATE eNext);
     void OnEnterPlaySetting();
@@ -204,7 +210,8 @@ protected:
     void OnEnterBatterApp();
     void OnEnterCheckTurn();
     void OnEnterTurnPrepare();
-    void CalcAIDefenceStrategyTurn();
+    // The computer pitcher's pitch for the turn, drawn as the turn is prepared.
+    virtual void CalcAIDefenceStrategyTurn();
     void OnEnterInningApp();
     void OnEnterPitcherApp();
     void OnEnterPitcherChangeApp();
@@ -232,6 +239,8 @@ protected:
     void OnEnterBuntThrowStart();
     void StartNormalPitch();
     void OnEnterCommonThrowStart();
+    // The pitch resolved towards the aim point (TBParameter::CalcThrow in this mode).
+    virtual void CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion, bool bMyAttack);
     void OnEnterThrow();
     void UpdateThrow();
     void OnEnterThrowEnd();
@@ -265,7 +274,7 @@ protected:
     void OnPthrowUpdate();
     void PthrowUpdateAITeam();
     void PthrowUpdateMyTeamHit();
-    void ProcessBatterHit(bool bBunt);
+    virtual void ProcessBatterHit(bool bBunt);
     // A batted ball goes to the fielders and runners; this mode previews every hit and plays it again
     // from the time machine.
     virtual void HandOverHit();
@@ -273,7 +282,8 @@ protected:
     bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
     // The swing's hit values; false when the bat misses the ball.
     bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
-    void BatterHitAdjustForce() const;
+    // Called once the swing's hit values are built; this mode only logs them.
+    virtual void BatterHitAdjustForce() const;
     void BatterHit(BATTER_SWING_TYPE eSwingType);
     void BuildBattedBall();
     void CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine);

@@ -306,7 +306,7 @@ void TMatchPlayQRB9AIPlay::ApplyTurnResult() {
         if (batter && batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER && batter->RUN_STATE() == RUNNER_STATE::eRRE_BATTER)
             attack->SetBattingOrderSattus(BATTING_ORDER_STATUS::eBOS_CURR_BATTER);
     }
-    if (StoresPlateAppearance(m_eLastTurnResult))
+    if (m_Replayer && StoresPlateAppearance(m_eLastTurnResult))
         m_Replayer->SaveReplayData(static_cast<int32_t>(m_SIResult), static_cast<int32_t>(m_eLastTurnResult));
     if (m_eLastTurnResult == TR::eTR_NEXT_BATTER) {
         play.SetBallCount(0, 0);

@@ -141,7 +141,7 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
                                                 : Vector3::zero();
     PMT motion = PMT::ePMT_P_THROW_2;
     if (runners == 0) {
-        param->CalcThrow(play, Vector2(target.x, target.y), motion, myAttack, CALC_THROW_METHOD::eCTM_AUTO);
+        CalcPitch(play, Vector2(target.x, target.y), motion, myAttack);
         if (pitcher) pitcher->PitcherThrowStart(motion);
         defense->DefensePrepareByPitcherThrow(attack, myAttack);
     } else {
@@ -153,7 +153,7 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
             defense->DefensePrepareByPitcherThrow(attack, myAttack);
         }
         motion = PMT::ePMT_P_THROW_1;
-        param->CalcThrow(play, Vector2(target.x, target.y), motion, myAttack, CALC_THROW_METHOD::eCTM_AUTO);
+        CalcPitch(play, Vector2(target.x, target.y), motion, myAttack);
         if (pitcher) pitcher->PitcherThrowStart(motion);
     }
     const float pitchTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f;
@@ -179,6 +179,11 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     }
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayerMotionStatus(PMT::ePMT_C_WAIT, false);
     if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
+}
+
+void TMatchPlayQRB9AIPlay::CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion,
+                                     bool bMyAttack) {
+    PARAM()->CalcThrow(play, v2Aim, eMotion, bMyAttack, CALC_THROW_METHOD::eCTM_AUTO);
 }
 
 // ---------------------------------------------------------------- the ball leaves the hand

@@ -126,8 +126,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         {T::eTPMT_QRB9_RTPLAY_EVENT, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_EVENT_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
-        {T::eTPMT_QRB9_TUTPLAY_BATTER, typeid(TMatchPlayQRB9TUTPlay), S::eTPS_QRB9_TUT_BATTER_PREPARE},
-        {T::eTPMT_QRB9_TUTPLAY_PITCHER, typeid(TMatchPlayQRB9TUTPlay), S::eTPS_QRB9_TUT_PITCHER_PREPARE},
         {T::eTPMT_QRB9_PRACTICE_BATTER, typeid(TMatchPlayQRB9PracticePlay), S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE},
         {T::eTPMT_QRB9_PRACTICE_PITCHER, typeid(TMatchPlayQRB9PracticePlay),
          S::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE},
@@ -180,6 +178,12 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_AITEAM_PLAY), S::eTPS_QRB9_AIPLAY_PREPARE);
     EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_AITEAM_PLAY)), typeid(TMatchPlayQRB9AIPlay));
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_SIM_PLAY), S::eTPS_QRB9_SIMPLAY_PREPARE);
+    // So do the two tutorials.
+    for (const auto& [type, first] : {std::pair{T::eTPMT_QRB9_TUTPLAY_BATTER, S::eTPS_QRB9_TUT_BATTER_PREPARE},
+                                      std::pair{T::eTPMT_QRB9_TUTPLAY_PITCHER, S::eTPS_QRB9_TUT_PITCHER_PREPARE}}) {
+        EXPECT_EQ(TMatch::FirstState(type), first);
+        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9TUTPlay));
+    }
     try {
         AddMatch(T::eTPMT_QRB9_SIM_PLAY);
         ADD_FAILURE() << "a simulated match without team data was built";
