@@ -389,7 +389,7 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& name, std
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw AssetFormatError("Template '" + name + "': bad JSON: " + e.what());
     }
     Builder builder(name);

@@ -201,6 +201,7 @@ TEST(TemplateReaderTest, BadTemplatesNameThePathAndLeaveNothingBehind) {
     };
     const Case cases[] = {
         {R"({"name": "A", )", "bad JSON"},
+        {R"({"name": "A", "layer": 4e900})", "bad JSON"},  // a number out of the reader's range
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})",
          "at /children/0/components/0/type: unknown component type 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Text", "fontSize": "big"}]})", "at /components/0/fontSize: expected an integer"},
