@@ -75,7 +75,7 @@ TBARecoder* TMatchPlayQRB9AIPlay::RECORDER() const { return m_Replayer ? m_Repla
 
 TBAPlayer* TMatchPlayQRB9AIPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
 
-bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
+void TMatchPlayQRB9AIPlay::BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
     m_Match = match;
     if (m_PlayInfo)
         m_PlayInfo->Destroy();
@@ -88,6 +88,10 @@ bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDG
     m_PlayInfo->SetMatchInfo(matchInfo);
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
+}
+
+bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
+    BuildPlayState(match, matchInfo, gameInfo);
 
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
         if (matchInfo) stadium->InitializeFromHomeTeamUID(TMatch::StadiumHomeTeamID(*matchInfo));

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
 #include "engine/random/Random.h"
 #include "engine/math/Vector2.h"
@@ -169,6 +170,8 @@ public:
 
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
+    // The play state made or reused for the match, given its match info and both teams.
+    void BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo);
     void UpdateAction(TMATCHPLAYER_STATE eState);
     // The match start: the umpires come out, then eNext (the setting state of the mode).
     void OnEnterAIPlayStart(TMATCHPLAYER_STATE eNext);
@@ -226,6 +229,9 @@ protected:
     void StartNormalPitch();
     void OnEnterCommonThrowStart();
     void OnEnterThrow();
+    // Whether the pitch's flight runs the skill check after pitching and the full-count and steal
+    // step (a mode with no match situation skips them).
+    virtual bool PitchFlightChecks() const { return true; }
     void UpdateThrow();
     void OnEnterThrowEnd();
     void OnEnterThrowVisual1();
@@ -255,6 +261,8 @@ protected:
 
     // ---- batting (TMatchPlayQRB9AIPlayBatting.cpp)
     void SwingByAction();
+    // The user's swing at the contact area, when the batter stands ready for it; false otherwise.
+    bool StartSwing(TBAEPlayer& tBatter);
     void OnPthrowUpdate();
     void PthrowUpdateAITeam();
     void PthrowUpdateMyTeamHit();
@@ -275,7 +283,12 @@ protected:
     void BuildHitAfterAction();
     // The hit snapshot: the match clock, the attack command's bytes, the runners and the fielders.
     void WriteHitSnapshot();
+    // The snapshot's head read back from its reader: the match clock and the attack command put back,
+    // and the batted ball built again from the hit values with its status to the batter.
+    void ReadHitSnapshotHead(BinaryReader& br);
     void StartHitPlayPresentation();
+    // The commentary of a batted ball: a bunt's, or the facts of the hit (UpdateCommentary).
+    void HitCommentary();
     bool CheckGoodHit() const;
     void OnEnterHitdirectorPlay();
     void OnEnterHitDirectorReset();
@@ -293,7 +306,7 @@ protected:
     void ReleasePitStick();
     void ApplyBatterCamera(int32_t iValue);
     void ApplyStrategyCamera();
-    void UpdateCommentary();
+    virtual void UpdateCommentary();
     void UIRefresh();
 
     // ---- play events and turn results (TMatchPlayQRB9AIPlayEvents.cpp)
