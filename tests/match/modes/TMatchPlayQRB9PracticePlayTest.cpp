@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "match/modes/STBALL_OPTION.h"
 #include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/physics/TBParameter.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -189,6 +191,28 @@ TEST_F(PracticePlayTest, TheRandomPitchDrawsAmongThePitchersEightKindsAtTheChose
     options.option.Pitch = 3;
     Enter(S::eTPS_QRB9_PRACTICE_THROW_START);
     EXPECT_EQ(TBAEPlayInfo::MATCH_PARAM(&Play())->BALL_TYPE_ID(), pitcher->PLAYER_CARD()->PITCHING_STYLE().m_Pitch[3]);
+}
+
+TEST_F(PracticePlayTest, AMissInFlightEndsAStrikeAtNoDistanceAndAHomeRunIsCalledOne) {
+    Enter(S::eTPS_QRB9_PRACTICE_THROW_START);
+    Enter(S::eTPS_QRB9_PRACTICE_THROW);
+    // The bat comes round with no swing under way: a miss.
+    mode->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BATTER_HIT_START), std::any());
+    EXPECT_EQ(mode->SIRESULT(), SI::eSI_HUTSWING);
+    EXPECT_EQ(Queued(), S::eTPS_NONE);
+    Enter(S::eTPS_QRB9_PRACTICE_THROW_END);
+    EXPECT_EQ(mode->SIRESULT(), SI::eSI_STRIKE);
+    Enter(S::eTPS_QRB9_PRACTICE_BATTING_READY);
+    ASSERT_EQ(Board().ROWS().size(), 1u);
+    EXPECT_EQ(Board().ROWS()[0].result, SI::eSI_STRIKE);
+    EXPECT_EQ(Board().ROWS()[0].distanceText, "0.0m");
+    EXPECT_EQ(mode->SIRESULT(), SI::eSI_NONE);
+    // A ball over the fence: the UI hears of the home run and the result is one.
+    services.calls.clear();
+    mode->OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HOMERUN_END), std::any());
+    EXPECT_EQ(mode->SIRESULT(), SI::eSIH_HOMERUN);
+    EXPECT_EQ(services.With("OnUIPlayEvent " + std::to_string(static_cast<int>(PLAY_EVENT::ePE_PRACTICE_HOMERUN))).size(),
+              1u);
 }
 
 TEST(PracticePitching, PitchingPracticeHasNoFlowAndIsNotBuilt) {
