@@ -1,5 +1,6 @@
 #include "app/ClientRun.h"
 
+#include "app/PracticeMatch.h"
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
 
@@ -554,6 +555,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
     const uint32_t seed = cl.seed.value_or(1);
+    if (cl.mode == "practice") return RunClient(cl, out, [seed](ClientSession& session) { return RunPracticeJob(session, seed); }, sound);
     const bool cameraTrace = cl.cameraTrace;
     const TPMATCHPLAYER_TYPE type =
         cl.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;

@@ -63,7 +63,8 @@ const char* CommandLineUsage() {
            "  --camera-trace     print a line for each game camera shot of the match\n"
            "  --dump-ui          print the title screen as the patch step shows it: the text dump of\n"
            "                     the active interface nodes in draw order\n"
-           "  --mode MODE        the match to play: sim (a simulated match, default) or ai (against an AI team)\n"
+           "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team) or\n"
+           "                     practice (one set of batting practice)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n"
            "  --server [HOST:PORT]\n"
@@ -113,8 +114,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {
             cl.mode = value();
-            if (cl.mode != "sim" && cl.mode != "ai")
-                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim or ai)");
+            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice")
+                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai or practice)");
         } else if (name == "--server") {
             cl.server = true;
             // The address is optional: a following argument that is not an option is taken as it.

@@ -1,5 +1,7 @@
 #include "app/SimulatedMatch.h"
 
+#include "app/SimMatchDriver.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -36,27 +38,10 @@ namespace ballpark::app {
 
 using S = TMATCHPLAYER_STATE;
 
-namespace {
-
-// Runs its owner's work after each main-loop step of the scene host (created after the host, it
-// steps after it, at the fixed step or once a frame as the host does).
-class SimMatchDriver : public engine::Cloneable<SimMatchDriver, Behaviour> {
-public:
-    std::function<void()> afterStep;
-    void FixedUpdate() override {
-        if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
-    }
-    void Update() override {
-        if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
-    }
-};
-
-std::string TeamName(uint32_t teamID) {
+std::string SimulatedMatch::TeamName(uint32_t teamID) {
     const SI_TEAM_BASE_INFO* row = nullptr;
     return SITeamTBL::FindFromTBL(teamID, row) && row ? row->m_Name : std::string();
 }
-
-}  // namespace
 
 bool SimulatedMatch::SignInSampleUser(std::string& why) {
     TAccountManager* account = TINFO::ACCOUNT();
@@ -112,14 +97,8 @@ SimulatedMatch::~SimulatedMatch() {
     if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER()) commentary->LINE_LISTENER(nullptr);
 }
 
-bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
-    m_Host = &host;
-    if (!SignInSampleUser(why)) return false;
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    if (!matches) {
-        why = "the client has no match manager";
-        return false;
-    }
+MATCH_PARAM SimulatedMatch::LocalMatchRequest(TPMATCHPLAYER_TYPE eType, uint8_t innings, uint32_t homeKey,
+                                              uint32_t homeTeamID) {
     MATCH_PARAM request;
     request.matchLv = 1;
     request.eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
@@ -132,11 +111,30 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     request.aTeamName = TeamName(kUserTeamID);
     request.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_USER);
     request.aLeagueLv = 1;
-    request.hGameIndex = kAITeamKey;
-    request.hTeamUID = kAITeamID;
-    request.hTeamName = TeamName(kAITeamID);
+    request.hGameIndex = homeKey;
+    request.hTeamUID = homeTeamID;
+    request.hTeamName = TeamName(homeTeamID);
     request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
     request.hLeagueLv = 1;
+    return request;
+}
+
+bool SimulatedMatch::RunHostFrame(QRB_9Zavedud& host, std::string& stopped) {
+    PlayerLoop::RunFrame();
+    if (WatchException* watcher = host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException() && stopped.empty())
+        stopped = "an error reached the watcher: " + watcher->ExceptionString();
+    return stopped.empty();
+}
+
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
+    m_Host = &host;
+    if (!SignInSampleUser(why)) return false;
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (!matches) {
+        why = "the client has no match manager";
+        return false;
+    }
+    const MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.
     if (!m_Stadium) m_Stadium = TestStadium::Build();
@@ -179,10 +177,7 @@ TMatchPlayQRB9AIPlay* SimulatedMatch::MODE() const {
 
 bool SimulatedMatch::Step() {
     if (m_bDone || !m_Stopped.empty()) return false;
-    PlayerLoop::RunFrame();
-    if (WatchException* watcher = m_Host->WATCH_EXCEPTION(); watcher && watcher->CheckHasException() && m_Stopped.empty())
-        m_Stopped = "an error reached the watcher: " + watcher->ExceptionString();
-    if (!m_Stopped.empty()) m_bDone = true;
+    if (!RunHostFrame(*m_Host, m_Stopped)) m_bDone = true;
     if (m_bDone && m_Driver) {
         GameObject::Destroy(m_Driver.get());
         m_Driver = nullptr;

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "foundation/Engine.h"
+#include "foundation/MATCH_PARAM.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 
@@ -99,6 +100,15 @@ public:
     // The user's stand-in: the account's keys, the user's local database and the sample team's
     // starting line-up as his equipped cards. False with the reason when the sample data lacks it.
     static bool SignInSampleUser(std::string& why);
+    // The request of a local match of the user's team (away) against a computer-played team (home),
+    // at match level 1.
+    static MATCH_PARAM LocalMatchRequest(TPMATCHPLAYER_TYPE eType, uint8_t innings, uint32_t homeKey,
+                                         uint32_t homeTeamID);
+    // One frame of the client's loop; false, with the reason in `stopped`, once an error has reached
+    // the exception watcher.
+    static bool RunHostFrame(QRB_9Zavedud& host, std::string& stopped);
+    // A team's name in the team table, empty when it has none.
+    static std::string TeamName(uint32_t teamID);
 
 private:
     // The match after one main-loop step: its plate appearances, the user's input, the replay's

@@ -101,6 +101,7 @@ struct Slots {
     StadiumOutlet* m_StadiumOutlet = nullptr;
     CrowdOutlet* m_CrowdOutlet = nullptr;
     ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
+    PracticeOptionOutlet* m_PracticeOptionOutlet = nullptr;
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
@@ -184,6 +185,14 @@ PitchTrack* TINFO::PITCH_TRACK() { return S().m_PitchTrack.get(); }
 void TINFO::PITCH_TRACK(PitchTrack* value) { S().m_PitchTrack = value; }
 EPracticeScoreBoard* TINFO::EPRACTICE_SCORE() { return S().m_EPracticeScore.get(); }
 void TINFO::EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value) { S().m_EPracticeScore = std::move(value); }
+PracticeScoreOutlet* TINFO::MakePracticeScore() {
+    S().m_EPracticeScore = std::make_unique<EPracticeScoreBoard>();
+    return S().m_EPracticeScore.get();
+}
+PracticeScoreOutlet* TINFO::PRACTICE_SCORE_OUTLET() { return S().m_EPracticeScore.get(); }
+void TINFO::DestroyPracticeScore() { S().m_EPracticeScore.reset(); }
+PracticeOptionOutlet* TINFO::PRACTICE_OPTION_OUTLET() { return S().m_PracticeOptionOutlet; }
+void TINFO::PRACTICE_OPTION_OUTLET(PracticeOptionOutlet* value) { S().m_PracticeOptionOutlet = value; }
 
 PatchLoader* TINFO::patch() { return FromFacade(S().m_Patch, &DataReadManager::m_PatchLoader); }
 void TINFO::patch(PatchLoader* value) { S().m_Patch = value; }

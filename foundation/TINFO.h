@@ -33,6 +33,8 @@ class CustomizeSystem;
 class DataReadManager;
 class EffectManager;
 class EPracticeScoreBoard;
+class PracticeOptionOutlet;
+class PracticeScoreOutlet;
 class EScoreBoard;
 class FriendManager;
 class GameCameraOutlet;
@@ -133,6 +135,12 @@ public:
     static void PITCH_TRACK(PitchTrack* value);
     static EPracticeScoreBoard* EPRACTICE_SCORE();
     static void EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value);
+    // Batting practice's board: made and registered, reached through its outlet, destroyed.
+    static PracticeScoreOutlet* MakePracticeScore();
+    static PracticeScoreOutlet* PRACTICE_SCORE_OUTLET();
+    static void DestroyPracticeScore();
+    static PracticeOptionOutlet* PRACTICE_OPTION_OUTLET();
+    static void PRACTICE_OPTION_OUTLET(PracticeOptionOutlet* value);
     // Set by the patch loader when it starts; when empty, the getter takes the facade's m_PatchLoader.
     static PatchLoader* patch();
     static void patch(PatchLoader* value);

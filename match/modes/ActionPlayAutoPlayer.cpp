@@ -6,6 +6,7 @@
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/TBParameter.h"
@@ -39,6 +40,10 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     if (match.PendingStateCount() > 0) return;
     if (auto* tutorial = dynamic_cast<TMatchPlayQRB9TUTPlay*>(mode); tutorial && Tutorial(host, *tutorial, state, fresh))
         return;
+    if (auto* practice = dynamic_cast<TMatchPlayQRB9PracticePlay*>(mode)) {
+        Practice(host, *practice, state, fresh);
+        return;
+    }
     if (state == S::eTPS_USER_CONTROL_WAIT) {
         if (fresh) UserControl(host, *play);
         return;
@@ -70,12 +75,15 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
 
 void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
-    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
         if (bFresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
         return;
     }
-    if (eState != S::eTPS_ACTION_THROW) return;
+    if (eState == S::eTPS_ACTION_THROW) SwingAtPitch(host, play);
+}
+
+void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play) {
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
     const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;

@@ -12,6 +12,9 @@
 //     as the computer batter decides, and swings once the ball is past the batter's hit timing,
 //     with the contact stick at the computer batter's predicted contact point; in the wait for the
 //     user's control it sends every running runner back, as runners do once the ball is held.
+//   - batting practice: it presses the ready button when the practice input offers it, takes or
+//     swings at each pitch as when batting, and at the end of a set presses continue only when
+//     told to play on (SetPracticeSets).
 //
 // In the two tutorials it presses what each tutorial panel offers at each step of the script
 // (ActionPlayAutoPlayerTutorial.cpp): the step buttons, the pitch type, the camera toggle, the release
@@ -31,6 +34,7 @@ class TBAEPlayInfo;
 class TMatch;
 class TMatchPlayQRB9AIPlay;
 class TMatchPlayQRB9TUTPlay;
+class TMatchPlayQRB9PracticePlay;
 
 class ActionPlayAutoPlayer {
 public:
@@ -40,6 +44,9 @@ public:
     // calls (as the UI and the touch sticks reach it); nothing for a match of another mode.
     void Update(BehaviourExt& host, TMatch& match);
 
+    // How many sets of batting practice it plays before it leaves the last one complete (1 at first).
+    void SetPracticeSets(int32_t iSets) { m_PracticeSets = iSets; }
+
     // What it did last (for a trace): the last button pressed, the last stick released.
     int32_t LAST_BUTTON() const { return m_LastButton; }
     int32_t LAST_STICK() const { return m_LastStick; }
@@ -47,6 +54,9 @@ public:
 private:
     void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
+    // The swing decision while the pitch flies, and the swing once the ball reaches the batter.
+    void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play);
+    void Practice(BehaviourExt& host, TMatchPlayQRB9PracticePlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);
     // The tutorial's presses; true when the state was one of the script's.
     bool Tutorial(BehaviourExt& host, TMatchPlayQRB9TUTPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
@@ -59,6 +69,8 @@ private:
     int32_t m_Swing = 0;
     int32_t m_LastButton = 0;
     int32_t m_LastStick = 0;
+    int32_t m_PracticeSets = 1;
+    int32_t m_PracticeSetsDone = 0;
 };
 
 }  // namespace ballpark

@@ -92,8 +92,7 @@ bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDG
     return true;
 }
 
-void TMatchPlayQRB9AIPlay::InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo,
-                                               uint32_t stadiumHomeTeamID) {
+void TMatchPlayQRB9AIPlay::BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
     m_Match = match;
     if (m_PlayInfo)
         m_PlayInfo->Destroy();
@@ -106,7 +105,11 @@ void TMatchPlayQRB9AIPlay::InitializePlayState(TMatch* match, MATCH_INFO* matchI
     m_PlayInfo->SetMatchInfo(matchInfo);
     if (gameInfo) m_PlayInfo->CreateTeam(*gameInfo);
     m_PlayInfo->AddTodayRecord();
+}
 
+void TMatchPlayQRB9AIPlay::InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo,
+                                               uint32_t stadiumHomeTeamID) {
+    BuildPlayState(match, matchInfo, gameInfo);
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
         if (matchInfo) stadium->InitializeFromHomeTeamUID(stadiumHomeTeamID);
         stadium->BuildDugout(*m_PlayInfo);

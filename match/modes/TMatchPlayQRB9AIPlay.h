@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
 #include "engine/random/Random.h"
 #include "engine/math/Quaternion.h"
@@ -176,6 +177,8 @@ public:
 
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
+    // The play state made or reused for the match, given its match info and both teams.
+    void BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo);
     // The play state made (or reused) in action mode for this match and its teams, with the stadium
     // of that home-team id and its dugouts.
     void InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo, uint32_t stadiumHomeTeamID);
@@ -242,6 +245,9 @@ protected:
     // The pitch resolved towards the aim point (TBParameter::CalcThrow in this mode).
     virtual void CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion, bool bMyAttack);
     void OnEnterThrow();
+    // Whether the pitch's flight runs the skill check after pitching and the full-count and steal
+    // step (a mode with no match situation skips them).
+    virtual bool PitchFlightChecks() const { return true; }
     void UpdateThrow();
     void OnEnterThrowEnd();
     void OnEnterThrowVisual1();
@@ -271,6 +277,8 @@ protected:
 
     // ---- batting (TMatchPlayQRB9AIPlayBatting.cpp)
     void SwingByAction();
+    // The user's swing at the contact area, when the batter stands ready for it; false otherwise.
+    bool StartSwing(TBAEPlayer& tBatter);
     void OnPthrowUpdate();
     void PthrowUpdateAITeam();
     void PthrowUpdateMyTeamHit();
@@ -297,7 +305,12 @@ protected:
     void BuildHitAfterAction();
     // The hit snapshot: the match clock, the attack command's bytes, the runners and the fielders.
     void WriteHitSnapshot();
+    // The snapshot's head read back from its reader: the match clock and the attack command put back,
+    // and the batted ball built again from the hit values with its status to the batter.
+    void ReadHitSnapshotHead(BinaryReader& br);
     void StartHitPlayPresentation();
+    // The commentary of a batted ball: a bunt's, or the facts of the hit (UpdateCommentary).
+    void HitCommentary();
     bool CheckGoodHit() const;
     void OnEnterHitdirectorPlay();
     void OnEnterHitDirectorReset();
@@ -320,7 +333,7 @@ protected:
     void ReleasePitStick();
     void ApplyBatterCamera(int32_t iValue);
     void ApplyStrategyCamera();
-    void UpdateCommentary();
+    virtual void UpdateCommentary();
     void UIRefresh();
 
     // ---- play events and turn results (TMatchPlayQRB9AIPlayEvents.cpp)

@@ -79,13 +79,18 @@ void TMatchPlayQRB9AIPlay::SwingByAction() {
         return;
     }
     if (state != S::eTPS_ACTION_THROW && state != S::eTPS_ACTION_THROW_END) return;
-    if (!MotionIn(batter->LAST_MOTION(), {PMT::ePMT_B_READY, PMT::ePMT_B_BUNT_CANCEL})) return;
-    play.BSWING_TYPE(BST::eBST_SWING);
+    StartSwing(*batter);
+}
+
+bool TMatchPlayQRB9AIPlay::StartSwing(TBAEPlayer& tBatter) {
+    if (!MotionIn(tBatter.LAST_MOTION(), {PMT::ePMT_B_READY, PMT::ePMT_B_BUNT_CANCEL})) return false;
+    m_PlayInfo->BSWING_TYPE(BST::eBST_SWING);
     const Vector3 contact = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::BContact)
                                                  : Vector3::zero();
-    batter->BatterSwingStart(contact);
+    tBatter.BatterSwingStart(contact);
     PARAM()->HIT_DIRECTION_DATA(Vector2::zero());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_STICK_HIDE_BY_SWING));
+    return true;
 }
 
 // ---------------------------------------------------------------- decisions while the pitch flies
@@ -409,6 +414,10 @@ void TMatchPlayQRB9AIPlay::WriteHitSnapshot() {
 // The umpires start their run on the batted ball, and the commentary says a bunt or the hit.
 void TMatchPlayQRB9AIPlay::StartHitPlayPresentation() {
     if (m_UmpireManager) m_UmpireManager->ActiveUmpireRun(m_PlayInfo->DEFENSE_TEAM());
+    HitCommentary();
+}
+
+void TMatchPlayQRB9AIPlay::HitCommentary() {
     if (IsBuntSwing(m_PlayInfo->BSWING_TYPE())) {
         Commentary(5, 1);
         PlayCommentary(COMMENTARY_TYPE::E_HIT);
@@ -436,6 +445,18 @@ float TMatchPlayQRB9AIPlay::PreviewTime() const {
 
 void TMatchPlayQRB9AIPlay::OnEnterHitdirectorPlay() { m_fModuleChangeTime = PreviewTime(); }
 
+void TMatchPlayQRB9AIPlay::ReadHitSnapshotHead(BinaryReader& br) {
+    R27_GLOBAL::SetFixedTime(br.ReadSingle());
+    AttackCommandParam& command = PARAM()->ATK_COMMAND_PARAM();
+    if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(*m_PlayInfo);
+    BuildBattedBall();
+    // The batter's brain as it was at contact: nothing of the first showing's play or of the walk
+    // back to the box is left before the batted ball's statuses.
+    TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    if (batter) batter->ClearActionStatus();
+    CreateHitStatus(batter, true);
+}
+
 void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -453,15 +474,7 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     if (!m_SyncStream) return;
     m_SyncStream->Position(0);
     BinaryReader br(*m_SyncStream);
-    R27_GLOBAL::SetFixedTime(br.ReadSingle());
-    AttackCommandParam& command = PARAM()->ATK_COMMAND_PARAM();
-    if (command.ReadCommandStatus(br)) command.ApplyCommandStatus(play);
-
-    BuildBattedBall();
-    // The batter's brain as it was at contact: nothing of the first showing's play or of the walk
-    // back to the box is left before the batted ball's statuses.
-    if (TBAEPlayer* batter = attack->CURR_BATTER()) batter->ClearActionStatus();
-    CreateHitStatus(attack->CURR_BATTER(), true);
+    ReadHitSnapshotHead(br);
     // The actions for the batted ball are built again from the random stream as it stood at contact,
     // and the play starts from it as the first showing's did.
     engine::RandomStream& random = MatchContext::RANDOM(&play.CONTEXT());

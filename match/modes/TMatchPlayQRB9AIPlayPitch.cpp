@@ -228,11 +228,12 @@ void TMatchPlayQRB9AIPlay::OnEnterThrow() {
         card->AddPitchFrequencyCount(param->BALL_TYPE(), 1);
         card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, param->BALL_TYPE());
     }
-    play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERPITCHING, false);
+    if (PitchFlightChecks()) play.CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERPITCHING, false);
     defense->SetdefaultThrowRecvPlayer();
     play.SetLastPlayer(pitcher, SIPLAYER_ROLE::eSR_PITCHER);
     attack->ATTACK_RUNNER()->AllATKPlayerPThrowballIK();
 
+    if (!PitchFlightChecks()) return;
     if (play.Is2OutFullCount())
         attack->ATTACK_RUNNER()->FullCountStealbase();
     else if (attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE())

@@ -34,6 +34,8 @@ inline constexpr int kRosterSize = 30;
 inline constexpr int kStarterCount = 12;
 
 constexpr std::uint32_t TeamID(int team) { return 2000000u + static_cast<std::uint32_t>(team); }
+// Batting practice's opponent team (not a world team; its cards are a world team's).
+inline constexpr std::uint32_t kPracticeTeamID = 10000005u;
 constexpr std::uint32_t StadiumID(int team) { return 3000000u + static_cast<std::uint32_t>(team); }
 constexpr std::uint32_t WorldCardID(int team, int slot) {
     return 100000u + static_cast<std::uint32_t>(team) * 100u + static_cast<std::uint32_t>(slot);

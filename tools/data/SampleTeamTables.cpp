@@ -33,6 +33,32 @@ std::array<Rgb, 6> TeamColors(const WorldTeamInfo& team) {
     return {team.primary, team.secondary, team.secondary, team.primary, Mix(team.primary, kBlack, 45), kWhite};
 }
 
+// A starting line-up row of a team id with the cards of world team `team`: the first nine in batting
+// order and the first three starting pitchers; the text form counts the kind from 1.
+std::vector<std::string> LineUpRow(int team, std::uint32_t teamID) {
+    std::vector<std::string> row = {std::to_string(teamID)};
+    auto card = [&](int slot) {
+        row.push_back(std::to_string(WorldCardID(team, slot)));
+        row.push_back(std::to_string(CardGrade(team, slot) + 1));
+        row.push_back(std::to_string(CardLevel(team, slot)));
+    };
+    for (int order : kBattingOrder) card(order + 1);
+    for (int order : kBattingOrder) row.push_back(std::to_string(static_cast<int>(kLineUpPositions[static_cast<std::size_t>(order)])));
+    for (int slot = 19; slot <= 21; ++slot) card(slot);
+    return row;
+}
+
+// Batting practice's opponent: the lobby starts practice against team uid 10000005, whose pitcher
+// throws the practice pitches. It fields the cards of world team 5 (its logo is team 5's too).
+void PracticeTeamRows(SampleTableSet& out) {
+    constexpr int kCardsOf = 5;
+    const WorldTeamInfo& info = WorldTeam(kCardsOf);
+    out.Table("TBL/SITeamTBL")
+        .Row(kPracticeTeamID, kCardsOf, "Practice Squad", static_cast<std::int16_t>(info.year), UniformSetID(kCardsOf),
+             StadiumID(kCardsOf), kPracticeTeamID);
+    out.Table("TBL/SITeamLineUpTBL").RowOf(LineUpRow(kCardsOf, kPracticeTeamID));
+}
+
 void TeamRows(SampleTableSet& out) {
     SampleTable& teams = out.Table("TBL/SITeamTBL");
     SampleTable& lineUps = out.Table("TBL/SITeamLineUpTBL");
@@ -41,19 +67,7 @@ void TeamRows(SampleTableSet& out) {
         const WorldTeamInfo& info = WorldTeam(team);
         teams.Row(TeamID(team), team, info.name, static_cast<std::int16_t>(info.year), UniformSetID(team), StadiumID(team),
                   TeamID(team));
-
-        // The first nine in batting order and the first three starting pitchers; the text form
-        // counts the kind from 1.
-        std::vector<std::string> row = {std::to_string(TeamID(team))};
-        auto card = [&](int slot) {
-            row.push_back(std::to_string(WorldCardID(team, slot)));
-            row.push_back(std::to_string(CardGrade(team, slot) + 1));
-            row.push_back(std::to_string(CardLevel(team, slot)));
-        };
-        for (int order : kBattingOrder) card(order + 1);
-        for (int order : kBattingOrder) row.push_back(std::to_string(static_cast<int>(kLineUpPositions[static_cast<std::size_t>(order)])));
-        for (int slot = 19; slot <= 21; ++slot) card(slot);
-        lineUps.RowOf(row);
+        lineUps.RowOf(LineUpRow(team, TeamID(team)));
 
         const int s = info.strength;
         facts.Row(static_cast<std::uint8_t>(team), static_cast<std::uint8_t>(s + (team % 3) - 1),
@@ -128,6 +142,7 @@ void CreateTeamRows(SampleTableSet& out) {
 
 BALLPARK_SAMPLE_TABLES(TeamTables) {
     TeamRows(out);
+    PracticeTeamRows(out);
     ColorRows(out);
     CreateTeamRows(out);
 }

@@ -126,9 +126,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         {T::eTPMT_QRB9_RTPLAY_EVENT, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_EVENT_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
-        {T::eTPMT_QRB9_PRACTICE_BATTER, typeid(TMatchPlayQRB9PracticePlay), S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE},
-        {T::eTPMT_QRB9_PRACTICE_PITCHER, typeid(TMatchPlayQRB9PracticePlay),
-         S::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE},
         {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
         {T::eTPMT_QRB9_REPLAY_PLAY, typeid(TMatchPlayQRB9ReplayPlay), S::eTPS_QRB9_REPLAYTOOL_PREPARE},
     };
@@ -184,13 +181,29 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         EXPECT_EQ(TMatch::FirstState(type), first);
         EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9TUTPlay));
     }
-    try {
-        AddMatch(T::eTPMT_QRB9_SIM_PLAY);
-        ADD_FAILURE() << "a simulated match without team data was built";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("cannot be created"), std::string::npos) << e.what();
+    // Batting practice too; pitching practice builds the same mode, which refuses it for its lack of
+    // a flow.
+    const struct {
+        T type;
+        S first;
+        const char* refusal;
+    } refused[] = {{T::eTPMT_QRB9_SIM_PLAY, S::eTPS_QRB9_SIMPLAY_PREPARE, "cannot be created"},
+                   {T::eTPMT_QRB9_PRACTICE_BATTER, S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE, "cannot be created"},
+                   {T::eTPMT_QRB9_PRACTICE_PITCHER, S::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE,
+                    "pitching practice has no flow"}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(Enum<T>::ToString(c.type));
+        EXPECT_EQ(TMatch::FirstState(c.type), c.first);
+        try {
+            AddMatch(c.type);
+            ADD_FAILURE() << "a match without team data was built";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+        Matches().DestoryCurrMatch();
     }
-    Matches().DestoryCurrMatch();
+    EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_PRACTICE_PITCHER)),
+              typeid(TMatchPlayQRB9PracticePlay));
 }
 
 TEST_F(TMatchTest, AnUnknownTypeMakesNoModeAndArmsTheWatchdogOnlyOnline) {

@@ -47,11 +47,22 @@ namespace {
 
 class SampleTeamTablesTest : public ShippedTablesTest {};
 
+constexpr uint32_t kPracticeOpponentTeamID = 10000005;
+
+TEST_F(SampleTeamTablesTest, ThePracticeOpponentHasALineUp) {
+    const SI_TEAM_LINEUP_INFO* lineup = nullptr;
+    ASSERT_TRUE(SITeamLineUpTBL::FindFromTBL(kPracticeOpponentTeamID, lineup));
+    ASSERT_NE(lineup, nullptr);
+    EXPECT_NE(lineup->m_StartingPitcher[0].m_CardID, 0u);
+}
+
 TEST_F(SampleTeamTablesTest, EveryWorldTeamHasTwoLineUpsAndStaffsWithEveryHand) {
     const auto& cards = Table<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL);
     const auto& players = Table<SIPlayerBaseTBL>(TBL::eTBL_SIPLAYER_BASE);
     std::set<int> numbers;
     for (const auto& [teamID, team] : SITeamTBL::TeamTBL()) {
+        // Batting practice's opponent is no world team of its own: it fields a world team's cards.
+        if (teamID == kPracticeOpponentTeamID) continue;
         SCOPED_TRACE(team.m_Name);
         EXPECT_TRUE(numbers.insert(team.m_TeamNo).second);
         std::map<DEF_POSITION, int> positions;

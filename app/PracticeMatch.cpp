@@ -1,0 +1,217 @@
+#include "app/PracticeMatch.h"
+
+#include <iomanip>
+#include <utility>
+
+#include "app/ClientRun.h"
+#include "app/SimMatchDriver.h"
+#include "app/SimulatedMatch.h"
+#include "cards/PlayerCard.h"
+#include "engine/text/Format.h"
+#include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/modes/TMatchPlayQRB9PracticePlay.h"
+#include "match/physics/TBParameter.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "presentation/EPracticeScoreBoard.h"
+#include "presentation/TestStadium.h"
+#include "presentation/animation/PlayerTemplate.h"
+#include "tables/SIAnimationNameTBL.h"
+#include "tables/NMStringTBL.h"
+#include "tables/SIBallDataTBL.h"
+#include "tables/TBLManager.h"
+
+namespace ballpark::app {
+
+using S = TMATCHPLAYER_STATE;
+
+namespace {
+
+std::string BallName(int32_t ballTypeID) {
+    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const SIBallDataTBL* balls = tables ? tables->GetTable<SIBallDataTBL>(TBL::eTBL_BALLDTA_TBL) : nullptr;
+    const SIBallData* row = nullptr;
+    if (balls && ballTypeID > 0 && balls->FindFromTBL(static_cast<uint32_t>(ballTypeID), row) && row)
+        return NMStringTBL::GetString(row->m_strNameUID);
+    return "pitch " + std::to_string(ballTypeID);
+}
+
+std::string CardName(const TBAEPlayer* player) {
+    const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+    return card && card->BASE_INFO() ? card->BASE_INFO()->m_Name : std::string("?");
+}
+
+}  // namespace
+
+PracticeMatch::~PracticeMatch() {
+    if (TINFO::PRACTICE_OPTION_OUTLET() == &m_Machine) TINFO::PRACTICE_OPTION_OUTLET(nullptr);
+}
+
+std::string PracticeMatch::ResultWords(SI_RESULT eResult) {
+    switch (eResult) {
+        case SI_RESULT::eSI_HIT: return "fair ball";
+        case SI_RESULT::eSIH_HOMERUN: return "home run";
+        case SI_RESULT::eSI_FOULBALL: return "foul ball";
+        case SI_RESULT::eSI_STRIKE: return "strike";
+        case SI_RESULT::eSI_HUTSWING: return "swing and a miss";
+        default: return Enum<SI_RESULT>::ToString(eResult);
+    }
+}
+
+bool PracticeMatch::Start(QRB_9Zavedud& host, std::string& why) {
+    m_Host = &host;
+    if (!SimulatedMatch::SignInSampleUser(why)) return false;
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (!matches) {
+        why = "the client has no match manager";
+        return false;
+    }
+    // The lobby's practice: a local match of the user's team, away, against the practice opponent,
+    // at match level 1, with the match-player type of batting practice.
+    const MATCH_PARAM request = SimulatedMatch::LocalMatchRequest(TPMATCHPLAYER_TYPE::eTPMT_QRB9_PRACTICE_BATTER, 1,
+                                                                 kPracticeTeamKey, kPracticeTeamID);
+    if (request.hTeamName.empty()) {
+        why = "the sample data has no practice opponent (team " + std::to_string(kPracticeTeamID) + ")";
+        return false;
+    }
+    // The built-in stadium and player bodies, as for the AI match: the pitch is thrown and swung at
+    // on the bodies.
+    if (!m_Stadium) m_Stadium = TestStadium::Build();
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+    TINFO::PRACTICE_OPTION_OUTLET(&m_Machine);
+    TMatch* match = matches->AddMatch(request);
+    match->PrepareModule(&host);
+    match->BuildPlayer();
+    TMatchPlayQRB9PracticePlay* mode = MODE();
+    TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
+        why = "the practice could not take the field";
+        return false;
+    }
+    GameObject* driver = GameObject::Create("PracticeDriver");
+    driver->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
+    m_Driver = driver;
+    return true;
+}
+
+TMatch* PracticeMatch::MATCH() const {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
+TMatchPlayQRB9PracticePlay* PracticeMatch::MODE() const {
+    TMatch* match = MATCH();
+    return match ? dynamic_cast<TMatchPlayQRB9PracticePlay*>(match->MATCH_PLAYER()) : nullptr;
+}
+
+bool PracticeMatch::Step() {
+    if (m_bDone) return false;
+    if (!SimulatedMatch::RunHostFrame(*m_Host, m_Stopped)) m_bDone = true;
+    if (m_bDone && m_Driver) {
+        GameObject::Destroy(m_Driver.get());
+        m_Driver = nullptr;
+    }
+    return !m_bDone;
+}
+
+void PracticeMatch::AfterStep() {
+    if (m_bDone) return;
+    TMatch* match = MATCH();
+    TMatchPlayQRB9PracticePlay* mode = MODE();
+    if (!match || !mode) {
+        m_Stopped = "the practice is gone";
+        m_bDone = true;
+        return;
+    }
+    m_AutoPlayer.Update(*m_Host, *match);
+    const S state = match->MD_STATE();
+    const bool fresh = state != m_eLastState;
+    if (fresh) {
+        m_eLastState = state;
+        m_fStateSeconds = 0.0f;
+    } else {
+        m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
+    }
+    TBAEPlayInfo* play = mode->TPLAY_INFO();
+    // The pitch as it leaves the hand: its kind and pace, set when it started.
+    if (fresh && state == S::eTPS_QRB9_PRACTICE_THROW && play) {
+        const TBParameter* param = TBAEPlayInfo::MATCH_PARAM(play);
+        const TBAEPlayer* pitcher = play->DEFENSE_TEAM() ? play->DEFENSE_TEAM()->CURR_PITCHER() : nullptr;
+        Pitch pitch;
+        pitch.number = mode->THROW_COUNT();
+        pitch.ballTypeID = param ? param->BALL_TYPE_ID() : 0;
+        pitch.kind = BallName(pitch.ballTypeID);
+        pitch.pace = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->GetStat(NMPLAYER_STAT::E_PACE) : 0;
+        pitch.speedKm = param ? param->BALLSPEED_KM() : 0.0f;
+        pitch.pitcher = CardName(pitcher);
+        pitch.batter = CardName(play->ATTACK_TEAM() ? play->ATTACK_TEAM()->CURR_BATTER() : nullptr);
+        m_Thrown.push_back(std::move(pitch));
+    }
+    if (const EPracticeScoreBoard* board = TINFO::EPRACTICE_SCORE()) {
+        const std::vector<EPracticeScoreBoard::ROW>& rows = board->ROWS();
+        for (; m_RowsSeen < rows.size(); ++m_RowsSeen) {
+            const EPracticeScoreBoard::ROW& row = rows[m_RowsSeen];
+            Pitch pitch = m_RowsSeen < m_Thrown.size() ? m_Thrown[m_RowsSeen] : Pitch();
+            pitch.number = row.number;
+            pitch.result = row.result;
+            pitch.resultText = row.resultText;
+            pitch.distanceText = row.distanceText;
+            m_Pending.push_back(std::move(pitch));
+        }
+    }
+    if (state == S::eTPS_QRB9_PRACTICE_COMPLATED) {
+        m_bDone = true;
+        return;
+    }
+    if (m_fStateSeconds > kStallSeconds) {
+        m_Stopped = "the practice waited in " + Enum<TMATCHPLAYER_STATE>::ToString(state) + " for " +
+                    std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
+        m_bDone = true;
+    }
+}
+
+int RunPracticeJob(ClientSession& session, uint32_t seed) {
+    std::ostream& out = session.out;
+    PracticeMatch practice;
+    std::string why;
+    if (!practice.Start(session.host, why)) {
+        out << "practice: not started: " << why << "\n";
+        return 1;
+    }
+    const TMatchPlayQRB9PracticePlay* mode = practice.MODE();
+    out << "practice: batting practice, " << static_cast<int>(mode->THROW_MAX_COUNT()) << " pitches a set, "
+        << SimulatedMatch::TeamName(SimulatedMatch::kUserTeamID) << " against the pitching of "
+        << SimulatedMatch::TeamName(PracticeMatch::kPracticeTeamID) << ", seed " << seed << "\n";
+    out << "practice: pitching machine: random pitch kind, random pace, power 70, contact 70\n";
+    int pitches = 0;
+    auto print = [&] {
+        for (const PracticeMatch::Pitch& p : practice.TakePitches()) {
+            if (++pitches == 1) out << "practice: " << p.batter << " bats against " << p.pitcher << "\n";
+            out << "pitch " << std::setw(2) << p.number << ": " << p.kind << ", pace " << p.pace << " ("
+                << Format("{0:f1}", p.speedKm) << " km/h): " << PracticeMatch::ResultWords(p.result) << ", "
+                << p.distanceText << "\n";
+        }
+    };
+    while (practice.Step()) print();
+    print();
+    if (!practice.STOPPED().empty()) {
+        out << "practice stopped: " << practice.STOPPED() << "\n";
+        return 1;
+    }
+    out << "board:\n";
+    if (const EPracticeScoreBoard* board = TINFO::EPRACTICE_SCORE())
+        for (const EPracticeScoreBoard::ROW& row : board->ROWS())
+            out << "  " << std::setw(2) << row.number << "  " << std::left << std::setw(20) << BallName(row.ballTypeID)
+                << std::setw(10) << row.resultText << std::right << std::setw(8) << row.distanceText << "\n";
+    out << "practice: the set is complete after " << pitches << " pitches\n";
+    return 0;
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,98 @@
+#pragma once
+// PracticeMatch: the main job's batting practice. After start-up it stands in for the signed-in user
+// (as the simulated match does), builds a practice match of the user's team (away) against the
+// practice opponent (team uid 10000005) on the scene host and steps it frame by frame at the fixed
+// step with the auto-player pressing what the practice screen offers, until one set of ten pitches
+// is complete. The pitching machine's settings are their defaults: a random pitch kind and a random
+// pace on every pitch, the batter's power and contact at 70.
+//
+// Each pitch is reported once the board records it: its number, the pitch kind, the pace it was
+// thrown at, the result and the batted ball's distance. A practice that waits in one state longer
+// than any pitch takes (kStallSeconds of match time) is stopped and the state named.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "foundation/Engine.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/modes/STBALL_OPTION.h"
+#include "match/players/SI_RESULT.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+
+namespace ballpark {
+class QRB_9Zavedud;
+class TMatch;
+class TMatchPlayQRB9PracticePlay;
+}  // namespace ballpark
+
+namespace ballpark::app {
+
+struct ClientSession;
+
+class PracticeMatch {
+public:
+    static constexpr uint32_t kPracticeTeamKey = 3;
+    static constexpr uint32_t kPracticeTeamID = 10000005;
+    static constexpr float kStallSeconds = 60.0f;
+
+    // One pitch as thrown and as the board recorded it.
+    struct Pitch {
+        int32_t number = 0;
+        int32_t ballTypeID = 0;
+        std::string kind;      // the pitch kind's English name
+        int32_t pace = 0;      // the pitcher's pace stat for the pitch
+        float speedKm = 0.0f;  // the pitch's speed
+        SI_RESULT result = SI_RESULT::eSI_NONE;
+        std::string resultText;    // the board's text
+        std::string distanceText;  // the board's "{0:f1}m"
+        std::string batter, pitcher;
+    };
+
+    PracticeMatch() = default;
+    ~PracticeMatch();
+    PracticeMatch(const PracticeMatch&) = delete;
+    PracticeMatch& operator=(const PracticeMatch&) = delete;
+
+    // The user and the practice, built on the host in play; false with the reason when either cannot be.
+    bool Start(QRB_9Zavedud& host, std::string& why);
+    // One frame; false once the set is complete or the practice stopped (STOPPED says why).
+    bool Step();
+    // The pitches the board recorded since the last call.
+    std::vector<Pitch> TakePitches() { return std::exchange(m_Pending, {}); }
+    const std::string& STOPPED() const { return m_Stopped; }
+    TMatch* MATCH() const;
+    TMatchPlayQRB9PracticePlay* MODE() const;
+
+    // What a recorded result is called in the report.
+    static std::string ResultWords(SI_RESULT eResult);
+
+private:
+    class PitchingMachine : public PracticeOptionOutlet {
+    public:
+        STBALL_OPTION GetOptionValue() const override { return STBALL_OPTION(); }
+    };
+
+    void AfterStep();
+
+    QRB_9Zavedud* m_Host = nullptr;
+    Ref<GameObject> m_Driver;
+    Ref<GameObject> m_Stadium;
+    PitchingMachine m_Machine;
+    ActionPlayAutoPlayer m_AutoPlayer;
+    bool m_bDone = false;
+    std::string m_Stopped;
+    TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
+    float m_fStateSeconds = 0.0f;
+    std::size_t m_RowsSeen = 0;
+    std::vector<Pitch> m_Thrown;  // per pitch of the set, as it left the hand
+    std::vector<Pitch> m_Pending;
+};
+
+// The practice job of `ballpark --mode practice`: the heading, a line per pitch, the board, exit 0;
+// 1 when the practice cannot start or stops.
+int RunPracticeJob(ClientSession& session, uint32_t seed);
+
+}  // namespace ballpark::app

@@ -1,0 +1,22 @@
+// What batting practice reads beside its opponent team (SampleTeamTables.cpp): the lobby texts of
+// the practice score board's results and the durations of the practice states that the general
+// state rule (SampleRuleTables.cpp) gives none: the catch, the end of a followed hit and its
+// completion.
+#include "tools/data/SampleStrings.h"
+#include "tools/data/SampleTables.h"
+
+namespace ballpark::sampledata {
+
+BALLPARK_SAMPLE_TABLES(PracticeTables) {
+    LobbyString(out, 215, {"파울", "Foul", "ファウル", "Foul", "界外球", "界外球"});
+    LobbyString(out, 216, {"안타", "Hit", "ヒット", "Hit", "安打", "安打"});
+    LobbyString(out, 217, {"스트라이크", "Strike", "ストライク", "Strike", "好球", "好球"});
+    LobbyString(out, 1100055, {"홈런", "Home Run", "ホームラン", "Jonrón", "本垒打", "全壘打"});
+
+    SampleTable& times = out.Table("TBL/SIModuleTimeTBL");
+    times.Row("eTPS_QRB9_PRACTICE_THROW_END", 0.8f);
+    times.Row("eTPS_QRB9_PRACTICE_HIT_END", 1.0f);
+    times.Row("eTPS_QRB9_PRACTICE_HIT_COMPLETE", 0.5f);
+}
+
+}  // namespace ballpark::sampledata
