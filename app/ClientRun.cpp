@@ -2,6 +2,7 @@
 
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
+#include "app/TutorialMatch.h"
 
 #include <algorithm>
 #include <array>
@@ -553,6 +554,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
+    if (cl.mode == "tutorial") return RunClient(cl, out, [](ClientSession& s) { return TutorialMatch(s.host, s.out).Run(); }, sound);
     const uint32_t seed = cl.seed.value_or(1);
     const bool cameraTrace = cl.cameraTrace;
     const TPMATCHPLAYER_TYPE type =

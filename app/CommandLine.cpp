@@ -64,6 +64,7 @@ const char* CommandLineUsage() {
            "  --dump-ui          print the title screen as the patch step shows it: the text dump of\n"
            "                     the active interface nodes in draw order\n"
            "  --mode MODE        the match to play: sim (a simulated match, default) or ai (against an AI team)\n"
+           "                     or tutorial (the batting, then the pitching tutorial)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n"
            "  --server [HOST:PORT]\n"
@@ -113,7 +114,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {
             cl.mode = value();
-            if (cl.mode != "sim" && cl.mode != "ai")
+            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "tutorial")
                 throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim or ai)");
         } else if (name == "--server") {
             cl.server = true;
