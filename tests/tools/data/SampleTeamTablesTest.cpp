@@ -52,6 +52,8 @@ TEST_F(SampleTeamTablesTest, EveryWorldTeamHasTwoLineUpsAndStaffsWithEveryHand) 
     const auto& players = Table<SIPlayerBaseTBL>(TBL::eTBL_SIPLAYER_BASE);
     std::set<int> numbers;
     for (const auto& [teamID, team] : SITeamTBL::TeamTBL()) {
+        // The tutorial teams field the cards of world teams and have no staff of their own.
+        if (teamID >= 10000000) continue;
         SCOPED_TRACE(team.m_Name);
         EXPECT_TRUE(numbers.insert(team.m_TeamNo).second);
         std::map<DEF_POSITION, int> positions;
