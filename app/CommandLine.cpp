@@ -63,8 +63,9 @@ const char* CommandLineUsage() {
            "  --camera-trace     print a line for each game camera shot of the match\n"
            "  --dump-ui          print the title screen as the patch step shows it: the text dump of\n"
            "                     the active interface nodes in draw order\n"
-           "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team) or\n"
-           "                     practice (one set of batting practice)\n"
+           "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
+           "                     practice (one set of batting practice) or tutorial (the batting, then the\n"
+           "                     pitching tutorial)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n"
            "  --server [HOST:PORT]\n"
@@ -114,8 +115,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {
             cl.mode = value();
-            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice")
-                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai or practice)");
+            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice" && cl.mode != "tutorial")
+                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai, practice or tutorial)");
         } else if (name == "--server") {
             cl.server = true;
             // The address is optional: a following argument that is not an option is taken as it.

@@ -51,6 +51,7 @@ void TModule::Update() {
             }
             OnEnter();
             if (BehaviourExt* host = m_MonoModule.get()) host->OnEnterModule(static_cast<int32_t>(m_eModuleState));
+            if (m_EnterListener) m_EnterListener(m_eModuleState);
         }
     }
     OnUpdate();

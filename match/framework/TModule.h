@@ -20,6 +20,7 @@
 #include <any>
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "engine/scene/Object.h"
 #include "foundation/BehaviourExt.h"
@@ -76,6 +77,8 @@ public:
     float MD_STATE_TIME() const { return m_StateTimer.TIME(); }
     float MD_STATE_TIME_LENGTH() const { return m_fMSTimeLenght; }
     void MD_STATE_TIME_LENGTH(float value) { m_fMSTimeLenght = value; }
+    // Hears every state entered, after OnEnter, as the host does (a run that reports the states).
+    void ENTER_LISTENER(std::function<void(TMATCHPLAYER_STATE)> listener) { m_EnterListener = std::move(listener); }
     // The number of changes waiting for the next step.
     size_t PendingStateCount() const { return m_MSGQueue.size(); }
     bool TIMER_ACTIVE() const { return m_StateTimer.ACTIVE(); }
@@ -100,6 +103,7 @@ protected:
     float m_fMSTimeLenght = 0.0f;
     Ref<BehaviourExt> m_MonoModule;
     bool t_bError = false;
+    std::function<void(TMATCHPLAYER_STATE)> m_EnterListener;
 };
 
 }  // namespace ballpark

@@ -61,8 +61,9 @@ TEST_F(SampleTeamTablesTest, EveryWorldTeamHasTwoLineUpsAndStaffsWithEveryHand) 
     const auto& players = Table<SIPlayerBaseTBL>(TBL::eTBL_SIPLAYER_BASE);
     std::set<int> numbers;
     for (const auto& [teamID, team] : SITeamTBL::TeamTBL()) {
-        // Batting practice's opponent is no world team of its own: it fields a world team's cards.
-        if (teamID == kPracticeOpponentTeamID) continue;
+        // Batting practice's opponent and the tutorial teams are no world teams of their own: they field
+        // world teams' cards and have no staff of their own.
+        if (teamID >= 10000000) continue;
         SCOPED_TRACE(team.m_Name);
         EXPECT_TRUE(numbers.insert(team.m_TeamNo).second);
         std::map<DEF_POSITION, int> positions;

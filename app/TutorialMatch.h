@@ -1,0 +1,70 @@
+#pragma once
+// TutorialMatch: the main job's tutorial run. It plays the batting tutorial (the user bats at home
+// for "YourTeam" against "Sharks"), then the pitching tutorial (the user's sample team away at
+// "Sharks"), each on the scene host frame by frame with the auto-player pressing what each panel
+// offers. It prints every script state the mode enters with the tutorial sub-step it holds, and how
+// each tutorial ends: the batting one at its confirm, the pitching one at the tutorial-end request,
+// which offline is not sent and comes back to the job.
+//
+// A tutorial that waits in one state longer than any script step takes (kStallSeconds of match
+// time) is stopped and the state named.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "foundation/Engine.h"
+#include "foundation/TPMATCHPLAYER_TYPE.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+
+namespace ballpark {
+class QRB_9Zavedud;
+class TMatch;
+class TMatchPlayQRB9TUTPlay;
+}  // namespace ballpark
+
+namespace ballpark::app {
+
+class TutorialMatch {
+public:
+    static constexpr uint32_t kSharksTeamID = 10000001;
+    static constexpr uint32_t kYourTeamID = 10000002;
+    static constexpr float kStallSeconds = 60.0f;
+
+    TutorialMatch(QRB_9Zavedud& host, std::ostream& out) : m_Host(host), m_Out(out) {}
+    ~TutorialMatch();
+    TutorialMatch(const TutorialMatch&) = delete;
+    TutorialMatch& operator=(const TutorialMatch&) = delete;
+
+    // Both tutorials, one after the other: 0 when both ended as they should, 1 otherwise.
+    int Run();
+
+private:
+    // One tutorial of match-player type eType, from its set-up to its end; false with the reason
+    // printed when it could not start or stopped.
+    bool Play(TPMATCHPLAYER_TYPE eType);
+    bool Start(TPMATCHPLAYER_TYPE eType, std::string& why);
+    // After every main-loop step: the auto-player's presses, the state lines, the end and the stall.
+    void AfterStep();
+    // Every state the mode enters: the script states with their sub-step, each pitch and the game end.
+    void OnEnterState(TMATCHPLAYER_STATE state);
+    void Finish();
+    TMatch* MATCH() const;
+    TMatchPlayQRB9TUTPlay* MODE() const;
+
+    QRB_9Zavedud& m_Host;
+    std::ostream& m_Out;
+    Ref<GameObject> m_Driver;
+    Ref<GameObject> m_Stadium;
+    ActionPlayAutoPlayer m_AutoPlayer;
+    bool m_bPitching = false;
+    bool m_bDone = false;
+    bool m_bConfirmPending = false;
+    std::string m_Stopped;
+    uint64_t m_Steps = 0;
+    TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
+    float m_fStateSeconds = 0.0f;
+};
+
+}  // namespace ballpark::app

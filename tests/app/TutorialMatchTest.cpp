@@ -1,0 +1,88 @@
+// The main job's tutorial run: both tutorials played end to end by the auto-player, the script
+// states in the order each script takes them, the end of each, and the same report twice for one
+// seed.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientRun.h"
+#include "app/CommandLine.h"
+#include "support/RegistryFixture.h"
+#include "support/TestTempDir.h"
+
+namespace ballpark::test {
+namespace {
+
+class TutorialMatchTest : public RegistryFixture {
+protected:
+    struct Run {
+        int rc = -1;
+        std::string report;  // from the batting tutorial's start to the end of the run
+    };
+    Run Play(uint32_t seed) {
+        TestTempDir data("tutorial");
+        app::CommandLine cl;
+        cl.dataDir = data.str();
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        cl.mode = "tutorial";
+        std::ostringstream out;
+        Run run;
+        run.rc = app::RunClient(cl, out);
+        ResetProcessState();
+        const std::string all = out.str();
+        const std::size_t start = all.find("batting tutorial: started");
+        run.report = start == std::string::npos ? all : all.substr(start);
+        return run;
+    }
+    // The numbers of the states and the pitches and game ends, in order, between two lines.
+    static std::vector<std::string> Sequence(const std::string& report, const std::string& from,
+                                             const std::string& to) {
+        const std::size_t begin = report.find(from), end = report.find(to);
+        std::vector<std::string> seq;
+        if (begin == std::string::npos || end == std::string::npos) return seq;
+        std::istringstream lines(report.substr(begin, end - begin));
+        const std::regex state(R"(^  (?:state (\d+)|pitch \((\d+)\)|game end \((\d+)\)).*)");
+        std::string line;
+        std::smatch m;
+        while (std::getline(lines, line))
+            if (std::regex_match(line, m, state)) seq.push_back(m[1].matched ? m[1] : m[2].matched ? m[2] : m[3]);
+        return seq;
+    }
+};
+
+TEST_F(TutorialMatchTest, BothTutorialsPlayToTheirEndsAndOneSeedGivesOneReport) {
+    const Run first = Play(5);
+    ASSERT_EQ(first.rc, 0) << first.report;
+
+    const std::vector<std::string> batting =
+        Sequence(first.report, "batting tutorial: started", "batting tutorial: complete");
+    const std::vector<std::string> battingStart = {"180", "181", "182", "183", "188", "189",
+                                                   "190", "191", "192", "193", "14"};
+    ASSERT_GE(batting.size(), battingStart.size()) << first.report;
+    EXPECT_EQ(std::vector<std::string>(batting.begin(), batting.begin() + battingStart.size()), battingStart);
+    EXPECT_EQ(batting.back(), "1");
+    const std::regex battingEnd(R"(batting tutorial: complete at step 16, YourTeam ([1-9]\d*), Sharks \d+\n)");
+    EXPECT_TRUE(std::regex_search(first.report, battingEnd)) << first.report;
+
+    const std::vector<std::string> pitching =
+        Sequence(first.report, "pitching tutorial: started", "pitching tutorial: the tutorial-end");
+    ASSERT_GE(pitching.size(), 4u) << first.report;
+    EXPECT_EQ(pitching.front(), "201");
+    EXPECT_EQ(std::vector<std::string>(pitching.end() - 4, pitching.end()),
+              (std::vector<std::string>{"212", "208", "14", "1"}));
+    EXPECT_NE(first.report.find("pitching tutorial: the tutorial-end request was not sent (offline)\n"
+                                "tutorial: both tutorials played\n"),
+              std::string::npos)
+        << first.report;
+
+    const Run second = Play(5);
+    EXPECT_EQ(second.rc, 0);
+    EXPECT_EQ(second.report, first.report);
+}
+
+}  // namespace
+}  // namespace ballpark::test
