@@ -4,7 +4,7 @@
 
 #include "cards/CardTables.h"
 #include "cards/RecordRates.h"
-#include "data/ItemManager.h"
+#include "foundation/ItemCountOutlet.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "foundation/GameUtil.h"
@@ -28,7 +28,7 @@ using ST = NMPLAYER_STAT;
 int32_t ConditionBuff(SI_GAME_RULE_DEFINE row) { return CardTables::GameRule(row); }
 
 int32_t ItemCount(INVEN_ITEM_SORT_TYPE type) {
-    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    const ItemCountOutlet* items = R27_GLOBAL::ITEM_COUNTS();
     return items ? items->GetSortedItemCount(type) : 0;
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "data/ItemManager.h"
+#include "foundation/ItemCountOutlet.h"
 #include "data/LeagueManager.h"
 #include "engine/random/Random.h"
 #include "foundation/DBManager.h"
@@ -668,7 +668,7 @@ int32_t PlayerCardManager::CheckPlayerGrowRate() const {
         if (entry.second->CUR_LEVEL() >= 2 && entry.second->STAT_CHANGED_COUNT() == 0) return 1;
     for (const auto& entry : m_AllCardList)
         if (entry.second->REMAIN_SP() > 0) return 2;
-    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    const ItemCountOutlet* items = R27_GLOBAL::ITEM_COUNTS();
     if (items && items->GetSortedItemCount(INVEN_ITEM_SORT_TYPE::E_LEVEl_EXP_ADD) >= 1) return 3;
     return 0;
 }

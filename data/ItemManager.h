@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "data/EQUIP_ITEM_CONTAINER_TYPE.h"
-#include "data/INVEN_ITEM_SORT_TYPE.h"
+#include "foundation/INVEN_ITEM_SORT_TYPE.h"
 #include "data/INVEN_ITEM_SUB_SORT_TYPE.h"
 #include "data/ITEM_EQUIP_SLOT.h"
 #include "data/ItemData.h"
@@ -30,6 +30,7 @@
 #include "data/PACK_ITEM_DATA.h"
 #include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
+#include "foundation/ItemCountOutlet.h"
 #include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TEAM_TYPE.h"
 #include "tables/ItemTypes.h"
@@ -44,7 +45,7 @@ struct SI_ITEM;
 struct SI_PARTS_GROUP_INFO;
 struct NM_CREATE_TEAM_ITEM;
 
-class ItemManager {
+class ItemManager : public ItemCountOutlet {
 public:
     // The tables the item manager reads, in the order it takes them.
     static constexpr std::array<TBL, 10> kCachedTables = {
@@ -155,7 +156,7 @@ public:
     std::uint32_t GetItemRemainCount(std::uint32_t tblID) const;
     // How many inventory items E_LEVEl_EXP_ADD, E_GRADE_EXP_ADD, E_PLAYER_GRADE_UP or
     // E_TRAINING_EXP_ADD would select; 0 for every other sort type.
-    std::int32_t GetSortedItemCount(INVEN_ITEM_SORT_TYPE sortType) const;
+    std::int32_t GetSortedItemCount(INVEN_ITEM_SORT_TYPE sortType) const override;
     std::int32_t GetInvenItemCount() const;
     // Inventory items of item type 5 (team equipment) and 6 (player equipment).
     std::int32_t GetInvenEquipTeamItemCount() const;

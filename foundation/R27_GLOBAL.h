@@ -28,6 +28,7 @@ class FaceBookManager;
 class GameCameraManager;
 class GObjectManager;
 class ItemManager;
+class ItemCountOutlet;
 class LeagueManager;
 class LookIKManager;
 class LookIKOutlet;
@@ -104,6 +105,8 @@ public:
     static void RegisterPoolTypes(TBAECache& cache);
     static SpriteManager* SPR_MANAGER() { return S().m_SpriteManager.get(); }
     static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
+    // The item manager as the cards reach it: the user's item counts; none before it is made.
+    static ItemCountOutlet* ITEM_COUNTS();
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);
     static MissionManager* MISSION_MANAGER() { return S().m_MissionManager.get(); }
     static void MISSION_MANAGER(std::unique_ptr<MissionManager> value);

@@ -28,10 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static test::FakeNetworkHost host;
     static test::FakeNetworkUI ui;
     static NetworkClient* client = [] {
-        NetworkClient::SetSocketConnector(std::make_unique<fuzz::RefusingConnector>());
-        NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
-        made->SetHost(&host);
-        made->SetUI(&ui);
+        NetworkClient* made = fuzz::OfflineClient(host, ui);
         // The account database of a client that has signed in before, in a scratch folder: the
         // connect result of a game channel after token authentication loads the stored account.
         ::setenv(DBManager::kPassPhraseEnvironment, "fuzz-pass-phrase", 1);

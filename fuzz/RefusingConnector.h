@@ -1,9 +1,12 @@
 #pragma once
 // A socket connector for the fuzz targets that drive the network client: every connect attempt
-// fails at once, so an answer that hops never reaches the network.
+// fails at once, so an answer that hops never reaches the network. OfflineClient makes such a
+// client on the given host and screens.
 #include <memory>
 #include <string>
 
+#include "engine/scene/GameObject.h"
+#include "net/NetworkClient.h"
 #include "net/SocketStream.h"
 
 namespace ballpark::fuzz {
@@ -20,5 +23,13 @@ public:
         return std::make_unique<Refused>();
     }
 };
+
+inline NetworkClient* OfflineClient(NetworkHost& host, NetworkUI& ui) {
+    NetworkClient::SetSocketConnector(std::make_unique<RefusingConnector>());
+    NetworkClient* made = engine::GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
+    made->SetHost(&host);
+    made->SetUI(&ui);
+    return made;
+}
 
 }  // namespace ballpark::fuzz

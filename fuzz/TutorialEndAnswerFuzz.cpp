@@ -20,10 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static test::FakeNetworkHost host;
     static test::FakeNetworkUI ui;
     static NetworkClient* client = [] {
-        NetworkClient::SetSocketConnector(std::make_unique<fuzz::RefusingConnector>());
-        NetworkClient* made = GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
-        made->SetHost(&host);
-        made->SetUI(&ui);
+        NetworkClient* made = fuzz::OfflineClient(host, ui);
         TINFO::NET_CLIENT(made);
         TINFO::ACCOUNT(std::make_unique<TAccountManager>());
         return made;

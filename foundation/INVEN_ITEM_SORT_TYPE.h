@@ -1,5 +1,5 @@
 #pragma once
-// The inventory selections of the item manager.
+// The inventory selections of the item manager, by which the cards count what the user holds.
 #include <cstdint>
 
 #include "engine/enum/Enum.h"
@@ -9,7 +9,7 @@ namespace ballpark {
 
 #define ENUM_TYPE INVEN_ITEM_SORT_TYPE
 #define ENUM_BASE int32_t
-#define ENUM_DEF "data/INVEN_ITEM_SORT_TYPE.def"
+#define ENUM_DEF "foundation/INVEN_ITEM_SORT_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
 }  // namespace ballpark
