@@ -5,6 +5,7 @@
 #include "app/SimulatedMatch.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/text/Format.h"
 #include "engine/scene/Behaviour.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_PARAM.h"
@@ -14,6 +15,9 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBHitBallObject.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -70,6 +74,7 @@ bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType) {
     m_Steps = 0;
     m_eLastState = S::eTPS_NONE;
     m_fStateSeconds = 0.0f;
+    m_fTutorialSeconds = 0.0f;
     m_AutoPlayer = ActionPlayAutoPlayer();
     std::string why;
     if (!Start(eType, why)) {
@@ -181,6 +186,13 @@ void TutorialMatch::AfterStep() {
     } else {
         m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
     }
+    m_fTutorialSeconds += R27_GLOBAL::UPDATE_TIME();
+    if (m_fTutorialSeconds > kLongestSeconds) {
+        m_Stopped = "the tutorial did not end within " + std::to_string(static_cast<int>(kLongestSeconds)) +
+                    " s of match time, in " + Enum<S>::ToString(state);
+        m_bDone = true;
+        return;
+    }
     if (m_fStateSeconds > kStallSeconds) {
         m_Stopped = "the tutorial waited in " + Enum<S>::ToString(state) + " for " +
                     std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
@@ -197,6 +209,20 @@ void TutorialMatch::OnEnterState(TMATCHPLAYER_STATE state) {
         m_Out << "  pitch (14), sub-step " << sub << "\n";
     else if (state == S::eTPS_ACTION_GAME_END)
         m_Out << "  game end (1), sub-step " << sub << "\n";
+    else if (state == S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY)
+        PrintHit(sub);
+}
+
+void TutorialMatch::PrintHit(const std::string& sub) {
+    const TMatchPlayQRB9TUTPlay* mode = MODE();
+    const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    const BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+    const BBHitBallObject* hit = balls ? balls->HIT_BALL() : nullptr;
+    const TBParameter* param = TBAEPlayInfo::MATCH_PARAM(play);
+    if (!hit || !param) return;
+    m_Out << "  hit (37) at " << engine::Format("{0:0.##}", hit->BLRDegree()) << " deg across, "
+          << engine::Format("{0:0.##}", hit->BLHDegree()) << " deg up, power " << engine::Format("{0:0.##}", param->HIT_POWER())
+          << ", sub-step " << sub << "\n";
 }
 
 void TutorialMatch::Finish() {

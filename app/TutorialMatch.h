@@ -6,8 +6,10 @@
 // each tutorial ends: the batting one at its confirm, the pitching one at the tutorial-end request,
 // which offline is not sent and comes back to the job.
 //
-// A tutorial that waits in one state longer than any script step takes (kStallSeconds of match
-// time) is stopped and the state named.
+// Each batted ball is printed with its launch (horizontal and vertical angle, power). A tutorial that
+// waits in one state longer than any script step takes (kStallSeconds of match time), or whose final
+// pitch is played again and again without the run that ends it (kLongestSeconds in all), is stopped
+// and the state named.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -31,6 +33,7 @@ public:
     static constexpr uint32_t kSharksTeamID = 10000001;
     static constexpr uint32_t kYourTeamID = 10000002;
     static constexpr float kStallSeconds = 60.0f;
+    static constexpr float kLongestSeconds = 1800.0f;
 
     TutorialMatch(QRB_9Zavedud& host, std::ostream& out) : m_Host(host), m_Out(out) {}
     ~TutorialMatch();
@@ -49,6 +52,8 @@ private:
     void AfterStep();
     // Every state the mode enters: the script states with their sub-step, each pitch and the game end.
     void OnEnterState(TMATCHPLAYER_STATE state);
+    // A batted ball's launch as the ball was built.
+    void PrintHit(const std::string& sub);
     void Finish();
     TMatch* MATCH() const;
     TMatchPlayQRB9TUTPlay* MODE() const;
@@ -65,6 +70,7 @@ private:
     uint64_t m_Steps = 0;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
+    float m_fTutorialSeconds = 0.0f;
 };
 
 }  // namespace ballpark::app

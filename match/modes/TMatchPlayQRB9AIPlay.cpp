@@ -461,7 +461,7 @@ void TMatchPlayQRB9AIPlay::OnEnterTUTPithingThrowPos() {
 
 // ---------------------------------------------------------------- batter appearance and check turn
 
-void TMatchPlayQRB9AIPlay::OnEnterBatterApp() {
+void TMatchPlayQRB9AIPlay::OnEnterBatterApp(bool bReport) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
     TBAETeam* defense = play.DEFENSE_TEAM();
@@ -477,7 +477,7 @@ void TMatchPlayQRB9AIPlay::OnEnterBatterApp() {
     if (TBAEPlayer* pitcher = defense->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
         pitcher->PLAYER_CARD()->BuildPitcherBallMixData();
     TBAEPlayer* batter = attack->CURR_BATTER();
-    ScoreBoardPlayer(batter, false);
+    if (bReport) ScoreBoardPlayer(batter, false);
 
     defense->DTHROW_EVENT(DEFENCE_THROW_EVENT::eDTE_NONE);
     defense->DR_RESULT(DTEAM_RESULT::eDR_NORMAL);
@@ -496,6 +496,7 @@ void TMatchPlayQRB9AIPlay::OnEnterBatterApp() {
     Camera(left ? E_CAMERA_TYPE::eCT_BAPP_L : E_CAMERA_TYPE::eCT_BAPP_R);
     ShowCatcherAndMainUmpire(true);
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayAnimation(PLAYER_MOTION_TYPE::ePMT_C_SITDOWN, 0.0f);
+    if (!bReport) return;
 
     const TBAETeam* mine = play.MY_TEAM();
     const TBAETeam* other = mine == play.HOME_TEAM() ? play.AWAY_TEAM() : play.HOME_TEAM();

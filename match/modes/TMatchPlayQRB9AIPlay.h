@@ -42,6 +42,7 @@
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/CALC_THROW_METHOD.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+#include "match/players/AI_COMMAND.h"
 #include "match/players/NOTIFY_COMMAND.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/RUNNER_ADVANCE_TYPE.h"
@@ -169,6 +170,9 @@ public:
     static int32_t CommentaryForceClass(float fHitPower, float fBaseForce);
     static int32_t CommentaryDirectionClass(float fLRDegree);
     static int32_t CommentaryHeightClass(float fLHDegree);
+    // Whether an outfielder's fielding command is followed by the hit judgement: the ground trace,
+    // and with bRunningCatches also the running catches of a fly and of a grounder.
+    static bool JudgedFieldingCommand(AI_COMMAND eCommand, bool bRunningCatches);
     // The state a turn result leads to, and whether its plate appearance is stored.
     static TMATCHPLAYER_STATE TurnResultNext(TURN_RESULT eResult);
     static bool StoresPlateAppearance(TURN_RESULT eResult);
@@ -210,7 +214,8 @@ protected:
     // The developer panel answers only with the cheat menu on, and never in an online match.
     bool DeveloperButtonsOn() const;
     void OnDeveloperClick(int32_t iButton);
-    void OnEnterBatterApp();
+    // The batter comes up; with bReport also on the score board and in the commentary.
+    void OnEnterBatterApp(bool bReport = true);
     void OnEnterCheckTurn();
     void OnEnterTurnPrepare();
     // The computer pitcher's pitch for the turn, drawn as the turn is prepared.
@@ -334,12 +339,21 @@ protected:
     void ApplyBatterCamera(int32_t iValue);
     void ApplyStrategyCamera();
     virtual void UpdateCommentary();
+    // The hit commentary's facts of the batted ball (force, the direction class given, height, the
+    // fielding command and the catching fielder's role), then its judgement: a foul's, or for an
+    // outfielder's play on a ball in the park, the one of the judged fielding commands.
+    void HitFactsCommentary(int32_t directionClass, bool bRunningCatches);
     void UIRefresh();
 
     // ---- play events and turn results (TMatchPlayQRB9AIPlayEvents.cpp)
     void CalcTurnEndMessage(TBAEPlayer* tPlayer);
+    // The player a play event's object is, or none.
+    static TBAEPlayer* PlayerOf(const std::any& tbeObj);
     // A base called safe or out: the call's sound, the judgement commentary of an out, the UI.
     void CallBaseSafe(int32_t ePlayEvent, const std::any& tbeObj);
+    // A strike called: the call's sound, the plate umpire, the UI; with bCountCommentary the count's
+    // commentary is reserved too.
+    void CallStrike(int32_t ePlayEvent, const std::any& tbeObj, bool bCountCommentary);
     void CallBaseOut(int32_t ePlayEvent, const std::any& tbeObj);
     void OnEnterTurnResult();
     TURN_RESULT ProcessTurnResult(int32_t& homeInPoint);

@@ -27,15 +27,11 @@ using S = TMATCHPLAYER_STATE;
 using E = PLAY_EVENT;
 using TR = TURN_RESULT;
 
-namespace {
-
-TBAEPlayer* PlayerOf(const std::any& tbeObj) {
+TBAEPlayer* TMatchPlayQRB9AIPlay::PlayerOf(const std::any& tbeObj) {
     if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj)) return *p;
     if (const auto* o = std::any_cast<TBEObject*>(&tbeObj)) return dynamic_cast<TBAEPlayer*>(*o);
     return nullptr;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- decisions
 
@@ -99,15 +95,7 @@ void TMatchPlayQRB9AIPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeOb
                 ProcessBatterHutSwing(false);
             }
             return;
-        case E::ePE_TBA_STRIKE:
-            if (!play) return;
-            Sound(AUDIO_CLIP::eff_call_strike3);
-            if (umpires) umpires->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
-            Commentary(0, play->BALL_COUNT());
-            Commentary(1, play->STRIKE_COUNT());
-            ReserveCommentary(COMMENTARY_TYPE::E_FULL_BALL_COUNT, 0.5f);
-            ToUI(ePlayEvent, tbeObj);
-            return;
+        case E::ePE_TBA_STRIKE: CallStrike(ePlayEvent, tbeObj, true); return;
         case E::ePE_TBA_BALL:
             if (!play) return;
             Sound(AUDIO_CLIP::eff_call_ball_one);
@@ -235,6 +223,19 @@ void TMatchPlayQRB9AIPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeOb
 
 void TMatchPlayQRB9AIPlay::CallBaseSafe(int32_t ePlayEvent, const std::any& tbeObj) {
     Sound(AUDIO_CLIP::eff_call_safe2);
+    ToUI(ePlayEvent, tbeObj);
+}
+
+void TMatchPlayQRB9AIPlay::CallStrike(int32_t ePlayEvent, const std::any& tbeObj, bool bCountCommentary) {
+    const TBAEPlayInfo* play = m_PlayInfo.get();
+    if (!play) return;
+    Sound(AUDIO_CLIP::eff_call_strike3);
+    if (m_UmpireManager) m_UmpireManager->UmpireJudge(BASE_ROLE::eBR_HOME_BASE, UMPIRE_JUDGE_TYPE::eUPJT_M_STRIKE1);
+    if (bCountCommentary) {
+        Commentary(0, play->BALL_COUNT());
+        Commentary(1, play->STRIKE_COUNT());
+        ReserveCommentary(COMMENTARY_TYPE::E_FULL_BALL_COUNT, 0.5f);
+    }
     ToUI(ePlayEvent, tbeObj);
 }
 

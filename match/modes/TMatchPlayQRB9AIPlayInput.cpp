@@ -420,20 +420,32 @@ void TMatchPlayQRB9AIPlay::ApplyStrategyCamera() {
 }
 
 void TMatchPlayQRB9AIPlay::UpdateCommentary() {
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
+    if (!hit) return;
+    HitFactsCommentary(CommentaryDirectionClass(hit->BLRDegree()), false);
+}
+
+bool TMatchPlayQRB9AIPlay::JudgedFieldingCommand(AI_COMMAND eCommand, bool bRunningCatches) {
+    if (eCommand == AI_COMMAND::eAC_GROUND_TRACE) return true;
+    return bRunningCatches &&
+           (eCommand == AI_COMMAND::eAC_MID_FLY_CATCH_RUN || eCommand == AI_COMMAND::eAC_MID_GROUND_CATCH_RUN);
+}
+
+void TMatchPlayQRB9AIPlay::HitFactsCommentary(int32_t directionClass, bool bRunningCatches) {
     const TBParameter* param = PARAM();
     const BBHitBallObject* hit = BALLS()->HIT_BALL();
     const TBAETeam* defense = m_PlayInfo->DEFENSE_TEAM();
     if (!hit) return;
     const TBAEPlayer* fielder = defense->CatchPlayer();
     Commentary(0, CommentaryForceClass(param->HIT_POWER(), hit->BOForce()));
-    Commentary(1, CommentaryDirectionClass(hit->BLRDegree()));
+    Commentary(1, directionClass);
     Commentary(2, CommentaryHeightClass(hit->BLHDegree()));
     Commentary(3, static_cast<int32_t>(defense->AICOMMAND()));
     Commentary(4, fielder ? static_cast<int32_t>(fielder->PLAYER_ROLE()) : -1);
     PlayCommentary(COMMENTARY_TYPE::E_HIT);
     const bool homeRun = hit->BBall()->CheckHomeRun();
     if (!homeRun && fielder && !fielder->IS_INFIELDER()) {
-        if (defense->AICOMMAND() == AI_COMMAND::eAC_GROUND_TRACE) {
+        if (JudgedFieldingCommand(defense->AICOMMAND(), bRunningCatches)) {
             Commentary(0, 1);
             const bool near = hit->GetFirstImpactPosition().magnitude() < 30.0f;
             ReserveCommentary(COMMENTARY_TYPE::E_HIT_JUDGMENT, near ? 2.0f : hit->GetFirstImpactTime());

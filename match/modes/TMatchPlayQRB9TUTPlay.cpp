@@ -103,6 +103,8 @@ void TMatchPlayQRB9TUTPlay::OnEnter(TMATCHPLAYER_STATE eState) {
     switch (eState) {
         case S::eTPS_ACTION_GAME_END: OnEnterTutGameEnd(); return;
         case S::eTPS_ACTION_CHECK_TURN: OnEnterTutCheckTurn(); return;
+        // The batter comes up without the score board and the commentary.
+        case S::eTPS_ACTION_BATTER_APP: OnEnterBatterApp(false); return;
         case S::eTPS_ACTION_THROW_START: OnEnterTutThrowStart(); return;
         case S::eTPS_ACTION_THROW_END_RESULT:
             TMatchPlayQRB9AIPlay::OnEnter(eState);
@@ -255,11 +257,17 @@ void TMatchPlayQRB9TUTPlay::OnEnterBatterStep(TMATCHPLAYER_STATE eState) {
             return;
         }
         case S::eTPS_QRB9_TUT_BATTER_STEP8:
+            // The bat and the control point move to show the lesson's swing.
+            if (PitchTrack* track = TINFO::PITCH_TRACK()) track->TweenPositionActive(true);
             m_nBatterStep = 8;
             m_eTUTParam = TP::eTP_CONTINUE_MOVE_BATTING;
             Narration(1, eState);
             return;
         case S::eTPS_QRB9_TUT_BATTER_STEP9:
+            if (PitchTrack* track = TINFO::PITCH_TRACK()) {
+                track->TweenPositionActive(false);
+                track->SetBatOriginPosition();
+            }
             m_nBatterStep = 9;
             Narration(1, eState);
             return;

@@ -14,6 +14,7 @@
 
 #include "foundation/Engine.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/players/BASE_ROLE.h"
 #include "match/modes/TutorialManager.h"
 
 namespace ballpark {
@@ -67,8 +68,13 @@ public:
     static TURN_RESULT TurnResultByStep(int32_t step, int32_t runs, bool bGameOver, bool bInningOver,
                                         bool bBatterAtPlate);
 
+    // The base whose umpire signals safe for a runner in that run state (eBR_NONE: no signal).
+    static BASE_ROLE SafeSignalBase(RUNNER_STATE eRunState);
+
 protected:
     void ProcessBatterHit(bool bBunt) override;
+    // The hit commentary in five direction bands, judged also after an outfielder's running catch.
+    void UpdateCommentary() override;
     void BatterHitAdjustForce() const override;
     void CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion, bool bMyAttack) override;
     // The computer pitcher's pitch is chosen only as it is thrown.

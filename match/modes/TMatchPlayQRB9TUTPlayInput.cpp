@@ -10,7 +10,12 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/modes/InGameUIOutlet.h"
+#include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/framework/UmpireCrew.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BBHitBallObject.h"
+#include "tables/TimeScaleOutlet.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/PLAY_EVENT.h"
@@ -104,6 +109,12 @@ void TMatchPlayQRB9TUTPlay::OnClick(int32_t iButton) {
         } else {
             _REQ_TUTORIAL_PLAY_END();
         }
+    } else if (between(B::eBTC_CHEET_TIME_PAUSE, B::eBTC_CHEET_TIME_FAST)) {
+        // The developer panel's clock: stopped, slow, normal or fast.
+        static constexpr E_TIME_SCALE kScales[] = {E_TIME_SCALE::eTS_STOP, E_TIME_SCALE::eTS_SLOW,
+                                                   E_TIME_SCALE::eTS_NORMAL, E_TIME_SCALE::eTS_FAST};
+        if (TimeScaleOutlet* scale = DeveloperButtonsOn() ? TINFO::TIME_SCALE_OUTLET() : nullptr)
+            scale->ApplyTimeScale(kScales[iButton - static_cast<int32_t>(B::eBTC_CHEET_TIME_PAUSE)]);
     } else if (is(B::eBTC_ACTION_GAME_QUIT) || is(B::eBTC_SKIP_STATE) ||
                between(B::eBTC_ACTION_RUNNER_LAED_0, B::eBTC_ACTION_RUNNER_LAED_3) ||
                is(B::eBTC_CHEET_ONE_OUT)) {
@@ -220,6 +231,12 @@ void TMatchPlayQRB9TUTPlay::ProcessBatterHit(bool bBunt) {
     TMatchPlayQRB9AIPlay::ProcessBatterHit(bBunt);
 }
 
+void TMatchPlayQRB9TUTPlay::UpdateCommentary() {
+    const BBHitBallObject* hit = BALLS()->HIT_BALL();
+    if (!hit) return;
+    HitFactsCommentary(TMatchPlayQRB9PracticePlay::PracticeDirectionClass(hit->BLRDegree()), true);
+}
+
 void TMatchPlayQRB9TUTPlay::BatterHitAdjustForce() const {
     TBParameter* param = PARAM();
     const bool predict = PredictHit(m_eTUTParam);
@@ -235,11 +252,32 @@ void TMatchPlayQRB9TUTPlay::CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, 
 
 // ---------------------------------------------------------------- play events
 
+BASE_ROLE TMatchPlayQRB9TUTPlay::SafeSignalBase(RUNNER_STATE eRunState) {
+    switch (eRunState) {
+        case RUNNER_STATE::eRRE_1B: return BASE_ROLE::eBR_1BASE;
+        case RUNNER_STATE::eRRE_2B: return BASE_ROLE::eBR_2BASE;
+        case RUNNER_STATE::eRRE_3B: return BASE_ROLE::eBR_3BASE;
+        case RUNNER_STATE::eRRE_HOME: return BASE_ROLE::eBR_HOME_BASE;
+        default: return BASE_ROLE::eBR_NONE;
+    }
+}
+
 void TMatchPlayQRB9TUTPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) {
     switch (static_cast<PLAY_EVENT>(ePlayEvent)) {
         case PLAY_EVENT::ePE_TBA_BASE_ON_BALLS:
             Commentary(0, MyTeamAttack() ? 1 : 2);
             break;
+        // No count commentary follows a strike.
+        case PLAY_EVENT::ePE_TBA_STRIKE: CallStrike(ePlayEvent, tbeObj, false); return;
+        case PLAY_EVENT::ePE_TBA_BASE_SAFE: {
+            CallBaseSafe(ePlayEvent, tbeObj);
+            // The umpire of the base the runner reached signals safe.
+            const TBAEPlayer* runner = PlayerOf(tbeObj);
+            const BASE_ROLE base = runner ? SafeSignalBase(runner->RUN_STATE()) : BASE_ROLE::eBR_NONE;
+            if (base != BASE_ROLE::eBR_NONE && m_UmpireManager)
+                m_UmpireManager->UmpireJudge(base, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_SAFE);
+            return;
+        }
         default: break;
     }
     TMatchPlayQRB9AIPlay::OnPlayEvent(ePlayEvent, tbeObj);

@@ -49,6 +49,10 @@ public:
     virtual void SetAimDirection(bool /*bBatter*/) {}
     // Tilts the bat image to a contact point, for a left-handed batter or a right-handed one.
     virtual void ApplyBatRotate(const Vector3& /*v3Point*/, bool /*bLeft*/) {}
+    // Starts or stops the position tweens of the right bat image and the contact control point.
+    virtual void TweenPositionActive(bool /*bOn*/) {}
+    // Puts the right bat image and the contact control point back at their local origins.
+    virtual void SetBatOriginPosition() {}
 
 private:
     Vector3 m_v3PitcherBallPos = Vector3::zero();

@@ -1,6 +1,6 @@
 // The main job's tutorial run: both tutorials played end to end by the auto-player, the script
-// states in the order each script takes them, the end of each, and the same report twice for one
-// seed.
+// states in the order each script takes them, the launch of each batted ball, the end of each, and
+// the same report twice for one seed.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -52,6 +52,24 @@ protected:
             if (std::regex_match(line, m, state)) seq.push_back(m[1].matched ? m[1] : m[2].matched ? m[2] : m[3]);
         return seq;
     }
+    struct Hit {
+        std::string after;   // the last script state before the pitch that was hit
+        std::string launch;  // as the report prints it
+    };
+    static std::vector<Hit> Hits(const std::string& report, const std::string& from, const std::string& to) {
+        const std::size_t begin = report.find(from), end = report.find(to);
+        std::vector<Hit> hits;
+        if (begin == std::string::npos || end == std::string::npos) return hits;
+        std::istringstream lines(report.substr(begin, end - begin));
+        const std::regex state(R"(^  state (\d+) .*)"), hit(R"(^  hit \(37\) at (.*), sub-step .*)");
+        std::string line, last;
+        std::smatch m;
+        while (std::getline(lines, line)) {
+            if (std::regex_match(line, m, state)) last = m[1];
+            if (std::regex_match(line, m, hit)) hits.push_back({last, m[1]});
+        }
+        return hits;
+    }
 };
 
 TEST_F(TutorialMatchTest, BothTutorialsPlayToTheirEndsAndOneSeedGivesOneReport) {
@@ -65,6 +83,25 @@ TEST_F(TutorialMatchTest, BothTutorialsPlayToTheirEndsAndOneSeedGivesOneReport) 
     ASSERT_GE(batting.size(), battingStart.size()) << first.report;
     EXPECT_EQ(std::vector<std::string>(batting.begin(), batting.begin() + battingStart.size()), battingStart);
     EXPECT_EQ(batting.back(), "1");
+    // After the step-11 pitch the final pitch is played from 197 and 198 until a run ends the game.
+    const std::vector<std::string> rounds(batting.begin() + battingStart.size(), batting.end() - 1);
+    ASSERT_FALSE(rounds.empty()) << first.report;
+    ASSERT_EQ(rounds.size() % 3, 0u) << first.report;
+    for (std::size_t i = 0; i < rounds.size(); i += 3)
+        EXPECT_EQ(std::vector<std::string>(rounds.begin() + i, rounds.begin() + i + 3),
+                  (std::vector<std::string>{"197", "198", "14"}));
+    // The step-11 pitch is hit as the lessons script it, the final pitch as the finale does.
+    const std::vector<Hit> hits = Hits(first.report, "batting tutorial: started", "batting tutorial: complete");
+    ASSERT_GE(hits.size(), 2u) << first.report;
+    for (const Hit& hit : hits) {
+        SCOPED_TRACE("hit after state " + hit.after);
+        if (hit.after == "193")
+            EXPECT_EQ(hit.launch, "2 deg across, 5 deg up, power 340");
+        else
+            EXPECT_EQ(hit.launch, "-37 deg across, 15 deg up, power 380");
+    }
+    EXPECT_EQ(hits.front().after, "193");
+    EXPECT_EQ(hits.back().after, "198");
     const std::regex battingEnd(R"(batting tutorial: complete at step 16, YourTeam ([1-9]\d*), Sharks \d+\n)");
     EXPECT_TRUE(std::regex_search(first.report, battingEnd)) << first.report;
 

@@ -1,10 +1,21 @@
 // The tutorial's end on the loopback server: the request goes out with an empty body and no
-// connection check first, and its answer updates the account and ends the tutorial; a cut answer or
-// one with more entries than package slots is refused whole.
+// connection check first, and its answer updates the account and ends the tutorial, also when the
+// pitching tutorial's game-end confirm sends it; a cut answer or one with more entries than package
+// slots is refused whole.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
+#include "foundation/BTC_TYPE.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
+#include "support/match/RecordingHost.h"
+#include "support/match/RecordingMatchServices.h"
+#include "support/match/SampleDataMatchRegistry.h"
 #include "support/net/NetworkClientFixture.h"
 
 namespace ballpark::test {
@@ -28,6 +39,46 @@ TEST_F(NetworkClientTutorialTest, TheEndRequestIsSentEmptyAndItsAnswerEndsTheTut
     EXPECT_EQ(info.m_TutorialStep, 9);
     EXPECT_EQ(info.m_Point, 1500u);
     EXPECT_EQ(info.m_Ball, 40u);
+}
+
+TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAnswerEndsTheTutorial) {
+    UseShippedTables();
+    engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
+    R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
+    R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
+    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
+    TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
+    RecordingMatchServices services;
+    services.Install();
+    TINFO::MATCH_SERVER_OUTLET(nullptr);  // the network client's own
+    RecordingHost* host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
+    TINFO::PMANAGER(host);
+    TMatch* match =
+        TINFO::TMATCH_MANAGER()->AddMatch(SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER));
+    match->PrepareModule(host);
+    match->BuildPlayer();
+    auto* mode = dynamic_cast<TMatchPlayQRB9TUTPlay*>(match->MATCH_PLAYER());
+    ASSERT_NE(mode, nullptr);
+
+    server.On(4080, [](GameServerDouble& s, const GameServerDouble::Frame&) {
+        s.Send(4081, PacketBody().U8(0).U8(3).U32(200).U32(5).U8(0).bytes);
+    });
+    dispatch.onPacket = [](const RecordingPacketInterface::Packet&) {};
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+    mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM));
+    EXPECT_TRUE(mode->END_REQUESTED());
+    EXPECT_TRUE(mode->END_SENT());
+    ASSERT_TRUE(Step([&] { return !ui.events.empty(); }));
+    ASSERT_EQ(server.Received(4080).size(), 1u);
+    EXPECT_TRUE(server.Received(4080)[0].body.empty());
+    EXPECT_EQ(server.Received(4080)[0].kind, 10);
+    EXPECT_EQ(ui.events.back().first, UI_EVENT::eUE_TUTPITCHER_GAME_COMPLETE);
+    EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 3);
+
+    while (TINFO::TMATCH_MANAGER()->CURR_MATCH()) TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
+    TINFO::PMANAGER(nullptr);
+    services.Uninstall();
+    engine::Resources::Reset();
 }
 
 TEST_F(NetworkClientTutorialTest, OfflineTheRequestFailsBackToItsCaller) {

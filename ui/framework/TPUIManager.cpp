@@ -71,6 +71,11 @@ int32_t TPUIManager::NextOfStartState(int32_t eState) {
 void TPUIManager::OnEnterModule(int32_t eState) {
     const int32_t next = NextOfStartState(eState);
     if (next == static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_NONE)) return;
+    // The pitching tutorial starts from the lobby or from the developer match screen: the group
+    // current as it starts is the one it replaces.
+    if (eState == static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE) &&
+        m_eCurrUI != TPUI_GROUP::eTG_MAX)
+        DestroyUIGroup(m_eCurrUI);
     const TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)
         match->PushState(static_cast<TMATCHPLAYER_STATE>(next), true);

@@ -11,7 +11,9 @@
 // it does what needs no group:
 // - the mode start states 56 (AI match), 60 (simulated match), 64 (batting practice), 180 and 201
 //   (tutorials) move the current match on to its next state (57, 61, 65, 181, 202, timer restarted),
-//   which the in-game group's opening does; so a match leaves its first state without a lobby;
+//   which the in-game group's opening does; so a match leaves its first state without a lobby; the
+//   pitching tutorial's start (201) also destroys the group current as it starts, the one that
+//   started it (the lobby or the developer match screen);
 // - packets: N_NOT_GAMESERVER_PACKET shows the re-login popup; every packet counts as taken (true),
 //   as it does whenever no group is current, so none reaches the match.
 // Without the in-game group there is no skip panel, captured background, fielder label or aim ring

@@ -37,6 +37,8 @@ public:
     void ApplyBatRotate(const Vector3& v3Point, bool bLeft) override {
         Add("ApplyBatRotate " + V(v3Point) + " " + std::to_string(bLeft));
     }
+    void TweenPositionActive(bool bOn) override { Add("TweenPositionActive " + std::to_string(bOn)); }
+    void SetBatOriginPosition() override { Add("SetBatOriginPosition"); }
 
     std::vector<std::string> calls;
     std::map<E_SZONE_OBJECT, Vector3> positions;
