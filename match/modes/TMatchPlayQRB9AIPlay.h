@@ -298,6 +298,8 @@ protected:
     // Called once the swing's hit values are built; this mode only logs them.
     virtual void BatterHitAdjustForce() const;
     void BatterHit(BATTER_SWING_TYPE eSwingType);
+    // Whether the crowd shouts as a ball is hit: with any crowd in the stands.
+    virtual bool CrowdShoutsAtHit() const;
     void BuildBattedBall();
     void CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine);
     void BatterAction(TBAEPlayer* tBatter);

@@ -276,9 +276,11 @@ void TMatchPlayQRB9AIPlay::BatterHit(BATTER_SWING_TYPE eSwingType) {
     BuildBattedBall();
     CreateHitStatus(m_PlayInfo->ATTACK_TEAM()->CURR_BATTER(), false);
     Sound(SOUND_TYPE::eST_EFX, HitSound(eSwingType, PARAM()->HIT_POWER()));
-    if (GAME_OPTION_MANAGER::CROWD_AMOUNT() > 0.0f) Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::eff_crowd_shout);
+    if (CrowdShoutsAtHit()) Sound(SOUND_TYPE::eST_EFX_SPECIAL, AUDIO_CLIP::eff_crowd_shout);
     m_PlayInfo->CheckAllPlayerSkill(SKILL_CHECK_TIMING_TYPE::E_AFTERHIT, false);
 }
+
+bool TMatchPlayQRB9AIPlay::CrowdShoutsAtHit() const { return GAME_OPTION_MANAGER::CROWD_AMOUNT() > 0.0f; }
 
 void TMatchPlayQRB9AIPlay::CreateHitStatus(TBAEPlayer* tBatter, bool bTimeMachine) {
     if (!tBatter || !tBatter->TBA_PLAYER()) return;

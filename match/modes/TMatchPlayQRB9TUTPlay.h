@@ -76,6 +76,8 @@ protected:
     // The hit commentary in five direction bands, judged also after an outfielder's running catch.
     void UpdateCommentary() override;
     void BatterHitAdjustForce() const override;
+    // The crowd shouts at every hit of a tutorial, however full the stands are.
+    bool CrowdShoutsAtHit() const override { return true; }
     void CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion, bool bMyAttack) override;
     // The computer pitcher's pitch is chosen only as it is thrown.
     void CalcAIDefenceStrategyTurn() override {}

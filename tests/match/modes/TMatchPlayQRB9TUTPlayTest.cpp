@@ -16,6 +16,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "foundation/BTC_TYPE.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/OptionManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -263,9 +264,12 @@ TEST_F(TutorialPlayTest, BothTutorialsLoadTheTutorialStadiumWhateverTheMatchInfo
     }
 }
 
-// A pitch down the middle swung at in the batting tutorial flies with the launch of its sub-step.
+// A pitch down the middle swung at in the batting tutorial flies with the launch of its sub-step,
+// and the crowd shouts even with empty stands.
 TEST_F(TutorialPlayTest, EveryContactFliesWithTheScriptedLaunchOfItsSubStep) {
     Build(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER);
+    const float crowd = GAME_OPTION_MANAGER::CROWD_AMOUNT();
+    GAME_OPTION_MANAGER::CROWD_AMOUNT(0.0f);
     RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
     TINFO::PITCH_TRACK(track);
     ASSERT_EQ(match->MD_STATE(), S::eTPS_QRB9_TUT_BATTER_SETTING);
@@ -300,6 +304,35 @@ TEST_F(TutorialPlayTest, EveryContactFliesWithTheScriptedLaunchOfItsSubStep) {
         EXPECT_EQ(hit->BLHDegree(), c.lh);
         EXPECT_EQ(hit->BOForce(), c.power);
         EXPECT_EQ(Queued(), S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
+        EXPECT_NE(std::find_if(services.sound.played.begin(), services.sound.played.end(),
+                               [](const RecordingSound::PlayRequest& r) { return r.eClip == AUDIO_CLIP::eff_crowd_shout; }),
+                  services.sound.played.end());
+        services.sound.played.clear();
+    }
+    GAME_OPTION_MANAGER::CROWD_AMOUNT(crowd);
+}
+
+// Releasing the contact stick starts the predict-batting lesson at sub-step 3 and its next pitch at
+// 4; later it does nothing.
+TEST_F(TutorialPlayTest, TheContactStickStartsThePredictBattingLessonAndItsPitches) {
+    Build(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER);
+    ASSERT_EQ(mode->TUT_PARAM(), TP::eTP_PREPARE_PREDICT_BATTING);
+    mode->SendParameter(IPARAM_TYPE::eIPT_ACTION_CONTACT_UP, Vector3::zero());
+    EXPECT_EQ(Queued(), S::eTPS_QRB9_TUT_BATTER_STEP3);
+    match->Update();
+    EXPECT_EQ(mode->TUT_PARAM(), TP::eTP_CONTINUE_PREDICT_BATTING);
+    int steps = 0;
+    for (; steps < 2000 && Queued() == S::eTPS_NONE; ++steps) Step();
+    EXPECT_EQ(Queued(), S::eTPS_ACTION_THROW_START) << "after the state's table time";
+    EXPECT_GT(static_cast<float>(steps) * R27_GLOBAL::UPDATE_TIME(), match->MD_STATE_TIME_LENGTH());
+    match->Update();
+    mode->SendParameter(IPARAM_TYPE::eIPT_ACTION_CONTACT_UP, Vector3::zero());
+    EXPECT_EQ(Queued(), S::eTPS_ACTION_THROW_START);
+    Enter(S::eTPS_QRB9_TUT_BATTER_STEP10);  // a state that waits for its button
+    for (TP later : {TP::eTP_COMPLETE_PREDICT_BATTING, TP::eTP_PREPARE_MOVE_BATTING, TP::eTP_CONTINUE_MOVE_BATTING}) {
+        mode->TUT_PARAM(later);
+        mode->SendParameter(IPARAM_TYPE::eIPT_ACTION_CONTACT_UP, Vector3::zero());
+        EXPECT_EQ(Queued(), S::eTPS_NONE) << Enum<TP>::ToString(later);
     }
 }
 
