@@ -425,6 +425,29 @@ TEST_F(TutorialPlayTest, TheStrikeAndTheSafeCalls) {
     }
 }
 
+// The pitching lesson completes when a pitch's result leaves exactly two strikes, and only then.
+TEST_F(TutorialPlayTest, ThePitchingLessonCompletesAtExactlyTwoStrikes) {
+    Build(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER);
+    const struct {
+        TP param;
+        int32_t strikesBefore;
+        TP after;
+    } cases[] = {{TP::eTP_CONTINUE_PITCHING, 1, TP::eTP_COMPLETE_PITCHING},
+                 {TP::eTP_PREPARE_PITCHING, 1, TP::eTP_COMPLETE_PITCHING},
+                 {TP::eTP_CONTINUE_PITCHING, 0, TP::eTP_CONTINUE_PITCHING},
+                 {TP::eTP_CONTINUE_PITCHING, 2, TP::eTP_CONTINUE_PITCHING},
+                 {TP::eTP_PREPARE_PITCHING_VIEW, 1, TP::eTP_PREPARE_PITCHING_VIEW}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<TP>::ToString(c.param) + " at " + std::to_string(c.strikesBefore) + " strikes");
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        mode->TUT_PARAM(c.param);
+        Play().SetBallCount(c.strikesBefore, 0);
+        Play().BSWING_TYPE(BATTER_SWING_TYPE::eBST_SWING);  // swung at: a strike
+        Enter(S::eTPS_ACTION_THROW_END_RESULT);
+        EXPECT_EQ(mode->TUT_PARAM(), c.after);
+    }
+}
+
 TEST_F(TutorialPlayTest, TheDeveloperClockButtonsSetTheTimeScaleWithTheCheatMenuOn) {
     Build(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER);
     LastTimeScale scale;
