@@ -6,7 +6,9 @@
 // changes only what the tutorial changes: its set-up (stadium 10000, no replayer, no score board),
 // the script states 180 to 214, the check turn's routing by the tutorial sub-step (m_eTUTParam,
 // E_TUT_PARAM), the scripted batted balls, the turn result by the batting script's step, its buttons
-// and toggles, and the tutorial-end request of the pitching tutorial's game-end confirm.
+// and toggles, the calls of a strike (no count commentary) and of a runner safe (his base's umpire
+// signals it), the batter's appearance without the score board, the hit commentary in five bands,
+// and the tutorial-end request of the pitching tutorial's game-end confirm.
 //
 // A state with no tutorial rule moves on as it does in the AI match, so a play that reaches one (a
 // home run, a change of inning) does not stop the script.
