@@ -132,7 +132,7 @@ TEST_F(ShippedTemplatesTest, OverlaysHaveTheChildrenTheirWidgetsBindTo) {
 
     GameObject* transition = Show("3DData/Etc/Transition/SceneTransition");
     ASSERT_NE(transition, nullptr);
-    EXPECT_NE(transition->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    EXPECT_NE(transition->GetComponent<UGUITweenCanvasGroupAlphaActive>(), nullptr);
     EXPECT_NE(At(transition, "VideoPlayer")->GetComponent<engine::VideoPlayer>(), nullptr);
     EXPECT_NE(At(transition, "VideoPlayer/Image_arrow")->GetComponent<engine::Image>(), nullptr);
     auto* number = At(transition, "VideoPlayer/Image_Number")->GetComponent<engine::Image>();
