@@ -8,12 +8,11 @@
 #include "engine/io/Application.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/VideoPlayer.h"
-#include "support/tables/GameUtilFixture.h"
+#include "support/ui/ShippedAssetsFixture.h"
 #include "ui/framework/TransitionManager.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/VideoPlayerController.h"
@@ -21,21 +20,13 @@
 namespace ballpark {
 namespace {
 
-class TransitionManagerTest : public test::GameUtilFixture {
+class TransitionManagerTest : public test::ShippedAssetsFixture {
 protected:
     void SetUp() override {
-        GameUtilFixture::SetUp();
-        engine::Screen::SetResolution(800, 600, true);
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        StartRegistry();
+        ShippedAssetsFixture::SetUp();
         m_canvas = GameObject::Create("LowerUI");
         m_canvas->AddComponent<engine::Canvas>();
         GameObject::Create("Screen", m_canvas->transform())->AddComponent<RectTransform>();
-    }
-    void TearDown() override {
-        engine::Resources::Reset();
-        engine::Screen::Reset();
-        GameUtilFixture::TearDown();
     }
     GameObject* Part(const char* path) const {
         Transform* t = m_transition.TransitionObject()->transform()->Find(path);
