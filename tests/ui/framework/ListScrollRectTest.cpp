@@ -22,6 +22,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
+#include "support/ui/ScrollViewScene.h"
 #include "ui/framework/ListScrollRect.h"
 #include "ui/framework/StringListFiller.h"
 
@@ -61,33 +62,14 @@ public:
 class ListScrollRectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Scene::Reset();
-        Time::Reset();
-        engine::Screen::SetResolution(800, 600, true);
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>()->pixelDragThreshold(0);
-        GameObject* ui = GameObject::Create("UI");
-        ui->AddComponent<engine::Canvas>();
-        ui->AddComponent<engine::GraphicRaycaster>();
-        GameObject* view = GameObject::Create("View", ui->transform());
-        view->AddComponent<RectTransform>()->sizeDelta({300, 200});
-        view->AddComponent<engine::Image>();
-        m_list = view->AddComponent<ListScrollRect>();
-        GameObject* content = GameObject::Create("Content", view->transform());
-        m_content = content->AddComponent<RectTransform>();
-        m_content->anchorMin({0, 1});
-        m_content->anchorMax({1, 1});
-        m_content->pivot({0.5f, 1});
-        m_content->sizeDelta({0, 0});
-        m_list->content(m_content);
-        GameObject* fillerObject = GameObject::Create("Filler", ui->transform());
+        auto scene = test::ScrollViewScene<ListScrollRect>::Make();
+        m_list = scene.view;
+        m_content = scene.content;
+        GameObject* fillerObject = GameObject::Create("Filler", scene.canvas->transform());
         m_filler = fillerObject->AddComponent<SizedFiller>();
         m_list->contentFillerInterface = fillerObject;
     }
-    void TearDown() override {
-        Scene::Reset();
-        engine::Screen::Reset();
-        Time::Reset();
-    }
+    void TearDown() override { test::ScrollViewScene<ListScrollRect>::Reset(); }
     // Visible rows by index, in order.
     std::vector<int32_t> Visible() const {
         std::vector<int32_t> v;
