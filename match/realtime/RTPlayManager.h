@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/Engine.h"
+#include "foundation/TEAM_TYPE.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/realtime/RTPlayTurnResult.h"
 #include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
@@ -81,9 +82,21 @@ public:
     void OLD_LEAGUE_LEVEL(uint8_t value) { m_OldLeagueLv = value; }
     // The league level back from the old league level (after a friend match).
     void RestoreLeagueLevel() { m_LeagueLv = m_OldLeagueLv; }
-    // The online match's state back to its start: no opponent data, match uid 0, battle status
+    // The online match's state back to its start: no opponent data, match uid 0, no skip votes, battle status
     // eBS_NOT_EXIST, no turn lists, no play actions, cleared snapshots.
     void Clear();
+
+    // ---- the skip votes: whether each side (away, home) has asked to skip the presentation that
+    // runs; a side outside the two reads false and is not marked.
+    bool GetReady(TEAM_TYPE eTeam) const {
+        const int side = static_cast<int>(eTeam);
+        return side >= 0 && side < 2 && m_bReady[static_cast<std::size_t>(side)];
+    }
+    void SetReady(TEAM_TYPE eTeam) {
+        const int side = static_cast<int>(eTeam);
+        if (side >= 0 && side < 2) m_bReady[static_cast<std::size_t>(side)] = true;
+    }
+    void ClearReady() { m_bReady = {false, false}; }
 
     // ---- the play-action exchange
     // Sends the action to the other client (R_BSERVER_RTPLAY_ACTION, unencrypted); a packet the
@@ -138,6 +151,7 @@ private:
     SD_USER_TEAM_BASE_INFO m_VsTeamBaseInfo;
     bool m_bVsTeamBaseInfo = false;
     uint32_t m_MatchUID = 0;
+    std::array<bool, 2> m_bReady = {false, false};
     E_BATTLE_STATUS m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
     E_REQUEST_GAME_TYPE m_eRequestGameType = E_REQUEST_GAME_TYPE::eRGT_NONE;
     uint8_t m_LeagueLv = 0;

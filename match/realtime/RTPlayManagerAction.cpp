@@ -45,6 +45,7 @@ ST_RTPLAY_ACTION Take(std::deque<ST_RTPLAY_ACTION>* list, SIPLAYER_ROLE eRole, E
 void RTPlayManager::Clear() {
     ClearVSTeamInfo();
     m_MatchUID = 0;
+    ClearReady();
     m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
     ClearActionList();
     for (RTPlayTurnResult* snapshot : {&m_MyTurnStart, &m_MyTurnResult, &m_RecvTurnStart, &m_RecvTurnResult})

@@ -7,13 +7,16 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "ui/framework/BTClickEvent.h"
+#include "ui/framework/ListScrollRect.h"
 #include "ui/framework/P_ToggleObject.h"
 #include "ui/framework/SpriteAni.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/framework/StringListFiller.h"
 #include "ui/framework/TextColor.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/UIBar.h"
 #include "ui/framework/UIStringIndex.h"
+#include "ui/framework/VideoPlayerController.h"
 
 namespace ballpark {
 
@@ -52,6 +55,19 @@ T* ComponentSetting(const TemplateSettings& s, const std::string& key, const cha
     T* component = go->GetComponent<T>();
     if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
     return component;
+}
+
+// The component T on the object at a path setting, looked up once every component of the template
+// is added (it may sit on an object built later); a load error when the object lacks it.
+template <class T>
+void LaterComponentSetting(const TemplateSettings& s, const std::string& key, const char* kind, Ref<T>& field) {
+    GameObject* go = s.Object(key);
+    if (go == nullptr) return;
+    s.Later([s, go, key, kind, &field] {
+        T* component = go->GetComponent<T>();
+        if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
+        field = component;
+    });
 }
 
 // A receiver by object path: the BehaviourExt on that object, looked up once every component of the
@@ -190,6 +206,29 @@ void RegisterUITemplateComponents() {
         auto* ani = go->AddComponent<SpriteAni>();
         ani->m_fFrameGapTime = s.Float("m_fFrameGapTime", ani->m_fFrameGapTime);
         ani->m_nMaxCount = s.Int("m_nMaxCount", ani->m_nMaxCount);
+    });
+
+    TemplateAsset::RegisterComponent("VideoPlayerController", [](GameObject* go, const TemplateSettings& s) {
+        go->AddComponent<VideoPlayerController>()->m_FileName = s.String("m_FileName", "");
+    });
+    TemplateAsset::RegisterComponent("ListScrollRect", [](GameObject* go, const TemplateSettings& s) {
+        auto* list = go->AddComponent<ListScrollRect>();
+        list->content(ComponentSetting<RectTransform>(s, "content", "RectTransform"));
+        list->viewport(ComponentSetting<RectTransform>(s, "viewport", "RectTransform"));
+        list->initializeOnStart = s.Bool("initializeOnStart", false);
+        list->contentFillerInterface = s.Object("contentFillerInterface");
+        list->scrollDir = EnumSetting(s, "scrollDir", list->scrollDir);
+        const char* paddings[] = {"paddingLeft", "paddingRight", "paddingTop", "paddingBottom"};
+        for (int i = 0; i < 4; ++i) list->padding[i] = s.Float(paddings[i], 0.0f);
+        list->spacing = s.Float("spacing", 0.0f);
+    });
+    TemplateAsset::RegisterComponent("StringListItem", [](GameObject* go, const TemplateSettings& s) {
+        LaterComponentSetting(s, "m_Text", "Text", go->AddComponent<StringListItem>()->m_Text);
+    });
+    TemplateAsset::RegisterComponent("StringListFiller", [](GameObject* go, const TemplateSettings& s) {
+        auto* filler = go->AddComponent<StringListFiller>();
+        LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
+        LaterComponentSetting(s, "m_StringListItem", "StringListItem", filler->m_StringListItem);
     });
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/R27_GLOBAL.h"
 #include "support/tables/GameUtilFixture.h"
+#include "support/ui/ShippedAssetsFixture.h"
 #include "support/ui/ControlCanvas.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/UGUITweener.h"
@@ -29,22 +30,14 @@
 namespace ballpark {
 namespace {
 
-class ShippedTemplatesTest : public test::GameUtilFixture {
+class ShippedTemplatesTest : public test::ShippedAssetsFixture {
 protected:
     void SetUp() override {
-        GameUtilFixture::SetUp();
-        engine::Screen::SetResolution(800, 600, true);
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        StartRegistry();
+        ShippedAssetsFixture::SetUp();
         GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         m_canvas = GameObject::Create("UpperUI");
         m_canvas->AddComponent<engine::Canvas>();
         m_canvas->AddComponent<engine::GraphicRaycaster>();
-    }
-    void TearDown() override {
-        engine::Resources::Reset();
-        engine::Screen::Reset();
-        GameUtilFixture::TearDown();
     }
     // An instance of the shipped template under the canvas, named as the template.
     GameObject* Show(const std::string& path) {
@@ -132,7 +125,7 @@ TEST_F(ShippedTemplatesTest, OverlaysHaveTheChildrenTheirWidgetsBindTo) {
 
     GameObject* transition = Show("3DData/Etc/Transition/SceneTransition");
     ASSERT_NE(transition, nullptr);
-    EXPECT_NE(transition->GetComponent<UGUITweenCanvasGroupAlpha>(), nullptr);
+    EXPECT_NE(transition->GetComponent<UGUITweenCanvasGroupAlphaActive>(), nullptr);
     EXPECT_NE(At(transition, "VideoPlayer")->GetComponent<engine::VideoPlayer>(), nullptr);
     EXPECT_NE(At(transition, "VideoPlayer/Image_arrow")->GetComponent<engine::Image>(), nullptr);
     auto* number = At(transition, "VideoPlayer/Image_Number")->GetComponent<engine::Image>();
