@@ -103,7 +103,8 @@ bool TPU_Popup::IsActive() const {
 }
 
 void TPU_Popup::ShowPopup(const std::string& text, POPUP_CASE ePopupCase) {
-    if (IsActive() && IsDisconnectCase(m_ePopupCase) && !IsDisconnectCase(ePopupCase)) {
+    const auto ends = [](POPUP_CASE c) { return IsDisconnectCase(c) || IsQuitCase(c); };
+    if (IsActive() && ends(m_ePopupCase) && !ends(ePopupCase)) {
         LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_RED, "TPU_Popup: the box of " + Enum<POPUP_CASE>::ToString(m_ePopupCase) +
                                                          " stays; not shown: " + Enum<POPUP_CASE>::ToString(ePopupCase) +
                                                          " \"" + text + "\"");
@@ -253,6 +254,17 @@ bool TPU_Popup::IsDisconnectCase(POPUP_CASE ePopupCase) {
         case POPUP_CASE::ePC_RECONNECT_FAIL:
         case POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR:
         case POPUP_CASE::ePC_ACCOUNT_TO_LOGO: return true;
+        default: return false;
+    }
+}
+
+bool TPU_Popup::IsQuitCase(POPUP_CASE ePopupCase) {
+    switch (ePopupCase) {
+        case POPUP_CASE::ePC_USER_LOGOUT:
+        case POPUP_CASE::ePC_APPLICATION_EXIT:
+        case POPUP_CASE::ePC_APPLICATION_QUIT:
+        case POPUP_CASE::ePC_NOT_CONNECT_SERVER:
+        case POPUP_CASE::ePC_NOT_VERSION_MATCH: return true;
         default: return false;
     }
 }

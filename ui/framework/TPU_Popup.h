@@ -2,9 +2,9 @@
 // TPU_Popup (TPUIManager::POPUP()): the client's one message box. A text and a popup case: the case
 // chooses the buttons (OK only, or OK and cancel) and what OK or cancel does next (quit, start the
 // download, go back to a screen, re-login, report a match error, or nothing). Showing a new message
-// replaces the one on screen, except that a box of a disconnect case (the connection is over or the
-// application quits: 3, 4, 13, 74, 75, 78, 87) is only replaced by another such box, so the quit box
-// of the exception watcher stays.
+// replaces the one on screen, except that a box whose case ends the session (a disconnect case, or
+// one whose OK quits the application) is only replaced by another such box, so the quit box of the
+// exception watcher stays.
 //
 // Bound to "UIGroupPopup" of the upper canvas:
 //     MMUnchange/Dialog                       the box (560 x 340; 560 x 540 for the patch question)
@@ -67,8 +67,10 @@ public:
 
     // The cases with the OK button only.
     static bool IsOkOnlyCase(POPUP_CASE ePopupCase);
-    // The cases that mean the connection is over (the quit cases 3 and 4 among them).
+    // The cases that mean the connection is over: 3, 4, 13, 74, 75, 78, 87.
     static bool IsDisconnectCase(POPUP_CASE ePopupCase);
+    // The cases whose OK quits the application: 2, 3, 4, 8, 11.
+    static bool IsQuitCase(POPUP_CASE ePopupCase);
 
     // What the box shows, and how many times it was shown.
     const std::string& NoticeText() const { return m_strNotice; }

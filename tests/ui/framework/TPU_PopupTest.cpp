@@ -184,7 +184,9 @@ TEST_F(TPU_PopupTest, AQuitOrDisconnectBoxIsNotReplacedByAnOrdinaryMessage) {
     EXPECT_EQ(Popup().NoticeText(), "quit");
     EXPECT_TRUE(Popup().IsPopupCase(POPUP_CASE::ePC_APPLICATION_QUIT));
 
-    ui->ShowPopup("lost", POPUP_CASE::ePC_NETWORK_ERROR);  // another disconnect case replaces it
+    ui->ShowPopup("signed out", POPUP_CASE::ePC_USER_LOGOUT);  // a case that quits replaces it
+    EXPECT_EQ(Popup().NoticeText(), "signed out");
+    ui->ShowPopup("lost", POPUP_CASE::ePC_NETWORK_ERROR);  // and so does a disconnect case
     EXPECT_TRUE(Popup().IsPopupDisconnectCase());
     ui->ShowPopup("saved", POPUP_CASE::ePC_SHOW_MESSAGE);
     EXPECT_EQ(Popup().NoticeText(), "lost");
