@@ -156,6 +156,9 @@ struct StartupScene {
         host->cameraManager->GAME_CAMERA(gameCamera);
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();
+        // The canvases' fixed children (black fade, backgrounds, popup, overlays, notice), which the
+        // UI manager binds when the host wakes.
+        TPUIManager::LoadCanvasChildren(host->uiCanvas.get(), host->upperCanvas.get());
         data->m_qrb9 = host;
         data->m_EffectManager = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
         AddBuiltInTemplates();

@@ -209,10 +209,13 @@ TEST_F(ClientsSideBySideTest, TheDumpOptionPrintsTheScreenShownAtStartUpTheSameO
         EXPECT_EQ(out.str().find("screen:"), out.str().rfind("screen:"));
     }
     EXPECT_EQ(screens[0], screens[1]);
-    // The two canvases of the scene host in draw order, the title on the first with the widgets the
-    // patch step shows (the gauge and the logo stay hidden offline) and its start button locked.
+    // The two canvases of the scene host in draw order: on the first the lobby background and the
+    // black fade behind the title, with the widgets the patch step shows (the gauge and the logo stay
+    // hidden offline) and its start button locked; the upper canvas's overlays are hidden.
     EXPECT_EQ(screens[0],
               "  canvas Canvas order=0\n"
+              "    Background_Image color=#1B2A3AFF\n"
+              "    InGameFadeBG color=#000000FF\n"
               "    LoadAsset\n"
               "      Text text=\"\" color=#FFFFFFFF\n"
               "      Start interactable=false\n"

@@ -288,6 +288,7 @@ TEST_F(SignInTest, LoginResultsShowTheirPopups) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));
+        ui.ClosePopupCase();  // each answer on a clear screen: a quit box is never replaced
         Deliver(PacketBody().U8(c.result).bytes, [&] { client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); });
         EXPECT_NE(ui.PopupText().find(c.text), std::string::npos) << ui.PopupText();
         EXPECT_EQ(ui.PopupCase(), c.popup);

@@ -1,40 +1,55 @@
 #pragma once
-// TPUIManager (TINFO::UI_MANAGER()): the UI manager: the registry of UI groups by TPUI_GROUP id, the
-// current group that receives buttons, value changes, packets, match-state notices and play events,
-// the UI-event queue, and the fixed overlays (common popup, waiting-for-connection overlay, notice,
-// full loading window, background images). It is the network client's UI (NetworkUI), the match's
-// (MatchUIOutlet) and a local match mode's in-game UI (InGameUIOutlet).
+// TPUIManager (TINFO::UI_MANAGER()): the single owner of everything on the two UI canvases.
+// - The registry: one slot per TPUI_GROUP id (37), filled lazily from the registry table (canvas,
+//   template, sibling index) and owned here. A group's class is registered by the layer that builds
+//   it (RegisterUIGroupClass); an id whose class is not registered is logged as not built and
+//   nothing is made, so the screen on show stays. A destroyed group is detached at once (its scene
+//   objects go, its slot empties, it is no longer current) and freed at the end of the next step.
+// - The current group (CURR_UI), which takes presses, value changes, packets, match states and
+//   play events; PREV_UI_TYPE and PREV_UI_PAGE for the screens that return.
+// - The UI-event queue: 64-bit values, event low, parameter high. The per-frame step takes the whole
+//   queue (events pushed meanwhile included, in the same pass), then runs the base step of every
+//   shown group in id order (0..36); a group that is not shown keeps its events queued.
+// - The fixed overlays found on the canvases at Initialize (common popup, waiting-for-connection
+//   overlay, loading overlay, notice strip, the black fade image, the upper background), the lobby
+//   background and the full loading window.
+// - Drag threshold 5 pixels in game, 30 in the main lobby; the collection throttles (10 s of game
+//   time) trim the resource cache.
+// It is the network client's UI (NetworkUI), the match's (MatchUIOutlet), a local mode's in-game UI
+// (InGameUIOutlet) and the lobby data's (LobbyUIOutlet). The screen-flow router that gives the
+// manager's UI events their meaning is not built: the manager handles the destroy request of the
+// shared hide step and the re-login event; other events are taken off the queue unhandled.
+// Until the in-game groups exist, the mode start states move the current match on to its next
+// state (57, 61, 65, 181, 202), which the in-game group's opening does.
+// The pitching tutorial's start (201) also destroys the group current as it starts, the one that
+// started it (the lobby or the developer match screen).
 //
-// No UI group class is built yet, so the registry stays empty: AddUIGroup makes nothing, no group is
-// ever current, and what would go to the current group goes nowhere; a queued UI event is taken off
-// the queue at the next OnUpdate with no group or screen flow to act on it. Of the manager's own work
-// it does what needs no group:
-// - the mode start states 56 (AI match), 60 (simulated match), 64 (batting practice), 180 and 201
-//   (tutorials) move the current match on to its next state (57, 61, 65, 181, 202, timer restarted),
-//   which the in-game group's opening does; so a match leaves its first state without a lobby; the
-//   pitching tutorial's start (201) also destroys the group current as it starts, the one that
-//   started it (the lobby or the developer match screen);
-// - packets: N_NOT_GAMESERVER_PACKET shows the re-login popup; every packet counts as taken (true),
-//   as it does whenever no group is current, so none reaches the match.
-// Without the in-game group there is no skip panel, captured background, fielder label or aim ring
-// to show: those calls change nothing, and the stopped ring reads as the middle of its range.
-// The scene host calls it for every frame and every input; the handlers are virtual so a test can
-// stand a recording UI in its place.
+// The canvases carry the fixed children named in LowerCanvasChildren and UpperCanvasChildren
+// (LoadCanvasChildren puts the shipped templates there); a canvas without one is an error at
+// Initialize naming it. A manager without canvases keeps the overlays' state alone.
 #include <any>
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/LobbyUIOutlet.h"
 #include "engine/enum/Enum.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "foundation/Engine.h"
+#include "foundation/UI_EVENT.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "net/NetworkUI.h"
 #include "net/TPUI_GROUP.h"
-#include "foundation/UI_EVENT.h"
+#include "ui/framework/TPUIGroup.h"
+#include "ui/framework/TPU_LoadingGroup.h"
+#include "ui/framework/TPU_Notice.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/framework/TPU_WaitConnection.h"
 #include "ui/framework/TutorialGuideOutlet.h"
@@ -42,95 +57,199 @@
 namespace engine {
 class Canvas;
 class RectTransform;
-}
+class Texture;
+}  // namespace engine
 
 namespace ballpark {
 
 enum class PACKET_TYPE : int32_t;
+class TitlePatchOutlet;
+class UGUITweenAlpha;
+
+// The kind of a dynamic part an in-game group loads.
+#define ENUM_TYPE TPU_DYNAMIC
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/framework/TPU_DYNAMIC.def"
+#include "engine/enum/EnumDefine.inc"
 
 class TPUIManager : public NetworkUI, public MatchUIOutlet, public InGameUIOutlet, public LobbyUIOutlet {
 public:
+    static constexpr int kGroupCount = static_cast<int>(TPUI_GROUP::eTG_MAX);
     // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
     static constexpr unsigned kReLoginStringID = 1101370;
+    static constexpr int kInGameDragThreshold = 5;
+    static constexpr int kLobbyDragThreshold = 30;
+    // Seconds of game time between two collections.
+    static constexpr float kCollectInterval = 10.0f;
+
+    // A row of the registry table: whether the id has a group class, its canvas, template and
+    // sibling index at creation.
+    struct UIGroupInfo {
+        bool bHasClass = false;
+        bool bUpperCanvas = false;
+        const char* path = "";
+        int32_t siblingIndex = 0;
+    };
+    static const UIGroupInfo& GetUIGroupInfo(TPUI_GROUP eGroup);
+    using UIGroupFactory = std::function<std::unique_ptr<TPUIGroup>()>;
+
+    // The fixed children of the two canvases.
+    static const std::vector<std::string>& LowerCanvasChildren();
+    static const std::vector<std::string>& UpperCanvasChildren();
+    // Puts each fixed child a canvas lacks there, from its shipped template "UIPrefabs/<name>".
+    static void LoadCanvasChildren(Canvas* uiCanvas, Canvas* upperCanvas);
 
     TPUIManager();
     ~TPUIManager() override;
+    TPUIManager(const TPUIManager&) = delete;
+    TPUIManager& operator=(const TPUIManager&) = delete;
 
-    // Binds the fixed overlays on the main and the upper canvas (borrowed; either may be none).
+    // Binds the fixed overlays of the lower and the upper canvas (borrowed; either may be none, and
+    // then nothing of it is bound). A missing fixed child throws std::runtime_error naming it.
     virtual void Initialize(Canvas* uiCanvas, Canvas* upperCanvas);
 
-    // Makes the group of that id from its template and registers it; no group class is built, so
-    // nothing is made for any id.
+    // ---- registry (TPUIManagerGroups.cpp) ----
+    // The class of a group id, registered by the layer that builds the screen.
+    void RegisterUIGroupClass(TPUI_GROUP eGroup, UIGroupFactory factory);
+    // Makes the group of the id from the registry table and registers it; an id without a class
+    // does nothing; an id whose class is not built is logged and nothing is made.
     virtual void AddUIGroup(TPUI_GROUP eGroup);
-    // Makes a registered group the current one; an id without a group changes nothing.
+    // Stores a group in its empty slot; an occupied slot is logged, the old group stays and the
+    // refused one's scene objects are removed.
+    void SetUIGroup(TPUI_GROUP eGroup, std::unique_ptr<TPUIGroup> group);
+    // The group in the slot or none.
+    TPUIGroup* FindUIGroup(TPUI_GROUP eGroup) const;
+    void FindAndAddUIGroup(TPUI_GROUP eGroup, TPUIG_ACTION_EVENT eAction);
+    void ShowUIGroup(TPUI_GROUP eGroup, TPUIG_ACTION_EVENT eAction);
+    void HideUIGroup(TPUI_GROUP eGroup, TPUIG_ACTION_EVENT eAction) { HideUIGroupWithParam(eGroup, eAction, 0); }
+    void HideUIGroupWithParam(TPUI_GROUP eGroup, TPUIG_ACTION_EVENT eAction, uint32_t uiParam);
+    // The group's scene objects removed at once and the slot emptied; the current group is none
+    // when it was this one.
+    void DestroyUIGroup(TPUI_GROUP eGroup) override;
+    void HideAndDestory(UI_EVENT eEvent, uint32_t uiParam);
+    // A fresh copy of an existing group.
+    void RefreshUIGroup(TPUI_GROUP eGroup);
+    // Every group but the logo destroyed, in id order.
+    void AllHideUIGroupForReLogin() override;
+    // Makes a registered group the current one (drag threshold by id); an empty slot is logged.
     virtual void SetCurrentUIGroup(TPUI_GROUP eGroup);
+    // The input system's drag threshold: 5 pixels in game, 30 otherwise.
+    static void SetDragThreshold(bool bInGame);
+    void SetSiblingIndex(TPUI_GROUP eGroup, int32_t index);
+    TPUIGroup* CURR_UI() const { return m_CurrentUIGroup; }
     // The current group's id; eTG_MAX while no group is current.
-    TPUI_GROUP CURR_UI_TYPE() const { return m_eCurrUI; }
+    TPUI_GROUP CURR_UI_TYPE() const;
+    TPUI_GROUP PREV_UI_TYPE() const { return m_PrevUIGroupType; }
+    void PREV_UI_TYPE(TPUI_GROUP eGroup) { m_PrevUIGroupType = eGroup; }
+    uint8_t PREV_UI_PAGE() const { return m_PrevUIPage; }
+    void PREV_UI_PAGE(uint8_t page) { m_PrevUIPage = page; }
 
-    // Queued UI events, then every shown group.
+    // ---- events and input (TPUIManagerEvents.cpp) ----
+    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override;
+    // The oldest packed event, or 0 when the queue is empty.
+    uint64_t PopUIEvent();
+    void ProcessUIEvent();
+    // The queue, then the base step of every shown group.
     virtual void OnUpdate();
+    void ForceUpdate() { OnUpdate(); }
+    virtual void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam);
+    // OK and cancel of the common popup hide it and run its follow-up; other presses go to the
+    // current group.
     virtual void OnClick(int32_t iButton);
     virtual void OnClick(int32_t iButton, int32_t iValue);
     virtual void OnValueChange(int32_t iControl, bool bOn);
     virtual void OnValueChange(int32_t iControl, int32_t iValue);
     virtual void OnValueChange(int32_t iControl, float fValue);
     virtual void OnValueChange(int32_t iControl, const std::string& text);
-    // The mode start states move the current match on (see above); any other state would go to the
-    // current group.
     virtual void OnEnterModule(int32_t eState);
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
-    // True when the packet is taken (see above).
+    // N_NOT_GAMESERVER_PACKET shows the re-login popup; any other packet goes to the current group;
+    // true when taken, and true with no current group.
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
+    void ExecuteUICommand(TPUI_COMMAND eCommand);
+    // The network client disconnects, every group but the logo goes, the account is cleared and
+    // reopened, and the title screen is current.
+    void ReLoginProcess();
+    // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
+    static int32_t NextOfStartState(int32_t eState);
 
+    // ---- fixed overlays and canvases (TPUIManager.cpp) ----
     TPU_Popup* POPUP() const { return m_Popup.get(); }
-    // The layout rectangle of the lower canvas's root, or none without a canvas.
-    engine::RectTransform* RT_CANVAS() const;
-    TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnect.get(); }
+    TPU_WaitConnection* WAIT_CONNECT() const { return m_WaitConnection.get(); }
+    TPU_LoadingGroup* LOADING_GROUP() const { return m_LoadingGroup.get(); }
+    TPU_Notice* Notice() const { return m_TPU_Notice.get(); }
+    TPUIGroup* OPEN_PACK() const { return m_OpenPack; }
     // The lobby guide while it is shown (borrowed; none otherwise).
     TutorialGuideOutlet* TUTORIAL_UI() const { return m_TutorialUI; }
     void TUTORIAL_UI(TutorialGuideOutlet* guide) { m_TutorialUI = guide; }
-    // Shows a short notice; the text on the notice banner.
-    void ShowNotice(const std::string& text) override { m_strNotice = text; }
-    const std::string& NOTICE_TEXT() const { return m_strNotice; }
-    // UI events waiting for the next OnUpdate.
-    size_t PendingUIEvents() const { return m_UIEventQueue.size(); }
+    // The title screen's patch loader while it is open (borrowed).
+    TitlePatchOutlet* TITLE_PATCH() const { return m_TitlePatch; }
+    void TITLE_PATCH(TitlePatchOutlet* title) { m_TitlePatch = title; }
+    // The layout rectangle of the lower canvas's root, or none without a canvas.
+    engine::RectTransform* RT_CANVAS() const;
+    Transform* CANVAS_TRANSFORM() const { return m_CanvasTransform.get(); }
+    Transform* UPPER_CANVAS_TRANSFORM() const { return m_UpperCanvasTransform.get(); }
+    // An instance of the UI template under the upper canvas, named after the path's last element;
+    // none when the template does not load.
+    Transform* CreateDynamicPrefab(const std::string& path);
+
+    void ShowLoadingGroup(bool bShow) override;
+    void ShowNotice(const std::string& text) override;
+    bool IsWaitConnectActive() const override { return m_WaitConnection->GetActive(); }
+    void ShowWaitConnect(const std::string& message) override;
+    void HideWaitConnect() override { m_WaitConnection->SetActive(false); }
+
+    // The black fade image of the lower canvas: nothing when already in that state.
+    void SetActiveBG(bool bShow) override;
+    // The same image as a textured fade.
+    void SetActiveBGTween(bool bShow, std::shared_ptr<engine::Texture> texture);
+    bool GetActiveBGWteen() const;
+    void SetActiveUpperBG(bool bShow);
+    void ShowBackgroundImage(bool bShow) override;
+    void RemoveBackgroundImage();
+    void ShowFullLoadingWin(bool bShow) override;
+    void RemoveFullLoadingWin();
+    GameObject* NotchDisPlay() const { return m_canvasNotch.get(); }
+    GameObject* UpperNotchDisPlay() const { return m_upperCanvasNotch.get(); }
+    void ActiveNotchDisPlay(bool bShow);
+    GameObject* BACKGROUND_IMAGE() const { return m_Background_Image.get(); }
+    GameObject* FULL_LOADING_WIN() const { return m_FullLoadingWin.get(); }
+
+    // Memory: each runs at most once per 10 s of game time; the full one trims the resource cache.
+    void Full_GC_Collect();
+    void GC_Collect();
 
     // NetworkUI.
     void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override { m_Popup->ShowPopup(text, ePopupCase); }
     bool IsPopupCase(POPUP_CASE ePopupCase) const override { return m_Popup->IsPopupCase(ePopupCase); }
     bool IsPopupDisconnectCase() const override { return m_Popup->IsPopupDisconnectCase(); }
     void ClosePopupCase() override { m_Popup->ClosePopupCase(); }
-    bool IsWaitConnectActive() const override { return m_WaitConnect->GetActive(); }
-    void ShowWaitConnect(const std::string& message) override;
-    void HideWaitConnect() override { m_WaitConnect->SetActive(false); }
-    void PushUIEvent(UI_EVENT eEvent, uint32_t param) override { m_UIEventQueue.emplace_back(eEvent, param); }
-    // Whether a group of that id exists: none does.
-    bool FindUI(TPUI_GROUP eGroup) const override;
-    bool IsCurrentUI(TPUI_GROUP eGroup) const override { return m_eCurrUI == eGroup; }
-    void OnPlayEventCurrentUI(int32_t ePlayEvent) override;
-    void DestroyUIGroup(TPUI_GROUP eGroup) override;
-    void ShowFullLoadingWin(bool bShow) override { m_bFullLoadingWin = bShow; }
-    bool IsFullLoadingWinShown() const { return m_bFullLoadingWin; }
-    void ShowLoadingGroup(bool bShow) override { m_bLoadingGroup = bShow; }
-    bool IsLoadingGroupShown() const { return m_bLoadingGroup; }
-    void ShowBackgroundImage(bool bShow) override { m_bBackgroundImage = bShow; }
-    void SetActiveBG(bool bShow) override { m_bActiveBG = bShow; }
-    // With no group and no match UI built there is nothing to take down.
+    // Whether a group of that id exists.
+    bool FindUI(TPUI_GROUP eGroup) const override { return FindUIGroup(eGroup) != nullptr; }
+    bool IsCurrentUI(TPUI_GROUP eGroup) const override { return CURR_UI_TYPE() == eGroup; }
+    void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
+    // The tutorial lesson's group and overlay are not built: nothing to take down.
     void DisconnectForTutorial() override {}
-    void ClearAllUI() override {}
-    void ClearMatchPlay() override {}
-    // No group is registered, so there is none to hide; the friend screen is asked for as any group.
-    void AllHideUIGroupForReLogin() override {}
+    // Every group but the logo destroyed and the cache trimmed; the router's further clearing
+    // (captures, friend popups, the match record, sounds, the transition, the time scale) is built
+    // with the router.
+    void ClearAllUI() override;
+    // The lobby that follows is built with the router: the screen stack is cleared.
+    void ClearMatchPlay() override { ClearAllUI(); }
     void ShowFriendScreen() override {
-        AddUIGroup(TPUI_GROUP::eTG_FRIEND);
+        FindAndAddUIGroup(TPUI_GROUP::eTG_FRIEND, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
         SetCurrentUIGroup(TPUI_GROUP::eTG_FRIEND);
     }
-    // The title screen is a UI group, so it is never open here: false; nothing to unlock.
+    // The title screen is a UI group whose class is not built, so it is never open here: false;
+    // nothing to unlock.
     bool StartTitlePatch() override { return false; }
     void UnlockTitleAfterFocus() override {}
 
-    // InGameUIOutlet: nothing of the in-game group is built.
-    void SkipEnable(bool /*bShow*/) override {}
+    // InGameUIOutlet. The skip panel shows and hides its object; the other in-game widgets belong
+    // to in-game groups that are not built, so those calls change nothing, and the stopped aim ring
+    // reads as the middle of its range.
+    void SkipEnable(bool bShow) override;
+    void UpdateSkipInfo() {}
     void ShowCapturedBackground() override {}
     void LoadFielderInfoLabel() override {}
     void DestroyFielderInfoLabel() override {}
@@ -140,30 +259,63 @@ public:
     void ShowAimControl() override {}
     void ForceUpdatePitcherAim() override {}
     float StopAim() override { return kMiddleAimRate; }
+    // The inning transition builds its widgets under the lower canvas here.
+    void LoadTransition() {}
 
-    // LobbyUIOutlet. No group class is built, so there is no main lobby whose friend mark could
-    // show, and the league-system-open pop-up becomes current only once its group exists.
+    // LobbyUIOutlet. No main lobby class is built, so no friend mark can show.
     void SetFriendNewMark(bool /*bShow*/) override {}
-    bool IsCurrentUIGroup(int32_t eGroup) const override { return static_cast<int32_t>(m_eCurrUI) == eGroup; }
+    bool IsCurrentUIGroup(int32_t eGroup) const override { return static_cast<int32_t>(CURR_UI_TYPE()) == eGroup; }
     void ShowLeagueSystemOpenInfo(uint8_t /*btTargetGrade*/) override {
         SetCurrentUIGroup(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO);
     }
 
-    // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
-    static int32_t NextOfStartState(int32_t eState);
+    // UI events waiting for the next OnUpdate.
+    size_t PendingUIEvents() const { return m_UIEvent.size(); }
+
+    void OnConnect() {}
+    void OnDisconnect() {}
+    void Destroy() {}
+    void Adjust() {}
+    void LogString(int32_t /*eType*/, const std::string& /*text*/) {}
+    void ShowDescText(const std::string& /*text*/) {}
 
 private:
+    void BindLowerCanvas(Transform* canvas);
+    void BindUpperCanvas(Transform* canvas);
+
+    std::array<std::unique_ptr<TPUIGroup>, kGroupCount> m_UIGroupList;
+    std::array<UIGroupFactory, kGroupCount> m_UIGroupClass;
+    // Destroyed groups, freed at the end of the next step (a group may destroy itself from its own
+    // handler).
+    std::vector<std::unique_ptr<TPUIGroup>> m_DestroyedGroups;
+    Ref<Transform> m_CanvasTransform;
+    Ref<Transform> m_UpperCanvasTransform;
+    // The skip-state panel's object; TPU_IGSkipState binds to it where it is built.
+    Ref<GameObject> m_SkipState;
+    Ref<RawImage> m_InGameFadeBG;
+    Ref<UGUITweenAlpha> m_InGameFadeBGTween;
+    Ref<RawImage> m_UpperGameBackGround;
+    Ref<UGUITweenAlpha> m_UpperBGTween;
+    TPUIGroup* m_CurrentUIGroup = nullptr;
+    TPUI_GROUP m_PrevUIGroupType = TPUI_GROUP::eTG_MAIN;
+    uint8_t m_PrevUIPage = 0;
+    std::deque<uint64_t> m_UIEvent;
     std::unique_ptr<TPU_Popup> m_Popup;
-    std::unique_ptr<TPU_WaitConnection> m_WaitConnect;
+    std::unique_ptr<TPU_WaitConnection> m_WaitConnection;
+    TPUIGroup* m_OpenPack = nullptr;
+    std::unique_ptr<TPU_LoadingGroup> m_LoadingGroup;
+    std::unique_ptr<TPU_Notice> m_TPU_Notice;
+    Ref<GameObject> m_Background_Image;
+    Ref<GameObject> m_FullLoadingWin;
+    // The inning transition (TransitionManager) is held here where it is built.
+    Ref<GameObject> m_ViewDesc;
     TutorialGuideOutlet* m_TutorialUI = nullptr;
-    Canvas* m_UICanvas = nullptr;
-    Canvas* m_UpperCanvas = nullptr;
-    TPUI_GROUP m_eCurrUI = TPUI_GROUP::eTG_MAX;
-    std::deque<std::pair<UI_EVENT, uint32_t>> m_UIEventQueue;
-    std::string m_strNotice;
-    bool m_bFullLoadingWin = false;
-    bool m_bLoadingGroup = false;
-    bool m_bBackgroundImage = false;
+    TitlePatchOutlet* m_TitlePatch = nullptr;
+    Ref<GameObject> m_canvasNotch;
+    Ref<GameObject> m_upperCanvasNotch;
+    float m_fCollectPassTime = 0.0f;
+    float m_fFullCollectPassTime = 0.0f;
+    // The black fade image's state while no canvas is bound.
     bool m_bActiveBG = false;
 };
 

@@ -66,7 +66,15 @@ PatchLoader* LoadAsset::Loader() {
     return m_PatchLoader.get();
 }
 
-void LoadAsset::Start() { SetActive(m_gage.get(), false); }
+void LoadAsset::Start() {
+    SetActive(m_gage.get(), false);
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->TITLE_PATCH(this);
+}
+
+void LoadAsset::OnDestroy() {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (ui && ui->TITLE_PATCH() == this) ui->TITLE_PATCH(nullptr);
+}
 
 void LoadAsset::OnConnectInfo(PatchLoader::OnCheckVersion callback) {
     SetStatus(enumGameStatus::check_ver);

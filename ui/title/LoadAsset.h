@@ -17,10 +17,11 @@
 #include "foundation/Engine.h"
 #include "foundation/POPUP_CASE.h"
 #include "foundation/PatchLoader.h"
+#include "ui/framework/TitlePatchOutlet.h"
 
 namespace ballpark {
 
-class LoadAsset : public Cloneable<LoadAsset> {
+class LoadAsset : public Cloneable<LoadAsset>, public TitlePatchOutlet {
 public:
     static constexpr const char* CONNECT_INFO_FILE = "Connect_Info.txt";
     static constexpr const char* SERVICE_PATCH_LIST = "NewService_QRB9_Patch_Android.txt";
@@ -44,7 +45,10 @@ public:
     Ref<Text> m_LogoText;
     Ref<Text> m_Info_Text;
 
+    // Registers itself as the UI manager's title patch loader (the popup's download answers) while
+    // it lives.
     void Start() override;
+    void OnDestroy() override;
 
     // The title screen asks for the connection information; the callback gets whether it was read.
     void OnConnectInfo(PatchLoader::OnCheckVersion callback);
@@ -57,9 +61,9 @@ public:
     void _OnPatching(float rate);
     void _OnPatchEnd(bool ok);
     void _PatchError();
-    void PopupPatchYes();
-    void PopupPatchNo();
-    void ChangeWifi();
+    void PopupPatchYes() override;
+    void PopupPatchNo() override;
+    void ChangeWifi() override;
     void SetRate(float rate);
     void LoadComplete();
 

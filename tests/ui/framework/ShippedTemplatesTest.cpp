@@ -94,7 +94,7 @@ TEST_F(ShippedTemplatesTest, PopupHasItsChildPathsBindsItsButtonsAndDumpsTheSame
         }
         Object::DestroyImmediate(popup);
     }
-    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange\n      Dialog color=#202020E6\n"), std::string::npos)
+    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange color=#FFFFFFFF\n      Dialog color=#202020E6\n"), std::string::npos)
         << first;
     EXPECT_EQ(first.find("GirlImage"), std::string::npos);  // inactive nodes are not drawn
     EXPECT_NE(first.find("NoticeText text=\"Quit?\" size=28"), std::string::npos) << first;

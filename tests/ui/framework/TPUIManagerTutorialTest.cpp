@@ -1,33 +1,35 @@
 // The pitching tutorial's start replaces the group that started it, whichever that is.
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
-#include "ui/framework/TPUIManager.h"
 
 namespace ballpark::test {
 namespace {
 
-// A UI manager whose registry holds every group, and which keeps the groups it destroyed.
-class OpenGroupsUIManager : public TPUIManager {
-public:
-    bool FindUI(TPUI_GROUP /*eGroup*/) const override { return true; }
-    void DestroyUIGroup(TPUI_GROUP eGroup) override { destroyed.push_back(eGroup); }
-    std::vector<TPUI_GROUP> destroyed;
-};
+class TPUIManagerTutorialTest : public UIManagerScene {};
 
-TEST(TPUIManagerTutorial, ThePitchingTutorialReplacesTheGroupThatStartedIt) {
-    for (TPUI_GROUP starter : {TPUI_GROUP::eTG_MAIN, TPUI_GROUP::eTG_VS_AI}) {
-        OpenGroupsUIManager ui;
-        ui.SetCurrentUIGroup(starter);
-        ui.OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE));
-        EXPECT_EQ(ui.destroyed, std::vector<TPUI_GROUP>{starter}) << Enum<TPUI_GROUP>::ToString(starter);
-    }
-    // With no group current there is none to replace.
-    OpenGroupsUIManager none;
-    none.OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE));
-    EXPECT_TRUE(none.destroyed.empty());
+TEST_F(TPUIManagerTutorialTest, ThePitchingTutorialReplacesTheGroupThatStartedIt) {
+    const int32_t start = static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE);
+    RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
+    RegisterTestGroup(TPUI_GROUP::eTG_VS_AI);
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAIN);
+    ui->AddUIGroup(TPUI_GROUP::eTG_VS_AI);
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_MAIN);
+    ui->OnEnterModule(start);
+    EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_MAIN));
+    EXPECT_TRUE(ui->FindUI(TPUI_GROUP::eTG_VS_AI));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), TPUI_GROUP::eTG_MAX);
+
+    // Started from the developer match screen, that screen goes.
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_VS_AI);
+    ui->OnEnterModule(start);
+    EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_VS_AI));
+
+    // With no group current there is none to replace, and nothing else goes.
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAIN);
+    ui->OnEnterModule(start);
+    EXPECT_TRUE(ui->FindUI(TPUI_GROUP::eTG_MAIN));
 }
 
 }  // namespace
