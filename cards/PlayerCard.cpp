@@ -461,6 +461,17 @@ bool PlayerCard::IS_LEFTHITTER() const {
 
 bool PlayerCard::IS_LEFT_DEFENDER() const { return IsLeftDefenderHand(m_CostumeInfo.m_HandType); }
 
+PartsWearer PlayerCard::PARTS_WEARER() const {
+    PartsWearer wearer;
+    wearer.look = &m_CostumeInfo;
+    wearer.ace = IS_ACE_PLAYER();
+    wearer.leftHitter = IS_LEFTHITTER();
+    wearer.leftDefender = IS_LEFT_DEFENDER();
+    wearer.defensePosition = m_DefensePosition;
+    wearer.teamID = m_TeamID;
+    return wearer;
+}
+
 bool PlayerCard::IS_SWITCH_HITTER() const { return IsSwitchHitterHand(m_CostumeInfo.m_HandType); }
 
 bool PlayerCard::IS_LEFT_PITCHER() const { return m_BaseInfo && IsLeftPitcherHand(m_BaseInfo->m_PitcherHand); }

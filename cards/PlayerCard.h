@@ -22,6 +22,7 @@
 #include <string>
 
 #include "cards/PLAYER_CONDITION_TYPE.h"
+#include "data/PartsWearer.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"
@@ -373,6 +374,8 @@ public:
     // The card's own look.
     PlayerCostumeData* COSTUME_INFO() { return &m_CostumeInfo; }
     const PlayerCostumeData* COSTUME_INFO() const { return &m_CostumeInfo; }
+    // What the part-list builders read of the card; borrows the card's look.
+    PartsWearer PARTS_WEARER() const;
     // The card's own copy of its pitching style (empty slots for a card that is not a pitcher).
     const NM_PITCHING_STYLE& PITCHING_STYLE() const { return m_PitchingStyleInfo; }
     NM_PITCHING_STYLE& PITCHING_STYLE() { return m_PitchingStyleInfo; }

@@ -14,6 +14,7 @@
 #include "tables/ITEM_EFFECT_TYPE.h"
 #include "tables/NMCreateTeamItemTBL.h"
 #include "tables/NMPackageOpenTBL.h"
+#include "tables/NMTeamItemGroupTBL.h"
 #include "tables/SIGameRuleTBL.h"
 #include "tables/SIItemGradeTBL.h"
 #include "tables/SIItemLevelExpTBL.h"
@@ -64,6 +65,11 @@ T& ItemManager::CachedTable(TBL id) const {
     }
     return *table;
 }
+
+// The tables the part-list builders (ItemManagerParts.cpp) read.
+template NMTeamItemGroupTBL& ItemManager::CachedTable<NMTeamItemGroupTBL>(TBL) const;
+template NMCreateTeamItemTBL& ItemManager::CachedTable<NMCreateTeamItemTBL>(TBL) const;
+template SIPartsGroupTBL& ItemManager::CachedTable<SIPartsGroupTBL>(TBL) const;
 
 // --- Life cycle ---
 
@@ -628,35 +634,6 @@ std::int32_t ItemManager::NEW_REWARD_PACKAGE_INDEX() const {
 void ItemManager::NEW_REWARD_PACKAGE_INDEX(std::int32_t value) {
     m_NewRewardPackageIndex = value;
     m_NewRewardPackageUser = SignedInUser();
-}
-
-// --- Part lists ---
-
-const ItemManager::PartsIDList* ItemManager::GetPlayerPartsIDList2(const PlayerCard* /*card*/, TEAM_TYPE /*teamType*/,
-                                                                   SIPLAYER_ROLE /*eRole*/) {
-    m_PartsIDList.fill(0);
-    return &m_PartsIDList;
-}
-
-const ItemManager::PartsIDList* ItemManager::GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* /*team*/,
-                                                                  const PlayerCard* /*card*/, TEAM_TYPE /*teamType*/,
-                                                                  SIPLAYER_ROLE /*eRole*/) {
-    m_PartsIDList.fill(0);
-    return &m_PartsIDList;
-}
-
-const ItemManager::PartsIDList* ItemManager::GetPlayerPartsIDListByTblID(const PlayerCard* /*card*/,
-                                                                         TEAM_TYPE /*teamType*/, SIPLAYER_ROLE /*eRole*/,
-                                                                         std::uint32_t /*partsGroupID*/,
-                                                                         std::uint32_t /*teamNo*/, bool /*bAutoEquip*/) {
-    m_PartsIDList.fill(0);
-    return &m_PartsIDList;
-}
-
-const ItemManager::PartsIDList* ItemManager::GetPlayerPartsIDListByTBL(const PlayerCard* /*card*/, TEAM_TYPE /*teamType*/,
-                                                                       SIPLAYER_ROLE /*eRole*/, std::uint32_t /*teamNo*/) {
-    m_PartsIDList.fill(0);
-    return &m_PartsIDList;
 }
 
 }  // namespace ballpark

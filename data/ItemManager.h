@@ -28,6 +28,7 @@
 #include "data/OPEN_PACKAGE_INFO.h"
 #include "data/PACKAGE_SLOT_ITEM.h"
 #include "data/PACK_ITEM_DATA.h"
+#include "data/PartsWearer.h"
 #include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
 #include "foundation/ItemCountOutlet.h"
@@ -39,7 +40,6 @@
 namespace ballpark {
 
 class TBLObject;
-class PlayerCard;
 class SD_USER_TEAM_BASE_INFO;
 struct SI_ITEM;
 struct SI_PARTS_GROUP_INFO;
@@ -269,22 +269,48 @@ public:
 
     // --- Part lists ---
 
-    // The part lists that dress a 3D player: one part id per ITEM_EQUIP slot, 0 for no part. Each
-    // returns the manager's shared list, valid until the next build. The lists are empty (every part
-    // 0): the manager does not build them from the equipped items and the item tables.
+    // The part lists that dress a 3D player: one part id (a row of the parts item table) per
+    // ITEM_EQUIP slot, 0 for no part. Every builder returns its list by value, so a list a caller
+    // keeps never changes with a later build. A build reads the tables Initialize took, the item
+    // table, the item parts groups and the look items; a team item group, parts group or create-team
+    // set the build needs and the tables lack reads as empty (those slots stay 0).
     using PartsIDList = std::array<std::uint32_t, 33>;
-    // One of the user's own players, from the user's equipped items.
-    virtual const PartsIDList* GetPlayerPartsIDList2(const PlayerCard* card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
-    // Another user's player, from that team's equipped items.
-    virtual const PartsIDList* GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PlayerCard* card,
-                                                    TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
-    // Built from a parts group id.
-    virtual const PartsIDList* GetPlayerPartsIDListByTblID(const PlayerCard* card, TEAM_TYPE teamType,
-                                                           SIPLAYER_ROLE eRole, std::uint32_t partsGroupID,
-                                                           std::uint32_t teamNo, bool bAutoEquip);
-    // Built from the create-team item table of a team number.
-    virtual const PartsIDList* GetPlayerPartsIDListByTBL(const PlayerCard* card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
-                                                         std::uint32_t teamNo);
+    // The look alternatives of the customising preview, by CHANGE_PARTS_ITEM_TYPE.
+    using CostumePartsList = std::array<std::uint32_t, 8>;
+
+    // One of the user's own players, from the user's equipped uniform of the side and, for the ace
+    // player, the equipped glove (fielders) or bat (batters). Role eSR_PITCHER dresses a fielder (a
+    // catcher by the card's defence position), eSR_BATTER a batter or runner, eSR_OUTER a dugout
+    // player with bare hands; any other role only gets the slots common to all models.
+    virtual PartsIDList GetPlayerPartsIDList2(const PartsWearer& card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
+    // The same for the lobby's display players: a catcher is dressed as any other fielder.
+    PartsIDList GetPlayerPartsIDListForDisplay(const PartsWearer& card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
+    // Another user's player, from that team's equipped uniform and emblem; no owned item is used.
+    virtual PartsIDList GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PartsWearer& card,
+                                             TEAM_TYPE teamType, SIPLAYER_ROLE eRole);
+    // A player in the outfit of a parts group (0: the uniform of the card's team row); a batter's
+    // guards are drawn from the auto-equip table by team number (none for team number 0). The
+    // result does not depend on bAutoEquip.
+    virtual PartsIDList GetPlayerPartsIDListByTblID(const PartsWearer& card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+                                                    std::uint32_t partsGroupID, std::uint32_t teamNo, bool bAutoEquip);
+    // A player in the default outfit of a team number (its create-team item set); the dugout model
+    // is dressed as a fielder, with glove, armband and cap.
+    virtual PartsIDList GetPlayerPartsIDListByTBL(const PartsWearer& card, TEAM_TYPE teamType, SIPLAYER_ROLE eRole,
+                                                  std::uint32_t teamNo);
+    // The photo bust: face, hair, beard, and from the equipped home uniform the plain shirt, numbers,
+    // back name, under shirt, cap and cap logo.
+    PartsIDList GetPlayerPartsIDListByPhoto(const PartsWearer& card);
+    // The customising preview: both uniforms' slots, the equipped bat (attacker) or glove (fielder)
+    // whatever the card, and the look alternatives (COSTUME_PARTS_LIST). teamType does not change it.
+    PartsIDList GetCostumePlayerPartsIDList(const PartsWearer& card, TEAM_TYPE teamType, bool attacker);
+    const CostumePartsList& COSTUME_PARTS_LIST() const { return m_CostumeEquipIDList; }
+    // The helmet part for left-handed batters of the user's equipped helmet; 0 when none.
+    std::uint32_t GetHelmetPartsIDPlayer() const;
+    // The same of another user's equipped helmet.
+    std::uint32_t GetHelmetPartsIDUser(const SD_USER_TEAM_BASE_INFO* team) const;
+    // The helmet item (table id) of a parts group (0: the uniform of team row teamID); 0 when the
+    // group is missing.
+    std::uint32_t GetHelmetPartsIDByTBL(std::uint32_t teamID, std::uint32_t partsGroupID) const;
 
     std::array<TBLObject*, 10> m_CachedTables{};
     bool m_bInitialized = false;
@@ -331,7 +357,7 @@ private:
     std::uint32_t m_OpenedPackTBLID = 0;
     OPEN_PACKAGE_INFO m_OpenPackageInfo;
 
-    PartsIDList m_PartsIDList{};
+    CostumePartsList m_CostumeEquipIDList{};
 };
 
 }  // namespace ballpark

@@ -103,6 +103,7 @@ struct Slots {
     ScoreBoardOutlet* m_ScoreBoardOutlet = nullptr;
     PracticeOptionOutlet* m_PracticeOptionOutlet = nullptr;
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
+    TeamEmblemOutlet* m_TeamEmblemOutlet = nullptr;
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
     FriendServerOutlet* m_FriendServerOutlet = nullptr;
@@ -295,6 +296,8 @@ GameCameraOutlet* TINFO::CAMERA_OUTLET() {
 void TINFO::CAMERA_OUTLET(GameCameraOutlet* value) { S().m_CameraOutlet = value; }
 StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_StadiumOutlet : GROUND_MANAGER(); }
 void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
+TeamEmblemOutlet* TINFO::TEAM_EMBLEM_OUTLET() { return S().m_TeamEmblemOutlet; }
+void TINFO::TEAM_EMBLEM_OUTLET(TeamEmblemOutlet* value) { S().m_TeamEmblemOutlet = value; }
 CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
 void TINFO::CROWD_OUTLET(CrowdOutlet* value) { S().m_CrowdOutlet = value; }
 ScoreBoardOutlet* TINFO::SCORE_BOARD_OUTLET() { return S().m_ScoreBoardOutlet ? S().m_ScoreBoardOutlet : ESCORE(); }

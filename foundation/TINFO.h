@@ -71,6 +71,7 @@ class SingularMgr;
 class SISystemStringTBL;
 class SoundOutlet;
 class StadiumOutlet;
+class TeamEmblemOutlet;
 class TAccountManager;
 class TBAEPlayInfo;
 class TBAMessageSave;
@@ -197,6 +198,10 @@ public:
     // The screen's resolution: the resolution manager.
     static ResolutionOutlet* RESOLUTION_OUTLET();
     static void RESOLUTION_OUTLET(ResolutionOutlet* value);
+    // A team's own emblem textures for the dugout figures (borrowed); none while no emblem maker is
+    // set, and then the figures wear the logos of their part lists.
+    static TeamEmblemOutlet* TEAM_EMBLEM_OUTLET();
+    static void TEAM_EMBLEM_OUTLET(TeamEmblemOutlet* value);
     // The message box, the UI event queue, the current UI group's play events and the notice: the
     // UI manager.
     static MatchUIOutlet* UI_OUTLET();

@@ -38,6 +38,8 @@
 #include "presentation/stadium/CrowdGroupManager.h"
 #include "presentation/EScoreBoard.h"
 #include "presentation/GroundManager.h"
+#include "presentation/stadium/StadiumTemplate.h"
+#include "tables/SIPlayerPartsItemTBL.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/TPTimelineDirector.h"
 #include "presentation/animation/UmpireManager.h"
@@ -259,6 +261,12 @@ void QRB_9Zavedud::After_Patch_Awake() {
     m_TPM->Initilaize();
     Trace("TPM.Initilaize");
     TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
+    {
+        // The stadium, dugout and item templates the bundles do not ship.
+        const TBLManager* partsTables = R27_GLOBAL::TBL_MANAGER();
+        StadiumTemplate::AddBuiltIn(partsTables ? partsTables->GetTable<SIPlayerPartsItemTBL>(TBL::ETBL_SIPLAYER_PARTSITEM)
+                                                : nullptr);
+    }
     Trace("GroundManager -> TINFO.GROUND_MANAGER");
     if (OptionManager* options = R27_GLOBAL::OPTION_MANAGER()) options->SetOptionSetting();
     if (CameraManager* cameras = TINFO::CAMMANAGER()) cameras->SetGameQuality();

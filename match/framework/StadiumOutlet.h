@@ -9,6 +9,7 @@
 
 namespace ballpark {
 
+class MATCH_INFO;
 class TBAEPlayInfo;
 
 class StadiumOutlet {
@@ -17,8 +18,9 @@ public:
 
     // The stadium of a ground number (a home team's ground, or a match grade's).
     virtual void InitializeFromHomeTeamUID(uint32_t groundNo) = 0;
-    // The dugouts, with the players of both teams of the play state.
-    virtual void BuildDugout(const TBAEPlayInfo& play) = 0;
+    // The dugouts of a stadium number, with the players of both teams of the play state dressed by
+    // the match settings.
+    virtual void BuildDugout(const MATCH_INFO& mInfo, const TBAEPlayInfo& tplayinfo, uint32_t stadiumNo) = 0;
     // The loaded stadium, and the loaded dugouts, removed.
     virtual void Destory() = 0;
     virtual void DestoryDugout() = 0;

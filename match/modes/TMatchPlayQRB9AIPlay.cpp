@@ -111,8 +111,10 @@ void TMatchPlayQRB9AIPlay::InitializePlayState(TMatch* match, MATCH_INFO* matchI
                                                uint32_t stadiumHomeTeamID) {
     BuildPlayState(match, matchInfo, gameInfo);
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
-        if (matchInfo) stadium->InitializeFromHomeTeamUID(stadiumHomeTeamID);
-        stadium->BuildDugout(*m_PlayInfo);
+        if (matchInfo) {
+            stadium->InitializeFromHomeTeamUID(stadiumHomeTeamID);
+            stadium->BuildDugout(*matchInfo, *m_PlayInfo, stadiumHomeTeamID);
+        }
     }
 }
 

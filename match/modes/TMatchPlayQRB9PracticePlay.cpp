@@ -96,7 +96,8 @@ bool TMatchPlayQRB9PracticePlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
 
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) {
         stadium->InitializeFromHomeTeamUID(kPracticeGroundTeamUID);
-        stadium->BuildDugout(*m_PlayInfo);
+        // The practice field is its own, the dugouts are those of the match grade's stadium.
+        if (matchInfo) stadium->BuildDugout(*matchInfo, *m_PlayInfo, TMatch::StadiumHomeTeamID(*matchInfo));
     }
     m_scoreBoard = TINFO::MakePracticeScore();
 

@@ -16,7 +16,7 @@
 #include "foundation/TEAM_TYPE.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/realtime/RTPlayTurnResult.h"
-#include "match/realtime/SD_USER_TEAM_BASE_INFO.h"
+#include "foundation/SD_USER_TEAM_BASE_INFO.h"
 #include "match/status/RTPlayActionOutlet.h"
 #include "match/team/VsTeamSource.h"
 #include "net/E_BATTLE_STATUS.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,29 +28,29 @@ using GameUtilPartsTest = GameUtilFixture;
 // Records which builder the selector asked for.
 class RecordingItemManager : public ItemManager {
 public:
-    const PartsIDList* GetPlayerPartsIDList2(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE) override {
+    PartsIDList GetPlayerPartsIDList2(const PartsWearer&, TEAM_TYPE, SIPLAYER_ROLE) override {
         return Called("own");
     }
-    const PartsIDList* GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PlayerCard*, TEAM_TYPE,
+    PartsIDList GetPartsIDListByUser(const SD_USER_TEAM_BASE_INFO* team, const PartsWearer&, TEAM_TYPE,
                                             SIPLAYER_ROLE) override {
         userTeam = team;
         return Called("user");
     }
-    const PartsIDList* GetPlayerPartsIDListByTblID(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t partsGroupID,
+    PartsIDList GetPlayerPartsIDListByTblID(const PartsWearer&, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t partsGroupID,
                                                    std::uint32_t teamNo, bool bAutoEquip) override {
         EXPECT_TRUE(bAutoEquip);
         return Called("group " + std::to_string(partsGroupID) + "/" + std::to_string(teamNo));
     }
-    const PartsIDList* GetPlayerPartsIDListByTBL(const PlayerCard*, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t teamNo) override {
+    PartsIDList GetPlayerPartsIDListByTBL(const PartsWearer&, TEAM_TYPE, SIPLAYER_ROLE, std::uint32_t teamNo) override {
         return Called("table " + std::to_string(teamNo));
     }
-    const PartsIDList* Called(const std::string& what) {
+    PartsIDList Called(const std::string& what) {
         called = what;
-        return &list;
+        return list;
     }
     std::string called;
     const SD_USER_TEAM_BASE_INFO* userTeam = nullptr;
-    PartsIDList list{};
+    PartsIDList list{7};
 };
 
 TEST_F(GameUtilPartsTest, PartListSelectorByModeAndCard) {
@@ -94,24 +95,24 @@ TEST_F(GameUtilPartsTest, PartListSelectorByModeAndCard) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " " << c.card.UNIQUE_ID() << " "
                                         << c.card.TEAM_DBKEY() << " " << c.group);
         items->called.clear();
-        const GameUtil::PartsIDList* parts = nullptr;
+        std::optional<GameUtil::PartsIDList> parts;
         const CompactTeamCustomizingData* custom = mine;
         GameUtilParts::GetPartsIDListAndTSCData(c.mode, &c.card, TEAM_TYPE::eTM_HOME, SIPLAYER_ROLE::eSR_BATTER, c.group, 3,
                                                 parts, custom);
         EXPECT_EQ(items->called, c.called);
-        EXPECT_EQ(parts, c.called.empty() ? nullptr : &items->list);
+        EXPECT_EQ(parts, c.called.empty() ? std::nullopt : std::optional(items->list));
         EXPECT_EQ(custom, c.custom);
     }
     EXPECT_EQ(items->userTeam, &TINFO::RTPLAY()->VsTeamGetTeamBaseInfo());
 
     // Outside a match the mode is none.
-    const GameUtil::PartsIDList* parts = nullptr;
+    std::optional<GameUtil::PartsIDList> parts;
     const CompactTeamCustomizingData* custom = nullptr;
     const PlayerCard tableCard = card(0, 0);
     GameUtilParts::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, &tableCard, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
     EXPECT_EQ(items->called, "table 9");
     GameUtilParts::GetPartsIDListAndTSCData(GAME_MODE::eGM_NONE, nullptr, TEAM_TYPE::eTM_AWAY, SIPLAYER_ROLE::eSR_PITCHER, 0, 9, parts, custom);
-    EXPECT_EQ(parts, nullptr);
+    EXPECT_FALSE(parts.has_value());
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ public:
     void InitializeFromHomeTeamUID(uint32_t groundNo) override {
         m_Log.Add("InitializeStadium " + std::to_string(groundNo));
     }
-    void BuildDugout(const TBAEPlayInfo& /*play*/) override { m_Log.Add("BuildDugout"); }
+    void BuildDugout(const MATCH_INFO& /*mInfo*/, const TBAEPlayInfo& /*play*/, uint32_t /*stadiumNo*/) override {
+        m_Log.Add("BuildDugout");
+    }
     void Destory() override { m_Log.Add("DestroyGround"); }
     void DestoryDugout() override { m_Log.Add("DestroyDugout"); }
 
