@@ -106,6 +106,10 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         if (m_CurrentUIGroup) m_CurrentUIGroup->OnEnterModule(eState);
         return;
     }
+    // The in-game group's opening: the lobby background goes, the black screen lifts when its fade
+    // ends, and the match moves on.
+    RemoveBackgroundImage();
+    SetActiveBG(false);
     const TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)
         match->PushState(static_cast<TMATCHPLAYER_STATE>(next), true);
