@@ -290,5 +290,20 @@ TEST_F(TPUIManagerTest, AModeStartStateLiftsTheBlackScreenAndRemovesTheLobbyBack
     EXPECT_TRUE(ui->GetActiveBGWteen());
 }
 
+// A group still fading out is found and shown again, not made twice; its pending destroy still runs.
+TEST_F(TPUIManagerTest, FindAndAddDuringAFadeOutShowsTheOldGroupWhoseDestroyStillRuns) {
+    RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    test::TestGroup* first = made;
+    Frames(15);
+    ui->HideUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP, TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION);
+    Frames(3);
+    ui->FindAndAddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
+    EXPECT_EQ(made, first);
+    EXPECT_EQ(Children(upper, "UpperUIReviewPopup"), 1);
+    Frames(20);
+    EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_REVIEW_POPUP));
+}
+
 }  // namespace
 }  // namespace ballpark
