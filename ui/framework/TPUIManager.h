@@ -19,8 +19,9 @@
 // (InGameUIOutlet) and the lobby data's (LobbyUIOutlet). The screen-flow router that gives the
 // manager's UI events their meaning is not built: the manager handles the destroy request of the
 // shared hide step and the re-login event; other events are taken off the queue unhandled.
-// Until the in-game groups exist, the mode start states move the current match on to its next
-// state (57, 61, 65, 181, 202), which the in-game group's opening does.
+// Until the in-game groups exist, the mode start states do what the in-game group's opening does:
+// the lobby background goes, the black screen is lifted and the current match moves on to its next
+// state (57, 61, 65, 181, 202).
 // The pitching tutorial's start (201) also destroys the group current as it starts, the one that
 // started it (the lobby or the developer match screen).
 //

@@ -111,6 +111,10 @@ void TPUIManager::OnEnterModule(int32_t eState) {
     if (eState == static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE) &&
         CURR_UI_TYPE() != TPUI_GROUP::eTG_MAX)
         DestroyUIGroup(CURR_UI_TYPE());
+    // The in-game group's opening: the lobby background goes, the black screen lifts when its fade
+    // ends, and the match moves on.
+    RemoveBackgroundImage();
+    SetActiveBG(false);
     const TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)
         match->PushState(static_cast<TMATCHPLAYER_STATE>(next), true);

@@ -2,6 +2,7 @@
 // current group, the drag threshold, the set-up of the canvases and the backgrounds.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "tables/TMATCHPLAYER_STATE.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/UGUITweener.h"
 
@@ -258,6 +260,49 @@ TEST_F(TPUIManagerTest, TheFullLoadingWindowComesBackHiddenAfterItsRemoval) {
     ui->ShowFullLoadingWin(true);
     EXPECT_TRUE(ui->FULL_LOADING_WIN()->activeSelf());
     EXPECT_EQ(ui->FULL_LOADING_WIN()->transform()->GetSiblingIndex(), upper->transform()->childCount() - 1);
+}
+
+// A full collection trims the resource cache at most once per 10 s of game time.
+TEST_F(TPUIManagerTest, TheFullCollectionTrimsTheCacheOncePerTenSecondsOfGameTime) {
+    std::weak_ptr<engine::Asset> cached = engine::Resources::Load("UIPrefabs/NotchDisplay");
+    ASSERT_FALSE(cached.expired());
+    ui->Full_GC_Collect();  // game time below 10 s: nothing
+    EXPECT_FALSE(cached.expired());
+    engine::PlayerLoop::RunFrames(601);
+    ui->Full_GC_Collect();
+    EXPECT_TRUE(cached.expired());
+
+    cached = engine::Resources::Load("UIPrefabs/NotchDisplay");
+    ui->Full_GC_Collect();  // 10 s have not passed since the last one
+    EXPECT_FALSE(cached.expired());
+}
+
+// Until the in-game groups exist, a mode's start state opens the match as their opening would.
+TEST_F(TPUIManagerTest, AModeStartStateLiftsTheBlackScreenAndRemovesTheLobbyBackground) {
+    ASSERT_TRUE(ui->GetActiveBGWteen());
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE));
+    EXPECT_FALSE(ui->GetActiveBGWteen());
+    EXPECT_EQ(ui->BACKGROUND_IMAGE(), nullptr);
+    EXPECT_EQ(At(lower, "Background_Image"), nullptr);
+    // Any other state goes to the current group and leaves the screen.
+    ui->SetActiveBG(true);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_START));
+    EXPECT_TRUE(ui->GetActiveBGWteen());
+}
+
+// A group still fading out is found and shown again, not made twice; its pending destroy still runs.
+TEST_F(TPUIManagerTest, FindAndAddDuringAFadeOutShowsTheOldGroupWhoseDestroyStillRuns) {
+    RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    test::TestGroup* first = made;
+    Frames(15);
+    ui->HideUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP, TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION);
+    Frames(3);
+    ui->FindAndAddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
+    EXPECT_EQ(made, first);
+    EXPECT_EQ(Children(upper, "UpperUIReviewPopup"), 1);
+    Frames(20);
+    EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_REVIEW_POPUP));
 }
 
 }  // namespace
