@@ -60,6 +60,23 @@ void Mesh::RecalculateBounds() {
     m_bounds = Bounds::FromMinMax(lo, hi);
 }
 
+std::string Mesh::GetBlendShapeName(int index) const {
+    return index >= 0 && index < blendShapeCount() ? m_blendShapeNames[static_cast<std::size_t>(index)] : std::string();
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+    if (!m_sharedMesh || index < 0 || index >= m_sharedMesh->blendShapeCount()) return 0.0f;
+    const auto i = static_cast<std::size_t>(index);
+    return i < m_blendWeights.size() ? m_blendWeights[i] : 0.0f;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float value) {
+    if (!m_sharedMesh || index < 0 || index >= m_sharedMesh->blendShapeCount()) return;
+    const auto i = static_cast<std::size_t>(index);
+    if (m_blendWeights.size() <= i) m_blendWeights.resize(i + 1, 0.0f);
+    m_blendWeights[i] = value;
+}
+
 std::vector<Transform*> SkinnedMeshRenderer::bones() const {
     std::vector<Transform*> result;
     result.reserve(m_bones.size());

@@ -77,6 +77,12 @@ public:
     const std::vector<BoneWeight>& boneWeights() const { return m_boneWeights; }
     void boneWeights(std::vector<BoneWeight> value) { m_boneWeights = std::move(value); }
 
+    // The blend shapes (morph targets) by index: their names; the deltas live with a window's mesh.
+    int blendShapeCount() const { return static_cast<int>(m_blendShapeNames.size()); }
+    void AddBlendShape(std::string name) { m_blendShapeNames.push_back(std::move(name)); }
+    // The name of the shape at that index; empty outside 0..blendShapeCount()-1.
+    std::string GetBlendShapeName(int index) const;
+
     const Bounds& bounds() const { return m_bounds; }
     void bounds(const Bounds& value) { m_bounds = value; }
     // The box around the vertices (zero for a mesh without vertices).
@@ -91,6 +97,7 @@ private:
     std::vector<Vector3> m_normals;
     std::vector<Matrix4x4> m_bindposes;
     std::vector<BoneWeight> m_boneWeights;
+    std::vector<std::string> m_blendShapeNames;
     Bounds m_bounds;
 };
 
@@ -119,10 +126,15 @@ public:
     // The skin is updated while off screen too.
     bool updateWhenOffscreen() const { return m_updateWhenOffscreen; }
     void updateWhenOffscreen(bool value) { m_updateWhenOffscreen = value; }
+    // The weight of a blend shape of the mesh (0 until set). An index the mesh has no shape for is
+    // ignored on set and reads as 0.
+    float GetBlendShapeWeight(int index) const;
+    void SetBlendShapeWeight(int index, float value);
 
 private:
     std::shared_ptr<Mesh> m_sharedMesh;
     bool m_updateWhenOffscreen = false;
+    std::vector<float> m_blendWeights;
     std::vector<Ref<Transform>> m_bones;
 };
 

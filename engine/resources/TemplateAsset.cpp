@@ -9,6 +9,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
+#include "engine/anim/AnimTemplateTypes.h"
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ std::mutex g_componentMutex;
 std::map<std::string, TemplateAsset::ComponentFactory>& Components() {
     static std::map<std::string, TemplateAsset::ComponentFactory> components = [] {
         std::map<std::string, TemplateAsset::ComponentFactory> c;
-        RegisterUiTemplateTypes([&c](const std::string& type, TemplateAsset::ComponentFactory f) { c[type] = std::move(f); });
+        const TemplateTypeAdder add = [&c](const std::string& type, TemplateAsset::ComponentFactory f) { c[type] = std::move(f); };
+        RegisterUiTemplateTypes(add);
+        RegisterAnimTemplateTypes(add);
         return c;
     }();
     return components;

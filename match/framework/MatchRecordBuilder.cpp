@@ -86,12 +86,13 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
     const int32_t lead = defense->TOTAL_SCORE() - attack->TOTAL_SCORE();
     int32_t runs = 0;
 
-    auto hit = [&](BR batterKind, AC teamKind, bool scoreBoard) {
+    // A batter thrown out stretching his hit is credited with it, on the score board too.
+    auto hit = [&](BR batterKind, AC teamKind) {
         summary.batterRecord = batterKind;
         record.Batter(B, batterKind);
         record.Pitcher(P, PR::E_HITS);
         record.Team(B, teamKind);
-        if (scoreBoard) ScoreBoard(play, 0);
+        ScoreBoard(play, 0);
     };
 
     if (IsOut(B)) {
@@ -108,9 +109,9 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
                 else
                     record.Team(P, AC::E_P_STRIKEOUTS);
                 break;
-            case RUNNER_STATE::eRRE_OUT_T_2B: hit(BR::E_HIT1, AC::E_B_HIT1, false); break;
-            case RUNNER_STATE::eRRE_OUT_T_3B: hit(BR::E_HIT2, AC::E_B_HIT2, false); break;
-            case RUNNER_STATE::eRRE_OUT_HOME: hit(BR::E_HIT3, AC::E_B_HIT3, false); break;
+            case RUNNER_STATE::eRRE_OUT_T_2B: hit(BR::E_HIT1, AC::E_B_HIT1); break;
+            case RUNNER_STATE::eRRE_OUT_T_3B: hit(BR::E_HIT2, AC::E_B_HIT2); break;
+            case RUNNER_STATE::eRRE_OUT_HOME: hit(BR::E_HIT3, AC::E_B_HIT3); break;
             default: break;
         }
     } else {
@@ -138,13 +139,13 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
                     record.Team(P, AC::E_P_BALLS);
                     ScoreBoard(play, 1);
                 } else if (!forced) {
-                    hit(BR::E_HIT1, AC::E_B_HIT1, true);
+                    hit(BR::E_HIT1, AC::E_B_HIT1);
                 } else {
                     summary.fieldersChoice = true;
                 }
                 break;
-            case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2, true); break;
-            case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3, true); break;
+            case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2); break;
+            case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3); break;
             case RUNNER_STATE::eRRE_HOME: {
                 summary.batterRecord = BR::E_HOMERUN;
                 record.Batter(B, BR::E_HOMERUN);

@@ -800,7 +800,8 @@ void TMatchPlayQRB9AIPlay::ToUI(int32_t ePlayEvent, const std::any& tbeObj) cons
 }
 
 void TMatchPlayQRB9AIPlay::ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const {
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->SetPlayerInfo(player, bPitcher);
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET(); board && m_PlayInfo)
+        board->SetPlayerInfo(*m_PlayInfo, player, bPitcher);
 }
 
 }  // namespace ballpark

@@ -381,6 +381,10 @@ protected:
     void ToUI(int32_t ePlayEvent, const std::any& tbeObj = std::any()) const;
     // The player shown on the score board as the batter (or, with bPitcher, as the pitcher).
     void ScoreBoardPlayer(const TBAEPlayer* player, bool bPitcher) const;
+    // The runs just booked for the attacking team shown on the score board: its inning's runs and
+    // its total. The modes tell the board at the turn result, so that the runs of a game-ending
+    // turn, which has no get-point state, show too.
+    void ScoreBoardRuns() const;
     // The catcher's body and the plate umpire shown or hidden together.
     void ShowCatcherAndMainUmpire(bool bShow) const;
     // A rule-define value of the table, 1 without the table.

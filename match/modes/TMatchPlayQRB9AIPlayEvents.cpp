@@ -5,6 +5,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchRecordBuilder.h"
+#include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
@@ -20,6 +21,7 @@
 #include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "match/team/TBDTeam.h"
 
 namespace ballpark {
 
@@ -291,6 +293,7 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     line.record = record;
     int32_t runs = 0;
     m_eLastTurnResult = ProcessTurnResult(runs);
+    if (runs > 0) ScoreBoardRuns();
     NoteTurnLine(std::move(line), runs);
     ApplyTurnResult();
 }
@@ -326,6 +329,15 @@ void TMatchPlayQRB9AIPlay::ClearReplayStatus() {
     attack->RunnerClearReplay();
     attack->UpdateAttackAction();
     if (m_UmpireManager) m_UmpireManager->UmpireClearReplay();
+}
+
+void TMatchPlayQRB9AIPlay::ScoreBoardRuns() const {
+    const TBAEPlayInfo& play = *m_PlayInfo;
+    const TBAETeam* attack = play.ATTACK_TEAM();
+    ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET();
+    if (!board || !attack || !attack->TEAM_DATA()) return;
+    board->UpdateScore(play.CURR_INNING(), play.CURR_ATTACK_TEAM_TYPE(), attack->TOTAL_SCORE(),
+                       attack->TEAM_DATA()->GetInningScore(play.CURR_INNING() / 2));
 }
 
 void TMatchPlayQRB9AIPlay::OnEnterGetPoint() { Camera(E_CAMERA_TYPE::eCT_SCORE); }

@@ -470,12 +470,15 @@ TEST_F(SimulatedMatchTest, ABatContactShowsItsHitEffect) {
     EXPECT_TRUE(retired);
 }
 
-// The main job's printed match: each side's H in the line score is the number of hits its plate
-// appearance lines name, the game-ending one included, and its R the runs those lines add to its
-// score, which the result line repeats.
-TEST_F(SimulatedMatchTest, TheLineScoreAgreesWithThePlateAppearanceLines) {
-    const std::regex pa(R"(^PA +\d+ +(top|bottom) \d+ +.* vs .*: (.*); .* (\d+), .* (\d+)$)");
+// The main job's printed match: the line score is the stadium score board's cells, and the job
+// ends with an error when they disagree with the match records; across 50 seeds each side's runs of
+// every inning are the runs its plate appearance lines add in that inning (a scoreless one may be a
+// hidden cell), its R their sum, which the result line repeats, and its H the hits the lines name,
+// outs stretching a hit and the game-ending one included.
+TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppearanceLines) {
+    const std::regex pa(R"(^PA +\d+ +(top|bottom) (\d+) +.* vs .*: (.*); .* (\d+), .* (\d+)$)");
     const std::regex total(R"(^ {12}.*?((?: +(?:\d+|-))+) +(\d+) +(\d+)$)");
+    const std::regex cell(R"(\d+|-)");
     const std::regex hit(R"(^(single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         SCOPED_TRACE(seed);
@@ -485,24 +488,41 @@ TEST_F(SimulatedMatchTest, TheLineScoreAgreesWithThePlateAppearanceLines) {
         ResetProcessState();
         std::istringstream report(out.str());
         std::array<int, 2> hits{}, runs{}, lastScore{};
-        std::vector<std::array<int, 2>> totals;  // R and H of the away side, then the home side
+        std::array<std::map<int, int>, 2> innings;  // runs by inning number, of the away then the home side
+        std::vector<std::array<int, 2>> totals;     // R and H of the away side, then the home side
+        std::vector<std::vector<std::string>> cells;
         std::string line;
         std::smatch m;
         while (std::getline(report, line)) {
             if (std::regex_match(line, m, pa)) {
                 const int side = m[1] == "top" ? 0 : 1;
-                if (std::regex_search(m[2].str(), hit)) ++hits[side];
-                const std::array<int, 2> score = {std::stoi(m[3]), std::stoi(m[4])};
+                if (std::regex_search(m[3].str(), hit)) ++hits[side];
+                const std::array<int, 2> score = {std::stoi(m[4]), std::stoi(m[5])};
                 runs[side] += score[side] - lastScore[side];
+                innings[side][std::stoi(m[2])] += score[side] - lastScore[side];
                 lastScore = score;
             } else if (std::regex_match(line, m, total)) {
                 totals.push_back({std::stoi(m[2]), std::stoi(m[3])});
+                const std::string row = m[1];
+                std::vector<std::string>& shown = cells.emplace_back();
+                for (auto it = std::sregex_iterator(row.begin(), row.end(), cell); it != std::sregex_iterator(); ++it)
+                    shown.push_back(it->str());
             }
         }
         ASSERT_EQ(totals.size(), 2u) << out.str();
+        EXPECT_EQ(out.str().find("line score disagrees"), std::string::npos) << out.str();
         for (int side : {0, 1}) {
             EXPECT_EQ(totals[side][1], hits[side]) << "the H of side " << side << "\n" << out.str();
             EXPECT_EQ(totals[side][0], runs[side]) << "the R of side " << side << "\n" << out.str();
+            for (std::size_t i = 0; i < cells[side].size(); ++i) {
+                const auto found = innings[side].find(static_cast<int>(i) + 1);
+                const int inningRuns = found == innings[side].end() ? 0 : found->second;
+                const std::string& shown = cells[side][i];
+                if (inningRuns == 0)
+                    EXPECT_TRUE(shown == "0" || shown == "-") << "inning " << i + 1 << " of side " << side << "\n" << out.str();
+                else
+                    EXPECT_EQ(shown, std::to_string(inningRuns)) << "inning " << i + 1 << " of side " << side << "\n" << out.str();
+            }
         }
     }
 }

@@ -166,8 +166,8 @@ TEST_F(MatchRecordBuilderTest, WalksHitsAndTheFieldersChoice) {
         p.batter = h.state;
         p.batterOut = h.out;
         p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
-        std::vector<std::string> expected = {B(BR::E_BATS), B(h.kind), P(PR::E_HITS), A(kBat, h.team)};
-        if (!h.out) expected.push_back(Board(0));  // a batter thrown out stretching it is still credited
+        // A batter thrown out stretching it is still credited, on the score board too.
+        const std::vector<std::string> expected = {B(BR::E_BATS), B(h.kind), P(PR::E_HITS), A(kBat, h.team), Board(0)};
         EXPECT_EQ(Record(p), expected) << static_cast<int>(h.state);
     }
 }

@@ -115,11 +115,15 @@ class RecordingScoreBoard : public ScoreBoardOutlet {
 public:
     explicit RecordingScoreBoard(CallLog& log) : m_Log(log) {}
     void FillScoreBoard(const TBAEPlayInfo& /*play*/) override { m_Log.Add("FillScoreBoard"); }
-    void SetPlayerInfo(const TBAEPlayer* player, bool bPitcher) override {
+    void SetPlayerInfo(const TBAEPlayInfo& /*play*/, const TBAEPlayer* player, bool bPitcher) override {
         m_Log.Add(std::string("SetScoreBoardPlayer ") + (player ? "player" : "none") + (bPitcher ? " pitcher" : ""));
     }
     void UpdateElectricScoreBoard(const TBAEPlayInfo& /*play*/, int32_t nType) override {
         m_Log.Add("UpdateElectricScoreBoard " + std::to_string(nType));
+    }
+    void UpdateScore(int32_t inning, TEAM_TYPE eType, int32_t score, int32_t inningScore) override {
+        m_Log.Add("UpdateScore " + std::to_string(inning) + " " + std::to_string(static_cast<int>(eType)) + " " +
+                  std::to_string(score) + " " + std::to_string(inningScore));
     }
     void Destory() override { m_Log.Add("DestroyScoreBoard"); }
 

@@ -13,10 +13,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "foundation/BehaviourExt.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/BBBallManager.h"
 #include "match/timeline/TBE_Recorder.h"
@@ -49,6 +51,15 @@ inline MATCH_PARAM SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE eMatchPlayerType) 
     request.hTeamUID = 2000002;
     request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
     return request;
+}
+
+// The current match between the two sample teams on the host, built to the point where its play
+// state holds both line-ups.
+inline TMatch* AddSampleTeamsMatch(BehaviourExt* host, TPMATCHPLAYER_TYPE eMatchPlayerType) {
+    TMatch* match = TINFO::TMATCH_MANAGER()->AddMatch(SampleTeamsMatchRequest(eMatchPlayerType));
+    match->PrepareModule(host);
+    match->BuildPlayer();
+    return match;
 }
 
 inline void TearDownSampleDataMatchRegistry() {

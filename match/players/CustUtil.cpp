@@ -1,0 +1,93 @@
+#include "match/players/CustUtil.h"
+
+#include <functional>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/TINFO.h"
+
+namespace ballpark {
+
+namespace {
+
+// Each material of the piece's renderer in order, made the renderer's own first.
+void EachMaterial(GameObject* piece, const std::function<void(engine::Material&)>& paint) {
+    engine::Renderer* renderer = piece ? piece->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+    if (!renderer) return;
+    std::vector<std::shared_ptr<engine::Material>> own;
+    for (const std::shared_ptr<engine::Material>& material : renderer->sharedMaterials())
+        own.push_back(material ? std::make_shared<engine::Material>(*material) : nullptr);
+    for (const std::shared_ptr<engine::Material>& material : own)
+        if (material) paint(*material);
+    renderer->sharedMaterials(own);
+}
+
+bool Has(const engine::Material& material, const char* part) { return material.name().find(part) != std::string::npos; }
+
+void Paint(engine::Material& material, const std::string& texture, const Color& color) {
+    material.SetColor("_Color", color);
+    DataReadManager* reader = TINFO::data();
+    material.mainTexture(reader ? reader->LoadTexture(texture) : nullptr);
+}
+
+}  // namespace
+
+void CustUtil::BuildBackNumber(uint32_t number, std::string& left, std::string& right) {
+    if (number > 9) {
+        left = "L_" + std::to_string(number / 10);
+        right = "R_" + std::to_string(number % 10);
+    } else {
+        left = "LS_" + std::to_string(number);
+        right = "RS_" + std::to_string(number);
+    }
+}
+
+int CustUtil::Conver2BreadIndex(int faceIndex) {
+    static constexpr int kBeard[10] = {0, 1, 2, 3, 4, -1, 5, -1, 6, 7};
+    return faceIndex >= 0 && faceIndex < 10 ? kBeard[faceIndex] : -1;
+}
+
+int CustUtil::Conver2HairIndex(int faceIndex) {
+    switch (faceIndex) {
+        case 0: return 0;
+        case 3: return 1;
+        case 6: return 2;
+        default: return -1;
+    }
+}
+
+void CustUtil::ApplyBackNumber(GameObject* body, const std::string& strokeLeft, const std::string& strokeRight,
+                               const std::string& numberLeft, const std::string& numberRight, const Color& strokeColor,
+                               const Color& numberColor) {
+    EachMaterial(body, [&](engine::Material& material) {
+        if (Has(material, "Number_stroke_R"))
+            Paint(material, strokeRight, strokeColor);
+        else if (Has(material, "Number_stroke_L"))
+            Paint(material, strokeLeft, strokeColor);
+        else if (Has(material, "Number_L"))
+            Paint(material, numberLeft, numberColor);
+        else if (Has(material, "Number_R"))
+            Paint(material, numberRight, numberColor);
+    });
+}
+
+void CustUtil::ApplyFrontNumber(GameObject* piece, const std::string& numberLeft, const std::string& numberRight,
+                                const Color& color) {
+    EachMaterial(piece, [&](engine::Material& material) {
+        if (Has(material, "F_Number_L"))
+            Paint(material, numberLeft, color);
+        else if (Has(material, "F_Number_R"))
+            Paint(material, numberRight, color);
+    });
+}
+
+void CustUtil::ApplyCustomizingTexture(GameObject* piece, const std::shared_ptr<Texture>& texture, const Color& color) {
+    EachMaterial(piece, [&](engine::Material& material) {
+        material.SetColor("_Color", color);
+        material.mainTexture(texture);
+    });
+}
+
+}  // namespace ballpark

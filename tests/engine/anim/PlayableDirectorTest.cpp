@@ -1,0 +1,74 @@
+// The timeline player's activation track: objects active inside their spans, each activation once,
+// the stop at the end; and the animator a template names.
+#include "engine/anim/PlayableDirector.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/resources/TemplateAsset.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+class Counter : public Cloneable<Counter> {
+public:
+    void OnEnable() override { ++enabled; }
+    int enabled = 0;
+};
+
+class PlayableDirectorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene::Reset();
+        Time::Reset();
+    }
+    void TearDown() override { Scene::Reset(); }
+};
+
+TEST_F(PlayableDirectorTest, ActivatesEachClipInsideItsSpanAndStopsAtTheEnd) {
+    auto* director = GameObject::Create("Timeline")->AddComponent<PlayableDirector>();
+    GameObject* early = GameObject::Create("Early");
+    GameObject* late = GameObject::Create("Late");
+    late->SetActive(false);
+    auto* counter = late->AddComponent<Counter>();
+    director->duration(1.0f);
+    director->AddActivation(early, 0.0f, 0.5f);
+    director->AddActivation(late, 0.5f, 2.0f);
+    director->Play();
+    EXPECT_EQ(director->state(), PlayState::Playing);
+    EXPECT_TRUE(early->activeSelf());
+    EXPECT_FALSE(late->activeSelf());
+    PlayerLoop::RunUntil([&] { return director->time() >= 0.6f; }, 1000);
+    EXPECT_FALSE(early->activeSelf());
+    EXPECT_TRUE(late->activeSelf());
+    PlayerLoop::RunFrames(200);
+    EXPECT_EQ(director->state(), PlayState::Paused);
+    EXPECT_FLOAT_EQ(director->time(), 1.0f);
+    EXPECT_EQ(counter->enabled, 1);
+    director->Stop();
+    EXPECT_FLOAT_EQ(director->time(), 0.0f);
+    EXPECT_TRUE(late->activeSelf());  // the objects keep their state
+}
+
+TEST_F(PlayableDirectorTest, ATemplateAnimatorHasTheStatesItNames) {
+    auto asset = TemplateAsset::Parse("HR", R"({ "name": "HR", "components": [ { "type": "Animator", "states": ["Homerun"],
+        "clips": [ { "name": "Idle", "length": 2.5, "loop": true } ] } ] })");
+    GameObject* hr = asset->Instantiate();
+    auto* animator = hr->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Play("Homerun");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Homerun"));
+    animator->Play("Idle");
+    animator->Update(0.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 2.5f);
+    EXPECT_THROW(TemplateAsset::Parse("Bad", R"({ "name": "Bad", "components": [ { "type": "Animator",
+        "clips": [ { "name": "X", "length": 0 } ] } ] })"), AssetFormatError);
+}
+
+}  // namespace
+}  // namespace engine

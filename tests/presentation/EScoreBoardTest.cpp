@@ -1,0 +1,216 @@
+// The stadium's electronic scoreboard on the shipped canvas template and a sample-data match: a fresh
+// board, the runs of an inning (the hidden cells of innings 9 to 12 included, innings past the
+// twelfth left off), hits and walks by half-inning, the line-ups with the batter and pitcher markers,
+// and a holder without a board.
+#include "presentation/EScoreBoard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cards/PlayerCard.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/GameUtil.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "support/match/RecordingHost.h"
+#include "support/match/RecordingMatchServices.h"
+#include "support/match/SampleDataMatchRegistry.h"
+
+namespace ballpark::test {
+namespace {
+
+constexpr TEAM_TYPE kAway = TEAM_TYPE::eTM_AWAY;
+constexpr TEAM_TYPE kHome = TEAM_TYPE::eTM_HOME;
+
+class EScoreBoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetUpSampleDataMatchRegistry(services);
+        if (HasFatalFailure()) return;
+        host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
+        TINFO::PMANAGER(host);
+        match = AddSampleTeamsMatch(host, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+        play = match->TPLAY_INFO();
+        ASSERT_NE(play, nullptr);
+        anchor = engine::GameObject::Create("ScoreBoardObj");
+        holder.PREFAB_NAME("PreFabs/Canvas_Score");
+        ASSERT_TRUE(holder.Initialize(anchor));
+        ASSERT_NE(holder.BOARD(), nullptr);
+    }
+    void TearDown() override {
+        holder.Destory();
+        TearDownSampleDataMatchRegistry();
+    }
+
+    const TPU_EScoreBoard& Board() const { return *holder.BOARD(); }
+    std::string Cell(TEAM_TYPE team, int inning) const {
+        const engine::Text* cell = Board().InningCell(team, inning);
+        if (!cell) return "missing";
+        return cell->gameObject()->activeSelf() ? cell->text() : "hidden";
+    }
+    std::string Column(TEAM_TYPE team, char column) const {
+        const engine::Text* text = Board().RecordText(team, column);
+        return text ? text->text() : "missing";
+    }
+    bool Marker(TEAM_TYPE team, int row) const {
+        const engine::Image* marker = Board().LineUpActive(team, row);
+        return marker && marker->gameObject()->activeSelf();
+    }
+    const PlayerCard* Batter(TEAM_TYPE team, int order) const {
+        const TBAEPlayer* player = play->GetTeam(team)->GetBatterLineup(order);
+        return player ? player->PLAYER_CARD() : nullptr;
+    }
+
+    RecordingMatchServices services;
+    RecordingHost* host = nullptr;
+    TMatch* match = nullptr;
+    TBAEPlayInfo* play = nullptr;
+    engine::GameObject* anchor = nullptr;
+    EScoreBoard holder;
+};
+
+TEST_F(EScoreBoardTest, AFreshBoardShowsZerosUnderTheAnchorAndNoCellsPastTheEighthInning) {
+    engine::GameObject* canvas = holder.CANVAS()->gameObject();
+    EXPECT_EQ(canvas->name(), "Canvas_Score");
+    EXPECT_EQ(canvas->transform()->parent(), anchor->transform());
+    EXPECT_EQ(Board().GetUIType(), TPUI_TYPE::eTUIT_ESCORE_BORAD);
+    for (TEAM_TYPE team : {kAway, kHome}) {
+        for (int inning = 0; inning < TPU_EScoreBoard::kInningCells; ++inning)
+            EXPECT_EQ(Cell(team, inning), inning < 8 ? "0" : "hidden") << inning;
+        for (char column : {'R', 'H', 'E', 'B'}) EXPECT_EQ(Column(team, column), "0") << column;
+    }
+    EXPECT_EQ(Board().CUR_INNING(), 0);
+}
+
+TEST_F(EScoreBoardTest, RunsGoToTheCellOfTheirInningAndTheTotalToR) {
+    struct Case {
+        int32_t halfInning;
+        TEAM_TYPE team;
+        int32_t total, inningRuns;
+        int cell;  // the cell that shows the runs; -1 for none
+    };
+    for (const Case& c : {Case{5, kHome, 4, 2, 2},      // bottom of the 3rd
+                          Case{18, kAway, 3, 1, 9},     // top of the 10th: a hidden cell comes up
+                          Case{19, kHome, 6, 2, 9},     // bottom of the 10th
+                          Case{24, kAway, 5, 2, -1}}) { // the 13th: past the board, the total still shows
+        holder.UpdateScore(c.halfInning, c.team, c.total, c.inningRuns);
+        if (c.cell >= 0) {
+            EXPECT_EQ(Cell(c.team, c.cell), std::to_string(c.inningRuns)) << c.halfInning;
+        }
+        EXPECT_EQ(Column(c.team, 'R'), std::to_string(c.total)) << c.halfInning;
+    }
+    for (int inning = 10; inning < TPU_EScoreBoard::kInningCells; ++inning) EXPECT_EQ(Cell(kAway, inning), "hidden");
+    EXPECT_EQ(Cell(kAway, 2), "0");  // the home team's third inning is not the away team's
+}
+
+TEST_F(EScoreBoardTest, HitsAndWalksCountForTheTeamAtBat) {
+    play->SetCurrInning(0);
+    holder.UpdateElectricScoreBoard(*play, 0);
+    holder.UpdateElectricScoreBoard(*play, 0);
+    holder.UpdateElectricScoreBoard(*play, 1);
+    holder.UpdateElectricScoreBoard(*play, 2);  // neither
+    EXPECT_EQ(Column(kAway, 'H'), "2");
+    EXPECT_EQ(Column(kAway, 'B'), "1");
+    EXPECT_EQ(Column(kHome, 'H'), "0");
+    EXPECT_EQ(Column(kHome, 'B'), "0");
+    play->SetCurrInning(3);
+    holder.UpdateElectricScoreBoard(*play, 0);
+    EXPECT_EQ(Column(kHome, 'H'), "1");
+    EXPECT_EQ(Column(kAway, 'E'), "0");
+    holder.BOARD()->UpdateHitsAndBallsCount(kAway, 7, 4);
+    holder.UpdateElectricScoreBoard(*play, 1);
+    play->SetCurrInning(4);
+    holder.UpdateElectricScoreBoard(*play, 0);  // counts on from the counter set
+    EXPECT_EQ(Column(kAway, 'H'), "8");
+    EXPECT_EQ(Column(kAway, 'B'), "4");
+}
+
+TEST_F(EScoreBoardTest, TheLineUpsShowTheBatterAndThePitcherMarkerMovesAtANewHalfInning) {
+    play->SetCurrInning(0);
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
+    const PlayerCard* leadOff = Batter(kAway, 0);
+    ASSERT_NE(leadOff, nullptr);
+    ASSERT_FALSE(leadOff->COSTUME_INFO()->m_PlayerName.empty());
+    EXPECT_EQ(Board().LineUpName(kAway, 0)->text(), leadOff->COSTUME_INFO()->m_PlayerName);
+    EXPECT_EQ(Board().LineUpPos(kAway, 0)->text(), GameUtil::GetDefensePositionName_Eng(leadOff->DEFENSE_POSITION()));
+    EXPECT_EQ(Board().BatterText("BackNum")->text(), std::to_string(leadOff->COSTUME_INFO()->m_BackNo));
+    EXPECT_EQ(Board().BatterText("Today_value")->text(), "0/0");  // no at-bat today
+    EXPECT_EQ(Board().BatterText("Record")->text(), "0.000");
+    EXPECT_TRUE(Marker(kAway, 0));
+    EXPECT_TRUE(Marker(kHome, 9));  // the home pitcher fields in the top
+    EXPECT_FALSE(Marker(kAway, 9));
+    const PlayerCard* homePitcher = play->HOME_TEAM()->CURR_PITCHER()->PLAYER_CARD();
+    EXPECT_EQ(Board().PitcherText("Name")->text(), homePitcher->COSTUME_INFO()->m_PlayerName);
+    EXPECT_EQ(Board().LineUpName(kHome, 9)->text(), homePitcher->COSTUME_INFO()->m_PlayerName);
+
+    // The bottom of the first: the home batter is marked, the away pitcher takes the marker.
+    play->SetCurrInning(1);
+    const PlayerCard* homeBatter = Batter(kHome, 0);
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, homeBatter);
+    EXPECT_EQ(Board().CUR_INNING(), 1);
+    EXPECT_FALSE(Marker(kAway, 0));
+    EXPECT_TRUE(Marker(kHome, homeBatter->BATTING_ORDER()));
+    EXPECT_TRUE(Marker(kAway, 9));
+    EXPECT_FALSE(Marker(kHome, 9));
+    EXPECT_EQ(Board().PitcherText("Name")->text(),
+              play->AWAY_TEAM()->CURR_PITCHER()->PLAYER_CARD()->COSTUME_INFO()->m_PlayerName);
+
+    // The next batter of the same half-inning moves only the batter marker.
+    const PlayerCard* next = Batter(kHome, 1);
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, next);
+    EXPECT_FALSE(Marker(kHome, homeBatter->BATTING_ORDER()));
+    EXPECT_TRUE(Marker(kHome, next->BATTING_ORDER()));
+    EXPECT_TRUE(Marker(kAway, 9));
+
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, nullptr);  // no card: nothing
+    EXPECT_TRUE(Marker(kHome, next->BATTING_ORDER()));
+}
+
+TEST_F(EScoreBoardTest, ABattingOrderOutsideTheLineUpOnlyClearsTheMarkers) {
+    PlayerCard* card = play->AWAY_TEAM()->GetBatterLineup(0)->PLAYER_CARD();
+    play->SetCurrInning(0);
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, card);
+    card->BATTING_ORDER(11);
+    const std::string before = Board().LineUpName(kAway, 0)->text();
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_RUNNER, *play, card);
+    for (int row = 0; row < 9; ++row) EXPECT_FALSE(Marker(kAway, row)) << row;
+    EXPECT_EQ(Board().LineUpName(kAway, 0)->text(), before);
+    EXPECT_EQ(Board().BatterText("Name")->text(), card->COSTUME_INFO()->m_PlayerName);
+}
+
+TEST_F(EScoreBoardTest, TheHomeRunAnimationPlays) {
+    holder.PlayHRAni();
+    const engine::Animator* animator = holder.CANVAS()->gameObject()->transform()->Find("HR_Ani")->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Homerun"));
+}
+
+TEST_F(EScoreBoardTest, AHolderWithoutABoardChangesNothing) {
+    holder.Destory();
+    EXPECT_EQ(holder.BOARD(), nullptr);
+    EXPECT_EQ(anchor->transform()->childCount(), 0);
+    holder.UpdateScore(0, kAway, 1, 1);
+    holder.UpdateElectricScoreBoard(*play, 0);
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
+    holder.PlayHRAni();
+    holder.Destory();
+
+    EScoreBoard missing;
+    missing.PREFAB_NAME("PreFabs/NoSuchBoard");
+    EXPECT_FALSE(missing.Initialize(anchor));
+    EXPECT_EQ(missing.BOARD(), nullptr);
+    missing.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_PITCHER, *play, nullptr);
+
+    // A board built again replaces the one before.
+    ASSERT_TRUE(holder.Initialize(anchor));
+    ASSERT_TRUE(holder.Initialize(anchor));
+    EXPECT_EQ(anchor->transform()->childCount(), 1);
+}
+
+}  // namespace
+}  // namespace ballpark::test
