@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "cards/PlayerCard.h"
 #include "engine/log/Console.h"
@@ -78,12 +79,11 @@ void TPTimelineActor::BuildActor(GameObject* baseObject, TEAM_TYPE teamType, uin
     if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
         if (TMatch* match = matches->CURR_MATCH(); match && match->MINFO()) mode = match->MINFO()->m_eGameMode;
     const bool attacker = static_cast<int>(ePlayerRole) > static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN);
-    const GameUtil::PartsIDList* list = nullptr;
+    std::optional<GameUtil::PartsIDList> list;
     const CompactTeamCustomizingData* tc = nullptr;
     GameUtilParts::GetPartsIDListAndTSCData(mode, tPlayerCard, teamType,
                                             attacker ? SIPLAYER_ROLE::eSR_BATTER : SIPLAYER_ROLE::eSR_PITCHER,
                                             partsGroupID, teamNo, list, tc);
-    // The lists are the item manager's, rebuilt by its next request: the actor keeps its own copy.
     PartsIDList parts{};
     if (list) parts = *list;
     BuildActor(baseObject, teamType, tTeam, ePlayerRole, tPlayerCard, parts, tc);
