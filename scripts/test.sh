@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and every test, and runs them through CTest.
+# Installs what is missing, builds the client and every test, and runs them through CTest, with a
+# display for the window tests (Xvfb, started for the run when none is set: scripts/display.sh).
 # A run in which no test ran fails.
 #
 #   scripts/test.sh             in build/
@@ -31,5 +32,7 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
+# shellcheck source=scripts/display.sh
+. scripts/display.sh
 cd "$BALLPARK_BUILD_DIR"
-exec ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"
+ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"
