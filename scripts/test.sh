@@ -20,6 +20,7 @@ case "${1:-}" in
     configure+=(-DBALLPARK_SANITIZE=ON)
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     ;;
   --tsan)
     export BALLPARK_BUILD_DIR=build-tsan

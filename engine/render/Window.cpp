@@ -52,7 +52,7 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
     SDL_Window* sdl = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
     if (!sdl) {
         why = std::string("the window cannot be made: ") + SDL_GetError();
-        return nullptr;  // the destructor ends the video subsystem
+        return nullptr;
     }
     window->m_window = sdl;
     window->m_width = width;
@@ -72,10 +72,11 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
     return window;
 }
 
+// SDL's video subsystem stays up until the process ends (one display connection a process, as
+// SDL keeps it): quitting it unloads the display libraries it loaded, with what they still hold.
 Window::~Window() {
     if (m_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(m_context));
     if (m_window) SDL_DestroyWindow(static_cast<SDL_Window*>(m_window));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 std::string Window::Renderer() const {
