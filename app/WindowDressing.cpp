@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -224,7 +225,7 @@ void WindowDressing::MoveTrail(const TBAEPlayInfo* play) {
         for (int i = 0; i < kTrailSegments; ++i) {
             GameObject* go = Piece(m_Field->transform(), "Trail_" + std::to_string(i), segment,
                                    Color(1.0f, 1.0f, 1.0f, 0.45f), Vector3::zero());
-            go->layer(kUnpickedLayer);
+            go->layer(engine::SceneDrawer::kUnpickedLayer);
             go->SetActive(false);
             m_Trail.emplace_back(go);
         }

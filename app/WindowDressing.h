@@ -14,7 +14,7 @@
 //   body (engine mode, which has no scene object) on an object of its own that the dressing places
 //   at the player's position and facing each step;
 // - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
-//   segments over its last positions (on layer 2, which the object-id pass leaves out).
+//   segments over its last positions (on the layer the object-id pass leaves out).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
 // bodies and balls that are new and moves the trail. Main thread only.
 #include <vector>
@@ -46,8 +46,6 @@ public:
     static constexpr Color kSkin{0.85f, 0.66f, 0.52f, 1.0f};
     static constexpr float kBallRadius = 0.0366f;
     static constexpr int kTrailSegments = 8;
-    // The objects the object-id pass leaves out.
-    static constexpr int kUnpickedLayer = 2;
 
     // The field, and the look of the stadium under `stadium` (none: only the field).
     void Build(GameObject* stadium);

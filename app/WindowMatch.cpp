@@ -8,7 +8,6 @@
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
@@ -147,9 +146,7 @@ int WindowMatch::Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE e
         }
         out << "window: closed at step " << match.STEPS() << "\n";
         return 0;
-    } catch (const engine::GlyphAtlas::FontMissing& e) {
-        out << "window: " << e.what() << "\n";
-    } catch (const std::runtime_error& e) {
+    } catch (const std::runtime_error& e) {  // a GL error, a missing game camera
         out << "window: " << e.what() << "\n";
     }
     return 1;

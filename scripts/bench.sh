@@ -27,6 +27,6 @@ awk -v one="$one" -v all="$all" -v cores="$cores" 'BEGIN {
   printf "matches side by side: %.1f a second on one core, %.1f on %d cores: %.2f x (goal: at least %.1f x); a season of 2,430 matches in %.0f s\n",
     one, all, cores, all / one, 0.8 * cores, 2430 / all }'
 for name in WindowPicture WindowIdPass; do
-  ms=$(grep -A12 "\"name\": \"BM_$name\"" build-bench/bench/bench_WindowFrame.json | grep -o '"real_time": [0-9.e+-]*' | head -1 | sed 's/.*: //')
+  ms=$(grep -A12 "\"name\": \"BM_$name" build-bench/bench/bench_WindowFrame.json | grep -o '"real_time": [0-9.e+-]*' | head -1 | sed 's/.*: //')
   printf 'window frame at 1280 x 720, %s: %.1f ms (goal: under 16 ms)\n' "$name" "${ms:-0}"
 done

@@ -348,6 +348,7 @@ void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
     const GLint idLocation = glGetUniformLocation(m_idProgram, "uId");
     m_idObjects.clear();
     for (const Item& item : items) {
+        if (item.object->layer() == kUnpickedLayer) continue;
         m_idObjects.emplace_back(item.object);
         const auto id = static_cast<std::uint32_t>(m_idObjects.size());
         const GpuMesh& gpu = Upload(item.mesh);

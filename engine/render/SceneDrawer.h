@@ -3,14 +3,15 @@
 // them with OpenGL into an off-screen picture of the asked size, which the window then shows:
 // - the scene through one camera: every object active in the hierarchy with an enabled Renderer and
 //   a mesh (its MeshFilter's, or a SkinnedMeshRenderer's drawn at the renderer's object), in its
-//   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white), lit by one fixed sun
-//   from above and behind the camera's default view, over a sky-blue clear;
+//   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
+//   by one fixed sun, high and behind home plate, over a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
 //   each element pre-order by sibling index: an Image or RawImage as a rectangle of its colour (the
 //   client ships no sprite pictures), a Text as its shown lines at its drawn size and alignment in
 //   its colour, each times the alpha of its canvas groups.
 // The object-id pass draws the same scene objects with their ids instead of colours into a second
-// off-screen target: ObjectAt tells which object covers a pixel (touch picking and tests).
+// off-screen target, leaving out those on kUnpickedLayer (looks that no touch should pick, such as
+// a ball's trail): ObjectAt tells which object covers a pixel (touch picking and tests).
 //
 //     engine::SceneDrawer drawer;                    // needs a current GL context (engine::Window)
 //     drawer.Draw(*camera, 1280, 720);
@@ -40,6 +41,8 @@ class Mesh;
 
 class SceneDrawer {
 public:
+    // The layer whose objects the object-id pass leaves out.
+    static constexpr int kUnpickedLayer = 2;
     static Color SkyColor() { return Color(0.53f, 0.75f, 0.93f, 1.0f); }
     // The light a surface facing `normal` gets: its colour is multiplied by this.
     static float Shade(const Vector3& normal);

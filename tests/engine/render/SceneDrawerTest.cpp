@@ -86,17 +86,18 @@ void ExpectNear(const std::vector<int>& got, const std::vector<int>& want) {
 // A box faces the camera: its face shows its colour times the light on a face turned to the camera,
 // the sky shows round it; the id pass names the box where it is drawn, the box in front where two
 // overlap, and nothing on the sky. An object without a renderer, an inactive one and one with its
-// renderer switched off are not drawn at all.
+// renderer switched off are not drawn at all; one on the unpicked layer is drawn but not named.
 TEST_F(SceneDrawerTest, ObjectsShowTheirShadedColourAndTheIdPassNamesThem) {
     const Color red(0.8f, 0.1f, 0.1f, 1.0f), blue(0.1f, 0.2f, 0.9f, 1.0f);
     GameObject* back = Shown("Back", PrimitiveMesh::Box({2.0f, 2.0f, 0.2f}), red, {0.0f, 0.0f, 0.0f});
     GameObject* front = Shown("Front", PrimitiveMesh::Box({0.5f, 0.5f, 0.2f}), blue, {0.5f, 0.5f, -1.0f});
     Shown("Hidden", PrimitiveMesh::Box({0.5f, 0.5f, 0.2f}), blue, {-0.6f, -0.6f, -1.0f})->SetActive(false);
     Shown("Off", PrimitiveMesh::Box({0.5f, 0.5f, 0.2f}), blue, {0.6f, -0.6f, -1.0f})->GetComponent<Renderer>()->enabled(false);
+    Shown("Trail", PrimitiveMesh::Box({0.3f, 0.3f, 0.2f}), blue, {-0.5f, 0.5f, -1.0f})->layer(SceneDrawer::kUnpickedLayer);
 
     drawer->Draw(*camera, kWidth, kHeight);
     drawer->DrawIds(*camera, kWidth, kHeight);
-    EXPECT_EQ(drawer->drawnObjects(), 2);
+    EXPECT_EQ(drawer->drawnObjects(), 3);
     const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
     ASSERT_EQ(rgba.size(), static_cast<std::size_t>(kWidth * kHeight * 4));
 
@@ -114,6 +115,9 @@ TEST_F(SceneDrawerTest, ObjectsShowTheirShadedColourAndTheIdPassNamesThem) {
     EXPECT_EQ(drawer->ObjectAt(2, 2), nullptr);
     const auto [hx, hy] = pixel({-0.6f, -0.6f, -1.1f});
     EXPECT_EQ(drawer->ObjectAt(hx, hy), back);  // the inactive box is not in front of it
+    const auto [tx, ty] = pixel({-0.5f, 0.5f, -1.1f});
+    ExpectNear(At(rgba, tx, ty), Bytes(blue, SceneDrawer::Shade({0, 0, -1})));
+    EXPECT_EQ(drawer->ObjectAt(tx, ty), back);
     EXPECT_EQ(drawer->ObjectAt(-1, 0), nullptr);
     EXPECT_EQ(drawer->ObjectAt(kWidth, 0), nullptr);
 
