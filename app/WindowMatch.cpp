@@ -83,6 +83,8 @@ bool WindowMatch::Start() {
     return true;
 }
 
+bool WindowMatch::PumpEvents() { return m_Window->PumpEvents(); }
+
 bool WindowMatch::Step() { return m_Job->Step(); }
 
 uint64_t WindowMatch::STEPS() const { return SIM().STEPS(); }
@@ -136,7 +138,7 @@ int WindowMatch::Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE e
         }
         // Real time: each frame shows the frame's match time, shortened by the speed.
         auto next = std::chrono::steady_clock::now();
-        while (match.m_Window->PumpEvents()) {
+        while (match.PumpEvents()) {
             const bool more = match.Step();
             match.Draw();
             if (!more) return match.JOB().Finish();

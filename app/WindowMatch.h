@@ -58,6 +58,9 @@ public:
     bool Open(const Options& options, std::string& why);
     // The match built and the scene dressed; false when the match cannot be built (printed).
     bool Start();
+    // The window's events handed to the input layer and, for the keys of KeyButtons, pressed as
+    // button calls on the scene host; false once the window is asked to close.
+    bool PumpEvents();
     // One frame of the match; false once the match is over.
     bool Step();
     // The match's main-loop steps so far.

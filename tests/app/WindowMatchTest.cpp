@@ -1,8 +1,11 @@
 // The main job's match against an AI team in a window (Xvfb with Mesa's software renderer under
 // scripts/test.sh): the object-id pass of a seeded match in mid-pitch names the pitcher, the batter,
 // the plate and the ball where they project, the grass shows the field's colour, and one seed draws
-// one picture. A test that cannot open its window fails and says why.
+// one picture; a key of the in-game buttons presses its button call. A test that cannot open its
+// window fails and says why.
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <cmath>
 #include <cstdint>
@@ -152,6 +155,47 @@ TEST_F(WindowMatchTest, OneSeedDrawsOnePicture) {
     ASSERT_FALSE(first.picture.empty());
     EXPECT_TRUE(first.picture == second.picture);
     EXPECT_TRUE(first.broadcast == second.broadcast);
+}
+
+// B is the bunt button: pressed while the user's team bats, the batter squares to bunt at once.
+TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
+    TestTempDir data("windowkeys");
+    app::CommandLine cl;
+    cl.dataDir = data.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    cl.seed = kSeed;
+    std::ostringstream out;
+    std::string failure;
+    BATTER_SWING_MODE before = BATTER_SWING_MODE::eBST_BUNT_SWING, after = before;
+    app::RunClient(cl, out, [&](app::ClientSession& session) {
+        app::WindowMatch match(session, kSeed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+        app::WindowMatch::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        if (!match.Open(options, failure)) {
+            failure = "the window cannot open: " + failure;
+            return 1;
+        }
+        if (!match.Start()) {
+            failure = "the match did not start";
+            return 1;
+        }
+        // The user's team bats first; the first pitch is on its way.
+        while (match.STEPS() < kPitchStep) match.Step();
+        const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+        before = play->BSWING_MODE();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_b;
+        SDL_PushEvent(&key);
+        match.PumpEvents();
+        after = play->BSWING_MODE();
+        return 0;
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SWING);
+    EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SWING);
 }
 
 }  // namespace
