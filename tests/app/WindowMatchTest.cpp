@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ struct Sight {
 
 class WindowMatchTest : public RegistryFixture {
 protected:
-    static Sight Play(uint32_t seed) {
-        Sight sight;
+    // The AI match of the seed in a hidden window, played to the pitch step, then `atPitch`; the
+    // reason when the window, the match or the play fell short.
+    static std::string AtThePitch(uint32_t seed, const std::function<void(app::WindowMatch&)>& atPitch) {
+        std::string failure;
         TestTempDir data("windowmatch");
         app::CommandLine cl;
         cl.dataDir = data.str();
@@ -67,18 +70,27 @@ protected:
             options.hidden = true;
             std::string why;
             if (!match.Open(options, why)) {
-                sight.failure = "the window cannot open: " + why;
+                failure = "the window cannot open: " + why;
                 return 1;
             }
             if (!match.Start()) {
-                sight.failure = "the match did not start: " + out.str();
+                failure = "the match did not start: " + out.str();
                 return 1;
             }
             while (match.STEPS() < kPitchStep)
                 if (!match.Step()) {
-                    sight.failure = "the match ended early";
+                    failure = "the match ended early";
                     return 1;
                 }
+            atPitch(match);
+            return 0;
+        });
+        return failure;
+    }
+
+    static Sight Play(uint32_t seed) {
+        Sight sight;
+        sight.failure = AtThePitch(seed, [&](app::WindowMatch& match) {
             match.Draw();
             sight.picture = match.DRAWER().ReadPixels();
             // A camera high behind home plate sees the whole battery and the pitch.
@@ -94,8 +106,8 @@ protected:
 
             const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
             if (!play) {
-                sight.failure = "no play state";
-                return 1;
+                sight.misses.push_back("no play state");
+                return;
             }
             auto pixel = [&](const Vector3& world) {
                 const Vector3 p = camera->WorldToScreenPoint(world);
@@ -134,7 +146,6 @@ protected:
                 if (std::fabs(got[c] - expected[c]) > 2.5f / 255.0f)
                     sight.misses.push_back("the grass's channel " + std::to_string(c) + " is " + std::to_string(got[c]) +
                                            ", not " + std::to_string(expected[c]));
-            return 0;
         });
         return sight;
     }
@@ -159,30 +170,9 @@ TEST_F(WindowMatchTest, OneSeedDrawsOnePicture) {
 
 // B is the bunt button: pressed while the user's team bats, the batter squares to bunt at once.
 TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
-    TestTempDir data("windowkeys");
-    app::CommandLine cl;
-    cl.dataDir = data.str();
-    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    cl.seed = kSeed;
-    std::ostringstream out;
-    std::string failure;
     BATTER_SWING_MODE before = BATTER_SWING_MODE::eBST_BUNT_SWING, after = before;
-    app::RunClient(cl, out, [&](app::ClientSession& session) {
-        app::WindowMatch match(session, kSeed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
-        app::WindowMatch::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        if (!match.Open(options, failure)) {
-            failure = "the window cannot open: " + failure;
-            return 1;
-        }
-        if (!match.Start()) {
-            failure = "the match did not start";
-            return 1;
-        }
-        // The user's team bats first; the first pitch is on its way.
-        while (match.STEPS() < kPitchStep) match.Step();
+    // The user's team bats first; the first pitch is on its way.
+    const std::string failure = AtThePitch(kSeed, [&](app::WindowMatch& match) {
         const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
         before = play->BSWING_MODE();
         SDL_Event key{};
@@ -191,7 +181,6 @@ TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
         SDL_PushEvent(&key);
         match.PumpEvents();
         after = play->BSWING_MODE();
-        return 0;
     });
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SWING);
