@@ -4,6 +4,7 @@
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
 #include "app/TutorialMatch.h"
+#include "app/WindowMatch.h"
 
 #include <algorithm>
 #include <array>
@@ -582,6 +583,18 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         local.serverPort = server.port();
         out << "server: started " << program << " on port " << server.port() << "\n";
         return RunClient(local, out, RunServerJob, sound);
+    }
+    if (cl.window) {
+        WindowMatch::Options options;
+        options.speed = cl.speed;
+        options.screenshot = cl.screenshot;
+        options.steps = cl.frames.value_or(0);
+        const uint32_t seed = cl.seed.value_or(1);
+        const TPMATCHPLAYER_TYPE type =
+            cl.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
+        return RunClient(cl, out, [seed, type, options](ClientSession& session) {
+            return WindowMatch::Run(session, seed, type, options);
+        }, sound);
     }
     if (cl.frames) {
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);

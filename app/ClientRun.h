@@ -82,6 +82,7 @@ public:
     // From now on a line for each shot the game camera director places, among the plate
     // appearances: "camera: " and the camera type, the shot's number in its group and the action.
     void TraceCameras();
+    SimulatedMatch& SIM() const { return *m_Sim; }
 
 private:
     void PrintTurnLines();
@@ -94,8 +95,8 @@ private:
 };
 
 // The main job: with --server the sign-in on the main server (the scripted server program started
-// for the run when no address is given), with --frames that many steps of the main loop, else the
-// simulated match. Returns the process exit code: 0 when the job ran to its end, 1 when start-up or
+// for the run when no address is given), with --window the match in a window (app/WindowMatch.h),
+// with --frames that many steps of the main loop, else the simulated match. Returns the process exit code: 0 when the job ran to its end, 1 when start-up or
 // the job failed. The client's
 // sound is heard on `sound` (the process's mixer), or on nothing.
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound = nullptr);

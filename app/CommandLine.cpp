@@ -50,7 +50,7 @@ void ParseServerAddress(const std::string& text, std::string& host, int& port) {
 const char* CommandLineUsage() {
     return "usage: ballpark [options]\n"
            "\n"
-           "Runs the ballpark client headless on the given assets.\n"
+           "Runs the ballpark client headless on the given assets (in a window with --window).\n"
            "\n"
            "options:\n"
            "  --help             show this text and exit\n"
@@ -73,7 +73,16 @@ const char* CommandLineUsage() {
            "                     sign-in; a new account and team on a fresh data folder), print the\n"
            "                     account, the team and what the snapshot filled, and exit; with no\n"
            "                     address, start the scripted server ballpark-server next to this\n"
-           "                     program for the run. Without --server the client stays offline\n";
+           "                     program for the run. Without --server the client stays offline\n"
+           "  --window           play the match of --mode sim or ai in a window (OpenGL 3.3), in real time;\n"
+           "                     the headless run needs no display\n"
+           "  --screenshot FILE  with --window and --frames N: play N steps of the match (fixed steps of\n"
+           "                     match time), write the window's picture to FILE as a PNG and exit\n"
+           "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
+           "\n"
+           "keys in the window (button calls of the in-game screens):\n"
+           "  Space pitch, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all runners back,\n"
+           "  R replay\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -123,6 +132,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             std::optional<std::string> address = inlineValue;
             if (!address && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) address = args[++i];
             if (address) ParseServerAddress(*address, cl.serverHost, cl.serverPort);
+        } else if (name == "--window") {
+            if (inlineValue) throw CommandLineError("--window takes no value");
+            cl.window = true;
+        } else if (name == "--screenshot") {
+            cl.screenshot = value();
+            if (cl.screenshot.empty()) throw CommandLineError("--screenshot needs a file");
+        } else if (name == "--speed") {
+            const std::string text = value();
+            float speed = 0.0f;
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), speed);
+            if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || !(speed >= 0.1f) ||
+                !(speed <= 10.0f))
+                throw CommandLineError("--speed: '" + text + "' is not a number from 0.1 to 10");
+            cl.speed = speed;
         } else if (name == "--language") {
             cl.language = value();
             if (cl.language.empty()) throw CommandLineError("--language needs a code");
@@ -135,6 +158,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw CommandLineError("unknown option '" + arg + "' (see --help)");
         }
     }
+    if (!cl.screenshot.empty() && (!cl.window || !cl.frames))
+        throw CommandLineError("--screenshot needs --window and --frames N");
+    if ((cl.window || cl.speed != 1.0f) && (cl.server || cl.mode == "practice" || cl.mode == "tutorial"))
+        throw CommandLineError("--window plays the match of --mode sim or ai");
+    if (cl.speed != 1.0f && !cl.window) throw CommandLineError("--speed needs --window");
     return cl;
 }
 

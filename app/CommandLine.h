@@ -22,6 +22,11 @@ struct CommandLine {
     // --server: sign in on a main server and exit. The address as given (HOST:PORT), or empty to
     // start the scripted server program next to the executable.
     bool server = false;
+    // --window: the match in a window; --screenshot FILE (with --frames N): its picture after N
+    // frames, as a PNG; --speed: match time per real second in the window.
+    bool window = false;
+    std::string screenshot;
+    float speed = 1.0f;
     std::string serverHost;
     int serverPort = 0;
 };

@@ -74,6 +74,8 @@ public:
     uint64_t STEPS() const { return m_Steps; }
 
     TMatch* MATCH() const;
+    // The built-in stadium the match is played in (none before Start).
+    GameObject* STADIUM() const { return m_Stadium.get(); }
     TMatchPlayQRB9AIPlay* MODE() const;
     // Empty while the match runs or once it ended as it should; the reason it stopped otherwise.
     const std::string& STOPPED() const { return m_Stopped; }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the client and every test, and runs them through CTest.
+# Installs what is missing, builds the client and every test, and runs them through CTest, with a
+# display for the window tests (Xvfb, started for the run when none is set: scripts/display.sh).
 # A run in which no test ran fails.
 #
 #   scripts/test.sh             in build/
@@ -19,6 +20,7 @@ case "${1:-}" in
     configure+=(-DBALLPARK_SANITIZE=ON)
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
     ;;
   --tsan)
     export BALLPARK_BUILD_DIR=build-tsan
@@ -31,5 +33,7 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
+# shellcheck source=scripts/display.sh
+. scripts/display.sh
 cd "$BALLPARK_BUILD_DIR"
-exec ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"
+ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -108,6 +110,18 @@ void Canvas::Update() {
 void Canvas::ForceUpdateCanvases() {
     for (GameObject* root : Scene::GetRootGameObjects())
         for (Canvas* c : root->GetComponentsInChildren<Canvas>()) c->LayOutOnScreen();
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> canvases;
+    for (GameObject* root : Scene::GetRootGameObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (Canvas* c : root->GetComponentsInChildren<Canvas>())
+            if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    return canvases;
 }
 
 }  // namespace engine

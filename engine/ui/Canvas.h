@@ -19,6 +19,8 @@
 // A canvas below another canvas is a nested one: it is laid out by its parent like any element.
 // Main thread only.
 
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +58,8 @@ public:
     void LayOutOnScreen();
     // Every active root canvas of the scene takes the screen layout.
     static void ForceUpdateCanvases();
+    // The active and enabled root canvases of the scene in drawing order: sorting order, then scene order.
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     void Awake() override;
     void Update() override;

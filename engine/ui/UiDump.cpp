@@ -88,16 +88,8 @@ void Node(GameObject* go, int depth, std::string& out) {
 }  // namespace
 
 std::string DumpScreen() {
-    std::vector<Canvas*> canvases;
-    for (GameObject* root : Scene::GetRootGameObjects()) {
-        if (!root->activeInHierarchy()) continue;
-        for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-            if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases.push_back(c);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     std::string out;
-    for (Canvas* c : canvases) {
+    for (Canvas* c : Canvas::RootCanvasesInDrawOrder()) {
         if (RectTransform* rt = c->GetComponent<RectTransform>()) {
             c->LayOutOnScreen();
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);

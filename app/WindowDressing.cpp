@@ -1,0 +1,261 @@
+#include "app/WindowDressing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BObject.h"
+#include "match/physics/MeshType.h"
+#include "match/players/TBAEObject.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAERunnerManager.h"
+#include "match/team/TBAETeam.h"
+
+namespace ballpark::app {
+
+namespace {
+
+constexpr const char* kFigureName = "Figure";
+constexpr float kBaseDistance = 27.431f;
+constexpr float kFoulLineLength = 100.0f;
+
+std::shared_ptr<Material> Flat(const Color& color) {
+    auto material = std::make_shared<Material>(Shader::Find("Standard"));
+    material->SetColor("_Color", color);
+    return material;
+}
+
+// An object showing the mesh in the colour, placed under the parent.
+GameObject* Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh, const Color& color,
+                  const Vector3& localPosition, const Quaternion& localRotation = Quaternion::identity()) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->localPosition(localPosition);
+    go->transform()->localRotation(localRotation);
+    go->AddComponent<MeshFilter>()->sharedMesh(std::move(mesh));
+    go->AddComponent<Renderer>()->sharedMaterial(Flat(color));
+    return go;
+}
+
+Vector3 OnLine(float headingDegrees, float distance) {
+    const float a = headingDegrees * 0.017453292f;
+    return {distance * std::sin(a), 0.0f, distance * std::cos(a)};
+}
+
+// A square standing on a corner at home plate, its corners `grow` metres beyond the base paths.
+std::vector<Vector2> Diamond(float grow) {
+    const float half = kBaseDistance / std::sqrt(2.0f);
+    return {{0.0f, -grow}, {-half - grow, half}, {0.0f, 2.0f * half + grow}, {half + grow, half}};
+}
+
+}  // namespace
+
+void WindowDressing::Build(GameObject* stadium) {
+    GameObject* field = GameObject::Create("WindowField");
+    m_Field = field;
+    Transform* f = field->transform();
+    Piece(f, "Grass", PrimitiveMesh::Disc(170.0f, 96), kGrass, {0.0f, 0.0f, 40.0f});
+    Piece(f, "Dirt", PrimitiveMesh::FlatPolygon(Diamond(4.0f)), kDirt, {0.0f, 0.01f, 0.0f});
+    Piece(f, "HomeCircle", PrimitiveMesh::Disc(4.0f, 32), kDirt, {0.0f, 0.012f, 0.0f});
+    Piece(f, "InnerGrass", PrimitiveMesh::FlatPolygon(Diamond(-3.0f)), kInnerGrass, {0.0f, 0.02f, 0.0f});
+    const float half = kBaseDistance / std::sqrt(2.0f);
+    const char* bases[] = {"FirstBase", "SecondBase", "ThirdBase"};
+    const Vector3 places[] = {{half, 0.04f, half}, {0.0f, 0.04f, 2.0f * half}, {-half, 0.04f, half}};
+    for (int i = 0; i < 3; ++i)
+        Piece(f, bases[i], PrimitiveMesh::Box({0.38f, 0.08f, 0.38f}), kChalk, places[i],
+              Quaternion::Euler(0.0f, 45.0f, 0.0f));
+    // Home plate: a pentagon with its point toward the catcher.
+    m_Plate = Piece(f, "HomePlate",
+                    PrimitiveMesh::FlatPolygon({{-0.216f, 0.216f}, {0.216f, 0.216f}, {0.216f, 0.0f}, {0.0f, -0.216f},
+                                                {-0.216f, 0.0f}}),
+                    kChalk, {0.0f, 0.03f, 0.0f});
+    for (float heading : {-45.0f, 45.0f}) {
+        const Vector3 mid = OnLine(heading, kFoulLineLength * 0.5f);
+        Piece(f, heading < 0 ? "FoulLine_Left" : "FoulLine_Right", PrimitiveMesh::Box({0.1f, 0.01f, kFoulLineLength}),
+              kChalk, {mid.x, 0.027f, mid.z}, Quaternion::Euler(0.0f, heading, 0.0f));
+    }
+    if (!stadium) return;
+    // The stadium's walls and stands, drawn where the ball meets them.
+    for (BoxCollider* box : stadium->GetComponentsInChildren<BoxCollider>(true)) {
+        const MeshType* kind = box->gameObject()->GetComponent<MeshType>();
+        const MESH_TYPE type = kind ? kind->m_MeshType : MESH_TYPE::eMT_NONE;
+        if (type == MESH_TYPE::eMT_HOMERUN_WALL || type == MESH_TYPE::eMT_WIRE) continue;
+        Piece(box->transform(), "Look", PrimitiveMesh::Box(box->size()), type == MESH_TYPE::eMT_MOUND ? kDirt : kWall,
+              box->center());
+    }
+    for (MeshCollider* deck : stadium->GetComponentsInChildren<MeshCollider>(true)) {
+        auto mesh = std::make_shared<Mesh>("Stand");
+        std::vector<Vector3> normals;
+        const std::vector<Vector3>& v = deck->vertices();
+        const std::vector<int>& t = deck->triangles();
+        std::vector<Vector3> vertices;
+        std::vector<int> triangles;
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+            const Vector3 a = v[static_cast<std::size_t>(t[i])], b = v[static_cast<std::size_t>(t[i + 1])],
+                          c = v[static_cast<std::size_t>(t[i + 2])];
+            Vector3 n = Vector3::Cross(b - a, c - a).normalized();
+            if (n.y < 0.0f) n = n * -1.0f;
+            for (const Vector3& p : {a, b, c}) {
+                triangles.push_back(static_cast<int>(vertices.size()));
+                vertices.push_back(p);
+                normals.push_back(n);
+            }
+        }
+        mesh->vertices(std::move(vertices));
+        mesh->normals(std::move(normals));
+        mesh->triangles(std::move(triangles));
+        Piece(deck->transform(), "Look", mesh, kStand, Vector3::zero());
+    }
+}
+
+void WindowDressing::Update(const TBAEPlayInfo* play) {
+    DressBodies(play);
+    DressBalls();
+    MoveTrail(play);
+}
+
+GameObject* WindowDressing::FIGURE(const TBAEPlayer* player) const {
+    for (const Figure& f : m_Figures)
+        if (f.player == player) return f.object.get();
+    return nullptr;
+}
+
+GameObject* WindowDressing::MakeFigure(Transform* parent, bool home) {
+    static const std::shared_ptr<Mesh> legs = PrimitiveMesh::Box({0.36f, 0.9f, 0.26f});
+    static const std::shared_ptr<Mesh> body = PrimitiveMesh::Box({0.46f, 0.62f, 0.28f});
+    static const std::shared_ptr<Mesh> arm = PrimitiveMesh::Box({0.11f, 0.6f, 0.11f});
+    static const std::shared_ptr<Mesh> head = PrimitiveMesh::Sphere(0.12f, 16);
+    static const std::shared_ptr<Mesh> cap = PrimitiveMesh::Cylinder(0.125f, 0.08f, 16);
+    static const std::shared_ptr<Mesh> brim = PrimitiveMesh::Box({0.2f, 0.02f, 0.12f});
+    const Color uniform = home ? kHomeUniform : kAwayUniform;
+    GameObject* figure = GameObject::Create(kFigureName, parent);
+    Transform* t = figure->transform();
+    Piece(t, "Legs", legs, uniform, {0.0f, 0.45f, 0.0f});
+    Piece(t, "Body", body, uniform, {0.0f, 1.21f, 0.0f});
+    Piece(t, "LeftArm", arm, uniform, {-0.3f, 1.2f, 0.0f});
+    Piece(t, "RightArm", arm, uniform, {0.3f, 1.2f, 0.0f});
+    Piece(t, "Head", head, kSkin, {0.0f, 1.64f, 0.0f});
+    Piece(t, "Cap", cap, kCap, {0.0f, 1.7f, 0.0f});
+    Piece(t, "Brim", brim, kCap, {0.0f, 1.71f, 0.15f});
+    return figure;
+}
+
+void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
+    for (Figure& f : m_Figures) f.seen = false;
+    if (play) {
+        // The fielding side's fielders, the batter and the runners on base; the bench stays unseen
+        // (the runner slot of the batter holds a stand-in of his that is not placed).
+        const TBAETeam* attack = play->ATTACK_TEAM();
+        const TBAETeam* defense = play->DEFENSE_TEAM();
+        std::vector<std::pair<TBAEPlayer*, bool>> players;
+        if (defense)
+            for (int i = 0; i < TBAETeam::kFielderCount; ++i)
+                players.emplace_back(defense->GetDefenceLineup(static_cast<DEFENSE_ROLE>(i)), defense == play->HOME_TEAM());
+        if (attack) {
+            players.emplace_back(attack->CURR_BATTER(), attack == play->HOME_TEAM());
+            for (int slot = 1; slot <= 3; ++slot)
+                players.emplace_back(attack->GetRunner(static_cast<RUNNER_TYPE>(slot)), attack == play->HOME_TEAM());
+        }
+        for (const auto& [player, home] : players) {
+            if (!player) continue;
+            auto found = std::find_if(m_Figures.begin(), m_Figures.end(), [&](const Figure& f) { return f.player == player; });
+            if (found == m_Figures.end() || !found->object) {
+                TBAEObject* bodyObject = player->POBJECT();
+                GameObject* model = bodyObject ? bodyObject->OBJECT() : nullptr;
+                // A rendered body wears the figure; a headless one gets a figure of its own, placed
+                // where the body is each step.
+                Figure f{player, Ref<GameObject>(), model == nullptr, false};
+                if (model) {
+                    f.object = MakeFigure(model->transform(), home);
+                } else {
+                    GameObject* own =
+                        GameObject::Create("Body_" + std::to_string(player->PLAYER_KEY()), m_Field->transform());
+                    MakeFigure(own->transform(), home);
+                    f.object = own;
+                }
+                if (found == m_Figures.end()) {
+                    m_Figures.push_back(f);
+                    found = m_Figures.end() - 1;
+                } else {
+                    *found = f;
+                }
+            }
+            if (found->seen) continue;  // the batter is also the batter-runner
+            found->seen = true;
+            GameObject* figure = found->object.get();
+            figure->SetActive(true);
+            if (found->own) {
+                figure->transform()->position(player->GetPosition());
+                figure->transform()->rotation(player->GetRotation());
+            }
+        }
+    }
+    // The figures of players off the field this step are hidden.
+    for (Figure& f : m_Figures)
+        if (!f.seen && f.object) f.object->SetActive(false);
+}
+
+void WindowDressing::DressBalls() {
+    static const std::shared_ptr<Mesh> sphere = PrimitiveMesh::Sphere(kBallRadius, 12);
+    for (GameObject* root : Scene::GetRootGameObjects())
+        for (Component* component : root->GetComponentsInChildren<Component>(true)) {
+            if (!dynamic_cast<BObject*>(component)) continue;
+            GameObject* go = component->gameObject();
+            if (go->GetComponent<MeshFilter>()) continue;
+            go->AddComponent<MeshFilter>()->sharedMesh(sphere);
+            if (!go->GetComponent<Renderer>()) go->AddComponent<Renderer>()->sharedMaterial(Flat(Color::white()));
+        }
+}
+
+void WindowDressing::MoveTrail(const TBAEPlayInfo* play) {
+    static const std::shared_ptr<Mesh> segment = PrimitiveMesh::Box({1.0f, 1.0f, 1.0f});
+    if (m_Trail.empty() && m_Field) {
+        for (int i = 0; i < kTrailSegments; ++i) {
+            GameObject* go = Piece(m_Field->transform(), "Trail_" + std::to_string(i), segment,
+                                   Color(1.0f, 1.0f, 1.0f, 0.45f), Vector3::zero());
+            go->layer(engine::SceneDrawer::kUnpickedLayer);
+            go->SetActive(false);
+            m_Trail.emplace_back(go);
+        }
+    }
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+    BObject* ball = balls ? balls->GetBallObject() : nullptr;
+    auto* component = dynamic_cast<Component*>(ball);
+    GameObject* go = component ? component->gameObject() : nullptr;
+    if (!go || !go->activeInHierarchy()) {
+        m_TrailPoints.clear();
+    } else {
+        const Vector3 at = go->transform()->position();
+        if (m_TrailBall.get() != go || (!m_TrailPoints.empty() && Vector3::Distance(m_TrailPoints.back(), at) > 5.0f))
+            m_TrailPoints.clear();
+        m_TrailBall = go;
+        if (m_TrailPoints.empty() || Vector3::Distance(m_TrailPoints.back(), at) > 0.01f) m_TrailPoints.push_back(at);
+        while (static_cast<int>(m_TrailPoints.size()) > kTrailSegments + 1) m_TrailPoints.erase(m_TrailPoints.begin());
+    }
+    for (int i = 0; i < kTrailSegments; ++i) {
+        GameObject* piece = m_Trail[static_cast<std::size_t>(i)].get();
+        if (!piece) continue;
+        const bool shown = i + 1 < static_cast<int>(m_TrailPoints.size());
+        piece->SetActive(shown);
+        if (!shown) continue;
+        const Vector3 a = m_TrailPoints[static_cast<std::size_t>(i)], b = m_TrailPoints[static_cast<std::size_t>(i + 1)];
+        const float width = kBallRadius * 1.2f * static_cast<float>(i + 1) / static_cast<float>(kTrailSegments);
+        piece->transform()->position((a + b) * 0.5f);
+        piece->transform()->rotation(Quaternion::LookRotation(b - a));
+        piece->transform()->localScale({width, width, Vector3::Distance(a, b)});
+    }
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,80 @@
+#pragma once
+// WindowDressing: what the window draws where the client ships no art. No model, texture or stadium
+// file exists here, so every look is made in code and nothing passes for an art file:
+// - the field (a root object "WindowField"): grass (a disc of flat kGrass colour out past the fence),
+//   the infield dirt (a diamond of kDirt beyond the base paths) with its inner grass, the dirt circle
+//   round home plate, the three bases and home plate (white procedural meshes at their places), the
+//   foul lines;
+// - the stadium's colliders (the built-in stadium): each fence, foul wall and backstop box gets a box
+//   mesh of its size in kWall (the mound's in kDirt), each stand deck its own triangles in kStand;
+//   the home-run wall and the backstop net, which stand for open air and netting, stay undrawn;
+// - every player on the field (the fielding side's fielders, the batting side's line-up): a figure of
+//   flat boxes, a sphere and a cylinder (legs, body, arms, head, cap) in the home side's kHomeUniform
+//   or the away side's kAwayUniform, under the body's model for a rendered body, and for a headless
+//   body (engine mode, which has no scene object) on an object of its own that the dressing places
+//   at the player's position and facing each step;
+// - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
+//   segments over its last positions (on the layer the object-id pass leaves out).
+// Build makes the field and dresses the stadium once; Update, after each match step, dresses the
+// bodies and balls that are new and moves the trail. Main thread only.
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "foundation/Engine.h"
+
+namespace ballpark {
+class TBAEPlayInfo;
+class TBAEPlayer;
+}
+
+namespace ballpark::app {
+
+class WindowDressing {
+public:
+    static constexpr Color kGrass{0.29f, 0.56f, 0.22f, 1.0f};
+    static constexpr Color kInnerGrass{0.33f, 0.60f, 0.25f, 1.0f};
+    static constexpr Color kDirt{0.68f, 0.49f, 0.32f, 1.0f};
+    static constexpr Color kChalk{0.96f, 0.96f, 0.94f, 1.0f};
+    static constexpr Color kWall{0.12f, 0.30f, 0.20f, 1.0f};
+    static constexpr Color kStand{0.45f, 0.47f, 0.52f, 1.0f};
+    static constexpr Color kHomeUniform{0.95f, 0.95f, 0.95f, 1.0f};
+    static constexpr Color kAwayUniform{0.55f, 0.58f, 0.66f, 1.0f};
+    static constexpr Color kCap{0.10f, 0.16f, 0.40f, 1.0f};
+    static constexpr Color kSkin{0.85f, 0.66f, 0.52f, 1.0f};
+    static constexpr float kBallRadius = 0.0366f;
+    static constexpr int kTrailSegments = 8;
+
+    // The field, and the look of the stadium under `stadium` (none: only the field).
+    void Build(GameObject* stadium);
+    void Update(const TBAEPlayInfo* play);
+
+    GameObject* FIELD() const { return m_Field.get(); }
+    GameObject* PLATE() const { return m_Plate.get(); }
+    // The object the player's figure stands under (his own figure object for a headless body, the
+    // figure under a rendered body's model), or none while he has none.
+    GameObject* FIGURE(const TBAEPlayer* player) const;
+
+private:
+    struct Figure {
+        const TBAEPlayer* player;
+        Ref<GameObject> object;
+        bool own;   // placed by the dressing each step
+        bool seen;  // on the field this step
+    };
+    static GameObject* MakeFigure(Transform* parent, bool home);
+    void DressBodies(const TBAEPlayInfo* play);
+    void DressBalls();
+    void MoveTrail(const TBAEPlayInfo* play);
+
+    Ref<GameObject> m_Field;
+    Ref<GameObject> m_Plate;
+    std::vector<Figure> m_Figures;
+    std::vector<Ref<GameObject>> m_Trail;
+    std::vector<Vector3> m_TrailPoints;
+    Ref<GameObject> m_TrailBall;
+};
+
+}  // namespace ballpark::app

@@ -1,0 +1,92 @@
+#pragma once
+// WindowMatch: the main job's match in a window (ballpark --window). It opens the window (an SDL2
+// window with an OpenGL 3.3 core context) and its renderer, dresses the scene with the stand-in looks
+// of app/WindowDressing.h, and plays the match a frame at a time as the headless job does, drawing
+// each frame through the game camera (the camera director's shots) with the canvases over it. The
+// plate-appearance lines, the line score and the replay are reported as headless.
+//
+// Run plays it in real time (each frame's match time, times the speed) until the match ends or the
+// window is closed; with a screenshot file it plays `steps` main-loop steps of the match (fixed steps
+// of match time: a frame holds none or one) as fast as it can, draws that frame, writes it as a PNG
+// and ends. The looks are brought up to date after every step, so one seed gives one picture.
+//
+// A window that cannot open, a missing font or an OpenGL error ends the run with a line saying so
+// and exit code 1. Keys that engine/input does not take reach the scene host as button calls
+// (KeyButtons, listed by --help). Main thread only.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/WindowDressing.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/TPMATCHPLAYER_TYPE.h"
+
+namespace engine {
+class Camera;
+class SceneDrawer;
+class Window;
+}  // namespace engine
+
+namespace ballpark::app {
+
+struct ClientSession;
+class MatchJob;
+class SimulatedMatch;
+
+class WindowMatch {
+public:
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool hidden = false;
+        float speed = 1.0f;
+        std::string screenshot;  // empty: play in real time
+        int64_t steps = 0;       // with a screenshot: the match steps played before it
+    };
+
+    // The keys (SDL key names) and the button each presses on the scene host.
+    static const std::vector<std::pair<std::string, BTC_TYPE>>& KeyButtons();
+
+    WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType);
+    ~WindowMatch();
+    WindowMatch(const WindowMatch&) = delete;
+    WindowMatch& operator=(const WindowMatch&) = delete;
+
+    // The window and its renderer; false with the reason when either cannot be made.
+    bool Open(const Options& options, std::string& why);
+    // The match built and the scene dressed; false when the match cannot be built (printed).
+    bool Start();
+    // The window's events handed to the input layer and, for the keys of KeyButtons, pressed as
+    // button calls on the scene host; false once the window is asked to close.
+    bool PumpEvents();
+    // One frame of the match; false once the match is over.
+    bool Step();
+    // The match's main-loop steps so far.
+    uint64_t STEPS() const;
+    // The frame through the game camera into the renderer's picture, shown in the window.
+    void Draw();
+    void DrawIds();
+    // The last picture as a PNG file; false with the reason.
+    bool WritePicture(const std::string& path, std::string& why) const;
+
+    // The job: the match played as the options say. The process exit code.
+    static int Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType, const Options& options);
+
+    engine::SceneDrawer& DRAWER() const { return *m_Drawer; }
+    engine::Camera* CAMERA() const;
+    SimulatedMatch& SIM() const;
+    MatchJob& JOB() const { return *m_Job; }
+    const WindowDressing& DRESSING() const { return m_Dressing; }
+
+private:
+    ClientSession& m_Session;
+    std::unique_ptr<MatchJob> m_Job;
+    std::unique_ptr<engine::Window> m_Window;
+    std::unique_ptr<engine::SceneDrawer> m_Drawer;
+    WindowDressing m_Dressing;
+    Options m_Options;
+};
+
+}  // namespace ballpark::app

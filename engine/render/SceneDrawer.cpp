@@ -1,0 +1,499 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Utf.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Towards the sun: high, from behind home plate and a little to the right.
+const Vector3 kSun = Vector3(0.3f, 1.0f, -0.5f).normalized();
+constexpr float kAmbient = 0.55f;
+constexpr float kDiffuse = 0.45f;
+
+const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+out vec3 vNormal;
+void main() {
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+})";
+const char* const kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uSun;
+uniform float uAmbient;
+uniform float uDiffuse;
+out vec4 fragColor;
+void main() {
+    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
+    float shade = uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
+    fragColor = vec4(uColor.rgb * shade, uColor.a);
+})";
+const char* const kIdVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPosition, 1.0); })";
+const char* const kIdFragment = R"(#version 330 core
+uniform vec4 uId;
+out vec4 fragColor;
+void main() { fragColor = uId; })";
+const char* const kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGlyph;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+out float vGlyph;
+void main() {
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vGlyph = aGlyph;
+})";
+const char* const kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in float vGlyph;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    float coverage = vGlyph > 0.5 ? texture(uAtlas, vUv).r : 1.0;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+})";
+
+unsigned Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        glDeleteShader(shader);
+        throw std::runtime_error(std::string("a shader does not compile: ") + log);
+    }
+    return shader;
+}
+
+unsigned Link(const char* vertex, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
+    glAttachShader(program, v);
+    glAttachShader(program, f);
+    glLinkProgram(program);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        glDeleteProgram(program);
+        throw std::runtime_error(std::string("a shader program does not link: ") + log);
+    }
+    return program;
+}
+
+void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
+    float values[16];
+    for (int i = 0; i < 16; ++i) values[i] = m[i];
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, values);
+}
+
+// Rows from the bottom (GL) into rows from the top.
+template <class T>
+void FlipRows(std::vector<T>& pixels, int width, int height, int perPixel) {
+    const std::size_t row = static_cast<std::size_t>(width) * perPixel;
+    for (int y = 0; y < height / 2; ++y)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(y * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+}
+
+}  // namespace
+
+struct SceneDrawer::GpuMesh {
+    std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;
+    bool used = false;
+    ~GpuMesh() {
+        glDeleteBuffers(1, &vbo);
+        glDeleteBuffers(1, &ibo);
+        glDeleteVertexArrays(1, &vao);
+    }
+};
+
+float SceneDrawer::Shade(const Vector3& normal) {
+    return kAmbient + kDiffuse * std::max(Vector3::Dot(normal.normalized(), kSun), 0.0f);
+}
+
+SceneDrawer::SceneDrawer() : m_glyphs(std::make_unique<GlyphAtlas>()) {
+    m_litProgram = Link(kLitVertex, kLitFragment);
+    m_idProgram = Link(kIdVertex, kIdFragment);
+    m_uiProgram = Link(kUiVertex, kUiFragment);
+    glGenVertexArrays(1, &m_uiVao);
+    glGenBuffers(1, &m_uiVbo);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    const GLsizei stride = 9 * sizeof(float);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    for (GLuint i = 0; i < 4; ++i) glEnableVertexAttribArray(i);
+    glBindVertexArray(0);
+    glGenTextures(1, &m_glyphTexture);
+    glBindTexture(GL_TEXTURE_2D, m_glyphTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    CheckErrors("setting up the renderer");
+}
+
+SceneDrawer::~SceneDrawer() {
+    m_meshes.clear();
+    for (Target* t : {&m_picture, &m_ids}) {
+        glDeleteFramebuffers(1, &t->framebuffer);
+        glDeleteTextures(1, &t->color);
+        glDeleteRenderbuffers(1, &t->depth);
+    }
+    glDeleteTextures(1, &m_glyphTexture);
+    glDeleteBuffers(1, &m_uiVbo);
+    glDeleteVertexArrays(1, &m_uiVao);
+    glDeleteProgram(m_litProgram);
+    glDeleteProgram(m_idProgram);
+    glDeleteProgram(m_uiProgram);
+}
+
+void SceneDrawer::CheckErrors(const char* step) const {
+    const GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04X", error);
+    throw std::runtime_error(std::string("OpenGL error ") + code + " while " + step);
+}
+
+std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
+    std::vector<Item> items;
+    std::vector<Transform*> stack;
+    const std::vector<GameObject*> roots = Scene::GetRootGameObjects();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back((*it)->transform());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject* go = t->gameObject();
+        if (!go->activeSelf()) continue;
+        for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
+        Renderer* renderer = go->GetComponent<Renderer>();
+        if (!renderer || !renderer->enabled()) continue;
+        std::shared_ptr<Mesh> mesh;
+        if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer)) mesh = skin->sharedMesh();
+        else if (auto* filter = go->GetComponent<MeshFilter>()) mesh = filter->sharedMesh();
+        if (!mesh || mesh->triangles().empty()) continue;
+        Color color;
+        if (std::shared_ptr<Material> material = renderer->sharedMaterial()) color = material->GetColor("_Color");
+        if (color == Color()) color = Color::white();
+        items.push_back({go, std::move(mesh), t->localToWorldMatrix(), color});
+    }
+    return items;
+}
+
+const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mesh) {
+    auto found = m_meshes.find(mesh.get());
+    if (found != m_meshes.end()) {
+        found->second->used = true;
+        return *found->second;
+    }
+    auto gpu = std::make_unique<GpuMesh>();
+    gpu->owner = mesh;
+    gpu->used = true;
+    const std::vector<Vector3>& vertices = mesh->vertices();
+    const std::vector<Vector3>& normals = mesh->normals();
+    std::vector<float> data;
+    data.reserve(vertices.size() * 6);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
+        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z});
+    }
+    std::vector<GLuint> indices(mesh->triangles().begin(), mesh->triangles().end());
+    glGenVertexArrays(1, &gpu->vao);
+    glGenBuffers(1, &gpu->vbo);
+    glGenBuffers(1, &gpu->ibo);
+    glBindVertexArray(gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glBindVertexArray(0);
+    gpu->count = static_cast<GLsizei>(indices.size());
+    return *m_meshes.emplace(mesh.get(), std::move(gpu)).first->second;
+}
+
+void SceneDrawer::Bind(Target& target, int width, int height) {
+    if (width < 1 || height < 1) throw std::invalid_argument("SceneDrawer: a picture needs at least 1 x 1 pixels");
+    if (target.width != width || target.height != height) {
+        if (!target.framebuffer) {
+            glGenFramebuffers(1, &target.framebuffer);
+            glGenTextures(1, &target.color);
+            glGenRenderbuffers(1, &target.depth);
+        }
+        glBindTexture(GL_TEXTURE_2D, target.color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            throw std::runtime_error("the off-screen picture cannot be made");
+        target.width = width;
+        target.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+Matrix4x4 SceneDrawer::ViewProjection(const Camera& camera, int width, int height) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    // The picture's aspect: a window's screen is the picture.
+    const Matrix4x4 projection = Matrix4x4::Perspective(camera.fieldOfView(), aspect, camera.nearClipPlane(),
+                                                        camera.farClipPlane());
+    return projection * camera.worldToCameraMatrix();
+}
+
+void SceneDrawer::Draw(const Camera& camera, int width, int height) {
+    Bind(m_picture, width, height);
+    m_width = width;
+    m_height = height;
+    const Color sky = SkyColor();
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    for (auto& entry : m_meshes) entry.second->used = false;
+    const std::vector<Item> items = CollectScene();
+    const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
+    glUseProgram(m_litProgram);
+    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
+    const GLint color = glGetUniformLocation(m_litProgram, "uColor");
+    for (const Item& item : items) {
+        const GpuMesh& gpu = Upload(item.mesh);
+        SetMatrix(m_litProgram, "uMvp", viewProjection * item.model);
+        SetMatrix(m_litProgram, "uModel", item.model);
+        glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    m_drawnObjects = static_cast<int>(items.size());
+    // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
+    std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });
+    DrawCanvases(width, height);
+    CheckErrors("drawing the scene");
+}
+
+void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
+    Bind(m_ids, width, height);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    const std::vector<Item> items = CollectScene();
+    const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
+    glUseProgram(m_idProgram);
+    const GLint idLocation = glGetUniformLocation(m_idProgram, "uId");
+    m_idObjects.clear();
+    for (const Item& item : items) {
+        if (item.object->layer() == kUnpickedLayer) continue;
+        m_idObjects.emplace_back(item.object);
+        const auto id = static_cast<std::uint32_t>(m_idObjects.size());
+        const GpuMesh& gpu = Upload(item.mesh);
+        SetMatrix(m_idProgram, "uMvp", viewProjection * item.model);
+        glUniform4f(idLocation, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
+                    static_cast<float>((id >> 16) & 0xFF) / 255.0f, static_cast<float>((id >> 24) & 0xFF) / 255.0f);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+    }
+    glBindVertexArray(0);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    FlipRows(bytes, width, height, 4);
+    m_idPixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < m_idPixels.size(); ++i)
+        m_idPixels[i] = static_cast<std::uint32_t>(bytes[i * 4]) | static_cast<std::uint32_t>(bytes[i * 4 + 1]) << 8 |
+                        static_cast<std::uint32_t>(bytes[i * 4 + 2]) << 16 |
+                        static_cast<std::uint32_t>(bytes[i * 4 + 3]) << 24;
+    m_idWidth = width;
+    m_idHeight = height;
+    glEnable(GL_BLEND);
+    CheckErrors("drawing the object ids");
+}
+
+GameObject* SceneDrawer::ObjectAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_idWidth || y >= m_idHeight) return nullptr;
+    const std::uint32_t id = m_idPixels[static_cast<std::size_t>(y) * m_idWidth + x];
+    if (id == 0 || id > m_idObjects.size()) return nullptr;
+    return m_idObjects[id - 1].get();
+}
+
+std::vector<std::uint8_t> SceneDrawer::ReadPixels() const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(m_width) * m_height * 4);
+    if (pixels.empty()) return pixels;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_picture.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    FlipRows(pixels, m_width, m_height, 4);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the picture is opaque
+    CheckErrors("reading the picture");
+    return pixels;
+}
+
+void SceneDrawer::ShowInWindow(int windowWidth, int windowHeight) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_picture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    CheckErrors("showing the picture");
+}
+
+void SceneDrawer::DrawRect(float x0, float y0, float x1, float y1, const Color& c, bool glyph, float u0, float v0,
+                           float u1, float v1) {
+    const float g = glyph ? 1.0f : 0.0f;
+    const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
+                                 {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
+    for (const auto& v : corners) m_rectVertices.insert(m_rectVertices.end(), {v[0], v[1], v[2], v[3], c.r, c.g, c.b, c.a, g});
+}
+
+void SceneDrawer::FlushRects() {
+    if (m_rectVertices.empty()) return;
+    if (m_glyphVersion != m_glyphs->version()) {
+        glBindTexture(GL_TEXTURE_2D, m_glyphTexture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     m_glyphs->pixels().data());
+        m_glyphVersion = m_glyphs->version();
+    }
+    glUseProgram(m_uiProgram);
+    glUniform2f(glGetUniformLocation(m_uiProgram, "uScreen"), static_cast<float>(m_width), static_cast<float>(m_height));
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_glyphTexture);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_rectVertices.size() * sizeof(float)), m_rectVertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_rectVertices.size() / 9));
+    glBindVertexArray(0);
+    m_rectVertices.clear();
+}
+
+void SceneDrawer::DrawCanvases(int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    // The canvases lay out for the screen they are drawn on: the picture's size.
+    (void)width;
+    (void)height;
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (canvas->renderMode() == RenderMode::WorldSpace) continue;
+        if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
+            canvas->LayOutOnScreen();
+            LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
+        std::vector<Transform*> stack;
+        Transform* root = canvas->transform();
+        for (int i = root->childCount() - 1; i >= 0; --i) stack.push_back(root->GetChild(i));
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            GameObject* go = t->gameObject();
+            if (!go->activeSelf()) continue;
+            for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
+            RectTransform* rect = go->GetComponent<RectTransform>();
+            if (!rect) continue;
+            Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+            const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+            const float alpha = CanvasGroup::AlphaOf(go);
+            for (Graphic* graphic : go->GetComponents<Graphic>()) {
+                if (!graphic->isActiveAndEnabled()) continue;
+                Color c = graphic->color();
+                c.a *= alpha;
+                if (c.a <= 0.0f) continue;
+                auto* text = dynamic_cast<Text*>(graphic);
+                if (!text) {
+                    DrawRect(x0, y0, x1, y1, c, false);
+                    continue;
+                }
+                const int size = text->bestFitSize();
+                if (size <= 0) continue;
+                const std::vector<std::string> lines = text->Lines();
+                const float lineHeight = m_glyphs->LineHeight(size) * text->lineSpacing();
+                const float block = lineHeight * static_cast<float>(lines.size());
+                const int anchor = static_cast<int>(text->alignment());
+                const int column = anchor % 3, row = anchor / 3;
+                const float top = row == 0 ? y1 : row == 1 ? (y0 + y1 + block) * 0.5f : y0 + block;
+                const float ascender = m_glyphs->Ascender(size);
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    float lineWidth = 0.0f;
+                    const std::vector<GlyphAtlas::Quad> quads =
+                        m_glyphs->Layout(Utf8ToUtf32(lines[i]), size, &lineWidth);
+                    const float left = column == 0 ? x0 : column == 1 ? (x0 + x1 - lineWidth) * 0.5f : x1 - lineWidth;
+                    const float baseline = std::round(top - ascender - lineHeight * static_cast<float>(i));
+                    const float pen = std::round(left);
+                    for (const GlyphAtlas::Quad& q : quads)
+                        DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1, c, true, q.u0, q.v0, q.u1,
+                                 q.v1);
+                }
+            }
+        }
+    }
+    FlushRects();
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// SceneDrawer: the window's renderer. It walks the same trees the headless client holds and draws
+// them with OpenGL into an off-screen picture of the asked size, which the window then shows:
+// - the scene through one camera: every object active in the hierarchy with an enabled Renderer and
+//   a mesh (its MeshFilter's, or a SkinnedMeshRenderer's drawn at the renderer's object), in its
+//   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
+//   by one fixed sun, high and behind home plate, over a sky-blue clear;
+// - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
+//   each element pre-order by sibling index: an Image or RawImage as a rectangle of its colour (the
+//   client ships no sprite pictures), a Text as its shown lines at its drawn size and alignment in
+//   its colour, each times the alpha of its canvas groups.
+// The object-id pass draws the same scene objects with their ids instead of colours into a second
+// off-screen target, leaving out those on kUnpickedLayer (looks that no touch should pick, such as
+// a ball's trail): ObjectAt tells which object covers a pixel (touch picking and tests).
+//
+//     engine::SceneDrawer drawer;                    // needs a current GL context (engine::Window)
+//     drawer.Draw(*camera, 1280, 720);
+//     drawer.DrawIds(*camera, 1280, 720);
+//     engine::GameObject* hit = drawer.ObjectAt(640, 360);
+//     std::vector<std::uint8_t> rgba = drawer.ReadPixels();   // rows from the top
+//
+// Pixel positions are x from the left and y from the top, as in pictures. A GL error in a frame
+// throws std::runtime_error naming it. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class GlyphAtlas;
+class Mesh;
+
+class SceneDrawer {
+public:
+    // The layer whose objects the object-id pass leaves out.
+    static constexpr int kUnpickedLayer = 2;
+    static Color SkyColor() { return Color(0.53f, 0.75f, 0.93f, 1.0f); }
+    // The light a surface facing `normal` gets: its colour is multiplied by this.
+    static float Shade(const Vector3& normal);
+
+    // Throws GlyphAtlas::FontMissing when a font is absent.
+    SceneDrawer();
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // The scene through the camera and the canvases over it.
+    void Draw(const Camera& camera, int width, int height);
+    // The object-id pass.
+    void DrawIds(const Camera& camera, int width, int height);
+    // The object drawn at a pixel of the last id pass, or null (sky, a canvas, outside the picture,
+    // an object destroyed since).
+    GameObject* ObjectAt(int x, int y) const;
+
+    // The last Draw's picture: 8-bit RGBA, rows from the top.
+    std::vector<std::uint8_t> ReadPixels() const;
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // Copies the last Draw's picture into the current context's window frame buffer.
+    void ShowInWindow(int windowWidth, int windowHeight) const;
+
+    // How many scene objects the last Draw drew.
+    int drawnObjects() const { return m_drawnObjects; }
+
+private:
+    struct GpuMesh;
+    struct Target {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    struct Item {
+        GameObject* object;
+        std::shared_ptr<Mesh> mesh;
+        Matrix4x4 model;
+        Color color;
+    };
+
+    std::vector<Item> CollectScene();
+    const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
+    void Bind(Target& target, int width, int height);
+    void DrawCanvases(int width, int height);
+    void DrawRect(float x0, float y0, float x1, float y1, const Color& color, bool glyphs, float u0 = 0, float v0 = 0,
+                  float u1 = 0, float v1 = 0);
+    void FlushRects();
+    void CheckErrors(const char* step) const;
+    static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
+
+    unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0;
+    unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
+    int m_glyphVersion = -1;
+    std::unique_ptr<GlyphAtlas> m_glyphs;
+    std::map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;
+    Target m_picture, m_ids;
+    int m_width = 0, m_height = 0;
+    int m_drawnObjects = 0;
+    std::vector<Ref<GameObject>> m_idObjects;  // id n is m_idObjects[n - 1]
+    std::vector<std::uint32_t> m_idPixels;     // rows from the top
+    int m_idWidth = 0, m_idHeight = 0;
+    std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, glyph
+};
+
+}  // namespace engine

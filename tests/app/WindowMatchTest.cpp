@@ -1,0 +1,191 @@
+// The main job's match against an AI team in a window (Xvfb with Mesa's software renderer under
+// scripts/test.sh): the object-id pass of a seeded match in mid-pitch names the pitcher, the batter,
+// the plate and the ball where they project, the grass shows the field's colour, and one seed draws
+// one picture; a key of the in-game buttons presses its button call. A test that cannot open its
+// window fails and says why.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientRun.h"
+#include "app/CommandLine.h"
+#include "app/SimulatedMatch.h"
+#include "app/WindowDressing.h"
+#include "app/WindowMatch.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/physics/BObject.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "support/RegistryFixture.h"
+#include "support/TestTempDir.h"
+
+namespace ballpark::test {
+namespace {
+
+constexpr uint32_t kSeed = 5;
+// The first pitch of seed 5 is in the air between the mound and the plate.
+constexpr uint64_t kPitchStep = 88;
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+// What one run saw at the pitch frame.
+struct Sight {
+    std::string failure;  // empty when every check could be made
+    std::vector<std::string> misses;
+    std::vector<std::uint8_t> picture;      // through the game camera
+    std::vector<std::uint8_t> broadcast;    // through the high camera behind home plate
+};
+
+class WindowMatchTest : public RegistryFixture {
+protected:
+    // The AI match of the seed in a hidden window, played to the pitch step, then `atPitch`; the
+    // reason when the window, the match or the play fell short.
+    static std::string AtThePitch(uint32_t seed, const std::function<void(app::WindowMatch&)>& atPitch) {
+        std::string failure;
+        TestTempDir data("windowmatch");
+        app::CommandLine cl;
+        cl.dataDir = data.str();
+        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+        cl.seed = seed;
+        std::ostringstream out;
+        app::RunClient(cl, out, [&](app::ClientSession& session) {
+            app::WindowMatch match(session, seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
+            app::WindowMatch::Options options;
+            options.width = kWidth;
+            options.height = kHeight;
+            options.hidden = true;
+            std::string why;
+            if (!match.Open(options, why)) {
+                failure = "the window cannot open: " + why;
+                return 1;
+            }
+            if (!match.Start()) {
+                failure = "the match did not start: " + out.str();
+                return 1;
+            }
+            while (match.STEPS() < kPitchStep)
+                if (!match.Step()) {
+                    failure = "the match ended early";
+                    return 1;
+                }
+            atPitch(match);
+            return 0;
+        });
+        return failure;
+    }
+
+    static Sight Play(uint32_t seed) {
+        Sight sight;
+        sight.failure = AtThePitch(seed, [&](app::WindowMatch& match) {
+            match.Draw();
+            sight.picture = match.DRAWER().ReadPixels();
+            // A camera high behind home plate sees the whole battery and the pitch.
+            GameObject* eye = GameObject::Create("BroadcastCamera");
+            eye->transform()->position({0.0f, 25.0f, -12.0f});
+            eye->transform()->rotation(engine::Quaternion::LookRotation(Vector3(0.0f, -25.0f, 21.0f)));
+            engine::Camera* camera = eye->AddComponent<engine::Camera>();
+            camera->fieldOfView(40.0f);
+            engine::SceneDrawer& drawer = match.DRAWER();
+            drawer.Draw(*camera, kWidth, kHeight);
+            drawer.DrawIds(*camera, kWidth, kHeight);
+            sight.broadcast = drawer.ReadPixels();
+
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            if (!play) {
+                sight.misses.push_back("no play state");
+                return;
+            }
+            auto pixel = [&](const Vector3& world) {
+                const Vector3 p = camera->WorldToScreenPoint(world);
+                return std::pair<int, int>(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            };
+            auto expect = [&](const std::string& what, const Vector3& world, GameObject* owner) {
+                const auto [x, y] = pixel(world);
+                GameObject* hit = drawer.ObjectAt(x, y);
+                if (!owner || !hit || !hit->transform()->IsChildOf(owner->transform()))
+                    sight.misses.push_back(what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
+                                           (hit ? hit->name() : std::string("nothing")));
+            };
+            const app::WindowDressing& dressing = match.DRESSING();
+            const TBAEPlayer* pitcher = play->DEFENSE_TEAM()->CURR_PITCHER();
+            const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+            GameObject* pitcherFigure = dressing.FIGURE(pitcher);
+            GameObject* batterFigure = dressing.FIGURE(batter);
+            const Vector3 chest(0.0f, 1.2f, 0.0f);
+            expect("the pitcher", pitcherFigure ? pitcherFigure->transform()->position() + chest : Vector3(), pitcherFigure);
+            expect("the batter", batterFigure ? batterFigure->transform()->position() + chest : Vector3(), batterFigure);
+            expect("the plate", {0.0f, 0.03f, 0.1f}, dressing.PLATE());
+            BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+            auto* ball = dynamic_cast<engine::Component*>(balls ? balls->GetBallObject() : nullptr);
+            expect("the ball", ball ? ball->transform()->position() : Vector3(), ball ? ball->gameObject() : nullptr);
+            // Outfield grass beyond first base, in the field's colour under the sun.
+            const Vector3 grass(18.0f, 0.0f, 28.0f);
+            GameObject* field = dressing.FIELD() ? dressing.FIELD()->transform()->Find("Grass")->gameObject() : nullptr;
+            expect("the grass", grass, field);
+            const auto [gx, gy] = pixel(grass);
+            const std::size_t i = (static_cast<std::size_t>(gy) * kWidth + gx) * 4;
+            const Color want = app::WindowDressing::kGrass;
+            const float shade = engine::SceneDrawer::Shade(Vector3::up());
+            const float got[3] = {sight.broadcast[i] / 255.0f, sight.broadcast[i + 1] / 255.0f, sight.broadcast[i + 2] / 255.0f};
+            const float expected[3] = {want.r * shade, want.g * shade, want.b * shade};
+            for (int c = 0; c < 3; ++c)
+                if (std::fabs(got[c] - expected[c]) > 2.5f / 255.0f)
+                    sight.misses.push_back("the grass's channel " + std::to_string(c) + " is " + std::to_string(got[c]) +
+                                           ", not " + std::to_string(expected[c]));
+        });
+        return sight;
+    }
+};
+
+TEST_F(WindowMatchTest, TheIdPassOfASeededPitchNamesThePitcherTheBatterThePlateAndTheBall) {
+    const Sight sight = Play(kSeed);
+    ASSERT_TRUE(sight.failure.empty()) << sight.failure;
+    for (const std::string& miss : sight.misses) ADD_FAILURE() << miss;
+}
+
+// Two runs of one seed draw the same pictures, to the byte, through the game camera and the high one.
+TEST_F(WindowMatchTest, OneSeedDrawsOnePicture) {
+    const Sight first = Play(kSeed);
+    ASSERT_TRUE(first.failure.empty()) << first.failure;
+    const Sight second = Play(kSeed);
+    ASSERT_TRUE(second.failure.empty()) << second.failure;
+    ASSERT_FALSE(first.picture.empty());
+    EXPECT_TRUE(first.picture == second.picture);
+    EXPECT_TRUE(first.broadcast == second.broadcast);
+}
+
+// B is the bunt button: pressed while the user's team bats, the batter squares to bunt at once.
+TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
+    BATTER_SWING_MODE before = BATTER_SWING_MODE::eBST_BUNT_SWING, after = before;
+    // The user's team bats first; the first pitch is on its way.
+    const std::string failure = AtThePitch(kSeed, [&](app::WindowMatch& match) {
+        const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+        before = play->BSWING_MODE();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_b;
+        SDL_PushEvent(&key);
+        match.PumpEvents();
+        after = play->BSWING_MODE();
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SWING);
+    EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SWING);
+}
+
+}  // namespace
+}  // namespace ballpark::test
