@@ -76,6 +76,10 @@ void PlayerCostumeData::DefaultEquipItem(const NM_PLAYER_LOOK& lookData) {
     m_ArmbandItem = lookData.m_ArmbandItemID;
 }
 
-void PlayerCostumeData::CopyData(const PlayerCostumeData& srcData) { *this = srcData; }
+void PlayerCostumeData::CopyData(const PlayerCostumeData& srcData) {
+    const std::uint8_t changedCount = m_ChangedCount;
+    *this = srcData;
+    m_ChangedCount = changedCount;
+}
 
 }  // namespace ballpark
