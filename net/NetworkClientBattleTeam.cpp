@@ -26,6 +26,8 @@ constexpr uint8_t kContainerTeam = 1;
 constexpr uint8_t kContainerPlayer = 2;
 constexpr uint8_t kCardPitcher = 1;
 constexpr uint8_t kCardBatter = 2;
+// Cards above this table id wear the look the tables give them.
+constexpr uint32_t kTableLookCardID = 11000;
 
 void ReadCostume(PacketReader& r, PlayerCostumeData& c) {
     c.m_ChangedCount = r.ReadByte();
@@ -300,6 +302,7 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_DETAILINFO() {
             LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED,
                                   "카드타입이 잘못되었음 !! CardType = " + std::to_string(player.info->m_CardType));
         player.costume.DefaultEquipItem(player.info->m_TblCardID);
+        if (player.info->m_TblCardID > kTableLookCardID) player.costume.DefaultSetting(player.info->m_TblCardID);
         rt->VsTeamAddCostumeData(uid, player.costume);
     }
     for (const ITEM_BASE& item : a.items) {

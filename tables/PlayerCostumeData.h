@@ -12,6 +12,7 @@
 
 namespace ballpark {
 
+class NM_PLAYER_CARD_BASE;
 struct NM_PLAYER_LOOK;
 
 // The ten face shape values and the body value of a look.
@@ -61,6 +62,13 @@ public:
         const int form = m_FormType <= 2 ? m_FormType : 0;
         return static_cast<PITCHER_HAND>(form + (IS_LEFT_DEFENDER() ? 3 : 0));
     }
+    // The look the tables give a card: the look row's skin, clothing, batting form, costume items
+    // (skin, face, hair and beard at the row's positions of their lists), height and fatness; the
+    // base row's hand, names and back number; guards on, goggles on, no armband, every face value
+    // 50; the look row's equipment. The second finds both rows by the card id and leaves the look as
+    // it is when either is missing.
+    void DefaultSetting(const NM_PLAYER_CARD_BASE& baseData, const NM_PLAYER_LOOK& lookData);
+    void DefaultSetting(std::uint32_t playerID);
     // Copies every look field of srcData into this look; the change count stays this look's.
     void CopyData(const PlayerCostumeData& srcData);
 

@@ -293,6 +293,10 @@ TEST_F(NetworkClientBattleTest, TheOpponentDetailIsReadIntoItsRecords) {
     t.m_Players[1].m_Skills = {11, 12, 13, 14};
     t.m_Players[1].m_PositionSkills = {12, 21, 14, 22};
     t.m_Players[1].m_LevelStats = {{2, 4}, {2, 3}, {9, 1}, {0, 5}};
+    OpponentPlayer ace = t.m_Players[0];
+    ace.m_CardUID = 503;
+    ace.m_TblCardID = 10001;
+    t.m_Players.push_back(ace);
     OpponentItem loose;
     loose.m_UID = 90;
     loose.m_ContainerType = 0;
@@ -317,8 +321,11 @@ TEST_F(NetworkClientBattleTest, TheOpponentDetailIsReadIntoItsRecords) {
     EXPECT_EQ(item->m_TrainingType, (std::array<uint8_t, 4>{8, 8, 8, 8}));
     EXPECT_EQ(rt()->VsTeamGetTeamBaseInfo().m_TeamEquipList[3], 0u);
     EXPECT_EQ(batter->m_EquipList[3], 0u);
+    // A card above 11000 wears the tables' look; one below keeps the look it came with.
     ASSERT_NE(rt()->VsTeamGetCosumeData(501), nullptr);
-    EXPECT_EQ(rt()->VsTeamGetCosumeData(501)->m_PlayerName, "Ace");
+    EXPECT_EQ(rt()->VsTeamGetCosumeData(501)->m_PlayerName, "Jung Jaewon");
+    EXPECT_EQ(rt()->VsTeamGetCosumeData(503)->m_PlayerName, "Ace");
+    EXPECT_EQ(rt()->VsTeamGetCosumeData(503)->m_BatItem, 20010002u) << "its equipment from its look row";
     EXPECT_EQ(R27_GLOBAL::RECORD_MANAGER()->GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_SEASON_BATTER, 502, 0), 14);
     EXPECT_EQ(ui.Count(UI_EVENT::eUE_RTLOBBY_OTHERTEAM_DETAIL_INFO), 1u);
 }
