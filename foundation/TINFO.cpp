@@ -345,6 +345,7 @@ void TINFO::MATCH_ANALYTICS_OUTLET(MatchAnalyticsOutlet* value) { S().m_MatchAna
 AchievementOutlet* TINFO::ACHIEVEMENT_OUTLET() { return ONLINE_MATCH_OUTLET(); }
 TimeScaleOutlet* TINFO::TIME_SCALE_OUTLET() { return S().m_TimeScaleOutlet ? S().m_TimeScaleOutlet : TIME_SCALE(); }
 void TINFO::TIME_SCALE_OUTLET(TimeScaleOutlet* value) { S().m_TimeScaleOutlet = value; }
+RTPlayServerOutlet* TINFO::RTPLAY_SERVER() { return RTPLAY(); }
 RTPlayActionOutlet* TINFO::RTPLAY_ACTION() { return S().m_RTPlayAction ? S().m_RTPlayAction : RTPLAY(); }
 void TINFO::RTPLAY_ACTION(RTPlayActionOutlet* value) { S().m_RTPlayAction = value; }
 TeamTimelineOutlet* TINFO::TEAM_TIMELINE() {

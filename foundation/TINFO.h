@@ -64,6 +64,7 @@ class ResolutionManager;
 class ResolutionOutlet;
 class RTPlayActionOutlet;
 class RTPlayManager;
+class RTPlayServerOutlet;
 class ScoreBoardOutlet;
 class SD_GAME_ACCOUNT_INFO;
 class SD_MATCH_RESULT_INFO;
@@ -242,6 +243,8 @@ public:
     // exists) unless a replacement is set (borrowed); setting none restores the manager.
     static TimeScaleOutlet* TIME_SCALE_OUTLET();
     static void TIME_SCALE_OUTLET(TimeScaleOutlet* value);
+    // The real-time match manager as the battle-server packets reach it (none before it exists).
+    static RTPlayServerOutlet* RTPLAY_SERVER();
     // The action brains' way to the play-action exchange of a real-time match: the online match
     // manager (none before it exists) unless a replacement is set (borrowed); setting none restores
     // the manager.

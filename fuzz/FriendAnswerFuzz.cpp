@@ -88,11 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     reader->DeSerializeEnd();
     Object::DestroyImmediate(holder);
-    // The refused attempts' events, drained without a receiver.
-    TPClientNetwork* layer = NetworkClient::CLIENT();
-    PacketInterface* receiver = layer->PACKET_INTERFACE();
-    layer->PACKET_INTERFACE(nullptr);
-    layer->UpdateClient();
-    layer->PACKET_INTERFACE(receiver);
+    fuzz::DrainRefused();
     return 0;
 }

@@ -29,6 +29,7 @@
 #include "net/PacketWriter.h"
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
+#include "tools/server/BattleBodies.h"
 #include "tools/server/ScriptedGameServer.h"
 
 using namespace ballpark;
@@ -457,6 +458,45 @@ void ServerSeeds() {
     Seed("server_request", "store_line", Prefixed(5, Bytes(line.begin(), line.end())));
 }
 
+// The battle lobby's answers and the opponent's two notices: the reader's number, then the body.
+void BattleSeeds() {
+    server::OpponentTeam team;
+    team.m_TeamDBKey = 7100;
+    team.m_TeamName = "Rivals";
+    team.m_EmblemItemID = 30000003;
+    team.m_SocialID = "fb-71";
+    team.m_ProfileName = "Rival";
+    server::OpponentPlayer batter;
+    batter.m_CardUID = 502;
+    batter.m_TblCardID = 20008;
+    batter.m_Skills = {11, 12, 13, 14};
+    batter.m_PositionSkills = {12, 21, 22};
+    batter.m_LevelStats = {{1, 2}, {9, 1}};
+    batter.m_PlayerName = "Nine";
+    team.m_Players = {batter};
+    server::OpponentItem item;
+    item.m_UID = 81;
+    item.m_ContainerType = 2;
+    item.m_EquipSlot = 2;
+    item.m_EquipCardUID = 502;
+    item.m_Trainings = {{8, 3}};
+    team.m_Items = {item};
+    server::OpponentRecord record;
+    record.m_CardUID = 502;
+    team.m_BatterRecords = {record};
+    Seed("battle_answer", "login", Bytes{0, 5});
+    Seed("battle_answer", "base_info", Prefixed(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
+    Seed("battle_answer", "join_wait", Prefixed(2, server::JoinAnswer(0, 2, 1, 3, 7001)));
+    Seed("battle_answer", "join_full", Prefixed(3, server::JoinAnswer(1, 3, 2, 3, 7001)));
+    Seed("battle_answer", "join_friend", Prefixed(4, server::JoinAnswer(1, 3, 3, 3, 7001)));
+    Seed("battle_answer", "join_event", Prefixed(6, server::JoinEvent(7001, 7100, 6001, 3, 2)));
+    Seed("battle_answer", "ready", Bytes{7, 1, 0x59, 0x1B, 0, 0, 1});
+    Seed("battle_answer", "error", Bytes{11, 2, 3});
+    Seed("battle_answer", "other_base", Prefixed(12, server::OtherTeamBaseInfo(team)));
+    Seed("battle_answer", "other_detail", Prefixed(13, server::OtherTeamDetailInfo(team)));
+    Seed("battle_answer", "other_detail_read", Prefixed(14, server::OtherTeamDetailInfo(team)));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: make_fuzz_seeds ASSETS OUT\n";
@@ -471,6 +511,7 @@ int main(int argc, char** argv) {
         TimelineSeeds();
         RealTimeSeeds();
         ServerSeeds();
+        BattleSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

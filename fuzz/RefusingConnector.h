@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "net/NetworkClient.h"
 #include "net/SocketStream.h"
+#include "net/TPClientNetwork.h"
 
 namespace ballpark::fuzz {
 
@@ -30,6 +31,15 @@ inline NetworkClient* OfflineClient(NetworkHost& host, NetworkUI& ui) {
     made->SetHost(&host);
     made->SetUI(&ui);
     return made;
+}
+
+// The refused attempts' events, drained without a receiver.
+inline void DrainRefused() {
+    TPClientNetwork* layer = NetworkClient::CLIENT();
+    PacketInterface* receiver = layer->PACKET_INTERFACE();
+    layer->PACKET_INTERFACE(nullptr);
+    layer->UpdateClient();
+    layer->PACKET_INTERFACE(receiver);
 }
 
 }  // namespace ballpark::fuzz

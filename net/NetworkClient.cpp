@@ -293,6 +293,7 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
             if (DispatchFriend(usPacketType)) return;
             if (DispatchSignIn(usPacketType)) return;
             if (DispatchLobby(usPacketType)) return;
+            if (DispatchBattle(usPacketType)) return;
             if (m_DispachInterface) m_DispachInterface->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
             return;
     }

@@ -69,6 +69,8 @@ enum class GAME_ACCOUNT_TYPE : uint8_t;
 class CConfig;
 class NetworkHost;
 class NetworkUI;
+struct OTHERTEAM_BASE_ANSWER;
+struct OTHERTEAM_DETAIL_ANSWER;
 class PacketReader;
 class PacketWriter;
 class TPClientNetwork;
@@ -450,9 +452,115 @@ public:
     // On 0: the account and the reward packages, then eUE_TUTPITCHER_GAME_COMPLETE; otherwise the
     // network-error popup with the result, and nothing changed.
     void ANS_TUTORIAL_PLAY_END();
-    void REQ_BSERVER_LOGIN();
+
+    // ---------------------------------------------------------------- battle server
+    // The battle server's lobby (NetworkClientBattle.cpp), the opponent's team
+    // (NetworkClientBattleTeam.cpp) and the frame of a running online match
+    // (NetworkClientBattleEnd.cpp). Little-endian; strings a uint16 byte count and UTF-16LE; every
+    // request but the substitute's asks CheckConnect first and sends nothing while the connection is
+    // down; unencrypted unless said.
+    //   R_BSERVER_LOGIN 5001 (AES)   string account name; uint8 account type; uint8 0; GUID key;
+    //                                string ""; uint8 0; string ""; string device id; then the
+    //                                publisher's user id, profile name and URL for a Facebook
+    //                                account, else three empty strings
+    //   A_BSERVER_LOGIN 5002         uint8 result
+    //   R_BSERVER_GAME_BASEINFO 5003 (XOR)  uint32 team key
+    //   A_BSERVER_GAME_BASEINFO 5004 uint32, uint32, string, uint16, uint32, uint16, uint32, uint32
+    //                                (not used), uint8 pitcher rotation
+    //   N_BSERVER_GAME_PLAYINFO 5005 empty: matchmaking starts
+    //   R_BSERVER_MATCH_JOIN_CREATE 5006, R_BSERVER_CHALLENGE_MATCH_JOIN_CREATE 5033
+    //                                uint32 pitcher card uid; uint8 request type; uint8 0 (1 for the
+    //                                event); uint8 league level (event league level)
+    //   R_BSERVER_MATCH_JOIN_CREATE_FRIEND 5141  int32 user index; int32 target index; uint32
+    //                                pitcher card uid; uint8 3; uint8 0; uint8 league level; int32
+    //                                friend battle id
+    //   R_BSERVER_MATCH_AI_CREATE 5029  uint32 pitcher card uid; uint8 request type; uint8 event
+    //                                flag; uint8 level; int32 finder team key (-1 none)
+    //   A_ 5007, 5034, 5142, 5030    uint8 result; then uint8 battle status, uint8 request type (5142:
+    //                                not used), uint8 level, int32 match uid
+    //   E_BSERVER_MATCH_JOIN 5008    int32 match uid; uint32 away key; uint32 home key; string;
+    //                                uint8 battle status; uint8 league level
+    //   R_BSERVER_MATCH_READY 5015   uint32 match uid; uint8 ready
+    //   A_BSERVER_MATCH_READY 5016   uint8 result; uint32; uint8      E_ 5017: uint32; uint8
+    //   E_BSERVER_MATCH_PLAYBALL 5018  int32        A_BSERVER_MATCH_LEAVE 5010: uint8 result; int32
+    //   R_BSERVER_MATCH_LEAVE 5009   uint32 match uid; string "Game1"
+    //   R_BSERVER_MATCH_ERROR 5031   uint8 error type   A_BSERVER_MATCH_ERROR 5032: uint8 code; uint8
+    // The matching lobby has no screen yet: while it is the current group the dispatch hands exactly
+    // these answers (and the opponent's two notices) to their readers here; what the lobby itself
+    // would show or ask for is logged and skipped.
+    static constexpr int32_t kPlayEventOtherTeamBaseInfo = 143;
+    bool REQ_BSERVER_LOGIN();
+    void ANS_BSERVER_LOGIN();
+    bool REQ_BSERVER_GAME_BASEINFO();
+    void ANS_BSERVER_GAMEBASE_INFO();
+    void NOTIFY_BSERVER_GAME_PLAYINFO();
+    // The match request by case: event; a new team's first league (league level 1, team level 1) the
+    // substitute with finder -1; else the normal request.
     void SEND_BSERVER_PLAYER_MATCH();
-    void REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
+    bool REQ_BSERVER_MATCH_JOIN_CREATE();
+    bool REQ_BSERVER_CHALLENGE_MATCH_JOIN_CREATE();
+    bool REQ_BSERVER_MATCH_JOIN_CREATE_FRIEND();
+    bool REQ_BSERVER_MATCH_AI_CREATE(int32_t finderTeamKey);
+    void ANS_BSERVER_MATCH_JOIN_CREATE();
+    void ANS_BSERVER_CHALLENGE_MATCH_JOIN_CREATE();
+    void ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND();
+    void ANS_BSERVER_MATCH_AI_CREATE();
+    void EVENT_BSERVER_MATCH_JOIN();
+    bool REQ_BSERVER_MATCH_READY(bool bReady);
+    void ANS_BSERVER_MATCH_READY();
+    void EVENT_BSERVER_MATCH_READY();
+    void EVENT_BSERVER_MATCH_PLAYBALL();
+    bool REQ_BSERVER_MATCH_LEAVE();
+    void ANS_BSERVER_MATCH_LEAVE();
+    void EVENT_BSERVER_MATCH_LEAVE();
+    void ANS_BSERVER_MATCH_ERROR();
+    void BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result);
+    // Does nothing: no flow reports the substitute's commands.
+    void REPORT_AICOMMAND(int32_t /*kind*/) {}
+
+    // The opponent's team (all unencrypted):
+    //   R_BASERVER_OTHERTEAM_BASEINFO 5019, R_BSERVER_OTHERTEAM_DETAILINFO 5021  uint32 match uid
+    //   N_BASERVER_OTHERTEAM_BASEINFO 5020   uint8 result; on 0: uint32 key, uint32 index, string
+    //       name, uint16 level, uint16 region, uint32 ace, uint8 rotation, uint32 trophies, uint32
+    //       emblem item, uint8 customising used, string emblem name, 10 bytes customising, string
+    //       social id, string profile name, string profile URL
+    //   N_BASERVER_OTHERTEAM_DETAILINFO 5022 uint8 result; on 0: uint32 team key; uint8 n players;
+    //       the players; uint8 n items; the items; uint8 n, n batter records; uint8 n, n pitcher
+    //       records (a record: uint32 card uid and 15 int32)
+    // Each notice is read whole before anything is kept: a cut body gives the match up (error 11 or
+    // 12) and keeps nothing of it. What a body holds beyond the records is dropped with a log line:
+    // position skills past eight distinct ones, level-stat numbers outside 1 to 8 and training pairs
+    // past four.
+    static OTHERTEAM_BASE_ANSWER ReadOtherTeamBaseInfo(PacketReader& r);
+    static OTHERTEAM_DETAIL_ANSWER ReadOtherTeamDetailInfo(PacketReader& r);
+    bool REQ_BASERVER_OTHERTEAM_BASEINFO(uint32_t matchUID);
+    void NOTIFY_BSERVER_OTHERTEAM_BASEINFO();
+    bool REQ_BSERVER_OTHERTEAM_DETAILINFO();
+    void NOTIFY_BSERVER_OTHERTEAM_DETAILINFO();
+
+    // The running online match (unencrypted; the match uid is the match manager's):
+    //   R_BSERVER_RTPLAY_LOAD_READY 5051      uint32 match uid
+    //   R_BSERVER_RTPLAY_GAME_END 5109        uint32 uid; uint8 result; uint8 match type
+    //   R_BSERVER_RTPLAY_EVENT_GAME_END 5111  uint32 uid; uint8 1; int32 event league level; uint8 result
+    //   R_BSERVER_RTPLAY_FRIEND_GAME_END 5143 uint32 uid; int32 friend target index; uint8 result
+    //   R_BSERVER_RTPLAY_LOST_GAMEEND 5115    uint32 uid; uint8 1; uint8 match type
+    //   R_BSERVER_RTPLAY_EVENT_LOST_GAMEEND 5117  uint32 uid; uint8 1; int32 event level; uint8 1
+    //   R_BSERVER_RTPLAY_FRIEND_LOST_GAMEEND 5145  uint32 uid; int32 friend target index; uint8 0
+    //   R_BSERVER_RTPLAY_LOST_WAIT_COMPLETE 5113  uint32 uid     R_BSERVER_RTPLAY_DIRECTOR_UID_LOST 5059
+    // The game-end result: 0 won or given up, 2 a draw, 1 lost.
+    static constexpr uint8_t kMatchTypeRTPlay = 2;
+    // Kind 1 arms the watchdog for the answer; kind 0 (a resumed connection) does not.
+    bool REQ_BSERVER_RTPLAY_LOAD_READY(int32_t nKind);
+    // The result from the current match's result record for the account's team.
+    bool _REQ_BSERVER_RTPLAY_GAMEEND();
+    bool _REQ_BSERVER_RTPLAY_LOST_GAMEEND();
+    bool _REQ_BSERVER_RTPLAY_LOST_WAIT_COMPLETE();
+    bool REQ_BSERVER_RTPLAY_DIRECTOR_UID_LOST();
+    void EVENT_BSERVER_RTPLAY_MATCH_LOST();
+    void EVENT_BSERVER_RTPLAY_MATCH_LOST_RECOVER();
+    // The battle lobby's packets read while the matching lobby is the current group; false for any
+    // other packet.
+    bool DispatchBattle(uint16_t usPacketType);
     // The lobby packets the dispatch hands to their own readers: each is logged as not built and
     // dropped.
     void DropUnbuiltAnswer(const char* handler);
@@ -498,6 +606,10 @@ private:
     std::string ClientVersion() const;
     // The sign-in answers read while one of the sign-in screens is current; false for other packets.
     bool DispatchSignIn(uint16_t usPacketType);
+    // The normal and the event join answers, alike but for the substitute flag and the popup case.
+    void JoinCreateAnswer(bool bEvent);
+    // An opponent notice that could not be read gives the match up with that error.
+    void GiveUpOpponentData(const char* notice, uint8_t errorType);
     void CheckLoginPhotoWait();
     static bool IsSignInScreen(const NetworkUI* ui, bool bCreateTeamOnly);
 

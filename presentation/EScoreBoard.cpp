@@ -6,6 +6,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "presentation/GroundManager.h"
 
 namespace ballpark {
 
@@ -76,7 +77,10 @@ void EScoreBoard::PlayHRAni() {
 }
 
 void EScoreBoard::FillScoreBoard(const TBAEPlayInfo& play) {
-    if (!Initialize(nullptr)) return;
+    // The board hangs under the loaded stadium's scoreboard anchor; without a stadium it stands at
+    // the scene root.
+    const GroundManager* ground = TINFO::GROUND_MANAGER();
+    if (!Initialize(ground ? ground->ScoreBoardObj() : nullptr)) return;
     FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, play);
 }
 

@@ -44,8 +44,8 @@ public:
     void PlayHRAni();
     void Destory() override;
 
-    // The match's board: the stadium's score-board anchor is not built yet, so the canvas goes on
-    // the scene root; then filled with the live record.
+    // The match's board: the canvas under the loaded stadium's scoreboard anchor (the scene root
+    // without a stadium), then filled with the live record.
     void FillScoreBoard(const TBAEPlayInfo& play) override;
     void SetPlayerInfo(const TBAEPlayInfo& play, const TBAEPlayer* player, bool bPitcher) override;
 

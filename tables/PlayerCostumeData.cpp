@@ -5,6 +5,7 @@
 #include "engine/random/Random.h"
 #include "foundation/R27_GLOBAL.h"
 #include "tables/SIAutoEquipTBL.h"
+#include "tables/NMPlayerBaseTBL.h"
 #include "tables/NMPlayerLookTBL.h"
 #include "tables/SICostumeItemTBL.h"
 #include "tables/TBLManager.h"
@@ -76,6 +77,44 @@ void PlayerCostumeData::DefaultEquipItem(const NM_PLAYER_LOOK& lookData) {
     m_ArmbandItem = lookData.m_ArmbandItemID;
 }
 
-void PlayerCostumeData::CopyData(const PlayerCostumeData& srcData) { *this = srcData; }
+void PlayerCostumeData::DefaultSetting(const NM_PLAYER_CARD_BASE& baseData, const NM_PLAYER_LOOK& lookData) {
+    m_SkinType = lookData.m_Skin;
+    m_Undershirts = lookData.m_Undershirts;
+    m_ShortPants = lookData.m_ShortPants;
+    m_GuardsType = 3;
+    m_GogglesType = 1;
+    m_ArmbandType = 0;
+    m_FormType = lookData.m_BattingForm;
+    m_HandType = baseData.m_Hand;
+    m_BackName = baseData.m_Name;
+    m_PlayerName = baseData.m_Name;
+    m_BackNo = baseData.m_BackNo;
+    m_FaceValue.fill(50);
+    m_SkinItem = ItemAt(SICostumeItemTBL::GetCostumeItemList(COSTUME_ITEM_TYPE::E_SKIN), static_cast<int>(lookData.m_Skin));
+    m_FaceItem = ItemAt(SICostumeItemTBL::GetCostumeItemList(FaceListOf(lookData.m_Skin)), lookData.m_Face);
+    m_BeardItem = ItemAt(SICostumeItemTBL::GetCostumeItemList(COSTUME_ITEM_TYPE::E_BEARD), lookData.m_Beard);
+    m_HairItem = ItemAt(SICostumeItemTBL::GetCostumeItemList(COSTUME_ITEM_TYPE::E_HAIR), lookData.m_Hair);
+    m_Height = lookData.HeightRate();
+    const float fat = static_cast<float>(lookData.m_Fat) / 100.0f;
+    SetBodyData(CS_BODY::eCB_FAT, fat);
+    m_Fat = fat;  // the fatness as the bodies read it
+    DefaultEquipItem(lookData);
+}
+
+void PlayerCostumeData::DefaultSetting(std::uint32_t playerID) {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const NMPlayerBaseTBL* bases = tables ? tables->GetTable<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL) : nullptr;
+    const NMPlayerLookTBL* looks = tables ? tables->GetTable<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL) : nullptr;
+    const NM_PLAYER_CARD_BASE* base = nullptr;
+    const NM_PLAYER_LOOK* look = nullptr;
+    if (bases && bases->FindFromTBL(playerID, base) && looks && looks->FindFromTBL(playerID, look))
+        DefaultSetting(*base, *look);
+}
+
+void PlayerCostumeData::CopyData(const PlayerCostumeData& srcData) {
+    const std::uint8_t changedCount = m_ChangedCount;
+    *this = srcData;
+    m_ChangedCount = changedCount;
+}
 
 }  // namespace ballpark

@@ -12,7 +12,19 @@
 
 namespace ballpark {
 
+class NM_PLAYER_CARD_BASE;
 struct NM_PLAYER_LOOK;
+
+// The ten face shape values and the body value of a look.
+#define ENUM_TYPE CS_FACE_VALUE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "tables/CS_FACE_VALUE.def"
+#include "engine/enum/EnumDefine.inc"
+
+#define ENUM_TYPE CS_BODY
+#define ENUM_BASE int32_t
+#define ENUM_DEF "tables/CS_BODY.def"
+#include "engine/enum/EnumDefine.inc"
 
 class PlayerCostumeData {
 public:
@@ -31,10 +43,37 @@ public:
     void DefaultEquipItem(std::uint32_t playerID);
     // The same slots from a look row.
     void DefaultEquipItem(const NM_PLAYER_LOOK& lookData);
-    // Copies every look field of srcData into this look.
+    // A fraction 0 to 1 stored as its hundredfold, truncated toward zero (single precision); a
+    // fraction outside 0 to 2.55 is held at the nearer end. The face value reads back as stored
+    // (the bodies apply it as a 0-100 weight), the body value as a fraction again.
+    void SetFaceData(CS_FACE_VALUE index, float value) { m_FaceValue.at(static_cast<std::size_t>(index)) = Hundredfold(value); }
+    float GetFaceData(CS_FACE_VALUE index) const { return static_cast<float>(m_FaceValue.at(static_cast<std::size_t>(index))); }
+    void SetBodyData(CS_BODY /*index*/, float value) { m_BodyValue = Hundredfold(value); }
+    float GetBodyData(CS_BODY /*index*/) const { return static_cast<float>(m_BodyValue) * 0.01f; }
+    // Hands 4 and 5 bat both sides; 2, 3 and 5 throw left; 1 and 3 bat left.
+    bool IS_SWITCH_HITTER() const { return m_HandType == PLAYER_HAND::ePH_RTBH || m_HandType == PLAYER_HAND::ePH_LTBH; }
+    bool IS_LEFT_DEFENDER() const {
+        return m_HandType == PLAYER_HAND::ePH_LTRH || m_HandType == PLAYER_HAND::ePH_LTLH || m_HandType == PLAYER_HAND::ePH_LTBH;
+    }
+    bool IS_LEFTHITTER() const { return m_HandType == PLAYER_HAND::ePH_RTLH || m_HandType == PLAYER_HAND::ePH_LTLH; }
+    // Form 0 over-arm, 1 side-arm, 2 under-arm (any other form counts as 0), the left-handed value
+    // for a left thrower.
+    PITCHER_HAND GetPitcherHand() const {
+        const int form = m_FormType <= 2 ? m_FormType : 0;
+        return static_cast<PITCHER_HAND>(form + (IS_LEFT_DEFENDER() ? 3 : 0));
+    }
+    // The look the tables give a card: the look row's skin, clothing, batting form, costume items
+    // (skin, face, hair and beard at the row's positions of their lists), height and fatness; the
+    // base row's hand, names and back number; guards on, goggles on, no armband, every face value
+    // 50; the look row's equipment. The second finds both rows by the card id and leaves the look as
+    // it is when either is missing.
+    void DefaultSetting(const NM_PLAYER_CARD_BASE& baseData, const NM_PLAYER_LOOK& lookData);
+    void DefaultSetting(std::uint32_t playerID);
+    // Copies every look field of srcData into this look; the change count stays this look's.
     void CopyData(const PlayerCostumeData& srcData);
 
     bool m_bPitcher = false;
+    std::uint8_t m_ChangedCount = 0;  // look-change count as the server sends it
     CS_SKIN_TYPE m_SkinType = CS_SKIN_TYPE::E_YELLOW;
     std::array<std::int32_t, 10> m_FaceValue{};
     std::int32_t m_BodyValue = 0;
@@ -51,12 +90,20 @@ public:
     float m_Fat = 0.0f;
     std::uint8_t m_Undershirts = 0;
     std::uint8_t m_ShortPants = 0;
+    std::uint8_t m_GuardsType = 3;   // CS_GUARDS: 3 arm and foot guards
+    std::uint8_t m_GogglesType = 1;  // CS_GOGGLES: 1 worn
     std::uint8_t m_ArmbandType = 3;  // the armband worn: 3 on both arms
     std::uint8_t m_FormType = 0;  // pitching or batting form
     PLAYER_HAND m_HandType = PLAYER_HAND::ePH_RTRH;
     std::string m_PlayerName;
     std::string m_BackName;  // printed on the back
     std::uint8_t m_BackNo = 0;
+
+private:
+    static std::int32_t Hundredfold(float value) {
+        const float clamped = value < 0.0f ? 0.0f : (value > 2.55f ? 2.55f : value);
+        return static_cast<std::int32_t>(clamped * 100.0f);
+    }
 };
 
 }  // namespace ballpark

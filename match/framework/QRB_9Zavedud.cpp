@@ -386,6 +386,9 @@ void QRB_9Zavedud::OnClick(int32_t iButton) {
     Guard([&] {
         TPUIManager* ui = TINFO::UI_MANAGER();
         if (ui) ui->OnClick(iButton);
+        // The cut-scene buttons (make, complete) belong to the cut-scene director, which lives
+        // above the UI manager's layer.
+        if (TPTimelineDirector* director = TINFO::TL_DIRECTOR()) director->OnClick(iButton);
         if (!MatchStatus()) return;
         if (TMatch* match = CurrentMatch()) match->OnClick(iButton);
     });

@@ -5,28 +5,85 @@
 // and achievement lists, which the turn record fills and the turn result sends; the play-action
 // exchange (the actions the other client sent and those this client waits for, one list of each per
 // player role 0 to 12) and the four turn snapshots (this client's start and result, the other
-// client's as received). The match reaches it as its OnlineMatchOutlet. Matchmaking belongs to the
-// real-time match work.
+// client's as received). The match reaches it as its OnlineMatchOutlet, the battle-server packets as
+// their RTPlayServerOutlet: matchmaking fills the uid, levels, status and team keys, the opponent's
+// team arrives as records, and the manager builds the opponent's cards and the online match from them
+// (CreateMatch). The two sides of the match (away 0, home 1) hold team key, control type, emblem,
+// league level, country, trophies, name, ready flag, emoticon, lead and social id.
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "cards/PlayerCard.h"
+#include "data/ITEM_BASE.h"
 #include "foundation/Engine.h"
-#include "foundation/TEAM_TYPE.h"
-#include "match/framework/OnlineMatchOutlet.h"
-#include "match/realtime/RTPlayTurnResult.h"
+#include "foundation/MATCH_INFO.h"
 #include "foundation/SD_USER_TEAM_BASE_INFO.h"
+#include "match/framework/OnlineMatchOutlet.h"
+#include "match/realtime/NetworkAI.h"
+#include "match/realtime/RTPlayTurnResult.h"
 #include "match/status/RTPlayActionOutlet.h"
 #include "match/team/VsTeamSource.h"
 #include "net/E_BATTLE_STATUS.h"
 #include "net/E_REQUEST_GAME_TYPE.h"
+#include "net/RTPlayServerOutlet.h"
+#include "net/SD_USER_PLAYER_BASE_INFO.h"
+#include "tables/PlayerCostumeData.h"
 
 namespace ballpark {
 
 class PacketReader;
-class PlayerCard;
 class TBAEPlayInfo;
+
+#define ENUM_TYPE E_CHECK_DATA_STATUS
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "match/realtime/E_CHECK_DATA_STATUS.def"
+#include "engine/enum/EnumDefine.inc"
+
+#define ENUM_TYPE E_SKIP_STATE
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "match/realtime/E_SKIP_STATE.def"
+#include "engine/enum/EnumDefine.inc"
+
+#define ENUM_TYPE E_EMOTICON_TYPE
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "match/realtime/E_EMOTICON_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+// One side of the online match.
+struct RTPLAY_TEAM {
+    uint32_t m_TeamDBKey = 0;
+    CONTROL_TYPE m_eCType = CONTROL_TYPE::eCT_NONE;
+    uint8_t m_EmblemNo = 0;
+    uint32_t m_EmblemItemID = 0;
+    uint8_t m_LeagueLv = 0;
+    uint32_t m_CountryCode = 0;
+    uint32_t m_TrophyCnt = 0;
+    std::string m_TeamName;
+    bool m_bReady = false;
+    std::shared_ptr<NetworkAI> m_NetworkAI;  // the side's AI holder in a substitute match, else none
+    E_EMOTICON_TYPE m_eEmoticonType = E_EMOTICON_TYPE::eET_NONE;
+    bool m_bLead = false;
+    std::string m_FacebookID;
+};
+
+// The opponent's team as received: every player is in playerBaseInfo and in one of the pitcher and
+// batter lists; every item, team and player items alike, in EquipInfo.
+struct RTPLAY_VS_TEAMINFO {
+    using PlayerList = std::vector<std::shared_ptr<SD_USER_PLAYER_BASE_INFO>>;
+    SD_USER_TEAM_BASE_INFO teamBaseInfo;
+    uint8_t controlType = 0;
+    PlayerList pitcherBaseInfo;
+    PlayerList batterBaseInfo;
+    PlayerList playerBaseInfo;
+    std::map<uint32_t, PlayerCostumeData> playerCostumeInfo;
+    std::vector<ITEM_BASE> EquipInfo;
+    std::vector<std::unique_ptr<PlayerCard>> playerCardList;
+};
 
 // A record entry of the current plate appearance.
 struct RTPlayTurnRecord {
@@ -46,57 +103,128 @@ struct RTPlayTurnAchievement {
     bool operator==(const RTPlayTurnAchievement&) const = default;
 };
 
-class RTPlayManager : public VsTeamSource, public RTPlayActionOutlet, public OnlineMatchOutlet {
+class RTPlayManager : public VsTeamSource,
+                      public RTPlayActionOutlet,
+                      public OnlineMatchOutlet,
+                      public RTPlayServerOutlet {
 public:
     RTPlayManager() = default;
     ~RTPlayManager() override = default;
 
-    // The opponent's team base info of the current online match as received from the server.
-    SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() { return m_VsTeamBaseInfo; }
-    const SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() const { return m_VsTeamBaseInfo; }
+    // ---- the opponent's received team
+    SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() { return m_vsTeamInfo.teamBaseInfo; }
+    const SD_USER_TEAM_BASE_INFO& VsTeamGetTeamBaseInfo() const { return m_vsTeamInfo.teamBaseInfo; }
+    uint32_t VsTeamGetTeamDBKey() const { return m_vsTeamInfo.teamBaseInfo.m_TeamDBKey; }
+    uint32_t GetVsTeamTeamIndex() const { return m_bVsTeamBaseInfo ? m_vsTeamInfo.teamBaseInfo.m_TeamIndex : 0; }
     // Keeps the opponent's team base info as received; it has arrived from then on.
-    void VsTeamSetTeamBaseInfo(const SD_USER_TEAM_BASE_INFO& info) {
-        m_VsTeamBaseInfo = info;
+    void VsTeamSetTeamBaseInfo(const SD_USER_TEAM_BASE_INFO& info) override {
+        m_vsTeamInfo.teamBaseInfo = info;
         m_bVsTeamBaseInfo = true;
     }
-    // Clears the opponent's data in place: no base info has arrived.
-    void ClearVSTeamInfo() override {
-        m_VsTeamBaseInfo = SD_USER_TEAM_BASE_INFO();
-        m_bVsTeamBaseInfo = false;
-    }
-    // VsTeamSource: the base info once VsTeamSetTeamBaseInfo has kept one. The opponent's cards are
-    // built from his player records when the match is about to start, which this manager does not do
-    // yet: the list is empty, and a side built from it is refused.
+    void VsTeamSetControlType(uint8_t controlType) override { m_vsTeamInfo.controlType = controlType; }
+    uint8_t VsTeamControlType() const { return m_vsTeamInfo.controlType; }
+    // Both sides' entries cleared, the opponent's team emptied, data status eCDS_NONE.
+    void ClearVSTeamInfo() override;
+    void VsTeamAddPitcherBaseInfo(uint32_t uid, std::shared_ptr<SD_USER_PLAYER_BASE_INFO> info) override;
+    void VsTeamAddBatterBaseInfo(uint32_t uid, std::shared_ptr<SD_USER_PLAYER_BASE_INFO> info) override;
+    SD_USER_PLAYER_BASE_INFO* VsTeamFindPlayer(uint32_t uid) const;
+    bool VsTeamAddCostumeData(uint32_t uid, const PlayerCostumeData& costume) override;
+    const PlayerCostumeData* VsTeamGetCosumeData(uint32_t uid) const;
+    void VsTeamAddEquip(const ITEM_BASE& item) override { m_vsTeamInfo.EquipInfo.push_back(item); }
+    const ITEM_BASE* VsTeamGetItem(uint32_t uid) const;
+    // The item's uid and table id into the team's equipment slot m_EquipSlot; a slot past the team's
+    // eleven is logged and changes nothing.
+    void VsTeamRegistTeamItem(const ITEM_BASE& item) override;
+    // The item's uid and table id into the equipment slot m_EquipSlot of that card's player; no
+    // such player (or a slot past six) is logged and changes nothing.
+    void VsTeamRegistPlayerItem(uint32_t cardUID, const ITEM_BASE& item) override;
+    // The player, pitcher and batter lists, the items and the costumes emptied.
+    void VsTeamClearInfo();
+    const RTPLAY_VS_TEAMINFO& VsTeamInfo() const { return m_vsTeamInfo; }
+    // The equipment training sums of the team's items (slot 1) and of that card's items (slot 2).
+    SD_USER_PLAYER_BASE_INFO::TrainingSum VsTeamCalcTeamEquipTraningStat() const;
+    SD_USER_PLAYER_BASE_INFO::TrainingSum VsTeamCalcPlayerEquipTraningStat(uint32_t cardUID) const;
+    // The opponent's cards from the received records: pitchers, then batters, in list order.
+    void VsTeamBuildPlayerCard() override;
+    PlayerCard* GetVsTeamPlayerCard(uint32_t uid) const;
+    // VsTeamSource: the base info once VsTeamSetTeamBaseInfo has kept one; the built cards.
     bool HasVsTeamBaseInfo() const override { return m_bVsTeamBaseInfo; }
-    std::vector<PlayerCard*> VsTeamGetPlayerCardList() const override { return {}; }
+    std::vector<PlayerCard*> VsTeamGetPlayerCardList() const override;
 
-    uint32_t GetMatchUID() const { return m_MatchUID; }
-    void SetMatcUID(uint32_t uid) { m_MatchUID = uid; }
+    // ---- the two sides
+    void SetTeamIndex(TEAM_TYPE eSide, uint32_t teamKey) override { m_TeamIndex[Side(eSide)] = teamKey; }
+    uint32_t GetTeamIndex(TEAM_TYPE eSide) const { return m_TeamIndex[Side(eSide)]; }
+    // Home when the home side's key is the signed-in account's team key, else away.
+    TEAM_TYPE GetMyTeamType() const;
+    TEAM_TYPE GetVsTeamType() const;
+    // A side other than away or home reads false and is not marked.
+    void SetReady(TEAM_TYPE eSide) {
+        if (IsSide(eSide)) m_RTPlayTeam[Side(eSide)].m_bReady = true;
+    }
+    bool GetReady(TEAM_TYPE eSide) const { return IsSide(eSide) && m_RTPlayTeam[Side(eSide)].m_bReady; }
+    void ClearReady() {
+        for (RTPLAY_TEAM& team : m_RTPlayTeam) team.m_bReady = false;
+    }
+    bool AllReady() const { return m_RTPlayTeam[0].m_bReady && m_RTPlayTeam[1].m_bReady; }
+    // The side that is not the user's: away when the away side is played over the network.
+    void SetAIReady();
+    // Both ready flags cleared, the substitute's side ready in a substitute match, then the state.
+    void SetSkipState(E_SKIP_STATE eState);
+    E_SKIP_STATE GetSkipState() const { return m_eSkipState; }
+    RTPLAY_TEAM GetRTPlayTeamInfo(TEAM_TYPE eSide) const { return m_RTPlayTeam[Side(eSide)]; }
+    RTPLAY_TEAM GetRTPlayTeamInfo(bool bMyTeam) const {
+        return GetRTPlayTeamInfo(bMyTeam ? GetMyTeamType() : GetVsTeamType());
+    }
+    void SetRTPlayTeamInfo(TEAM_TYPE eSide, const RTPLAY_TEAM& team) { m_RTPlayTeam[Side(eSide)] = team; }
+    void ClearRTPlayTeamInfo(TEAM_TYPE eSide);
+    void SetEmoticonType(TEAM_TYPE eSide, E_EMOTICON_TYPE eType) { m_RTPlayTeam[Side(eSide)].m_eEmoticonType = eType; }
+    E_EMOTICON_TYPE GetEmoticonType(TEAM_TYPE eSide) const { return m_RTPlayTeam[Side(eSide)].m_eEmoticonType; }
+    // Both sides from the opponent's base info and the signed-in account.
+    void BuildTeamInfo();
+    // The online match of that type: its MATCH_INFO made and added to the match manager, its state
+    // machine prepared with the scene host and its mode built.
+    void CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) override;
+
+    // ---- the substitute's AI holders
+    // An AI holder, reset and bound to the play state and the side's team, for each side not played
+    // by the user.
+    void BuildAI(TBAEPlayInfo& playInfo);
+    // The match state to the away side's holder, then the home side's, where present.
+    void OnEnter(TMATCHPLAYER_STATE eState);
+    void UpdateAI(TMATCHPLAYER_STATE eState);
+
+    // ---- the session
+    uint32_t GetMatchUID() const override { return m_MatchUID; }
+    void SetMatcUID(uint32_t uid) override { m_MatchUID = uid; }
     E_BATTLE_STATUS BATTLE_STATUS() const { return m_eBattleStatus; }
-    void BATTLE_STATUS(E_BATTLE_STATUS value) { m_eBattleStatus = value; }
-    E_REQUEST_GAME_TYPE REQUEST_GAME_TYPE() const { return m_eRequestGameType; }
-    void REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE value) { m_eRequestGameType = value; }
-    uint8_t LEAGUE_LEVEL() const { return m_LeagueLv; }
-    void LEAGUE_LEVEL(uint8_t value) { m_LeagueLv = value; }
+    void BATTLE_STATUS(E_BATTLE_STATUS value) override { m_eBattleStatus = value; }
+    E_CHECK_DATA_STATUS CHECK_DATA_STATUS() const { return m_eDataStatus; }
+    void CHECK_DATA_STATUS(E_CHECK_DATA_STATUS value) { m_eDataStatus = value; }
+    E_REQUEST_GAME_TYPE REQUEST_GAME_TYPE() const override { return m_eRequestGameType; }
+    void REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE value) override { m_eRequestGameType = value; }
+    uint8_t LEAGUE_LEVEL() const override { return m_LeagueLv; }
+    void LEAGUE_LEVEL(uint8_t value) override { m_LeagueLv = value; }
     uint8_t OLD_LEAGUE_LEVEL() const { return m_OldLeagueLv; }
-    void OLD_LEAGUE_LEVEL(uint8_t value) { m_OldLeagueLv = value; }
+    void OLD_LEAGUE_LEVEL(uint8_t value) override { m_OldLeagueLv = value; }
+    uint8_t EVENT_LEAGUE_LEVEL() const override { return m_EventLeagueLv; }
+    void EVENT_LEAGUE_LEVEL(uint8_t value) override { m_EventLeagueLv = value; }
+    // The event league level times three for an event request, else the league level (byte sums).
+    uint8_t AI_LEVEL() const;
+    bool AI_Battle() const override { return m_bAI_Battle; }
+    void AI_Battle(bool value) override { m_bAI_Battle = value; }
+    bool MatchSucc() const { return m_bMatchSucc; }
+    void MatchSucc(bool value) override { m_bMatchSucc = value; }
+    int32_t DIRECTOR_UID() const { return m_DirectorUID; }
+    void DIRECTOR_UID(int32_t value) { m_DirectorUID = value; }
+    uint8_t BAT_ORDER() const { return m_SBOrder; }
+    void BAT_ORDER(uint8_t value) { m_SBOrder = value; }
     // The league level back from the old league level (after a friend match).
     void RestoreLeagueLevel() { m_LeagueLv = m_OldLeagueLv; }
-    // The online match's state back to its start: no opponent data, match uid 0, no skip votes, battle status
-    // eBS_NOT_EXIST, no turn lists, no play actions, cleared snapshots.
+    // The session back to its start: match uid 0, battle status eBS_NOT_EXIST, data status
+    // eCDS_NONE, no substitute, both sides and the opponent's team cleared, no turn lists, no play
+    // actions, cleared snapshots, no match success. The requested game type, the league levels, the
+    // skip state, the director uid, the batting order and the runner lead keep their values.
     void Clear();
-
-    // ---- the skip votes: whether each side (away, home) has asked to skip the presentation that
-    // runs; a side outside the two reads false and is not marked.
-    bool GetReady(TEAM_TYPE eTeam) const {
-        const int side = static_cast<int>(eTeam);
-        return side >= 0 && side < 2 && m_bReady[static_cast<std::size_t>(side)];
-    }
-    void SetReady(TEAM_TYPE eTeam) {
-        const int side = static_cast<int>(eTeam);
-        if (side >= 0 && side < 2) m_bReady[static_cast<std::size_t>(side)] = true;
-    }
-    void ClearReady() { m_bReady = {false, false}; }
 
     // ---- the play-action exchange
     // Sends the action to the other client (R_BSERVER_RTPLAY_ACTION, unencrypted); a packet the
@@ -148,10 +276,20 @@ public:
     }
 
 private:
-    SD_USER_TEAM_BASE_INFO m_VsTeamBaseInfo;
+    static std::size_t Side(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1u : 0u; }
+    static bool IsSide(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_AWAY || eSide == TEAM_TYPE::eTM_HOME; }
+    RTPLAY_VS_TEAMINFO m_vsTeamInfo;
     bool m_bVsTeamBaseInfo = false;
+    uint8_t m_EventLeagueLv = 0;
+    std::array<uint32_t, 2> m_TeamIndex{};
+    std::array<RTPLAY_TEAM, 2> m_RTPlayTeam{};
+    bool m_bAI_Battle = false;
+    E_CHECK_DATA_STATUS m_eDataStatus = E_CHECK_DATA_STATUS::eCDS_NONE;
+    E_SKIP_STATE m_eSkipState = E_SKIP_STATE::eSS_NONE;
+    int32_t m_DirectorUID = 0;
+    uint8_t m_SBOrder = 0;
+    bool m_bMatchSucc = false;
     uint32_t m_MatchUID = 0;
-    std::array<bool, 2> m_bReady = {false, false};
     E_BATTLE_STATUS m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
     E_REQUEST_GAME_TYPE m_eRequestGameType = E_REQUEST_GAME_TYPE::eRGT_NONE;
     uint8_t m_LeagueLv = 0;

@@ -47,6 +47,9 @@ void RTPlayManager::Clear() {
     m_MatchUID = 0;
     ClearReady();
     m_eBattleStatus = E_BATTLE_STATUS::eBS_NOT_EXIST;
+    m_bAI_Battle = false;
+    m_bMatchSucc = false;
+    for (RTPLAY_TEAM& team : m_RTPlayTeam) team = RTPLAY_TEAM();
     ClearActionList();
     for (RTPlayTurnResult* snapshot : {&m_MyTurnStart, &m_MyTurnResult, &m_RecvTurnStart, &m_RecvTurnResult})
         snapshot->ClearResult();

@@ -122,16 +122,16 @@ TEST_F(NetworkClientHopTest, ReturningToAGameChannel) {
 
 TEST_F(NetworkClientHopTest, TheConnectResultOfAHopHandsOnToSignInOrReconnects) {
     // Before token authentication a game channel starts the publisher sign-in, which needs the
-    // adapter: with none in the scene it is logged and nothing else changes. The battle-server login
-    // belongs to its own feature: reached, it refuses plainly.
+    // adapter: with none in the scene it is logged and nothing else changes. On a battle server the
+    // client logs in there.
     ConnectTo(server, ServerType::eST_MAIN_2_GAME_CHANNEL);
     EXPECT_NO_THROW(Deliver(PacketBody().U32(8).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }));
     EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_MAIN_2_GAME_CHANNEL);
     EXPECT_EQ(Layer()->GetConIndex(), 8u);
     client->SERVER_TYPE(ServerType::eST_GAME_2_BATTLE_CHANNEL);
-    EXPECT_THROW(Deliver(PacketBody().U32(9).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); }),
-                 NotBuilt);
+    Deliver(PacketBody().U32(9).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); });
     EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_BATTLE_CHANNEL);
+    EXPECT_TRUE(Arrives([&] { return server.Count(5001) == 1; })) << "the battle-server login";
 
     Deliver(PacketBody().U32(10).Bool(true).bytes, [&] { client->ANS_NET_CONNECT_RESULT(); });
     ASSERT_TRUE(Step([&] { return server.Count(150) == 1; }));

@@ -159,12 +159,16 @@ TEST_F(NetworkClientReconnectTest, AnAcceptedReconnectionFollowsTheBattleStatus)
         EXPECT_EQ(ui.Count(UI_EVENT::eUE_RECONNECT_FAIL), c.reconnectFails) << c.what;
         EXPECT_EQ(host.watchTexts.size(), c.watchArms) << c.what;
     }
-    // The match request and the load-ready belong to matchmaking and the real-time match.
+    // Both sides loading: the load-ready goes out again, the watchdog left disarmed.
+    server.AnswerConnect(3);
+    ConnectTo(server, ServerType::eST_BATTLE_CHANNEL);
     ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
     ui.open = {TPUI_GROUP::eTG_VS_RTPLAY};
-    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(1).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuilt);
     host.battleStatus = E_BATTLE_STATUS::eBS_LOADING_LOST;
-    EXPECT_THROW(Deliver(PacketBody().U8(0).U8(13).bytes, [&] { client->ANS_CLIENT_RECONNECT(); }), NotBuilt);
+    host.watchTexts.clear();
+    Deliver(PacketBody().U8(0).U8(13).bytes, [&] { client->ANS_CLIENT_RECONNECT(); });
+    EXPECT_TRUE(Arrives([&] { return server.Count(5051) == 1; }));
+    EXPECT_TRUE(host.watchTexts.empty());
 }
 
 // ---------------------------------------------------------------- back from the background

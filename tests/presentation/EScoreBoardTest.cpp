@@ -17,6 +17,8 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "presentation/GroundManager.h"
+#include "presentation/stadium/StadiumTemplate.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
@@ -210,6 +212,23 @@ TEST_F(EScoreBoardTest, AHolderWithoutABoardChangesNothing) {
     ASSERT_TRUE(holder.Initialize(anchor));
     ASSERT_TRUE(holder.Initialize(anchor));
     EXPECT_EQ(anchor->transform()->childCount(), 1);
+}
+
+TEST_F(EScoreBoardTest, TheMatchsBoardHangsUnderTheLoadedStadiumsAnchor) {
+    StadiumTemplate::AddBuiltIn(nullptr);
+    TINFO::GROUND_MANAGER(std::make_unique<GroundManager>());
+    GroundManager* ground = TINFO::GROUND_MANAGER();
+    ground->InitializeFromHomeTeamUID(10000);
+    ASSERT_NE(ground->ScoreBoardObj(), nullptr);
+    holder.FillScoreBoard(*play);
+    ASSERT_NE(holder.CANVAS(), nullptr);
+    EXPECT_EQ(holder.CANVAS()->transform()->parent(), ground->ScoreBoardObj()->transform());
+
+    // Without a stadium the board stands at the scene root.
+    TINFO::GROUND_MANAGER(nullptr);
+    holder.FillScoreBoard(*play);
+    ASSERT_NE(holder.CANVAS(), nullptr);
+    EXPECT_EQ(holder.CANVAS()->transform()->parent(), nullptr);
 }
 
 }  // namespace

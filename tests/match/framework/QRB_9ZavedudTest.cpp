@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "foundation/BTC_TYPE.h"
 #include "foundation/CoRutineManager.h"
 #include "foundation/DBManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -280,6 +282,18 @@ TEST_F(QRB_9ZavedudTest, AFailingStepIsReportedAndTheNextStepsRun) {
     engine::PlayerLoop::RunFrame();
     EXPECT_EQ(cameras->updates, 2);
     EXPECT_EQ(Count(ui.calls, "OnUpdate"), 3);
+}
+
+TEST_F(QRB_9ZavedudTest, TheCutSceneButtonsReachTheCutSceneDirector) {
+    QRB_9Zavedud& h = MakeHost();
+    engine::PlayerLoop::RunFrame();
+    ASSERT_NE(TINFO::TL_DIRECTOR(), nullptr);
+    engine::ConsoleCapture console;
+    h.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_PLAY_TIMELINE_COMPLETE));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "타임라인 이벤트 종료!"));
+    console.Clear();
+    h.OnClick(7);
+    EXPECT_FALSE(console.Contains(engine::LogLevel::Error, "타임라인 이벤트 종료!"));
 }
 
 TEST_F(QRB_9ZavedudTest, ClicksAndValuesReachTheUIThenTheMatch) {
