@@ -46,12 +46,14 @@ TPUIManager::TPUIManager()
     : m_Popup(std::make_unique<TPU_Popup>()),
       m_WaitConnection(std::make_unique<TPU_WaitConnection>()),
       m_LoadingGroup(std::make_unique<TPU_LoadingGroup>()),
-      m_TPU_Notice(std::make_unique<TPU_Notice>()) {}
+      m_TPU_Notice(std::make_unique<TPU_Notice>()),
+      m_SkipState(std::make_unique<TPU_IGSkipState>()),
+      m_Transition(std::make_unique<TransitionManager>()) {}
 
 TPUIManager::~TPUIManager() = default;
 
 const std::vector<std::string>& TPUIManager::LowerCanvasChildren() {
-    static const std::vector<std::string> names{"InGameFadeBG", "descText", "NotchDisplay"};
+    static const std::vector<std::string> names{"SkipButton", "InGameFadeBG", "descText", "NotchDisplay"};
     return names;
 }
 
@@ -85,10 +87,9 @@ void TPUIManager::Initialize(Canvas* uiCanvas, Canvas* upperCanvas) {
 }
 
 void TPUIManager::BindLowerCanvas(Transform* canvas) {
-    // The skip-state panel (TPU_IGSkipState) binds to "SkipButton" where it is built; its object
-    // is kept and hidden meanwhile.
-    m_SkipState = Child(canvas, "SkipButton");
-    if (GameObject* skip = m_SkipState.get()) skip->SetActive(false);
+    // The skip-state panel, bound and hidden.
+    if (GameObject* skip = Child(canvas, "SkipButton")) m_SkipState->SetUIObject(skip->transform());
+    m_SkipState->SetActive(false);
 
     GameObject* fade = RequiredChild(canvas, "InGameFadeBG");
     m_InGameFadeBG = RequiredComponent<RawImage>(fade, "raw image");
@@ -101,8 +102,8 @@ void TPUIManager::BindLowerCanvas(Transform* canvas) {
     m_Background_Image = Child(canvas, "Background_Image");
     if (!m_Background_Image) ShowBackgroundImage(false);
 
-    // The inning transition, the director's player-info panel and the lobby tutorial overlay are
-    // made where their classes are built.
+    // The inning transition builds its overlay only on LoadTransition; the director's player-info
+    // panel and the lobby tutorial overlay are made where their classes are built.
 
     GameObject* desc = RequiredChild(canvas, "descText");
     RequiredComponent<Text>(desc, "text");
@@ -165,8 +166,12 @@ void TPUIManager::ShowWaitConnect(const std::string& message) {
     m_WaitConnection->SetActive(true);
 }
 
-void TPUIManager::SkipEnable(bool bShow) {
-    if (GameObject* skip = m_SkipState.get()) skip->SetActive(bShow);
+void TPUIManager::SkipEnable(bool bShow) { m_SkipState->SetActive(bShow); }
+
+void TPUIManager::UpdateSkipInfo() { m_SkipState->UpdateSkipInfo(); }
+
+void TPUIManager::LoadTransition() {
+    if (Transform* lower = m_CanvasTransform.get()) m_Transition->LoadTransition(lower);
 }
 
 // ---- backgrounds and loading windows ----------------------------------------------------------------

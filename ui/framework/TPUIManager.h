@@ -49,10 +49,12 @@
 #include "net/NetworkUI.h"
 #include "net/TPUI_GROUP.h"
 #include "ui/framework/TPUIGroup.h"
+#include "ui/framework/TPU_IGSkipState.h"
 #include "ui/framework/TPU_LoadingGroup.h"
 #include "ui/framework/TPU_Notice.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/framework/TPU_WaitConnection.h"
+#include "ui/framework/TransitionManager.h"
 #include "ui/framework/TutorialGuideOutlet.h"
 
 namespace engine {
@@ -246,11 +248,11 @@ public:
     bool StartTitlePatch() override { return false; }
     void UnlockTitleAfterFocus() override {}
 
-    // InGameUIOutlet. The skip panel shows and hides its object; the other in-game widgets belong
-    // to in-game groups that are not built, so those calls change nothing, and the stopped aim ring
-    // reads as the middle of its range.
+    // InGameUIOutlet. The skip panel shows or hides and refreshes its two marks from the real-time
+    // manager's ready flags; the other in-game widgets belong to in-game groups that are not built,
+    // so those calls change nothing, and the stopped aim ring reads as the middle of its range.
     void SkipEnable(bool bShow) override;
-    void UpdateSkipInfo() {}
+    void UpdateSkipInfo();
     void ShowCapturedBackground() override {}
     void LoadFielderInfoLabel() override {}
     void DestroyFielderInfoLabel() override {}
@@ -260,8 +262,10 @@ public:
     void ShowAimControl() override {}
     void ForceUpdatePitcherAim() override {}
     float StopAim() override { return kMiddleAimRate; }
-    // The inning transition builds its widgets under the lower canvas here.
-    void LoadTransition() {}
+    // The inning transition builds its overlay under the lower canvas.
+    void LoadTransition();
+    TransitionManager* TRANSITION() const { return m_Transition.get(); }
+    TPU_IGSkipState* SKIP_STATE() const { return m_SkipState.get(); }
 
     // LobbyUIOutlet. No main lobby class is built, so no friend mark can show.
     void SetFriendNewMark(bool /*bShow*/) override {}
@@ -291,8 +295,8 @@ private:
     std::vector<std::unique_ptr<TPUIGroup>> m_DestroyedGroups;
     Ref<Transform> m_CanvasTransform;
     Ref<Transform> m_UpperCanvasTransform;
-    // The skip-state panel's object; TPU_IGSkipState binds to it where it is built.
-    Ref<GameObject> m_SkipState;
+    // The skip-state panel, bound to the lower canvas's "SkipButton".
+    std::unique_ptr<TPU_IGSkipState> m_SkipState;
     Ref<RawImage> m_InGameFadeBG;
     Ref<UGUITweenAlpha> m_InGameFadeBGTween;
     Ref<RawImage> m_UpperGameBackGround;
@@ -308,7 +312,7 @@ private:
     std::unique_ptr<TPU_Notice> m_TPU_Notice;
     Ref<GameObject> m_Background_Image;
     Ref<GameObject> m_FullLoadingWin;
-    // The inning transition (TransitionManager) is held here where it is built.
+    std::unique_ptr<TransitionManager> m_Transition;
     Ref<GameObject> m_ViewDesc;
     TutorialGuideOutlet* m_TutorialUI = nullptr;
     TitlePatchOutlet* m_TitlePatch = nullptr;

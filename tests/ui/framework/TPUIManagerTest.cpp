@@ -10,6 +10,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/TINFO.h"
+#include "match/realtime/RTPlayManager.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/UGUITweener.h"
@@ -303,6 +306,31 @@ TEST_F(TPUIManagerTest, FindAndAddDuringAFadeOutShowsTheOldGroupWhoseDestroyStil
     EXPECT_EQ(Children(upper, "UpperUIReviewPopup"), 1);
     Frames(20);
     EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_REVIEW_POPUP));
+}
+
+TEST_F(TPUIManagerTest, TheSkipPanelAndTheInningTransitionLiveOnTheLowerCanvas) {
+    GameObject* skip = At(lower, "SkipButton");
+    ASSERT_NE(skip, nullptr);
+    ASSERT_EQ(ui->SKIP_STATE()->ROOT(), skip->transform());
+    EXPECT_FALSE(skip->activeSelf());
+    ui->SkipEnable(true);
+    EXPECT_TRUE(skip->activeSelf());
+
+    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
+    TINFO::RTPLAY()->SetReady(TEAM_TYPE::eTM_HOME);
+    ui->UpdateSkipInfo();
+    const auto mark = [&](const char* path) { return At(lower, std::string("SkipButton/") + path)->GetComponent<engine::Toggle>()->isOn(); };
+    EXPECT_FALSE(mark("AwayUser"));
+    EXPECT_TRUE(mark("HomeUser"));
+    TINFO::RTPLAY(nullptr);
+
+    // The transition's overlay is made only when asked, once, under the lower canvas.
+    EXPECT_FALSE(ui->TRANSITION()->IsLoaded());
+    ui->LoadTransition();
+    ui->LoadTransition();
+    ASSERT_TRUE(ui->TRANSITION()->IsLoaded());
+    EXPECT_EQ(ui->TRANSITION()->TransitionObject()->transform()->parent(), lower->transform());
+    EXPECT_EQ(Children(lower, ui->TRANSITION()->TransitionObject()->gameObject()->name()), 1);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "foundation/TINFO.h"
 #include "match/realtime/RTPlayManager.h"
 #include "support/ui/ShippedAssetsFixture.h"
-#include "ui/ingame/TPU_IGSkipState.h"
+#include "ui/framework/TPU_IGSkipState.h"
 
 namespace ballpark {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/ingame/TPU_IGSkipState.h"
+#include "ui/framework/TPU_IGSkipState.h"
 
 #include "engine/scene/GameObject.h"
 #include "foundation/TEAM_TYPE.h"
