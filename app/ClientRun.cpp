@@ -224,15 +224,17 @@ struct StartupScene {
         WatchException* watcher = host->WATCH_EXCEPTION();
         return (watcher && watcher->CheckHasException()) || QuitPopupShown();
     }
+    // A shown box ends the run, except the publisher's login-failure box: it tells the user that
+    // the road goes on with the stored token, which it does.
     bool QuitPopupShown() const {
         TPUIManager* ui = TINFO::UI_MANAGER();
-        return ui && ui->POPUP() && ui->POPUP()->IsShown();
+        return ui && ui->POPUP() && ui->POPUP()->IsShown() && !ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_GAMEPOT_LOGIN);
     }
     std::string FailureText() const {
         WatchException* watcher = host->WATCH_EXCEPTION();
         if (watcher && watcher->CheckHasException()) return watcher->ExceptionString();
         TPUIManager* ui = TINFO::UI_MANAGER();
-        if (ui && ui->POPUP() && ui->POPUP()->IsShown()) return ui->POPUP()->NoticeText();
+        if (QuitPopupShown()) return ui->POPUP()->NoticeText();
         return "unknown failure";
     }
 };

@@ -32,6 +32,7 @@
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
+#include "net/SdkScreens.h"
 #include "net/TAccountManager.h"
 #include "presentation/AudioCache.h"
 #include "presentation/camera/CameraManager.h"
@@ -135,6 +136,7 @@ void QRB_9Zavedud::Awake() {
         Trace("GAME_OPTION_MANAGER.Initialize");
         auto ui = std::make_unique<TPUIManager>();
         ui->Initialize(uiCanvas.get(), upperCanvas.get());
+        SdkScreens::Set(ui.get());
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -50,7 +50,10 @@ TPUIManager::TPUIManager()
       m_SkipState(std::make_unique<TPU_IGSkipState>()),
       m_Transition(std::make_unique<TransitionManager>()) {}
 
-TPUIManager::~TPUIManager() = default;
+TPUIManager::~TPUIManager() {
+    // The adapters must not reach a manager that is gone.
+    if (SdkScreens::Get() == this) SdkScreens::Set(nullptr);
+}
 
 const std::vector<std::string>& TPUIManager::LowerCanvasChildren() {
     static const std::vector<std::string> names{"SkipButton", "InGameFadeBG", "descText", "NotchDisplay"};

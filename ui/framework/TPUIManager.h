@@ -47,6 +47,7 @@
 #include "match/framework/MatchUIOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "net/NetworkUI.h"
+#include "net/SdkScreens.h"
 #include "net/TPUI_GROUP.h"
 #include "ui/framework/TPUIGroup.h"
 #include "ui/framework/TPU_IGSkipState.h"
@@ -75,7 +76,11 @@ class UGUITweenAlpha;
 #define ENUM_DEF "ui/framework/TPU_DYNAMIC.def"
 #include "engine/enum/EnumDefine.inc"
 
-class TPUIManager : public NetworkUI, public MatchUIOutlet, public InGameUIOutlet, public LobbyUIOutlet {
+class TPUIManager : public NetworkUI,
+                    public MatchUIOutlet,
+                    public InGameUIOutlet,
+                    public LobbyUIOutlet,
+                    public SdkScreens {
 public:
     static constexpr int kGroupCount = static_cast<int>(TPUI_GROUP::eTG_MAX);
     // The re-login popup's text (string table) for N_NOT_GAMESERVER_PACKET.
@@ -239,6 +244,20 @@ public:
     void ClearAllUI() override;
     // The lobby that follows is built with the router: the screen stack is cleared.
     void ClearMatchPlay() override { ClearAllUI(); }
+    // SdkScreens: the platform adapters' screens. The loading overlay, the popup, the queue and the
+    // upper canvas are the manager's own; the shop, the options screen and the advert callers
+    // (reward popup, main lobby) take their answers where those screens are built, and until then
+    // an answer for one is logged as lost.
+    void HideLoading() override { ShowLoadingGroup(false); }
+    engine::Transform* GetUpperUICanvas() const override { return m_UpperCanvasTransform.get(); }
+    void onPurchaseSuccess(const std::string& productId, const std::string& orderId) override;
+    void onPurchaseFailure() override;
+    void onPurchaseCancel() override;
+    void onLoginCancel() override;
+    void UpdateFBLogin() override;
+    void RewardAdsReward(BTC_TYPE eCaller) override;
+    void RewardAdsClose(BTC_TYPE eCaller) override;
+
     void ShowFriendScreen() override {
         FindAndAddUIGroup(TPUI_GROUP::eTG_FRIEND, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
         SetCurrentUIGroup(TPUI_GROUP::eTG_FRIEND);

@@ -1,5 +1,7 @@
 // The UI manager's event queue, its per-frame step and the input, match and packet hand-over to the
 // current group.
+#include "engine/log/Console.h"
+#include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/TINFO.h"
@@ -137,6 +139,31 @@ void TPUIManager::ReLoginProcess() {
     }
     FindAndAddUIGroup(TPUI_GROUP::eTG_LOGO, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
     SetCurrentUIGroup(TPUI_GROUP::eTG_LOGO);
+}
+
+// ---- the platform adapters' answers ---------------------------------------------------------------
+
+namespace {
+
+// The screen that takes an adapter's answer is not built: the answer has nowhere to go.
+void AnswerLost(const char* answer, const char* screen) {
+    engine::Console::LogWarning(engine::Format("{0}: the {1} is not built; the answer is lost", answer, screen));
+}
+
+}  // namespace
+
+void TPUIManager::onPurchaseSuccess(const std::string& /*productId*/, const std::string& /*orderId*/) {
+    AnswerLost("onPurchaseSuccess", "shop screen");
+}
+void TPUIManager::onPurchaseFailure() { AnswerLost("onPurchaseFailure", "shop screen"); }
+void TPUIManager::onPurchaseCancel() { AnswerLost("onPurchaseCancel", "shop screen"); }
+void TPUIManager::onLoginCancel() { AnswerLost("onLoginCancel", "options screen"); }
+void TPUIManager::UpdateFBLogin() { AnswerLost("UpdateFBLogin", "options screen"); }
+void TPUIManager::RewardAdsReward(BTC_TYPE eCaller) {
+    AnswerLost("RewardAdsReward", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+}
+void TPUIManager::RewardAdsClose(BTC_TYPE eCaller) {
+    AnswerLost("RewardAdsClose", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
 }
 
 }  // namespace ballpark

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/TINFO.h"
 #include "match/realtime/RTPlayManager.h"
+#include "net/SdkScreens.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/UGUITweener.h"
@@ -331,6 +332,24 @@ TEST_F(TPUIManagerTest, TheSkipPanelAndTheInningTransitionLiveOnTheLowerCanvas) 
     ASSERT_TRUE(ui->TRANSITION()->IsLoaded());
     EXPECT_EQ(ui->TRANSITION()->TransitionObject()->transform()->parent(), lower->transform());
     EXPECT_EQ(Children(lower, ui->TRANSITION()->TransitionObject()->gameObject()->name()), 1);
+}
+
+TEST_F(TPUIManagerTest, ThePlatformAdaptersReachTheManagersOwnScreens) {
+    SdkScreens& screens = *ui;
+    EXPECT_EQ(screens.GetUpperUICanvas(), upper->transform());
+    ui->ShowLoadingGroup(true);
+    screens.HideLoading();
+    EXPECT_FALSE(ui->LOADING_GROUP()->IsActive());
+    // An answer for a screen that is not built is reported lost, not dropped silently.
+    engine::ConsoleCapture console;
+    screens.onPurchaseSuccess("pack_1", "order_1");
+    EXPECT_TRUE(console.Contains(LogLevel::Warning, "onPurchaseSuccess: the shop screen is not built; the answer is lost"));
+    {
+        // A manager that goes takes itself off the adapters.
+        TPUIManager other;
+        SdkScreens::Set(&other);
+    }
+    EXPECT_EQ(SdkScreens::Get(), nullptr);
 }
 
 }  // namespace
