@@ -6,15 +6,11 @@
 #include <string>
 
 #include "engine/loop/PlayerLoop.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_INFO.h"
 #include "match/physics/TBParameter.h"
-#include "support/match/FieldPlayFixture.h"
 #include "support/tables/GameUtilFixture.h"
-#include "ui/framework/UITemplateComponents.h"
+#include "support/ui/IGWidgetFixture.h"
 #include "ui/ingame/TPU_IGAddScore.h"
 
 namespace ballpark {
@@ -27,29 +23,13 @@ std::string SpriteOf(const engine::Image* image) {
     return sprite ? sprite->name() : "<none>";
 }
 
-class TPU_IGAddScoreTest : public test::FieldPlayFixture {
+class TPU_IGAddScoreTest : public test::IGWidgetFixture {
 protected:
-    void SetUp() override {
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        FieldPlayFixture::SetUp();
-        RegisterUITemplateComponents();
-        m_canvas = GameObject::Create("NormalUI");
-        m_canvas->AddComponent<engine::Canvas>();
-    }
     void TearDown() override {
         GAME_OPTION_MANAGER::METRIC_SYSTEM(0);
-        engine::Resources::Reset();
-        FieldPlayFixture::TearDown();
+        IGWidgetFixture::TearDown();
     }
-    Transform* Show(const std::string& name) {
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/" + name);
-        EXPECT_NE(asset, nullptr) << name;
-        if (!asset) return nullptr;
-        GameObject* go = asset->Instantiate();
-        go->transform()->SetParent(m_canvas->transform(), false);
-        return go->transform();
-    }
-    GameObject* m_canvas = nullptr;
+    Transform* Show(const std::string& name) { return ShowTemplate(name); }
 };
 
 TEST_F(TPU_IGAddScoreTest, ScoreDigitsShowEveryDigitInTheSideStyle) {

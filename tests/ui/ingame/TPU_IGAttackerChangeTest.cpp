@@ -6,35 +6,19 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/GameUtil.h"
-#include "support/match/FieldPlayFixture.h"
 #include "support/tables/GameUtilFixture.h"
-#include "ui/framework/UITemplateComponents.h"
+#include "support/ui/IGWidgetFixture.h"
 #include "ui/ingame/TPU_IGAttackerChange.h"
 
 namespace ballpark {
 namespace {
 
-class TPU_IGAttackerChangeTest : public test::FieldPlayFixture {
+class TPU_IGAttackerChangeTest : public test::IGWidgetFixture {
 protected:
     void SetUp() override {
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        FieldPlayFixture::SetUp();
-        RegisterUITemplateComponents();
-        GameObject* canvas = GameObject::Create("NormalUI");
-        canvas->AddComponent<engine::Canvas>();
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/IGAttackerChange");
-        ASSERT_NE(asset, nullptr);
-        GameObject* root = asset->Instantiate();
-        root->transform()->SetParent(canvas->transform(), false);
-        page.SetUIObject(root->transform());
-    }
-    void TearDown() override {
-        engine::Resources::Reset();
-        FieldPlayFixture::TearDown();
+        IGWidgetFixture::SetUp();
+        page.SetUIObject(ShowTemplate("IGAttackerChange"));
     }
     static bool Shown(const Ref<engine::Image>& image) { return image->gameObject()->activeSelf(); }
     TPU_IGAttackerChange page;

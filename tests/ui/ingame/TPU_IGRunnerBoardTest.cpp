@@ -6,15 +6,11 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
-#include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "match/players/TBAEAIObject.h"
 #include "match/players/TBAECache.h"
-#include "support/match/FieldPlayFixture.h"
+#include "support/ui/IGWidgetFixture.h"
 #include "tables/SIOBJPositionTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/framework/UITemplateComponents.h"
 #include "ui/ingame/TPU_IGRunnerBoard.h"
 
 namespace ballpark {
@@ -28,29 +24,20 @@ public:
     }
 };
 
-class TPU_IGRunnerBoardTest : public test::FieldPlayFixture {
+class TPU_IGRunnerBoardTest : public test::IGWidgetFixture {
 protected:
     void SetUp() override {
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        FieldPlayFixture::SetUp();
-        RegisterUITemplateComponents();
+        IGWidgetFixture::SetUp();
         auto* table = R27_GLOBAL::TBL_MANAGER()->GetTable<SIOBJPositionTBL>(TBL::eTBL_SIOBJPOSITION_TBL);
         ASSERT_NE(table, nullptr);
         table->m_PositionList[0] = {19.4f, 0.0f, 19.4f};   // first base
         table->m_PositionList[1] = {0.0f, 0.0f, 38.8f};    // second base
         table->m_PositionList[2] = {-19.4f, 0.0f, 19.4f};  // third base
         table->m_PositionList[7] = {0.0f, 0.0f, 0.0f};     // home plate
-        GameObject* canvas = GameObject::Create("NormalUI");
-        canvas->AddComponent<engine::Canvas>();
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/IGRunnerBoard");
-        ASSERT_NE(asset, nullptr);
-        m_root = asset->Instantiate();
-        m_root->transform()->SetParent(canvas->transform(), false);
-        m_board.SetUIObject(m_root->transform());
-    }
-    void TearDown() override {
-        engine::Resources::Reset();
-        FieldPlayFixture::TearDown();
+        Transform* root = ShowTemplate("IGRunnerBoard");
+        ASSERT_NE(root, nullptr);
+        m_root = root->gameObject();
+        m_board.SetUIObject(root);
     }
     Vector3 Pin(int slot) const { return m_board.RUNNER(slot).m_Runner->transform()->localPosition(); }
     bool Shown(int slot) const { return m_board.RUNNER(slot).m_Runner->gameObject()->activeSelf(); }
