@@ -15,6 +15,8 @@ public:
     virtual void Play(SOUND_TYPE eType, AUDIO_CLIP eClip, float fFade, bool bLoop) = 0;
     // Stops the channel of that kind, fading out over fFade seconds (at once when it is 0).
     virtual void Stop(SOUND_TYPE eType, float fFade) = 0;
+    // The background music, looping with a second's fade-in, when the option BGM_SOUND_ON is on.
+    virtual void PlayBGM() = 0;
     // The fielding team's cheer song, and the crowd's chant before an inning.
     virtual void PlayCheerSong() = 0;
     virtual void PlayCheerSongPeople() = 0;

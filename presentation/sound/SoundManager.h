@@ -71,7 +71,7 @@ public:
     // Stops every channel, clears every pause flag and empties the commentary queue, so no line
     // waiting from before is said afterwards.
     void StopAll(float fFade);
-    void PlayBGM();
+    void PlayBGM() override;
     void PlayGame();
     // With the commentary option on: with bStop the queue is emptied and the line said at once;
     // otherwise it is said at once on a silent channel or queued behind the line being said.

@@ -27,10 +27,16 @@ class TBAETeam;
 class TBAEPlayer;
 class UGUITweenCanvasGroupAlphaActive;
 
+// One player row of a team list. The start line-up and the pinch-hitter page's picked rows use the
+// name, position and condition; the pinch-hitter page's batting order uses every field.
 struct UITEAM_PLAYER {
+    Ref<engine::Text> m_Order;
     Ref<engine::Text> m_PlayerName;
     Ref<engine::Text> m_Position;
     Ref<engine::Image> m_Condition;
+    Ref<engine::Text> m_RunnerPos;
+    Ref<engine::Image> m_Active;
+    Ref<engine::Image> m_InActive;
 };
 
 struct UITEAM_ATTACK_GROUP {

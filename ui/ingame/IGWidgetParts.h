@@ -1,0 +1,39 @@
+#pragma once
+// The binding and showing steps the in-game widgets share: a component found by its child path
+// under a root, a sprite set by name from a sprite pack, and the root shown at once or through its
+// canvas-group fade, each only when the root's state differs from the flag.
+//
+//     m_Title = IGComponentAt<engine::Text>(root, "Board/BG/Title_text");
+//     IGSetSprite(m_Helmet.get(), SPRITE_PACK::eSP_Q9_INGAME_A, "pin_play3");
+//     IGFadeActive(m_RootObj.get(), m_GroupAlphaActive.get(), true);
+#include <string>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "ui/framework/SpriteManager.h"
+
+namespace ballpark {
+
+class UGUITweenCanvasGroupAlphaActive;
+
+// The component of the object at the path below the root; none when either is missing.
+template <class T>
+T* IGComponentAt(Transform* root, const std::string& path) {
+    Transform* t = root ? root->Find(path) : nullptr;
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// The image shows the named sprite of the pack; none when the pack lacks it or no sprite manager
+// exists. An empty name clears the sprite.
+void IGSetSprite(engine::Image* image, SPRITE_PACK pack, const std::string& name);
+
+// Shows or hides the root at once, only when that changes it.
+void IGSetActive(Transform* root, bool bActive);
+
+// When that changes the root: fades in (status active, which shows it, played forward from the
+// start) or out (status inactive, played backward from the end; the fader hides it at the end).
+// A duration above 0 replaces the fader's own first.
+void IGFadeActive(Transform* root, UGUITweenCanvasGroupAlphaActive* fader, bool bActive, float duration = 0.0f);
+
+}  // namespace ballpark
