@@ -47,6 +47,7 @@
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/ResolutionManager.h"
+#include "ui/framework/TPUIGroup_AdvenceSetting.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -135,6 +136,8 @@ void QRB_9Zavedud::Awake() {
         Trace("GAME_OPTION_MANAGER.Initialize");
         auto ui = std::make_unique<TPUIManager>();
         ui->Initialize(uiCanvas.get(), upperCanvas.get());
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADVENCE_SETTING,
+                                 [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
@@ -149,6 +152,7 @@ void QRB_9Zavedud::Awake() {
         if (CameraManager* cameras = cameraManager.get()) {
             cameras->Initialize();
             TINFO::CAMMANAGER(cameras);
+            if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->RENDER_OUTLET(cameras);
             if (GameObject* camera = cameras->GAME_CAMERA()) camera->SetActive(false);
             cameras->DeActivePostProcessVolume();
             Trace("CameraManager -> TINFO.CAMMANAGER");
