@@ -48,6 +48,7 @@
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUIGroup_AdvenceSetting.h"
+#include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -138,6 +139,7 @@ void QRB_9Zavedud::Awake() {
         ui->Initialize(uiCanvas.get(), upperCanvas.get());
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADVENCE_SETTING,
                                  [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
