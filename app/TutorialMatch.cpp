@@ -1,6 +1,7 @@
 #include "app/TutorialMatch.h"
 
 #include <functional>
+#include <sstream>
 
 #include "app/SimulatedMatch.h"
 #include "engine/enum/Enum.h"
@@ -152,24 +153,31 @@ bool TutorialMatch::Start(TPMATCHPLAYER_TYPE eType, std::string& why) {
     return true;
 }
 
+std::string TutorialMatch::CompleteLine(TMatchPlayQRB9TUTPlay& mode) {
+    const TBAEPlayInfo* play = mode.TPLAY_INFO();
+    std::ostringstream line;
+    line << "batting tutorial: complete at step " << mode.BATTER_STEP() << ", YourTeam "
+         << play->HOME_TEAM()->TOTAL_SCORE() << ", Sharks " << play->AWAY_TEAM()->TOTAL_SCORE() << "\n";
+    return line.str();
+}
+
 void TutorialMatch::AfterStep() {
     if (m_bDone) return;
     TMatch* match = MATCH();
     TMatchPlayQRB9TUTPlay* mode = MODE();
+    if (m_bConfirmPending) {
+        // The batting confirm was pressed on the frame before: the tutorial is complete, and the
+        // UI manager may already have ended its match on the way to team creation.
+        m_Out << (match && mode ? CompleteLine(*mode) : m_CompleteLine);
+        m_bDone = true;
+        return;
+    }
     if (!match || !mode) {
         m_Stopped = "the match is gone";
         m_bDone = true;
         return;
     }
     ++m_Steps;
-    if (m_bConfirmPending) {
-        // The batting confirm was pressed on the frame before: the tutorial is complete.
-        const TBAEPlayInfo* play = mode->TPLAY_INFO();
-        m_Out << "batting tutorial: complete at step " << mode->BATTER_STEP() << ", YourTeam "
-              << play->HOME_TEAM()->TOTAL_SCORE() << ", Sharks " << play->AWAY_TEAM()->TOTAL_SCORE() << "\n";
-        m_bDone = true;
-        return;
-    }
     m_AutoPlayer.Update(m_Host, *match);
     if (m_bPitching && mode->END_REQUESTED()) {
         m_Out << "pitching tutorial: the tutorial-end request was " << (mode->END_SENT() ? "sent" : "not sent (offline)")
@@ -182,7 +190,10 @@ void TutorialMatch::AfterStep() {
         m_eLastState = state;
         m_fStateSeconds = 0.0f;
         // The batting confirm is pressed on this step; the tutorial is complete on the next.
-        if (state == S::eTPS_ACTION_GAME_END && !m_bPitching) m_bConfirmPending = true;
+        if (state == S::eTPS_ACTION_GAME_END && !m_bPitching) {
+            m_bConfirmPending = true;
+            m_CompleteLine = CompleteLine(*mode);
+        }
     } else {
         m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
     }

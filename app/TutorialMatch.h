@@ -50,6 +50,8 @@ private:
     bool Start(TPMATCHPLAYER_TYPE eType, std::string& why);
     // After every main-loop step: the auto-player's presses, the state lines, the end and the stall.
     void AfterStep();
+    // The batting tutorial's end line: its step and both scores.
+    static std::string CompleteLine(TMatchPlayQRB9TUTPlay& mode);
     // Every state the mode enters: the script states with their sub-step, each pitch and the game end.
     void OnEnterState(TMATCHPLAYER_STATE state);
     // A batted ball's launch as the ball was built.
@@ -66,6 +68,7 @@ private:
     bool m_bPitching = false;
     bool m_bDone = false;
     bool m_bConfirmPending = false;
+    std::string m_CompleteLine;
     std::string m_Stopped;
     uint64_t m_Steps = 0;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;

@@ -48,6 +48,8 @@
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/ResolutionManager.h"
+#include "ui/framework/TPUIGroup_AdvenceSetting.h"
+#include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -137,6 +139,9 @@ void QRB_9Zavedud::Awake() {
         auto ui = std::make_unique<TPUIManager>();
         ui->Initialize(uiCanvas.get(), upperCanvas.get());
         SdkScreens::Set(ui.get());
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADVENCE_SETTING,
+                                 [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
@@ -151,6 +156,7 @@ void QRB_9Zavedud::Awake() {
         if (CameraManager* cameras = cameraManager.get()) {
             cameras->Initialize();
             TINFO::CAMMANAGER(cameras);
+            if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->RENDER_OUTLET(cameras);
             if (GameObject* camera = cameras->GAME_CAMERA()) camera->SetActive(false);
             cameras->DeActivePostProcessVolume();
             Trace("CameraManager -> TINFO.CAMMANAGER");

@@ -1,8 +1,10 @@
 #include "presentation/camera/CameraManager.h"
 
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "presentation/PostProcessLayer.h"
 #include "presentation/camera/GameCameraManager.h"
+#include "ui/framework/ResolutionManager.h"
 
 namespace ballpark {
 
@@ -15,7 +17,9 @@ CameraManager::CameraManager(const CameraManager& other)
       m_UpperUICamera(other.m_UpperUICamera),
       m_PostProcessVolume(other.m_PostProcessVolume) {}
 
-CameraManager::~CameraManager() = default;
+CameraManager::~CameraManager() {
+    if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->ForgetRenderOutlet(this);
+}
 
 void CameraManager::Initialize() {
     auto director = std::make_unique<GameCameraManager>();

@@ -16,12 +16,13 @@
 #include "presentation/camera/CaptureImage.h"
 #include "presentation/camera/UICameraManager.h"
 #include "presentation/camera/UIViewCameraManager.h"
+#include "ui/framework/RenderScaleOutlet.h"
 
 namespace ballpark {
 
 class GameCameraManager;
 
-class CameraManager : public Cloneable<CameraManager> {
+class CameraManager : public Cloneable<CameraManager>, public RenderScaleOutlet {
 public:
     CameraManager() = default;
     CameraManager(const CameraManager& other);
@@ -43,6 +44,16 @@ public:
     // The post-processing volume on when it is off, off when it is on; nothing without one.
     void ActivePostProcessVolume();
     void DeActivePostProcessVolume();
+    // RenderScaleOutlet: the game camera's capture image released; the volume on or off.
+    void ReleaseCaptureImage() override {
+        if (CaptureImage* capture = CAPTURE_IMAGE()) capture->Release();
+    }
+    void SetPostProcessVolume(bool bActive) override {
+        if (bActive)
+            ActivePostProcessVolume();
+        else
+            DeActivePostProcessVolume();
+    }
     // Enables the game camera's post-processing layer when it has one (the game quality of the
     // options, which the scene host applies after the option settings).
     void SetGameQuality();

@@ -16,14 +16,15 @@
 // - Drag threshold 5 pixels in game, 30 in the main lobby; the collection throttles (10 s of game
 //   time) trim the resource cache.
 // It is the network client's UI (NetworkUI), the match's (MatchUIOutlet), a local mode's in-game UI
-// (InGameUIOutlet) and the lobby data's (LobbyUIOutlet). The screen-flow router that gives the
-// manager's UI events their meaning is not built: the manager handles the destroy request of the
-// shared hide step and the re-login event; other events are taken off the queue unhandled.
-// Until the in-game groups exist, the mode start states do what the in-game group's opening does:
-// the lobby background goes, the black screen is lifted and the current match moves on to its next
-// state (57, 61, 65, 181, 202).
-// The pitching tutorial's start (201) also destroys the group current as it starts, the one that
-// started it (the lobby or the developer match screen).
+// (InGameUIOutlet) and the lobby data's (LobbyUIOutlet).
+// The screen flow (TPUIRouter.cpp) gives its UI events, presses, match states and packets their
+// meaning: which groups close, open and become current, and the match, network and sound calls
+// that go with each change. A mode's start state (56, 60, 64, 180, 201) replaces the screen that
+// started it with the mode's in-game group and moves the match on to its next state (57, 61, 65,
+// 181, 202); while the in-game group's class is not built, the opening it would do (the lobby
+// background goes, the black screen lifts) still happens, said once in the log. The pitching
+// tutorial's start (201) destroys the group current as it starts (the lobby or the developer match
+// screen).
 //
 // The canvases carry the fixed children named in LowerCanvasChildren and UpperCanvasChildren
 // (LoadCanvasChildren puts the shipped templates there); a canvas without one is an error at
@@ -67,7 +68,10 @@ class Texture;
 namespace ballpark {
 
 enum class PACKET_TYPE : int32_t;
+class MATCH_PARAM;
+class TMatch;
 class TitlePatchOutlet;
+class TopbarOutlet;
 class UGUITweenAlpha;
 
 // The kind of a dynamic part an in-game group loads.
@@ -172,14 +176,44 @@ public:
     virtual void OnEnterModule(int32_t eState);
     void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
     // N_NOT_GAMESERVER_PACKET shows the re-login popup; any other packet goes to the current group;
-    // true when taken, and true with no current group.
+    // true when taken. With no current group nothing takes it: false, so the match sees it.
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
     void ExecuteUICommand(TPUI_COMMAND eCommand);
     // The network client disconnects, every group but the logo goes, the account is cleared and
     // reopened, and the title screen is current.
     void ReLoginProcess();
-    // The next state of a mode start state (57, 61, 65, 181, 202); eTPS_NONE (0) for any other.
+    // A mode start state's row: the screen it replaces, the in-game group it opens and the state
+    // that follows (eTPS_NONE (0) and eTG_MAX for any other state).
+    struct StartStateRow {
+        TPUI_GROUP destroy;
+        TPUI_GROUP open;
+        int32_t next;
+    };
+    static StartStateRow StartStateOf(int32_t eState);
     static int32_t NextOfStartState(int32_t eState);
+    // The batting tutorial's match: away "Sharks", home "YourTeam", logos the uids + 127 in 8 bits.
+    static MATCH_PARAM TutorialHomeParam(uint32_t awayTeamUID, uint32_t homeTeamUID);
+    // Adds that match (current, the previous one kept below) with its state machine prepared for
+    // the scene host; none without a match manager.
+    TMatch* CreateMatch4TutorialHome(uint32_t awayTeamUID, uint32_t homeTeamUID);
+    static constexpr uint32_t kTutorialAwayTeamUID = 10000001;
+    static constexpr uint32_t kTutorialHomeTeamUID = 10000002;
+    // The account's tutorial step at which the pack's close leads to the team-info lesson.
+    static constexpr uint8_t kTutorialStepGoTeamInfo = 3;
+    // Loading texts of the photo passes (string table).
+    static constexpr unsigned kTeamPhotoStringID = 1100096;
+    static constexpr unsigned kTeamInfoPhotoStringID = 1100097;
+    // Play events to the scene host that start its photo worker.
+    static constexpr int32_t kPhotoMakeTeam = 5;
+    static constexpr int32_t kPhotoMakeNewPlayer = 6;
+    static constexpr int32_t kPhotoMakeAll = 7;
+    static constexpr int32_t kPhotoMakeLogo = 10;
+
+    // The top bar in slot eTG_TOPBAR, or none (also when the slot holds another class).
+    TopbarOutlet* TOPBAR() const;
+    void SetTopbarUILock(bool bLock);
+    void RefreshTopbarData();
+    void CloseTopbarMenu();
 
     // ---- fixed overlays and canvases (TPUIManager.cpp) ----
     TPU_Popup* POPUP() const { return m_Popup.get(); }
@@ -236,14 +270,14 @@ public:
     bool FindUI(TPUI_GROUP eGroup) const override { return FindUIGroup(eGroup) != nullptr; }
     bool IsCurrentUI(TPUI_GROUP eGroup) const override { return CURR_UI_TYPE() == eGroup; }
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
-    // The tutorial lesson's group and overlay are not built: nothing to take down.
-    void DisconnectForTutorial() override {}
-    // Every group but the logo destroyed and the cache trimmed; the router's further clearing
-    // (captures, friend popups, the match record, sounds, the transition, the time scale) is built
-    // with the router.
+    // The tutorial lesson's group is closed.
+    void DisconnectForTutorial() override;
+    // A finished match (one with a result record) goes, the real-time match clears, every sound
+    // stops, the time scale is normal, the black screen is on, and every group but the logo is
+    // destroyed; one full collection. The current group is left for the caller to set.
     void ClearAllUI() override;
-    // The lobby that follows is built with the router: the screen stack is cleared.
-    void ClearMatchPlay() override { ClearAllUI(); }
+    // ClearAllUI, then the main lobby with the top bar above it.
+    void ClearMatchPlay() override;
     // SdkScreens: the platform adapters' screens. The loading overlay, the popup, the queue and the
     // upper canvas are the manager's own; the shop, the options screen and the advert callers
     // (reward popup, main lobby) take their answers where those screens are built, and until then
@@ -304,6 +338,23 @@ public:
     void ShowDescText(const std::string& /*text*/) {}
 
 private:
+    // The short forms of the routing tables (TPUIRouter.cpp).
+    void CloseGroup(TPUI_GROUP eGroup);
+    void OpenGroup(TPUI_GROUP eGroup);
+    void OpenAndCurrent(TPUI_GROUP eGroup);
+    void LobbyTail(TPUI_GROUP eGroup);
+    void OnTop(TPUI_GROUP eGroup);
+    void RememberCurrent();
+    void ReturnToPrevious();
+    void DirectUIEvent(TPUI_GROUP eGroup, UI_EVENT eEvent, uint32_t uiParam);
+    void OpenMainWithTopbar();
+    void StopMatch();
+    void RequestPhotos(int32_t ePlayEvent);
+    void ClosePackTo(TPUI_GROUP eTarget, UI_EVENT eDirect);
+    void ClosePackToTeamInfo(TPUI_GROUP eFrom);
+    void StartTutorialBatter();
+    void ReconnectFail();
+
     void BindLowerCanvas(Transform* canvas);
     void BindUpperCanvas(Transform* canvas);
 
@@ -341,6 +392,7 @@ private:
     float m_fFullCollectPassTime = 0.0f;
     // The black fade image's state while no canvas is bound.
     bool m_bActiveBG = false;
+    bool m_bInGameNotBuiltSaid = false;
 };
 
 }  // namespace ballpark

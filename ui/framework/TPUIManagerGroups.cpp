@@ -174,11 +174,6 @@ void TPUIManager::AllHideUIGroupForReLogin() {
     }
 }
 
-void TPUIManager::ClearAllUI() {
-    AllHideUIGroupForReLogin();
-    Full_GC_Collect();
-}
-
 void TPUIManager::SetCurrentUIGroup(TPUI_GROUP eGroup) {
     TPUIGroup* group = FindUIGroup(eGroup);
     if (!group) {

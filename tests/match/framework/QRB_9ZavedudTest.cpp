@@ -459,14 +459,15 @@ TEST_F(QRB_9ZavedudTest, PacketsAreOfferedToTheUIFirst) {
     h.OnProcessPacket(PKI_TYPE::ePKIT_BLUETOOTH, packet, {}, 5);  // another kind reaches nobody
     EXPECT_TRUE(ui.calls.empty());
     EXPECT_EQ(Count(Mode().calls, "OnProcessPacket 104"), 1);
-    // The client's own UI manager, with no group current, takes every packet, and shows the
-    // re-login popup for a packet that is not the game server's.
+    // The client's own UI manager takes the packet that is not the game server's (the re-login
+    // popup); with no group current every other packet goes on to the match.
     TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
     client->SetUI(TINFO::UI_MANAGER());
     h.OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, static_cast<uint16_t>(PACKET_TYPE::N_NOT_GAMESERVER_PACKET), {}, 6);
     EXPECT_TRUE(TINFO::UI_MANAGER()->POPUP()->IsPopupCase(POPUP_CASE::ePC_RE_LOGIN));
+    EXPECT_EQ(Count(Mode().calls, "OnProcessPacket 4302"), 0);
     h.OnProcessPacket(PKI_TYPE::ePKIT_TCP_NETWORK, packet, {}, 7);
-    EXPECT_EQ(Count(Mode().calls, "OnProcessPacket 104"), 1);
+    EXPECT_EQ(Count(Mode().calls, "OnProcessPacket 104"), 2);
 }
 
 TEST_F(QRB_9ZavedudTest, StateNoticesGoToTheUIWhichMovesAModeStartOn) {

@@ -332,6 +332,9 @@ TEST_F(TPUIManagerTest, TheSkipPanelAndTheInningTransitionLiveOnTheLowerCanvas) 
     ASSERT_TRUE(ui->TRANSITION()->IsLoaded());
     EXPECT_EQ(ui->TRANSITION()->TransitionObject()->transform()->parent(), lower->transform());
     EXPECT_EQ(Children(lower, ui->TRANSITION()->TransitionObject()->gameObject()->name()), 1);
+    // Clearing every screen clears it too.
+    ui->ClearAllUI();
+    EXPECT_FALSE(ui->TRANSITION()->IsLoaded());
 }
 
 TEST_F(TPUIManagerTest, ThePlatformAdaptersReachTheManagersOwnScreens) {

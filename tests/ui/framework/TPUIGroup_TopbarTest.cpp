@@ -1,0 +1,98 @@
+// The top bar on the shipped template: the counts, the rank display by rank, the menu, and the UI
+// manager's helpers reaching it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/LeagueManager.h"
+#include "engine/ui/Text.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/R27_GLOBAL.h"
+#include "net/TAccountManager.h"
+#include "support/ui/UIManagerScene.h"
+#include "ui/framework/TPUIGroup_Topbar.h"
+
+namespace ballpark::test {
+namespace {
+
+using G = TPUI_GROUP;
+
+class TPUIGroup_TopbarTest : public UIManagerScene {
+protected:
+    void SetUp() override {
+        UIManagerScene::SetUp();
+        TINFO::ACCOUNT(std::make_unique<TAccountManager>());
+        SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
+        info.m_Point = 1234567;
+        info.m_Cash = 0;
+        info.m_Ball = 1000;
+        info.m_TeamName = "Harbor Owls";
+        ui->RegisterUIGroupClass(G::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
+        ui->AddUIGroup(G::eTG_TOPBAR);
+        Frames(15);
+    }
+    std::string TextAt(const std::string& path) const {
+        return At(upper, "UpperUIGroupTopbar/Root/" + path)->GetComponent<engine::Text>()->text();
+    }
+    bool ShownAt(const std::string& path) const {
+        return At(upper, "UpperUIGroupTopbar/Root/" + path)->activeSelf();
+    }
+};
+
+TEST_F(TPUIGroup_TopbarTest, CountsAreGroupedByThousandsAndTheNameIsTheTeams) {
+    EXPECT_EQ(TextAt("MoneyGroup/GoldGroup/Text"), "1,234,567");
+    EXPECT_EQ(TextAt("MoneyGroup/CashGroup/Text"), "0");
+    EXPECT_EQ(TextAt("MyTeam/TrophyGroup/Text"), "1,000");
+    EXPECT_EQ(TextAt("MyTeam/Text_Name"), "Harbor Owls");
+    EXPECT_FALSE(ui->FindUIGroup(G::eTG_TOPBAR)->IsLocked());
+    // The manager's refresh reads the account again.
+    TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 2500;
+    ui->RefreshTopbarData();
+    EXPECT_EQ(TextAt("MoneyGroup/CashGroup/Text"), "2,500");
+}
+
+TEST_F(TPUIGroup_TopbarTest, TheRankDisplayShowsForOneToAHundredWithMedalsForTheTopThree) {
+    R27_GLOBAL::LEAGUE_MANAGER(std::make_unique<LeagueManager>());
+    struct Row {
+        int32_t rank;
+        bool shown;
+        bool medal;
+    };
+    for (const Row& r : {Row{0, false, false}, Row{101, false, false}, Row{1, true, true}, Row{3, true, true},
+                         Row{4, true, false}, Row{100, true, false}}) {
+        R27_GLOBAL::LEAGUE_MANAGER()->AddLeagueTeamRecord(static_cast<int32_t>(LEAGUE_TEAM_RECORD::E_RANK), r.rank);
+        ui->RefreshTopbarData();
+        EXPECT_EQ(ShownAt("MyTeam/OverallGroup/RankGroup"), r.shown) << r.rank;
+        if (r.shown) {
+            EXPECT_EQ(ShownAt("MyTeam/OverallGroup/RankGroup/Image"), r.medal) << r.rank;
+        }
+    }
+    EXPECT_EQ(TPU_Resources::MedalOfRank(1), "badge_gold");
+    EXPECT_EQ(TPU_Resources::MedalOfRank(2), "badge_silver");
+    EXPECT_EQ(TPU_Resources::MedalOfRank(3), "badge_bronze");
+}
+
+TEST_F(TPUIGroup_TopbarTest, TheMenuOpensAndClosesThroughTheManagerAndAGoneTopBarIsHarmless) {
+    EXPECT_TRUE(ShownAt("MenuOpenBtn"));
+    EXPECT_FALSE(ShownAt("MenuGroup"));
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_MENU_OPEN));
+    EXPECT_FALSE(ShownAt("MenuOpenBtn"));
+    EXPECT_TRUE(ShownAt("MenuCloseBtn"));
+    EXPECT_TRUE(ShownAt("MenuGroup"));
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_MENU_CLOSE));
+    EXPECT_TRUE(ShownAt("MenuOpenBtn"));
+    EXPECT_FALSE(ShownAt("MenuGroup"));
+    ui->SetTopbarUILock(true);
+    EXPECT_TRUE(ui->FindUIGroup(G::eTG_TOPBAR)->IsLocked());
+
+    ui->PushUIEvent(UI_EVENT::eUE_TOPBAR_DESTORY, 0);
+    Frame();
+    EXPECT_EQ(ui->TOPBAR(), nullptr);
+    ui->RefreshTopbarData();
+    ui->CloseTopbarMenu();
+    ui->SetTopbarUILock(false);
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -1,0 +1,318 @@
+// The screen flow: the UI events' routes between groups, the presses the manager takes itself, the
+// mode start states, the packets no screen reads, the clearing operations and the tutorial match.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/log/Console.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/MATCH_PARAM.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "net/PACKET_TYPE.h"
+#include "net/TAccountManager.h"
+#include "support/ui/UIManagerScene.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+
+namespace ballpark::test {
+namespace {
+
+using G = TPUI_GROUP;
+using E = UI_EVENT;
+using engine::LogLevel;
+
+class TPUIRouterTest : public UIManagerScene {
+protected:
+    void SetUp() override {
+        UIManagerScene::SetUp();
+        for (int i = 0; i < TPUIManager::kGroupCount; ++i) {
+            const auto eGroup = static_cast<G>(i);
+            const TPUIManager::UIGroupInfo& info = TPUIManager::GetUIGroupInfo(eGroup);
+            if (!info.bHasClass) continue;
+            if (!engine::Resources::Exists(info.path)) AddPlainTemplate(info.path);
+            if (!IsInGame(eGroup)) RegisterTestGroup(eGroup);
+        }
+    }
+    // A group's root with the shared fade, for the screens whose templates are not shipped.
+    static void AddPlainTemplate(const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        const std::string json = R"({"name": ")" + name + R"(", "components": [
+            {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            {"type": "CanvasGroup"},
+            {"type": "UGUITweenCanvasGroupAlpha", "enabled": false, "duration": 0.2, "from": 0, "to": 1}]})";
+        engine::Resources::Add(path, engine::TemplateAsset::Parse(name, json));
+    }
+    static bool IsInGame(G eGroup) {
+        return eGroup == G::eTG_QRB9AI_INGAME || eGroup == G::eTG_QRB9_TUT_INGAME ||
+               eGroup == G::eTG_QRB9_PRACTICE_INGAME || eGroup == G::eTG_QRB9_RTPLAY_INGAME;
+    }
+    void Have(const std::vector<G>& groups, G current) {
+        for (G g : groups) ui->AddUIGroup(g);
+        Settle();  // past the fade-in
+        for (G g : groups)
+            if (auto* group = dynamic_cast<TestGroup*>(ui->FindUIGroup(g))) group->taken.clear();
+        ui->SetCurrentUIGroup(current);
+    }
+    TestGroup* Group(G eGroup) const { return static_cast<TestGroup*>(ui->FindUIGroup(eGroup)); }
+    // Enough frames for a fade-out and the destroy request it ends with.
+    void Settle() { Frames(20); }
+};
+
+// Each row: the groups before, the current one, the event; the groups after and the current one.
+TEST_F(TPUIRouterTest, UIEventsCloseOpenAndMakeCurrent) {
+    struct Row {
+        std::vector<G> before;
+        G current;
+        E event;
+        std::vector<G> gone;
+        std::vector<G> present;
+        G after;
+    };
+    const std::vector<Row> rows{
+        {{G::eTG_MAIN}, G::eTG_MAIN, E::eUE_SHOW_MAINS_SHOP, {G::eTG_MAIN}, {G::eTG_SHOP}, G::eTG_SHOP},
+        {{G::eTG_MAIN, G::eTG_FRIEND}, G::eTG_FRIEND, E::eUE_SHOW_FRIEND_TO_SHOP, {G::eTG_MAIN, G::eTG_FRIEND},
+         {G::eTG_SHOP}, G::eTG_SHOP},
+        {{G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN, E::eUE_MAIN_TO_TEAMINFO, {G::eTG_MAIN},
+         {G::eTG_TEAM_INFO, G::eTG_TOPBAR}, G::eTG_TEAM_INFO},
+        {{G::eTG_MAILBOX}, G::eTG_MAILBOX, E::eUE_SHOW_TOPBAR_BUY_GOLD, {G::eTG_MAILBOX}, {G::eTG_SHOP},
+         G::eTG_SHOP},
+        {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_ADVENCE_SETTING_OPEN, {G::eTG_LOGO}, {G::eTG_ADVENCE_SETTING},
+         G::eTG_ADVENCE_SETTING},
+        {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_LOGO_2_MAIN, {G::eTG_LOGO}, {G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN},
+        {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_MAKE_PHOTO_FOR_LOGO_END, {G::eTG_LOGO}, {G::eTG_MAIN, G::eTG_TOPBAR},
+         G::eTG_MAIN},
+        {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_ACCOUNT_CREATE_VIEW, {G::eTG_LOGO}, {G::eTG_CREATE_TEAM},
+         G::eTG_CREATE_TEAM},
+        {{G::eTG_VS_RTPLAY}, G::eTG_VS_RTPLAY, E::eUE_RTLOBBY_2_MAIN, {G::eTG_VS_RTPLAY},
+         {G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN},
+        {{G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN, E::eUE_OPENED_PACKAGE_OPEN, {G::eTG_TOPBAR}, {G::eTG_OPEN_PACK},
+         G::eTG_OPEN_PACK},
+    };
+    for (const Row& r : rows) {
+        const std::string name = Enum<E>::ToString(r.event);
+        ui->AllHideUIGroupForReLogin();
+        ui->DestroyUIGroup(G::eTG_LOGO);
+        Frame();
+        Have(r.before, r.current);
+        ui->PushUIEvent(r.event, 0);
+        Settle();
+        for (G g : r.gone) EXPECT_FALSE(ui->FindUI(g)) << name << " " << Enum<G>::ToString(g);
+        for (G g : r.present) EXPECT_TRUE(ui->FindUI(g)) << name << " " << Enum<G>::ToString(g);
+        EXPECT_EQ(ui->CURR_UI_TYPE(), r.after) << name;
+    }
+}
+
+TEST_F(TPUIRouterTest, ARememberingPopupReturnsToTheScreenUnderIt) {
+    Have({G::eTG_TEAM_INFO}, G::eTG_TEAM_INFO);
+    ui->PushUIEvent(E::eUE_TEAM_INFO_RECORD_POPUP_OPEN, 0);
+    Frame();
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_TEAMINFO_RECORD_POPUP);
+    ui->PushUIEvent(E::eUE_TEAM_INFO_RECORD_POPUP_CLOSE, 0);
+    Settle();
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_TEAM_INFO);
+    EXPECT_FALSE(ui->FindUI(G::eTG_TEAMINFO_RECORD_POPUP));
+}
+
+TEST_F(TPUIRouterTest, TheRealTimeStartNeedsAValidMatchItsDirectorStartDoesNot) {
+    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
+    Have({G::eTG_VS_RTPLAY, G::eTG_TOPBAR}, G::eTG_VS_RTPLAY);
+    ui->PushUIEvent(E::eUE_QRB9_RTPLAY_MATCH_START, 0);
+    Settle();
+    EXPECT_TRUE(ui->FindUI(G::eTG_VS_RTPLAY));
+    EXPECT_TRUE(ui->FindUI(G::eTG_TOPBAR));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_VS_RTPLAY);
+
+    RegisterTestGroup(G::eTG_QRB9_RTPLAY_INGAME);
+    ui->PushUIEvent(E::eUE_QRB9_RTPLAY_DIRECTOR_START, 0);
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_VS_RTPLAY));
+    EXPECT_FALSE(ui->FindUI(G::eTG_TOPBAR));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_QRB9_RTPLAY_INGAME);
+}
+
+// The pack's close at tutorial step 3 leads to the team-info lesson in the same pass of the queue.
+TEST_F(TPUIRouterTest, ThePackCloseAtTutorialStepThreeQueuesTheTeamInfoLessonInTheSamePass) {
+    struct Seeing : TPUIManager {
+        void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override {
+            seen.push_back(static_cast<int>(eEvent));
+            TPUIManager::OnUIEvent(eEvent, uiParam);
+        }
+        std::vector<int> seen;
+    };
+    TINFO::UI_MANAGER(std::make_unique<Seeing>());
+    auto* seeing = static_cast<Seeing*>(TINFO::UI_MANAGER());
+    ui = seeing;
+    ui->Initialize(lower, upper);
+    RegisterTestGroup(G::eTG_MAIN);
+    RegisterTestGroup(G::eTG_OPEN_PACK);
+    TINFO::ACCOUNT(std::make_unique<TAccountManager>());
+    TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 3;
+    Have({G::eTG_MAIN, G::eTG_OPEN_PACK}, G::eTG_OPEN_PACK);
+    TestGroup* main = Group(G::eTG_MAIN);
+    ui->PushUIEvent(E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN, 0);
+    ui->OnUpdate();
+    EXPECT_EQ(seeing->seen, (std::vector<int>{113, 85}));
+    EXPECT_EQ(ui->PREV_UI_PAGE(), 1);
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+    // The lobby got 113 at once, outside its queue.
+    EXPECT_EQ(main->taken, (std::vector<int>{113}));
+
+    // At another step nothing follows.
+    TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 4;
+    Settle();
+    ui->AddUIGroup(G::eTG_OPEN_PACK);
+    Settle();
+    seeing->seen.clear();
+    ui->PushUIEvent(E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN, 0);
+    ui->OnUpdate();
+    EXPECT_EQ(seeing->seen, (std::vector<int>{113}));
+}
+
+TEST_F(TPUIRouterTest, PressesTheManagerTakesAndThoseItPassesOn) {
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    TestGroup* main = Group(G::eTG_MAIN);
+    // The line-up press is taken: the lobby stays current and hears nothing.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_LINEUP));
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_QRB9_AIPLAY));
+    Settle();
+    EXPECT_TRUE(ui->FindUI(G::eTG_MAIN));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+    EXPECT_TRUE(main->clicks.empty());
+    // An id of no row goes to the current group.
+    ui->OnClick(12345);
+    EXPECT_EQ(main->clicks, (std::vector<int>{12345}));
+
+    // The settings press remembers the lobby and the settings close returns to it.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_SETTING));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_OPTION);
+    EXPECT_EQ(ui->PREV_UI_TYPE(), G::eTG_MAIN);
+    ui->PushUIEvent(E::eUE_SETTING_CLOSE, 0);
+    Settle();
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+    EXPECT_FALSE(ui->FindUI(G::eTG_OPTION));
+}
+
+TEST_F(TPUIRouterTest, TheTopBarsBuyPressRefreshesAShopOrOpensOneOverWhateverWasCurrent) {
+    Have({G::eTG_SHOP}, G::eTG_SHOP);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_BUY_GOLD));
+    Frame();
+    EXPECT_EQ(Group(G::eTG_SHOP)->taken, (std::vector<int>{static_cast<int>(E::eUI_SHOP_REFRESH_SCROLL)}));
+    EXPECT_FALSE(ui->LOADING_GROUP()->IsActive());
+
+    ui->DestroyUIGroup(G::eTG_SHOP);
+    Have({G::eTG_MAILBOX}, G::eTG_MAILBOX);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_BUY_CASH));
+    EXPECT_TRUE(ui->LOADING_GROUP()->IsActive());
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_MAILBOX));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_SHOP);
+}
+
+TEST_F(TPUIRouterTest, APacketNoScreenReadsIsLeftForTheMatch) {
+    EXPECT_EQ(ui->CURR_UI(), nullptr);
+    EXPECT_FALSE(ui->OnProcessPacket(PACKET_TYPE::A_CHANNEL_INFO));
+    // The base group takes no packet either.
+    Have({G::eTG_ADVENCE_SETTING}, G::eTG_ADVENCE_SETTING);
+    EXPECT_FALSE(ui->OnProcessPacket(PACKET_TYPE::A_CHANNEL_INFO));
+    // A packet for the main server on a game channel asks for a new sign-in.
+    EXPECT_TRUE(ui->OnProcessPacket(PACKET_TYPE::N_NOT_GAMESERVER_PACKET));
+    EXPECT_TRUE(ui->IsPopupCase(POPUP_CASE::ePC_RE_LOGIN));
+}
+
+TEST_F(TPUIRouterTest, AModeStartStateOpensItsInGameGroupOrSaysOnceThatItIsNotBuilt) {
+    Have({G::eTG_VS_AI}, G::eTG_VS_AI);
+    engine::ConsoleCapture console;
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE));
+    EXPECT_FALSE(ui->FindUI(G::eTG_VS_AI));
+    EXPECT_TRUE(console.Contains(LogLevel::Warning, "The in-game screen eTG_QRB9AI_INGAME is not built"));
+    ui->AddUIGroup(G::eTG_VS_AI);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_SIMPLAY_PREPARE));
+    EXPECT_EQ(console.Count(), 1u);
+
+    RegisterTestGroup(G::eTG_QRB9_PRACTICE_INGAME);
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE));
+    EXPECT_FALSE(ui->FindUI(G::eTG_MAIN));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_QRB9_PRACTICE_INGAME);
+}
+
+// The pitching practice states have no row: 82 and 83 reach the current group and push nothing.
+TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
+    struct StateGroup : TestGroup {
+        using TestGroup::TestGroup;
+        void OnEnterModule(int32_t eState) override { states.push_back(eState); }
+        std::vector<int32_t> states;
+    };
+    ui->RegisterUIGroupClass(G::eTG_VS_AI, [] { return std::make_unique<StateGroup>(G::eTG_VS_AI); });
+    Have({G::eTG_VS_AI}, G::eTG_VS_AI);
+    for (auto s : {TMATCHPLAYER_STATE::eTPS_QRB9_PRACTICE_PITCHING_INITIALIZE,
+                   TMATCHPLAYER_STATE::eTPS_QRB9_PRACTICE_PITCHING_PREPARE})
+        ui->OnEnterModule(static_cast<int32_t>(s));
+    EXPECT_EQ(static_cast<StateGroup*>(ui->CURR_UI())->states, (std::vector<int32_t>{82, 83}));
+    EXPECT_TRUE(ui->FindUI(G::eTG_VS_AI));
+}
+
+TEST_F(TPUIRouterTest, TheReturnFromABattleServerOpensTheLobbyWithOneCollection) {
+    Have({G::eTG_VS_RTPLAY, G::eTG_LOGO}, G::eTG_VS_RTPLAY);
+    engine::PlayerLoop::RunFrames(601);
+    std::weak_ptr<engine::Asset> cached = engine::Resources::Load("UIPrefabs/NotchDisplay");
+    ui->ClearMatchPlay();
+    EXPECT_TRUE(cached.expired());
+    // The second collection of the same call found its ten seconds not passed.
+    cached = engine::Resources::Load("UIPrefabs/NotchDisplay");
+    ui->Full_GC_Collect();
+    EXPECT_FALSE(cached.expired());
+    EXPECT_FALSE(ui->FindUI(G::eTG_VS_RTPLAY));
+    EXPECT_TRUE(ui->FindUI(G::eTG_LOGO));
+    EXPECT_TRUE(ui->FindUI(G::eTG_TOPBAR));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+}
+
+TEST_F(TPUIRouterTest, AReconnectFailureOrReLoginMakesTheLogoAgain) {
+    for (E event : {E::eUE_RECONNECT_FAIL, E::eUE_RE_LOGIN}) {
+        ui->DestroyUIGroup(G::eTG_LOGO);
+        Have({G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN);
+        ui->PushUIEvent(event, 0);
+        Settle();
+        EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_LOGO) << Enum<E>::ToString(event);
+        EXPECT_FALSE(ui->FindUI(G::eTG_MAIN));
+        EXPECT_FALSE(ui->FindUI(G::eTG_TOPBAR));
+    }
+}
+
+TEST_F(TPUIRouterTest, TheTutorialMatchRequest) {
+    const MATCH_PARAM p = TPUIManager::TutorialHomeParam(10000001, 10000002);
+    EXPECT_EQ(p.aTeamLogoID, 0);
+    EXPECT_EQ(p.hTeamLogoID, 1);
+    EXPECT_EQ(p.matchLv, 1);
+    EXPECT_EQ(p.eGameMode, GAME_MODE::eGM_TUT_BATTER);
+    EXPECT_EQ(p.eTBEType, TBE_TYPE::eTBET_ACTION);
+    EXPECT_EQ(p.eMatchType, MATCH_TYPE::eMT_AIPLAY);
+    EXPECT_EQ(p.eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER);
+    EXPECT_EQ(p.aGameIndex, 1000u);
+    EXPECT_EQ(p.hGameIndex, 1001u);
+    EXPECT_EQ(p.aTeamName, "Sharks");
+    EXPECT_EQ(p.hTeamName, "YourTeam");
+    EXPECT_EQ(p.aTeamControlType, 1);
+    EXPECT_EQ(p.hTeamControlType, 3);
+    EXPECT_EQ(p.ePlayInfoType, 6);
+    EXPECT_EQ(p.playInningCount, 0);
+
+    // The match is added over the current one, which waits below it.
+    TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
+    TMatch* first = ui->CreateMatch4TutorialHome(10000001, 10000002);
+    ASSERT_NE(first, nullptr);
+    TMatch* second = ui->CreateMatch4TutorialHome(10000001, 10000002);
+    EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH(), second);
+    EXPECT_EQ(TINFO::TMATCH_MANAGER()->STACKED_COUNT(), 1u);
+    EXPECT_EQ(second->MINFO()->AWAY_TEAM()->m_TeamLogoNo, 0);
+    EXPECT_EQ(second->MINFO()->HOME_TEAM()->m_TeamLogoNo, 1);
+    EXPECT_EQ(second->MINFO()->HOME_TEAM()->m_TeamName, "YourTeam");
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -1,0 +1,703 @@
+// The UI manager's screen flow: what its UI events, presses, match states and packets do to the
+// registry, the current group and the match; the clearing operations; the tutorial match start.
+//
+// Rows that reach a neighbour the client does not have yet (the shop, customization and face
+// capture, the friend popups, the timeline director, the crowd's visual settings, the store) do the
+// screen part of the row and leave that call out; a screen whose class is not built is logged by the
+// registry and the current group stays.
+#include <any>
+#include <cstdint>
+
+#include "foundation/BTC_TYPE.h"
+#include "foundation/BehaviourExt.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/MATCH_PARAM.h"
+#include "foundation/SoundOutlet.h"
+#include "foundation/TINFO.h"
+#include "foundation/TPMATCHPLAYER_TYPE.h"
+#include "match/framework/IPARAM_TYPE.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/framework/TimeScaleManager.h"
+#include "match/realtime/RTPlayManager.h"
+#include "net/NetworkClient.h"
+#include "net/PACKET_TYPE.h"
+#include "net/TAccountManager.h"
+#include "tables/NMStringTBL.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/framework/TopbarOutlet.h"
+
+namespace ballpark {
+
+namespace {
+
+using G = TPUI_GROUP;
+using E = UI_EVENT;
+using B = BTC_TYPE;
+constexpr auto kHideDestroy = TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION;
+constexpr auto kShowCreate = TPUIG_ACTION_EVENT::eTAE_SHOW_CREATE;
+constexpr int32_t kTopbarSibling = 10000;
+constexpr int32_t kOnTopSibling = 10005;
+constexpr int32_t kDetailPopupSibling = 10001;
+
+void DestroyCurrentMatch() {
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER()) matches->DestoryCurrMatch();
+    if (RTPlayManager* rtplay = TINFO::RTPLAY()) rtplay->Clear();
+}
+
+void StopAllSounds() {
+    SoundOutlet* sound = TINFO::SOUND();
+    if (!sound) return;
+    for (int i = 0; i < static_cast<int>(SOUND_TYPE::eST_MAX); ++i) sound->Stop(static_cast<SOUND_TYPE>(i), 0.0f);
+}
+
+void NormalTimeScale() {
+    if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
+}
+
+void ReopenAccount() {
+    if (TAccountManager* account = TINFO::ACCOUNT()) {
+        account->Clear();
+        account->OpenAccountDB();
+    }
+}
+
+}  // namespace
+
+// ---- the short forms of the routing tables ----
+
+void TPUIManager::CloseGroup(TPUI_GROUP eGroup) { HideUIGroup(eGroup, kHideDestroy); }
+
+void TPUIManager::OpenGroup(TPUI_GROUP eGroup) { FindAndAddUIGroup(eGroup, kShowCreate); }
+
+void TPUIManager::OpenAndCurrent(TPUI_GROUP eGroup) {
+    OpenGroup(eGroup);
+    SetCurrentUIGroup(eGroup);
+}
+
+void TPUIManager::LobbyTail(TPUI_GROUP eGroup) {
+    SetCurrentUIGroup(eGroup);
+    if (FindUIGroup(G::eTG_TOPBAR)) SetSiblingIndex(G::eTG_TOPBAR, kTopbarSibling);
+}
+
+void TPUIManager::RememberCurrent() {
+    if (m_CurrentUIGroup) m_PrevUIGroupType = m_CurrentUIGroup->UI_GROUP();
+}
+
+void TPUIManager::ReturnToPrevious() { SetCurrentUIGroup(m_PrevUIGroupType); }
+
+void TPUIManager::DirectUIEvent(TPUI_GROUP eGroup, UI_EVENT eEvent, uint32_t uiParam) {
+    if (TPUIGroup* group = FindUIGroup(eGroup)) group->OnUIEvent(eEvent, uiParam);
+}
+
+void TPUIManager::OpenMainWithTopbar() {
+    OpenGroup(G::eTG_MAIN);
+    OpenGroup(G::eTG_TOPBAR);
+    LobbyTail(G::eTG_MAIN);
+}
+
+// ---- UI events ----
+
+void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
+    switch (eEvent) {
+        case E::eUE_SHOW_MAINS_SHOP:
+            CloseGroup(G::eTG_MAIN);
+            OpenAndCurrent(G::eTG_SHOP);
+            break;
+        case E::eUE_SHOW_MAINS_TEAMINFO:
+        case E::eUE_MAIN_TO_TEAMINFO:
+            CloseGroup(G::eTG_MAIN);
+            OpenGroup(G::eTG_TEAM_INFO);
+            LobbyTail(G::eTG_TEAM_INFO);
+            break;
+        case E::eUE_SHOW_SHOP_TO_TEAMINFO:
+            CloseGroup(G::eTG_SHOP);
+            OpenGroup(G::eTG_TEAM_INFO);
+            LobbyTail(G::eTG_TEAM_INFO);
+            break;
+        case E::eUE_SHOW_FRIEND_TO_TEAMINFO:
+            CloseGroup(G::eTG_FRIEND);
+            CloseGroup(G::eTG_MAIN);
+            OpenGroup(G::eTG_TEAM_INFO);
+            LobbyTail(G::eTG_TEAM_INFO);
+            break;
+        case E::eUE_SHOW_TOPBAR_BUY_GOLD:
+            if (m_CurrentUIGroup) CloseGroup(m_CurrentUIGroup->UI_GROUP());
+            OpenAndCurrent(G::eTG_SHOP);
+            break;
+        case E::eUE_SHOW_TEAM_INFO_TEAMCARD_NOT_GOLE:
+            CloseGroup(G::eTG_TEAM_INFO);
+            CloseGroup(G::eTG_PLAYER_DETIAL);
+            OpenAndCurrent(G::eTG_SHOP);
+            break;
+        case E::eUE_SHOW_FRIEND_TO_SHOP:
+            CloseGroup(G::eTG_FRIEND);
+            OnUIEvent(E::eUE_SHOW_MAINS_SHOP, uiParam);
+            break;
+        case E::eUE_SHOW_FRIEND_TO_MAIN:
+            CloseGroup(G::eTG_FRIEND);
+            OpenAndCurrent(G::eTG_MAIN);
+            ShowLoadingGroup(false);
+            break;
+        case E::eUE_UI_HIDE_DESTROY_ACTION_COMPLETE: HideAndDestory(eEvent, uiParam); break;
+        case E::eUE_ADVENCE_SETTING_OPEN:
+            CloseGroup(G::eTG_LOGO);
+            OpenAndCurrent(G::eTG_ADVENCE_SETTING);
+            break;
+        case E::eUE_TUTORIAL_BATTER_START: StartTutorialBatter(); break;
+        case E::eUE_ACCOUNT_CREATE_VIEW:
+            CloseGroup(G::eTG_LOGO);
+            OpenAndCurrent(G::eTG_CREATE_TEAM);
+            break;
+        case E::eUE_LOGO_TEAM_CREATE_VIEW:
+            OnUIEvent(E::eUE_ACCOUNT_CREATE_VIEW, uiParam);
+            ExecuteUICommand(TPUI_COMMAND::eTUC_TEAMCREATE_TEAM_INFO);
+            break;
+        case E::eUE_SETTING_CLOSE:
+            CloseGroup(G::eTG_OPTION);
+            ReturnToPrevious();
+            if (m_PrevUIGroupType == G::eTG_FRIEND && m_CurrentUIGroup)
+                m_CurrentUIGroup->PushUIEvent(E::eUE_UI_FRIEND_SHOW_HIDE_COMPLETE, 0);
+            break;
+        case E::eUE_TEAM_LINEUP_CLOSE:
+            CloseGroup(G::eTG_TEAM_INFO);
+            OpenGroup(G::eTG_MAIN);
+            LobbyTail(G::eTG_MAIN);
+            break;
+        case E::eUE_TEAM_CREATE_MAKE_IMAGE_START:
+            ShowLoadingGroup(true);
+            m_LoadingGroup->SetBGColor("000000");
+            m_LoadingGroup->SetText(NMStringTBL::GetString(kTeamPhotoStringID));
+            RequestPhotos(kPhotoMakeTeam);
+            break;
+        case E::eUE_TEAM_CREATE_COMPLETE:
+            ShowLoadingGroup(false);
+            CloseGroup(G::eTG_CREATE_TEAM);
+            OpenAndCurrent(G::eTG_MAIN);
+            OpenGroup(G::eTG_TOPBAR);
+            break;
+        case E::eUE_MAKE_PHOTO_FOR_LOGO_START: RequestPhotos(kPhotoMakeLogo); break;
+        case E::eUE_MAKE_PHOTO_FOR_LOGO_END: PushUIEvent(E::eUE_LOGO_2_MAIN, 0); break;
+        case E::eUE_LOGO_2_MAIN:
+            CloseGroup(G::eTG_LOGO);
+            OpenAndCurrent(G::eTG_MAIN);
+            OpenGroup(G::eTG_TOPBAR);
+            break;
+        case E::eUE_MARKET_REVIEW_OPEN:
+            CloseGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+            OpenGroup(G::eTG_REVIEW_POPUP);
+            break;
+        case E::eUE_MARKET_REVIEW_CLOSE: CloseGroup(G::eTG_REVIEW_POPUP); break;
+        case E::eUE_RECONNECT_FAIL: ReconnectFail(); break;
+        case E::eUE_RE_LOGIN: ReLoginProcess(); break;
+        case E::eUE_TOPBAR_DESTORY: DestroyUIGroup(G::eTG_TOPBAR); break;
+        case E::eUE_TOPBAR_GET_GOLD:
+        case E::eUE_TOPBAR_GET_GEM:
+            if (TopbarOutlet* topbar = TOPBAR()) topbar->PlayGetGoldAni(eEvent == E::eUE_TOPBAR_GET_GOLD);
+            break;
+        case E::eUE_QRB9_DIRECTOR_MATCH_START:
+            CloseGroup(G::eTG_VS_AI);
+            OpenAndCurrent(G::eTG_QRB9_DIRECTOR_INGAME);
+            break;
+        case E::eUE_QRB9_DIRECTOR_FORCE_EXIT:
+            DestroyCurrentMatch();
+            if (m_CurrentUIGroup) DestroyUIGroup(m_CurrentUIGroup->UI_GROUP());
+            OpenAndCurrent(G::eTG_VS_AI);
+            break;
+        case E::eUE_QRB9_REPLAY_MATCH_START:
+            CloseGroup(G::eTG_VS_AI);
+            OpenAndCurrent(G::eTG_QRB9_REPLAY_INGAME);
+            break;
+        case E::eUE_TUTORIAL_FINISH: Full_GC_Collect(); break;
+        case E::eUE_EVENT_LEAGUE_INFO_POPUP_OPEN:
+            OpenGroup(G::eTG_EVENT_REWARD);
+            OnTop(G::eTG_EVENT_REWARD);
+            break;
+        case E::eUE_EVENT_LEAGUE_INFO_POPUP_CLOSE: CloseGroup(G::eTG_EVENT_REWARD); break;
+        case E::eUE_EVENT_START_POPUP_OPEN:
+            OpenGroup(G::eTG_EVENT_START);
+            OnTop(G::eTG_EVENT_START);
+            break;
+        case E::eUE_EVENT_START_POPUP_CLOSE: CloseGroup(G::eTG_EVENT_START); break;
+        case E::eUE_LEAGUE_INFO_POPUP_CLOSE:
+            CloseGroup(G::eTG_LEAGUE_INFO);
+            OpenAndCurrent(G::eTG_MAIN);
+            break;
+        case E::eUE_LEAGUE_SYSTEM_INFO_POPUP_CLOSE:
+            CloseGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+            OpenAndCurrent(G::eTG_MAIN);
+            break;
+        case E::eUE_LEAGUE_UPDOWN_POPUP_OPEN:
+            OpenGroup(G::eTG_LEGUE_UPDOWN_POPUP);
+            OnTop(G::eTG_LEGUE_UPDOWN_POPUP);
+            break;
+        case E::eUE_LEAGUE_UPDOWN_POPUP_CLOSE: CloseGroup(G::eTG_LEGUE_UPDOWN_POPUP); break;
+        case E::eUE_ACHIEVEMENT_POPUP_CLOSE:
+            CloseGroup(G::eTG_ACHIEVEMENT_POPUP);
+            ReturnToPrevious();
+            break;
+        case E::eUE_ADS_REWARD_POPUP_OPEN:
+            RememberCurrent();
+            OpenAndCurrent(G::eTG_ADS_REWARD_POPUP);
+            OnTop(G::eTG_ADS_REWARD_POPUP);
+            break;
+        case E::eUE_ADS_REWARD_POPUP_CLOSE:
+            CloseGroup(G::eTG_ADS_REWARD_POPUP);
+            SetCurrentUIGroup(G::eTG_MAIN);
+            DirectUIEvent(G::eTG_MAIN, E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD, 0);
+            break;
+        case E::eUE_OPENED_PACKAGE_OPEN:
+            RememberCurrent();
+            DestroyUIGroup(G::eTG_TOPBAR);
+            OpenGroup(G::eTG_OPEN_PACK);
+            OnTop(G::eTG_OPEN_PACK);
+            SetCurrentUIGroup(G::eTG_OPEN_PACK);
+            break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN:
+            ClosePackTo(G::eTG_MAIN, E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN);
+            if (const TAccountManager* account = TINFO::ACCOUNT(); account && account->ACCOUNT_INFO().m_TutorialStep == kTutorialStepGoTeamInfo) {
+                m_PrevUIPage = 1;
+                PushUIEvent(E::eUE_TUTORIAL_GO_TEAMINFO, 0);
+            }
+            break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_SHOP: ClosePackTo(G::eTG_SHOP, E::eUI_SHOP_REFRESH_LIST); break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_ACHIEVEMENT: ClosePackTo(G::eTG_ACHIEVEMENT_POPUP, eEvent); break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD: ClosePackTo(G::eTG_ADS_REWARD_POPUP, eEvent); break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_EXCEPTION:
+            CloseGroup(G::eTG_OPEN_PACK);
+            OpenGroup(G::eTG_TOPBAR);
+            ReturnToPrevious();
+            RefreshTopbarData();
+            break;
+        case E::eUE_OPENED_PACKAGE_MAKE_IMAGE_START: RequestPhotos(kPhotoMakeNewPlayer); break;
+        case E::eUE_OPENED_PACKAGE_MAIN:
+        case E::eUE_PRPITCHING_ONE_COMPLETED:
+        case E::eUE_PRPITCHING_RESULT_POPUP:
+            if (m_CurrentUIGroup) m_CurrentUIGroup->OnUIEvent(eEvent, uiParam);
+            break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_FROM_MAIN_TO_TEAMINFO: ClosePackToTeamInfo(G::eTG_MAIN); break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_FROM_SHOP_TO_TEAMINFO: ClosePackToTeamInfo(G::eTG_SHOP); break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_FROM_ACHIEVEMENT_TO_TEAMINFO:
+            ClosePackToTeamInfo(G::eTG_ACHIEVEMENT_POPUP);
+            break;
+        case E::eUE_OPENED_PACKAGE_CLOSE_FROM_ADS_TO_TEAMINFO:
+            DestroyUIGroup(G::eTG_ADS_REWARD_POPUP);
+            DestroyUIGroup(G::eTG_MAIN);
+            CloseGroup(G::eTG_OPEN_PACK);
+            OpenAndCurrent(G::eTG_TEAM_INFO);
+            OpenGroup(G::eTG_TOPBAR);
+            RefreshTopbarData();
+            break;
+        case E::eUE_TEAM_INFO_OPEN_DETAIL_POPUP:
+            OpenGroup(G::eTG_PLAYER_DETIAL);
+            if (FindUIGroup(G::eTG_PLAYER_DETIAL)) SetSiblingIndex(G::eTG_PLAYER_DETIAL, kDetailPopupSibling);
+            break;
+        case E::eUE_TEAM_INFO_MAKE_IMAGE_START:
+            ShowLoadingGroup(true);
+            m_LoadingGroup->SetText(NMStringTBL::GetString(kTeamInfoPhotoStringID));
+            RequestPhotos(kPhotoMakeAll);
+            break;
+        case E::eUE_TEAM_INFO_MAKE_IMAGE_END:
+            ShowLoadingGroup(false);
+            if (m_CurrentUIGroup) m_CurrentUIGroup->OnUIEvent(eEvent, uiParam);
+            break;
+        case E::eUE_TEAM_INFO_TEAMCARD_NOT_GOLE:
+            ShowLoadingGroup(true);
+            PushUIEvent(E::eUE_SHOW_TEAM_INFO_TEAMCARD_NOT_GOLE, 0);
+            break;
+        case E::eUE_TEAM_INFO_RECORD_POPUP_OPEN:
+            RememberCurrent();
+            OpenAndCurrent(G::eTG_TEAMINFO_RECORD_POPUP);
+            OnTop(G::eTG_TEAMINFO_RECORD_POPUP);
+            break;
+        case E::eUE_TEAM_INFO_RECORD_POPUP_CLOSE:
+            CloseGroup(G::eTG_TEAMINFO_RECORD_POPUP);
+            ReturnToPrevious();
+            break;
+        case E::eUI_CUSTOMIZING_CHANGE_CARD_END:
+            CloseGroup(G::eTG_CHANGE_POSITION);
+            SetCurrentUIGroup(G::eTG_CUSTOMIZING);
+            RefreshTopbarData();
+            break;
+        case E::eUE_AIPLAY_GAME_COMPLETE:
+            DestroyCurrentMatch();
+            DestroyUIGroup(G::eTG_QRB9AI_INGAME);
+            OpenAndCurrent(G::eTG_VS_AI);
+            break;
+        case E::eUE_RTLOBBY_2_MAIN:
+            SetActiveBG(true);
+            DestroyUIGroup(G::eTG_VS_RTPLAY);
+            OpenGroup(G::eTG_TOPBAR);
+            OpenGroup(G::eTG_MAIN);
+            LobbyTail(G::eTG_MAIN);
+            break;
+        case E::eUE_QRB9_RTPLAY_MATCH_START: {
+            const TMatchManager* matches = TINFO::TMATCH_MANAGER();
+            if (!matches || !matches->IsCurrMatchValid()) break;
+            OnUIEvent(E::eUE_QRB9_RTPLAY_DIRECTOR_START, uiParam);
+            break;
+        }
+        case E::eUE_QRB9_RTPLAY_DIRECTOR_START:
+            CloseGroup(G::eTG_TOPBAR);
+            CloseGroup(G::eTG_VS_RTPLAY);
+            OpenAndCurrent(G::eTG_QRB9_RTPLAY_INGAME);
+            break;
+        case E::eUE_QRB9_RTPLAY_AI_GAME_END:
+            StopMatch();
+            DestroyUIGroup(G::eTG_QRB9_RTPLAY_INGAME);
+            OpenMainWithTopbar();
+            break;
+        case E::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI:
+            StopMatch();
+            DestroyUIGroup(G::eTG_QRB9_RTPLAY_INGAME);
+            NormalTimeScale();
+            // The substitute request belongs to the matching lobby's battle-server packets; without
+            // the lobby the client goes back to the game channel.
+            if (!FindUIGroup(G::eTG_VS_RTPLAY)) {
+                ShowFullLoadingWin(true);
+                if (NetworkClient* client = TINFO::NET_CLIENT()) client->REQ_GSERVER_CHANNEL_INFO();
+            }
+            break;
+        case E::eUE_RTPLAY_RESULT_2_MAIN:
+            DestroyCurrentMatch();
+            CloseGroup(G::eTG_RTPLAY_RESULT);
+            OpenGroup(G::eTG_MAIN);
+            LobbyTail(G::eTG_MAIN);
+            break;
+        case E::eUE_TUTBATTER_GAME_COMPLETE:
+            StopMatch();
+            DestroyUIGroup(G::eTG_QRB9_TUT_INGAME);
+            ShowBackgroundImage(true);
+            OpenAndCurrent(G::eTG_CREATE_TEAM);
+            break;
+        case E::eUE_TUTPITCHER_GAME_COMPLETE:
+            StopMatch();
+            DestroyUIGroup(G::eTG_QRB9_TUT_INGAME);
+            OpenMainWithTopbar();
+            break;
+        case E::eUE_QRB9_PRACTICS__GAME_END:
+            StopMatch();
+            ShowBackgroundImage(true);
+            DestroyUIGroup(G::eTG_QRB9_PRACTICE_INGAME);
+            OpenMainWithTopbar();
+            break;
+        default: break;
+    }
+}
+
+void TPUIManager::OnTop(TPUI_GROUP eGroup) {
+    if (FindUIGroup(eGroup)) SetSiblingIndex(eGroup, kOnTopSibling);
+}
+
+void TPUIManager::StopMatch() {
+    DestroyCurrentMatch();
+    StopAllSounds();
+}
+
+void TPUIManager::RequestPhotos(int32_t ePlayEvent) {
+    if (BehaviourExt* host = TINFO::PMANAGER()) host->OnPlayEvent(ePlayEvent, std::any());
+}
+
+void TPUIManager::ClosePackTo(TPUI_GROUP eTarget, UI_EVENT eDirect) {
+    CloseGroup(G::eTG_OPEN_PACK);
+    OpenGroup(G::eTG_TOPBAR);
+    SetCurrentUIGroup(eTarget);
+    DirectUIEvent(eTarget, eDirect, 0);
+    RefreshTopbarData();
+}
+
+void TPUIManager::ClosePackToTeamInfo(TPUI_GROUP eFrom) {
+    CloseGroup(G::eTG_OPEN_PACK);
+    CloseGroup(eFrom);
+    OpenAndCurrent(G::eTG_TEAM_INFO);
+    OpenGroup(G::eTG_TOPBAR);
+    RefreshTopbarData();
+}
+
+void TPUIManager::StartTutorialBatter() {
+    CloseGroup(G::eTG_ADVENCE_SETTING);
+    TMatch* match = CreateMatch4TutorialHome(kTutorialAwayTeamUID, kTutorialHomeTeamUID);
+    if (match) {
+        match->SendParameter(IPARAM_TYPE::eIPT_TPMATCHPLAYER_TYPE,
+                             static_cast<int32_t>(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER));
+        match->PrepareModule(TINFO::PMANAGER());
+        match->BuildPlayer();
+    }
+    ShowFullLoadingWin(false);
+    SetActiveBG(false);
+}
+
+void TPUIManager::ReconnectFail() {
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER(); matches && matches->CURR_MATCH()) matches->DestoryCurrMatch();
+    if (RTPlayManager* rtplay = TINFO::RTPLAY()) rtplay->Clear();
+    const TPUI_GROUP noted = CURR_UI_TYPE();
+    if (NetworkClient* client = TINFO::NET_CLIENT()) client->ForceDisConnect();
+    HideWaitConnect();
+    NormalTimeScale();
+    ReopenAccount();
+    if (noted != G::eTG_MAX) CloseGroup(noted);
+    OpenAndCurrent(G::eTG_LOGO);
+    AllHideUIGroupForReLogin();
+}
+
+// ---- presses ----
+
+void TPUIManager::OnClick(int32_t iButton) {
+    switch (static_cast<BTC_TYPE>(iButton)) {
+        case B::eBTC_POPUP_OK:
+        case B::eBTC_POPUP_CANCEL:
+            m_Popup->SetActive(false);
+            m_Popup->ProcessPopupCase(iButton);
+            return;
+        case B::eBTC_MAINS_SETTING:
+            RememberCurrent();
+            CloseTopbarMenu();
+            OpenAndCurrent(G::eTG_OPTION);
+            return;
+        case B::eBTC_MAINS_RANK:
+            RememberCurrent();
+            CloseTopbarMenu();
+            OpenAndCurrent(G::eTG_RANK_LIST);
+            OnTop(G::eTG_RANK_LIST);
+            return;
+        case B::eBTC_MAINS_TEAMINFO:
+            ShowLoadingGroup(true);
+            PushUIEvent(E::eUE_SHOW_MAINS_TEAMINFO, 0);
+            return;
+        case B::eBTC_MAINS_ACHIEVEMENT:
+            RememberCurrent();
+            CloseTopbarMenu();
+            OpenAndCurrent(G::eTG_ACHIEVEMENT_POPUP);
+            OnTop(G::eTG_ACHIEVEMENT_POPUP);
+            return;
+        // The team line-up screen has no class: the press is taken and the lobby stays.
+        case B::eBTC_MAINS_LINEUP: return;
+        case B::eBTC_MAINS_MAILBOX:
+            CloseGroup(G::eTG_MAIN);
+            OpenAndCurrent(G::eTG_MAILBOX);
+            return;
+        case B::eBTC_PROFILE_POPUP_OPEN:
+            RememberCurrent();
+            OpenAndCurrent(G::eTG_USER_PROFILE);
+            return;
+        case B::eBTC_PROFILE_POPUP_CLOSE:
+            CloseGroup(G::eTG_USER_PROFILE);
+            ReturnToPrevious();
+            return;
+        case B::eBTC_MAILBOX_CLOSE:
+            CloseGroup(G::eTG_MAILBOX);
+            OpenAndCurrent(G::eTG_MAIN);
+            return;
+        case B::eBTC_OPEN_PACK_CLICK:
+            if (TPUIGroup* pack = FindUIGroup(G::eTG_OPEN_PACK)) pack->OnClick(iButton);
+            return;
+        case B::eBTC_DETAIL_POPUP_CLOSE: CloseGroup(G::eTG_PLAYER_DETIAL); return;
+        case B::eBTC_DETAIL_POPUP_CUSTOMIZING:
+            if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton);
+            CloseGroup(G::eTG_TEAM_INFO);
+            CloseGroup(G::eTG_PLAYER_DETIAL);
+            OpenGroup(G::eTG_CUSTOMIZING);
+            LobbyTail(G::eTG_CUSTOMIZING);
+            ShowLoadingGroup(true);
+            return;
+        case B::eBTC_RANK_LIST_POPUP_CLOSE:
+            CloseGroup(G::eTG_RANK_LIST);
+            ReturnToPrevious();
+            return;
+        case B::eBTC_CUSTOMIZING_EXIT:
+            CloseGroup(G::eTG_CUSTOMIZING);
+            OpenGroup(G::eTG_TEAM_INFO);
+            LobbyTail(G::eTG_TEAM_INFO);
+            return;
+        case B::eBTC_CHANGE_POSITION_CLOSE:
+            CloseGroup(G::eTG_CHANGE_POSITION);
+            SetCurrentUIGroup(G::eTG_CUSTOMIZING);
+            return;
+        case B::eBTC_MAINS_QRB9_AIPLAY: return;
+        case B::eBTC_QRB9AI_UI_PLAY_CLOSE:
+            CloseGroup(G::eTG_VS_AI);
+            OpenAndCurrent(G::eTG_MAIN);
+            OpenGroup(G::eTG_TOPBAR);
+            return;
+        case B::eBTC_TOPBAR_BUY_GOLD:
+        case B::eBTC_TOPBAR_BUY_CASH:
+            if (CURR_UI_TYPE() == G::eTG_SHOP) {
+                m_CurrentUIGroup->PushUIEvent(E::eUI_SHOP_REFRESH_SCROLL, 0);
+                return;
+            }
+            ShowLoadingGroup(true);
+            SetTopbarUILock(true);
+            PushUIEvent(E::eUE_SHOW_TOPBAR_BUY_GOLD, 0);
+            return;
+        case B::eBTC_TOPBAR_MENU_OPEN:
+            if (TopbarOutlet* topbar = TOPBAR()) topbar->OpenMenuPopup(true);
+            return;
+        case B::eBTC_TOPBAR_MENU_CLOSE: CloseTopbarMenu(); return;
+        default: break;
+    }
+    if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton);
+}
+
+void TPUIManager::OnClick(int32_t iButton, int32_t iValue) {
+    const auto eButton = static_cast<BTC_TYPE>(iButton);
+    if (eButton == B::eBTC_FRIEND_MAIL_POPUP_BTN || eButton == B::eBTC_FRIEND_MAIL_DEL_BTN) {
+        if (TPUIGroup* friends = FindUIGroup(G::eTG_FRIEND)) friends->OnClick(iButton, iValue);
+        return;
+    }
+    if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton, iValue);
+}
+
+// ---- match states ----
+
+TPUIManager::StartStateRow TPUIManager::StartStateOf(int32_t eState) {
+    using S = TMATCHPLAYER_STATE;
+    auto row = [](G destroy, G open, S next) { return StartStateRow{destroy, open, static_cast<int32_t>(next)}; };
+    switch (static_cast<S>(eState)) {
+        case S::eTPS_QRB9_AIPLAY_PREPARE: return row(G::eTG_VS_AI, G::eTG_QRB9AI_INGAME, S::eTPS_QRB9_AIPLAY_START);
+        case S::eTPS_QRB9_SIMPLAY_PREPARE: return row(G::eTG_VS_AI, G::eTG_QRB9AI_INGAME, S::eTPS_QRB9_SIMPLAY_START);
+        case S::eTPS_QRB9_PRACTICE_BATTING_INITIALIZE:
+            return row(G::eTG_MAIN, G::eTG_QRB9_PRACTICE_INGAME, S::eTPS_QRB9_PRACTICE_BATTING_PREPARE);
+        case S::eTPS_QRB9_TUT_BATTER_PREPARE:
+            return row(G::eTG_VS_AI, G::eTG_QRB9_TUT_INGAME, S::eTPS_QRB9_TUT_BATTER_START);
+        case S::eTPS_QRB9_TUT_PITCHER_PREPARE:
+            return row(G::eTG_VS_AI, G::eTG_QRB9_TUT_INGAME, S::eTPS_QRB9_TUT_PITCHER_START);
+        default: return StartStateRow{G::eTG_MAX, G::eTG_MAX, static_cast<int32_t>(S::eTPS_NONE)};
+    }
+}
+
+int32_t TPUIManager::NextOfStartState(int32_t eState) { return StartStateOf(eState).next; }
+
+void TPUIManager::OnEnterModule(int32_t eState) {
+    const StartStateRow row = StartStateOf(eState);
+    if (row.next == static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_NONE)) {
+        if (m_CurrentUIGroup) m_CurrentUIGroup->OnEnterModule(eState);
+        return;
+    }
+    // The pitching tutorial starts from the lobby or from the developer match screen: the group
+    // current as it starts is the one it replaces.
+    if (eState == static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_PITCHER_PREPARE) &&
+        CURR_UI_TYPE() != G::eTG_MAX)
+        DestroyUIGroup(CURR_UI_TYPE());
+    else
+        DestroyUIGroup(row.destroy);
+    if (m_UIGroupClass[static_cast<int>(row.open)]) {
+        OpenAndCurrent(row.open);
+    } else {
+        // Without the in-game screen the opening it would do still happens, so the match goes on.
+        if (!m_bInGameNotBuiltSaid) {
+            m_bInGameNotBuiltSaid = true;
+            LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
+                                    "The in-game screen " + Enum<TPUI_GROUP>::ToString(row.open) +
+                                        " is not built: the match goes on to its next state without it");
+        }
+        RemoveBackgroundImage();
+        SetActiveBG(false);
+    }
+    const TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)
+        match->PushState(static_cast<TMATCHPLAYER_STATE>(row.next), true);
+}
+
+// ---- packets ----
+
+bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
+    if (ePacketType == PACKET_TYPE::N_NOT_GAMESERVER_PACKET) {
+        m_Popup->ShowPopup(NMStringTBL::GetString(kReLoginStringID), POPUP_CASE::ePC_RE_LOGIN);
+        return true;
+    }
+    // A packet no screen reads is left for the match and the network client.
+    return m_CurrentUIGroup ? m_CurrentUIGroup->OnProcessPacket(ePacketType) : false;
+}
+
+// ---- clearing ----
+
+void TPUIManager::ClearAllUI() {
+    if (TMatchManager* matches = TINFO::TMATCH_MANAGER();
+        matches && matches->CURR_MATCH() && matches->CURR_MATCH()->MATCH_RESULT())
+        matches->DestoryCurrMatch();
+    if (RTPlayManager* rtplay = TINFO::RTPLAY()) rtplay->Clear();
+    StopAllSounds();
+    m_Transition->Clear();
+    NormalTimeScale();
+    SetActiveBG(true);
+    DestroyUIGroup(G::eTG_QRB9AI_INGAME);
+    DestroyUIGroup(G::eTG_QRB9_RTPLAY_INGAME);
+    AllHideUIGroupForReLogin();
+    Full_GC_Collect();
+}
+
+void TPUIManager::ClearMatchPlay() {
+    ClearAllUI();
+    OpenGroup(G::eTG_MAIN);
+    OpenGroup(G::eTG_TOPBAR);
+    LobbyTail(G::eTG_MAIN);
+    RefreshTopbarData();
+    Full_GC_Collect();
+}
+
+void TPUIManager::ReLoginProcess() {
+    if (NetworkClient* client = TINFO::NET_CLIENT()) client->ForceDisConnect();
+    ClearAllUI();
+    ReopenAccount();
+    OpenAndCurrent(G::eTG_LOGO);
+}
+
+void TPUIManager::DisconnectForTutorial() { CloseGroup(G::eTG_QRB9_TUT_INGAME); }
+
+TMatch* TPUIManager::CreateMatch4TutorialHome(uint32_t awayTeamUID, uint32_t homeTeamUID) {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (!matches) return nullptr;
+    TMatch* match = matches->AddMatch(TutorialHomeParam(awayTeamUID, homeTeamUID));
+    if (match) match->PrepareModule(TINFO::PMANAGER());
+    return match;
+}
+
+MATCH_PARAM TPUIManager::TutorialHomeParam(uint32_t awayTeamUID, uint32_t homeTeamUID) {
+    MATCH_PARAM param;
+    param.matchUID = 0;
+    param.matchLv = 1;
+    param.eGameMode = GAME_MODE::eGM_TUT_BATTER;
+    param.eTBEType = TBE_TYPE::eTBET_ACTION;
+    param.eMatchType = MATCH_TYPE::eMT_AIPLAY;
+    param.eEventMatchType = EVENT_MATCH_TYPE::E_NONE;
+    param.eMatchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER;
+    param.aGameIndex = 1000;
+    param.aTeamUID = awayTeamUID;
+    param.aTeamPUID = 0;
+    param.aTeamLogoID = static_cast<uint8_t>(awayTeamUID + 127u);
+    param.aTeamName = "Sharks";
+    param.aTeamControlType = 1;
+    param.aCountryCode = 0;
+    param.aLeagueLv = 1;
+    param.hGameIndex = 1001;
+    param.hTeamUID = homeTeamUID;
+    param.hTeamPUID = 0;
+    param.hTeamLogoID = static_cast<uint8_t>(homeTeamUID + 127u);
+    param.hTeamName = "YourTeam";
+    param.hTeamControlType = 3;
+    param.hCountryCode = 0;
+    param.hLeagueLv = 1;
+    param.ePlayInfoType = 6;
+    param.playInningCount = 0;
+    return param;
+}
+
+// ---- the top bar ----
+
+TopbarOutlet* TPUIManager::TOPBAR() const { return dynamic_cast<TopbarOutlet*>(FindUIGroup(G::eTG_TOPBAR)); }
+
+void TPUIManager::SetTopbarUILock(bool bLock) {
+    if (TopbarOutlet* topbar = TOPBAR()) topbar->SetUILock(bLock);
+}
+
+void TPUIManager::RefreshTopbarData() {
+    if (TopbarOutlet* topbar = TOPBAR()) topbar->RefreshData();
+}
+
+void TPUIManager::CloseTopbarMenu() {
+    if (TopbarOutlet* topbar = TOPBAR()) topbar->OpenMenuPopup(false);
+}
+
+}  // namespace ballpark
