@@ -8,11 +8,9 @@
 #include "cards/CardFixture.h"
 #include "engine/io/Application.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "support/TestTempDir.h"
-#include "ui/framework/UITemplateComponents.h"
+#include "support/ui/ShippedWidgetOnCanvas.h"
 #include "ui/ingame/TPU_IGEmoticon.h"
 
 namespace ballpark {
@@ -31,13 +29,8 @@ protected:
         AddMatchSides();
         Start();
         StartMatch(9, true);
-        RegisterUITemplateComponents();
-        GameObject* canvas = GameObject::Create("NormalUI");
-        canvas->AddComponent<engine::Canvas>();
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/Emoticon");
-        ASSERT_NE(asset, nullptr);
-        m_root = asset->Instantiate();
-        m_root->transform()->SetParent(canvas->transform(), false);
+        m_root = test::ShippedWidgetOnCanvas("UIPrefabs/Emoticon");
+        ASSERT_NE(m_root, nullptr);
         m_emo.SetUIObject(m_root->transform());
     }
     void TearDown() override {

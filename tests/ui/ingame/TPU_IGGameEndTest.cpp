@@ -10,16 +10,14 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/text/Format.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "cards/CardFixture.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/team/SD_MATCH_RESULT_INFO.h"
 #include "match/team/TBAETeam.h"
 #include "support/RecordingSound.h"
+#include "support/ui/ShippedWidgetOnCanvas.h"
 #include "tables/SIMatchGradeTBL.h"
-#include "ui/framework/UITemplateComponents.h"
 #include "ui/ingame/TPU_IGGameEnd.h"
 
 namespace ballpark {
@@ -44,13 +42,8 @@ protected:
         MInfo()->AWAY_TEAM()->CONTROL_TYPE(static_cast<uint8_t>(CONTROL_TYPE::eCT_USER));
         TINFO::RTPLAY(std::make_unique<RTPlayManager>());
         TINFO::SOUND(&m_sound);
-        RegisterUITemplateComponents();
-        GameObject* canvas = GameObject::Create("NormalUI");
-        canvas->AddComponent<engine::Canvas>();
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/TPU_GameEnd");
-        ASSERT_NE(asset, nullptr);
-        m_root = asset->Instantiate();
-        m_root->transform()->SetParent(canvas->transform(), false);
+        m_root = test::ShippedWidgetOnCanvas("UIPrefabs/TPU_GameEnd");
+        ASSERT_NE(m_root, nullptr);
         m_end.SetUIObject(m_root->transform());
     }
     void TearDown() override {

@@ -9,8 +9,6 @@
 
 #include "engine/io/Application.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/TemplateAsset.h"
-#include "engine/ui/Canvas.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/BATTER_SWING_MODE.h"
@@ -20,9 +18,9 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "support/TestTempDir.h"
+#include "support/ui/ShippedWidgetOnCanvas.h"
 #include "cards/CardFixture.h"
 #include "tables/TMATCHPLAYER_STATE.h"
-#include "ui/framework/UITemplateComponents.h"
 #include "ui/ingame/TPU_IGInput.h"
 
 namespace ballpark {
@@ -51,13 +49,8 @@ protected:
         ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_BALLDTA_TBL));
         m_play = &StartMatch(9, true);
         ASSERT_NE(m_play->MY_TEAM(), nullptr);
-        RegisterUITemplateComponents();
-        GameObject* canvas = GameObject::Create("NormalUI");
-        canvas->AddComponent<engine::Canvas>();
-        auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/ActionGroup");
-        ASSERT_NE(asset, nullptr);
-        m_root = asset->Instantiate();
-        m_root->transform()->SetParent(canvas->transform(), false);
+        m_root = test::ShippedWidgetOnCanvas("UIPrefabs/ActionGroup");
+        ASSERT_NE(m_root, nullptr);
         m_input.SetUIObject(m_root->transform());
     }
     void TearDown() override {
