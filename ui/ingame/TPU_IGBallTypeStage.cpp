@@ -111,9 +111,8 @@ void TPU_IGBallTypeStage::BuildUIFromPlayInfo() {
     const TBAERunnerManager& runners = *attack->ATTACK_RUNNER();
     const MATCH_INFO* info = play->MATCH_INFO();
     const uint8_t level = info ? info->m_MatchLv : 0;
-    const TAccountManager* account = TINFO::ACCOUNT();
-    const bool pickOff = account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_PICKOFF, level);
-    const bool shift = account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_DEENSE_SHIFT, level);
+    const bool pickOff = InGameUIAllows(INGAME_UI_DEFINE::eIUD_PICKOFF, level, "pick-off panel");
+    const bool shift = InGameUIAllows(INGAME_UI_DEFINE::eIUD_DEENSE_SHIFT, level, "shift panel");
 
     P_ToggleMultiObject* view = m_ToggleView.get();
     auto setView = [view](int32_t value) {

@@ -55,8 +55,7 @@ void TPU_IGManualHit::SetUIObject(Transform* root) {
         TMatchManager* matches = TINFO::TMATCH_MANAGER();
         TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
         const MATCH_INFO* info = match ? match->MINFO() : nullptr;
-        const TAccountManager* account = TINFO::ACCOUNT();
-        const bool allowed = info && account && account->GetUIDefine(INGAME_UI_DEFINE::eIUD_BUNT, info->m_MatchLv);
+        const bool allowed = info && InGameUIAllows(INGAME_UI_DEFINE::eIUD_BUNT, info->m_MatchLv, "bunt-mode button");
         ShowObject(bunt->transform(), allowed);
     }
 }

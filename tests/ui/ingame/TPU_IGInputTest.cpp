@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/io/Application.h"
+#include "engine/log/Console.h"
 #include "engine/resources/Resources.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -321,6 +322,19 @@ TEST_F(TPU_IGBallTypeStageTest, ARunnerOnSecondOpensOnlyThatPickOffAndTheCountTu
     EXPECT_FALSE(Stage().FORMATION_GROUP()->gameObject()->activeSelf());
     EXPECT_FALSE(Stage().TOGGLE_VIEW()->gameObject()->activeSelf());
     EXPECT_FALSE(Stage().FORMATION_VIEW().root->gameObject()->activeSelf());
+}
+
+TEST_F(TPU_IGBallTypeStageTest, WithoutTheInGameUITableBothPanelsStayHiddenWithALogLine) {
+    Level(11);
+    TINFO::ACCOUNT(nullptr);  // no account manager to ask the table through
+    engine::ConsoleCapture console;
+    Stage().BuildUIFromPlayInfo();
+    EXPECT_FALSE(Stage().PICKOFF_GROUP()->gameObject()->activeSelf());
+    EXPECT_FALSE(Stage().FORMATION_GROUP()->gameObject()->activeSelf());
+    EXPECT_FALSE(Stage().TOGGLE_VIEW()->gameObject()->activeSelf());
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "the pick-off panel stays hidden"));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "the shift panel stays hidden"));
+    EXPECT_EQ(Stage().BALLTYPE_GROUP().Ball(0).m_MaxSpeed->text(), "143KM");  // the pitches still show
 }
 
 TEST_F(TPU_IGBallTypeStageTest, FormationEventsSwapThePicturesAndAnUnknownFormationChangesNothing) {
