@@ -9,6 +9,7 @@
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/ListScrollRect.h"
 #include "ui/framework/P_ToggleObject.h"
+#include "ui/framework/DelayActiveFade_UGUI.h"
 #include "ui/framework/SpriteAni.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/StringListFiller.h"
@@ -201,6 +202,10 @@ void RegisterUITemplateComponents() {
         auto* bar = go->AddComponent<UIBar>();
         bar->m_LerpSpeed = s.Float("m_LerpSpeed", bar->m_LerpSpeed);
         bar->m_Content = ComponentSetting<engine::Image>(s, "m_Content", "Image");
+    });
+    TemplateAsset::RegisterComponent("DelayActiveFade_UGUI", [](GameObject* go, const TemplateSettings& s) {
+        auto* fade = go->AddComponent<DelayActiveFade_UGUI>();
+        fade->m_Image = ComponentSetting<engine::Image>(s, "m_Image", "Image");
     });
     TemplateAsset::RegisterComponent("SpriteAni", [](GameObject* go, const TemplateSettings& s) {
         auto* ani = go->AddComponent<SpriteAni>();

@@ -14,16 +14,11 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "ui/framework/UGUITweener.h"
+#include "ui/ingame/IGWidgetBinding.h"
 
 namespace ballpark {
 
 namespace {
-
-template <class T>
-T* ComponentAt(Transform* root, const std::string& path) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 // The first object of that name below the root, depth first.
 Transform* FindByName(Transform* root, const std::string& name) {
