@@ -165,6 +165,10 @@ void TPU_EScoreBoard::SetBatterInfo(const TBAEPlayInfo& tplay_info, const Player
             SetPitcherInfo(tplay_info, pitcher->PLAYER_CARD());
         ShowPitcherMarker(1 - batting);
         m_nCurInning = inning;
+        // A half-inning that starts shows its cell, so a scoreless ninth or extra inning reads 0
+        // rather than staying blank like an inning that was never played.
+        if (const int cell = inning / 2; cell < kInningCells)
+            if (engine::Text* text = Cells(batting)[static_cast<std::size_t>(cell)].get()) text->gameObject()->SetActive(true);
     }
 }
 

@@ -515,13 +515,12 @@ TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppe
             EXPECT_EQ(totals[side][1], hits[side]) << "the H of side " << side << "\n" << out.str();
             EXPECT_EQ(totals[side][0], runs[side]) << "the R of side " << side << "\n" << out.str();
             for (std::size_t i = 0; i < cells[side].size(); ++i) {
+                // A half-inning that was played shows its runs, a scoreless one 0; one never
+                // played shows 0 in the first eight and is blank from the ninth.
                 const auto found = innings[side].find(static_cast<int>(i) + 1);
-                const int inningRuns = found == innings[side].end() ? 0 : found->second;
                 const std::string& shown = cells[side][i];
-                if (inningRuns == 0)
-                    EXPECT_TRUE(shown == "0" || shown == "-") << "inning " << i + 1 << " of side " << side << "\n" << out.str();
-                else
-                    EXPECT_EQ(shown, std::to_string(inningRuns)) << "inning " << i + 1 << " of side " << side << "\n" << out.str();
+                const std::string expected = found != innings[side].end() ? std::to_string(found->second) : i < 8 ? "0" : "-";
+                EXPECT_EQ(shown, expected) << "inning " << i + 1 << " of side " << side << "\n" << out.str();
             }
         }
     }

@@ -173,6 +173,20 @@ TEST_F(EScoreBoardTest, TheLineUpsShowTheBatterAndThePitcherMarkerMovesAtANewHal
     EXPECT_TRUE(Marker(kHome, next->BATTING_ORDER()));
 }
 
+TEST_F(EScoreBoardTest, AScorelessNinthOrExtraInningReadsZeroOnceItStarts) {
+    // Cells count innings from 0: cell 8 is the ninth.
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
+    EXPECT_EQ(Cell(kAway, 8), "hidden");
+    play->SetCurrInning(16);  // the top of the ninth
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, Batter(kAway, 0));
+    EXPECT_EQ(Cell(kAway, 8), "0");
+    EXPECT_EQ(Cell(kHome, 8), "hidden");  // the bottom has not started
+    play->SetCurrInning(19);  // the bottom of the tenth
+    holder.SetPlayerInfo(CHANGE_PLAYER_TYPE::E_BATTER, *play, Batter(kHome, 0));
+    EXPECT_EQ(Cell(kHome, 9), "0");
+    EXPECT_EQ(Cell(kHome, 8), "hidden");
+}
+
 TEST_F(EScoreBoardTest, ABattingOrderOutsideTheLineUpOnlyClearsTheMarkers) {
     PlayerCard* card = play->AWAY_TEAM()->GetBatterLineup(0)->PLAYER_CARD();
     play->SetCurrInning(0);
