@@ -189,7 +189,9 @@ TEST_F(ORTCPClientTest, AFloodedStalledClientClosesTheConnectionAtItsBound) {
     flood.join();
     EXPECT_EQ(client.state(), ORTCPClientState::stDisconnected);
     EXPECT_LE(most, ORTCPClient::kMaxQueuedBytes);
-    EXPECT_LT(ResidentBytes() - before, size_t{16} << 20) << "the process grew with what was queued";
+    // The resident size may also shrink meanwhile (pages given back): only growth counts.
+    const size_t after = ResidentBytes();
+    EXPECT_LT(after > before ? after - before : 0, size_t{16} << 20) << "the process grew with what was queued";
     EXPECT_LT(sent.load(), size_t{64} << 20) << "the server could not send it all";
     StepFor(200ms);
     EXPECT_EQ(owner.Count(ORTCPEventType::DataReceived), 0u);
