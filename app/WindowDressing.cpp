@@ -168,7 +168,9 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
             for (int slot = 1; slot <= 3; ++slot)
                 players.emplace_back(attack->GetRunner(static_cast<RUNNER_TYPE>(slot)), attack == play->HOME_TEAM());
         }
-        for (const auto& [player, home] : players) {
+        for (const auto& entry : players) {
+            TBAEPlayer* const player = entry.first;
+            const bool home = entry.second;
             if (!player) continue;
             auto found = std::find_if(m_Figures.begin(), m_Figures.end(), [&](const Figure& f) { return f.player == player; });
             if (found == m_Figures.end() || !found->object) {
