@@ -2,6 +2,8 @@
 // battle server on the loopback and with bodies handed to the readers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/PlayerCardManager.h"
 #include "data/FriendManager.h"
 #include "data/LeagueManager.h"
@@ -404,8 +406,15 @@ TEST_F(NetworkClientBattleTest, TheLoadReadyFrameAndTheWatchdog) {
     const GameServerDouble::Frame f = server.Received(5051)[0];
     EXPECT_EQ(f.size, 0x0C);
     EXPECT_EQ(f.kind, 0x0A);
-    EXPECT_EQ(f.sequence, 7);
-    EXPECT_EQ(f.checksum, 0x000A);
+    // The seventh frame of the connection, unless a heartbeat went out meanwhile on a slow
+    // machine: the sequence is always the frame's place on the connection.
+    const std::vector<GameServerDouble::Frame> all = server.Received();
+    const auto place = std::find_if(all.begin(), all.end(), [](const GameServerDouble::Frame& g) { return g.type == 5051; });
+    ASSERT_NE(place, all.end());
+    EXPECT_EQ(static_cast<int>(f.sequence), static_cast<int>(place - all.begin()) + 1);
+    EXPECT_TRUE(f.sequenceOk);
+    EXPECT_TRUE(f.checksumOk);
+    if (f.sequence == 7) EXPECT_EQ(f.checksum, 0x000A);
     EXPECT_EQ(f.body, (std::vector<uint8_t>{0x04, 0x03, 0x02, 0x01}));
     EXPECT_TRUE(watchdog->IsArmed());
     watchdog->Clear();
