@@ -3,6 +3,7 @@
 #include <functional>
 #include <sstream>
 
+#include "app/SimMatchDriver.h"
 #include "app/SimulatedMatch.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
@@ -31,18 +32,6 @@ namespace ballpark::app {
 using S = TMATCHPLAYER_STATE;
 
 namespace {
-
-// Runs the job's work after each main-loop step of the scene host.
-class TutorialDriver : public engine::Cloneable<TutorialDriver, Behaviour> {
-public:
-    std::function<void()> afterStep;
-    void FixedUpdate() override {
-        if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
-    }
-    void Update() override {
-        if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE() && afterStep) afterStep();
-    }
-};
 
 bool IsScriptState(S state) {
     const int id = static_cast<int>(state);
@@ -148,7 +137,7 @@ bool TutorialMatch::Start(TPMATCHPLAYER_TYPE eType, std::string& why) {
     }
     match->ENTER_LISTENER([this](S state) { OnEnterState(state); });
     GameObject* driver = GameObject::Create("TutorialDriver");
-    driver->AddComponent<TutorialDriver>()->afterStep = [this] { AfterStep(); };
+    driver->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
     m_Driver = driver;
     return true;
 }

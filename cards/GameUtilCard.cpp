@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "cards/PlayerCard.h"
-#include "data/LeagueManager.h"
+#include "foundation/PitcherRotationOutlet.h"
 #include "foundation/R27_GLOBAL.h"
 
 namespace ballpark {
@@ -12,8 +12,8 @@ namespace {
 
 // The turns until a starting pitcher's rotation slot comes up (0: it is the current one).
 int RotationDistance(const PlayerCard* card) {
-    LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
-    if (!league) throw std::logic_error("GameUtilCard::IsChangeCard needs R27_GLOBAL::LEAGUE_MANAGER");
+    const PitcherRotationOutlet* league = R27_GLOBAL::PITCHER_ROTATION();
+    if (!league) throw std::logic_error("GameUtilCard::IsChangeCard needs R27_GLOBAL::PITCHER_ROTATION");
     const int distance = (card->BATTING_ORDER() - static_cast<int>(league->PITCHER_ROT())) % 3;
     return distance < 0 ? distance + 3 : distance;
 }

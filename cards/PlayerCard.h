@@ -22,7 +22,7 @@
 #include <string>
 
 #include "cards/PLAYER_CONDITION_TYPE.h"
-#include "data/PartsWearer.h"
+#include "foundation/PartsWearer.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 #include "foundation/PITCHER_RELEASE.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <stdexcept>
 
-#include "foundation/ItemCountOutlet.h"
-#include "data/LeagueManager.h"
 #include "engine/random/Random.h"
 #include "foundation/DBManager.h"
 #include "foundation/GameUtil.h"
+#include "foundation/ItemCountOutlet.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/PitcherRotationOutlet.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/SI_LANGUAGE_TYPE.h"
@@ -298,7 +298,7 @@ PlayerCardManager::CardList PlayerCardManager::GetEquipSubPitcherCardList() cons
 }
 
 std::size_t PlayerCardManager::RotationIndex() {
-    const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
+    const PitcherRotationOutlet* league = R27_GLOBAL::PITCHER_ROTATION();
     const uint8_t rotation = league ? league->PITCHER_ROT() : 0;
     return rotation < kStartingPitchers ? rotation : 0;
 }

@@ -28,7 +28,7 @@
 #include "data/OPEN_PACKAGE_INFO.h"
 #include "data/PACKAGE_SLOT_ITEM.h"
 #include "data/PACK_ITEM_DATA.h"
-#include "data/PartsWearer.h"
+#include "foundation/PartsWearer.h"
 #include "engine/collections/OrderedMap.h"
 #include "foundation/Engine.h"
 #include "foundation/ItemCountOutlet.h"

@@ -14,6 +14,7 @@
 #include "data/EVENT_LEAGUE_TYPE.h"
 #include "data/LEAGUE_TEAM_RECORD.h"
 #include "foundation/Engine.h"
+#include "foundation/PitcherRotationOutlet.h"
 
 namespace ballpark {
 
@@ -76,7 +77,7 @@ public:
     std::array<std::uint8_t, 4> m_btPlayNationOrder{};
 };
 
-class LeagueManager {
+class LeagueManager : public PitcherRotationOutlet {
 public:
     static constexpr int kLeagueGrades = 10;
     static constexpr int kTeamRecordValues = static_cast<int>(LEAGUE_TEAM_RECORD::E_MAX);
@@ -124,7 +125,7 @@ public:
     const std::vector<LAST_EVENT_LEAGUE_REWARD_INFO>& EventLeagueRewardList() const { return m_EventLeagueRewardList; }
 
     // The index of the current starting pitcher in the rotation (0-2).
-    uint8_t PITCHER_ROT() const { return m_PitcherRot; }
+    uint8_t PITCHER_ROT() const override { return m_PitcherRot; }
     void PITCHER_ROT(uint8_t value) { m_PitcherRot = value; }
     std::uint32_t SEASON_END_REMAIN_TIME() const { return m_SeasonEndRemainSec; }
     void SEASON_END_REMAIN_TIME(std::uint32_t value) { m_SeasonEndRemainSec = value; }

@@ -173,6 +173,7 @@ void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
 }
 void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { S().m_TBParameter = std::move(value); }
 ItemCountOutlet* R27_GLOBAL::ITEM_COUNTS() { return S().m_ItemManager.get(); }
+PitcherRotationOutlet* R27_GLOBAL::PITCHER_ROTATION() { return S().m_LeagueManager.get(); }
 void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { S().m_ItemManager = std::move(value); }
 void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { S().m_LeagueManager = std::move(value); }
 void R27_GLOBAL::MISSION_MANAGER(std::unique_ptr<MissionManager> value) { S().m_MissionManager = std::move(value); }

@@ -29,6 +29,7 @@ class GameCameraManager;
 class GObjectManager;
 class ItemManager;
 class ItemCountOutlet;
+class PitcherRotationOutlet;
 class LeagueManager;
 class LookIKManager;
 class LookIKOutlet;
@@ -107,6 +108,7 @@ public:
     static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
     // The item manager as the cards reach it: the user's item counts; none before it is made.
     static ItemCountOutlet* ITEM_COUNTS();
+    static PitcherRotationOutlet* PITCHER_ROTATION();
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);
     static MissionManager* MISSION_MANAGER() { return S().m_MissionManager.get(); }
     static void MISSION_MANAGER(std::unique_ptr<MissionManager> value);
