@@ -120,6 +120,8 @@ void SharedLobbyStrings(SampleTableSet& out) {
     };
     std::uint32_t id = 1;
     for (const Texts6& t : leagues) LobbyString(out, id++, t);
+    // The event league's challenge, named on the game-start card: the string after the grade leagues.
+    LobbyString(out, id, {"챌린지 리그", "Challenge League", "チャレンジリーグ", "Liga Desafío", "挑战联赛", "挑戰聯賽"});
 
     // Pitch names: 110797 the four-seam fastball, then 110797 + pitch for pitches 1 to 7.
     const Texts6 pitches[] = {

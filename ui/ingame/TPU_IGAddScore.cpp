@@ -14,6 +14,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "net/GamePotManager.h"
 #include "net/PROFILE_DATA.h"
+#include "tables/GameUtilText.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMStringTBL.h"
 #include "tables/SIBallDataTBL.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr uint32_t kTopHalf = 1100142;   // the top half's word; the bottom half's is the next id
 constexpr uint32_t kOuts = 1100147;
+constexpr uint32_t kChallengeLeague = 11;  // the league name after the ten grade leagues (strings 1 to 10)
+constexpr uint32_t kTutorialLeague = 1100193;
 constexpr const char* kInningColour = "<color=#f68e56ff>{0}</color> {1}";
 
 TBAEPlayInfo* CurrentPlay() {
@@ -58,6 +61,31 @@ void FadeDestroy(Ref<Transform>& root) {
 
 void Reparent(Transform* root, engine::RectTransform* parent) {
     if (root && parent) root->SetParent(parent->transform(), false);
+}
+
+void ShowFlag(const MATCH_TEAM_INFO& team, engine::Image* flag) {
+    IGSetSprite(flag, SPRITE_PACK::eSP_Q9_FLAGS, NMCountryTBL::GetFlagFilename(team.m_CountryCode));
+}
+
+// A side's flag, and its social profile's photo and name when the profile cache holds one for the
+// side's id; otherwise the photo is hidden and the name is the team's.
+void ShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawImage* photo, engine::Text* name) {
+    if (team == nullptr) return;
+    ShowFlag(*team, flag);
+    const GamePotManager* gamePot = TINFO::GamePot();
+    const PROFILE_DATA* profile =
+        gamePot && !team->m_FacebookID.empty() ? gamePot->GetProfileData(team->m_FacebookID) : nullptr;
+    if (photo) {
+        photo->gameObject()->SetActive(profile != nullptr);
+        if (profile) photo->texture(profile->m_Pic);
+    }
+    if (name) name->text(profile ? profile->m_Name : team->m_TeamName);
+}
+
+const MATCH_INFO* CurrentMatchInfo() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    return match ? match->MINFO() : nullptr;
 }
 
 }  // namespace
@@ -115,19 +143,9 @@ void TPU_IGAddScore::SetActive(bool bActive) { IGSetActive(m_RootObj.get(), bAct
 void TPU_IGAddScore::SetInfo(const MATCH_INFO* info) {
     if (info == nullptr) return;
     const MATCH_TEAM_INFO* teams[2] = {info->AWAY_TEAM(), info->HOME_TEAM()};
-    const GamePotManager* gamePot = TINFO::GamePot();
     for (int side = 0; side < 2; ++side) {
-        const MATCH_TEAM_INFO* team = teams[side];
-        STUSER_INFO& user = m_UserInfo[static_cast<size_t>(side)];
-        if (team == nullptr) continue;
-        IGSetSprite(user.m_Flag.get(), SPRITE_PACK::eSP_Q9_FLAGS, NMCountryTBL::GetFlagFilename(team->m_CountryCode));
-        const PROFILE_DATA* profile =
-            gamePot && !team->m_FacebookID.empty() ? gamePot->GetProfileData(team->m_FacebookID) : nullptr;
-        if (engine::RawImage* photo = user.m_Photo.get()) {
-            photo->gameObject()->SetActive(profile != nullptr);
-            if (profile) photo->texture(profile->m_Pic);
-        }
-        if (engine::Text* name = user.m_PlayerName.get()) name->text(profile ? profile->m_Name : team->m_TeamName);
+        const STUSER_INFO& user = m_UserInfo[static_cast<size_t>(side)];
+        ShowSide(teams[side], user.m_Flag.get(), user.m_Photo.get(), user.m_PlayerName.get());
     }
     for (STNUMBER_2& digits : m_TeamScore) digits.SetNumber(0, false);
 }
@@ -152,6 +170,64 @@ void TPU_IGAddScore::AddScore(int32_t halfInning, int32_t team, int32_t score) {
 
 void TPU_IGAddScore::SetGameEnd() {
     if (engine::Button* button = m_GameEndBtn.get()) button->gameObject()->SetActive(true);
+}
+
+// ---- game-start card
+
+void TPU_IGGameStart::SetUIObject(Transform* root) {
+    m_RootObj = root;
+    m_LeagueGroup = IGComponentAt<engine::Text>(root, "Title_text");
+    const char* sides[2] = {"AwayProfile/", "HomeProfile/"};
+    for (int side = 0; side < 2; ++side) {
+        const std::string profile = sides[side];
+        UITEAM_ATTACK_GROUP& group = m_TeamAttackGroup[static_cast<size_t>(side)];
+        group.m_TeamName = IGComponentAt<engine::Text>(root, profile + "TeamName");
+        group.m_Photo = IGComponentAt<engine::RawImage>(root, profile + "photo");
+        group.m_Flag = IGComponentAt<engine::Image>(root, profile + "flag");
+    }
+    m_GroupAlphaActive = root ? root->gameObject()->GetComponent<UGUITweenCanvasGroupAlphaActive>() : nullptr;
+}
+
+void TPU_IGGameStart::SetActive(bool bActive) { IGSetActive(m_RootObj.get(), bActive); }
+
+void TPU_IGGameStart::DelayActive(bool bActive) {
+    IGFadeActive(m_RootObj.get(), m_GroupAlphaActive.get(), bActive, bActive ? 1.0f : 0.5f);
+}
+
+void TPU_IGGameStart::SetParent(engine::RectTransform* parent) { Reparent(m_RootObj.get(), parent); }
+
+void TPU_IGGameStart::Destory() {
+    if (Transform* root = m_RootObj.get()) root->gameObject()->SetActive(false);
+}
+
+std::string TPU_IGGameStart::LeagueName(const MATCH_INFO& info) {
+    if (info.m_EventMatchType == EVENT_MATCH_TYPE::E_CHALLENGE) return NMStringTBL::GetString(kChallengeLeague);
+    return GameUtilText::GetLeagueGradeName(static_cast<MATCHUP_GRADE_TYPE>(static_cast<int32_t>(info.m_MatchLv) - 1));
+}
+
+void TPU_IGGameStart::FillData() {
+    const MATCH_INFO* info = CurrentMatchInfo();
+    if (info == nullptr) return;
+    if (engine::Text* league = m_LeagueGroup.get()) league->text(LeagueName(*info));
+    const MATCH_TEAM_INFO* teams[2] = {info->AWAY_TEAM(), info->HOME_TEAM()};
+    for (int side = 0; side < 2; ++side) {
+        const UITEAM_ATTACK_GROUP& group = m_TeamAttackGroup[static_cast<size_t>(side)];
+        ShowSide(teams[side], group.m_Flag.get(), group.m_Photo.get(), group.m_TeamName.get());
+    }
+}
+
+void TPU_IGGameStart::FillTutorialData() {
+    if (engine::Text* league = m_LeagueGroup.get()) league->text(NMStringTBL::GetString(kTutorialLeague));
+    const MATCH_INFO* info = CurrentMatchInfo();
+    if (info == nullptr) return;
+    const MATCH_TEAM_INFO* teams[2] = {info->AWAY_TEAM(), info->HOME_TEAM()};
+    for (int side = 0; side < 2; ++side) {
+        const MATCH_TEAM_INFO* team = teams[side];
+        if (team == nullptr) continue;
+        const UITEAM_ATTACK_GROUP& group = m_TeamAttackGroup[static_cast<size_t>(side)];
+        ShowFlag(*team, group.m_Flag.get());
+        if (engine::Text* name = group.m_TeamName.get()) name->text(team->m_TeamName);
+    }
 }
 
 // ---- inning highlight

@@ -5,6 +5,7 @@
 // - TPU_IGAddScore, the score banner after a run: both sides' flags, photos or names, the inning
 //   title and each side's score in digit sprites ("score_{d}_color" for the side that just scored,
 //   "score_{d}_w" otherwise).
+// - TPU_IGGameStart, the game-start card: the league's name over both sides' flags, photos or names.
 // - TPU_IGHightLight, the inning highlight: "<color=#f68e56ff>3</color> bottom 2 outs".
 // - TPU_IGJudgement, the umpire's call; TPU_IGReleaseCall, the pitcher's release grade: both shown
 //   and faded out at once.
@@ -89,6 +90,41 @@ private:
     std::array<STUSER_INFO, 2> m_UserInfo{};
     std::array<STNUMBER_2, 2> m_TeamScore{};
     Ref<engine::Button> m_GameEndBtn;  // no template child is bound to it
+};
+
+struct UITEAM_ATTACK_GROUP {
+    Ref<engine::RawImage> m_Photo;
+    Ref<engine::Image> m_Flag;
+    Ref<engine::Text> m_TeamName;
+};
+
+class TPU_IGGameStart : public TPUIObject {
+public:
+    void SetUIObject(Transform* root) override;
+    void SetActive(bool bActive) override;
+    // Fades in over 1 s or out over 0.5 s.
+    void DelayActive(bool bActive) override;
+    TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_IG_GAME_START; }
+
+    // The current match's league (the challenge league's name for the event league's challenge,
+    // otherwise the name of the match level's league) and both sides' flags and photos or names.
+    void FillData();
+    // The lesson's title, both flags and both team names of the current match; the photos stay.
+    void FillTutorialData();
+    void SetParent(engine::RectTransform* parent);
+    void Destory();
+
+    // The league text of a match record.
+    static std::string LeagueName(const MATCH_INFO& info);
+
+    engine::Text* LeagueGroup() const { return m_LeagueGroup.get(); }
+    const UITEAM_ATTACK_GROUP& TEAM_ATTACK_GROUP(int32_t team) const { return m_TeamAttackGroup[team == 0 ? 0 : 1]; }
+
+private:
+    Ref<Transform> m_RootObj;
+    Ref<engine::Text> m_LeagueGroup;
+    std::array<UITEAM_ATTACK_GROUP, 2> m_TeamAttackGroup{};
+    Ref<UGUITweenCanvasGroupAlphaActive> m_GroupAlphaActive;
 };
 
 class TPU_IGHightLight : public TPUIObject {

@@ -1,5 +1,5 @@
 // The in-game banners and calls on their shipped templates: the score banner's digits and titles,
-// the inning highlight, the umpire's call and the release grade (both fading out by themselves),
+// the game-start card's league and sides, the inning highlight, the umpire's call and the release grade (both fading out by themselves),
 // and the pitch result's speed. Strings absent from the fixture's table read as their ids.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,9 @@
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_INFO.h"
+#include "foundation/TINFO.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
 #include "match/physics/TBParameter.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/IGWidgetFixture.h"
@@ -76,6 +79,43 @@ TEST_F(TPU_IGAddScoreTest, SidesShowTheirFlagsAndNamesWithoutAProfile) {
     EXPECT_FALSE(banner.USER_INFO(1).m_Photo->gameObject()->activeSelf());
     EXPECT_EQ(SpriteOf(banner.TEAM_SCORE(0).number00.get()), "score_0_w");
     EXPECT_EQ(SpriteOf(banner.TEAM_SCORE(0).number0.get()), "<hidden>");
+}
+
+TEST_F(TPU_IGAddScoreTest, GameStartCardNamesTheLeagueFromTheStringTableAndTheLessonKeepsThePhotos) {
+    TPU_IGGameStart card;
+    Transform* root = Show("TPU_GameStart");
+    card.SetUIObject(root);
+    MATCH_INFO* info = TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO();
+    ASSERT_NE(info, nullptr);
+    info->AWAY_TEAM()->m_TeamName = "Harbor Hawks";
+    info->AWAY_TEAM()->m_CountryCode = 999;  // not in the country table
+    info->HOME_TEAM()->m_TeamName = "River Foxes";
+    info->HOME_TEAM()->m_FacebookID = "fb-1";  // no profile cached for it
+    info->m_MatchLv = 3;
+    card.FillData();
+    EXPECT_EQ(card.LeagueGroup()->text(), "3");  // the league of grade 2 is string 3
+    EXPECT_EQ(card.TEAM_ATTACK_GROUP(0).m_TeamName->text(), "Harbor Hawks");
+    EXPECT_EQ(card.TEAM_ATTACK_GROUP(1).m_TeamName->text(), "River Foxes");
+    EXPECT_EQ(SpriteOf(card.TEAM_ATTACK_GROUP(0).m_Flag.get()), "world");
+    EXPECT_FALSE(card.TEAM_ATTACK_GROUP(1).m_Photo->gameObject()->activeSelf());
+    info->m_EventMatchType = EVENT_MATCH_TYPE::E_CHALLENGE;
+    card.FillData();
+    EXPECT_EQ(card.LeagueGroup()->text(), "11");  // the challenge league's string, whatever the level
+
+    card.TEAM_ATTACK_GROUP(1).m_Photo->gameObject()->SetActive(true);
+    info->HOME_TEAM()->m_TeamName = "Lake Owls";
+    card.FillTutorialData();
+    EXPECT_EQ(card.LeagueGroup()->text(), "1100193");
+    EXPECT_EQ(card.TEAM_ATTACK_GROUP(1).m_TeamName->text(), "Lake Owls");
+    EXPECT_TRUE(card.TEAM_ATTACK_GROUP(1).m_Photo->gameObject()->activeSelf());
+
+    card.SetActive(false);
+    card.DelayActive(true);
+    EXPECT_TRUE(root->gameObject()->activeSelf());
+    engine::PlayerLoop::RunFrames(70);
+    card.DelayActive(false);
+    engine::PlayerLoop::RunFrames(40);  // two thirds of a second: past the half-second fade-out
+    EXPECT_FALSE(root->gameObject()->activeSelf());
 }
 
 TEST_F(TPU_IGAddScoreTest, HighlightAddsTheOutsOnlyWhenThereAreSome) {
