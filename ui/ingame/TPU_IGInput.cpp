@@ -93,11 +93,7 @@ void TPU_IGAttackPlay::SetActive(bool bActive) { ShowObject(m_RootObj.get(), bAc
 
 void TPU_IGInput::SetUIObject(Transform* root) {
     m_RootObj = root;
-    m_STBGroup.SetUIObject(root ? root->Find("STBGroup") : nullptr);
-    m_ManHitGroup.SetUIObject(root ? root->Find("HITManualGroup") : nullptr);
-    m_BallTypeGroup.SetUIObject(root ? root->Find("BTGroup") : nullptr);
-    m_PitPosGroup.SetUIObject(root ? root->Find("PITGroup") : nullptr);
-    m_BuntHitGroup.SetUIObject(root ? root->Find("HITBuntGroup") : nullptr);
+    BindInputGroups(root, m_STBGroup, m_ManHitGroup, m_BallTypeGroup, m_PitPosGroup, m_BuntHitGroup);
 }
 
 void TPU_IGInput::SetActive(bool bActive) { ShowObject(m_RootObj.get(), bActive); }

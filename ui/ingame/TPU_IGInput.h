@@ -93,6 +93,18 @@ private:
     Ref<Transform> m_RightGroup;
 };
 
+// Builds a switcher's five input groups on "STBGroup", "HITManualGroup", "BTGroup", "PITGroup" and
+// "HITBuntGroup" under its root, in that order.
+template <class StealBuntGroup, class PitchChoiceGroup>
+void BindInputGroups(Transform* root, StealBuntGroup& stb, TPU_IGManualHit& hit, PitchChoiceGroup& pitches,
+                     TPU_IGPitPosGroup& pitPos, TPU_IGBuntHitGroup& bunt) {
+    stb.SetUIObject(root ? root->Find("STBGroup") : nullptr);
+    hit.SetUIObject(root ? root->Find("HITManualGroup") : nullptr);
+    pitches.SetUIObject(root ? root->Find("BTGroup") : nullptr);
+    pitPos.SetUIObject(root ? root->Find("PITGroup") : nullptr);
+    bunt.SetUIObject(root ? root->Find("HITBuntGroup") : nullptr);
+}
+
 class TPU_IGInput : public TPUIObject {
 public:
     // Keeps the root and builds the five groups on "STBGroup", "HITManualGroup", "BTGroup",

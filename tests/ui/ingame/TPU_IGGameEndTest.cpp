@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
@@ -18,6 +19,7 @@
 #include "support/RecordingSound.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 #include "tables/SIMatchGradeTBL.h"
+#include "ui/framework/BTClickEvent.h"
 #include "ui/ingame/TPU_IGGameEnd.h"
 
 namespace ballpark {
@@ -270,6 +272,19 @@ TEST_F(TPU_IGGameEndTest, TheRecordPageShowsTodaysRowsWithBlanksAndIsFilledOnEve
     records.AddRecord(RECORD_DATA_TYPE::E_TODAY_BATTER, 2, 1, 5);
     m_end.ViewDetail();
     EXPECT_EQ(Cell(0, 2), "5");
+}
+
+TEST_F(TPU_IGGameEndTest, BothPagesDetailAndRematchButtonsCarryTheOnlineMatchsIds) {
+    for (const std::string page : {"GameResultGroup", "GameResultDetailGroup"}) {
+        for (auto [button, id] : {std::pair{"DetailButton", BTC_TYPE::eBTC_QRB9_RTPLAY_GAMEEND_DETAIL},
+                                  std::pair{"RematchButton", BTC_TYPE::eBTC_QRB9_RTPLAY_REMATCH_REQUEST}}) {
+            Transform* t = m_root->transform()->Find(page + "/ScoreBoard/BtnGroup/" + button);
+            ASSERT_NE(t, nullptr) << page << " " << button;
+            const BTClickEvent* binding = t->gameObject()->GetComponent<BTClickEvent>();
+            ASSERT_NE(binding, nullptr) << page << " " << button;
+            EXPECT_EQ(ParseControlId(binding->BTEventString), id) << page << " " << button;
+        }
+    }
 }
 
 TEST_F(TPU_IGGameEndTest, ResultAnimationEventsPlayTheirEffectAndUnknownNamesNothing) {

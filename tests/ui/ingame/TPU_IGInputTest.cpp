@@ -19,6 +19,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "support/TestTempDir.h"
+#include "support/ui/InputGroupsOnScreen.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 #include "cards/CardFixture.h"
 #include "tables/TMATCHPLAYER_STATE.h"
@@ -66,16 +67,8 @@ protected:
         return Row(f);
     }
     void Attacks(bool mine) { m_play->MY_TEAM()->IS_ATTACK_TEAM(mine); }
-    bool Shown(const char* child) const { return m_root->transform()->Find(child)->gameObject()->activeSelf(); }
     // The one group on screen: 0 none, else its input type; -1 when more than one is shown.
-    int Visible() const {
-        const std::pair<const char*, int> groups[] = {
-            {"STBGroup", 1}, {"HITManualGroup", 2}, {"HITBuntGroup", 3}, {"BTGroup", 5}, {"PITGroup", 6}};
-        int shown = 0;
-        for (auto [child, type] : groups)
-            if (Shown(child)) shown = shown == 0 ? type : -1;
-        return shown;
-    }
+    int Visible() const { return test::VisibleInputGroup(m_root); }
     GameObject* HitStick() { return m_input.MANUAL_HIT().HIT_STICK(); }
     Vector3 PitKnob() { return m_input.PITPOS_GROUP().STICK_FRONT()->transform()->localPosition(); }
     PlayerCard& Ace() { return *m_play->DEFENSE_TEAM()->CURR_PITCHER()->PLAYER_CARD(); }
