@@ -11,12 +11,15 @@ if [ -z "${DISPLAY:-}" ]; then
       [ -e "/tmp/.X$n-lock" ] && continue
       Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
       display_pid=$!
+      # The display is ours only when the lock names our server: another run that started a
+      # server on the same number a moment earlier owns the socket, and stops it when it ends.
+      owned() { [ "$(tr -d ' \n' < "/tmp/.X$n-lock" 2>/dev/null)" = "$display_pid" ]; }
       for _ in $(seq 100); do
-        [ -S "/tmp/.X11-unix/X$n" ] && break
+        [ -S "/tmp/.X11-unix/X$n" ] && owned && break
         kill -0 "$display_pid" 2>/dev/null || break
         sleep 0.05
       done
-      if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$display_pid" 2>/dev/null; then
+      if [ -S "/tmp/.X11-unix/X$n" ] && owned && kill -0 "$display_pid" 2>/dev/null; then
         export DISPLAY=":$n"
         trap 'kill "$display_pid" 2>/dev/null || true' EXIT
         break
