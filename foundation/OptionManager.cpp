@@ -3,6 +3,8 @@
 #include "engine/io/Application.h"
 #include "engine/render/QualitySettings.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/GameQualityOutlet.h"
+#include "foundation/TINFO.h"
 
 namespace ballpark {
 
@@ -17,11 +19,18 @@ void OptionManager::InitializeBuild() {
     m_bUseAssetBundles = false;
 }
 
-void OptionManager::SetOptionSetting() { SetFrameRate(); }
+void OptionManager::SetOptionSetting() {
+    SetFrameRate();
+    SetGameQuality();
+}
 
 void OptionManager::SetFrameRate() {
     QualitySettings::vSyncCount(0);
     Application::targetFrameRate(GAME_OPTION_MANAGER::VSYNC_COUNT() == 0 ? 30 : 60);
+}
+
+void OptionManager::SetGameQuality() {
+    if (GameQualityOutlet* quality = TINFO::GAME_QUALITY_OUTLET()) quality->SetGameQuality();
 }
 
 }  // namespace ballpark

@@ -24,10 +24,14 @@ public:
     // The same six switches as Initialize.
     void InitializeBuild();
 
-    // SetFrameRate (the game quality is the camera manager's: CameraManager::SetGameQuality).
+    // SetFrameRate, then SetGameQuality.
     void SetOptionSetting();
     // Vertical sync off; 30 frames a second when VSYNC_COUNT is 0, else 60.
     void SetFrameRate();
+    // The game camera's post-processing layer enabled when it has one (through the registry's
+    // game-quality outlet; nothing before the scene has a camera manager). The quality level itself
+    // is applied by the graphics quality screen and the resolution manager.
+    void SetGameQuality();
 
     bool SEASON_CHEET_ON() const { return m_SeasonCheet; }
     void SEASON_CHEET_ON(bool value) { m_SeasonCheet = value; }

@@ -298,6 +298,7 @@ StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_Stad
 void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
 TeamEmblemOutlet* TINFO::TEAM_EMBLEM_OUTLET() { return S().m_TeamEmblemOutlet; }
 void TINFO::TEAM_EMBLEM_OUTLET(TeamEmblemOutlet* value) { S().m_TeamEmblemOutlet = value; }
+GameQualityOutlet* TINFO::GAME_QUALITY_OUTLET() { return CAMMANAGER(); }
 CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
 void TINFO::CROWD_OUTLET(CrowdOutlet* value) { S().m_CrowdOutlet = value; }
 ScoreBoardOutlet* TINFO::SCORE_BOARD_OUTLET() { return S().m_ScoreBoardOutlet ? S().m_ScoreBoardOutlet : ESCORE(); }

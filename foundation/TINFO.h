@@ -38,6 +38,7 @@ class PracticeScoreOutlet;
 class EScoreBoard;
 class FriendManager;
 class GameCameraOutlet;
+class GameQualityOutlet;
 class GamePotManager;
 class GroundManager;
 class HitEffectOutlet;
@@ -187,6 +188,8 @@ public:
     // table and the action brains reach them too.
     static GameCameraOutlet* CAMERA_OUTLET();
     static void CAMERA_OUTLET(GameCameraOutlet* value);
+    // The game quality (the game camera's post-processing layer): the camera manager.
+    static GameQualityOutlet* GAME_QUALITY_OUTLET();
     // The stadium and its dugouts: the ground manager.
     static StadiumOutlet* STADIUM_OUTLET();
     static void STADIUM_OUTLET(StadiumOutlet* value);

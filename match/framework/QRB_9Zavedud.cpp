@@ -277,7 +277,6 @@ void QRB_9Zavedud::After_Patch_Awake() {
     }
     Trace("GroundManager -> TINFO.GROUND_MANAGER");
     if (OptionManager* options = R27_GLOBAL::OPTION_MANAGER()) options->SetOptionSetting();
-    if (CameraManager* cameras = TINFO::CAMMANAGER()) cameras->SetGameQuality();
     Trace("OptionManager.SetOptionSetting");
     auto customize = std::make_unique<CustomizeSystem>();
     customize->PREFAB_NAME("UIPrefabs/CustomizeSystem");

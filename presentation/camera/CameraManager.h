@@ -13,6 +13,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "foundation/GameQualityOutlet.h"
 #include "presentation/camera/CaptureImage.h"
 #include "presentation/camera/UICameraManager.h"
 #include "presentation/camera/UIViewCameraManager.h"
@@ -22,7 +23,7 @@ namespace ballpark {
 
 class GameCameraManager;
 
-class CameraManager : public Cloneable<CameraManager>, public RenderScaleOutlet {
+class CameraManager : public Cloneable<CameraManager>, public RenderScaleOutlet, public GameQualityOutlet {
 public:
     CameraManager() = default;
     CameraManager(const CameraManager& other);
@@ -54,9 +55,9 @@ public:
         else
             DeActivePostProcessVolume();
     }
-    // Enables the game camera's post-processing layer when it has one (the game quality of the
-    // options, which the scene host applies after the option settings).
-    void SetGameQuality();
+    // GameQualityOutlet: enables the game camera's post-processing layer when it has one (the game
+    // quality of the options, OptionManager::SetGameQuality).
+    void SetGameQuality() override;
 
     // The scene object of the game camera, or none.
     GameObject* GAME_CAMERA() const { return m_GameCamera.get(); }

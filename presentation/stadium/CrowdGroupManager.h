@@ -58,7 +58,7 @@ public:
     // The seats of a seat table, drawn as the crowd amount decides; nothing for a missing table.
     void LoadFromTBL(const std::string& tblName);
     void LoadTBLData(int32_t stadiumNo);
-    void ReApplyVisualData();
+    void ReApplyVisualData() override;
     void ResetPosVisualData(CROWD_POSTYPE eType, float fVisualRate);
     void PlayAnimation(CROWD_MOTION eMotion);
     void PlayRandomAnimation();

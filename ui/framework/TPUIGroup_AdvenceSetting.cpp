@@ -7,6 +7,8 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/OptionManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -78,6 +80,7 @@ void TPUIGroup_AdvenceSetting::SettingQuality() {
     GAME_OPTION_MANAGER::QUALITY(static_cast<uint8_t>(m_selectQuality));
     engine::QualitySettings::SetQualityLevel(m_selectQuality);
     GAME_OPTION_MANAGER::CROWD_AMOUNT(CrowdAmountOfQuality(m_selectQuality));
+    if (OptionManager* options = R27_GLOBAL::OPTION_MANAGER()) options->SetGameQuality();
     GAME_OPTION_MANAGER::SaveGameOptionData();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // TPUIGroup_AdvenceSetting (eTG_ADVENCE_SETTING): the first-run screen on which a new user picks
 // the graphics quality (0, 1 or 2; 1 until another is chosen). Confirming stores the quality, the
-// engine's quality level and the crowd amount of that quality (5, 25, 50), saves the options file,
+// engine's quality level and the crowd amount of that quality (5, 25, 50), applies the options' game
+// quality (the game camera's post-processing, OptionManager::SetGameQuality), saves the options file,
 // shows the full loading window and 0.2 s later asks the UI manager to start the batting tutorial,
 // which hides this screen: with a 0.2 s fade, or at once when the chosen quality is 0.
 // The support button would open the publisher's support page in the device's browser; the client

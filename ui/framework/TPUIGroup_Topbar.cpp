@@ -5,6 +5,8 @@
 #include "engine/text/Format.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "net/GamePotManager.h"
+#include "net/PROFILE_DATA.h"
 #include "net/TAccountManager.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMStringTBL.h"
@@ -83,7 +85,7 @@ void TPU_Resources::FillResource() {
     SetText(m_Point.get(), Format("{0:n0}", info.m_Point));
     SetText(m_Cash.get(), Format("{0:n0}", info.m_Cash));
     SetText(m_Trophy.get(), Format("{0:n0}", info.m_Ball));
-    SetText(m_TeamName.get(), info.m_TeamName);
+    FillTeamName(info);
     if (const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER())
         SetText(m_TeamOverall.get(), Format("{0}", cards->GetTeamOverallTotal()));
     SetSprite(m_Grade.get(), SPRITE_PACK::eSP_Q9_FIXED2_A, Format("emblem{0}s", account->LEAUGE_LEVEL()));
@@ -103,6 +105,23 @@ void TPU_Resources::FillResource() {
     }
     SetText(m_Rank.get(), Format(NMStringTBL::GetString(kRankStringID), rank));
     if (engine::Animator* ani = m_Ani_Rank.get()) ani->Play("Rank");
+}
+
+void TPU_Resources::FillTeamName(const SD_GAME_ACCOUNT_INFO& info) {
+    const GamePotManager* publisher = TINFO::GamePot();
+    // The publisher's login kind tells a social sign-in from a guest or Google one.
+    if (!publisher || publisher->TokenAuthAccountType() != GAME_ACCOUNT_TYPE::eGAT_FACEBOOK) {
+        SetText(m_TeamName.get(), info.m_TeamName);
+        return;
+    }
+    // Without a cached profile for the signed-in user the name keeps what it showed.
+    const PROFILE_DATA* profile = publisher->GetProfileData(publisher->UserID());
+    if (!profile) return;
+    if (RawImage* pic = m_FaceBookPic.get()) {
+        pic->texture(profile->m_Pic);
+        pic->gameObject()->SetActive(true);
+    }
+    SetText(m_TeamName.get(), profile->m_Name);
 }
 
 void TPU_Resources::SetActiveMenu(bool bOpen) {

@@ -5,8 +5,8 @@
 // and destroys it (TopbarOutlet). Its values are the widget TPU_Resources on the child "Root".
 //
 // TPU_Resources: counts as "{0:n0}"; the rank display shows only for ranks 1 to 100, with the gold,
-// silver or bronze medal for 1 to 3; the name is the account's team name (the social profile's
-// name needs the profile cache, which this client does not have).
+// silver or bronze medal for 1 to 3; the name is the account's team name, or, after a social
+// sign-in, the name and photo of the signed-in user's profile in the publisher adapter's cache.
 #include <memory>
 #include <string>
 
@@ -18,6 +18,8 @@
 #include "ui/framework/TopbarOutlet.h"
 
 namespace ballpark {
+
+class SD_GAME_ACCOUNT_INFO;
 
 class TPU_Resources : public TPUIObject {
 public:
@@ -34,6 +36,8 @@ public:
     static std::string MedalOfRank(int32_t rank);
 
 private:
+    void FillTeamName(const SD_GAME_ACCOUNT_INFO& info);
+
     Ref<Text> m_Point;
     Ref<Text> m_Cash;
     Ref<Text> m_Trophy;

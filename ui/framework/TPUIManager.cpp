@@ -43,11 +43,11 @@ T* RequiredComponent(GameObject* child, const char* kind) {
 }  // namespace
 
 TPUIManager::TPUIManager()
-    : m_Popup(std::make_unique<TPU_Popup>()),
+    : m_SkipState(std::make_unique<TPU_IGSkipState>()),
+      m_Popup(std::make_unique<TPU_Popup>()),
       m_WaitConnection(std::make_unique<TPU_WaitConnection>()),
       m_LoadingGroup(std::make_unique<TPU_LoadingGroup>()),
       m_TPU_Notice(std::make_unique<TPU_Notice>()),
-      m_SkipState(std::make_unique<TPU_IGSkipState>()),
       m_Transition(std::make_unique<TransitionManager>()) {}
 
 TPUIManager::~TPUIManager() {

@@ -272,9 +272,10 @@ public:
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
     // The tutorial lesson's group is closed.
     void DisconnectForTutorial() override;
-    // A finished match (one with a result record) goes, the real-time match clears, every sound
-    // stops, the time scale is normal, the black screen is on, and every group but the logo is
-    // destroyed; one full collection. The current group is left for the caller to set.
+    // The friend screen and the friend manager's popups go, a finished match (one with a result
+    // record) goes, the real-time match clears, every sound stops, the time scale is normal, the
+    // black screen is on, and every group but the common popup's slot and the logo is destroyed; one
+    // full collection. The current group is left for the caller to set.
     void ClearAllUI() override;
     // ClearAllUI, then the main lobby with the top bar above it.
     void ClearMatchPlay() override;

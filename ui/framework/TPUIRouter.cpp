@@ -1,13 +1,16 @@
 // The UI manager's screen flow: what its UI events, presses, match states and packets do to the
 // registry, the current group and the match; the clearing operations; the tutorial match start.
 //
-// Rows that reach a neighbour the client does not have yet (the shop, customization and face
-// capture, the friend popups, the timeline director, the crowd's visual settings, the store) do the
-// screen part of the row and leave that call out; a screen whose class is not built is logged by the
-// registry and the current group stays.
+// Rows that reach a neighbour the client does not have yet (face capture and the saved uniform, the
+// UI view camera, the lobby tutorial overlay, the friend battle popups' own actions, the timeline
+// director, the player detail popup) do the screen part of the row and leave that call out; the
+// presses whose only handler is missing say so in the log. A screen whose class is not built is
+// logged by the registry and the current group stays.
 #include <any>
 #include <cstdint>
 
+#include "data/FriendManager.h"
+#include "data/LeagueInfoManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/MATCH_INFO.h"
@@ -16,13 +19,17 @@
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
+#include "match/framework/CrowdOutlet.h"
 #include "match/framework/IPARAM_TYPE.h"
+#include "match/framework/MatchCheckManager.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TimeScaleManager.h"
 #include "match/realtime/RTPlayManager.h"
+#include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
+#include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
@@ -55,6 +62,12 @@ void StopAllSounds() {
 
 void NormalTimeScale() {
     if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
+}
+
+// A press whose handler belongs to a class the client does not have: taken, and said.
+void PressNotBuilt(int32_t iButton, const char* owner) {
+    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, Enum<BTC_TYPE>::ToString(static_cast<BTC_TYPE>(iButton)) +
+                                                        ": " + owner + " is not built; the press is dropped");
 }
 
 void ReopenAccount() {
@@ -156,6 +169,7 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             ExecuteUICommand(TPUI_COMMAND::eTUC_TEAMCREATE_TEAM_INFO);
             break;
         case E::eUE_SETTING_CLOSE:
+            if (CrowdOutlet* crowd = TINFO::CROWD_OUTLET()) crowd->ReApplyVisualData();
             CloseGroup(G::eTG_OPTION);
             ReturnToPrevious();
             if (m_PrevUIGroupType == G::eTG_FRIEND && m_CurrentUIGroup)
@@ -233,7 +247,12 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             OpenGroup(G::eTG_LEGUE_UPDOWN_POPUP);
             OnTop(G::eTG_LEGUE_UPDOWN_POPUP);
             break;
-        case E::eUE_LEAGUE_UPDOWN_POPUP_CLOSE: CloseGroup(G::eTG_LEGUE_UPDOWN_POPUP); break;
+        case E::eUE_LEAGUE_UPDOWN_POPUP_CLOSE:
+            CloseGroup(G::eTG_LEGUE_UPDOWN_POPUP);
+            if (SingularMgr* analytics = TINFO::singular()) analytics->Event_league(TINFO::BuildMatchGrade());
+            if (TAccountManager* account = TINFO::ACCOUNT()) account->ClearLeagueLevelVar();
+            if (LeagueInfoManager* leagues = TINFO::league_info()) leagues->CheckSystemPopup_For_LeageUPDown();
+            break;
         case E::eUE_ACHIEVEMENT_POPUP_CLOSE:
             CloseGroup(G::eTG_ACHIEVEMENT_POPUP);
             ReturnToPrevious();
@@ -270,6 +289,7 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             OpenGroup(G::eTG_TOPBAR);
             ReturnToPrevious();
             RefreshTopbarData();
+            if (GamePotManager* publisher = TINFO::GamePot()) publisher->ProcessSuccPurchaseList();
             break;
         case E::eUE_OPENED_PACKAGE_MAKE_IMAGE_START: RequestPhotos(kPhotoMakeNewPlayer); break;
         case E::eUE_OPENED_PACKAGE_MAIN:
@@ -351,11 +371,16 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             break;
         case E::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI:
             StopMatch();
+            m_Transition->DeActiveTransition();
             DestroyUIGroup(G::eTG_QRB9_RTPLAY_INGAME);
             NormalTimeScale();
-            // The substitute request belongs to the matching lobby's battle-server packets; without
-            // the lobby the client goes back to the game channel.
-            if (!FindUIGroup(G::eTG_VS_RTPLAY)) {
+            // While the matching lobby stands, a computer-controlled substitute for the opponent the
+            // watchdog noted; without it the client goes back to the game channel.
+            if (FindUIGroup(G::eTG_VS_RTPLAY)) {
+                const MatchCheckManager* watchdog = TINFO::match_check();
+                if (NetworkClient* client = TINFO::NET_CLIENT())
+                    client->REQ_BSERVER_MATCH_AI_CREATE(watchdog ? watchdog->VSTeamIdex() : -1);
+            } else {
                 ShowFullLoadingWin(true);
                 if (NetworkClient* client = TINFO::NET_CLIENT()) client->REQ_GSERVER_CHANNEL_INFO();
             }
@@ -535,6 +560,26 @@ void TPUIManager::OnClick(int32_t iButton) {
             if (TopbarOutlet* topbar = TOPBAR()) topbar->OpenMenuPopup(true);
             return;
         case B::eBTC_TOPBAR_MENU_CLOSE: CloseTopbarMenu(); return;
+        case B::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN:
+        case B::eBTC_FRIEND_BATTLE_REQUEST_CANCEL_BTN:
+            PressNotBuilt(iButton, "the friend battle request popup");
+            return;
+        case B::eBTC_FRIEND_BATTLE_REQUEST_SHOW_BTN:
+            if (FriendManager* friends = TINFO::friend_())
+                friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetActive(false);
+            PressNotBuilt(iButton, "the battle request notice's click action");
+            return;
+        case B::TC_FRIEND_BATTLE_NOTICE_BTN:
+            if (FriendManager* friends = TINFO::friend_()) friends->FRIEND_BATTLE_NOTICE_POPUP()->SetActive(false);
+            return;
+        case B::eBTC_FRIEND_INVITE_SNS_BTN:
+            LOG_MANAGER::Log("eBTC_FRIEND_INVITE_SNS_BTN");
+            if (FriendManager* friends = TINFO::friend_()) friends->ClickSnsInvite();
+            return;
+        case B::eBTC_FRIEND_INVITE_INPUT_POPUP_BTN:
+            LOG_MANAGER::Log("eBTC_FRIEND_INVITE_INPUT_POPUP_BTN");
+            if (FriendManager* friends = TINFO::friend_()) friends->ShowAddFriendInputPopup();
+            return;
         default: break;
     }
     if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton);
@@ -544,6 +589,11 @@ void TPUIManager::OnClick(int32_t iButton, int32_t iValue) {
     const auto eButton = static_cast<BTC_TYPE>(iButton);
     if (eButton == B::eBTC_FRIEND_MAIL_POPUP_BTN || eButton == B::eBTC_FRIEND_MAIL_DEL_BTN) {
         if (TPUIGroup* friends = FindUIGroup(G::eTG_FRIEND)) friends->OnClick(iButton, iValue);
+        return;
+    }
+    // The invitation answers read the battle notice popup's mail and sender, which it does not have.
+    if (eButton == B::eBTC_FRIEND_INVITE_RESPON_BTN || eButton == B::eBTC_FRIEND_BATTLE_INVITE_RESPON_BTN) {
+        PressNotBuilt(iButton, "the battle notice popup");
         return;
     }
     if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton, iValue);
@@ -614,6 +664,10 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
 // ---- clearing ----
 
 void TPUIManager::ClearAllUI() {
+    if (FriendManager* friends = TINFO::friend_(); friends && friends->FriendScreen()) {
+        DestroyUIGroup(G::eTG_FRIEND);
+        friends->ClearUI();
+    }
     if (TMatchManager* matches = TINFO::TMATCH_MANAGER();
         matches && matches->CURR_MATCH() && matches->CURR_MATCH()->MATCH_RESULT())
         matches->DestoryCurrMatch();

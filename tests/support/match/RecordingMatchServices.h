@@ -106,6 +106,7 @@ class RecordingCrowd : public CrowdOutlet {
 public:
     explicit RecordingCrowd(CallLog& log) : m_Log(log) {}
     void DataClear() override { m_Log.Add("ClearCrowd"); }
+    void ReApplyVisualData() override { m_Log.Add("ReApplyCrowd"); }
 
 private:
     CallLog& m_Log;

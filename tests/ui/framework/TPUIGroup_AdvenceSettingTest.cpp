@@ -1,5 +1,6 @@
 // The graphics quality screen on the shipped template: the choice and its check icons, the confirm
-// (options stored and saved, the loading window, the tutorial start 0.2 s later), the hide without a
+// (options stored and saved, the game camera's post-processing on, the loading window, the tutorial
+// start 0.2 s later), the hide without a
 // fade at quality 0, and packets left for the network client.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "net/PACKET_TYPE.h"
+#include "presentation/PostProcessLayer.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/TPUIGroup_AdvenceSetting.h"
@@ -62,6 +65,12 @@ protected:
 
 TEST_F(TPUIGroup_AdvenceSettingTest, ConfirmingUntouchedStoresMediumAndStartsTheTutorialAfterAFifthOfASecond) {
     ASSERT_NE(screen, nullptr);
+    auto* cameras = GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+    GameObject* gameCamera = GameObject::Create("GameCamera");
+    cameras->GAME_CAMERA(gameCamera);
+    auto* layer = gameCamera->AddComponent<PostProcessLayer>();
+    layer->enabled(false);
+    TINFO::CAMMANAGER(cameras);
     EXPECT_FALSE(screen->IsLocked());
     EXPECT_FALSE(Checked(0));
     EXPECT_TRUE(Checked(1));
@@ -70,6 +79,7 @@ TEST_F(TPUIGroup_AdvenceSettingTest, ConfirmingUntouchedStoresMediumAndStartsThe
     EXPECT_EQ(GAME_OPTION_MANAGER::QUALITY(), 1);
     EXPECT_EQ(GAME_OPTION_MANAGER::CROWD_AMOUNT(), 25.0f);
     EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 1);
+    EXPECT_TRUE(layer->enabled());
     Seen().clear();
     Frame();
     ASSERT_NE(ui->FULL_LOADING_WIN(), nullptr);

@@ -1,14 +1,19 @@
-// The top bar on the shipped template: the counts, the rank display by rank, the menu, and the UI
-// manager's helpers reaching it.
+// The top bar on the shipped template: the counts, the name and photo by the kind of sign-in, the
+// rank display by rank, the menu, and the UI manager's helpers reaching it.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "data/LeagueManager.h"
+#include "engine/resources/Asset.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "foundation/DataReadManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
+#include "net/GamePotManager.h"
+#include "net/PublisherSdk.h"
 #include "net/TAccountManager.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/TPUIGroup_Topbar.h"
@@ -50,6 +55,37 @@ TEST_F(TPUIGroup_TopbarTest, CountsAreGroupedByThousandsAndTheNameIsTheTeams) {
     TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 2500;
     ui->RefreshTopbarData();
     EXPECT_EQ(TextAt("MoneyGroup/CashGroup/Text"), "2,500");
+}
+
+// After a social sign-in the cached profile of the signed-in user gives the name and the photo;
+// otherwise the team's name shows and no photo.
+TEST_F(TPUIGroup_TopbarTest, ASocialSignInShowsTheCachedProfilesNameAndPhoto) {
+    DataReadManager* facade = TINFO::data();
+    ASSERT_NE(facade, nullptr);
+    auto* publisher = facade->gameObject()->AddComponent<GamePotManager>();
+    facade->m_GamePot = publisher;
+    auto* sdk = dynamic_cast<LocalPublisherSdk*>(publisher->SDK());
+    ASSERT_NE(sdk, nullptr);
+    publisher->m_bReqTokenAuthFirstLogin = false;
+    auto* pic = At(upper, "UpperUIGroupTopbar/Root/MyTeam/Photo/Pic")->GetComponent<engine::RawImage>();
+
+    // Before a social sign-in a cached profile changes nothing.
+    publisher->AddProfileData("", "Nobody");
+    ui->RefreshTopbarData();
+    EXPECT_EQ(TextAt("MyTeam/Text_Name"), "Harbor Owls");
+    EXPECT_FALSE(pic->gameObject()->activeSelf());
+
+    sdk->ScriptLogin(GAMEPOT_LOGIN_TYPE::FACEBOOK, LocalPublisherSdk::Outcome::Success,
+                     {"member-2", "Jung", "", "", "", "fb-42"});
+    publisher->ClickLoginButton(GAMEPOT_LOGIN_TYPE::FACEBOOK);
+    // The login caches the user's own profile: its name, and the photo once it has arrived.
+    auto photo = std::make_shared<engine::Texture2D>("pic", 128, 128);
+    publisher->UpdateProfilePhoto("fb-42", photo);
+    TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamName = "Renamed";
+    ui->RefreshTopbarData();
+    EXPECT_EQ(TextAt("MyTeam/Text_Name"), "Jung");
+    EXPECT_TRUE(pic->gameObject()->activeSelf());
+    EXPECT_EQ(pic->texture(), photo);
 }
 
 TEST_F(TPUIGroup_TopbarTest, TheRankDisplayShowsForOneToAHundredWithMedalsForTheTopThree) {

@@ -7,14 +7,19 @@
 
 #include "engine/log/Console.h"
 #include "engine/resources/Resources.h"
+#include "data/FriendManager.h"
 #include "engine/resources/TemplateAsset.h"
 #include "foundation/BTC_TYPE.h"
+#include "foundation/DataReadManager.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
+#include "net/AnalyticsSdk.h"
 #include "net/PACKET_TYPE.h"
+#include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
+#include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
@@ -134,6 +139,26 @@ TEST_F(TPUIRouterTest, TheRealTimeStartNeedsAValidMatchItsDirectorStartDoesNot) 
     EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_QRB9_RTPLAY_INGAME);
 }
 
+// A match error waits in the matching lobby for a substitute while the lobby stands; once it is gone
+// the client goes back to the game channel behind the full loading window.
+TEST_F(TPUIRouterTest, AMatchErrorWaitsInTheMatchingLobbyOrGoesBackToTheChannel) {
+    RegisterTestGroup(G::eTG_QRB9_RTPLAY_INGAME);
+    const auto loadingShown = [this] { return ui->FULL_LOADING_WIN() && ui->FULL_LOADING_WIN()->activeSelf(); };
+    Have({G::eTG_VS_RTPLAY, G::eTG_QRB9_RTPLAY_INGAME}, G::eTG_QRB9_RTPLAY_INGAME);
+    ui->PushUIEvent(E::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI, 0);
+    Frame();
+    EXPECT_FALSE(ui->FindUI(G::eTG_QRB9_RTPLAY_INGAME));
+    EXPECT_TRUE(ui->FindUI(G::eTG_VS_RTPLAY));
+    EXPECT_FALSE(loadingShown());
+
+    ui->DestroyUIGroup(G::eTG_VS_RTPLAY);
+    Have({G::eTG_QRB9_RTPLAY_INGAME}, G::eTG_QRB9_RTPLAY_INGAME);
+    ui->PushUIEvent(E::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI, 0);
+    Frame();
+    EXPECT_FALSE(ui->FindUI(G::eTG_QRB9_RTPLAY_INGAME));
+    EXPECT_TRUE(loadingShown());
+}
+
 // The pack's close at tutorial step 3 leads to the team-info lesson in the same pass of the queue.
 TEST_F(TPUIRouterTest, ThePackCloseAtTutorialStepThreeQueuesTheTeamInfoLessonInTheSamePass) {
     struct Seeing : TPUIManager {
@@ -212,6 +237,54 @@ TEST_F(TPUIRouterTest, TheTopBarsBuyPressRefreshesAShopOrOpensOneOverWhateverWas
     EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_SHOP);
 }
 
+// The friend popups and invitations are the friend manager's; the presses whose handler is not built
+// are said and reach no screen; a clear makes the manager forget its screen and popups.
+TEST_F(TPUIRouterTest, FriendPressesGoToTheFriendManagerAndAClearForgetsItsScreen) {
+    DataReadManager* facade = TINFO::data();
+    auto* friends = facade->gameObject()->AddComponent<FriendManager>();
+    facade->m_friend = friends;
+    ASSERT_EQ(TINFO::friend_(), friends);
+    RecordingFriendScreen screen;
+    friends->SetFriendScreen(&screen);
+    Have({G::eTG_MAIN, G::eTG_FRIEND}, G::eTG_MAIN);
+    TestGroup* main = Group(G::eTG_MAIN);
+
+    friends->FRIEND_BATTLE_NOTICE_POPUP()->SetActive(true);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::TC_FRIEND_BATTLE_NOTICE_BTN));
+    EXPECT_FALSE(friends->IsShow_BattleNoticePopup());
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_SNS_BTN));
+    ASSERT_NE(friends->SHARE(), nullptr);
+    EXPECT_EQ(friends->SHARE()->SharedTexts().size(), 1u);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_INPUT_POPUP_BTN));
+    EXPECT_EQ(screen.calls.back(), "OnShow_AddFriendEditPopup");
+
+    engine::ConsoleCapture console;
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN));
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_RESPON_BTN), 1);
+    EXPECT_TRUE(console.Contains(LogLevel::Warning,
+                                 "eBTC_FRIEND_BATTLE_REQUEST_OK_BTN: the friend battle request popup is not built"));
+    EXPECT_TRUE(
+        console.Contains(LogLevel::Warning, "eBTC_FRIEND_INVITE_RESPON_BTN: the battle notice popup is not built"));
+    EXPECT_TRUE(main->clicks.empty());
+
+    friends->FRIEND_BATTLE_REQUEST_POPUP()->SetActive(true);
+    ui->ClearAllUI();
+    EXPECT_FALSE(ui->FindUI(G::eTG_FRIEND));
+    EXPECT_EQ(friends->FriendScreen(), nullptr);
+    EXPECT_FALSE(friends->IsShow_BattleRequestPopup());
+}
+
+TEST_F(TPUIRouterTest, TheLeaguePopupsCloseReportsTheLeagueToAnalytics) {
+    Have({G::eTG_MAIN, G::eTG_LEGUE_UPDOWN_POPUP}, G::eTG_MAIN);
+    ui->PushUIEvent(E::eUE_LEAGUE_UPDOWN_POPUP_CLOSE, 0);
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_LEGUE_UPDOWN_POPUP));
+    auto* analytics = dynamic_cast<LocalAnalyticsSdk*>(TINFO::singular()->SDK());
+    ASSERT_NE(analytics, nullptr);
+    ASSERT_EQ(analytics->Events().size(), 1u);
+    EXPECT_EQ(analytics->Events()[0].name, "qx_league_0");
+}
+
 TEST_F(TPUIRouterTest, APacketNoScreenReadsIsLeftForTheMatch) {
     EXPECT_EQ(ui->CURR_UI(), nullptr);
     EXPECT_FALSE(ui->OnProcessPacket(PACKET_TYPE::A_CHANNEL_INFO));
@@ -282,6 +355,13 @@ TEST_F(TPUIRouterTest, AReconnectFailureOrReLoginMakesTheLogoAgain) {
         EXPECT_FALSE(ui->FindUI(G::eTG_MAIN));
         EXPECT_FALSE(ui->FindUI(G::eTG_TOPBAR));
     }
+
+    // A connection lost in the tutorial closes the lesson's group.
+    RegisterTestGroup(G::eTG_QRB9_TUT_INGAME);
+    Have({G::eTG_QRB9_TUT_INGAME}, G::eTG_QRB9_TUT_INGAME);
+    ui->DisconnectForTutorial();
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_QRB9_TUT_INGAME));
 }
 
 TEST_F(TPUIRouterTest, TheTutorialMatchRequest) {
