@@ -27,6 +27,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/TBLManager.h"
+#include "ui/ingame/TPU_PracticeScoreBoard.h"
 
 namespace ballpark::app {
 
@@ -41,6 +42,19 @@ std::string BallName(int32_t ballTypeID) {
     if (balls && ballTypeID > 0 && balls->FindFromTBL(static_cast<uint32_t>(ballTypeID), row) && row)
         return NMStringTBL::GetString(row->m_strNameUID);
     return "pitch " + std::to_string(ballTypeID);
+}
+
+// The texts of a board entry that differ from those of the record, "" when none does.
+std::string Disagreement(const PracticeData& shown, const PracticeData& held) {
+    std::string out;
+    auto check = [&](const char* what, const std::string& a, const std::string& b) {
+        if (a != b) out += std::string(out.empty() ? "" : "; ") + what + ": the board shows \"" + a + "\", the records \"" + b + "\"";
+    };
+    check("number", shown.ThrowCount(), held.ThrowCount());
+    check("pitch", shown.BallType(), held.BallType());
+    check("result", shown.HitResult(), held.HitResult());
+    check("distance", shown.FlyingDist(), held.FlyingDist());
+    return out;
 }
 
 std::string CardName(const TBAEPlayer* player) {
@@ -154,17 +168,26 @@ void PracticeMatch::AfterStep() {
         pitch.batter = CardName(play->ATTACK_TEAM() ? play->ATTACK_TEAM()->CURR_BATTER() : nullptr);
         m_Thrown.push_back(std::move(pitch));
     }
-    if (const EPracticeScoreBoard* board = TINFO::EPRACTICE_SCORE()) {
-        const std::vector<EPracticeScoreBoard::ROW>& rows = board->ROWS();
-        for (; m_RowsSeen < rows.size(); ++m_RowsSeen) {
-            const EPracticeScoreBoard::ROW& row = rows[m_RowsSeen];
-            Pitch pitch = m_RowsSeen < m_Thrown.size() ? m_Thrown[m_RowsSeen] : Pitch();
-            pitch.number = row.number;
-            pitch.result = row.result;
-            pitch.resultText = row.resultText;
-            pitch.distanceText = row.distanceText;
-            m_Pending.push_back(std::move(pitch));
-        }
+    if (mode->SIRESULT() != SI_RESULT::eSI_NONE) {
+        const TBParameter* param = play ? TBAEPlayInfo::MATCH_PARAM(play) : nullptr;
+        m_eHeldResult = mode->SIRESULT();
+        m_fHeldLR = param ? param->HIT_LRVALUE() : 0.0f;
+        m_fHeldDistance = mode->FLY_DISTANCE();
+    }
+    const EPracticeScoreBoard* holder = TINFO::EPRACTICE_SCORE();
+    const TPU_PracticeScoreBoard* board = holder ? holder->GetPracticeScoreBoard() : nullptr;
+    static const std::vector<PracticeData> kNoEntries;
+    const std::vector<PracticeData>& entries = board ? board->GetPracticeData() : kNoEntries;
+    for (; m_RowsSeen < entries.size(); ++m_RowsSeen) {
+        Pitch pitch = m_RowsSeen < m_Thrown.size() ? m_Thrown[m_RowsSeen] : Pitch();
+        pitch.shown = entries[m_RowsSeen];
+        float distance = 0.0f;
+        TMatchPlayQRB9PracticePlay::RecordedResult(m_eHeldResult, m_fHeldLR, m_fHeldDistance, pitch.result, distance);
+        m_eHeldResult = SI_RESULT::eSI_NONE;
+        const PracticeData held = PracticeData::FromResult(static_cast<uint8_t>(pitch.number),
+                                                           static_cast<uint32_t>(pitch.ballTypeID), pitch.result, distance);
+        pitch.disagrees = Disagreement(pitch.shown, held);
+        m_Pending.push_back(std::move(pitch));
     }
     if (state == S::eTPS_QRB9_PRACTICE_COMPLATED) {
         m_bDone = true;
@@ -191,25 +214,38 @@ int RunPracticeJob(ClientSession& session, uint32_t seed) {
         << SimulatedMatch::TeamName(PracticeMatch::kPracticeTeamID) << ", seed " << seed << "\n";
     out << "practice: pitching machine: random pitch kind, random pace, power 70, contact 70\n";
     int pitches = 0;
+    std::vector<std::string> disagree;
     auto print = [&] {
         for (const PracticeMatch::Pitch& p : practice.TakePitches()) {
             if (++pitches == 1) out << "practice: " << p.batter << " bats against " << p.pitcher << "\n";
-            out << "pitch " << std::setw(2) << p.number << ": " << p.kind << ", pace " << p.pace << " ("
+            out << "pitch " << std::setw(2) << p.shown.ThrowCount() << ": " << p.kind << ", pace " << p.pace << " ("
                 << Format("{0:f1}", p.speedKm) << " km/h): " << PracticeMatch::ResultWords(p.result) << ", "
-                << p.distanceText << "\n";
+                << p.shown.FlyingDist() << "\n";
+            if (!p.disagrees.empty()) disagree.push_back("pitch " + std::to_string(p.number) + ": " + p.disagrees);
         }
     };
     while (practice.Step()) print();
     print();
+    for (const std::string& line : disagree) out << "practice board disagrees: " << line << "\n";
     if (!practice.STOPPED().empty()) {
         out << "practice stopped: " << practice.STOPPED() << "\n";
         return 1;
     }
+    // The board as the stadium shows it: its three rows, the last three pitches of the set.
+    const EPracticeScoreBoard* holder = TINFO::EPRACTICE_SCORE();
+    const TPU_PracticeScoreBoard* board = holder ? holder->GetPracticeScoreBoard() : nullptr;
+    if (!board) {
+        out << "board: the practice has no score board\n";
+        return 1;
+    }
     out << "board:\n";
-    if (const EPracticeScoreBoard* board = TINFO::EPRACTICE_SCORE())
-        for (const EPracticeScoreBoard::ROW& row : board->ROWS())
-            out << "  " << std::setw(2) << row.number << "  " << std::left << std::setw(20) << BallName(row.ballTypeID)
-                << std::setw(10) << row.resultText << std::right << std::setw(8) << row.distanceText << "\n";
+    auto text = [](const engine::Text* t) { return t ? t->text() : std::string("-"); };
+    for (int i = 0; i < TPU_PracticeScoreBoard::kRows; ++i) {
+        const ScoreBoardData& row = board->ROW(i);
+        out << "  " << std::setw(2) << text(row.ThrowCount()) << "  " << std::left << std::setw(20) << text(row.BallType())
+            << std::setw(10) << text(row.HitResult()) << std::right << std::setw(8) << text(row.FlyDist()) << "\n";
+    }
+    if (!disagree.empty()) return 1;
     out << "practice: the set is complete after " << pitches << " pitches\n";
     return 0;
 }

@@ -6,9 +6,11 @@
 // is complete. The pitching machine's settings are their defaults: a random pitch kind and a random
 // pace on every pitch, the batter's power and contact at 70.
 //
-// Each pitch is reported once the board records it: its number, the pitch kind, the pace it was
-// thrown at, the result and the batted ball's distance. A practice that waits in one state longer
-// than any pitch takes (kStallSeconds of match time) is stopped and the state named.
+// Each pitch is reported once the stadium's practice board records it: its number, the pitch kind,
+// the pace it was thrown at, the result and the batted ball's distance as the board shows them. The
+// board's texts are checked against the result the mode held for the pitch: a pitch whose texts
+// differ carries the difference. A practice that waits in one state longer than any pitch takes
+// (kStallSeconds of match time) is stopped and the state named.
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "match/modes/STBALL_OPTION.h"
 #include "match/players/SI_RESULT.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/ingame/PracticeData.h"
 
 namespace ballpark {
 class QRB_9Zavedud;
@@ -45,9 +48,9 @@ public:
         std::string kind;      // the pitch kind's English name
         int32_t pace = 0;      // the pitcher's pace stat for the pitch
         float speedKm = 0.0f;  // the pitch's speed
-        SI_RESULT result = SI_RESULT::eSI_NONE;
-        std::string resultText;    // the board's text
-        std::string distanceText;  // the board's "{0:f1}m"
+        SI_RESULT result = SI_RESULT::eSI_NONE;  // as the mode recorded it
+        PracticeData shown;                      // the board's entry
+        std::string disagrees;                   // the board's texts against the record; empty when equal
         std::string batter, pitcher;
     };
 
@@ -87,6 +90,10 @@ private:
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
     std::size_t m_RowsSeen = 0;
+    // The result the mode holds for the pitch under way: its kind, horizontal angle and distance.
+    SI_RESULT m_eHeldResult = SI_RESULT::eSI_NONE;
+    float m_fHeldLR = 0.0f;
+    float m_fHeldDistance = 0.0f;
     std::vector<Pitch> m_Thrown;  // per pitch of the set, as it left the hand
     std::vector<Pitch> m_Pending;
 };

@@ -20,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/CHANGE_PARTS_ITEM_TYPE.h"
 #include "data/EQUIP_ITEM_CONTAINER_TYPE.h"
 #include "foundation/INVEN_ITEM_SORT_TYPE.h"
 #include "data/INVEN_ITEM_SUB_SORT_TYPE.h"
@@ -275,7 +276,7 @@ public:
     // table, the item parts groups and the look items; a team item group, parts group or create-team
     // set the build needs and the tables lack reads as empty (those slots stay 0).
     using PartsIDList = std::array<std::uint32_t, 33>;
-    // The look alternatives of the customising preview, by CHANGE_PARTS_ITEM_TYPE.
+    // The look alternatives of the customising preview, indexed by CHANGE_PARTS_ITEM_TYPE.
     using CostumePartsList = std::array<std::uint32_t, 8>;
 
     // One of the user's own players, from the user's equipped uniform of the side and, for the ace

@@ -33,13 +33,14 @@ using TeamGroup = std::array<std::uint32_t, 8>;
 // TEAM_ITEM_GROUP_TYPE entries.
 constexpr std::size_t kTBody = 0, kTPants = 1, kTCap = 2, kTHelmet = 3, kTCatcher = 4, kTShoes = 5, kTGuardArm = 6,
                       kTGuardFoot = 7;
-// CHANGE_PARTS_ITEM_TYPE entries.
-constexpr std::size_t kAltUnderShirtsOn = 0, kAltPantsNormal = 1, kAltPantsShort = 2, kAltGuardArm = 3,
-                      kAltGuardFoot = 4;
+using CP = CHANGE_PARTS_ITEM_TYPE;
 // The under shirt is worn (CS_UNDER_SHIRTS E_USED).
 constexpr std::uint8_t kUnderShirtsUsed = 1;
 
 std::uint32_t& At(Parts& parts, IE slot) { return parts[static_cast<std::size_t>(slot)]; }
+std::uint32_t& At(ItemManager::CostumePartsList& alternatives, CP slot) {
+    return alternatives[static_cast<std::size_t>(slot)];
+}
 
 Group G(std::uint32_t groupID) {
     const SI_ITEM_PARTS_GROUP_INFO* group = groupID ? SIItemPartsGroupTBL::GetItemPartsGroupData(groupID) : nullptr;
@@ -419,16 +420,16 @@ ItemManager::PartsIDList ItemManager::GetCostumePlayerPartsIDList(const PartsWea
         At(parts, IE::eIE_FLNUMBER) = B[2];
         At(parts, IE::eIE_FRNUMBER) = B[3];
         At(parts, IE::eIE_BNAME) = B[4];
-        m_CostumeEquipIDList[kAltUnderShirtsOn] = B[1];
+        At(m_CostumeEquipIDList, CP::E_UNDER_SHIRTS_ON) = B[1];
         const Group pants = G(T[kTPants]);
         At(parts, home ? IE::eIE_PANTS_H : IE::eIE_PANTS_A) = pants[w.PantsIndex()];
-        m_CostumeEquipIDList[kAltPantsNormal] = pants[0];
-        m_CostumeEquipIDList[kAltPantsShort] = pants[1];
+        At(m_CostumeEquipIDList, CP::E_PANTS_NORMAL) = pants[0];
+        At(m_CostumeEquipIDList, CP::E_PANTS_SHORT) = pants[1];
         At(parts, IE::eIE_SHOSE) = T[kTShoes];
         if (attacker) {
             At(parts, IE::eIE_HELMET) = G(T[kTHelmet])[w.leftHitter ? 0 : 1];
-            m_CostumeEquipIDList[kAltGuardArm] = G(T[kTGuardArm])[w.leftHitter ? 1 : 0];
-            m_CostumeEquipIDList[kAltGuardFoot] = G(T[kTGuardFoot])[w.leftHitter ? 1 : 0];
+            At(m_CostumeEquipIDList, CP::E_GUARD_ARM) = G(T[kTGuardArm])[w.leftHitter ? 1 : 0];
+            At(m_CostumeEquipIDList, CP::E_GUARD_FOOT) = G(T[kTGuardFoot])[w.leftHitter ? 1 : 0];
         } else {
             At(parts, IE::eIE_CAP) = uniform->m_PartsID;
         }

@@ -186,12 +186,20 @@ PitchTrack* TINFO::PITCH_TRACK() { return S().m_PitchTrack.get(); }
 void TINFO::PITCH_TRACK(PitchTrack* value) { S().m_PitchTrack = value; }
 EPracticeScoreBoard* TINFO::EPRACTICE_SCORE() { return S().m_EPracticeScore.get(); }
 void TINFO::EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value) { S().m_EPracticeScore = std::move(value); }
-PracticeScoreOutlet* TINFO::MakePracticeScore() {
-    S().m_EPracticeScore = std::make_unique<EPracticeScoreBoard>();
+PracticeScoreOutlet* TINFO::MakePracticeScore(const std::string& prefabName) {
+    DestroyPracticeScore();
+    auto board = std::make_unique<EPracticeScoreBoard>();
+    board->PREFAB_NAME(prefabName);
+    const GroundManager* ground = GROUND_MANAGER();
+    board->Initialize(ground ? ground->ScoreBoardObj() : nullptr);
+    S().m_EPracticeScore = std::move(board);
     return S().m_EPracticeScore.get();
 }
 PracticeScoreOutlet* TINFO::PRACTICE_SCORE_OUTLET() { return S().m_EPracticeScore.get(); }
-void TINFO::DestroyPracticeScore() { S().m_EPracticeScore.reset(); }
+void TINFO::DestroyPracticeScore() {
+    if (S().m_EPracticeScore) S().m_EPracticeScore->Destory();
+    S().m_EPracticeScore.reset();
+}
 PracticeOptionOutlet* TINFO::PRACTICE_OPTION_OUTLET() { return S().m_PracticeOptionOutlet; }
 void TINFO::PRACTICE_OPTION_OUTLET(PracticeOptionOutlet* value) { S().m_PracticeOptionOutlet = value; }
 

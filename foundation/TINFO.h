@@ -138,8 +138,10 @@ public:
     static void PITCH_TRACK(PitchTrack* value);
     static EPracticeScoreBoard* EPRACTICE_SCORE();
     static void EPRACTICE_SCORE(std::unique_ptr<EPracticeScoreBoard> value);
-    // Batting practice's board: made and registered, reached through its outlet, destroyed.
-    static PracticeScoreOutlet* MakePracticeScore();
+    // Batting practice's board: made from the named canvas template on the loaded stadium's
+    // scoreboard anchor (the scene root without a stadium) and registered, reached through its
+    // outlet, and destroyed with its canvas.
+    static PracticeScoreOutlet* MakePracticeScore(const std::string& prefabName);
     static PracticeScoreOutlet* PRACTICE_SCORE_OUTLET();
     static void DestroyPracticeScore();
     static PracticeOptionOutlet* PRACTICE_OPTION_OUTLET();

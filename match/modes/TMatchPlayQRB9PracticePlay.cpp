@@ -99,7 +99,7 @@ bool TMatchPlayQRB9PracticePlay::Initialize(TMatch* match, MATCH_INFO* matchInfo
         // The practice field is its own, the dugouts are those of the match grade's stadium.
         if (matchInfo) stadium->BuildDugout(*matchInfo, *m_PlayInfo, TMatch::StadiumHomeTeamID(*matchInfo));
     }
-    m_scoreBoard = TINFO::MakePracticeScore();
+    m_scoreBoard = TINFO::MakePracticeScore("PreFabs/Canvas_PracticeScore");
 
     m_MatchDirector = std::make_unique<TMatchDirector>();
     m_MatchDirector->Initialize(m_PlayInfo.get());
@@ -225,7 +225,7 @@ void TMatchPlayQRB9PracticePlay::OnEnterReady() {
     float distance = 0.0f;
     const float lr = PARAM() ? PARAM()->HIT_LRVALUE() : 0.0f;
     if (m_scoreBoard && RecordedResult(m_SIResult, lr, m_fFlyDistance, recorded, distance))
-        m_scoreBoard->FillData(m_throwCount, PARAM()->BALL_TYPE_ID(), recorded, distance);
+        m_scoreBoard->FillData(m_throwCount, static_cast<uint32_t>(PARAM()->BALL_TYPE_ID()), recorded, distance);
     m_SIResult = SI::eSI_NONE;
     m_fFlyDistance = 0.0f;
     if (m_throwCount >= m_throwMaxCount) PushState(S::eTPS_QRB9_PRACTICE_COMPLATED);

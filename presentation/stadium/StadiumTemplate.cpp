@@ -11,6 +11,7 @@
 #include "presentation/stadium/DugoutGroup.h"
 #include "presentation/stadium/DugoutPlayer.h"
 #include "presentation/stadium/RefObject.h"
+#include "presentation/stadium/ScoreBoard3D.h"
 #include "tables/SIPlayerPartsItemTBL.h"
 
 namespace ballpark {
@@ -27,7 +28,9 @@ void AddField(const std::string& path, bool displayViews) {
     if (engine::Resources::Exists(path)) return;
     GameObject* root = GameObject::CreateTemplate(path.substr(path.rfind('/') + 1));
     auto* refs = root->AddComponent<RefObject>();
-    refs->refObject1 = Child(root, "ScoreBoard");
+    GameObject* scoreBoard = Child(root, "ScoreBoard");
+    scoreBoard->AddComponent<ScoreBoard3D>();
+    refs->refObject1 = scoreBoard;
     if (displayViews) {
         GameObject* display = Child(root, "Display");
         refs->Display_Default = Child(display, "Default");

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "cards/PlayerRecordManager.h"
+#include "cards/SD_CALC_PLAYER_BASE.h"
+#include "foundation/R27_GLOBAL.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/GameUtil.h"
@@ -173,6 +176,28 @@ TEST_F(EScoreBoardTest, TheLineUpsShowTheBatterAndThePitcherMarkerMovesAtANewHal
     EXPECT_TRUE(Marker(kHome, next->BATTING_ORDER()));
 }
 
+TEST_F(EScoreBoardTest, TheBattersRecordsShowTodaysHitsAndAtBatsAndTheAverageToThreeDecimals) {
+    PlayerRecordManager* records = R27_GLOBAL::PLAYER_RECORD_MANAGER();
+    ASSERT_NE(records, nullptr);
+    const PlayerCard* batter = Batter(kAway, 0);
+    ASSERT_NE(batter, nullptr);
+    // Two hits in eight at-bats over the kept record type; one hit in three at-bats today.
+    auto base = std::make_shared<SD_CALC_PLAYER_BASE>();
+    base->m_TeamDBKey = batter->TEAM_DBKEY();
+    base->m_TblCardID = batter->TBL_CARD_ID();
+    auto season = std::make_shared<PlayerRecordData>();
+    season->Initialize(base, false);
+    season->SetRecord(PLAYER_RECORD_TYPE::ePRT_B_BATS, 8);
+    season->SetRecord(PLAYER_RECORD_TYPE::ePRT_B_HIT1, 2);
+    records->SetPlayerRecord(RECORD_TYPE::eRT_INSTANCE_RECORD, false, season);
+    records->AddBatterTodayRecord(batter, PLAYER_RECORD_TYPE::ePRT_B_BATS, 3);
+    records->AddBatterTodayRecord(batter, PLAYER_RECORD_TYPE::ePRT_B_HIT2, 1);
+
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
+    EXPECT_EQ(Board().BatterText("Record")->text(), "0.250");
+    EXPECT_EQ(Board().BatterText("Today_value")->text(), "1/3");
+}
+
 TEST_F(EScoreBoardTest, AScorelessNinthOrExtraInningReadsZeroOnceItStarts) {
     // Cells count innings from 0: cell 8 is the ninth.
     holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
@@ -200,9 +225,11 @@ TEST_F(EScoreBoardTest, ABattingOrderOutsideTheLineUpOnlyClearsTheMarkers) {
 }
 
 TEST_F(EScoreBoardTest, TheHomeRunAnimationPlays) {
-    holder.PlayHRAni();
-    const engine::Animator* animator = holder.CANVAS()->gameObject()->transform()->Find("HR_Ani")->gameObject()->GetComponent<engine::Animator>();
+    engine::Animator* animator = holder.CANVAS()->gameObject()->transform()->Find("HR_Ani")->gameObject()->GetComponent<engine::Animator>();
     ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Homerun"));
+    holder.PlayHRAni();
+    animator->Update(0.0f);  // the frame that applies the request
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Homerun"));
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/TINFO.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "presentation/GroundManager.h"
+#include "presentation/stadium/ScoreBoard3D.h"
 #include "presentation/stadium/CrowdFixture.h"
 #include "presentation/stadium/DugoutGroup.h"
 #include "presentation/stadium/StadiumTemplate.h"
@@ -62,6 +63,10 @@ TEST_F(GroundManagerTest, TheStadiumNumberChoosesFieldSeatsAndDisplay) {
         EXPECT_EQ(fresh.GROUND_OBJECT()->name(), c.name);
         ASSERT_NE(fresh.ScoreBoardObj(), nullptr);
         EXPECT_EQ(fresh.ScoreBoardObj()->transform()->parent(), fresh.GROUND_OBJECT()->transform());
+        // The scoreboard model carries both teams' line scores, blank.
+        const ScoreBoard3D* model = fresh.ScoreBoardObj()->GetComponent<ScoreBoard3D>();
+        ASSERT_NE(model, nullptr);
+        for (const TeamScore& team : model->m_TeamScore) EXPECT_EQ(team.m_Score, (std::array<uint8_t, 16>{}));
         EXPECT_EQ(Seats().size(), c.seats);
         EXPECT_EQ(fresh.m_DisplayDefault.get() != nullptr, c.display);
         if (c.display) {

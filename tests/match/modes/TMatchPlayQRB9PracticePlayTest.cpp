@@ -114,7 +114,10 @@ protected:
         }
         return -1;
     }
-    const EPracticeScoreBoard& Board() const { return *TINFO::EPRACTICE_SCORE(); }
+    // The set's results as the stadium's practice board keeps them.
+    const std::vector<PracticeData>& Results() const {
+        return TINFO::EPRACTICE_SCORE()->GetPracticeScoreBoard()->GetPracticeData();
+    }
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
 
     RecordingMatchServices services;
@@ -126,13 +129,15 @@ protected:
 
 TEST_F(PracticePlayTest, TheFirstStepsSetUpThePracticeAndTheFirstReadyOffersTheButtonAtOnce) {
     ASSERT_NE(TINFO::EPRACTICE_SCORE(), nullptr);
+    ASSERT_NE(TINFO::EPRACTICE_SCORE()->GetPracticeScoreBoard(), nullptr);
+    EXPECT_EQ(TINFO::EPRACTICE_SCORE()->PREFAB_NAME(), "PreFabs/Canvas_PracticeScore");
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_PRACTICE_BATTING_START);
     EXPECT_NE(Play().ATTACK_TEAM()->CURR_BATTER(), nullptr);
     EXPECT_GT(StepsUntil(S::eTPS_QRB9_PRACTICE_BATTING_READY, 2000), 0);
     // No pitch of the set yet: the ready button in the first frame of the ready state.
     Enter(S::eTPS_QRB9_PRACTICE_BATTING_READY);
     EXPECT_EQ(StepsUntil(S::eTPS_QRB9_PRACTICE_READY_BTN_ACTIVE, 10), 1);
-    EXPECT_TRUE(Board().ROWS().empty());
+    EXPECT_TRUE(Results().empty());
 }
 
 TEST_F(PracticePlayTest, LaterReadyStatesWaitOneSecondAndTheTenthPitchEndsTheSetOnTheNextReady) {
@@ -150,14 +155,14 @@ TEST_F(PracticePlayTest, LaterReadyStatesWaitOneSecondAndTheTenthPitchEndsTheSet
         Enter(S::eTPS_QRB9_PRACTICE_THROW_END);  // the catch: a strike
         if (pitch < Practice::kThrowMaxCount) Enter(S::eTPS_QRB9_PRACTICE_BATTING_READY);
     }
-    EXPECT_EQ(Board().ROWS().size(), 9u);
+    EXPECT_EQ(Results().size(), 9u);
     services.calls.clear();
     Enter(S::eTPS_QRB9_PRACTICE_BATTING_READY);
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_PRACTICE_COMPLATED);
-    ASSERT_EQ(Board().ROWS().size(), 10u);
-    EXPECT_EQ(Board().ROWS().back().number, 10);
-    EXPECT_EQ(Board().ROWS().back().result, SI::eSI_STRIKE);
-    EXPECT_EQ(Board().ROWS().back().distanceText, "0.0m");
+    ASSERT_EQ(Results().size(), 10u);
+    EXPECT_EQ(Results().back().ThrowCount(), "10");
+    EXPECT_EQ(Results().back().HitResult(), PracticeData::GetResultText(SI::eSI_STRIKE));
+    EXPECT_EQ(Results().back().FlyingDist(), "0.0m");
     EXPECT_EQ(mode->THROW_COUNT(), 0);
     EXPECT_EQ(services.With("PushUIEvent eUE_PRPITCHING_ONE_COMPLETED").size(), 1u);
     // Ready does nothing here; continue starts a new set on an empty board.
@@ -165,11 +170,11 @@ TEST_F(PracticePlayTest, LaterReadyStatesWaitOneSecondAndTheTenthPitchEndsTheSet
     EXPECT_EQ(Queued(), S::eTPS_NONE);
     mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_PRACTICE_CONTINUE));
     EXPECT_EQ(Queued(), S::eTPS_QRB9_PRACTICE_BATTING_READY);
-    EXPECT_TRUE(Board().ROWS().empty());
+    EXPECT_TRUE(Results().empty());
     match->Update();
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_PRACTICE_BATTING_READY);
     EXPECT_EQ(StepsUntil(S::eTPS_QRB9_PRACTICE_READY_BTN_ACTIVE, 10), 1);  // the new set's first ready: at once
-    EXPECT_TRUE(Board().ROWS().empty());
+    EXPECT_TRUE(Results().empty());
 }
 
 TEST_F(PracticePlayTest, TheRandomPitchDrawsAmongThePitchersEightKindsAtTheChosenPace) {
@@ -203,9 +208,9 @@ TEST_F(PracticePlayTest, AMissInFlightEndsAStrikeAtNoDistanceAndAHomeRunIsCalled
     Enter(S::eTPS_QRB9_PRACTICE_THROW_END);
     EXPECT_EQ(mode->SIRESULT(), SI::eSI_STRIKE);
     Enter(S::eTPS_QRB9_PRACTICE_BATTING_READY);
-    ASSERT_EQ(Board().ROWS().size(), 1u);
-    EXPECT_EQ(Board().ROWS()[0].result, SI::eSI_STRIKE);
-    EXPECT_EQ(Board().ROWS()[0].distanceText, "0.0m");
+    ASSERT_EQ(Results().size(), 1u);
+    EXPECT_EQ(Results()[0].HitResult(), PracticeData::GetResultText(SI::eSI_STRIKE));
+    EXPECT_EQ(Results()[0].FlyingDist(), "0.0m");
     EXPECT_EQ(mode->SIRESULT(), SI::eSI_NONE);
     // A ball over the fence: the UI hears of the home run and the result is one.
     services.calls.clear();
