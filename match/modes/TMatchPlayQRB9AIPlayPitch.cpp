@@ -252,8 +252,12 @@ void TMatchPlayQRB9AIPlay::UpdateThrow() {
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
     if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
-    if (MyTeamAttack()) return;  // the batting aim display is not built
     GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
+    if (MyTeamAttack()) {
+        PitchTrack* track = TINFO::PITCH_TRACK();
+        if (track && PARAM() && m_bBatterGuide) m_BatterAim.Update(*ball, *PARAM(), *m_PlayInfo, *track, objects);
+        return;
+    }
     if (!objects) return;
     objects->OnUpdateThrow(*ball);
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) {
