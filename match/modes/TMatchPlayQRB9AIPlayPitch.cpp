@@ -158,6 +158,9 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     }
     const float pitchTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f;
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherCatchWait(pitchTime);
+    // The pitch's mark on the overlay: where it crosses the zone, kept for the fielding team.
+    if (PitchTrack* track = TINFO::PITCH_TRACK())
+        track->AddTrackData(static_cast<int32_t>(defense->TEAM_TYPE()), param->BALL_TYPE(), param->FIN_POS());
 
     if (!myAttack) {
         AttackCommandParam& command = param->ATK_COMMAND_PARAM();
