@@ -200,8 +200,7 @@ struct StartupScene {
     // The client's own templates, which no bundle ships: the strike-zone overlay the scene host
     // instantiates after patching (where the play reads its pitch and contact markers).
     static void AddBuiltInTemplates() {
-        GameObject* track = GameObject::CreateTemplate("PitchTrack");
-        track->AddComponent<PitchTrack>();
+        GameObject* track = PitchTrack::CreateTemplate("PitchTrack");
         Resources::Remove(kPitchTrackTemplate);
         Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
         // The crowd's manager, with no figure kinds: the shipped data set has no crowd figures, so a
@@ -590,6 +589,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         WindowMatch::Options options;
         options.speed = cl.speed;
         options.screenshot = cl.screenshot;
+        options.autoPlay = cl.autoPlay || !cl.screenshot.empty();
         options.steps = cl.frames.value_or(0);
         const uint32_t seed = cl.seed.value_or(1);
         const TPMATCHPLAYER_TYPE type =

@@ -75,14 +75,19 @@ const char* CommandLineUsage() {
            "                     address, start the scripted server ballpark-server next to this\n"
            "                     program for the run. Without --server the client stays offline\n"
            "  --window           play the match of --mode sim or ai in a window (OpenGL 3.3), in real time;\n"
-           "                     the headless run needs no display\n"
+           "                     the headless run needs no display. The user bats and pitches (the\n"
+           "                     touch sticks, the mouse and the keys below)\n"
+           "  --auto             with --window: the auto-player keeps the user's controls, as headless\n"
            "  --screenshot FILE  with --window and --frames N: play N steps of the match (fixed steps of\n"
            "                     match time), write the window's picture to FILE as a PNG and exit\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
            "\n"
-           "keys in the window (button calls of the in-game screens):\n"
-           "  Space pitch, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all runners back,\n"
-           "  R replay\n";
+           "in the window without --auto (a --screenshot run keeps the auto-player): the pitch stick\n"
+           "(bottom left: drag to aim, release to pitch) and the bat stick (bottom right: drag to place\n"
+           "the contact point, release to swing) take the mouse and touches; keys (button calls of the\n"
+           "in-game screens):\n"
+           "  Space pitch / ready, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all\n"
+           "  runners back, J K L H throw to first, second, third, home, R replay\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -132,6 +137,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             std::optional<std::string> address = inlineValue;
             if (!address && i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) address = args[++i];
             if (address) ParseServerAddress(*address, cl.serverHost, cl.serverPort);
+        } else if (name == "--auto") {
+            if (inlineValue) throw CommandLineError("--auto takes no value");
+            cl.autoPlay = true;
         } else if (name == "--window") {
             if (inlineValue) throw CommandLineError("--window takes no value");
             cl.window = true;
@@ -163,6 +171,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if ((cl.window || cl.speed != 1.0f) && (cl.server || cl.mode == "practice" || cl.mode == "tutorial"))
         throw CommandLineError("--window plays the match of --mode sim or ai");
     if (cl.speed != 1.0f && !cl.window) throw CommandLineError("--speed needs --window");
+    if (cl.autoPlay && !cl.window) throw CommandLineError("--auto needs --window");
     return cl;
 }
 

@@ -25,6 +25,8 @@ struct CommandLine {
     // --window: the match in a window; --screenshot FILE (with --frames N): its picture after N
     // frames, as a PNG; --speed: match time per real second in the window.
     bool window = false;
+    // --auto: in the window the auto-player keeps the user's controls (the headless run always has it).
+    bool autoPlay = false;
     std::string screenshot;
     float speed = 1.0f;
     std::string serverHost;

@@ -196,7 +196,7 @@ void SimulatedMatch::AfterStep() {
     }
     ++m_Steps;
     Note(mode->TakeTurnLines());
-    m_AutoPlayer.Update(*m_Host, *match);
+    if (m_bAutoPlay) m_AutoPlayer.Update(*m_Host, *match);
     if (m_OnStep) m_OnStep(m_Steps);
 
     const S state = match->MD_STATE();
@@ -228,7 +228,8 @@ void SimulatedMatch::AfterStep() {
             return;
         }
     }
-    if (m_fStateSeconds > kStallSeconds) {
+    // A user at the controls may wait as long as he likes.
+    if (m_bAutoPlay && m_fStateSeconds > kStallSeconds) {
         m_Stopped = "the match waited in " + Enum<TMATCHPLAYER_STATE>::ToString(state) + " for " +
                     std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
         m_bDone = true;

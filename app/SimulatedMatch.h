@@ -70,6 +70,10 @@ public:
     bool Step();
     // Called after every main-loop step of the match, with the steps since the match was built.
     void OnStep(std::function<void(uint64_t)> observer) { m_OnStep = std::move(observer); }
+    // Whether the auto-player acts for the user (true at first); without it the user's input comes
+    // from the scene host's buttons and sticks as a user gives it, and no wait counts as a stall.
+    void AutoPlay(bool bOn) { m_bAutoPlay = bOn; }
+    bool AUTO_PLAY() const { return m_bAutoPlay; }
     // Main-loop steps of the match so far: its game time is that many fixed steps.
     uint64_t STEPS() const { return m_Steps; }
 
@@ -125,6 +129,7 @@ private:
     uint64_t m_Steps = 0;
     bool m_bDone = false;
     ActionPlayAutoPlayer m_AutoPlayer;
+    bool m_bAutoPlay = true;
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;

@@ -7,6 +7,8 @@
 
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
+#include "app/WindowAim.h"
+#include "app/WindowSticks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "presentation/camera/CameraManager.h"
@@ -28,7 +31,9 @@ const std::vector<std::pair<std::string, BTC_TYPE>>& WindowMatch::KeyButtons() {
         {"6", BTC_TYPE::eBTC_ACTION_BALLTYPE_6},         {"7", BTC_TYPE::eBTC_ACTION_BALLTYPE_7},
         {"8", BTC_TYPE::eBTC_ACTION_BALLTYPE_8},         {"B", BTC_TYPE::eBTC_ACTION_BUNT_MODE},
         {"N", BTC_TYPE::eBTC_ACTION_BUNT_CANCEL},        {"A", BTC_TYPE::eBTC_ACTION_RUN_TO_ALL},
-        {"Z", BTC_TYPE::eBTC_ACTION_BACK_TO_ALL},        {"R", BTC_TYPE::eBTC_QRB9_REPLAY_PLAY}};
+        {"Z", BTC_TYPE::eBTC_ACTION_BACK_TO_ALL},        {"R", BTC_TYPE::eBTC_QRB9_REPLAY_PLAY},
+        {"J", BTC_TYPE::eBTC_ACTION_DTHROW_1B},          {"K", BTC_TYPE::eBTC_ACTION_DTHROW_2B},
+        {"L", BTC_TYPE::eBTC_ACTION_DTHROW_3B},          {"H", BTC_TYPE::eBTC_ACTION_DTHROW_HOME}};
     return keys;
 }
 
@@ -36,6 +41,7 @@ WindowMatch::WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TY
     : m_Session(session), m_Job(std::make_unique<MatchJob>(session, seed, 9, eType)) {}
 
 WindowMatch::~WindowMatch() {
+    if (m_Aim && TINFO::INGAME_UI_OUTLET() == m_Aim.get()) TINFO::INGAME_UI_OUTLET(nullptr);
     // The renderer's GL objects go before the context that holds them.
     m_Drawer.reset();
     m_Window.reset();
@@ -71,6 +77,13 @@ bool WindowMatch::Open(const Options& options, std::string& why) {
 
 bool WindowMatch::Start() {
     if (!m_Job->Start()) return false;
+    SIM().AutoPlay(m_Options.autoPlay);
+    if (!m_Options.autoPlay) {
+        m_Sticks = WindowSticks::Build();
+        m_Aim = std::make_unique<WindowAim>();
+        TINFO::INGAME_UI_OUTLET(m_Aim.get());
+        if (TMatchPlayQRB9AIPlay* mode = SIM().MODE()) mode->BATTER_GUIDE(true);
+    }
     m_Dressing.Build(SIM().STADIUM());
     // The looks follow the match step by step (a frame holds no step or one), so one seed dresses
     // one scene whatever the frames.

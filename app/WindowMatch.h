@@ -10,9 +10,11 @@
 // of match time: a frame holds none or one) as fast as it can, draws that frame, writes it as a PNG
 // and ends. The looks are brought up to date after every step, so one seed gives one picture.
 //
+// Without the auto-player the user holds the controls: the touch sticks (WindowSticks) take the
+// window's mouse and touches, and keys that engine/input does not take reach the scene host as
+// button calls (KeyButtons, listed by --help). A picture run (a screenshot) keeps the auto-player.
 // A window that cannot open, a missing font or an OpenGL error ends the run with a line saying so
-// and exit code 1. Keys that engine/input does not take reach the scene host as button calls
-// (KeyButtons, listed by --help). Main thread only.
+// and exit code 1. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +35,7 @@ namespace ballpark::app {
 
 struct ClientSession;
 class MatchJob;
+class WindowAim;
 class SimulatedMatch;
 
 class WindowMatch {
@@ -44,6 +47,9 @@ public:
         float speed = 1.0f;
         std::string screenshot;  // empty: play in real time
         int64_t steps = 0;       // with a screenshot: the match steps played before it
+        // The auto-player at the user's controls; without it the user bats and pitches with the
+        // window's touch sticks (WindowSticks), the mouse and the keys.
+        bool autoPlay = true;
     };
 
     // The keys (SDL key names) and the button each presses on the scene host.
@@ -79,6 +85,8 @@ public:
     SimulatedMatch& SIM() const;
     MatchJob& JOB() const { return *m_Job; }
     const WindowDressing& DRESSING() const { return m_Dressing; }
+    // The canvas of the touch sticks while the user holds the controls; none with the auto-player.
+    GameObject* STICKS() const { return m_Sticks.get(); }
 
 private:
     ClientSession& m_Session;
@@ -86,6 +94,8 @@ private:
     std::unique_ptr<engine::Window> m_Window;
     std::unique_ptr<engine::SceneDrawer> m_Drawer;
     WindowDressing m_Dressing;
+    Ref<GameObject> m_Sticks;
+    std::unique_ptr<WindowAim> m_Aim;  // the timing ring's outlet while the user pitches
     Options m_Options;
 };
 

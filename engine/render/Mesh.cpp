@@ -45,6 +45,7 @@ void Mesh::triangles(std::vector<int> value) {
         }
     }
     m_triangles = std::move(value);
+    ++m_version;
 }
 
 void Mesh::RecalculateBounds() {

@@ -59,7 +59,10 @@ public:
     Mesh(const Mesh& other) = default;
 
     const std::vector<Vector3>& vertices() const { return m_vertices; }
-    void vertices(std::vector<Vector3> value) { m_vertices = std::move(value); }
+    void vertices(std::vector<Vector3> value) {
+        m_vertices = std::move(value);
+        ++m_version;
+    }
     int vertexCount() const { return static_cast<int>(m_vertices.size()); }
     // Three vertex indices a triangle; a count that is no multiple of 3 or an index outside the
     // vertices throws std::invalid_argument (the mesh keeps its triangles).
@@ -68,6 +71,8 @@ public:
     // One texture coordinate and one normal per vertex (or none).
     const std::vector<Vector2>& uv() const { return m_uv; }
     void uv(std::vector<Vector2> value) { m_uv = std::move(value); }
+    // Counts the changes of the vertices and triangles, so a drawer knows when to upload them again.
+    unsigned version() const { return m_version; }
     const std::vector<Vector3>& normals() const { return m_normals; }
     void normals(std::vector<Vector3> value) { m_normals = std::move(value); }
     // One matrix per bone, from mesh space into the bone's space in the bind pose.
@@ -92,6 +97,7 @@ public:
 
 private:
     std::vector<Vector3> m_vertices;
+    unsigned m_version = 0;
     std::vector<int> m_triangles;
     std::vector<Vector2> m_uv;
     std::vector<Vector3> m_normals;

@@ -144,6 +144,7 @@ struct SceneDrawer::GpuMesh {
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei count = 0;
+    unsigned version = 0;  // the mesh's version uploaded
     bool used = false;
     ~GpuMesh() {
         glDeleteBuffers(1, &vbo);
@@ -233,11 +234,15 @@ std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
 const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mesh) {
     auto found = m_meshes.find(mesh.get());
     if (found != m_meshes.end()) {
-        found->second->used = true;
-        return *found->second;
+        if (found->second->version == mesh->version()) {
+            found->second->used = true;
+            return *found->second;
+        }
+        m_meshes.erase(found);  // changed since: uploaded again
     }
     auto gpu = std::make_unique<GpuMesh>();
     gpu->owner = mesh;
+    gpu->version = mesh->version();
     gpu->used = true;
     const std::vector<Vector3>& vertices = mesh->vertices();
     const std::vector<Vector3>& normals = mesh->normals();

@@ -39,6 +39,7 @@
 #include "match/framework/COMMENTARY_TYPE.h"
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/framework/TMatchPlayer.h"
+#include "match/modes/BatterAimController.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/CALC_THROW_METHOD.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
@@ -178,6 +179,11 @@ public:
     static bool StoresPlateAppearance(TURN_RESULT eResult);
     // The state the pitcher's release moves to from the state it arrives in.
     static TMATCHPLAYER_STATE ReleaseNext(TMATCHPLAYER_STATE eState);
+
+    // Whether the user's batter is shown the guide to the pitch (BatterAimController) while it
+    // flies: for a user at the controls; off for the auto-player, whose swings the marker's
+    // movement would otherwise change (the marker is the ball point the swing reads).
+    void BATTER_GUIDE(bool bOn) { m_bBatterGuide = bOn; }
 
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
@@ -400,6 +406,8 @@ protected:
     float m_fModuleChangeTime = 0.0f;
     std::unique_ptr<TMatchDirector> m_MatchDirector;
     std::unique_ptr<TMatchReplayer> m_Replayer;
+    BatterAimController m_BatterAim;  // the user's batter's guide while a pitch flies
+    bool m_bBatterGuide = false;
     bool m_bUseMatchDirector = false;
     bool m_bUseTimeMachine = true;
     E_MATCHPLAYER_MODE m_ePlayerMode = E_MATCHPLAYER_MODE::eMM_NATIVE;

@@ -158,6 +158,9 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     }
     const float pitchTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, motion) : 0.0f;
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherCatchWait(pitchTime);
+    // The pitch's mark on the overlay: where it crosses the zone, kept for the fielding team.
+    if (PitchTrack* track = TINFO::PITCH_TRACK())
+        track->AddTrackData(static_cast<int32_t>(defense->TEAM_TYPE()), param->BALL_TYPE(), param->FIN_POS());
 
     if (!myAttack) {
         AttackCommandParam& command = param->ATK_COMMAND_PARAM();
@@ -252,8 +255,12 @@ void TMatchPlayQRB9AIPlay::UpdateThrow() {
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
     if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
-    if (MyTeamAttack()) return;  // the batting aim display is not built
     GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
+    if (MyTeamAttack()) {
+        PitchTrack* track = TINFO::PITCH_TRACK();
+        if (track && PARAM() && m_bBatterGuide) m_BatterAim.Update(*ball, *PARAM(), *m_PlayInfo, *track, objects);
+        return;
+    }
     if (!objects) return;
     objects->OnUpdateThrow(*ball);
     if (TBAEPlayer* catcher = m_PlayInfo->DEFENSE_TEAM()->CURR_CATHER()) {

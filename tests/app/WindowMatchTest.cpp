@@ -24,6 +24,8 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "foundation/R27_GLOBAL.h"
+#include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BObject.h"
@@ -52,9 +54,10 @@ struct Sight {
 
 class WindowMatchTest : public RegistryFixture {
 protected:
-    // The AI match of the seed in a hidden window, played to the pitch step, then `atPitch`; the
-    // reason when the window, the match or the play fell short.
-    static std::string AtThePitch(uint32_t seed, const std::function<void(app::WindowMatch&)>& atPitch) {
+    // The AI match of the seed in a hidden window, started with the auto-player at the user's
+    // controls or without it, then `play`; the reason when the window or the match fell short, or
+    // what `play` returns.
+    static std::string WithMatch(uint32_t seed, bool autoPlay, const std::function<std::string(app::WindowMatch&)>& play) {
         std::string failure;
         TestTempDir data("windowmatch");
         app::CommandLine cl;
@@ -68,6 +71,7 @@ protected:
             options.width = kWidth;
             options.height = kHeight;
             options.hidden = true;
+            options.autoPlay = autoPlay;
             std::string why;
             if (!match.Open(options, why)) {
                 failure = "the window cannot open: " + why;
@@ -77,15 +81,20 @@ protected:
                 failure = "the match did not start: " + out.str();
                 return 1;
             }
-            while (match.STEPS() < kPitchStep)
-                if (!match.Step()) {
-                    failure = "the match ended early";
-                    return 1;
-                }
-            atPitch(match);
-            return 0;
+            failure = play(match);
+            return failure.empty() ? 0 : 1;
         });
         return failure;
+    }
+
+    // The match played by the auto-player to the pitch step, then `atPitch`.
+    static std::string AtThePitch(uint32_t seed, const std::function<void(app::WindowMatch&)>& atPitch) {
+        return WithMatch(seed, true, [&](app::WindowMatch& match) -> std::string {
+            while (match.STEPS() < kPitchStep)
+                if (!match.Step()) return "the match ended early";
+            atPitch(match);
+            return "";
+        });
     }
 
     static Sight Play(uint32_t seed) {
@@ -185,6 +194,39 @@ TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SWING);
     EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SWING);
+}
+
+// Without --auto the user holds the controls (a picture run keeps the auto-player): the match waits
+// at the user's batter's turn preparation for as long as he takes, with the touch sticks on screen,
+// until Space presses ready and the pitch comes.
+TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
+    EXPECT_TRUE(app::ParseCommandLine({"--window", "--auto"}).autoPlay);
+    EXPECT_FALSE(app::ParseCommandLine({"--window"}).autoPlay);
+    EXPECT_THROW(app::ParseCommandLine({"--auto"}), app::CommandLineError);
+
+    TMATCHPLAYER_STATE waiting = TMATCHPLAYER_STATE::eTPS_NONE, after = waiting;
+    bool sticks = false;
+    const std::string failure = WithMatch(kSeed, false, [&](app::WindowMatch& match) -> std::string {
+        sticks = match.STICKS() != nullptr && !match.SIM().AUTO_PLAY();
+        // Long past the first pitch of the auto-player's run, and past the stall limit of a run
+        // without a user.
+        const float stall = app::SimulatedMatch::kStallSeconds;
+        while (static_cast<float>(match.STEPS()) * R27_GLOBAL::UPDATE_TIME() < stall + 10.0f)
+            if (!match.Step()) return "the match ended: " + match.SIM().STOPPED();
+        waiting = match.SIM().MATCH()->MD_STATE();
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_SPACE;
+        SDL_PushEvent(&key);
+        match.PumpEvents();
+        for (int i = 0; i < 10; ++i) match.Step();
+        after = match.SIM().MATCH()->MD_STATE();
+        return "";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_TRUE(sticks);
+    EXPECT_EQ(waiting, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
+    EXPECT_NE(after, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
 }
 
 }  // namespace
