@@ -7,19 +7,18 @@
 // back number. A byte outside its list or a height that is not a finite number throws
 // CostumePacketError; a cut body throws the reader's PacketReadError. Either way the look is left
 // half filled, so callers drop it with the rest of the packet.
-#include <stdexcept>
-
 #include "foundation/Engine.h"
+#include "net/PacketReader.h"
 #include "tables/PlayerCostumeData.h"
 
 namespace ballpark {
 
-class PacketReader;
 class PacketWriter;
 
-class CostumePacketError : public std::runtime_error {
+// A look the peer sent with a value no look has: a malformed packet like a cut one.
+class CostumePacketError : public PacketReadError {
 public:
-    using std::runtime_error::runtime_error;
+    using PacketReadError::PacketReadError;
 };
 
 class CostumePacket {
