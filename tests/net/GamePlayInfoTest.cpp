@@ -37,6 +37,7 @@ struct Notice {
     int positionSkills = 1;  // used-point entries naming no own skill
     int trainingPairs = 2;
     uint8_t levelStatType = 8;
+    uint8_t pants = 1;
 };
 
 void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const std::string& name, float height) {
@@ -69,7 +70,7 @@ void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const
     l.m_Inventory = {501, 502, 503, 504};  // skin, face, hair, beard
     l.m_Height = height;
     l.m_Undershirt = 1;
-    l.m_Pants = 1;
+    l.m_Pants = n.pants;
     l.m_Guards = 1;
     l.m_Armband = 2;
     l.m_Hand = 1;
@@ -272,16 +273,18 @@ TEST_F(GamePlayInfoTest, MoreThanARecordHoldsIsRejectedWhole) {
         Notice notice;
         const char* error;
     };
-    Notice skills, training, stat0, stat9, eight;
+    Notice skills, training, stat0, stat9, pants, eight;
     skills.positionSkills = 9;
     training.trainingPairs = 5;
     stat0.levelStatType = 0;
     stat9.levelStatType = 9;
+    pants.pants = 2;
     eight.positionSkills = 8;
     for (const Case& c : {Case{skills, "cards: card 1 carries more than 8 position skills"},
                           Case{training, "items: item 70 carries 5 training pairs, more than 4"},
                           Case{stat0, "cards: card 1: level stat type 0 is outside 1 to 8"},
-                          Case{stat9, "cards: card 1: level stat type 9 is outside 1 to 8"}})
+                          Case{stat9, "cards: card 1: level stat type 9 is outside 1 to 8"},
+                          Case{pants, "cards: look: CS_PANTS 2 is not a value of its list"}})
         EXPECT_EQ(ReadError(Body(c.notice)), std::string("N_GAME_PLAYINFO: ") + c.error);
     EXPECT_EQ(ReadError(Body(eight)), "") << "eight position skills fill the record";
 }
