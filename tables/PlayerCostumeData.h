@@ -127,7 +127,8 @@ public:
     // The same slots from a look row.
     void DefaultEquipItem(const NM_PLAYER_LOOK& lookData);
 
-    // A random look (engine Random): ten face values 0 to 100, a random skin and its costume item,
+    // A random look (engine Random): ten face values 0 to 100, a random skin of the three skin
+    // colours (its position in the skin items is its skin type) and its costume item,
     // a random face of that skin's face list, one time in four a random beard other than the first
     // (else the first), a random hair, a height from 0.4 to 0.6, a fatness from 0 to 1, a form from
     // 0 to 2, undershirt and pants 0 or 1. A list the costume item table lacks gives 0.
