@@ -126,15 +126,15 @@ void PlayerCard::DefaultCostume(const NM_PLAYER_CARD_BASE& base, const NM_PLAYER
     // The look's defaults from the card type's rows: its hand, names and back number, the look's
     // skin, clothing and batting form (a pitcher's form is his arm slot), height and fatness.
     m_CostumeInfo = PlayerCostumeData();
-    m_CostumeInfo.m_bPitcher = base.m_MainPosition == DEF_POSITION::ePDP_PITCHER;
+    m_CostumeInfo.m_IsPitcher = base.m_MainPosition == DEF_POSITION::ePDP_PITCHER;
     m_CostumeInfo.m_SkinType = look.m_Skin;
-    m_CostumeInfo.m_Height = look.HeightRate();
-    m_CostumeInfo.m_Fat = static_cast<float>(look.m_Fat) / 100.0f;
-    m_CostumeInfo.m_Undershirts = look.m_Undershirts;
-    m_CostumeInfo.m_ShortPants = look.m_ShortPants;
+    m_CostumeInfo.SetHeight(look.HeightRate());
+    m_CostumeInfo.SetBodyData(CS_BODY::eCB_FAT, static_cast<float>(look.m_Fat) / 100.0f);
+    m_CostumeInfo.m_UnderShirts = static_cast<CS_UNDER_SHIRTS>(look.m_Undershirts);
+    m_CostumeInfo.m_PantsType = static_cast<CS_PANTS>(look.m_ShortPants);
     m_CostumeInfo.m_HandType = base.m_Hand;
     m_CostumeInfo.m_FormType =
-        m_CostumeInfo.m_bPitcher ? GameUtil::GetPitcherFormType(base.m_PitcherHand) : look.m_BattingForm;
+        m_CostumeInfo.m_IsPitcher ? GameUtil::GetPitcherFormType(base.m_PitcherHand) : look.m_BattingForm;
     m_CostumeInfo.m_PlayerName = base.m_Name;
     m_CostumeInfo.m_BackName = base.m_Name;
     m_CostumeInfo.m_BackNo = base.m_BackNo;

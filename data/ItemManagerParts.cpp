@@ -34,9 +34,6 @@ using TeamGroup = std::array<std::uint32_t, 8>;
 constexpr std::size_t kTBody = 0, kTPants = 1, kTCap = 2, kTHelmet = 3, kTCatcher = 4, kTShoes = 5, kTGuardArm = 6,
                       kTGuardFoot = 7;
 using CP = CHANGE_PARTS_ITEM_TYPE;
-// The under shirt is worn (CS_UNDER_SHIRTS E_USED).
-constexpr std::uint8_t kUnderShirtsUsed = 1;
-
 std::uint32_t& At(Parts& parts, IE slot) { return parts[static_cast<std::size_t>(slot)]; }
 std::uint32_t& At(ItemManager::CostumePartsList& alternatives, CP slot) {
     return alternatives[static_cast<std::size_t>(slot)];
@@ -75,15 +72,15 @@ struct Wearer {
           catcher(card.defensePosition == DEF_POSITION::ePDP_CATCHER),
           pitcher(card.defensePosition == DEF_POSITION::ePDP_PITCHER) {
         if (!look) return;
-        shirt = look->m_Undershirts == kUnderShirtsUsed;
-        shortPants = look->m_ShortPants != 0;
-        const SI_COSTUME_ITEM* skinRow = SICostumeItemTBL::GetItem(look->m_SkinItem);
+        shirt = look->m_UnderShirts == CS_UNDER_SHIRTS::E_USED;
+        shortPants = look->m_PantsType != CS_PANTS::eCP_NORMAL;
+        const SI_COSTUME_ITEM* skinRow = SICostumeItemTBL::GetItem(look->Inventory(COSTUME_INVENTORY::eCI_SKIN));
         skin = skinRow ? G(skinRow->m_PartsGroupID) : Group{};
     }
-    std::uint32_t Glove() const { return look ? look->m_GloveItem : 0; }
-    std::uint32_t Bat() const { return look ? look->m_BatItem : 0; }
-    std::uint32_t AttackGlove() const { return look ? look->m_AttackGloveItem : 0; }
-    std::uint32_t Armband() const { return look ? look->m_ArmbandItem : 0; }
+    std::uint32_t Glove() const { return look ? look->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_GLOVE) : 0; }
+    std::uint32_t Bat() const { return look ? look->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT) : 0; }
+    std::uint32_t AttackGlove() const { return look ? look->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ATK_GLOVE) : 0; }
+    std::uint32_t Armband() const { return look ? look->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND) : 0; }
     std::size_t PantsIndex() const { return shortPants ? 1 : 0; }
 
     // Face, beard and hair from the look items.
@@ -93,9 +90,9 @@ struct Wearer {
             const SI_COSTUME_ITEM* row = SICostumeItemTBL::GetItem(costumeID);
             return row ? row->m_PartsID : 0u;
         };
-        At(parts, IE::eIE_FACE) = part(look->m_FaceItem);
-        At(parts, IE::eIE_BEARD) = part(look->m_BeardItem);
-        At(parts, IE::eIE_HAIR) = part(look->m_HairItem);
+        At(parts, IE::eIE_FACE) = part(look->Inventory(COSTUME_INVENTORY::eCI_FACE));
+        At(parts, IE::eIE_BEARD) = part(look->Inventory(COSTUME_INVENTORY::eCI_BEARD));
+        At(parts, IE::eIE_HAIR) = part(look->Inventory(COSTUME_INVENTORY::eCI_HAIR));
     }
     // Batting gloves of the look, else bare hands.
     void BattingHands(Parts& parts) const {

@@ -1,14 +1,26 @@
 #pragma once
-// A team's customisation record: how often it was changed, whether it is used, the emblem name and
-// the ten customising bytes (uniform front numbers, back name, ...). Passed through unchanged by the
-// code that dresses players.
+// A team's lettering choices as the server keeps them: how often they were changed, whether the
+// team uses its own lettering, the emblem name and the ten customising bytes.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
+
+// The ten customising bytes, by index.
+#define ENUM_TYPE TEAM_CUSTOMIZING_VALUE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "foundation/TEAM_CUSTOMIZING_VALUE.def"
+#include "engine/enum/EnumDefine.inc"
+
+// Where the chest number piece sits (the E_UNIFORM_FRONT_NUM byte).
+#define ENUM_TYPE FRONT_NUMBER_ATTACH_TYPE
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "foundation/FRONT_NUMBER_ATTACH_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
 
 class CompactTeamCustomizingData {
 public:
@@ -17,16 +29,16 @@ public:
     std::uint16_t m_ChangedCount = 0;
     bool m_UsedCustomizing = false;
     std::string m_TeamEmblemName;
-    std::array<std::uint8_t, kDataCount> m_TCDataList{};
+    std::array<std::uint8_t, kDataCount> m_TCDataList{};  // by TEAM_CUSTOMIZING_VALUE
 
     // Count 0, not used, no emblem name, ten zeros.
     void Clear() { *this = CompactTeamCustomizingData(); }
-    // The defaults of a new team: as Clear, with the chest number on the left (byte 5) and the back
-    // name shown (byte 6).
+    // The defaults of a new team: as Clear, with the chest number on the left and the back name
+    // shown.
     void DefaultSetting() {
         Clear();
-        m_TCDataList[5] = 1;
-        m_TCDataList[6] = 1;
+        At(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM) = static_cast<std::uint8_t>(FRONT_NUMBER_ATTACH_TYPE::E_LEFT);
+        At(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_BACK_NAME) = 1;
     }
     // The used flag, the emblem name and the ten bytes; the change count stays this record's.
     void CopyData(const CompactTeamCustomizingData& src) {
@@ -34,9 +46,12 @@ public:
         m_TeamEmblemName = src.m_TeamEmblemName;
         m_TCDataList = src.m_TCDataList;
     }
-    std::uint8_t GetTCData(int value) const { return m_TCDataList.at(static_cast<std::size_t>(value)); }
+    std::uint8_t GetTCData(TEAM_CUSTOMIZING_VALUE value) const { return m_TCDataList.at(static_cast<std::size_t>(value)); }
 
     bool operator==(const CompactTeamCustomizingData&) const = default;
+
+private:
+    std::uint8_t& At(TEAM_CUSTOMIZING_VALUE value) { return m_TCDataList.at(static_cast<std::size_t>(value)); }
 };
 
 }  // namespace ballpark

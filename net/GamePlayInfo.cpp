@@ -13,6 +13,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/AdsManager.h"
+#include "net/CostumePacket.h"
 #include "net/PacketReader.h"
 #include "net/TAccountManager.h"
 
@@ -35,28 +36,6 @@ template <class E>
 E EnumByte(std::uint8_t value, int count, const char* what) {
     if (value >= count) Reject(std::string(what) + " " + std::to_string(value) + " is outside 0 to " + std::to_string(count - 1));
     return static_cast<E>(value);
-}
-
-void ReadLook(PacketReader& r, PlayerCostumeData& look) {
-    r.ReadByte();  // changed count: the look record does not keep it
-    look.m_SkinType = EnumByte<CS_SKIN_TYPE>(r.ReadByte(), static_cast<int>(CS_SKIN_TYPE::E_MAX), "skin type");
-    for (std::int32_t& face : look.m_FaceValue) face = r.ReadByte();
-    look.m_BodyValue = r.ReadByte();
-    look.m_SkinItem = r.ReadUInt32();
-    look.m_FaceItem = r.ReadUInt32();
-    look.m_HairItem = r.ReadUInt32();
-    look.m_BeardItem = r.ReadUInt32();
-    look.m_Height = r.ReadFloat();
-    look.m_Undershirts = r.ReadByte();
-    look.m_ShortPants = r.ReadByte();
-    r.ReadByte();  // guards
-    r.ReadByte();  // goggles
-    look.m_ArmbandType = r.ReadByte();
-    look.m_HandType = EnumByte<PLAYER_HAND>(r.ReadByte(), 6, "hand type");
-    look.m_FormType = r.ReadByte();
-    look.m_BackName = r.ReadString();
-    look.m_PlayerName = r.ReadString();
-    look.m_BackNo = r.ReadByte();
 }
 
 GamePlayInfo::Card ReadCard(PacketReader& r, std::uint32_t teamDBKey) {
@@ -109,7 +88,7 @@ GamePlayInfo::Card ReadCard(PacketReader& r, std::uint32_t teamDBKey) {
                    " is outside 1 to " + std::to_string(kLevelStatTypes));
         info.m_LevelUpStatList.push_back(LEVELUP_STAT{static_cast<std::uint8_t>(type - 1), value});
     }
-    ReadLook(r, card.m_Look);
+    CostumePacket::Read(r, card.m_Look);
     return card;
 }
 
@@ -308,7 +287,7 @@ void GamePlayInfo::Apply(float now) const {
         PlayerCard* card = cards.GetPlayerCard(info.m_CardUID);
         if (!card || card->TBL_CARD_ID() != account.m_AceCardUID) continue;
         PlayerCostumeData look = entry.m_Look;
-        look.m_bPitcher = card->IsMainPitcher();
+        look.m_IsPitcher = card->IsMainPitcher();
         card->COSTUME_INFO()->CopyData(look);
         card->COSTUME_INFO()->DefaultEquipItem(card->TBL_CARD_ID());
     }

@@ -8,6 +8,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/UserProfileData.h"
 #include "match/framework/MatchCheckManager.h"
+#include "net/CostumePacket.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
@@ -28,28 +29,6 @@ constexpr uint8_t kCardPitcher = 1;
 constexpr uint8_t kCardBatter = 2;
 // Cards above this table id wear the look the tables give them.
 constexpr uint32_t kTableLookCardID = 11000;
-
-void ReadCostume(PacketReader& r, PlayerCostumeData& c) {
-    c.m_ChangedCount = r.ReadByte();
-    c.m_SkinType = static_cast<CS_SKIN_TYPE>(r.ReadByte());
-    for (int32_t& face : c.m_FaceValue) face = r.ReadByte();
-    c.m_BodyValue = r.ReadByte();
-    c.m_SkinItem = r.ReadUInt32();
-    c.m_FaceItem = r.ReadUInt32();
-    c.m_HairItem = r.ReadUInt32();
-    c.m_BeardItem = r.ReadUInt32();
-    c.m_Height = r.ReadFloat();
-    c.m_Undershirts = r.ReadByte();
-    c.m_ShortPants = r.ReadByte();
-    c.m_GuardsType = r.ReadByte();
-    c.m_GogglesType = r.ReadByte();
-    c.m_ArmbandType = r.ReadByte();
-    c.m_HandType = static_cast<PLAYER_HAND>(r.ReadByte());
-    c.m_FormType = r.ReadByte();
-    c.m_BackName = r.ReadString();
-    c.m_PlayerName = r.ReadString();
-    c.m_BackNo = r.ReadByte();
-}
 
 void ReadPlayer(PacketReader& r, SD_USER_PLAYER_BASE_INFO& p) {
     p.m_CardType = r.ReadByte();
@@ -187,7 +166,7 @@ OTHERTEAM_DETAIL_ANSWER NetworkClient::ReadOtherTeamDetailInfo(PacketReader& r) 
         player.info = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
         ReadPlayer(r, *player.info);
         player.info->m_TeamDBKey = a.teamKey;
-        ReadCostume(r, player.costume);
+        CostumePacket::Read(r, player.costume);
     }
     const uint8_t items = r.ReadByte();
     for (uint8_t i = 0; i < items; ++i) a.items.push_back(ReadItem(r));
@@ -279,7 +258,7 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_DETAILINFO() {
     OTHERTEAM_DETAIL_ANSWER a;
     try {
         a = ReadOtherTeamDetailInfo(*READER());
-    } catch (const std::exception& e) {  // a cut body or text that is not UTF-16
+    } catch (const std::exception& e) {  // a cut body, a look byte outside its list or text that is not UTF-16
         if (MatchCheckManager* watch = TINFO::match_check()) watch->Recv("N_BASERVER_OTHERTEAM_DETAILINFO");
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("N_BASERVER_OTHERTEAM_DETAILINFO: ") + e.what());
         GiveUpOpponentData(kNotice, 12);

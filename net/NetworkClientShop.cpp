@@ -10,6 +10,7 @@
 #include "engine/text/Format.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "net/CostumePacket.h"
 #include "net/LobbyAnswers.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
@@ -65,24 +66,7 @@ bool NetworkClient::REQ_SHOP_BUY_PLAYERCARD() {
 }
 
 void NetworkClient::ShopBuyWriteCostumeData(PacketWriter& w, const PlayerCostumeData& look) {
-    w.Write(static_cast<uint8_t>(look.m_SkinType));
-    for (int32_t face : look.m_FaceValue) w.Write(static_cast<uint8_t>(face));
-    w.Write(static_cast<uint8_t>(look.m_BodyValue));
-    w.Write(look.m_SkinItem);
-    w.Write(look.m_FaceItem);
-    w.Write(look.m_HairItem);
-    w.Write(look.m_BeardItem);
-    w.Write(look.m_Height);
-    w.Write(look.m_Undershirts);
-    w.Write(look.m_ShortPants);
-    w.Write(static_cast<uint8_t>(0));  // guards
-    w.Write(static_cast<uint8_t>(0));  // goggles
-    w.Write(static_cast<uint8_t>(look.m_ArmbandItem));
-    w.Write(static_cast<uint8_t>(0));
-    w.Write(look.m_FormType);
-    w.WriteUnicode(look.m_BackName);
-    w.WriteUnicode(look.m_PlayerName);
-    w.Write(look.m_BackNo);
+    CostumePacket::Write(w, look, CostumePacket::Hand::kZero);
 }
 
 void NetworkClient::ANS_SHOP_SPECIAL_ITEM_LIST() {

@@ -14,6 +14,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "foundation/WatchException.h"
+#include "net/CostumePacket.h"
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
@@ -521,24 +522,7 @@ bool NetworkClient::_REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_
     if (looks.size() > 255) throw std::invalid_argument("_REQ_TEAM_CREATE: more than 255 looks");
     w->Write(static_cast<uint8_t>(looks.size()));
     for (const PlayerCostumeData& look : looks) {
-        w->Write(static_cast<uint8_t>(look.m_SkinType));
-        for (int32_t face : look.m_FaceValue) w->Write(static_cast<uint8_t>(face));
-        w->Write(static_cast<uint8_t>(look.m_BodyValue));
-        w->Write(look.m_SkinItem);
-        w->Write(look.m_FaceItem);
-        w->Write(look.m_HairItem);
-        w->Write(look.m_BeardItem);
-        w->Write(look.m_Height);
-        w->Write(look.m_Undershirts);
-        w->Write(look.m_ShortPants);
-        w->Write(static_cast<uint8_t>(0));  // guards
-        w->Write(static_cast<uint8_t>(0));  // goggles
-        w->Write(look.m_ArmbandType);
-        w->Write(static_cast<uint8_t>(look.m_HandType));
-        w->Write(look.m_FormType);
-        w->WriteUnicode(look.m_BackName);
-        w->WriteUnicode(look.m_PlayerName);
-        w->Write(look.m_BackNo);
+        CostumePacket::Write(*w, look, CostumePacket::Hand::kWritten);
     }
     return w->PacketEnd();
 }

@@ -38,18 +38,6 @@ void AddTraining(SD_USER_PLAYER_BASE_INFO::TrainingSum& sum, const ITEM_BASE& it
     }
 }
 
-// The costume's equipment table id of a player equipment slot (1 glove to 5 armband).
-void SetEquipItemTblID(PlayerCostumeData& costume, std::size_t slot, uint32_t tblID) {
-    switch (slot) {
-        case 1: costume.m_GloveItem = tblID; break;
-        case 2: costume.m_BatItem = tblID; break;
-        case 3: costume.m_AttackGloveItem = tblID; break;
-        case 4: costume.m_AccessoryItem = tblID; break;
-        case 5: costume.m_ArmbandItem = tblID; break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the opponent's team
@@ -173,7 +161,7 @@ void RTPlayManager::VsTeamBuildPlayerCard() {
         if (bBatter)
             for (std::size_t slot = 0; slot < SD_USER_PLAYER_BASE_INFO::kEquipSlots; ++slot)
                 if (info.m_EquipTblIDList[slot] != 0)
-                    SetEquipItemTblID(*card->COSTUME_INFO(), slot, info.m_EquipTblIDList[slot]);
+                    card->COSTUME_INFO()->m_EquipItemTblID.at(slot) = info.m_EquipTblIDList[slot];
         for (uint32_t skill : info.m_PositionSkillList)
             if (skill != 0) card->AddPositionSkillID(skill, 0);
         m_vsTeamInfo.playerCardList.push_back(std::move(card));

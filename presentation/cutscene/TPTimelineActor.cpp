@@ -107,8 +107,8 @@ void TPTimelineActor::BuildActor(GameObject* baseObject, TEAM_TYPE teamType, TBA
     else
         BuildDefender(d);
     const PlayerCostumeData& costume = *tPlayerCard->COSTUME_INFO();
-    ApplyHeight(costume.m_Height);
-    ApplyBodyData(static_cast<float>(costume.m_BodyValue) * 0.01f);
+    ApplyHeight(costume.GetHeight());
+    ApplyBodyData(costume.GetBodyData(CS_BODY::eCB_FAT));
     ApplyFaceCostumeData(costume);
 }
 
@@ -145,9 +145,9 @@ void TPTimelineActor::DressBody(Dressing& d, DEF_COLOR eFrontColor) {
     d.uniformUID = UniformUIDOf(d, home ? IE::eIE_BODY_H : IE::eIE_BODY_A);
     GameObject* front = nullptr;
     if (d.tc) {
-        const uint8_t place = d.tc->m_TCDataList[kUniformFrontNum];
-        if (place == 1) front = Attach(d, IE::eIE_FLNUMBER, AE::eAE_FLNUMBER);
-        if (place == 2) front = Attach(d, IE::eIE_FRNUMBER, AE::eAE_FRNUMBER);
+        const auto place = static_cast<FRONT_NUMBER_ATTACH_TYPE>(d.tc->GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM));
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_LEFT) front = Attach(d, IE::eIE_FLNUMBER, AE::eAE_FLNUMBER);
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_RIGHT) front = Attach(d, IE::eIE_FRNUMBER, AE::eAE_FRNUMBER);
     }
     std::string left, right;
     CustUtil::BuildBackNumber(d.card->COSTUME_INFO()->m_BackNo, left, right);
@@ -369,8 +369,8 @@ void TPTimelineActor::ApplyFaceCostumeData(const PlayerCostumeData& costume) {
     engine::SkinnedMeshRenderer* face = SkinOf(GetAttachedEquip(AE::eAE_FACE));
     engine::SkinnedMeshRenderer* beard = SkinOf(GetAttachedEquip(AE::eAE_BEARD));
     engine::SkinnedMeshRenderer* hair = SkinOf(GetAttachedEquip(AE::eAE_HAIR));
-    for (int i = 0; i < 10; ++i) {
-        const float value = static_cast<float>(costume.m_FaceValue[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < static_cast<int>(PlayerCostumeData::kFaceValueCount); ++i) {
+        const float value = costume.GetFaceData(static_cast<CS_FACE_VALUE>(i));
         SetShape(face, i, value);
         SetShape(beard, CustUtil::Conver2BreadIndex(i), value);
         SetShape(hair, CustUtil::Conver2HairIndex(i), value);

@@ -39,8 +39,6 @@ class TPTimelineActor {
 public:
     using PartsIDList = GameUtil::PartsIDList;
     static constexpr int kEquipSlots = static_cast<int>(ATTACH_EQUIP::eAE_MAX);
-    // The entry of the team customising data that places the front number: 1 left, 2 right.
-    static constexpr int kUniformFrontNum = 5;
 
     TPTimelineActor() = default;
     TPTimelineActor(const TPTimelineActor&) = delete;

@@ -25,9 +25,6 @@ namespace {
 using P = E_DPLAYER_PARTS;
 using IE = ITEM_EQUIP;
 
-// The under shirt is worn (CS_UNDER_SHIRTS E_USED).
-constexpr std::uint8_t kUnderShirtsUsed = 1;
-
 // The texture of a part id: its row's item template's; none for 0, an id without a row or a
 // template without texture.
 std::shared_ptr<Texture> PartTexture(const SIPlayerPartsItemTBL* table, std::uint32_t partID) {
@@ -56,8 +53,8 @@ void DugoutPlayer::Initialize(TBAETeam& tTeam, const PlayerCard* pCard, TEAM_TYP
     auto texture = [&](IE slot) { return PartTexture(table, part(slot)); };
 
     const PlayerCostumeData& look = *pCard->COSTUME_INFO();
-    const bool shirt = look.m_Undershirts == kUnderShirtsUsed;
-    const bool shortPants = look.m_ShortPants != 0;
+    const bool shirt = look.m_UnderShirts == CS_UNDER_SHIRTS::E_USED;
+    const bool shortPants = look.m_PantsType != CS_PANTS::eCP_NORMAL;
     const bool home = eTeamType == TEAM_TYPE::eTM_HOME;
 
     if (std::shared_ptr<Texture> top = texture(home ? IE::eIE_BODY_H : IE::eIE_BODY_A)) {

@@ -83,13 +83,13 @@ protected:
         account->ACCOUNT_INFO().m_EmblemItemID = kEmblem;
         TINFO::ACCOUNT(std::move(account));
 
-        look.m_SkinItem = kSkin;
-        look.m_FaceItem = kFace;
-        look.m_HairItem = kHair;
-        look.m_BeardItem = kBeard;
-        look.m_GloveItem = kLookGlove;
-        look.m_BatItem = kLookBat;
-        look.m_ArmbandItem = kLookArmband;
+        look.Inventory(COSTUME_INVENTORY::eCI_SKIN) = kSkin;
+        look.Inventory(COSTUME_INVENTORY::eCI_FACE) = kFace;
+        look.Inventory(COSTUME_INVENTORY::eCI_HAIR) = kHair;
+        look.Inventory(COSTUME_INVENTORY::eCI_BEARD) = kBeard;
+        look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_GLOVE) = kLookGlove;
+        look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT) = kLookBat;
+        look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND) = kLookArmband;
         wearer.look = &look;
         wearer.defensePosition = DEF_POSITION::ePDP_1STBASE;
     }
@@ -216,9 +216,9 @@ TEST_F(ItemManagerPartsTest, OwnTeamBuilderByRoleHandAndClothing) {
         wearer.leftHitter = c.leftHitter;
         wearer.leftDefender = c.leftDefender;
         wearer.defensePosition = c.position;
-        look.m_Undershirts = c.shirt ? 1 : 0;
-        look.m_ShortPants = c.shortPants ? 1 : 0;
-        look.m_AttackGloveItem = c.battingGloves ? kLookAttackGlove : 0;
+        look.m_UnderShirts = c.shirt ? CS_UNDER_SHIRTS::E_USED : CS_UNDER_SHIRTS::E_NONE;
+        look.m_PantsType = c.shortPants ? CS_PANTS::eCP_SHORT1 : CS_PANTS::eCP_NORMAL;
+        look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ATK_GLOVE) = c.battingGloves ? kLookAttackGlove : 0;
         const Parts parts = items->GetPlayerPartsIDList2(wearer, c.side, c.role);
         EXPECT_EQ(Show(parts), Show(Expect(c.expected)));
     }
@@ -328,7 +328,7 @@ TEST_F(ItemManagerPartsTest, PartsGroupBuilder) {
     autoEquip.push_back(AUTO_EQUIP_DATA{EQUIP_ITEM_TYPE::E_GUARD_ARM, 3, 8020});
     autoEquip.push_back(AUTO_EQUIP_DATA{EQUIP_ITEM_TYPE::E_GUARD_FOOT, 3, 8021});
     wearer.teamID = kTeamRow;
-    look.m_BatItem = 0;  // the group's bat
+    look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT) = 0;  // the group's bat
 
     const Slots common = {{IE::eIE_FACE, 24},      {IE::eIE_HAIR, 25},      {IE::eIE_BEARD, 26},
                           {IE::eIE_BODY_H, 510},   {IE::eIE_FLNUMBER, 512}, {IE::eIE_FRNUMBER, 513},
@@ -371,7 +371,7 @@ TEST_F(ItemManagerPartsTest, PartsGroupBuilder) {
 
 TEST_F(ItemManagerPartsTest, PhotoBustAndCustomisingPreview) {
     OwnEverything();
-    look.m_Undershirts = 1;
+    look.m_UnderShirts = CS_UNDER_SHIRTS::E_USED;
     EXPECT_EQ(Show(items->GetPlayerPartsIDListByPhoto(wearer)),
               Show(Expect({{IE::eIE_FACE, 24}, {IE::eIE_HAIR, 25}, {IE::eIE_BEARD, 26}, {IE::eIE_BODY_H, 110},
                            {IE::eIE_FLNUMBER, 112}, {IE::eIE_FRNUMBER, 113}, {IE::eIE_BNAME, 114},
@@ -379,7 +379,7 @@ TEST_F(ItemManagerPartsTest, PhotoBustAndCustomisingPreview) {
 
     // Both uniforms: both body and pants slots; numbers, shoes, helmet and the alternatives from the
     // away uniform; the equipped bat on a card that is not the ace.
-    look.m_Undershirts = 0;
+    look.m_UnderShirts = CS_UNDER_SHIRTS::E_NONE;
     wearer.ace = false;
     EXPECT_EQ(Show(items->GetCostumePlayerPartsIDList(wearer, TEAM_TYPE::eTM_HOME, true)),
               Show(Expect({{IE::eIE_FACE, 24}, {IE::eIE_HAIR, 25}, {IE::eIE_BEARD, 26}, {IE::eIE_BODY_H, 110},

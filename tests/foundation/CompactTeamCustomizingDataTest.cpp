@@ -24,7 +24,7 @@ TEST(CompactTeamCustomizingDataTest, DefaultsClearAndCopy) {
     data.CopyData(source);
     EXPECT_EQ(data.m_ChangedCount, 3) << "the count is not copied";
     EXPECT_TRUE(data.m_UsedCustomizing);
-    EXPECT_EQ(data.GetTCData(4), 2);
+    EXPECT_EQ(data.GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_CURVE), 2);
     data.Clear();
     EXPECT_EQ(data.m_TCDataList, (std::array<uint8_t, 10>{}));
 }

@@ -259,16 +259,16 @@ TEST_F(GameUtilTest, GeneratedLookWearsTheAutomaticEquipment) {
     StartRegistry();
     Random::InitState(4);
     PlayerCostumeData look;
-    look.m_AccessoryItem = 99;
+    look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ACCESSORY) = 99;
     look.SetRandomEquip();
-    EXPECT_EQ(look.m_GloveItem, 20009001u);
-    EXPECT_EQ(look.m_BatItem, 20010001u);
-    EXPECT_EQ(look.m_AttackGloveItem, 20011001u);
-    EXPECT_EQ(look.m_AccessoryItem, 0u);  // no row of team number 0
-    EXPECT_EQ(look.m_ArmbandItem, 20013001u);
+    EXPECT_EQ(look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_GLOVE), 20009001u);
+    EXPECT_EQ(look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), 20010001u);
+    EXPECT_EQ(look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ATK_GLOVE), 20011001u);
+    EXPECT_EQ(look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ACCESSORY), 0u);  // no row of team number 0
+    EXPECT_EQ(look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND), 20013001u);
     PlayerCostumeData copy;
     copy.CopyData(look);
-    EXPECT_EQ(copy.m_ArmbandItem, look.m_ArmbandItem);
+    EXPECT_EQ(copy.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND), look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND));
 }
 
 // ---------------------------------------------------------------- posed mesh

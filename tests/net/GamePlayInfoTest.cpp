@@ -37,6 +37,7 @@ struct Notice {
     int positionSkills = 1;  // used-point entries naming no own skill
     int trainingPairs = 2;
     uint8_t levelStatType = 8;
+    uint8_t pants = 1;
 };
 
 void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const std::string& name, float height) {
@@ -69,8 +70,9 @@ void CardEntry(PacketBody& b, uint32_t uid, uint32_t tbl, const Notice& n, const
     l.m_Inventory = {501, 502, 503, 504};  // skin, face, hair, beard
     l.m_Height = height;
     l.m_Undershirt = 1;
-    l.m_Pants = 2;
-    l.m_Armband = 4;
+    l.m_Pants = n.pants;
+    l.m_Guards = 1;
+    l.m_Armband = 2;
     l.m_Hand = 1;
     l.m_Form = 2;
     l.m_BackName = "BACK";
@@ -144,23 +146,23 @@ TEST_F(GamePlayInfoTest, AWholeNoticeFillsEveryManager) {
     EXPECT_EQ(ace->TEAM_DBKEY(), 808u);
     // Only the ace card takes the look that follows it.
     EXPECT_EQ(ace->COSTUME_INFO()->m_PlayerName, "Ace Look");
-    EXPECT_FLOAT_EQ(ace->COSTUME_INFO()->m_Height, 1.9f);
+    EXPECT_FLOAT_EQ(ace->COSTUME_INFO()->GetHeight(), 1.9f);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_GuardsType, CS_GUARDS::eCG_ARM);
     const PlayerCostumeData& aceLook = *ace->COSTUME_INFO();
-    EXPECT_EQ((std::array<uint32_t, 4>{aceLook.m_SkinItem, aceLook.m_FaceItem, aceLook.m_HairItem, aceLook.m_BeardItem}),
-              (std::array<uint32_t, 4>{501, 502, 503, 504}));
+    EXPECT_EQ(aceLook.m_CInventory, (std::array<uint32_t, 4>{501, 502, 503, 504}));
     EXPECT_NE(other->COSTUME_INFO()->m_PlayerName, "Other Look");
-    EXPECT_NE(other->COSTUME_INFO()->m_HairItem, 503u);
+    EXPECT_NE(other->COSTUME_INFO()->Inventory(COSTUME_INVENTORY::eCI_HAIR), 503u);
     // It then wears its card's default equipment, and keeps the armband the notice gave it.
     const NMPlayerLookTBL* looks = R27_GLOBAL::TBL_MANAGER()->GetTable<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL);
     const NM_PLAYER_LOOK* row = nullptr;
     ASSERT_TRUE(looks && looks->FindFromTBL(kAce, row));
     ASSERT_NE(row->m_BatItemID, 0u);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_BatItem, row->m_BatItemID);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_AttackGloveItem, row->m_AttackGloveItemID);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_GloveItem, row->m_GloveItemID);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_AccessoryItem, row->m_GogglesItemID);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_ArmbandItem, row->m_ArmbandItemID);
-    EXPECT_EQ(ace->COSTUME_INFO()->m_ArmbandType, 4);
+    EXPECT_EQ(ace->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), row->m_BatItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ATK_GLOVE), row->m_AttackGloveItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_GLOVE), row->m_GloveItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ACCESSORY), row->m_GogglesItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_ARMBAND), row->m_ArmbandItemID);
+    EXPECT_EQ(ace->COSTUME_INFO()->m_ArmbandType, CS_ARMBAND::E_RIGHT);
 
     ASSERT_NE(R27_GLOBAL::ITEM_MANAGER()->GetItem(70u), nullptr);
     const LeagueManager& league = *R27_GLOBAL::LEAGUE_MANAGER();
@@ -271,16 +273,18 @@ TEST_F(GamePlayInfoTest, MoreThanARecordHoldsIsRejectedWhole) {
         Notice notice;
         const char* error;
     };
-    Notice skills, training, stat0, stat9, eight;
+    Notice skills, training, stat0, stat9, pants, eight;
     skills.positionSkills = 9;
     training.trainingPairs = 5;
     stat0.levelStatType = 0;
     stat9.levelStatType = 9;
+    pants.pants = 2;
     eight.positionSkills = 8;
     for (const Case& c : {Case{skills, "cards: card 1 carries more than 8 position skills"},
                           Case{training, "items: item 70 carries 5 training pairs, more than 4"},
                           Case{stat0, "cards: card 1: level stat type 0 is outside 1 to 8"},
-                          Case{stat9, "cards: card 1: level stat type 9 is outside 1 to 8"}})
+                          Case{stat9, "cards: card 1: level stat type 9 is outside 1 to 8"},
+                          Case{pants, "cards: look: CS_PANTS 2 is not a value of its list"}})
         EXPECT_EQ(ReadError(Body(c.notice)), std::string("N_GAME_PLAYINFO: ") + c.error);
     EXPECT_EQ(ReadError(Body(eight)), "") << "eight position skills fill the record";
 }

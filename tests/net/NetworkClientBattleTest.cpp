@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "cards/PlayerCardManager.h"
 #include "data/FriendManager.h"
@@ -327,7 +328,7 @@ TEST_F(NetworkClientBattleTest, TheOpponentDetailIsReadIntoItsRecords) {
     ASSERT_NE(rt()->VsTeamGetCosumeData(501), nullptr);
     EXPECT_EQ(rt()->VsTeamGetCosumeData(501)->m_PlayerName, "Jung Jaewon");
     EXPECT_EQ(rt()->VsTeamGetCosumeData(503)->m_PlayerName, "Ace");
-    EXPECT_EQ(rt()->VsTeamGetCosumeData(503)->m_BatItem, 20010002u) << "its equipment from its look row";
+    EXPECT_EQ(rt()->VsTeamGetCosumeData(503)->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), 20010002u) << "its equipment from its look row";
     EXPECT_EQ(R27_GLOBAL::RECORD_MANAGER()->GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_SEASON_BATTER, 502, 0), 14);
     EXPECT_EQ(ui.Count(UI_EVENT::eUE_RTLOBBY_OTHERTEAM_DETAIL_INFO), 1u);
 }
@@ -346,6 +347,76 @@ TEST_F(NetworkClientBattleTest, ACutOpponentNoticeGivesTheMatchUpAndKeepsNothing
     ASSERT_TRUE(Arrives([&] { return server.Count(5031) == 2; }));
     EXPECT_EQ(server.Received(5031)[1].body, std::vector<uint8_t>{11});
     EXPECT_EQ(ui.notices.size(), 2u);
+}
+
+TEST_F(NetworkClientBattleTest, TheOpponentsLooksFillTheirLookRecords) {
+    OpponentTeam t = Rivals();
+    OpponentPlayer& p = t.m_Players[0];
+    p.m_TblCardID = 10001;  // an ace card: it keeps the look it came with
+    p.m_ChangedCount = 6;
+    p.m_Skin = 2;
+    for (uint8_t i = 0; i < 10; ++i) p.m_Face[i] = static_cast<uint8_t>(10 * i);
+    p.m_Body = 70;
+    p.m_Inventory = {3, 41, 62, 51};
+    p.m_Height = 0.75f;
+    p.m_UnderShirts = 1;
+    p.m_Pants = 1;
+    p.m_Guards = 2;
+    p.m_Goggles = 0;
+    p.m_Armband = 1;
+    p.m_Hand = 5;
+    p.m_Form = 1;
+    p.m_BackName = "BACK";
+    p.m_BackNo = 33;
+    Deliver(server::OtherTeamDetailInfo(t), [&] { client->NOTIFY_BSERVER_OTHERTEAM_DETAILINFO(); });
+
+    const PlayerCostumeData* look = rt()->VsTeamGetCosumeData(501);
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->m_ChangedCount, 6);
+    EXPECT_EQ(look->m_SkinType, CS_SKIN_TYPE::E_WHITE);
+    EXPECT_EQ(look->GetFaceData(CS_FACE_VALUE::eCFV_LIP), 90.0f);
+    EXPECT_FLOAT_EQ(look->GetBodyData(CS_BODY::eCB_FAT), 0.7f);
+    EXPECT_EQ(look->m_CInventory, (std::array<uint32_t, 4>{3, 41, 62, 51}));
+    EXPECT_FLOAT_EQ(look->GetHeight(), 0.75f);
+    EXPECT_EQ(look->m_UnderShirts, CS_UNDER_SHIRTS::E_USED);
+    EXPECT_EQ(look->m_PantsType, CS_PANTS::eCP_SHORT1);
+    EXPECT_EQ(look->m_GuardsType, CS_GUARDS::eCG_FOOT);
+    EXPECT_EQ(look->m_GogglesType, CS_GOGGLES::E_NONE);
+    EXPECT_EQ(look->m_ArmbandType, CS_ARMBAND::E_LEFT);
+    EXPECT_EQ(look->GetPitcherHand(), PITCHER_HAND::ePH_LP_SIDE);
+    EXPECT_EQ(look->m_BackName, "BACK");
+    EXPECT_EQ(look->m_PlayerName, "Ace");
+    EXPECT_EQ(look->m_BackNo, 33);
+    EXPECT_NE(look->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), 0u) << "its equipment from its look row";
+}
+
+TEST_F(NetworkClientBattleTest, AnOpponentLookByteOutsideItsListGivesTheMatchUp) {
+    OnBattleChannel();
+    struct Case {
+        const char* what;
+        void (*spoil)(OpponentPlayer&);
+    };
+    const Case cases[] = {
+        {"skin 3", [](OpponentPlayer& p) { p.m_Skin = 3; }},
+        {"undershirt 2", [](OpponentPlayer& p) { p.m_UnderShirts = 2; }},
+        {"pants 2", [](OpponentPlayer& p) { p.m_Pants = 2; }},
+        {"guards 4", [](OpponentPlayer& p) { p.m_Guards = 4; }},
+        {"goggles 2", [](OpponentPlayer& p) { p.m_Goggles = 2; }},
+        {"armband 4", [](OpponentPlayer& p) { p.m_Armband = 4; }},
+        {"hand 6", [](OpponentPlayer& p) { p.m_Hand = 6; }},
+        {"height NaN", [](OpponentPlayer& p) { p.m_Height = std::numeric_limits<float>::quiet_NaN(); }},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        OpponentTeam t = Rivals();
+        c.spoil(t.m_Players[1]);
+        Deliver(server::OtherTeamDetailInfo(t), [&] { client->NOTIFY_BSERVER_OTHERTEAM_DETAILINFO(); });
+        EXPECT_TRUE(rt()->VsTeamInfo().playerBaseInfo.empty()) << c.what;
+        EXPECT_EQ(rt()->VsTeamGetCosumeData(501), nullptr) << c.what << ": the good look before it is not kept either";
+        ++sent;
+        ASSERT_TRUE(Arrives([&] { return server.Count(5031) == sent; })) << c.what;
+        EXPECT_EQ(server.Received(5031).back().body, std::vector<uint8_t>{12}) << c.what;
+    }
 }
 
 TEST_F(NetworkClientBattleTest, TheOpponentBaseInfoTakesItsEmblemFromTheItemTable) {

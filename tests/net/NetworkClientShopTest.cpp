@@ -177,16 +177,16 @@ TEST_F(NetworkClientShopTest, APlayerCardPurchaseSendsALookDrawnForEnglishNamesA
     EXPECT_EQ(r.U32(), 44000001u);
     EXPECT_EQ(r.U8(), 1);
     EXPECT_EQ(r.U8(), static_cast<uint8_t>(CS_SKIN_TYPE::E_BLACK));
-    for (int32_t face : look.m_FaceValue) EXPECT_EQ(r.U8(), face);
-    EXPECT_EQ(r.U8(), look.m_BodyValue);
-    for (uint32_t item : {look.m_SkinItem, look.m_FaceItem, look.m_HairItem, look.m_BeardItem}) EXPECT_EQ(r.U32(), item);
-    EXPECT_EQ(r.F32(), look.m_Height);
-    EXPECT_EQ(r.U8(), look.m_Undershirts);
-    EXPECT_EQ(r.U8(), look.m_ShortPants);
-    r.U8();  // guards
-    r.U8();  // goggles
-    EXPECT_EQ(r.U8(), static_cast<uint8_t>(look.m_ArmbandItem));
-    EXPECT_EQ(r.U8(), 0);
+    for (uint8_t face : look.m_BSFaceValue) EXPECT_EQ(r.U8(), face);
+    EXPECT_EQ(r.U8(), look.m_BSBodyValue[0]);
+    for (uint32_t item : look.m_CInventory) EXPECT_EQ(r.U32(), item);  // skin, face, hair, beard
+    EXPECT_EQ(r.F32(), look.GetHeight());
+    EXPECT_EQ(r.U8(), static_cast<uint8_t>(look.m_UnderShirts));
+    EXPECT_EQ(r.U8(), static_cast<uint8_t>(look.m_PantsType));
+    EXPECT_EQ(r.U8(), static_cast<uint8_t>(CS_GUARDS::eCG_ALL));
+    EXPECT_EQ(r.U8(), static_cast<uint8_t>(CS_GOGGLES::E_EQUIP));
+    EXPECT_EQ(r.U8(), static_cast<uint8_t>(CS_ARMBAND::E_BOTH)) << "the armband worn, not an item id";
+    EXPECT_EQ(r.U8(), 0) << "no hand";
     EXPECT_EQ(r.U8(), look.m_FormType);
     EXPECT_EQ(r.Str(), look.m_BackName);
     EXPECT_FALSE(look.m_PlayerName.empty());

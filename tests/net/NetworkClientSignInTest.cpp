@@ -182,10 +182,10 @@ TEST_F(SignInRoadTest, FreshDeviceCreatesTheAccountAndTeamStoresTheRowAndTakesTh
 
     Info().m_TeamName = "Sharks";
     std::vector<PlayerCostumeData> looks(2);
-    looks[0].m_SkinItem = 11;
-    looks[0].m_FaceItem = 22;
-    looks[0].m_HairItem = 33;
-    looks[0].m_BeardItem = 44;
+    looks[0].Inventory(COSTUME_INVENTORY::eCI_SKIN) = 11;
+    looks[0].Inventory(COSTUME_INVENTORY::eCI_FACE) = 22;
+    looks[0].Inventory(COSTUME_INVENTORY::eCI_HAIR) = 33;
+    looks[0].Inventory(COSTUME_INVENTORY::eCI_BEARD) = 44;
     ASSERT_TRUE(client->_REQ_TEAM_CREATE(82, 1001, 0, 3001, looks));
     ASSERT_TRUE(Step([&] { return Info().m_TeamLevel == 3; }));
     EXPECT_EQ(server.Received(4011).front().kind, 10);

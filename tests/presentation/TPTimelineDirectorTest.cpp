@@ -138,10 +138,10 @@ TEST_F(TPTimelineDirectorTest, ACutSceneHidesTheCanvasesUntilItsTimelineSendsIts
     EXPECT_EQ(actors[3]->BASE_OBJECT(), nullptr);
     const PlayerCostumeData* pitcher = match->TPLAY_INFO()->HOME_TEAM()->CURR_PITCHER()->PLAYER_CARD()->COSTUME_INFO();
     const PlayerCostumeData* leadOff = match->TPLAY_INFO()->AWAY_TEAM()->GetBatterLineup(0)->PLAYER_CARD()->COSTUME_INFO();
-    const float pitcherScale = Mathf::Lerp(0.93f, 1.09f, pitcher->m_Height);
+    const float pitcherScale = Mathf::Lerp(0.93f, 1.09f, pitcher->GetHeight());
     EXPECT_FLOAT_EQ(actors[0]->BASE_OBJECT()->transform()->localScale().x, pitcherScale);
     EXPECT_FLOAT_EQ(actors[2]->BASE_OBJECT()->transform()->localScale().x, pitcherScale);
-    EXPECT_FLOAT_EQ(actors[1]->BASE_OBJECT()->transform()->localScale().x, Mathf::Lerp(0.93f, 1.09f, leadOff->m_Height));
+    EXPECT_FLOAT_EQ(actors[1]->BASE_OBJECT()->transform()->localScale().x, Mathf::Lerp(0.93f, 1.09f, leadOff->GetHeight()));
     Ref<GameObject> figure = actors[0]->BASE_OBJECT();
 
     // The timeline plays on; at 1 s it activates its end event, which ends the cut-scene.

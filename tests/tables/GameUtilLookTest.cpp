@@ -54,9 +54,9 @@ TEST_F(RandomLookTest, OneRandomLook) {
         const PlayerCostumeData look = GameUtilLook::GetRandomCostumeDataNew(SI_LANGUAGE_TYPE::E_EN, CS_SKIN_TYPE::E_BLACK);
         ASSERT_EQ(look.m_PlayerName.substr(0, 1), "E");  // English file, country type 2: first names alone
         EXPECT_EQ(look.m_BackName, "EB" + look.m_PlayerName.substr(1));
-        EXPECT_EQ(look.m_SkinItem, 2u);  // the second skin
-        EXPECT_EQ(look.m_FaceItem, 31u);
-        EXPECT_TRUE(look.m_BeardItem == 51u || look.m_BeardItem == 52u);
+        EXPECT_EQ(look.Inventory(COSTUME_INVENTORY::eCI_SKIN), 2u);  // the second skin
+        EXPECT_EQ(look.Inventory(COSTUME_INVENTORY::eCI_FACE), 31u);
+        EXPECT_TRUE(look.Inventory(COSTUME_INVENTORY::eCI_BEARD) == 51u || look.Inventory(COSTUME_INVENTORY::eCI_BEARD) == 52u);
         backNumbers.insert(look.m_BackNo);
     }
     EXPECT_EQ(*backNumbers.begin(), 0);
@@ -65,7 +65,7 @@ TEST_F(RandomLookTest, OneRandomLook) {
     // No names of the country type: the look has no name but is made.
     const PlayerCostumeData unnamed = GameUtilLook::GetRandomCostumeDataNew(SI_LANGUAGE_TYPE::E_JP, CS_SKIN_TYPE::E_WHITE);
     EXPECT_EQ(unnamed.m_PlayerName, "");
-    EXPECT_EQ(unnamed.m_SkinItem, 3u);
+    EXPECT_EQ(unnamed.Inventory(COSTUME_INVENTORY::eCI_SKIN), 3u);
 }
 
 TEST_F(RandomLookTest, SquadOfACountry) {

@@ -17,6 +17,7 @@
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/UIBar.h"
 #include "ui/framework/UIStringIndex.h"
+#include "ui/framework/UITeamColorType.h"
 #include "ui/framework/VideoPlayerController.h"
 
 namespace ballpark {
@@ -193,6 +194,10 @@ void RegisterUITemplateComponents() {
         const int id = s.Int("StringIndex", 0);
         if (id < 0) s.Fail("StringIndex", "a string id is not negative");
         go->AddComponent<UIStringIndex>()->StringIndex = static_cast<uint32_t>(id);
+    });
+    TemplateAsset::RegisterComponent("UITeamColorType", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<UITeamColorType>();
+        t->m_TeamColorCtrlType = EnumSetting(s, "m_TeamColorCtrlType", t->m_TeamColorCtrlType);
     });
     TemplateAsset::RegisterComponent("TextOnValueChange", [](GameObject* go, const TemplateSettings& s) {
         auto* t = go->AddComponent<TextOnValueChange>();

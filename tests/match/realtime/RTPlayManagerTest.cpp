@@ -68,7 +68,7 @@ TEST_F(RTPlayManagerTest, CardsAreBuiltFromTheReceivedRecords) {
     rt.VsTeamAddBatterBaseInfo(502, batter);
     PlayerCostumeData look;
     look.m_PlayerName = "Nine";
-    look.m_BatItem = 111;
+    look.EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT) = 111;
     ASSERT_TRUE(rt.VsTeamAddCostumeData(501, look));
     ASSERT_TRUE(rt.VsTeamAddCostumeData(502, look));
     PlayerCostumeData second;
@@ -96,8 +96,8 @@ TEST_F(RTPlayManagerTest, CardsAreBuiltFromTheReceivedRecords) {
     EXPECT_EQ(cards[1]->TEAM_DBKEY(), kTheirKey);
     EXPECT_EQ(cards[1]->TEAM_ID(), 71u);
     EXPECT_EQ(cards[1]->COSTUME_INFO()->m_PlayerName, "Nine");
-    EXPECT_EQ(cards[1]->COSTUME_INFO()->m_BatItem, bat.m_tblID) << "a batter wears slot 2's table id";
-    EXPECT_EQ(cards[0]->COSTUME_INFO()->m_BatItem, 111u) << "a pitcher keeps the copied costume";
+    EXPECT_EQ(cards[1]->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), bat.m_tblID) << "a batter wears slot 2's table id";
+    EXPECT_EQ(cards[0]->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), 111u) << "a pitcher keeps the copied costume";
     EXPECT_EQ(rt.GetVsTeamPlayerCard(502), cards[1]);
 }
 

@@ -53,8 +53,8 @@ protected:
         for (const char* texture : {"BNumber/SL_2", "BNumber/SR_7", "BNumber/L_2", "BNumber/R_7"})
             engine::Resources::Add(texture, std::make_shared<engine::Texture2D>(texture, 8, 8));
         card.COSTUME_INFO()->m_BackNo = 27;
-        card.COSTUME_INFO()->m_BodyValue = 40;
-        card.COSTUME_INFO()->m_Height = 0.0f;
+        card.COSTUME_INFO()->m_BSBodyValue[0] = 40;
+        card.COSTUME_INFO()->SetHeight(0.0f);
     }
     void TearDown() override {
         actor.Destroy();
@@ -184,7 +184,7 @@ TEST_F(TPTimelineActorTest, HittersCarryTheBatOfTheirSideAndOnlyTheBatterWearsGu
 
 TEST_F(TPTimelineActorTest, BackNumber27PaintsTheTensLeftAndTheUnitsRightInTheUniformColours) {
     CompactTeamCustomizingData tc;
-    tc.m_TCDataList[TPTimelineActor::kUniformFrontNum] = 1;  // the front number on the left
+    tc.m_TCDataList[static_cast<std::size_t>(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM)] = 1;  // the front number on the left
     Dress(SIPLAYER_ROLE::eSR_BATTER, DEF_POSITION::ePDP_CFMAN, PLAYER_HAND::ePH_RTRH, &tc);
     EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_BODY, "Body_Number_stroke_L")), "BNumber/SL_2");
     EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_BODY, "Body_Number_stroke_R")), "BNumber/SR_7");
@@ -217,9 +217,9 @@ TEST_F(TPTimelineActorTest, BackNumber27PaintsTheTensLeftAndTheUnitsRightInTheUn
 }
 
 TEST_F(TPTimelineActorTest, HeightBodyAndFaceValuesShapeTheFigure) {
-    for (int i = 0; i < 10; ++i) card.COSTUME_INFO()->m_FaceValue[static_cast<std::size_t>(i)] = 10 + i;
+    for (int i = 0; i < 10; ++i) card.COSTUME_INFO()->m_BSFaceValue[static_cast<std::size_t>(i)] = 10 + i;
     CompactTeamCustomizingData tc;
-    tc.m_TCDataList[TPTimelineActor::kUniformFrontNum] = 2;
+    tc.m_TCDataList[static_cast<std::size_t>(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM)] = 2;
     Dress(SIPLAYER_ROLE::eSR_PITCHER, DEF_POSITION::ePDP_SSMAN, PLAYER_HAND::ePH_RTRH, &tc);
     EXPECT_FLOAT_EQ(actor.BASE_OBJECT()->transform()->localScale().x, 0.93f);
     actor.ApplyHeight(1.0f);

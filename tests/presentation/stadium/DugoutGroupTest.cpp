@@ -43,7 +43,7 @@ public:
     static PartsIDList List(const PartsWearer& card) {
         PartsIDList parts{};
         for (std::uint32_t i = 0; i < parts.size(); ++i) parts[i] = 100 + i;
-        parts[static_cast<std::size_t>(ITEM_EQUIP::eIE_FACE)] = card.look->m_FaceItem;
+        parts[static_cast<std::size_t>(ITEM_EQUIP::eIE_FACE)] = card.look->Inventory(COSTUME_INVENTORY::eCI_FACE);
         return parts;
     }
 };
@@ -83,9 +83,9 @@ protected:
             for (TBDPlayer* player : team->TEAM_DATA()->GetAllPlayerList()) {
                 player->PLAYER_CARD()->UNIQUE_ID(uid++);
                 PlayerCostumeData* look = player->PLAYER_CARD()->COSTUME_INFO();
-                look->m_FaceItem = 300 + i++;
-                look->m_Undershirts = 0;
-                look->m_ShortPants = 0;
+                look->Inventory(COSTUME_INVENTORY::eCI_FACE) = 300 + i++;
+                look->m_UnderShirts = CS_UNDER_SHIRTS::E_NONE;
+                look->m_PantsType = CS_PANTS::eCP_NORMAL;
             }
         }
     }
@@ -126,8 +126,8 @@ protected:
 
 TEST_F(DugoutGroupTest, FiguresWearTheVariantsOfTheirLooks) {
     PlayerCard* first = Cards(mode->play.HOME_TEAM()).at(0);
-    first->COSTUME_INFO()->m_Undershirts = 1;
-    first->COSTUME_INFO()->m_ShortPants = 1;
+    first->COSTUME_INFO()->m_UnderShirts = CS_UNDER_SHIRTS::E_USED;
+    first->COSTUME_INFO()->m_PantsType = CS_PANTS::eCP_SHORT1;
     Build();
 
     // Under shirt and short pants: slots 11 and 8 shown with the home top and pants, 10, 7 and 0 hidden.

@@ -75,6 +75,7 @@ TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
         {R"({"type": "UGUITweenAlpha", "method": "Wobble"})", "'Wobble'"},
         {R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_99"}})", "inning_99"},
         {R"({"type": "P_ToggleObject", "m_ToggleGroup": ""})", "P_ToggleGroup"},
+        {R"({"type": "UITeamColorType", "m_TeamColorCtrlType": "E_PAINT"})", "'E_PAINT'"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.components);
@@ -83,6 +84,7 @@ TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
     }
     EXPECT_EQ(LoadError(R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_9"}})"), "");
     EXPECT_EQ(LoadError(R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK"}, {"type": "P_ToggleMaxValue", "m_eMaxValue": "ePTV_3"})"), "");
+    EXPECT_EQ(LoadError(R"({"type": "UITeamColorType", "m_TeamColorCtrlType": "E_CHECK_BOX"})"), "");
 }
 
 TEST_F(TemplateComponentsTest, HandlerPathsResolveOnceTheWholeTreeIsBuilt) {
