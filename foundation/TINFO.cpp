@@ -37,6 +37,7 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/stadium/CrowdGroupManager.h"
+#include "presentation/stadium/BillBoard.h"
 #include "presentation/stadium/EffectManager.h"
 #include "presentation/GroundManager.h"
 #include "presentation/sound/SBCommentaryManager.h"
@@ -110,6 +111,8 @@ struct Slots {
     LobbyUIOutlet* m_LobbyUIOutlet = nullptr;
     OnlineMatchOutlet* m_OnlineMatchOutlet = nullptr;
     InGameUIOutlet* m_InGameUIOutlet = nullptr;
+    FielderLabelOutlet* m_FielderLabelOutlet = nullptr;
+    BillBoardFacing m_FielderLabelFacing;
     HitEffectOutlet* m_HitEffectOutlet = nullptr;
     CommentaryOutlet* m_CommentaryOutlet = nullptr;
     MatchAnalyticsOutlet* m_MatchAnalyticsOutlet = nullptr;
@@ -341,6 +344,10 @@ OnlineMatchOutlet* TINFO::ONLINE_MATCH_OUTLET() {
 void TINFO::ONLINE_MATCH_OUTLET(OnlineMatchOutlet* value) { S().m_OnlineMatchOutlet = value; }
 InGameUIOutlet* TINFO::INGAME_UI_OUTLET() { return S().m_InGameUIOutlet ? S().m_InGameUIOutlet : UI_MANAGER(); }
 void TINFO::INGAME_UI_OUTLET(InGameUIOutlet* value) { S().m_InGameUIOutlet = value; }
+FielderLabelOutlet* TINFO::FIELDER_LABEL_OUTLET() {
+    return S().m_FielderLabelOutlet ? S().m_FielderLabelOutlet : &S().m_FielderLabelFacing;
+}
+void TINFO::FIELDER_LABEL_OUTLET(FielderLabelOutlet* value) { S().m_FielderLabelOutlet = value; }
 HitEffectOutlet* TINFO::HIT_EFFECT_OUTLET() { return S().m_HitEffectOutlet ? S().m_HitEffectOutlet : effect(); }
 void TINFO::HIT_EFFECT_OUTLET(HitEffectOutlet* value) { S().m_HitEffectOutlet = value; }
 CommentaryOutlet* TINFO::COMMENTARY_OUTLET() {

@@ -36,6 +36,7 @@ class EPracticeScoreBoard;
 class PracticeOptionOutlet;
 class PracticeScoreOutlet;
 class EScoreBoard;
+class FielderLabelOutlet;
 class FriendManager;
 class GameCameraOutlet;
 class GameQualityOutlet;
@@ -232,6 +233,9 @@ public:
     // A local match mode's in-game UI: the UI manager.
     static InGameUIOutlet* INGAME_UI_OUTLET();
     static void INGAME_UI_OUTLET(InGameUIOutlet* value);
+    // The in-game fielder label's way to the game camera: the presentation's billboard.
+    static FielderLabelOutlet* FIELDER_LABEL_OUTLET();
+    static void FIELDER_LABEL_OUTLET(FielderLabelOutlet* value);
     // The hit effects: the resource facade's effect manager.
     static HitEffectOutlet* HIT_EFFECT_OUTLET();
     static void HIT_EFFECT_OUTLET(HitEffectOutlet* value);

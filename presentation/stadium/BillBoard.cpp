@@ -10,6 +10,14 @@ void BillBoard::start() {
     if (CameraManager* cameras = TINFO::CAMMANAGER()) m_Camara = cameras->GAME_CAMERA();
 }
 
+void BillBoardFacing::FaceGameCamera(GameObject* label) {
+    if (label == nullptr) return;
+    BillBoard* billBoard = label->GetComponent<BillBoard>();
+    if (billBoard == nullptr) billBoard = label->AddComponent<BillBoard>();
+    if (billBoard->CAMERA() != nullptr) return;
+    if (CameraManager* cameras = TINFO::CAMMANAGER()) billBoard->CAMERA(cameras->GAME_CAMERA());
+}
+
 void BillBoard::Update() {
     GameObject* camera = m_Camara.get();
     if (!camera) return;

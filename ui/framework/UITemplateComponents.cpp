@@ -7,6 +7,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "ui/framework/BTClickEvent.h"
+#include "ui/framework/BenchPlayerItemFiller.h"
 #include "ui/framework/ListScrollRect.h"
 #include "ui/framework/P_ToggleObject.h"
 #include "ui/framework/DelayActiveFade_UGUI.h"
@@ -239,6 +240,20 @@ void RegisterUITemplateComponents() {
         auto* filler = go->AddComponent<StringListFiller>();
         LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
         LaterComponentSetting(s, "m_StringListItem", "StringListItem", filler->m_StringListItem);
+    });
+    TemplateAsset::RegisterComponent("BenchPlayerItem", [](GameObject* go, const TemplateSettings& s) {
+        auto* row = go->AddComponent<BenchPlayerItem>();
+        LaterComponentSetting(s, "m_PlayerName", "Text", row->m_PlayerName);
+        LaterComponentSetting(s, "m_PlayerPosition", "Text", row->m_PlayerPosition);
+        LaterComponentSetting(s, "m_PlayerCondition", "Image", row->m_PlayerCondition);
+    });
+    TemplateAsset::RegisterComponent("BenchPlayerItemFiller", [](GameObject* go, const TemplateSettings& s) {
+        auto* filler = go->AddComponent<BenchPlayerItemFiller>();
+        LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
+        LaterComponentSetting(s, "m_BenchPlayerItem", "BenchPlayerItem", filler->m_BenchPlayerItem);
+        filler->BTEventString = ControlSetting(s, "BTEventString", "");
+        HandlerSetting(s, filler->Handler);
+        filler->m_eIDType = EnumSetting(s, "m_eIDType", filler->m_eIDType);
     });
 }
 

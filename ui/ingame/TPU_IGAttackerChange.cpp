@@ -31,13 +31,6 @@ void Write(engine::Text* text, const std::string& value) {
     if (text) text->text(value);
 }
 
-// The name, position and condition of a row.
-void BindPicked(UITEAM_PLAYER& row, Transform* at) {
-    row.m_PlayerName = IGComponentAt<engine::Text>(at, "lab_Name");
-    row.m_Position = IGComponentAt<engine::Text>(at, "lab_Pos");
-    row.m_Condition = IGComponentAt<engine::Image>(at, "spr_Condition");
-}
-
 }  // namespace
 
 void TPU_IGAttackerChange::SetUIObject(Transform* root) {
@@ -49,16 +42,15 @@ void TPU_IGAttackerChange::SetUIObject(Transform* root) {
     for (int i = 0; i < kRows; ++i) {
         Transform* at = back ? back->Find(engine::Format("AttackGroup/DefPlayer_{0}", i)) : nullptr;
         UITEAM_PLAYER& row = m_LineUPGroup[static_cast<size_t>(i)];
-        BindPicked(row, at);
+        row.BindBlock(at);
         row.m_Order = IGComponentAt<engine::Text>(at, "lab_Order");
         row.m_RunnerPos = IGComponentAt<engine::Text>(at, "lab_Role");
         row.m_Active = IGComponentAt<engine::Image>(at, "Active");
         row.m_InActive = IGComponentAt<engine::Image>(at, "DeActive");
     }
-    Transform* bench = back ? back->Find("BenchGroup/BenchPlayerItemFiller") : nullptr;
-    m_BenchList = bench ? bench->gameObject() : nullptr;
-    BindPicked(m_TargetPlayer, back ? back->Find("BatterPlayer") : nullptr);
-    BindPicked(m_SelectPlayer, back ? back->Find("ChangePlayer") : nullptr);
+    m_BenchList = IGComponentAt<BenchPlayerItemFiller>(back, "BenchGroup/BenchPlayerItemFiller");
+    m_TargetPlayer.BindBlock(back ? back->Find("BatterPlayer") : nullptr);
+    m_SelectPlayer.BindBlock(back ? back->Find("ChangePlayer") : nullptr);
 }
 
 void TPU_IGAttackerChange::SetActive(bool bActive) { IGSetActive(m_Root.get(), bActive); }
@@ -91,6 +83,11 @@ void TPU_IGAttackerChange::FillData(const TBAETeam* team) {
     }
     ClearSelectedPlayer();
     ClearTargetPlayer();
+    if (BenchPlayerItemFiller* bench = m_BenchList.get()) bench->RefreshItems();
+}
+
+void TPU_IGAttackerChange::ClearData() {
+    if (BenchPlayerItemFiller* bench = m_BenchList.get()) bench->Clear();
 }
 
 const PlayerCard* TPU_IGAttackerChange::AttackerSelect(int32_t row) {
@@ -108,25 +105,9 @@ const PlayerCard* TPU_IGAttackerChange::AttackerSelect(int32_t row) {
     return card;
 }
 
-void TPU_IGAttackerChange::FillPicked(UITEAM_PLAYER& row, const PlayerCard* card) {
-    if (card == nullptr) return;
-    Write(row.m_PlayerName.get(), card->GetPlayerName());
-    Write(row.m_Position.get(), GameUtil::GetDefensePositionName_Eng(card->MainPosition()));
-    Show(row.m_Condition.get(), true);
-}
-
-void TPU_IGAttackerChange::ClearPicked(UITEAM_PLAYER& row) {
-    Write(row.m_PlayerName.get(), "");
-    Write(row.m_Position.get(), "");
-    if (engine::Image* condition = row.m_Condition.get()) {
-        condition->sprite(nullptr);
-        condition->gameObject()->SetActive(false);
-    }
-}
-
-void TPU_IGAttackerChange::SelectTargetPlayer(const PlayerCard* card) { FillPicked(m_TargetPlayer, card); }
-void TPU_IGAttackerChange::SelectSubBatter(const PlayerCard* card) { FillPicked(m_SelectPlayer, card); }
-void TPU_IGAttackerChange::ClearTargetPlayer() { ClearPicked(m_TargetPlayer); }
-void TPU_IGAttackerChange::ClearSelectedPlayer() { ClearPicked(m_SelectPlayer); }
+void TPU_IGAttackerChange::SelectTargetPlayer(const PlayerCard* card) { m_TargetPlayer.ShowPicked(card); }
+void TPU_IGAttackerChange::SelectSubBatter(const PlayerCard* card) { m_SelectPlayer.ShowPicked(card); }
+void TPU_IGAttackerChange::ClearTargetPlayer() { m_TargetPlayer.ClearPicked(); }
+void TPU_IGAttackerChange::ClearSelectedPlayer() { m_SelectPlayer.ClearPicked(); }
 
 }  // namespace ballpark

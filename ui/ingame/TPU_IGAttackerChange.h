@@ -7,14 +7,15 @@
 //     page.FillData(localTeam);
 //     const PlayerCard* out = page.AttackerSelect(row);   // none unless at bat or on base
 //
-// The bench list is the team management screens' component, which this layer does not reach: its
-// object "BackGroud/BenchGroup/BenchPlayerItemFiller" is bound as it stands and nothing fills it.
+// The bench list "BackGroud/BenchGroup/BenchPlayerItemFiller" is redrawn at each fill and emptied by
+// ClearData; the page adds no cards to it.
 #include <array>
 #include <cstdint>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
+#include "ui/framework/BenchPlayerItemFiller.h"
 #include "ui/framework/TPUIObject.h"
 #include "ui/ingame/TPU_IGStartLineUP.h"
 
@@ -32,7 +33,8 @@ public:
     void DelayActive(bool /*bActive*/) override {}
     TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_IG_ATTACKER_CAHNGE; }
 
-    // The nine rows from the local team's batting order; the target and selected rows emptied.
+    // The nine rows from the local team's batting order; the target and selected rows emptied and
+    // the bench list redrawn.
     void FillData(const TBAETeam* team);
     // The batter of that row as the one to replace, when the local team bats and he is at bat or on
     // base; none otherwise, and nothing changes.
@@ -41,21 +43,20 @@ public:
     void SelectSubBatter(const PlayerCard* card);
     void ClearTargetPlayer();
     void ClearSelectedPlayer();
-    // Empties the bench list; the list is not built in this layer, so there is nothing to empty.
-    void ClearData() {}
+    // Empties the bench list.
+    void ClearData();
     void OnClick(int32_t /*iControl*/) {}
 
     const UITEAM_PLAYER& LINEUP_ROW(int32_t row) const { return m_LineUPGroup.at(static_cast<size_t>(row)); }
     const UITEAM_PLAYER& TARGET_PLAYER() const { return m_TargetPlayer; }
     const UITEAM_PLAYER& SELECT_PLAYER() const { return m_SelectPlayer; }
+    BenchPlayerItemFiller* BENCH_LIST() const { return m_BenchList.get(); }
 
 private:
-    static void FillPicked(UITEAM_PLAYER& row, const PlayerCard* card);
-    static void ClearPicked(UITEAM_PLAYER& row);
 
     Ref<Transform> m_Root;
     std::array<UITEAM_PLAYER, kRows> m_LineUPGroup{};
-    Ref<GameObject> m_BenchList;
+    Ref<BenchPlayerItemFiller> m_BenchList;
     UITEAM_PLAYER m_TargetPlayer;
     UITEAM_PLAYER m_SelectPlayer;
 };

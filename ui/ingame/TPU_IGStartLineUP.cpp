@@ -32,6 +32,28 @@ Transform* FindByName(Transform* root, const std::string& name) {
 
 }  // namespace
 
+void UITEAM_PLAYER::BindBlock(Transform* block) {
+    m_PlayerName = ComponentAt<engine::Text>(block, "lab_Name");
+    m_Position = ComponentAt<engine::Text>(block, "lab_Pos");
+    m_Condition = ComponentAt<engine::Image>(block, "spr_Condition");
+}
+
+void UITEAM_PLAYER::ShowPicked(const PlayerCard* card) {
+    if (card == nullptr) return;
+    if (engine::Text* label = m_PlayerName.get()) label->text(card->GetPlayerName());
+    if (engine::Text* label = m_Position.get()) label->text(GameUtil::GetDefensePositionName_Eng(card->MainPosition()));
+    if (engine::Image* condition = m_Condition.get()) condition->gameObject()->SetActive(true);
+}
+
+void UITEAM_PLAYER::ClearPicked() {
+    if (engine::Text* label = m_PlayerName.get()) label->text("");
+    if (engine::Text* label = m_Position.get()) label->text("");
+    if (engine::Image* condition = m_Condition.get()) {
+        condition->sprite(nullptr);
+        condition->gameObject()->SetActive(false);
+    }
+}
+
 void TPU_IGStartLineUP::SetUIObject(Transform* root) {
     m_RootObj = root;
     m_TeamAttackGroup = {};
@@ -47,10 +69,7 @@ void TPU_IGStartLineUP::SetUIObject(Transform* root) {
         if (rows == nullptr) continue;
         for (int i = 0; i < UITEAM_ATTACK_GROUP::kRows; ++i) {
             Transform* row = FindByName(rows, engine::Format("DefPlayer_{0}", i));
-            UITEAM_PLAYER& player = group.m_TeamPlayer[static_cast<size_t>(i)];
-            player.m_PlayerName = ComponentAt<engine::Text>(row, "lab_Name");
-            player.m_Position = ComponentAt<engine::Text>(row, "lab_Pos");
-            player.m_Condition = ComponentAt<engine::Image>(row, "spr_Condition");
+            group.m_TeamPlayer[static_cast<size_t>(i)].BindBlock(row);
         }
     }
     m_GroupAlphaActive = root->gameObject()->GetComponent<UGUITweenCanvasGroupAlphaActive>();

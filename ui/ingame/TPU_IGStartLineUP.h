@@ -23,12 +23,15 @@
 
 namespace ballpark {
 
+class PlayerCard;
 class TBAETeam;
 class TBAEPlayer;
 class UGUITweenCanvasGroupAlphaActive;
 
-// One player row of a team list. The start line-up and the pinch-hitter page's picked rows use the
-// name, position and condition; the pinch-hitter page's batting order uses every field.
+// One player row of a team list. The start line-up, the defender page and the substitution pages'
+// picked rows use the name, position and condition; the pinch-hitter page's batting order uses the
+// text and marker fields too; the defender page's fielder rows remember their card (borrowed from
+// the match team).
 struct UITEAM_PLAYER {
     Ref<engine::Text> m_Order;
     Ref<engine::Text> m_PlayerName;
@@ -37,6 +40,15 @@ struct UITEAM_PLAYER {
     Ref<engine::Text> m_RunnerPos;
     Ref<engine::Image> m_Active;
     Ref<engine::Image> m_InActive;
+    const PlayerCard* m_PlayerCard = nullptr;
+
+    // Binds the name "lab_Name", position "lab_Pos" and condition "spr_Condition" below the block.
+    void BindBlock(Transform* block);
+    // A picked player: the card's name, the English short name of its main position, the condition
+    // image shown (its sprite left as it is). Nothing without a card.
+    void ShowPicked(const PlayerCard* card);
+    // Empty name and position, the condition image hidden and without its sprite.
+    void ClearPicked();
 };
 
 struct UITEAM_ATTACK_GROUP {

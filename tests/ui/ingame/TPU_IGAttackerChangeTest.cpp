@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "engine/loop/PlayerLoop.h"
 #include "foundation/GameUtil.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/IGWidgetFixture.h"
@@ -67,6 +68,18 @@ TEST_F(TPU_IGAttackerChangeTest, PickedRowsFillAndClearAndNoChoiceWithoutABattin
     EXPECT_EQ(page.AttackerSelect(0), nullptr);  // the batter, but no local team bats
     EXPECT_EQ(page.AttackerSelect(9), nullptr);
     EXPECT_EQ(page.TARGET_PLAYER().m_Position->text(), "");
+}
+
+TEST_F(TPU_IGAttackerChangeTest, TheBenchListReportsAsThePinchHitterChoiceAndIsEmptiedByClearData) {
+    BenchPlayerItemFiller* bench = page.BENCH_LIST();
+    ASSERT_NE(bench, nullptr);
+    engine::PlayerLoop::RunFrames(1);  // the list starts
+    EXPECT_EQ(bench->CONTROL(), BTC_TYPE::eBTC_COMMON_ATTACK_CHANGE_SUB);
+    bench->AddPlayerData(*Attack().GetBatterLineup(4)->PLAYER_CARD());
+    page.FillData(&Attack());  // redraws the list
+    EXPECT_EQ(bench->GetItemCount(), 1);
+    page.ClearData();
+    EXPECT_EQ(bench->GetItemCount(), 0);
 }
 
 }  // namespace

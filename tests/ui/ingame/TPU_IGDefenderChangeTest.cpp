@@ -1,0 +1,103 @@
+// The defender page on its shipped template with the fielding side of a running match: the fielder
+// blocks, the current pitcher as the opening target, and the bench filter switching between
+// substitute pitchers and substitute fielders, which empties the list and the chosen block.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cards/PlayerCard.h"
+#include "foundation/GameUtil.h"
+#include "support/ui/IGWidgetFixture.h"
+#include "tables/NMPlayerBaseTBL.h"
+#include "ui/ingame/TPU_IGDefenderChange.h"
+
+namespace ballpark {
+namespace {
+
+class TPU_IGDefenderChangeTest : public test::IGWidgetFixture {
+protected:
+    void SetUp() override {
+        IGWidgetFixture::SetUp();
+        page.SetUIObject(ShowTemplate("IGDefenderChange"));
+        ASSERT_NE(page.BENCH_LIST(), nullptr);
+        auto base = std::make_shared<NM_PLAYER_CARD_BASE>();
+        base->m_UID = 9001;
+        base->m_MainPosition = DEF_POSITION::ePDP_PITCHER;
+        benchPitcher.SetCardData(77, 0, base);
+        benchPitcher.COSTUME_INFO()->m_PlayerName = "Relief";
+        benchPitcher.DEFENSE_POSITION(DEF_POSITION::ePDP_SUB_PITCHER);
+    }
+    static bool Shown(const Ref<engine::Image>& image) { return image->gameObject()->activeSelf(); }
+    const PlayerCard* FielderCard(DEFENSE_ROLE role) { return Defense().GetDefenceLineup(role)->PLAYER_CARD(); }
+    // A bench pitcher listed and chosen, as the time menu does on the list's report.
+    void ChooseBenchPitcher() {
+        page.BENCH_LIST()->AddPlayerData(benchPitcher);
+        page.SelectSubPlayer(&benchPitcher);
+    }
+
+    TPU_IGDefenderChange page;
+    PlayerCard benchPitcher;
+};
+
+TEST_F(TPU_IGDefenderChangeTest, OpeningThePageShowsTheFieldersAndTheCurrentPitcherWithBenchPitchers) {
+    page.BENCH_LIST()->FILTER_POSITION(DEF_POSITION::ePDP_SUB_BATTER);
+    page.SelectSubPlayer(FielderCard(DEFENSE_ROLE::eDR_CATCHER));
+    page.FillData(&Defense());
+    for (int role = 0; role < TPU_IGDefenderChange::kFielders; ++role) {
+        const PlayerCard* card = FielderCard(static_cast<DEFENSE_ROLE>(role));
+        ASSERT_NE(card, nullptr) << role;
+        EXPECT_EQ(page.DEFENSE_ROW(role).m_PlayerName->text(), card->GetPlayerName()) << role;
+        EXPECT_EQ(page.DEFENSE_ROW(role).m_Position->text(), GameUtil::GetDefensePositionName_Eng(card->DEFENSE_POSITION()));
+    }
+    EXPECT_EQ(page.DEFENSE_ROW(1).m_Position->text(), "P");
+    EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER);
+    EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "");  // the fill empties the chosen block
+    EXPECT_FALSE(Shown(page.SELECT_PLAYER().m_Condition));
+
+    const PlayerCard* pitcher = Defense().CURR_PITCHER()->PLAYER_CARD();
+    page.SelectTargetPlayer(pitcher);
+    EXPECT_EQ(page.TARGET_PLAYER().m_PlayerName->text(), pitcher->GetPlayerName());
+    EXPECT_EQ(page.TARGET_PLAYER().m_Position->text(), GameUtil::GetDefensePositionName_Eng(pitcher->MainPosition()));
+    EXPECT_TRUE(Shown(page.TARGET_PLAYER().m_Condition));
+    EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER);
+}
+
+TEST_F(TPU_IGDefenderChangeTest, TheBenchFilterSwitchesWithTheKindOfTargetAndDropsTheChoice) {
+    page.FillData(&Defense());
+    page.SelectTargetPlayer(Defense().CURR_PITCHER()->PLAYER_CARD());
+    ChooseBenchPitcher();
+
+    // The short stop: substitute fielders; the bench pitcher leaves the list and the chosen block.
+    EXPECT_EQ(page.SetElectTargetPlayer(5), FielderCard(DEFENSE_ROLE::eDR_SSMAN));
+    EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_BATTER);
+    EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 0);
+    EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "");
+    EXPECT_FALSE(Shown(page.SELECT_PLAYER().m_Condition));
+    EXPECT_EQ(page.TARGET_PLAYER().m_PlayerName->text(), FielderCard(DEFENSE_ROLE::eDR_SSMAN)->GetPlayerName());
+
+    // Another fielder is the same kind: the list and the choice stay.
+    page.BENCH_LIST()->AddPlayerData(benchPitcher);
+    page.SelectSubPlayer(&benchPitcher);
+    page.SetElectTargetPlayer(6);
+    EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_BATTER);
+    EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 1);
+    EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "Relief");
+
+    // Back to the pitcher: substitute pitchers again, the list emptied.
+    page.SetElectTargetPlayer(1);
+    EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER);
+    EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 0);
+    EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "");
+
+    // No such block: nothing changes.
+    ChooseBenchPitcher();
+    EXPECT_EQ(page.SetElectTargetPlayer(9), nullptr);
+    EXPECT_EQ(page.SetElectTargetPlayer(-1), nullptr);
+    EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "Relief");
+
+    page.ClearData();
+    EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 0);
+}
+
+}  // namespace
+}  // namespace ballpark
