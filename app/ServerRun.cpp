@@ -29,7 +29,8 @@
 #include "tables/PlayerCostumeData.h"
 #include "tables/SITeamCreateInfoTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/title/LoadAsset.h"
+#include "foundation/BTC_TYPE.h"
+#include "ui/framework/TPUIManager.h"
 
 extern char** environ;
 
@@ -81,15 +82,11 @@ void SignInScreens::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
 
 void SignInScreens::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
                                     uint8_t btSequence) {
-    if (static_cast<PACKET_TYPE>(usPacketType) == PACKET_TYPE::A_CHANNEL_INFO) {
-        TINFO::NET_CLIENT()->ANS_CHANNEL_INFO();
-        return;
-    }
     if (m_Host) m_Host->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
 }
 
 bool SignInScreens::StartTitlePatch() {
-    if (!m_bPatchStarted) m_Title.OnStartPatch();
+    if (!m_bPatchStarted && !m_UI.StartTitlePatch()) return false;
     m_bPatchStarted = true;
     return true;
 }
@@ -238,8 +235,8 @@ int RunServerJob(ClientSession& session) {
         out << "server: sign-in failed: the client did not start through a main server\n";
         return 1;
     }
-    // The title's start: the channel list of the main server.
-    client->REQ_CHANNEL_INFO();
+    // The title's start button: the channel list of the main server.
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
     const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
     while (!screens->Done()) {
         if (session.failed()) {
