@@ -253,6 +253,26 @@ int RunServerJob(ClientSession& session) {
         if (!screens->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
+    // A stored account goes on through the photo pass into the main lobby with the top bar.
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!screens->NewAccount() && ui) {
+        while (!ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) || ui->FindUIGroup(TPUI_GROUP::eTG_LOGO)) {
+            if (session.failed()) {
+                out << "server: the way to the lobby failed: " << session.failure() << "\n";
+                return 1;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                out << "server: the lobby did not open within " << kRoadTimeLimit.count() << " s\n";
+                return 1;
+            }
+            PlayerLoop::RunFrame();
+            session.afterFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        out << "lobby: the title closed, the top bar shown; the main lobby's screen "
+            << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
+    }
+
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
     out << "sign-in: " << (screens->NewAccount() ? "a new account and its team" : "the account stored on this device")

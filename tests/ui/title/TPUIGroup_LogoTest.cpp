@@ -185,6 +185,22 @@ TEST_F(TPUIGroup_LogoTest, WithoutTheInformationTheOpeningFetchesItFirst) {
     LoadAsset::ServicePatchUrl("");
 }
 
+TEST_F(TPUIGroup_LogoTest, TheConnectionInformationComesOnlyFromAFileAnHttpsOrALocalStorage) {
+    engine::ConsoleCapture console;
+    for (const char* url : {"file:///srv/", "https://storage.example/", "http://127.0.0.1:8080/", "http://localhost/"})
+        EXPECT_TRUE(LoadAsset::IsTrustedStorage(url)) << url;
+    for (const char* url : {"http://storage.example/", "http://127.0.0.1.example/", "ftp://127.0.0.1/", ""})
+        EXPECT_FALSE(LoadAsset::IsTrustedStorage(url)) << url;
+    LoadAsset::ServicePatchUrl("http://storage.example/");
+    TPUIGroup_Logo* logo = Open();
+    EndOpening();
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_APPLICATION_QUIT) << "refused at once, nothing fetched";
+    EXPECT_FALSE(loader->m_ConnectInfo->bReadData);
+    EXPECT_FALSE(logo->IsLocked());
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "read only from a file:// or https:// storage"));
+    LoadAsset::ServicePatchUrl("");
+}
+
 TEST_F(TPUIGroup_LogoTest, TheStartButtonSendsOneChannelRequestAndItsAnswerHopsToTheChannel) {
     GameServerDouble main;
     main.AnswerConnect(7);
