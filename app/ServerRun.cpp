@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/ClientRun.h"
@@ -238,37 +239,32 @@ int RunServerJob(ClientSession& session) {
     // The title's start button: the channel list of the main server.
     if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
     const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-    while (!screens->Done()) {
-        if (session.failed()) {
-            out << "server: sign-in failed: " << session.failure() << "\n";
-            return 1;
+    // Frames (the screens' events answered after each) until the step is done; false, with the
+    // failure or the time-out said, when the run fails first.
+    const auto runUntil = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
+        while (!done()) {
+            if (session.failed()) {
+                out << "server: " << failed << ": " << session.failure() << "\n";
+                return false;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                out << "server: " << failed << ": " << missing << " within " << kRoadTimeLimit.count() << " s\n";
+                return false;
+            }
+            PlayerLoop::RunFrame();
+            session.afterFrame();
+            screens->Step();
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            out << "server: sign-in failed: no play information within " << kRoadTimeLimit.count() << " s\n";
-            return 1;
-        }
-        PlayerLoop::RunFrame();
-        session.afterFrame();
-        screens->Step();
-        if (!screens->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return true;
+    };
+    if (!runUntil([&] { return screens->Done(); }, "sign-in failed", "no play information")) return 1;
 
     // A stored account goes on through the photo pass into the main lobby with the top bar.
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (!screens->NewAccount() && ui) {
-        while (!ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) || ui->FindUIGroup(TPUI_GROUP::eTG_LOGO)) {
-            if (session.failed()) {
-                out << "server: the way to the lobby failed: " << session.failure() << "\n";
-                return 1;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                out << "server: the lobby did not open within " << kRoadTimeLimit.count() << " s\n";
-                return 1;
-            }
-            PlayerLoop::RunFrame();
-            session.afterFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        const auto inLobby = [&] { return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO); };
+        if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
         out << "lobby: the title closed, the top bar shown; the main lobby's screen "
             << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
     }

@@ -18,6 +18,7 @@
 #include "foundation/PatchLoader.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
+#include "net/PacketInterface.h"
 #include "net/PacketReader.h"
 #include "net/ServerSettings.h"
 #include "support/net/FakeNetworkHost.h"
@@ -238,6 +239,54 @@ TEST_F(TPUIGroup_LogoTest, TheStartButtonSendsOneChannelRequestAndItsAnswerHopsT
     // Any other packet is not the title's.
     EXPECT_FALSE(ui->OnProcessPacket(PACKET_TYPE::A_VERSION));
     client->ForceDisConnect();
+}
+
+// The scene host's place in the packet flow: what the network client passes on goes to the UI
+// manager, and so to the current group.
+class ToTheUIManager : public PacketInterface {
+public:
+    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
+    void OnProcessPacket(PKI_TYPE, uint16_t usPacketType, const std::vector<uint8_t>&, uint8_t) override {
+        TINFO::UI_MANAGER()->OnProcessPacket(static_cast<PACKET_TYPE>(usPacketType));
+    }
+};
+
+TEST_F(TPUIGroup_LogoTest, TheMainServersRefusalsShowTheirPopupsOnTheTitle) {
+    struct Case {
+        const char* what;
+        uint16_t type;
+        std::vector<uint8_t> body;
+        int32_t popupCase;
+        bool connected;
+    };
+    const std::vector<Case> cases = {
+        {"version 1", 104, PacketBody().U8(1).bytes, 11, true},
+        {"another version code", 104, PacketBody().U8(7).bytes, 13, true},
+        {"channel answer 1 with its message", 102, PacketBody().U8(1).U32(0).U16(0).U16(0).Str("Full").bytes, 13, true},
+        {"another channel answer", 102, PacketBody().U8(3).U32(0).U16(0).U16(0).bytes, 13, true},
+        {"a cut channel answer", 102, PacketBody().U8(0).U16(0).bytes, 13, false},
+    };
+    ToTheUIManager dispatch;
+    client->SetPacketInterface(&dispatch);
+    GameServerDouble main;
+    main.AnswerConnect(3);
+    ConnectInfoRead(static_cast<uint32_t>(kVersionDay), main.port(), main.port());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->POPUP()->SetActive(false);
+        ui->POPUP()->ClearPopupCase();
+        const int before = main.Connections();
+        Open();
+        EndOpening();
+        ASSERT_TRUE(Until([&] { return main.Connections() > before && client->IsConnected(); }));
+        main.Send(c.type, c.body);
+        ASSERT_TRUE(Until([&] { return Shown() != POPUP_CASE::ePC_NONE; }));
+        EXPECT_EQ(static_cast<int32_t>(Shown()), c.popupCase);
+        EXPECT_EQ(client->IsConnected(), c.connected);
+        EXPECT_EQ(client->SERVER_TYPE(), NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+        client->ForceDisConnect();
+        ui->DestroyUIGroup(G::eTG_LOGO);
+    }
 }
 
 TEST_F(TPUIGroup_LogoTest, HideAndDestroyFadesThenTheManagerDestroysTheGroup) {
