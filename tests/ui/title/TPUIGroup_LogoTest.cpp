@@ -16,6 +16,7 @@
 #include "foundation/ConnectInfoData.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/PatchLoader.h"
+#include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketInterface.h"
@@ -287,6 +288,21 @@ TEST_F(TPUIGroup_LogoTest, TheMainServersRefusalsShowTheirPopupsOnTheTitle) {
         client->ForceDisConnect();
         ui->DestroyUIGroup(G::eTG_LOGO);
     }
+}
+
+TEST_F(TPUIGroup_LogoTest, TheSignInsPhotoWaitEndsInTheFrameThePhotoArrives) {
+    auto* gamePot = data->gameObject()->AddComponent<GamePotManager>();
+    data->m_GamePot = gamePot;
+    TPUIGroup_Logo* logo = Open();
+    Frames(2);
+    ui->PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO, 0);
+    Frames(10);
+    EXPECT_EQ(logo->CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO) << "no photo yet";
+    gamePot->AddProfileData(gamePot->UserID(), "Member");
+    gamePot->UpdateProfilePhoto(gamePot->UserID(), nullptr);
+    Frames(2);
+    EXPECT_EQ(logo->CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_RECV);
+    EXPECT_EQ(logo->QUEUED_UI_EVENTS(), 0u) << "pushed once";
 }
 
 TEST_F(TPUIGroup_LogoTest, HideAndDestroyFadesThenTheManagerDestroysTheGroup) {
