@@ -25,6 +25,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Asset.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
@@ -70,6 +71,7 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/title/LoadAsset.h"
+#include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark::app {
 
@@ -79,18 +81,36 @@ namespace {
 // fetches finish on the HTTP worker thread, whatever the virtual clock says.
 constexpr auto kStepTimeLimit = std::chrono::seconds(60);
 
+// The client's version day number, which the title shows and compares with the published version.
+constexpr int32_t kVersionDay = 20240101;
+
 constexpr const char* kPitchTrackTemplate = "PreFabs/PitchTrack";
 constexpr const char* kCrowdTemplate = "PreFabs/CrowdManager_1";
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
-// "frame 12: status load, after-patch step awake".
+// "frame 12: status load, after-patch step awake". With the screen dump on, each change of the
+// current screen, of the popup shown or of an overlay shown prints the frame, the game status and
+// the screen's text dump:
+//
+//     ui: frame 1, status none, screen eTG_LOGO
+//       canvas Canvas order=0
+//       ...
 class StatusTrace {
 public:
-    StatusTrace(std::ostream& out, const QRB_9Zavedud& host) : m_Out(out), m_Host(host) { Write(); }
+    StatusTrace(std::ostream& out, const QRB_9Zavedud& host, bool uiDump) : m_Out(out), m_Host(host), m_bUiDump(uiDump) {
+        Write();
+    }
 
     // After a frame, or a call between frames, that may have changed them.
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
+        if (!m_bUiDump) return;
+        const std::string shown = ShownScreens();
+        if (shown == m_Shown) return;
+        m_Shown = shown;
+        m_Out << "ui: frame " << Time::frameCount() << ", status " << Enum<enumGameStatus>::ToString(m_Status) << ", "
+              << shown << "\n";
+        for (const std::string& line : SplitLines(DumpScreen())) m_Out << "  " << line << "\n";
     }
 
 private:
@@ -101,10 +121,26 @@ private:
               << ", after-patch step " << Enum<enumAtferPathAwake>::ToString(m_Step) << "\n";
     }
 
+    // "screen eTG_LOGO, popup ePC_NETWORK_ERROR, full loading window": the current group, the
+    // popup's case while it shows, and the overlays shown.
+    static std::string ShownScreens() {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        if (!ui) return "no UI manager";
+        const TPUI_GROUP current = ui->CURR_UI_TYPE();
+        std::string shown = "screen " + (current == TPUI_GROUP::eTG_MAX ? std::string("none") : Enum<TPUI_GROUP>::ToString(current));
+        if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
+        if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
+        if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
+        if (ui->FULL_LOADING_WIN() && ui->FULL_LOADING_WIN()->activeInHierarchy()) shown += ", full loading window";
+        return shown;
+    }
+
     std::ostream& m_Out;
     const QRB_9Zavedud& m_Host;
+    const bool m_bUiDump;
     enumGameStatus m_Status = enumGameStatus::none;
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
+    std::string m_Shown;
 };
 
 // Bound on the real time the main server may take to answer the connection and the version.
@@ -134,17 +170,28 @@ void ApplySettings(const CommandLine& cl) {
 }
 
 // The start-up scene: the resource facade, the scene host (its creation stage runs on Awake), the
-// network client and the title screen's patch loader with its gauge and texts.
+// network client and the patch loader. The scene host opens the title screen at its start; its
+// patch component (gauge, texts, start button) is `title`.
 struct StartupScene {
     DataReadManager* data = nullptr;
     QRB_9Zavedud* host = nullptr;
     PatchLoader* loader = nullptr;
+    TPUIGroup_Logo* logo = nullptr;
     LoadAsset* title = nullptr;
+
+    // The title the scene host opened; false without one.
+    bool BindTitle() {
+        TPUIManager* ui = TINFO::UI_MANAGER();
+        logo = ui ? dynamic_cast<TPUIGroup_Logo*>(ui->FindUIGroup(TPUI_GROUP::eTG_LOGO)) : nullptr;
+        title = logo ? logo->LOAD_ASSET() : nullptr;
+        return title != nullptr;
+    }
 
     void Build() {
         data = GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
         data->m_bFirstResouceFolder = false;
         data->m_PatchAddressType = enumPatchAddressType::service;
+        data->m_nVersionDay = kVersionDay;
         // The scene host is set up with its scene references before it wakes (its creation stage).
         GameObject* root = GameObject::Create("QRB_9Zavedud");
         root->SetActive(false);
@@ -171,15 +218,6 @@ struct StartupScene {
         TINFO::NET_CLIENT(GameObject::Create("NetworkManager", manager->transform())->AddComponent<NetworkClient>());
         loader = GameObject::Create("PatchLoader")->AddComponent<PatchLoader>();
         data->m_PatchLoader = loader;
-        GameObject* titleObject = GameObject::Create("LoadAsset", host->uiCanvas->gameObject()->transform());
-        title = titleObject->AddComponent<LoadAsset>();
-        title->m_PatchLoader = loader;
-        title->m_gage = GameObject::Create("Gage", titleObject->transform())->AddComponent<Slider>();
-        title->m_gage->maxValue(100.0f);
-        title->m_Text = GameObject::Create("Text", titleObject->transform())->AddComponent<Text>();
-        title->m_Button = GameObject::Create("Start", titleObject->transform())->AddComponent<Button>();
-        title->m_LogoText = GameObject::Create("Logo", titleObject->transform())->AddComponent<Text>();
-        title->m_Info_Text = GameObject::Create("Info", titleObject->transform())->AddComponent<Text>();
         BuildSoundManager();
     }
 
@@ -455,25 +493,43 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
             << cl.language << " (it sets the language of a first start only)\n";
     }
 
-    m->trace = std::make_unique<StatusTrace>(out, *scene.host);
+    // The title reads its connection settings as it opens (connect kind file): with a main server
+    // they name it; an offline run names none.
+    NetworkClient* client = TINFO::NET_CLIENT();
+    client->m_eConnectServerType = enumConnectServerType::file;
+    Resources::Remove(TPUIGroup_Logo::kConnectInfoFile);
+    if (cl.server) {
+        out << "server: main server " << cl.serverHost << ":" << cl.serverPort << "\n";
+        const std::string address = NetworkClient::DomainToIP(cl.serverHost);
+        if (address.empty()) {
+            out << "server: the host name " << cl.serverHost << " could not be resolved\n";
+            return false;
+        }
+        const std::string line = "0," + address + "," + std::to_string(cl.serverPort);
+        Resources::Add(TPUIGroup_Logo::kConnectInfoFile,
+                       std::make_shared<TextAsset>(TPUIGroup_Logo::kConnectInfoFile, line));
+    }
+
+    m->trace = std::make_unique<StatusTrace>(out, *scene.host, cl.dumpUi);
     StatusTrace& trace = *m->trace;
-    PlayerLoop::RunFrame();  // Start: the scene start; the patch loader registers itself
+    PlayerLoop::RunFrame();  // Start: the scene start opens the title; the patch loader registers itself
     trace.AfterFrame();
     if (scene.Failed()) {
         out << "start-up failed: " << scene.FailureText() << "\n";
         return false;
     }
+    if (!scene.BindTitle()) {
+        out << "start-up failed: the scene host opened no title screen\n";
+        return false;
+    }
+    if (cl.server) InstallSignInScreens();
 
-    // The connection information from the storage server (the embedded copy unless configured).
+    // The title's opening ends (its template raises the end after 1.2 s); the title fetches the
+    // connection information from the storage server (the embedded copy unless configured) and
+    // connects to the main server it names.
     out << "patch: storage " << LoadAsset::ServicePatchUrl() << "\n";
-    bool answered = false, connectOk = false;
-    scene.title->OnConnectInfo([&](bool ok) {
-        answered = true;
-        connectOk = ok;
-    });
-    trace.AfterFrame();
-    RunUntil(trace, [&] { return answered || scene.Failed(); });
-    if (!connectOk) {
+    RunUntil(trace, [&] { return scene.loader->m_ConnectInfo->bReadData || scene.Failed(); });
+    if (!scene.loader->m_ConnectInfo->bReadData) {
         const std::string& why = scene.loader->CheckVersionError();
         out << "patch: the connection information could not be read"
             << (why.empty() ? std::string() : ": " + why) << "\n";
@@ -484,19 +540,24 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         << ", service " << info.m_ServiceIP << ":" << info.m_ServicePort << ", branch " << info.m_BrancheIP << ":"
         << info.m_BranchePort << "\n";
 
-    // The main server's version answer starts the patch download; headless and offline, the run goes
-    // on at once.
+    // The main server's version answer starts the patch download. Offline the title's connect is
+    // refused at once (no main server is named): the run says so, puts the popup away and goes on.
     if (cl.server) {
-        if (!ConnectMainServer(cl, out)) return false;
+        if (!AwaitVersion(cl, out)) return false;
     } else {
+        TPUIManager* ui = TINFO::UI_MANAGER();
+        if (ui && ui->POPUP() && ui->POPUP()->IsShown() && ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) {
+            out << "title: no main server in an offline run; its connect is refused and the run goes on offline\n";
+            ui->POPUP()->SetActive(false);
+            ui->POPUP()->ClearPopupCase();
+        }
+        if (scene.Failed()) {
+            out << "start-up failed: " << scene.FailureText() << "\n";
+            return false;
+        }
         scene.title->OnStartPatch();
     }
     trace.AfterFrame();  // the status the call set, before the frames that run the download
-    // The title screen as the patch step shows it.
-    if (cl.dumpUi) {
-        out << "screen:\n";
-        for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
-    }
     if (!RunUntil(trace, [&] { return scene.host->GameStatus() != enumGameStatus::patch || scene.Failed(); })) {
         out << "patch failed: the download did not end within " << kStepTimeLimit.count() << " s\n";
         return false;
@@ -515,11 +576,17 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         out << "start-up failed: " << scene.FailureText() << "\n";
         return false;
     }
-    scene.title->LoadComplete();
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
     // The umpires' bodies, which no bundle ships: their motions come from the animation table.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
+    // An offline job goes to its match from here: the title it leaves is closed.
+    if (!cl.server) {
+        if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->DestroyUIGroup(TPUI_GROUP::eTG_LOGO);
+        scene.logo = nullptr;
+        scene.title = nullptr;
+        trace.AfterFrame();
+    }
 
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
                                                                [this] { return m->scene.Failed(); },
@@ -528,32 +595,28 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     return true;
 }
 
-// The road's screens become the network client's UI and the publisher adapter joins the scene; the
-// client connects to the main server, whose version answer starts the title's patch step.
-bool Client::ConnectMainServer(const CommandLine& cl, std::ostream& out) {
+// The road's screens become the network client's UI and the publisher adapter joins the scene, before
+// the title connects.
+void Client::InstallSignInScreens() {
     StartupScene& scene = m->scene;
     NetworkClient* client = TINFO::NET_CLIENT();
     TPUIManager* ui = TINFO::UI_MANAGER();
-    if (!client || !ui) {
+    if (!client || !ui) return;
+    scene.data->m_GamePot = scene.data->gameObject()->AddComponent<GamePotManager>();
+    m->screens = std::make_unique<SignInScreens>(*ui, client->DispachInterface());
+    client->SetUI(m->screens.get());
+    client->SetPacketInterface(m->screens.get());
+}
+
+// The title connects to the main server, whose version answer starts the title's patch step.
+bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
+    StartupScene& scene = m->scene;
+    SignInScreens* screens = m->screens.get();
+    if (!screens) {
         out << "server: the client has no network client or UI manager\n";
         return false;
     }
-    scene.data->m_GamePot = scene.data->gameObject()->AddComponent<GamePotManager>();
-    m->screens = std::make_unique<SignInScreens>(*ui, client->DispachInterface(), *scene.title);
-    client->SetUI(m->screens.get());
-    client->SetPacketInterface(m->screens.get());
-    const std::string address = NetworkClient::DomainToIP(cl.serverHost);
-    out << "server: main server " << cl.serverHost << ":" << cl.serverPort << "\n";
-    if (address.empty()) {
-        out << "server: the host name " << cl.serverHost << " could not be resolved\n";
-        return false;
-    }
-    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
-    client->SERVER_IP(address);
-    client->SERVER_PORT(cl.serverPort);
-    client->ConnectByCheck(false);
-    SignInScreens& screens = *m->screens;
-    if (!RunUntil(*m->trace, [&] { return screens.PatchStarted() || scene.Failed(); }, kServerAnswerLimit) ||
+    if (!RunUntil(*m->trace, [&] { return screens->PatchStarted() || scene.Failed(); }, kServerAnswerLimit) ||
         scene.Failed()) {
         out << "server: no version answer from " << cl.serverHost << ":" << cl.serverPort
             << (scene.Failed() ? ": " + scene.FailureText() : " within " + std::to_string(kServerAnswerLimit.count()) + " s")

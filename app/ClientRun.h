@@ -57,7 +57,8 @@ public:
     ClientSession* Session();
 
 private:
-    bool ConnectMainServer(const CommandLine& cl, std::ostream& out);
+    void InstallSignInScreens();
+    bool AwaitVersion(const CommandLine& cl, std::ostream& out);
 
     struct Impl;
     std::unique_ptr<Impl> m;

@@ -61,8 +61,9 @@ const char* CommandLineUsage() {
            "  --frames N         after start-up, run N steps of the main loop and exit\n"
            "  --tables           list every table loaded, with its rows, in the start-up report\n"
            "  --camera-trace     print a line for each game camera shot of the match\n"
-           "  --dump-ui          print the title screen as the patch step shows it: the text dump of\n"
-           "                     the active interface nodes in draw order\n"
+           "  --ui-dump          at each change of the current screen, and of a popup or overlay shown,\n"
+           "                     print the frame, the game status and the text dump of the active\n"
+           "                     interface nodes in draw order\n"
            "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
            "                     practice (one set of batting practice) or tutorial (the batting, then the\n"
            "                     pitching tutorial)\n"
@@ -122,8 +123,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--camera-trace") {
             if (inlineValue) throw CommandLineError("--camera-trace takes no value");
             cl.cameraTrace = true;
-        } else if (name == "--dump-ui") {
-            if (inlineValue) throw CommandLineError("--dump-ui takes no value");
+        } else if (name == "--ui-dump") {
+            if (inlineValue) throw CommandLineError("--ui-dump takes no value");
             cl.dumpUi = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);

@@ -16,7 +16,7 @@ struct CommandLine {
     std::optional<int64_t> frames;   // headless: run this many frames and exit
     bool tables = false;             // the start-up report lists every table loaded
     bool cameraTrace = false;        // the match prints a line for each game camera shot
-    bool dumpUi = false;             // the start-up report prints the screen shown once it is ready
+    bool dumpUi = false;             // --ui-dump: each change of screen, popup or overlay prints the screen
     std::string language;            // interface language code; empty: from the locale
     std::string mode = "sim";        // the main job's match: "sim" (simulated) or "ai" (against an AI team)
     // --server: sign in on a main server and exit. The address as given (HOST:PORT), or empty to

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "app/ClientRun.h"
@@ -29,7 +30,8 @@
 #include "tables/PlayerCostumeData.h"
 #include "tables/SITeamCreateInfoTBL.h"
 #include "tables/TBLManager.h"
-#include "ui/title/LoadAsset.h"
+#include "foundation/BTC_TYPE.h"
+#include "ui/framework/TPUIManager.h"
 
 extern char** environ;
 
@@ -81,15 +83,11 @@ void SignInScreens::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
 
 void SignInScreens::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
                                     uint8_t btSequence) {
-    if (static_cast<PACKET_TYPE>(usPacketType) == PACKET_TYPE::A_CHANNEL_INFO) {
-        TINFO::NET_CLIENT()->ANS_CHANNEL_INFO();
-        return;
-    }
     if (m_Host) m_Host->OnProcessPacket(iType, usPacketType, pPacket, btSequence);
 }
 
 bool SignInScreens::StartTitlePatch() {
-    if (!m_bPatchStarted) m_Title.OnStartPatch();
+    if (!m_bPatchStarted && !m_UI.StartTitlePatch()) return false;
     m_bPatchStarted = true;
     return true;
 }
@@ -238,22 +236,37 @@ int RunServerJob(ClientSession& session) {
         out << "server: sign-in failed: the client did not start through a main server\n";
         return 1;
     }
-    // The title's start: the channel list of the main server.
-    client->REQ_CHANNEL_INFO();
+    // The title's start button: the channel list of the main server.
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
     const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-    while (!screens->Done()) {
-        if (session.failed()) {
-            out << "server: sign-in failed: " << session.failure() << "\n";
-            return 1;
+    // Frames (the screens' events answered after each) until the step is done; false, with the
+    // failure or the time-out said, when the run fails first.
+    const auto runUntil = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
+        while (!done()) {
+            if (session.failed()) {
+                out << "server: " << failed << ": " << session.failure() << "\n";
+                return false;
+            }
+            if (std::chrono::steady_clock::now() > deadline) {
+                out << "server: " << failed << ": " << missing << " within " << kRoadTimeLimit.count() << " s\n";
+                return false;
+            }
+            PlayerLoop::RunFrame();
+            session.afterFrame();
+            screens->Step();
+            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        if (std::chrono::steady_clock::now() > deadline) {
-            out << "server: sign-in failed: no play information within " << kRoadTimeLimit.count() << " s\n";
-            return 1;
-        }
-        PlayerLoop::RunFrame();
-        session.afterFrame();
-        screens->Step();
-        if (!screens->Done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return true;
+    };
+    if (!runUntil([&] { return screens->Done(); }, "sign-in failed", "no play information")) return 1;
+
+    // A stored account goes on through the photo pass into the main lobby with the top bar.
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!screens->NewAccount() && ui) {
+        const auto inLobby = [&] { return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO); };
+        if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
+        out << "lobby: the title closed, the top bar shown; the main lobby's screen "
+            << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
     }
 
     TAccountManager& account = *TINFO::ACCOUNT();

@@ -6,12 +6,11 @@
 // fresh one, creates the account and its team; the play-information notice then fills the data
 // managers. The job prints the account, the team and what the notice filled.
 //
-// No screen of the sign-in is built, so SignInScreens stands in for the three the road passes
-// (the title, the account set-up and the create-team screen): it is the network client's UI and
-// the first receiver of what the client passes on (before the scene host) for the run, is current
-// as the screen the road is on, starts the title's patch step on the version answer, reads the
-// channel list as the title does, and answers the screens' UI events as a user going straight
-// through would.
+// The title screen runs the road to the patch and sends the channel request on its start button;
+// the account set-up and the create-team screen are not built, so SignInScreens stands in for
+// them: it is the network client's UI and the first receiver of what the client passes on (before
+// the scene host) for the run, is current as the screen the road is on, and answers the screens'
+// UI events as a user going straight through would.
 #include <cstdint>
 #include <deque>
 #include <ostream>
@@ -23,10 +22,6 @@
 #include "net/NetworkUI.h"
 #include "net/PacketInterface.h"
 
-namespace ballpark {
-class LoadAsset;
-}
-
 namespace ballpark::app {
 
 struct ClientSession;
@@ -34,9 +29,9 @@ struct ClientSession;
 class SignInScreens : public NetworkUI, public PacketInterface {
 public:
     // What the client passed on goes to `host` after this.
-    SignInScreens(NetworkUI& ui, PacketInterface* host, LoadAsset& title) : m_UI(ui), m_Host(host), m_Title(title) {}
+    SignInScreens(NetworkUI& ui, PacketInterface* host) : m_UI(ui), m_Host(host) {}
 
-    // PacketInterface: the channel list is the title's to read; everything else goes to the host.
+    // PacketInterface: everything goes to the host (the title reads the channel list there).
     void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) override;
     void OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const std::vector<uint8_t>& pPacket,
                          uint8_t btSequence) override;
@@ -63,7 +58,7 @@ public:
     void ShowNotice(const std::string& text) override { m_UI.ShowNotice(text); }
     void AllHideUIGroupForReLogin() override { m_UI.AllHideUIGroupForReLogin(); }
     void ShowFriendScreen() override { m_UI.ShowFriendScreen(); }
-    // The version answer: the title's patch step starts.
+    // The version answer: the title's patch step starts (through the UI manager).
     bool StartTitlePatch() override;
     void UnlockTitleAfterFocus() override { m_UI.UnlockTitleAfterFocus(); }
 
@@ -85,7 +80,6 @@ private:
 
     NetworkUI& m_UI;
     PacketInterface* m_Host;
-    LoadAsset& m_Title;
     TPUI_GROUP m_eCurrent = TPUI_GROUP::eTG_LOGO;
     std::deque<UI_EVENT> m_Events;
     bool m_bPatchStarted = false;

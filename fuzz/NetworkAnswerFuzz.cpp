@@ -1,6 +1,7 @@
 // The network client's own answer readers (connect result, version, hops, reconnection, pings,
-// logout, the sample answer) and the sign-in answers (token authentication, unique key, account
-// creation, login, team creation, base information) on arbitrary bodies, from every server type,
+// logout, the sample answer; the version and channel answers never raise) and the sign-in answers
+// (token authentication, unique key, account creation, login, team creation, base information) on
+// arbitrary bodies, from every server type,
 // on a client with an account database. A malformed body may only raise the reader's errors, and a
 // step of a feature not built yet its NotBuilt. The client's connector refuses every attempt, so a
 // hop answer never reaches the network and a request goes nowhere.
@@ -49,6 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->m_bAuthComplete = data[1] & 0x80;
     PacketReader* reader = NetworkClient::READER();
     reader->DeSerializeStart(std::vector<uint8_t>(data + 2, data + size));
+    // The version and channel answers read their bodies whole: a cut one shows its popup and
+    // disconnects, so nothing escapes them.
+    const bool readsWhole = data[0] % 16 == 1 || data[0] % 16 == 5;
     try {
         switch (data[0] % 16) {
             case 0: client->ANS_NET_CONNECT_RESULT(); break;
@@ -69,8 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: client->ANS_CREATE_TEAM(); break;
         }
     } catch (const NotBuilt&) {
+        if (readsWhole) std::abort();
     } catch (...) {
-        if (!PacketReader::IsMalformedPacket(std::current_exception())) std::abort();
+        if (readsWhole || !PacketReader::IsMalformedPacket(std::current_exception())) std::abort();
     }
     reader->DeSerializeEnd();
     fuzz::DrainRefused();

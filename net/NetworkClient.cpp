@@ -256,7 +256,14 @@ bool NetworkClient::REQ_VERSION() {
 }
 
 void NetworkClient::ANS_VERSION() {
-    const uint8_t result = READER()->ReadByte();
+    uint8_t result = 0;
+    try {
+        result = READER()->ReadByte();
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        BadAnswer("A_VERSION", SystemString(20022));
+        return;
+    }
     if (result == 0) {
         if (m_UI) m_UI->StartTitlePatch();
     } else if (result == 1) {

@@ -102,6 +102,8 @@ public:
     static constexpr int32_t kOverlayGameLost = 6;
     // The title's play event that re-enables its start control during a hop.
     static constexpr int32_t kPlayEventChannelHop = 144;
+    // The code a popup shows for an answer whose body could not be read.
+    static constexpr int32_t kMalformedAnswerCode = -1;
 
     NetworkClient() = default;
     NetworkClient(const NetworkClient&) = default;
@@ -181,6 +183,8 @@ public:
     bool REQ_VERSION();
     void ANS_VERSION();
     bool REQ_CHANNEL_INFO();
+    // A cut answer (or a message longer than its body) disconnects and shows the network-error
+    // popup with kMalformedAnswerCode in place of the result, as a cut version answer does.
     void ANS_CHANNEL_INFO();
     bool REQ_BATTLE_SERVER_INFO(uint32_t nGameType);
     void ANS_BATTLE_SERVER_INFO();
@@ -590,6 +594,9 @@ private:
     // "{0} No.{1}" with the text and the code.
     static std::string WithCode(const std::string& text, int32_t code);
     void ShowPopup(const std::string& text, POPUP_CASE ePopupCase);
+    // A hop or version answer that could not be read: logged, disconnected, the network-error popup
+    // of the format with kMalformedAnswerCode.
+    void BadAnswer(const char* packet, const std::string& format);
     bool IsPopupCase(POPUP_CASE ePopupCase) const;
     bool IsCurrentUI(TPUI_GROUP eGroup) const;
     void PushUIEvent(UI_EVENT eEvent, uint32_t param = 0);

@@ -2,6 +2,7 @@
 // server -> game channel. A hop answer with result 0 closes the current connection and connects to
 // the address it carries; a failed answer shows its popup and keeps the current connection.
 #include "engine/text/Format.h"
+#include "foundation/LOG_MANAGER.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkUI.h"
@@ -33,10 +34,21 @@ bool NetworkClient::REQ_CHANNEL_INFO() {
 
 void NetworkClient::ANS_CHANNEL_INFO() {
     PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
-    const uint32_t address = r->ReadUInt32();
-    const uint16_t port = r->ReadUInt16();
-    r->ReadUInt16();
+    uint8_t result = 0;
+    uint32_t address = 0;
+    uint16_t port = 0;
+    std::string message;
+    try {
+        result = r->ReadByte();
+        address = r->ReadUInt32();
+        port = r->ReadUInt16();
+        r->ReadUInt16();
+        if (result == 1) message = r->ReadString();
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        BadAnswer("A_CHANNEL_INFO", LocalString(1101399));
+        return;
+    }
     if (result == 0) {
         ForceDisConnect();
         if (m_UI) {
@@ -48,7 +60,6 @@ void NetworkClient::ANS_CHANNEL_INFO() {
     }
     std::string text;
     if (result == 1) {
-        const std::string message = r->ReadString();
         if (!message.empty())
             text = message;
         else if (!TryFormat(text, LocalString(1101400), 1))
@@ -56,6 +67,14 @@ void NetworkClient::ANS_CHANNEL_INFO() {
     } else if (!TryFormat(text, LocalString(1101399), static_cast<int32_t>(result))) {
         text = LocalString(1101399);
     }
+    ShowPopup(text, POPUP_CASE::ePC_NETWORK_ERROR);
+}
+
+void NetworkClient::BadAnswer(const char* packet, const std::string& format) {
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string(packet) + ": the answer is malformed; the client disconnects");
+    ForceDisConnect();
+    std::string text;
+    if (!TryFormat(text, format, kMalformedAnswerCode)) text = format;
     ShowPopup(text, POPUP_CASE::ePC_NETWORK_ERROR);
 }
 

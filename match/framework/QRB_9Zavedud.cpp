@@ -52,6 +52,7 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
 
@@ -142,6 +143,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADVENCE_SETTING,
                                  [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LOGO, [] { return std::make_unique<TPUIGroup_Logo>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
@@ -231,8 +233,10 @@ void QRB_9Zavedud::AfterPacthAwake() {
             m_eSetStep = enumAtferPathAwake::end;
             Guard([&] {
                 Atfer_Patch_Start();
-                // Here the title group (FindUI(eTG_LOGO)) tells its loader LoadComplete; no UI group is
-                // built yet, so there is no title group to find.
+                // The title's patch component enables the start button and shows its prompt.
+                TPUIManager* ui = TINFO::UI_MANAGER();
+                if (auto* title = ui ? dynamic_cast<TPUIGroup_Logo*>(ui->FindUIGroup(TPUI_GROUP::eTG_LOGO)) : nullptr)
+                    if (LoadAsset* patch = title->LOAD_ASSET()) patch->LoadComplete();
                 m_eGameStatus = enumGameStatus::play;
                 Trace("game status play");
             });

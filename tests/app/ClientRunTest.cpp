@@ -184,52 +184,66 @@ TEST_F(ClientsSideBySideTest, TheCameraTraceAddsALineForEachShotAndChangesNothin
     EXPECT_THROW(app::ParseCommandLine({"--camera-trace=1"}), app::CommandLineError);
 }
 
-// The lines of the screen the start-up report prints with --dump-ui, or none.
-std::string ScreenSection(const std::string& report) {
-    const std::size_t start = report.find("\nscreen:\n");
-    if (start == std::string::npos) return {};
-    std::istringstream lines(report.substr(start + 9));
-    std::string section;
-    for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) section += line + "\n";
-    return section;
+// The screen dumps of a report (--ui-dump): each "ui: " heading with the frame number as N, then its
+// indented tree.
+std::string ScreenDumps(const std::string& report) {
+    std::istringstream lines(report);
+    std::string dumps;
+    bool inDump = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("ui: ", 0) == 0) {
+            dumps += std::regex_replace(line, std::regex(R"(^ui: frame [0-9]+)"), "ui: frame N") + "\n";
+            inDump = true;
+        } else if (inDump && line.rfind("  ", 0) == 0) {
+            dumps += line + "\n";
+        } else {
+            inDump = false;
+        }
+    }
+    return dumps;
 }
 
-TEST_F(ClientsSideBySideTest, TheDumpOptionPrintsTheScreenShownAtStartUpTheSameOnEveryRun) {
-    std::string screens[2];
-    for (std::string& screen : screens) {
+TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun) {
+    std::string dumps[2];
+    for (std::string& dump : dumps) {
         Fresh(3);
         app::CommandLine cl = Options(3);
         cl.frames = 0;
         cl.dumpUi = true;
         std::ostringstream out;
         ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
-        screen = ScreenSection(out.str());
-        // Printed once, while the patch step runs, before the start-up's last line.
-        EXPECT_LT(out.str().find("\nscreen:\n"), out.str().find("start-up: ready after "));
-        EXPECT_EQ(out.str().find("screen:"), out.str().rfind("screen:"));
+        dump = ScreenDumps(out.str());
     }
-    EXPECT_EQ(screens[0], screens[1]);
-    // The two canvases of the scene host in draw order: on the first the lobby background and the
-    // black fade behind the title, with the widgets the patch step shows (the gauge and the logo stay
-    // hidden offline) and its start button locked; the upper canvas's overlays are hidden.
-    EXPECT_EQ(screens[0],
-              "  canvas Canvas order=0\n"
-              "    Background_Image color=#1B2A3AFF\n"
-              "    InGameFadeBG color=#000000FF\n"
-              "    LoadAsset\n"
-              "      Text text=\"\" color=#FFFFFFFF\n"
-              "      Start interactable=false\n"
-              "      Info text=\"\" color=#FFFFFFFF\n"
-              "  canvas UpperCanvas order=0\n");
+    EXPECT_EQ(dumps[0], dumps[1]);
+    // The title as it opens, the refused connect of an offline run, the patch step, then the title
+    // closed for the offline job.
+    std::vector<std::string> headings;
+    std::istringstream lines(dumps[0]);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ui: ", 0) == 0) headings.push_back(line);
+    EXPECT_EQ(headings, (std::vector<std::string>{
+                            "ui: frame N, status none, screen eTG_LOGO",
+                            "ui: frame N, status check_ver, screen eTG_LOGO, popup ePC_NOT_CONNECT_SERVER",
+                            "ui: frame N, status patch, screen eTG_LOGO",
+                            "ui: frame N, status play, screen none",
+                        }))
+        << dumps[0];
+    // The opening: the title fades in behind the black fade, locked, with its version.
+    const std::string opening = dumps[0].substr(0, dumps[0].find("ui: ", 4));
+    EXPECT_NE(opening.find("    InGameFadeBG color=#000000FF\n    UIGroupLogo\n      Frame alpha="), std::string::npos)
+        << opening;
+    EXPECT_NE(opening.find("interactable=false"), std::string::npos) << opening;
+    EXPECT_NE(opening.find("VersionText text=\"Ver. 20240101\""), std::string::npos) << opening;
 
     Fresh(3);
     app::CommandLine plain = Options(3);
     plain.frames = 0;
     std::ostringstream out;
     ASSERT_EQ(app::RunClient(plain, out), 0) << out.str();
-    EXPECT_EQ(ScreenSection(out.str()), "");
-    EXPECT_TRUE(app::ParseCommandLine({"--dump-ui"}).dumpUi);
-    EXPECT_THROW(app::ParseCommandLine({"--dump-ui=yes"}), app::CommandLineError);
+    EXPECT_EQ(ScreenDumps(out.str()), "");
+    EXPECT_TRUE(app::ParseCommandLine({"--ui-dump"}).dumpUi);
+    EXPECT_THROW(app::ParseCommandLine({"--ui-dump=yes"}), app::CommandLineError);
+    EXPECT_THROW(app::ParseCommandLine({"--dump-ui"}), app::CommandLineError) << "one name for the option";
 }
 
 TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {

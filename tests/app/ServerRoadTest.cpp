@@ -3,8 +3,10 @@
 // a bad address is a one-line error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
@@ -19,8 +21,9 @@ using server::ScriptedGameServer;
 
 class ServerRoadTest : public RegistryFixture {
 public:
-    int Run(std::ostringstream& out) {
+    int Run(std::ostringstream& out, bool uiDump = false) {
         app::CommandLine cl;
+        cl.dumpUi = uiDump;
         cl.dataDir = dir.str();
         cl.assetsDir = assets;
         cl.server = true;
@@ -90,6 +93,63 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     EXPECT_EQ(login.m_Key, account.m_Key);
     EXPECT_EQ(login.m_AccountType, 0);
     EXPECT_EQ(scripted.Accounts().size(), 1u);
+}
+
+// The lines of a report that begin with the prefix, in order.
+std::vector<std::string> LinesStarting(const std::string& report, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
+// The screens' part of a dump heading ("screen eTG_LOGO, full loading window").
+std::vector<std::string> Screens(const std::string& report) {
+    std::vector<std::string> screens;
+    for (const std::string& heading : LinesStarting(report, "ui: frame "))
+        screens.push_back(heading.substr(heading.find(", screen ") + 2));
+    return screens;
+}
+
+TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccountToTheTopBar) {
+    std::ostringstream first;
+    ASSERT_EQ(Run(first, true), 0) << first.str() << Seen();
+    // The game statuses in order, from the title's opening to play.
+    std::vector<std::string> statuses;
+    for (const std::string& line : LinesStarting(first.str(), "frame "))
+        statuses.push_back(line.substr(line.find("status ") + 7, line.find(',') - line.find("status ") - 7));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"none", "check_ver", "patch", "load", "load", "play"})) << first.str();
+    // The start button's channel request, once, unencrypted, as its bytes.
+    ASSERT_EQ(scripted.Main().Count(101), 1u);
+    EXPECT_EQ(scripted.Main().Received(101).front().kind, 10);
+    EXPECT_EQ(scripted.Main().Received(101).front().body, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0}));
+    // No account on the device: the title goes, the graphics quality screen is current.
+    const std::vector<std::string> fresh = Screens(first.str());
+    ASSERT_GE(fresh.size(), 3u) << first.str();
+    EXPECT_EQ(fresh.front(), "screen eTG_LOGO");
+    EXPECT_NE(std::find(fresh.begin(), fresh.end(), "screen eTG_LOGO, full loading window"), fresh.end())
+        << "the channel hop shows the full loading window";
+    EXPECT_NE(std::find_if(fresh.begin(), fresh.end(),
+                           [](const std::string& s) { return s.rfind("screen eTG_ADVENCE_SETTING", 0) == 0; }),
+              fresh.end())
+        << first.str();
+
+    // The stored account: the photo pass over its cards, then the title closes and the top bar shows.
+    std::ostringstream second;
+    ASSERT_EQ(Run(second, true), 0) << second.str() << Seen();
+    EXPECT_TRUE(Has(second, "lobby: the title closed, the top bar shown; the main lobby's screen is not built\n"))
+        << second.str();
+    const std::vector<std::string> stored = Screens(second.str());
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored.back().rfind("screen none", 0), 0u) << second.str();
+    const std::string lastDump = second.str().substr(second.str().rfind("ui: frame "));
+    EXPECT_NE(lastDump.find("UpperUIGroupTopbar"), std::string::npos) << lastDump;
+    EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;
+    bool photoPass = false;
+    for (const engine::LogLine& line : console.lines())
+        photoPass = photoPass || line.text.find("CWPlayerPhotoMakeForLogo") != std::string::npos;
+    EXPECT_TRUE(photoPass) << "the title's photo pass ran";
 }
 
 TEST_F(ServerRoadTest, AServerThatIsNotThereEndsTheRunWithOneLine) {

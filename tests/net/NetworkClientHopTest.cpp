@@ -72,6 +72,37 @@ TEST_F(NetworkClientHopTest, AChannelAnswerWithAnErrorKeepsTheMainConnection) {
     EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_MAIN_SERVER);
 }
 
+TEST_F(NetworkClientHopTest, ACutChannelOrVersionAnswerShowsItsErrorAndDisconnects) {
+    struct Case {
+        const char* what;
+        uint16_t type;
+        std::vector<uint8_t> body;
+        std::string text;
+    };
+    // A message of 200 bytes announced, 2 sent.
+    std::vector<uint8_t> longMessage = PacketBody().U8(1).U32(0).U16(0).U16(0).U16(200).bytes;
+    longMessage.insert(longMessage.end(), {0x41, 0x00});
+    const std::vector<Case> cases = {
+        {"an empty channel answer", 102, {}, "1101399"},
+        {"a channel answer without its port", 102, PacketBody().U8(0).U32(0x0100000A).bytes, "1101399"},
+        {"a message longer than its body", 102, longMessage, "1101399"},
+        {"an empty version answer", 104, {}, "Version error -1"},
+    };
+    TitleHandlesChannelAnswers();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConnectTo(server, ServerType::eST_MAIN_SERVER);
+        const size_t shown = ui.popups.size();
+        server.Send(c.type, c.body);
+        ASSERT_TRUE(Step([&] { return ui.popups.size() == shown + 1; }));
+        EXPECT_EQ(ui.PopupText(), c.text);
+        EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NETWORK_ERROR);
+        EXPECT_FALSE(client->IsConnected());
+        EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_MAIN_SERVER) << "no hop";
+        EXPECT_EQ(second.Count(1), 0u);
+    }
+}
+
 TEST_F(NetworkClientHopTest, BattleServerAnswers) {
     ConnectTo(server, ServerType::eST_GAME_CHANNEL);
     ASSERT_TRUE(client->REQ_BATTLE_SERVER_INFO(3));

@@ -17,6 +17,9 @@ constexpr std::uint32_t kVersionCheckFailed = 1101351;  // title: the connection
 constexpr std::uint32_t kNotConnected = 1101408;        // formatted "{0} No.{1}" by the network client
 constexpr std::uint32_t kPatchQuestion = 100000;        // {0}: megabytes to download
 constexpr std::uint32_t kTouchToStart = 100015;
+constexpr std::uint32_t kTitleCaption = 16;        // title: the caption over the title art
+constexpr std::uint32_t kNoServer = 100012;        // title: the connect call was refused
+constexpr std::uint32_t kConnecting = 100014;      // title: the prompt once start is pressed
 constexpr std::uint32_t kPatchFailed = 20016;
 constexpr std::uint32_t kNetworkError = 20022;          // {0}: the server's answer byte
 // Patch progress texts, by the kind of file being downloaded (20002 to 20015).
@@ -43,6 +46,13 @@ void SystemStrings(SampleTableSet& out) {
                   "Se descargarán {0} MB de datos adicionales.\\nSe recomienda una conexión Wi-Fi. ¿Continuar?",
                   "将下载{0}MB的追加数据。\\n建议使用Wi-Fi连接。是否继续？",
                   "將下載{0}MB的追加資料。\\n建議使用Wi-Fi連線。是否繼續？"});
+    SystemString(out, kTitleCaption, {"볼파크 나인", "Ballpark Nine", "ボールパーク・ナイン", "Ballpark Nine", "球场九人", "球場九人"});
+    SystemString(out, kNoServer,
+                 {"서버에 연결할 수 없습니다.", "Could not connect to the server.", "サーバーに接続できません。",
+                  "No se pudo conectar con el servidor.", "无法连接服务器。", "無法連線伺服器。"});
+    SystemString(out, kConnecting,
+                 {"서버에 연결하는 중...", "Connecting to the server...", "サーバーに接続中...", "Conectando con el servidor...",
+                  "正在连接服务器...", "正在連線伺服器..."});
     SystemString(out, kTouchToStart,
                  {"화면을 터치하세요", "Touch the screen to start", "画面をタッチしてください", "Toca la pantalla para empezar",
                   "请触摸屏幕", "請觸碰螢幕"});

@@ -1,8 +1,10 @@
 #pragma once
 // The background job workers of the screens, one per CORUTINE_WORKER kind 1 to 8: the season
 // instance, highlight and info loads, the player photo makers (one, new, all, for the logo) and the
-// stadium load. Their screens are not built, so none of the jobs is: a step of any of them throws
-// NotBuilt naming the job. A worker keeps the value the screen gives it and may always be dropped.
+// stadium load. Their screens are not built, so none of those jobs is: a step of any of them throws
+// NotBuilt naming the job. The title's photo pass walks its steps (one per card, plus the model
+// building and the ace's back name) without making a picture, so the start-up road goes on to the
+// lobby. A worker keeps the value the screen gives it and may always be dropped.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "foundation/CoRutineManager.h"
 #include "foundation/Engine.h"
 #include "foundation/NotBuilt.h"
+#include "foundation/UI_EVENT.h"
 
 namespace ballpark {
 
@@ -56,9 +59,16 @@ class CWStadiumLoad : public CoWorkerBase {
 public:
     CWStadiumLoad() : CoWorkerBase("CWStadiumLoad") {}
 };
+// The title's photo pass over the user's N cards: steps 0 to N yield (the face models, then one
+// card each), step N + 1 completes; each yield turns the loading overlay's spinner to the step
+// times -20 degrees. Photos are not built, so no picture is made and the first step says so once
+// in the log. The completion pushes eUE_MAKE_PHOTO_FOR_LOGO_END to the UI manager.
 class CWPlayerPhotoMakeForLogo : public CoWorkerBase {
 public:
+    static constexpr float kSpinnerStepDegrees = -20.0f;
     CWPlayerPhotoMakeForLogo() : CoWorkerBase("CWPlayerPhotoMakeForLogo") {}
+    CORUTINE_RESULT WorkdProcess(int32_t count) override;
+    bool WorkCompleteProcess() override;
 };
 
 // The client's workers by kind, the maker the registry hands to the job holder.

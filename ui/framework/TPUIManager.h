@@ -297,10 +297,10 @@ public:
         FindAndAddUIGroup(TPUI_GROUP::eTG_FRIEND, TPUIG_ACTION_EVENT::eTAE_SHOW_NORMAL);
         SetCurrentUIGroup(TPUI_GROUP::eTG_FRIEND);
     }
-    // The title screen is a UI group whose class is not built, so it is never open here: false;
-    // nothing to unlock.
-    bool StartTitlePatch() override { return false; }
-    void UnlockTitleAfterFocus() override {}
+    // The title screen in slot eTG_LOGO (TitleScreenOutlet): its patch step starts, true; false
+    // when it is not open. The unlock after a regained focus goes to it when it is open.
+    bool StartTitlePatch() override;
+    void UnlockTitleAfterFocus() override;
 
     // InGameUIOutlet. The skip panel shows or hides and refreshes its two marks from the real-time
     // manager's ready flags; the other in-game widgets belong to in-game groups that are not built,

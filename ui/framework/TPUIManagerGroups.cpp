@@ -8,6 +8,7 @@
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/LOG_MANAGER.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/TitleScreenOutlet.h"
 
 namespace ballpark {
 
@@ -200,6 +201,17 @@ void TPUIManager::SetSiblingIndex(TPUI_GROUP eGroup, int32_t index) {
         return;
     }
     group->SetSiblingIndex(index);
+}
+
+bool TPUIManager::StartTitlePatch() {
+    auto* title = dynamic_cast<TitleScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_LOGO));
+    if (!title) return false;
+    title->StartPatch();
+    return true;
+}
+
+void TPUIManager::UnlockTitleAfterFocus() {
+    if (auto* title = dynamic_cast<TitleScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_LOGO))) title->UnlockAfterFocus();
 }
 
 TPUI_GROUP TPUIManager::CURR_UI_TYPE() const {

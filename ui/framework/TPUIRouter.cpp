@@ -205,6 +205,10 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             OpenGroup(G::eTG_REVIEW_POPUP);
             break;
         case E::eUE_MARKET_REVIEW_CLOSE: CloseGroup(G::eTG_REVIEW_POPUP); break;
+        case E::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO:
+            // The sign-in's wait for the member's photo runs on the title.
+            if (TPUIGroup* title = FindUIGroup(G::eTG_LOGO)) title->PushUIEvent(eEvent, uiParam);
+            break;
         case E::eUE_RECONNECT_FAIL: ReconnectFail(); break;
         case E::eUE_RE_LOGIN: ReLoginProcess(); break;
         case E::eUE_TOPBAR_DESTORY: DestroyUIGroup(G::eTG_TOPBAR); break;

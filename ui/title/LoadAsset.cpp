@@ -40,6 +40,13 @@ void SetActive(Component* c, bool active) {
 
 }  // namespace
 
+bool LoadAsset::IsTrustedStorage(const std::string& url) {
+    if (url.rfind("file://", 0) == 0 || url.rfind("https://", 0) == 0) return true;
+    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
+        if (url.rfind(local, 0) == 0) return true;
+    return false;
+}
+
 void LoadAsset::ServicePatchUrl(std::string url) { Urls().service = std::move(url); }
 std::string LoadAsset::ServicePatchUrl() { return Urls().service.empty() ? EmbeddedStorageUrl() : Urls().service; }
 void LoadAsset::TestPatchUrl(std::string url) { Urls().test = std::move(url); }
@@ -86,8 +93,18 @@ void LoadAsset::OnConnectInfo(PatchLoader::OnCheckVersion callback) {
         if (callback) callback(false);
         return;
     }
+    // The connection information names the servers the client trusts: it comes only from the
+    // configured storage as a file or over HTTPS (certificates checked); plain HTTP only from this
+    // machine (a local storage double), never across a network.
+    const std::string storage = ServicePatchUrl();
+    if (!IsTrustedStorage(storage)) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "LoadAsset: the connection information is read only from a file:// "
+                                                   "or https:// storage, not from " + storage);
+        if (callback) callback(false);
+        return;
+    }
     loader->enabled(true);
-    loader->CheckVersion(ServicePatchUrl(), CONNECT_INFO_FILE, std::move(callback));
+    loader->CheckVersion(storage, CONNECT_INFO_FILE, std::move(callback));
 }
 
 void LoadAsset::OnStartPatch() {

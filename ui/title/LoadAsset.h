@@ -34,6 +34,9 @@ public:
     static std::string ServicePatchUrl();
     static void TestPatchUrl(std::string url);
     static std::string TestPatchUrl();
+    // A storage the connection information may come from: file://, https://, or plain http:// on
+    // this machine (127.0.0.1 or localhost).
+    static bool IsTrustedStorage(const std::string& url);
     // "file://<absolute assets folder>/server/".
     static std::string EmbeddedStorageUrl();
 
@@ -51,6 +54,7 @@ public:
     void OnDestroy() override;
 
     // The title screen asks for the connection information; the callback gets whether it was read.
+    // Only a trusted storage is asked: any other address answers false at once.
     void OnConnectInfo(PatchLoader::OnCheckVersion callback);
     // The main server accepted the client version.
     void OnStartPatch();
