@@ -485,7 +485,9 @@ TEST_F(NetworkClientBattleTest, TheLoadReadyFrameAndTheWatchdog) {
     EXPECT_EQ(static_cast<int>(f.sequence), static_cast<int>(place - all.begin()) + 1);
     EXPECT_TRUE(f.sequenceOk);
     EXPECT_TRUE(f.checksumOk);
-    if (f.sequence == 7) EXPECT_EQ(f.checksum, 0x000A);
+    if (f.sequence == 7) {
+        EXPECT_EQ(f.checksum, 0x000A);
+    }
     EXPECT_EQ(f.body, (std::vector<uint8_t>{0x04, 0x03, 0x02, 0x01}));
     EXPECT_TRUE(watchdog->IsArmed());
     watchdog->Clear();

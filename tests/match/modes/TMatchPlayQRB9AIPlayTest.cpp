@@ -312,7 +312,9 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
         mode->OnPlayEvent(static_cast<int32_t>(E::ePE_TBA_BATTER_HIT_START), std::any());
         EXPECT_EQ(TBAEPlayInfo::MATCH_BALLS(&Play())->HIT_BALL() != nullptr, c.hit);
         EXPECT_EQ(Queued() == S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY, c.hit);
-        if (!c.hit) EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
+        if (!c.hit) {
+            EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
+        }
     }
     TINFO::PITCH_TRACK(nullptr);
 }
