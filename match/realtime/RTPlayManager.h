@@ -264,16 +264,20 @@ public:
     const std::vector<RTPlayTurnRecord>& RECORD_LIST() const { return m_RecordList; }
     const std::vector<RTPlayTurnAchievement>& ACHIEVEMENT_LIST() const { return m_AchievementList; }
     bool RUNNER_LEAD() const { return m_bRunnerLead; }
-    int32_t RUNNER_LEAD_VALUE() const { return m_RunnerLeadValue; }
+    int32_t RUNNER_LEAD_VALUE() const { return m_btRunnerLeadValue; }
+    // The lead chosen is 0 (none) or one of the three lead distances (1 to 3); any other value is
+    // kept as none.
     void SetRunnerLead(bool bOn, int32_t iValue) override {
         m_bRunnerLead = bOn;
-        m_RunnerLeadValue = iValue;
+        m_btRunnerLeadValue = iValue >= 0 && iValue <= 3 ? static_cast<uint8_t>(iValue) : 0;
     }
-    // Both lists emptied, as at a turn's start.
-    void ClearTurnRecord() override {
+    // Empties the record and achievement lists.
+    void ClearRecordList() {
         m_RecordList.clear();
         m_AchievementList.clear();
     }
+    // Both lists emptied, as at a turn's start.
+    void ClearTurnRecord() override { ClearRecordList(); }
 
 private:
     static std::size_t Side(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1u : 0u; }
@@ -297,7 +301,7 @@ private:
     std::vector<RTPlayTurnRecord> m_RecordList;
     std::vector<RTPlayTurnAchievement> m_AchievementList;
     bool m_bRunnerLead = false;
-    int32_t m_RunnerLeadValue = 0;
+    uint8_t m_btRunnerLeadValue = 0;
     static constexpr int kRoleLists = 13;  // player roles 0 (catcher) to 12 (runner on third)
     using ActionList = std::deque<ST_RTPLAY_ACTION>;
     // The lists' index of a role; -1 outside 0 to 12. The received and waited lists of a role, none

@@ -191,6 +191,22 @@ TEST_F(RTPlayManagerTest, ClearKeepsWhatWasAskedFor) {
     EXPECT_EQ(rt.GetRTPlayTeamInfo(TEAM_TYPE::eTM_AWAY).m_eCType, CONTROL_TYPE::eCT_NONE);
 }
 
+// The lead chosen is a byte of 0 to 3; a value outside them is kept as none. Clearing the record
+// list empties both the records and the achievements.
+TEST_F(RTPlayManagerTest, TheRunnerLeadIsOneOfTheThreeDistancesAndTheRecordsClear) {
+    for (const auto& [value, kept] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {3, 3}, {4, 0}, {-1, 0}, {256, 0}}) {
+        rt.SetRunnerLead(true, value);
+        EXPECT_TRUE(rt.RUNNER_LEAD());
+        EXPECT_EQ(rt.RUNNER_LEAD_VALUE(), kept) << value;
+    }
+    PlayerCard card;
+    rt.AddRecord(card, 1, 2);
+    rt.AddAchievement(card, 3, 1);
+    rt.ClearRecordList();
+    EXPECT_TRUE(rt.RECORD_LIST().empty());
+    EXPECT_TRUE(rt.ACHIEVEMENT_LIST().empty());
+}
+
 TEST(NetworkAITest, AnUpdateTakesTheLastQueuedState) {
     NetworkAI ai;
     ai.Initialize();
