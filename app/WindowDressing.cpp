@@ -23,6 +23,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "presentation/animation/UmpireManager.h"
 
 namespace ballpark::app {
 
@@ -120,8 +121,9 @@ void WindowDressing::Build(GameObject* stadium) {
     }
 }
 
-void WindowDressing::Update(const TBAEPlayInfo* play) {
+void WindowDressing::Update(const TBAEPlayInfo* play, const UmpireCrew* umpires) {
     DressBodies(play);
+    DressUmpires(umpires);
     DressBalls();
     MoveTrail(play);
 }
@@ -132,14 +134,13 @@ GameObject* WindowDressing::FIGURE(const TBAEPlayer* player) const {
     return nullptr;
 }
 
-GameObject* WindowDressing::MakeFigure(Transform* parent, bool home) {
+GameObject* WindowDressing::MakeFigure(Transform* parent, const Color& uniform, const Color& capColor) {
     static const std::shared_ptr<Mesh> legs = PrimitiveMesh::Box({0.36f, 0.9f, 0.26f});
     static const std::shared_ptr<Mesh> body = PrimitiveMesh::Box({0.46f, 0.62f, 0.28f});
     static const std::shared_ptr<Mesh> arm = PrimitiveMesh::Box({0.11f, 0.6f, 0.11f});
     static const std::shared_ptr<Mesh> head = PrimitiveMesh::Sphere(0.12f, 16);
     static const std::shared_ptr<Mesh> cap = PrimitiveMesh::Cylinder(0.125f, 0.08f, 16);
     static const std::shared_ptr<Mesh> brim = PrimitiveMesh::Box({0.2f, 0.02f, 0.12f});
-    const Color uniform = home ? kHomeUniform : kAwayUniform;
     GameObject* figure = GameObject::Create(kFigureName, parent);
     Transform* t = figure->transform();
     Piece(t, "Legs", legs, uniform, {0.0f, 0.45f, 0.0f});
@@ -147,8 +148,8 @@ GameObject* WindowDressing::MakeFigure(Transform* parent, bool home) {
     Piece(t, "LeftArm", arm, uniform, {-0.3f, 1.2f, 0.0f});
     Piece(t, "RightArm", arm, uniform, {0.3f, 1.2f, 0.0f});
     Piece(t, "Head", head, kSkin, {0.0f, 1.64f, 0.0f});
-    Piece(t, "Cap", cap, kCap, {0.0f, 1.7f, 0.0f});
-    Piece(t, "Brim", brim, kCap, {0.0f, 1.71f, 0.15f});
+    Piece(t, "Cap", cap, capColor, {0.0f, 1.7f, 0.0f});
+    Piece(t, "Brim", brim, capColor, {0.0f, 1.71f, 0.15f});
     return figure;
 }
 
@@ -180,11 +181,11 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
                 // where the body is each step.
                 Figure f{player, Ref<GameObject>(), model == nullptr, false};
                 if (model) {
-                    f.object = MakeFigure(model->transform(), home);
+                    f.object = MakeFigure(model->transform(), home ? kHomeUniform : kAwayUniform, kCap);
                 } else {
                     GameObject* own =
                         GameObject::Create("Body_" + std::to_string(player->PLAYER_KEY()), m_Field->transform());
-                    MakeFigure(own->transform(), home);
+                    MakeFigure(own->transform(), home ? kHomeUniform : kAwayUniform, kCap);
                     f.object = own;
                 }
                 if (found == m_Figures.end()) {
@@ -207,6 +208,17 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
     // The figures of players off the field this step are hidden.
     for (Figure& f : m_Figures)
         if (!f.seen && f.object) f.object->SetActive(false);
+}
+
+void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
+    // The client's crew holds the umpires' bodies; another crew has none to dress.
+    const auto* crew = dynamic_cast<const UmpireManager*>(umpires);
+    if (!crew) return;
+    for (int type = 0; type < UmpireManager::kUmpireCount; ++type) {
+        const Umpire* umpire = crew->GetUmpire(static_cast<UMPIRE_TYPE>(type));
+        GameObject* body = umpire ? umpire->POBJECT() : nullptr;
+        if (body && !body->transform()->Find(kFigureName)) MakeFigure(body->transform(), kUmpireShirt, kUmpireCap);
+    }
 }
 
 void WindowDressing::DressBalls() {

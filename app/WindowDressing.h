@@ -13,6 +13,8 @@
 //   or the away side's kAwayUniform, under the body's model for a rendered body, and for a headless
 //   body (engine mode, which has no scene object) on an object of its own that the dressing places
 //   at the player's position and facing each step;
+// - every umpire with a body (the crew's plate and base umpires): the same figure in kUmpireShirt
+//   with a kUmpireCap cap, under his body, which the crew places and shows;
 // - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
 //   segments over its last positions (on the layer the object-id pass leaves out).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
@@ -28,6 +30,7 @@
 namespace ballpark {
 class TBAEPlayInfo;
 class TBAEPlayer;
+class UmpireCrew;
 }
 
 namespace ballpark::app {
@@ -44,12 +47,16 @@ public:
     static constexpr Color kAwayUniform{0.55f, 0.58f, 0.66f, 1.0f};
     static constexpr Color kCap{0.10f, 0.16f, 0.40f, 1.0f};
     static constexpr Color kSkin{0.85f, 0.66f, 0.52f, 1.0f};
+    static constexpr Color kUmpireShirt{0.10f, 0.12f, 0.20f, 1.0f};
+    static constexpr Color kUmpireCap{0.05f, 0.05f, 0.06f, 1.0f};
     static constexpr float kBallRadius = 0.0366f;
     static constexpr int kTrailSegments = 8;
 
     // The field, and the look of the stadium under `stadium` (none: only the field).
     void Build(GameObject* stadium);
-    void Update(const TBAEPlayInfo* play);
+    // The looks after a match step: the play's bodies and balls, and the umpires of the crew (none:
+    // no umpires).
+    void Update(const TBAEPlayInfo* play, const UmpireCrew* umpires = nullptr);
 
     GameObject* FIELD() const { return m_Field.get(); }
     GameObject* PLATE() const { return m_Plate.get(); }
@@ -64,8 +71,9 @@ private:
         bool own;   // placed by the dressing each step
         bool seen;  // on the field this step
     };
-    static GameObject* MakeFigure(Transform* parent, bool home);
+    static GameObject* MakeFigure(Transform* parent, const Color& uniform, const Color& cap);
     void DressBodies(const TBAEPlayInfo* play);
+    static void DressUmpires(const UmpireCrew* umpires);
     void DressBalls();
     void MoveTrail(const TBAEPlayInfo* play);
 

@@ -60,7 +60,8 @@ bool WindowMatch::Open(const Options& options, std::string& why) {
     m_Window = engine::Window::Open(options.width, options.height, "ballpark", why, options.hidden);
     if (!m_Window) return false;
     try {
-        m_Drawer = std::make_unique<engine::SceneDrawer>();
+        m_Drawer = options.fonts.empty() ? std::make_unique<engine::SceneDrawer>()
+                                         : std::make_unique<engine::SceneDrawer>(options.fonts);
     } catch (const std::exception& e) {
         why = e.what();
         return false;
@@ -89,7 +90,7 @@ bool WindowMatch::Start() {
     // one scene whatever the frames.
     auto dress = [this] {
         TMatchPlayQRB9AIPlay* mode = SIM().MODE();
-        m_Dressing.Update(mode ? mode->TPLAY_INFO() : nullptr);
+        m_Dressing.Update(mode ? mode->TPLAY_INFO() : nullptr, mode ? mode->UP_MANAGER() : nullptr);
     };
     SIM().OnStep([dress](uint64_t) { dress(); });
     dress();

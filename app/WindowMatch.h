@@ -50,6 +50,8 @@ public:
         // The auto-player at the user's controls; without it the user bats and pitches with the
         // window's touch sticks (WindowSticks), the mouse and the keys.
         bool autoPlay = true;
+        // The font files of the lettering (engine::GlyphAtlas), Debian's unless set.
+        std::vector<std::string> fonts;
     };
 
     // The keys (SDL key names) and the button each presses on the scene host.

@@ -14,16 +14,19 @@ namespace {
 constexpr int kPadding = 1;
 }
 
-GlyphAtlas::GlyphAtlas() : m_pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
+GlyphAtlas::GlyphAtlas(const std::vector<std::string>& fonts) : m_pixels(static_cast<std::size_t>(kSize) * kSize, 0) {
+    if (fonts.empty()) throw FontMissing("no font is given for the lettering");
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw FontMissing("the font library cannot start");
     m_library = library;
-    for (const char* path : {kLatinFont, kHangulFont}) {
+    for (const std::string& path : fonts) {
         FT_Face face = nullptr;
-        if (FT_New_Face(library, path, 0, &face) != 0) {
+        if (FT_New_Face(library, path.c_str(), 0, &face) != 0) {
+            for (void* open : m_faces) FT_Done_Face(static_cast<FT_Face>(open));
+            m_faces.clear();
             FT_Done_FreeType(library);
             m_library = nullptr;
-            throw FontMissing(std::string("the font ") + path + " is missing or unreadable");
+            throw FontMissing("the font " + path + " is missing or unreadable");
         }
         m_faces.push_back(face);
     }
@@ -88,7 +91,8 @@ std::vector<GlyphAtlas::Quad> GlyphAtlas::Layout(const std::u32string& line, int
         std::vector<Quad> quads;
         float pen = 0.0f;
         bool restarted = false;
-        for (char32_t c : line) {
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            const char32_t c = line[at];
             const int before = static_cast<int>(m_glyphs.size());
             const Glyph* g = Find(c, pixelSize);
             if (static_cast<int>(m_glyphs.size()) < before) restarted = true;
@@ -98,7 +102,7 @@ std::vector<GlyphAtlas::Quad> GlyphAtlas::Layout(const std::u32string& line, int
                 quads.push_back({pen + static_cast<float>(g->left), static_cast<float>(g->top - g->height),
                                  pen + static_cast<float>(g->left + g->width), static_cast<float>(g->top),
                                  static_cast<float>(g->atlasX) * s, static_cast<float>(g->atlasY + g->height) * s,
-                                 static_cast<float>(g->atlasX + g->width) * s, static_cast<float>(g->atlasY) * s});
+                                 static_cast<float>(g->atlasX + g->width) * s, static_cast<float>(g->atlasY) * s, at});
             }
             pen += g->advance;
         }

@@ -5,9 +5,11 @@
 // texture. A full atlas starts over (the glyphs of the text being laid out are packed again).
 //
 //     engine::GlyphAtlas atlas;                       // throws FontMissing when a font file is absent
+//     engine::GlyphAtlas other({"/path/a.ttf"});      // other font files, tried in order per character
 //     auto quads = atlas.Layout(U"홈런 Home run", 24);  // pen from (0, 0), baseline at y = 0, y up
 //
 // Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -28,13 +30,20 @@ public:
     static const char* const kLatinFont;
     static const char* const kHangulFont;
 
-    // One glyph placed: its box in pixels relative to the pen origin (y up) and in the atlas (0..1).
+    // One glyph placed: its box in pixels relative to the pen origin (y up) and in the atlas (0..1),
+    // and the place in the line of the character it shows.
     struct Quad {
         float x0, y0, x1, y1;
         float u0, v0, u1, v1;
+        std::size_t index;
     };
 
-    GlyphAtlas();
+    // Debian's fonts: kLatinFont, then kHangulFont.
+    static std::vector<std::string> DefaultFonts() { return {kLatinFont, kHangulFont}; }
+
+    // The fonts, each tried in turn for a character; the first gives the line metrics. Throws
+    // FontMissing naming the file when one is absent or unreadable, or when none is given.
+    explicit GlyphAtlas(const std::vector<std::string>& fonts = DefaultFonts());
     ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;

@@ -138,6 +138,35 @@ void FlipRows(std::vector<T>& pixels, int width, int height, int perPixel) {
                          pixels.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
 }
 
+// The colour of each character of the shown lines: its colour run's, or the text's own (`own`, which
+// carries the alpha of the text and its canvas groups) where no run sets one; a run's alpha is
+// multiplied by that alpha, so a fading text fades its runs. The lines are the shown text in order
+// less the breaks and the spaces dropped at them, so each character is found by walking it.
+std::vector<std::vector<Color>> LetterColors(const Text& text, const std::vector<std::string>& lines, const Color& own) {
+    std::u32string shown;
+    std::vector<Color> shownColors;
+    for (const Text::Run& run : text.Runs()) {
+        Color c = own;
+        if (run.color) {
+            c = *run.color;
+            c.a *= own.a;
+        }
+        const std::u32string letters = Utf8ToUtf32(run.text);
+        shown += letters;
+        shownColors.insert(shownColors.end(), letters.size(), c);
+    }
+    std::vector<std::vector<Color>> out;
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        std::vector<Color>& colors = out.emplace_back();
+        for (char32_t letter : Utf8ToUtf32(line)) {
+            while (at < shown.size() && shown[at] != letter) ++at;
+            colors.push_back(at < shown.size() ? shownColors[at++] : own);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 struct SceneDrawer::GpuMesh {
@@ -153,11 +182,27 @@ struct SceneDrawer::GpuMesh {
     }
 };
 
+Color SceneDrawer::SpriteColor(const std::string& name) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+    // A hue from the hash at a middle saturation and brightness, so that text over it stays readable.
+    const float hue = static_cast<float>(hash % 360u) / 60.0f;
+    const float chroma = 0.5f, low = 0.35f;
+    const float x = chroma * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f));
+    const int sector = static_cast<int>(hue);
+    const float r = sector == 0 || sector == 5 ? chroma : sector == 1 || sector == 4 ? x : 0.0f;
+    const float g = sector == 1 || sector == 2 ? chroma : sector == 0 || sector == 3 ? x : 0.0f;
+    const float b = sector == 3 || sector == 4 ? chroma : sector == 2 || sector == 5 ? x : 0.0f;
+    return Color(low + r, low + g, low + b, 1.0f);
+}
+
 float SceneDrawer::Shade(const Vector3& normal) {
     return kAmbient + kDiffuse * std::max(Vector3::Dot(normal.normalized(), kSun), 0.0f);
 }
 
-SceneDrawer::SceneDrawer() : m_glyphs(std::make_unique<GlyphAtlas>()) {
+std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::DefaultFonts(); }
+
+SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts) : m_glyphs(std::make_unique<GlyphAtlas>(fonts)) {
     m_litProgram = Link(kLitVertex, kLitFragment);
     m_idProgram = Link(kIdVertex, kIdFragment);
     m_uiProgram = Link(kUiVertex, kUiFragment);
@@ -471,12 +516,16 @@ void SceneDrawer::DrawCanvases(int width, int height) {
                 if (c.a <= 0.0f) continue;
                 auto* text = dynamic_cast<Text*>(graphic);
                 if (!text) {
+                    auto* image = dynamic_cast<Image*>(graphic);
+                    if (std::shared_ptr<Sprite> sprite = image ? image->sprite() : nullptr)
+                        c = c * SpriteColor(sprite->name());
                     DrawRect(x0, y0, x1, y1, c, false);
                     continue;
                 }
                 const int size = text->bestFitSize();
                 if (size <= 0) continue;
                 const std::vector<std::string> lines = text->Lines();
+                const std::vector<std::vector<Color>> colors = LetterColors(*text, lines, c);
                 const float lineHeight = m_glyphs->LineHeight(size) * text->lineSpacing();
                 const float block = lineHeight * static_cast<float>(lines.size());
                 const int anchor = static_cast<int>(text->alignment());
@@ -491,8 +540,8 @@ void SceneDrawer::DrawCanvases(int width, int height) {
                     const float baseline = std::round(top - ascender - lineHeight * static_cast<float>(i));
                     const float pen = std::round(left);
                     for (const GlyphAtlas::Quad& q : quads)
-                        DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1, c, true, q.u0, q.v0, q.u1,
-                                 q.v1);
+                        DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1,
+                                 q.index < colors[i].size() ? colors[i][q.index] : c, true, q.u0, q.v0, q.u1, q.v1);
                 }
             }
         }

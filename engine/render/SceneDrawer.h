@@ -6,9 +6,11 @@
 //   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
 //   by one fixed sun, high and behind home plate, over a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
-//   each element pre-order by sibling index: an Image or RawImage as a rectangle of its colour (the
-//   client ships no sprite pictures), a Text as its shown lines at its drawn size and alignment in
-//   its colour, each times the alpha of its canvas groups.
+//   each element pre-order by sibling index: an Image or RawImage as a rectangle of its colour; as
+//   the client ships no sprite pictures, an Image's sprite shows as a flat colour of its own picked
+//   from the sprite's name (SpriteColor), times the image's colour; a Text as its shown lines at its drawn size and alignment in
+//   its colour, each colour run of its markup in the run's colour (its alpha times the text's), each
+//   times the alpha of its canvas groups.
 // The object-id pass draws the same scene objects with their ids instead of colours into a second
 // off-screen target, leaving out those on kUnpickedLayer (looks that no touch should pick, such as
 // a ball's trail): ObjectAt tells which object covers a pixel (touch picking and tests).
@@ -44,11 +46,15 @@ public:
     // The layer whose objects the object-id pass leaves out.
     static constexpr int kUnpickedLayer = 2;
     static Color SkyColor() { return Color(0.53f, 0.75f, 0.93f, 1.0f); }
+    // The flat colour that stands for a sprite's picture: an opaque hue chosen from the name, the
+    // same for one name on every run.
+    static Color SpriteColor(const std::string& name);
     // The light a surface facing `normal` gets: its colour is multiplied by this.
     static float Shade(const Vector3& normal);
 
-    // Throws GlyphAtlas::FontMissing when a font is absent.
-    SceneDrawer();
+    // The lettering in the font files (GlyphAtlas). Throws GlyphAtlas::FontMissing when a font is absent.
+    explicit SceneDrawer(const std::vector<std::string>& fonts = DefaultFonts());
+    static std::vector<std::string> DefaultFonts();
     ~SceneDrawer();
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;

@@ -32,6 +32,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
 
@@ -141,6 +142,15 @@ protected:
             BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
             auto* ball = dynamic_cast<engine::Component*>(balls ? balls->GetBallObject() : nullptr);
             expect("the ball", ball ? ball->transform()->position() : Vector3(), ball ? ball->gameObject() : nullptr);
+            // The first- and third-base umpires beyond their bases wear their figures (the plate
+            // umpire is hidden during this play).
+            const auto* crew = dynamic_cast<const UmpireManager*>(match.SIM().MODE()->UP_MANAGER());
+            for (const auto& [what, type] : {std::pair("the first-base umpire", UMPIRE_TYPE::eUPT_1B),
+                                              std::pair("the third-base umpire", UMPIRE_TYPE::eUPT_3B)}) {
+                const Umpire* umpire = crew ? crew->GetUmpire(type) : nullptr;
+                GameObject* body = umpire ? umpire->POBJECT() : nullptr;
+                expect(what, body ? body->transform()->position() + chest : Vector3(), body);
+            }
             // Outfield grass beyond first base, in the field's colour under the sun.
             const Vector3 grass(18.0f, 0.0f, 28.0f);
             GameObject* field = dressing.FIELD() ? dressing.FIELD()->transform()->Find("Grass")->gameObject() : nullptr;
@@ -164,6 +174,31 @@ TEST_F(WindowMatchTest, TheIdPassOfASeededPitchNamesThePitcherTheBatterThePlateA
     const Sight sight = Play(kSeed);
     ASSERT_TRUE(sight.failure.empty()) << sight.failure;
     for (const std::string& miss : sight.misses) ADD_FAILURE() << miss;
+}
+
+// A font file that is not there ends the window's run with a line naming it and exit code 1, before
+// any match is played; the fonts opened before it are let go.
+TEST_F(WindowMatchTest, AMissingFontEndsTheRunWithItsNameAndExitCodeOne) {
+    TestTempDir data("windowfont");
+    app::CommandLine cl;
+    cl.dataDir = data.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    const std::string missing = data.str() + "/NoSuchFont.ttf";
+    std::ostringstream out;
+    int code = -1;
+    app::RunClient(cl, out, [&](app::ClientSession& session) {
+        app::WindowMatch::Options options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.hidden = true;
+        options.fonts = {engine::SceneDrawer::DefaultFonts().front(), missing};
+        code = app::WindowMatch::Run(session, kSeed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY, options);
+        return code;
+    });
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.str().find("window: cannot open: the font " + missing + " is missing or unreadable"),
+              std::string::npos)
+        << out.str();
 }
 
 // Two runs of one seed draw the same pictures, to the byte, through the game camera and the high one.

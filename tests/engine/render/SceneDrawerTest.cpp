@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,6 +67,32 @@ protected:
     std::vector<int> At(const std::vector<std::uint8_t>& rgba, int x, int y) const {
         const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+
+    // A canvas with a black panel on the left half of the screen and a white, centred 32-pixel text
+    // filling the panel.
+    static Text* Label(Image** panelImage = nullptr) {
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        GameObject* panel = GameObject::Create("Panel", root->transform());
+        RectTransform* rect = panel->AddComponent<RectTransform>();
+        rect->anchorMin({0.0f, 0.0f});
+        rect->anchorMax({0.5f, 1.0f});
+        rect->sizeDelta({0.0f, 0.0f});
+        Image* image = panel->AddComponent<Image>();
+        image->color(Color(0.0f, 0.0f, 0.0f, 1.0f));
+        if (panelImage) *panelImage = image;
+        GameObject* label = GameObject::Create("Label", panel->transform());
+        RectTransform* labelRect = label->AddComponent<RectTransform>();
+        labelRect->anchorMin({0.0f, 0.0f});
+        labelRect->anchorMax({1.0f, 1.0f});
+        labelRect->sizeDelta({0.0f, 0.0f});
+        Text* text = label->AddComponent<Text>();
+        text->fontSize(32);
+        text->alignment(TextAnchor::MiddleCenter);
+        text->color(Color::white());
+        return text;
     }
 
     std::unique_ptr<Window> window;
@@ -141,25 +168,8 @@ int WhitePixels(const std::vector<std::uint8_t>& rgba, int x0, int y0, int x1, i
 // Latin letters, both drawn (each font has its glyphs); an empty text and a panel made transparent
 // draw nothing.
 TEST_F(SceneDrawerTest, TheCanvasDrawsItsPanelsAndTheirTextInLatinAndHangul) {
-    GameObject* root = GameObject::Create("Canvas");
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>();
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    RectTransform* rect = panel->AddComponent<RectTransform>();
-    rect->anchorMin({0.0f, 0.0f});
-    rect->anchorMax({0.5f, 1.0f});
-    rect->sizeDelta({0.0f, 0.0f});
-    Image* image = panel->AddComponent<Image>();
-    image->color(Color(0.0f, 0.0f, 0.0f, 1.0f));
-    GameObject* label = GameObject::Create("Label", panel->transform());
-    RectTransform* labelRect = label->AddComponent<RectTransform>();
-    labelRect->anchorMin({0.0f, 0.0f});
-    labelRect->anchorMax({1.0f, 1.0f});
-    labelRect->sizeDelta({0.0f, 0.0f});
-    Text* text = label->AddComponent<Text>();
-    text->fontSize(32);
-    text->alignment(TextAnchor::MiddleCenter);
-    text->color(Color::white());
+    Image* image = nullptr;
+    Text* text = Label(&image);
 
     auto draw = [&](const std::string& shown) {
         text->text(shown);
@@ -180,6 +190,66 @@ TEST_F(SceneDrawerTest, TheCanvasDrawsItsPanelsAndTheirTextInLatinAndHangul) {
     EXPECT_EQ(WhitePixels(latin, 0, 3 * kHeight / 4, kWidth / 2, kHeight), 0);
     image->color(Color(0.0f, 0.0f, 0.0f, 0.0f));
     ExpectNear(At(draw(""), 10, 10), Bytes(SceneDrawer::SkyColor(), 1.0f));
+}
+
+// The columns of the rows 0..kHeight in which a pixel is near the colour (channels 0..255).
+std::vector<int> ColumnsOf(const std::vector<std::uint8_t>& rgba, int r, int g, int b) {
+    std::vector<int> columns;
+    for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; y < kHeight; ++y) {
+            const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
+            if (std::abs(rgba[i] - r) < 60 && std::abs(rgba[i + 1] - g) < 60 && std::abs(rgba[i + 2] - b) < 60) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    return columns;
+}
+
+// Colour runs draw in their colours, in their places, and the text's own colour between them; the
+// tags take no room. A run's alpha follows the text's: a text at half alpha draws its red run at half
+// strength over the black panel.
+TEST_F(SceneDrawerTest, TextColourRunsDrawInTheirColours) {
+    Text* text = Label();
+    text->text("<color=#ff0000ff>M</color>M<color=#00ff00>M</color>");
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    const std::vector<int> red = ColumnsOf(rgba, 255, 0, 0), white = ColumnsOf(rgba, 255, 255, 255),
+                           green = ColumnsOf(rgba, 0, 255, 0);
+    ASSERT_GT(red.size(), 10u);
+    ASSERT_GT(white.size(), 10u);
+    ASSERT_GT(green.size(), 10u);
+    EXPECT_LT(red.back(), white.front());
+    EXPECT_LT(white.back(), green.front());
+    // Three letters centred in the 160-pixel panel: the tags drew no letters round them.
+    EXPECT_GT(red.front(), 10);
+    EXPECT_LT(green.back(), kWidth / 2 - 10);
+
+    text->color(Color(1.0f, 1.0f, 1.0f, 0.5f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> faded = drawer->ReadPixels();
+    EXPECT_TRUE(ColumnsOf(faded, 255, 0, 0).empty());
+    EXPECT_FALSE(ColumnsOf(faded, 128, 0, 0).empty());
+}
+
+// No sprite pictures ship: an image's sprite shows as its name's own flat colour times the image's
+// colour, so two sprites show apart and neither shows as a blank white quad.
+TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
+    Image* panel = nullptr;
+    Label(&panel)->text("");
+    panel->color(Color::white());
+    auto shown = [&](const std::string& name) {
+        panel->sprite(std::make_shared<Sprite>(name, "ui_atlas", Rect(0, 0, 16, 16)));
+        drawer->Draw(*camera, kWidth, kHeight);
+        return At(drawer->ReadPixels(), 10, 10);
+    };
+    const std::vector<int> ball = shown("icon_ball"), bat = shown("icon_bat");
+    ExpectNear(ball, Bytes(SceneDrawer::SpriteColor("icon_ball"), 1.0f));
+    ExpectNear(bat, Bytes(SceneDrawer::SpriteColor("icon_bat"), 1.0f));
+    EXPECT_NE(ball, bat);
+    EXPECT_NE(ball, (std::vector<int>{255, 255, 255}));
+    panel->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    ExpectNear(shown("icon_ball"), Bytes(SceneDrawer::SpriteColor("icon_ball"), 0.5f));
 }
 
 }  // namespace
