@@ -89,10 +89,10 @@ constexpr const char* kCrowdTemplate = "PreFabs/CrowdManager_1";
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
 // "frame 12: status load, after-patch step awake". With the screen dump on, each change of the
-// current screen, of the popup shown or of an overlay shown prints the frame, the game status and
-// the screen's text dump:
+// current screen, of the popup shown, of an overlay shown or of the groups the UI manager holds
+// prints the frame, the game status, what shows and the screen's text dump:
 //
-//     ui: frame 1, status none, screen eTG_LOGO
+//     ui: frame 1, status none, screen eTG_LOGO; groups eTG_LOGO
 //       canvas Canvas order=0
 //       ...
 class StatusTrace {
@@ -121,8 +121,9 @@ private:
               << ", after-patch step " << Enum<enumAtferPathAwake>::ToString(m_Step) << "\n";
     }
 
-    // "screen eTG_LOGO, popup ePC_NETWORK_ERROR, full loading window": the current group, the
-    // popup's case while it shows, and the overlays shown.
+    // "screen eTG_LOGO, popup ePC_NETWORK_ERROR, full loading window; groups eTG_LOGO eTG_TOPBAR":
+    // the current group, the popup's case while it shows, the overlays shown, then the groups the
+    // UI manager's registry holds.
     static std::string ShownScreens() {
         const TPUIManager* ui = TINFO::UI_MANAGER();
         if (!ui) return "no UI manager";
@@ -132,6 +133,15 @@ private:
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
         if (ui->FULL_LOADING_WIN() && ui->FULL_LOADING_WIN()->activeInHierarchy()) shown += ", full loading window";
+        shown += "; groups";
+        bool any = false;
+        for (int i = 0; i < TPUIManager::kGroupCount; ++i) {
+            const auto eGroup = static_cast<TPUI_GROUP>(i);
+            if (!ui->FindUIGroup(eGroup)) continue;
+            shown += " " + Enum<TPUI_GROUP>::ToString(eGroup);
+            any = true;
+        }
+        if (!any) shown += " none";
         return shown;
     }
 

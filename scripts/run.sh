@@ -10,4 +10,6 @@ BALLPARK_TARGET="ballpark ballpark-server table_bin" scripts/build.sh
 data_dir="${BALLPARK_DATA_DIR:-build/run-data}"
 mkdir -p "$data_dir"
 [ $# -eq 0 ] && set -- --server --ui-dump
+# The guest sign-in names the device; without an id the publisher's login fails and its box stays up.
+export BALLPARK_DEVICE_ID="${BALLPARK_DEVICE_ID:-ballpark-run-device}"
 exec build/app/ballpark --assets assets --data-dir "$data_dir" --seed "${BALLPARK_SEED:-1}" "$@"

@@ -222,10 +222,10 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("ui: ", 0) == 0) headings.push_back(line);
     EXPECT_EQ(headings, (std::vector<std::string>{
-                            "ui: frame N, status none, screen eTG_LOGO",
-                            "ui: frame N, status check_ver, screen eTG_LOGO, popup ePC_NOT_CONNECT_SERVER",
-                            "ui: frame N, status patch, screen eTG_LOGO",
-                            "ui: frame N, status play, screen none",
+                            "ui: frame N, status none, screen eTG_LOGO; groups eTG_LOGO",
+                            "ui: frame N, status check_ver, screen eTG_LOGO, popup ePC_NOT_CONNECT_SERVER; groups eTG_LOGO",
+                            "ui: frame N, status patch, screen eTG_LOGO; groups eTG_LOGO",
+                            "ui: frame N, status play, screen none; groups none",
                         }))
         << dumps[0];
     // The opening: the title fades in behind the black fade, locked, with its version.

@@ -53,6 +53,7 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     ASSERT_EQ(Run(first), 0) << first.str() << Seen();
     ASSERT_EQ(scripted.Accounts().size(), 1u);
     const ScriptedGameServer::Account account = scripted.Accounts().front();
+    EXPECT_TRUE(Has(first, "first run: the graphics quality screen opened; the tutorial match is not built")) << first.str();
     EXPECT_TRUE(Has(first, "sign-in: a new account and its team\n")) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
@@ -104,12 +105,30 @@ std::vector<std::string> LinesStarting(const std::string& report, const std::str
     return found;
 }
 
-// The screens' part of a dump heading ("screen eTG_LOGO, full loading window").
+// The screens' part of a dump heading ("screen eTG_LOGO, full loading window"), before the registry.
 std::vector<std::string> Screens(const std::string& report) {
     std::vector<std::string> screens;
-    for (const std::string& heading : LinesStarting(report, "ui: frame "))
-        screens.push_back(heading.substr(heading.find(", screen ") + 2));
+    for (const std::string& heading : LinesStarting(report, "ui: frame ")) {
+        const std::size_t from = heading.find(", screen ") + 2;
+        screens.push_back(heading.substr(from, heading.find("; groups") - from));
+    }
     return screens;
+}
+
+// The UI manager's registry at each dump heading: the current group, then the groups it holds
+// ("eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING"); a heading that changes only the popup or
+// an overlay repeats no entry.
+std::vector<std::string> Registries(const std::string& report) {
+    std::vector<std::string> registries;
+    for (const std::string& heading : LinesStarting(report, "ui: frame ")) {
+        const std::size_t screen = heading.find(", screen ") + 9;
+        const std::size_t groups = heading.find("; groups ");
+        if (groups == std::string::npos) return {"no registry in: " + heading};
+        std::string current = heading.substr(screen, heading.find_first_of(",;", screen) - screen);
+        std::string entry = current + ":" + heading.substr(groups + 8);
+        if (registries.empty() || registries.back() != entry) registries.push_back(entry);
+    }
+    return registries;
 }
 
 TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccountToTheTopBar) {
@@ -134,6 +153,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                            [](const std::string& s) { return s.rfind("screen eTG_ADVENCE_SETTING", 0) == 0; }),
               fresh.end())
         << first.str();
+    // The title stays in the registry while it fades out behind the graphics quality screen.
+    EXPECT_EQ(Registries(first.str()),
+              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING"}))
+        << first.str();
 
     // The stored account: the photo pass over its cards, then the title closes and the top bar shows.
     std::ostringstream second;
@@ -146,6 +169,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     const std::string lastDump = second.str().substr(second.str().rfind("ui: frame "));
     EXPECT_NE(lastDump.find("UpperUIGroupTopbar"), std::string::npos) << lastDump;
     EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;
+    // The top bar joins the title, then the title goes; the main lobby is not built, so no group is current.
+    EXPECT_EQ(Registries(second.str()),
+              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_LOGO: eTG_TOPBAR eTG_LOGO", "none: eTG_TOPBAR"}))
+        << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())
         photoPass = photoPass || line.text.find("CWPlayerPhotoMakeForLogo") != std::string::npos;

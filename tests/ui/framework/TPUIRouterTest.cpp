@@ -92,6 +92,8 @@ TEST_F(TPUIRouterTest, UIEventsCloseOpenAndMakeCurrent) {
          G::eTG_MAIN},
         {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_ACCOUNT_CREATE_VIEW, {G::eTG_LOGO}, {G::eTG_CREATE_TEAM},
          G::eTG_CREATE_TEAM},
+        {{G::eTG_LOGO}, G::eTG_LOGO, E::eUE_LOGO_TEAM_CREATE_VIEW, {G::eTG_LOGO}, {G::eTG_CREATE_TEAM},
+         G::eTG_CREATE_TEAM},
         {{G::eTG_VS_RTPLAY}, G::eTG_VS_RTPLAY, E::eUE_RTLOBBY_2_MAIN, {G::eTG_VS_RTPLAY},
          {G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN},
         {{G::eTG_MAIN, G::eTG_TOPBAR}, G::eTG_MAIN, E::eUE_OPENED_PACKAGE_OPEN, {G::eTG_TOPBAR}, {G::eTG_OPEN_PACK},
