@@ -558,8 +558,8 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         TPUIManager* ui = TINFO::UI_MANAGER();
         if (ui && ui->POPUP() && ui->POPUP()->IsShown() && ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) {
             out << "title: no main server in an offline run; its connect is refused and the run goes on offline\n";
+            // The popup is put away but keeps its case, so the client does not try the connect again.
             ui->POPUP()->SetActive(false);
-            ui->POPUP()->ClearPopupCase();
         }
         if (scene.Failed()) {
             out << "start-up failed: " << scene.FailureText() << "\n";
