@@ -50,6 +50,7 @@
 #include "match/players/RUNNER_RETURN_CASE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
+#include "match/players/SmoothRotator.h"
 #include "match/players/TBAStatus.h"
 #include "match/team/AIBATTER_RESULT.h"
 #include "match/team/TURN_RESULT.h"
@@ -315,6 +316,9 @@ protected:
     // for the time machine and put back before it builds those actions again.
     void KeepRunnersBeforeActions();
     void RestoreRunnersBeforeActions();
+    // The bodies' smooth turns of the fielders, batter and runners, kept at the hit and put back.
+    void KeepHitTurns();
+    void RestoreHitTurns();
     void BuildHitAfterAction();
     // The hit snapshot: the match clock, the attack command's bytes, the runners and the fielders.
     void WriteHitSnapshot();
@@ -437,6 +441,10 @@ protected:
     std::array<KeptRunner, 3> m_HitRunnersBeforeActions{};  // first, second, third base
     TBAStatus m_HitPitcherStatus;
     bool m_bHitPitcherBusy = false;
+    PLAYER_STATUS m_eHitPitcherPStatus{};  // his player status at the hit (the rebuilt actions may move it on)
+    // The smooth turns of the players' bodies at the hit (a fielder may be turning at contact, and
+    // the snapshot holds facings only): the rewind puts each back, so the turn goes on alike.
+    std::vector<std::pair<TBAEPlayer*, SmoothRotator::Turn>> m_HitTurns;
     // The rewind was done in this step: its play step is the rest of the contact step.
     bool m_bRewoundInStep = false;
 

@@ -22,6 +22,7 @@
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/PLAY_EVENT.h"
+#include "match/players/TBAE3DObject.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
@@ -377,6 +378,26 @@ void TMatchPlayQRB9AIPlay::RestoreRunnersBeforeActions() {
     }
 }
 
+void TMatchPlayQRB9AIPlay::KeepHitTurns() {
+    m_HitTurns.clear();
+    const auto keep = [&](TBAEPlayer* player) {
+        const auto* body = player ? dynamic_cast<const TBAE3DObject*>(player->POBJECT()) : nullptr;
+        if (const SmoothRotator* rotator = body ? body->ROTATOR() : nullptr)
+            m_HitTurns.emplace_back(player, rotator->CurrentTurn());
+    };
+    const TBAETeam& defense = *m_PlayInfo->DEFENSE_TEAM();
+    for (int role = 0; role < TBAETeam::kFielderCount; ++role)
+        keep(defense.GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)));
+    for (TBAEPlayer* runner : m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST()) keep(runner);
+}
+
+void TMatchPlayQRB9AIPlay::RestoreHitTurns() {
+    for (const auto& [player, turn] : m_HitTurns) {
+        auto* body = dynamic_cast<TBAE3DObject*>(player->POBJECT());
+        if (SmoothRotator* rotator = body ? body->ROTATOR() : nullptr) rotator->RestoreTurn(turn);
+    }
+}
+
 void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     engine::RandomStream& random = MatchContext::RANDOM(&m_PlayInfo->CONTEXT());
     if (m_bUseTimeMachine) m_HitRandomAtContact = random.state();
@@ -395,9 +416,11 @@ void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     }
     PushState(S::eTPS_ACTION_HIT_TIMEMACHINE_PLAY);
     WriteHitSnapshot();
+    KeepHitTurns();
     const TBAEPlayer* pitcher = m_PlayInfo->DEFENSE_TEAM()->CURR_PITCHER();
     const TBAE_BBPlayer* pitcherBrain = TBAE_BBPlayer::Of(pitcher);
     m_bHitPitcherBusy = pitcherBrain && pitcherBrain->CURR_TBA_STATUS();
+    if (pitcher) m_eHitPitcherPStatus = pitcher->PSTATUS();
     if (m_bHitPitcherBusy) pitcherBrain->Copy2TBAStatus(m_HitPitcherStatus);
     StartHitPlayPresentation();
     m_HitRandomAtPlay = random.state();
@@ -500,6 +523,10 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     // back beside it, the wait built for the batted ball queued behind it.
     if (m_bHitPitcherBusy)
         if (TBAE_BBPlayer* brain = TBAE_BBPlayer::Of(defense->CURR_PITCHER())) brain->CopyFromTBAStatus(m_HitPitcherStatus);
+    // So does his player status of the hit, which the actions built again may have moved on, and
+    // every body's smooth turn as it stood at contact.
+    if (TBAEPlayer* pitcher = defense->CURR_PITCHER()) pitcher->PSTATUS(m_eHitPitcherPStatus);
+    RestoreHitTurns();
     PushState(S::eTPS_ACTION_HIT_PLAY);
     Camera(E_CAMERA_TYPE::eCT_PLAY2);
     random.state(m_HitRandomAtPlay);

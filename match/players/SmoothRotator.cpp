@@ -32,6 +32,15 @@ void SmoothRotator::BuildRotMode(const Vector3& v3Forward, const Vector3& v3Dir,
     }
 }
 
+void SmoothRotator::RestoreTurn(const Turn& turn) {
+    m_fDuration = turn.fDuration;
+    m_Timer = turn.timer;
+    m_QuatStart = turn.start;
+    m_QuatTarget = turn.target;
+    m_QuatKey = turn.key;
+    m_eRotType = turn.type;
+}
+
 void SmoothRotator::Update() {
     if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::smoothDeltaTime());
 }

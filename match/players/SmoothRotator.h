@@ -39,6 +39,19 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
+    // The whole state of the turn (timer, duration, facings, kind), so that a play put back to an
+    // earlier moment turns on from where the turn stood then.
+    struct Turn {
+        float fDuration = 0.0f;
+        CustomTimer timer;
+        Quaternion start = Quaternion::identity();
+        Quaternion target = Quaternion::identity();
+        Quaternion key = Quaternion::identity();
+        ROT_TYPE type = ROT_TYPE::eRT_NORMAL;
+    };
+    Turn CurrentTurn() const { return {m_fDuration, m_Timer, m_QuatStart, m_QuatTarget, m_QuatKey, m_eRotType}; }
+    void RestoreTurn(const Turn& turn);
+
     float DURATION() const { return m_fDuration; }
     ROT_TYPE ROTTYPE() const { return m_eRotType; }
     const Quaternion& QUAT_START() const { return m_QuatStart; }

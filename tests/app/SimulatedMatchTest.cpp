@@ -139,6 +139,8 @@ protected:
         ResetProcessState();
         return run;
     }
+    // Every hit of three AI-team matches, its first and second showing compared step by step.
+    void ExpectEverySecondShowingPlaysTheFirst(bool bGuide);
 };
 
 TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMatch) {
@@ -270,8 +272,17 @@ std::string HitPlayTrace(const TBAEPlayInfo& play) {
 
 // The time machine shows each hit twice: once from contact for the first look, then, put back to
 // the moment of contact, for the play. Both showings play alike: at every match-clock time of the
-// first, the second shows the same ball, fielders, runners and counts, bit for bit.
+// first, the second shows the same ball, fielders, runners and counts, bit for bit. With bGuide the
+// user's batter is shown the guide to each pitch, which moves the pitch marker the swing reads.
 TEST_F(SimulatedMatchTest, TheSecondShowingOfEveryHitPlaysTheFirstShowingsTrace) {
+    ExpectEverySecondShowingPlaysTheFirst(false);
+}
+
+TEST_F(SimulatedMatchTest, TheSecondShowingOfEveryHitPlaysTheFirstShowingsTraceWithTheBattersGuide) {
+    ExpectEverySecondShowingPlaysTheFirst(true);
+}
+
+void SimulatedMatchTest::ExpectEverySecondShowingPlaysTheFirst(bool bGuide) {
   for (uint32_t seed : {7u, 2u, 11u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     struct Hit {
@@ -286,6 +297,7 @@ TEST_F(SimulatedMatchTest, TheSecondShowingOfEveryHitPlaysTheFirstShowingsTrace)
         [&](app::SimulatedMatch& sim) {
             const TMatch* match = sim.MATCH();
             TMatchPlayQRB9AIPlay* mode = sim.MODE();
+            if (mode && bGuide) mode->BATTER_GUIDE(true);
             const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
             if (!match || !play || mode->PLAYER_MODE() != E_MATCHPLAYER_MODE::eMM_NATIVE) return;
             const S state = match->MD_STATE();
