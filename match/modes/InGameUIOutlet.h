@@ -21,7 +21,7 @@ public:
     virtual void SkipEnable(bool bShow) = 0;
     // The screen captured, and the picture shown behind the fading UI.
     virtual void ShowCapturedBackground() = 0;
-    // The fielder label: loaded, destroyed, cleared, or naming a player (none clears it).
+    // The fielder label: loaded, destroyed, cleared, or naming a player (none leaves it as it is).
     virtual void LoadFielderInfoLabel() = 0;
     virtual void DestroyFielderInfoLabel() = 0;
     virtual void ClearFielderInfoLabel() = 0;

@@ -5,7 +5,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
-#include "ui/ingame/FielderLabelOutlet.h"
+#include "ui/framework/FielderLabelOutlet.h"
 
 namespace ballpark {
 

@@ -10,6 +10,10 @@
 //
 // The filter (FILTER_POSITION) names the kind of bench player the owner lists, substitute batters
 // or substitute pitchers; storing it changes nothing else, the owner clears or refills the list.
+// FillBench lists a team's bench of the filter's kind:
+//
+//     filler->FILTER_POSITION(DEF_POSITION::ePDP_SUB_PITCHER);
+//     filler->FillBench(myTeam);   // the substitute pitchers who have not entered the match
 // The cards are kept as copies, so a row never reads a card its team has let go of.
 #include <cstdint>
 #include <functional>
@@ -28,6 +32,8 @@
 #include "ui/framework/ListScrollRect.h"
 
 namespace ballpark {
+
+class TBAETeam;
 
 // Which id of a card a list reports: its unique id or its table id.
 #define ENUM_TYPE ID_TYPE
@@ -82,6 +88,10 @@ public:
     void Clear();
     // Appends a card (a copy); the list is redrawn by RefreshItems.
     void AddPlayerData(const PlayerCard& card) { m_PlayerDataList.push_back(card); }
+    // Empties the list, appends the team's substitutes of the filter's kind (the players whose
+    // card's current position is the filter) who are on neither line-up and have not entered the
+    // match, in the order they joined the team, and redraws the list. None leaves the list empty.
+    void FillBench(const TBAETeam* team);
     void RefreshItems();
 
     GameObject* GetListItem(int32_t index, int32_t itemType, GameObject* obj) override;

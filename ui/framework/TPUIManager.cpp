@@ -44,6 +44,7 @@ T* RequiredComponent(GameObject* child, const char* kind) {
 
 TPUIManager::TPUIManager()
     : m_SkipState(std::make_unique<TPU_IGSkipState>()),
+      m_IGDPlayerInfo(std::make_unique<TPU_IGDPlayerInfo>()),
       m_Popup(std::make_unique<TPU_Popup>()),
       m_WaitConnection(std::make_unique<TPU_WaitConnection>()),
       m_LoadingGroup(std::make_unique<TPU_LoadingGroup>()),

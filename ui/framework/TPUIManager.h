@@ -51,6 +51,7 @@
 #include "net/SdkScreens.h"
 #include "net/TPUI_GROUP.h"
 #include "ui/framework/TPUIGroup.h"
+#include "ui/framework/TPU_IGDPlayerInfo.h"
 #include "ui/framework/TPU_IGSkipState.h"
 #include "ui/framework/TPU_LoadingGroup.h"
 #include "ui/framework/TPU_Notice.h"
@@ -303,15 +304,16 @@ public:
     void UnlockTitleAfterFocus() override;
 
     // InGameUIOutlet. The skip panel shows or hides and refreshes its two marks from the real-time
-    // manager's ready flags; the other in-game widgets belong to in-game groups that are not built,
-    // so those calls change nothing, and the stopped aim ring reads as the middle of its range.
+    // manager's ready flags; the fielder label is the one this manager holds (IGDPLAYER_INFO). The
+    // other in-game widgets belong to in-game groups that are not built, so those calls change
+    // nothing, and the stopped aim ring reads as the middle of its range.
     void SkipEnable(bool bShow) override;
     void UpdateSkipInfo();
     void ShowCapturedBackground() override {}
-    void LoadFielderInfoLabel() override {}
-    void DestroyFielderInfoLabel() override {}
-    void ClearFielderInfoLabel() override {}
-    void ApplyFielderInfoLabel(const TBAEPlayer* /*player*/) override {}
+    void LoadFielderInfoLabel() override { m_IGDPlayerInfo->LoadData(); }
+    void DestroyFielderInfoLabel() override { m_IGDPlayerInfo->Destory(); }
+    void ClearFielderInfoLabel() override { m_IGDPlayerInfo->ClearPlayer(); }
+    void ApplyFielderInfoLabel(const TBAEPlayer* player) override { m_IGDPlayerInfo->ApplyPlayer(player); }
     void UpdateAimImagePitcher() override {}
     void ShowAimControl() override {}
     void ForceUpdatePitcherAim() override {}
@@ -320,6 +322,9 @@ public:
     void LoadTransition();
     TransitionManager* TRANSITION() const { return m_Transition.get(); }
     TPU_IGSkipState* SKIP_STATE() const { return m_SkipState.get(); }
+    // The one label over the fielder who has the play, made with the manager and loaded by each
+    // match as it starts.
+    TPU_IGDPlayerInfo* IGDPLAYER_INFO() const { return m_IGDPlayerInfo.get(); }
 
     // LobbyUIOutlet. No main lobby class is built, so no friend mark can show.
     void SetFriendNewMark(bool /*bShow*/) override {}
@@ -368,6 +373,7 @@ private:
     Ref<Transform> m_UpperCanvasTransform;
     // The skip-state panel, bound to the lower canvas's "SkipButton".
     std::unique_ptr<TPU_IGSkipState> m_SkipState;
+    std::unique_ptr<TPU_IGDPlayerInfo> m_IGDPlayerInfo;
     Ref<RawImage> m_InGameFadeBG;
     Ref<UGUITweenAlpha> m_InGameFadeBGTween;
     Ref<RawImage> m_UpperGameBackGround;

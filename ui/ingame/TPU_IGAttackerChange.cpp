@@ -83,7 +83,10 @@ void TPU_IGAttackerChange::FillData(const TBAETeam* team) {
     }
     ClearSelectedPlayer();
     ClearTargetPlayer();
-    if (BenchPlayerItemFiller* bench = m_BenchList.get()) bench->RefreshItems();
+    if (BenchPlayerItemFiller* bench = m_BenchList.get()) {
+        bench->FILTER_POSITION(DEF_POSITION::ePDP_SUB_BATTER);
+        bench->FillBench(team);
+    }
 }
 
 void TPU_IGAttackerChange::ClearData() {

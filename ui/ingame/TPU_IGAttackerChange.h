@@ -7,8 +7,8 @@
 //     page.FillData(localTeam);
 //     const PlayerCard* out = page.AttackerSelect(row);   // none unless at bat or on base
 //
-// The bench list "BackGroud/BenchGroup/BenchPlayerItemFiller" is redrawn at each fill and emptied by
-// ClearData; the page adds no cards to it.
+// The bench list "BackGroud/BenchGroup/BenchPlayerItemFiller" lists the team's substitute batters
+// who have not entered the match, refilled at each fill and emptied by ClearData.
 #include <array>
 #include <cstdint>
 
@@ -34,7 +34,7 @@ public:
     TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_IG_ATTACKER_CAHNGE; }
 
     // The nine rows from the local team's batting order; the target and selected rows emptied and
-    // the bench list redrawn.
+    // the bench list refilled with the team's substitute batters.
     void FillData(const TBAETeam* team);
     // The batter of that row as the one to replace, when the local team bats and he is at bat or on
     // base; none otherwise, and nothing changes.

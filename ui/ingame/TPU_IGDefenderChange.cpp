@@ -37,7 +37,11 @@ void TPU_IGDefenderChange::FillData(const TBAETeam* team) {
         if (engine::Text* position = row.m_Position.get())
             position->text(GameUtil::GetDefensePositionName_Eng(card->DEFENSE_POSITION()));
     }
-    if (BenchPlayerItemFiller* bench = m_BenchList.get()) bench->FILTER_POSITION(DEF_POSITION::ePDP_SUB_PITCHER);
+    m_Team = team;
+    if (BenchPlayerItemFiller* bench = m_BenchList.get()) {
+        bench->FILTER_POSITION(DEF_POSITION::ePDP_SUB_PITCHER);
+        bench->FillBench(team);
+    }
     ClearTargetPlayer();
     ClearSelectedPlayer();
 }
@@ -48,9 +52,9 @@ void TPU_IGDefenderChange::SelectTargetPlayer(const PlayerCard* card) {
         const bool pitcher = card->DEFENSE_POSITION() == DEF_POSITION::ePDP_PITCHER;
         const DEF_POSITION wanted = pitcher ? DEF_POSITION::ePDP_SUB_PITCHER : DEF_POSITION::ePDP_SUB_BATTER;
         if (bench->FILTER_POSITION() != wanted) {
-            bench->Clear();
             ClearSelectedPlayer();
             bench->FILTER_POSITION(wanted);
+            bench->FillBench(m_Team);
         }
     }
     m_TargetPlayer.ShowPicked(card);

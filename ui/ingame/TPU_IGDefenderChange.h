@@ -8,9 +8,10 @@
 //     page.SelectTargetPlayer(myTeam->CURR_PITCHER()->PLAYER_CARD());
 //     const PlayerCard* out = page.SetElectTargetPlayer(5);    // the short stop
 //
-// The bench list shows substitute pitchers while a pitcher is the target and substitute fielders
-// otherwise; a change of kind empties the list and the chosen block, so a bench player chosen for
-// one kind cannot stay chosen for the other. The page adds no cards to the list.
+// The bench list shows the team's substitute pitchers while a pitcher is the target and its
+// substitute fielders otherwise (those who have not entered the match); a change of kind refills
+// the list and empties the chosen block, so a bench player chosen for one kind cannot stay chosen
+// for the other.
 #include <array>
 #include <cstdint>
 
@@ -34,12 +35,12 @@ public:
     TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_IG_DEFENDER_CHANGE; }
 
     // Each fielder block from the team's fielder of that role: the card's name and the English short
-    // name of its current position, the card remembered. Then the bench filter is substitute
-    // pitchers and the target and chosen blocks are emptied.
+    // name of its current position, the card remembered. Then the bench list shows the team's
+    // substitute pitchers and the target and chosen blocks are emptied.
     void FillData(const TBAETeam* team);
     // The fielder to replace. A pitcher while the list shows substitute fielders, or any other
-    // player while it shows substitute pitchers, switches the list: it is emptied, the chosen block
-    // too, and the filter takes the other kind. Then the target block shows the card's name and
+    // player while it shows substitute pitchers, switches the list: the filter takes the other kind,
+    // the list is refilled from the filled team and the chosen block emptied. Then the target block shows the card's name and
     // main position with its condition image.
     void SelectTargetPlayer(const PlayerCard* card);
     // SelectTargetPlayer with the card of the fielder block, which is returned; none for an index
@@ -64,6 +65,8 @@ private:
     Ref<BenchPlayerItemFiller> m_BenchList;
     UITEAM_PLAYER m_TargetPlayer;
     UITEAM_PLAYER m_SelectPlayer;
+    // The team of the last fill, whose bench the list shows.
+    const TBAETeam* m_Team = nullptr;
 };
 
 }  // namespace ballpark

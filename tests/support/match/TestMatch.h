@@ -123,6 +123,8 @@ struct TestMatchSides {
     uint32_t homeGameIndex = kHomeGameIndex;
     CONTROL_TYPE awayControl = CONTROL_TYPE::eCT_DATA;
     CONTROL_TYPE homeControl = CONTROL_TYPE::eCT_DATA;
+    // The away side's team table row (a user's side is built from it); none by default.
+    uint32_t awayTeamUID = 0;
 };
 
 // Replaces the current match (and any stacked one) by a new one of that game mode and inning count
@@ -138,6 +140,7 @@ inline TestMatchPlayer& StartTestMatch(GAME_MODE eGameMode = GAME_MODE::eGM_QRB9
     request.playInningCount = innings;
     request.aGameIndex = sides.awayGameIndex;
     request.aTeamName = "Away";
+    request.aTeamUID = sides.awayTeamUID;
     request.aTeamControlType = static_cast<uint8_t>(sides.awayControl);
     request.hGameIndex = sides.homeGameIndex;
     request.hTeamName = "Home";

@@ -1,14 +1,16 @@
 // The pinch-hitter page on its shipped template with the batting side of a running match: each
-// batter's place on the bases by colour and marker, the picked rows, and a choice refused while no
-// local team bats. Strings absent from the fixture's table read as their ids.
+// batter's place on the bases by colour and marker, the picked rows, a choice refused while no
+// local team bats, and the bench list of the team's unused substitute batters. Strings absent from the fixture's table read as their ids.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "cards/PlayerCard.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/render/Screen.h"
 #include "foundation/GameUtil.h"
 #include "support/tables/GameUtilFixture.h"
+#include "support/ui/BenchPlayers.h"
 #include "support/ui/IGWidgetFixture.h"
 #include "ui/ingame/TPU_IGAttackerChange.h"
 
@@ -18,6 +20,7 @@ namespace {
 class TPU_IGAttackerChangeTest : public test::IGWidgetFixture {
 protected:
     void SetUp() override {
+        test::AddBenchCardRows(cards);
         IGWidgetFixture::SetUp();
         page.SetUIObject(ShowTemplate("IGAttackerChange"));
     }
@@ -70,16 +73,19 @@ TEST_F(TPU_IGAttackerChangeTest, PickedRowsFillAndClearAndNoChoiceWithoutABattin
     EXPECT_EQ(page.TARGET_PLAYER().m_Position->text(), "");
 }
 
-TEST_F(TPU_IGAttackerChangeTest, TheBenchListReportsAsThePinchHitterChoiceAndIsEmptiedByClearData) {
+TEST_F(TPU_IGAttackerChangeTest, TheBenchListShowsTheUnusedSubstituteBattersUnderThePinchHitterControl) {
     BenchPlayerItemFiller* bench = page.BENCH_LIST();
     ASSERT_NE(bench, nullptr);
+    engine::Screen::SetResolution(1280, 720, true);
     engine::PlayerLoop::RunFrames(1);  // the list starts
     EXPECT_EQ(bench->CONTROL(), BTC_TYPE::eBTC_COMMON_ATTACK_CHANGE_SUB);
-    bench->AddPlayerData(*Attack().GetBatterLineup(4)->PLAYER_CARD());
-    page.FillData(&Attack());  // redraws the list
-    EXPECT_EQ(bench->GetItemCount(), 1);
+    TBAETeam& mine = test::StartMatchWithBench();
+    bench->AddPlayerData(*mine.GetBatterLineup(4)->PLAYER_CARD());  // a stale row: the fill replaces it
+    page.FillData(&mine);
+    EXPECT_EQ(test::BenchNames(*bench), (std::vector<std::string>{"Pinch", "Swing"}));
     page.ClearData();
     EXPECT_EQ(bench->GetItemCount(), 0);
+    engine::Screen::Reset();
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 // The defender page on its shipped template with the fielding side of a running match: the fielder
-// blocks, the current pitcher as the opening target, and the bench filter switching between
-// substitute pitchers and substitute fielders, which empties the list and the chosen block.
+// blocks, the current pitcher as the opening target, the bench filter switching between substitute
+// pitchers and substitute fielders, which refills the list and empties the chosen block, and the
+// list showing the team's bench of the target's kind.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "cards/PlayerCard.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/render/Screen.h"
 #include "foundation/GameUtil.h"
+#include "support/ui/BenchPlayers.h"
 #include "support/ui/IGWidgetFixture.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "ui/ingame/TPU_IGDefenderChange.h"
@@ -17,6 +23,7 @@ namespace {
 class TPU_IGDefenderChangeTest : public test::IGWidgetFixture {
 protected:
     void SetUp() override {
+        test::AddBenchCardRows(cards);
         IGWidgetFixture::SetUp();
         page.SetUIObject(ShowTemplate("IGDefenderChange"));
         ASSERT_NE(page.BENCH_LIST(), nullptr);
@@ -26,7 +33,14 @@ protected:
         benchPitcher.SetCardData(77, 0, base);
         benchPitcher.COSTUME_INFO()->m_PlayerName = "Relief";
         benchPitcher.DEFENSE_POSITION(DEF_POSITION::ePDP_SUB_PITCHER);
+        engine::Screen::SetResolution(1280, 720, true);
+        engine::PlayerLoop::RunFrames(1);  // the list starts
     }
+    void TearDown() override {
+        engine::Screen::Reset();
+        IGWidgetFixture::TearDown();
+    }
+    std::vector<std::string> BenchNames() const { return test::BenchNames(*page.BENCH_LIST()); }
     static bool Shown(const Ref<engine::Image>& image) { return image->gameObject()->activeSelf(); }
     const PlayerCard* FielderCard(DEFENSE_ROLE role) { return Defense().GetDefenceLineup(role)->PLAYER_CARD(); }
     // A bench pitcher listed and chosen, as the time menu does on the list's report.
@@ -83,10 +97,10 @@ TEST_F(TPU_IGDefenderChangeTest, TheBenchFilterSwitchesWithTheKindOfTargetAndDro
     EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 1);
     EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "Relief");
 
-    // Back to the pitcher: substitute pitchers again, the list emptied.
+    // Back to the pitcher: the team's substitute pitchers again, the card listed by hand gone.
     page.SetElectTargetPlayer(1);
     EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER);
-    EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 0);
+    EXPECT_TRUE(BenchNames().empty());  // the fixture's sides have no bench
     EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "");
 
     // No such block: nothing changes.
@@ -97,6 +111,21 @@ TEST_F(TPU_IGDefenderChangeTest, TheBenchFilterSwitchesWithTheKindOfTargetAndDro
 
     page.ClearData();
     EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 0);
+}
+
+// The account's bench: the list shows the substitutes of the target's kind who have not come in, in
+// the order they joined; the rotation's pitchers are not on it.
+TEST_F(TPU_IGDefenderChangeTest, TheBenchListShowsTheTeamsUnusedSubstitutesOfTheTargetsKind) {
+    TBAETeam& mine = test::StartMatchWithBench();
+    page.FillData(&mine);
+    EXPECT_TRUE(BenchNames().empty());  // no substitute pitcher joins the side
+    page.SetElectTargetPlayer(5);  // the short stop: the substitute fielders
+    EXPECT_EQ(BenchNames(), (std::vector<std::string>{"Pinch", "Swing"}));
+    page.SetElectTargetPlayer(1);
+    EXPECT_TRUE(BenchNames().empty());
+    page.SetElectTargetPlayer(6);
+    page.ClearData();
+    EXPECT_TRUE(BenchNames().empty());
 }
 
 }  // namespace

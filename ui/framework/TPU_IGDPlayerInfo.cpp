@@ -1,19 +1,29 @@
-#include "ui/ingame/TPU_IGDPlayerInfo.h"
+#include "ui/framework/TPU_IGDPlayerInfo.h"
 
 #include <string>
 
 #include "cards/PlayerCard.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/BundleType.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GameUtil.h"
 #include "foundation/TINFO.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
-#include "ui/ingame/FielderLabelOutlet.h"
-#include "ui/ingame/IGWidgetParts.h"
+#include "ui/framework/FielderLabelOutlet.h"
 
 namespace ballpark {
+
+namespace {
+
+template <class T>
+T* ComponentAt(Transform* root, const std::string& path) {
+    Transform* t = root->Find(path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
 
 void TPU_IGDPlayerInfo::LoadData() {
     if (!IsLoaded()) {
@@ -23,10 +33,10 @@ void TPU_IGDPlayerInfo::LoadData() {
         label->name("DPlayerInfo");
         Transform* root = label->transform();
         m_RootObj = root;
-        m_PlayerGrade = IGComponentAt<engine::Image>(root, "GradeBack");
-        m_PlayerLevel = IGComponentAt<engine::Text>(root, "GradeBack/Level");
-        m_PlayerName = IGComponentAt<engine::Text>(root, "NameBack/Name");
-        m_PlayerDefPosition = IGComponentAt<engine::Text>(root, "Position");
+        m_PlayerGrade = ComponentAt<engine::Image>(root, "GradeBack");
+        m_PlayerLevel = ComponentAt<engine::Text>(root, "GradeBack/Level");
+        m_PlayerName = ComponentAt<engine::Text>(root, "NameBack/Name");
+        m_PlayerDefPosition = ComponentAt<engine::Text>(root, "Position");
     }
     SetActive(false);
 }
@@ -75,6 +85,10 @@ void TPU_IGDPlayerInfo::Destory() {
     m_RootObj = nullptr;
 }
 
-void TPU_IGDPlayerInfo::SetActive(bool bActive) { IGSetActive(m_RootObj.get(), bActive); }
+void TPU_IGDPlayerInfo::SetActive(bool bActive) {
+    Transform* root = m_RootObj.get();
+    if (root == nullptr || root->gameObject()->activeSelf() == bActive) return;
+    root->gameObject()->SetActive(bActive);
+}
 
 }  // namespace ballpark

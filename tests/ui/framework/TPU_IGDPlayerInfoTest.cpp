@@ -11,8 +11,9 @@
 #include "foundation/TINFO.h"
 #include "match/players/TBAE3DObject.h"
 #include "support/ui/IGWidgetFixture.h"
-#include "ui/ingame/FielderLabelOutlet.h"
-#include "ui/ingame/TPU_IGDPlayerInfo.h"
+#include "ui/framework/FielderLabelOutlet.h"
+#include "ui/framework/TPU_IGDPlayerInfo.h"
+#include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
 namespace {
@@ -123,6 +124,33 @@ TEST_F(TPU_IGDPlayerInfoTest, WithoutItsTemplateOrOnceDestroyedTheLabelDoesNothi
     EXPECT_EQ(BodyOf(shortStop)->childCount(), 0);
     label.ApplyPlayer(&shortStop);
     EXPECT_EQ(BodyOf(shortStop)->childCount(), 0);
+}
+
+// The match modes reach the label through the in-game UI outlet, which is the UI manager: its one
+// label loads, rides on the fielder named, clears and goes with the match.
+TEST_F(TPU_IGDPlayerInfoTest, TheModesCallsThroughTheManagerDriveItsOneLabel) {
+    TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
+    TPU_IGDPlayerInfo* held = TINFO::UI_MANAGER()->IGDPLAYER_INFO();
+    ASSERT_NE(held, nullptr);
+    InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
+    ASSERT_EQ(ui, TINFO::UI_MANAGER());
+    TBAEPlayer& shortStop = WithBody(SIPLAYER_ROLE::eSR_SSMAN, {-8, 0, 36});
+
+    ui->LoadFielderInfoLabel();
+    ASSERT_TRUE(held->IsLoaded());
+    EXPECT_FALSE(held->ROOT()->gameObject()->activeSelf());
+    ui->ApplyFielderInfoLabel(&shortStop);
+    EXPECT_EQ(held->ROOT()->parent(), BodyOf(shortStop));
+    EXPECT_TRUE(held->ROOT()->gameObject()->activeSelf());
+    EXPECT_EQ(held->NAME()->text(), shortStop.PLAYER_CARD()->GetPlayerName());
+    ui->ApplyFielderInfoLabel(nullptr);  // a thrown-to object that is no match player
+    EXPECT_EQ(held->ROOT()->parent(), BodyOf(shortStop));
+    ui->ClearFielderInfoLabel();
+    EXPECT_EQ(held->ROOT()->parent(), nullptr);
+    EXPECT_FALSE(held->ROOT()->gameObject()->activeSelf());
+    ui->DestroyFielderInfoLabel();
+    EXPECT_FALSE(held->IsLoaded());
+    TINFO::UI_MANAGER(nullptr);
 }
 
 }  // namespace
