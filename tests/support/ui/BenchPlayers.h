@@ -52,9 +52,11 @@ inline TBAETeam& StartMatchWithBench() {
         cards.AddPlayerCard(CardFixture::Info(10 + i, kMatchSideFirstBatter + i, PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
                                               kMatchSidePositions[i], i));
     int order = 9;
-    for (uint32_t id : {kBenchPinch, kBenchSpent, kBenchSwing})
+    for (uint32_t id : {kBenchPinch, kBenchSpent, kBenchSwing}) {
         cards.AddPlayerCard(CardFixture::Info(20 + order, id, PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
-                                              static_cast<int>(DEF_POSITION::ePDP_SUB_BATTER), order++));
+                                              static_cast<int>(DEF_POSITION::ePDP_SUB_BATTER), order));
+        ++order;
+    }
     TestMatchSides sides;
     sides.awayGameIndex = CardFixture::kMyTeam;
     sides.awayControl = CONTROL_TYPE::eCT_USER;
