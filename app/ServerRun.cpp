@@ -269,11 +269,12 @@ int RunServerJob(ClientSession& session) {
             << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
     }
 
-    // A fresh device's road goes from the graphics quality screen into the tutorial match, which is
-    // not built: the run creates the account and its team in its place and says so.
+    // A fresh device's road goes from the graphics quality screen into the tutorial's lesson
+    // screens and team creation, which are not built: the run creates the account and its team in
+    // their place and says so.
     if (screens->NewAccount())
-        out << "first run: the graphics quality screen opened; the tutorial match is not built, so a guest account and "
-               "its team are created in its place\n";
+        out << "first run: the graphics quality screen opened; the tutorial's lesson screens and team creation are "
+               "not built, so a guest account and its team are created in their place\n";
 
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();

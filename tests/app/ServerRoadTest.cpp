@@ -53,7 +53,7 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     ASSERT_EQ(Run(first), 0) << first.str() << Seen();
     ASSERT_EQ(scripted.Accounts().size(), 1u);
     const ScriptedGameServer::Account account = scripted.Accounts().front();
-    EXPECT_TRUE(Has(first, "first run: the graphics quality screen opened; the tutorial match is not built")) << first.str();
+    EXPECT_TRUE(Has(first, "first run: the graphics quality screen opened; the tutorial's lesson screens and team creation are not built")) << first.str();
     EXPECT_TRUE(Has(first, "sign-in: a new account and its team\n")) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
