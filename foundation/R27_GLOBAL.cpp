@@ -7,11 +7,6 @@
 #include "cards/PlayerRecordManager.h"
 #include "cards/RecordManager.h"
 #include "cards/TeamRecordManager.h"
-#include "data/AchievementManager.h"
-#include "data/ItemManager.h"
-#include "data/LeagueManager.h"
-#include "data/MissionManager.h"
-#include "data/ShopProductManager.h"
 #include "engine/context/EngineContext.h"
 #include "engine/time/Time.h"
 #include "foundation/BehaviourExt.h"
@@ -94,16 +89,7 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     RegisterUITemplateComponents();
     SetSpriteSource();
 
-    S().m_ItemManager = std::make_unique<ItemManager>();
-    S().m_ItemManager->Initialize();
-    S().m_MissionManager = std::make_unique<MissionManager>();
-    S().m_MissionManager->Initialize();
-    S().m_ShopManager = std::make_unique<ShopProductManager>();
-    S().m_ShopManager->Initialize();
-    S().m_LeagueManager = std::make_unique<LeagueManager>();
-    S().m_LeagueManager->Initialize();
-    S().m_AchievementManager = std::make_unique<AchievementManager>();
-    S().m_AchievementManager->Initialize();
+    InitializeDataManagers();
 
     S().m_AndroidBackKeyManager = std::make_unique<AndroidBackKeyManager>();
 
@@ -172,14 +158,6 @@ void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
     LineupPoolTypes::Register(cache);
 }
 void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { S().m_TBParameter = std::move(value); }
-ItemCountOutlet* R27_GLOBAL::ITEM_COUNTS() { return S().m_ItemManager.get(); }
-PitcherRotationOutlet* R27_GLOBAL::PITCHER_ROTATION() { return S().m_LeagueManager.get(); }
-void R27_GLOBAL::ITEM_MANAGER(std::unique_ptr<ItemManager> value) { S().m_ItemManager = std::move(value); }
-void R27_GLOBAL::LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value) { S().m_LeagueManager = std::move(value); }
-void R27_GLOBAL::MISSION_MANAGER(std::unique_ptr<MissionManager> value) { S().m_MissionManager = std::move(value); }
-void R27_GLOBAL::ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value) {
-    S().m_AchievementManager = std::move(value);
-}
 void R27_GLOBAL::PS_OBJMANAGER(std::unique_ptr<GObjectManager> value) { S().m_PSOBJManager = std::move(value); }
 void R27_GLOBAL::PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value) { S().m_PSBallManager = std::move(value); }
 void R27_GLOBAL::PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value) {
@@ -204,11 +182,7 @@ void R27_GLOBAL::Release() {
     S().m_AndroidBackKeyManager.reset();
     S().m_IKLookManager.reset();
     S().m_fUpdateTime = 0.0f;
-    S().m_AchievementManager.reset();
-    S().m_LeagueManager.reset();
-    S().m_ShopManager.reset();
-    S().m_MissionManager.reset();
-    S().m_ItemManager.reset();
+    ReleaseDataManagers();
     S().m_SpriteManager.reset();
     S().m_TBAECache.reset();
     S().m_TBParameter.reset();

@@ -105,17 +105,17 @@ public:
     // the cache itself); After_Patch_Initilaize does it before filling the cache.
     static void RegisterPoolTypes(TBAECache& cache);
     static SpriteManager* SPR_MANAGER() { return S().m_SpriteManager.get(); }
-    static ItemManager* ITEM_MANAGER() { return S().m_ItemManager.get(); }
+    static ItemManager* ITEM_MANAGER() { return D().m_ItemManager.get(); }
     // The item manager as the cards reach it: the user's item counts; none before it is made.
     static ItemCountOutlet* ITEM_COUNTS();
     static PitcherRotationOutlet* PITCHER_ROTATION();
     static void ITEM_MANAGER(std::unique_ptr<ItemManager> value);
-    static MissionManager* MISSION_MANAGER() { return S().m_MissionManager.get(); }
+    static MissionManager* MISSION_MANAGER() { return D().m_MissionManager.get(); }
     static void MISSION_MANAGER(std::unique_ptr<MissionManager> value);
-    static ShopProductManager* SHOP_MANAGER() { return S().m_ShopManager.get(); }
-    static LeagueManager* LEAGUE_MANAGER() { return S().m_LeagueManager.get(); }
+    static ShopProductManager* SHOP_MANAGER() { return D().m_ShopManager.get(); }
+    static LeagueManager* LEAGUE_MANAGER() { return D().m_LeagueManager.get(); }
     static void LEAGUE_MANAGER(std::unique_ptr<LeagueManager> value);
-    static AchievementManager* ACHIEVEMENT_MANAGER() { return S().m_AchievementManager.get(); }
+    static AchievementManager* ACHIEVEMENT_MANAGER() { return D().m_AchievementManager.get(); }
     static void ACHIEVEMENT_MANAGER(std::unique_ptr<AchievementManager> value);
     static LookIKManager* IKLOOK() { return S().m_IKLookManager.get(); }
     // The look-IK manager as the ball manager and the bodies reach it; none before initialisation.
@@ -157,11 +157,6 @@ private:
         std::unique_ptr<TBParameter> m_TBParameter;
         std::unique_ptr<TBAECache> m_TBAECache;
         std::unique_ptr<SpriteManager> m_SpriteManager;
-        std::unique_ptr<ItemManager> m_ItemManager;
-        std::unique_ptr<MissionManager> m_MissionManager;
-        std::unique_ptr<ShopProductManager> m_ShopManager;
-        std::unique_ptr<LeagueManager> m_LeagueManager;
-        std::unique_ptr<AchievementManager> m_AchievementManager;
         float m_fUpdateTime = 0.0f;
         std::unique_ptr<LookIKManager> m_IKLookManager;
         std::unique_ptr<AndroidBackKeyManager> m_AndroidBackKeyManager;
@@ -177,6 +172,22 @@ private:
         std::unique_ptr<WatchException> m_WatchException;
     };
     static Slots& S();
+
+    // The data layer's managers, a slot of the client's context of their own: their layer makes,
+    // hands out and lets go of them (data/R27_GLOBALDataManagers.cpp), so this layer never needs
+    // their classes.
+    struct DataSlots {
+        std::unique_ptr<ItemManager> m_ItemManager;
+        std::unique_ptr<MissionManager> m_MissionManager;
+        std::unique_ptr<ShopProductManager> m_ShopManager;
+        std::unique_ptr<LeagueManager> m_LeagueManager;
+        std::unique_ptr<AchievementManager> m_AchievementManager;
+    };
+    static DataSlots& D();
+    // Makes and initialises the item, mission, shop, league and achievement managers, in that order.
+    static void InitializeDataManagers();
+    // Lets go of them in the reverse order.
+    static void ReleaseDataManagers();
 };
 
 }  // namespace ballpark
