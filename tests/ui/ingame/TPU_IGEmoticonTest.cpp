@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "cards/CardFixture.h"
-#include "engine/io/Application.h"
-#include "engine/resources/Resources.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
-#include "support/TestTempDir.h"
+#include "support/ui/ShippedWidgetMatchFixture.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 #include "ui/ingame/TPU_IGEmoticon.h"
 
@@ -19,13 +16,11 @@ namespace {
 using GOM = GAME_OPTION_MANAGER;
 using S = TMATCHPLAYER_STATE;
 
-class TPU_IGEmoticonTest : public test::CardFixture {
+class TPU_IGEmoticonTest : public test::ShippedWidgetMatchFixture {
 protected:
+    TPU_IGEmoticonTest() : ShippedWidgetMatchFixture("igemoticon") {}
     void SetUp() override {
-        CardFixture::SetUp();
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        engine::Application::persistentDataPath(m_dir.str());
-        GOM::Initialize();
+        ShippedWidgetMatchFixture::SetUp();
         AddMatchSides();
         Start();
         StartMatch(9, true);
@@ -33,18 +28,12 @@ protected:
         ASSERT_NE(m_root, nullptr);
         m_emo.SetUIObject(m_root->transform());
     }
-    void TearDown() override {
-        GOM::ResetToInitialValues();
-        engine::Resources::Reset();
-        CardFixture::TearDown();
-    }
     static std::string SpriteName(engine::Image* image) {
         return image && image->sprite() ? image->sprite()->name() : "<none>";
     }
     bool Shown(engine::Image* image) const { return image->gameObject()->activeSelf(); }
     Transform* Anchor(const char* path) const { return m_root->transform()->Find(path); }
 
-    test::TestTempDir m_dir{"igemoticon"};
     GameObject* m_root = nullptr;
     TPU_IGEmoticon m_emo;
 };

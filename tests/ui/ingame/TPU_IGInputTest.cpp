@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Application.h"
 #include "engine/log/Console.h"
-#include "engine/resources/Resources.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/physics/BATTER_SWING_MODE.h"
@@ -18,10 +16,9 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "support/TestTempDir.h"
 #include "support/ui/InputGroupsOnScreen.h"
+#include "support/ui/ShippedWidgetMatchFixture.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
-#include "cards/CardFixture.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/ingame/TPU_IGInput.h"
 
@@ -36,13 +33,11 @@ using IT = GAME_INPUT_TYPE;
 constexpr uint32_t kAce = 9001;
 constexpr int kFastball = 1010001;  // slot 0 of the fixture's pitchers
 
-class TPU_IGInputTest : public test::CardFixture {
+class TPU_IGInputTest : public test::ShippedWidgetMatchFixture {
 protected:
+    TPU_IGInputTest() : ShippedWidgetMatchFixture("iginput") {}
     void SetUp() override {
-        CardFixture::SetUp();
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        engine::Application::persistentDataPath(m_dir.str());
-        GOM::Initialize();
+        ShippedWidgetMatchFixture::SetUp();
         // Three pitches (slots 0, 2, 5); only the fastball has a ball data row.
         cards.push_back(Pitcher(kAce, 70, {{0, 76}, {2, 70}, {5, 65}}));
         AddMatchSides(0, kAce);
@@ -54,11 +49,6 @@ protected:
         m_root = test::ShippedWidgetOnCanvas("UIPrefabs/ActionGroup");
         ASSERT_NE(m_root, nullptr);
         m_input.SetUIObject(m_root->transform());
-    }
-    void TearDown() override {
-        GOM::ResetToInitialValues();
-        engine::Resources::Reset();
-        CardFixture::TearDown();
     }
     static std::string BallRow(int uid, int maxSpeed, int minSpeed) {
         std::vector<std::string> f = {std::to_string(uid), "ball", "0", "desc", std::to_string(maxSpeed),
@@ -73,7 +63,6 @@ protected:
     Vector3 PitKnob() { return m_input.PITPOS_GROUP().STICK_FRONT()->transform()->localPosition(); }
     PlayerCard& Ace() { return *m_play->DEFENSE_TEAM()->CURR_PITCHER()->PLAYER_CARD(); }
 
-    test::TestTempDir m_dir{"iginput"};
     TBAEPlayInfo* m_play = nullptr;
     GameObject* m_root = nullptr;
     TPU_IGInput m_input;

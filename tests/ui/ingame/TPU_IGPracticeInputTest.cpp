@@ -5,13 +5,10 @@
 
 #include <utility>
 
-#include "cards/CardFixture.h"
-#include "engine/io/Application.h"
-#include "engine/resources/Resources.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "match/team/TBAETeam.h"
-#include "support/TestTempDir.h"
 #include "support/ui/InputGroupsOnScreen.h"
+#include "support/ui/ShippedWidgetMatchFixture.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/ingame/TPU_IGPracticeInput.h"
@@ -22,13 +19,11 @@ namespace {
 using S = TMATCHPLAYER_STATE;
 using IT = GAME_INPUT_TYPE;
 
-class TPU_IGPracticeInputTest : public test::CardFixture {
+class TPU_IGPracticeInputTest : public test::ShippedWidgetMatchFixture {
 protected:
+    TPU_IGPracticeInputTest() : ShippedWidgetMatchFixture("igpractice") {}
     void SetUp() override {
-        CardFixture::SetUp();
-        engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
-        engine::Application::persistentDataPath(m_dir.str());
-        GAME_OPTION_MANAGER::Initialize();
+        ShippedWidgetMatchFixture::SetUp();
         cards.push_back(Pitcher(9001, 70, {{0, 76}, {2, 70}, {5, 65}}));
         AddMatchSides(0, 9001);
         Start();
@@ -37,14 +32,8 @@ protected:
         ASSERT_NE(m_root, nullptr);
         m_input.SetUIObject(m_root->transform());
     }
-    void TearDown() override {
-        GAME_OPTION_MANAGER::ResetToInitialValues();
-        engine::Resources::Reset();
-        CardFixture::TearDown();
-    }
     int Visible() const { return test::VisibleInputGroup(m_root); }
 
-    test::TestTempDir m_dir{"igpractice"};
     TBAEPlayInfo* m_play = nullptr;
     GameObject* m_root = nullptr;
     TPU_IGPracticeInput m_input;
