@@ -21,7 +21,9 @@ if [ -z "${DISPLAY:-}" ]; then
       done
       if [ -S "/tmp/.X11-unix/X$n" ] && owned && kill -0 "$display_pid" 2>/dev/null; then
         export DISPLAY=":$n"
-        trap 'kill "$display_pid" 2>/dev/null || true' EXIT
+        # The server is stopped and waited for, so the next run that starts one never meets this
+        # one's lock or socket half taken down.
+        trap 'kill "$display_pid" 2>/dev/null && wait "$display_pid" 2>/dev/null; true' EXIT
         break
       fi
       kill "$display_pid" 2>/dev/null || true
