@@ -1,5 +1,6 @@
 #include "tables/SIQRB9AttackActionAITBL.h"
 
+#include "tables/TBLRowCheck.h"
 #include "tables/TBLSlotRows.h"
 
 namespace ballpark {
@@ -18,6 +19,17 @@ float SIQRB9AttackActionAIData::CalcLeagueRate(std::uint8_t leagueLV) const {
         default: return m_lgLV1;
     }
 }
+
+#define FIELD(name) {#name, name}
+
+std::string SIQRB9AttackActionAIData::CheckRow() const {
+    return TBLRowCheck::Finite({FIELD(m_f1BL_3B), FIELD(m_f1BL_1B), FIELD(m_f1BR_PR_1B), FIELD(m_f1BR_PR_3B),
+                                FIELD(m_f1BR_PL_1B), FIELD(m_f1BR_PL_3B), FIELD(m_lgLV1), FIELD(m_lgLV2), FIELD(m_lgLV3),
+                                FIELD(m_lgLV4), FIELD(m_lgLV5), FIELD(m_lgLV6), FIELD(m_lgLV7), FIELD(m_lgLV8),
+                                FIELD(m_lgLV9), FIELD(m_lgLV10)});
+}
+
+#undef FIELD
 
 bool SIQRB9AttackActionAITBL::Initialize(const std::string& tblName) {
     TBLSlotRows::LoadText(tblName, m_DataList);

@@ -25,6 +25,8 @@ public:
 
     // m_lgLV2 to m_lgLV10 for levels 2 to 10; m_lgLV1 for any other level (0, 1, above 10).
     float CalcLeagueRate(std::uint8_t leagueLV) const;
+    // Empty for a sound row; else the fault (a rate that is not a finite number).
+    std::string CheckRow() const;
 
     template <class IO>
     void Serialize(IO& io) {

@@ -1,8 +1,14 @@
 #include "tables/SIQRB9BatterAITBL.h"
 
+#include "tables/TBLRowCheck.h"
 #include "tables/TBLSlotRows.h"
 
 namespace ballpark {
+
+std::string SIQRB9BatterAIData::CheckRow() const {
+    return TBLRowCheck::Finite({{"m_fContactMoveSpeedMax", m_fContactMoveSpeedMax},
+                                {"m_fContactMoveSpeedMin", m_fContactMoveSpeedMin}});
+}
 
 bool SIQRB9BatterAITBL::Initialize(const std::string& tblName) {
     TBLSlotRows::LoadText(tblName, m_DataList);

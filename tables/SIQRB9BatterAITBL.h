@@ -22,6 +22,9 @@ public:
     float m_fContactMoveSpeedMax = 0;
     float m_fContactMoveSpeedMin = 0;
 
+    // Empty for a sound row; else the fault (a move speed that is not a finite number).
+    std::string CheckRow() const;
+
     template <class IO>
     void Serialize(IO& io) {
         io(m_0S0B)(m_0S1B)(m_0S2B)(m_0S3B)(m_1S0B)(m_1S1B)(m_1S2B)(m_1S3B)(m_2S0B)(m_2S1B)(m_2S2B)(m_2S3B);

@@ -26,6 +26,9 @@ public:
     float m_L2_PO_1B = 0, m_L2_PO_2B = 0, m_L2_PO_3B = 0;
     float m_L3_PO_1B = 0, m_L3_PO_2B = 0, m_L3_PO_3B = 0;
 
+    // Empty for a sound row; else the fault (a chance that is not a finite number).
+    std::string CheckRow() const;
+
     template <class IO>
     void Serialize(IO& io) {
         io(m_UID)(m_OutCount)(m_Runner1B)(m_Runner2B)(m_Runner3B);

@@ -1,6 +1,7 @@
 #include "tables/SIQRB9PitchingAITBL.h"
 
 #include "tables/TBLBinary.h"
+#include "tables/TBLRowCheck.h"
 #include "tables/TBLRows.h"
 #include "tables/TBLText.h"
 
@@ -14,6 +15,7 @@ void Place(std::array<SIQRB9PitchingAIData, SIQRB9PitchingAITBL::ciMaxLeagueLeve
     if (row.m_LeagueLV >= slots.size()) {
         at.Fail("league level " + std::to_string(row.m_LeagueLV) + " is outside 0 to " + std::to_string(slots.size() - 1));
     }
+    if (const std::string fault = row.CheckRow(); !fault.empty()) at.Fail(fault);
     slots[row.m_LeagueLV] = row;
 }
 
@@ -30,6 +32,22 @@ float SIQRB9PitchingAIData::CalcStrikeRateByBall(std::uint8_t strikes, std::uint
     if (strikes > 2 || balls > 3) return 100;
     return rates[strikes][balls];
 }
+
+#define FIELD(name) {#name, name}
+
+std::string SIQRB9PitchingAIData::CheckRow() const {
+    std::string fault = TBLRowCheck::Finite({FIELD(m_FBRate), FIELD(m_0S0BRate), FIELD(m_0S1BRate), FIELD(m_0S2BRate),
+                                             FIELD(m_0S3BRate), FIELD(m_1S0BRate), FIELD(m_1S1BRate), FIELD(m_1S2BRate),
+                                             FIELD(m_1S3BRate), FIELD(m_2S0BRate), FIELD(m_2S1BRate), FIELD(m_2S2BRate),
+                                             FIELD(m_2S3BRate)});
+    if (fault.empty())
+        fault = TBLRowCheck::FiniteNonNegative({FIELD(m_PReleaseRate), FIELD(m_GReleaseRate), FIELD(m_NReleaseRate),
+                                                FIELD(m_BReleaseRate), FIELD(m_ScaleRate1), FIELD(m_ScaleRate2),
+                                                FIELD(m_ScaleRate3), FIELD(m_ScaleRate4)});
+    return fault;
+}
+
+#undef FIELD
 
 bool SIQRB9PitchingAITBL::Initialize(const std::string& tblName) {
     TBLText::ForEachRow(tblName, [&](const TBLTextRow& row) { Place(m_DataList, TBLRows::ReadText<SIQRB9PitchingAIData>(row), row); });

@@ -36,6 +36,9 @@ public:
     float CalcPitchingRange() const;
     // The strike rate of the count for strikes 0 to 2 and balls 0 to 3; 100 for any other count.
     float CalcStrikeRateByBall(std::uint8_t strikes, std::uint8_t balls) const;
+    // Empty for a sound row; else the fault: a rate that is not a finite number, a negative
+    // release weight or band edge.
+    std::string CheckRow() const;
 
     template <class IO>
     void Serialize(IO& io) {

@@ -1,7 +1,8 @@
 #pragma once
 // Tables whose rows fill a fixed array of slots: each row starts with its slot number (a byte,
 // not kept in the record), then the record's own fields; a later row for a slot replaces the
-// earlier one, a slot number beyond the array is a TBLLoadError. The writer writes every filled
+// earlier one, a slot number beyond the array is a TBLLoadError, and so is a record whose
+// CheckRow (where the record has one) names a fault. The writer writes every filled
 // slot in slot order, each as its number and the record.
 #include <array>
 #include <cstddef>
@@ -68,6 +69,9 @@ private:
     template <class Row, std::size_t N, class At>
     static void Place(Slots<Row, N>& slots, std::uint8_t slot, Row record, const At& at) {
         if (slot >= N) at.Fail("slot " + std::to_string(slot) + " is outside 0 to " + std::to_string(N - 1));
+        if constexpr (requires { record.CheckRow(); }) {
+            if (const std::string fault = record.CheckRow(); !fault.empty()) at.Fail(fault);
+        }
         slots[slot] = std::move(record);
     }
 };

@@ -16,6 +16,7 @@
 #include "match/players/DefenseMath.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "tables/SIBatterRuleTBL.h"
@@ -40,26 +41,6 @@ const T& Table(TBL id, const char* name) {
     return *table;
 }
 
-// The batter-AI row's zone percentage for a count type; 100 for a value that is no count type.
-int32_t ZonePercent(const SIQRB9BatterAIData& row, STRIKE_BALL_TYPE eType) {
-    using T = STRIKE_BALL_TYPE;
-    switch (eType) {
-        case T::eSBT_NONE: return row.m_0S0B;
-        case T::eSBT_1B: return row.m_0S1B;
-        case T::eSBT_2B: return row.m_0S2B;
-        case T::eSBT_3B: return row.m_0S3B;
-        case T::eSBT_1S: return row.m_1S0B;
-        case T::eSBT_2S: return row.m_2S0B;
-        case T::eSBT_1S1B: return row.m_1S1B;
-        case T::eSBT_1S2B: return row.m_1S2B;
-        case T::eSBT_1S3B: return row.m_1S3B;
-        case T::eSBT_2S1B: return row.m_2S1B;
-        case T::eSBT_2S2B: return row.m_2S2B;
-        case T::eSBT_2S3B: return row.m_2S3B;
-    }
-    return 100;
-}
-
 // The batting side's current batter and the fielding side's current pitcher, which a swing needs.
 TBAEPlayer& CurrentBatter(const TBAEPlayInfo& playInfo) {
     TBAETeam* attack = playInfo.ATTACK_TEAM();
@@ -82,12 +63,7 @@ TBParameter& PitchParameters(const TBAEPlayInfo& playInfo) {
 }  // namespace
 
 STRIKE_BALL_TYPE PLAYER_AI::CalcBatterStrikeZone(int32_t strikeCount, int32_t ballCount) {
-    using T = STRIKE_BALL_TYPE;
-    static constexpr T kOneStrike[4] = {T::eSBT_1S, T::eSBT_1S1B, T::eSBT_1S2B, T::eSBT_1S3B};
-    static constexpr T kTwoStrikes[4] = {T::eSBT_2S, T::eSBT_2S1B, T::eSBT_2S2B, T::eSBT_2S3B};
-    if (ballCount < 0 || ballCount > 3 || strikeCount < 0) return T::eSBT_NONE;
-    if (strikeCount == 0) return static_cast<T>(ballCount);
-    return strikeCount == 1 ? kOneStrike[ballCount] : kTwoStrikes[ballCount];
+    return QRB9_AI::CalcBatterStrikeZone(strikeCount, ballCount);
 }
 
 bool PLAYER_AI::CalcHitByBallCount(int32_t strikeCount, int32_t ballCount) {
@@ -116,7 +92,7 @@ AIBATTER_CALC_RESULT PLAYER_AI::BuildBatterResult(uint32_t leagueLevel, const TB
         throw std::runtime_error("PLAYER_AI::BuildBatterResult: the batter AI table has no row for league level " +
                                  std::to_string(leagueLevel));
     const float scale = BBMath::CalcPitcherRate(CurrentPitcher(playInfo).PLAYER_CARD(), param.BALL_TYPE_ID(),
-                                                static_cast<float>(ZonePercent(*row, count)) * 0.01f);
+                                                static_cast<float>(QRB9_AI::GetBatterAIDataByBallCount(count, *row)) * 0.01f);
     const SIRuleDefineTBL& rules = Table<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL, "SIRuleDefineTBL");
     const float height = rules.GetData(SI_RULE_DEFINE::eSRD_SZONE_HEIGHT);
     const float floor = rules.GetData(SI_RULE_DEFINE::eSRD_SZONE_YHEIGHT);

@@ -56,6 +56,10 @@ TEST(SIQRB9AttackActionAITBLTest, DamagedRowsFailNamingTableAndPlace) {
     ExpectLoadError([&] { SIQRB9AttackActionAITBL().Initialize(kText); }, kText, "line 2", "slot 12");
     ExpectLoadError([&] { SIQRB9AttackActionAITBL().Initialize("TBL/Short"); }, "TBL/Short", "line 1, field 16", "short");
     ExpectLoadError([&] { SIQRB9AttackActionAITBL().LoadDataBin("TBL_BIN/Cut"); }, "TBL_BIN/Cut", "offset 7", "cut");
+    TBLByteBuilder nan;
+    nan.Header().U8(4).F32({1, 2, 3, 4, 5, 6, 7, 8, 9, std::numeric_limits<float>::quiet_NaN(), 11, 12, 13, 14, 15, 16});
+    files.Put("TBL_BIN/NaN", nan.Bytes());
+    ExpectLoadError([&] { SIQRB9AttackActionAITBL().LoadDataBin("TBL_BIN/NaN"); }, "TBL_BIN/NaN", "offset 7", "NaN rate");
 }
 
 }  // namespace

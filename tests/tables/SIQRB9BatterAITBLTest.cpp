@@ -1,6 +1,7 @@
 // The batter AI table: count rates and contact speeds by league level, 21-byte binary rows.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ TEST(SIQRB9BatterAITBLTest, DamagedRowsFailNamingTableAndPlace) {
     ExpectLoadError([&] { SIQRB9BatterAITBL().Initialize(kText); }, kText, "line 1", "level 11");
     ExpectLoadError([&] { SIQRB9BatterAITBL().Initialize("TBL/Rate"); }, "TBL/Rate", "line 1, field 1", "rate above a byte");
     ExpectLoadError([&] { SIQRB9BatterAITBL().LoadDataBin("TBL_BIN/Cut"); }, "TBL_BIN/Cut", "offset 7", "cut");
+    files.Put("TBL_BIN/Inf", TBLByteBuilder().Header().U8(1).Raw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+                                 .F32({std::numeric_limits<float>::infinity(), 0.5f}).Bytes());
+    ExpectLoadError([&] { SIQRB9BatterAITBL().LoadDataBin("TBL_BIN/Inf"); }, "TBL_BIN/Inf", "offset 7", "endless speed");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The pick-off AI table: rows keyed by (outs + 1) x 1000 + runner situation, 56-byte binary rows.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,11 @@ TEST(SIQRB9PickOffAITBLTest, DamagedRowsFailNamingTableAndPlace) {
     ExpectLoadError([&] { SIQRB9PickOffAITBL().Initialize(kText); }, kText, "line 2", "duplicate key");
     ExpectLoadError([&] { SIQRB9PickOffAITBL().Initialize("TBL/Flag"); }, "TBL/Flag", "line 1, field 2", "flag above a byte");
     ExpectLoadError([&] { SIQRB9PickOffAITBL().LoadDataBin("TBL_BIN/Cut"); }, "TBL_BIN/Cut", "offset 7", "cut row");
+    TBLByteBuilder nan;
+    nan.Header();
+    PickOffBytes(nan, 2003, 1, 1, 0, 1, std::numeric_limits<float>::quiet_NaN());
+    files.Put("TBL_BIN/NaN", nan.Bytes());
+    ExpectLoadError([&] { SIQRB9PickOffAITBL().LoadDataBin("TBL_BIN/NaN"); }, "TBL_BIN/NaN", "offset 7", "NaN chance");
 }
 
 }  // namespace

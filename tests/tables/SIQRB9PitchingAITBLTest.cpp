@@ -2,6 +2,7 @@
 // 87-byte binary rows of which the writer writes the levels 1 to 10.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,14 @@ namespace {
 const std::string kText = "TBL/SIQRB9PitchingAITBL";
 
 // Level lv: fastball 60 + lv; count rates 10 s + b + lv; releases lv, 2 lv, 3 lv, 4 lv; bands
-// 0.2, 0.4, 0.9, 1.2; bands used 2 and 0.
-std::string LevelRow(int lv) {
+// 0.2, 0.4, 0.9, 1.2; bands used 2 and 0. A field number from 1 puts value in that field.
+std::string LevelRow(int lv, std::size_t field = 0, const char* value = nullptr) {
     std::vector<std::string> f = {std::to_string(lv), std::to_string(60 + lv)};
     for (int s = 0; s < 3; ++s)
         for (int b = 0; b < 4; ++b) f.push_back(std::to_string(10 * s + b + lv));
     for (int k = 1; k <= 4; ++k) f.push_back(std::to_string(k * lv));
     for (const char* v : {"0.2", "0.4", "0.9", "1.2", "2", "0"}) f.push_back(v);
+    if (field > 0) f.at(field - 1) = value;
     std::string row;
     for (std::size_t i = 0; i < f.size(); ++i) row += (i ? "\xE3\x86\x8D" : "") + f[i];
     return row;
@@ -131,6 +133,27 @@ TEST(SIQRB9PitchingAITBLTest, DamagedRowsFailNamingTableAndPlace) {
     ExpectLoadError([&] { SIQRB9PitchingAITBL().Initialize("TBL/Short"); }, "TBL/Short", "line 1, field 23", "short");
     ExpectLoadError([&] { SIQRB9PitchingAITBL().LoadDataBin("TBL_BIN/Level11"); }, "TBL_BIN/Level11", "offset 7", "level 11");
     ExpectLoadError([&] { SIQRB9PitchingAITBL().LoadDataBin("TBL_BIN/Cut"); }, "TBL_BIN/Cut", "offset 7", "cut row");
+}
+
+TEST(SIQRB9PitchingAITBLTest, RowsTheDecisionsCannotDrawAgainstAreRefused) {
+    // Field 15 is the perfect-release weight, field 22 the fourth band edge.
+    TBLMemorySource files;
+    files.Text("TBL/Weight", {LevelRow(3, 15, "-1")});
+    files.Text("TBL/Edge", {LevelRow(1), LevelRow(3, 22, "-0.5")});
+    TBLByteBuilder nan;
+    nan.Header().U8(2).F32({std::numeric_limits<float>::quiet_NaN()});
+    for (int k = 0; k < 12; ++k) nan.F32({50});
+    nan.F32({25, 25, 25, 25, 0.2f, 0.4f, 0.9f, 1.2f}).U8(1).U8(2);
+    files.Put("TBL_BIN/NaN", nan.Bytes());
+    ScopedTBLSource use(files);
+    ExpectLoadError([&] { SIQRB9PitchingAITBL().Initialize("TBL/Weight"); }, "TBL/Weight", "line 1", "negative weight");
+    ExpectLoadError([&] { SIQRB9PitchingAITBL().Initialize("TBL/Edge"); }, "TBL/Edge", "line 2", "negative edge");
+    ExpectLoadError([&] { SIQRB9PitchingAITBL().LoadDataBin("TBL_BIN/NaN"); }, "TBL_BIN/NaN", "offset 7", "NaN rate");
+    try {
+        SIQRB9PitchingAITBL().Initialize("TBL/Weight");
+    } catch (const TBLLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("m_PReleaseRate is negative"), std::string::npos) << e.what();
+    }
 }
 
 TEST(SIQRB9PitchingAITBLTest, MissingBinaryKeepsTheDefaultRows) {

@@ -16,26 +16,11 @@ using BSJ = BATTER_SWING_JUDGMENT;
 
 class BattingTimingTest : public SwingFixture {
 protected:
-    // Builds a pitch and gives the batter an action brain; with bBody, a headless body too.
-    void Pitch(bool bBody = false) {
-        StartSwing();
-        if (bBody) {
-            batter->Initialize(batter->PLAYER_TEAM(), batterData, true);
-            batter->CreateObject(PITCHER_HAND::ePH_RP_OVER);
-            ASSERT_NE(batter->POBJECT(), nullptr);
-        }
-        batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
-        Param().PITCH_RELEASE(PITCHER_RELEASE::ePR_NICE);
-        Param().CalcThrow(*info, {0.0f, 0.8f}, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
-        S = Param().SPEED();
-        Z = Param().ZTIME();
-        ASSERT_GT(S, Z);
-    }
+    void Pitch(bool bBody = false) { PitchToBatter({0.0f, 0.8f}, bBody); }
     float Timing() {
         BattingMath::CalcBatterHitTimming(*batter, &Param());
         return batter->TBA_PLAYER()->BATTER_HIT_TIMMING();
     }
-    float S = 0.0f, Z = 0.0f;
 };
 
 TEST_F(BattingTimingTest, BuntMeetsTheBallAtAFixedTime) {

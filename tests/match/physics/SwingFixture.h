@@ -2,6 +2,7 @@
 // The pitch fixture with the batting rows set: rings of radius 0.075 / 0.15 / 0.25 m (mid, contact,
 // extended) for a contact stat of 80, launch angles, forces and hit-zone depths of round values, and
 // the batter-rule contact scales by release grade.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,24 @@ public:
         ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_SIBATTER_RULE_TBL));
         Param().ClearData();
     }
+
+    // The tables and players, then a nice-release fastball toward the aim point; the batter gets an
+    // action brain and, with bBody, a headless body too. S and Z: the pitch's SPEED and ZTIME.
+    void PitchToBatter(const Vector2& aim, bool bBody) {
+        StartSwing();
+        if (bBody) {
+            batter->Initialize(batter->PLAYER_TEAM(), batterData, true);
+            batter->CreateObject(PITCHER_HAND::ePH_RP_OVER);
+            ASSERT_NE(batter->POBJECT(), nullptr);
+        }
+        batter->TBA_PLAYER(std::make_unique<TBAE_BBPlayer>());
+        Param().PITCH_RELEASE(PITCHER_RELEASE::ePR_NICE);
+        Param().CalcThrow(*info, aim, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CALC_THROW_METHOD::eCTM_DBALL);
+        S = Param().SPEED();
+        Z = Param().ZTIME();
+        ASSERT_GT(S, Z);
+    }
+    float S = 0.0f, Z = 0.0f;
 
     float Rm(float s = 1.0f) const { return Radius(SI_RULE_DEFINE::eSRD_MID_CONTACT_MIN, SI_RULE_DEFINE::eSRD_MID_CONTACT_MAX, s); }
     float Rc(float s = 1.0f) const { return Radius(SI_RULE_DEFINE::eSRD_CONTACT_MIN, SI_RULE_DEFINE::eSRD_CONTACT_MAX, s); }
