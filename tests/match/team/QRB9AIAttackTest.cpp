@@ -12,12 +12,7 @@
 #include "engine/random/Random.h"
 #include "match/team/QRB9_AI.h"
 #include "support/match/FieldPlayFixture.h"
-#include "tables/SIQRB9AttackAITBL.h"
-#include "tables/SIQRB9AttackActionAITBL.h"
-#include "tables/SIQRB9BatterAITBL.h"
-#include "tables/SIQRB9PickOffAITBL.h"
-#include "tables/SIQRB9PitchingAITBL.h"
-#include "tables/SIRuleDefineTBL.h"
+#include "support/match/QRB9AITables.h"
 
 namespace ballpark::test {
 namespace {
@@ -28,16 +23,16 @@ using RT = RUNNER_TYPE;
 
 constexpr uint8_t kLevel = 4;
 
-class QRB9AIAttackTest : public FieldPlayFixture {
+class QRB9AIAttackTest : public FieldPlayFixture, protected QRB9AITables {
 protected:
     void SetUp() override {
         FieldPlayFixture::SetUp();
         NewPlay(false);
-        QRB9_AI::UseTables({&pitching, &rules, &pickOff, &attack, &actions, &batterAI});
+        Use();
         Random::InitState(11);
     }
     void TearDown() override {
-        QRB9_AI::UseTables(QRB9_AI::Tables{});
+        Release();
         FieldPlayFixture::TearDown();
     }
 
@@ -64,11 +59,7 @@ protected:
     }
     // An attack type allowed in every situation and at every out count, carried out at this rate.
     void Allow(AT eType, float rate) {
-        SIQRB9AttackAIData possible;
-        possible.m_btNoRunner = possible.m_bt1B = possible.m_bt2B = possible.m_bt3B = 1;
-        possible.m_bt1B2B = possible.m_bt1B3B = possible.m_bt2B3B = possible.m_bt1B2B3B = 1;
-        possible.m_0OutRate = possible.m_1OutRate = possible.m_2OutRate = 1;
-        attack.m_DataList[static_cast<std::size_t>(eType)] = possible;
+        AllowEverywhere(eType);
         Rate(eType, rate);
     }
     void Rate(AT eType, float rate) {
@@ -78,12 +69,6 @@ protected:
         actions.m_DataList[static_cast<std::size_t>(eType)] = row;
     }
 
-    SIQRB9PitchingAITBL pitching;
-    SIRuleDefineTBL rules;
-    SIQRB9PickOffAITBL pickOff;
-    SIQRB9AttackAITBL attack;
-    SIQRB9AttackActionAITBL actions;
-    SIQRB9BatterAITBL batterAI;
     std::vector<TBAEPlayer*> runners;
 };
 
