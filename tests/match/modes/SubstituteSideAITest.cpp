@@ -13,6 +13,7 @@
 #include "match/physics/SwingFixture.h"
 #include "match/team/TBAERunnerManager.h"
 #include "support/match/QRB9AITables.h"
+#include "support/match/RecordingPitchTrack.h"
 
 namespace ballpark::test {
 namespace {
@@ -246,6 +247,18 @@ TEST_F(SubstituteSideAITest, TheDefenceTurnPicksOffOrPitchesInTheNormalFormation
     side.CalcAIDefenceStrategyTurn(*info, Param(), false, 0);
     EXPECT_EQ(side.DEFENCE_ORDER(), BTC_TYPE::eBTC_ACTION_PITCHING);
     EXPECT_TRUE(Param().BALL_TYPE_ID() == kFastball || Param().BALL_TYPE_ID() == kSlider) << Param().BALL_TYPE_ID();
+}
+
+TEST_F(SubstituteSideAITest, TheThrowIsBuiltFromTheChoiceAndItsEndMarked) {
+    RecordingPitchTrack track;
+    TINFO::PITCH_TRACK(&track);
+    track.SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(0.0f, 0.75f, -3.0f));
+    side.CalcAIDefenceStrategyTurn(*info, Param(), false, 0);
+    side.CalcAIDefenceThrowPos(*info, Param());
+    const Vector3 marker = track.GetObjectPosition(E_SZONE_OBJECT::PitcherBallPos);
+    EXPECT_EQ(marker, Vector3(Param().FIN_POS().x, Param().FIN_POS().y, -3.0f));
+    EXPECT_GT(Param().SPEED(), 0.0f);
+    TINFO::PITCH_TRACK(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // chosen family of the pitcher's repertoire, and aim points inside the level's bands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -123,6 +124,33 @@ TEST_F(QRB9AITest, AimPointsStayInsideTheirBands) {
         const float bx = std::fabs(ball.x / (kW * 0.5f)), by = std::fabs((ball.y - midY) / (kH * 0.5f));
         EXPECT_LE(std::max(bx, by), 1.3f + 1e-5f);
         EXPECT_GE(std::max(bx, by), 1.0f - 1e-5f);
+    }
+}
+
+TEST_F(QRB9AITest, AStrikesScaleIsDrawnInItsBand) {
+    // The larger of |sx| and |sy| is the drawn scale; over many draws it fills its band.
+    Row().m_ScaleRate1 = 0.2f;
+    Row().m_ScaleRate2 = 0.5f;
+    struct Case {
+        uint8_t band1, band2;
+        float lo, hi;
+    } cases[] = {{1, 0, 0.0f, 0.2f}, {0, 1, 0.0f, 0.2f}, {0, 0, 0.0f, 1.0f}, {7, 0, 0.0f, 1.0f}};
+    const float midY = kH * 0.5f + kY;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.band1) << "/" << int(c.band2));
+        Row().m_AppySclae1 = c.band1;
+        Row().m_AppySclae2 = c.band2;
+        float least = 10.0f, most = 0.0f;
+        for (int i = 0; i < 2000; ++i) {
+            const Vector2 p = QRB9_AI::CalcAIPitchingForceStrike(kLevel);
+            const float s = std::max(std::fabs(p.x / (kW * 0.5f)), std::fabs((p.y - midY) / (kH * 0.5f)));
+            least = std::min(least, s);
+            most = std::max(most, s);
+        }
+        EXPECT_GE(least, c.lo - 1e-5f);
+        EXPECT_LT(least, c.lo + 0.02f);
+        EXPECT_LE(most, c.hi + 1e-5f);
+        EXPECT_GT(most, c.hi - 0.02f);
     }
 }
 
