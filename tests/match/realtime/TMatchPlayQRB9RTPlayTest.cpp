@@ -257,6 +257,18 @@ TEST_F(RTPlayModeTest, AfterTheTopComeTheSecondSceneAndTheBottomThenTheTenthFrom
     }
 }
 
+TEST_F(RTPlayModeTest, APitchToTheSameBatterPassesTheCheckWithTheCapturedScreenAndNoEntrance) {
+    ToFirstTurn();
+    ASSERT_EQ(mode->LAST_TURN_RESULT(), TURN_RESULT::eTR_NONE);
+    const TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
+    services.calls.clear();
+    Enter(S::eTPS_QRB9_RTPLAY_CHECK_TURN);
+    EXPECT_EQ(services.With("ShowCapturedBackground").size(), 1u);
+    EXPECT_EQ(StepUntil(S::eTPS_QRB9_RTPLAY_TURN_PREPARE, 400) > 0, true);
+    EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER(), batter);
+    EXPECT_EQ(Sent(P::R_BSERVER_RTPLAY_TURN_READY), 2u);
+}
+
 TEST_F(RTPlayModeTest, AnErrorAnswerShowsItsPopupByErrorAndSuccessShowsNothing) {
     const struct {
         uint8_t error;
