@@ -116,6 +116,7 @@ public:
     // (scores compare as unsigned bytes); -1 before the end and for a key of neither side.
     int32_t CalcTeamWin(uint32_t teamKey) const;
 
+    PLAY_END_TYPE GAME_END_TYPE() const { return m_PlayEndType; }
     void GAME_END_TYPE(PLAY_END_TYPE value) { m_PlayEndType = value; }
     uint8_t GAME_END_RESULT() const { return m_btGameEndResult; }
     void GAME_END_RESULT(uint8_t value) { m_btGameEndResult = value; }

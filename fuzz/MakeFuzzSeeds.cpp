@@ -484,6 +484,20 @@ void BattleSeeds() {
     server::OpponentRecord record;
     record.m_CardUID = 502;
     team.m_BatterRecords = {record};
+    // The real-time switch: the first byte is the packet's place in the target's list.
+    Seed("rtplay_packet", "skip", Bytes{3, 1, 0});
+    Seed("rtplay_packet", "director_uid1", Bytes{4, 5, 0, 0, 0, 2});
+    Seed("rtplay_packet", "attack_turn", Bytes{13, 1, 0, 0, 1, 0, 0, 2});
+    Seed("rtplay_packet", "pitch", Prefixed(20, server::PacketBody().F32(0.25f).F32(0.75f).U32(0).U32(1).U32(100003).U8(2).bytes));
+    Seed("rtplay_packet", "turn_result",
+         Prefixed(21, server::PacketBody().U8(1).U8(2).U8(3).U8(1).U8(2).U32(0x11).U32(0).U32(0x33).U32(0)
+                          .U8(1).U8(3).U8(0).U8(0).U8(2).U8(4).U32(0x44).U32(0).U32(0).U32(0).U32(0x11).U32(0).U32(0).U32(0)
+                          .U8(1).U32(7).U32(9).U8(2).U8(5).U8(1).U8(1).U32(7).U8(3).U8(1).bytes));
+    Seed("rtplay_packet", "game_end", Bytes{22, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 10, 0, 0, 0, 3, 2, 1, 0x39, 0x30, 0, 0});
+    Seed("rtplay_packet", "lost_game_end", Bytes{25, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 10, 0, 0, 0, 3, 2, 1, 0x39, 0x30, 0, 0});
+    Seed("rtplay_packet", "lead", Bytes{29, 7});
+    Seed("rtplay_packet", "emoticon", Bytes{30, 8});
+    Seed("rtplay_packet", "ccping", Bytes{40, 0, 0, 0x80, 0x3F});
     Seed("battle_answer", "login", Bytes{0, 5});
     Seed("battle_answer", "base_info", Prefixed(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
     Seed("battle_answer", "join_wait", Prefixed(2, server::JoinAnswer(0, 2, 1, 3, 7001)));

@@ -1,6 +1,9 @@
 #include "match/framework/MatchCheckManager.h"
 
+#include <utility>
+
 #include "engine/time/Time.h"
+#include "foundation/POPUP_CASE.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -17,6 +20,13 @@ void MatchCheckManager::Arm() {
 void MatchCheckManager::Send(PACKET_TYPE eType) {
     Arm();
     m_eType = static_cast<int32_t>(eType);
+    m_Resend = nullptr;
+    m_bResent = false;
+}
+
+void MatchCheckManager::Send(PACKET_TYPE eType, std::function<void()> resend) {
+    Send(eType);
+    m_Resend = std::move(resend);
 }
 
 void MatchCheckManager::Wait(const std::string& /*label*/) { Arm(); }
@@ -24,6 +34,7 @@ void MatchCheckManager::Wait(const std::string& /*label*/) { Arm(); }
 void MatchCheckManager::Recv(const std::string& /*label*/) { Clear(); }
 
 void MatchCheckManager::Clear() {
+    m_Resend = nullptr;
     m_bCheckEnable = false;
     m_sendPackTime = 0.0;
     m_eType = 0;
@@ -34,10 +45,21 @@ void MatchCheckManager::Update() {
     if (!m_bCheckEnable) return;
     const double span = Time::realtimeSinceStartup() - m_sendPackTime;
     if (span < m_nMaxWaitTime) return;
+    if (m_Resend) {
+        // The request goes out once more and the wait starts again; its resend is used up.
+        const std::function<void()> resend = std::exchange(m_Resend, nullptr);
+        m_bResent = true;
+        m_sendPackTime = Time::realtimeSinceStartup();
+        resend();
+        return;
+    }
+    const bool resent = std::exchange(m_bResent, false);
     // Disarmed first: whatever the report does, the time-out is reported once.
     Clear();
-    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowNotice(kTimeOutNotice);
+    MatchUIOutlet* ui = TINFO::UI_OUTLET();
+    if (ui) ui->ShowNotice(kTimeOutNotice);
     if (MatchServerOutlet* server = TINFO::MATCH_SERVER_OUTLET()) server->REQ_BSERVER_MATCH_ERROR(kMatchErrorTimeOut);
+    if (ui && resent) ui->ShowPopup(kTimeOutNotice, POPUP_CASE::ePC_RTPLAY_ERROR);
 }
 
 }  // namespace ballpark

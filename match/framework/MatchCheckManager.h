@@ -4,12 +4,16 @@
 // disarmed when the answer arrives (Recv) or the connection changes (Clear); armed 35 s or more, it
 // shows the opponent-communication notice, sends the match-error request (error type 13, only while
 // connected) and disarms itself, so a time-out is reported once. Arming again restarts the 35 s.
+// A request armed with a resend (a turn request of the real-time match) is first sent once more and
+// the 35 s restart; only the second time-out is reported, and it also shows the time-out popup
+// (ePC_RTPLAY_ERROR), whose confirmation ends the match.
 //
 // The span is measured on the engine's real-time clock (Time::realtimeSinceStartup(): monotonic,
 // neither scaled nor stopped with the game), so time-scale changes and pauses do not stretch it and a
 // date change cannot shorten it. The component's per-frame check runs only while it is armed: arming
 // enables it, disarming disables it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -31,6 +35,8 @@ public:
 
     // Arms for the answer to a request of that packet type.
     void Send(PACKET_TYPE eType);
+    // Arms for that request with its resend, called at the first time-out.
+    void Send(PACKET_TYPE eType, std::function<void()> resend);
     // Arms without changing the remembered packet type; the label is not kept.
     void Wait(const std::string& label);
     // Disarms on the awaited answer; the answer's name is not kept.
@@ -39,6 +45,8 @@ public:
     void Clear();
 
     bool IsArmed() const { return m_bCheckEnable; }
+    // Whether the first time-out would resend the request.
+    bool HAS_RESEND() const { return static_cast<bool>(m_Resend); }
     int32_t PACKET() const { return m_eType; }
     int32_t VSTeamIdex() const { return m_vsTeamIdex; }
     void VSTeamIdex(int32_t value) { m_vsTeamIdex = value; }
@@ -54,6 +62,8 @@ private:
     int32_t m_vsTeamIdex = -1;
     int32_t m_nMaxWaitTime = kMaxWaitTime;
     bool m_bBattleState = false;
+    std::function<void()> m_Resend;  // the armed request's resend; empty once used or for other requests
+    bool m_bResent = false;          // the armed request was sent once more
 };
 
 }  // namespace ballpark

@@ -76,7 +76,7 @@ TBARecoder* TMatchPlayQRB9AIPlay::RECORDER() const { return m_Replayer ? m_Repla
 TBAPlayer* TMatchPlayQRB9AIPlay::PLAYER() const { return m_Replayer ? m_Replayer->PLAYER() : nullptr; }
 
 bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
-    InitializePlayState(match, matchInfo, gameInfo, matchInfo ? TMatch::StadiumHomeTeamID(*matchInfo) : 0);
+    InitializePlayState(match, matchInfo, gameInfo, matchInfo ? StadiumGround(*matchInfo) : 0);
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->FillScoreBoard(*m_PlayInfo);
     InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET();
 
@@ -91,6 +91,8 @@ bool TMatchPlayQRB9AIPlay::Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDG
     ClearTurnRecord();
     return true;
 }
+
+uint32_t TMatchPlayQRB9AIPlay::StadiumGround(const MATCH_INFO& matchInfo) const { return TMatch::StadiumHomeTeamID(matchInfo); }
 
 void TMatchPlayQRB9AIPlay::BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) {
     m_Match = match;
@@ -549,6 +551,13 @@ void TMatchPlayQRB9AIPlay::TurnPrepareCommon() {
 
     defense->PitcherReady(attack);
     param->ClearData();
+    ResetTurnPlayers();
+}
+
+void TMatchPlayQRB9AIPlay::ResetTurnPlayers() {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* attack = play.ATTACK_TEAM();
+    TBAETeam* defense = play.DEFENSE_TEAM();
     if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->OnEnterTurnPrepare(play);
     defense->SetRecvPlayer(nullptr);
     defense->ClearResult();

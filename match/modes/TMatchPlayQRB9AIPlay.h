@@ -193,6 +193,8 @@ protected:
     // The play state made (or reused) in action mode for this match and its teams, with the stadium
     // of that home-team id and its dugouts.
     void InitializePlayState(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo, uint32_t stadiumHomeTeamID);
+    // The ground the stadium and the dugouts are built for: the home team's stadium here.
+    virtual uint32_t StadiumGround(const MATCH_INFO& matchInfo) const;
     // One frame of the play (the play state, the umpires, the commentary), then the state's rule.
     void UpdateAction(TMATCHPLAYER_STATE eState);
     void AdvanceFrame();
@@ -215,6 +217,10 @@ protected:
     // The turn preparation's steps shared with the pitching tutorial's: everything up to the
     // fielding side's own steps.
     void TurnPrepareCommon();
+    // Its last steps, which the real-time turn shares: the field's objects, the fielders' results,
+    // the runners and the batter back to their places, the skills, the bat, the umpires and the turn
+    // variables.
+    void ResetTurnPlayers();
     // The scene of the top of the ninth that the tutorials start from.
     void TutorialNinthScene();
     bool IsTutorialType() const;

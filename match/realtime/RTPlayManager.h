@@ -271,6 +271,17 @@ public:
         m_bRunnerLead = bOn;
         m_btRunnerLeadValue = iValue >= 0 && iValue <= 3 ? static_cast<uint8_t>(iValue) : 0;
     }
+    // The lead the other client sent: on when not 0, the value kept as received (a value above 3
+    // names no lead distance but is kept).
+    void SetRunnerLeadReceived(uint8_t value) {
+        m_bRunnerLead = value != 0;
+        m_btRunnerLeadValue = value;
+    }
+    // The record and achievement lines of a received turn result, in place of the lists.
+    void SetRecvTurnLists(std::vector<RTPlayTurnRecord> records, std::vector<RTPlayTurnAchievement> achievements) {
+        m_RecordList = std::move(records);
+        m_AchievementList = std::move(achievements);
+    }
     // Empties the record and achievement lists.
     void ClearRecordList() {
         m_RecordList.clear();

@@ -87,5 +87,29 @@ TEST_F(MatchCheckManagerTest, AStallBetweenFramesCountsInFull) {
     EXPECT_EQ(services.calls, report);
 }
 
+TEST_F(MatchCheckManagerTest, ARequestWithAResendGoesOutOnceMoreThenTheSecondTimeOutEndsTheMatch) {
+    int resent = 0;
+    watchdog->Send(PACKET_TYPE::R_BSERVER_RTPLAY_TURN_READY, [&] { ++resent; });
+    RunTo(35.1);
+    EXPECT_EQ(resent, 1);
+    EXPECT_TRUE(watchdog->IsArmed());
+    EXPECT_TRUE(services.calls.empty());
+    RunTo(69.9);
+    EXPECT_TRUE(services.calls.empty());
+    RunTo(70.3);
+    EXPECT_EQ(resent, 1);
+    EXPECT_EQ(services.calls, (std::vector<std::string>{report[0], report[1],
+                                                        std::string("ShowPopup ePC_RTPLAY_ERROR ") + MatchCheckManager::kTimeOutNotice}));
+    // The answer to the resent request disarms as any answer does; a plain request has no resend.
+    services.calls.clear();
+    watchdog->Send(PACKET_TYPE::R_BSERVER_RTPLAY_TURN_READY, [&] { ++resent; });
+    watchdog->Recv("N_BSERVER_RTPLAY_STRATEGY_TURN");
+    watchdog->Send(PACKET_TYPE::R_BSERVER_RTPLAY_LOAD_READY);
+    EXPECT_FALSE(watchdog->HAS_RESEND());
+    RunTo(106.0);
+    EXPECT_EQ(resent, 1);
+    EXPECT_EQ(services.calls, report);
+}
+
 }  // namespace
 }  // namespace ballpark::test

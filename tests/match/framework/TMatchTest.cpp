@@ -122,8 +122,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         S first;
     };
     const std::vector<Case> cases = {
-        {T::eTPMT_QRB9_RTPLAY, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
-        {T::eTPMT_QRB9_RTPLAY_EVENT, typeid(TMatchPlayQRB9RTPlay), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_RTPLAY_EVENT_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
@@ -170,8 +168,13 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         }
         Matches().DestoryCurrMatch();
     }
-    // The AI match and the simulated match build their play state with both teams at once: a match
-    // without its teams' data is refused with the reason (they play in the main job's tests).
+    // The AI match, the simulated match and the real-time match build their play state with both
+    // teams at once: a match without its teams' data is refused with the reason (they play in the
+    // main job's tests and the real-time mode's own).
+    for (const T type : {T::eTPMT_QRB9_RTPLAY, T::eTPMT_QRB9_RTPLAY_EVENT}) {
+        EXPECT_EQ(TMatch::FirstState(type), S::eTPS_QRB9_RTPLAY_PREPARE);
+        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9RTPlay));
+    }
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_AITEAM_PLAY), S::eTPS_QRB9_AIPLAY_PREPARE);
     EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_AITEAM_PLAY)), typeid(TMatchPlayQRB9AIPlay));
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_SIM_PLAY), S::eTPS_QRB9_SIMPLAY_PREPARE);

@@ -2,6 +2,8 @@
 // shipped sample tables.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "foundation/MATCH_INFO.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "match/framework/TMatch.h"
@@ -142,7 +144,9 @@ TEST_F(RTPlayManagerTest, TheUserAtHomeGetsTheHomeEntry) {
 
     rt.SetMatcUID(7001);
     rt.REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
-    rt.CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
+    // The match's mode builds its play state from both teams, and this fixture holds no cards of the
+    // user's team: the match is made and added, and its mode cannot field the team.
+    EXPECT_THROW(rt.CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY), std::runtime_error);
     const MATCH_INFO* info = TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO();
     EXPECT_EQ(info->HOME_TEAM()->m_TeamName, "Home Nine");
     EXPECT_EQ(info->AWAY_TEAM()->m_TeamName, "Rivals");
