@@ -649,6 +649,9 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         }
         RemoveBackgroundImage();
         SetActiveBG(false);
+        // The tutorial's group removes the full loading window as it is built; the other in-game
+        // groups leave it.
+        if (row.open == G::eTG_QRB9_TUT_INGAME) RemoveFullLoadingWin();
     }
     const TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)

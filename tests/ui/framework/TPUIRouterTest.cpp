@@ -315,6 +315,21 @@ TEST_F(TPUIRouterTest, AModeStartStateOpensItsInGameGroupOrSaysOnceThatItIsNotBu
     EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_QRB9_PRACTICE_INGAME);
 }
 
+// Of the in-game groups only the tutorial's removes the full loading window as it is built; without
+// its class the opening it would do still removes it. The AI match's start leaves the window.
+TEST_F(TPUIRouterTest, OnlyTheTutorialsStartRemovesTheFullLoadingWindow) {
+    ui->ShowFullLoadingWin(false);
+    ui->ShowFullLoadingWin(true);
+    ASSERT_NE(ui->FULL_LOADING_WIN(), nullptr);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE));
+    ASSERT_NE(ui->FULL_LOADING_WIN(), nullptr);
+    EXPECT_TRUE(ui->FULL_LOADING_WIN()->activeSelf());
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_BATTER_PREPARE));
+    EXPECT_EQ(ui->FULL_LOADING_WIN(), nullptr);
+    ui->ShowFullLoadingWin(true);
+    EXPECT_EQ(ui->FULL_LOADING_WIN(), nullptr) << "a show after the removal has no window to show";
+}
+
 // The pitching practice states have no row: 82 and 83 reach the current group and push nothing.
 TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
     struct StateGroup : TestGroup {
