@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
 #include "tools/server/ScriptedGameServer.h"
 
@@ -40,6 +42,14 @@ public:
         for (const GameServerDouble::Frame& f : scripted.Channel().Received()) seen += " " + std::to_string(f.type);
         for (const engine::LogLine& line : console.lines()) seen += "\n" + line.text;
         return seen;
+    }
+    // Slot 13 of the signed-in user's local save: the home uniform's table id, -1 until one is kept.
+    std::int32_t SavedUniform(std::uint32_t userIndex) {
+        DBManager db;
+        db.Initialize();
+        db.OpenDataBase(userIndex);
+        std::array<std::int32_t, DBManager::kLocalSaveSlots> slots{};
+        return db.QueryLocalSaveData(slots) ? slots[13] : -2;
     }
     static bool Has(const std::ostringstream& out, const std::string& text) {
         return out.str().find(text) != std::string::npos;
@@ -83,8 +93,10 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     })) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
-    // The sample line-up's twelve cards and the ace.
+    // The sample line-up's twelve cards and the ace, and no item: the end of team creation's photo
+    // pass keeps the home uniform, none, in the local save.
     EXPECT_TRUE(Has(first, "snapshot: player cards 13, items 0")) << first.str();
+    EXPECT_EQ(SavedUniform(account.m_UserIndex), 0);
 
     // The road as the servers saw it: the main server's version and channel list, then the channel's
     // sign-in in its order and with its encryptions. The tutorial itself sends nothing.
@@ -106,6 +118,12 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         EXPECT_EQ(line.text.find(account.m_Key.ToString()), std::string::npos) << line.text;
     }
 
+    {
+        DBManager db;
+        db.Initialize();
+        db.OpenDataBase(account.m_UserIndex);
+        db.UpdateLocalSaveData(LOCAL_SAVE_DATA_TYPE::E_EMPTY14, -1);
+    }
     // A second start on the same data folder logs in with the stored name, key and type.
     std::ostringstream second;
     ASSERT_EQ(Run(second), 0) << second.str() << Seen();
@@ -113,6 +131,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                        "\nresult: "}))
         << second.str();
     EXPECT_FALSE(Has(second, "first run")) << second.str();
+    EXPECT_EQ(SavedUniform(account.m_UserIndex), 0) << "the title's photo pass keeps it as well";
     EXPECT_TRUE(Has(second, "team: Ballpark Nine, key 6001, index 1001")) << second.str();
     EXPECT_TRUE(Has(second, "snapshot: player cards 13")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
