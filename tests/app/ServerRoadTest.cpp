@@ -112,6 +112,11 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     for (uint16_t aes : {4133, 4001, 4003, 4005}) EXPECT_EQ(channel.Received(aes).front().kind, 26) << aes;
     EXPECT_EQ(channel.Received(4013).front().kind, 42);
     EXPECT_EQ(server::LoginRequest::Read(channel.Received(4005).front().body).m_Name, account.m_Name);
+    // Team creation's stand-in after the tutorial asks for a guest's key, then for the team.
+    EXPECT_EQ(server::UniqueKeyRequest::Read(channel.Received(4001).front().body).m_AccountType, 0);
+    const server::TeamCreateRequest team = server::TeamCreateRequest::Read(channel.Received(4011).front().body);
+    EXPECT_EQ(team.m_TeamName, "Ballpark Nine");
+    ASSERT_EQ(team.m_Looks.size(), 1u);
     // The log names no account or key.
     for (const engine::LogLine& line : console.lines()) {
         EXPECT_EQ(line.text.find(account.m_Name), std::string::npos) << line.text;

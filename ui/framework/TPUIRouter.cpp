@@ -1,7 +1,7 @@
 // The UI manager's screen flow: what its UI events, presses, match states and packets do to the
 // registry, the current group and the match; the clearing operations; the tutorial match start.
 //
-// Rows that reach a neighbour the client does not have yet (face capture, the UI view camera, the lobby tutorial overlay, the friend battle popups' own actions, the player
+// Rows that reach a neighbour the client does not have yet (face capture, the lobby tutorial overlay, the friend battle popups' own actions, the player
 // detail popup) do the screen part of the row and leave that call out; the
 // presses whose only handler is missing say so in the log. The cut-scene presses (280, 281) are
 // the scene host's, which hands them to the timeline director above this layer. A screen whose class is not built is
@@ -39,6 +39,7 @@
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TopbarOutlet.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark {
 
@@ -201,6 +202,7 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             break;
         case E::eUE_TEAM_CREATE_COMPLETE:
             ShowLoadingGroup(false);
+            if (m_ViewCamera) m_ViewCamera->SetUIViewCameraActive(false);
             SaveUniform();
             CloseGroup(G::eTG_CREATE_TEAM);
             OpenAndCurrent(G::eTG_MAIN);
@@ -689,6 +691,8 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
 // ---- clearing ----
 
 void TPUIManager::ClearAllUI() {
+    if (CURR_UI_TYPE() == G::eTG_TEAM_INFO && m_ViewCamera && m_ViewCamera->IsUIViewCameraActive())
+        m_ViewCamera->SetUIViewCameraActive(false);
     if (FriendManager* friends = TINFO::friend_(); friends && friends->FriendScreen()) {
         DestroyUIGroup(G::eTG_FRIEND);
         friends->ClearUI();

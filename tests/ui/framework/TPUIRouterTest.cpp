@@ -22,6 +22,7 @@
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark::test {
 namespace {
@@ -344,6 +345,28 @@ TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
         ui->OnEnterModule(static_cast<int32_t>(s));
     EXPECT_EQ(static_cast<StateGroup*>(ui->CURR_UI())->states, (std::vector<int32_t>{82, 83}));
     EXPECT_TRUE(ui->FindUI(G::eTG_VS_AI));
+}
+
+// The UI view camera goes off at team creation's end, and on a clear from team info; a clear from
+// another screen leaves it.
+TEST_F(TPUIRouterTest, TheViewCameraGoesOffAfterTeamCreationAndOnAClearFromTeamInfo) {
+    struct ViewCamera : UIViewCameraOutlet {
+        bool IsUIViewCameraActive() const override { return on; }
+        void SetUIViewCameraActive(bool bActive) override { on = bActive; }
+        bool on = true;
+    } camera;
+    ui->UI_VIEW_CAMERA(&camera);
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    ui->ClearAllUI();
+    EXPECT_TRUE(camera.on);
+    Have({G::eTG_TEAM_INFO}, G::eTG_TEAM_INFO);
+    ui->ClearAllUI();
+    EXPECT_FALSE(camera.on);
+    camera.on = true;
+    ui->PushUIEvent(E::eUE_TEAM_CREATE_COMPLETE, 0);
+    Frame();
+    EXPECT_FALSE(camera.on);
+    ui->UI_VIEW_CAMERA(nullptr);
 }
 
 TEST_F(TPUIRouterTest, TheReturnFromABattleServerOpensTheLobbyWithOneCollection) {
