@@ -207,12 +207,16 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         out << "tutorial match: " << TeamText(request.AWAY_TEAM()) << " at " << TeamText(request.HOME_TEAM())
             << ", match-player type " << static_cast<int>(request.m_eMatchPlayerType) << ", game mode "
             << Enum<GAME_MODE>::ToString(request.m_eGameMode) << "\n";
-        if (!ui->FindUIGroup(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
+        if (!ui->HasUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
             out << "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays "
                    "without it\n";
         if (!tutorial.PlayStartedBatting()) return 1;
         session.afterFrame();
         // The tutorial's end opens team creation, whose screen is not built.
+        if (ui->HasUIGroupClass(TPUI_GROUP::eTG_CREATE_TEAM)) {
+            out << "team creation: the create-team screen opened; the run does not fill it in\n";
+            return 1;
+        }
         out << "team creation: the create-team screen is not built; a guest account and its team are created in "
                "its place\n";
         screens->CreateAccount();

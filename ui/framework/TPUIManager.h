@@ -125,6 +125,8 @@ public:
     // ---- registry (TPUIManagerGroups.cpp) ----
     // The class of a group id, registered by the layer that builds the screen.
     void RegisterUIGroupClass(TPUI_GROUP eGroup, UIGroupFactory factory);
+    // Whether a class is registered for the id (its screen is built).
+    bool HasUIGroupClass(TPUI_GROUP eGroup) const;
     // Makes the group of the id from the registry table and registers it; an id without a class
     // does nothing; an id whose class is not built is logged and nothing is made.
     virtual void AddUIGroup(TPUI_GROUP eGroup);

@@ -656,7 +656,7 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         DestroyUIGroup(CURR_UI_TYPE());
     else
         DestroyUIGroup(row.destroy);
-    if (m_UIGroupClass[static_cast<int>(row.open)]) {
+    if (HasUIGroupClass(row.open)) {
         OpenAndCurrent(row.open);
     } else {
         // Without the in-game screen the opening it would do still happens, so the match goes on.
