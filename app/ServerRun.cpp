@@ -194,6 +194,7 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         if (!runUntil(qualityOpen, "the first run failed", "no graphics quality screen open for input")) return 1;
         TutorialMatch tutorial(session.host, out);
         tutorial.PrepareScene();
+        tutorial.AfterFrame(session.afterFrame);
         ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ADVENCE_SETTING_CONFIRM));
         out << "graphics quality: confirmed at quality " << static_cast<int>(GAME_OPTION_MANAGER::QUALITY())
             << ", crowd " << engine::Format("{0:0}", GAME_OPTION_MANAGER::CROWD_AMOUNT()) << ", options saved\n";

@@ -82,6 +82,7 @@ bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType, bool started) {
     m_Out << name << " tutorial: started\n";
     while (!m_bDone) {
         PlayerLoop::RunFrame();
+        if (m_AfterFrame) m_AfterFrame();
         if (WatchException* watcher = m_Host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException() && !m_bDone) {
             m_Stopped = "an error reached the watcher: " + watcher->ExceptionString();
             m_bDone = true;

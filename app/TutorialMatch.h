@@ -11,6 +11,7 @@
 // pitch is played again and again without the run that ends it (kLongestSeconds in all), is stopped
 // and the state named.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
     // The batting tutorial that the UI manager started as the current match (a first run's road),
     // played to its end as Run plays it: true when it ended as it should.
     bool PlayStartedBatting();
+    // Called after each frame the tutorial plays (the run's status and screen trace).
+    void AfterFrame(std::function<void()> afterFrame) { m_AfterFrame = std::move(afterFrame); }
 
 private:
     // One tutorial of match-player type eType, from its set-up (or, `started`, the current match)
@@ -73,6 +76,7 @@ private:
     Ref<GameObject> m_Driver;
     Ref<GameObject> m_Stadium;
     ActionPlayAutoPlayer m_AutoPlayer;
+    std::function<void()> m_AfterFrame;
     bool m_bPitching = false;
     bool m_bDone = false;
     bool m_bConfirmPending = false;
