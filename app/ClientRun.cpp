@@ -1,6 +1,7 @@
 #include "app/ClientRun.h"
 
 #include "app/PracticeMatch.h"
+#include "app/ServerProcess.h"
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
 #include "app/TutorialMatch.h"
@@ -71,7 +72,6 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/title/LoadAsset.h"
-#include "tools/server/ScriptedGameServer.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark::app {
@@ -168,8 +168,8 @@ private:
     std::string m_Shown;
 };
 
-// The local server double outlives any run's road and match.
-constexpr auto kLocalServerLifetime = std::chrono::hours(2);
+// The local server program outlives any run's road and match.
+constexpr auto kLocalServerLifetime = std::chrono::seconds(7200);
 
 // Bound on the real time the main server may take to answer the connection and the version.
 constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
@@ -659,27 +659,27 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint32_t seed = cl.seed.value_or(1);
         const ClientJob road = [seed](ClientSession& session) { return RunServerJob(session, seed); };
         if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
-        // No address: the local server double in this process for the run, on 127.0.0.1 at free
-        // ports, keeping its accounts in the data folder beside the device's.
+        // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
+        // accounts in the data folder beside the device's.
         const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
-        std::unique_ptr<server::ScriptedGameServer> local;
-        try {
-            local = std::make_unique<server::ScriptedGameServer>(cl.assetsDir, dataDir + "/server-accounts",
-                                                                 kLocalServerLifetime);
-        } catch (const std::exception& e) {
-            out << "server: the local server double did not start: " << e.what() << "\n";
+        ServerProcess local;
+        std::string why;
+        const std::string program = ServerProcess::NextToSelf("ballpark-server");
+        if (!local.Start(program,
+                         {"--port", "0", "--assets", cl.assetsDir, "--accounts", dataDir + "/server-accounts",
+                          "--lifetime", std::to_string(kLocalServerLifetime.count())},
+                         why)) {
+            out << "server: the local server did not start: " << why << "\n";
             return 1;
         }
         CommandLine onLocal = cl;
-        onLocal.serverHost = server::GameServerDouble::host();
-        onLocal.serverPort = local->port();
-        out << "server: the local server double in this process, main server on " << onLocal.serverHost << ":"
-            << onLocal.serverPort << "\n";
-        const int rc = RunClient(onLocal, out, road, sound);
-        local->Stop();
-        return rc;
+        onLocal.serverHost = "127.0.0.1";
+        onLocal.serverPort = local.port();
+        out << "server: the local server " << program << " started for the run, main server on "
+            << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
+        return RunClient(onLocal, out, road, sound);
     }
     if (cl.window) {
         WindowMatch::Options options;

@@ -3,13 +3,13 @@
 # data. The data folder is build/run-data (BALLPARK_DATA_DIR sets another): a second run reuses it,
 # with its options file, databases, key file, downloads and the local server's accounts; delete it
 # for a first start. Without options it runs one command: the start-up road against the local server
-# double in the same process (the title, the patch, the channel hop, the lobby or a first start's
-# graphics quality screen and batting tutorial, each screen as it changes: --server --ui-dump), the
-# tables, then a whole simulated match to its result. With options it runs the client with those
+# program ballpark-server, which the client starts for the run (the title, the patch, the channel
+# hop, the lobby or a first start's graphics quality screen and batting tutorial, each screen as it
+# changes: --server --ui-dump), the tables, then a whole simulated match to its result. With options it runs the client with those
 # options only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BALLPARK_TARGET="ballpark table_bin" scripts/build.sh
+BALLPARK_TARGET="ballpark ballpark-server table_bin" scripts/build.sh
 data_dir="${BALLPARK_DATA_DIR:-build/run-data}"
 mkdir -p "$data_dir"
 # The guest sign-in names the device; without an id the publisher's login fails and its box stays up.
