@@ -1,6 +1,7 @@
 #include "app/ClientRun.h"
 
 #include "app/PracticeMatch.h"
+#include "app/ServerProcess.h"
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
 #include "app/TutorialMatch.h"
@@ -105,11 +106,13 @@ public:
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
         if (!m_bUiDump) return;
-        const std::string shown = ShownScreens();
+        bool settled = true;
+        const std::string shown = ShownScreens(settled);
         if (shown == m_Shown) return;
         m_Shown = shown;
         m_Out << "ui: frame " << Time::frameCount() << ", status " << Enum<enumGameStatus>::ToString(m_Status) << ", "
               << shown << "\n";
+        if (!settled) return;
         for (const std::string& line : SplitLines(DumpScreen())) m_Out << "  " << line << "\n";
     }
 
@@ -123,12 +126,24 @@ private:
 
     // "screen eTG_LOGO, popup ePC_NETWORK_ERROR, full loading window; groups eTG_LOGO eTG_TOPBAR":
     // the current group, the popup's case while it shows, the overlays shown, then the groups the
-    // UI manager's registry holds.
-    static std::string ShownScreens() {
+    // UI manager's registry holds. The title names its step: the patch while it runs, the start
+    // button once it shows; until then (its opening fade, the patch, the loading) it is not
+    // `settled` and only the heading prints, its dump waits for the start button.
+    std::string ShownScreens(bool& settled) const {
         const TPUIManager* ui = TINFO::UI_MANAGER();
         if (!ui) return "no UI manager";
         const TPUI_GROUP current = ui->CURR_UI_TYPE();
         std::string shown = "screen " + (current == TPUI_GROUP::eTG_MAX ? std::string("none") : Enum<TPUI_GROUP>::ToString(current));
+        if (const auto* logo = dynamic_cast<const TPUIGroup_Logo*>(ui->FindUIGroup(TPUI_GROUP::eTG_LOGO));
+            logo && current == TPUI_GROUP::eTG_LOGO) {
+            // The button is enabled from the title's creation until the patch step disables it; it
+            // shows for use once the loading has enabled it again (status play).
+            const bool startShows = m_Host.m_eGameStatus == enumGameStatus::play && logo->IsButtonEnable() &&
+                                    logo->START_BUTTON()->gameObject()->activeInHierarchy();
+            if (m_Host.m_eGameStatus == enumGameStatus::patch) shown += ", the patch";
+            else if (startShows) shown += ", start button";
+            settled = startShows;
+        }
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
@@ -152,6 +167,9 @@ private:
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
     std::string m_Shown;
 };
+
+// The local server program outlives any run's road and match.
+constexpr auto kLocalServerLifetime = std::chrono::seconds(7200);
 
 // Bound on the real time the main server may take to answer the connection and the version.
 constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
@@ -638,25 +656,30 @@ bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
 
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.server) {
-        if (!cl.serverHost.empty()) return RunClient(cl, out, RunServerJob, sound);
-        // No address: the scripted server program for this run, on a free port, keeping its accounts
-        // in the data folder beside the device's.
+        const uint32_t seed = cl.seed.value_or(1);
+        const ClientJob road = [seed](ClientSession& session) { return RunServerJob(session, seed); };
+        if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
+        // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
+        // accounts in the data folder beside the device's.
         const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
         std::error_code ec;
         std::filesystem::create_directories(dataDir, ec);
-        ServerProcess server;
+        ServerProcess local;
         std::string why;
         const std::string program = ServerProcess::NextToSelf("ballpark-server");
-        if (!server.Start(program, {"--port", "0", "--assets", cl.assetsDir, "--accounts", dataDir + "/server-accounts"},
-                          why)) {
-            out << "server: " << why << "\n";
+        if (!local.Start(program,
+                         {"--port", "0", "--assets", cl.assetsDir, "--accounts", dataDir + "/server-accounts",
+                          "--lifetime", std::to_string(kLocalServerLifetime.count())},
+                         why)) {
+            out << "server: the local server did not start: " << why << "\n";
             return 1;
         }
-        CommandLine local = cl;
-        local.serverHost = "127.0.0.1";
-        local.serverPort = server.port();
-        out << "server: started " << program << " on port " << server.port() << "\n";
-        return RunClient(local, out, RunServerJob, sound);
+        CommandLine onLocal = cl;
+        onLocal.serverHost = "127.0.0.1";
+        onLocal.serverPort = local.port();
+        out << "server: the local server " << program << " started for the run, main server on "
+            << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
+        return RunClient(onLocal, out, road, sound);
     }
     if (cl.window) {
         WindowMatch::Options options;

@@ -26,7 +26,7 @@ class SignInScreens;
 
 // What a job of the client works with once the client is in play: the scene host, the report, the
 // per-frame status trace, the start-up scene's failure check and, when the start-up went through a
-// main server (--server), the screens of the sign-in road.
+// main server (--server), the screens of the start-up road.
 struct ClientSession {
     QRB_9Zavedud& host;
     std::ostream& out;
@@ -95,11 +95,12 @@ private:
     std::unique_ptr<SimulatedMatch> m_Sim;
 };
 
-// The main job: with --server the sign-in on the main server (the scripted server program started
-// for the run when no address is given), with --window the match in a window (app/WindowMatch.h),
-// with --frames that many steps of the main loop, else the simulated match. Returns the process exit code: 0 when the job ran to its end, 1 when start-up or
-// the job failed. The client's
-// sound is heard on `sound` (the process's mixer), or on nothing.
+// The main job: with --server the start-up road on the main server and then the simulated match (the
+// local server program ballpark-server, app/ServerProcess.h, started for the run when no address is
+// given), with --window the match in a window (app/WindowMatch.h), with --frames that many steps of
+// the main loop, else the simulated match. Returns the process exit code: 0 when the job ran to its
+// end, 1 when start-up or the job failed. The client's sound is heard on `sound` (the process's
+// mixer), or on nothing.
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound = nullptr);
 // A Client started, then the job in its context; the client ends as the application quits. Several
 // runs may go side by side on several threads, each client in a context of its own (and only one of

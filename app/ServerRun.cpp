@@ -1,15 +1,6 @@
 #include "app/ServerRun.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstring>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -19,7 +10,12 @@
 #include "data/ItemManager.h"
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
+#include "app/TutorialMatch.h"
+#include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/text/Format.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/GamePotManager.h"
@@ -31,9 +27,9 @@
 #include "tables/SITeamCreateInfoTBL.h"
 #include "tables/TBLManager.h"
 #include "foundation/BTC_TYPE.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
 #include "ui/framework/TPUIManager.h"
-
-extern char** environ;
 
 namespace ballpark::app {
 
@@ -97,7 +93,10 @@ void SignInScreens::Step() {
         const UI_EVENT e = m_Events.front();
         m_Events.pop_front();
         switch (e) {
-            case UI_EVENT::eUE_ADVENCE_SETTING_OPEN: CreateAccount(); break;
+            case UI_EVENT::eUE_ADVENCE_SETTING_OPEN:
+                m_bFirstRun = true;
+                m_eCurrent = TPUI_GROUP::eTG_ADVENCE_SETTING;
+                break;
             case UI_EVENT::eUE_LOGO_TEAM_CREATE_VIEW:
             case UI_EVENT::eUE_TEAM_CREATE_VIEW: CreateTeam(); break;
             case UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_START:
@@ -108,7 +107,7 @@ void SignInScreens::Step() {
     }
 }
 
-// The account set-up: a guest account, on the create-team screen.
+// The create-team screen's account set-up: a guest account.
 void SignInScreens::CreateAccount() {
     m_bNewAccount = true;
     m_eCurrent = TPUI_GROUP::eTG_CREATE_TEAM;
@@ -132,113 +131,36 @@ void SignInScreens::CreateTeam() {
     TINFO::NET_CLIENT()->_REQ_TEAM_CREATE(0, ace, 0, 0, {look});
 }
 
-// ---------------------------------------------------------------- the server program
-
-std::string ServerProcess::NextToSelf(const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? name : (self.parent_path() / name).string();
-}
-
-bool ServerProcess::Start(const std::string& program, const std::vector<std::string>& args, std::string& why) {
-    int input[2], output[2];
-    if (::pipe2(input, O_CLOEXEC) != 0) {
-        why = std::string("no pipe: ") + std::strerror(errno);
-        return false;
-    }
-    if (::pipe2(output, O_CLOEXEC) != 0) {
-        why = std::string("no pipe: ") + std::strerror(errno);
-        ::close(input[0]);
-        ::close(input[1]);
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    std::vector<std::string> argvText = {program};
-    argvText.insert(argvText.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argvText) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = ::posix_spawn(&m_Pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    ::close(output[1]);
-    m_Input = input[1];
-    if (rc != 0) {
-        m_Pid = -1;
-        why = "cannot start " + program + ": " + std::strerror(rc);
-        ::close(output[0]);
-        return false;
-    }
-    // The first line: "ballpark-server: listening on 127.0.0.1:PORT".
-    std::string line;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        pollfd p{output[0], POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) continue;
-        char c[256];
-        const ssize_t n = ::read(output[0], c, sizeof(c));
-        if (n <= 0) break;
-        line.append(c, static_cast<std::size_t>(n));
-    }
-    ::close(output[0]);
-    const std::size_t end = line.find('\n');
-    const std::size_t colon = line.rfind(':', end);
-    if (end == std::string::npos || colon == std::string::npos) {
-        why = program + " named no port";
-        return false;
-    }
-    try {
-        m_Port = std::stoi(line.substr(colon + 1, end - colon - 1));
-    } catch (const std::exception&) {
-        m_Port = 0;
-    }
-    if (m_Port <= 0 || m_Port > 65535) {
-        why = program + " named no port: " + line.substr(0, end);
-        return false;
-    }
-    return true;
-}
-
-void ServerProcess::Stop() {
-    if (m_Input >= 0) ::close(m_Input);
-    m_Input = -1;
-    if (m_Pid <= 0) return;
-    const auto waitFor = [this](std::chrono::seconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (::waitpid(m_Pid, nullptr, WNOHANG) == m_Pid) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    };
-    if (!waitFor(std::chrono::seconds(5))) {
-        ::kill(m_Pid, SIGTERM);
-        if (!waitFor(std::chrono::seconds(5))) {
-            ::kill(m_Pid, SIGKILL);
-            ::waitpid(m_Pid, nullptr, 0);
-        }
-    }
-    m_Pid = -1;
-}
-
-ServerProcess::~ServerProcess() { Stop(); }
-
 // ---------------------------------------------------------------- the job
 
-int RunServerJob(ClientSession& session) {
+namespace {
+
+// The team of a match entry as the report names it: "Sharks (team 10000001, logo 0)".
+std::string TeamText(const MATCH_TEAM_INFO* team) {
+    if (!team) return "none";
+    return team->m_TeamName + " (team " + std::to_string(team->m_TeamUID) + ", logo " +
+           std::to_string(static_cast<int>(team->m_TeamLogoNo)) + ")";
+}
+
+TMatch* CurrentMatch() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
+}  // namespace
+
+int RunServerJob(ClientSession& session, uint32_t seed) {
     std::ostream& out = session.out;
     SignInScreens* screens = session.screens;
     NetworkClient* client = TINFO::NET_CLIENT();
-    if (!screens || !client) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!screens || !client || !ui) {
         out << "server: sign-in failed: the client did not start through a main server\n";
         return 1;
     }
     // The title's start button: the channel list of the main server.
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
-    const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
+    auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
     // Frames (the screens' events answered after each) until the step is done; false, with the
     // failure or the time-out said, when the run fails first.
     const auto runUntil = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
@@ -258,23 +180,59 @@ int RunServerJob(ClientSession& session) {
         }
         return true;
     };
-    if (!runUntil([&] { return screens->Done(); }, "sign-in failed", "no play information")) return 1;
+    if (!runUntil([&] { return screens->Done() || screens->FirstRun(); }, "sign-in failed", "no play information"))
+        return 1;
 
-    // A stored account goes on through the photo pass into the main lobby with the top bar.
-    TPUIManager* ui = TINFO::UI_MANAGER();
-    if (!screens->NewAccount() && ui) {
-        const auto inLobby = [&] { return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO); };
-        if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
-        out << "lobby: the title closed, the top bar shown; the main lobby's screen "
-            << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
+    if (screens->FirstRun()) {
+        // A fresh device: the graphics quality screen, whose confirm (the quality preselected)
+        // starts the batting tutorial once its input opens.
+        out << "first run: no account on this device; the graphics quality screen opened\n";
+        const auto qualityOpen = [&] {
+            const TPUIGroup* quality = ui->FindUIGroup(TPUI_GROUP::eTG_ADVENCE_SETTING);
+            return quality && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_ADVENCE_SETTING && !quality->IsLocked();
+        };
+        if (!runUntil(qualityOpen, "the first run failed", "no graphics quality screen open for input")) return 1;
+        TutorialMatch tutorial(session.host, out);
+        tutorial.PrepareScene();
+        tutorial.AfterFrame(session.afterFrame);
+        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ADVENCE_SETTING_CONFIRM));
+        out << "graphics quality: confirmed at quality " << static_cast<int>(GAME_OPTION_MANAGER::QUALITY())
+            << ", crowd " << engine::Format("{0:0}", GAME_OPTION_MANAGER::CROWD_AMOUNT()) << ", options saved\n";
+        const auto tutorialStarted = [&] {
+            const TMatch* match = CurrentMatch();
+            return match && match->MINFO() &&
+                   match->MINFO()->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER;
+        };
+        if (!runUntil(tutorialStarted, "the first run failed", "no tutorial match")) return 1;
+        const MATCH_INFO& request = *CurrentMatch()->MINFO();
+        out << "tutorial match: " << TeamText(request.AWAY_TEAM()) << " at " << TeamText(request.HOME_TEAM())
+            << ", match-player type " << static_cast<int>(request.m_eMatchPlayerType) << ", game mode "
+            << Enum<GAME_MODE>::ToString(request.m_eGameMode) << "\n";
+        if (!ui->HasUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
+            out << "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays "
+                   "without it\n";
+        if (!tutorial.PlayStartedBatting()) return 1;
+        session.afterFrame();
+        // The tutorial's end opens team creation, whose screen is not built.
+        if (ui->HasUIGroupClass(TPUI_GROUP::eTG_CREATE_TEAM)) {
+            out << "team creation: the create-team screen opened; the run does not fill it in\n";
+            return 1;
+        }
+        out << "team creation: the create-team screen is not built; a guest account and its team are created in "
+               "its place\n";
+        screens->CreateAccount();
+        deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
+        if (!runUntil([&] { return screens->Done(); }, "team creation failed", "no play information")) return 1;
     }
 
-    // A fresh device's road goes from the graphics quality screen into the tutorial's lesson
-    // screens and team creation, which are not built: the run creates the account and its team in
-    // their place and says so.
-    if (screens->NewAccount())
-        out << "first run: the graphics quality screen opened; the tutorial's lesson screens and team creation are "
-               "not built, so a guest account and its team are created in their place\n";
+    // The photo pass over the team's cards, then the title (or team creation) gives way to the main
+    // lobby with the top bar.
+    const auto inLobby = [&] {
+        return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO);
+    };
+    if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
+    out << "lobby: the top bar shown; the main lobby's screen "
+        << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
 
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
@@ -297,7 +255,15 @@ int RunServerJob(ClientSession& session) {
         << (achievements ? achievements->ACHIEVEMENT_LIST().size() : 0) << ", league records "
         << (league ? league->GetLeagueRecordCount() : 0) << ", event leagues "
         << (league ? league->GetEventLeagueCount() : 0) << ", saved plays " << info.m_SaveDataList.size() << "\n";
-    return 0;
+
+    // From the lobby, the main job's match. Its line-up is the shipped sample team's, as offline:
+    // the signed-in team's cards do not take the field in it.
+    out << "match: from the lobby, the main job's simulated match with the sample team's line-up\n";
+    MatchJob match(session, seed, 9, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+    if (!match.Start()) return 1;
+    while (match.Step()) {
+    }
+    return match.Finish();
 }
 
 }  // namespace ballpark::app

@@ -1,21 +1,22 @@
 #pragma once
-// The --server road of the main job: the client signs in on a main server as it does on a device.
-// It connects to the main server (its version answer starts the patch step), asks for the channel
-// list, hops to the game channel, signs in as a guest through the publisher adapter's stand-in,
-// authenticates its token, and either logs in with the account stored in the data folder or, on a
-// fresh one, creates the account and its team; the play-information notice then fills the data
-// managers. The job prints the account, the team and what the notice filled.
+// The --server road of the main job: the client walks its start-up road on a main server as it does
+// on a device, then plays the main job's match. It connects to the main server (its version answer
+// starts the patch step), asks for the channel list, hops to the game channel, signs in as a guest
+// through the publisher adapter's stand-in and authenticates its token. With the account stored in
+// the data folder it logs in, the play-information notice fills the data managers and the photo
+// pass leads into the lobby with the top bar. On a fresh data folder the road takes the first run's
+// branch: the graphics quality screen, whose confirm starts the batting tutorial match, played to
+// its end; team creation follows it.
 //
 // The title screen runs the road to the patch and sends the channel request on its start button;
-// the account set-up and the create-team screen are not built, so SignInScreens stands in for
-// them: it is the network client's UI and the first receiver of what the client passes on (before
-// the scene host) for the run, is current as the screen the road is on, and answers the screens'
-// UI events as a user going straight through would.
+// the create-team screen is not built, so SignInScreens stands in for it: it is the network
+// client's UI and the first receiver of what the client passes on (before the scene host) for the
+// run, is current as the screen the road is on, and after the tutorial creates the guest account
+// and its team as a user going straight through that screen would.
 #include <cstdint>
 #include <deque>
 #include <ostream>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -67,7 +68,11 @@ public:
     void Step();
     // The notice moved the screen on: the road is done.
     bool Done() const { return m_bDone; }
+    // The sign-in found no account on the device and opened the graphics quality screen.
+    bool FirstRun() const { return m_bFirstRun; }
     bool NewAccount() const { return m_bNewAccount; }
+    // The create-team screen's part after the batting tutorial: a guest account, then its team.
+    void CreateAccount();
     // The last popup's text (the failure a road ends on).
     const std::string& POPUP_TEXT() const { return m_PopupText; }
 
@@ -75,7 +80,6 @@ public:
     static constexpr const char* kTeamName = "Ballpark Nine";
 
 private:
-    void CreateAccount();
     void CreateTeam();
 
     NetworkUI& m_UI;
@@ -84,35 +88,14 @@ private:
     std::deque<UI_EVENT> m_Events;
     bool m_bPatchStarted = false;
     bool m_bDone = false;
+    bool m_bFirstRun = false;
     bool m_bNewAccount = false;
     std::string m_PopupText;
 };
 
-// The scripted server program for one run, started without a shell (posix_spawn): its first line
-// gives its port; closing its input stops it, and the destructor does so and waits for it (a
-// SIGTERM after five seconds, a SIGKILL after five more).
-class ServerProcess {
-public:
-    ServerProcess() = default;
-    ~ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    // False with the reason when the program cannot start or names no port within ten seconds.
-    bool Start(const std::string& program, const std::vector<std::string>& args, std::string& why);
-    int port() const { return m_Port; }
-    void Stop();
-
-    // The program of that name in this executable's folder.
-    static std::string NextToSelf(const std::string& name);
-
-private:
-    pid_t m_Pid = -1;
-    int m_Input = -1;
-    int m_Port = 0;
-};
-
-// The sign-in job on a client in play whose start-up went through the main server.
-int RunServerJob(ClientSession& session);
+// The road's job on a client in play whose start-up went through the main server: the sign-in, the
+// first run's branch or the way into the lobby, then the main job's match played with `seed` to its
+// result. Returns the process exit code.
+int RunServerJob(ClientSession& session, uint32_t seed);
 
 }  // namespace ballpark::app

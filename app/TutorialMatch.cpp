@@ -55,7 +55,14 @@ int TutorialMatch::Run() {
     return 0;
 }
 
-bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType) {
+bool TutorialMatch::PlayStartedBatting() { return Play(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER, true); }
+
+void TutorialMatch::PrepareScene() {
+    if (!m_Stadium) m_Stadium = TestStadium::Build();
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+}
+
+bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType, bool started) {
     m_bPitching = eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER;
     const char* name = m_bPitching ? "pitching" : "batting";
     m_bDone = false;
@@ -67,7 +74,7 @@ bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType) {
     m_fTutorialSeconds = 0.0f;
     m_AutoPlayer = ActionPlayAutoPlayer();
     std::string why;
-    if (!Start(eType, why)) {
+    if (!(started ? Attach(why) : Start(eType, why))) {
         m_Out << name << " tutorial: not started: " << why << "\n";
         Finish();
         return false;
@@ -75,6 +82,7 @@ bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType) {
     m_Out << name << " tutorial: started\n";
     while (!m_bDone) {
         PlayerLoop::RunFrame();
+        if (m_AfterFrame) m_AfterFrame();
         if (WatchException* watcher = m_Host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException() && !m_bDone) {
             m_Stopped = "an error reached the watcher: " + watcher->ExceptionString();
             m_bDone = true;
@@ -124,11 +132,15 @@ bool TutorialMatch::Start(TPMATCHPLAYER_TYPE eType, std::string& why) {
         request.hTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
     }
     // The headless client has no stadium or player bundles: the built-in stadium and bodies stand in.
-    if (!m_Stadium) m_Stadium = TestStadium::Build();
-    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+    PrepareScene();
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(&m_Host);
     match->BuildPlayer();
+    return Attach(why);
+}
+
+bool TutorialMatch::Attach(std::string& why) {
+    TMatch* match = MATCH();
     TMatchPlayQRB9TUTPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
     if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {

@@ -11,6 +11,7 @@
 // pitch is played again and again without the run that ends it (kLongestSeconds in all), is stopped
 // and the state named.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -42,12 +43,22 @@ public:
 
     // Both tutorials, one after the other: 0 when both ended as they should, 1 otherwise.
     int Run();
+    // The built-in stadium and bodies that stand in for the bundles a tutorial match loads; made
+    // before the match is built.
+    void PrepareScene();
+    // The batting tutorial that the UI manager started as the current match (a first run's road),
+    // played to its end as Run plays it: true when it ended as it should.
+    bool PlayStartedBatting();
+    // Called after each frame the tutorial plays (the run's status and screen trace).
+    void AfterFrame(std::function<void()> afterFrame) { m_AfterFrame = std::move(afterFrame); }
 
 private:
-    // One tutorial of match-player type eType, from its set-up to its end; false with the reason
-    // printed when it could not start or stopped.
-    bool Play(TPMATCHPLAYER_TYPE eType);
+    // One tutorial of match-player type eType, from its set-up (or, `started`, the current match)
+    // to its end; false with the reason printed when it could not start or stopped.
+    bool Play(TPMATCHPLAYER_TYPE eType, bool started = false);
     bool Start(TPMATCHPLAYER_TYPE eType, std::string& why);
+    // The listener and the driver on the current match, once its mode has taken the field.
+    bool Attach(std::string& why);
     // After every main-loop step: the auto-player's presses, the state lines, the end and the stall.
     void AfterStep();
     // The batting tutorial's end line: its step and both scores.
@@ -65,6 +76,7 @@ private:
     Ref<GameObject> m_Driver;
     Ref<GameObject> m_Stadium;
     ActionPlayAutoPlayer m_AutoPlayer;
+    std::function<void()> m_AfterFrame;
     bool m_bPitching = false;
     bool m_bDone = false;
     bool m_bConfirmPending = false;

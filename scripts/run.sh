@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the client, and runs its main job headless on the shipped sample
 # data. The data folder is build/run-data (BALLPARK_DATA_DIR sets another): a second run reuses it,
-# with its options file, databases, key file and downloads; delete it for a first start. Without
-# options it prints the start-up road (the title, the patch, the channel hop and the sign-in
-# against the local server double, each screen as it changes: --server --ui-dump), then runs the
-# main job: start-up, the tables and a whole simulated match to its result. With options it runs
-# the client with those options only.
+# with its options file, databases, key file, downloads and the local server's accounts; delete it
+# for a first start. Without options it runs one command: the start-up road against the local server
+# program ballpark-server, which the client starts for the run (the title, the patch, the channel
+# hop, the lobby or a first start's graphics quality screen and batting tutorial, each screen as it
+# changes: --server --ui-dump), the tables, then a whole simulated match to its result. With options it runs the client with those
+# options only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BALLPARK_TARGET="ballpark ballpark-server table_bin" scripts/build.sh
@@ -15,8 +16,6 @@ mkdir -p "$data_dir"
 export BALLPARK_DEVICE_ID="${BALLPARK_DEVICE_ID:-ballpark-run-device}"
 client=(build/app/ballpark --assets assets --data-dir "$data_dir" --seed "${BALLPARK_SEED:-1}")
 if [ $# -eq 0 ]; then
-  "${client[@]}" --server --ui-dump
-  echo
-  exec "${client[@]}" --tables
+  exec "${client[@]}" --server --ui-dump --tables
 fi
 exec "${client[@]}" "$@"

@@ -159,6 +159,7 @@ void QRB_9Zavedud::Awake() {
             cameras->Initialize();
             TINFO::CAMMANAGER(cameras);
             if (ResolutionManager* resolution = TINFO::RES_MANAGER()) resolution->RENDER_OUTLET(cameras);
+            if (TPUIManager* screens = TINFO::UI_MANAGER()) screens->UI_VIEW_CAMERA(cameras);
             if (GameObject* camera = cameras->GAME_CAMERA()) camera->SetActive(false);
             cameras->DeActivePostProcessVolume();
             Trace("CameraManager -> TINFO.CAMMANAGER");

@@ -18,12 +18,14 @@
 #include "presentation/camera/UICameraManager.h"
 #include "presentation/camera/UIViewCameraManager.h"
 #include "ui/framework/RenderScaleOutlet.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark {
 
 class GameCameraManager;
 
-class CameraManager : public Cloneable<CameraManager>, public RenderScaleOutlet, public GameQualityOutlet {
+class CameraManager : public Cloneable<CameraManager>, public RenderScaleOutlet, public GameQualityOutlet,
+                      public UIViewCameraOutlet {
 public:
     CameraManager() = default;
     CameraManager(const CameraManager& other);
@@ -54,6 +56,11 @@ public:
             ActivePostProcessVolume();
         else
             DeActivePostProcessVolume();
+    }
+    // UIViewCameraOutlet: the view camera manager's state.
+    bool IsUIViewCameraActive() const override { return m_ViewCameraManager && m_ViewCameraManager->IsActive(); }
+    void SetUIViewCameraActive(bool bActive) override {
+        if (m_ViewCameraManager) m_ViewCameraManager->SetActive(bActive);
     }
     // GameQualityOutlet: enables the game camera's post-processing layer when it has one (the game
     // quality of the options, OptionManager::SetGameQuality).

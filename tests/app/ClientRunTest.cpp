@@ -215,8 +215,8 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
         dump = ScreenDumps(out.str());
     }
     EXPECT_EQ(dumps[0], dumps[1]);
-    // The title as it opens, the refused connect of an offline run, the patch step, then the title
-    // closed for the offline job.
+    // The title as it opens, the refused connect of an offline run, the patch step, the loading, the
+    // title ready with its start button, then the title closed for the offline job.
     std::vector<std::string> headings;
     std::istringstream lines(dumps[0]);
     for (std::string line; std::getline(lines, line);)
@@ -224,16 +224,24 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
     EXPECT_EQ(headings, (std::vector<std::string>{
                             "ui: frame N, status none, screen eTG_LOGO; groups eTG_LOGO",
                             "ui: frame N, status check_ver, screen eTG_LOGO, popup ePC_NOT_CONNECT_SERVER; groups eTG_LOGO",
-                            "ui: frame N, status patch, screen eTG_LOGO; groups eTG_LOGO",
+                            "ui: frame N, status patch, screen eTG_LOGO, the patch; groups eTG_LOGO",
+                            "ui: frame N, status load, screen eTG_LOGO; groups eTG_LOGO",
+                            "ui: frame N, status play, screen eTG_LOGO, start button; groups eTG_LOGO",
                             "ui: frame N, status play, screen none; groups none",
                         }))
         << dumps[0];
-    // The opening: the title fades in behind the black fade, locked, with its version.
-    const std::string opening = dumps[0].substr(0, dumps[0].find("ui: ", 4));
-    EXPECT_NE(opening.find("    InGameFadeBG color=#000000FF\n    UIGroupLogo\n      Frame alpha="), std::string::npos)
-        << opening;
-    EXPECT_NE(opening.find("interactable=false"), std::string::npos) << opening;
-    EXPECT_NE(opening.find("VersionText text=\"Ver. 20240101\""), std::string::npos) << opening;
+    // Until the start button shows the title's headings come without a dump (its opening fade, the
+    // patch, the loading); then it stands faded in and open for input, with its version and prompt.
+    const std::size_t ready = dumps[0].find("start button; groups eTG_LOGO\n");
+    ASSERT_NE(ready, std::string::npos) << dumps[0];
+    const std::string before = dumps[0].substr(0, ready);
+    EXPECT_EQ(before.find("\n  "), std::string::npos) << before;
+    const std::size_t body = dumps[0].find('\n', ready) + 1;
+    const std::string title = dumps[0].substr(body, dumps[0].find("ui: ", body) - body);
+    EXPECT_NE(title.find("    UIGroupLogo\n      Frame\n"), std::string::npos) << title;
+    EXPECT_EQ(title.find("interactable=false"), std::string::npos) << title;
+    EXPECT_NE(title.find("VersionText text=\"Ver. 20240101\""), std::string::npos) << title;
+    EXPECT_NE(title.find("Text text=\"Touch the screen to start\""), std::string::npos) << title;
 
     Fresh(3);
     app::CommandLine plain = Options(3);

@@ -1,15 +1,18 @@
 // The --server road in process against the scripted main server and game channel: a fresh data
-// folder creates its account and team, a second start on it logs in with the stored account, and
-// a bad address is a one-line error.
+// folder takes the first run's branch (the graphics quality screen, the batting tutorial, then its
+// account and team), a second start on it logs in with the stored account, each goes on to the
+// match; a bad address is a one-line error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
 #include "tools/server/ScriptedGameServer.h"
 
@@ -40,6 +43,14 @@ public:
         for (const engine::LogLine& line : console.lines()) seen += "\n" + line.text;
         return seen;
     }
+    // Slot 13 of the signed-in user's local save: the home uniform's table id, -1 until one is kept.
+    std::int32_t SavedUniform(std::uint32_t userIndex) {
+        DBManager db;
+        db.Initialize();
+        db.OpenDataBase(userIndex);
+        std::array<std::int32_t, DBManager::kLocalSaveSlots> slots{};
+        return db.QueryLocalSaveData(slots) ? slots[13] : -2;
+    }
     static bool Has(const std::ostringstream& out, const std::string& text) {
         return out.str().find(text) != std::string::npos;
     }
@@ -48,20 +59,47 @@ public:
     ScriptedGameServer scripted{assets};
 };
 
-TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt) {
+// The report's lines in order: each of `lines` is found after the one before it.
+::testing::AssertionResult InOrder(const std::string& report, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        const std::size_t found = report.find(line, at);
+        if (found == std::string::npos) return ::testing::AssertionFailure() << "no \"" << line << "\" after offset " << at;
+        at = found + line.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn) {
     std::ostringstream first;
     ASSERT_EQ(Run(first), 0) << first.str() << Seen();
     ASSERT_EQ(scripted.Accounts().size(), 1u);
     const ScriptedGameServer::Account account = scripted.Accounts().front();
-    EXPECT_TRUE(Has(first, "first run: the graphics quality screen opened; the tutorial's lesson screens and team creation are not built")) << first.str();
-    EXPECT_TRUE(Has(first, "sign-in: a new account and its team\n")) << first.str();
+    // Quality confirm, event 19, the tutorial match request (logos 0 and 1 from the uids), the
+    // tutorial played, team creation in place of its screen, the lobby, then the match's result.
+    EXPECT_TRUE(InOrder(first.str(), {
+        "first run: no account on this device; the graphics quality screen opened\n",
+        "graphics quality: confirmed at quality 1, crowd 25, options saved\n",
+        "tutorial match: Sharks (team 10000001, logo 0) at YourTeam (team 10000002, logo 1), match-player type 6, "
+        "game mode eGM_TUT_BATTER\n",
+        "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays without it\n",
+        "batting tutorial: complete at step 16",
+        "team creation: the create-team screen is not built; a guest account and its team are created in its place\n",
+        "lobby: the top bar shown",
+        "sign-in: a new account and its team\n",
+        "match: Seoul Comets (the user's team) at Busan Harbor Gulls (AI), 9 innings",
+        "\nresult: ",
+        "\nreplay: ",
+    })) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
-    // The sample line-up's twelve cards and the ace.
+    // The sample line-up's twelve cards and the ace, and no item: the end of team creation's photo
+    // pass keeps the home uniform, none, in the local save.
     EXPECT_TRUE(Has(first, "snapshot: player cards 13, items 0")) << first.str();
+    EXPECT_EQ(SavedUniform(account.m_UserIndex), 0);
 
     // The road as the servers saw it: the main server's version and channel list, then the channel's
-    // sign-in in its order and with its encryptions.
+    // sign-in in its order and with its encryptions. The tutorial itself sends nothing.
     GameServerDouble& main = scripted.Main();
     GameServerDouble& channel = scripted.Channel();
     EXPECT_EQ(main.Count(103), 1u);
@@ -70,20 +108,35 @@ TEST_F(ServerRoadTest, AFreshDeviceCreatesItsAccountAndASecondStartLogsInWithIt)
     std::vector<uint16_t> road;
     for (const GameServerDouble::Frame& f : channel.Received())
         if ((f.type > 4000 && f.type <= 4015) || f.type == 4133) road.push_back(f.type);
-    EXPECT_EQ(road, (std::vector<uint16_t>{4133, 4001, 4003, 4005, 4011, 4013}));
+    EXPECT_EQ(road, (std::vector<uint16_t>{4133, 4001, 4003, 4005, 4011, 4013})) << Seen();
     for (uint16_t aes : {4133, 4001, 4003, 4005}) EXPECT_EQ(channel.Received(aes).front().kind, 26) << aes;
     EXPECT_EQ(channel.Received(4013).front().kind, 42);
     EXPECT_EQ(server::LoginRequest::Read(channel.Received(4005).front().body).m_Name, account.m_Name);
+    // Team creation's stand-in after the tutorial asks for a guest's key, then for the team.
+    EXPECT_EQ(server::UniqueKeyRequest::Read(channel.Received(4001).front().body).m_AccountType, 0);
+    const server::TeamCreateRequest team = server::TeamCreateRequest::Read(channel.Received(4011).front().body);
+    EXPECT_EQ(team.m_TeamName, "Ballpark Nine");
+    ASSERT_EQ(team.m_Looks.size(), 1u);
     // The log names no account or key.
     for (const engine::LogLine& line : console.lines()) {
         EXPECT_EQ(line.text.find(account.m_Name), std::string::npos) << line.text;
         EXPECT_EQ(line.text.find(account.m_Key.ToString()), std::string::npos) << line.text;
     }
 
+    {
+        DBManager db;
+        db.Initialize();
+        db.OpenDataBase(account.m_UserIndex);
+        db.UpdateLocalSaveData(LOCAL_SAVE_DATA_TYPE::E_EMPTY14, -1);
+    }
     // A second start on the same data folder logs in with the stored name, key and type.
     std::ostringstream second;
     ASSERT_EQ(Run(second), 0) << second.str() << Seen();
-    EXPECT_TRUE(Has(second, "sign-in: the account stored on this device\n")) << second.str();
+    EXPECT_TRUE(InOrder(second.str(), {"lobby: the top bar shown", "sign-in: the account stored on this device\n",
+                                       "\nresult: "}))
+        << second.str();
+    EXPECT_FALSE(Has(second, "first run")) << second.str();
+    EXPECT_EQ(SavedUniform(account.m_UserIndex), 0) << "the title's photo pass keeps it as well";
     EXPECT_TRUE(Has(second, "team: Ballpark Nine, key 6001, index 1001")) << second.str();
     EXPECT_TRUE(Has(second, "snapshot: player cards 13")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
@@ -131,6 +184,16 @@ std::vector<std::string> Registries(const std::string& report) {
     return registries;
 }
 
+// The dump under the first heading whose screens begin with `screens`: its indented lines.
+std::string DumpUnder(const std::string& report, const std::string& screens) {
+    const std::size_t heading = report.find(", " + screens);
+    if (heading == std::string::npos) return "no heading " + screens;
+    std::istringstream lines(report.substr(report.find('\n', heading) + 1));
+    std::string dump;
+    for (std::string line; std::getline(lines, line) && line.rfind("  ", 0) == 0;) dump += line + "\n";
+    return dump;
+}
+
 TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccountToTheTopBar) {
     std::ostringstream first;
     ASSERT_EQ(Run(first, true), 0) << first.str() << Seen();
@@ -143,29 +206,43 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     ASSERT_EQ(scripted.Main().Count(101), 1u);
     EXPECT_EQ(scripted.Main().Received(101).front().kind, 10);
     EXPECT_EQ(scripted.Main().Received(101).front().body, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0}));
-    // No account on the device: the title goes, the graphics quality screen is current.
+    // The title's opening and its patch print headings only; its dump waits for the start button.
     const std::vector<std::string> fresh = Screens(first.str());
     ASSERT_GE(fresh.size(), 3u) << first.str();
     EXPECT_EQ(fresh.front(), "screen eTG_LOGO");
-    EXPECT_NE(std::find(fresh.begin(), fresh.end(), "screen eTG_LOGO, full loading window"), fresh.end())
+    EXPECT_EQ(DumpUnder(first.str(), "screen eTG_LOGO; groups"), "") << first.str();
+    EXPECT_NE(std::find(fresh.begin(), fresh.end(), "screen eTG_LOGO, the patch"), fresh.end()) << first.str();
+    EXPECT_EQ(DumpUnder(first.str(), "screen eTG_LOGO, the patch;"), "") << first.str();
+    const std::string title = DumpUnder(first.str(), "screen eTG_LOGO, start button;");
+    for (const char* shown : {"VersionText text=\"Ver. 20240101\"", "Text_Title", "Text text=\"Touch the screen to start\""})
+        EXPECT_NE(title.find(shown), std::string::npos) << shown << " in\n" << title;
+    EXPECT_NE(std::find(fresh.begin(), fresh.end(), "screen eTG_LOGO, start button, full loading window"), fresh.end())
         << "the channel hop shows the full loading window";
     EXPECT_NE(std::find_if(fresh.begin(), fresh.end(),
                            [](const std::string& s) { return s.rfind("screen eTG_ADVENCE_SETTING", 0) == 0; }),
               fresh.end())
         << first.str();
-    // The title stays in the registry while it fades out behind the graphics quality screen.
+    // The title stays in the registry while it fades out behind the graphics quality screen; the
+    // tutorial's start closes that screen, the create-team screen after it is not built, and team
+    // creation's end opens the top bar.
     EXPECT_EQ(Registries(first.str()),
-              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING"}))
+              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
+                                        "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING", "none: none", "none: eTG_TOPBAR"}))
         << first.str();
+    // The tutorial's start removes the full loading window, which the hop showed.
+    const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");
+    ASSERT_FALSE(afterTutorial.empty()) << first.str();
+    for (const std::string& heading : afterTutorial) EXPECT_EQ(heading.find("full loading window"), std::string::npos) << heading;
 
     // The stored account: the photo pass over its cards, then the title closes and the top bar shows.
     std::ostringstream second;
     ASSERT_EQ(Run(second, true), 0) << second.str() << Seen();
-    EXPECT_TRUE(Has(second, "lobby: the title closed, the top bar shown; the main lobby's screen is not built\n"))
-        << second.str();
+    EXPECT_TRUE(Has(second, "lobby: the top bar shown; the main lobby's screen is not built\n")) << second.str();
     const std::vector<std::string> stored = Screens(second.str());
     ASSERT_FALSE(stored.empty());
+    // The lobby removes the full loading window as it is built; its screen is not, so the window stays.
     EXPECT_EQ(stored.back().rfind("screen none", 0), 0u) << second.str();
+    EXPECT_NE(stored.back().find("full loading window"), std::string::npos) << second.str();
     const std::string lastDump = second.str().substr(second.str().rfind("ui: frame "));
     EXPECT_NE(lastDump.find("UpperUIGroupTopbar"), std::string::npos) << lastDump;
     EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;

@@ -2,9 +2,10 @@
 // The background job workers of the screens, one per CORUTINE_WORKER kind 1 to 8: the season
 // instance, highlight and info loads, the player photo makers (one, new, all, for the logo) and the
 // stadium load. Their screens are not built, so none of those jobs is: a step of any of them throws
-// NotBuilt naming the job. The title's photo pass walks its steps (one per card, plus the model
-// building and the ace's back name) without making a picture, so the start-up road goes on to the
-// lobby. A worker keeps the value the screen gives it and may always be dropped.
+// NotBuilt naming the job. The photo passes of the start-up road (the title's, and team creation's
+// on a first run) walk their steps (one per card, plus the model building and the ace's back name)
+// without making a picture, so the road goes on to the lobby. A worker keeps the value the screen
+// gives it and may always be dropped.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,9 +44,17 @@ class CWSeasonInfoLoad : public CoWorkerBase {
 public:
     CWSeasonInfoLoad() : CoWorkerBase("CWSeasonInfoLoad") {}
 };
+// The all-photos pass over the user's N cards: steps 0 to N yield (the face models, then one card
+// each), step N + 1 completes. Photos are not built, so no picture is made and step 0 says so once
+// in the log.
+CORUTINE_RESULT PhotoPassWithoutPictures(const char* job, int32_t count);
+
+// Team creation's photo pass; its completion pushes eUE_TEAM_CREATE_COMPLETE to the UI manager.
 class CWPlayerPhotoMake : public CoWorkerBase {
 public:
     CWPlayerPhotoMake() : CoWorkerBase("CWPlayerPhotoMake") {}
+    CORUTINE_RESULT WorkdProcess(int32_t count) override { return PhotoPassWithoutPictures("CWPlayerPhotoMake", count); }
+    bool WorkCompleteProcess() override;
 };
 class CWNewPlayerPhotoMake : public CoWorkerBase {
 public:
@@ -59,10 +68,8 @@ class CWStadiumLoad : public CoWorkerBase {
 public:
     CWStadiumLoad() : CoWorkerBase("CWStadiumLoad") {}
 };
-// The title's photo pass over the user's N cards: steps 0 to N yield (the face models, then one
-// card each), step N + 1 completes; each yield turns the loading overlay's spinner to the step
-// times -20 degrees. Photos are not built, so no picture is made and the first step says so once
-// in the log. The completion pushes eUE_MAKE_PHOTO_FOR_LOGO_END to the UI manager.
+// The title's photo pass (PhotoPassWithoutPictures); each yield turns the loading overlay's spinner
+// to the step times -20 degrees. The completion pushes eUE_MAKE_PHOTO_FOR_LOGO_END to the UI manager.
 class CWPlayerPhotoMakeForLogo : public CoWorkerBase {
 public:
     static constexpr float kSpinnerStepDegrees = -20.0f;

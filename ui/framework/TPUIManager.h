@@ -72,6 +72,7 @@ enum class PACKET_TYPE : int32_t;
 class MATCH_PARAM;
 class TMatch;
 class TitlePatchOutlet;
+class UIViewCameraOutlet;
 class TopbarOutlet;
 class UGUITweenAlpha;
 
@@ -124,6 +125,8 @@ public:
     // ---- registry (TPUIManagerGroups.cpp) ----
     // The class of a group id, registered by the layer that builds the screen.
     void RegisterUIGroupClass(TPUI_GROUP eGroup, UIGroupFactory factory);
+    // Whether a class is registered for the id (its screen is built).
+    bool HasUIGroupClass(TPUI_GROUP eGroup) const;
     // Makes the group of the id from the registry table and registers it; an id without a class
     // does nothing; an id whose class is not built is logged and nothing is made.
     virtual void AddUIGroup(TPUI_GROUP eGroup);
@@ -228,6 +231,9 @@ public:
     // The title screen's patch loader while it is open (borrowed).
     TitlePatchOutlet* TITLE_PATCH() const { return m_TitlePatch; }
     void TITLE_PATCH(TitlePatchOutlet* title) { m_TitlePatch = title; }
+    // The UI view camera the screen flow switches off (the scene host's camera manager), or none.
+    UIViewCameraOutlet* UI_VIEW_CAMERA() const { return m_ViewCamera; }
+    void UI_VIEW_CAMERA(UIViewCameraOutlet* camera) { m_ViewCamera = camera; }
     // The layout rectangle of the lower canvas's root, or none without a canvas.
     engine::RectTransform* RT_CANVAS() const;
     Transform* CANVAS_TRANSFORM() const { return m_CanvasTransform.get(); }
@@ -393,6 +399,7 @@ private:
     Ref<GameObject> m_ViewDesc;
     TutorialGuideOutlet* m_TutorialUI = nullptr;
     TitlePatchOutlet* m_TitlePatch = nullptr;
+    UIViewCameraOutlet* m_ViewCamera = nullptr;
     Ref<GameObject> m_canvasNotch;
     Ref<GameObject> m_upperCanvasNotch;
     float m_fCollectPassTime = 0.0f;

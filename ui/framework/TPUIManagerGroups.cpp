@@ -95,6 +95,10 @@ void TPUIManager::RegisterUIGroupClass(TPUI_GROUP eGroup, UIGroupFactory factory
     m_UIGroupClass[Slot(eGroup)] = std::move(factory);
 }
 
+bool TPUIManager::HasUIGroupClass(TPUI_GROUP eGroup) const {
+    return InRange(eGroup) && static_cast<bool>(m_UIGroupClass[Slot(eGroup)]);
+}
+
 void TPUIManager::AddUIGroup(TPUI_GROUP eGroup) {
     const UIGroupInfo& row = GetUIGroupInfo(eGroup);
     if (!row.bHasClass) return;

@@ -1,8 +1,7 @@
 // The UI manager's screen flow: what its UI events, presses, match states and packets do to the
 // registry, the current group and the match; the clearing operations; the tutorial match start.
 //
-// Rows that reach a neighbour the client does not have yet (face capture and the saved uniform, the
-// UI view camera, the lobby tutorial overlay, the friend battle popups' own actions, the player
+// Rows that reach a neighbour the client does not have yet (face capture, the lobby tutorial overlay, the friend battle popups' own actions, the player
 // detail popup) do the screen part of the row and leave that call out; the
 // presses whose only handler is missing say so in the log. The cut-scene presses (280, 281) are
 // the scene host's, which hands them to the timeline director above this layer. A screen whose class is not built is
@@ -11,12 +10,16 @@
 #include <cstdint>
 
 #include "data/FriendManager.h"
+#include "data/ItemManager.h"
 #include "data/LeagueInfoManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
+#include "foundation/DBManager.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/MATCH_PARAM.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TEAM_TYPE.h"
 #include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
@@ -36,6 +39,7 @@
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TopbarOutlet.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark {
 
@@ -69,6 +73,15 @@ void NormalTimeScale() {
 void PressNotBuilt(int32_t iButton, const char* owner) {
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, Enum<BTC_TYPE>::ToString(static_cast<BTC_TYPE>(iButton)) +
                                                         ": " + owner + " is not built; the press is dropped");
+}
+
+// The local save keeps the table id of the home uniform the team wears (0 with none), once the
+// photos of a team are made; without a user database open there is nothing to keep it in.
+void SaveUniform() {
+    DBManager* db = R27_GLOBAL::DB_MANAGER();
+    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (!db || !db->IsOpen() || !items) return;
+    db->UpdateLocalSaveForUniformID(items->GetEquipItemTblID(ITEM_EQUIP_SLOT::E_UNIFORM, TEAM_TYPE::eTM_HOME));
 }
 
 void ReopenAccount() {
@@ -189,12 +202,17 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             break;
         case E::eUE_TEAM_CREATE_COMPLETE:
             ShowLoadingGroup(false);
+            if (m_ViewCamera) m_ViewCamera->SetUIViewCameraActive(false);
+            SaveUniform();
             CloseGroup(G::eTG_CREATE_TEAM);
             OpenAndCurrent(G::eTG_MAIN);
             OpenGroup(G::eTG_TOPBAR);
             break;
         case E::eUE_MAKE_PHOTO_FOR_LOGO_START: RequestPhotos(kPhotoMakeLogo); break;
-        case E::eUE_MAKE_PHOTO_FOR_LOGO_END: PushUIEvent(E::eUE_LOGO_2_MAIN, 0); break;
+        case E::eUE_MAKE_PHOTO_FOR_LOGO_END:
+            SaveUniform();
+            PushUIEvent(E::eUE_LOGO_2_MAIN, 0);
+            break;
         case E::eUE_LOGO_2_MAIN:
             CloseGroup(G::eTG_LOGO);
             OpenAndCurrent(G::eTG_MAIN);
@@ -325,6 +343,7 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             RequestPhotos(kPhotoMakeAll);
             break;
         case E::eUE_TEAM_INFO_MAKE_IMAGE_END:
+            SaveUniform();
             ShowLoadingGroup(false);
             if (m_CurrentUIGroup) m_CurrentUIGroup->OnUIEvent(eEvent, uiParam);
             break;
@@ -637,7 +656,7 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         DestroyUIGroup(CURR_UI_TYPE());
     else
         DestroyUIGroup(row.destroy);
-    if (m_UIGroupClass[static_cast<int>(row.open)]) {
+    if (HasUIGroupClass(row.open)) {
         OpenAndCurrent(row.open);
     } else {
         // Without the in-game screen the opening it would do still happens, so the match goes on.
@@ -649,6 +668,9 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         }
         RemoveBackgroundImage();
         SetActiveBG(false);
+        // The tutorial's group removes the full loading window as it is built; the other in-game
+        // groups leave it.
+        if (row.open == G::eTG_QRB9_TUT_INGAME) RemoveFullLoadingWin();
     }
     const TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (TMatch* match = matches ? matches->CURR_MATCH() : nullptr)
@@ -669,6 +691,8 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
 // ---- clearing ----
 
 void TPUIManager::ClearAllUI() {
+    if (CURR_UI_TYPE() == G::eTG_TEAM_INFO && m_ViewCamera && m_ViewCamera->IsUIViewCameraActive())
+        m_ViewCamera->SetUIViewCameraActive(false);
     if (FriendManager* friends = TINFO::friend_(); friends && friends->FriendScreen()) {
         DestroyUIGroup(G::eTG_FRIEND);
         friends->ClearUI();

@@ -22,6 +22,7 @@
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark::test {
 namespace {
@@ -315,6 +316,21 @@ TEST_F(TPUIRouterTest, AModeStartStateOpensItsInGameGroupOrSaysOnceThatItIsNotBu
     EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_QRB9_PRACTICE_INGAME);
 }
 
+// Of the in-game groups only the tutorial's removes the full loading window as it is built; without
+// its class the opening it would do still removes it. The AI match's start leaves the window.
+TEST_F(TPUIRouterTest, OnlyTheTutorialsStartRemovesTheFullLoadingWindow) {
+    ui->ShowFullLoadingWin(false);
+    ui->ShowFullLoadingWin(true);
+    ASSERT_NE(ui->FULL_LOADING_WIN(), nullptr);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_AIPLAY_PREPARE));
+    ASSERT_NE(ui->FULL_LOADING_WIN(), nullptr);
+    EXPECT_TRUE(ui->FULL_LOADING_WIN()->activeSelf());
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_TUT_BATTER_PREPARE));
+    EXPECT_EQ(ui->FULL_LOADING_WIN(), nullptr);
+    ui->ShowFullLoadingWin(true);
+    EXPECT_EQ(ui->FULL_LOADING_WIN(), nullptr) << "a show after the removal has no window to show";
+}
+
 // The pitching practice states have no row: 82 and 83 reach the current group and push nothing.
 TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
     struct StateGroup : TestGroup {
@@ -329,6 +345,28 @@ TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
         ui->OnEnterModule(static_cast<int32_t>(s));
     EXPECT_EQ(static_cast<StateGroup*>(ui->CURR_UI())->states, (std::vector<int32_t>{82, 83}));
     EXPECT_TRUE(ui->FindUI(G::eTG_VS_AI));
+}
+
+// The UI view camera goes off at team creation's end, and on a clear from team info; a clear from
+// another screen leaves it.
+TEST_F(TPUIRouterTest, TheViewCameraGoesOffAfterTeamCreationAndOnAClearFromTeamInfo) {
+    struct ViewCamera : UIViewCameraOutlet {
+        bool IsUIViewCameraActive() const override { return on; }
+        void SetUIViewCameraActive(bool bActive) override { on = bActive; }
+        bool on = true;
+    } camera;
+    ui->UI_VIEW_CAMERA(&camera);
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    ui->ClearAllUI();
+    EXPECT_TRUE(camera.on);
+    Have({G::eTG_TEAM_INFO}, G::eTG_TEAM_INFO);
+    ui->ClearAllUI();
+    EXPECT_FALSE(camera.on);
+    camera.on = true;
+    ui->PushUIEvent(E::eUE_TEAM_CREATE_COMPLETE, 0);
+    Frame();
+    EXPECT_FALSE(camera.on);
+    ui->UI_VIEW_CAMERA(nullptr);
 }
 
 TEST_F(TPUIRouterTest, TheReturnFromABattleServerOpensTheLobbyWithOneCollection) {

@@ -1,0 +1,67 @@
+// The local server program as a child process: its first line gives the port, Stop closes its input
+// and reaps it (ending it when it does not stop by itself), and every failed start says why and
+// leaves no child behind.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "app/ServerProcess.h"
+
+namespace ballpark::test {
+namespace {
+
+using app::ServerProcess;
+
+// True when this process has no child left, running or unreaped.
+bool NoChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
+
+std::vector<std::string> Shell(const std::string& script) { return {"-c", script}; }
+
+TEST(ServerProcessTest, TheFirstLineGivesThePortAndStopReapsTheProgram) {
+    // One program ends when its input closes, the other ignores it and is ended by a signal.
+    for (const char* rest : {"exec cat >/dev/null", "exec sleep 60"}) {
+        ServerProcess server;
+        std::string why;
+        ASSERT_TRUE(server.Start("/bin/sh", Shell(std::string("echo 'ballpark-server: listening on 127.0.0.1:4321'; ") + rest),
+                                 why))
+            << why;
+        EXPECT_EQ(server.port(), 4321);
+        EXPECT_FALSE(NoChildLeft());
+        server.Stop();
+        EXPECT_TRUE(NoChildLeft()) << rest;
+        server.Stop();
+    }
+}
+
+TEST(ServerProcessTest, AFailedStartSaysWhyAndLeavesNoChild) {
+    struct Case {
+        std::string program;
+        std::vector<std::string> args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"/nonexistent/ballpark-server", {}, "cannot start /nonexistent/ballpark-server: "},
+        {"/bin/sh", Shell("exit 3"), "/bin/sh ended or closed its output before naming its port"},
+        {"/bin/sh", Shell("exec cat >/dev/null"), "/bin/sh ended or closed its output before naming its port"},
+        {"/bin/sh", Shell("echo 'ballpark-server: listening on 127.0.0.1:0'; exec cat"), "/bin/sh named no port: "},
+        {"/bin/sh", Shell("echo 'ballpark-server: listening on 127.0.0.1:80x'; exec cat"), "/bin/sh named no port: "},
+        {"/bin/sh", Shell("echo 'no colon here'; exec cat"), "/bin/sh named no port: no colon here"},
+        // A program that keeps its output open and says nothing: the wait is bounded.
+        {"/bin/sh", Shell("exec cat"), "/bin/sh named no port within 10 seconds"},
+    };
+    for (const Case& c : cases) {
+        ServerProcess server;
+        std::string why;
+        EXPECT_FALSE(server.Start(c.program, c.args, why)) << c.reason;
+        EXPECT_EQ(why.rfind(c.reason, 0), 0u) << why << " for " << c.reason;
+        EXPECT_EQ(server.port(), 0) << c.reason;
+        EXPECT_TRUE(NoChildLeft()) << c.reason;
+    }
+}
+
+}  // namespace
+}  // namespace ballpark::test
