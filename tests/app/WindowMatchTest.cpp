@@ -32,6 +32,9 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "engine/enum/Enum.h"
+#include "match/players/TBAEObject.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
@@ -262,6 +265,59 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_TRUE(sticks);
     EXPECT_EQ(waiting, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
     EXPECT_NE(after, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
+}
+
+// The batter's body is posed from his motion: through his first swing of seed 5 the id pass of a
+// camera in front of him finds his forearms and hands where the pose puts them, and they have moved
+// well across the picture between two frames of the swing.
+TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
+    struct Frame {
+        std::string motion;
+        std::pair<int, int> hand;
+        std::string shows;
+    };
+    std::vector<Frame> frames;
+    const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
+        GameObject* eye = GameObject::Create("FrontCamera");
+        engine::Camera* camera = eye->AddComponent<engine::Camera>();
+        camera->fieldOfView(50.0f);
+        // The swing begins; its first frame and the one half-way through (the swing clip runs about
+        // 40 steps) are looked at.
+        constexpr int kLater = 20;
+        int swingStep = -1;
+        for (int step = 0; step < 6000 && frames.size() < 2; ++step) {
+            if (!match.Step()) return "the match ended before a swing";
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            const TBAEPlayer* batter = play && play->ATTACK_TEAM() ? play->ATTACK_TEAM()->CURR_BATTER() : nullptr;
+            TBAEObject* body = batter ? batter->POBJECT() : nullptr;
+            GameObject* model = body ? body->OBJECT() : nullptr;
+            if (!model) continue;
+            const std::string motion(Enum<PLAYER_MOTION_TYPE>::GetName(body->LAST_MOTION()));
+            if (swingStep < 0 && motion != "ePMT_B_SWING" && motion != "ePMT_B_SWING_BLEND" && motion != "ePMT_B_HIT_BLEND")
+                continue;
+            if (swingStep < 0) swingStep = step;
+            if (step != swingStep && step != swingStep + kLater) continue;
+            Transform* hand = PlayerBones::Find(model, PlayerBones::eHandR);
+            if (!hand) return "the batter has no skeleton";
+            const Vector3 chest = model->transform()->position() + Vector3(0.0f, 1.3f, 0.0f);
+            eye->transform()->position(chest + model->transform()->forward() * 3.5f + Vector3(0.0f, 0.3f, 0.0f));
+            eye->transform()->rotation(engine::Quaternion::LookRotation(chest - eye->transform()->position()));
+            engine::SceneDrawer& drawer = match.DRAWER();
+            drawer.DrawIds(*camera, kWidth, kHeight);
+            const Vector3 p = camera->WorldToScreenPoint(hand->TransformPoint(Vector3(0.0f, -0.05f, 0.0f)));
+            const std::pair<int, int> pixel(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            GameObject* hit = drawer.ObjectAt(pixel.first, pixel.second);
+            const bool arm = hit && (hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmR)) ||
+                                     hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmL)));
+            frames.push_back({motion, pixel, arm ? "an arm" : hit ? hit->name() : "nothing"});
+        }
+        return frames.size() == 2 ? "" : "no swing in the match";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    for (const Frame& f : frames)
+        EXPECT_EQ(f.shows, "an arm") << f.motion << " at (" << f.hand.first << ", " << f.hand.second << ")";
+    const int dx = frames[1].hand.first - frames[0].hand.first, dy = frames[1].hand.second - frames[0].hand.second;
+    EXPECT_GT(dx * dx + dy * dy, 40 * 40) << "the hand moved by (" << dx << ", " << dy << ") pixels";
 }
 
 }  // namespace
