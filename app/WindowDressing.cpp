@@ -141,13 +141,14 @@ GameObject* WindowDressing::FIGURE(const TBAEPlayer* player) const {
     return nullptr;
 }
 
-Transform* WindowDressing::MakeFigure(GameObject* body, const Color& uniform, const Color& capColor) {
+Transform* WindowDressing::MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit) {
     using PB = PlayerBones;
+    enum Look { kTop, kPants, kForearm, kBare, kFeet };
     struct Limb {
         PB::Bone bone;
         std::shared_ptr<Mesh> mesh;
         Vector3 at;  // the piece's centre under its bone
-        int look;    // 0 uniform, 1 skin, 2 cap, 3 shoe
+        Look look;
     };
     static const std::vector<Limb> limbs = [] {
         const auto upperArm = PrimitiveMesh::Box({0.11f, 0.3f, 0.11f});
@@ -157,32 +158,40 @@ Transform* WindowDressing::MakeFigure(GameObject* body, const Color& uniform, co
         const auto lowerLeg = PrimitiveMesh::Box({0.13f, 0.42f, 0.13f});
         const auto foot = PrimitiveMesh::Box({0.11f, 0.07f, 0.25f});
         std::vector<Limb> l = {
-            {PB::eHips, PrimitiveMesh::Box({0.36f, 0.2f, 0.24f}), {0.0f, 0.0f, 0.0f}, 0},
-            {PB::eSpine, PrimitiveMesh::Box({0.38f, 0.25f, 0.24f}), {0.0f, 0.125f, 0.0f}, 0},
-            {PB::eChest, PrimitiveMesh::Box({0.46f, 0.3f, 0.27f}), {0.0f, 0.13f, 0.0f}, 0},
-            {PB::eNeck, PrimitiveMesh::Box({0.1f, 0.1f, 0.1f}), {0.0f, 0.04f, 0.0f}, 1},
-            {PB::eHead, PrimitiveMesh::Sphere(0.12f, 16), {0.0f, 0.06f, 0.0f}, 1},
-            {PB::eHead, PrimitiveMesh::Cylinder(0.125f, 0.08f, 16), {0.0f, 0.12f, 0.0f}, 2},
-            {PB::eHead, PrimitiveMesh::Box({0.2f, 0.02f, 0.12f}), {0.0f, 0.13f, 0.15f}, 2},
+            {PB::eHips, PrimitiveMesh::Box({0.36f, 0.2f, 0.24f}), {0.0f, 0.0f, 0.0f}, kPants},
+            {PB::eSpine, PrimitiveMesh::Box({0.38f, 0.25f, 0.24f}), {0.0f, 0.125f, 0.0f}, kTop},
+            {PB::eChest, PrimitiveMesh::Box({0.46f, 0.3f, 0.27f}), {0.0f, 0.13f, 0.0f}, kTop},
+            {PB::eNeck, PrimitiveMesh::Box({0.1f, 0.1f, 0.1f}), {0.0f, 0.04f, 0.0f}, kBare},
+            {PB::eHead, PrimitiveMesh::Sphere(0.12f, 16), {0.0f, 0.06f, 0.0f}, kBare},
         };
         for (auto [upper, lower, palm] : {std::tuple(PB::eUpperArmL, PB::eLowerArmL, PB::eHandL),
                                           std::tuple(PB::eUpperArmR, PB::eLowerArmR, PB::eHandR)}) {
-            l.push_back({upper, upperArm, {0.0f, -0.15f, 0.0f}, 0});
-            l.push_back({lower, lowerArm, {0.0f, -0.13f, 0.0f}, 1});
-            l.push_back({palm, hand, {0.0f, -0.05f, 0.0f}, 1});
+            l.push_back({upper, upperArm, {0.0f, -0.15f, 0.0f}, kTop});
+            l.push_back({lower, lowerArm, {0.0f, -0.13f, 0.0f}, kForearm});
+            l.push_back({palm, hand, {0.0f, -0.05f, 0.0f}, kBare});
         }
         for (auto [upper, lower, sole] : {std::tuple(PB::eUpperLegL, PB::eLowerLegL, PB::eFootL),
                                           std::tuple(PB::eUpperLegR, PB::eLowerLegR, PB::eFootR)}) {
-            l.push_back({upper, upperLeg, {0.0f, -0.225f, 0.0f}, 0});
-            l.push_back({lower, lowerLeg, {0.0f, -0.21f, 0.0f}, 0});
-            l.push_back({sole, foot, {0.0f, -0.035f, 0.06f}, 3});
+            l.push_back({upper, upperLeg, {0.0f, -0.225f, 0.0f}, kPants});
+            l.push_back({lower, lowerLeg, {0.0f, -0.21f, 0.0f}, kPants});
+            l.push_back({sole, foot, {0.0f, -0.035f, 0.06f}, kFeet});
         }
         return l;
     }();
     Transform* root = PB::Build(body);
-    const Color looks[] = {uniform, kSkin, capColor, kShoe};
-    for (const Limb& limb : limbs)
-        Piece(PB::Find(body, limb.bone), kFigureName, limb.mesh, looks[limb.look], limb.at);
+    const Color looks[] = {outfit.top, outfit.pants, outfit.forearms, WindowOutfit::kSkin, outfit.feet};
+    for (const Limb& limb : limbs) Piece(PB::Find(body, limb.bone), kFigureName, limb.mesh, looks[limb.look], limb.at);
+    // The worn parts, each named by its slot.
+    for (const WindowOutfit::Piece& part : outfit.pieces) {
+        std::shared_ptr<Mesh> mesh;
+        switch (part.shape) {
+            case WindowOutfit::Shape::Box: mesh = PrimitiveMesh::Box(part.size); break;
+            case WindowOutfit::Shape::Sphere: mesh = PrimitiveMesh::Sphere(part.size.x, 16); break;
+            case WindowOutfit::Shape::Cylinder: mesh = PrimitiveMesh::Cylinder(part.size.x, part.size.y, 12); break;
+        }
+        Piece(PB::Find(body, part.bone), std::string(Enum<ATTACH_EQUIP>::GetName(part.slot)), mesh, part.color, part.at,
+              Quaternion::Euler(part.turn));
+    }
     return root;
 }
 
@@ -204,7 +213,7 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
         }
         for (const auto& entry : players) {
             TBAEPlayer* const player = entry.first;
-            const bool home = entry.second;
+            const TEAM_TYPE team = entry.second ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY;
             if (!player) continue;
             auto found = std::find_if(m_Figures.begin(), m_Figures.end(), [&](const Figure& f) { return f.player == player; });
             TBAEObject* bodyObject = player->POBJECT();
@@ -214,11 +223,11 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
                 // own, placed where the body is each step.
                 Figure f{player, Ref<GameObject>(), model == nullptr, false, PLAYER_MOTION_TYPE::ePMT_NONE, 0.0f};
                 if (model) {
-                    f.object = MakeFigure(model, home ? kHomeUniform : kAwayUniform, kCap)->gameObject();
+                    f.object = MakeFigure(model, WindowOutfit::Of(*player, *play, team))->gameObject();
                 } else {
                     GameObject* own =
                         GameObject::Create("Body_" + std::to_string(player->PLAYER_KEY()), m_Field->transform());
-                    MakeFigure(own, home ? kHomeUniform : kAwayUniform, kCap);
+                    MakeFigure(own, WindowOutfit::Of(*player, *play, team));
                     f.object = own;
                 }
                 if (found == m_Figures.end()) {
@@ -280,7 +289,7 @@ void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
         const Umpire* umpire = crew->GetUmpire(static_cast<UMPIRE_TYPE>(type));
         GameObject* body = umpire ? umpire->POBJECT() : nullptr;
         if (body && !PlayerBones::Find(body, PlayerBones::eRoot)) {
-            MakeFigure(body, kUmpireShirt, kUmpireCap);
+            MakeFigure(body, WindowOutfit::Plain(kUmpireShirt, kUmpireCap));
             PlayerBones::Apply(body, PlayerBones::Sample("", 0.0f, false));
         }
     }

@@ -10,9 +10,10 @@
 //   the home-run wall and the backstop net, which stand for open air and netting, stay undrawn;
 // - every player on the field (the fielding side's fielders, the batting side's line-up): the
 //   skeleton of presentation/animation/PlayerBones with a flat box on each limb bone (hips, spine,
-//   chest, arms, legs; hands and neck in kSkin, feet in kShoe), a sphere for the head and a cylinder
-//   and brim for the cap, in the home side's kHomeUniform or the away side's kAwayUniform. A
-//   rendered body's skeleton hangs under its model and takes, each step, the pose of the motion the
+//   chest, arms, legs, feet) and a sphere for the head, coloured and dressed by the parts of his
+//   part list as app/WindowOutfit.h says (cap, helmet, uniform top and pants with their numbers
+//   and name, gloves, bat, gear), each worn piece named by its slot ("eAE_BAT"). A rendered body's
+//   skeleton hangs under its model and takes, each step, the pose of the motion the
 //   body last played at its animator's time; a headless body (engine mode, which has no scene
 //   object) gets an object of its own that the dressing places at the player's position and facing
 //   and poses by his last motion, timed from the step it began over the motion's table length;
@@ -28,6 +29,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "app/WindowOutfit.h"
 #include "foundation/Engine.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 
@@ -48,11 +50,6 @@ public:
     static constexpr Color kChalk{0.96f, 0.96f, 0.94f, 1.0f};
     static constexpr Color kWall{0.12f, 0.30f, 0.20f, 1.0f};
     static constexpr Color kStand{0.45f, 0.47f, 0.52f, 1.0f};
-    static constexpr Color kHomeUniform{0.95f, 0.95f, 0.95f, 1.0f};
-    static constexpr Color kAwayUniform{0.55f, 0.58f, 0.66f, 1.0f};
-    static constexpr Color kCap{0.10f, 0.16f, 0.40f, 1.0f};
-    static constexpr Color kSkin{0.85f, 0.66f, 0.52f, 1.0f};
-    static constexpr Color kShoe{0.08f, 0.08f, 0.09f, 1.0f};
     static constexpr Color kUmpireShirt{0.10f, 0.12f, 0.20f, 1.0f};
     static constexpr Color kUmpireCap{0.05f, 0.05f, 0.06f, 1.0f};
     static constexpr float kBallRadius = 0.0366f;
@@ -80,7 +77,7 @@ private:
         float motionStart;
     };
     // The skeleton under the body and its limb pieces; the root bone.
-    static Transform* MakeFigure(GameObject* body, const Color& uniform, const Color& cap);
+    static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
     static void PoseBody(Figure& figure, TBAEObject* body);
     void DressBodies(const TBAEPlayInfo* play);
     static void DressUmpires(const UmpireCrew* umpires);

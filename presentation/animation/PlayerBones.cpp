@@ -99,6 +99,10 @@ Pose Batting(float twist, float reach, float stride) {
     pose.rotation[B::eLowerArmR] = Turn(-Mix(80.0f, 10.0f, reach), 0.0f, -Mix(40.0f, 0.0f, reach));
     pose.rotation[B::eUpperArmL] = Turn(-Mix(60.0f, 85.0f, reach), 0.0f, Mix(35.0f, 10.0f, reach));
     pose.rotation[B::eLowerArmL] = Turn(-Mix(70.0f, 5.0f, reach), 0.0f, Mix(30.0f, 0.0f, reach));
+    // The wrists roll over as the arms reach: a bat in the hands comes down from over the shoulder
+    // to level through the zone.
+    pose.rotation[B::eHandL] = Turn(Mix(-55.0f, -80.0f, reach));
+    pose.rotation[B::eHandR] = Turn(Mix(-55.0f, -80.0f, reach));
     // The front (left) foot strides forward.
     pose.rotation[B::eUpperLegL] = Turn(-18.0f - 20.0f * stride, 0.0f, -6.0f - 8.0f * stride);
     return pose;

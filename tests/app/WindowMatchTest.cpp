@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ClientRun.h"
@@ -267,14 +268,15 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_NE(after, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
 }
 
-// The batter's body is posed from his motion: through his first swing of seed 5 the id pass of a
-// camera in front of him finds his forearms and hands where the pose puts them, and they have moved
-// well across the picture between two frames of the swing.
+// The batter's body is posed from his motion and dressed from his part list: through his first
+// swing of seed 5 the id pass of a camera in front of him finds his forearms and hands, and the bat
+// his list gives him, where the pose puts them, and both have moved well across the picture
+// between two frames of the swing.
 TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
     struct Frame {
         std::string motion;
-        std::pair<int, int> hand;
-        std::string shows;
+        std::pair<int, int> hand, bat;
+        std::string shows, batShows;
     };
     std::vector<Frame> frames;
     const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
@@ -304,20 +306,34 @@ TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
             eye->transform()->rotation(engine::Quaternion::LookRotation(chest - eye->transform()->position()));
             engine::SceneDrawer& drawer = match.DRAWER();
             drawer.DrawIds(*camera, kWidth, kHeight);
-            const Vector3 p = camera->WorldToScreenPoint(hand->TransformPoint(Vector3(0.0f, -0.05f, 0.0f)));
-            const std::pair<int, int> pixel(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            const auto pixelOf = [&](const Vector3& world) {
+                const Vector3 p = camera->WorldToScreenPoint(world);
+                return std::pair<int, int>(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            };
+            const std::pair<int, int> pixel = pixelOf(hand->TransformPoint(Vector3(0.0f, -0.05f, 0.0f)));
             GameObject* hit = drawer.ObjectAt(pixel.first, pixel.second);
             const bool arm = hit && (hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmR)) ||
                                      hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmL)));
-            frames.push_back({motion, pixel, arm ? "an arm" : hit ? hit->name() : "nothing"});
+            // The bat's barrel, two thirds of the way from the grip.
+            Transform* bat = model->transform()->FindDescendant("eAE_BAT");
+            if (!bat) return "the batter has no bat";
+            const std::pair<int, int> barrel = pixelOf(bat->TransformPoint(Vector3(0.0f, 0.6f, 0.0f)));
+            GameObject* batHit = drawer.ObjectAt(barrel.first, barrel.second);
+            frames.push_back({motion, pixel, barrel, arm ? "an arm" : hit ? hit->name() : "nothing",
+                              batHit ? batHit->name() : "nothing"});
         }
         return frames.size() == 2 ? "" : "no swing in the match";
     });
     ASSERT_TRUE(failure.empty()) << failure;
-    for (const Frame& f : frames)
+    for (const Frame& f : frames) {
         EXPECT_EQ(f.shows, "an arm") << f.motion << " at (" << f.hand.first << ", " << f.hand.second << ")";
-    const int dx = frames[1].hand.first - frames[0].hand.first, dy = frames[1].hand.second - frames[0].hand.second;
-    EXPECT_GT(dx * dx + dy * dy, 40 * 40) << "the hand moved by (" << dx << ", " << dy << ") pixels";
+        EXPECT_EQ(f.batShows, "eAE_BAT") << f.motion << " at (" << f.bat.first << ", " << f.bat.second << ")";
+    }
+    for (auto [a, b, what] : {std::tuple(frames[0].hand, frames[1].hand, "the hand"),
+                              std::tuple(frames[0].bat, frames[1].bat, "the bat")}) {
+        const int dx = b.first - a.first, dy = b.second - a.second;
+        EXPECT_GT(dx * dx + dy * dy, 40 * 40) << what << " moved by (" << dx << ", " << dy << ") pixels";
+    }
 }
 
 }  // namespace
