@@ -237,8 +237,9 @@ PlayerBones::BonePose PlayerBones::Sample(std::string_view motion, float t, bool
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (name.rfind("EPMT_", 0) == 0) name.erase(0, 5);
     const std::string_view clip = name;
-    const bool loops = Has(clip, "WAIT") || Has(clip, "STAND") || Has(clip, "RUN") || Has(clip, "WALK") ||
-                       Has(clip, "LEAD");
+    // Held motions repeat; a running catch is a catch and holds its end.
+    const bool loops = Has(clip, "WAIT") || Has(clip, "STAND") || (Has(clip, "RUN") && !Has(clip, "CATCH")) ||
+                       Has(clip, "WALK") || Has(clip, "LEAD");
     const float s = loops ? t - std::floor(t) : Mathf::Clamp01(t);
     const bool batter = clip.substr(0, 2) == "B_";
     const bool catcher = clip.substr(0, 2) == "C_" && !Has(clip, "STAND");

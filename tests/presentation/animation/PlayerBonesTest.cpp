@@ -83,6 +83,8 @@ TEST_F(PlayerBonesTest, LeftIsTheMirrorOfRight) {
 TEST_F(PlayerBonesTest, HeldMotionsRepeatOthersHoldTheirEndAndTypeNamesPoseAsClipNames) {
     ExpectNear(At("DC_Run", 1.3f, PB::eHandL), At("DC_Run", 0.3f, PB::eHandL), "a run repeats");
     ExpectNear(At("P_RO_throw_1", 2.5f, PB::eHandR), At("P_RO_throw_1", 1.0f, PB::eHandR), "a throw holds its end");
+    ExpectNear(At("DC_Runcatch1_ready", 1.2f, PB::eHandL), At("DC_Runcatch1_ready", 1.0f, PB::eHandL),
+               "a running catch holds its end");
     ExpectNear(At("ePMT_B_SWING", 0.4f, PB::eHandR), At("B_R_swing", 0.4f, PB::eHandR), "the motion type's name");
     ExpectNear(At("ePMT_P_THROW_1", 0.4f, PB::eHandR), At("P_RO_throw_1", 0.4f, PB::eHandR), "the pitcher's");
     // A catcher sits low behind the plate.
