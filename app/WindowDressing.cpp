@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +24,13 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
+#include "cards/PlayerCard.h"
+#include "engine/enum/Enum.h"
+#include "engine/time/Time.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireManager.h"
+#include "tables/SIAnimationNameTBL.h"
 
 namespace ballpark::app {
 
@@ -134,23 +141,58 @@ GameObject* WindowDressing::FIGURE(const TBAEPlayer* player) const {
     return nullptr;
 }
 
-GameObject* WindowDressing::MakeFigure(Transform* parent, const Color& uniform, const Color& capColor) {
-    static const std::shared_ptr<Mesh> legs = PrimitiveMesh::Box({0.36f, 0.9f, 0.26f});
-    static const std::shared_ptr<Mesh> body = PrimitiveMesh::Box({0.46f, 0.62f, 0.28f});
-    static const std::shared_ptr<Mesh> arm = PrimitiveMesh::Box({0.11f, 0.6f, 0.11f});
-    static const std::shared_ptr<Mesh> head = PrimitiveMesh::Sphere(0.12f, 16);
-    static const std::shared_ptr<Mesh> cap = PrimitiveMesh::Cylinder(0.125f, 0.08f, 16);
-    static const std::shared_ptr<Mesh> brim = PrimitiveMesh::Box({0.2f, 0.02f, 0.12f});
-    GameObject* figure = GameObject::Create(kFigureName, parent);
-    Transform* t = figure->transform();
-    Piece(t, "Legs", legs, uniform, {0.0f, 0.45f, 0.0f});
-    Piece(t, "Body", body, uniform, {0.0f, 1.21f, 0.0f});
-    Piece(t, "LeftArm", arm, uniform, {-0.3f, 1.2f, 0.0f});
-    Piece(t, "RightArm", arm, uniform, {0.3f, 1.2f, 0.0f});
-    Piece(t, "Head", head, kSkin, {0.0f, 1.64f, 0.0f});
-    Piece(t, "Cap", cap, capColor, {0.0f, 1.7f, 0.0f});
-    Piece(t, "Brim", brim, capColor, {0.0f, 1.71f, 0.15f});
-    return figure;
+Transform* WindowDressing::MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit) {
+    using PB = PlayerBones;
+    enum Look { kTop, kPants, kForearm, kBare, kFeet };
+    struct Limb {
+        PB::Bone bone;
+        std::shared_ptr<Mesh> mesh;
+        Vector3 at;  // the piece's centre under its bone
+        Look look;
+    };
+    static const std::vector<Limb> limbs = [] {
+        const auto upperArm = PrimitiveMesh::Box({0.11f, 0.3f, 0.11f});
+        const auto lowerArm = PrimitiveMesh::Box({0.09f, 0.26f, 0.09f});
+        const auto hand = PrimitiveMesh::Box({0.08f, 0.1f, 0.05f});
+        const auto upperLeg = PrimitiveMesh::Box({0.16f, 0.45f, 0.16f});
+        const auto lowerLeg = PrimitiveMesh::Box({0.13f, 0.42f, 0.13f});
+        const auto foot = PrimitiveMesh::Box({0.11f, 0.07f, 0.25f});
+        std::vector<Limb> l = {
+            {PB::eHips, PrimitiveMesh::Box({0.36f, 0.2f, 0.24f}), {0.0f, 0.0f, 0.0f}, kPants},
+            {PB::eSpine, PrimitiveMesh::Box({0.38f, 0.25f, 0.24f}), {0.0f, 0.125f, 0.0f}, kTop},
+            {PB::eChest, PrimitiveMesh::Box({0.46f, 0.3f, 0.27f}), {0.0f, 0.13f, 0.0f}, kTop},
+            {PB::eNeck, PrimitiveMesh::Box({0.1f, 0.1f, 0.1f}), {0.0f, 0.04f, 0.0f}, kBare},
+            {PB::eHead, PrimitiveMesh::Sphere(0.12f, 16), {0.0f, 0.06f, 0.0f}, kBare},
+        };
+        for (auto [upper, lower, palm] : {std::tuple(PB::eUpperArmL, PB::eLowerArmL, PB::eHandL),
+                                          std::tuple(PB::eUpperArmR, PB::eLowerArmR, PB::eHandR)}) {
+            l.push_back({upper, upperArm, {0.0f, -0.15f, 0.0f}, kTop});
+            l.push_back({lower, lowerArm, {0.0f, -0.13f, 0.0f}, kForearm});
+            l.push_back({palm, hand, {0.0f, -0.05f, 0.0f}, kBare});
+        }
+        for (auto [upper, lower, sole] : {std::tuple(PB::eUpperLegL, PB::eLowerLegL, PB::eFootL),
+                                          std::tuple(PB::eUpperLegR, PB::eLowerLegR, PB::eFootR)}) {
+            l.push_back({upper, upperLeg, {0.0f, -0.225f, 0.0f}, kPants});
+            l.push_back({lower, lowerLeg, {0.0f, -0.21f, 0.0f}, kPants});
+            l.push_back({sole, foot, {0.0f, -0.035f, 0.06f}, kFeet});
+        }
+        return l;
+    }();
+    Transform* root = PB::Build(body);
+    const Color looks[] = {outfit.top, outfit.pants, outfit.forearms, WindowOutfit::kSkin, outfit.feet};
+    for (const Limb& limb : limbs) Piece(PB::Find(body, limb.bone), kFigureName, limb.mesh, looks[limb.look], limb.at);
+    // The worn parts, each named by its slot.
+    for (const WindowOutfit::Piece& part : outfit.pieces) {
+        std::shared_ptr<Mesh> mesh;
+        switch (part.shape) {
+            case WindowOutfit::Shape::Box: mesh = PrimitiveMesh::Box(part.size); break;
+            case WindowOutfit::Shape::Sphere: mesh = PrimitiveMesh::Sphere(part.size.x, 16); break;
+            case WindowOutfit::Shape::Cylinder: mesh = PrimitiveMesh::Cylinder(part.size.x, part.size.y, 12); break;
+        }
+        Piece(PB::Find(body, part.bone), std::string(Enum<ATTACH_EQUIP>::GetName(part.slot)), mesh, part.color, part.at,
+              Quaternion::Euler(part.turn));
+    }
+    return root;
 }
 
 void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
@@ -171,27 +213,28 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
         }
         for (const auto& entry : players) {
             TBAEPlayer* const player = entry.first;
-            const bool home = entry.second;
+            const TEAM_TYPE team = entry.second ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY;
             if (!player) continue;
             auto found = std::find_if(m_Figures.begin(), m_Figures.end(), [&](const Figure& f) { return f.player == player; });
-            if (found == m_Figures.end() || !found->object) {
-                TBAEObject* bodyObject = player->POBJECT();
-                GameObject* model = bodyObject ? bodyObject->OBJECT() : nullptr;
-                // A rendered body wears the figure; a headless one gets a figure of its own, placed
-                // where the body is each step.
-                Figure f{player, Ref<GameObject>(), model == nullptr, false};
+            TBAEObject* bodyObject = player->POBJECT();
+            GameObject* model = bodyObject ? bodyObject->OBJECT() : nullptr;
+            if (found == m_Figures.end() || !found->object || (model && found->own)) {
+                // A rendered body's model carries the skeleton; a headless one gets an object of its
+                // own, placed where the body is each step.
+                Figure f{player, Ref<GameObject>(), model == nullptr, false, PLAYER_MOTION_TYPE::ePMT_NONE, 0.0f};
                 if (model) {
-                    f.object = MakeFigure(model->transform(), home ? kHomeUniform : kAwayUniform, kCap);
+                    f.object = MakeFigure(model, WindowOutfit::Of(*player, *play, team))->gameObject();
                 } else {
                     GameObject* own =
                         GameObject::Create("Body_" + std::to_string(player->PLAYER_KEY()), m_Field->transform());
-                    MakeFigure(own->transform(), home ? kHomeUniform : kAwayUniform, kCap);
+                    MakeFigure(own, WindowOutfit::Of(*player, *play, team));
                     f.object = own;
                 }
                 if (found == m_Figures.end()) {
                     m_Figures.push_back(f);
                     found = m_Figures.end() - 1;
                 } else {
+                    if (found->own && found->object) GameObject::Destroy(found->object.get());
                     *found = f;
                 }
             }
@@ -203,11 +246,39 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
                 figure->transform()->position(player->GetPosition());
                 figure->transform()->rotation(player->GetRotation());
             }
+            PoseBody(*found, bodyObject);
         }
     }
     // The figures of players off the field this step are hidden.
     for (Figure& f : m_Figures)
         if (!f.seen && f.object) f.object->SetActive(false);
+}
+
+void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
+    if (!body) return;
+    const PLAYER_MOTION_TYPE motion = body->LAST_MOTION();
+    const TBAEPlayer* player = figure.player;
+    // A batter's side is that of his motion list (the left-handed clips come first); anyone else's
+    // the hand he throws with.
+    const int32_t motionID = player->GetMotionData(motion);
+    const PlayerCard* card = player->PLAYER_CARD();
+    const bool left = motionID / 100000 == 1 || (motionID / 100000 != 2 && card && card->IS_LEFT_DEFENDER());
+    const std::string name(Enum<PLAYER_MOTION_TYPE>::GetName(motion));
+    if (!figure.own) {
+        PlayerBones::Pose(body->OBJECT(), name, left);
+        return;
+    }
+    // A headless body holds no clock: its motion runs from the step it was asked for.
+    if (motion != figure.motion) {
+        figure.motion = motion;
+        figure.motionStart = Time::time();
+    }
+    const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable();
+    const SIAnimationNameData* row = nullptr;
+    const float length = animations && animations->FindFromAnimIDTBL(motionID, row) && row && row->Length > 0.0f
+                             ? row->Length
+                             : 1.0f;
+    PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(name, (Time::time() - figure.motionStart) / length, left));
 }
 
 void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
@@ -217,7 +288,10 @@ void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
     for (int type = 0; type < UmpireManager::kUmpireCount; ++type) {
         const Umpire* umpire = crew->GetUmpire(static_cast<UMPIRE_TYPE>(type));
         GameObject* body = umpire ? umpire->POBJECT() : nullptr;
-        if (body && !body->transform()->Find(kFigureName)) MakeFigure(body->transform(), kUmpireShirt, kUmpireCap);
+        if (body && !PlayerBones::Find(body, PlayerBones::eRoot)) {
+            MakeFigure(body, WindowOutfit::Plain(kUmpireShirt, kUmpireCap));
+            PlayerBones::Apply(body, PlayerBones::Sample("", 0.0f, false));
+        }
     }
 }
 

@@ -8,13 +8,17 @@
 // - the stadium's colliders (the built-in stadium): each fence, foul wall and backstop box gets a box
 //   mesh of its size in kWall (the mound's in kDirt), each stand deck its own triangles in kStand;
 //   the home-run wall and the backstop net, which stand for open air and netting, stay undrawn;
-// - every player on the field (the fielding side's fielders, the batting side's line-up): a figure of
-//   flat boxes, a sphere and a cylinder (legs, body, arms, head, cap) in the home side's kHomeUniform
-//   or the away side's kAwayUniform, under the body's model for a rendered body, and for a headless
-//   body (engine mode, which has no scene object) on an object of its own that the dressing places
-//   at the player's position and facing each step;
-// - every umpire with a body (the crew's plate and base umpires): the same figure in kUmpireShirt
-//   with a kUmpireCap cap, under his body, which the crew places and shows;
+// - every player on the field (the fielding side's fielders, the batting side's line-up): the
+//   skeleton of presentation/animation/PlayerBones with a flat box on each limb bone (hips, spine,
+//   chest, arms, legs, feet) and a sphere for the head, coloured and dressed by the parts of his
+//   part list as app/WindowOutfit.h says (cap, helmet, uniform top and pants with their numbers
+//   and name, gloves, bat, gear), each worn piece named by its slot ("eAE_BAT"). A rendered body's
+//   skeleton hangs under its model and takes, each step, the pose of the motion the
+//   body last played at its animator's time; a headless body (engine mode, which has no scene
+//   object) gets an object of its own that the dressing places at the player's position and facing
+//   and poses by his last motion, timed from the step it began over the motion's table length;
+// - every umpire with a body (the crew's plate and base umpires): the same figure standing, in
+//   kUmpireShirt with a kUmpireCap cap, under his body, which the crew places and shows;
 // - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
 //   segments over its last positions (on the layer the object-id pass leaves out).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
@@ -25,9 +29,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "app/WindowOutfit.h"
 #include "foundation/Engine.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 
 namespace ballpark {
+class TBAEObject;
 class TBAEPlayInfo;
 class TBAEPlayer;
 class UmpireCrew;
@@ -43,10 +50,6 @@ public:
     static constexpr Color kChalk{0.96f, 0.96f, 0.94f, 1.0f};
     static constexpr Color kWall{0.12f, 0.30f, 0.20f, 1.0f};
     static constexpr Color kStand{0.45f, 0.47f, 0.52f, 1.0f};
-    static constexpr Color kHomeUniform{0.95f, 0.95f, 0.95f, 1.0f};
-    static constexpr Color kAwayUniform{0.55f, 0.58f, 0.66f, 1.0f};
-    static constexpr Color kCap{0.10f, 0.16f, 0.40f, 1.0f};
-    static constexpr Color kSkin{0.85f, 0.66f, 0.52f, 1.0f};
     static constexpr Color kUmpireShirt{0.10f, 0.12f, 0.20f, 1.0f};
     static constexpr Color kUmpireCap{0.05f, 0.05f, 0.06f, 1.0f};
     static constexpr float kBallRadius = 0.0366f;
@@ -61,7 +64,7 @@ public:
     GameObject* FIELD() const { return m_Field.get(); }
     GameObject* PLATE() const { return m_Plate.get(); }
     // The object the player's figure stands under (his own figure object for a headless body, the
-    // figure under a rendered body's model), or none while he has none.
+    // root bone under a rendered body's model), or none while he has none.
     GameObject* FIGURE(const TBAEPlayer* player) const;
 
 private:
@@ -70,8 +73,12 @@ private:
         Ref<GameObject> object;
         bool own;   // placed by the dressing each step
         bool seen;  // on the field this step
+        PLAYER_MOTION_TYPE motion;  // a headless body's motion and the time it began
+        float motionStart;
     };
-    static GameObject* MakeFigure(Transform* parent, const Color& uniform, const Color& cap);
+    // The skeleton under the body and its limb pieces; the root bone.
+    static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
+    static void PoseBody(Figure& figure, TBAEObject* body);
     void DressBodies(const TBAEPlayInfo* play);
     static void DressUmpires(const UmpireCrew* umpires);
     void DressBalls();

@@ -10,10 +10,12 @@
 // leaves the match with it, raising nothing it had queued.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "foundation/Engine.h"
 #include "match/players/IUmpireManager.h"
+#include "match/players/SmoothRotator.h"
 
 namespace ballpark {
 
@@ -55,6 +57,11 @@ public:
     // The crew's places recorded for the replay of a pitch, and the replay's statuses ended.
     virtual void DefencePrepare4Replay() = 0;
     virtual void UmpireClearReplay() = 0;
+    // The running smooth turns of the umpires' bodies, one per umpire in the crew's order (a hit's
+    // rewind keeps them and puts them back, as it does the players'), and their return. A crew
+    // without bodies has no turns to keep.
+    virtual std::vector<SmoothRotator::Turn> CurrentTurns() const { return {}; }
+    virtual void RestoreTurns(const std::vector<SmoothRotator::Turn>& /*turns*/) {}
 };
 
 // The maker of a mode's umpire crew.

@@ -129,7 +129,7 @@ void TMatchPlayQRB9AIPlay::Destroy() {
     }
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->DestroyFielderInfoLabel();
     ClearTurnRecord();
-    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->AllClear();
 }
 
 void TMatchPlayQRB9AIPlay::ReleasePlay() {
@@ -725,7 +725,7 @@ void TMatchPlayQRB9AIPlay::OnEnterChangeInningEnd() {
 // ---------------------------------------------------------------- game end and replay
 
 void TMatchPlayQRB9AIPlay::OnEnterActionGameEnd() {
-    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->AllClear();
     ClearTurnRecord();
     PushState(S::eTPS_QRB9_REPLAY_PLAY);
 }

@@ -448,9 +448,10 @@ protected:
     TBAStatus m_HitPitcherStatus;
     bool m_bHitPitcherBusy = false;
     PLAYER_STATUS m_eHitPitcherPStatus{};  // his player status at the hit (the rebuilt actions may move it on)
-    // The smooth turns of the players' bodies at the hit (a fielder may be turning at contact, and
-    // the snapshot holds facings only): the rewind puts each back, so the turn goes on alike.
+    // The smooth turns of the players' and the umpires' bodies at the hit (a fielder or an umpire
+    // may be turning at contact, and the snapshot holds facings only): the rewind puts each back, so the turn goes on alike.
     std::vector<std::pair<TBAEPlayer*, SmoothRotator::Turn>> m_HitTurns;
+    std::vector<SmoothRotator::Turn> m_HitUmpireTurns;  // the umpires', likewise
     // The rewind was done in this step: its play step is the rest of the contact step.
     bool m_bRewoundInStep = false;
 

@@ -389,6 +389,7 @@ void TMatchPlayQRB9AIPlay::KeepHitTurns() {
     for (int role = 0; role < TBAETeam::kFielderCount; ++role)
         keep(defense.GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)));
     for (TBAEPlayer* runner : m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST()) keep(runner);
+    m_HitUmpireTurns = m_UmpireManager ? m_UmpireManager->CurrentTurns() : std::vector<SmoothRotator::Turn>();
 }
 
 void TMatchPlayQRB9AIPlay::RestoreHitTurns() {
@@ -396,6 +397,7 @@ void TMatchPlayQRB9AIPlay::RestoreHitTurns() {
         auto* body = dynamic_cast<TBAE3DObject*>(player->POBJECT());
         if (SmoothRotator* rotator = body ? body->ROTATOR() : nullptr) rotator->RestoreTurn(turn);
     }
+    if (m_UmpireManager) m_UmpireManager->RestoreTurns(m_HitUmpireTurns);
 }
 
 void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {

@@ -188,7 +188,7 @@ TURN_RESULT TMatchPlayQRB9TUTPlay::ProcessTutTurnResult(int32_t& runs) {
 
 void TMatchPlayQRB9TUTPlay::OnEnterTutGameEnd() {
     TBAEPlayInfo& play = *m_PlayInfo;
-    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ClearTrackDrawList();
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->AllClear();
     Camera(E_CAMERA_TYPE::eCT_TUT_PITCHER_GAMEEND);
     play.DEFENSE_TEAM()->DefenseVisualInningChange2DugOut();
     play.ATTACK_TEAM()->AttackVisualInningChange();

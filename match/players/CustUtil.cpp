@@ -3,10 +3,14 @@
 #include <functional>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
+#include "match/players/BatterAnimOverrider.h"
+#include "match/players/PitcherAnimOverrider.h"
+#include "tables/SITeamColorTBL.h"
 
 namespace ballpark {
 
@@ -82,6 +86,50 @@ void CustUtil::ApplyFrontNumber(GameObject* piece, const std::string& numberLeft
             Paint(material, numberRight, color);
     });
 }
+
+void CustUtil::ApplyBackNumber(GameObject* body, const std::string& strokeLeft, const std::string& strokeRight,
+                               const std::string& numberLeft, const std::string& numberRight,
+                               const SI_TEAM_COLOR_INFO& strokeColor, const SI_TEAM_COLOR_INFO& numberColor) {
+    ApplyBackNumber(body, strokeLeft, strokeRight, numberLeft, numberRight, RowColor(strokeColor), RowColor(numberColor));
+}
+
+void CustUtil::ApplyFrontNumber(GameObject* piece, const std::string& numberLeft, const std::string& numberRight,
+                                const SI_TEAM_COLOR_INFO& color) {
+    ApplyFrontNumber(piece, numberLeft, numberRight, RowColor(color));
+}
+
+void CustUtil::ApplyCustomizingTexture(GameObject* piece, const std::shared_ptr<Texture>& texture) {
+    EachMaterial(piece, [&](engine::Material& material) { material.mainTexture(texture); });
+}
+
+void CustUtil::AttachBacknameTexture(GameObject* piece, const std::shared_ptr<Texture>& texture) {
+    EachMaterial(piece, [&](engine::Material& material) {
+        if (Has(material, "Name")) material.mainTexture(texture);
+    });
+}
+
+void CustUtil::ApplyBackName(GameObject* body, uint32_t nameId, const SI_TEAM_COLOR_INFO& color) {
+    const std::string texture = "BName/" + std::to_string(nameId);
+    EachMaterial(body, [&](engine::Material& material) {
+        if (Has(material, "Name")) Paint(material, texture, RowColor(color));
+    });
+}
+
+void CustUtil::ReplaceBatterAnimController(Animator* animator, const BatterAnimOverrider& overrider, bool bLeft) {
+    if (!animator || !animator->runtimeAnimatorController()) return;
+    engine::AnimatorOverrideController replaced(animator->runtimeAnimatorController());
+    overrider.Override(replaced, bLeft);
+    animator->runtimeAnimatorController(replaced);
+}
+
+void CustUtil::ReplaceAnimController(Animator* animator, const PitcherAnimOverrider& overrider) {
+    if (!animator || !animator->runtimeAnimatorController()) return;
+    engine::AnimatorOverrideController replaced(animator->runtimeAnimatorController());
+    overrider.Override(replaced);
+    animator->runtimeAnimatorController(replaced);
+}
+
+Color CustUtil::RowColor(const SI_TEAM_COLOR_INFO& row) { return Color(row.m_RValue, row.m_GValue, row.m_BValue, 1.0f); }
 
 void CustUtil::ApplyCustomizingTexture(GameObject* piece, const std::shared_ptr<Texture>& texture, const Color& color) {
     EachMaterial(piece, [&](engine::Material& material) {

@@ -270,6 +270,24 @@ void UmpireManager::UmpireClearReplay() {
     ForEach([](Umpire& umpire) { umpire.UmpireClearReplay(); });
 }
 
+std::vector<SmoothRotator::Turn> UmpireManager::CurrentTurns() const {
+    std::vector<SmoothRotator::Turn> turns;
+    for (int type = 0; type < kUmpireCount; ++type) {
+        const Umpire* umpire = GetUmpire(static_cast<UMPIRE_TYPE>(type));
+        const SmoothRotator* rotator = umpire ? umpire->ROTATER() : nullptr;
+        turns.push_back(rotator ? rotator->CurrentTurn() : SmoothRotator::Turn{});
+    }
+    return turns;
+}
+
+void UmpireManager::RestoreTurns(const std::vector<SmoothRotator::Turn>& turns) {
+    for (int type = 0; type < kUmpireCount && type < static_cast<int>(turns.size()); ++type) {
+        const Umpire* umpire = GetUmpire(static_cast<UMPIRE_TYPE>(type));
+        if (SmoothRotator* rotator = umpire ? umpire->ROTATER() : nullptr)
+            rotator->RestoreTurn(turns[static_cast<std::size_t>(type)]);
+    }
+}
+
 void UmpireManager::ClearUmpireStatus() {
     ForEach([](Umpire& umpire) { umpire.ClearStatusList(); });
 }

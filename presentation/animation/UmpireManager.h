@@ -106,6 +106,9 @@ public:
     void DefencePrepare4Replay() override;
     // Each umpire queues the replay-clear marker.
     void UmpireClearReplay() override;
+    // Every umpire's rotator's turn, in umpire order (an idle turn for an umpire without a body).
+    std::vector<SmoothRotator::Turn> CurrentTurns() const override;
+    void RestoreTurns(const std::vector<SmoothRotator::Turn>& turns) override;
     // Each umpire's statuses dropped; the manager's own with ClearStatusList.
     void ClearUmpireStatus();
     void ShowMessage(const TBAStatus& tStatus) override;

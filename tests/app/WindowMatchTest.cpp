@@ -12,6 +12,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/ClientRun.h"
@@ -32,6 +33,9 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "engine/enum/Enum.h"
+#include "match/players/TBAEObject.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
@@ -262,6 +266,74 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_TRUE(sticks);
     EXPECT_EQ(waiting, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
     EXPECT_NE(after, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
+}
+
+// The batter's body is posed from his motion and dressed from his part list: through his first
+// swing of seed 5 the id pass of a camera in front of him finds his forearms and hands, and the bat
+// his list gives him, where the pose puts them, and both have moved well across the picture
+// between two frames of the swing.
+TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
+    struct Frame {
+        std::string motion;
+        std::pair<int, int> hand, bat;
+        std::string shows, batShows;
+    };
+    std::vector<Frame> frames;
+    const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
+        GameObject* eye = GameObject::Create("FrontCamera");
+        engine::Camera* camera = eye->AddComponent<engine::Camera>();
+        camera->fieldOfView(50.0f);
+        // The swing begins; its first frame and the one half-way through (the swing clip runs about
+        // 40 steps) are looked at.
+        constexpr int kLater = 20;
+        int swingStep = -1;
+        for (int step = 0; step < 6000 && frames.size() < 2; ++step) {
+            if (!match.Step()) return "the match ended before a swing";
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            const TBAEPlayer* batter = play && play->ATTACK_TEAM() ? play->ATTACK_TEAM()->CURR_BATTER() : nullptr;
+            TBAEObject* body = batter ? batter->POBJECT() : nullptr;
+            GameObject* model = body ? body->OBJECT() : nullptr;
+            if (!model) continue;
+            const std::string motion(Enum<PLAYER_MOTION_TYPE>::GetName(body->LAST_MOTION()));
+            if (swingStep < 0 && motion != "ePMT_B_SWING" && motion != "ePMT_B_SWING_BLEND" && motion != "ePMT_B_HIT_BLEND")
+                continue;
+            if (swingStep < 0) swingStep = step;
+            if (step != swingStep && step != swingStep + kLater) continue;
+            Transform* hand = PlayerBones::Find(model, PlayerBones::eHandR);
+            if (!hand) return "the batter has no skeleton";
+            const Vector3 chest = model->transform()->position() + Vector3(0.0f, 1.3f, 0.0f);
+            eye->transform()->position(chest + model->transform()->forward() * 3.5f + Vector3(0.0f, 0.3f, 0.0f));
+            eye->transform()->rotation(engine::Quaternion::LookRotation(chest - eye->transform()->position()));
+            engine::SceneDrawer& drawer = match.DRAWER();
+            drawer.DrawIds(*camera, kWidth, kHeight);
+            const auto pixelOf = [&](const Vector3& world) {
+                const Vector3 p = camera->WorldToScreenPoint(world);
+                return std::pair<int, int>(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            };
+            const std::pair<int, int> pixel = pixelOf(hand->TransformPoint(Vector3(0.0f, -0.05f, 0.0f)));
+            GameObject* hit = drawer.ObjectAt(pixel.first, pixel.second);
+            const bool arm = hit && (hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmR)) ||
+                                     hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmL)));
+            // The bat's barrel, two thirds of the way from the grip.
+            Transform* bat = model->transform()->FindDescendant("eAE_BAT");
+            if (!bat) return "the batter has no bat";
+            const std::pair<int, int> barrel = pixelOf(bat->TransformPoint(Vector3(0.0f, 0.6f, 0.0f)));
+            GameObject* batHit = drawer.ObjectAt(barrel.first, barrel.second);
+            frames.push_back({motion, pixel, barrel, arm ? "an arm" : hit ? hit->name() : "nothing",
+                              batHit ? batHit->name() : "nothing"});
+        }
+        return frames.size() == 2 ? "" : "no swing in the match";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    for (const Frame& f : frames) {
+        EXPECT_EQ(f.shows, "an arm") << f.motion << " at (" << f.hand.first << ", " << f.hand.second << ")";
+        EXPECT_EQ(f.batShows, "eAE_BAT") << f.motion << " at (" << f.bat.first << ", " << f.bat.second << ")";
+    }
+    for (auto [a, b, what] : {std::tuple(frames[0].hand, frames[1].hand, "the hand"),
+                              std::tuple(frames[0].bat, frames[1].bat, "the bat")}) {
+        const int dx = b.first - a.first, dy = b.second - a.second;
+        EXPECT_GT(dx * dx + dy * dy, 40 * 40) << what << " moved by (" << dx << ", " << dy << ") pixels";
+    }
 }
 
 }  // namespace

@@ -319,6 +319,28 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
     TINFO::PITCH_TRACK(nullptr);
 }
 
+// The game's end and the mode's end both clear the pitch-track display, the pitch marks of both
+// teams with it, so a later match starts with none.
+TEST_F(AIPlayModeTest, TheGameEndAndTheModesEndClearBothTeamsPitchMarks) {
+    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    TINFO::PITCH_TRACK(track);
+    const auto mark = [&] {
+        track->AddTrackData(0, 1, Vector3(0.1f, 0.8f, 0.0f));
+        track->AddTrackData(1, 2, Vector3(-0.1f, 0.6f, 0.0f));
+        ASSERT_FALSE(track->TRACK_LIST(0).empty());
+        ASSERT_FALSE(track->TRACK_LIST(1).empty());
+    };
+    mark();
+    Enter(S::eTPS_ACTION_GAME_END);
+    EXPECT_TRUE(track->TRACK_LIST(0).empty());
+    EXPECT_TRUE(track->TRACK_LIST(1).empty());
+    mark();
+    mode->Destroy();
+    EXPECT_TRUE(track->TRACK_LIST(0).empty());
+    EXPECT_TRUE(track->TRACK_LIST(1).empty());
+    TINFO::PITCH_TRACK(nullptr);
+}
+
 // Quitting the match and confirming its end both end it in the UI; only the quit is reported to the
 // analytics, as a match not won.
 TEST_F(AIPlayModeTest, TheQuitButtonEndsTheMatchAndReportsItToTheAnalyticsAsNotWon) {

@@ -188,6 +188,32 @@ TEST_F(UmpireManagerTest, AtTheInningsChangeOnlyUmpiresFartherThanOneMetreRunBac
     EXPECT_NEAR(third.POBJECT()->transform()->forward().x, Vector3(25, 0, -25).normalized().x, 1e-4f);
 }
 
+// The crew's running turns, kept and given back (a hit's rewind): a turn the umpire had going when
+// it was kept goes on from there, whatever the umpire did since.
+TEST_F(UmpireManagerTest, KeptTurnsGiveBackARunningTurnAsItStood) {
+    SmoothRotator* rotator = umpires->UMPIRE_1B()->ROTATER();
+    ASSERT_NE(rotator, nullptr);
+    rotator->SetDuration(1.0f);
+    rotator->LookAt(umpires->UMPIRE_1B()->GetPosition() + Vector3(-10.0f, 0.0f, -10.0f), false);
+    const std::vector<SmoothRotator::Turn> kept = umpires->CurrentTurns();
+    ASSERT_EQ(kept.size(), static_cast<std::size_t>(UmpireManager::kUmpireCount));
+    EXPECT_FALSE(kept[static_cast<std::size_t>(U::eUPT_MAIN)].timer.ACTIVE());
+    const SmoothRotator::Turn& turn = kept[static_cast<std::size_t>(U::eUPT_1B)];
+    ASSERT_TRUE(turn.timer.ACTIVE());
+    // Since then: another turn, ended.
+    rotator->SetDuration(0.3f);
+    rotator->LookAt(umpires->UMPIRE_1B()->GetPosition() + Vector3(0.0f, 0.0f, 10.0f), false);
+    rotator->SetActive(false);
+    umpires->RestoreTurns(kept);
+    EXPECT_TRUE(rotator->GetActive());
+    EXPECT_EQ(rotator->DURATION(), 1.0f);
+    EXPECT_EQ(rotator->QUAT_TARGET(), turn.target);
+    EXPECT_EQ(rotator->QUAT_START(), turn.start);
+    // A short list gives back what it holds; the others keep theirs.
+    umpires->RestoreTurns({});
+    EXPECT_TRUE(rotator->GetActive());
+}
+
 TEST_F(UmpireManagerTest, TheRunsAfterABattedBallFollowThePlay) {
     TBAETeam fielders;
     fielders.DR_RESULT(DTEAM_RESULT::eDR_FOUL_BALL);

@@ -1,0 +1,93 @@
+#pragma once
+// PlayerBones: the skeleton of a drawn player and the poses its motions put it in. The client ships
+// no model or clip files, so the skeleton is made in code and every clip is a pose function of the
+// clip's name and normalised time:
+// - the skeleton: the bones the part meshes name ("Root", "Hips", "Spine", "Chest", "Neck", "Head",
+//   per side "Shoulder", "UpperArm", "LowerArm", "Hand", "UpperLeg", "LowerLeg", "Foot", "Toes", as
+//   "UpperArm_L"), under a "Root" child of the model, standing with the arms hanging, facing +z, the
+//   feet at y = 0;
+// - the clips, by family of the name: the batter's stance, swing (also bunts, checks and the
+//   hit-and-swing blends) and take; the pitcher's wind-up and throw; a fielder's or catcher's throw;
+//   running and walking (a stride cycle, looped); catching (the glove raised to the ball); the
+//   catcher's crouch; any other clip a standing pose. A batter's "_L_" clip is the mirror of his
+//   "_R_" one; a left-hander's throw is the mirror of a right-hander's.
+// A motion is named by its clip's name ("B_R_swing") or its motion type's ("ePMT_B_SWING"), in
+// any case: the binary tables carry no clip names, so a drawn body is posed by the motion type it
+// last played at its animator's time (layer 0; the state being faded into once a fade begins). The
+// match never reads the bones, so a headless run poses nothing. Main thread only.
+//
+//     PlayerBones::Build(model);                      // once; a model that has "Root" keeps it
+//     PlayerBones::Pose(model, "ePMT_B_SWING", false); // each drawn frame
+//     Quaternion q = PlayerBones::Sample("B_R_swing", 0.5f, false).rotation[PlayerBones::eChest];
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "foundation/Engine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace ballpark {
+
+class PlayerBones {
+public:
+    enum Bone : int {
+        eRoot,
+        eHips,
+        eSpine,
+        eChest,
+        eNeck,
+        eHead,
+        eShoulderL,
+        eUpperArmL,
+        eLowerArmL,
+        eHandL,
+        eShoulderR,
+        eUpperArmR,
+        eLowerArmR,
+        eHandR,
+        eUpperLegL,
+        eLowerLegL,
+        eFootL,
+        eToesL,
+        eUpperLegR,
+        eLowerLegR,
+        eFootR,
+        eToesR,
+        eBoneCount
+    };
+    // The turn of every bone under its parent, and how far the whole body sinks (a crouch).
+    struct BonePose {
+        std::array<Quaternion, eBoneCount> rotation;
+        float drop = 0.0f;
+    };
+
+    static const char* Name(Bone bone);
+    static Bone Parent(Bone bone);  // eRoot's parent is eRoot (the model)
+    // The bone's place under its parent in the standing pose, in metres.
+    static Vector3 Rest(Bone bone);
+    // The bone the limb piece under it reaches to (its length), or eBoneCount for a bone with none.
+    static Bone Child(Bone bone);
+
+    // Adds the skeleton under the model unless it already has a "Root" child; the root bone.
+    static Transform* Build(GameObject* model);
+    // The bone of that kind under the model, or none.
+    static Transform* Find(GameObject* model, Bone bone);
+
+    // The local rotation of every bone for the motion at normalised time t (a held motion, such as
+    // waiting or running, repeats each whole unit; another holds its end past 1). `bLeft` mirrors
+    // the pose: a left-hander's throw, a left-handed batter (a "B_L_" clip is mirrored anyway).
+    static BonePose Sample(std::string_view motion, float t, bool bLeft);
+    // The motion's pose at the model's animator's time on its bones; a model without an
+    // initialised animator or a skeleton stays as it is.
+    static void Pose(GameObject* model, std::string_view motion, bool bLeft);
+    // The pose on the model's bones.
+    static void Apply(GameObject* model, const BonePose& pose);
+};
+
+}  // namespace ballpark
