@@ -1,11 +1,13 @@
-// The lobby's shop, mail, attendance, gathering-event and statistics answers on arbitrary bodies:
-// the first byte picks the reader, the rest is the body. A body a reader cannot read whole may only
-// raise PacketReadError; one it reads gives kinds within their enumerations.
+// The lobby's shop, mail, attendance, gathering-event and statistics answers and the main lobby's
+// six answers on arbitrary bodies: the first byte picks the reader, the rest is the body. A body a
+// reader cannot read whole may only raise PacketReadError; one it reads gives kinds within their
+// enumerations and slot numbers within the seven slots.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
 #include "net/LobbyAnswers.h"
 #include "net/PacketReader.h"
+#include "ui/lobby/MainLobbyAnswers.h"
 
 using namespace ballpark;
 
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 6) {
+        switch (data[0] % 12) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -36,7 +38,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4:
                 if (static_cast<int>(GatheringEventNotice::Read(reader).m_EventType) > 4) std::abort();
                 break;
-            default: StatisticsSelectAnswer::Read(reader); break;
+            case 5: StatisticsSelectAnswer::Read(reader); break;
+            case 6: {
+                const RewardPackageUnlockAnswer a = RewardPackageUnlockAnswer::Read(reader);
+                if (a.m_Result == 0 && (a.m_SlotIndex < 1 || a.m_SlotIndex > 7 || static_cast<int>(a.m_State) > 3))
+                    std::abort();
+                break;
+            }
+            case 7: {
+                const RewardPackageReductionAnswer a = RewardPackageReductionAnswer::Read(reader);
+                if (a.m_Result == 0 && (a.m_SlotIndex < 1 || a.m_SlotIndex > 7 || static_cast<int>(a.m_State) > 3))
+                    std::abort();
+                break;
+            }
+            case 8: {
+                const TutorialEndAnswer a = TutorialEndAnswer::Read(reader);
+                if (a.m_SlotNumber > 7 || static_cast<int>(a.m_State) > 3) std::abort();
+                break;
+            }
+            case 9: EventChallengeJoinAnswer::Read(reader); break;
+            case 10: MarketReviewAnswer::Read(reader); break;
+            default: AdsRewardListAnswer::Read(reader); break;
         }
     } catch (const PacketReadError&) {
     }

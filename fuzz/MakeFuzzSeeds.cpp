@@ -188,6 +188,12 @@ void NetworkSeeds() {
     Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
     Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});
+    Seed("lobby_answer", "package_unlock", Bytes{6, 0, 2, 2, 0x2C, 1, 0, 0});
+    Seed("lobby_answer", "package_reduction", Bytes{7, 0, 2, 3, 1, 0, 0, 0, 0});
+    Seed("lobby_answer", "tutorial_end", Bytes{8, 0, 100, 3, 1, 2, 0x31, 0x75, 0x71, 0x05});
+    Seed("lobby_answer", "event_join", Bytes{9, 0, 55, 0, 0, 0, 1, 2, 0, 0, 1});
+    Seed("lobby_answer", "market_review", Bytes{10, 0, 2, 10, 0, 0, 0});
+    Seed("lobby_answer", "ads_list", Bytes{11, 0, 3, 1, 60, 0, 0, 0});
     // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.
     struct Body {
         Bytes b;

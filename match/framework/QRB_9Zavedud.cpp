@@ -52,6 +52,8 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/lobby/TPUIGroup_Main.h"
+#include "ui/lobby/TPU_Tutorial.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -144,6 +146,8 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LOGO, [] { return std::make_unique<TPUIGroup_Logo>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_MAIN, [] { return std::make_unique<TPUIGroup_Main>(); });
+        ui->TUTORIAL_GUIDE(std::make_unique<TPU_Tutorial>());
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -234,21 +234,24 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     ASSERT_FALSE(afterTutorial.empty()) << first.str();
     for (const std::string& heading : afterTutorial) EXPECT_EQ(heading.find("full loading window"), std::string::npos) << heading;
 
-    // The stored account: the photo pass over its cards, then the title closes and the top bar shows.
+    // The stored account: the photo pass over its cards, then the title closes and the main lobby shows
+    // under the top bar.
     std::ostringstream second;
     ASSERT_EQ(Run(second, true), 0) << second.str() << Seen();
-    EXPECT_TRUE(Has(second, "lobby: the top bar shown; the main lobby's screen is not built\n")) << second.str();
+    EXPECT_TRUE(Has(second, "lobby: the top bar shown; the main lobby's screen shown\n")) << second.str();
     const std::vector<std::string> stored = Screens(second.str());
     ASSERT_FALSE(stored.empty());
-    // The lobby removes the full loading window as it is built; its screen is not, so the window stays.
-    EXPECT_EQ(stored.back().rfind("screen none", 0), 0u) << second.str();
-    EXPECT_NE(stored.back().find("full loading window"), std::string::npos) << second.str();
+    // The lobby removes the full loading window as it is built.
+    EXPECT_EQ(stored.back().rfind("screen eTG_MAIN", 0), 0u) << second.str();
+    EXPECT_EQ(stored.back().find("full loading window"), std::string::npos) << second.str();
     const std::string lastDump = second.str().substr(second.str().rfind("ui: frame "));
     EXPECT_NE(lastDump.find("UpperUIGroupTopbar"), std::string::npos) << lastDump;
+    EXPECT_NE(lastDump.find("UIGroupMainTitle"), std::string::npos) << lastDump;
     EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;
-    // The top bar joins the title, then the title goes; the main lobby is not built, so no group is current.
+    // The top bar and the lobby join the title, the lobby current; then the title goes.
     EXPECT_EQ(Registries(second.str()),
-              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_LOGO: eTG_TOPBAR eTG_LOGO", "none: eTG_TOPBAR"}))
+              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

@@ -228,6 +228,11 @@ public:
     // The lobby guide while it is shown (borrowed; none otherwise).
     TutorialGuideOutlet* TUTORIAL_UI() const { return m_TutorialUI; }
     void TUTORIAL_UI(TutorialGuideOutlet* guide) { m_TutorialUI = guide; }
+    // The lobby guide's overlay, given once by the layer that builds it and kept for the manager's
+    // life; without one the tutorial's UI events (83 to 90) change nothing on screen.
+    LobbyGuideOutlet* TUTORIAL_GUIDE() const { return m_TutorialGuide.get(); }
+    void TUTORIAL_GUIDE(std::unique_ptr<LobbyGuideOutlet> guide) { m_TutorialGuide = std::move(guide); }
+    static constexpr const char* kTutorialGuideTemplate = "UIPrefabs/UpperUITutorial";
     // The title screen's patch loader while it is open (borrowed).
     TitlePatchOutlet* TITLE_PATCH() const { return m_TitlePatch; }
     void TITLE_PATCH(TitlePatchOutlet* title) { m_TitlePatch = title; }
@@ -277,7 +282,7 @@ public:
     bool FindUI(TPUI_GROUP eGroup) const override { return FindUIGroup(eGroup) != nullptr; }
     bool IsCurrentUI(TPUI_GROUP eGroup) const override { return CURR_UI_TYPE() == eGroup; }
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
-    // The tutorial lesson's group is closed.
+    // The tutorial lesson's group is closed and the lobby guide's overlay destroyed.
     void DisconnectForTutorial() override;
     // The friend screen and the friend manager's popups go, a finished match (one with a result
     // record) goes, the real-time match clears, every sound stops, the time scale is normal, the
@@ -287,9 +292,9 @@ public:
     // ClearAllUI, then the main lobby with the top bar above it.
     void ClearMatchPlay() override;
     // SdkScreens: the platform adapters' screens. The loading overlay, the popup, the queue and the
-    // upper canvas are the manager's own; the shop, the options screen and the advert callers
-    // (reward popup, main lobby) take their answers where those screens are built, and until then
-    // an answer for one is logged as lost.
+    // upper canvas are the manager's own; the main lobby (MainLobbyOutlet) takes the ends of its
+    // advert; the shop, the options screen and the reward popup take their answers where those
+    // screens are built, and until then an answer for one is logged as lost.
     void HideLoading() override { ShowLoadingGroup(false); }
     engine::Transform* GetUpperUICanvas() const override { return m_UpperCanvasTransform.get(); }
     void onPurchaseSuccess(const std::string& productId, const std::string& orderId) override;
@@ -332,8 +337,8 @@ public:
     // match as it starts.
     TPU_IGDPlayerInfo* IGDPLAYER_INFO() const { return m_IGDPlayerInfo.get(); }
 
-    // LobbyUIOutlet. No main lobby class is built, so no friend mark can show.
-    void SetFriendNewMark(bool /*bShow*/) override {}
+    // LobbyUIOutlet. The friend mark is the main lobby's (MainLobbyOutlet), when it is open.
+    void SetFriendNewMark(bool bShow) override;
     bool IsCurrentUIGroup(int32_t eGroup) const override { return static_cast<int32_t>(CURR_UI_TYPE()) == eGroup; }
     void ShowLeagueSystemOpenInfo(uint8_t /*btTargetGrade*/) override {
         SetCurrentUIGroup(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO);
@@ -365,6 +370,7 @@ private:
     void ClosePackTo(TPUI_GROUP eTarget, UI_EVENT eDirect);
     void ClosePackToTeamInfo(TPUI_GROUP eFrom);
     void StartTutorialBatter();
+    void OpenTutorialGuide(int32_t step);
     void ReconnectFail();
 
     void BindLowerCanvas(Transform* canvas);
@@ -398,6 +404,7 @@ private:
     std::unique_ptr<TransitionManager> m_Transition;
     Ref<GameObject> m_ViewDesc;
     TutorialGuideOutlet* m_TutorialUI = nullptr;
+    std::unique_ptr<LobbyGuideOutlet> m_TutorialGuide;
     TitlePatchOutlet* m_TitlePatch = nullptr;
     UIViewCameraOutlet* m_ViewCamera = nullptr;
     Ref<GameObject> m_canvasNotch;

@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
+#include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
@@ -77,10 +78,18 @@ void TPUIManager::onPurchaseCancel() { AnswerLost("onPurchaseCancel", "shop scre
 void TPUIManager::onLoginCancel() { AnswerLost("onLoginCancel", "options screen"); }
 void TPUIManager::UpdateFBLogin() { AnswerLost("UpdateFBLogin", "options screen"); }
 void TPUIManager::RewardAdsReward(BTC_TYPE eCaller) {
-    AnswerLost("RewardAdsReward", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+    auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN));
+    if (eCaller != BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD && lobby)
+        lobby->RewardAdsReward_DescTime();
+    else
+        AnswerLost("RewardAdsReward", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
 }
 void TPUIManager::RewardAdsClose(BTC_TYPE eCaller) {
-    AnswerLost("RewardAdsClose", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+    auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN));
+    if (eCaller != BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD && lobby)
+        lobby->RewardAdsClose();
+    else
+        AnswerLost("RewardAdsClose", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
 }
 
 }  // namespace ballpark

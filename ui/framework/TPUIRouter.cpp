@@ -38,6 +38,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/TopbarOutlet.h"
 #include "ui/framework/UIViewCameraOutlet.h"
 
@@ -247,7 +248,19 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             CloseGroup(G::eTG_VS_AI);
             OpenAndCurrent(G::eTG_QRB9_REPLAY_INGAME);
             break;
-        case E::eUE_TUTORIAL_FINISH: Full_GC_Collect(); break;
+        case E::eUE_TUTORIAL_START: OpenTutorialGuide(0); break;
+        case E::eUE_TUTORIAL_OPEN_PACKAGE: OpenTutorialGuide(1); break;
+        case E::eUE_TUTORIAL_GO_TEAMINFO: OpenTutorialGuide(2); break;
+        case E::eUE_TUTORIAL_CHANGE_PLAYER: OpenTutorialGuide(3); break;
+        case E::eUE_TUTORIAL_UPGRADE_PLAYER: OpenTutorialGuide(10); break;
+        case E::eUE_TUTORIAL_REWARD: OpenTutorialGuide(16); break;
+        case E::eUE_TUTORIAL_FINISH:
+            if (m_TutorialGuide) m_TutorialGuide->Destroy();
+            Full_GC_Collect();
+            break;
+        case E::eUE_TUTORIAL_NEXT_STEP:
+            if (m_TutorialGuide) m_TutorialGuide->NextStep();
+            break;
         case E::eUE_EVENT_LEAGUE_INFO_POPUP_OPEN:
             OpenGroup(G::eTG_EVENT_REWARD);
             OnTop(G::eTG_EVENT_REWARD);
@@ -727,7 +740,20 @@ void TPUIManager::ReLoginProcess() {
     OpenAndCurrent(G::eTG_LOGO);
 }
 
-void TPUIManager::DisconnectForTutorial() { CloseGroup(G::eTG_QRB9_TUT_INGAME); }
+void TPUIManager::DisconnectForTutorial() {
+    CloseGroup(G::eTG_QRB9_TUT_INGAME);
+    if (m_TutorialGuide) m_TutorialGuide->Destroy();
+}
+
+void TPUIManager::SetFriendNewMark(bool bShow) {
+    if (auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(G::eTG_MAIN))) lobby->SetFriendNewMark(bShow);
+}
+
+void TPUIManager::OpenTutorialGuide(int32_t step) {
+    if (!m_TutorialGuide) return;
+    m_TutorialGuide->Initialize(m_UpperCanvasTransform.get(), kTutorialGuideTemplate);
+    m_TutorialGuide->SetTutorialStep(step);
+}
 
 TMatch* TPUIManager::CreateMatch4TutorialHome(uint32_t awayTeamUID, uint32_t homeTeamUID) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();

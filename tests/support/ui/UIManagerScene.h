@@ -10,8 +10,11 @@
 // TestGroup is a plain group of a given id that keeps the events it took and the presses it got.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
@@ -93,6 +96,20 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
+
+    // Runs frames until the condition holds, for at most 5 s of wall time (a connection's thread
+    // answers meanwhile); false when it never did.
+    bool Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The common popup's case while it is shown, else ePC_NONE.
+    POPUP_CASE Shown() const { return ui->POPUP()->IsShown() ? ui->POPUP()->PCASE() : POPUP_CASE::ePC_NONE; }
 
     // The object at a path below a canvas, or none.
     static GameObject* At(Canvas* canvas, const std::string& path) {
