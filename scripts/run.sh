@@ -4,7 +4,8 @@
 # with its options file, databases, key file and downloads; delete it for a first start. Without
 # options it prints the start-up road (the title, the patch, the channel hop and the sign-in
 # against the local server double, each screen as it changes: --server --ui-dump), then runs the
-# main job: start-up, the tables and a whole simulated match to its result. With options it runs
+# main job: start-up, the tables and a whole simulated match to its result, and names the folder
+# the sample team's pictures (emblems, face photos, back names) went to. With options it runs
 # the client with those options only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +18,8 @@ client=(build/app/ballpark --assets assets --data-dir "$data_dir" --seed "${BALL
 if [ $# -eq 0 ]; then
   "${client[@]}" --server --ui-dump
   echo
-  exec "${client[@]}" --tables
+  "${client[@]}" --tables
+  "${client[@]}" --export-images "$data_dir/images" | grep '^export:'
+  exit 0
 fi
 exec "${client[@]}" "$@"
