@@ -112,6 +112,23 @@ TEST_F(LocalDataTablesTest, UpdatePlayerImageStoresOnlyItsColumnInOneRowPerPlaye
                                "HAVING COUNT(*) > 1;").Step());
 }
 
+TEST_F(LocalDataTablesTest, AnOlderPlayerTableWithRepeatedPlayersKeepsTheNewestRowAndBecomesUnique) {
+    db.CloseDataBase();
+    {
+        engine::Database raw = Raw();
+        raw.Execute("DROP TABLE PlayerImageTBL;");
+        raw.Execute("CREATE TABLE PlayerImageTBL (id INTEGER PRIMARY KEY, f_teamDBKey INTEGER, f_playerUID INTEGER, "
+                    "f_face BLOB, f_backname BLOB);");
+        raw.Execute("INSERT INTO PlayerImageTBL (f_teamDBKey, f_playerUID, f_face) VALUES (4, 9, x'01'), (4, 9, x'02');");
+    }
+    db.OpenDataBase(1);
+    std::unique_ptr<DBImage> image;
+    ASSERT_TRUE(db.QueryPlayerFaceImage(4, 9, image));
+    EXPECT_EQ(image->bytes, Bytes{2});
+    db.UpdatePlayerImage(4, 9, PLAYER_IMAGE_COLUMN::f_backname, Bytes{3});
+    EXPECT_FALSE(Raw().Prepare("SELECT 1 FROM PlayerImageTBL GROUP BY f_teamDBKey, f_playerUID HAVING COUNT(*) > 1;").Step());
+}
+
 TEST_F(LocalDataTablesTest, BacknameQueryIsFalseWhereThePlayerTableIsMissing) {
     db.OpenAccountDB();
     std::unique_ptr<DBImage> image = std::make_unique<DBImage>();
