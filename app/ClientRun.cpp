@@ -1,5 +1,6 @@
 #include "app/ClientRun.h"
 
+#include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
 #include "app/ServerProcess.h"
 #include "app/ServerRun.h"
@@ -693,6 +694,10 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         return RunClient(cl, out, [seed, type, options](ClientSession& session) {
             return WindowMatch::Run(session, seed, type, options);
         }, sound);
+    }
+    if (!cl.exportImages.empty()) {
+        const std::string folder = cl.exportImages;
+        return RunClient(cl, out, [folder](ClientSession& session) { return RunExportImagesJob(session, folder); }, sound);
     }
     if (cl.frames) {
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);

@@ -85,6 +85,8 @@ const char* CommandLineUsage() {
            "  --screenshot FILE  with --window and --frames N: play N steps of the match (fixed steps of\n"
            "                     match time), write the window's picture to FILE as a PNG and exit\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
+           "  --export-images DIR  write the sample team's emblems, face photos and back names as PNG\n"
+           "                     files into DIR and exit\n"
            "\n"
            "in the window without --auto (a --screenshot run keeps the auto-player): the pitch stick\n"
            "(bottom left: drag to aim, release to pitch) and the bat stick (bottom right: drag to place\n"
@@ -150,6 +152,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--screenshot") {
             cl.screenshot = value();
             if (cl.screenshot.empty()) throw CommandLineError("--screenshot needs a file");
+        } else if (name == "--export-images") {
+            cl.exportImages = value();
+            if (cl.exportImages.empty()) throw CommandLineError("--export-images needs a folder");
         } else if (name == "--speed") {
             const std::string text = value();
             float speed = 0.0f;

@@ -28,6 +28,8 @@ struct CommandLine {
     // --auto: in the window the auto-player keeps the user's controls (the headless run always has it).
     bool autoPlay = false;
     std::string screenshot;
+    // --export-images DIR: write the sample team's pictures as PNG files into DIR and exit.
+    std::string exportImages;
     float speed = 1.0f;
     std::string serverHost;
     int serverPort = 0;

@@ -57,7 +57,6 @@ const std::vector<TableDef>& Tables() {
     return tables;
 }
 
-const char* const kPlayerImageColumns[] = {"f_face", "f_backname"};
 
 void RequireTable(const std::string& tableName) {
     if (!DBManager::IsTableName(tableName)) {
@@ -72,11 +71,13 @@ void RequireColumn(std::string_view table, const std::string& column) {
     }
 }
 
-void RequirePlayerImageColumn(const std::string& column) {
-    for (const char* name : kPlayerImageColumns) {
-        if (column == name) return;
+// The column's name is the enumeration's own text, checked against the table's columns.
+std::string PlayerImageColumnName(PLAYER_IMAGE_COLUMN column) {
+    const std::string_view name = Enum<PLAYER_IMAGE_COLUMN>::GetName(column);
+    if (name.empty()) {
+        throw DBIdentifierError("image column " + std::to_string(static_cast<int>(column)) + " of PlayerImageTBL");
     }
-    throw DBIdentifierError("'" + column + "' is not an image column of PlayerImageTBL");
+    return std::string(name);
 }
 
 std::string SlotColumn(LOCAL_SAVE_DATA_TYPE slot) {
@@ -308,7 +309,16 @@ void DBManager::Destroy() { m_DB.Close(); }
 bool DBManager::CheckAndCreateTBL() {
     for (std::int32_t t = 0; t < static_cast<std::int32_t>(DBTBL_TYPE::eDBT_MAX); ++t) {
         const auto type = static_cast<DBTBL_TYPE>(t);
-        if (!CheckExistTBL(BuildTBLName(type))) m_DB.Execute(BuildCreateTBLString(type));
+        if (!CheckExistTBL(BuildTBLName(type))) {
+            m_DB.Execute(BuildCreateTBLString(type));
+        } else if (type == DBTBL_TYPE::eDBT_PLAYER_IMAGE_INFO) {
+            // A player table from before the key was unique: the newest row of each player stays.
+            m_DB.Execute(
+                "DELETE FROM PlayerImageTBL WHERE id NOT IN "
+                "(SELECT MAX(id) FROM PlayerImageTBL GROUP BY f_teamDBKey, f_playerUID);");
+            m_DB.Execute(
+                "CREATE UNIQUE INDEX IF NOT EXISTS PlayerImageKey ON PlayerImageTBL (f_teamDBKey, f_playerUID);");
+        }
     }
     return true;
 }
@@ -352,7 +362,7 @@ std::string DBManager::BuildCreateTBLString(DBTBL_TYPE type) {
         case DBTBL_TYPE::eDBT_PLAYER_IMAGE_INFO:
             return FormatCreate(
                 "CREATE TABLE IF NOT EXISTS {0} (id INTEGER PRIMARY KEY, f_teamDBKey INTEGER, f_playerUID INTEGER, "
-                "f_face BLOB, f_backname BLOB);",
+                "f_face BLOB, f_backname BLOB, UNIQUE (f_teamDBKey, f_playerUID));",
                 name);
         case DBTBL_TYPE::eDBT_LOCAL_SAVE_DATA: {
             std::vector<std::string> columns = Typed(Numbered("f_SaveData", 20), "INTEGER");
@@ -585,19 +595,29 @@ bool DBManager::IsExistPlayerImage(std::uint32_t teamDBKey, std::uint32_t unique
 
 bool DBManager::InsertPlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, std::span<const std::uint8_t> face,
                                   std::span<const std::uint8_t> backname) {
-    engine::Statement st =
-        Prepare("INSERT INTO PlayerImageTBL (f_teamDBKey, f_playerUID, f_face, f_backname) VALUES (?, ?, ?, ?);");
-    st.BindInt64(1, Whole(teamDBKey)).BindInt64(2, Whole(uniqueID)).BindBlob(3, face).BindBlob(4, backname);
-    st.Execute();
+    m_DB.BeginTransaction();
+    try {
+        UpdatePlayerImage(teamDBKey, uniqueID, PLAYER_IMAGE_COLUMN::f_face, face);
+        UpdatePlayerImage(teamDBKey, uniqueID, PLAYER_IMAGE_COLUMN::f_backname, backname);
+    } catch (...) {
+        m_DB.Rollback();
+        throw;
+    }
+    m_DB.Commit();
     return true;
 }
 
-bool DBManager::UpdatePlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, const std::string& column,
+bool DBManager::UpdatePlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, PLAYER_IMAGE_COLUMN column,
                                   std::span<const std::uint8_t> image) {
-    RequirePlayerImageColumn(column);
-    if (!IsExistPlayerImage(teamDBKey, uniqueID)) return InsertPlayerImage(teamDBKey, uniqueID, image, image);
+    const std::string name = PlayerImageColumnName(column);
+    // The key is unique: the row is made when missing, then only the named column is written, so a
+    // new row holds no image in the other column.
+    engine::Statement insert =
+        Prepare("INSERT OR IGNORE INTO PlayerImageTBL (f_teamDBKey, f_playerUID) VALUES (?, ?);");
+    insert.BindInt64(1, Whole(teamDBKey)).BindInt64(2, Whole(uniqueID));
+    insert.Execute();
     engine::Statement st =
-        Prepare("UPDATE PlayerImageTBL SET " + column + " = ? WHERE f_teamDBKey = ? AND f_playerUID = ?;");
+        Prepare("UPDATE PlayerImageTBL SET " + name + " = ? WHERE f_teamDBKey = ? AND f_playerUID = ?;");
     st.BindBlob(1, image).BindInt64(2, Whole(teamDBKey)).BindInt64(3, Whole(uniqueID));
     st.Execute();
     return true;
@@ -627,10 +647,9 @@ bool DBManager::QueryPlayerBacknameImage(std::uint32_t teamDBKey, std::uint32_t 
     return true;
 }
 
-bool DBManager::QueryPlayerImage(std::uint32_t uniqueID, const std::string& column, std::vector<std::uint8_t>& bytes) {
-    RequirePlayerImageColumn(column);
+bool DBManager::QueryPlayerImage(std::uint32_t uniqueID, PLAYER_IMAGE_COLUMN column, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    engine::Statement st = Prepare("SELECT " + column + " FROM PlayerImageTBL WHERE f_playerUID = ?;");
+    engine::Statement st = Prepare("SELECT " + PlayerImageColumnName(column) + " FROM PlayerImageTBL WHERE f_playerUID = ?;");
     st.BindInt64(1, Whole(uniqueID));
     if (!st.Step()) return false;
     bytes = st.GetBlob(0);

@@ -50,6 +50,12 @@ enum class GAME_ACCOUNT_TYPE : std::uint8_t;
 #define ENUM_DEF "foundation/DBTBL_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
+// The image columns of PlayerImageTBL, named as the columns.
+#define ENUM_TYPE PLAYER_IMAGE_COLUMN
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "foundation/PLAYER_IMAGE_COLUMN.def"
+#include "engine/enum/EnumDefine.inc"
+
 #define ENUM_TYPE LOCAL_SAVE_DATA_TYPE
 #define ENUM_BASE int32_t
 #define ENUM_DEF "foundation/LOCAL_SAVE_DATA_TYPE.def"
@@ -167,12 +173,13 @@ public:
     bool IsExistPlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID);
     bool InsertPlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, std::span<const std::uint8_t> face,
                            std::span<const std::uint8_t> backname);
-    // `column` is f_face or f_backname.
-    bool UpdatePlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, const std::string& column,
+    // Writes one image column of the player's row (made when missing, with nothing in the other
+    // column); InsertPlayerImage writes both.
+    bool UpdatePlayerImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, PLAYER_IMAGE_COLUMN column,
                            std::span<const std::uint8_t> image);
     bool QueryPlayerFaceImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, std::unique_ptr<DBImage>& texture);
     bool QueryPlayerBacknameImage(std::uint32_t teamDBKey, std::uint32_t uniqueID, std::unique_ptr<DBImage>& texture);
-    bool QueryPlayerImage(std::uint32_t uniqueID, const std::string& column, std::vector<std::uint8_t>& bytes);
+    bool QueryPlayerImage(std::uint32_t uniqueID, PLAYER_IMAGE_COLUMN column, std::vector<std::uint8_t>& bytes);
 
     template <DBPlayerCard Card>
     bool IsExistPlayerImage(const Card& card) {
@@ -183,7 +190,7 @@ public:
         return InsertPlayerImage(card.TEAM_DBKEY(), card.UNIQUE_ID(), face, backname);
     }
     template <DBPlayerCard Card>
-    bool UpdatePlayerImage(const Card& card, const std::string& column, std::span<const std::uint8_t> image) {
+    bool UpdatePlayerImage(const Card& card, PLAYER_IMAGE_COLUMN column, std::span<const std::uint8_t> image) {
         return UpdatePlayerImage(card.TEAM_DBKEY(), card.UNIQUE_ID(), column, image);
     }
     template <DBPlayerCard Card>

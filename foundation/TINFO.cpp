@@ -105,6 +105,7 @@ struct Slots {
     PracticeOptionOutlet* m_PracticeOptionOutlet = nullptr;
     ResolutionOutlet* m_ResolutionOutlet = nullptr;
     TeamEmblemOutlet* m_TeamEmblemOutlet = nullptr;
+    PlayerPhotoOutlet* m_PhotoOutlet = nullptr;
     MatchUIOutlet* m_UIOutlet = nullptr;
     MatchServerOutlet* m_MatchServerOutlet = nullptr;
     FriendServerOutlet* m_FriendServerOutlet = nullptr;
@@ -309,6 +310,8 @@ StadiumOutlet* TINFO::STADIUM_OUTLET() { return S().m_StadiumOutlet ? S().m_Stad
 void TINFO::STADIUM_OUTLET(StadiumOutlet* value) { S().m_StadiumOutlet = value; }
 TeamEmblemOutlet* TINFO::TEAM_EMBLEM_OUTLET() { return S().m_TeamEmblemOutlet; }
 void TINFO::TEAM_EMBLEM_OUTLET(TeamEmblemOutlet* value) { S().m_TeamEmblemOutlet = value; }
+PlayerPhotoOutlet* TINFO::PHOTO_OUTLET() { return S().m_PhotoOutlet; }
+void TINFO::PHOTO_OUTLET(PlayerPhotoOutlet* value) { S().m_PhotoOutlet = value; }
 GameQualityOutlet* TINFO::GAME_QUALITY_OUTLET() { return CAMMANAGER(); }
 CrowdOutlet* TINFO::CROWD_OUTLET() { return S().m_CrowdOutlet ? S().m_CrowdOutlet : CROWD_MANAGER(); }
 void TINFO::CROWD_OUTLET(CrowdOutlet* value) { S().m_CrowdOutlet = value; }

@@ -75,6 +75,7 @@ class SISystemStringTBL;
 class SoundOutlet;
 class StadiumOutlet;
 class TeamEmblemOutlet;
+class PlayerPhotoOutlet;
 class TAccountManager;
 class TBAEPlayInfo;
 class TBAMessageSave;
@@ -209,6 +210,9 @@ public:
     // set, and then the figures wear the logos of their part lists.
     static TeamEmblemOutlet* TEAM_EMBLEM_OUTLET();
     static void TEAM_EMBLEM_OUTLET(TeamEmblemOutlet* value);
+    // The photo jobs' steps (the customisation system once initialised; none before).
+    static PlayerPhotoOutlet* PHOTO_OUTLET();
+    static void PHOTO_OUTLET(PlayerPhotoOutlet* value);
     // The message box, the UI event queue, the current UI group's play events and the notice: the
     // UI manager.
     static MatchUIOutlet* UI_OUTLET();

@@ -104,6 +104,15 @@ void FileSeeds(const std::string& assets) {
         if (atlas.path().extension() == ".sprites")
             Seed("sprite_atlas", atlas.path().stem().string(), engine::File::ReadAllBytes(atlas.path().string()));
     Seed("sprite_atlas", "twice", std::string("a 0 0 1 1\na 1 1 2 2\n"));
+    // The team logos we ship, and a PNG cut after its header.
+    for (const auto& logo : fs::directory_iterator(fs::path(assets) / "TeamLogo"))
+        if (logo.path().stem().string().rfind("team_logo_s", 0) == 0)
+            Seed("player_image", logo.path().stem().string(), engine::File::ReadAllBytes(logo.path().string()));
+    {
+        std::vector<std::uint8_t> cut = engine::File::ReadAllBytes((fs::path(assets) / "TeamLogo" / "team_logo_s1.png").string());
+        cut.resize(40);
+        Seed("player_image", "cut", cut);
+    }
     // The UI templates we ship, and one whose component is bound to a control name the tables lack.
     for (const auto& file : fs::recursive_directory_iterator(assets))
         if (file.path().extension() == ".template")

@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config
   libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
   clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libpng-dev
-  nlohmann-json3-dev libicu-dev libfreetype-dev fonts-dejavu-core fonts-nanum
+  nlohmann-json3-dev libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev fonts-dejavu-core fonts-dejavu-extra fonts-nanum
   libepoxy-dev xvfb xauth libgl1-mesa-dri)
 
 missing=()

@@ -255,7 +255,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())
-        photoPass = photoPass || line.text.find("CWPlayerPhotoMakeForLogo") != std::string::npos;
+        photoPass = photoPass || line.text.find("each photo is a stand-in picture") != std::string::npos;
     EXPECT_TRUE(photoPass) << "the title's photo pass ran";
 }
 

@@ -198,7 +198,7 @@ TEST_F(DBManagerTest, CreateStatementsAndTableNames) {
               "f_UniformEmblem BLOB, f_CapEmblem);");
     EXPECT_EQ(DBManager::BuildCreateTBLString(DBTBL_TYPE::eDBT_PLAYER_IMAGE_INFO),
               "CREATE TABLE IF NOT EXISTS PlayerImageTBL (id INTEGER PRIMARY KEY, f_teamDBKey INTEGER, "
-              "f_playerUID INTEGER, f_face BLOB, f_backname BLOB);");
+              "f_playerUID INTEGER, f_face BLOB, f_backname BLOB, UNIQUE (f_teamDBKey, f_playerUID));");
     EXPECT_EQ(DBManager::BuildCreateTBLString(DBTBL_TYPE::eDBT_PROFILE_DATA),
               "CREATE TABLE IF NOT EXISTS UserProfilTBL (id INTEGER PRIMARY KEY, f_UserIndex INTEGER,  "
               "f_szUserID STRING, f_szProfile STRING);");
@@ -231,10 +231,10 @@ TEST_F(DBManagerTest, NamesOutsideTheFixedListsAreRefused) {
     EXPECT_THROW(db.IsExistFriend("x"), DBIdentifierError);
     EXPECT_THROW(db.IsExistProfil("UserProfilTBL2", 1), DBIdentifierError);
     EXPECT_THROW(db.InsertProfile("users", UserProfileData{}), DBIdentifierError);
-    EXPECT_THROW(db.UpdatePlayerImage(1, 2, "f_face = NULL, f_backname", {}), DBIdentifierError);
-    EXPECT_THROW(db.UpdatePlayerImage(1, 2, "id", {}), DBIdentifierError);
+    // The image column is an enumeration: a value outside it names no column.
+    EXPECT_THROW(db.UpdatePlayerImage(1, 2, static_cast<PLAYER_IMAGE_COLUMN>(7), {}), DBIdentifierError);
     std::vector<std::uint8_t> bytes;
-    EXPECT_THROW(db.QueryPlayerImage(2, "f_teamDBKey", bytes), DBIdentifierError);
+    EXPECT_THROW(db.QueryPlayerImage(2, static_cast<PLAYER_IMAGE_COLUMN>(2), bytes), DBIdentifierError);
     EXPECT_THROW(db.UpdateLocalSaveData(LOCAL_SAVE_DATA_TYPE::E_MAX, 1), DBIdentifierError);
     EXPECT_THROW(db.UpdateLocalSaveData(static_cast<LOCAL_SAVE_DATA_TYPE>(-1), 1), DBIdentifierError);
     db.OpenAccountDB();

@@ -72,22 +72,22 @@ TEST_F(LocalDataTablesTest, TeamImagesAreInsertedReplacedAndReadWithTheirTexture
 
 // --- player images -----------------------------------------------------------------------------
 
-TEST_F(LocalDataTablesTest, UpdatePlayerImageInsertsBothThenReplacesOne) {
+TEST_F(LocalDataTablesTest, UpdatePlayerImageStoresOnlyItsColumnInOneRowPerPlayer) {
     const FakeCard card{12, 3000000000u};
     const Bytes face = {0x89, 'P', 'N', 'G'}, back = {7, 7};
     EXPECT_FALSE(db.IsExistPlayerImage(card));
-    db.UpdatePlayerImage(card, "f_face", face);
+    db.UpdatePlayerImage(card, PLAYER_IMAGE_COLUMN::f_face, face);
     EXPECT_TRUE(db.IsExistPlayerImage(card));
 
     std::unique_ptr<DBImage> image;
     ASSERT_TRUE(db.QueryPlayerFaceImage(card, image));
     EXPECT_EQ(image->bytes, face);
     EXPECT_EQ(std::tuple(image->width, image->height, image->mipmap), std::tuple(256, 256, false));
-    ASSERT_TRUE(db.QueryPlayerBacknameImage(card, image));
-    EXPECT_EQ(image->bytes, face);  // the first image went into both columns
-    EXPECT_EQ(std::tuple(image->width, image->height, image->mipmap), std::tuple(128, 64, false));
+    // The row exists, its back name is empty: a face never stands in for the back name.
+    EXPECT_TRUE(db.QueryPlayerBacknameImage(card, image));
+    EXPECT_FALSE(image);
 
-    db.UpdatePlayerImage(card, "f_backname", back);
+    db.UpdatePlayerImage(card, PLAYER_IMAGE_COLUMN::f_backname, back);
     ASSERT_TRUE(db.QueryPlayerBacknameImage(card, image));
     EXPECT_EQ(image->bytes, back);
     ASSERT_TRUE(db.QueryPlayerFaceImage(card, image));
@@ -95,9 +95,9 @@ TEST_F(LocalDataTablesTest, UpdatePlayerImageInsertsBothThenReplacesOne) {
 
     // By unique id alone, from any team.
     Bytes bytes = {1};
-    EXPECT_TRUE(db.QueryPlayerImage(3000000000u, "f_backname", bytes));
+    EXPECT_TRUE(db.QueryPlayerImage(3000000000u, PLAYER_IMAGE_COLUMN::f_backname, bytes));
     EXPECT_EQ(bytes, back);
-    EXPECT_FALSE(db.QueryPlayerImage(5, "f_face", bytes));
+    EXPECT_FALSE(db.QueryPlayerImage(5, PLAYER_IMAGE_COLUMN::f_face, bytes));
     EXPECT_TRUE(bytes.empty());
 
     // Same unique id in another team is another player.
@@ -105,8 +105,28 @@ TEST_F(LocalDataTablesTest, UpdatePlayerImageInsertsBothThenReplacesOne) {
     EXPECT_FALSE(db.QueryPlayerFaceImage(13, 3000000000u, image));
     EXPECT_FALSE(image);
     db.InsertPlayerImage(13, 3000000000u, back, face);
+    db.InsertPlayerImage(13, 3000000000u, face, back);
     ASSERT_TRUE(db.QueryPlayerFaceImage(13, 3000000000u, image));
-    EXPECT_EQ(image->bytes, back);
+    EXPECT_EQ(image->bytes, face);
+    EXPECT_FALSE(Raw().Prepare("SELECT COUNT(*) FROM PlayerImageTBL WHERE f_teamDBKey = 13 GROUP BY f_playerUID "
+                               "HAVING COUNT(*) > 1;").Step());
+}
+
+TEST_F(LocalDataTablesTest, AnOlderPlayerTableWithRepeatedPlayersKeepsTheNewestRowAndBecomesUnique) {
+    db.CloseDataBase();
+    {
+        engine::Database raw = Raw();
+        raw.Execute("DROP TABLE PlayerImageTBL;");
+        raw.Execute("CREATE TABLE PlayerImageTBL (id INTEGER PRIMARY KEY, f_teamDBKey INTEGER, f_playerUID INTEGER, "
+                    "f_face BLOB, f_backname BLOB);");
+        raw.Execute("INSERT INTO PlayerImageTBL (f_teamDBKey, f_playerUID, f_face) VALUES (4, 9, x'01'), (4, 9, x'02');");
+    }
+    db.OpenDataBase(1);
+    std::unique_ptr<DBImage> image;
+    ASSERT_TRUE(db.QueryPlayerFaceImage(4, 9, image));
+    EXPECT_EQ(image->bytes, Bytes{2});
+    db.UpdatePlayerImage(4, 9, PLAYER_IMAGE_COLUMN::f_backname, Bytes{3});
+    EXPECT_FALSE(Raw().Prepare("SELECT 1 FROM PlayerImageTBL GROUP BY f_teamDBKey, f_playerUID HAVING COUNT(*) > 1;").Step());
 }
 
 TEST_F(LocalDataTablesTest, BacknameQueryIsFalseWhereThePlayerTableIsMissing) {

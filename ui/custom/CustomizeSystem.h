@@ -1,31 +1,210 @@
 #pragma once
-// CustomizeSystem (TINFO::CUST_SYSTEM(), made after patching): team emblems, uniforms and player looks.
-// Initialize instantiates its template (PREFAB_NAME); the makers of emblems, names and back names and
-// the face camera the template carries are built with the customisation work, so only the instance is
-// kept.
+// CustomizeSystem (TINFO::CUST_SYSTEM(), made after patching): turns looks and lettering into
+// pictures and hands them out as textures.
+//  - Team emblems: four per team (big, small, cap, uniform lettering) from the team image table, or
+//    the built-in logos of the emblem number; cached per team key (key 0 is never cached for reading:
+//    every call loads the logos anew).
+//  - Player images: a face photo and a back name per card, kept as PNG in the player image table and
+//    cached per (team key, card unique id).
+//  - Opponent back names of a real-time match: drawn into textures kept only in memory, by name; the
+//    names are outside input, so they lose control characters and broken sequences, are capped at
+//    kMaxBackNameUnits UTF-16 units, and are clipped to the picture. ClearVSTeamPlayerBackName forgets
+//    them when the match ends.
+//  - The photo jobs (PlayerPhotoOutlet): one card per step.
+//
+// Initialize instantiates the template (PREFAB_NAME, "UIPrefabs/CustomizeSystem"), which holds the
+// five makers and the face camera (RegisterCustomizeComponents makes their template components).
+// A picture read from the database that does not decode counts as missing (logged; the next photo
+// job makes it again).
+//
+// Face photos: the lobby player model and the window's off-screen face render are not built, so a
+// photo model is a stand-in object placed where the model stands, and the face camera's picture is a
+// stand-in (the card's name and "no renderer" on a flat colour, said once in the log) that takes the
+// same read-back, PNG and database path.
+#include <array>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "presentation/stadium/TeamEmblemOutlet.h"
+#include "ui/framework/PlayerPhotoOutlet.h"
+
+namespace engine {
+class Camera;
+class RenderTexture;
+}
 
 namespace ballpark {
 
-class CustomizeSystem {
+class CameraLookAt;
+class EmblemSystem;
+class ICustomSystem;
+class NameSystem;
+class CustomTextMaker;
+class PlayerCard;
+struct DBImage;
+
+#define ENUM_TYPE CUST_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/custom/CUST_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+#define ENUM_TYPE CUST_PERSONAL_IMAGE_TYPE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/custom/CUST_PERSONAL_IMAGE_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+struct EmblemTexture {
+    std::uint32_t m_TeamDBKey = 0;
+    bool m_bLock = false;
+    std::shared_ptr<Texture> m_EmblemBig;
+    std::shared_ptr<Texture> m_EmblemSmall;
+    std::shared_ptr<Texture> m_EmblemCap;
+    std::shared_ptr<Texture> m_EmblemUniform;
+};
+
+struct PlayerTexture {
+    std::uint32_t m_TeamDBKey = 0;
+    std::uint32_t m_PlayerUID = 0;
+    std::shared_ptr<Texture> m_BackName;
+    std::shared_ptr<Texture> m_Face;
+};
+
+struct BacknameTexture {
+    std::string m_Name;
+    std::shared_ptr<Texture> m_BackName;
+};
+
+// Registers the template components "EmblemSystem", "NameSystem" (settings "width", "height": the
+// render texture) and "FaceCamera" (a camera aiming with a CameraLookAt into a render texture of
+// "width" x "height"). Idempotent.
+void RegisterCustomizeComponents();
+
+class CustomizeSystem : public PlayerPhotoOutlet {
 public:
-    CustomizeSystem() = default;
-    virtual ~CustomizeSystem() = default;
+    static constexpr std::size_t kMaxBackNameUnits = 16;
+    // The face photo model's place: model i (from 1) stands at x = kModelSpacing * i.
+    static constexpr float kModelSpacing = 2.0f;
+
+    CustomizeSystem();
+    ~CustomizeSystem() override;
+    CustomizeSystem(const CustomizeSystem&) = delete;
+    CustomizeSystem& operator=(const CustomizeSystem&) = delete;
 
     const std::string& PREFAB_NAME() const { return m_PrefabName; }
     void PREFAB_NAME(const std::string& value) { m_PrefabName = value; }
 
-    // Instantiates the template through the resource facade; false when it is missing (or there is
-    // no facade).
+    // Instantiates the template and takes its makers and face camera; false when it is missing or
+    // lacks one of them (the error names it).
     bool Initialize();
-    GameObject* INSTANCE() const { return m_Instance.get(); }
+    GameObject* INSTANCE() const { return m_Root.get(); }
+
+    void RegistSystem(CUST_TYPE type, ICustomSystem* maker);
+    ICustomSystem* GetSystem(CUST_TYPE type) const;
+    void ForceRender(CUST_TYPE type);
+    void ForceRender_Backname();
+    void SetACtiveFaceCamera(bool on);
+    void SetActiveBacknameCamera(bool on);
+    void SetBacknameText(const std::string& text);
+    RenderTexture* GetBackNameCameraTexture() const;
+    NameSystem* BACKNAME_SYSTEM() const { return m_BacknameSystem; }
+    engine::Camera* FACE_CAMERA() const { return m_FaceCamera; }
+
+    // Drops every cached texture and the photo models.
+    void Destroy();
+    // Destroys the template object at once.
+    void Destory();
+    void DestroyFaceObj();
+
+    // --- emblems ---
+    EmblemTexture* GetEmblem(std::uint32_t teamDBKey, std::int32_t emblemNo);
+    void RefreshEmblem(std::uint32_t teamDBKey, std::int32_t emblemNo);
+    void OnSaveAllImageDatas(std::uint32_t teamDBKey);
+    EmblemTexture* FindEmblemCacheList(std::uint32_t key);
+    EmblemTexture* AddEmblemCache(std::uint32_t key, std::shared_ptr<Texture> big, std::shared_ptr<Texture> small,
+                                  std::shared_ptr<Texture> cap, std::shared_ptr<Texture> uniform);
+    bool DeleteEmblemCacheList(std::uint32_t key);
+    void CheckEmblemGroup(EmblemTexture& entry);
+    const std::list<EmblemTexture>& EMBLEM_LIST() const { return m_EmblemList; }
+    // The dugouts' way to the uniform lettering and cap logo of a team (by the key they give).
+    TeamEmblemOutlet* EMBLEM_OUTLET() { return &m_EmblemOutlet; }
+
+    // --- player images ---
+    std::shared_ptr<Texture> GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE type, const PlayerCard& card);
+    PlayerTexture* GetPlayerTextureData(const PlayerCard& card);
+    PlayerTexture* AddPlayerTextureData(const PlayerCard& card, std::shared_ptr<Texture> backName,
+                                        std::shared_ptr<Texture> face);
+    bool DeletePlayerTextureData(const PlayerCard& card);
+    void CheckPlayerTextureData(PlayerTexture& entry, const PlayerCard& card);
+    void RefreshPlayerTextureData(PlayerTexture& entry, const PlayerCard& card);
+    void UpdatePlayerBackName(const PlayerCard& card);
+    void SaveBacknameImageData(const PlayerCard& card);
+    const std::list<PlayerTexture>& PLAYER_DATA_LIST() const { return m_PlayerDataList; }
+
+    // --- player photos ---
+    void UpdatePlayerPhoto(const PlayerCard& card);
+    GameObject* BuildPlayerFace(const PlayerCard& card);
+    void SettingFaceCamera(std::int32_t index, GameObject* model);
+    void SaveFaceImageData(const PlayerCard& card);
+    std::int32_t BuildPlayerPhoto();
+    std::int32_t BuildNewPlayerPhoto() override;
+    std::int32_t BuildPlayerPhotoAll(std::int32_t count) override;
+    // The models of the running job (a destroyed one reads as empty).
+    const std::vector<Ref<GameObject>>& PLAYER_FACE_LIST() const { return m_PlayerFaceList; }
+
+    // --- opponent back names ---
+    void CreateBacknameTexture(const std::string& name);
+    std::shared_ptr<Texture> GetBacknameTextureData(const std::string& name) const;
+    std::int32_t BuildVSTeamPlayerBackName();
+    void ClearVSTeamPlayerBackName() { m_BacknameDataList.clear(); }
+    // The text an opponent back name is kept and drawn as.
+    static std::string SanitizeBackName(const std::string& name);
+    const std::list<BacknameTexture>& BACKNAME_DATA_LIST() const { return m_BacknameDataList; }
+
+    // PNG bytes as a texture named `name`; none (logged) when they do not decode.
+    static std::shared_ptr<Texture2D> ReadImage(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
 private:
+    class EmblemOutlet : public TeamEmblemOutlet {
+    public:
+        explicit EmblemOutlet(CustomizeSystem& owner) : m_Owner(owner) {}
+        TeamEmblemSet GetEmblem(std::uint32_t teamKey, std::int32_t emblemNo) override;
+
+    private:
+        CustomizeSystem& m_Owner;
+    };
+    void LoadBuiltInLogos(std::int32_t emblemNo, std::shared_ptr<Texture>& big, std::shared_ptr<Texture>& small,
+                          std::shared_ptr<Texture>& cap, std::shared_ptr<Texture>& uniform);
+    std::shared_ptr<Texture> FromDB(const std::unique_ptr<DBImage>& image, const std::string& name);
+    // The four stored images of the team, cached as its new entry (the row must exist).
+    EmblemTexture* CacheStoredEmblems(std::uint32_t teamDBKey);
+    // Aims at and photographs each model of the list, with its back name.
+    void PhotographModels();
+    // Reloads the card's cache entry, or makes one when the database has the card's row.
+    void RefreshCacheOf(const PlayerCard& card);
+    void DrawFaceStandIn(const PlayerCard& card);
+    CustomTextMaker* Maker(CUST_TYPE type) const;
+
     std::string m_PrefabName;
-    Ref<GameObject> m_Instance;
+    Ref<GameObject> m_Root;
+    std::array<ICustomSystem*, 4> m_CustomSystem{};
+    std::list<EmblemTexture> m_EmblemList;
+    NameSystem* m_BacknameSystem = nullptr;
+    engine::Camera* m_FaceCamera = nullptr;
+    CameraLookAt* m_FaceCameraLookAt = nullptr;
+    std::list<PlayerTexture> m_PlayerDataList;
+    std::vector<Ref<GameObject>> m_PlayerFaceList;
+    std::vector<const PlayerCard*> m_PlayerFaceCards;  // the card of each model
+    std::vector<const PlayerCard*> m_PhotoCards;       // the cards of the running BuildPlayerPhotoAll
+    std::list<BacknameTexture> m_BacknameDataList;
+    bool m_StandInSaid = false;
+    EmblemOutlet m_EmblemOutlet{*this};
 };
 
 }  // namespace ballpark

@@ -1,11 +1,11 @@
 #pragma once
 // The background job workers of the screens, one per CORUTINE_WORKER kind 1 to 8: the season
-// instance, highlight and info loads, the player photo makers (one, new, all, for the logo) and the
-// stadium load. Their screens are not built, so none of those jobs is: a step of any of them throws
-// NotBuilt naming the job. The photo passes of the start-up road (the title's, and team creation's
-// on a first run) walk their steps (one per card, plus the model building and the ace's back name)
-// without making a picture, so the road goes on to the lobby. A worker keeps the value the screen
-// gives it and may always be dropped.
+// instance, highlight and info loads, the player photo makers (team creation, new cards, all cards,
+// the title's pass) and the stadium load. The season and stadium screens are not built, so a step of
+// those jobs throws NotBuilt naming the job. The photo jobs take their steps from the customisation
+// system (TINFO::PHOTO_OUTLET(); without one a job finishes at once): step 0 takes the cards and
+// runs on at once, each later step photographs one card and waits a frame, and the completion pushes
+// the job's UI event. A worker keeps the value the screen gives it and may always be dropped.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,38 +44,45 @@ class CWSeasonInfoLoad : public CoWorkerBase {
 public:
     CWSeasonInfoLoad() : CoWorkerBase("CWSeasonInfoLoad") {}
 };
-// The all-photos pass over the user's N cards: steps 0 to N yield (the face models, then one card
-// each), step N + 1 completes. Photos are not built, so no picture is made and step 0 says so once
-// in the log.
-CORUTINE_RESULT PhotoPassWithoutPictures(const char* job, int32_t count);
-
-// Team creation's photo pass; its completion pushes eUE_TEAM_CREATE_COMPLETE to the UI manager.
-class CWPlayerPhotoMake : public CoWorkerBase {
+// The photos of every card, one per step (BuildPlayerPhotoAll), ending in `endEvent`.
+class PhotoAllWorker : public CoWorkerBase {
 public:
-    CWPlayerPhotoMake() : CoWorkerBase("CWPlayerPhotoMake") {}
-    CORUTINE_RESULT WorkdProcess(int32_t count) override { return PhotoPassWithoutPictures("CWPlayerPhotoMake", count); }
+    PhotoAllWorker(const char* job, UI_EVENT endEvent) : CoWorkerBase(job), m_EndEvent(endEvent) {}
+    CORUTINE_RESULT WorkdProcess(int32_t count) override;
     bool WorkCompleteProcess() override;
+
+private:
+    UI_EVENT m_EndEvent;
 };
+
+// After team creation (play event 5): eUE_TEAM_CREATE_COMPLETE.
+class CWPlayerPhotoMake : public PhotoAllWorker {
+public:
+    CWPlayerPhotoMake() : PhotoAllWorker("CWPlayerPhotoMake", UI_EVENT::eUE_TEAM_CREATE_COMPLETE) {}
+};
+// The inventory cards without a photo, in one step (play event 6): eUE_OPENED_PACKAGE_MAIN.
 class CWNewPlayerPhotoMake : public CoWorkerBase {
 public:
     CWNewPlayerPhotoMake() : CoWorkerBase("CWNewPlayerPhotoMake") {}
+    CORUTINE_RESULT WorkdProcess(int32_t count) override;
+    bool WorkCompleteProcess() override;
 };
-class CWNewPlayerPhotoMakeAll : public CoWorkerBase {
+// Every card again (play event 7): eUE_TEAM_INFO_MAKE_IMAGE_END.
+class CWNewPlayerPhotoMakeAll : public PhotoAllWorker {
 public:
-    CWNewPlayerPhotoMakeAll() : CoWorkerBase("CWNewPlayerPhotoMakeAll") {}
+    CWNewPlayerPhotoMakeAll() : PhotoAllWorker("CWNewPlayerPhotoMakeAll", UI_EVENT::eUE_TEAM_INFO_MAKE_IMAGE_END) {}
 };
 class CWStadiumLoad : public CoWorkerBase {
 public:
     CWStadiumLoad() : CoWorkerBase("CWStadiumLoad") {}
 };
-// The title's photo pass (PhotoPassWithoutPictures); each yield turns the loading overlay's spinner
-// to the step times -20 degrees. The completion pushes eUE_MAKE_PHOTO_FOR_LOGO_END to the UI manager.
-class CWPlayerPhotoMakeForLogo : public CoWorkerBase {
+// The title's photo pass (play event 10): as the photos of every card, each step that goes on
+// turning the loading overlay's spinner to the step times -20 degrees; eUE_MAKE_PHOTO_FOR_LOGO_END.
+class CWPlayerPhotoMakeForLogo : public PhotoAllWorker {
 public:
     static constexpr float kSpinnerStepDegrees = -20.0f;
-    CWPlayerPhotoMakeForLogo() : CoWorkerBase("CWPlayerPhotoMakeForLogo") {}
+    CWPlayerPhotoMakeForLogo() : PhotoAllWorker("CWPlayerPhotoMakeForLogo", UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_END) {}
     CORUTINE_RESULT WorkdProcess(int32_t count) override;
-    bool WorkCompleteProcess() override;
 };
 
 // The client's workers by kind, the maker the registry hands to the job holder.

@@ -1,16 +1,14 @@
-// The start-up road's photo passes as the job driver runs them: a team of N cards takes N + 2 steps
-// (the face models, one per card, the ace's back name), makes no picture, says so once, and the
-// completion takes the road on to the lobby.
+// The photo jobs as the job driver runs them: the steps come from the photo outlet (step 0 runs on
+// at once, each photo waits a frame), and each job's completion pushes its own UI event; the end of the title's pass takes the road on to the lobby.
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 #include "cards/PlayerCardManager.h"
 #include "engine/log/Console.h"
 #include "foundation/R27_GLOBAL.h"
 #include "support/ui/UIManagerScene.h"
+#include "foundation/TINFO.h"
 #include "ui/framework/CoWorkers.h"
+#include "ui/framework/PlayerPhotoOutlet.h"
 
 namespace ballpark::test {
 namespace {
@@ -28,37 +26,49 @@ protected:
     }
 };
 
-// The title's pass and team creation's pass step alike and end on their own events.
-TEST_F(CoWorkersTest, ThePhotoPassesStepOverTheCardsAndEndOnTheirEvents) {
-    PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
-    ASSERT_NE(cards, nullptr);
-    struct Pass {
-        std::function<std::unique_ptr<ICoWorker>()> make;
+// The steps of a team of `cards` photos, as the customisation system answers them.
+class CountingPhotos : public PlayerPhotoOutlet {
+public:
+    explicit CountingPhotos(int32_t cards) : m_Cards(cards) {}
+    int32_t BuildPlayerPhotoAll(int32_t count) override { return count <= m_Cards ? kStepContinue : kStepFinished; }
+    int32_t BuildNewPlayerPhoto() override {
+        ++newCalls;
+        return 0;
+    }
+    int newCalls = 0;
+
+private:
+    int32_t m_Cards;
+};
+
+TEST_F(CoWorkersTest, ThePhotoJobsStepOncePerCardAndEndWithTheirOwnEvent) {
+    using R = CORUTINE_RESULT;
+    CountingPhotos photos(3);
+    TINFO::PHOTO_OUTLET(&photos);
+    struct Job {
+        std::unique_ptr<ICoWorker> worker;
         UI_EVENT end;
     };
-    const Pass passes[] = {
-        {[] { return std::make_unique<CWPlayerPhotoMakeForLogo>(); }, UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_END},
-        {[] { return std::make_unique<CWPlayerPhotoMake>(); }, UI_EVENT::eUE_TEAM_CREATE_COMPLETE},
-    };
-    for (const Pass& pass : passes)
-        for (const std::size_t n : {std::size_t{0}, std::size_t{3}}) {
-            SCOPED_TRACE(::testing::Message() << Enum<UI_EVENT>::ToString(pass.end) << ", " << n << " cards");
-            cards->m_AllCardList.Clear();
-            for (uint32_t uid = 1; uid <= n; ++uid) cards->m_AllCardList.Add(uid, std::make_unique<PlayerCard>());
-            engine::ConsoleCapture console;
-            const std::unique_ptr<ICoWorker> worker = pass.make();
-            const std::vector<CORUTINE_RESULT> results = Steps(*worker);
-            ASSERT_EQ(results.size(), n + 2);
-            for (std::size_t i = 0; i + 1 < results.size(); ++i)
-                EXPECT_EQ(results[i], CORUTINE_RESULT::eCR_CONTINUE_YIELD);
-            EXPECT_EQ(results.back(), CORUTINE_RESULT::eCR_COMPLETE);
-            std::size_t said = 0;
-            for (const engine::LogLine& line : console.lines())
-                if (line.text.find("player photos are not built") != std::string::npos) ++said;
-            EXPECT_EQ(said, 1u);
-            EXPECT_TRUE(worker->WorkCompleteProcess());
-            EXPECT_EQ(ui->PopUIEvent() & 0xFFFFFFFFu, static_cast<uint64_t>(pass.end));
-        }
+    Job jobs[] = {{std::make_unique<CWPlayerPhotoMake>(), UI_EVENT::eUE_TEAM_CREATE_COMPLETE},
+                  {std::make_unique<CWNewPlayerPhotoMakeAll>(), UI_EVENT::eUE_TEAM_INFO_MAKE_IMAGE_END},
+                  {std::make_unique<CWPlayerPhotoMakeForLogo>(), UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_END}};
+    for (Job& job : jobs) {
+        EXPECT_EQ(Steps(*job.worker), (std::vector<R>{R::eCR_CONTINUE, R::eCR_CONTINUE_YIELD, R::eCR_CONTINUE_YIELD,
+                                                      R::eCR_CONTINUE_YIELD, R::eCR_COMPLETE}));
+        EXPECT_TRUE(job.worker->WorkCompleteProcess());
+        EXPECT_EQ(ui->PopUIEvent() & 0xFFFFFFFFu, static_cast<uint64_t>(job.end));
+    }
+
+    CWNewPlayerPhotoMake fresh;
+    EXPECT_EQ(Steps(fresh), std::vector<R>{R::eCR_COMPLETE});
+    EXPECT_EQ(photos.newCalls, 1);
+    fresh.WorkCompleteProcess();
+    EXPECT_EQ(ui->PopUIEvent() & 0xFFFFFFFFu, static_cast<uint64_t>(UI_EVENT::eUE_OPENED_PACKAGE_MAIN));
+
+    // Without the customisation system a job ends at once.
+    TINFO::PHOTO_OUTLET(nullptr);
+    CWPlayerPhotoMakeForLogo logo;
+    EXPECT_EQ(Steps(logo), std::vector<R>{R::eCR_COMPLETE});
 }
 
 TEST_F(CoWorkersTest, TheEndOfThePhotoPassClosesTheTitleAndOpensTheTopBar) {
