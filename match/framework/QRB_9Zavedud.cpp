@@ -52,6 +52,7 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/lobby/TPUIGroup_VsAI.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -144,6 +145,7 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_AdvenceSetting>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LOGO, [] { return std::make_unique<TPUIGroup_Logo>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_AI, [] { return std::make_unique<TPUIGroup_VsAI>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
