@@ -1,4 +1,5 @@
-// The lobby's shop, mail, attendance, gathering-event and statistics answers on arbitrary bodies:
+// The lobby's shop, mail, attendance, gathering-event and statistics answers, and the options and
+// profile screens' team answers, on arbitrary bodies:
 // the first byte picks the reader, the rest is the body. A body a reader cannot read whole may only
 // raise PacketReadError; one it reads gives kinds within their enumerations.
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "net/LobbyAnswers.h"
 #include "net/PacketReader.h"
+#include "net/TeamInfoAnswers.h"
 
 using namespace ballpark;
 
@@ -15,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 6) {
+        switch (data[0] % 9) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -36,7 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4:
                 if (static_cast<int>(GatheringEventNotice::Read(reader).m_EventType) > 4) std::abort();
                 break;
-            default: StatisticsSelectAnswer::Read(reader); break;
+            case 5: StatisticsSelectAnswer::Read(reader); break;
+            case 6: TeamCountryAnswer::Read(reader); break;
+            case 7: TeamNameAnswer::Read(reader); break;
+            default: {
+                const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
+                if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();
+                break;
+            }
         }
     } catch (const PacketReadError&) {
     }

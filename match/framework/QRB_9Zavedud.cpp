@@ -53,6 +53,7 @@
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
+#include "ui/option/TPUIGroup_Option.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -146,6 +147,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TOPBAR, [] { return std::make_unique<TPUIGroup_Topbar>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LOGO, [] { return std::make_unique<TPUIGroup_Logo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_AI, [] { return std::make_unique<TPUIGroup_VsAI>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
+#include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
@@ -74,8 +75,18 @@ void TPUIManager::onPurchaseSuccess(const std::string& /*productId*/, const std:
 }
 void TPUIManager::onPurchaseFailure() { AnswerLost("onPurchaseFailure", "shop screen"); }
 void TPUIManager::onPurchaseCancel() { AnswerLost("onPurchaseCancel", "shop screen"); }
-void TPUIManager::onLoginCancel() { AnswerLost("onLoginCancel", "options screen"); }
-void TPUIManager::UpdateFBLogin() { AnswerLost("UpdateFBLogin", "options screen"); }
+void TPUIManager::onLoginCancel() {
+    if (auto* options = dynamic_cast<OptionScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_OPTION)))
+        options->onLoginCancel();
+    else
+        AnswerLost("onLoginCancel", "options screen");
+}
+void TPUIManager::UpdateFBLogin() {
+    if (auto* options = dynamic_cast<OptionScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_OPTION)))
+        options->UpdateFBLogin();
+    else
+        AnswerLost("UpdateFBLogin", "options screen");
+}
 void TPUIManager::RewardAdsReward(BTC_TYPE eCaller) {
     AnswerLost("RewardAdsReward", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
 }

@@ -10,8 +10,11 @@
 // TestGroup is a plain group of a given id that keeps the events it took and the presses it got.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/loop/PlayerLoop.h"
@@ -92,6 +95,16 @@ protected:
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
+    }
+    // Runs frames until the condition holds, 5 s of wall time at the most (for loopback traffic).
+    bool Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
     }
 
     // The object at a path below a canvas, or none.

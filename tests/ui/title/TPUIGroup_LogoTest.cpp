@@ -84,15 +84,6 @@ protected:
         ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_LOGO_FADE_IN));
         Frames(2);
     }
-    bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     POPUP_CASE Shown() const { return ui->POPUP()->IsShown() ? ui->POPUP()->PCASE() : POPUP_CASE::ePC_NONE; }
 
     FakeNetworkHost host;
