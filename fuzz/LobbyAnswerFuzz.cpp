@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 9) {
+        switch (data[0] % 10) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -41,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 5: StatisticsSelectAnswer::Read(reader); break;
             case 6: TeamCountryAnswer::Read(reader); break;
             case 7: TeamNameAnswer::Read(reader); break;
+            case 8: {
+                const MarketReviewAnswer a = MarketReviewAnswer::Read(reader);
+                if (a.m_Result != 0 && (a.m_MarketReview != 0 || a.m_Cash != 0)) std::abort();
+                break;
+            }
             default: {
                 const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
                 if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();

@@ -190,7 +190,8 @@ void NetworkSeeds() {
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});
     Seed("lobby_answer", "team_country", Bytes{6, 0});
     Seed("lobby_answer", "team_name", Bytes{7, 2});
-    Seed("lobby_answer", "guest_to_member", Bytes{8, 1, 2, 2, 0, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+    Seed("lobby_answer", "market_review", Bytes{8, 0, 2, 100, 0, 0, 0});
+    Seed("lobby_answer", "guest_to_member", Bytes{9, 1, 2, 2, 0, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
                                                  16, 9, 0, 0, 0});
     // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.
     struct Body {

@@ -27,4 +27,13 @@ GuestToMemberAnswer GuestToMemberAnswer::Read(PacketReader& r) {
     return a;
 }
 
+MarketReviewAnswer MarketReviewAnswer::Read(PacketReader& r) {
+    MarketReviewAnswer a;
+    a.m_Result = r.ReadByte();
+    if (a.m_Result != 0) return a;
+    a.m_MarketReview = r.ReadByte();
+    a.m_Cash = r.ReadUInt32();
+    return a;
+}
+
 }  // namespace ballpark

@@ -1,5 +1,5 @@
 #pragma once
-// The answers of the options and profile screens as plain records: each body is read whole into
+// The answers of the options and profile screens and of the review question as plain records: each body is read whole into
 // its record before anything is applied, so a cut body raises one PacketReadError and the screen
 // changes nothing.
 //
@@ -9,6 +9,7 @@
 //   A_GAMEACCOUNT_UPDATE_GUESTTOMEMBER 4008   uint8 result; 0: uint8 account type, string account
 //                                             name, 16-byte unique key; 1: the same three, then uint32
 //                                             user index; other results nothing more
+//   A_MARKET_REVIEW 4089                      uint8 result; 0: uint8 review state, uint32 cash
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,15 @@ public:
     std::uint32_t m_UserIndex = 0;  // result 1 only
 
     static GuestToMemberAnswer Read(PacketReader& r);
+};
+
+class MarketReviewAnswer {
+public:
+    std::uint8_t m_Result = 0;
+    std::uint8_t m_MarketReview = 0;
+    std::uint32_t m_Cash = 0;
+
+    static MarketReviewAnswer Read(PacketReader& r);
 };
 
 }  // namespace ballpark

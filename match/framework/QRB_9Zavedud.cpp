@@ -52,6 +52,7 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/lobby/TPUIGroup_ReviewPopup.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
@@ -150,6 +151,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_AI, [] { return std::make_unique<TPUIGroup_VsAI>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_USER_PROFILE, [] { return std::make_unique<TPUIGroup_UserProfile>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
