@@ -118,6 +118,21 @@ TEST_F(TPUIGroup_OptionTest, EachQualityMovesTheCrowdToItsAmountAndSavesIt) {
     EXPECT_EQ(Opt::CROWD_AMOUNT(), 62.0f);
 }
 
+TEST_F(TPUIGroup_OptionTest, ThePushSwitchesFollowThePublishersAnswers) {
+    engine::Toggle* push = Child("InBox/Sound_Notification_Contents/OPPush/Toggle")->GetComponent<engine::Toggle>();
+    engine::Toggle* night = Child("InBox/Sound_Notification_Contents/OPNightPush/Toggle")->GetComponent<engine::Toggle>();
+    ASSERT_TRUE(push->isOn() && night->isOn());
+    Opt::PUSH_ON(false);
+    Opt::NIGHT_PUSH_ON(false);
+    ui->PushUIEvent(UI_EVENT::eUI_OPTION_GAMEPOT_PUSH_REUSLT, 0);
+    Frames(2);
+    EXPECT_FALSE(push->isOn());
+    EXPECT_TRUE(night->isOn());
+    ui->PushUIEvent(UI_EVENT::eUI_OPTION_GAMEPOT_NIGHT_PUSH_RESULT, 1);
+    Frames(2);
+    EXPECT_FALSE(night->isOn());
+}
+
 TEST_F(TPUIGroup_OptionTest, TheLanguageAppliesOnlyWhenChangedAndScreensThatCanKeepTheirState) {
     auto* lobby = new TextGroup(G::eTG_MAIN, true);
     ui->RegisterUIGroupClass(G::eTG_MAIN, [lobby] { return std::unique_ptr<TPUIGroup>(lobby); });
