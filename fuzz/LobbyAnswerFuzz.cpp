@@ -1,12 +1,14 @@
-// The lobby's shop, mail, attendance, gathering-event and statistics answers and the main lobby's
-// six answers on arbitrary bodies: the first byte picks the reader, the rest is the body. A body a
-// reader cannot read whole may only raise PacketReadError; one it reads gives kinds within their
-// enumerations and slot numbers within the seven slots.
+// The lobby's shop, mail, attendance, gathering-event and statistics answers, the main lobby's six
+// answers and the options and profile screens' team answers, on arbitrary bodies: the first byte
+// picks the reader, the rest is the body. A body a reader cannot read whole may only raise
+// PacketReadError; one it reads gives kinds within their enumerations and slot numbers within the
+// seven slots.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
 #include "net/LobbyAnswers.h"
 #include "net/PacketReader.h"
+#include "net/TeamInfoAnswers.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 
 using namespace ballpark;
@@ -17,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 12) {
+        switch (data[0] % 15) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -57,8 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 9: EventChallengeJoinAnswer::Read(reader); break;
-            case 10: MarketReviewAnswer::Read(reader); break;
-            default: AdsRewardListAnswer::Read(reader); break;
+            case 10: {
+                const MarketReviewAnswer a = MarketReviewAnswer::Read(reader);
+                if (a.m_Result != 0 && (a.m_MarketReview != 0 || a.m_Cash != 0)) std::abort();
+                break;
+            }
+            case 11: AdsRewardListAnswer::Read(reader); break;
+            case 12: TeamCountryAnswer::Read(reader); break;
+            case 13: TeamNameAnswer::Read(reader); break;
+            default: {
+                const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
+                if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();
+                break;
+            }
         }
     } catch (const PacketReadError&) {
     }

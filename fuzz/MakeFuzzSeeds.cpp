@@ -203,6 +203,10 @@ void NetworkSeeds() {
     Seed("lobby_answer", "event_join", Bytes{9, 0, 55, 0, 0, 0, 1, 2, 0, 0, 1});
     Seed("lobby_answer", "market_review", Bytes{10, 0, 2, 10, 0, 0, 0});
     Seed("lobby_answer", "ads_list", Bytes{11, 0, 3, 1, 60, 0, 0, 0});
+    Seed("lobby_answer", "team_country", Bytes{12, 0});
+    Seed("lobby_answer", "team_name", Bytes{13, 2});
+    Seed("lobby_answer", "guest_to_member", Bytes{14, 1, 2, 2, 0, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                                  15, 16, 9, 0, 0, 0});
     // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.
     struct Body {
         Bytes b;

@@ -83,6 +83,10 @@ bool GamePotManager::REQ_TOKEN_AUTH() {
         Console::LogError("Token authentication has no network client: the sign-in cannot go on");
         return false;
     }
+    return client->REQ_TOKEN_AUTH(TokenAuthAccountType(), Member());
+}
+
+PublisherMember GamePotManager::Member() const {
     PublisherMember member;
     member.m_bLogin = true;
     member.m_MemberID = m_memberid;
@@ -90,7 +94,7 @@ bool GamePotManager::REQ_TOKEN_AUTH() {
     member.m_UserID = m_userid;
     member.m_ProfileName = m_name;
     member.m_ProfileURL = m_profileUrl;
-    return client->REQ_TOKEN_AUTH(TokenAuthAccountType(), member);
+    return member;
 }
 
 void GamePotManager::onLoginSuccess(const GamePotUserInfo& info) {

@@ -29,6 +29,7 @@
 #include "foundation/Engine.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "net/PROFILE_DATA.h"
+#include "net/PublisherMember.h"
 #include "net/PublisherSdk.h"
 
 namespace engine {
@@ -87,6 +88,8 @@ public:
     const std::string& Request_UserID() const { return m_RequestUserID; }
     void Request_UserID(const std::string& value) { m_RequestUserID = value; }
     GAMEPOT_LOGIN_TYPE TryLoginType() const { return m_eTryLoginType; }
+    // The member data of the last login, as the game server's requests send it.
+    PublisherMember Member() const;
 
     void OnGamePotLogin();
     void ClickLoginButton(GAMEPOT_LOGIN_TYPE type);

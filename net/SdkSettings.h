@@ -10,6 +10,7 @@
 //   BALLPARK_ADS_UNIT_TIME_REDUCTION its rewarded unit for the reward packages' time reduction
 //   BALLPARK_VIDEO_ADS_GAME_ID_AOS  the second advert network's game id for Android
 //   BALLPARK_VIDEO_ADS_GAME_ID_IOS  its game id for iOS (kept, not used)
+//   BALLPARK_STORE_URL              the app's page in the store, which the review's yes opens
 //
 // A value that is not set is empty; none is built in. The analytics secret is never written to the
 // console or a log: only whether it is set and well formed is reported.
@@ -30,11 +31,13 @@ public:
     static constexpr const char* kAdsUnitTimeReduction = "BALLPARK_ADS_UNIT_TIME_REDUCTION";
     static constexpr const char* kVideoAdsGameIdAndroid = "BALLPARK_VIDEO_ADS_GAME_ID_AOS";
     static constexpr const char* kVideoAdsGameIdIos = "BALLPARK_VIDEO_ADS_GAME_ID_IOS";
+    static constexpr const char* kStoreUrl = "BALLPARK_STORE_URL";
 
     // The setting's value, empty when unset.
     static std::string Value(const char* name);
     static std::string PublisherProjectId() { return Value(kPublisherProjectId); }
     static std::string DeviceId() { return Value(kDeviceId); }
+    static std::string StoreUrl() { return Value(kStoreUrl); }
     // Whether a text is an analytics secret: 32 lowercase hexadecimal digits.
     static bool IsAnalyticsSecret(const std::string& text);
 };

@@ -23,6 +23,7 @@ struct AppState {
     std::string version = "1.0";
     int targetFrameRate = -1;
     bool quit = false;
+    std::vector<std::string> openedURLs;
     std::string persistentCreated;  // the folder made on the last read, to make it once
 };
 
@@ -240,6 +241,18 @@ void Application::ResetQuit() {
     s.quit = false;
 }
 
+void Application::OpenURL(const std::string& url) {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.openedURLs.push_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() {
+    AppState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.openedURLs;
+}
+
 void Application::Reset() {
     AppState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -252,6 +265,7 @@ void Application::Reset() {
     s.version = "1.0";
     s.targetFrameRate = -1;
     s.quit = false;
+    s.openedURLs.clear();
     s.persistentCreated.clear();
 }
 

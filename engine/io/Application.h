@@ -15,6 +15,7 @@
 //   platform             LinuxPlayer; version "1.0"
 
 #include <string>
+#include <vector>
 #include <string_view>
 
 namespace engine {
@@ -85,6 +86,11 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ResetQuit();
+
+    // Opens the address in the device's browser or store. Headless there is neither: the address is
+    // recorded, in order, for the app's main to report.
+    static void OpenURL(const std::string& url);
+    static std::vector<std::string> openedURLs();
 
     // Back to the defaults above (tests).
     static void Reset();

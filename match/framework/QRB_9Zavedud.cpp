@@ -54,6 +54,10 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/lobby/TPU_Tutorial.h"
+#include "ui/lobby/TPUIGroup_ReviewPopup.h"
+#include "ui/lobby/TPUIGroup_VsAI.h"
+#include "ui/option/TPUIGroup_Option.h"
+#include "ui/profile/TPUIGroup_UserProfile.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -148,6 +152,10 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LOGO, [] { return std::make_unique<TPUIGroup_Logo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_MAIN, [] { return std::make_unique<TPUIGroup_Main>(); });
         ui->TUTORIAL_GUIDE(std::make_unique<TPU_Tutorial>());
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_AI, [] { return std::make_unique<TPUIGroup_VsAI>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_USER_PROFILE, [] { return std::make_unique<TPUIGroup_UserProfile>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -97,6 +97,9 @@ public:
     virtual void OnDisconnect() {}
     // True only for a packet the group has read.
     virtual bool OnProcessPacket(PACKET_TYPE ePacketType);
+    // Sets the group's texts again in the language now in force, in place, and says so; false (the
+    // default) when the group cannot, and a language change then builds the group again.
+    virtual bool RefreshText() { return false; }
 
     // IParameterHandler: nothing is kept; reads give 0, the zero vector and none.
     void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override;

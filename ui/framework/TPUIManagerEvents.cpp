@@ -5,6 +5,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
 #include "ui/framework/MainLobbyOutlet.h"
+#include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
@@ -75,8 +76,18 @@ void TPUIManager::onPurchaseSuccess(const std::string& /*productId*/, const std:
 }
 void TPUIManager::onPurchaseFailure() { AnswerLost("onPurchaseFailure", "shop screen"); }
 void TPUIManager::onPurchaseCancel() { AnswerLost("onPurchaseCancel", "shop screen"); }
-void TPUIManager::onLoginCancel() { AnswerLost("onLoginCancel", "options screen"); }
-void TPUIManager::UpdateFBLogin() { AnswerLost("UpdateFBLogin", "options screen"); }
+void TPUIManager::onLoginCancel() {
+    if (auto* options = dynamic_cast<OptionScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_OPTION)))
+        options->onLoginCancel();
+    else
+        AnswerLost("onLoginCancel", "options screen");
+}
+void TPUIManager::UpdateFBLogin() {
+    if (auto* options = dynamic_cast<OptionScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_OPTION)))
+        options->UpdateFBLogin();
+    else
+        AnswerLost("UpdateFBLogin", "options screen");
+}
 void TPUIManager::RewardAdsReward(BTC_TYPE eCaller) {
     auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN));
     if (eCaller != BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD && lobby)

@@ -37,6 +37,7 @@
 #include "net/TAccountManager.h"
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/TopbarOutlet.h"
@@ -182,6 +183,11 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_LOGO_TEAM_CREATE_VIEW:
             OnUIEvent(E::eUE_ACCOUNT_CREATE_VIEW, uiParam);
             ExecuteUICommand(TPUI_COMMAND::eTUC_TEAMCREATE_TEAM_INFO);
+            break;
+        case E::eUI_OPTION_GAMEPOT_PUSH_REUSLT:
+        case E::eUI_OPTION_GAMEPOT_NIGHT_PUSH_RESULT:
+            if (auto* options = dynamic_cast<OptionScreenOutlet*>(m_CurrentUIGroup))
+                options->GamePotPushSuccess(static_cast<int32_t>(uiParam));
             break;
         case E::eUE_SETTING_CLOSE:
             if (CrowdOutlet* crowd = TINFO::CROWD_OUTLET()) crowd->ReApplyVisualData();

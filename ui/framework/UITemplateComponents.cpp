@@ -8,6 +8,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/BenchPlayerItemFiller.h"
+#include "ui/framework/CountryItemContentFiller.h"
 #include "ui/framework/ListScrollRect.h"
 #include "ui/framework/P_ToggleObject.h"
 #include "ui/framework/DelayActiveFade_UGUI.h"
@@ -246,6 +247,14 @@ void RegisterUITemplateComponents() {
         LaterComponentSetting(s, "m_PlayerName", "Text", row->m_PlayerName);
         LaterComponentSetting(s, "m_PlayerPosition", "Text", row->m_PlayerPosition);
         LaterComponentSetting(s, "m_PlayerCondition", "Image", row->m_PlayerCondition);
+    });
+    TemplateAsset::RegisterComponent("CountryItem", [](GameObject* go, const TemplateSettings&) { go->AddComponent<CountryItem>(); });
+    TemplateAsset::RegisterComponent("CountryItemContentFiller", [](GameObject* go, const TemplateSettings& s) {
+        auto* filler = go->AddComponent<CountryItemContentFiller>();
+        LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
+        LaterComponentSetting(s, "listItemPrefab", "CountryItem", filler->listItemPrefab);
+        filler->BTEventString = ControlSetting(s, "BTEventString", "");
+        HandlerSetting(s, filler->Handler);
     });
     TemplateAsset::RegisterComponent("BenchPlayerItemFiller", [](GameObject* go, const TemplateSettings& s) {
         auto* filler = go->AddComponent<BenchPlayerItemFiller>();

@@ -33,8 +33,7 @@ void TPU_IGOption::FillData() {
         if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
-void TPU_IGOption::OnValueChange(int32_t iControl, bool bOn) {
-    GamePotManager* gamePot = TINFO::GamePot();
+bool TPU_IGOption::ApplySoundToggle(int32_t iControl, bool bOn) {
     switch (static_cast<BTC_TYPE>(iControl)) {
         case BTC_TYPE::eBTC_SOUND_BGM:
             GAME_OPTION_MANAGER::BGM_SOUND_ON(bOn);
@@ -44,10 +43,21 @@ void TPU_IGOption::OnValueChange(int32_t iControl, bool bOn) {
                 else
                     sound->Stop(SOUND_TYPE::eST_BGM, 0.0f);
             }
-            break;
-        case BTC_TYPE::eBTC_SOUND_ENV: GAME_OPTION_MANAGER::AMBIENT_SOUND_ON(bOn); break;
-        case BTC_TYPE::eBTC_SOUND_EFFECT: GAME_OPTION_MANAGER::EFFECT_SOUND_ON(bOn); break;
-        case BTC_TYPE::eBTC_SOUND_COMMENTARY: GAME_OPTION_MANAGER::COMMENTARY_SOUND_ON(bOn); break;
+            return true;
+        case BTC_TYPE::eBTC_SOUND_ENV: GAME_OPTION_MANAGER::AMBIENT_SOUND_ON(bOn); return true;
+        case BTC_TYPE::eBTC_SOUND_EFFECT: GAME_OPTION_MANAGER::EFFECT_SOUND_ON(bOn); return true;
+        case BTC_TYPE::eBTC_SOUND_COMMENTARY: GAME_OPTION_MANAGER::COMMENTARY_SOUND_ON(bOn); return true;
+        default: return false;
+    }
+}
+
+void TPU_IGOption::OnValueChange(int32_t iControl, bool bOn) {
+    GamePotManager* gamePot = TINFO::GamePot();
+    if (ApplySoundToggle(iControl, bOn)) {
+        GAME_OPTION_MANAGER::SaveGameOptionData();
+        return;
+    }
+    switch (static_cast<BTC_TYPE>(iControl)) {
         case BTC_TYPE::eBTC_SETTING_PUSH_TOGGLE:
             GAME_OPTION_MANAGER::PUSH_ON(bOn);
             if (gamePot) gamePot->ClickPushButton(bOn);

@@ -27,6 +27,9 @@ public:
     void FillData();
     // Applies a toggle of the page by its control id; other controls are ignored.
     void OnValueChange(int32_t iControl, bool bOn);
+    // Sets the option of a sound toggle (music, ambience, effects, commentary), the music starting or
+    // stopping at once, without saving; false for any other control.
+    static bool ApplySoundToggle(int32_t iControl, bool bOn);
     void OnClick(int32_t /*iControl*/) {}
 
     engine::Toggle* SoundBack() const { return m_SoundBack.get(); }

@@ -77,15 +77,6 @@ EventChallengeJoinAnswer EventChallengeJoinAnswer::Read(PacketReader& r) {
     return a;
 }
 
-MarketReviewAnswer MarketReviewAnswer::Read(PacketReader& r) {
-    MarketReviewAnswer a;
-    a.m_Result = r.ReadByte();
-    if (a.m_Result != 0) return a;
-    a.m_ReviewState = r.ReadByte();
-    a.m_Cash = r.ReadUInt32();
-    return a;
-}
-
 AdsRewardListAnswer AdsRewardListAnswer::Read(PacketReader& r) {
     AdsRewardListAnswer a;
     a.m_Result = r.ReadByte();

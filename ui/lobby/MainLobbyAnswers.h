@@ -63,14 +63,6 @@ public:
     static EventChallengeJoinAnswer Read(PacketReader& r);
 };
 
-class MarketReviewAnswer {
-public:
-    uint8_t m_Result = 0;
-    uint8_t m_ReviewState = 0;
-    uint32_t m_Cash = 0;
-    static MarketReviewAnswer Read(PacketReader& r);
-};
-
 class AdsRewardListAnswer {
 public:
     uint8_t m_Result = 0;

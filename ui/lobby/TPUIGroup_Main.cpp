@@ -33,7 +33,9 @@
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
 #include "net/QrbAdsManager.h"
+#include "net/SdkSettings.h"
 #include "net/TAccountManager.h"
+#include "net/TeamInfoAnswers.h"
 #include "presentation/sound/SoundManager.h"
 #include "tables/NMStringTBL.h"
 #include "ui/framework/TPUIManager.h"
@@ -808,17 +810,16 @@ void TPUIGroup_Main::ANS_MARKET_REVIEW(PacketReader& r) {
         return;
     }
     if (SD_GAME_ACCOUNT_INFO* info = AccountInfo()) {
-        info->m_MarketReview = a.m_ReviewState;
+        info->m_MarketReview = a.m_MarketReview;
         info->m_Cash = a.m_Cash;
     }
     TPUIManager* ui = UI();
     if (ui) ui->RefreshTopbarData();
-    const engine::RuntimePlatform platform = engine::Application::platform();
-    if (a.m_ReviewState == 2 &&
-        (platform == engine::RuntimePlatform::Android || platform == engine::RuntimePlatform::IPhonePlayer))
-        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                                "A_MARKET_REVIEW: the store page opens through the device's URL opener, which this "
-                                "client does not have; nothing is opened");
+    // A review answer of 2 opens the store page (its address is a setting; none opens nothing).
+    if (a.m_MarketReview == 2) {
+        const std::string store = SdkSettings::StoreUrl();
+        if (!store.empty()) engine::Application::OpenURL(store);
+    }
 }
 
 void TPUIGroup_Main::ANS_ADS_REWARD_LIST(PacketReader& r) {

@@ -96,7 +96,6 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-
     // Runs frames until the condition holds, for at most 5 s of wall time (a connection's thread
     // answers meanwhile); false when it never did.
     bool Until(const std::function<bool()>& done) {

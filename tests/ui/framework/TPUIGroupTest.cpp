@@ -173,10 +173,10 @@ TEST_F(TPUIGroupTest, AHiddenGroupKeepsItsQueueAndFinishesAPendingWaitWhenShownA
 
 TEST_F(TPUIGroupTest, AMissingTemplateIsLoggedAndTheGroupNeverShows) {
     engine::ConsoleCapture console;
-    RegisterTestGroup(TPUI_GROUP::eTG_OPTION);  // "UIPrefabs/UpperUIGroupOption" is not shipped
-    ui->AddUIGroup(TPUI_GROUP::eTG_OPTION);
-    EXPECT_TRUE(console.Contains(LogLevel::Error, "     LoadedObject   go == null UIPrefabs/UpperUIGroupOption"));
-    ASSERT_TRUE(ui->FindUI(TPUI_GROUP::eTG_OPTION));
+    RegisterTestGroup(TPUI_GROUP::eTG_RANK_LIST);  // "UIPrefabs/UpperUIRankingPopup" is not shipped
+    ui->AddUIGroup(TPUI_GROUP::eTG_RANK_LIST);
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "     LoadedObject   go == null UIPrefabs/UpperUIRankingPopup"));
+    ASSERT_TRUE(ui->FindUI(TPUI_GROUP::eTG_RANK_LIST));
     EXPECT_FALSE(made->IsShow());
     Frames(3);
     EXPECT_TRUE(made->taken.empty());
