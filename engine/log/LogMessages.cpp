@@ -34,7 +34,7 @@ struct LogMessagesState {
 
 LogMessagesState& S() { return EngineContext::Current().Get<LogMessagesState>(); }
 
-const char* kFrameService = "LogMessages";
+constexpr const char* kFrameService = "LogMessages";
 
 void Deliver(LogMessagesState& s, const Pending& line) {
     // A handler may subscribe or unsubscribe: call a copy of the list.
