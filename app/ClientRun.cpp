@@ -1,5 +1,6 @@
 #include "app/ClientRun.h"
 
+#include "app/DeveloperConsole.h"
 #include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
 #include "app/ServerProcess.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <iomanip>
 #include <sstream>
@@ -721,11 +723,17 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
 
 int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, engine::AudioOutput* sound) {
     Client client;
+    std::optional<DeveloperConsole> console;
+    if (cl.console) {
+        ClientContext::Scope early(client.Context());
+        console.emplace();
+    }
     if (!client.Start(cl, out)) return 1;
     ClientContext::Scope scope(client.Context());
     engine::AudioOutput::Current(sound);
-    const int rc = job(*client.Session());
+    int rc = job(*client.Session());
     engine::AudioOutput::Current(nullptr);
+    if (console && !console->Finish(out) && rc == 0) rc = 1;
     return rc;
 }
 

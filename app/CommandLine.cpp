@@ -65,6 +65,8 @@ const char* CommandLineUsage() {
            "                     print the frame, the game status and the text dump of the active\n"
            "                     interface nodes in draw order (the title's dump once its start\n"
            "                     button shows)\n"
+           "  --console          (developer builds) keep the in-game console for the run (F12 in the window);\n"
+           "                     at exit print its records and export them as CSV to the data folder\n"
            "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
            "                     practice (one set of batting practice) or tutorial (the batting, then the\n"
            "                     pitching tutorial)\n"
@@ -131,6 +133,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--ui-dump") {
             if (inlineValue) throw CommandLineError("--ui-dump takes no value");
             cl.dumpUi = true;
+        } else if (name == "--console") {
+            if (inlineValue) throw CommandLineError("--console takes no value");
+#ifndef BALLPARK_DEVELOPER_BUILD
+            throw CommandLineError("--console needs a developer build (BALLPARK_DEVTOOLS=ON)");
+#endif
+            cl.console = true;
         } else if (name == "--frames") {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {

@@ -120,6 +120,16 @@ void FileSeeds(const std::string& assets) {
     Seed("ui_template", "unknown_control",
          std::string(R"({"name":"Root","children":[{"name":"OK","components":[{"type":"BTClickEvent",)"
                      R"("BTEventString":"eBTC_NO_SUCH_BUTTON"}]}]})"));
+    {
+        std::string seven = "5ㆍFBㆍ9ㆍePH_RP_OVERㆍ150ㆍ130ㆍ0.5ㆍ0.75ㆍ1ㆍ2ㆍ3ㆍ";
+        for (int i = 0; i < 39; ++i) seven += "0ㆍ";
+        Seed("ball_data_file", "seven_points", seven + "0\n");
+        std::string six = "6ㆍSLㆍ2ㆍePH_LP_SIDEㆍ140ㆍ120ㆍ0.5ㆍ0.85";
+        for (int i = 0; i < 36; ++i) six += "ㆍ1";
+        Seed("ball_data_file", "six_points", six + "\n");
+    }
+    Seed("formation_file", "two_lines",
+         std::string("3,a,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,0\n4,b,9,9,8,8,7,7,6,6,5,5,4,4,3,3,2,2,1,1\n"));
     Seed("player_prefs", "stored", std::string("{\n  \"Name\": \"Guest\",\n  \"Quality\": 2,\n  \"Sound\": 0.5\n}\n"));
     Seed("player_prefs", "not_an_object", std::string("[0.5]"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));

@@ -4,6 +4,7 @@
 
 #include "engine/io/File.h"
 #include "engine/text/Format.h"
+#include "tables/TBLLoadError.h"
 #include "tables/TBLRows.h"
 
 namespace ballpark {
@@ -22,15 +23,20 @@ void SIBallData::SetPointList1(const Vector3* points, std::size_t count) { CopyP
 
 void SIBallData::SetPointList2(const Vector3* points, std::size_t count) { CopyPoints(m_PointList2, points, count); }
 
-void SIBallData::ReadText(const TBLTextRow& row, std::size_t sixPointLimit, const Vector3& point6) {
+void SIBallData::ReadText(const TBLTextRow& row) {
+    const std::size_t fields = row.FieldCount();
+    const bool six = fields == 44 || fields == 45;
+    if (!six && fields != 50 && fields != 51)
+        throw TBLLoadError::AtLine(row.Table(), row.Line(),
+                                   "a ball row has 44 or 45 fields (six points) or 50 or 51 (seven), not " +
+                                       std::to_string(fields));
     TBLTextIn in(row);
     in(m_UID)(m_strName)(m_strNameUID)(m_strDesc)(m_fMaxSpeed)(m_fMinSpeed)(m_fCenterRate)(m_fEndRate);
-    const bool six = row.FieldCount() <= sixPointLimit;
     const int points = six ? kPointCount - 1 : kPointCount;
     for (int k = 0; k < points; ++k) in(m_PointList1[static_cast<std::size_t>(k)])(m_PointList2[static_cast<std::size_t>(k)]);
     if (six) {
-        m_PointList1[kPointCount - 1] = point6;
-        m_PointList2[kPointCount - 1] = point6;
+        m_PointList1[kPointCount - 1] = kDefaultPoint7;
+        m_PointList2[kPointCount - 1] = kDefaultPoint7;
     }
 }
 
@@ -58,18 +64,26 @@ void SIBallData::SaveData(const std::string& path) const {
 }
 
 void SIBallData::LoadData(const std::string& path) {
-    const std::string text = File::ReadAllText(path);
+    const auto bytes = File::TryReadAllBytes(path);
+    if (!bytes) throw TBLLoadError(path, "", "the ball file cannot be read");
+    LoadText(path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+void SIBallData::LoadText(const std::string& name, std::string_view text) {
     const std::vector<std::string_view> lines = TBLText::SplitLines(text);
+    if (lines.empty()) throw TBLLoadError(name, "", "the ball file has no line");
+    SIBallData read = *this;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const TBLTextRow row(path, static_cast<int>(i + 1), lines[i]);
-        ReadText(row, 44, Vector3(0.0f, 1.0f, 23.0f));
+        const TBLTextRow row(name, static_cast<int>(i + 1), lines[i]);
+        read.ReadText(row);
     }
+    *this = std::move(read);
 }
 
 bool SIBallDataTBL::Initialize(const std::string& tblName) {
     TBLText::ForEachRow(tblName, [&](const TBLTextRow& text) {
         SIBallData row;
-        row.ReadText(text, 45, Vector3(0.0f, 1.0f, -3.0f));
+        row.ReadText(text);
         const std::uint32_t key = row.m_UID;
         TBLRows::Add(m_BallDataTBL, key, std::move(row), text);
     });

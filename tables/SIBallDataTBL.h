@@ -4,13 +4,16 @@
 // the flown path lies.
 //
 // Text row (fields split on U+318D): uid, name, name string id, description, max speed, min speed,
-// centre rate, end rate, then for each point k the x, y, z of list 1 and the x, y, z of list 2. A row
-// of at most 45 fields carries six points; point 6 of both lists is then (0, 1, -3).
+// centre rate, end rate, then for each point k the x, y, z of list 1 and the x, y, z of list 2, and
+// an optional closing "0". A row of 44 or 45 fields carries six points, point 7 of both lists then
+// being (0, 1, 23); a row of 50 or 51 fields carries seven; any other count is an error naming the
+// table and the line. The authoring tools' ball file is the same row, read by the same reader.
 // Binary row (192 bytes): uid, name string id, the four rates, the seven point pairs; no name or
 // description.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/collections/OrderedMap.h"
 #include "engine/math/Vector3.h"
@@ -23,6 +26,8 @@ class TBLTextRow;
 class SIBallData {
 public:
     static constexpr int kPointCount = 7;
+    // Point 7 of a six-point row: past the plate, in data space.
+    static constexpr Vector3 kDefaultPoint7{0.0f, 1.0f, 23.0f};
 
     std::uint32_t m_UID = 0;
     std::string m_strName;
@@ -46,13 +51,15 @@ public:
     // Authoring: the row as one UTF-8 line in the text-row order, each of the fifty values followed
     // by U+318D and the line ending with "0".
     void SaveData(const std::string& path) const;
-    // Authoring: reads every line of the file into this row (the last line wins); a line of fewer
-    // than 45 fields carries six points and gets (0, 1, 23) as point 6.
+    // Authoring: reads every line of the file (the last line wins) and only then takes it; a missing
+    // or empty file, or a bad line, throws (TBLLoadError naming the file and the line) and changes
+    // nothing.
     void LoadData(const std::string& path);
+    // LoadData of a file's text; name stands for the file in errors.
+    void LoadText(const std::string& name, std::string_view text);
 
-    // Reads a text row; sixPointLimit is the largest field count that still means six points, and
-    // point6 the point 6 such a row gets.
-    void ReadText(const TBLTextRow& row, std::size_t sixPointLimit, const Vector3& point6);
+    // Reads a text row (see the header comment for the field counts).
+    void ReadText(const TBLTextRow& row);
 };
 
 class SIBallDataTBL : public TBLObject {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/context/EngineContext.h"
+#include "engine/log/LogMessages.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ void Console::LogWarning(const std::string& text) { Write(LogLevel::Warning, tex
 void Console::LogError(const std::string& text) { Write(LogLevel::Error, text); }
 
 void Console::Write(LogLevel level, const std::string& text) {
+    LogMessages::Raise(text, "",
+                       level == LogLevel::Error     ? LogType::Error
+                       : level == LogLevel::Warning ? LogType::Warning
+                                                    : LogType::Log);
     Sink& sink = CurrentSink();
     if (sink) {
         sink(level, text);

@@ -2,7 +2,7 @@
 // The console: info, warning and error lines. Lines go to the current engine context's sink, stderr
 // by default; colour tags such as "<color=red>...</color>" are kept as plain text. A context's sink
 // is set and used by the thread that runs the context; lines to stderr are written whole under one
-// lock for the process. Tests redirect the lines with SetSink or, more simply, a ConsoleCapture:
+// lock for the process. Every line is also raised as a LogMessages notification (LogMessages.h). Tests redirect the lines with SetSink or, more simply, a ConsoleCapture:
 //
 //     engine::ConsoleCapture capture;          // collects every line while it lives
 //     engine::Console::LogError("boom");

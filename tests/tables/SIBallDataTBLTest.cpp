@@ -40,8 +40,8 @@ TEST(SIBallDataTBLTest, SixAndSevenPointRows) {
     EXPECT_EQ(row->m_fCenterRate, 0.9f);
     EXPECT_TRUE(row->m_PointList1[5].Equals({5, 5.5f, 15}));
     EXPECT_TRUE(row->m_PointList2[5].Equals({-5, 1, 25}));
-    EXPECT_TRUE(row->m_PointList1[6].Equals({0, 1, -3}));
-    EXPECT_TRUE(row->m_PointList2[6].Equals({0, 1, -3}));
+    EXPECT_TRUE(row->m_PointList1[6].Equals({0, 1, 23}));
+    EXPECT_TRUE(row->m_PointList2[6].Equals({0, 1, 23}));
     ASSERT_TRUE(table.FindFromTBL(1010003, row));
     EXPECT_TRUE(row->m_PointList1[6].Equals({6, 6.5f, 16}));
     EXPECT_TRUE(row->POINT_LIST2()[6].Equals({-6, 1, 26}));
@@ -104,11 +104,26 @@ TEST(SIBallDataTBLTest, AuthoringLineRoundTrip) {
     EXPECT_EQ(loaded.m_strDesc, "desc");
     EXPECT_TRUE(loaded.m_PointList2[6].Equals({-6, 1, 26}));
 
-    // The tool's own six-point form: fewer than 45 fields, point 6 at (0, 1, 23).
+    // The six-point form of the file as of the table: point 7 at (0, 1, 23).
     engine::File::WriteAllText(dir / "six.txt", BallRow(8, 6));
     SIBallData six;
     six.LoadData(dir / "six.txt");
     EXPECT_TRUE(six.m_PointList1[6].Equals({0, 1, 23}));
+
+    // A bad line anywhere, a missing or an empty file: an error naming the file (and the line), and
+    // the record as it was.
+    engine::File::WriteAllText(dir / "bad.txt", BallRow(9, 7) + "\n" + BallRow(10, 6, 2));
+    try {
+        six.LoadData(dir / "bad.txt");
+        ADD_FAILURE() << "a 46-field line was read";
+    } catch (const TBLLoadError& e) {
+        EXPECT_EQ(e.table(), dir / "bad.txt");
+        EXPECT_EQ(e.where(), "line 2");
+    }
+    engine::File::WriteAllText(dir / "empty.txt", "");
+    EXPECT_THROW(six.LoadData(dir / "empty.txt"), TBLLoadError);
+    EXPECT_THROW(six.LoadData(dir / "none.txt"), TBLLoadError);
+    EXPECT_EQ(six.m_UID, 8u);
 
     const Vector3 seven[7] = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}, {7, 0, 0}};
     six.SetPointList1(seven, 7);
