@@ -223,12 +223,12 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
               fresh.end())
         << first.str();
     // The title stays in the registry while it fades out behind the graphics quality screen; the
-    // tutorial's start closes that screen, the create-team screen after it is not built, and team
-    // creation's end opens the main lobby under the top bar.
+    // tutorial's start takes the current screen from that screen and closes it, the create-team
+    // screen after it is not built, and team creation's end opens the main lobby under the top bar.
     EXPECT_EQ(Registries(first.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
-                                        "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING", "none: none",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
+                                        "none: eTG_ADVENCE_SETTING", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << first.str();
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");

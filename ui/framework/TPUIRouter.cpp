@@ -687,6 +687,10 @@ void TPUIManager::OnEnterModule(int32_t eState) {
         }
         RemoveBackgroundImage();
         SetActiveBG(false);
+        // The in-game group would be current from here: the screen the match started from (the
+        // lobby, when the row replaces another) no longer takes the match's presses and packets.
+        m_CurrentUIGroup = nullptr;
+        SetDragThreshold(true);
         // The tutorial's group removes the full loading window as it is built; the other in-game
         // groups leave it.
         if (row.open == G::eTG_QRB9_TUT_INGAME) RemoveFullLoadingWin();

@@ -308,6 +308,13 @@ TEST_F(TPUIRouterTest, AModeStartStateOpensItsInGameGroupOrSaysOnceThatItIsNotBu
     ui->AddUIGroup(G::eTG_VS_AI);
     ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_SIMPLAY_PREPARE));
     EXPECT_EQ(console.Count(), 1u);
+    // A match started from the lobby: the lobby stays, but the match's presses no longer reach it.
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    ui->OnEnterModule(static_cast<int32_t>(TMATCHPLAYER_STATE::eTPS_QRB9_SIMPLAY_PREPARE));
+    EXPECT_TRUE(ui->FindUI(G::eTG_MAIN));
+    EXPECT_EQ(ui->CURR_UI(), nullptr);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+    EXPECT_EQ(console.Count(), 1u) << "no screen logs the match's press as unhandled";
 
     RegisterTestGroup(G::eTG_QRB9_PRACTICE_INGAME);
     Have({G::eTG_MAIN}, G::eTG_MAIN);
