@@ -39,6 +39,10 @@ std::shared_ptr<engine::AnimatorController> PlayerController(const SIAnimationNa
         // A state known by the row's state hash: the binary table form carries no clip names.
         controller->AddState(engine::AnimatorState(row->NameID, {row->AnimName, row->Length, Loops(row->AnimName), {}}));
     }
+    // The catcher's two blend trees: the waiting stance and the catch, steered by CLR and CLH. They
+    // are states of the controller, not clips of the animation table.
+    controller->AddState(engine::AnimatorState("C_Catch_Wait_Blend", {"C_Catch_Wait_Blend", 1.0f, true, {}}));
+    controller->AddState(engine::AnimatorState("C_Catch_Blend", {"C_Catch_Blend", 1.0f, false, {}}));
     // The swing's, the catcher's catch and the blended run's blends, and the computer-player flag.
     for (const char* parameter : {"BLR", "BLH", "CLR", "CLH", "Speed"})
         controller->AddParameter(parameter, engine::AnimatorControllerParameterType::Float);
