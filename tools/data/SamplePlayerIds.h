@@ -34,8 +34,12 @@ inline constexpr int kRosterSize = 30;
 inline constexpr int kStarterCount = 12;
 
 constexpr std::uint32_t TeamID(int team) { return 2000000u + static_cast<std::uint32_t>(team); }
-// Batting practice's opponent team (not a world team; its cards are a world team's).
-inline constexpr std::uint32_t kPracticeTeamID = 10000005u;
+// The computer teams the developer launcher plays against, uids 10000001 to 10000020: computer team
+// n fields the cards of world team n. They are no world teams of their own. Batting practice's
+// opponent is computer team 5; computer teams 1 and 2 are the tutorial's.
+inline constexpr int kComputerTeamCount = 20;
+constexpr std::uint32_t ComputerTeamID(int team) { return 10000000u + static_cast<std::uint32_t>(team); }
+inline constexpr std::uint32_t kPracticeTeamID = ComputerTeamID(5);
 constexpr std::uint32_t StadiumID(int team) { return 3000000u + static_cast<std::uint32_t>(team); }
 constexpr std::uint32_t WorldCardID(int team, int slot) {
     return 100000u + static_cast<std::uint32_t>(team) * 100u + static_cast<std::uint32_t>(slot);

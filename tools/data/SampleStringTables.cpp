@@ -1,7 +1,8 @@
 // The string tables' own rows: the system strings of the title screen and the patch download (the
 // built-in "SISystemStringTBL"), the lobby strings that the shared code names by id (the quit popup
 // of the exception watcher, the version answer, league, stat, grade, pitch and hand names, time
-// formats, inventory sorts), and the pack-opening texts of SIStringTBL. Lobby strings that a table
+// formats, inventory sorts), the texts the UI manager, the title, the lobby, the options and the
+// profile screens look up, and the pack-opening texts of SIStringTBL. Lobby strings that a table
 // family's rows name are added by that family's generator.
 #include <cstdint>
 
@@ -104,6 +105,12 @@ void SystemStrings(SampleTableSet& out) {
                   "Se produjo un error de red. ({0})", "发生网络错误。({0})", "發生網路錯誤。({0})"});
 }
 
+// A text by id, for the lists of named strings.
+struct Named {
+    std::uint32_t id;
+    Texts6 t;
+};
+
 void SharedLobbyStrings(SampleTableSet& out) {
     LobbyString(out, kQuitMessage,
                 {"오류가 발생했습니다.\\n게임을 종료합니다.", "An error occurred.\\nThe game will close.",
@@ -147,10 +154,6 @@ void SharedLobbyStrings(SampleTableSet& out) {
     id = 110797;
     for (const Texts6& t : pitches) LobbyString(out, id++, t);
 
-    struct Named {
-        std::uint32_t id;
-        Texts6 t;
-    };
     const Named named[] = {
         // Player stats.
         {1100049, {"수비", "Defense", "守備", "Defensa", "守备", "守備"}},
@@ -198,6 +201,101 @@ void SharedLobbyStrings(SampleTableSet& out) {
     for (const Named& n : named) LobbyString(out, n.id, n.t);
 }
 
+void ScreenStrings(SampleTableSet& out) {
+    // The OK and cancel labels of the common popup.
+    SystemString(out, 100016, {"확인", "OK", "OK", "Aceptar", "确定", "確定"});
+    SystemString(out, 100017, {"취소", "Cancel", "キャンセル", "Cancelar", "取消", "取消"});
+    // The network client's wait-connection overlay ({0}: the overlay code) and its return to the title
+    // after too long a pause.
+    SystemString(out, 20018, {"서버에 다시 연결하는 중... ({0})", "Reconnecting to the server... ({0})", "サーバーに再接続中...({0})",
+                              "Reconectando con el servidor... ({0})", "正在重新连接服务器...({0})", "正在重新連線伺服器...({0})"});
+    SystemString(out, 20020, {"오랫동안 연결되지 않아 타이틀로 돌아갑니다.", "You were away too long. Returning to the title.",
+                              "長時間接続がなかったため、タイトルに戻ります。", "Estuviste ausente demasiado tiempo. Volviendo al título.",
+                              "离开时间过长，将返回标题画面。", "離開時間過長，將返回標題畫面。"});
+
+    // The lobby strings the UI manager, the top bar, the popup, the lobby, the options and the profile look up.
+    const Named named[] = {
+        // The UI manager: the loading overlay of the team pictures, the not-game-server notice.
+        {1100096, {"팀 이미지를 만드는 중...", "Creating team images...", "チーム画像を作成中...", "Creando imágenes del equipo...",
+                   "正在生成球队图片...", "正在產生球隊圖片..."}},
+        {1100097, {"팀 정보 이미지를 만드는 중...", "Creating team info images...", "チーム情報画像を作成中...",
+                   "Creando imágenes de la información del equipo...", "正在生成球队信息图片...", "正在產生球隊資訊圖片..."}},
+        {1101370, {"게임 서버와의 연결이 끊어졌습니다.\\n다시 로그인합니다.", "The connection to the game server was lost.\\nSigning in again.",
+                   "ゲームサーバーとの接続が切れました。\\n再ログインします。",
+                   "Se perdió la conexión con el servidor de juego.\\nIniciando sesión de nuevo.", "与游戏服务器的连接已断开。\\n将重新登录。",
+                   "與遊戲伺服器的連線已中斷。\\n將重新登入。"}},
+        // The top bar's rank and the popup's team-info label.
+        {20017, {"{0}위", "Rank {0}", "{0}位", "Puesto {0}", "第{0}名", "第{0}名"}},
+        {1100190, {"팀 정보로", "Go to Team Info", "チーム情報へ", "Ir a Info. del equipo", "前往球队信息", "前往球隊資訊"}},
+        // The main lobby's lists and popups.
+        {1100212, {"연습 경기", "Practice", "練習試合", "Práctica", "练习赛", "練習賽"}},
+        {1100210, {"리그 경기", "League Match", "リーグ戦", "Partido de liga", "联赛", "聯賽"}},
+        {1100038, {"이벤트 경기", "Event Match", "イベント試合", "Partido de evento", "活动赛", "活動賽"}},
+        {1100101, {"게임을 종료할까요?", "Quit the game?", "ゲームを終了しますか？", "¿Salir del juego?", "要退出游戏吗？", "要退出遊戲嗎？"}},
+        {1100102, {"포지션에 맞지 않는 타자가 있습니다.\\n팀 정보에서 라인업을 확인해 주세요.",
+                   "A batter is out of position.\\nPlease check the line-up in Team Info.",
+                   "ポジションに合わない打者がいます。\\nチーム情報でラインナップを確認してください。",
+                   "Hay un bateador fuera de posición.\\nRevisa la alineación en Info. del equipo.", "有击球员不在合适的位置。\\n请在球队信息中确认阵容。",
+                   "有打者不在合適的位置。\\n請在球隊資訊中確認陣容。"}},
+        {1100103, {"게임을 종료할까요?", "Exit the game?", "ゲームを終了しますか？", "¿Cerrar el juego?", "要关闭游戏吗？", "要關閉遊戲嗎？"}},
+        {1100104, {"젬이 부족합니다.\\n상점으로 이동할까요?", "Not enough gems.\\nGo to the shop?", "ジェムが足りません。\\nショップへ移動しますか？",
+                   "No tienes suficientes gemas.\\n¿Ir a la tienda?", "宝石不足。\\n要前往商店吗？", "寶石不足。\\n要前往商店嗎？"}},
+        {1100192, {"팀 정보에서 선수를 확인해 보세요.", "Take a look at your players in Team Info.", "チーム情報で選手を確認しましょう。",
+                   "Echa un vistazo a tus jugadores en Info. del equipo.", "在球队信息中查看你的球员吧。", "在球隊資訊中查看你的球員吧。"}},
+        {220, {"팩 슬롯이 가득 찼습니다.", "The package slots are full.", "パックスロットがいっぱいです。", "Las ranuras de paquetes están llenas.",
+               "卡包栏位已满。", "卡包欄位已滿。"}},
+        {1101430, {"현재 투수는 등판할 수 없습니다.\\n라인업을 확인해 주세요.", "The current pitcher cannot pitch.\\nPlease check the line-up.",
+                   "現在の投手は登板できません。\\nラインナップを確認してください。",
+                   "El lanzador actual no puede lanzar.\\nRevisa la alineación.", "当前投手无法登板。\\n请确认阵容。", "目前投手無法登板。\\n請確認陣容。"}},
+        {1101390, {"팩을 열 수 없습니다. ({0})", "The package could not be unlocked. ({0})", "パックを開けられません。({0})",
+                   "No se pudo abrir el paquete. ({0})", "无法打开卡包。({0})", "無法打開卡包。({0})"}},
+        {1101391, {"튜토리얼을 완료하지 못했습니다. ({0})", "The tutorial could not be completed. ({0})", "チュートリアルを完了できませんでした。({0})",
+                   "No se pudo completar el tutorial. ({0})", "无法完成教程。({0})", "無法完成教學。({0})"}},
+        {1101392, {"이벤트에 참가하지 못했습니다. ({0})", "Could not join the event. ({0})", "イベントに参加できませんでした。({0})",
+                   "No se pudo participar en el evento. ({0})", "无法参加活动。({0})", "無法參加活動。({0})"}},
+        {1101393, {"리뷰 보상을 받지 못했습니다. ({0})", "The review reward could not be received. ({0})", "レビュー報酬を受け取れませんでした。({0})",
+                   "No se pudo recibir la recompensa por la reseña. ({0})", "无法领取评价奖励。({0})", "無法領取評價獎勵。({0})"}},
+        {1101394, {"광고 보상 목록을 받지 못했습니다. ({0})", "The advert reward list could not be received. ({0})",
+                   "広告報酬リストを受信できませんでした。({0})", "No se pudo recibir la lista de recompensas de anuncios. ({0})",
+                   "无法获取广告奖励列表。({0})", "無法取得廣告獎勵列表。({0})"}},
+        {1101423, {"대기 시간을 줄이지 못했습니다", "The waiting time could not be shortened", "待ち時間を短縮できませんでした",
+                   "No se pudo acortar el tiempo de espera", "无法缩短等待时间", "無法縮短等待時間"}},
+        // The match-up lists and the practice list.
+        {1100063, {"하위 리그", "Lower League", "下位リーグ", "Liga inferior", "下级联赛", "下級聯賽"}},
+        {1100166, {"공 {0}개 이상 필요", "Needs {0} balls or more", "ボール{0}個以上必要", "Necesitas {0} bolas o más", "需要{0}个以上的球",
+                   "需要{0}個以上的球"}},
+        {219, {"트로피 획득 완료", "Trophy won", "トロフィー獲得済み", "Trofeo conseguido", "已获得奖杯", "已獲得獎盃"}},
+        {20020, {"이벤트가 진행 중입니다.", "The event is on now.", "イベント開催中です。", "El evento está en curso.", "活动进行中。", "活動進行中。"}},
+        {1101340, {"이벤트가 곧 시작됩니다.", "The event starts soon.", "イベントはまもなく始まります。", "El evento empieza pronto.", "活动即将开始。",
+                   "活動即將開始。"}},
+        {1101301, {"시작까지", "Starts in", "開始まで", "Empieza en", "距开始", "距開始"}},
+        {1101302, {"종료까지", "Ends in", "終了まで", "Termina en", "距结束", "距結束"}},
+        {8000067, {"연습 모드", "Practice Modes", "練習モード", "Modos de práctica", "练习模式", "練習模式"}},
+        // The tutorial overlay's pack step.
+        {129, {"팩을 열어 새 선수를 만나 보세요!", "Open the pack to meet your new player!", "パックを開けて新しい選手に会いましょう！",
+               "¡Abre el paquete para conocer a tu nuevo jugador!", "打开卡包，认识你的新球员吧！", "打開卡包，認識你的新球員吧！"}},
+        // The options: nationality and account link.
+        {1101418, {"국적을 바꾸지 못했습니다. ({0})", "The nationality could not be changed. ({0})", "国籍を変更できませんでした。({0})",
+                   "No se pudo cambiar la nacionalidad. ({0})", "无法更改国籍。({0})", "無法變更國籍。({0})"}},
+        {1101361, {"계정이 연동되었습니다.", "Your account is now linked.", "アカウントが連携されました。", "Tu cuenta está vinculada.",
+                   "账号已绑定。", "帳號已綁定。"}},
+        {1101362, {"연동된 계정으로 다시 로그인합니다.", "Signing in again with the linked account.", "連携したアカウントで再ログインします。",
+                   "Iniciando sesión de nuevo con la cuenta vinculada.", "将使用已绑定的账号重新登录。", "將使用已綁定的帳號重新登入。"}},
+        {1101417, {"계정을 연동하지 못했습니다. ({0})", "The account could not be linked. ({0})", "アカウントを連携できませんでした。({0})",
+                   "No se pudo vincular la cuenta. ({0})", "无法绑定账号。({0})", "無法綁定帳號。({0})"}},
+        // The profile's name change.
+        {1101425, {"사용할 수 없는 팀 이름입니다.", "That team name cannot be used.", "そのチーム名は使用できません。",
+                   "Ese nombre de equipo no se puede usar.", "该球队名称无法使用。", "該球隊名稱無法使用。"}},
+        {558316, {"요청이 실패했습니다. ({0}: {1})", "The request failed. ({0}: {1})", "リクエストに失敗しました。({0}: {1})",
+                  "La solicitud falló. ({0}: {1})", "请求失败。({0}: {1})", "請求失敗。({0}: {1})"}},
+        // The friend invitation the share sheet carries.
+        {9000001, {"나와 함께 야구해요! 볼파크 나인에서 기다릴게요.", "Play baseball with me! See you in Ballpark Nine.",
+                   "一緒に野球しよう！ボールパーク・ナインで待ってるよ。", "¡Juega al béisbol conmigo! Te espero en Ballpark Nine.",
+                   "和我一起打棒球吧！在球场九人等你。", "和我一起打棒球吧！在球場九人等你。"}},
+    };
+    for (const Named& n : named) LobbyString(out, n.id, n.t);
+}
+
 void PackStrings(SampleTableSet& out) {
     // The pack-opening screen's texts of achievement and advert rewards.
     PackString(out, 1, {"업적 보상", "Achievement Reward", "実績報酬", "", "成就奖励", "成就獎勵"});
@@ -213,6 +311,7 @@ void PackStrings(SampleTableSet& out) {
 BALLPARK_SAMPLE_TABLES(StringTables) {
     SystemStrings(out);
     SharedLobbyStrings(out);
+    ScreenStrings(out);
     PackStrings(out);
 }
 

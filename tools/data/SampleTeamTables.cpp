@@ -48,15 +48,20 @@ std::vector<std::string> LineUpRow(int team, std::uint32_t teamID) {
     return row;
 }
 
-// Batting practice's opponent: the lobby starts practice against team uid 10000005, whose pitcher
-// throws the practice pitches. It fields the cards of world team 5 (its logo is team 5's too).
-void PracticeTeamRows(SampleTableSet& out) {
-    constexpr int kCardsOf = 5;
-    const WorldTeamInfo& info = WorldTeam(kCardsOf);
-    out.Table("TBL/SITeamTBL")
-        .Row(kPracticeTeamID, kCardsOf, "Practice Squad", static_cast<std::int16_t>(info.year), UniformSetID(kCardsOf),
-             StadiumID(kCardsOf), kPracticeTeamID);
-    out.Table("TBL/SITeamLineUpTBL").RowOf(LineUpRow(kCardsOf, kPracticeTeamID));
+// The developer launcher's computer teams: computer team n fields the cards of world team n and
+// plays in its stadium. Batting practice starts against team uid 10000005, whose pitcher throws the
+// practice pitches. Computer teams 1 and 2 are the tutorial's (SampleTutorialTables.cpp).
+void ComputerTeamRows(SampleTableSet& out) {
+    SampleTable& teams = out.Table("TBL/SITeamTBL");
+    SampleTable& lineUps = out.Table("TBL/SITeamLineUpTBL");
+    for (int team = 3; team <= kComputerTeamCount; ++team) {
+        const WorldTeamInfo& info = WorldTeam(team);
+        const std::uint32_t id = ComputerTeamID(team);
+        const std::string name =
+            id == kPracticeTeamID ? std::string("Practice Squad") : std::string(info.name) + " Reserves";
+        teams.Row(id, team, name, static_cast<std::int16_t>(info.year), UniformSetID(team), StadiumID(team), id);
+        lineUps.RowOf(LineUpRow(team, id));
+    }
 }
 
 void TeamRows(SampleTableSet& out) {
@@ -142,7 +147,7 @@ void CreateTeamRows(SampleTableSet& out) {
 
 BALLPARK_SAMPLE_TABLES(TeamTables) {
     TeamRows(out);
-    PracticeTeamRows(out);
+    ComputerTeamRows(out);
     ColorRows(out);
     CreateTeamRows(out);
 }

@@ -135,6 +135,39 @@ TEST_F(SampleLobbyDataTest, TheStringsTheSharedCodeNamesExistInEveryLanguage) {
     }
 }
 
+// The texts the start-up road and the lobby screens look up by id: the UI manager and its top bar and
+// popup, the main lobby and its lists, the tutorial overlay, the options and the profile. A missing
+// one shows its digits on the screen.
+TEST_F(SampleLobbyDataTest, TheStringsTheRoadAndTheLobbyScreensLookUpExistInEveryLanguage) {
+    SISystemStringTBL system;
+    system.Load();
+    // The title, the popup's buttons, the network client's wait overlay and its return to the title.
+    for (std::uint32_t id : {16u, 100012u, 100014u, 100015u, 100016u, 100017u, 1101351u, 20018u, 20020u})
+        EXPECT_NE(system.m_StringPackTBL.Find(id), nullptr) << "system string " << id;
+    EXPECT_NE(system.GetString(20018).find("{0}"), std::string::npos);
+
+    const std::vector<std::uint32_t> lobbyIDs = {
+        1100096, 1100097, 1101370, 20017, 1100190,                                // UI manager, top bar, popup
+        1100038, 1100101, 1100102, 1100103, 1100104, 1100192, 1100210, 1100212,   // main lobby
+        220, 1101390, 1101391, 1101392, 1101393, 1101394, 1101423, 1101430,       // its answers
+        219, 20020, 1100063, 1100166, 1101301, 1101302, 1101340, 8000067, 129,    // lists, tutorial overlay
+        1101361, 1101362, 1101417, 1101418, 1101425, 558316, 9000001,             // options, profile, invitation
+    };
+    for (std::uint32_t id : lobbyIDs) ExpectLobbyString(id, "the road and the lobby");
+
+    // The formatted ones carry their places.
+    struct Places {
+        std::uint32_t id;
+        std::vector<const char*> places;
+    };
+    const Places formatted[] = {{20017, {"{0}"}},   {1100166, {"{0}"}}, {1101390, {"{0}"}}, {1101391, {"{0}"}},
+                                {1101392, {"{0}"}}, {1101393, {"{0}"}}, {1101394, {"{0}"}}, {1101417, {"{0}"}},
+                                {1101418, {"{0}"}}, {558316, {"{0}", "{1}"}}};
+    for (const Places& f : formatted)
+        for (const char* place : f.places)
+            EXPECT_NE(strings.FindString(f.id).find(place), std::string::npos) << f.id << " lacks " << place;
+}
+
 // The binary string tables keep one language each: for every option language they answer every id as
 // the text form does.
 TEST_F(SampleLobbyDataTest, StringTablesAnswerAlikeFromBothFormsInEveryLanguage) {
