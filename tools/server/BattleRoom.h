@@ -1,8 +1,9 @@
 #pragma once
 // A battle room of the battle-server double: two users' connections in one real-time match, each on
 // a listener of its own (seat 0 the away side, seat 1 the home side), sequenced as the battle server
-// keeps both clients in step. A seat's listener keeps the double's one-connection rule: a
-// reconnection replaces that seat's connection and the room goes on with it.
+// keeps both clients in step. A seat's listener keeps the double's one-connection rule: a new
+// connection on a seat replaces the one before, and the room's sequence goes on where it was.
+// Each seat answers the connect packet with its connection index (70 for seat 0, 71 for seat 1).
 //
 // Every request is answered at once where the battle server answers it (5052, 5054, 5067, 5070,
 // 5073, 5076, 5136). A step that needs both users waits until both have sent its request, then its

@@ -39,6 +39,7 @@ public:
         battle = &seat;
         userHome = bHome;
         SetUp();
+        if (HasFatalFailure()) return;
         dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) {
             mode->OnProcessPacket(static_cast<P>(p.type));
         };
