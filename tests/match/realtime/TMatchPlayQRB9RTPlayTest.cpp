@@ -38,6 +38,7 @@
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
+#include "support/match/RTPlayModeFixture.h"
 #include "support/net/SampleTables.h"
 
 namespace ballpark::test {
@@ -47,67 +48,14 @@ using S = TMATCHPLAYER_STATE;
 using P = PACKET_TYPE;
 using B = BTC_TYPE;
 
-constexpr uint32_t kMatchUID = 7001;
+constexpr uint32_t kMatchUID = RTPlayModeFixture::kMatchUID;
 
 uint16_t Id(P type) { return static_cast<uint16_t>(type); }
 
 std::vector<uint8_t> U32(uint32_t v) { return PacketBody().U32(v).bytes; }
 
-class RTPlayModeTest : public SampleTablesFixture {
+class RTPlayModeTest : public RTPlayModeFixture {
 protected:
-    // The user's team: the away side (it bats in the top of the ninth) unless a test says home.
-    bool userHome = false;
-
-    void SetUp() override {
-        SampleTablesFixture::SetUp();
-        if (HasFatalFailure()) return;
-        engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
-        R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
-        R27_GLOBAL::PS_BALLMAMANAGER()->Initilaize();
-        TINFO::TMATCH_MANAGER(std::make_unique<TMatchManager>());
-        TINFO::TBE_RECORDER(std::make_unique<TBE_Recorder>());
-        services.Install();
-        TINFO::PITCH_TRACK(engine::GameObject::Create("PitchTrack")->AddComponent<PitchTrack>());
-        TINFO::RTPLAY(std::make_unique<RTPlayManager>());
-        rt()->SetMatcUID(kMatchUID);
-        rt()->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
-        watchdog = engine::GameObject::Create("MatchCheck")->AddComponent<MatchCheckManager>();
-        TINFO::data()->m_MatchCheckManager = watchdog;
-        server.AnswerConnect(70);
-        ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
-
-        host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
-        TINFO::PMANAGER(host);
-        MATCH_PARAM request = SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
-        request.eMatchType = MATCH_TYPE::eMT_RTPLAY;
-        // The user's side is the one whose game index is the account's team key.
-        (userHome ? request.hTeamControlType : request.aTeamControlType) = static_cast<uint8_t>(CONTROL_TYPE::eCT_NONE);
-        TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey = userHome ? request.hGameIndex : request.aGameIndex;
-        rt()->SetTeamIndex(TEAM_TYPE::eTM_AWAY, request.aGameIndex);
-        rt()->SetTeamIndex(TEAM_TYPE::eTM_HOME, request.hGameIndex);
-        match = TINFO::TMATCH_MANAGER()->AddMatch(request);
-        match->PrepareModule(host);
-        match->BuildPlayer();
-        mode = dynamic_cast<TMatchPlayQRB9RTPlay*>(match->MATCH_PLAYER());
-        ASSERT_NE(mode, nullptr);
-        match->Update();  // enters the preparation
-        ASSERT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_PREPARE);
-    }
-    void TearDown() override {
-        engine::Time::timeScale(1.0f);
-        if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
-            while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
-        TINFO::PMANAGER(nullptr);
-        services.Uninstall();
-        TINFO::PITCH_TRACK(nullptr);
-        SampleTablesFixture::TearDown();
-        engine::Resources::Reset();
-    }
-
-    static RTPlayManager* rt() { return TINFO::RTPLAY(); }
-    TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
-    TBParameter& Param() const { return *TBAEPlayInfo::MATCH_PARAM(mode->TPLAY_INFO()); }
-
     // A packet of the server handed to the mode as the dispatch would; what the switch answers.
     bool Deliver(P type, const std::vector<uint8_t>& body = {}) {
         PacketReader* r = NetworkClient::READER();
@@ -149,12 +97,6 @@ protected:
         ASSERT_TRUE(Deliver(P::N_BSERVER_RTPLAY_INGAME_START1));
         StepUntil(S::eTPS_QRB9_RTPLAY_TURN_PREPARE);
     }
-
-    RecordingMatchServices services;
-    RecordingHost* host = nullptr;
-    MatchCheckManager* watchdog = nullptr;
-    TMatch* match = nullptr;
-    TMatchPlayQRB9RTPlay* mode = nullptr;
 };
 
 class RTPlayModeHomeTest : public RTPlayModeTest {

@@ -1,0 +1,214 @@
+// The battle room with two plain socket clients on 127.0.0.1 in place of the game clients: what
+// each side receives for the turn's choices, the game-end reports and the relays.
+#include "tools/server/BattleRoom.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace ballpark::test {
+namespace {
+
+using server::BattleRoom;
+using server::PacketBody;
+using Bytes = std::vector<std::uint8_t>;
+
+// A seat's user as bytes on a socket: plain frames out, the room's frames in.
+class SeatClient {
+public:
+    explicit SeatClient(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<std::uint16_t>(port));
+        EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    }
+    ~SeatClient() { ::close(m_fd); }
+
+    void Send(std::uint16_t type, const Bytes& body) {
+        std::uint32_t sum = 0;
+        for (std::uint8_t b : body) sum += b;
+        const std::size_t size = body.size() + 8;
+        m_sequence = m_sequence < 200 ? m_sequence + 1 : 1;
+        Bytes frame = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8), 10, m_sequence,
+                       static_cast<std::uint8_t>(sum), static_cast<std::uint8_t>(sum >> 8),
+                       static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(type >> 8)};
+        frame.insert(frame.end(), body.begin(), body.end());
+        ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
+    }
+    // The next frame from the room within the wait: its type and body.
+    std::optional<std::pair<std::uint16_t, Bytes>> Next(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            if (m_buffer.size() >= 8) {
+                const std::size_t size = m_buffer[0] | m_buffer[1] << 8;
+                if (m_buffer.size() >= size) {
+                    const std::uint16_t type = static_cast<std::uint16_t>(m_buffer[6] | m_buffer[7] << 8);
+                    Bytes body(m_buffer.begin() + 8, m_buffer.begin() + static_cast<long>(size));
+                    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<long>(size));
+                    return std::make_pair(type, body);
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            std::uint8_t chunk[4096];
+            const ssize_t n = ::recv(m_fd, chunk, sizeof(chunk), 0);
+            if (n <= 0) return std::nullopt;
+            m_buffer.insert(m_buffer.end(), chunk, chunk + n);
+        }
+    }
+    // The frames of the room until it has been quiet for a moment, as (type, body).
+    std::vector<std::pair<std::uint16_t, Bytes>> Drain() {
+        std::vector<std::pair<std::uint16_t, Bytes>> out;
+        while (auto f = Next(std::chrono::milliseconds(150))) out.push_back(*f);
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+    std::uint8_t m_sequence = 0;
+    Bytes m_buffer;
+};
+
+using Frames = std::vector<std::pair<std::uint16_t, Bytes>>;
+Bytes Id(std::uint32_t matchId = 7001) { return PacketBody().U32(matchId).bytes; }
+Bytes WithId(const Bytes& rest) {
+    Bytes b = Id();
+    b.insert(b.end(), rest.begin(), rest.end());
+    return b;
+}
+
+class BattleRoomTest : public ::testing::Test {
+protected:
+    BattleRoom room{std::chrono::seconds(30)};
+    SeatClient away{room.Seat(0).port()};
+    SeatClient home{room.Seat(1).port()};
+
+    // Both connected, each with its connection index, before the room is asked anything.
+    void SetUp() override {
+        away.Send(1, {});
+        EXPECT_EQ(away.Drain(), (Frames{{2, PacketBody().U32(70).U8(1).bytes}}));
+        home.Send(1, {});
+        EXPECT_EQ(home.Drain(), (Frames{{2, PacketBody().U32(71).U8(1).bytes}}));
+    }
+};
+
+TEST_F(BattleRoomTest, TheFieldersOrderPicksTheTurnNoticeAndARepeatedRequestGetsItsNoticeAgain) {
+    const Bytes aim = PacketBody().F32(0.25f).F32(0.5f).U32(3).U32(12).U32(100002).U8(2).bytes;
+    const struct {
+        std::uint8_t order;
+        Frames both;  // what each side receives once both strategies are in
+    } turns[] = {
+        {1, {{5077, {1}}}}, {2, {{5077, {2}}}}, {3, {{5077, {3}}}}, {4, {{5079, {}}}}, {0, {{5074, {}}}},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(static_cast<int>(turn.order));
+        away.Send(5066, Id());
+        EXPECT_EQ(away.Drain(), (Frames{{5067, {}}})) << "one side ready: no notice";
+        home.Send(5066, Id());
+        EXPECT_EQ(home.Drain(), (Frames{{5067, {}}, {5068, {}}}));
+        EXPECT_EQ(away.Drain(), (Frames{{5068, {}}}));
+        // The watchdog's resend: the notice again, to the one that asked only.
+        away.Send(5066, Id());
+        EXPECT_EQ(away.Drain(), (Frames{{5067, {}}, {5068, {}}}));
+        EXPECT_EQ(home.Drain(), Frames{});
+
+        const Bytes strategy = {1, 0, 0, 0, 0, 0, 0};
+        away.Send(5069, WithId(strategy));
+        EXPECT_EQ(away.Drain(), (Frames{{5070, {}}}));
+        EXPECT_EQ(home.Drain(), (Frames{{5071, strategy}}));
+        home.Send(5072, WithId({turn.order}));
+        Frames answered = {{5073, {}}};
+        answered.insert(answered.end(), turn.both.begin(), turn.both.end());
+        EXPECT_EQ(home.Drain(), answered);
+        EXPECT_EQ(away.Drain(), turn.both);
+    }
+    // The pitch of the last turn: D's aim to both, and to a repeat again.
+    home.Send(5075, WithId(aim));
+    EXPECT_EQ(home.Drain(), (Frames{{5076, {}}, {5080, aim}}));
+    EXPECT_EQ(away.Drain(), (Frames{{5080, aim}}));
+    home.Send(5075, WithId(aim));
+    EXPECT_EQ(home.Drain(), (Frames{{5076, {}}, {5080, aim}}));
+    EXPECT_EQ(away.Drain(), Frames{});
+}
+
+TEST_F(BattleRoomTest, EachSideGetsItsResultWhenTheReportsAgreeElseTheObjection) {
+    room.SetGameEndPoints(0, 100, 10);
+    away.Send(5109, WithId({0, 2}));
+    EXPECT_EQ(away.Drain(), Frames{}) << "the other report is awaited";
+    home.Send(5109, WithId({1, 2}));
+    EXPECT_EQ(away.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(0).U32(100).U32(10).U8(0).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(0).U8(0).bytes}}));
+
+    BattleRoom disputed{std::chrono::seconds(30)};
+    SeatClient a{disputed.Seat(0).port()}, h{disputed.Seat(1).port()};
+    a.Send(1, {});
+    h.Send(1, {});
+    a.Drain();
+    h.Drain();
+    a.Send(5109, WithId({0, 2}));
+    h.Send(5109, WithId({0, 2}));
+    const Frames objection = {{5110, {1, 0, 0, 0, 0, 0}}};
+    EXPECT_EQ(a.Drain(), objection);
+    EXPECT_EQ(h.Drain(), objection);
+}
+
+TEST_F(BattleRoomTest, LeadsFormationsEmoticonsAndPingsReachTheOtherSide) {
+    away.Send(5121, {1});
+    home.Send(5119, PacketBody().U32(100003).bytes);
+    away.Send(5123, {4});
+    EXPECT_EQ(home.Drain(), (Frames{{5122, {1}}, {5124, {4}}}));
+    EXPECT_EQ(away.Drain(), (Frames{{5120, PacketBody().U32(100003).bytes}}));
+
+    const Bytes t = {0x00, 0x00, 0x80, 0x3F};
+    away.Send(5137, WithId(t));
+    EXPECT_EQ(home.Drain(), (Frames{{5138, t}}));
+    home.Send(5139, WithId(t));
+    EXPECT_EQ(away.Drain(), (Frames{{5140, t}}));
+    away.Send(5135, WithId(t));
+    EXPECT_EQ(away.Drain(), (Frames{{5136, t}}));
+}
+
+TEST_F(BattleRoomTest, TheRoadWaitsForBothAndBothSkipVotesEndTheScene) {
+    room.SetScenes(1005, 3, 1006, 4);
+    away.Send(5051, Id());
+    EXPECT_EQ(away.Drain(), (Frames{{5052, {}}}));
+    home.Send(5051, Id());
+    const Frames scene = {{5056, PacketBody().U32(1005).U8(3).bytes}};
+    EXPECT_EQ(home.Drain(), (Frames{{5052, {}}, scene[0]}));
+    EXPECT_EQ(away.Drain(), scene);
+    away.Send(5053, Id());
+    EXPECT_EQ(away.Drain(), (Frames{{5054, {0}}, {5055, {1, 0}}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5055, {1, 0}}}));
+    home.Send(5053, Id());
+    EXPECT_EQ(home.Drain(), (Frames{{5054, {0}}, {5055, {1, 1}}, {5063, {}}}));
+    EXPECT_EQ(away.Drain(), (Frames{{5055, {1, 1}}, {5063, {}}}));
+    // A scene's end after the skip ended it brings the start again, to the one that sent it.
+    away.Send(5061, {});
+    EXPECT_EQ(away.Drain(), (Frames{{5063, {}}}));
+    EXPECT_EQ(home.Drain(), Frames{});
+
+    away.Send(5064, Id());
+    home.Send(5064, Id());
+    EXPECT_EQ(away.Drain(), (Frames{{5057, PacketBody().U32(1006).U8(4).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5057, PacketBody().U32(1006).U8(4).bytes}}));
+    away.Send(5062, {});
+    home.Send(5062, {});
+    EXPECT_EQ(away.Drain(), (Frames{{5065, {}}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5065, {}}}));
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -1,0 +1,239 @@
+#include "tools/server/BattleRoom.h"
+
+namespace ballpark::server {
+
+namespace {
+
+constexpr std::uint16_t kLoadReady = 5051, kLoadReadyAnswer = 5052, kSkip = 5053, kSkipAnswer = 5054, kSkipNotice = 5055;
+constexpr std::uint16_t kSceneUID1 = 5056, kSceneUID2 = 5057, kScene1Done = 5061, kScene2Done = 5062;
+constexpr std::uint16_t kInGameStart1 = 5063, kInGameStart1End = 5064, kInGameStart2 = 5065;
+constexpr std::uint16_t kTurnReady = 5066, kTurnReadyAnswer = 5067, kStrategyTurn = 5068;
+constexpr std::uint16_t kAttackDone = 5069, kAttackDoneAnswer = 5070, kAttackDoneRelay = 5071;
+constexpr std::uint16_t kDefenceDone = 5072, kDefenceDoneAnswer = 5073, kThrowPosTurn = 5074;
+constexpr std::uint16_t kThrowPosDone = 5075, kThrowPosDoneAnswer = 5076, kPickOff = 5077, kPitchOut = 5079;
+constexpr std::uint16_t kThrowBall = 5080, kGameEnd = 5109, kGameEndNotice = 5110;
+constexpr std::uint16_t kFormation = 5119, kFormationRelay = 5120, kLead = 5121, kLeadRelay = 5122;
+constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124;
+constexpr std::uint16_t kCSPing = 5135, kCSPingAnswer = 5136, kCCPing = 5137, kCCPingAsk = 5138;
+constexpr std::uint16_t kCCPingReply = 5139, kCCPingAnswer = 5140;
+constexpr std::size_t kMatchId = 4;
+constexpr std::uint8_t kWin = 0, kLose = 1, kDraw = 2;
+
+int Other(int seat) { return 1 - seat; }
+
+// The body after its leading match id (empty when the body is shorter).
+std::vector<std::uint8_t> AfterMatchId(const std::vector<std::uint8_t>& body) {
+    if (body.size() <= kMatchId) return {};
+    return std::vector<std::uint8_t>(body.begin() + kMatchId, body.end());
+}
+
+}  // namespace
+
+BattleRoom::BattleRoom(std::chrono::seconds lifetime) {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        m_Seats[static_cast<std::size_t>(seat)] = std::make_unique<GameServerDouble>(lifetime);
+        Seat(seat).AnswerConnect(kFirstConIndex + static_cast<std::uint32_t>(seat));
+        Script(seat);
+    }
+}
+
+void BattleRoom::Stop() {
+    for (auto& seat : m_Seats) seat->Stop();
+}
+
+void BattleRoom::SetScenes(std::uint32_t firstScene, std::uint8_t firstOrder, std::uint32_t secondScene,
+                           std::uint8_t secondOrder) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_FirstScene = firstScene;
+    m_FirstOrder = firstOrder;
+    m_SecondScene = secondScene;
+    m_SecondOrder = secondOrder;
+}
+
+void BattleRoom::SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t balls) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Points[static_cast<std::size_t>(seat)] = {points, balls};
+}
+
+std::vector<std::vector<std::uint8_t>> BattleRoom::Notices(int seat, std::uint16_t type) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    std::vector<std::vector<std::uint8_t>> out;
+    for (const auto& [sent, body] : m_Sent[static_cast<std::size_t>(seat)])
+        if (sent == type) out.push_back(body);
+    return out;
+}
+
+void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    m_Sent[static_cast<std::size_t>(seat)].emplace_back(type, body);
+    Seat(seat).Send(type, body);
+}
+
+void BattleRoom::ToBothLocked(std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    for (int seat = 0; seat < kSeats; ++seat) SendLocked(seat, type, body);
+}
+
+void BattleRoom::FireLocked(Gate& gate, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    if (gate.m_Notice) return;
+    gate.m_Notice.emplace(type, body);
+    ToBothLocked(type, body);
+}
+
+void BattleRoom::PassLocked(Gate& gate, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    if (gate.m_Notice) {
+        SendLocked(seat, gate.m_Notice->first, gate.m_Notice->second);
+        return;
+    }
+    gate.m_Ready[static_cast<std::size_t>(seat)] = true;
+    if (gate.m_Ready[0] && gate.m_Ready[1]) FireLocked(gate, type, body);
+}
+
+void BattleRoom::Script(int seat) {
+    GameServerDouble& s = Seat(seat);
+    using Frame = GameServerDouble::Frame;
+    // A request whose step both users must reach.
+    const auto road = [this, seat](GateId id, std::uint16_t notice, bool bScene) {
+        return [this, seat, id, notice, bScene](GameServerDouble&, const Frame&) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            if (id == kGateLoadReady) SendLocked(seat, kLoadReadyAnswer, {});
+            // A step of the road opens once the one before it went out.
+            if (id != kGateLoadReady && !m_Road[static_cast<std::size_t>(id) - 1].m_Notice) return;
+            std::vector<std::uint8_t> body;
+            if (bScene) {
+                const bool first = id == kGateLoadReady;
+                body = PacketBody().U32(first ? m_FirstScene : m_SecondScene).U8(first ? m_FirstOrder : m_SecondOrder).bytes;
+            }
+            PassLocked(m_Road[static_cast<std::size_t>(id)], seat, notice, body);
+        };
+    };
+    s.On(kLoadReady, road(kGateLoadReady, kSceneUID1, true));
+    s.On(kScene1Done, road(kGateFirstSceneDone, kInGameStart1, false));
+    s.On(kInGameStart1End, road(kGateTopDone, kSceneUID2, true));
+    s.On(kScene2Done, road(kGateSecondSceneDone, kInGameStart2, false));
+    s.On(kSkip, [this, seat](GameServerDouble&, const Frame&) { OnSkip(seat); });
+    s.On(kTurnReady, [this, seat](GameServerDouble&, const Frame&) { OnTurnReady(seat); });
+    s.On(kAttackDone, [this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, true, f.body); });
+    s.On(kDefenceDone, [this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, false, f.body); });
+    s.On(kThrowPosDone, [this, seat](GameServerDouble&, const Frame& f) { OnAim(seat, f.body); });
+    s.On(kGameEnd, [this, seat](GameServerDouble&, const Frame& f) { OnGameEnd(seat, f.body); });
+    // What one side sends the other sees.
+    const auto relay = [this, seat](std::uint16_t to, bool bDropMatchId) {
+        return [this, seat, to, bDropMatchId](GameServerDouble&, const Frame& f) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            SendLocked(Other(seat), to, bDropMatchId ? AfterMatchId(f.body) : f.body);
+        };
+    };
+    s.On(kFormation, relay(kFormationRelay, false));
+    s.On(kLead, relay(kLeadRelay, false));
+    s.On(kEmoticon, relay(kEmoticonRelay, false));
+    s.On(kCCPing, relay(kCCPingAsk, true));
+    s.On(kCCPingReply, relay(kCCPingAnswer, true));
+    s.On(kCSPing, [this, seat](GameServerDouble&, const Frame& f) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        SendLocked(seat, kCSPingAnswer, AfterMatchId(f.body));
+    });
+}
+
+void BattleRoom::OnSkip(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    SendLocked(seat, kSkipAnswer, PacketBody().U8(0).bytes);
+    // The scene in play: its notice went out and its in-game start did not.
+    Gate* start = nullptr;
+    std::uint16_t notice = 0;
+    std::size_t scene = 0;
+    if (m_Road[kGateLoadReady].m_Notice && !m_Road[kGateFirstSceneDone].m_Notice) {
+        start = &m_Road[kGateFirstSceneDone];
+        notice = kInGameStart1;
+        scene = 0;
+    } else if (m_Road[kGateTopDone].m_Notice && !m_Road[kGateSecondSceneDone].m_Notice) {
+        start = &m_Road[kGateSecondSceneDone];
+        notice = kInGameStart2;
+        scene = 1;
+    }
+    if (!start) return;
+    auto& votes = m_Skip[scene];
+    votes[static_cast<std::size_t>(seat)] = true;
+    ToBothLocked(kSkipNotice, PacketBody().U8(votes[0] ? 1 : 0).U8(votes[1] ? 1 : 0).bytes);
+    if (votes[0] && votes[1]) FireLocked(*start, notice, {});
+}
+
+void BattleRoom::OnTurnReady(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    SendLocked(seat, kTurnReadyAnswer, {});
+    if (m_Turn == Turn::Over) {
+        m_TurnReady.Reset();
+        m_Strategy.Reset();
+        m_Aim.Reset();
+        m_bAttackDone = m_bDefenceDone = false;
+        m_Order = 0;
+        m_Turn = Turn::Ready;
+    }
+    PassLocked(m_TurnReady, seat, kStrategyTurn, {});
+    if (m_Turn == Turn::Ready && m_TurnReady.m_Notice) m_Turn = Turn::Strategy;
+}
+
+void BattleRoom::OnStrategy(int seat, bool bAttack, const std::vector<std::uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    SendLocked(seat, bAttack ? kAttackDoneAnswer : kDefenceDoneAnswer, {});
+    if (m_Turn != Turn::Strategy) {
+        if (m_Strategy.m_Notice) SendLocked(seat, m_Strategy.m_Notice->first, m_Strategy.m_Notice->second);
+        return;
+    }
+    if (bAttack && !m_bAttackDone) {
+        m_bAttackDone = true;
+        SendLocked(Other(seat), kAttackDoneRelay, AfterMatchId(body));
+    } else if (!bAttack && !m_bDefenceDone) {
+        m_bDefenceDone = true;
+        const std::vector<std::uint8_t> order = AfterMatchId(body);
+        m_Order = order.empty() ? 0 : order[0];
+    }
+    if (!m_bAttackDone || !m_bDefenceDone) return;
+    // The fielding side's order picks the turn: a pick-off to its base, a pitch-out, else a pitch.
+    if (m_Order >= 1 && m_Order <= 3) {
+        FireLocked(m_Strategy, kPickOff, PacketBody().U8(m_Order).bytes);
+        m_Turn = Turn::Over;
+    } else if (m_Order == 4) {
+        FireLocked(m_Strategy, kPitchOut, {});
+        m_Turn = Turn::Over;
+    } else {
+        FireLocked(m_Strategy, kThrowPosTurn, {});
+        m_Turn = Turn::Aim;
+    }
+}
+
+void BattleRoom::OnAim(int seat, const std::vector<std::uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    SendLocked(seat, kThrowPosDoneAnswer, {});
+    if (m_Turn != Turn::Aim) {
+        if (m_Aim.m_Notice) SendLocked(seat, m_Aim.m_Notice->first, m_Aim.m_Notice->second);
+        return;
+    }
+    // The aim point, pitch, release and formation as the fielding side released them, to both.
+    FireLocked(m_Aim, kThrowBall, AfterMatchId(body));
+    m_Turn = Turn::Over;
+}
+
+void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto me = static_cast<std::size_t>(seat);
+    if (m_GameEnd[me]) {
+        SendLocked(seat, kGameEndNotice, *m_GameEnd[me]);
+        return;
+    }
+    const std::vector<std::uint8_t> report = AfterMatchId(body);
+    if (report.empty()) return;
+    m_Result[me] = report[0];
+    if (!m_Result[0] || !m_Result[1]) return;
+    const std::uint8_t away = *m_Result[0], home = *m_Result[1];
+    const bool agree = (away == kWin && home == kLose) || (away == kLose && home == kWin) || (away == kDraw && home == kDraw);
+    for (std::size_t side = 0; side < static_cast<std::size_t>(kSeats); ++side) {
+        PacketBody notice;
+        if (agree)
+            notice.U8(0).U32(0).U8(*m_Result[side]).U32(m_Points[side].first).U32(m_Points[side].second).U8(0);
+        else
+            notice.U8(1).U32(0).U8(0);
+        m_GameEnd[side] = notice.bytes;
+        SendLocked(static_cast<int>(side), kGameEndNotice, notice.bytes);
+    }
+}
+
+}  // namespace ballpark::server

@@ -1,0 +1,104 @@
+#pragma once
+// A battle room of the battle-server double: two users' connections in one real-time match, each on
+// a listener of its own (seat 0 the away side, seat 1 the home side), sequenced as the battle server
+// keeps both clients in step. A seat's listener keeps the double's one-connection rule: a new
+// connection on a seat replaces the one before, and the room's sequence goes on where it was.
+// Each seat answers the connect packet with its connection index (70 for seat 0, 71 for seat 1).
+//
+// Every request is answered at once where the battle server answers it (5052, 5054, 5067, 5070,
+// 5073, 5076, 5136). A step that needs both users waits until both have sent its request, then its
+// notice goes to both:
+//   5051 load ready         -> 5056 the first scene (scene id, batting order)
+//   5061 first scene done   -> 5063 the top of the ninth
+//   5064 top of the ninth   -> 5057 the second scene (scene id, batting order)
+//   5062 second scene done  -> 5065 the bottom of the ninth
+//   5066 turn ready         -> 5068 the strategy turn
+//   5069 (the batting side: relayed to the other as 5071) and 5072 (the fielding side's order)
+//                           -> by the order: 0 5074 the aim, 1 to 3 5077 a pick-off to that base,
+//                              4 5079 a pitch-out
+//   5075 the aimed pitch    -> 5080 with the aim, pitch, release and formation, to both
+//   5109 each side's result -> 5110 to each side: its result when the two agree (one won and the
+//                              other lost, or both drew), else the objection
+// A skip vote (5053) goes to both as 5055 with both sides' votes; when both have voted, the scene in
+// play ends with its in-game start notice. A request repeated after its notice went out (a client's
+// resend on its watchdog) gets that notice again, to the one that repeated it. A turn ends with its
+// last notice; the next turn ready opens the next turn. Leads (5121), formations (5119), emoticons
+// (5123) and ping replies (5139) go to the other seat (5122, 5120, 5124, 5140); a ping (5137) goes
+// to the other seat as 5138.
+//
+//     BattleRoom room;
+//     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()
+//     ... both clients run; room.Seat(1).Received(5075) holds D's aim
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "tools/server/GameServerDouble.h"
+
+namespace ballpark::server {
+
+class BattleRoom {
+public:
+    static constexpr int kSeats = 2;
+    static constexpr std::uint32_t kFirstConIndex = 70;
+
+    explicit BattleRoom(std::chrono::seconds lifetime = std::chrono::seconds(120));
+
+    // Seat 0 is the away side, seat 1 the home side.
+    GameServerDouble& Seat(int seat) { return *m_Seats[static_cast<std::size_t>(seat)]; }
+
+    // The scenes of the two notices (set before the clients ask).
+    void SetScenes(std::uint32_t firstScene, std::uint8_t firstOrder, std::uint32_t secondScene, std::uint8_t secondOrder);
+    // The points and balls a side's agreed game-end notice carries.
+    void SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t balls);
+
+    // The notices of one type the room has sent to a seat, in order.
+    std::vector<std::vector<std::uint8_t>> Notices(int seat, std::uint16_t type) const;
+
+    void Stop();
+
+private:
+    // One step both users must reach: who has sent its request, and the notice once it went out.
+    struct Gate {
+        std::array<bool, kSeats> m_Ready{};
+        std::optional<std::pair<std::uint16_t, std::vector<std::uint8_t>>> m_Notice;
+        void Reset() { *this = Gate(); }
+    };
+    enum GateId { kGateLoadReady, kGateFirstSceneDone, kGateTopDone, kGateSecondSceneDone, kRoadGates };
+    enum class Turn { Ready, Strategy, Aim, Over };
+
+    void Script(int seat);
+    // Sends to a seat, remembering what went out (the room lock held).
+    void SendLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    void ToBothLocked(std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // The seat's request of a gate: its notice again when it went out already, else the seat is
+    // ready and, with both ready, the notice goes to both.
+    void PassLocked(Gate& gate, int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    void FireLocked(Gate& gate, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    void OnTurnReady(int seat);
+    void OnStrategy(int seat, bool bAttack, const std::vector<std::uint8_t>& body);
+    void OnAim(int seat, const std::vector<std::uint8_t>& body);
+    void OnSkip(int seat);
+    void OnGameEnd(int seat, const std::vector<std::uint8_t>& body);
+
+    mutable std::mutex m_Mutex;  // everything below; held while sending, so notices keep their order
+    std::uint32_t m_FirstScene = 1, m_SecondScene = 2;
+    std::uint8_t m_FirstOrder = 0, m_SecondOrder = 0;
+    std::array<Gate, kRoadGates> m_Road{};
+    std::array<std::array<bool, kSeats>, 2> m_Skip{};  // the votes of each scene
+    Turn m_Turn = Turn::Ready;
+    Gate m_TurnReady, m_Strategy, m_Aim;
+    bool m_bAttackDone = false, m_bDefenceDone = false;
+    std::uint8_t m_Order = 0;
+    std::array<std::optional<std::uint8_t>, kSeats> m_Result{};
+    std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
+    std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};
+    std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
+    std::array<std::unique_ptr<GameServerDouble>, kSeats> m_Seats;
+};
+
+}  // namespace ballpark::server
