@@ -32,7 +32,6 @@
 #include "presentation/PresentationPoolTypes.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/TBLManager.h"
-#include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/AndroidBackKeyManager.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/UITemplateComponents.h"
@@ -86,10 +85,8 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     S().m_SpriteManager = std::make_unique<SpriteManager>();
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
         S().m_SpriteManager->LoadSprite(static_cast<SPRITE_PACK>(pack));
-    // The screens' templates name the framework's and the customisation's components and the
-    // atlases' sprites.
+    // The screens' templates name the framework's components and the atlases' sprites.
     RegisterUITemplateComponents();
-    RegisterCustomizeComponents();
     SetSpriteSource();
 
     InitializeDataManagers();
