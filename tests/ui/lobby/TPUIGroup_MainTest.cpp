@@ -20,6 +20,7 @@
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
+#include "net/SdkSettings.h"
 #include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "support/TestTempDir.h"
@@ -81,6 +82,8 @@ protected:
         engine::Scene::Reset();
         UIManagerScene::TearDown();
         ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
+        ::unsetenv(SdkSettings::kStoreUrl);
+        engine::Application::Reset();
     }
 
     TPUIGroup_Main* Open() {
@@ -280,6 +283,43 @@ TEST_F(TPUIGroup_MainTest, AnswersApplyOnSuccessAndOtherwiseShowTheirPopupAndCha
     ClosePopup();
     Answer(P::A_REWARD_PACKAGE_REDUCTION, {4});
     EXPECT_EQ(ui->POPUP()->NoticeText(), "1101423. No.4");
+}
+
+TEST_F(TPUIGroup_MainTest, OnlyAStoredYesToTheReviewOpensTheStorePage) {
+    ::setenv(SdkSettings::kStoreUrl, "https://store.example/app", 1);
+    TPUIGroup_Main* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    struct Row {
+        const char* what;
+        std::vector<uint8_t> body;
+        bool accepted;
+        uint8_t state;
+        uint32_t cash;
+        size_t opened;
+    };
+    account->m_Cash = 5;
+    const Row rows[] = {
+        {"later", {0, 0, 7, 0, 0, 0}, true, 0, 7, 0},
+        {"no", {0, 1, 8, 0, 0, 0}, true, 1, 8, 0},
+        {"refused", {3}, false, 1, 8, 0},
+        {"cut", {0, 2, 9}, false, 1, 8, 0},
+        {"yes", {0, 2, 0x2C, 1, 0, 0}, true, 2, 300, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ClosePopup();
+        lobby->SetUILock(true);
+        EXPECT_TRUE(Answer(PACKET_TYPE::A_MARKET_REVIEW, row.body));
+        EXPECT_FALSE(lobby->IsLocked());
+        EXPECT_EQ(account->m_MarketReview, row.state);
+        EXPECT_EQ(account->m_Cash, row.cash);
+        EXPECT_EQ(engine::Application::openedURLs().size(), row.opened);
+        EXPECT_EQ(Shown(), row.accepted ? POPUP_CASE::ePC_NONE : POPUP_CASE::ePC_NETWORK_ERROR);
+        if (!row.accepted) {
+            EXPECT_EQ(ui->POPUP()->NoticeText().rfind("1101393", 0), 0u) << ui->POPUP()->NoticeText();
+        }
+    }
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.example/app");
 }
 
 TEST_F(TPUIGroup_MainTest, AReductionThatOpensTheSelectedSlotClosesThePopup) {
