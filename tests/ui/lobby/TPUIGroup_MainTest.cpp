@@ -1,6 +1,6 @@
 // The main lobby on its shipped template: which list shows, where the carousel comes back to, the
 // package slot presses, the six requests over loopback and their answers (cut ones included), the
-// one-second ticker and the tutorial's start.
+// one-second ticker, the tutorial's start and the texts set again in another language.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -29,6 +29,7 @@
 #include "tools/server/GameServerDouble.h"
 #include "ui/framework/TutorialGuideOutlet.h"
 #include "ui/lobby/TPUIGroup_Main.h"
+#include "ui/lobby/TPUIGroup_ReviewPopup.h"
 
 namespace ballpark::test {
 namespace {
@@ -413,6 +414,52 @@ TEST_F(TPUIGroup_MainTest, TheTutorialStepOnEntryStartsItsGuideStep) {
         ui->DestroyUIGroup(G::eTG_MAIN);
         Frames(1);
     }
+}
+
+// The lobby with the league card's caption in two languages.
+class TPUIGroup_MainTextTest : public TPUIGroup_MainTest {
+protected:
+    void SetUp() override {
+        tables["TBL/NMStringTBL"] = {TableRow({"1100210", "리그 경기", "League match", "j", "e", "c", "c"})};
+        TPUIGroup_MainTest::SetUp();
+    }
+    static bool Shows(TPUIGroup_Main* lobby, const std::string& text) {
+        Transform* list = lobby->ROOT()->Find("ContentsGroup/Root/MainContents/MainLobbyList");
+        for (engine::Text* t : list->gameObject()->GetComponentsInChildren<engine::Text>(true))
+            if (t->text() == text) return true;
+        return false;
+    }
+};
+
+TEST_F(TPUIGroup_MainTextTest, ALanguageChangeSetsTheTextsInPlaceAndRepeatsNothingOfTheEntry) {
+    int reviewPopups = 0;
+    ui->RegisterUIGroupClass(G::eTG_REVIEW_POPUP, [&reviewPopups] {
+        ++reviewPopups;
+        return std::make_unique<TPUIGroup_ReviewPopup>();
+    });
+    account->m_TutorialStep = 2;
+    account->m_MarketReviewRemainGames = 0;  // the review is due
+    GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_KR);
+    TPUIGroup_Main* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    Frames(150);  // the entry's work: the guide step, the review question, the friend check
+    ASSERT_EQ(guideSteps, (std::vector<int32_t>{1}));
+    ASSERT_EQ(reviewPopups, 1);
+    lobby->SetMatchListType(L::E_LEAGUE);
+    lobby->SetMatchListType(L::E_LOBBY);
+    EXPECT_TRUE(Shows(lobby, "리그 경기"));
+
+    GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
+    EXPECT_TRUE(lobby->RefreshText());
+    Frames(150);
+    EXPECT_EQ(ui->FindUIGroup(G::eTG_MAIN), lobby) << "not built again";
+    EXPECT_TRUE(Shows(lobby, "League match"));
+    EXPECT_FALSE(Shows(lobby, "리그 경기"));
+    EXPECT_EQ(guideSteps, (std::vector<int32_t>{1}));
+    EXPECT_EQ(reviewPopups, 1);
+    EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LOBBY);
+    EXPECT_EQ(lobby->PREV_MATCH_LIST_TYPE(), L::E_LEAGUE) << "the list history stays";
+    EXPECT_FALSE(lobby->IsLocked());
 }
 
 }  // namespace
