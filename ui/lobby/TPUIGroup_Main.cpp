@@ -201,6 +201,15 @@ void TPUIGroup_Main::Hide(TPUIG_ACTION_EVENT eAction, uint32_t /*uiParam*/) {
     if (TPUIManager* ui = UI()) ui->PushUIEvent(E::eUE_UI_HIDE_DESTROY_ACTION_COMPLETE, static_cast<uint32_t>(UI_GROUP()));
 }
 
+bool TPUIGroup_Main::RefreshText() {
+    m_MainLobbyListUI.ScrollView().RefreshData();
+    m_MatchUpListUI.RefreshData();
+    m_EventLeagueListUI.ScrollView().RefreshData();
+    m_EventMatchUpListUI.RefreshData();
+    m_RewardPackage.RefreshPackage();
+    return true;
+}
+
 // ---- lists ----
 
 void TPUIGroup_Main::SetMatchListType(MATCH_LIST_TYPE eType) {

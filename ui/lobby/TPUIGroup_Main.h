@@ -65,6 +65,9 @@ public:
     void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override;
     void OnUpdate() override;
     bool OnProcessPacket(PACKET_TYPE ePacketType) override;
+    // Redraws the lists' cards and the package slots in the language now in force; the list shown,
+    // the selections and the work done once at creation stay as they are.
+    bool RefreshText() override;
 
     void SetUILock(bool bLock) { SetLock(bLock); }
     void FadeIn(float seconds) { Fade(0.0f, 1.0f, seconds); }

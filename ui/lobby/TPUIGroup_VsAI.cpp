@@ -14,6 +14,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/modes/TutorialManager.h"
+#include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/ingame/IGWidgetBinding.h"
@@ -136,7 +137,13 @@ void TPU_VsAI::PrepareTeamSelect() {
 }
 
 void TPU_VsAI::FillMyData() {
-    if (engine::Text* name = m_MyTeamName.get()) name->text(Account().TEAM_NAME());
+    const SD_GAME_ACCOUNT_INFO& account = Account();
+    if (engine::RawImage* logo = m_MyTeamLogo.get()) {
+        CustomizeSystem* custom = TINFO::CUST_SYSTEM();
+        const EmblemTexture* emblem = custom ? custom->GetEmblem(account.m_TeamDBKey, account.m_EmblemNo) : nullptr;
+        logo->texture(emblem ? emblem->m_EmblemBig : nullptr);
+    }
+    if (engine::Text* name = m_MyTeamName.get()) name->text(account.TEAM_NAME());
 }
 
 void TPU_VsAI::OnValueChange(int32_t iControl, bool bOn) {

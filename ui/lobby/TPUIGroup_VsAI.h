@@ -48,8 +48,7 @@ public:
 
     // The 20 team items to the chooser, its selection to the UI manager, and the player's team.
     void PrepareTeamSelect();
-    // The player's team name; its emblem picture stays empty, because the customisation system
-    // does not make emblem pictures yet.
+    // The player's team: its big emblem from the customisation system and its name.
     void FillMyData();
     void OnValueChange(int32_t iControl, bool bOn);
     void OnValueChange(int32_t iControl, int32_t iValue);

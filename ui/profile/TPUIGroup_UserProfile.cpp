@@ -27,6 +27,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/StringChatModTBL.h"
 #include "tables/TBLManager.h"
+#include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
@@ -114,8 +115,10 @@ void UI_USER_PROFILE_PLAYER::FillData(const PlayerCard& card, bool bCheckEnchant
     if (overall >= 100) digit(0, overall / 100 % 10);
     digit(1, overall / 10 % 10);
     digit(2, overall % 10);
-    // The player's face picture comes from the customisation system, which does not make pictures
-    // yet: the photo stays empty.
+    if (engine::RawImage* photo = m_Photo.get()) {
+        CustomizeSystem* custom = TINFO::CUST_SYSTEM();
+        photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);
+    }
     SetText(m_PlayerName, card.GetPlayerName());
     SetSprite(m_Position, SPRITE_PACK::eSP_Q9_FIXED_A, "pn_" + GameUtil::GetDefensePositionName_Eng(card.MainPosition()));
     if (engine::Image* bar = m_BarColor.get()) bar->color(GameUtil::GetPlayerCardLineColor(grade));

@@ -1,6 +1,6 @@
 // The main lobby on its shipped template: which list shows, where the carousel comes back to, the
 // package slot presses, the six requests over loopback and their answers (cut ones included), the
-// one-second ticker and the tutorial's start.
+// one-second ticker, the tutorial's start and the texts set again in another language.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
+#include "net/SdkSettings.h"
 #include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "support/TestTempDir.h"
@@ -28,6 +29,7 @@
 #include "tools/server/GameServerDouble.h"
 #include "ui/framework/TutorialGuideOutlet.h"
 #include "ui/lobby/TPUIGroup_Main.h"
+#include "ui/lobby/TPUIGroup_ReviewPopup.h"
 
 namespace ballpark::test {
 namespace {
@@ -81,6 +83,8 @@ protected:
         engine::Scene::Reset();
         UIManagerScene::TearDown();
         ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
+        ::unsetenv(SdkSettings::kStoreUrl);
+        engine::Application::Reset();
     }
 
     TPUIGroup_Main* Open() {
@@ -282,6 +286,43 @@ TEST_F(TPUIGroup_MainTest, AnswersApplyOnSuccessAndOtherwiseShowTheirPopupAndCha
     EXPECT_EQ(ui->POPUP()->NoticeText(), "1101423. No.4");
 }
 
+TEST_F(TPUIGroup_MainTest, OnlyAStoredYesToTheReviewOpensTheStorePage) {
+    ::setenv(SdkSettings::kStoreUrl, "https://store.example/app", 1);
+    TPUIGroup_Main* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    struct Row {
+        const char* what;
+        std::vector<uint8_t> body;
+        bool accepted;
+        uint8_t state;
+        uint32_t cash;
+        size_t opened;
+    };
+    account->m_Cash = 5;
+    const Row rows[] = {
+        {"later", {0, 0, 7, 0, 0, 0}, true, 0, 7, 0},
+        {"no", {0, 1, 8, 0, 0, 0}, true, 1, 8, 0},
+        {"refused", {3}, false, 1, 8, 0},
+        {"cut", {0, 2, 9}, false, 1, 8, 0},
+        {"yes", {0, 2, 0x2C, 1, 0, 0}, true, 2, 300, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ClosePopup();
+        lobby->SetUILock(true);
+        EXPECT_TRUE(Answer(PACKET_TYPE::A_MARKET_REVIEW, row.body));
+        EXPECT_FALSE(lobby->IsLocked());
+        EXPECT_EQ(account->m_MarketReview, row.state);
+        EXPECT_EQ(account->m_Cash, row.cash);
+        EXPECT_EQ(engine::Application::openedURLs().size(), row.opened);
+        EXPECT_EQ(Shown(), row.accepted ? POPUP_CASE::ePC_NONE : POPUP_CASE::ePC_NETWORK_ERROR);
+        if (!row.accepted) {
+            EXPECT_EQ(ui->POPUP()->NoticeText().rfind("1101393", 0), 0u) << ui->POPUP()->NoticeText();
+        }
+    }
+    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.example/app");
+}
+
 TEST_F(TPUIGroup_MainTest, AReductionThatOpensTheSelectedSlotClosesThePopup) {
     TPUIGroup_Main* lobby = Open();
     ASSERT_NE(lobby, nullptr);
@@ -373,6 +414,52 @@ TEST_F(TPUIGroup_MainTest, TheTutorialStepOnEntryStartsItsGuideStep) {
         ui->DestroyUIGroup(G::eTG_MAIN);
         Frames(1);
     }
+}
+
+// The lobby with the league card's caption in two languages.
+class TPUIGroup_MainTextTest : public TPUIGroup_MainTest {
+protected:
+    void SetUp() override {
+        tables["TBL/NMStringTBL"] = {TableRow({"1100210", "리그 경기", "League match", "j", "e", "c", "c"})};
+        TPUIGroup_MainTest::SetUp();
+    }
+    static bool Shows(TPUIGroup_Main* lobby, const std::string& text) {
+        Transform* list = lobby->ROOT()->Find("ContentsGroup/Root/MainContents/MainLobbyList");
+        for (engine::Text* t : list->gameObject()->GetComponentsInChildren<engine::Text>(true))
+            if (t->text() == text) return true;
+        return false;
+    }
+};
+
+TEST_F(TPUIGroup_MainTextTest, ALanguageChangeSetsTheTextsInPlaceAndRepeatsNothingOfTheEntry) {
+    int reviewPopups = 0;
+    ui->RegisterUIGroupClass(G::eTG_REVIEW_POPUP, [&reviewPopups] {
+        ++reviewPopups;
+        return std::make_unique<TPUIGroup_ReviewPopup>();
+    });
+    account->m_TutorialStep = 2;
+    account->m_MarketReviewRemainGames = 0;  // the review is due
+    GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_KR);
+    TPUIGroup_Main* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    Frames(150);  // the entry's work: the guide step, the review question, the friend check
+    ASSERT_EQ(guideSteps, (std::vector<int32_t>{1}));
+    ASSERT_EQ(reviewPopups, 1);
+    lobby->SetMatchListType(L::E_LEAGUE);
+    lobby->SetMatchListType(L::E_LOBBY);
+    EXPECT_TRUE(Shows(lobby, "리그 경기"));
+
+    GAME_OPTION_MANAGER::LANGUAGE_TYPE(SI_LANGUAGE_TYPE::E_EN);
+    EXPECT_TRUE(lobby->RefreshText());
+    Frames(150);
+    EXPECT_EQ(ui->FindUIGroup(G::eTG_MAIN), lobby) << "not built again";
+    EXPECT_TRUE(Shows(lobby, "League match"));
+    EXPECT_FALSE(Shows(lobby, "리그 경기"));
+    EXPECT_EQ(guideSteps, (std::vector<int32_t>{1}));
+    EXPECT_EQ(reviewPopups, 1);
+    EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LOBBY);
+    EXPECT_EQ(lobby->PREV_MATCH_LIST_TYPE(), L::E_LEAGUE) << "the list history stays";
+    EXPECT_FALSE(lobby->IsLocked());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The developer launcher on its shipped template: the three requests of the player's team against a
 // computer team, the team chooser (a press selects at once, the scroll's end chooses the team), the
-// launch of each kind of match after its fade, the page slide, and the practice list's cell.
+// launch of each kind of match after its fade, the page slide, the player's team with its emblem,
+// and the practice list's cell.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "match/modes/TutorialManager.h"
 #include "net/TAccountManager.h"
 #include "support/ui/UIManagerScene.h"
+#include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
 #include "ui/lobby/TPU_PracticsGameList.h"
@@ -193,6 +195,19 @@ TEST_F(TPUIGroup_VsAITest, EachLaunchRequestsItsSidesTypeAndStadium) {
         }
     }
     EXPECT_EQ(screen->RequestMatch(UI_EVENT::eUE_PAGE_CHANGE), nullptr);
+}
+
+TEST_F(TPUIGroup_VsAITest, ThePlayersTeamShowsItsBigEmblem) {
+    TINFO::CUST_SYSTEM(std::make_unique<CustomizeSystem>());
+    auto big = std::make_shared<engine::Texture2D>("f_EmblemBig 7001", 4, 4);
+    auto other = [](const char* name) { return std::make_shared<engine::Texture2D>(name, 4, 4); };
+    TINFO::CUST_SYSTEM()->AddEmblemCache(7001, big, other("small"), other("cap"), other("uniform"));
+    screen->VS_AI().FillMyData();
+    auto* logo = At(lower, "UIGroupVsAI/ContentsGroup/VsAI/Image/MyTeam/RawImage")->GetComponent<engine::RawImage>();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->texture(), big);
+    EXPECT_EQ(At(lower, "UIGroupVsAI/ContentsGroup/VsAI/Image/MyTeam/TeamName")->GetComponent<engine::Text>()->text(),
+              "Home Run Club");
 }
 
 TEST_F(TPUIGroup_VsAITest, AStadiumTextThatIsNoNumberGivesZero) {

@@ -1,15 +1,18 @@
 // The profile popup on its shipped template and a loopback game server: the name change (trimmed,
-// 4 to 12 UTF-16 units, no listed word) with its request bytes and its answers, and the statistics.
+// 4 to 12 UTF-16 units, no listed word) with its request bytes and its answers, the statistics and
+// the cards' face pictures.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "cards/PlayerCard.h"
 #include "data/LeagueManager.h"
 #include "engine/ui/InputField.h"
 #include "foundation/BTC_TYPE.h"
 #include "net/TAccountManager.h"
 #include "support/ui/LoopbackUIScene.h"
+#include "ui/custom/CustomizeSystem.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
 
 namespace ballpark::test {
@@ -94,6 +97,26 @@ TEST_F(TPUIGroup_UserProfileTest, ANameIsSentTrimmedWithFourToTwelveUnitsAndNoLi
             EXPECT_TRUE(Child("ChangeNamePopup")->activeSelf()) << "the panel stays open";
         }
     }
+}
+
+TEST_F(TPUIGroup_UserProfileTest, ACardShowsThePlayersStoredFacePicture) {
+    TINFO::CUST_SYSTEM(std::make_unique<CustomizeSystem>());
+    PlayerCard pictured, unpictured;
+    pictured.TEAM_DBKEY(7001);
+    pictured.UNIQUE_ID(12);
+    unpictured.TEAM_DBKEY(7001);
+    unpictured.UNIQUE_ID(13);
+    auto face = std::make_shared<engine::Texture2D>("f_face 7001/12", 4, 4);
+    TINFO::CUST_SYSTEM()->AddPlayerTextureData(pictured, std::make_shared<engine::Texture2D>("f_backname 7001/12", 4, 4), face);
+    const std::string card = std::string(kContent) + "BaseInfo/Playercard";
+    UI_USER_PROFILE_PLAYER widget;
+    widget.SetUIObj(Child(card)->transform());
+    auto* photo = Child(card + "/Image_BG/Photo")->GetComponent<engine::RawImage>();
+    ASSERT_NE(photo, nullptr);
+    widget.FillData(pictured, false);
+    EXPECT_EQ(photo->texture(), face);
+    widget.FillData(unpictured, false);
+    EXPECT_EQ(photo->texture(), nullptr) << "no stored pictures";
 }
 
 TEST_F(TPUIGroup_UserProfileTest, OnlyAnAcceptedAnswerRenamesTheTeam) {
