@@ -108,10 +108,10 @@ public:
     GameObject* OBJECT() const { return m_BaseObject.get(); }
     // The body and its animator, finder, rotator and delayed activation.
     void OBJECT(GameObject* value);
-    PlayerCostumeData* CSDATA() const { return m_CSData; }
-    void CSDATA(PlayerCostumeData* value) { m_CSData = value; }
-    CompactTeamCustomizingData* TCDATA() const { return m_TCData; }
-    void TCDATA(CompactTeamCustomizingData* value) { m_TCData = value; }
+    const PlayerCostumeData* CSDATA() const { return m_CSData; }
+    void CSDATA(const PlayerCostumeData* value) { m_CSData = value; }
+    const CompactTeamCustomizingData* TCDATA() const { return m_TCData; }
+    void TCDATA(const CompactTeamCustomizingData* value) { m_TCData = value; }
     void SetPlayerCard(const PlayerCard* card) { m_PlayerCard = card; }
     const PlayerCard* GetPlayerCard() const { return m_PlayerCard; }
     Animator* ANIMATOR() const { return m_BAnimator.get(); }
@@ -205,8 +205,8 @@ private:
     Ref<SmoothRotator> m_SmoothRotator;
     Ref<DelayActive> m_DelayActive;
     Ref<Animator> m_BAnimator;
-    PlayerCostumeData* m_CSData = nullptr;
-    CompactTeamCustomizingData* m_TCData = nullptr;
+    const PlayerCostumeData* m_CSData = nullptr;
+    const CompactTeamCustomizingData* m_TCData = nullptr;
     PlayerDressing m_Dressing;
     const PlayerCard* m_PlayerCard = nullptr;
     PLAYER_MOTION_TYPE m_eLastMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
