@@ -32,27 +32,6 @@ using PMT = PLAYER_MOTION_TYPE;
 // A cross-fade of a motion that has not finished yet lasts this fraction of the new state's length.
 constexpr float kBlendIn = 0.1f;
 
-// The parts whose meshes carry the body-shape weights.
-bool IsBodyListSlot(ATTACH_EQUIP eAEquip) {
-    switch (eAEquip) {
-        case ATTACH_EQUIP::eAE_BODY:
-        case ATTACH_EQUIP::eAE_PANTS:
-        case ATTACH_EQUIP::eAE_UNDER_SHIRTS:
-        case ATTACH_EQUIP::eAE_HAND:
-        case ATTACH_EQUIP::eAE_CATCHER_BODY:
-        case ATTACH_EQUIP::eAE_GLOVE:
-        case ATTACH_EQUIP::eAE_GUARD_FOOT:
-        case ATTACH_EQUIP::eAE_GUARD_ARM:
-        case ATTACH_EQUIP::eAE_ARMBAND_L:
-        case ATTACH_EQUIP::eAE_ARMBAND_R:
-        case ATTACH_EQUIP::eAE_FLOGO:
-        case ATTACH_EQUIP::eAE_FRNUMBER:
-        case ATTACH_EQUIP::eAE_FLNUMBER:
-        case ATTACH_EQUIP::eAE_BNAME: return true;
-        default: return false;
-    }
-}
-
 // The model of a field role: the batter by the side he bats from against that pitcher hand.
 bool ModelOfRole(const TBAEPlayer& player, PITCHER_HAND ePPHand, PLDATA_TYPE& eKind) {
     const PlayerCard* card = player.PLAYER_CARD();
@@ -92,6 +71,7 @@ void TBAE3DObject::OBJECT(GameObject* value) {
     m_PlayerIK = value ? value->GetComponent<PlayerIK>() : nullptr;
     m_DelayActive = value ? value->GetComponent<DelayActive>() : nullptr;
     if (PlayerIK* ik = m_PlayerIK.get()) ik->SetPlayer(m_TPlayer);
+    m_Dressing.SetBody(value, m_ObjectFinder.get());
 }
 
 Vector3 TBAE3DObject::GetPosition() {
@@ -113,8 +93,7 @@ void TBAE3DObject::Destroy() {
     m_TPlayer = nullptr;
     m_eLastMotion = PMT::ePMT_NONE;
     m_eLastMotionSNameID = 0;
-    m_EQUIP.fill(nullptr);
-    m_BodyList.clear();
+    m_Dressing.Clear();
     if (GameObject* model = m_BaseObject.get()) Object::DestroyImmediate(model);
     m_BaseObject = nullptr;
 }
@@ -233,16 +212,32 @@ void TBAE3DObject::ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) {
     if (part && part->activeSelf() != bActive) part->SetActive(bActive);
 }
 
-GameObject* TBAE3DObject::GetAttachedEquip(ATTACH_EQUIP eAEquip) const {
-    const int slot = static_cast<int>(eAEquip);
-    return slot >= 0 && slot < kEquipSlots ? m_EQUIP[static_cast<size_t>(slot)].get() : nullptr;
+void TBAE3DObject::DetachCustomizingItems() {
+    for (ATTACH_EQUIP slot : {ATTACH_EQUIP::eAE_FACE, ATTACH_EQUIP::eAE_HAIR, ATTACH_EQUIP::eAE_BEARD})
+        m_Dressing.DetachEquip(slot);
 }
 
-void TBAE3DObject::RegistEquip(ATTACH_EQUIP eAEquip, GameObject* part) {
-    const int slot = static_cast<int>(eAEquip);
-    if (slot < 0 || slot >= kEquipSlots) return;
-    m_EQUIP[static_cast<size_t>(slot)] = part;
-    if (part && IsBodyListSlot(eAEquip)) m_BodyList.emplace_back(part);
+void TBAE3DObject::DetachFrontNumbers() {
+    m_Dressing.DetachEquip(ATTACH_EQUIP::eAE_FLNUMBER);
+    m_Dressing.DetachEquip(ATTACH_EQUIP::eAE_FRNUMBER);
+}
+
+const PlayerCostumeData* TBAE3DObject::Costume() const {
+    if (m_CSData) return m_CSData;
+    const PlayerCard* card = m_TPlayer ? m_TPlayer->PLAYER_CARD() : nullptr;
+    return card ? card->COSTUME_INFO() : nullptr;
+}
+
+void TBAE3DObject::ApplyHeight() {
+    if (const PlayerCostumeData* costume = Costume()) m_Dressing.ApplyHeight(*costume);
+}
+
+void TBAE3DObject::ApplyBodyData() {
+    if (const PlayerCostumeData* costume = Costume()) m_Dressing.ApplyBodyData(*costume);
+}
+
+void TBAE3DObject::ApplyFaceCostumeData() {
+    if (const PlayerCostumeData* costume = Costume()) m_Dressing.ApplyFaceCostumeData(*costume);
 }
 
 std::string TBAE3DObject::GetDummyName(DUMMY_TYPE eDType, bool bLeft) {

@@ -8,10 +8,11 @@
 // shadow) and sets the IK of each motion from the motion IK table. Nothing is drawn: the IK pass that
 // turns the requests into a pose is the presentation's.
 //
-// The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role. The
-// animation overrides of pitchers and batters and the dressing (BuildEquip: uniform, equipment,
-// numbers, emblems, back name, height and shape) are not built: the model keeps its own controller
-// and its bare look. A body whose motion looks at the ball registers its IK under
+// The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role. Its
+// part slots are the dressing shared with the lobby player model (PlayerDressing): parts attach,
+// detach and shape there. The animation overrides of pitchers and batters and the match's own
+// dressing order (BuildEquip: which part list, numbers, emblems, back name) are not built: the
+// model keeps its own controller and wears only what is attached to its slots. A body whose motion looks at the ball registers its IK under
 // the owner's role, so each new ball re-aims it.
 #include <array>
 #include <string>
@@ -23,6 +24,7 @@
 #include "foundation/ObjectFinder.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/players/DelayActive.h"
+#include "match/players/PlayerDressing.h"
 #include "match/players/PlayerIK.h"
 #include "match/players/SmoothRotator.h"
 #include "match/players/TBAEObject.h"
@@ -132,9 +134,19 @@ public:
 
     // The part in a slot, or none; a part stored in a slot (the body-shape slots also join the body
     // list).
-    GameObject* GetAttachedEquip(ATTACH_EQUIP eAEquip) const;
-    void RegistEquip(ATTACH_EQUIP eAEquip, GameObject* part);
-    const std::vector<Ref<GameObject>>& BODY_LIST() const { return m_BodyList; }
+    GameObject* GetAttachedEquip(ATTACH_EQUIP eAEquip) const { return m_Dressing.GetAttachedEquip(eAEquip); }
+    void RegistEquip(ATTACH_EQUIP eAEquip, GameObject* part) { m_Dressing.RegistEquip(eAEquip, part); }
+    GameObject* AttachItem(const std::string& prefabName, ATTACH_EQUIP eAEquip) {
+        return m_Dressing.AttachItem(prefabName, eAEquip);
+    }
+    void DetachEquip(ATTACH_EQUIP eAEquip) { m_Dressing.DetachEquip(eAEquip); }
+    void DetachCustomizingItems();
+    void DetachFrontNumbers();
+    const std::vector<Ref<GameObject>>& BODY_LIST() const { return m_Dressing.BODY_LIST(); }
+    // Size and shape from CSDATA, or from the owner's card costume when none is set.
+    void ApplyHeight();
+    void ApplyBodyData();
+    void ApplyFaceCostumeData();
 
     // A costume that overrides the card's, and the team customising data of a costume display.
     PlayerCostumeData* CSDATA() const { return m_CSData; }
@@ -172,8 +184,10 @@ private:
     TBAEPlayer* m_TPlayer = nullptr;
     PLAYER_MOTION_TYPE m_eLastMotion = PLAYER_MOTION_TYPE::ePMT_NONE;
     int m_eLastMotionSNameID = 0;
-    std::array<Ref<GameObject>, kEquipSlots> m_EQUIP{};
-    std::vector<Ref<GameObject>> m_BodyList;
+    // The costume the shape comes from: CSDATA, else the owner's card's; none without either.
+    const PlayerCostumeData* Costume() const;
+
+    PlayerDressing m_Dressing;
     PlayerCostumeData* m_CSData = nullptr;
     CompactTeamCustomizingData* m_TCData = nullptr;
 };

@@ -18,9 +18,12 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/realtime/RTPlayManager.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "ui/custom/EmblemSystem.h"
 #include "ui/custom/NameSystem.h"
+#include "ui/custom/TBAEUIPlayer.h"
 
 namespace ballpark {
 
@@ -210,10 +213,15 @@ void CustomizeSystem::Destory() {
 }
 
 void CustomizeSystem::DestroyFaceObj() {
-    for (Ref<GameObject>& model : m_PlayerFaceList) {
-        if (GameObject* object = model.get()) engine::Object::Destroy(object);
-        model = Ref<GameObject>();
-    }
+    for (std::unique_ptr<TBAEUIPlayer>& model : m_PlayerFaceModels)
+        if (model) model->Destroy();
+    for (Ref<GameObject>& body : m_PlayerFaceList) body = Ref<GameObject>();
+}
+
+void CustomizeSystem::ClearFaceList() {
+    m_PlayerFaceList.clear();
+    m_PlayerFaceModels.clear();
+    m_PlayerFaceCards.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -480,25 +488,37 @@ void CustomizeSystem::SaveBacknameImageData(const PlayerCard& card) {
 // Player photos
 
 GameObject* CustomizeSystem::BuildPlayerFace(const PlayerCard& card) {
-    GameObject* model = GameObject::Create("PhotoModel_" + std::to_string(card.UNIQUE_ID()));
-    GameObject* face = GameObject::Create("Face");
-    face->transform()->SetParent(model->transform(), false);
+    // The client's own body templates stand in where the bundles ship none.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+    auto model = std::make_unique<TBAEUIPlayer>();
+    model->SetPlayerCard(&card);
+    model->CSDATA(card.COSTUME_INFO());
+    model->BuildPlayerByFace();
+    model->AttachFaceItem();
+    model->ApplyHeight();
+    model->ApplyBodyData();
+    model->ApplyFaceCostumeData();
     const float x = kModelSpacing * static_cast<float>(m_PlayerFaceList.size() + 1);
-    model->transform()->position(Vector3(x, 0.0f, 0.0f));
-    m_PlayerFaceList.emplace_back(model);
+    model->SetPosition(Vector3(x, 0.0f, 0.0f));
+    GameObject* body = model->OBJECT();
+    m_PlayerFaceList.emplace_back(body);
+    m_PlayerFaceModels.push_back(std::move(model));
     m_PlayerFaceCards.push_back(&card);
-    return model;
+    return body;
 }
 
 void CustomizeSystem::SettingFaceCamera(std::int32_t index, GameObject* model) {
     if (!m_FaceCamera || !model) return;
     float heightFactor = 0.5f;
+    GameObject* face = nullptr;
     for (std::size_t i = 0; i < m_PlayerFaceList.size(); ++i) {
-        if (m_PlayerFaceList[i].get() == model) heightFactor = m_PlayerFaceCards[i]->COSTUME_INFO()->m_fHeight;
+        if (m_PlayerFaceList[i].get() != model) continue;
+        heightFactor = std::clamp(m_PlayerFaceCards[i]->COSTUME_INFO()->m_fHeight, 0.0f, 1.0f);
+        face = m_PlayerFaceModels[i]->GetAttachedEquip(ATTACH_EQUIP::eAE_FACE);
     }
     const float h = Mathf::Lerp(1.68f, 1.96f, heightFactor);
-    Transform* face = model->transform()->Find("Face");
-    m_FaceCameraLookAt->TARGET_OBJ(face ? face->gameObject() : model);
+    // A model without its face piece is aimed at by its body.
+    m_FaceCameraLookAt->TARGET_OBJ(face ? face : model);
     m_FaceCameraLookAt->LOOKTYPE(LOOK_TYPE::eLT_OBJECT);
     m_FaceCameraLookAt->DELTA_POS(Vector3(0.0f, h - 0.15f, 0.0f));
     m_FaceCamera->transform()->position(Vector3(kModelSpacing * static_cast<float>(index) + 0.065f, h, 1.79f));
@@ -545,8 +565,7 @@ void CustomizeSystem::SaveFaceImageData(const PlayerCard& card) {
 }
 
 void CustomizeSystem::UpdatePlayerPhoto(const PlayerCard& card) {
-    m_PlayerFaceList.clear();
-    m_PlayerFaceCards.clear();
+    ClearFaceList();
     SettingFaceCamera(1, BuildPlayerFace(card));
     SaveFaceImageData(card);
     RefreshCacheOf(card);
@@ -563,8 +582,7 @@ void CustomizeSystem::PhotographModels() {
 
 std::int32_t CustomizeSystem::BuildPlayerPhoto() {
     const PlayerCardManager* manager = R27_GLOBAL::PLAYERCARD_MANAGER();
-    m_PlayerFaceList.clear();
-    m_PlayerFaceCards.clear();
+    ClearFaceList();
     if (!manager) return 0;
     for (PlayerCard* batter : manager->GetEquipMainBatterCardList()) {
         if (batter) BuildPlayerFace(*batter);
@@ -579,8 +597,7 @@ std::int32_t CustomizeSystem::BuildPlayerPhoto() {
 
 std::int32_t CustomizeSystem::BuildNewPlayerPhoto() {
     const PlayerCardManager* manager = R27_GLOBAL::PLAYERCARD_MANAGER();
-    m_PlayerFaceList.clear();
-    m_PlayerFaceCards.clear();
+    ClearFaceList();
     if (!manager) return 0;
     for (PlayerCard* card : manager->GetInvenCardList()) {
         if (card && !GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, *card)) BuildPlayerFace(*card);
@@ -593,8 +610,7 @@ std::int32_t CustomizeSystem::BuildPlayerPhotoAll(std::int32_t count) {
     const PlayerCardManager* manager = R27_GLOBAL::PLAYERCARD_MANAGER();
     if (count <= 0) {
         // The cards are taken now; each step builds the model it photographs.
-        m_PlayerFaceList.clear();
-        m_PlayerFaceCards.clear();
+        ClearFaceList();
         m_PhotoCards.clear();
         if (manager) {
             for (PlayerCard* card : manager->GetAllCardList()) {

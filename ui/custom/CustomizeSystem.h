@@ -17,10 +17,10 @@
 // A picture read from the database that does not decode counts as missing (logged; the next photo
 // job makes it again).
 //
-// Face photos: the lobby player model and the window's off-screen face render are not built, so a
-// photo model is a stand-in object placed where the model stands, and the face camera's picture is a
-// stand-in (the card's name and "no renderer" on a flat colour, said once in the log) that takes the
-// same read-back, PNG and database path.
+// Face photos: each photo model is a lobby player model (TBAEUIPlayer) built as a face-only figure
+// from the body pool and dressed by the card's photo part list. The window's off-screen face render
+// is not built, so the face camera's picture is a stand-in (the card's name and "no renderer" on a
+// flat colour, said once in the log) that takes the same read-back, PNG and database path.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -48,6 +48,7 @@ class ICustomSystem;
 class NameSystem;
 class CustomTextMaker;
 class PlayerCard;
+class TBAEUIPlayer;
 struct DBImage;
 
 #define ENUM_TYPE CUST_TYPE
@@ -155,8 +156,9 @@ public:
     std::int32_t BuildPlayerPhoto();
     std::int32_t BuildNewPlayerPhoto() override;
     std::int32_t BuildPlayerPhotoAll(std::int32_t count) override;
-    // The models of the running job (a destroyed one reads as empty).
+    // The bodies of the running job's models (a destroyed one reads as empty), and the models.
     const std::vector<Ref<GameObject>>& PLAYER_FACE_LIST() const { return m_PlayerFaceList; }
+    const std::vector<std::unique_ptr<TBAEUIPlayer>>& PLAYER_FACE_MODELS() const { return m_PlayerFaceModels; }
 
     // --- opponent back names ---
     void CreateBacknameTexture(const std::string& name);
@@ -189,6 +191,8 @@ private:
     // Reloads the card's cache entry, or makes one when the database has the card's row.
     void RefreshCacheOf(const PlayerCard& card);
     void DrawFaceStandIn(const PlayerCard& card);
+    // Forgets the models of an earlier job (DestroyFaceObj has destroyed their bodies).
+    void ClearFaceList();
     CustomTextMaker* Maker(CUST_TYPE type) const;
 
     std::string m_PrefabName;
@@ -200,6 +204,7 @@ private:
     CameraLookAt* m_FaceCameraLookAt = nullptr;
     std::list<PlayerTexture> m_PlayerDataList;
     std::vector<Ref<GameObject>> m_PlayerFaceList;
+    std::vector<std::unique_ptr<TBAEUIPlayer>> m_PlayerFaceModels;
     std::vector<const PlayerCard*> m_PlayerFaceCards;  // the card of each model
     std::vector<const PlayerCard*> m_PhotoCards;       // the cards of the running BuildPlayerPhotoAll
     std::list<BacknameTexture> m_BacknameDataList;

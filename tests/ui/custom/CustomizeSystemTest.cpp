@@ -1,4 +1,5 @@
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/custom/TBAEUIPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,10 @@ TEST_F(PhotoJobTest, TwelveCardsStepThirteenTimesAndEachStepPhotographsOne) {
             if (count == 3) {
                 ASSERT_EQ(custom.PLAYER_FACE_LIST().size(), 3u);
                 EXPECT_FLOAT_EQ(custom.PLAYER_FACE_LIST()[2]->transform()->position().x, 6.0f);
+                // Each model is a lobby player model on a right-handed fielder's body from the pool.
+                ASSERT_EQ(custom.PLAYER_FACE_MODELS().size(), 3u);
+                EXPECT_EQ(custom.PLAYER_FACE_MODELS()[2]->BODY_KIND(), PLDATA_TYPE::ePLT_DEFENDER_R);
+                EXPECT_EQ(custom.PLAYER_FACE_MODELS()[2]->OBJECT(), custom.PLAYER_FACE_LIST()[2].get());
                 const Vector3 camera = custom.FACE_CAMERA()->transform()->position();
                 EXPECT_FLOAT_EQ(camera.x, 6.065f);
                 EXPECT_FLOAT_EQ(camera.y, 1.82f);
@@ -231,7 +236,10 @@ TEST_F(PhotoJobTest, TwelveCardsStepThirteenTimesAndEachStepPhotographsOne) {
         }
         EXPECT_EQ(custom.BuildPlayerPhotoAll(13), PlayerPhotoOutlet::kStepFinished);
         EXPECT_EQ(custom.BACKNAME_SYSTEM()->OriginalText(), ace ? "NAME2" : "NAME12");
+        Ref<GameObject> body = custom.PLAYER_FACE_LIST()[0];
         custom.DestroyFaceObj();
+        EXPECT_EQ(body.get(), nullptr);
+        EXPECT_EQ(custom.PLAYER_FACE_MODELS()[0]->OBJECT(), nullptr);
     }
     // Every card has a face photo now: a stand-in of the face camera's size with more than one colour.
     const ImageConversion::Image face =

@@ -1,0 +1,569 @@
+#include "ui/custom/TBAEUIPlayer.h"
+
+#include <algorithm>
+
+#include "cards/PlayerCard.h"
+#include "engine/random/Random.h"
+#include "engine/scene/Object.h"
+#include "foundation/CompactTeamCustomizingData.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/TINFO.h"
+#include "match/players/BatterAnimOverrider.h"
+#include "match/players/BodyPlacement.h"
+#include "match/players/CustUtil.h"
+#include "match/players/MOTION_CONVERT.h"
+#include "match/players/PitcherAnimOverrider.h"
+#include "tables/NMPlayerBaseTBL.h"
+#include "tables/PlayerCostumeData.h"
+#include "tables/SIAnimationNameTBL.h"
+#include "tables/SIPlayerPartsItemTBL.h"
+#include "tables/SITeamColorTBL.h"
+#include "tables/SIUniformTBL.h"
+#include "tables/TBLManager.h"
+#include "ui/custom/CustomizeSystem.h"
+
+namespace ballpark {
+
+namespace {
+
+using AE = ATTACH_EQUIP;
+using IE = ITEM_EQUIP;
+using PMT = PLAYER_MOTION_TYPE;
+
+template <class T>
+const T* Table(TBL id) {
+    const TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    return tables ? tables->GetTable<T>(id) : nullptr;
+}
+
+uint32_t Part(const TBAEUIPlayer::PartsIDList& list, IE entry) { return list[static_cast<std::size_t>(entry)]; }
+
+constexpr float kBlendIn = 0.1f;
+
+// Loads an override template (none for an empty name), hands its overrider to apply and destroys
+// the loaded copy at once; a missing template is logged and changes nothing.
+template <class Overrider, class Apply>
+void WithOverride(const std::string& name, Apply apply) {
+    DataReadManager* reader = TINFO::data();
+    if (name.empty() || !reader) return;
+    GameObject* loaded = reader->LoadObject(name, BundleType::Player);
+    if (!loaded) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "  LoadedObject == nul " + name);
+        return;
+    }
+    if (const Overrider* overrider = loaded->GetComponent<Overrider>()) apply(*overrider);
+    Object::DestroyImmediate(loaded);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- motion script
+
+std::optional<TBAEUIPlayerMotionAI::Step> TBAEUIPlayerMotionAI::PopStatus() {
+    if (m_StatusList.empty()) return std::nullopt;
+    Step step = m_StatusList.front();
+    m_StatusList.pop_front();
+    return step;
+}
+
+void TBAEUIPlayerMotionAI::ClearStatus() {
+    m_StatusList.clear();
+    m_TBAStatus.reset();
+}
+
+void TBAEUIPlayerMotionAI::PlayerMotionStatus(PLAYER_MOTION_TYPE ePMotion, float fTime) {
+    Step step;
+    step.m_eStatus = TBA_STATUS::eTBA_PLAYER_MOTION;
+    step.m_fTargetTime = fTime;
+    step.m_eMotion = ePMotion;
+    PushStatus(step);
+}
+
+void TBAEUIPlayerMotionAI::PlayerSetPosition(const Vector3& v3Pos) {
+    Step step;
+    step.m_eStatus = TBA_STATUS::eTBA_SET_POSITION;
+    step.m_v3Pos = v3Pos;
+    PushStatus(step);
+}
+
+void TBAEUIPlayerMotionAI::BatterMotionAI(bool /*isLeft*/, int formType) {
+    ClearStatus();
+    m_bUseMotionAI = true;
+    PlayerMotionStatus(PMT::ePMT_B_WAIT, 1.5f);
+    PlayerMotionStatus(PMT::ePMT_B_READY, formType == 0 ? 0.6f : formType == 1 ? 0.733f : 1.0f);
+    const float hit = m_tPlayer ? m_tPlayer->GetMotionTime(PMT::ePMT_B_HIT) : 0.0f;
+    const float swing = m_tPlayer ? m_tPlayer->GetMotionTime(PMT::ePMT_B_PRACTICESWING_01) : 0.0f;
+    PlayerMotionStatus(PMT::ePMT_B_HIT, hit);
+    PlayerMotionStatus(PMT::ePMT_B_PRACTICESWING_01, swing);
+    PlayerMotionStatus(PMT::ePMT_B_WAIT, 1.0f);
+    NextTBAStatus();
+}
+
+void TBAEUIPlayerMotionAI::PitcherMotionAI() {
+    ClearStatus();
+    m_bUseMotionAI = true;
+    PlayerMotionStatus(PMT::ePMT_P_WAIT_1, 1.5f);
+    PlayerMotionStatus(PMT::ePMT_P_THROW_1, m_tPlayer ? m_tPlayer->GetMotionTime(PMT::ePMT_P_THROW_1) : 0.0f);
+    PlayerMotionStatus(PMT::ePMT_P_THROW_END, m_tPlayer ? m_tPlayer->GetMotionTime(PMT::ePMT_P_THROW_END) : 0.0f);
+    PlayerSetPosition(Vector3::zero());
+    PlayerMotionStatus(PMT::ePMT_P_WAIT_1, 1.5f);
+    NextTBAStatus();
+}
+
+void TBAEUIPlayerMotionAI::NextTBAStatus() {
+    if (m_TBAStatus) OnExitStatus(*m_TBAStatus);
+    m_TBAStatus = PopStatus();
+    if (!m_TBAStatus) return;
+    // The stored target holds the step's duration until it starts.
+    const float duration = m_TBAStatus->m_fTargetTime - m_TBAStatus->m_fStartTime;
+    m_TBAStatus->m_fStartTime = R27_GLOBAL::FIXED_TIME();
+    m_TBAStatus->m_fTargetTime = m_TBAStatus->m_fStartTime + duration;
+    OnEnterStatus(*m_TBAStatus);
+}
+
+void TBAEUIPlayerMotionAI::OnEnterStatus(const Step& tStatus) {
+    if (!m_tPlayer) return;
+    if (tStatus.m_eStatus == TBA_STATUS::eTBA_SET_POSITION) m_tPlayer->SetPosition(tStatus.m_v3Pos);
+    if (tStatus.m_eStatus == TBA_STATUS::eTBA_PLAYER_MOTION) m_tPlayer->PlayAnimationAll(tStatus.m_eMotion, 1.0f, true, false);
+}
+
+void TBAEUIPlayerMotionAI::OnUpdate() {
+    if (!m_TBAStatus || static_cast<int>(m_TBAStatus->m_eStatus) <= static_cast<int>(TBA_STATUS::eTBA_CLEARED)) return;
+    if (R27_GLOBAL::FIXED_TIME() >= m_TBAStatus->m_fTargetTime) NextTBAStatus();
+}
+
+// ---------------------------------------------------------------- model
+
+TBAEUIPlayer::TBAEUIPlayer() {
+    m_MotionAI.Initialize(this);
+    m_PlayerBaseTBL = Table<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL);
+    m_PartsItemTBL = Table<SIPlayerPartsItemTBL>(TBL::ETBL_SIPLAYER_PARTSITEM);
+    m_TeamColorTBL = Table<SITeamColorTBL>(TBL::eTBL_SITEAM_COLOR);
+    m_TeamUniformTBL = Table<SIUniformTBL>(TBL::eTBL_UNIFORM_TBL);
+}
+
+void TBAEUIPlayer::OBJECT(GameObject* value) {
+    m_BaseObject = value;
+    m_BAnimator = value ? value->GetComponent<Animator>() : nullptr;
+    m_ObjectFinder = value ? value->GetComponent<ObjectFinder>() : nullptr;
+    m_SmoothRotator = value ? value->GetComponent<SmoothRotator>() : nullptr;
+    m_DelayActive = value ? value->GetComponent<DelayActive>() : nullptr;
+    m_Dressing.SetBody(value, m_ObjectFinder.get());
+}
+
+void TBAEUIPlayer::TakeBody(PLDATA_TYPE eKind) {
+    PreLoadManager* pool = R27_GLOBAL::CACHE_MANAGER();
+    GameObject* body = pool ? pool->PopObject(eKind) : nullptr;
+    if (!body) LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "TBAEUIPlayer: no body of kind " + Enum<PLDATA_TYPE>::ToString(eKind));
+    m_eBodyKind = eKind;
+    OBJECT(body);
+}
+
+bool TBAEUIPlayer::BuildPlayerByDisplay(const PlayerCostumeData& csData, bool bAttacker) {
+    if (bAttacker)
+        CreateBatterBasic(csData, PITCHER_HAND::ePH_RP_OVER);
+    else
+        CreatePitcherBasic(csData);
+    return true;
+}
+
+bool TBAEUIPlayer::BuildPlayerByFace() {
+    TakeBody(PLDATA_TYPE::ePLT_DEFENDER_R);
+    return true;
+}
+
+void TBAEUIPlayer::CreateBatterBasic(const PlayerCostumeData& csData, PITCHER_HAND pHand) {
+    bool bLeft = csData.IS_LEFTHITTER();
+    if (csData.IS_SWITCH_HITTER()) bLeft = static_cast<int>(pHand) >= 0 && static_cast<int>(pHand) <= 2;
+    TakeBody(bLeft ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R);
+    std::string name;
+    if (csData.m_FormType == 1) name = bLeft ? "Player/Override/BT1_L" : "Player/Override/BT1_R";
+    if (csData.m_FormType == 2) name = bLeft ? "Player/Override/BT2_L" : "Player/Override/BT2_R";
+    Animator* animator = m_BAnimator.get();
+    WithOverride<BatterAnimOverrider>(name, [&](const BatterAnimOverrider& overrider) {
+        CustUtil::ReplaceBatterAnimController(animator, overrider, bLeft);
+    });
+}
+
+void TBAEUIPlayer::CreatePitcherBasic(const PlayerCostumeData& csData) {
+    std::string name;
+    switch (csData.GetPitcherHand()) {
+        case PITCHER_HAND::ePH_RP_SIDE:
+        case PITCHER_HAND::ePH_LP_SIDE: name = "Player/Override/PS"; break;
+        case PITCHER_HAND::ePH_RP_UNDER:
+        case PITCHER_HAND::ePH_LP_UNDER: name = "Player/Override/PU"; break;
+        default: break;
+    }
+    TakeBody(csData.IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R);
+    Animator* animator = m_BAnimator.get();
+    WithOverride<PitcherAnimOverrider>(
+        name, [&](const PitcherAnimOverrider& overrider) { CustUtil::ReplaceAnimController(animator, overrider); });
+}
+
+// ---------------------------------------------------------------- dressing
+
+void TBAEUIPlayer::BuildEquipByDisplay(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                       TEAM_TYPE teamType, bool bAttacker, uint8_t teamNo) {
+    if (bAttacker)
+        AttachAttackerItem(cardInfo, csData, teamType, teamNo);
+    else
+        AttachDefenderItem(cardInfo, csData, teamType, teamNo);
+}
+
+void TBAEUIPlayer::AttachAttackerItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                      TEAM_TYPE teamType, uint8_t teamNo) {
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (!items) return;
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    if (cardInfo.UNIQUE_ID() != 0) {
+        AttachAttackerItem(cardInfo, csData, teamType,
+                           items->GetPlayerPartsIDList2(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_BATTER),
+                           account ? &account->m_TCData : nullptr);
+        return;
+    }
+    // A card nobody owns wears the team number's outfit, with or without a team key.
+    AttachAttackerItem(cardInfo, csData, teamType,
+                       items->GetPlayerPartsIDListByTBL(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_BATTER, teamNo),
+                       nullptr);
+}
+
+void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                      TEAM_TYPE teamType, uint8_t teamNo) {
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (!items) return;
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    if (cardInfo.UNIQUE_ID() != 0 && teamNo == 0) {
+        AttachDefenderItem(
+            cardInfo, csData, teamType,
+            items->GetPlayerPartsIDListForDisplay(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_PITCHER),
+            account ? &account->m_TCData : nullptr);
+        return;
+    }
+    AttachDefenderItem(cardInfo, csData, teamType,
+                       items->GetPlayerPartsIDListByTBL(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_PITCHER, teamNo),
+                       nullptr);
+}
+
+void TBAEUIPlayer::PaintNumbers(uint32_t uniformUID, uint8_t backNo, GameObject* front, DEF_COLOR eFrontColor) {
+    PlayerDressing::PaintBackNumber(GetAttachedEquip(AE::eAE_BODY), backNo,
+                                    PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER2),
+                                    PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    if (!front) return;
+    std::string left, right;
+    CustUtil::BuildBackNumber(backNo, left, right);
+    CustUtil::ApplyFrontNumber(front, "BNumber/" + left, "BNumber/" + right,
+                               PlayerDressing::UniformColor(uniformUID, eFrontColor));
+}
+
+void TBAEUIPlayer::ApplyEmblem(const PlayerCard& cardInfo, const CompactTeamCustomizingData* tc, uint32_t uniformUID,
+                               uint32_t capPartID) {
+    CustomizeSystem* cust = TINFO::CUST_SYSTEM();
+    if (!tc || !tc->m_UsedCustomizing || !cust) return;
+    EmblemTexture* emblem = cust->GetEmblem(cardInfo.TEAM_DBKEY(), 0);
+    if (!emblem) return;
+    if (GameObject* logo = GetAttachedEquip(AE::eAE_FLOGO))
+        CustUtil::ApplyCustomizingTexture(logo, emblem->m_EmblemUniform,
+                                          PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    if (GameObject* cap = GetAttachedEquip(AE::eAE_CLOGO))
+        CustUtil::ApplyCustomizingTexture(
+            cap, emblem->m_EmblemCap,
+            PlayerDressing::UniformColor(PlayerDressing::UniformUID(capPartID), DEF_COLOR::eDC_NUMBER1));
+}
+
+void TBAEUIPlayer::ApplyStoredBackName(const PlayerCard& cardInfo, uint32_t uniformUID) {
+    GameObject* part = GetAttachedEquip(AE::eAE_BNAME);
+    if (!part) return;
+    part->SetActive(true);
+    CustomizeSystem* cust = TINFO::CUST_SYSTEM();
+    const std::shared_ptr<Texture> image = cust ? cust->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, cardInfo) : nullptr;
+    // Without a stored image the part stays bare.
+    if (image)
+        CustUtil::ApplyCustomizingTexture(part, image, PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NAME));
+}
+
+uint32_t TBAEUIPlayer::DressUniform(const PlayerCard& cardInfo, TEAM_TYPE teamType, const PartsIDList& list,
+                                    const CompactTeamCustomizingData* tc, DEF_COLOR eFrontColor) {
+    const bool home = teamType == TEAM_TYPE::eTM_HOME;
+    const uint32_t bodyID = Part(list, home ? IE::eIE_BODY_H : IE::eIE_BODY_A);
+    m_Dressing.AttachPart(bodyID, AE::eAE_BODY);
+    const uint32_t uniformUID = PlayerDressing::UniformUID(bodyID);
+    GameObject* front = nullptr;
+    if (tc) {
+        const auto place = static_cast<FRONT_NUMBER_ATTACH_TYPE>(tc->GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM));
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_LEFT) front = m_Dressing.AttachPart(Part(list, IE::eIE_FLNUMBER), AE::eAE_FLNUMBER);
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_RIGHT) front = m_Dressing.AttachPart(Part(list, IE::eIE_FRNUMBER), AE::eAE_FRNUMBER);
+    }
+    PaintNumbers(uniformUID, cardInfo.COSTUME_INFO()->m_BackNo, front, eFrontColor);
+    m_Dressing.AttachPart(Part(list, IE::eIE_FLOGO), AE::eAE_FLOGO);
+    m_Dressing.AttachPart(Part(list, home ? IE::eIE_PANTS_H : IE::eIE_PANTS_A), AE::eAE_PANTS);
+    m_Dressing.AttachPart(Part(list, IE::eIE_UNDER_SHIRTS), AE::eAE_UNDER_SHIRTS);
+    return uniformUID;
+}
+
+void TBAEUIPlayer::AttachAttackerItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                      TEAM_TYPE teamType, const PartsIDList& list,
+                                      const CompactTeamCustomizingData* tc) {
+    const uint32_t uniformUID = DressUniform(cardInfo, teamType, list, tc, DEF_COLOR::eDC_NUMBER3);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HAND_L), AE::eAE_HAND);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HAND_R), AE::eAE_GLOVE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_FACE), AE::eAE_FACE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_BEARD), AE::eAE_BEARD);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HAIR), AE::eAE_HAIR);
+    m_Dressing.AttachPart(Part(list, IE::eIE_SHOSE), AE::eAE_SHOSE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HELMET), AE::eAE_CAP);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HELMET_LOGO), AE::eAE_CLOGO);
+    const bool left = csData.IS_LEFTHITTER();
+    m_Dressing.AttachPart(Part(list, left ? IE::eIE_BAT_R : IE::eIE_BAT_L), AE::eAE_BAT);
+    m_Dressing.AttachPart(Part(list, left ? IE::eIE_GUARD_ARM_R : IE::eIE_GUARD_ARM_L), AE::eAE_GUARD_ARM);
+    m_Dressing.AttachPart(Part(list, left ? IE::eIE_GUARD_FOOT_R : IE::eIE_GUARD_FOOT_L), AE::eAE_GUARD_FOOT);
+    m_Dressing.AttachPart(Part(list, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
+    m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
+    m_Dressing.AttachPart(Part(list, IE::eIE_BNAME), AE::eAE_BNAME);
+    ApplyEmblem(cardInfo, tc, uniformUID, Part(list, IE::eIE_HELMET));
+    ApplyStoredBackName(cardInfo, uniformUID);
+}
+
+void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& /*csData*/,
+                                      TEAM_TYPE teamType, const PartsIDList& list,
+                                      const CompactTeamCustomizingData* tc) {
+    const uint32_t uniformUID = DressUniform(cardInfo, teamType, list, tc, DEF_COLOR::eDC_NUMBER1);
+    if (cardInfo.IS_LEFT_DEFENDER()) {
+        m_Dressing.AttachPart(Part(list, IE::eIE_HAND_L), AE::eAE_HAND);
+        m_Dressing.AttachPart(Part(list, IE::eIE_GLOVE_R), AE::eAE_GLOVE);
+    } else {
+        m_Dressing.AttachPart(Part(list, IE::eIE_GLOVE_L), AE::eAE_GLOVE);
+        m_Dressing.AttachPart(Part(list, IE::eIE_HAND_R), AE::eAE_HAND);
+    }
+    m_Dressing.AttachPart(Part(list, IE::eIE_CAP), AE::eAE_CAP);
+    m_Dressing.AttachPart(Part(list, IE::eIE_CAP_LOGO), AE::eAE_CLOGO);
+    if (cardInfo.DEFENSE_POSITION() != DEF_POSITION::ePDP_PITCHER) {
+        m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
+        m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
+    }
+    m_Dressing.AttachPart(Part(list, IE::eIE_FACE), AE::eAE_FACE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_BEARD), AE::eAE_BEARD);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HAIR), AE::eAE_HAIR);
+    const SI_PARTS_ITEM_INFO* shoes = nullptr;
+    if (m_PartsItemTBL && m_PartsItemTBL->FindFromTBL(Part(list, IE::eIE_SHOSE), shoes) && shoes)
+        m_Dressing.AttachPart(Part(list, IE::eIE_SHOSE), AE::eAE_SHOSE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_BNAME), AE::eAE_BNAME);
+    ApplyEmblem(cardInfo, tc, uniformUID, Part(list, IE::eIE_CAP));
+    ApplyStoredBackName(cardInfo, uniformUID);
+}
+
+bool TBAEUIPlayer::AttachFaceItem() {
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (items && m_PlayerCard) AttachFaceItem(items->GetPlayerPartsIDListByPhoto(m_PlayerCard->PARTS_WEARER()));
+    return true;
+}
+
+void TBAEUIPlayer::AttachFaceItem(const PartsIDList& list) {
+    m_Dressing.AttachPart(Part(list, IE::eIE_BODY_H), AE::eAE_BODY);
+    m_Dressing.AttachPart(Part(list, IE::eIE_CAP), AE::eAE_CAP);
+    m_Dressing.AttachPart(Part(list, IE::eIE_CAP_LOGO), AE::eAE_CLOGO);
+    m_Dressing.AttachPart(Part(list, IE::eIE_FACE), AE::eAE_FACE);
+    m_Dressing.AttachPart(Part(list, IE::eIE_BEARD), AE::eAE_BEARD);
+    m_Dressing.AttachPart(Part(list, IE::eIE_HAIR), AE::eAE_HAIR);
+}
+
+void TBAEUIPlayer::DetachCustomizingItems() {
+    for (AE slot : {AE::eAE_FACE, AE::eAE_HAIR, AE::eAE_BEARD}) m_Dressing.DetachEquip(slot);
+}
+
+void TBAEUIPlayer::RefreshFrontNumber(FRONT_NUMBER_ATTACH_TYPE attachType, uint32_t bodyPartsID,
+                                      uint32_t fNumberPartsID) {
+    const uint32_t uniformUID = PlayerDressing::UniformUID(bodyPartsID);
+    GameObject* front = m_Dressing.AttachPart(
+        fNumberPartsID, attachType == FRONT_NUMBER_ATTACH_TYPE::E_LEFT ? AE::eAE_FLNUMBER : AE::eAE_FRNUMBER);
+    if (front && m_CSData) {
+        std::string left, right;
+        CustUtil::BuildBackNumber(m_CSData->m_BackNo, left, right);
+        CustUtil::ApplyFrontNumber(front, "BNumber/" + left, "BNumber/" + right,
+                                   PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    }
+    ApplyBodyData();
+}
+
+void TBAEUIPlayer::RefreshBackNumber(int backNo, uint32_t bodyPartsID) {
+    const uint32_t uniformUID = PlayerDressing::UniformUID(bodyPartsID);
+    const Color clear(1.0f, 1.0f, 1.0f, 0.0f);
+    if (backNo < 0)
+        PlayerDressing::PaintBackNumber(GetAttachedEquip(AE::eAE_BODY), 0, clear, clear);
+    else
+        PlayerDressing::PaintBackNumber(GetAttachedEquip(AE::eAE_BODY), backNo,
+                                        PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER2),
+                                        PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    ApplyBodyData();
+}
+
+void TBAEUIPlayer::RefreshBackName(uint32_t partID, const PlayerCard& playerCard) {
+    const uint32_t uniformUID = PlayerDressing::UniformUID(partID);
+    CustomizeSystem* cust = TINFO::CUST_SYSTEM();
+    const std::shared_ptr<Texture> image = cust ? cust->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, playerCard) : nullptr;
+    if (!image) {
+        DetachEquip(AE::eAE_BNAME);
+        return;
+    }
+    if (GameObject* part = GetAttachedEquip(AE::eAE_BNAME))
+        CustUtil::ApplyCustomizingTexture(part, image, PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NAME));
+}
+
+void TBAEUIPlayer::AttachBackNameTexture(const std::shared_ptr<Texture>& tex) {
+    if (GameObject* part = GetAttachedEquip(AE::eAE_BNAME)) CustUtil::AttachBacknameTexture(part, tex);
+}
+
+// ---------------------------------------------------------------- shape and placement
+
+const PlayerCostumeData* TBAEUIPlayer::Costume() const {
+    if (m_CSData) return m_CSData;
+    return m_PlayerCard ? m_PlayerCard->COSTUME_INFO() : nullptr;
+}
+
+void TBAEUIPlayer::ApplyFaceCostumeData() {
+    // The face takes only the costume set on the model.
+    if (m_CSData) m_Dressing.ApplyFaceCostumeData(*m_CSData);
+}
+
+void TBAEUIPlayer::ApplyBodyData() {
+    if (const PlayerCostumeData* costume = Costume()) m_Dressing.ApplyBodyData(*costume);
+}
+
+void TBAEUIPlayer::ApplyHeight() {
+    if (const PlayerCostumeData* costume = Costume()) m_Dressing.ApplyHeight(*costume);
+}
+
+void TBAEUIPlayer::SetParent(Transform* tr) {
+    GameObject* body = m_BaseObject.get();
+    if (!body) return;
+    body->transform()->SetParent(tr, false);
+    body->transform()->localPosition(Vector3::zero());
+    body->transform()->localScale(Vector3::one());
+}
+
+void TBAEUIPlayer::SetPosition(const Vector3& v3Pos) {
+    if (GameObject* body = m_BaseObject.get()) body->transform()->position(v3Pos);
+}
+
+void TBAEUIPlayer::SetPositionForce(const Vector3& v3Pos) { SetPosition(BodyPlacement(v3Pos)); }
+
+void TBAEUIPlayer::LookAt(const Vector3& v3Pos) {
+    GameObject* body = m_BaseObject.get();
+    if (!body) return;
+    const Vector3 own = body->transform()->position();
+    const Vector3 dir(v3Pos.x - own.x, 0.0f, v3Pos.z - own.z);
+    if (dir.sqrMagnitude() > 1e-10f) body->transform()->rotation(Quaternion::LookRotation(dir));
+}
+
+// ---------------------------------------------------------------- motions
+
+void TBAEUIPlayer::BuildMotionList(bool bAttack) {
+    const bool left = m_PlayerCard && m_PlayerCard->IS_LEFTHITTER();
+    for (int i = 0; i < kMotionCount; ++i) {
+        const auto type = static_cast<PMT>(i);
+        m_MotionList[static_cast<std::size_t>(i)] =
+            bAttack ? (left ? MOTION_CONVERT::ATTACKER_L_MOTION(type) : MOTION_CONVERT::ATTACKER_R_MOTION(type))
+                    : MOTION_CONVERT::DEFENDER_MOTION(type);
+    }
+}
+
+int32_t TBAEUIPlayer::GetMotionData(PLAYER_MOTION_TYPE ePMType) const {
+    const int index = static_cast<int>(ePMType);
+    if (index < 0 || index >= kMotionCount) {
+        const std::string name = Enum<PMT>::IsDefined(ePMType) ? Enum<PMT>::ToString(ePMType) : std::to_string(index);
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "GetMotionData 오류 ePMType = " + name + ", e= index out of range");
+        return 0;
+    }
+    return m_MotionList[static_cast<std::size_t>(index)];
+}
+
+float TBAEUIPlayer::GetMotionTime(PLAYER_MOTION_TYPE ePMType) const {
+    const SIAnimationNameTBL* table = MOTION_CONVERT::AnimationTable();
+    const SIAnimationNameData* row = nullptr;
+    if (!table || !table->FindFromAnimIDTBL(GetMotionData(ePMType), row) || !row) return 0.0f;
+    return row->Length * (1.0f - row->StartRate);
+}
+
+void TBAEUIPlayer::PlayAnimationAll(PLAYER_MOTION_TYPE ePMotionType, float fRate, bool bFroce, bool bRandPos) {
+    if (ePMotionType == PMT::ePMT_NONE) return;
+    const int32_t clip = GetMotionData(ePMotionType);
+    const SIAnimationNameTBL* table = MOTION_CONVERT::AnimationTable();
+    const SIAnimationNameData* row = nullptr;
+    const bool found = table && table->FindFromAnimIDTBL(clip, row) && row;
+    if (ePMotionType == PMT::ePMT_B_HIT_BLEND || ePMotionType == PMT::ePMT_B_SWING_BLEND ||
+        ePMotionType == PMT::ePMT_DC_RUN_BLEND) {
+        // The blend state is named like the clip, as the animation name table writes that name.
+        if (found && !row->AnimName.empty()) PlayWithName(ePMotionType, row->AnimName, fRate, bFroce, bRandPos);
+        return;
+    }
+    if (found) PlayWithID(ePMotionType, row->NameID, fRate, bFroce, bRandPos);
+}
+
+void TBAEUIPlayer::PlayWithName(PLAYER_MOTION_TYPE ePMotionType, const std::string& name, float fRate, bool bFroce,
+                                bool bRandPos) {
+    Animator* animator = m_BAnimator.get();
+    if (!animator) return;
+    const float T = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    m_eLastMotion = ePMotionType;
+    animator->speed(fRate);
+    if (!bFroce && T < 1.0f)
+        animator->CrossFade(name, kBlendIn);
+    else if (bRandPos)
+        animator->Play(name, -1, engine::Random::Range(0.0f, 1.0f));
+    else
+        animator->Play(name);
+}
+
+void TBAEUIPlayer::PlayWithID(PLAYER_MOTION_TYPE ePMotionType, int32_t nameID, float fRate, bool bFroce,
+                              bool bRandPos) {
+    Animator* animator = m_BAnimator.get();
+    if (!animator) return;
+    const float T = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    m_eLastMotion = ePMotionType;
+    m_eLastMotionSNameID = nameID;
+    animator->speed(fRate);
+    if (!bFroce && T < 1.0f)
+        animator->CrossFade(nameID, kBlendIn);
+    else if (bRandPos)
+        animator->Play(nameID, -1, engine::Random::Range(0.0f, 1.0f));
+    else
+        animator->Play(nameID);
+}
+
+void TBAEUIPlayer::BatterMotionAI() {
+    const PlayerCostumeData* costume = Costume();
+    m_MotionAI.BatterMotionAI(costume && costume->IS_LEFTHITTER(), costume ? costume->m_FormType : 0);
+}
+
+void TBAEUIPlayer::PitcherMotionAI() { m_MotionAI.PitcherMotionAI(); }
+
+// ---------------------------------------------------------------- end
+
+void TBAEUIPlayer::Destroy() {
+    m_ObjectFinder = nullptr;
+    m_SmoothRotator = nullptr;
+    m_DelayActive = nullptr;
+    m_BAnimator = nullptr;
+    m_eLastMotion = PMT::ePMT_NONE;
+    m_eLastMotionSNameID = 0;
+    m_MotionAI.ClearStatus();
+    // A pooled body goes back bare.
+    for (int slot = 0; slot < kEquipSlots; ++slot) m_Dressing.DetachEquip(static_cast<AE>(slot));
+    m_Dressing.Clear();
+    GameObject* body = m_BaseObject.get();
+    m_BaseObject = nullptr;
+    m_Dressing.SetBody(nullptr, nullptr);
+    if (!body) return;
+    // The parts go with the body; the body itself goes back to the pool it came from.
+    PreLoadManager* pool = R27_GLOBAL::CACHE_MANAGER();
+    if (pool && m_eBodyKind != PLDATA_TYPE::ePLT_MAX)
+        pool->PushObject(m_eBodyKind, body);
+    else
+        Object::DestroyImmediate(body);
+}
+
+}  // namespace ballpark
