@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
@@ -11,6 +12,7 @@
 #include "foundation/LOG_MANAGER.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/devtools/BallTool.h"
+#include "tables/TBLText.h"
 
 namespace ballpark {
 
@@ -204,6 +206,9 @@ SIBallData SplineTool::MakeBallData() const {
 
 void SplineTool::SaveBallData() {
     const std::string path = BallFilePath(m_UID);
+    // A separator or a line break in the name would shift every later field of the line.
+    if (m_BallName.find(TBL_FIELD_SEPARATOR) != std::string::npos || m_BallName.find_first_of("\r\n") != std::string::npos)
+        throw std::invalid_argument(path + ": the ball name must not hold the field separator or a line break");
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     MakeBallData().SaveData(path);

@@ -97,7 +97,8 @@ public:
     // The row made from the tool's own fields and the current points.
     SIBallData MakeBallData() const;
     void OnBuildBallData() { m_BallData = MakeBallData(); }
-    // Writes MakeBallData as the ball file of m_UID (its folder made on demand); a failure throws.
+    // Writes MakeBallData as the ball file of m_UID (its folder made on demand); a failure throws, and
+    // so does a name holding the field separator or a line break (nothing is written).
     void SaveBallData();
     // Reads the ball file of that id and applies it; a missing or bad file throws and changes nothing.
     void LoadBallData(std::uint32_t uid);

@@ -112,6 +112,14 @@ TEST_F(SplineToolTest, SavingAfterATableLoadWritesTheRowWithTheHandAndLoadsBackT
     spline->XPositionFlip();
     spline->LoadBallData(2);
     for (int i = 0; i < SplineTool::kPointCount; ++i) ExpectNear(Points(*spline)[i], loaded[i]);
+
+    // A name that would shift the line's fields is refused and the file stays as it was.
+    const std::string before = engine::File::ReadAllText(SplineTool::BallFilePath(2));
+    for (const char* name : {"Fast\nball", "Fastㆍball"}) {
+        spline->m_BallName = name;
+        EXPECT_THROW(spline->SaveBallData(), std::invalid_argument) << name;
+        EXPECT_EQ(engine::File::ReadAllText(SplineTool::BallFilePath(2)), before);
+    }
 }
 
 TEST_F(SplineToolTest, ABadOrMissingBallFileFailsAndLeavesThePointsAndTheRow) {
