@@ -1,0 +1,97 @@
+#pragma once
+// BallTool: the developer scene script of the ball path tool. It receives the scene's clicks and
+// toggles as the registry's play manager, drives the spline tool on the same object, loads a ball
+// file or a ball table row, test-pitches the current row along the rate curve and reports every
+// outcome on a one-line status text (blue for success, red for a failure).
+//
+// A test throw: the throw button starts the throw timer, takes the rate curve and the speed (a speed
+// that does not parse ends the step, the timer running, so the release keeps the last flight time);
+// the flight time is the distance between the first and the seventh max point over the speed, times
+// the adjustment rule of the batter's view. Once the throw timer passes the throw motion time the
+// ball is released from the release point towards the aim marker; a ball still flying is destroyed
+// first, so one ball is in the scene at a time. The ball timer ends the flight: the ball, the marker
+// and the drawn path go.
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "foundation/BehaviourExt.h"
+#include "foundation/COLOR_TYPE.h"
+#include "foundation/CustomTimer.h"
+#include "foundation/PlayerTypes.h"
+#include "match/physics/BBSpline.h"
+#include "tables/E_CAMERA_TYPE.h"
+
+namespace ballpark {
+
+class BBPithcerThrowBall;
+class SplineTool;
+
+class BallTool : public Cloneable<BallTool, BehaviourExt> {
+public:
+    static constexpr float kPlateZ = 18.44f;
+
+    PITCHER_HAND m_ePitcherHand = PITCHER_HAND::ePH_RP_OVER;
+    // The object carrying a BBPithcerThrowBall, copied for each test throw.
+    Ref<GameObject> m_ThrowBallTemplate;
+    CustomTimer m_ThrowTimer;
+    CustomTimer m_BallTimer;
+    float m_fThrowMotionTime = 0.0f;
+    float m_KMSpeed = 120.0f;
+    float m_CurrentRate = 0.5f;
+    float m_fballSpeed = 0.0f;
+    Ref<GameObject> m_BallObject;
+    E_CAMERA_TYPE m_eCameraType = E_CAMERA_TYPE::eCT_PITCHER;
+    BBSpline m_SPLINE;
+    Vector3 m_v3ThrowPos{0.0f, 0.75f, 0.0f};
+    SplineTool* m_SplineTool = nullptr;
+    Ref<GameObject> m_Picker;
+    Ref<GameObject> m_ThrowBall;
+    Ref<engine::Camera> m_MainCamera;
+    Ref<engine::InputField> m_CameraField;
+    Ref<engine::InputField> m_ThrowRateField;
+    Ref<engine::InputField> m_ThrowSpeed;
+    Ref<engine::InputField> m_FileLoadFiled;
+    Ref<engine::InputField> m_TBLLoadFiled;
+    Ref<engine::Text> m_LogString;
+    Ref<LineRenderer> m_ThrowLine;
+
+    const Vector3& THROW_POSITION() const { return m_v3ThrowPos; }
+    // D / (km/h x 1000 / 3600) x K.
+    static float FlightTime(float fDistance, float fKMSpeed, float fK);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnClick(int32_t iButton) override;
+    void OnClick(int32_t, int32_t) override {}
+    void OnValueChange(int32_t iControl, bool bOn) override;
+    void OnValueChange(int32_t, int32_t) override {}
+    void OnValueChange(int32_t, float) override {}
+    void OnValueChange(int32_t, const std::string&) override {}
+    void OnEnterModule(int32_t) override {}
+    void OnPlayEvent(int32_t, const std::any&) override {}
+    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
+    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
+
+    // The camera group typed in the camera field onto the main camera.
+    void OnChangeCamera();
+    void ThrowBall();
+    void LoadFile();
+    void LoadTable();
+    // The status line: the text in the colour tag of its kind; silent without a text widget.
+    void LogString(COLOR_TYPE eType, const std::string& text);
+
+private:
+    void Release();
+    void EndFlight();
+};
+
+}  // namespace ballpark
