@@ -102,6 +102,7 @@ TEST_F(DeveloperListsTest, SavedSituationRowsShowTheirColumnsAndTheSelectedRowIs
     EXPECT_EQ(Rows<SaveDataItem>()[2]->m_BG->color(), Color(30.0f / 255.0f, 144.0f / 255.0f, 1.0f, 1.0f));
     saved->SetSelectLastItem();
     EXPECT_EQ(saved->selectedListIndex, 2);
+    saved->Clear();  // the list lets go of its situations (with no pool, they are freed)
 }
 
 TEST_F(DeveloperListsTest, ClearGivesTheSituationsBackToThePool) {
