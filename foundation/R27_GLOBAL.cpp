@@ -1,6 +1,5 @@
 #include "foundation/R27_GLOBAL.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include "cards/PlayerCardManager.h"
@@ -17,11 +16,6 @@
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "foundation/WatchException.h"
-#include "match/framework/TimeScaleManager.h"
-#include "match/physics/BBBallManager.h"
-#include "match/physics/GObjectManager.h"
-#include "match/physics/TBParameter.h"
-#include "match/players/TBAECache.h"
 #include "match/status/StatusPoolTypes.h"
 #include "match/team/TeamPoolTypes.h"
 #include "match/timeline/TimelinePoolTypes.h"
@@ -76,11 +70,7 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     S().m_CacheManager = std::make_unique<PreLoadManager>();
     S().m_CacheManager->Initialize();
 
-    S().m_TBParameter = std::make_unique<TBParameter>();
-
-    S().m_TBAECache = std::make_unique<TBAECache>();
-    RegisterPoolTypes(*S().m_TBAECache);
-    S().m_TBAECache->Initialize();
+    InitializeMatchObjects();
 
     S().m_SpriteManager = std::make_unique<SpriteManager>();
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
@@ -114,19 +104,6 @@ void R27_GLOBAL::FixedUpdate() {
 
 LookIKOutlet* R27_GLOBAL::LOOK_IK() { return S().m_IKLookManager.get(); }
 
-float R27_GLOBAL::UPDATE_TIME() {
-    if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) return Time::smoothDeltaTime();
-    const float scale = Time::timeScale();
-    if (!(scale > 0.0f)) return 0.0f;
-    const TimeScaleManager* timeScale = TINFO::TIME_SCALE();
-    float step = (timeScale ? timeScale->GetCurrentFixedFrameTime() : 0.02f) * scale;
-    // The engine keeps its fixed step positive and finite, as the runtime clamps it.
-    if (!(step >= 0.0001f)) step = 0.0001f;
-    if (!(step <= std::numeric_limits<float>::max())) step = std::numeric_limits<float>::max();
-    Time::fixedDeltaTime(step);
-    return Time::fixedDeltaTime();
-}
-
 void R27_GLOBAL::IterateChildren(GameObject* obj, const ChildHandler& handler, bool recursive) {
     if (!obj) return;
     Transform* parent = obj->transform();
@@ -149,7 +126,6 @@ uint32_t R27_GLOBAL::GetRandomReward(uint8_t btIndex) {
 
 void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { S().m_PlayCheckInfo = std::move(value); }
 void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { S().m_DBManager = std::move(value); }
-void R27_GLOBAL::TBAE_CACHE(std::unique_ptr<TBAECache> value) { S().m_TBAECache = std::move(value); }
 void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
     TeamPoolTypes::Register(cache);
     StatusPoolTypes::Register(cache);
@@ -157,9 +133,6 @@ void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
     PresentationPoolTypes::Register(cache);
     LineupPoolTypes::Register(cache);
 }
-void R27_GLOBAL::TB_PARAM(std::unique_ptr<TBParameter> value) { S().m_TBParameter = std::move(value); }
-void R27_GLOBAL::PS_OBJMANAGER(std::unique_ptr<GObjectManager> value) { S().m_PSOBJManager = std::move(value); }
-void R27_GLOBAL::PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value) { S().m_PSBallManager = std::move(value); }
 void R27_GLOBAL::PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value) {
     S().m_PSCameraManager = std::move(value);
 }
@@ -174,8 +147,7 @@ void R27_GLOBAL::Release() {
     S().m_RandomReward.reset();
     S().m_ProtocolVersion = 1;
     S().m_PSCameraManager.reset();
-    S().m_PSBallManager.reset();
-    S().m_PSOBJManager.reset();
+    ReleasePlayObjects();
     S().m_AdsManager.reset();
     S().m_FaceBookManager.reset();
     S().m_SBCommentaryManager.reset();
@@ -184,8 +156,7 @@ void R27_GLOBAL::Release() {
     S().m_fUpdateTime = 0.0f;
     ReleaseDataManagers();
     S().m_SpriteManager.reset();
-    S().m_TBAECache.reset();
-    S().m_TBParameter.reset();
+    ReleaseMatchObjects();
     S().m_CacheManager.reset();
     S().m_OptionManager.reset();
     S().m_PlayerRecordManager.reset();

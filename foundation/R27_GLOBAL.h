@@ -97,9 +97,9 @@ public:
     static PlayerRecordManager* PLAYER_RECORD_MANAGER() { return S().m_PlayerRecordManager.get(); }
     static OptionManager* OPTION_MANAGER() { return S().m_OptionManager.get(); }
     static PreLoadManager* CACHE_MANAGER() { return S().m_CacheManager.get(); }
-    static TBParameter* TB_PARAM() { return S().m_TBParameter.get(); }
+    static TBParameter* TB_PARAM() { return M().m_TBParameter.get(); }
     static void TB_PARAM(std::unique_ptr<TBParameter> value);
-    static TBAECache* TBAE_CACHE() { return S().m_TBAECache.get(); }
+    static TBAECache* TBAE_CACHE() { return M().m_TBAECache.get(); }
     static void TBAE_CACHE(std::unique_ptr<TBAECache> value);
     // Registers the pooled types of every layer with the cache (the players' own are registered by
     // the cache itself); After_Patch_Initilaize does it before filling the cache.
@@ -124,9 +124,9 @@ public:
     static SBCommentaryManager* SB_COMMENTARY_MANAGER() { return S().m_SBCommentaryManager.get(); }
     static FaceBookManager* FB_MANAGER() { return S().m_FaceBookManager.get(); }
     static AdsManager* ADS_MANAGER() { return S().m_AdsManager.get(); }
-    static GObjectManager* PS_OBJMANAGER() { return S().m_PSOBJManager.get(); }
+    static GObjectManager* PS_OBJMANAGER() { return M().m_PSOBJManager.get(); }
     static void PS_OBJMANAGER(std::unique_ptr<GObjectManager> value);
-    static BBBallManager* PS_BALLMAMANAGER() { return S().m_PSBallManager.get(); }
+    static BBBallManager* PS_BALLMAMANAGER() { return M().m_PSBallManager.get(); }
     static void PS_BALLMAMANAGER(std::unique_ptr<BBBallManager> value);
     static GameCameraManager* PS_CAMERAMANAGER() { return S().m_PSCameraManager.get(); }
     static void PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value);
@@ -154,8 +154,6 @@ private:
         std::unique_ptr<PlayerRecordManager> m_PlayerRecordManager;
         std::unique_ptr<OptionManager> m_OptionManager;
         std::unique_ptr<PreLoadManager> m_CacheManager;
-        std::unique_ptr<TBParameter> m_TBParameter;
-        std::unique_ptr<TBAECache> m_TBAECache;
         std::unique_ptr<SpriteManager> m_SpriteManager;
         float m_fUpdateTime = 0.0f;
         std::unique_ptr<LookIKManager> m_IKLookManager;
@@ -163,8 +161,6 @@ private:
         std::unique_ptr<SBCommentaryManager> m_SBCommentaryManager;
         std::unique_ptr<FaceBookManager> m_FaceBookManager;
         std::unique_ptr<AdsManager> m_AdsManager;
-        std::unique_ptr<GObjectManager> m_PSOBJManager;
-        std::unique_ptr<BBBallManager> m_PSBallManager;
         std::unique_ptr<GameCameraManager> m_PSCameraManager;
         uint32_t m_ProtocolVersion = 1;
         std::unique_ptr<std::array<uint32_t, 3>> m_RandomReward;
@@ -188,6 +184,23 @@ private:
     static void InitializeDataManagers();
     // Lets go of them in the reverse order.
     static void ReleaseDataManagers();
+
+    // The match layer's shared objects (the physics parameters, the object pool, the play object and
+    // ball managers), a slot of their own that their layer makes and lets go of
+    // (match/framework/R27_GLOBALMatchSlots.cpp), so this layer never needs their classes.
+    struct MatchSlots {
+        std::unique_ptr<TBParameter> m_TBParameter;
+        std::unique_ptr<TBAECache> m_TBAECache;
+        std::unique_ptr<GObjectManager> m_PSOBJManager;
+        std::unique_ptr<BBBallManager> m_PSBallManager;
+    };
+    static MatchSlots& M();
+    // Makes the physics parameters and the object pool, its kinds registered and initialised.
+    static void InitializeMatchObjects();
+    // Lets go of the play object and ball managers.
+    static void ReleasePlayObjects();
+    // Lets go of the object pool and the physics parameters.
+    static void ReleaseMatchObjects();
 };
 
 }  // namespace ballpark
