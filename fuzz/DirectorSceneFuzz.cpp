@@ -1,6 +1,6 @@
-// The director scene from received bytes or a file: a scene is taken whole, in time order, or refused
-// with its reason and nothing in the play list; a scene taken plays back to its end or its first
-// turn end.
+// The director scene from received bytes or a file: a scene is taken whole, in its own order (its
+// time lines may step back), or refused with its reason and nothing in the play list; a scene taken
+// plays back to its end or its first turn end.
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -30,9 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!list.empty()) std::abort();  // a refused scene leaves nothing to play
         return 0;
     }
-    for (std::size_t i = 1; i < list.size(); ++i)
-        if (list[i]->tLine < list[i - 1]->tLine) std::abort();
-
     // Playback ends at the list's first turn end and shows nothing after it, so only the messages
     // behind that turn end may be left once it has ended.
     std::size_t afterTurnEnd = 0;

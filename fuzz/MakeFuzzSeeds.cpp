@@ -346,7 +346,7 @@ void WriterSeeds() {
 
 // Message and status lists from the timeline's writers: one record of every payload type (a zero
 // payload is a valid one of each), a move and a batted ball with values, and a cut list.
-void TimelineSeeds() {
+void TimelineSeeds(const std::string& assets) {
     TBEMessageList messages;
     TBAStatusList statuses;
     for (int t = 0; t <= static_cast<int>(TBE_DATA::kLastType); ++t) {
@@ -374,7 +374,11 @@ void TimelineSeeds() {
     Seed("message_list", "every_payload", messageList);
     Seed("message_list", "empty", TBEMessageSave::EncodeList({}));
     Seed("message_list", "cut", Bytes(messageList.begin(), messageList.end() - 7));
-    // A director scene is a message list: the same lists, and one whose time lines run backwards.
+    // A director scene is a message list: the scenes we ship, the same lists, and one whose time lines
+    // run backwards.
+    for (const auto& scene : fs::directory_iterator(fs::path(assets) / "DirectorData"))
+        if (scene.path().extension() == ".bytes")
+            Seed("director_scene", scene.path().stem().string(), engine::File::ReadAllBytes(scene.path().string()));
     Seed("director_scene", "every_payload", messageList);
     Seed("director_scene", "empty", TBEMessageSave::EncodeList({}));
     Seed("director_scene", "cut", Bytes(messageList.begin(), messageList.end() - 7));
@@ -551,7 +555,7 @@ int main(int argc, char** argv) {
         TableSeeds(argv[1]);
         FileSeeds(argv[1]);
         WriterSeeds();
-        TimelineSeeds();
+        TimelineSeeds(argv[1]);
         RealTimeSeeds();
         ServerSeeds();
         BattleSeeds();

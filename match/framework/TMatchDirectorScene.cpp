@@ -38,16 +38,6 @@ RUNNER_LEAD_DIST LeadOf(uint8_t lead) {
 
 constexpr RUNNER_TYPE kBases[] = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE, RUNNER_TYPE::eRT_3ST_BASE};
 
-// Why a play list read whole cannot be a scene: its time lines run backwards somewhere.
-std::string CheckOrder(const TBEMessageList& list) {
-    for (size_t i = 1; i < list.size(); ++i)
-        if (list[i]->tLine < list[i - 1]->tLine)
-            return "message " + std::to_string(i + 1) + " of " + std::to_string(list.size()) + " is at " +
-                   std::to_string(list[i]->tLine) + " ms, before the " + std::to_string(list[i - 1]->tLine) +
-                   " ms of the message ahead of it";
-    return {};
-}
-
 // The tool's message box.
 void ShowMessage(const std::string& text) {
     if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowPopup(text, POPUP_CASE::ePC_SHOW_MESSAGE);
@@ -148,8 +138,10 @@ bool TMatchDirector::PreparePlayForLoad(const std::string& source, Load&& load) 
     recorder.InitializePlayerData(m_OrigPlayInfo);
     m_LoadError.clear();
     try {
+        // A play list's time lines may step back: the engine stamps a catch of the pitch at the ball's
+        // arrival, which can lie before the swing processed ahead of it. Playback takes the list in its
+        // order and shows each message once its time has come.
         load(recorder);
-        m_LoadError = CheckOrder(recorder.QUEUE().PLAY_LIST());
     } catch (const std::exception& e) {
         m_LoadError = e.what();
     }

@@ -20,7 +20,7 @@
 #include "match/physics/DefenceCommandParam.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/RUNNER_LEAD_DIST.h"
-#include "match/timeline/TimelineListFormat.h"
+#include "match/timeline/TBEMessageSave.h"
 #include "match/timeline/TimelineTime.h"
 #include "support/TestTempDir.h"
 #include "support/match/FieldPlayFixture.h"
@@ -257,17 +257,30 @@ TEST_F(TMatchDirectorSceneTest, ReceivedBytesAreCheckedWholeBeforeTheyArePlayed)
     std::vector<uint8_t> cut(good.begin(), good.end() - 5);
     std::vector<uint8_t> foreign = good;
     foreign[4] = 'Q';  // not the list framing
-    std::vector<uint8_t> backwards = ListBytes({{0, M::eTMSG_NONE}, {900, M::eTMSG_TURN_END}});
-    // The second record's time line (its first two bytes) set before the first's.
-    backwards[TimelineListFormat::kHeaderSize + 11] = 0;
-    backwards[TimelineListFormat::kHeaderSize + 1] = 0x10;
-    for (const auto& bytes : {cut, foreign, backwards, std::vector<uint8_t>{}}) {
+    for (const auto& bytes : {cut, foreign, std::vector<uint8_t>{}}) {
         services.calls.clear();
         EXPECT_FALSE(director.PreparePlayForLoadFromBuffer(bytes));
         EXPECT_TRUE(PlayList().empty());  // not even the whole records before a cut
         EXPECT_NE(director.LOAD_ERROR().find("cannot be played"), std::string::npos) << director.LOAD_ERROR();
         EXPECT_TRUE(services.With("ShowPopup").empty());  // reported to the caller, not through a popup
     }
+}
+
+// The engine's own plays can step back in time (a pitch caught at its arrival, processed after a
+// later swing): such a list loads and keeps its order.
+TEST_F(TMatchDirectorSceneTest, AListWhoseTimeLinesStepBackLoadsInItsOrder) {
+    const std::vector<std::pair<int32_t, M>> lines = {
+        {0, M::eTMSG_NONE}, {2300, M::eTMSG_BAT_HIT}, {2099, M::eTMSG_PIT_THROW_END}, {2300, M::eTMSG_TURN_END}};
+    TBEMessageList list;
+    for (const auto& [tLine, kind] : lines) {
+        auto msg = std::make_unique<TBEMessage>();
+        msg->tLine = tLine;
+        msg->eTMsg = kind;
+        msg->eDType = TBE_DATA_TYPE::eTDT_NO_BODY;
+        list.push_back(std::move(msg));
+    }
+    ASSERT_TRUE(director.PreparePlayForLoadFromBuffer(TBEMessageSave::EncodeList(list))) << director.LOAD_ERROR();
+    EXPECT_EQ(PlayList(), lines);
 }
 
 TEST_F(TMatchDirectorSceneTest, TheToolsFileAndThePackagedScene) {
