@@ -380,5 +380,26 @@ TEST_F(TPageTeamLineUPTest, ChosenItemsReplaceTheirSlotsAndAMissingPartRowFallsB
     EXPECT_TRUE(console.Contains("SetEquipTexture CannotFound Object !! ATTACH_EQUIP = eAE_GLOVE"));
 }
 
+TEST_F(TPageTeamLineUPTest, TheFrontNumberGoesIntoTheSlotOfItsSideOrNowhere) {
+    Build(true);
+    struct Case {
+        FRONT_NUMBER_ATTACH_TYPE place;
+        uint32_t part;
+        std::string left, right;
+    };
+    const std::string left = Mesh(InList(IE::eIE_FLNUMBER)), right = Mesh(InList(IE::eIE_FRNUMBER));
+    for (const Case& c : {Case{FRONT_NUMBER_ATTACH_TYPE::E_LEFT, 1, left, "-"}, Case{FRONT_NUMBER_ATTACH_TYPE::E_RIGHT, 1, "-", right},
+                          Case{FRONT_NUMBER_ATTACH_TYPE::E_LEFT, 0, "-", "-"}, Case{FRONT_NUMBER_ATTACH_TYPE::E_NONE, 1, "-", "-"}}) {
+        ItemManager::PartsIDList parts = list;
+        if (c.part == 0) parts[static_cast<std::size_t>(IE::eIE_FLNUMBER)] = 0;
+        page->RefreshFrontNumber(TEAM_TYPE::eTM_HOME, c.place, parts);
+        EXPECT_EQ(Slot(AE::eAE_FLNUMBER), c.left) << static_cast<int>(c.place) << " " << c.part;
+        EXPECT_EQ(Slot(AE::eAE_FRNUMBER), c.right) << static_cast<int>(c.place) << " " << c.part;
+    }
+    page->SetAvtiveAttachObject(AE::eAE_BAT, false);
+    EXPECT_FALSE(page->SELECT_PLAYER()->GetAttachedEquip(AE::eAE_BAT)->activeSelf());
+    page->SetAvtiveAttachObject(AE::eAE_FLNUMBER, true);  // an empty slot: nothing happens
+}
+
 }  // namespace
 }  // namespace ballpark::test
