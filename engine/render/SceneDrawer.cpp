@@ -350,7 +350,7 @@ Matrix4x4 SceneDrawer::ViewProjection(const Camera& camera, int width, int heigh
     return projection * camera.worldToCameraMatrix();
 }
 
-void SceneDrawer::Draw(const Camera& camera, int width, int height) {
+void SceneDrawer::Draw(const Camera& camera, int width, int height, bool canvases) {
     Bind(m_picture, width, height);
     m_width = width;
     m_height = height;
@@ -381,7 +381,7 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height) {
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });
-    DrawCanvases(width, height);
+    if (canvases) DrawCanvases(width, height);
     CheckErrors("drawing the scene");
 }
 

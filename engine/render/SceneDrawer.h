@@ -59,8 +59,9 @@ public:
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // The scene through the camera and the canvases over it.
-    void Draw(const Camera& camera, int width, int height);
+    // The scene through the camera and, unless canvases is false (a camera's picture for a texture),
+    // the canvases over it.
+    void Draw(const Camera& camera, int width, int height, bool canvases = true);
     // The object-id pass.
     void DrawIds(const Camera& camera, int width, int height);
     // The object drawn at a pixel of the last id pass, or null (sky, a canvas, outside the picture,

@@ -213,38 +213,41 @@ void TBAEUIPlayer::BuildEquipByDisplay(const PlayerCard& cardInfo, const PlayerC
         AttachDefenderItem(cardInfo, csData, teamType, teamNo);
 }
 
+TBAEUIPlayer::PartsIDList TBAEUIPlayer::DisplayPartsList(const PlayerCard& cardInfo, TEAM_TYPE teamType, bool bAttacker,
+                                                         uint8_t teamNo, const CompactTeamCustomizingData** tc) const {
+    if (tc) *tc = nullptr;
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (!items) return PartsIDList{};
+    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
+    const CompactTeamCustomizingData* own = account ? &account->m_TCData : nullptr;
+    const SIPLAYER_ROLE role = bAttacker ? SIPLAYER_ROLE::eSR_BATTER : SIPLAYER_ROLE::eSR_PITCHER;
+    // The user's own card wears the user's outfit; a card nobody owns wears the team number's
+    // outfit, with or without a team key. A fielder of the create-team table wears its team's too.
+    if (cardInfo.UNIQUE_ID() != 0 && bAttacker) {
+        if (tc) *tc = own;
+        return items->GetPlayerPartsIDList2(cardInfo.PARTS_WEARER(), teamType, role);
+    }
+    if (cardInfo.UNIQUE_ID() != 0 && teamNo == 0) {
+        if (tc) *tc = own;
+        return items->GetPlayerPartsIDListForDisplay(cardInfo.PARTS_WEARER(), teamType, role);
+    }
+    return items->GetPlayerPartsIDListByTBL(cardInfo.PARTS_WEARER(), teamType, role, teamNo);
+}
+
 void TBAEUIPlayer::AttachAttackerItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
                                       TEAM_TYPE teamType, uint8_t teamNo) {
-    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
-    if (!items) return;
-    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
-    if (cardInfo.UNIQUE_ID() != 0) {
-        AttachAttackerItem(cardInfo, csData, teamType,
-                           items->GetPlayerPartsIDList2(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_BATTER),
-                           account ? &account->m_TCData : nullptr);
-        return;
-    }
-    // A card nobody owns wears the team number's outfit, with or without a team key.
-    AttachAttackerItem(cardInfo, csData, teamType,
-                       items->GetPlayerPartsIDListByTBL(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_BATTER, teamNo),
-                       nullptr);
+    if (!R27_GLOBAL::ITEM_MANAGER()) return;
+    const CompactTeamCustomizingData* tc = nullptr;
+    const PartsIDList list = DisplayPartsList(cardInfo, teamType, true, teamNo, &tc);
+    AttachAttackerItem(cardInfo, csData, teamType, list, tc);
 }
 
 void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
                                       TEAM_TYPE teamType, uint8_t teamNo) {
-    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
-    if (!items) return;
-    const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
-    if (cardInfo.UNIQUE_ID() != 0 && teamNo == 0) {
-        AttachDefenderItem(
-            cardInfo, csData, teamType,
-            items->GetPlayerPartsIDListForDisplay(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_PITCHER),
-            account ? &account->m_TCData : nullptr);
-        return;
-    }
-    AttachDefenderItem(cardInfo, csData, teamType,
-                       items->GetPlayerPartsIDListByTBL(cardInfo.PARTS_WEARER(), teamType, SIPLAYER_ROLE::eSR_PITCHER, teamNo),
-                       nullptr);
+    if (!R27_GLOBAL::ITEM_MANAGER()) return;
+    const CompactTeamCustomizingData* tc = nullptr;
+    const PartsIDList list = DisplayPartsList(cardInfo, teamType, false, teamNo, &tc);
+    AttachDefenderItem(cardInfo, csData, teamType, list, tc);
 }
 
 void TBAEUIPlayer::PaintNumbers(uint32_t uniformUID, uint8_t backNo, GameObject* front, DEF_COLOR eFrontColor) {

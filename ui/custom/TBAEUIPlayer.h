@@ -137,11 +137,17 @@ public:
                             const PartsIDList& list, const CompactTeamCustomizingData* tc);
     void AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData, TEAM_TYPE teamType,
                             const PartsIDList& list, const CompactTeamCustomizingData* tc);
+    // The part list the display dressing (BuildEquipByDisplay) wears, and in tc its team settings
+    // (none: no front number, no custom emblem); an empty list without an item manager.
+    PartsIDList DisplayPartsList(const PlayerCard& cardInfo, TEAM_TYPE teamType, bool bAttacker, uint8_t teamNo,
+                                 const CompactTeamCustomizingData** tc = nullptr) const;
     bool AttachFaceItem();
     void AttachFaceItem(const PartsIDList& list);
     GameObject* AttachItem(const std::string& prefabName, ATTACH_EQUIP eAEquip) {
         return m_Dressing.AttachItem(prefabName, eAEquip);
     }
+    // The part of a part id through its parts-item row's template (nothing for 0 or a missing row).
+    GameObject* AttachPart(uint32_t partID, ATTACH_EQUIP eAEquip) { return m_Dressing.AttachPart(partID, eAEquip); }
     void RegistEquip(ATTACH_EQUIP eAEquip, GameObject* go) { m_Dressing.RegistEquip(eAEquip, go); }
     GameObject* GetAttachedEquip(ATTACH_EQUIP eAEquip) const { return m_Dressing.GetAttachedEquip(eAEquip); }
     void DetachEquip(ATTACH_EQUIP eAEquip) { m_Dressing.DetachEquip(eAEquip); }

@@ -6,6 +6,7 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/SpinWithMouse.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/BenchPlayerItemFiller.h"
 #include "ui/framework/CountryItemContentFiller.h"
@@ -200,6 +201,15 @@ void RegisterUITemplateComponents() {
     TemplateAsset::RegisterComponent("UITeamColorType", [](GameObject* go, const TemplateSettings& s) {
         auto* t = go->AddComponent<UITeamColorType>();
         t->m_TeamColorCtrlType = EnumSetting(s, "m_TeamColorCtrlType", t->m_TeamColorCtrlType);
+    });
+    TemplateAsset::RegisterComponent("SpinWithMouse", [](GameObject* go, const TemplateSettings& s) {
+        auto* t = go->AddComponent<SpinWithMouse>();
+        t->m_Interactable = s.Bool("m_Interactable", t->m_Interactable);
+        t->m_IsXRotate = s.Bool("m_IsXRotate", t->m_IsXRotate);
+        t->m_IsYRotate = s.Bool("m_IsYRotate", t->m_IsYRotate);
+        t->m_Speed = s.Float("m_Speed", t->m_Speed);
+        t->m_Friction = s.Float("m_Friction", t->m_Friction);
+        t->m_LerpSpeed = s.Float("m_LerpSpeed", t->m_LerpSpeed);
     });
     TemplateAsset::RegisterComponent("TextOnValueChange", [](GameObject* go, const TemplateSettings& s) {
         auto* t = go->AddComponent<TextOnValueChange>();
