@@ -61,6 +61,9 @@ public:
     // no umpires).
     void Update(const TBAEPlayInfo* play, const UmpireCrew* umpires = nullptr);
 
+    // The skeleton under the body, at rest, and its limb and worn pieces; the root bone.
+    static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
+
     GameObject* FIELD() const { return m_Field.get(); }
     GameObject* PLATE() const { return m_Plate.get(); }
     // The object the player's figure stands under (his own figure object for a headless body, the
@@ -76,8 +79,6 @@ private:
         PLAYER_MOTION_TYPE motion;  // a headless body's motion and the time it began
         float motionStart;
     };
-    // The skeleton under the body and its limb pieces; the root bone.
-    static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
     static void PoseBody(Figure& figure, TBAEObject* body);
     void DressBodies(const TBAEPlayInfo* play);
     static void DressUmpires(const UmpireCrew* umpires);

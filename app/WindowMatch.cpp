@@ -8,6 +8,7 @@
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
 #include "app/WindowAim.h"
+#include "app/WindowPhoto.h"
 #include "app/WindowSticks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -20,6 +21,7 @@
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "presentation/camera/CameraManager.h"
+#include "ui/custom/CustomizeSystem.h"
 
 namespace ballpark::app {
 
@@ -42,6 +44,8 @@ WindowMatch::WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TY
 
 WindowMatch::~WindowMatch() {
     if (m_Aim && TINFO::INGAME_UI_OUTLET() == m_Aim.get()) TINFO::INGAME_UI_OUTLET(nullptr);
+    if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && m_Photo && custom->FACE_RENDERER() == m_Photo.get())
+        custom->FACE_RENDERER(nullptr);
     // The renderer's GL objects go before the context that holds them.
     m_Drawer.reset();
     m_Window.reset();
@@ -66,6 +70,8 @@ bool WindowMatch::Open(const Options& options, std::string& why) {
         why = e.what();
         return false;
     }
+    m_Photo = std::make_unique<WindowPhoto>(*m_Drawer);
+    GivePhotoRenderer();
     // The interface lays out for the window, and the camera projects into it.
     engine::Screen::SetResolution(options.width, options.height, false);
     m_Window->OnKey([this](const std::string& key, bool down) {
@@ -76,8 +82,13 @@ bool WindowMatch::Open(const Options& options, std::string& why) {
     return true;
 }
 
+void WindowMatch::GivePhotoRenderer() {
+    if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && m_Photo) custom->FACE_RENDERER(m_Photo.get());
+}
+
 bool WindowMatch::Start() {
     if (!m_Job->Start()) return false;
+    GivePhotoRenderer();
     SIM().AutoPlay(m_Options.autoPlay);
     if (!m_Options.autoPlay) {
         m_Sticks = WindowSticks::Build();

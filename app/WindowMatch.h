@@ -13,6 +13,7 @@
 // Without the auto-player the user holds the controls: the touch sticks (WindowSticks) take the
 // window's mouse and touches, and keys that engine/input does not take reach the scene host as
 // button calls (KeyButtons, listed by --help). A picture run (a screenshot) keeps the auto-player.
+// While the window is open the customisation system's face photos are drawn by it (WindowPhoto).
 // A window that cannot open, a missing font or an OpenGL error ends the run with a line saying so
 // and exit code 1. Main thread only.
 #include <cstdint>
@@ -36,6 +37,7 @@ namespace ballpark::app {
 struct ClientSession;
 class MatchJob;
 class WindowAim;
+class WindowPhoto;
 class SimulatedMatch;
 
 class WindowMatch {
@@ -98,6 +100,9 @@ private:
     WindowDressing m_Dressing;
     Ref<GameObject> m_Sticks;
     std::unique_ptr<WindowAim> m_Aim;  // the timing ring's outlet while the user pitches
+    // The customisation system's face renderer while the window is open.
+    std::unique_ptr<WindowPhoto> m_Photo;
+    void GivePhotoRenderer();
     Options m_Options;
 };
 

@@ -25,8 +25,7 @@ std::shared_ptr<Asset> RenderTextureImage::Clone() const {
 void RenderTextureImage::DrawFrom(SceneDrawer& drawer, const Camera& camera) {
     RenderTexture* target = camera.targetTexture();
     if (target == nullptr) throw std::logic_error("the camera '" + camera.gameObject()->name() + "' has no target texture");
-    drawer.Draw(camera, target->width(), target->height(), false);
-    target->pixels() = drawer.ReadPixels();
+    drawer.DrawInto(camera, *target);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -228,7 +229,7 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts) : m_glyphs(std::
 
 SceneDrawer::~SceneDrawer() {
     m_meshes.clear();
-    for (Target* t : {&m_picture, &m_ids}) {
+    for (Target* t : {&m_picture, &m_ids, &m_offscreen}) {
         glDeleteFramebuffers(1, &t->framebuffer);
         glDeleteTextures(1, &t->color);
         glDeleteRenderbuffers(1, &t->depth);
@@ -350,10 +351,23 @@ Matrix4x4 SceneDrawer::ViewProjection(const Camera& camera, int width, int heigh
     return projection * camera.worldToCameraMatrix();
 }
 
-void SceneDrawer::Draw(const Camera& camera, int width, int height, bool canvases) {
-    Bind(m_picture, width, height);
+void SceneDrawer::Draw(const Camera& camera, int width, int height) {
+    DrawScene(m_picture, camera, width, height);
     m_width = width;
     m_height = height;
+    DrawCanvases(width, height);
+    CheckErrors("drawing the scene");
+}
+
+void SceneDrawer::DrawInto(const Camera& camera, RenderTexture& target) {
+    const int width = target.width(), height = target.height();
+    DrawScene(m_offscreen, camera, width, height);
+    CheckErrors("drawing the camera's picture");
+    target.pixels() = ReadTarget(m_offscreen, width, height);
+}
+
+void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int height) {
+    Bind(target, width, height);
     const Color sky = SkyColor();
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -381,8 +395,6 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height, bool canvase
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });
-    if (canvases) DrawCanvases(width, height);
-    CheckErrors("drawing the scene");
 }
 
 void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
@@ -431,13 +443,15 @@ GameObject* SceneDrawer::ObjectAt(int x, int y) const {
     return m_idObjects[id - 1].get();
 }
 
-std::vector<std::uint8_t> SceneDrawer::ReadPixels() const {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(m_width) * m_height * 4);
+std::vector<std::uint8_t> SceneDrawer::ReadPixels() const { return ReadTarget(m_picture, m_width, m_height); }
+
+std::vector<std::uint8_t> SceneDrawer::ReadTarget(const Target& target, int width, int height) const {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
     if (pixels.empty()) return pixels;
-    glBindFramebuffer(GL_FRAMEBUFFER, m_picture.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    FlipRows(pixels, m_width, m_height, 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    FlipRows(pixels, width, height, 4);
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;  // the picture is opaque
     CheckErrors("reading the picture");
     return pixels;

@@ -21,6 +21,10 @@
 //     engine::GameObject* hit = drawer.ObjectAt(640, 360);
 //     std::vector<std::uint8_t> rgba = drawer.ReadPixels();   // rows from the top
 //
+// DrawInto draws the scene alone (no canvases) through a camera into a render texture: into an
+// off-screen picture of the texture's size of its own (the last Draw's picture stays), read back into
+// the texture's pixels, which take the same read-back, PNG and database paths as a headless picture.
+//
 // Pixel positions are x from the left and y from the top, as in pictures. A GL error in a frame
 // throws std::runtime_error naming it. Main thread only.
 #include <cstdint>
@@ -40,6 +44,7 @@ class Camera;
 class GameObject;
 class GlyphAtlas;
 class Mesh;
+class RenderTexture;
 
 class SceneDrawer {
 public:
@@ -59,9 +64,10 @@ public:
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    // The scene through the camera and, unless canvases is false (a camera's picture for a texture),
-    // the canvases over it.
-    void Draw(const Camera& camera, int width, int height, bool canvases = true);
+    // The scene through the camera and the canvases over it.
+    void Draw(const Camera& camera, int width, int height);
+    // The scene through the camera into the texture's pixels (8-bit RGBA, rows from the top, opaque).
+    void DrawInto(const Camera& camera, RenderTexture& target);
     // The object-id pass.
     void DrawIds(const Camera& camera, int width, int height);
     // The object drawn at a pixel of the last id pass, or null (sky, a canvas, outside the picture,
@@ -92,6 +98,8 @@ private:
     };
 
     std::vector<Item> CollectScene();
+    void DrawScene(Target& target, const Camera& camera, int width, int height);
+    std::vector<std::uint8_t> ReadTarget(const Target& target, int width, int height) const;
     const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
     void Bind(Target& target, int width, int height);
     void DrawCanvases(int width, int height);
@@ -106,7 +114,7 @@ private:
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;
-    Target m_picture, m_ids;
+    Target m_picture, m_ids, m_offscreen;
     int m_width = 0, m_height = 0;
     int m_drawnObjects = 0;
     std::vector<Ref<GameObject>> m_idObjects;  // id n is m_idObjects[n - 1]

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <set>
 
+#include "cards/PlayerCard.h"
+#include "engine/context/EngineContext.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Object.h"
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
@@ -38,6 +42,12 @@ void SetShape(engine::SkinnedMeshRenderer* skin, int index, float weight) {
 }
 
 void LogError(const std::string& text) { LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, text); }
+
+// The part templates found missing in this client, each logged once.
+struct MissingTemplateSlot {
+    std::set<std::string> names;
+};
+std::set<std::string>& MissingTemplates() { return engine::EngineContext::Current().Get<MissingTemplateSlot>().names; }
 
 bool InRange(ATTACH_EQUIP eAEquip) {
     const int slot = static_cast<int>(eAEquip);
@@ -120,7 +130,9 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
         return nullptr;
     }
     if (!item) {
-        LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = no such template");
+        // Said once per template: a client without part templates dresses every body from the same few.
+        if (MissingTemplates().insert(prefabName).second)
+            LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = no such template");
         return nullptr;
     }
     // The container of the new copies; the slot's old part keeps its own until it is replaced.
@@ -233,6 +245,146 @@ void PlayerDressing::ApplyFaceCostumeData(const PlayerCostumeData& costume) {
         SetShape(face, v, w);
         SetShape(beard, CustUtil::Conver2BreadIndex(v), w);
         SetShape(hair, CustUtil::Conver2HairIndex(v), w);
+    }
+}
+
+// ---------------------------------------------------------------- dressing orders
+
+using AE = ATTACH_EQUIP;
+using IE = ITEM_EQUIP;
+
+uint32_t PlayerDressing::DressUniform(const DressOrder& order, DEF_COLOR eFrontColor) {
+    const bool home = order.teamType == TEAM_TYPE::eTM_HOME;
+    const uint32_t bodyID = Part(order, home ? IE::eIE_BODY_H : IE::eIE_BODY_A);
+    AttachPart(bodyID, AE::eAE_BODY);
+    const uint32_t uniformUID = UniformUID(bodyID);
+    GameObject* front = nullptr;
+    if (order.custom) {
+        const auto place = static_cast<FRONT_NUMBER_ATTACH_TYPE>(
+            order.custom->GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM));
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_LEFT) front = AttachPart(Part(order, IE::eIE_FLNUMBER), AE::eAE_FLNUMBER);
+        if (place == FRONT_NUMBER_ATTACH_TYPE::E_RIGHT) front = AttachPart(Part(order, IE::eIE_FRNUMBER), AE::eAE_FRNUMBER);
+    }
+    PaintBackNumber(GetAttachedEquip(AE::eAE_BODY), order.backNo, UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER2),
+                    UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    PaintFrontNumber(front, order.backNo, uniformUID, eFrontColor);
+    AttachPart(Part(order, IE::eIE_FLOGO), AE::eAE_FLOGO);
+    AttachPart(Part(order, home ? IE::eIE_PANTS_H : IE::eIE_PANTS_A), AE::eAE_PANTS);
+    AttachPart(Part(order, IE::eIE_UNDER_SHIRTS), AE::eAE_UNDER_SHIRTS);
+    return uniformUID;
+}
+
+void PlayerDressing::PaintFrontNumber(GameObject* front, int backNo, uint32_t uniformUID, DEF_COLOR eColor) {
+    if (!front) return;
+    std::string left, right;
+    CustUtil::BuildBackNumber(static_cast<uint32_t>(std::max(backNo, 0)), left, right);
+    CustUtil::ApplyFrontNumber(front, "BNumber/" + left, "BNumber/" + right, UniformColor(uniformUID, eColor));
+}
+
+uint32_t PlayerDressing::DressFielder(const DressOrder& order) {
+    if (!order.parts || !order.card) return 0;
+    const PlayerCard& card = *order.card;
+    const uint32_t uniformUID = DressUniform(order, DEF_COLOR::eDC_NUMBER1);
+    if (order.bCatcherGear && card.DEFENSE_POSITION() == DEF_POSITION::ePDP_CATCHER) {
+        // The catcher's gear whatever his hand, and no cap logo on the helmet.
+        AttachPart(Part(order, IE::eIE_CATCHER_GLOVE), AE::eAE_GLOVE);
+        AttachPart(Part(order, IE::eIE_CATCHER_BODY), AE::eAE_CATCHER_BODY);
+        AttachPart(Part(order, IE::eIE_CATCHER_HELMET), AE::eAE_CAP);
+        AttachPart(Part(order, IE::eIE_HAND_R), AE::eAE_HAND);
+    } else {
+        if (card.IS_LEFT_DEFENDER()) {
+            AttachPart(Part(order, IE::eIE_HAND_L), AE::eAE_HAND);
+            AttachPart(Part(order, IE::eIE_GLOVE_R), AE::eAE_GLOVE);
+        } else {
+            AttachPart(Part(order, IE::eIE_GLOVE_L), AE::eAE_GLOVE);
+            AttachPart(Part(order, IE::eIE_HAND_R), AE::eAE_HAND);
+        }
+        AttachPart(Part(order, IE::eIE_CAP), AE::eAE_CAP);
+        AttachPart(Part(order, IE::eIE_CAP_LOGO), AE::eAE_CLOGO);
+    }
+    if (card.DEFENSE_POSITION() != DEF_POSITION::ePDP_PITCHER) {
+        AttachPart(Part(order, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
+        AttachPart(Part(order, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
+    }
+    AttachPart(Part(order, IE::eIE_FACE), AE::eAE_FACE);
+    AttachPart(Part(order, IE::eIE_BEARD), AE::eAE_BEARD);
+    AttachPart(Part(order, IE::eIE_HAIR), AE::eAE_HAIR);
+    // Shoes only when the parts table has the row: a missing one is not an error here.
+    const SIPlayerPartsItemTBL* parts = Table<SIPlayerPartsItemTBL>(TBL::ETBL_SIPLAYER_PARTSITEM);
+    const SI_PARTS_ITEM_INFO* shoes = nullptr;
+    if (parts && parts->FindFromTBL(Part(order, IE::eIE_SHOSE), shoes) && shoes)
+        AttachPart(Part(order, IE::eIE_SHOSE), AE::eAE_SHOSE);
+    AttachPart(Part(order, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
+    AttachPart(Part(order, IE::eIE_BNAME), AE::eAE_BNAME);
+    return uniformUID;
+}
+
+uint32_t PlayerDressing::DressAttacker(const DressOrder& order) {
+    if (!order.parts || !order.card) return 0;
+    const uint32_t uniformUID = DressUniform(order, DEF_COLOR::eDC_NUMBER3);
+    AttachPart(Part(order, IE::eIE_HAND_L), AE::eAE_HAND);
+    AttachPart(Part(order, IE::eIE_HAND_R), AE::eAE_GLOVE);
+    AttachPart(Part(order, IE::eIE_FACE), AE::eAE_FACE);
+    AttachPart(Part(order, IE::eIE_BEARD), AE::eAE_BEARD);
+    AttachPart(Part(order, IE::eIE_HAIR), AE::eAE_HAIR);
+    AttachPart(Part(order, IE::eIE_SHOSE), AE::eAE_SHOSE);
+    AttachPart(Part(order, IE::eIE_HELMET), AE::eAE_CAP);
+    AttachPart(Part(order, IE::eIE_HELMET_LOGO), AE::eAE_CLOGO);
+    const bool left = order.bLeftHitter;
+    AttachPart(Part(order, left ? IE::eIE_BAT_R : IE::eIE_BAT_L), AE::eAE_BAT);
+    if (order.bGuards) {
+        AttachPart(Part(order, left ? IE::eIE_GUARD_ARM_R : IE::eIE_GUARD_ARM_L), AE::eAE_GUARD_ARM);
+        AttachPart(Part(order, left ? IE::eIE_GUARD_FOOT_R : IE::eIE_GUARD_FOOT_L), AE::eAE_GUARD_FOOT);
+    }
+    AttachPart(Part(order, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
+    AttachPart(Part(order, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
+    AttachPart(Part(order, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
+    AttachPart(Part(order, IE::eIE_BNAME), AE::eAE_BNAME);
+    return uniformUID;
+}
+
+void PlayerDressing::ApplyEmblem(const std::shared_ptr<Texture>& uniformEmblem, const std::shared_ptr<Texture>& capEmblem,
+                                 uint32_t uniformUID, uint32_t capPartID) {
+    GameObject* logo = GetAttachedEquip(AE::eAE_FLOGO);
+    if (logo && uniformEmblem)
+        CustUtil::ApplyCustomizingTexture(logo, uniformEmblem, UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+    GameObject* cap = GetAttachedEquip(AE::eAE_CLOGO);
+    if (cap && capEmblem)
+        CustUtil::ApplyCustomizingTexture(cap, capEmblem, UniformColor(UniformUID(capPartID), DEF_COLOR::eDC_NUMBER1));
+}
+
+bool PlayerDressing::ApplyBackName(const std::shared_ptr<Texture>& image, const std::shared_ptr<Texture>& fallback,
+                                   uint32_t uniformUID) {
+    GameObject* part = GetAttachedEquip(AE::eAE_BNAME);
+    if (!part) return false;
+    part->SetActive(true);
+    const std::shared_ptr<Texture>& picture = image ? image : fallback;
+    if (picture) CustUtil::ApplyCustomizingTexture(part, picture, UniformColor(uniformUID, DEF_COLOR::eDC_NAME));
+    return true;
+}
+
+GameObject* PlayerDressing::LoadOverride(const std::string& name) {
+    DataReadManager* reader = TINFO::data();
+    if (name.empty() || !reader) return nullptr;
+    GameObject* loaded = reader->LoadObject(name, BundleType::Player);
+    // Said once per template, as a missing part template is.
+    if (!loaded && MissingTemplates().insert(name).second) LogError("  LoadedObject == nul " + name);
+    return loaded;
+}
+
+std::string PlayerDressing::BatterOverrideName(int formType, bool bLeft) {
+    if (formType == 1) return bLeft ? "Player/Override/BT1_L" : "Player/Override/BT1_R";
+    if (formType == 2) return bLeft ? "Player/Override/BT2_L" : "Player/Override/BT2_R";
+    return {};
+}
+
+std::string PlayerDressing::PitcherOverrideName(PITCHER_HAND eHand) {
+    switch (eHand) {
+        case PITCHER_HAND::ePH_RP_SIDE:
+        case PITCHER_HAND::ePH_LP_SIDE: return "Player/Override/PS";
+        case PITCHER_HAND::ePH_RP_UNDER:
+        case PITCHER_HAND::ePH_LP_UNDER: return "Player/Override/PU";
+        default: return {};
     }
 }
 

@@ -1,18 +1,25 @@
 #include "match/players/TBAE3DObject.h"
 
-#include "match/physics/LookIKOutlet.h"
-
 #include "cards/PlayerCard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Object.h"
+#include "foundation/LOG_MANAGER.h"
 #include "foundation/PreLoadManager.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TextureCache.h"
 #include "match/physics/BBAttachBall.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/LookIKOutlet.h"
+#include "match/physics/GObjectManager.h"
 #include "match/physics/MatchContext.h"
+#include "match/players/BatterAnimOverrider.h"
 #include "match/players/BodyPlacement.h"
+#include "match/players/CustUtil.h"
 #include "match/players/MOTION_CONVERT.h"
+#include "match/players/MatchBodyLookOutlet.h"
+#include "match/players/PitcherAnimOverrider.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAEPlayer.h"
 #include "tables/SIAnimationNameTBL.h"
@@ -32,34 +39,12 @@ using PMT = PLAYER_MOTION_TYPE;
 // A cross-fade of a motion that has not finished yet lasts this fraction of the new state's length.
 constexpr float kBlendIn = 0.1f;
 
-// The model of a field role: the batter by the side he bats from against that pitcher hand.
-bool ModelOfRole(const TBAEPlayer& player, PITCHER_HAND ePPHand, PLDATA_TYPE& eKind) {
-    const PlayerCard* card = player.PLAYER_CARD();
-    const int role = static_cast<int>(player.PLAYER_ROLE());
-    if (role == static_cast<int>(SIPLAYER_ROLE::eSR_CATCHER)) {
-        eKind = PLDATA_TYPE::ePLT_DEFENDER_R;
-        return true;
-    }
-    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_PITCHER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN)) {
-        eKind = card && card->IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R;
-        return true;
-    }
-    if (role == static_cast<int>(SIPLAYER_ROLE::eSR_BATTER)) {
-        bool bLeft = card && card->IS_LEFTHITTER();
-        if (card && card->IS_SWITCH_HITTER()) {
-            const int hand = static_cast<int>(ePPHand);
-            // Against a right-handed pitcher (hands 0 to 2) from the left, against a left-hander from the right.
-            bLeft = hand >= static_cast<int>(PITCHER_HAND::ePH_RP_OVER) && hand <= static_cast<int>(PITCHER_HAND::ePH_RP_UNDER);
-        }
-        eKind = bLeft ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R;
-        return true;
-    }
-    if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_1ST_RUNNER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_3ST_RUNNER)) {
-        eKind = card && card->IS_LEFTHITTER() ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R;
-        return true;
-    }
-    return false;
-}
+using AE = ATTACH_EQUIP;
+using IE = ITEM_EQUIP;
+
+void LogError(const std::string& text) { LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, text); }
+
+uint32_t Part(const GameUtil::PartsIDList& list, IE entry) { return list[static_cast<std::size_t>(entry)]; }
 
 }  // namespace
 
@@ -191,11 +176,237 @@ void TBAE3DObject::ForceUpdate() {
 
 // ---------------------------------------------------------------- model and parts
 
-bool TBAE3DObject::BuildPlayerBasic(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) {
-    PLDATA_TYPE eKind = PLDATA_TYPE::ePLT_MAX;
+void TBAE3DObject::TakeModel(PLDATA_TYPE eKind) {
     PreLoadManager* models = R27_GLOBAL::CACHE_MANAGER();
-    if (tPlayer && models && ModelOfRole(*tPlayer, ePPHand, eKind)) OBJECT(models->PopObject(eKind));
+    if (models) OBJECT(models->PopObject(eKind));
+}
+
+bool TBAE3DObject::BuildPlayerBasic(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) {
+    if (!tPlayer) return true;
+    // A player without a card is built as a blank card's: right-handed, over arm.
+    static const PlayerCard kBlank;
+    const PlayerCard* card = tPlayer->PLAYER_CARD() ? tPlayer->PLAYER_CARD() : &kBlank;
+    const int role = static_cast<int>(tPlayer->PLAYER_ROLE());
+    if (role == static_cast<int>(SIPLAYER_ROLE::eSR_CATCHER)) {
+        CreateCatcherBasic(*card);
+    } else if (role == static_cast<int>(SIPLAYER_ROLE::eSR_PITCHER)) {
+        CreatePitcherBasic(*card);
+    } else if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_FBMAN) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN)) {
+        TakeModel(card->IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R);
+    } else if (role == static_cast<int>(SIPLAYER_ROLE::eSR_BATTER)) {
+        CreateBatterBasic(*card, ePPHand);
+    } else if (role >= static_cast<int>(SIPLAYER_ROLE::eSR_1ST_RUNNER) &&
+               role <= static_cast<int>(SIPLAYER_ROLE::eSR_3ST_RUNNER)) {
+        CreateRunnerBasic(*card);
+    }
     return true;
+}
+
+bool TBAE3DObject::BuildPlayerByDisplay(const PlayerCard& cardInfo, bool bAttacker) {
+    if (bAttacker)
+        CreateBatterBasic(cardInfo, PITCHER_HAND::ePH_RP_OVER);
+    else
+        CreatePitcherBasic(cardInfo);
+    return true;
+}
+
+bool TBAE3DObject::BuildPlayerByPhoto() {
+    TakeModel(PLDATA_TYPE::ePLT_DEFENDER_R);
+    return true;
+}
+
+void TBAE3DObject::CreateCatcherBasic(const PlayerCard&) { TakeModel(PLDATA_TYPE::ePLT_DEFENDER_R); }
+
+void TBAE3DObject::CreatePitcherBasic(const PlayerCard& cardInfo) {
+    TakeModel(cardInfo.IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R);
+    Animator* animator = m_BAnimator.get();
+    PlayerDressing::WithOverride<PitcherAnimOverrider>(
+        PlayerDressing::PitcherOverrideName(cardInfo.GetPitcherHand()),
+        [&](const PitcherAnimOverrider& overrider) { CustUtil::ReplaceAnimController(animator, overrider); });
+}
+
+void TBAE3DObject::CreateRunnerBasic(const PlayerCard& cardInfo) {
+    TakeModel(cardInfo.IS_LEFTHITTER() ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R);
+}
+
+void TBAE3DObject::CreateBatterBasic(const PlayerCard& cardInfo, PITCHER_HAND pHand) {
+    bool bLeft = cardInfo.IS_LEFTHITTER();
+    if (cardInfo.IS_SWITCH_HITTER()) {
+        // Against a right-handed pitcher (hands 0 to 2) from the left, against a left-hander from the right.
+        const int hand = static_cast<int>(pHand);
+        bLeft = hand >= static_cast<int>(PITCHER_HAND::ePH_RP_OVER) && hand <= static_cast<int>(PITCHER_HAND::ePH_RP_UNDER);
+    }
+    TakeModel(bLeft ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R);
+    Animator* animator = m_BAnimator.get();
+    PlayerDressing::WithOverride<BatterAnimOverrider>(
+        PlayerDressing::BatterOverrideName(cardInfo.COSTUME_INFO()->m_FormType, bLeft),
+        [&](const BatterAnimOverrider& overrider) { CustUtil::ReplaceBatterAnimController(animator, overrider, bLeft); });
+}
+
+// ---------------------------------------------------------------- dressing
+
+void TBAE3DObject::BuildEquip(TBAEPlayer* tPlayer, PITCHER_HAND /*ePPHand*/) {
+    const PlayerCard* card = tPlayer ? tPlayer->PLAYER_CARD() : nullptr;
+    if (!m_BaseObject || !card) return;
+    const int role = static_cast<int>(tPlayer->PLAYER_ROLE());
+    const bool fielder = role >= static_cast<int>(SIPLAYER_ROLE::eSR_CATCHER) && role <= static_cast<int>(SIPLAYER_ROLE::eSR_RFMAN);
+    // A client without the customisation system dresses no match body.
+    MatchBodyLookOutlet* looks = MatchBodyLookOutlet::Current();
+    if (!looks) return;
+    MatchBodyLook look;
+    if (!looks->LookOf(*tPlayer, fielder, look) || !look.parts) {
+        LogError("TBAE3DObject: no look for " + card->GetPlayerName() + "; the model stays bare");
+        return;
+    }
+    if (fielder)
+        AttachDefenderItem(*card, look);
+    else
+        AttachAttackerItem(*card, tPlayer->PLAYER_ROLE(), look);
+    ApplyHeight();
+    ApplyBodyData();
+    ApplyFaceCostumeData();
+}
+
+PlayerDressing::DressOrder TBAE3DObject::Order(const PlayerCard& cardInfo, const MatchBodyLook& look) const {
+    PlayerDressing::DressOrder order;
+    order.parts = &*look.parts;
+    order.card = &cardInfo;
+    order.teamType = look.teamType;
+    order.custom = look.custom;
+    order.backNo = cardInfo.COSTUME_INFO()->m_BackNo;
+    // The side follows the card's batting hand, also for a switch hitter batting from the other side.
+    order.bLeftHitter = cardInfo.IS_LEFTHITTER();
+    order.bCatcherGear = true;
+    return order;
+}
+
+void TBAE3DObject::AttachDefenderItem(const PlayerCard& cardInfo, const MatchBodyLook& look) {
+    if (!look.parts) return;
+    const uint32_t uniformUID = m_Dressing.DressFielder(Order(cardInfo, look));
+    DressTeamLook(cardInfo, look, uniformUID, Part(*look.parts, IE::eIE_CAP));
+}
+
+void TBAE3DObject::AttachAttackerItem(const PlayerCard& cardInfo, SIPLAYER_ROLE ePRole, const MatchBodyLook& look) {
+    if (!look.parts) return;
+    PlayerDressing::DressOrder order = Order(cardInfo, look);
+    order.bGuards = ePRole == SIPLAYER_ROLE::eSR_BATTER;
+    const uint32_t uniformUID = m_Dressing.DressAttacker(order);
+    DressTeamLook(cardInfo, look, uniformUID, Part(*look.parts, IE::eIE_HELMET));
+}
+
+void TBAE3DObject::DressTeamLook(const PlayerCard& cardInfo, const MatchBodyLook& look, uint32_t uniformUID,
+                                 uint32_t capPartID) {
+    if (look.custom && look.custom->m_UsedCustomizing)
+        m_Dressing.ApplyEmblem(look.uniformEmblem, look.capEmblem, uniformUID, capPartID);
+    if (look.custom)
+        m_Dressing.ApplyBackName(look.backName, look.backNameFallback, uniformUID);
+    else
+        ApplyCachedBackName(cardInfo, uniformUID);
+}
+
+void TBAE3DObject::ApplyCachedBackName(const PlayerCard& cardInfo, uint32_t uniformUID) {
+    GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
+    if (!objects) {
+        DetachEquip(AE::eAE_BNAME);
+        return;
+    }
+    GameObject* cacheObject = objects->GetObject(GOB::TextureCache);
+    const TextureCache* cache = cacheObject ? cacheObject->GetComponent<TextureCache>() : nullptr;
+    GameObject* part = GetAttachedEquip(AE::eAE_BNAME);
+    if (!cache || !part) return;
+    if (std::shared_ptr<Texture2D> picture = cache->GetTexture(cardInfo.COSTUME_INFO()->m_BackName))
+        CustUtil::ApplyCustomizingTexture(part, picture, PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
+}
+
+void TBAE3DObject::AttachCostumePlayerItem(const PlayerCard& cardInfo, const GameUtil::PartsIDList& partsIDList,
+                                           TEAM_TYPE teamType) {
+    if (!m_TCData) {
+        LogError("TBAE3DObject: a costume display needs its team customising data (TCDATA)");
+        return;
+    }
+    const CompactTeamCustomizingData& tc = *m_TCData;
+    PlayerDressing::DressOrder order;
+    order.parts = &partsIDList;
+    order.card = &cardInfo;
+    order.teamType = teamType;
+    order.custom = &tc;
+    order.backNo = cardInfo.COSTUME_INFO()->m_BackNo;
+    const uint32_t uniformUID = m_Dressing.DressUniform(order, DEF_COLOR::eDC_NUMBER1);
+    m_Dressing.AttachPart(Part(partsIDList, IE::eIE_CAP_LOGO), AE::eAE_CLOGO);
+    GameObject* backName = m_Dressing.AttachPart(Part(partsIDList, IE::eIE_BNAME), AE::eAE_BNAME);
+    MatchBodyLookOutlet* looks = MatchBodyLookOutlet::Current();
+    if (tc.m_UsedCustomizing) {
+        std::shared_ptr<Texture> uniform, cap;
+        if (looks) looks->TeamEmblem(cardInfo.TEAM_DBKEY(), uniform, cap);
+        m_Dressing.ApplyEmblem(uniform, cap, uniformUID, Part(partsIDList, IE::eIE_CAP));
+        if (backName) backName->SetActive(tc.GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_BACK_NAME) == 1);
+    }
+    if (backName && looks)
+        if (std::shared_ptr<Texture> picture = looks->StoredBackName(cardInfo))
+            CustUtil::ApplyCustomizingTexture(backName, picture, PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NAME));
+    if (cardInfo.IS_LEFT_DEFENDER()) {
+        m_Dressing.AttachPart(Part(partsIDList, IE::eIE_HAND_L), AE::eAE_HAND);
+        m_Dressing.AttachPart(Part(partsIDList, IE::eIE_GLOVE_R), AE::eAE_GLOVE);
+    } else {
+        m_Dressing.AttachPart(Part(partsIDList, IE::eIE_GLOVE_L), AE::eAE_GLOVE);
+        m_Dressing.AttachPart(Part(partsIDList, IE::eIE_HAND_R), AE::eAE_HAND);
+    }
+    for (const auto& [entry, slot] : {std::pair{IE::eIE_CAP, AE::eAE_CAP}, std::pair{IE::eIE_FACE, AE::eAE_FACE},
+                                      std::pair{IE::eIE_BEARD, AE::eAE_BEARD}, std::pair{IE::eIE_HAIR, AE::eAE_HAIR},
+                                      std::pair{IE::eIE_SHOSE, AE::eAE_SHOSE}, std::pair{IE::eIE_GOGGLE, AE::eAE_GOGGLE},
+                                      std::pair{IE::eIE_ARMBAND_L, AE::eAE_ARMBAND_L},
+                                      std::pair{IE::eIE_ARMBAND_R, AE::eAE_ARMBAND_R}})
+        m_Dressing.AttachPart(Part(partsIDList, entry), slot);
+}
+
+void TBAE3DObject::RefreshFrontNumber(FRONT_NUMBER_ATTACH_TYPE attachType, uint32_t bodyPartsID,
+                                      uint32_t fNumberPartsID, uint8_t backNo) {
+    DetachFrontNumbers();
+    const uint32_t uniformUID = PlayerDressing::UniformUID(bodyPartsID);
+    GameObject* front = m_Dressing.AttachPart(
+        fNumberPartsID, attachType == FRONT_NUMBER_ATTACH_TYPE::E_LEFT ? AE::eAE_FLNUMBER : AE::eAE_FRNUMBER);
+    PlayerDressing::PaintFrontNumber(front, backNo, uniformUID, DEF_COLOR::eDC_NUMBER1);
+    ApplyBodyData();
+}
+
+// ---------------------------------------------------------------- level of detail
+
+void TBAE3DObject::UpdateSceenPosition(const engine::Camera* mainCamera) {
+    GameObject* model = m_BaseObject.get();
+    if (!model || !mainCamera) return;
+    const Vector3 feet = model->transform()->position();
+    const Vector3 a = mainCamera->WorldToScreenPoint(feet);
+    const Vector3 b = mainCamera->WorldToScreenPoint(feet + Vector3(0.0f, 1.8f, 0.0f));
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const auto onScreen = [&](const Vector3& p) { return p.z > 0.0f && p.x >= 0.0f && p.x <= width && p.y >= 0.0f && p.y <= height; };
+    if (height <= 0.0f || (!onScreen(a) && !onScreen(b))) return;
+    const float d = Vector3::Distance(Vector3(a.x, a.y, 0.0f), Vector3(b.x, b.y, 0.0f)) / height;
+    const bool bFront = Vector3::Angle(model->transform()->forward(), mainCamera->transform()->forward()) >= 80.0f;
+    if (d > 0.13f)
+        ActiveNearLODObject(bFront);
+    else
+        ActiveFarLODObject(bFront);
+}
+
+void TBAE3DObject::ActiveNearLODObject(bool bFront) {
+    ActiveEquip(AE::eAE_FRNUMBER, bFront);
+    ActiveEquip(AE::eAE_FLNUMBER, true);
+    ActiveEquip(AE::eAE_BEARD, true);
+    ActiveEquip(AE::eAE_HAIR, true);
+    ActiveEquip(AE::eAE_CLOGO, bFront);
+    ActiveEquip(AE::eAE_BNAME, true);
+}
+
+void TBAE3DObject::ActiveFarLODObject(bool bFront) {
+    ActiveEquip(AE::eAE_FRNUMBER, false);
+    // Far away the left front number goes as the right one does, from the front too.
+    ActiveEquip(AE::eAE_FLNUMBER, false);
+    ActiveEquip(AE::eAE_BEARD, false);
+    // The hair stays as it is seen from the front, and goes from behind.
+    if (!bFront) ActiveEquip(AE::eAE_HAIR, false);
+    ActiveEquip(AE::eAE_CLOGO, bFront);
+    ActiveEquip(AE::eAE_BNAME, !bFront);
 }
 
 void TBAE3DObject::AttachObject(const std::string& eFObject, GameObject* child) {

@@ -8,20 +8,27 @@
 // shadow) and sets the IK of each motion from the motion IK table. Nothing is drawn: the IK pass that
 // turns the requests into a pose is the presentation's.
 //
-// The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role. Its
-// part slots are the dressing shared with the lobby player model (PlayerDressing): parts attach,
-// detach and shape there. The animation overrides of pitchers and batters and the match's own
-// dressing order (BuildEquip: which part list, numbers, emblems, back name) are not built: the
-// model keeps its own controller and wears only what is attached to its slots. A body whose motion looks at the ball registers its IK under
-// the owner's role, so each new ball re-aims it.
+// The model comes from the model cache (R27_GLOBAL::CACHE_MANAGER) by the owner's field role, with
+// the pitchers' override by delivery and the batters' by batting form. BuildEquip dresses it in the
+// match's order through the dressing shared with the lobby player model (PlayerDressing): the look
+// (team side, part list, team customising data, emblem, back-name pictures) comes from the layers
+// above through MatchBodyLookOutlet; a card whose part list cannot be chosen gets its team number's
+// table list there. With team customising data the back name is the card's stored picture or else
+// the rendered back name of his costume (the lobby model leaves it bare); without, it is the scene's
+// texture cache entry of the costume back name, or no back-name part when the match has no scene
+// objects. A body whose motion looks at the ball registers its IK under the owner's role, so each
+// new ball re-aims it. The level-of-detail pass over the small parts is present but nothing runs it.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/CompactTeamCustomizingData.h"
 #include "foundation/Engine.h"
 #include "foundation/ObjectFinder.h"
+#include "foundation/PreLoadManager.h"
+#include "foundation/SIPLAYER_ROLE.h"
 #include "foundation/TBAECacheObject.h"
 #include "match/players/DelayActive.h"
 #include "match/players/PlayerDressing.h"
@@ -29,11 +36,17 @@
 #include "match/players/SmoothRotator.h"
 #include "match/players/TBAEObject.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace ballpark {
 
 class CompactTeamCustomizingData;
+class PlayerCard;
 class PlayerCostumeData;
 class SIAnimationNameData;
+struct MatchBodyLook;
 
 class TBAE3DObject : public TBAECacheObject, public TBAEObject {
 public:
@@ -76,9 +89,11 @@ public:
     void LookAt(const Vector3& v3Pos, float fDur, bool bLeft) override;
     void SetName(const std::string& strName) override;
     void SetActive(bool bActive, float fDelay) override;
-    // The model by the owner's field role; true.
+    // The model by the owner's field role (no model for a role beyond the runners); true.
     bool BuildPlayerBasic(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) override;
-    void BuildEquip(TBAEPlayer*, PITCHER_HAND) override {}
+    // Dresses the model in the match's order, then height, body and face shapes (the pitcher hand is
+    // not used). Nothing without a model, a card or a look (logged).
+    void BuildEquip(TBAEPlayer* tPlayer, PITCHER_HAND ePPHand) override;
     void AttachObject(const std::string& eFObject, GameObject* child) override;
     void ActiveEquip(ATTACH_EQUIP eAEquip, bool bActive) override;
     std::string GetDummyName(DUMMY_TYPE eDType, bool bLeft) override;
@@ -123,6 +138,44 @@ public:
     // Advances a delayed show or hide.
     void ForceUpdate() override;
     void UpdateObject() override {}
+
+    // ---- model choice
+    // An attacker bats as against an over-arm right-hander; otherwise the pitcher model. True.
+    bool BuildPlayerByDisplay(const PlayerCard& cardInfo, bool bAttacker);
+    // The right-handed fielder's model. True.
+    bool BuildPlayerByPhoto();
+    void CreateCatcherBasic(const PlayerCard& cardInfo);
+    // By throwing hand, with the override of the card's delivery.
+    void CreatePitcherBasic(const PlayerCard& cardInfo);
+    // By the card's batting hand.
+    void CreateRunnerBasic(const PlayerCard& cardInfo);
+    // By the side he bats from against that pitcher hand (a switch hitter bats left against a
+    // right-hander), with the override of his batting form.
+    void CreateBatterBasic(const PlayerCard& cardInfo, PITCHER_HAND pHand);
+
+    // ---- dressing
+    // The match's two orders on a look (a fielder's emblem is his team's, kept after the first).
+    void AttachDefenderItem(const PlayerCard& cardInfo, const MatchBodyLook& look);
+    void AttachAttackerItem(const PlayerCard& cardInfo, SIPLAYER_ROLE ePRole, const MatchBodyLook& look);
+    // A costume display from a part list and TCDATA (logged and nothing without it): uniform,
+    // numbers, logos and back name, the emblem when the team uses its own, then the rest.
+    void AttachCostumePlayerItem(const PlayerCard& cardInfo, const GameUtil::PartsIDList& partsIDList,
+                                 TEAM_TYPE teamType);
+    // A photo model wears nothing more; true.
+    bool AttachPhotoItem(const PlayerCard&) { return true; }
+    // Both front numbers off; the part into the left or right one, painted with the number in the
+    // body uniform's eDC_NUMBER1; then the body shape again.
+    void RefreshFrontNumber(FRONT_NUMBER_ATTACH_TYPE attachType, uint32_t bodyPartsID, uint32_t fNumberPartsID,
+                            uint8_t backNo);
+
+    // ---- level of detail of the small parts (nothing runs it)
+    // Near when the model's height on the camera's screen is more than 0.13 of the screen, seen
+    // from the front when the model faces the camera (80 degrees or more between their forwards);
+    // nothing when neither the feet nor the head are on screen or without a camera (the main game
+    // camera lives above the players, so it is handed in).
+    void UpdateSceenPosition(const engine::Camera* mainCamera);
+    void ActiveNearLODObject(bool bFront);
+    void ActiveFarLODObject(bool bFront);
 
     // The common play routine: type -1 plays nothing; a hidden model only records the motion.
     void PlayAnimationAll(PLAYER_MOTION_TYPE ePMotionType, float fSpeedRate, float fStartRate, bool bFroce,
@@ -172,6 +225,15 @@ private:
     void UnRegistLookIK();
     // The owner's card throws left-handed.
     bool IsLeftDefender() const;
+    // The model of that kind from the model cache (none without a cache).
+    void TakeModel(PLDATA_TYPE eKind);
+    // The team's emblem where its settings use it (the cap logo tinted by the cap part's uniform),
+    // and the back name.
+    void DressTeamLook(const PlayerCard& cardInfo, const MatchBodyLook& look, uint32_t uniformUID, uint32_t capPartID);
+    // The back name without team customising data: the scene texture cache's picture of the
+    // costume back name in eDC_NUMBER1, or the part detached when the match has no scene objects.
+    void ApplyCachedBackName(const PlayerCard& cardInfo, uint32_t uniformUID);
+    PlayerDressing::DressOrder Order(const PlayerCard& cardInfo, const MatchBodyLook& look) const;
     // Faces the model along the direction at once (a zero direction keeps the facing).
     void Face(const Vector3& v3Dir);
 

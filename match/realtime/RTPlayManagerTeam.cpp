@@ -11,6 +11,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
+#include "match/realtime/VsBackNameOutlet.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "net/GamePotManager.h"
 #include "net/TAccountManager.h"
@@ -50,6 +51,8 @@ void RTPlayManager::ClearVSTeamInfo() {
     VsTeamClearInfo();
     m_bVsTeamBaseInfo = false;
     m_eDataStatus = E_CHECK_DATA_STATUS::eCDS_NONE;
+    // The opponent's rendered back names go with him.
+    if (VsBackNameOutlet* names = VsBackNameOutlet::Current()) names->ClearVSTeamPlayerBackName();
 }
 
 void RTPlayManager::VsTeamClearInfo() {
@@ -168,6 +171,7 @@ void RTPlayManager::VsTeamBuildPlayerCard() {
     };
     for (const auto& pitcher : m_vsTeamInfo.pitcherBaseInfo) build(*pitcher, false);
     for (const auto& batter : m_vsTeamInfo.batterBaseInfo) build(*batter, true);
+    if (VsBackNameOutlet* names = VsBackNameOutlet::Current()) names->BuildVSTeamPlayerBackName();
 }
 
 PlayerCard* RTPlayManager::GetVsTeamPlayerCard(uint32_t uid) const {

@@ -6,9 +6,11 @@
 #include "engine/text/Format.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/players/TBAEPlayer.h"
+#include "presentation/stadium/TeamEmblemOutlet.h"
 
 namespace ballpark {
 
@@ -98,10 +100,19 @@ void TPU_EScoreBoard::SetActive(bool bActive) {
 
 void TPU_EScoreBoard::FillData(RECORD_TYPE eRType, const TBAEPlayInfo& tplay_info) {
     m_eCurrRecordType = eRType;
-    // The emblem sets come from the customisation system, which makes no emblem yet: the four
-    // emblem images keep the texture the canvas has.
     const TBAETeam* away = tplay_info.AWAY_TEAM();
     const TBAETeam* home = tplay_info.HOME_TEAM();
+    // The emblem sets from the customisation system; without it, or for an emblem it has no picture
+    // of, the image keeps the canvas's texture.
+    if (TeamEmblemOutlet* emblems = TINFO::TEAM_EMBLEM_OUTLET()) {
+        const TBAETeam* teams[2] = {away, home};
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (!teams[i]) continue;
+            const TeamEmblemSet set = emblems->GetEmblem(teams[i]->GAME_INDEX(), teams[i]->TEAM_LOGO());
+            if (engine::RawImage* big = m_TeamLogo[i].get(); big && set.bigEmblem) big->texture(set.bigEmblem);
+            if (engine::RawImage* small = m_TeamLogos[i].get(); small && set.smallEmblem) small->texture(set.smallEmblem);
+        }
+    }
     for (int32_t order = 0; order < 9; ++order) {
         if (const TBAEPlayer* batter = away ? away->GetBatterLineup(order) : nullptr; batter && batter->PLAYER_CARD()) {
             SetLineUpInfo(TEAM_TYPE::eTM_AWAY, order, batter->PLAYER_CARD());

@@ -1,6 +1,7 @@
 #pragma once
 // TeamEmblemOutlet: where the dugouts fetch a team's own emblem textures (a uniform emblem and a cap
-// emblem) for a team that uses its customised emblem. The team customisation implements it and the
+// emblem) for a team that uses its customised emblem, and the stadium score board its big and small
+// emblems. The team customisation implements it and the
 // registry hands it out (TINFO::TEAM_EMBLEM_OUTLET(); none while no emblem maker exists, and then
 // the figures keep the logos of their part lists).
 #include <cstdint>
@@ -14,6 +15,8 @@ namespace ballpark {
 struct TeamEmblemSet {
     std::shared_ptr<Texture> uniformEmblem;
     std::shared_ptr<Texture> capEmblem;
+    std::shared_ptr<Texture> bigEmblem;
+    std::shared_ptr<Texture> smallEmblem;
 };
 
 class TeamEmblemOutlet {

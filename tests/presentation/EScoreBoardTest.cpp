@@ -22,6 +22,7 @@
 #include "match/team/TBAETeam.h"
 #include "presentation/GroundManager.h"
 #include "presentation/stadium/StadiumTemplate.h"
+#include "presentation/stadium/TeamEmblemOutlet.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
@@ -133,6 +134,41 @@ TEST_F(EScoreBoardTest, HitsAndWalksCountForTheTeamAtBat) {
     holder.UpdateElectricScoreBoard(*play, 0);  // counts on from the counter set
     EXPECT_EQ(Column(kAway, 'H'), "8");
     EXPECT_EQ(Column(kAway, 'B'), "4");
+}
+
+// Emblem sets named after the team's game index and logo number they were asked for; logo 0 has
+// no small emblem.
+class NamedEmblems : public TeamEmblemOutlet {
+public:
+    TeamEmblemSet GetEmblem(std::uint32_t gameIndex, std::int32_t emblemNo) override {
+        const std::string key = std::to_string(gameIndex) + "/" + std::to_string(emblemNo);
+        TeamEmblemSet set;
+        set.bigEmblem = std::make_shared<engine::Texture2D>("big " + key, 4, 4);
+        if (emblemNo != 0) set.smallEmblem = std::make_shared<engine::Texture2D>("small " + key, 4, 4);
+        return set;
+    }
+};
+
+TEST_F(EScoreBoardTest, TheBoardShowsEachTeamsEmblemsFromTheCustomisation) {
+    auto image = [&](const char* path) {
+        Transform* child = holder.CANVAS()->transform()->Find(path);
+        const engine::RawImage* raw = child ? child->gameObject()->GetComponent<engine::RawImage>() : nullptr;
+        const auto texture = raw ? raw->texture() : nullptr;
+        return texture ? texture->name() : std::string("-");
+    };
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);  // no customisation: the canvas's own
+    EXPECT_EQ(image("TeamLogo_Away"), "-");
+    NamedEmblems emblems;
+    TINFO::TEAM_EMBLEM_OUTLET(&emblems);
+    holder.FillData(RECORD_TYPE::eRT_INSTANCE_RECORD, *play);
+    TINFO::TEAM_EMBLEM_OUTLET(nullptr);
+    for (TEAM_TYPE side : {kAway, kHome}) {
+        const TBAETeam* team = play->GetTeam(side);
+        const std::string key = std::to_string(team->GAME_INDEX()) + "/" + std::to_string(team->TEAM_LOGO());
+        const bool away = side == kAway;
+        EXPECT_EQ(image(away ? "TeamLogo_Away" : "TeamLogo_Home"), "big " + key);
+        EXPECT_EQ(image(away ? "TeamLogos_Away" : "TeamLogos_Home"), team->TEAM_LOGO() ? "small " + key : "-");
+    }
 }
 
 TEST_F(EScoreBoardTest, TheLineUpsShowTheBatterAndThePitcherMarkerMovesAtANewHalfInning) {

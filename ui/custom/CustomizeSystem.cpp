@@ -112,6 +112,8 @@ CustomizeSystem::CustomizeSystem() = default;
 CustomizeSystem::~CustomizeSystem() {
     if (TINFO::TEAM_EMBLEM_OUTLET() == &m_EmblemOutlet) TINFO::TEAM_EMBLEM_OUTLET(nullptr);
     if (TINFO::PHOTO_OUTLET() == this) TINFO::PHOTO_OUTLET(nullptr);
+    if (MatchBodyLookOutlet::Current() == &m_BodyLooks) MatchBodyLookOutlet::Use(nullptr);
+    if (VsBackNameOutlet::Current() == this) VsBackNameOutlet::Use(nullptr);
 }
 
 bool CustomizeSystem::Initialize() {
@@ -157,6 +159,8 @@ bool CustomizeSystem::Initialize() {
     SetACtiveFaceCamera(false);
     if (!TINFO::TEAM_EMBLEM_OUTLET()) TINFO::TEAM_EMBLEM_OUTLET(&m_EmblemOutlet);
     TINFO::PHOTO_OUTLET(this);
+    MatchBodyLookOutlet::Use(&m_BodyLooks);
+    VsBackNameOutlet::Use(this);
     return true;
 }
 
@@ -376,6 +380,8 @@ void CustomizeSystem::CheckEmblemGroup(EmblemTexture& entry) {
 TeamEmblemSet CustomizeSystem::EmblemOutlet::GetEmblem(std::uint32_t teamKey, std::int32_t emblemNo) {
     TeamEmblemSet set;
     if (EmblemTexture* entry = m_Owner.GetEmblem(teamKey, emblemNo)) {
+        set.bigEmblem = entry->m_EmblemBig;
+        set.smallEmblem = entry->m_EmblemSmall;
         set.uniformEmblem = entry->m_EmblemUniform;
         set.capEmblem = entry->m_EmblemCap;
     }
@@ -558,7 +564,11 @@ void CustomizeSystem::DrawFaceStandIn(const PlayerCard& card) {
 void CustomizeSystem::SaveFaceImageData(const PlayerCard& card) {
     DBManager* db = ImageDatabase();
     if (!m_FaceCamera || !m_FaceCamera->targetTexture() || !db) return;
-    DrawFaceStandIn(card);
+    GameObject* model = nullptr;
+    for (std::size_t i = 0; i < m_PlayerFaceCards.size(); ++i)
+        if (m_PlayerFaceCards[i] == &card) model = m_PlayerFaceList[i].get();
+    if (!m_FaceRenderer || !m_FaceRenderer->RenderFace(*m_FaceCamera, model, card, *m_FaceCamera->targetTexture()))
+        DrawFaceStandIn(card);
     const std::vector<std::uint8_t> png = ReadBackPng(*m_FaceCamera->targetTexture());
     if (png.empty()) return;
     db->UpdatePlayerImage(card, PLAYER_IMAGE_COLUMN::f_face, png);

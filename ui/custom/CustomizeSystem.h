@@ -8,8 +8,9 @@
 //    cached per (team key, card unique id).
 //  - Opponent back names of a real-time match: drawn into textures kept only in memory, by name; the
 //    names are outside input, so they lose control characters and broken sequences, are capped at
-//    kMaxBackNameUnits UTF-16 units, and are clipped to the picture. ClearVSTeamPlayerBackName forgets
-//    them when the match ends.
+//    kMaxBackNameUnits UTF-16 units, and are clipped to the picture. The real-time match manager has
+//    them drawn once it has built the opponent's cards and forgets them (ClearVSTeamPlayerBackName)
+//    when the match ends, through VsBackNameOutlet, which the system sets to itself in Initialize.
 //  - The photo jobs (PlayerPhotoOutlet): one card per step.
 //
 // Initialize instantiates the template (PREFAB_NAME, "UIPrefabs/CustomizeSystem"), which holds the
@@ -18,9 +19,11 @@
 // job makes it again).
 //
 // Face photos: each photo model is a lobby player model (TBAEUIPlayer) built as a face-only figure
-// from the body pool and dressed by the card's photo part list. The window's off-screen face render
-// is not built, so the face camera's picture is a stand-in (the card's name and "no renderer" on a
-// flat colour, said once in the log) that takes the same read-back, PNG and database path.
+// from the body pool and dressed by the card's photo part list. With a face renderer (the window's,
+// FACE_RENDERER) the face camera's view of the model is drawn off screen into its render texture;
+// without one, or when it draws nothing, the picture is a stand-in (the card's name and "no
+// renderer" on a flat colour, said once in the log). Either takes the same read-back, PNG and
+// database path.
 #include <array>
 #include <cstdint>
 #include <list>
@@ -32,7 +35,10 @@
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
+#include "match/realtime/VsBackNameOutlet.h"
 #include "presentation/stadium/TeamEmblemOutlet.h"
+#include "ui/custom/FaceRenderOutlet.h"
+#include "ui/custom/MatchBodyLooks.h"
 #include "ui/framework/PlayerPhotoOutlet.h"
 
 namespace engine {
@@ -87,7 +93,7 @@ struct BacknameTexture {
 // "width" x "height"). Idempotent.
 void RegisterCustomizeComponents();
 
-class CustomizeSystem : public PlayerPhotoOutlet {
+class CustomizeSystem : public PlayerPhotoOutlet, public VsBackNameOutlet {
 public:
     static constexpr std::size_t kMaxBackNameUnits = 16;
     // The face photo model's place: model i (from 1) stands at x = kModelSpacing * i.
@@ -116,6 +122,9 @@ public:
     RenderTexture* GetBackNameCameraTexture() const;
     NameSystem* BACKNAME_SYSTEM() const { return m_BacknameSystem; }
     engine::Camera* FACE_CAMERA() const { return m_FaceCamera; }
+    // The renderer of the face photos (borrowed; none: stand-in pictures).
+    FaceRenderOutlet* FACE_RENDERER() const { return m_FaceRenderer; }
+    void FACE_RENDERER(FaceRenderOutlet* value) { m_FaceRenderer = value; }
 
     // Drops every cached texture and the photo models.
     void Destroy();
@@ -135,6 +144,8 @@ public:
     const std::list<EmblemTexture>& EMBLEM_LIST() const { return m_EmblemList; }
     // The dugouts' way to the uniform lettering and cap logo of a team (by the key they give).
     TeamEmblemOutlet* EMBLEM_OUTLET() { return &m_EmblemOutlet; }
+    // What the match bodies wear (the client's MatchBodyLookOutlet once initialised).
+    MatchBodyLookOutlet* BODY_LOOKS() { return &m_BodyLooks; }
 
     // --- player images ---
     std::shared_ptr<Texture> GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE type, const PlayerCard& card);
@@ -163,8 +174,8 @@ public:
     // --- opponent back names ---
     void CreateBacknameTexture(const std::string& name);
     std::shared_ptr<Texture> GetBacknameTextureData(const std::string& name) const;
-    std::int32_t BuildVSTeamPlayerBackName();
-    void ClearVSTeamPlayerBackName() { m_BacknameDataList.clear(); }
+    std::int32_t BuildVSTeamPlayerBackName() override;
+    void ClearVSTeamPlayerBackName() override { m_BacknameDataList.clear(); }
     // The text an opponent back name is kept and drawn as.
     static std::string SanitizeBackName(const std::string& name);
     const std::list<BacknameTexture>& BACKNAME_DATA_LIST() const { return m_BacknameDataList; }
@@ -209,7 +220,9 @@ private:
     std::vector<const PlayerCard*> m_PhotoCards;       // the cards of the running BuildPlayerPhotoAll
     std::list<BacknameTexture> m_BacknameDataList;
     bool m_StandInSaid = false;
+    FaceRenderOutlet* m_FaceRenderer = nullptr;
     EmblemOutlet m_EmblemOutlet{*this};
+    MatchBodyLooks m_BodyLooks{*this};
 };
 
 }  // namespace ballpark

@@ -43,21 +43,6 @@ uint32_t Part(const TBAEUIPlayer::PartsIDList& list, IE entry) { return list[sta
 
 constexpr float kBlendIn = 0.1f;
 
-// Loads an override template (none for an empty name), hands its overrider to apply and destroys
-// the loaded copy at once; a missing template is logged and changes nothing.
-template <class Overrider, class Apply>
-void WithOverride(const std::string& name, Apply apply) {
-    DataReadManager* reader = TINFO::data();
-    if (name.empty() || !reader) return;
-    GameObject* loaded = reader->LoadObject(name, BundleType::Player);
-    if (!loaded) {
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "  LoadedObject == nul " + name);
-        return;
-    }
-    if (const Overrider* overrider = loaded->GetComponent<Overrider>()) apply(*overrider);
-    Object::DestroyImmediate(loaded);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- motion script
@@ -179,27 +164,18 @@ void TBAEUIPlayer::CreateBatterBasic(const PlayerCostumeData& csData, PITCHER_HA
     bool bLeft = csData.IS_LEFTHITTER();
     if (csData.IS_SWITCH_HITTER()) bLeft = static_cast<int>(pHand) >= 0 && static_cast<int>(pHand) <= 2;
     TakeBody(bLeft ? PLDATA_TYPE::ePLT_BATTER_L : PLDATA_TYPE::ePLT_BATTER_R);
-    std::string name;
-    if (csData.m_FormType == 1) name = bLeft ? "Player/Override/BT1_L" : "Player/Override/BT1_R";
-    if (csData.m_FormType == 2) name = bLeft ? "Player/Override/BT2_L" : "Player/Override/BT2_R";
     Animator* animator = m_BAnimator.get();
-    WithOverride<BatterAnimOverrider>(name, [&](const BatterAnimOverrider& overrider) {
+    PlayerDressing::WithOverride<BatterAnimOverrider>(PlayerDressing::BatterOverrideName(csData.m_FormType, bLeft),
+                                                      [&](const BatterAnimOverrider& overrider) {
         CustUtil::ReplaceBatterAnimController(animator, overrider, bLeft);
     });
 }
 
 void TBAEUIPlayer::CreatePitcherBasic(const PlayerCostumeData& csData) {
-    std::string name;
-    switch (csData.GetPitcherHand()) {
-        case PITCHER_HAND::ePH_RP_SIDE:
-        case PITCHER_HAND::ePH_LP_SIDE: name = "Player/Override/PS"; break;
-        case PITCHER_HAND::ePH_RP_UNDER:
-        case PITCHER_HAND::ePH_LP_UNDER: name = "Player/Override/PU"; break;
-        default: break;
-    }
+    const std::string name = PlayerDressing::PitcherOverrideName(csData.GetPitcherHand());
     TakeBody(csData.IS_LEFT_DEFENDER() ? PLDATA_TYPE::ePLT_DEFENDER_L : PLDATA_TYPE::ePLT_DEFENDER_R);
     Animator* animator = m_BAnimator.get();
-    WithOverride<PitcherAnimOverrider>(
+    PlayerDressing::WithOverride<PitcherAnimOverrider>(
         name, [&](const PitcherAnimOverrider& overrider) { CustUtil::ReplaceAnimController(animator, overrider); });
 }
 
@@ -250,111 +226,46 @@ void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCo
     AttachDefenderItem(cardInfo, csData, teamType, list, tc);
 }
 
-void TBAEUIPlayer::PaintNumbers(uint32_t uniformUID, uint8_t backNo, GameObject* front, DEF_COLOR eFrontColor) {
-    PlayerDressing::PaintBackNumber(GetAttachedEquip(AE::eAE_BODY), backNo,
-                                    PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER2),
-                                    PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
-    if (!front) return;
-    std::string left, right;
-    CustUtil::BuildBackNumber(backNo, left, right);
-    CustUtil::ApplyFrontNumber(front, "BNumber/" + left, "BNumber/" + right,
-                               PlayerDressing::UniformColor(uniformUID, eFrontColor));
-}
-
 void TBAEUIPlayer::ApplyEmblem(const PlayerCard& cardInfo, const CompactTeamCustomizingData* tc, uint32_t uniformUID,
                                uint32_t capPartID) {
     CustomizeSystem* cust = TINFO::CUST_SYSTEM();
     if (!tc || !tc->m_UsedCustomizing || !cust) return;
-    EmblemTexture* emblem = cust->GetEmblem(cardInfo.TEAM_DBKEY(), 0);
-    if (!emblem) return;
-    if (GameObject* logo = GetAttachedEquip(AE::eAE_FLOGO))
-        CustUtil::ApplyCustomizingTexture(logo, emblem->m_EmblemUniform,
-                                          PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NUMBER1));
-    if (GameObject* cap = GetAttachedEquip(AE::eAE_CLOGO))
-        CustUtil::ApplyCustomizingTexture(
-            cap, emblem->m_EmblemCap,
-            PlayerDressing::UniformColor(PlayerDressing::UniformUID(capPartID), DEF_COLOR::eDC_NUMBER1));
+    if (EmblemTexture* emblem = cust->GetEmblem(cardInfo.TEAM_DBKEY(), 0))
+        m_Dressing.ApplyEmblem(emblem->m_EmblemUniform, emblem->m_EmblemCap, uniformUID, capPartID);
 }
 
 void TBAEUIPlayer::ApplyStoredBackName(const PlayerCard& cardInfo, uint32_t uniformUID) {
-    GameObject* part = GetAttachedEquip(AE::eAE_BNAME);
-    if (!part) return;
-    part->SetActive(true);
     CustomizeSystem* cust = TINFO::CUST_SYSTEM();
-    const std::shared_ptr<Texture> image = cust ? cust->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, cardInfo) : nullptr;
-    // Without a stored image the part stays bare.
-    if (image)
-        CustUtil::ApplyCustomizingTexture(part, image, PlayerDressing::UniformColor(uniformUID, DEF_COLOR::eDC_NAME));
+    // Without a stored image the part stays bare: the lobby has no rendered fallback.
+    m_Dressing.ApplyBackName(cust ? cust->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, cardInfo) : nullptr,
+                             nullptr, uniformUID);
 }
 
-uint32_t TBAEUIPlayer::DressUniform(const PlayerCard& cardInfo, TEAM_TYPE teamType, const PartsIDList& list,
-                                    const CompactTeamCustomizingData* tc, DEF_COLOR eFrontColor) {
-    const bool home = teamType == TEAM_TYPE::eTM_HOME;
-    const uint32_t bodyID = Part(list, home ? IE::eIE_BODY_H : IE::eIE_BODY_A);
-    m_Dressing.AttachPart(bodyID, AE::eAE_BODY);
-    const uint32_t uniformUID = PlayerDressing::UniformUID(bodyID);
-    GameObject* front = nullptr;
-    if (tc) {
-        const auto place = static_cast<FRONT_NUMBER_ATTACH_TYPE>(tc->GetTCData(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM));
-        if (place == FRONT_NUMBER_ATTACH_TYPE::E_LEFT) front = m_Dressing.AttachPart(Part(list, IE::eIE_FLNUMBER), AE::eAE_FLNUMBER);
-        if (place == FRONT_NUMBER_ATTACH_TYPE::E_RIGHT) front = m_Dressing.AttachPart(Part(list, IE::eIE_FRNUMBER), AE::eAE_FRNUMBER);
-    }
-    PaintNumbers(uniformUID, cardInfo.COSTUME_INFO()->m_BackNo, front, eFrontColor);
-    m_Dressing.AttachPart(Part(list, IE::eIE_FLOGO), AE::eAE_FLOGO);
-    m_Dressing.AttachPart(Part(list, home ? IE::eIE_PANTS_H : IE::eIE_PANTS_A), AE::eAE_PANTS);
-    m_Dressing.AttachPart(Part(list, IE::eIE_UNDER_SHIRTS), AE::eAE_UNDER_SHIRTS);
-    return uniformUID;
+PlayerDressing::DressOrder TBAEUIPlayer::Order(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                               TEAM_TYPE teamType, const PartsIDList& list,
+                                               const CompactTeamCustomizingData* tc) {
+    PlayerDressing::DressOrder order;
+    order.parts = &list;
+    order.card = &cardInfo;
+    order.teamType = teamType;
+    order.custom = tc;
+    order.backNo = cardInfo.COSTUME_INFO()->m_BackNo;
+    order.bLeftHitter = csData.IS_LEFTHITTER();
+    return order;
 }
 
 void TBAEUIPlayer::AttachAttackerItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
                                       TEAM_TYPE teamType, const PartsIDList& list,
                                       const CompactTeamCustomizingData* tc) {
-    const uint32_t uniformUID = DressUniform(cardInfo, teamType, list, tc, DEF_COLOR::eDC_NUMBER3);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HAND_L), AE::eAE_HAND);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HAND_R), AE::eAE_GLOVE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_FACE), AE::eAE_FACE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_BEARD), AE::eAE_BEARD);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HAIR), AE::eAE_HAIR);
-    m_Dressing.AttachPart(Part(list, IE::eIE_SHOSE), AE::eAE_SHOSE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HELMET), AE::eAE_CAP);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HELMET_LOGO), AE::eAE_CLOGO);
-    const bool left = csData.IS_LEFTHITTER();
-    m_Dressing.AttachPart(Part(list, left ? IE::eIE_BAT_R : IE::eIE_BAT_L), AE::eAE_BAT);
-    m_Dressing.AttachPart(Part(list, left ? IE::eIE_GUARD_ARM_R : IE::eIE_GUARD_ARM_L), AE::eAE_GUARD_ARM);
-    m_Dressing.AttachPart(Part(list, left ? IE::eIE_GUARD_FOOT_R : IE::eIE_GUARD_FOOT_L), AE::eAE_GUARD_FOOT);
-    m_Dressing.AttachPart(Part(list, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
-    m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
-    m_Dressing.AttachPart(Part(list, IE::eIE_BNAME), AE::eAE_BNAME);
+    const uint32_t uniformUID = m_Dressing.DressAttacker(Order(cardInfo, csData, teamType, list, tc));
     ApplyEmblem(cardInfo, tc, uniformUID, Part(list, IE::eIE_HELMET));
     ApplyStoredBackName(cardInfo, uniformUID);
 }
 
-void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& /*csData*/,
+void TBAEUIPlayer::AttachDefenderItem(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
                                       TEAM_TYPE teamType, const PartsIDList& list,
                                       const CompactTeamCustomizingData* tc) {
-    const uint32_t uniformUID = DressUniform(cardInfo, teamType, list, tc, DEF_COLOR::eDC_NUMBER1);
-    if (cardInfo.IS_LEFT_DEFENDER()) {
-        m_Dressing.AttachPart(Part(list, IE::eIE_HAND_L), AE::eAE_HAND);
-        m_Dressing.AttachPart(Part(list, IE::eIE_GLOVE_R), AE::eAE_GLOVE);
-    } else {
-        m_Dressing.AttachPart(Part(list, IE::eIE_GLOVE_L), AE::eAE_GLOVE);
-        m_Dressing.AttachPart(Part(list, IE::eIE_HAND_R), AE::eAE_HAND);
-    }
-    m_Dressing.AttachPart(Part(list, IE::eIE_CAP), AE::eAE_CAP);
-    m_Dressing.AttachPart(Part(list, IE::eIE_CAP_LOGO), AE::eAE_CLOGO);
-    if (cardInfo.DEFENSE_POSITION() != DEF_POSITION::ePDP_PITCHER) {
-        m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_R), AE::eAE_ARMBAND_R);
-        m_Dressing.AttachPart(Part(list, IE::eIE_ARMBAND_L), AE::eAE_ARMBAND_L);
-    }
-    m_Dressing.AttachPart(Part(list, IE::eIE_FACE), AE::eAE_FACE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_BEARD), AE::eAE_BEARD);
-    m_Dressing.AttachPart(Part(list, IE::eIE_HAIR), AE::eAE_HAIR);
-    const SI_PARTS_ITEM_INFO* shoes = nullptr;
-    if (m_PartsItemTBL && m_PartsItemTBL->FindFromTBL(Part(list, IE::eIE_SHOSE), shoes) && shoes)
-        m_Dressing.AttachPart(Part(list, IE::eIE_SHOSE), AE::eAE_SHOSE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_GOGGLE), AE::eAE_GOGGLE);
-    m_Dressing.AttachPart(Part(list, IE::eIE_BNAME), AE::eAE_BNAME);
+    const uint32_t uniformUID = m_Dressing.DressFielder(Order(cardInfo, csData, teamType, list, tc));
     ApplyEmblem(cardInfo, tc, uniformUID, Part(list, IE::eIE_CAP));
     ApplyStoredBackName(cardInfo, uniformUID);
 }

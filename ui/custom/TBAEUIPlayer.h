@@ -196,12 +196,11 @@ private:
     void PlayWithID(PLAYER_MOTION_TYPE ePMotionType, int32_t nameID, float fRate, bool bFroce, bool bRandPos);
     void TakeBody(PLDATA_TYPE eKind);
     const PlayerCostumeData* Costume() const;
-    // The body of the side, the front number by the team setting, the numbers painted, the front
-    // logo, pants and under shirt; the body's uniform id.
-    uint32_t DressUniform(const PlayerCard& cardInfo, TEAM_TYPE teamType, const PartsIDList& list,
-                          const CompactTeamCustomizingData* tc, DEF_COLOR eFrontColor);
-    // Numbers of the dressing: the back number on the body, the front number when attached.
-    void PaintNumbers(uint32_t uniformUID, uint8_t backNo, GameObject* front, DEF_COLOR eFrontColor);
+    // The shared dressing order of the card from the list (the lobby wears no catcher's gear, and
+    // its batter always his guards).
+    static PlayerDressing::DressOrder Order(const PlayerCard& cardInfo, const PlayerCostumeData& csData,
+                                            TEAM_TYPE teamType, const PartsIDList& list,
+                                            const CompactTeamCustomizingData* tc);
     void ApplyEmblem(const PlayerCard& cardInfo, const CompactTeamCustomizingData* tc, uint32_t uniformUID,
                      uint32_t capPartID);
     void ApplyStoredBackName(const PlayerCard& cardInfo, uint32_t uniformUID);

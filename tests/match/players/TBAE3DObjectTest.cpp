@@ -1,5 +1,7 @@
 #include "match/players/TBAE3DObject.h"
 #include "support/match/MatchObjectCache.h"
+#include "support/match/OwnCard.h"
+#include "support/match/StandInParts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,10 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/log/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -15,6 +21,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/SCENE_LAYER.h"
 #include "match/players/MOTION_CONVERT.h"
+#include "match/players/MatchBodyLookOutlet.h"
 #include "match/players/PlayerTables.h"
 #include "match/players/TBAECache.h"
 #include "match/players/TBAEPlayer.h"
@@ -323,6 +330,297 @@ TEST_F(RenderedBodyTest, TheActionBrainsBlendRunFeedsTheSpeedParameter) {
     player.ClearData();
     R27_GLOBAL::SetFixedTime(0.0f);
     R27_GLOBAL::TBAE_CACHE(nullptr);
+}
+
+
+// ---------------------------------------------------------------- dressing on stand-in templates
+
+using AE = ATTACH_EQUIP;
+using IE = ITEM_EQUIP;
+using test::StandInParts;
+
+// The look the match hands a body: a fixed one, and which side was asked for.
+class FixedLooks : public MatchBodyLookOutlet {
+public:
+    bool LookOf(const TBAEPlayer&, bool bFielder, MatchBodyLook& out) override {
+        fielder = bFielder;
+        out = look;
+        return true;
+    }
+    void TeamEmblem(std::uint32_t, std::shared_ptr<Texture>&, std::shared_ptr<Texture>&) override {}
+    std::shared_ptr<Texture> StoredBackName(const PlayerCard&) override { return nullptr; }
+    MatchBodyLook look;
+    bool fielder = false;
+};
+
+class MatchDressingTest : public test::GameUtilFixture {
+protected:
+    void SetUp() override {
+        GameUtilFixture::SetUp();
+        StandInParts::AddTableRows(tables, list);
+        StartRegistry();
+        if (HasFatalFailure()) return;
+        StandInParts::AddTemplates();
+        looks.look.parts = list;
+        looks.look.teamType = TEAM_TYPE::eTM_HOME;
+        MatchBodyLookOutlet::Use(&looks);
+        test::OwnCard(data).COSTUME_INFO()->m_BackNo = 7;
+        player.Initialize(nullptr, &data, false);
+    }
+    void TearDown() override {
+        body.Destroy();
+        MatchBodyLookOutlet::Use(nullptr);
+        engine::Resources::Reset();
+        GameUtilFixture::TearDown();
+    }
+    PlayerCard& Card() { return *data.PLAYER_CARD(); }
+    void SetHand(PLAYER_HAND hand, DEF_POSITION position, PITCHER_HAND delivery = PITCHER_HAND::ePH_RP_OVER) {
+        Card().COSTUME_INFO()->m_HandType = hand;
+        Card().DEFENSE_POSITION(position);
+        auto base = std::make_shared<NM_PLAYER_CARD_BASE>();
+        base->m_Hand = hand;
+        base->m_PitcherHand = delivery;
+        Card().SetCardData(1, 1, base);
+    }
+    // A fresh body of the role, built against the pitcher hand and dressed.
+    void Dress(SIPLAYER_ROLE role, PITCHER_HAND pitcher = PITCHER_HAND::ePH_RP_OVER) {
+        body.Destroy();
+        player.PLAYER_ROLE(role);
+        body.Initialize(&player);
+        body.BuildPlayerBasic(&player, pitcher);
+        ASSERT_NE(body.OBJECT(), nullptr);
+        body.BuildEquip(&player, pitcher);
+    }
+    std::string SlotMesh(AE slot) const {
+        GameObject* part = body.GetAttachedEquip(slot);
+        return part ? part->name() : "-";
+    }
+    std::string BackNameTexture() const {
+        GameObject* part = body.GetAttachedEquip(AE::eAE_BNAME);
+        const auto* skin = part ? part->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        const auto texture = skin && !skin->sharedMaterials().empty() ? skin->sharedMaterials()[0]->mainTexture() : nullptr;
+        return texture ? texture->name() : "-";
+    }
+
+    GameUtil::PartsIDList list{};
+    FixedLooks looks;
+    TBDPlayer data;
+    TBAEPlayer player;
+    TBAE3DObject body;
+    engine::ConsoleCapture console;
+};
+
+TEST_F(MatchDressingTest, EachRoleWearsTheTemplatesOfItsOrder) {
+    const std::string none = "-";
+    auto mesh = [](IE e) { return StandInParts::Mesh(e); };
+    struct Case {
+        const char* what;
+        PLAYER_HAND hand;
+        DEF_POSITION position;
+        SIPLAYER_ROLE role;
+        bool fielder;
+        std::map<AE, std::string> slots;
+    };
+    const std::vector<Case> cases = {
+        {"right-handed second baseman", PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_2STBASE, SIPLAYER_ROLE::eSR_SSMAN, true,
+         {{AE::eAE_BODY, mesh(IE::eIE_BODY_H)}, {AE::eAE_PANTS, mesh(IE::eIE_PANTS_H)},
+          {AE::eAE_GLOVE, mesh(IE::eIE_GLOVE_L)}, {AE::eAE_HAND, mesh(IE::eIE_HAND_R)},
+          {AE::eAE_CAP, mesh(IE::eIE_CAP)}, {AE::eAE_CLOGO, mesh(IE::eIE_CAP_LOGO)},
+          {AE::eAE_ARMBAND_L, mesh(IE::eIE_ARMBAND_L)}, {AE::eAE_SHOSE, mesh(IE::eIE_SHOSE)},
+          {AE::eAE_BAT, none}, {AE::eAE_CATCHER_BODY, none}}},
+        {"left-handed pitcher", PLAYER_HAND::ePH_LTLH, DEF_POSITION::ePDP_PITCHER, SIPLAYER_ROLE::eSR_PITCHER, true,
+         {{AE::eAE_HAND, mesh(IE::eIE_HAND_L)}, {AE::eAE_GLOVE, mesh(IE::eIE_GLOVE_R)},
+          {AE::eAE_ARMBAND_L, none}, {AE::eAE_ARMBAND_R, none}}},
+        {"left-handed catcher", PLAYER_HAND::ePH_LTLH, DEF_POSITION::ePDP_CATCHER, SIPLAYER_ROLE::eSR_CATCHER, true,
+         {{AE::eAE_GLOVE, mesh(IE::eIE_CATCHER_GLOVE)}, {AE::eAE_HAND, mesh(IE::eIE_HAND_R)},
+          {AE::eAE_CATCHER_BODY, mesh(IE::eIE_CATCHER_BODY)}, {AE::eAE_CAP, mesh(IE::eIE_CATCHER_HELMET)},
+          {AE::eAE_CLOGO, none}, {AE::eAE_ARMBAND_R, mesh(IE::eIE_ARMBAND_R)}}},
+        {"left-handed batter", PLAYER_HAND::ePH_RTLH, DEF_POSITION::ePDP_DH, SIPLAYER_ROLE::eSR_BATTER, false,
+         {{AE::eAE_HAND, mesh(IE::eIE_HAND_L)}, {AE::eAE_GLOVE, mesh(IE::eIE_HAND_R)},
+          {AE::eAE_CAP, mesh(IE::eIE_HELMET)}, {AE::eAE_CLOGO, mesh(IE::eIE_HELMET_LOGO)},
+          {AE::eAE_BAT, mesh(IE::eIE_BAT_R)}, {AE::eAE_GUARD_ARM, mesh(IE::eIE_GUARD_ARM_R)},
+          {AE::eAE_GUARD_FOOT, mesh(IE::eIE_GUARD_FOOT_R)}, {AE::eAE_ARMBAND_L, mesh(IE::eIE_ARMBAND_L)}}},
+        // The bat and guards follow the card's batting hand, not the side a switch hitter bats from.
+        {"switch hitter", PLAYER_HAND::ePH_RTBH, DEF_POSITION::ePDP_DH, SIPLAYER_ROLE::eSR_BATTER, false,
+         {{AE::eAE_BAT, mesh(IE::eIE_BAT_L)}, {AE::eAE_GUARD_ARM, mesh(IE::eIE_GUARD_ARM_L)}}},
+        {"runner", PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_DH, SIPLAYER_ROLE::eSR_2ST_RUNNER, false,
+         {{AE::eAE_BAT, mesh(IE::eIE_BAT_L)}, {AE::eAE_GUARD_ARM, none}, {AE::eAE_GUARD_FOOT, none}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetHand(c.hand, c.position);
+        Dress(c.role);
+        EXPECT_EQ(looks.fielder, c.fielder);
+        for (const auto& [slot, expected] : c.slots) EXPECT_EQ(SlotMesh(slot), expected) << Enum<AE>::ToString(slot);
+    }
+    // The away side wears the away uniform.
+    looks.look.teamType = TEAM_TYPE::eTM_AWAY;
+    Dress(SIPLAYER_ROLE::eSR_2ST_RUNNER);
+    EXPECT_EQ(SlotMesh(AE::eAE_BODY), mesh(IE::eIE_BODY_A));
+    EXPECT_EQ(SlotMesh(AE::eAE_PANTS), mesh(IE::eIE_PANTS_A));
+}
+
+TEST_F(MatchDressingTest, TheFrontNumberOnlyForSettingsOneAndTwoAndOptionalPartsNeedAnEntry) {
+    SetHand(PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_2STBASE);
+    struct Case {
+        int setting;
+        std::string left, right;
+    };
+    for (const Case& c : {Case{0, "-", "-"}, Case{1, StandInParts::Mesh(IE::eIE_FLNUMBER), "-"},
+                          Case{2, "-", StandInParts::Mesh(IE::eIE_FRNUMBER)}, Case{3, "-", "-"}}) {
+        CompactTeamCustomizingData tc;
+        tc.m_TCDataList[static_cast<std::size_t>(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM)] = static_cast<uint8_t>(c.setting);
+        looks.look.custom = &tc;
+        for (SIPLAYER_ROLE role : {SIPLAYER_ROLE::eSR_SSMAN, SIPLAYER_ROLE::eSR_BATTER}) {
+            Dress(role);
+            EXPECT_EQ(SlotMesh(AE::eAE_FLNUMBER), c.left) << c.setting;
+            EXPECT_EQ(SlotMesh(AE::eAE_FRNUMBER), c.right) << c.setting;
+        }
+        looks.look.custom = nullptr;
+    }
+    for (IE optional : {IE::eIE_BEARD, IE::eIE_GOGGLE, IE::eIE_UNDER_SHIRTS, IE::eIE_ARMBAND_R})
+        (*looks.look.parts)[static_cast<std::size_t>(optional)] = 0;
+    Dress(SIPLAYER_ROLE::eSR_SSMAN);
+    for (AE slot : {AE::eAE_BEARD, AE::eAE_GOGGLE, AE::eAE_UNDER_SHIRTS, AE::eAE_ARMBAND_R})
+        EXPECT_EQ(SlotMesh(slot), "-") << Enum<AE>::ToString(slot);
+    EXPECT_EQ(SlotMesh(AE::eAE_ARMBAND_L), StandInParts::Mesh(IE::eIE_ARMBAND_L));
+}
+
+TEST_F(MatchDressingTest, ModelsByRoleAndBattingSideWithTheirOverrides) {
+    struct Case {
+        PLAYER_HAND hand;
+        SIPLAYER_ROLE role;
+        PITCHER_HAND pitcher;  // the pitcher faced
+        uint8_t form;
+        PITCHER_HAND delivery;  // the card's own
+        const char* model;
+        const char* override;  // the missing template it asks for, or none
+    };
+    using PH = PITCHER_HAND;
+    for (const Case& c : {
+             Case{PLAYER_HAND::ePH_RTBH, SIPLAYER_ROLE::eSR_BATTER, PH::ePH_LP_OVER, 1, PH::ePH_RP_OVER, "MBatter_R", "Player/Override/BT1_R"},
+             Case{PLAYER_HAND::ePH_RTBH, SIPLAYER_ROLE::eSR_BATTER, PH::ePH_RP_SIDE, 2, PH::ePH_RP_OVER, "MBatter_L", "Player/Override/BT2_L"},
+             Case{PLAYER_HAND::ePH_RTBH, SIPLAYER_ROLE::eSR_1ST_RUNNER, PH::ePH_RP_OVER, 1, PH::ePH_RP_OVER, "MBatter_R", nullptr},
+             Case{PLAYER_HAND::ePH_LTLH, SIPLAYER_ROLE::eSR_CATCHER, PH::ePH_RP_OVER, 0, PH::ePH_RP_OVER, "MDefender_R", nullptr},
+             Case{PLAYER_HAND::ePH_LTLH, SIPLAYER_ROLE::eSR_PITCHER, PH::ePH_RP_OVER, 0, PH::ePH_LP_SIDE, "MDefender_L", "Player/Override/PS"},
+             Case{PLAYER_HAND::ePH_RTRH, SIPLAYER_ROLE::eSR_PITCHER, PH::ePH_RP_OVER, 0, PH::ePH_RP_OVER, "MDefender_R", nullptr},
+             Case{PLAYER_HAND::ePH_RTRH, SIPLAYER_ROLE::eSR_CFMAN, PH::ePH_RP_OVER, 1, PH::ePH_RP_UNDER, "MDefender_R", nullptr}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.role) << " " << c.model);
+        SetHand(c.hand, DEF_POSITION::ePDP_DH, c.delivery);
+        Card().COSTUME_INFO()->m_FormType = c.form;
+        const std::size_t before = console.Count(LogLevel::Error);
+        Dress(c.role, c.pitcher);
+        EXPECT_EQ(body.OBJECT()->name().rfind(c.model, 0), 0u) << body.OBJECT()->name();
+        if (c.override)
+            EXPECT_TRUE(console.Contains(LogLevel::Error, std::string("LoadedObject == nul ") + c.override));
+        else
+            EXPECT_EQ(console.Count(LogLevel::Error), before);
+    }
+}
+
+TEST_F(MatchDressingTest, TheBackNameFallsBackToTheRenderedCostumeNameOrStaysBare) {
+    SetHand(PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_2STBASE);
+    CompactTeamCustomizingData tc;
+    looks.look.custom = &tc;
+    auto stored = std::make_shared<Texture2D>("Stored", 128, 64);
+    auto rendered = std::make_shared<Texture2D>("Rendered", 128, 64);
+    struct Case {
+        std::shared_ptr<Texture> image, fallback;
+        std::string shown;
+    };
+    for (const Case& c : {Case{stored, rendered, "Stored"}, Case{nullptr, rendered, "Rendered"}, Case{nullptr, nullptr, "-"}}) {
+        looks.look.backName = c.image;
+        looks.look.backNameFallback = c.fallback;
+        Dress(SIPLAYER_ROLE::eSR_SSMAN);
+        ASSERT_NE(body.GetAttachedEquip(AE::eAE_BNAME), nullptr);
+        EXPECT_TRUE(body.GetAttachedEquip(AE::eAE_BNAME)->activeSelf());
+        EXPECT_EQ(BackNameTexture(), c.shown);
+    }
+    // Without team settings in a match without scene objects the back name comes off.
+    looks.look.custom = nullptr;
+    Dress(SIPLAYER_ROLE::eSR_BATTER);
+    EXPECT_EQ(SlotMesh(AE::eAE_BNAME), "-");
+}
+
+// A look that cannot be had, and a client without looks: the model stays bare.
+class NoLooks : public FixedLooks {
+public:
+    bool LookOf(const TBAEPlayer&, bool, MatchBodyLook&) override { return false; }
+};
+
+TEST_F(MatchDressingTest, WithoutALookTheModelStaysBare) {
+    SetHand(PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_2STBASE);
+    auto bare = [&] {
+        for (int slot = 0; slot < TBAE3DObject::kEquipSlots; ++slot)
+            if (body.GetAttachedEquip(static_cast<AE>(slot))) return false;
+        return true;
+    };
+    NoLooks none;
+    MatchBodyLookOutlet::Use(&none);
+    Dress(SIPLAYER_ROLE::eSR_SSMAN);
+    EXPECT_TRUE(bare());
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "the model stays bare"));
+    MatchBodyLookOutlet::Use(nullptr);
+    Dress(SIPLAYER_ROLE::eSR_SSMAN);
+    EXPECT_TRUE(bare());
+}
+
+TEST_F(MatchDressingTest, ACostumeDisplayWearsItsListByItsTeamSettings) {
+    SetHand(PLAYER_HAND::ePH_LTLH, DEF_POSITION::ePDP_2STBASE);
+    body.Initialize(&player);
+    ASSERT_TRUE(body.BuildPlayerByPhoto());
+    body.AttachCostumePlayerItem(Card(), list, TEAM_TYPE::eTM_AWAY);
+    EXPECT_EQ(SlotMesh(AE::eAE_BODY), "-") << "nothing without team settings";
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "needs its team customising data"));
+
+    CompactTeamCustomizingData tc;
+    tc.m_UsedCustomizing = true;  // the back-name setting 0: the part is worn hidden
+    body.TCDATA(&tc);
+    body.AttachCostumePlayerItem(Card(), list, TEAM_TYPE::eTM_AWAY);
+    const std::map<AE, std::string> expected = {
+        {AE::eAE_BODY, StandInParts::Mesh(IE::eIE_BODY_A)}, {AE::eAE_PANTS, StandInParts::Mesh(IE::eIE_PANTS_A)},
+        {AE::eAE_HAND, StandInParts::Mesh(IE::eIE_HAND_L)}, {AE::eAE_GLOVE, StandInParts::Mesh(IE::eIE_GLOVE_R)},
+        {AE::eAE_CLOGO, StandInParts::Mesh(IE::eIE_CAP_LOGO)}, {AE::eAE_CAP, StandInParts::Mesh(IE::eIE_CAP)},
+        {AE::eAE_ARMBAND_R, StandInParts::Mesh(IE::eIE_ARMBAND_R)}, {AE::eAE_BAT, "-"}};
+    for (const auto& [slot, mesh] : expected) EXPECT_EQ(SlotMesh(slot), mesh) << Enum<AE>::ToString(slot);
+    ASSERT_NE(body.GetAttachedEquip(AE::eAE_BNAME), nullptr);
+    EXPECT_FALSE(body.GetAttachedEquip(AE::eAE_BNAME)->activeSelf());
+}
+
+TEST_F(MatchDressingTest, TheLevelOfDetailShowsSmallPartsNearAndFromTheFront) {
+    SetHand(PLAYER_HAND::ePH_RTRH, DEF_POSITION::ePDP_2STBASE);
+    CompactTeamCustomizingData tc;
+    tc.m_TCDataList[static_cast<std::size_t>(TEAM_CUSTOMIZING_VALUE::E_UNIFORM_FRONT_NUM)] = 2;
+    looks.look.custom = &tc;
+    Dress(SIPLAYER_ROLE::eSR_SSMAN);
+    auto shown = [&](AE slot) { return body.GetAttachedEquip(slot)->activeSelf(); };
+    body.ActiveFarLODObject(false);
+    EXPECT_FALSE(shown(AE::eAE_FRNUMBER));
+    EXPECT_FALSE(shown(AE::eAE_HAIR));
+    EXPECT_TRUE(shown(AE::eAE_BNAME));
+    body.ActiveNearLODObject(true);
+    for (AE slot : {AE::eAE_FRNUMBER, AE::eAE_BEARD, AE::eAE_HAIR, AE::eAE_CLOGO, AE::eAE_BNAME}) EXPECT_TRUE(shown(slot));
+    body.ActiveNearLODObject(false);
+    EXPECT_FALSE(shown(AE::eAE_FRNUMBER));
+    EXPECT_FALSE(shown(AE::eAE_CLOGO));
+
+    // A camera three metres in front of him on a 640 x 480 screen: near and from the front.
+    engine::Screen::SetResolution(640, 480, false);
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform()->position(Vector3(0, 1, 3));
+    cameraObject->transform()->rotation(Quaternion::LookRotation(Vector3(0, 0, -1)));
+    body.ActiveFarLODObject(false);
+    body.UpdateSceenPosition(camera);
+    EXPECT_TRUE(shown(AE::eAE_FRNUMBER));
+    // Far behind him: the back name only.
+    cameraObject->transform()->position(Vector3(0, 1, -80));
+    cameraObject->transform()->rotation(Quaternion::LookRotation(Vector3(0, 0, 1)));
+    body.UpdateSceenPosition(camera);
+    EXPECT_FALSE(shown(AE::eAE_FRNUMBER));
+    EXPECT_FALSE(shown(AE::eAE_HAIR));
+    EXPECT_TRUE(shown(AE::eAE_BNAME));
+    engine::Screen::Reset();
 }
 
 }  // namespace

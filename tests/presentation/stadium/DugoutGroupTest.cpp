@@ -54,8 +54,10 @@ public:
     TeamEmblemSet GetEmblem(std::uint32_t gameIndex, std::int32_t emblemNo) override {
         ++fetches[gameIndex];
         EXPECT_EQ(emblemNo, 0);
-        return {std::make_shared<Texture2D>("UF" + std::to_string(gameIndex), 1, 1),
-                std::make_shared<Texture2D>("CAP" + std::to_string(gameIndex), 1, 1)};
+        TeamEmblemSet set;
+        set.uniformEmblem = std::make_shared<Texture2D>("UF" + std::to_string(gameIndex), 1, 1);
+        set.capEmblem = std::make_shared<Texture2D>("CAP" + std::to_string(gameIndex), 1, 1);
+        return set;
     }
     std::map<std::uint32_t, int> fetches;
 };

@@ -13,6 +13,7 @@
 #include "support/net/SampleTables.h"
 #include "engine/text/Utf.h"
 #include "foundation/CompactTeamCustomizingData.h"
+#include "match/realtime/RTPlayManager.h"
 #include "ui/custom/EmblemSystem.h"
 #include "ui/custom/NameSystem.h"
 
@@ -194,6 +195,24 @@ TEST_F(CustomizeSystemTest, OpponentBackNamesAreCleanedCappedAndKeptOncePerName)
     EXPECT_EQ(std::pair(texture->width(), texture->height()), std::pair(128, 64));
     custom.ClearVSTeamPlayerBackName();
     EXPECT_EQ(custom.GetBacknameTextureData("CHOI"), nullptr);
+}
+
+TEST_F(CustomizeSystemTest, TheRealTimeMatchHasItsOpponentsBackNamesDrawnAndForgotten) {
+    auto owned = std::make_unique<RTPlayManager>();
+    RTPlayManager* rt = owned.get();
+    TINFO::RTPLAY(std::move(owned));
+    auto player = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
+    player->m_CardUID = 901;
+    player->m_TblCardID = 20011;
+    rt->VsTeamAddPitcherBaseInfo(901, player);
+    PlayerCostumeData look;
+    look.m_BackName = "PARK";
+    ASSERT_TRUE(rt->VsTeamAddCostumeData(901, look));
+    rt->VsTeamBuildPlayerCard();
+    EXPECT_NE(custom.GetBacknameTextureData("PARK"), nullptr);
+    // The match's end clears its opponent, and his back names with him.
+    rt->ClearVSTeamInfo();
+    EXPECT_EQ(custom.GetBacknameTextureData("PARK"), nullptr);
 }
 
 class PhotoJobTest : public CustomizeSystemTest {

@@ -24,6 +24,7 @@
 #include "foundation/CompactTeamCustomizingData.h"
 #include "match/physics/SCENE_LAYER.h"
 #include "match/players/MOTION_CONVERT.h"
+#include "support/match/StandInParts.h"
 #include "support/tables/GameUtilFixture.h"
 #include "tables/NMPlayerBaseTBL.h"
 #include "tables/SIAnimationNameTBL.h"
@@ -35,33 +36,17 @@ using AE = ATTACH_EQUIP;
 using IE = ITEM_EQUIP;
 using PMT = PLAYER_MOTION_TYPE;
 
-// One part per list entry: part id 100 + entry, template "P<id>/1", mesh "M<id>".
-uint32_t Id(IE e) { return 100 + static_cast<uint32_t>(e); }
-std::string Mesh(IE e) { return "M" + std::to_string(Id(e)); }
+std::string Mesh(IE e) { return StandInParts::Mesh(e); }
 
 class TBAEUIPlayerTest : public GameUtilFixture {
 protected:
     void SetUp() override {
         GameUtilFixture::SetUp();
-        std::vector<std::string> parts, bones;
-        for (int e = 0; e < static_cast<int>(list.size()); ++e) {
-            const IE entry = static_cast<IE>(e);
-            parts.push_back(TableRow({std::to_string(Id(entry)), "1", "P" + std::to_string(Id(entry))}));
-            list[static_cast<std::size_t>(e)] = Id(entry);
-            bones.insert(bones.end(), {Mesh(entry), "2", "Hips", "Spine"});
-        }
-        bones.insert(bones.end(), {"MTwin", "1", "Spine"});
-        tables["TBL/SIPartsItemTBL"] = parts;
-        tables["TBL/SIBoneTBL"] = bones;
+        StandInParts::AddTableRows(tables, list);
+        tables["TBL/SIBoneTBL"].insert(tables["TBL/SIBoneTBL"].end(), {"MTwin", "1", "Spine"});
         StartRegistry();
         if (HasFatalFailure()) return;
-        for (const char* name : {"MBatter_L", "MBatter_R", "MDefender_L", "MDefender_R"}) {
-            GameObject* body = GameObject::CreateTemplate(name);
-            for (const char* bone : {"Hips", "Spine"}) GameObject::Create(bone, body->transform());
-            body->AddComponent<ObjectFinder>();
-            engine::Resources::Add(std::string("Player/Prefabs/") + name, std::make_shared<engine::TemplateAsset>(name, body));
-        }
-        for (int e = 0; e < static_cast<int>(list.size()); ++e) AddPart(static_cast<IE>(e));
+        StandInParts::AddTemplates();
         card.COSTUME_INFO()->m_BackNo = 7;
     }
     void TearDown() override {
@@ -71,14 +56,6 @@ protected:
         GameUtilFixture::TearDown();
     }
 
-    static void AddPart(IE entry) {
-        engine::SyntheticSkin skin{Mesh(entry), {"Hips", "Spine"}, {Mesh(entry) + "_Cloth"}, {"Thin", "Fat"}};
-        if (entry == IE::eIE_FACE)
-            skin.blendShapes = {"Round", "Sharp", "Square", "Jaw_S", "Jaw_L", "Eyes", "Cheek", "Nose_H", "Nose_W", "Lip"};
-        if (entry == IE::eIE_BEARD) skin.blendShapes = {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7"};
-        if (entry == IE::eIE_HAIR) skin.blendShapes = {"Round", "Jaw_S", "Cheek"};
-        engine::SyntheticTemplate::Add("P" + std::to_string(Id(entry)) + "/1", {"Part", {{Mesh(entry), {}, skin}}});
-    }
     void SetHand(PLAYER_HAND hand, DEF_POSITION position = DEF_POSITION::ePDP_2STBASE) {
         card.COSTUME_INFO()->m_HandType = hand;
         card.DEFENSE_POSITION(position);
