@@ -55,9 +55,9 @@ int CustUtil::Conver2BreadIndex(int faceIndex) {
 
 int CustUtil::Conver2HairIndex(int faceIndex) {
     switch (faceIndex) {
-        case 0: return 0;
-        case 3: return 1;
-        case 6: return 2;
+        case 0: return static_cast<int>(CS_HAIR_VALUE::eCHV_ROUND);
+        case 3: return static_cast<int>(CS_HAIR_VALUE::eCHV_JAW_S);
+        case 6: return static_cast<int>(CS_HAIR_VALUE::eCHV_CHEEK);
         default: return -1;
     }
 }

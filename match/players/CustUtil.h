@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/enum/Enum.h"
 #include "engine/math/Color.h"
 #include "foundation/Engine.h"
 
@@ -26,6 +27,13 @@ class Animator;
 }  // namespace engine
 
 namespace ballpark {
+
+// The hair mesh's blend shapes that follow a face value (round, jaw, cheek).
+#define ENUM_TYPE CS_HAIR_VALUE
+#define ENUM_BASE int32_t
+#define ENUM_DEF "match/players/CS_HAIR_VALUE.def"
+#include "engine/enum/EnumDefine.inc"
+
 
 class BatterAnimOverrider;
 class PitcherAnimOverrider;
