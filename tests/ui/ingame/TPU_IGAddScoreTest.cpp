@@ -49,7 +49,7 @@ TEST_F(TPU_IGAddScoreTest, ScoreDigitsShowEveryDigitInTheSideStyle) {
                           Case{105, true, "<hidden>", "score_5_color", "score_0_color", "score_1_color"},
                           Case{0, false, "score_0_w", "<hidden>", "<hidden>", "<hidden>"}}) {
         banner.SetScore(1, c.score, c.now);
-        const STNUMBER_2& home = banner.TEAM_SCORE(1);
+        const auto& home = banner.TEAM_SCORE(1);
         EXPECT_EQ(SpriteOf(home.number00.get()), c.single) << c.score;
         EXPECT_EQ(SpriteOf(home.number0.get()), c.ones) << c.score;
         EXPECT_EQ(SpriteOf(home.number1.get()), c.tens) << c.score;
