@@ -22,6 +22,7 @@
 #include "match/framework/TimeScaleManager.h"
 #include "net/PacketReader.h"
 #include "support/match/RTPlayModeFixture.h"
+#include "support/ui/UIManagerScene.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
@@ -35,13 +36,10 @@ public:
         RTPlayModeFixture::SetUp();
         if (HasFatalFailure()) return;
         engine::Time::UseVirtualClock(1.0 / 60.0);
-        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        lower = MakeCanvas("Canvas");
-        upper = MakeCanvas("UpperCanvas");
-        TPUIManager::LoadCanvasChildren(lower, upper);
-        TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
-        ui = TINFO::UI_MANAGER();
-        ui->Initialize(lower, upper);
+        const UIManagerCanvases made = UIManagerCanvases::Start();
+        lower = made.lower;
+        upper = made.upper;
+        ui = made.ui;
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
         TINFO::UI_OUTLET(ui);
@@ -56,12 +54,6 @@ public:
         TINFO::INGAME_UI_OUTLET(nullptr);
         RTPlayModeFixture::TearDown();
         engine::Time::Reset();
-    }
-
-    static engine::Canvas* MakeCanvas(const std::string& name) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->AddComponent<engine::GraphicRaycaster>();
-        return go->AddComponent<engine::Canvas>();
     }
 
     // The screen the UI manager holds (none before it is made).

@@ -14,17 +14,13 @@
 #include "match/physics/TBParameter.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/IGWidgetFixture.h"
+#include "support/ui/ImageSprite.h"
 #include "ui/ingame/TPU_IGAddScore.h"
 
 namespace ballpark {
 namespace {
 
-std::string SpriteOf(const engine::Image* image) {
-    if (image == nullptr) return "<unbound>";
-    if (!image->gameObject()->activeSelf()) return "<hidden>";
-    auto sprite = image->sprite();
-    return sprite ? sprite->name() : "<none>";
-}
+using test::SpriteOf;
 
 class TPU_IGAddScoreTest : public test::IGWidgetFixture {
 protected:

@@ -11,18 +11,14 @@
 #include "foundation/MATCH_INFO.h"
 #include "match/physics/TBParameter.h"
 #include "support/ui/IGWidgetFixture.h"
+#include "support/ui/ImageSprite.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/ingame/TPU_IGScore.h"
 
 namespace ballpark {
 namespace {
 
-std::string SpriteOf(const engine::Image* image) {
-    if (image == nullptr) return "<unbound>";
-    if (!image->gameObject()->activeSelf()) return "<hidden>";
-    auto sprite = image->sprite();
-    return sprite ? sprite->name() : "<none>";
-}
+using test::SpriteOf;
 
 template <size_t N>
 int Lit(const std::array<Ref<engine::Image>, N>& lamps) {
