@@ -41,7 +41,7 @@ public:
     void UpdateScore(int32_t inning, TEAM_TYPE eType, int32_t score, int32_t inningScore) override;
     // E_PITCHER shows the pitcher; the other types show the card in the batter display.
     void SetPlayerInfo(CHANGE_PLAYER_TYPE type, const TBAEPlayInfo& tplay_info, const PlayerCard* card);
-    void PlayHRAni();
+    void PlayHRAni() override;
     void Destory() override;
 
     // The match's board: the canvas under the loaded stadium's scoreboard anchor (the scene root

@@ -41,7 +41,7 @@ public:
     GameObject* ScoreBoardObj() const { return m_ScoreBoardObject.get(); }
     // Only while both views exist: the home-run view is shown exactly when bHomerun, the normal
     // view exactly when not.
-    void ActionDisplay(bool bHomerun);
+    void ActionDisplay(bool bHomerun) override;
     // Builds both dugouts of the stadium number with the play state's teams and switches the crowd
     // on; does nothing with the dugout option off.
     void BuildDugout(const MATCH_INFO& mInfo, const TBAEPlayInfo& tplayinfo, uint32_t stadiumNo) override;

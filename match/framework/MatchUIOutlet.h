@@ -1,7 +1,7 @@
 #pragma once
 // MatchUIOutlet: the UI manager as the match framework and the modes reach it, above them in the UI
 // framework: the common message box, the UI event queue, the play events the current UI group
-// follows, and the notice banner. The registry hands out the client's (TINFO::UI_OUTLET(): the UI
+// follows, the notice banner, the loading window and the inning transition. The registry hands out the client's (TINFO::UI_OUTLET(): the UI
 // manager, none before it exists).
 #include <any>
 #include <cstdint>
@@ -25,6 +25,10 @@ public:
     virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) = 0;
     // A short notice on the notice banner.
     virtual void ShowNotice(const std::string& text) = 0;
+    // The full-screen loading window shown or hidden.
+    virtual void ShowFullLoadingWin(bool bShow) = 0;
+    // The inning transition's overlay loaded under the screen canvas (nothing when it is loaded).
+    virtual void LoadTransition() = 0;
 };
 
 }  // namespace ballpark

@@ -52,6 +52,7 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/lobby/TPU_Tutorial.h"
 #include "ui/lobby/TPUIGroup_ReviewPopup.h"
@@ -156,6 +157,8 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_USER_PROFILE, [] { return std::make_unique<TPUIGroup_UserProfile>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
+                                 [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -26,6 +26,8 @@ public:
     virtual void UpdateElectricScoreBoard(const TBAEPlayInfo& play, int32_t nType) = 0;
     // The runs of a team in the inning of that half-inning index, and its total.
     virtual void UpdateScore(int32_t inning, TEAM_TYPE eType, int32_t score, int32_t inningScore) = 0;
+    // The board's home-run animation.
+    virtual void PlayHRAni() = 0;
     // The board's canvas destroyed.
     virtual void Destory() = 0;
 };

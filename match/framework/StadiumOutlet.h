@@ -24,6 +24,8 @@ public:
     // The loaded stadium, and the loaded dugouts, removed.
     virtual void Destory() = 0;
     virtual void DestoryDugout() = 0;
+    // The ground display: its home-run view while bHomerun, the normal view otherwise.
+    virtual void ActionDisplay(bool bHomerun) = 0;
 };
 
 }  // namespace ballpark

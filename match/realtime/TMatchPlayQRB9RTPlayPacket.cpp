@@ -21,6 +21,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchUIOutlet.h"
+#include "match/framework/ScoreBoardOutlet.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
@@ -581,6 +582,7 @@ void TMatchPlayQRB9RTPlay::ANS_GAME_GIVEUP(bool bFriend) {
         ApplyAccountPoints(points, balls);
         ApplyOfficialEnd(PLAY_END_TYPE::E_PET_GIVE_UP, gameResult);
     }
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->ShowFullLoadingWin(true);
     if (bFriend) NormalTimeScale();
     if (NetworkClient* net = TINFO::NET_CLIENT()) net->REQ_GSERVER_CHANNEL_INFO();
 }
@@ -607,9 +609,13 @@ void TMatchPlayQRB9RTPlay::NOTIFY_REMATCH_START() {
     if (!match) return;
     if (m_Replayer) m_Replayer->Clear();
     WatchRecv("NOTIFY_BSERVER_RTPLAY_REMATCH_START");
+    if (SoundOutlet* sound = TINFO::SOUND())
+        for (int i = 0; i < static_cast<int>(SOUND_TYPE::eST_MAX); ++i) sound->Stop(static_cast<SOUND_TYPE>(i), 0.0f);
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->Destory();
     match->ReMatch();
     Initialize(match, match->MINFO(), match->GINFO());
     m_PlayInfo->InitializeInning();
+    if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->LoadTransition();
     if (Send(P::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody())) WatchSend(P::R_BSERVER_RTPLAY_LOAD_READY);
     PushState(S::eTPS_QRB9_RTPLAY_START_PREPARE);
 }

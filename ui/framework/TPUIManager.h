@@ -330,7 +330,7 @@ public:
     void ForceUpdatePitcherAim() override {}
     float StopAim() override { return kMiddleAimRate; }
     // The inning transition builds its overlay under the lower canvas.
-    void LoadTransition();
+    void LoadTransition() override;
     TransitionManager* TRANSITION() const { return m_Transition.get(); }
     TPU_IGSkipState* SKIP_STATE() const { return m_SkipState.get(); }
     // The one label over the fielder who has the play, made with the manager and loaded by each

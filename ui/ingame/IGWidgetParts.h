@@ -6,15 +6,18 @@
 //     m_Title = IGComponentAt<engine::Text>(root, "Board/BG/Title_text");
 //     IGSetSprite(m_Helmet.get(), SPRITE_PACK::eSP_Q9_INGAME_A, "pin_play3");
 //     IGFadeActive(m_RootObj.get(), m_GroupAlphaActive.get(), true);
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "ui/framework/SpriteManager.h"
 
 namespace ballpark {
 
+class MATCH_TEAM_INFO;
 class UGUITweenCanvasGroupAlphaActive;
 
 // The component of the object at the path below the root; none when either is missing.
@@ -35,5 +38,14 @@ void IGSetActive(Transform* root, bool bActive);
 // start) or out (status inactive, played backward from the end; the fader hides it at the end).
 // A duration above 0 replaces the fader's own first.
 void IGFadeActive(Transform* root, UGUITweenCanvasGroupAlphaActive* fader, bool bActive, float duration = 0.0f);
+
+// The sprite of a defence shift (formation ids 100001 to 100005: "shift_default", "shift_forward",
+// "shift_back", "shift_left", "shift_right"); none for any other id.
+const char* IGShiftSpriteName(uint32_t formation);
+
+// A side of a match record: its country's flag, and its social profile's photo and name when the
+// profile cache holds one for the side's id; otherwise the photo is hidden and the name is the
+// team's. Names are other players' own words, so they show as typed, never read as markup.
+void IGShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawImage* photo, engine::Text* name);
 
 }  // namespace ballpark

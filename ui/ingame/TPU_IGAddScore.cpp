@@ -12,8 +12,6 @@
 #include "match/framework/TMatchManager.h"
 #include "match/physics/TBParameter.h"
 #include "match/team/TBAEPlayInfo.h"
-#include "net/GamePotManager.h"
-#include "net/PROFILE_DATA.h"
 #include "tables/GameUtilText.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMStringTBL.h"
@@ -67,21 +65,6 @@ void ShowFlag(const MATCH_TEAM_INFO& team, engine::Image* flag) {
     IGSetSprite(flag, SPRITE_PACK::eSP_Q9_FLAGS, NMCountryTBL::GetFlagFilename(team.m_CountryCode));
 }
 
-// A side's flag, and its social profile's photo and name when the profile cache holds one for the
-// side's id; otherwise the photo is hidden and the name is the team's.
-void ShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawImage* photo, engine::Text* name) {
-    if (team == nullptr) return;
-    ShowFlag(*team, flag);
-    const GamePotManager* gamePot = TINFO::GamePot();
-    const PROFILE_DATA* profile =
-        gamePot && !team->m_FacebookID.empty() ? gamePot->GetProfileData(team->m_FacebookID) : nullptr;
-    if (photo) {
-        photo->gameObject()->SetActive(profile != nullptr);
-        if (profile) photo->texture(profile->m_Pic);
-    }
-    if (name) name->text(profile ? profile->m_Name : team->m_TeamName);
-}
-
 const MATCH_INFO* CurrentMatchInfo() {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
@@ -92,7 +75,7 @@ const MATCH_INFO* CurrentMatchInfo() {
 
 // ---- score banner
 
-void STNUMBER_2::SetNumber(int32_t score, bool bScoredNow) {
+void TPU_IGAddScore::STNUMBER_2::SetNumber(int32_t score, bool bScoredNow) {
     score = std::max(score, 0);
     const int32_t ones = score % 10;
     const int32_t tens = (score / 10) % 10;
@@ -113,7 +96,7 @@ void STNUMBER_2::SetNumber(int32_t score, bool bScoredNow) {
         HideDigit(number100.get());
 }
 
-void STNUMBER_2::SetColor(float r, float g, float b, float a) {
+void TPU_IGAddScore::STNUMBER_2::SetColor(float r, float g, float b, float a) {
     for (engine::Image* image : {number0.get(), number1.get(), number00.get(), number100.get()})
         if (image) image->color(Color(r, g, b, a));
 }
@@ -145,7 +128,7 @@ void TPU_IGAddScore::SetInfo(const MATCH_INFO* info) {
     const MATCH_TEAM_INFO* teams[2] = {info->AWAY_TEAM(), info->HOME_TEAM()};
     for (int side = 0; side < 2; ++side) {
         const STUSER_INFO& user = m_UserInfo[static_cast<size_t>(side)];
-        ShowSide(teams[side], user.m_Flag.get(), user.m_Photo.get(), user.m_PlayerName.get());
+        IGShowSide(teams[side], user.m_Flag.get(), user.m_Photo.get(), user.m_PlayerName.get());
     }
     for (STNUMBER_2& digits : m_TeamScore) digits.SetNumber(0, false);
 }
@@ -212,7 +195,7 @@ void TPU_IGGameStart::FillData() {
     const MATCH_TEAM_INFO* teams[2] = {info->AWAY_TEAM(), info->HOME_TEAM()};
     for (int side = 0; side < 2; ++side) {
         const UITEAM_ATTACK_GROUP& group = m_TeamAttackGroup[static_cast<size_t>(side)];
-        ShowSide(teams[side], group.m_Flag.get(), group.m_Photo.get(), group.m_TeamName.get());
+        IGShowSide(teams[side], group.m_Flag.get(), group.m_Photo.get(), group.m_TeamName.get());
     }
 }
 
@@ -226,7 +209,7 @@ void TPU_IGGameStart::FillTutorialData() {
         if (team == nullptr) continue;
         const UITEAM_ATTACK_GROUP& group = m_TeamAttackGroup[static_cast<size_t>(side)];
         ShowFlag(*team, group.m_Flag.get());
-        if (engine::Text* name = group.m_TeamName.get()) name->text(team->m_TeamName);
+        if (engine::Text* name = group.m_TeamName.get()) name->text(engine::Text::EscapeMarkup(team->m_TeamName));
     }
 }
 

@@ -50,20 +50,20 @@ struct STUSER_INFO {
     Ref<engine::Text> m_PlayerName;
 };
 
-// A side's score in digit images: ones and tens, a single digit below 10, and a hundreds digit
-// shown only from 100.
-struct STNUMBER_2 {
-    Ref<engine::Image> number0;
-    Ref<engine::Image> number1;
-    Ref<engine::Image> number00;
-    Ref<engine::Image> number100;
-
-    void SetNumber(int32_t score, bool bScoredNow);
-    void SetColor(float r, float g, float b, float a);
-};
-
 class TPU_IGAddScore : public TPUIObject {
 public:
+    // A side's score in digit images: ones and tens, a single digit below 10, and a hundreds digit
+    // shown only from 100.
+    struct STNUMBER_2 {
+        Ref<engine::Image> number0;
+        Ref<engine::Image> number1;
+        Ref<engine::Image> number00;
+        Ref<engine::Image> number100;
+
+        void SetNumber(int32_t score, bool bScoredNow);
+        void SetColor(float r, float g, float b, float a);
+    };
+
     void SetUIObject(Transform* root) override;
     void SetActive(bool bActive) override;
     // The score banner has no fade.

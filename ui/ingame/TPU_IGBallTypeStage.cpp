@@ -20,6 +20,7 @@
 #include "net/TAccountManager.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/IGWidgetParts.h"
 
 namespace ballpark {
 
@@ -29,17 +30,6 @@ void Show(Transform* t, bool bActive) { ShowObject(t, bActive); }
 
 void Show(Component* c, bool bActive) {
     if (c != nullptr) ShowObject(c->transform(), bActive);
-}
-
-const char* ShiftSprite(uint32_t formation) {
-    switch (formation) {
-        case 100001: return "shift_default";
-        case 100002: return "shift_forward";
-        case 100003: return "shift_back";
-        case 100004: return "shift_left";
-        case 100005: return "shift_right";
-        default: return nullptr;
-    }
 }
 
 }  // namespace
@@ -62,7 +52,7 @@ void FORM_VIEW::HideView() {
 }
 
 bool FORM_VIEW::SetFormation(uint32_t formation) {
-    const char* name = ShiftSprite(formation);
+    const char* name = IGShiftSpriteName(formation);
     if (name == nullptr) return false;
     SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
     std::shared_ptr<engine::Sprite> sprite = sprites ? sprites->GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, name) : nullptr;

@@ -18,17 +18,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/Engine.h"
+#include "match/realtime/RTPlayManager.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/DelayActiveFade_UGUI.h"
 #include "ui/framework/SpriteAni.h"
 #include "ui/framework/TPUIObject.h"
 
 namespace ballpark {
-
-#define ENUM_TYPE E_EMOTICON_TYPE
-#define ENUM_BASE int32_t
-#define ENUM_DEF "ui/ingame/E_EMOTICON_TYPE.def"
-#include "engine/enum/EnumDefine.inc"
 
 struct EmotionUnit {
     Ref<engine::Image> m_emo;

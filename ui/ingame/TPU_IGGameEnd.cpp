@@ -25,6 +25,7 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark {
 
@@ -133,7 +134,7 @@ void FillTeamHeaders(std::array<UITEAM_RESULT, 2>& teams) {
                 ShowObject(photo->transform(), profile != nullptr);
                 if (profile) photo->texture(profile->m_Pic);
             }
-            if (engine::Text* name = team.m_TeamName.get()) name->text(profile ? profile->m_Name : side->m_TeamName);
+            if (engine::Text* name = team.m_TeamName.get()) name->text(engine::Text::EscapeMarkup(profile ? profile->m_Name : side->m_TeamName));
         }
         const TBAETeam* playTeam = play ? (i == 0 ? play->AWAY_TEAM() : play->HOME_TEAM()) : nullptr;
         team.m_Point.SetNumber(playTeam ? playTeam->TOTAL_SCORE() : 0);
@@ -487,8 +488,7 @@ void TPU_IGGameEnd::ViewDetail() {
     // match's records.
     m_bPitcher = false;
     FillRecord();
-    // The online match's emoticon panel closes here once the UI manager holds the online in-game
-    // group (it comes with the online match screens); against the computer there is none.
+    if (TPU_IGEmoticon* emoticon = TPUIGroup_QRB9RTPlayInGame::RTPlayEmoticon()) emoticon->AllClose();
 }
 
 void TPU_IGGameEnd::SetRecordData(bool bPitcher) {

@@ -18,6 +18,7 @@
 #include "net/TAccountManager.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark {
 
@@ -279,10 +280,9 @@ void TPU_IGInput::OnUIEvent(UI_EVENT eEvent, uint32_t) {
     if (eEvent == UI_EVENT::eUE_QRB9_RTPLAY_STURN_READY) ActiveInputTypeGroup(GAME_INPUT_TYPE::eIT_DEACTIVE_ALL);
 }
 
-void TPU_IGInput::SetEmoticon(bool) {
-    // The emoticon panel belongs to the online match's in-game group, which the UI manager does not
-    // hold yet (it comes with the online match screens); until then there is no panel to tell, as in
-    // a match against the computer.
+void TPU_IGInput::SetEmoticon(bool bStickShown) {
+    // The panel belongs to the real-time match's in-game group; a match against the computer has none.
+    if (TPU_IGEmoticon* emoticon = TPUIGroup_QRB9RTPlayInGame::RTPlayEmoticon()) emoticon->ManHitGroupShow(bStickShown);
 }
 
 }  // namespace ballpark

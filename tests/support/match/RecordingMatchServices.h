@@ -97,6 +97,7 @@ public:
     }
     void Destory() override { m_Log.Add("DestroyGround"); }
     void DestoryDugout() override { m_Log.Add("DestroyDugout"); }
+    void ActionDisplay(bool bHomerun) override { m_Log.Add("ActionDisplay " + std::to_string(bHomerun)); }
 
 private:
     CallLog& m_Log;
@@ -126,6 +127,7 @@ public:
         m_Log.Add("UpdateScore " + std::to_string(inning) + " " + std::to_string(static_cast<int>(eType)) + " " +
                   std::to_string(score) + " " + std::to_string(inningScore));
     }
+    void PlayHRAni() override { m_Log.Add("PlayHRAni"); }
     void Destory() override { m_Log.Add("DestroyScoreBoard"); }
 
 private:
@@ -154,6 +156,8 @@ public:
         m_Log.Add("OnUIPlayEvent " + std::to_string(ePlayEvent));
     }
     void ShowNotice(const std::string& text) override { m_Log.Add("ShowNotice " + text); }
+    void ShowFullLoadingWin(bool bShow) override { m_Log.Add("ShowFullLoadingWin " + std::to_string(bShow)); }
+    void LoadTransition() override { m_Log.Add("LoadTransition"); }
 
 private:
     CallLog& m_Log;

@@ -51,6 +51,31 @@ private:
     TPUI_GROUP m_eGroup;
 };
 
+// The client's UI manager on two new canvases, with an event system, as the scene host builds them:
+// the fixed children of both canvases loaded and bound, the manager on the registry.
+struct UIManagerCanvases {
+    Canvas* lower = nullptr;
+    Canvas* upper = nullptr;
+    TPUIManager* ui = nullptr;
+
+    static Canvas* MakeCanvas(const std::string& name) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<engine::GraphicRaycaster>();
+        return go->AddComponent<Canvas>();
+    }
+    static UIManagerCanvases Start() {
+        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        UIManagerCanvases made;
+        made.lower = MakeCanvas("Canvas");
+        made.upper = MakeCanvas("UpperCanvas");
+        TPUIManager::LoadCanvasChildren(made.lower, made.upper);
+        TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
+        made.ui = TINFO::UI_MANAGER();
+        made.ui->Initialize(made.lower, made.upper);
+        return made;
+    }
+};
+
 class UIManagerScene : public GameUtilFixture {
 protected:
     void SetUp() override {
@@ -60,13 +85,10 @@ protected:
         engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
         AddSystemStringFile(files);
         StartRegistry();
-        GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        lower = MakeCanvas("Canvas");
-        upper = MakeCanvas("UpperCanvas");
-        TPUIManager::LoadCanvasChildren(lower, upper);
-        TINFO::UI_MANAGER(std::make_unique<TPUIManager>());
-        ui = TINFO::UI_MANAGER();
-        ui->Initialize(lower, upper);
+        const UIManagerCanvases made = UIManagerCanvases::Start();
+        lower = made.lower;
+        upper = made.upper;
+        ui = made.ui;
     }
     void TearDown() override {
         GameUtilFixture::TearDown();
@@ -74,11 +96,7 @@ protected:
         engine::Time::Reset();
     }
 
-    static Canvas* MakeCanvas(const std::string& name) {
-        GameObject* go = GameObject::Create(name);
-        go->AddComponent<engine::GraphicRaycaster>();
-        return go->AddComponent<Canvas>();
-    }
+    static Canvas* MakeCanvas(const std::string& name) { return UIManagerCanvases::MakeCanvas(name); }
 
     // The class of a group id: a TestGroup of that id; `made` points at the last one made.
     void RegisterTestGroup(TPUI_GROUP eGroup) {

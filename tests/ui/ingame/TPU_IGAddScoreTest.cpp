@@ -14,17 +14,13 @@
 #include "match/physics/TBParameter.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/IGWidgetFixture.h"
+#include "support/ui/ImageSprite.h"
 #include "ui/ingame/TPU_IGAddScore.h"
 
 namespace ballpark {
 namespace {
 
-std::string SpriteOf(const engine::Image* image) {
-    if (image == nullptr) return "<unbound>";
-    if (!image->gameObject()->activeSelf()) return "<hidden>";
-    auto sprite = image->sprite();
-    return sprite ? sprite->name() : "<none>";
-}
+using test::SpriteOf;
 
 class TPU_IGAddScoreTest : public test::IGWidgetFixture {
 protected:
@@ -49,7 +45,7 @@ TEST_F(TPU_IGAddScoreTest, ScoreDigitsShowEveryDigitInTheSideStyle) {
                           Case{105, true, "<hidden>", "score_5_color", "score_0_color", "score_1_color"},
                           Case{0, false, "score_0_w", "<hidden>", "<hidden>", "<hidden>"}}) {
         banner.SetScore(1, c.score, c.now);
-        const STNUMBER_2& home = banner.TEAM_SCORE(1);
+        const auto& home = banner.TEAM_SCORE(1);
         EXPECT_EQ(SpriteOf(home.number00.get()), c.single) << c.score;
         EXPECT_EQ(SpriteOf(home.number0.get()), c.ones) << c.score;
         EXPECT_EQ(SpriteOf(home.number1.get()), c.tens) << c.score;
