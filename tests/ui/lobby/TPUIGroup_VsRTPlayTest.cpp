@@ -17,6 +17,8 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
+#include "foundation/DataReadManager.h"
+#include "net/GamePotManager.h"
 #include "net/PacketInterface.h"
 #include "net/TAccountManager.h"
 #include "support/RecordingSound.h"
@@ -269,6 +271,23 @@ TEST_F(TPUIGroup_VsRTPlayTest, TheOpponentLeavingEndsInANoticeOrInANewWait) {
             EXPECT_TRUE(OpponentCardShown());
         }
     }
+}
+
+TEST_F(TPUIGroup_VsRTPlayTest, AnOpponentsPhotoIsAwaitedNoLongerThanItsDownloadMayTake) {
+    GamePotManager* publisher = GameObject::Create("GamePot")->AddComponent<GamePotManager>();
+    TINFO::data()->m_GamePot = publisher;
+    OpenOnLoopback();
+    OpponentShown();
+    rt()->CHECK_DATA_STATUS(E_CHECK_DATA_STATUS::eCDS_NONE);
+    publisher->Request_UserID("fb-71");  // its picture never arrives
+    lobby->PushUIEvent(E::eUI_RTLOBBY_OTHERTEAM_FB_DATA, 0);
+    Seconds(GamePotManager::kPictureTimeOutSec - 0.5f);
+    EXPECT_EQ(SentCount(5021), 0u);
+    EXPECT_EQ(rt()->CHECK_DATA_STATUS(), E_CHECK_DATA_STATUS::eCDS_NONE);
+    Seconds(1.0f);
+    EXPECT_EQ(SentBody(5021), (Bytes{0x59, 0x1B, 0, 0}));
+    EXPECT_EQ(rt()->CHECK_DATA_STATUS(), E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_BASE);
+    EXPECT_EQ(lobby->CUI_EVENT(), E::eUE_RTLOBBY_OTHERTEAM_BASE_INFO);
 }
 
 TEST_F(TPUIGroup_VsRTPlayTest, ALostOpponentIsAwaitedFifteenSecondsUnlessItRecovers) {
