@@ -1,8 +1,11 @@
 // The lobby's shop, mail, attendance, gathering-event and statistics answers, the main lobby's six
-// answers and the options and profile screens' team answers, on arbitrary bodies: the first byte
+// answers, the options and profile screens' team answers and the matching lobby's own battle-server
+// packets (the computer opponent's base record and detail, leave, lost-recover and error), on
+// arbitrary bodies: the first byte
 // picks the reader, the rest is the body. A body a reader cannot read whole may only raise
 // PacketReadError; one it reads gives kinds within their enumerations and slot numbers within the
 // seven slots.
+#include <algorithm>
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
@@ -10,6 +13,7 @@
 #include "net/PacketReader.h"
 #include "net/TeamInfoAnswers.h"
 #include "ui/lobby/MainLobbyAnswers.h"
+#include "ui/lobby/VsRTPlayAnswers.h"
 
 using namespace ballpark;
 
@@ -19,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 15) {
+        switch (data[0] % 20) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -67,6 +71,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 11: AdsRewardListAnswer::Read(reader); break;
             case 12: TeamCountryAnswer::Read(reader); break;
             case 13: TeamNameAnswer::Read(reader); break;
+            case 15: AIMatchAnswer::Read(reader); break;
+            case 16: {
+                // The matching lobby's detail reader refuses what runs past the slots.
+                try {
+                    const OTHERTEAM_DETAIL_ANSWER a = AITeamDetailAnswer::Read(reader);
+                    for (const OTHERTEAM_PLAYER& p : a.players)
+                        for (uint32_t skill : p.info->m_PositionSkillList)
+                            if (skill != 0 && std::count(p.info->m_SkillList.begin(), p.info->m_SkillList.end(), skill))
+                                std::abort();
+                } catch (...) {
+                    if (!PacketReader::IsMalformedPacket(std::current_exception())) std::abort();
+                }
+                break;
+            }
+            case 17: MatchLeaveEvent::Read(reader); break;
+            case 18: MatchLostRecoverEvent::Read(reader); break;
+            case 19: RTPlayErrorAnswer::Read(reader); break;
             default: {
                 const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
                 if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();

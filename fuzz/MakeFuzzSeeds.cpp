@@ -517,6 +517,13 @@ void BattleSeeds() {
     server::OpponentRecord record;
     record.m_CardUID = 502;
     team.m_BatterRecords = {record};
+    // The matching lobby's own readers in the lobby target: the computer opponent's base record and
+    // detail, a leave, a recovery and an error report.
+    Seed("lobby_answer", "ai_match", Prefixed(15, server::AIMatchAnswer(team)));
+    Seed("lobby_answer", "ai_team_detail", Prefixed(16, server::OtherTeamDetailInfo(team)));
+    Seed("lobby_answer", "match_leave", Bytes{17, 0, 0, 0, 0, 6});
+    Seed("lobby_answer", "lost_recover", Bytes{18, 0, 0, 0, 0, 3});
+    Seed("lobby_answer", "rtplay_error", Bytes{19, 0x9A, 0x13, 2});
     // The real-time switch: the first byte is the packet's place in the target's list.
     Seed("rtplay_packet", "skip", Bytes{3, 1, 0});
     Seed("rtplay_packet", "director_uid1", Bytes{4, 5, 0, 0, 0, 2});

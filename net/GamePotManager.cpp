@@ -18,6 +18,7 @@
 #include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
 #include "net/PublisherMember.h"
+#include "net/SdkSettings.h"
 #include "net/SdkScreens.h"
 #include "net/SingularMgr.h"
 #include "tables/NMShopTBL.h"
@@ -283,6 +284,25 @@ bool GamePotManager::IsFetchableUrl(const std::string& url) {
 
 void GamePotManager::LoadFacebookPhoto(const std::string& userId, const std::string& url, engine::RawImage* image) {
     StartCoroutine(RequestFacebookPhoto(userId, url, Ref<engine::RawImage>(image)));
+}
+
+bool GamePotManager::IsOpponentPhotoUrl(const std::string& url) {
+    static const std::string kScheme = "https://";
+    if (url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0) return false;
+    const std::size_t end = url.find_first_of("/?#\\", kScheme.size());
+    std::string host = url.substr(kScheme.size(), end == std::string::npos ? std::string::npos : end - kScheme.size());
+    if (host.empty() || host.find('@') != std::string::npos || host.front() == '[') return false;
+    const std::size_t colon = host.find(':');
+    if (colon != std::string::npos) host.resize(colon);
+    for (char& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (host.find_first_not_of("0123456789.") == std::string::npos) return false;  // an IPv4 address
+    for (const std::string& allowed : SdkSettings::PictureHosts()) {
+        if (host == allowed) return true;
+        if (host.size() > allowed.size() + 1 && host.compare(host.size() - allowed.size(), allowed.size(), allowed) == 0 &&
+            host[host.size() - allowed.size() - 1] == '.')
+            return true;
+    }
+    return false;
 }
 
 // The URL comes from the server or another user: anything but http(s) is refused, the body is capped

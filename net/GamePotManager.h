@@ -109,6 +109,11 @@ public:
     engine::Routine RequestFacebookPhoto(std::string userId, std::string url, Ref<engine::RawImage> image);
     // Whether a picture URL may be fetched: http or https with a host.
     static bool IsFetchableUrl(const std::string& url);
+    // Whether another user's photo address may be fetched: https to one of the picture hosts of the
+    // setting (SdkSettings::PictureHosts) or a name under one, without user information; a host
+    // written as an address (IPv4 or bracketed IPv6) never is, so neither this machine nor a
+    // private network is asked. The download keeps the picture size limit (kMaxPictureBytes).
+    static bool IsOpponentPhotoUrl(const std::string& url);
 
     void Purchase(const std::string& productId);
     // Reports the oldest waiting purchase (one per call).

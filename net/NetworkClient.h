@@ -65,6 +65,7 @@ class MAILCONTENTS;
 class PlayerCostumeData;
 class PublisherMember;
 class SD_GAME_ACCOUNT_INFO;
+class SD_USER_TEAM_BASE_INFO;
 enum class GAME_ACCOUNT_TYPE : uint8_t;
 class CConfig;
 class NetworkHost;
@@ -489,9 +490,9 @@ public:
     //   E_BSERVER_MATCH_PLAYBALL 5018  int32        A_BSERVER_MATCH_LEAVE 5010: uint8 result; int32
     //   R_BSERVER_MATCH_LEAVE 5009   uint32 match uid; string "Game1"
     //   R_BSERVER_MATCH_ERROR 5031   uint8 error type   A_BSERVER_MATCH_ERROR 5032: uint8 code; uint8
-    // The matching lobby has no screen yet: while it is the current group the dispatch hands exactly
-    // these answers (and the opponent's two notices) to their readers here; what the lobby itself
-    // would show or ask for is logged and skipped.
+    // While the matching lobby is the current group it takes these answers (and the opponent's two
+    // notices) and hands them to their readers here (DispatchBattleLobby); what the lobby shows or
+    // asks for on them goes through its VsRTPlayOutlet.
     static constexpr int32_t kPlayEventOtherTeamBaseInfo = 143;
     bool REQ_BSERVER_LOGIN();
     void ANS_BSERVER_LOGIN();
@@ -535,8 +536,15 @@ public:
     // 12) and keeps nothing of it. What a body holds beyond the records is dropped with a log line:
     // position skills past eight distinct ones, level-stat numbers outside 1 to 8 and training pairs
     // past four.
+    // With bRefuseOverflow those extras refuse the body instead (PacketReadError). The team base
+    // record alone (key to customising data, without the social tail) is ReadTeamBaseRecord.
     static OTHERTEAM_BASE_ANSWER ReadOtherTeamBaseInfo(PacketReader& r);
-    static OTHERTEAM_DETAIL_ANSWER ReadOtherTeamDetailInfo(PacketReader& r);
+    static OTHERTEAM_DETAIL_ANSWER ReadOtherTeamDetailInfo(PacketReader& r, bool bRefuseOverflow = false);
+    static void ReadTeamBaseRecord(PacketReader& r, SD_USER_TEAM_BASE_INFO& info);
+    // The opponent's players (batters card type 2, pitchers 1; any other type logged and left out
+    // of both lists), their costumes with the look table's defaults, the items into their slots and
+    // the two season record kinds, replaced, into the real-time match manager.
+    static void AdoptOtherTeamDetail(OTHERTEAM_DETAIL_ANSWER& a);
     bool REQ_BASERVER_OTHERTEAM_BASEINFO(uint32_t matchUID);
     void NOTIFY_BSERVER_OTHERTEAM_BASEINFO();
     bool REQ_BSERVER_OTHERTEAM_DETAILINFO();
@@ -562,9 +570,13 @@ public:
     bool REQ_BSERVER_RTPLAY_DIRECTOR_UID_LOST();
     void EVENT_BSERVER_RTPLAY_MATCH_LOST();
     void EVENT_BSERVER_RTPLAY_MATCH_LOST_RECOVER();
-    // The battle lobby's packets read while the matching lobby is the current group; false for any
-    // other packet.
+    // The battle server's sign-in answers read while the friend screen is the current group; false
+    // for any other packet or screen.
     bool DispatchBattle(uint16_t usPacketType);
+    // The battle lobby's packets the matching lobby hands over unchanged (the battle-server address,
+    // the sign-in, matchmaking, ready, play ball, the opponent's notices, the match errors and the
+    // game channel's address in the form that returns to the main lobby); false for any other.
+    bool DispatchBattleLobby(uint16_t usPacketType);
     // The lobby packets the dispatch hands to their own readers: each is logged as not built and
     // dropped.
     void DropUnbuiltAnswer(const char* handler);

@@ -20,6 +20,7 @@
 #include "net/ServerSettings.h"
 #include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
+#include "net/VsRTPlayOutlet.h"
 
 namespace ballpark {
 
@@ -65,9 +66,9 @@ void StoreLevel(RTPlayServerOutlet& rt, uint8_t level) {
         rt.LEAGUE_LEVEL(level);
 }
 
-void LobbyNotBuilt(const char* what) {
+void FriendTweenNotBuilt() {
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                            std::string("The matching lobby has no screen yet: ") + what + " is skipped");
+                            "The matching lobby's friend-battle background tween is not built: it is skipped");
 }
 
 void FirstMatchEvent() {
@@ -292,18 +293,18 @@ void NetworkClient::JoinCreateAnswer(bool bEvent) {
         rt->SetMatcUID(static_cast<uint32_t>(a.matchUID));
         if (result == 0) {
             WatchBattleState(false);
-            PushUIEvent(UI_EVENT::eUE_RTPLAY_MATCH_CREATE_WAIT);
+            if (m_UI) m_UI->PushCurrentUIEvent(UI_EVENT::eUE_RTPLAY_MATCH_CREATE_WAIT, 0);
             return;
         }
         rt->MatchSucc(true);
-        if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) LobbyNotBuilt("turning the cancel button off");
+        if (VsRTPlayOutlet* lobby = m_UI ? m_UI->VsRTPlay() : nullptr) lobby->SetCancelBtn(false);
         FirstMatchEvent();
         WatchBattleState(false);
         WatchWait("A_BSERVER_MATCH_JOIN_CREATE");
         return;
     }
-    if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) {
-        LobbyNotBuilt("the lobby's substitute request");
+    if (VsRTPlayOutlet* lobby = m_UI ? m_UI->VsRTPlay() : nullptr) {
+        lobby->REQ_BSERVER_CHANGE_AI_MATCH();
         return;
     }
     std::string text;
@@ -326,7 +327,7 @@ void NetworkClient::ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND() {
         else
             rt->AI_Battle(false);
         WatchWait("A_BSERVER_MATCH_JOIN_CREATE_FRIEND");
-        if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) LobbyNotBuilt("the background tween");
+        if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) FriendTweenNotBuilt();
         return;
     }
     std::string text;
@@ -352,7 +353,8 @@ void NetworkClient::ANS_BSERVER_MATCH_AI_CREATE() {
     rt->AI_Battle(true);
     StoreLevel(*rt, a.level);
     rt->SetMatcUID(static_cast<uint32_t>(a.matchUID));
-    LobbyNotBuilt("the substitute team and its start");
+    // Nothing more is asked: the substitute's team comes with the server's 5024 or 5036, which the
+    // matching lobby takes whenever it arrives.
 }
 
 void NetworkClient::EVENT_BSERVER_MATCH_JOIN() {
@@ -369,7 +371,7 @@ void NetworkClient::EVENT_BSERVER_MATCH_JOIN() {
     rt->SetTeamIndex(TEAM_TYPE::eTM_HOME, home);
     rt->BATTLE_STATUS(static_cast<E_BATTLE_STATUS>(status));
     rt->LEAGUE_LEVEL(level);
-    if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) LobbyNotBuilt("turning the cancel button off");
+    if (VsRTPlayOutlet* lobby = m_UI ? m_UI->VsRTPlay() : nullptr) lobby->SetCancelBtn(false);
     rt->MatchSucc(true);
     FirstMatchEvent();
     WatchWait("E_BSERVER_MATCH_JOIN");
@@ -485,21 +487,21 @@ void NetworkClient::BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result) {
 // ---------------------------------------------------------------- the lobby's dispatch
 
 bool NetworkClient::DispatchBattle(uint16_t usPacketType) {
-    const bool lobby = IsCurrentUI(TPUI_GROUP::eTG_VS_RTPLAY);
-    const bool friendScreen = IsCurrentUI(TPUI_GROUP::eTG_FRIEND);
+    // The friend screen signs in on the battle server before the matching lobby exists; while the
+    // lobby is current it takes these answers and hands them over itself (DispatchBattleLobby).
+    if (!IsCurrentUI(TPUI_GROUP::eTG_FRIEND)) return false;
     switch (static_cast<PACKET_TYPE>(usPacketType)) {
-        case PACKET_TYPE::A_BSERVER_LOGIN:
-            if (!lobby && !friendScreen) return false;
-            ANS_BSERVER_LOGIN();
-            return true;
-        case PACKET_TYPE::A_BSERVER_GAME_BASEINFO:
-            if (!lobby && !friendScreen) return false;
-            ANS_BSERVER_GAMEBASE_INFO();
-            return true;
-        default: break;
+        case PACKET_TYPE::A_BSERVER_LOGIN: ANS_BSERVER_LOGIN(); return true;
+        case PACKET_TYPE::A_BSERVER_GAME_BASEINFO: ANS_BSERVER_GAMEBASE_INFO(); return true;
+        default: return false;
     }
-    if (!lobby) return false;
+}
+
+bool NetworkClient::DispatchBattleLobby(uint16_t usPacketType) {
     switch (static_cast<PACKET_TYPE>(usPacketType)) {
+        case PACKET_TYPE::A_BATTLE_SERVER_INFO: ANS_BATTLE_SERVER_INFO(); return true;
+        case PACKET_TYPE::A_BSERVER_LOGIN: ANS_BSERVER_LOGIN(); return true;
+        case PACKET_TYPE::A_BSERVER_GAME_BASEINFO: ANS_BSERVER_GAMEBASE_INFO(); return true;
         case PACKET_TYPE::N_BSERVER_GAME_PLAYINFO: NOTIFY_BSERVER_GAME_PLAYINFO(); return true;
         case PACKET_TYPE::A_BSERVER_MATCH_JOIN_CREATE: ANS_BSERVER_MATCH_JOIN_CREATE(); return true;
         case PACKET_TYPE::E_BSERVER_MATCH_JOIN: EVENT_BSERVER_MATCH_JOIN(); return true;
@@ -513,6 +515,8 @@ bool NetworkClient::DispatchBattle(uint16_t usPacketType) {
         case PACKET_TYPE::A_BSERVER_MATCH_JOIN_CREATE_FRIEND: ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND(); return true;
         case PACKET_TYPE::N_BASERVER_OTHERTEAM_BASEINFO: NOTIFY_BSERVER_OTHERTEAM_BASEINFO(); return true;
         case PACKET_TYPE::N_BASERVER_OTHERTEAM_DETAILINFO: NOTIFY_BSERVER_OTHERTEAM_DETAILINFO(); return true;
+        // The lobby's form: the UI manager goes back to the main lobby.
+        case PACKET_TYPE::A_GSERVER_CHANNEL_INFO: ANS_GSERVER_CHANNEL_INFO(false); return true;
         default: return false;
     }
 }

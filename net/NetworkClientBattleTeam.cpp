@@ -17,6 +17,7 @@
 #include "net/PacketWriter.h"
 #include "net/RTPlayServerOutlet.h"
 #include "net/UserProfileManager.h"
+#include "net/VsRTPlayOutlet.h"
 #include "tables/SIItemTBL.h"
 
 namespace ballpark {
@@ -30,7 +31,13 @@ constexpr uint8_t kCardBatter = 2;
 // Cards above this table id wear the look the tables give them.
 constexpr uint32_t kTableLookCardID = 11000;
 
-void ReadPlayer(PacketReader& r, SD_USER_PLAYER_BASE_INFO& p) {
+// Past the slots a body can name: dropped with a log line, or (bRefuse) the packet refused.
+void Overflow(bool bRefuse, const std::string& what) {
+    if (bRefuse) throw PacketReadError("N_BASERVER_OTHERTEAM_DETAILINFO: " + what);
+    Console::LogWarning("N_BASERVER_OTHERTEAM_DETAILINFO: " + what + "; it is dropped");
+}
+
+void ReadPlayer(PacketReader& r, SD_USER_PLAYER_BASE_INFO& p, bool bRefuse) {
     p.m_CardType = r.ReadByte();
     p.m_CardUID = static_cast<uint32_t>(r.ReadInt32());
     p.m_TblCardID = static_cast<uint32_t>(r.ReadInt32());
@@ -43,9 +50,8 @@ void ReadPlayer(PacketReader& r, SD_USER_PLAYER_BASE_INFO& p) {
         for (uint32_t own : p.m_SkillList) repeat = repeat || own == skill;
         if (repeat) continue;
         if (kept >= SD_USER_PLAYER_BASE_INFO::kPositionSkills) {
-            Console::LogWarning("N_BASERVER_OTHERTEAM_DETAILINFO: card " + std::to_string(p.m_CardUID) +
-                                " carries more than eight position skills; position skill " +
-                                std::to_string(skill) + " is dropped");
+            Overflow(bRefuse, "card " + std::to_string(p.m_CardUID) + " carries more than eight position skills (" +
+                                  std::to_string(skill) + ")");
             continue;
         }
         p.m_PositionSkillList[kept++] = skill;
@@ -61,15 +67,15 @@ void ReadPlayer(PacketReader& r, SD_USER_PLAYER_BASE_INFO& p) {
         const uint8_t stat = r.ReadByte();
         const uint8_t value = r.ReadByte();
         if (stat < 1 || stat > SD_USER_PLAYER_BASE_INFO::kStats) {
-            Console::LogWarning("N_BASERVER_OTHERTEAM_DETAILINFO: card " + std::to_string(p.m_CardUID) +
-                                " names level stat " + std::to_string(stat) + ", outside 1 to 8; it is dropped");
+            Overflow(bRefuse, "card " + std::to_string(p.m_CardUID) + " names level stat " + std::to_string(stat) +
+                                  ", outside 1 to 8");
             continue;
         }
         p.m_LevelStat[stat - 1u] += value;
     }
 }
 
-ITEM_BASE ReadItem(PacketReader& r) {
+ITEM_BASE ReadItem(PacketReader& r, bool bRefuse) {
     ITEM_BASE item;
     item.m_UID = static_cast<uint32_t>(r.ReadInt32());
     item.m_tblID = static_cast<uint32_t>(r.ReadInt32());
@@ -85,9 +91,8 @@ ITEM_BASE ReadItem(PacketReader& r) {
         const uint8_t type = r.ReadByte();
         const uint8_t value = r.ReadByte();
         if (i >= ITEM_BASE::kTrainingCount) {
-            Console::LogWarning("N_BASERVER_OTHERTEAM_DETAILINFO: item " + std::to_string(item.m_UID) +
-                                " carries more than four training pairs; pair " + std::to_string(i + 1) +
-                                " is dropped");
+            Overflow(bRefuse, "item " + std::to_string(item.m_UID) + " carries more than four training pairs (pair " +
+                                  std::to_string(i + 1) + ")");
             continue;
         }
         item.SetTrainingOption(i, type, value);
@@ -97,29 +102,6 @@ ITEM_BASE ReadItem(PacketReader& r) {
     item.m_DurationTime = r.ReadUInt32();
     item.m_ExpireTime = r.ReadDouble();
     return item;
-}
-
-// The social network's picture hosts, the only ones an opponent's photo is fetched from.
-constexpr const char* kPictureHosts[] = {"graph.facebook.com", "fbcdn.net", "fbsbx.com"};
-
-// An opponent's photo address comes from another user: https to one of the picture hosts (or a name
-// under one) only, so neither this machine nor a private network is ever asked for it.
-bool IsOpponentPhotoUrl(const std::string& url) {
-    static const std::string kScheme = "https://";
-    if (url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0) return false;
-    const std::size_t end = url.find_first_of("/?#", kScheme.size());
-    std::string host = url.substr(kScheme.size(), end == std::string::npos ? std::string::npos : end - kScheme.size());
-    if (host.find('@') != std::string::npos) return false;
-    const std::size_t colon = host.find(':');
-    if (colon != std::string::npos) host.resize(colon);
-    for (char& c : host) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    for (const std::string allowed : kPictureHosts) {
-        if (host == allowed) return true;
-        if (host.size() > allowed.size() + 1 && host.compare(host.size() - allowed.size(), allowed.size(), allowed) == 0 &&
-            host[host.size() - allowed.size() - 1] == '.')
-            return true;
-    }
-    return false;
 }
 
 std::vector<PLAYER_CARD_RECORD> ReadRecords(PacketReader& r) {
@@ -133,11 +115,7 @@ std::vector<PLAYER_CARD_RECORD> ReadRecords(PacketReader& r) {
 
 }  // namespace
 
-OTHERTEAM_BASE_ANSWER NetworkClient::ReadOtherTeamBaseInfo(PacketReader& r) {
-    OTHERTEAM_BASE_ANSWER a;
-    a.result = r.ReadByte();
-    if (a.result != 0) return a;
-    SD_USER_TEAM_BASE_INFO& t = a.info;
+void NetworkClient::ReadTeamBaseRecord(PacketReader& r, SD_USER_TEAM_BASE_INFO& t) {
     t.m_TeamDBKey = r.ReadUInt32();
     t.m_TeamIndex = r.ReadUInt32();
     t.m_TeamName = r.ReadString();
@@ -150,13 +128,21 @@ OTHERTEAM_BASE_ANSWER NetworkClient::ReadOtherTeamBaseInfo(PacketReader& r) {
     t.m_TCData.m_UsedCustomizing = r.ReadByte() == 1;
     t.m_TCData.m_TeamEmblemName = r.ReadString();
     for (uint8_t& value : t.m_TCData.m_TCDataList) value = r.ReadByte();
+}
+
+OTHERTEAM_BASE_ANSWER NetworkClient::ReadOtherTeamBaseInfo(PacketReader& r) {
+    OTHERTEAM_BASE_ANSWER a;
+    a.result = r.ReadByte();
+    if (a.result != 0) return a;
+    SD_USER_TEAM_BASE_INFO& t = a.info;
+    ReadTeamBaseRecord(r, t);
     t.m_FacebookID = r.ReadString();
     a.profileName = r.ReadString();
     a.profileURL = r.ReadString();
     return a;
 }
 
-OTHERTEAM_DETAIL_ANSWER NetworkClient::ReadOtherTeamDetailInfo(PacketReader& r) {
+OTHERTEAM_DETAIL_ANSWER NetworkClient::ReadOtherTeamDetailInfo(PacketReader& r, bool bRefuseOverflow) {
     OTHERTEAM_DETAIL_ANSWER a;
     a.result = r.ReadByte();
     if (a.result != 0) return a;
@@ -164,12 +150,12 @@ OTHERTEAM_DETAIL_ANSWER NetworkClient::ReadOtherTeamDetailInfo(PacketReader& r) 
     a.players.resize(r.ReadByte());
     for (OTHERTEAM_PLAYER& player : a.players) {
         player.info = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
-        ReadPlayer(r, *player.info);
+        ReadPlayer(r, *player.info, bRefuseOverflow);
         player.info->m_TeamDBKey = a.teamKey;
         CostumePacket::Read(r, player.costume);
     }
     const uint8_t items = r.ReadByte();
-    for (uint8_t i = 0; i < items; ++i) a.items.push_back(ReadItem(r));
+    for (uint8_t i = 0; i < items; ++i) a.items.push_back(ReadItem(r, bRefuseOverflow));
     a.batterRecords = ReadRecords(r);
     a.pitcherRecords = ReadRecords(r);
     return a;
@@ -220,7 +206,7 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_BASEINFO() {
     const SI_ITEM* emblem = team.m_TeamEmblemItemID ? SIItemTBL::GetItem(team.m_TeamEmblemItemID) : nullptr;
     team.m_TeamEmblemNo = static_cast<uint8_t>((emblem ? emblem->m_EffectCondition : 0u) - 1u);
     bool social = !team.m_FacebookID.empty() && !a.profileName.empty();
-    if (social && !IsOpponentPhotoUrl(a.profileURL)) {
+    if (social && !GamePotManager::IsOpponentPhotoUrl(a.profileURL)) {
         // No photo will come: the opponent goes on as one without a social id.
         Console::LogWarning("N_BASERVER_OTHERTEAM_BASEINFO: the opponent's photo address is not an https address of "
                             "the social network's picture hosts; it is not fetched");
@@ -233,7 +219,7 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_BASEINFO() {
             publisher->Request_UserID(team.m_FacebookID);
             publisher->LoadFacebookPhoto(team.m_FacebookID, a.profileURL);
         }
-        PushUIEvent(UI_EVENT::eUI_RTLOBBY_OTHERTEAM_FB_DATA);
+        if (m_UI) m_UI->PushCurrentUIEvent(UI_EVENT::eUI_RTLOBBY_OTHERTEAM_FB_DATA, 0);
         if (UserProfileManager* profiles = TINFO::profile()) {
             UserProfileData profile;
             profile.m_nUserIndex = static_cast<int32_t>(team.m_TeamDBKey);
@@ -246,6 +232,7 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_BASEINFO() {
     if (!rt) return;
     rt->VsTeamSetControlType(2);
     rt->VsTeamSetTeamBaseInfo(team);
+    if (VsRTPlayOutlet* lobby = m_UI ? m_UI->VsRTPlay() : nullptr) lobby->FillWaitMessage("");
     if (MatchCheckManager* watch = TINFO::match_check()) watch->VSTeamIdex(static_cast<int32_t>(team.m_TeamDBKey));
     if (team.m_FacebookID.empty()) {
         if (m_UI) m_UI->OnPlayEventCurrentUI(kPlayEventOtherTeamBaseInfo);
@@ -269,6 +256,12 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_DETAILINFO() {
         GiveUpOpponentData(kNotice, 12);
         return;
     }
+    if (!TINFO::RTPLAY_SERVER()) return;
+    AdoptOtherTeamDetail(a);
+    if (m_UI) m_UI->PushCurrentUIEvent(UI_EVENT::eUE_RTLOBBY_OTHERTEAM_DETAIL_INFO, 0);
+}
+
+void NetworkClient::AdoptOtherTeamDetail(OTHERTEAM_DETAIL_ANSWER& a) {
     RTPlayServerOutlet* rt = TINFO::RTPLAY_SERVER();
     if (!rt) return;
     for (OTHERTEAM_PLAYER& player : a.players) {
@@ -299,7 +292,6 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_DETAILINFO() {
         for (const PLAYER_CARD_RECORD& record : a.pitcherRecords)
             records->AddRecord(RECORD_DATA_TYPE::E_VSTEAM_SEASON_PITCHER, record);
     }
-    PushUIEvent(UI_EVENT::eUE_RTLOBBY_OTHERTEAM_DETAIL_INFO);
 }
 
 }  // namespace ballpark

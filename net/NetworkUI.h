@@ -13,6 +13,8 @@
 
 namespace ballpark {
 
+class VsRTPlayOutlet;
+
 class NetworkUI {
 public:
     virtual ~NetworkUI() = default;
@@ -32,6 +34,11 @@ public:
     virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
     virtual bool FindUI(TPUI_GROUP eGroup) const = 0;
     virtual bool IsCurrentUI(TPUI_GROUP eGroup) const = 0;
+    // An event for the current group's own queue (nothing without a current group); the manager
+    // queue stands in where a UI has no groups of its own.
+    virtual void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) { PushUIEvent(eEvent, param); }
+    // The matching lobby while it exists, else none.
+    virtual VsRTPlayOutlet* VsRTPlay() const { return nullptr; }
     // A play event for the current group (its OnPlayEvent).
     virtual void OnPlayEventCurrentUI(int32_t ePlayEvent) = 0;
     virtual void DestroyUIGroup(TPUI_GROUP eGroup) = 0;

@@ -16,4 +16,21 @@ bool SdkSettings::IsAnalyticsSecret(const std::string& text) {
     return true;
 }
 
+std::vector<std::string> SdkSettings::PictureHosts() {
+    const char* value = std::getenv(kPictureHosts);
+    const std::string list = value ? value : "graph.facebook.com,fbcdn.net,fbsbx.com";
+    std::vector<std::string> hosts;
+    std::string host;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (c == ',') {
+            if (!host.empty()) hosts.push_back(host);
+            host.clear();
+        } else if (c != ' ' && c != '\t') {
+            host += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        }
+    }
+    return hosts;
+}
+
 }  // namespace ballpark

@@ -11,10 +11,14 @@
 //   BALLPARK_VIDEO_ADS_GAME_ID_AOS  the second advert network's game id for Android
 //   BALLPARK_VIDEO_ADS_GAME_ID_IOS  its game id for iOS (kept, not used)
 //   BALLPARK_STORE_URL              the app's page in the store, which the review's yes opens
+//   BALLPARK_SOCIAL_PICTURE_HOSTS   the social network's picture hosts, comma-separated, from which
+//                                   an opponent's photo may be fetched (a name under one counts);
+//                                   unset: graph.facebook.com, fbcdn.net and fbsbx.com
 //
 // A value that is not set is empty; none is built in. The analytics secret is never written to the
 // console or a log: only whether it is set and well formed is reported.
 #include <string>
+#include <vector>
 
 #include "foundation/Engine.h"
 
@@ -32,12 +36,15 @@ public:
     static constexpr const char* kVideoAdsGameIdAndroid = "BALLPARK_VIDEO_ADS_GAME_ID_AOS";
     static constexpr const char* kVideoAdsGameIdIos = "BALLPARK_VIDEO_ADS_GAME_ID_IOS";
     static constexpr const char* kStoreUrl = "BALLPARK_STORE_URL";
+    static constexpr const char* kPictureHosts = "BALLPARK_SOCIAL_PICTURE_HOSTS";
 
     // The setting's value, empty when unset.
     static std::string Value(const char* name);
     static std::string PublisherProjectId() { return Value(kPublisherProjectId); }
     static std::string DeviceId() { return Value(kDeviceId); }
     static std::string StoreUrl() { return Value(kStoreUrl); }
+    // The picture hosts, lower case, blanks trimmed, empty entries left out.
+    static std::vector<std::string> PictureHosts();
     // Whether a text is an analytics secret: 32 lowercase hexadecimal digits.
     static bool IsAnalyticsSecret(const std::string& text);
 };

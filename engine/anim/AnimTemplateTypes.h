@@ -2,6 +2,10 @@
 // The animation component type that templates name (engine/resources/TemplateAsset.h): "Animator",
 // with a controller of one layer whose states are named by "states" (each a one-second clip that
 // does not loop) or, for longer clips, by "clips": [{"name": "Homerun", "length": 2.5, "loop": false}].
+// A clip may carry animation events ("events": [{"time": 0.5, "function": "Name", "string": "V"}],
+// handed to the object's AnimationEventReceivers) and transitions taken at once ("transitions":
+// [{"to": "Wait", "exitTime": 1}, {"to": "Pic", "int": "PicState", "equals": 1}]); "ints" declares
+// integer parameters by name.
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {

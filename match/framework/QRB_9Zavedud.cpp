@@ -57,6 +57,7 @@
 #include "ui/lobby/TPU_Tutorial.h"
 #include "ui/lobby/TPUIGroup_ReviewPopup.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
+#include "ui/lobby/TPUIGroup_VsRTPlay.h"
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
 #include "ui/title/TPUIGroup_Logo.h"
@@ -154,6 +155,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_MAIN, [] { return std::make_unique<TPUIGroup_Main>(); });
         ui->TUTORIAL_GUIDE(std::make_unique<TPU_Tutorial>());
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_AI, [] { return std::make_unique<TPUIGroup_VsAI>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_VS_RTPLAY, [] { return std::make_unique<TPUIGroup_VsRTPlay>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_USER_PROFILE, [] { return std::make_unique<TPUIGroup_UserProfile>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });

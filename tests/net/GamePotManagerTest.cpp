@@ -154,6 +154,31 @@ TEST_F(GamePotManagerTest, OnlyHttpAndHttpsPictureAddressesAreFetched) {
     EXPECT_TRUE(console.Contains("not http or https"));
 }
 
+TEST_F(GamePotManagerTest, AnOpponentsPhotoComesOnlyOverHttpsFromThePictureHostsOfTheSetting) {
+    struct Case {
+        const char* url;
+        bool builtIn;  // with the setting unset
+        bool custom;   // with the setting "pics.example, CDN.Example"
+    };
+    const Case cases[] = {
+        {"https://graph.facebook.com/71/picture", true, false},
+        {"https://scontent.xx.fbcdn.net/a.png", true, false},
+        {"https://pics.example:443/a.png", false, true},
+        {"https://a.cdn.example/a.png", false, true},
+        {"http://pics.example/a.png", false, false},
+        {"https://pics.example.evil.test/a.png", false, false},
+        {"https://user@pics.example/a.png", false, false},
+        {"https://127.0.0.1/a.png", false, false},
+        {"https://192.168.1.10/a.png", false, false},
+        {"https://[::1]/a.png", false, false},
+        {"https://", false, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GamePotManager::IsOpponentPhotoUrl(c.url), c.builtIn) << c.url;
+    ::setenv(SdkSettings::kPictureHosts, "pics.example, CDN.Example", 1);
+    for (const Case& c : cases) EXPECT_EQ(GamePotManager::IsOpponentPhotoUrl(c.url), c.custom) << c.url << " (setting)";
+    ::unsetenv(SdkSettings::kPictureHosts);
+}
+
 // A picture from the web: a 1x1 PNG's signature and header, padded to `size` bytes.
 std::vector<uint8_t> Picture(size_t size) {
     std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',

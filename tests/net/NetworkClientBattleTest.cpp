@@ -19,6 +19,7 @@
 #include "net/UserProfileManager.h"
 #include "net/OtherTeamAnswers.h"
 #include "tables/NMStringTBL.h"
+#include "support/net/RivalTeam.h"
 #include "support/net/SampleTables.h"
 #include "tools/server/BattleBodies.h"
 #include "tools/server/ScriptedBattleServer.h"
@@ -34,37 +35,6 @@ using server::ScriptedBattleServer;
 constexpr uint32_t kTeamKey = 6001;
 constexpr uint32_t kPitcherUID = 900;
 constexpr uint32_t kPitcherTbl = 20010;  // a pitcher of the shipped line-up
-
-// The opponent of the shipped line-up: one pitcher and one batter, a team item and a player item.
-OpponentTeam Rivals() {
-    OpponentTeam t;
-    t.m_TeamDBKey = 7100;
-    t.m_TeamIndex = 71;
-    t.m_TeamName = "Rivals";
-    t.m_TeamLevel = 4;
-    t.m_Region = 82;
-    t.m_Trophies = 120;
-    t.m_EmblemItemID = 30000003;  // effect condition 2: emblem 1
-    OpponentPlayer pitcher;
-    pitcher.m_CardType = 1;
-    pitcher.m_CardUID = 501;
-    pitcher.m_TblCardID = 20011;
-    pitcher.m_PlayerName = "Ace";
-    OpponentPlayer batter;
-    batter.m_CardType = 2;
-    batter.m_CardUID = 502;
-    batter.m_TblCardID = 20008;
-    batter.m_BattingOrder = 1;
-    t.m_Players = {pitcher, batter};
-    OpponentItem bat;
-    bat.m_UID = 81;
-    bat.m_TblID = 60002;
-    bat.m_ContainerType = 2;
-    bat.m_EquipSlot = 2;
-    bat.m_EquipCardUID = 502;
-    t.m_Items = {bat};
-    return t;
-}
 
 class NetworkClientBattleTest : public SampleTablesFixture {
 protected:
@@ -91,6 +61,11 @@ protected:
         card.m_TeamDBKey = kTeamKey;
         ASSERT_NE(R27_GLOBAL::PLAYERCARD_MANAGER()->AddPlayerCard(card), nullptr);
         ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
+        dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) { LobbyHandsOver(p); };
+    }
+    // What the matching lobby does with the packets it hands to the network client unchanged.
+    void LobbyHandsOver(const RecordingPacketInterface::Packet& p) {
+        if (ui.current == TPUI_GROUP::eTG_VS_RTPLAY) client->DispatchBattleLobby(p.type);
     }
     static RTPlayManager* rt() { return TINFO::RTPLAY(); }
     // Connected to the fixture's server as a battle channel.
@@ -112,9 +87,6 @@ TEST_F(NetworkClientBattleTest, SignsInOnTheBattleServerIsMatchedAndCreatesTheMa
     battle.SetOpponent(Rivals());
     battle.UserHome(true);
     battle.ServeHop(server);
-    dispatch.onPacket = [&](const RecordingPacketInterface::Packet& p) {
-        if (p.type == 4017) client->ANS_BATTLE_SERVER_INFO();
-    };
     server.AnswerConnect(5);
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
     ASSERT_TRUE(client->REQ_BATTLE_SERVER_INFO(1));

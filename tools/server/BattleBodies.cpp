@@ -26,15 +26,30 @@ void WriteOpponentItem(PacketBody& b, const OpponentItem& item) {
     b.U32(static_cast<std::uint32_t>(item.m_Count)).U8(0).U32(item.m_Duration).F64(item.m_Expire);
 }
 
-std::vector<std::uint8_t> OtherTeamBaseInfo(const OpponentTeam& t, std::uint8_t result) {
-    PacketBody b;
-    b.U8(result);
-    if (result != 0) return b.bytes;
+namespace {
+
+void WriteTeamBaseRecord(PacketBody& b, const OpponentTeam& t) {
     b.U32(t.m_TeamDBKey).U32(t.m_TeamIndex).Str(t.m_TeamName).U16(t.m_TeamLevel).U16(t.m_Region);
     b.U32(t.m_AceCardUID).U8(t.m_PitcherRot).U32(t.m_Trophies).U32(t.m_EmblemItemID).U8(t.m_UsedCustomizing);
     b.Str(t.m_EmblemName);
     for (std::uint8_t v : t.m_TCData) b.U8(v);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> OtherTeamBaseInfo(const OpponentTeam& t, std::uint8_t result) {
+    PacketBody b;
+    b.U8(result);
+    if (result != 0) return b.bytes;
+    WriteTeamBaseRecord(b, t);
     b.Str(t.m_SocialID).Str(t.m_ProfileName).Str(t.m_ProfileURL);
+    return b.bytes;
+}
+
+std::vector<std::uint8_t> AIMatchAnswer(const OpponentTeam& t, std::uint8_t result) {
+    PacketBody b;
+    b.U8(result).U8(0);
+    if (result == 0) WriteTeamBaseRecord(b, t);
     return b.bytes;
 }
 

@@ -92,6 +92,10 @@ struct OpponentTeam {
 // Result 0 and the team, or another result alone.
 std::vector<std::uint8_t> OtherTeamBaseInfo(const OpponentTeam& team, std::uint8_t result = 0);
 std::vector<std::uint8_t> OtherTeamDetailInfo(const OpponentTeam& team, std::uint8_t result = 0);
+// A_BSERVER_CHANGE_AI_MATCH 5024 / 5036: the result, a byte 0, and for result 0 the team's base
+// record (as in 5020, without the social id, profile name and URL). The substitute's detail
+// (5026) is laid out as OtherTeamDetailInfo.
+std::vector<std::uint8_t> AIMatchAnswer(const OpponentTeam& team, std::uint8_t result = 0);
 void WriteOpponentPlayer(PacketBody& b, const OpponentPlayer& p);
 void WriteOpponentItem(PacketBody& b, const OpponentItem& item);
 

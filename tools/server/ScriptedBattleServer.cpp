@@ -12,6 +12,9 @@ constexpr std::uint16_t kLost = 5012, kLostRecover = 5013, kReady = 5015, kReady
 constexpr std::uint16_t kReadyEvent = 5017, kPlayBall = 5018, kOtherBase = 5019, kOtherBaseNotice = 5020;
 constexpr std::uint16_t kOtherDetail = 5021, kOtherDetailNotice = 5022, kAICreate = 5029, kAICreateAnswer = 5030;
 constexpr std::uint16_t kChallenge = 5033, kChallengeAnswer = 5034, kFriend = 5141, kFriendAnswer = 5142;
+constexpr std::uint16_t kLeave = 5011, kLeaveLost = 5014, kChangeAI = 5023, kChangeAIAnswer = 5024;
+constexpr std::uint16_t kAIDetail = 5025, kAIDetailAnswer = 5026, kAIStart = 5027, kAIStartAnswer = 5028;
+constexpr std::uint16_t kChangeChallengeAI = 5035, kChangeChallengeAIAnswer = 5036;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
 
 }  // namespace
@@ -72,7 +75,17 @@ void ScriptedBattleServer::JoinOpponent() {
 }
 
 void ScriptedBattleServer::LoseOpponent() { m_Server.Send(kLost, {}); }
-void ScriptedBattleServer::RecoverOpponent() { m_Server.Send(kLostRecover, {}); }
+void ScriptedBattleServer::RecoverOpponent(std::uint8_t kind) {
+    m_Server.Send(kLostRecover, PacketBody().U32(0).U8(kind).bytes);
+}
+void ScriptedBattleServer::LeaveOpponent(std::uint8_t reason) { m_Server.Send(kLeave, PacketBody().U32(0).U8(reason).bytes); }
+void ScriptedBattleServer::LeaveLostOpponent(std::uint8_t reason) {
+    m_Server.Send(kLeaveLost, PacketBody().U32(0).U8(reason).bytes);
+}
+void ScriptedBattleServer::AIMatchResult(std::uint8_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_AIMatchResult = result;
+}
 
 void ScriptedBattleServer::Script() {
     m_Server.On(kNetConnect, [](GameServerDouble& s, const GameServerDouble::Frame& f) {
@@ -157,14 +170,31 @@ void ScriptedBattleServer::Script() {
         }
         s.Send(kOtherBaseNotice, body);
     });
-    m_Server.On(kOtherDetail, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
-        std::vector<std::uint8_t> body;
-        {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            body = OtherTeamDetailInfo(m_Opponent);
-        }
-        s.Send(kOtherDetailNotice, body);
-    });
+    const auto detail = [this](std::uint16_t answer) {
+        return [this, answer](GameServerDouble& s, const GameServerDouble::Frame&) {
+            std::vector<std::uint8_t> body;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                body = OtherTeamDetailInfo(m_Opponent);
+            }
+            s.Send(answer, body);
+        };
+    };
+    m_Server.On(kOtherDetail, detail(kOtherDetailNotice));
+    m_Server.On(kAIDetail, detail(kAIDetailAnswer));
+    const auto changeAI = [this](std::uint16_t answer) {
+        return [this, answer](GameServerDouble& s, const GameServerDouble::Frame&) {
+            std::vector<std::uint8_t> body;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                body = AIMatchAnswer(m_Opponent, m_AIMatchResult);
+            }
+            s.Send(answer, body);
+        };
+    };
+    m_Server.On(kChangeAI, changeAI(kChangeAIAnswer));
+    m_Server.On(kChangeChallengeAI, changeAI(kChangeChallengeAIAnswer));
+    m_Server.On(kAIStart, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(kAIStartAnswer, PacketBody().U8(0).bytes); });
     m_Server.On(kReady, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
         std::int32_t uid = 0;
         {

@@ -6,7 +6,9 @@
 // It answers the login (5001, opened with the session key; its result as set, 0 by default), the
 // base info (5003: the pitcher rotation as set, then the empty play-info notice 5005), every match
 // request (5006, 5033, 5141: a room that waits for an opponent, or joined at once and the join event
-// sent; 5029: the substitute's room), the opponent's base and detail info (5019, 5021) from the
+// sent; 5029: the substitute's room), the computer-controlled opponent (5023, 5035: its base record
+// from the opponent team set; 5025: its detail; 5027: the start, 5028 with 0), the opponent's base
+// and detail info (5019, 5021) from the
 // opponent team set, the ready request (5016, 5017, then the play-ball event 5018), and the
 // reconnection of a client whose connection was lost (150): result 0 and the battle status set when
 // it names the index of the connection before, else result 1. The load-ready, game-end and match
@@ -49,9 +51,15 @@ public:
 
     // A waiting room: the opponent arrives (the join event).
     void JoinOpponent();
-    // The opponent's connection is lost, and comes back.
+    // The opponent's connection is lost, and comes back (5013 with that kind).
     void LoseOpponent();
-    void RecoverOpponent();
+    void RecoverOpponent(std::uint8_t kind = 0);
+    // The opponent leaves (5011), or leaves after losing its connection (5014), with that reason.
+    void LeaveOpponent(std::uint8_t reason);
+    void LeaveLostOpponent(std::uint8_t reason);
+    // The computer-controlled opponent's answers: the result of 5024/5036 (0 by default, with the
+    // opponent team set as the substitute's base record).
+    void AIMatchResult(std::uint8_t result);
 
     // The login as the server opened it; the client's team key of its base-info request.
     std::vector<BattleLogin> Logins() const;
@@ -70,6 +78,7 @@ private:
     bool m_bUserHome = true;
     std::int32_t m_MatchUID = 7001;
     std::uint8_t m_ReconnectStatus = 4;  // eBS_LOADING
+    std::uint8_t m_AIMatchResult = 0;
     std::uint8_t m_RequestType = 1;
     std::uint8_t m_Level = 1;
     std::uint32_t m_ClientTeamKey = 0;

@@ -282,6 +282,11 @@ public:
     bool FindUI(TPUI_GROUP eGroup) const override { return FindUIGroup(eGroup) != nullptr; }
     bool IsCurrentUI(TPUI_GROUP eGroup) const override { return CURR_UI_TYPE() == eGroup; }
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
+    void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) override {
+        if (m_CurrentUIGroup) m_CurrentUIGroup->PushUIEvent(eEvent, param);
+    }
+    // The matching lobby's group when it exists and implements VsRTPlayOutlet.
+    VsRTPlayOutlet* VsRTPlay() const override;
     // The tutorial lesson's group is closed and the lobby guide's overlay destroyed.
     void DisconnectForTutorial() override;
     // The friend screen and the friend manager's popups go, a finished match (one with a result

@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
+#include "net/VsRTPlayOutlet.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
@@ -101,6 +102,10 @@ void TPUIManager::RewardAdsClose(BTC_TYPE eCaller) {
         lobby->RewardAdsClose();
     else
         AnswerLost("RewardAdsClose", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+}
+
+VsRTPlayOutlet* TPUIManager::VsRTPlay() const {
+    return dynamic_cast<VsRTPlayOutlet*>(FindUIGroup(TPUI_GROUP::eTG_VS_RTPLAY));
 }
 
 }  // namespace ballpark

@@ -70,5 +70,33 @@ TEST_F(PlayableDirectorTest, ATemplateAnimatorHasTheStatesItNames) {
         "clips": [ { "name": "X", "length": 0 } ] } ] })"), AssetFormatError);
 }
 
+class EventLog : public Cloneable<EventLog>, public AnimationEventReceiver {
+public:
+    void OnAnimationEvent(const AnimationEvent& e) override { calls.push_back(e.functionName + ":" + e.stringParameter); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(PlayableDirectorTest, ATemplateAnimatorTakesItsTransitionsAndRaisesItsEvents) {
+    auto asset = TemplateAsset::Parse("M", R"({ "name": "M", "components": [ { "type": "Animator", "ints": ["PicState"],
+        "clips": [ { "name": "Start", "length": 0.5, "transitions": [ { "to": "Wait", "exitTime": 1 } ] },
+                   { "name": "Wait", "length": 1, "loop": true,
+                     "transitions": [ { "to": "Pic", "int": "PicState", "equals": 1 } ] },
+                   { "name": "Pic", "length": 0.4, "events": [ { "time": 0.5, "function": "Say", "string": "HI" } ] } ] } ] })");
+    GameObject* go = asset->Instantiate();
+    auto* animator = go->GetComponent<Animator>();
+    auto* log = go->AddComponent<EventLog>();
+    animator->Update(0.6f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Wait"));
+    animator->Update(3.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Wait"));  // no condition yet
+    animator->SetInteger("PicState", 1);
+    animator->Update(0.1f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Pic"));
+    animator->Update(0.3f);
+    EXPECT_EQ(log->calls, std::vector<std::string>{"Say:HI"});
+    EXPECT_THROW(TemplateAsset::Parse("Bad", R"({ "name": "Bad", "components": [ { "type": "Animator",
+        "clips": [ { "name": "X", "transitions": [ { "to": "X" } ] } ] } ] })"), AssetFormatError);
+}
+
 }  // namespace
 }  // namespace engine
