@@ -63,12 +63,9 @@ std::vector<AttachFileEntry> ReadAttachFile(const std::string& fileName, std::st
 GameObject* ReskinOnto(GameObject* model, const ObjectFinder& finder, const engine::SkinnedMeshRenderer& source,
                        bool copySettings);
 
-class ItemAutoAttach : public Cloneable<ItemAutoAttach> {
+// What both dressing components keep of their model.
+class ItemAttachModel : public Behaviour {
 public:
-    static constexpr int kSlotCount = static_cast<int>(ATTACH_EQUIP::eAE_MAX);
-    static constexpr const char* kAttachFileName = "ItemAutoAttach.txt";
-
-    std::array<Ref<GameObject>, kSlotCount> m_EQUIP{};
     std::vector<Ref<GameObject>> m_AttachList;
     Ref<ObjectFinder> m_ObjectFinder;
     bool m_bLeftHand = false;
@@ -76,6 +73,14 @@ public:
     SIPLAYER_ROLE m_PlayerRole = SIPLAYER_ROLE::eSR_PITCHER;
     PITCHER_HAND m_PitcherHand = PITCHER_HAND::ePH_RP_OVER;
     Ref<engine::Animator> m_Animator;
+};
+
+class ItemAutoAttach : public Cloneable<ItemAutoAttach, ItemAttachModel> {
+public:
+    static constexpr int kSlotCount = static_cast<int>(ATTACH_EQUIP::eAE_MAX);
+    static constexpr const char* kAttachFileName = "ItemAutoAttach.txt";
+
+    std::array<Ref<GameObject>, kSlotCount> m_EQUIP{};
 
     // "<data folder>/tools/ItemAutoAttach.txt".
     static std::string FilePath();
@@ -95,17 +100,10 @@ public:
     GameObject* GetEquip(ATTACH_EQUIP eSlot) const;
 };
 
-class ItemAutoAttach_Tool : public Cloneable<ItemAutoAttach_Tool> {
+class ItemAutoAttach_Tool : public Cloneable<ItemAutoAttach_Tool, ItemAttachModel> {
 public:
     Ref<GameObject> m_CAP, m_FACE, m_HAIR, m_UP_BODY, m_PANTS, m_ARM, m_SHOES;
     Ref<GameObject> m_HAND_L, m_HAND_R, m_HAND_L_GLOVE, m_HAND_R_GLOVE, m_CATCHER_GUARD;
-    std::vector<Ref<GameObject>> m_AttachList;
-    Ref<ObjectFinder> m_ObjectFinder;
-    bool m_bLeftHand = false;
-    bool m_bStartAttach = false;
-    SIPLAYER_ROLE m_PlayerRole = SIPLAYER_ROLE::eSR_PITCHER;
-    PITCHER_HAND m_PitcherHand = PITCHER_HAND::ePH_RP_OVER;
-    Ref<engine::Animator> m_Animator;
 
     void Start() override;
     // Animator, clip set, finder, then every template of the attach list rebuilt on the model from a

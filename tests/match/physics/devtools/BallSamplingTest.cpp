@@ -8,22 +8,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "foundation/R27_GLOBAL.h"
-#include "foundation/TINFO.h"
 #include "match/physics/devtools/BBallTest.h"
 #include "match/physics/devtools/BallSampling.h"
+#include "support/tables/GameUtilFixture.h"
 
 namespace ballpark {
 namespace {
 
-class BallSamplingTest : public ::testing::Test {
+class BallSamplingTest : public test::GameUtilFixture {
 protected:
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        R27_GLOBAL::Release();
-        TINFO::Release();
-        engine::Scene::Reset();
+    void SetUp() override {
+        GameUtilFixture::SetUp();
         engine::Time::Reset();
     }
     static void ExpectNear(const Vector3& a, const Vector3& b) {
