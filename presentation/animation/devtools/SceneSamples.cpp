@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBMath.h"
+#include "match/players/SmoothRotator.h"
 #include "presentation/camera/CameraShake.h"
 #include "tables/SIRepositionTBL.h"
 #include "tables/TBLManager.h"
@@ -135,6 +136,33 @@ void MouseSpinObject::OnPress(const Vector2& pointer, const Vector2& objectOnScr
 void MouseSpinObject::OnDrag(const Vector2& pointer, const Vector2& objectOnScreen) {
     fLastAngle = fStartAngle + (AngleOf(GetDirectionToMouse(pointer, objectOnScreen)) - baseAngle) * fRatio;
     transform()->rotation(Quaternion::AngleAxis(fLastAngle, Vector3::up()));
+}
+
+// ---- SmoothRSampling ----
+
+void SmoothRSampling::Start() {
+    if (SmoothRotator* player = m_Player.get()) m_Animator = player->gameObject()->GetComponent<engine::Animator>();
+}
+
+void SmoothRSampling::OnReset() {
+    SmoothRotator* player = m_Player.get();
+    if (!player) return;
+    Transform* t = player->transform();
+    t->position(Vector3::zero());
+    if (GameObject* start = m_StartObject.get()) {
+        const Vector3 at = start->transform()->position();
+        t->LookAt(Vector3(at.x, 0.0f, at.z));
+    }
+}
+
+void SmoothRSampling::OnLookAt() {
+    SmoothRotator* player = m_Player.get();
+    GameObject* target = m_TargetObject.get();
+    if (!player || !target) return;
+    player->SetDuration(m_Clip.length * 0.5f);
+    const Vector3 at = target->transform()->position();
+    player->LookAt(Vector3(at.x, 0.0f, at.z), m_bLeftPlayer);
+    if (engine::Animator* animator = m_Animator.get()) animator->Play(m_Clip.name, -1, 0.0f);
 }
 
 // ---- EllipseSample ----

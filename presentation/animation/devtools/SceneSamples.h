@@ -12,11 +12,13 @@
 // left-handed bat); CropStrikeZone holds a point in x -0.26..0.26, y 0.42..1.08.
 //
 // MouseSpinObject turns its object about the vertical axis as the pointer travels around it on the
-// screen, fRatio times as far. EllipseSample shows whether a point lies in an ellipse (its edge
+// screen, fRatio times as far. SmoothRSampling turns a player toward a target over half its turning
+// clip while the clip plays. EllipseSample shows whether a point lies in an ellipse (its edge
 // counts as inside).
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -29,6 +31,7 @@
 namespace ballpark {
 
 class CameraShake;
+class SmoothRotator;
 
 class RepositionSample : public Cloneable<RepositionSample> {
 public:
@@ -95,6 +98,23 @@ public:
     // The pointer dragged to a screen point: the object turns about the vertical axis.
     void OnDrag(const Vector2& pointer, const Vector2& objectOnScreen);
     static Vector2 GetDirectionToMouse(const Vector2& pointer, const Vector2& objectOnScreen) { return pointer - objectOnScreen; }
+};
+
+class SmoothRSampling : public Cloneable<SmoothRSampling> {
+public:
+    Ref<SmoothRotator> m_Player;
+    bool m_bLeftPlayer = false;
+    Ref<GameObject> m_StartObject;
+    Ref<GameObject> m_TargetObject;
+    engine::AnimationClip m_Clip;  // the turning clip
+    Ref<engine::Animator> m_Animator;
+
+    // Takes the player's animator.
+    void Start() override;
+    // The player back at the origin, facing the start object's ground point.
+    void OnReset();
+    // The turn toward the target's ground point over half the clip, the clip played from its start.
+    void OnLookAt();
 };
 
 class EllipseSample : public Cloneable<EllipseSample> {

@@ -7,6 +7,7 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "match/players/SmoothRotator.h"
 #include "support/tables/GameUtilFixture.h"
 
 namespace ballpark {
@@ -83,6 +84,25 @@ TEST_F(SceneSamplesTest, ThePointerSpinTurnsByItsRatio) {
         EXPECT_NEAR(Quaternion::Angle(spin->transform()->rotation(), Quaternion::AngleAxis(90.0f * ratio, Vector3::up())),
                     0.0f, 1e-2f);
     }
+}
+
+TEST_F(SceneSamplesTest, TheSmoothTurnTakesHalfTheClipAndEndsFacingTheTarget) {
+    GameObject* player = GameObject::Create("Player");
+    auto* rotator = player->AddComponent<SmoothRotator>();
+    auto* sample = GameObject::Create("Sample")->AddComponent<SmoothRSampling>();
+    sample->m_Player = rotator;
+    sample->m_StartObject = GameObject::Create("Start");
+    sample->m_StartObject->transform()->position(Vector3(0, 3, 5));
+    sample->m_TargetObject = GameObject::Create("Target");
+    sample->m_TargetObject->transform()->position(Vector3(5, 2, 0));
+    sample->m_Clip = {"Turn", 1.2f, false, {}};
+    engine::PlayerLoop::RunFrames(1);
+    sample->OnReset();
+    EXPECT_NEAR(player->transform()->forward().z, 1.0f, 1e-5f) << "facing the start's ground point";
+    sample->OnLookAt();
+    EXPECT_FLOAT_EQ(rotator->DURATION(), 0.6f);
+    for (int k = 0; k < 100; ++k) engine::PlayerLoop::RunFrames(1);
+    EXPECT_NEAR(player->transform()->forward().x, 1.0f, 1e-3f) << "facing the target's ground point";
 }
 
 TEST_F(SceneSamplesTest, AnEllipsesEdgeCountsAsInside) {
