@@ -224,9 +224,11 @@ void PlayerDressing::ApplyHeight(const PlayerCostumeData& costume) {
     if (GameObject* body = m_Body.get()) body->transform()->localScale(Vector3(s, s, s));
 }
 
-void PlayerDressing::ApplyBodyData(const PlayerCostumeData& costume) {
+void PlayerDressing::ApplyBodyData(const PlayerCostumeData& costume) { ApplyBodyShapes(m_BodyList, costume); }
+
+void PlayerDressing::ApplyBodyShapes(const std::vector<Ref<GameObject>>& parts, const PlayerCostumeData& costume) {
     const float f = -100.0f + 200.0f * costume.GetBodyData(CS_BODY::eCB_FAT);
-    for (const Ref<GameObject>& part : m_BodyList) {
+    for (const Ref<GameObject>& part : parts) {
         engine::SkinnedMeshRenderer* skin = SkinOf(part.get());
         const std::shared_ptr<Mesh> mesh = skin ? skin->sharedMesh() : nullptr;
         if (!mesh || mesh->blendShapeCount() < 1) continue;
@@ -238,8 +240,12 @@ void PlayerDressing::ApplyBodyData(const PlayerCostumeData& costume) {
 void PlayerDressing::ApplyFaceCostumeData(const PlayerCostumeData& costume) {
     engine::SkinnedMeshRenderer* face = SkinOf(GetAttachedEquip(ATTACH_EQUIP::eAE_FACE));
     if (!face) return;
-    engine::SkinnedMeshRenderer* beard = SkinOf(GetAttachedEquip(ATTACH_EQUIP::eAE_BEARD));
-    engine::SkinnedMeshRenderer* hair = SkinOf(GetAttachedEquip(ATTACH_EQUIP::eAE_HAIR));
+    ApplyFaceShapes(face, SkinOf(GetAttachedEquip(ATTACH_EQUIP::eAE_BEARD)), SkinOf(GetAttachedEquip(ATTACH_EQUIP::eAE_HAIR)),
+                    costume);
+}
+
+void PlayerDressing::ApplyFaceShapes(engine::SkinnedMeshRenderer* face, engine::SkinnedMeshRenderer* beard,
+                                     engine::SkinnedMeshRenderer* hair, const PlayerCostumeData& costume) {
     for (int v = 0; v < static_cast<int>(PlayerCostumeData::kFaceValueCount); ++v) {
         const float w = costume.GetFaceData(static_cast<CS_FACE_VALUE>(v));
         SetShape(face, v, w);

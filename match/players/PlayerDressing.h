@@ -89,6 +89,12 @@ public:
     void ApplyBodyData(const PlayerCostumeData& costume);
     // The ten face values onto the face mesh, and the beard and hair shapes that follow them.
     void ApplyFaceCostumeData(const PlayerCostumeData& costume);
+    // The fatness weights on every part of the list whose mesh has blend shapes, and the face
+    // weights on the face, beard and hair meshes given (each may be none): what the two above apply,
+    // for any body that keeps its parts its own way.
+    static void ApplyBodyShapes(const std::vector<Ref<GameObject>>& parts, const PlayerCostumeData& costume);
+    static void ApplyFaceShapes(engine::SkinnedMeshRenderer* face, engine::SkinnedMeshRenderer* beard,
+                                engine::SkinnedMeshRenderer* hair, const PlayerCostumeData& costume);
 
     // The parts-item row's uniform id of a part (0 without a row), and a uniform colour role of it
     // (white without a row).

@@ -115,8 +115,7 @@ TPUIGroup_Main::~TPUIGroup_Main() = default;
 void TPUIGroup_Main::BindUIObjects(Transform* root) {
     const auto child = [root](const char* path) { return root->Find(std::string("ContentsGroup/Root/MainContents/") + path); };
     m_MainLobbyListUI.SetUIObject(child("MainLobbyList"));
-    Transform* practice = child("PracticsList");
-    m_PracticsListUI = practice ? practice->gameObject() : nullptr;
+    m_PracticsListUI.SetUIObject(child("PracticsList"));
     m_MatchUpListUI.SetUIObject(child("MatchUpList"));
     m_EventLeagueListUI.SetUIObject(child("EventLobbyList"));
     m_EventMatchUpListUI.SetUIObject(child("EventMatchUpList"));
@@ -203,6 +202,7 @@ void TPUIGroup_Main::Hide(TPUIG_ACTION_EVENT eAction, uint32_t /*uiParam*/) {
 
 bool TPUIGroup_Main::RefreshText() {
     m_MainLobbyListUI.ScrollView().RefreshData();
+    m_PracticsListUI.RefreshData();
     m_MatchUpListUI.RefreshData();
     m_EventLeagueListUI.ScrollView().RefreshData();
     m_EventMatchUpListUI.RefreshData();
@@ -216,7 +216,7 @@ void TPUIGroup_Main::SetMatchListType(MATCH_LIST_TYPE eType) {
     m_PrevMatchListType = m_CurrentMatchListType;
     m_CurrentMatchListType = eType;
     m_MainLobbyListUI.SetActive(eType == L::E_LOBBY);
-    if (GameObject* practice = m_PracticsListUI.get()) practice->SetActive(eType == L::E_PRACTICS);
+    m_PracticsListUI.SetActive(eType == L::E_PRACTICS);
     m_MatchUpListUI.SetActive(eType == L::E_LEAGUE);
     m_EventLeagueListUI.SetActive(eType == L::E_EVENT_LOBBY);
     m_EventMatchUpListUI.SetActive(eType == L::E_EVENT);
@@ -228,7 +228,7 @@ void TPUIGroup_Main::SetMatchListType(MATCH_LIST_TYPE eType) {
             m_MainLobbyListUI.ForceSelect(prev == L::E_PRACTICS ? 0 : (prev == L::E_EVENT_LOBBY || prev == L::E_EVENT) ? 2 : 1);
             break;
         }
-        case L::E_PRACTICS: break;  // the practice list fills itself with the developer launcher's list
+        case L::E_PRACTICS: m_PracticsListUI.PrepareMatchSelect(); break;
         case L::E_LEAGUE: m_MatchUpListUI.PrepareMatchSelect(); break;
         case L::E_EVENT: m_EventMatchUpListUI.PrepareMatchSelect(); break;
         case L::E_EVENT_LOBBY: {
@@ -381,7 +381,8 @@ void TPUIGroup_Main::OnClick(int32_t iButton) {
             const AdsManager* ads = R27_GLOBAL::ADS_MANAGER();
             if (ads && ads->IsViewNextAds()) {
                 if (auto* sound = dynamic_cast<SoundManager*>(TINFO::SOUND())) sound->OnPause();
-                if (ui) ui->ShowLoadingGroup(true);
+                // The packet-wait look: the screen stays visible behind a spinner until the advert closes.
+                if (TPU_LoadingGroup* loading = ui ? ui->LOADING_GROUP() : nullptr) loading->SetPacketWait();
                 if (QrbAdsManager* video = TINFO::ads()) video->Show_RewardVideo(B::eBTC_REWARD_PACK_VIEW_ADS);
             } else {
                 Popup(220, POPUP_CASE::ePC_SHOW_MESSAGE);
@@ -604,7 +605,7 @@ void TPUIGroup_Main::Tick() {
 void TPUIGroup_Main::RewardAdsClose() {
     SetLock(false);
     if (QrbAdsManager* video = TINFO::ads()) video->SetDisable();
-    if (TPUIManager* ui = UI()) ui->ShowLoadingGroup(false);
+    if (TPU_LoadingGroup* loading = UI() ? UI()->LOADING_GROUP() : nullptr) loading->StopPacketWait();
     if (auto* sound = dynamic_cast<SoundManager*>(TINFO::SOUND())) sound->OnResume();
 }
 

@@ -35,6 +35,7 @@
 #include "ui/lobby/TPU_MainBottomMenu.h"
 #include "ui/lobby/TPU_MainLobbyList.h"
 #include "ui/lobby/TPU_MatchUpList.h"
+#include "ui/lobby/TPU_PracticsGameList.h"
 #include "ui/lobby/TPU_RewardPackage.h"
 
 namespace ballpark {
@@ -95,6 +96,7 @@ public:
     MATCH_LIST_TYPE PREV_MATCH_LIST_TYPE() const { return m_PrevMatchListType; }
     int32_t SELECTED_PACKAGE_INDEX() const { return m_SelectedPackageIndex; }
     TPU_MainLobbyList& MainLobbyList() { return m_MainLobbyListUI; }
+    TPU_PracticsGameList& PracticsList() { return m_PracticsListUI; }
     TPU_MatchUpList& MatchUpList() { return m_MatchUpListUI; }
     TPU_EventLeagueList& EventLeagueList() { return m_EventLeagueListUI; }
     TPU_EventMatchUpList& EventMatchUpList() { return m_EventMatchUpListUI; }
@@ -128,8 +130,7 @@ private:
     static void ShowFailure(uint32_t stringID, const std::string& result);
 
     TPU_MainLobbyList m_MainLobbyListUI;
-    // The practice list comes with the developer launcher's list; the lobby shows and hides its root.
-    Ref<GameObject> m_PracticsListUI;
+    TPU_PracticsGameList m_PracticsListUI;
     TPU_MatchUpList m_MatchUpListUI;
     TPU_EventLeagueList m_EventLeagueListUI;
     TPU_EventMatchUpList m_EventMatchUpListUI;

@@ -143,8 +143,19 @@ void TPU_Tutorial::PlayCommentary(int32_t value1) {
     commentary->PlayCommentary(COMMENTARY_TYPE::E_TUTORIAL);
 }
 
+void TPU_Tutorial::SetDialogText(int32_t step, uint32_t stringID) {
+    if (step < 0 || step >= kStepCount) return;
+    GameObject* panel = m_TutorialUI[step].get();
+    GameObject* text = panel ? ObjectAt(panel->transform(), "Dialog/Image/Text") : nullptr;
+    if (auto* label = text ? text->GetComponent<engine::Text>() : nullptr) label->text(NMStringTBL::GetString(stringID));
+}
+
 void TPU_Tutorial::SetTutorialStep(int32_t step) {
     m_TutorialUIStep = step;
+    if (step >= 0 && step < kStepCount) {
+        const bool pressed = step == 1 && m_isOpenPackClick;
+        SetDialogText(step, pressed ? kOpenPackTextStringID : kStepTextFirstStringID + static_cast<uint32_t>(step));
+    }
     SetActive_TutorialUI(step, true);
     PlaceFinger(FingerPlace(step));
     if (step >= 4 && step <= 16) SetActive_TutorialUI(step - 1, false);
@@ -153,8 +164,7 @@ void TPU_Tutorial::SetTutorialStep(int32_t step) {
 }
 
 void TPU_Tutorial::Setp1_OepnBTClick() {
-    if (GameObject* text = ObjectAt(m_RootTR.get(), "Step1/Dialog/Image/Text"))
-        if (auto* label = text->GetComponent<engine::Text>()) label->text(NMStringTBL::GetString(kOpenPackTextStringID));
+    SetDialogText(1, kOpenPackTextStringID);
     if (m_Finger) m_Finger->SetActive(false);
     if (m_isOpenPackClick) return;
     m_isOpenPackClick = true;

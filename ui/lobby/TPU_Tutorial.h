@@ -8,6 +8,9 @@
 //
 // A finger place whose parent sits at x > 160 and y < 400 (local) is itself moved to (50, 100, 0)
 // and turned 45 degrees about z, so the finger points in from the side there.
+//
+// Each panel's dialog ("Step{n}/Dialog/Image/Text") is filled from the UI string table when the
+// panel is shown: UI string 130 + n for step n, and 129 on panel 1 once its package was pressed.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,6 +28,8 @@ public:
     static constexpr int32_t kStepCount = 17;
     static constexpr int kMoveStepCount = 6;
     static constexpr uint32_t kOpenPackTextStringID = 129;
+    // The dialog text of step n's panel is UI string 130 + n (130 to 146).
+    static constexpr uint32_t kStepTextFirstStringID = 130;
 
     TPU_Tutorial() = default;
     ~TPU_Tutorial() override;
@@ -59,6 +64,7 @@ public:
 private:
     static std::string TPUIManagerTemplate();
     void PlaceFinger(Transform* place);
+    void SetDialogText(int32_t step, uint32_t stringID);
     static void PlayCommentary(int32_t value1);
 
     Ref<Transform> m_RootTR;

@@ -154,6 +154,7 @@ TEST_F(SampleLobbyDataTest, TheStringsTheRoadAndTheLobbyScreensLookUpExistInEver
         1101361, 1101362, 1101417, 1101418, 1101425, 558316, 9000001,             // options, profile, invitation
     };
     for (std::uint32_t id : lobbyIDs) ExpectLobbyString(id, "the road and the lobby");
+    for (std::uint32_t id = 130; id <= 146; ++id) ExpectLobbyString(id, "the tutorial overlay's step panels");
 
     // The formatted ones carry their places.
     struct Places {

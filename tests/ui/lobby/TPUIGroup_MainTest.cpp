@@ -416,15 +416,31 @@ TEST_F(TPUIGroup_MainTest, TheTutorialStepOnEntryStartsItsGuideStep) {
     }
 }
 
-// The lobby with the league card's caption in two languages.
+TEST_F(TPUIGroup_MainTest, TheAdvertButtonWaitsInThePacketWaitLookUntilTheAdvertCloses) {
+    TPUIGroup_Main* lobby = Open();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(R27_GLOBAL::ADS_MANAGER(), nullptr);
+    GameObject* overlay = At(upper, "LoadingGroup");
+    const auto alpha = [overlay] { return overlay->GetComponent<Image>()->color().a; };
+    ui->OnClick(static_cast<int32_t>(B::eBTC_REWARD_PACK_VIEW_ADS));
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_FLOAT_EQ(alpha(), 0.004f) << "the lobby stays visible behind the spinner";
+    lobby->RewardAdsClose();
+    EXPECT_FALSE(overlay->activeSelf());
+    EXPECT_FLOAT_EQ(alpha(), 0.313f);
+    EXPECT_FALSE(lobby->IsLocked());
+}
+
+// The lobby with the league card's caption and the practice list's title in two languages.
 class TPUIGroup_MainTextTest : public TPUIGroup_MainTest {
 protected:
     void SetUp() override {
-        tables["TBL/NMStringTBL"] = {TableRow({"1100210", "리그 경기", "League match", "j", "e", "c", "c"})};
+        tables["TBL/NMStringTBL"] = {TableRow({"1100210", "리그 경기", "League match", "j", "e", "c", "c"}),
+                                     TableRow({"8000067", "연습 모드", "Practice Modes", "j", "e", "c", "c"})};
         TPUIGroup_MainTest::SetUp();
     }
-    static bool Shows(TPUIGroup_Main* lobby, const std::string& text) {
-        Transform* list = lobby->ROOT()->Find("ContentsGroup/Root/MainContents/MainLobbyList");
+    static bool Shows(TPUIGroup_Main* lobby, const std::string& text, const char* listName = "MainLobbyList") {
+        Transform* list = lobby->ROOT()->Find(std::string("ContentsGroup/Root/MainContents/") + listName);
         for (engine::Text* t : list->gameObject()->GetComponentsInChildren<engine::Text>(true))
             if (t->text() == text) return true;
         return false;
@@ -445,6 +461,8 @@ TEST_F(TPUIGroup_MainTextTest, ALanguageChangeSetsTheTextsInPlaceAndRepeatsNothi
     Frames(150);  // the entry's work: the guide step, the review question, the friend check
     ASSERT_EQ(guideSteps, (std::vector<int32_t>{1}));
     ASSERT_EQ(reviewPopups, 1);
+    lobby->SetMatchListType(L::E_PRACTICS);
+    EXPECT_TRUE(Shows(lobby, "연습 모드", "PracticsList"));
     lobby->SetMatchListType(L::E_LEAGUE);
     lobby->SetMatchListType(L::E_LOBBY);
     EXPECT_TRUE(Shows(lobby, "리그 경기"));
@@ -455,6 +473,8 @@ TEST_F(TPUIGroup_MainTextTest, ALanguageChangeSetsTheTextsInPlaceAndRepeatsNothi
     EXPECT_EQ(ui->FindUIGroup(G::eTG_MAIN), lobby) << "not built again";
     EXPECT_TRUE(Shows(lobby, "League match"));
     EXPECT_FALSE(Shows(lobby, "리그 경기"));
+    EXPECT_TRUE(Shows(lobby, "Practice Modes", "PracticsList")) << "the hidden practice list too";
+    EXPECT_FALSE(Shows(lobby, "연습 모드", "PracticsList"));
     EXPECT_EQ(guideSteps, (std::vector<int32_t>{1}));
     EXPECT_EQ(reviewPopups, 1);
     EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LOBBY);

@@ -157,5 +157,37 @@ TEST_F(TPU_TutorialTest, StepsWithALineSpeakItAndTheFirstPackPressSpeaksOnce) {
     EXPECT_TRUE(guide->Finger()->gameObject()->activeSelf());
 }
 
+// The overlay with its panels' dialog texts in the string table.
+class TPU_TutorialTextTest : public TPU_TutorialTest {
+protected:
+    void SetUp() override {
+        std::vector<std::string>& rows = tables["TBL/NMStringTBL"];
+        rows.push_back(TableRow({"129", "opened", "opened", "opened", "opened", "opened", "opened"}));
+        for (int step = 0; step < TPU_Tutorial::kStepCount; ++step) {
+            const std::string text = "step " + std::to_string(step);
+            rows.push_back(TableRow({std::to_string(130 + step), text, text, text, text, text, text}));
+        }
+        TPU_TutorialTest::SetUp();
+    }
+    std::string Dialog(int step) const {
+        Transform* at = guide->ROOT()->Find("Step" + std::to_string(step) + "/Dialog/Image/Text");
+        return at ? at->gameObject()->GetComponent<engine::Text>()->text() : "(no dialog)";
+    }
+};
+
+TEST_F(TPU_TutorialTextTest, EachStepsPanelShowsItsTextAndThePressedPackItsOwn) {
+    guide->Initialize(upper->transform(), TPUIManager::kTutorialGuideTemplate);
+    ASSERT_TRUE(guide->IsInitialized());
+    for (int step = 0; step < TPU_Tutorial::kStepCount; ++step) {
+        guide->SetTutorialStep(step);
+        EXPECT_EQ(Dialog(step), "step " + std::to_string(step));
+    }
+    guide->SetTutorialStep(1);
+    guide->Setp1_OepnBTClick();
+    EXPECT_EQ(Dialog(1), "opened");
+    guide->SetTutorialStep(1);
+    EXPECT_EQ(Dialog(1), "opened") << "a pressed package keeps its text when the step is shown again";
+}
+
 }  // namespace
 }  // namespace ballpark::test
