@@ -335,5 +335,69 @@ TEST_F(TeamInfoTest, ChangedHomeUniformGatesThePageButtonsNotTheEquipmentButton)
     EXPECT_FALSE(screen->IsMakePhoto());
 }
 
+TEST_F(TeamInfoTest, DefencePageDrawsPlacesStatsAndChangeMarks) {
+    AddTeam();  // stronger inventory batters for the catcher and the shortstop
+    Open(0);
+    TPU_TeamInfoLineUp& page = screen->LINEUP();
+    for (int place = 0; place < TPU_TeamInfoLineUp::kPlaces; ++place)
+        EXPECT_EQ(page.PLACE(place).m_ChangeCardMark->gameObject()->activeSelf(), place == 2 || place == 6) << place;
+    EXPECT_EQ(page.PLACE(6).m_Face.POSITION()->sprite()->name(), "pn_SS");
+    // The pitcher shows his control and his three pitches; the designated hitter the batting rows.
+    const TPU_TeamInfoLineUp::UITEAM_PLAYER& pitcher = page.PLACE(1);
+    for (int row = 1; row < 7; ++row) EXPECT_EQ(pitcher.m_StatGroup[static_cast<size_t>(row)]->gameObject()->activeSelf(), row <= 3) << row;
+    EXPECT_EQ(pitcher.m_StatName[0]->text(), "1100118");
+    EXPECT_EQ(page.PLACE(0).m_StatName[0]->text(), "1100115");
+    // The stats button flips every place and back.
+    screen->OnClick(403);
+    EXPECT_TRUE(page.PLACE(4).m_StepGroup2->gameObject()->activeSelf());
+    screen->OnClick(403);
+    EXPECT_TRUE(page.PLACE(4).m_StepGroup1->gameObject()->activeSelf());
+    EXPECT_FALSE(page.PLACE(4).m_StepGroup2->gameObject()->activeSelf());
+    // A tap opens the detail popup's target: the pitcher's place a pitcher record, the others a batter's.
+    screen->OnClick(405, 1);
+    EXPECT_EQ(screen->GetTargetCardData()->m_eCardType, LIST_CARD_TYPE::E_EQUIP_PITCHER);
+    screen->OnClick(405, 7);
+    EXPECT_EQ(screen->GetTargetCardData()->m_eCardType, LIST_CARD_TYPE::E_EQUIP_BATTER);
+    EXPECT_EQ(screen->GetTargetCard(), Cards().GetPlayerCard(7u));
+}
+
+TEST_F(TeamInfoTest, PitcherChangeMarkIsDecidedWithoutBatterProposals) {
+    const std::vector<std::pair<uint32_t, int>> starters = {{101, 2}, {102, 3}, {103, 4}, {104, 5}, {105, 6},
+                                                            {106, 0}, {107, 7}, {108, 8}, {109, 9}};
+    uint32_t uid = 1;
+    for (size_t i = 0; i < starters.size(); ++i)
+        AddCard(uid++, starters[i].first, SLOT::ePCT_START_BATTER, starters[i].second, static_cast<int>(i));
+    for (int i = 0; i < 3; ++i) AddCard(uid++, 201 + static_cast<uint32_t>(i), SLOT::ePCT_START_PITCHER, 1, i);
+    AddCard(uid++, 205, SLOT::ePCT_INVEN, 1);  // the strongest pitcher waits in the inventory
+    Open(0);
+    EXPECT_TRUE(Cards().AUTO_SWAP_CARD_LIST().empty());
+    for (int place = 0; place < TPU_TeamInfoLineUp::kPlaces; ++place)
+        EXPECT_EQ(screen->LINEUP().PLACE(place).m_ChangeCardMark->gameObject()->activeSelf(), place == 1) << place;
+}
+
+TEST_F(TeamInfoTest, PitcherComparePopupMarksOnlySlotsBothHold) {
+    AddCard(1, 201, SLOT::ePCT_START_PITCHER, 1, 0);
+    AddCard(2, 202, SLOT::ePCT_START_PITCHER, 1, 1);
+    AddCard(3, 203, SLOT::ePCT_START_PITCHER, 1, 2);
+    AddCard(4, 205, SLOT::ePCT_INVEN, 1);
+    Open(2);
+    screen->OnValueChange(kPitcherInven, 0);
+    screen->OnClick(kChange);
+    screen->OnClick(kPitcherEquip, 2);
+    Frame();
+    ASSERT_TRUE(screen->PITCHER_POPUP().IsShown());
+    TPU_TeamInfoPitcherChangePopup& popup = screen->PITCHER_POPUP();
+    // Slots 0-2 hold a pitch on both sides, the incoming pitcher's two points better in each.
+    EXPECT_EQ(popup.COMPARE(0)->text(), "▲");
+    EXPECT_EQ(popup.INVEN_STAT(0)->text(), std::to_string(Cards().GetPlayerCard(4u)->GetPitchingStat(0)));
+    // A slot neither holds: "━" on both sides and no mark.
+    EXPECT_EQ(popup.EQUIP_STAT(5)->text(), "━");
+    EXPECT_EQ(popup.INVEN_STAT(5)->text(), "━");
+    EXPECT_EQ(popup.COMPARE(5)->text(), "");
+    screen->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_CHANGE_CONFIRM));
+    Frame();
+    EXPECT_EQ(SentBody(4027), (Bytes{3, 4, 0, 0, 0, 1, 3, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace ballpark::test
