@@ -74,6 +74,7 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/LoadAsset.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
@@ -147,6 +148,9 @@ private:
             else if (startShows) shown += ", start button";
             settled = startShows;
         }
+        // The team screen's pages share one screen: each page prints as a change of its own.
+        if (const auto* team = dynamic_cast<const TPUIGroup_TeamInfo*>(ui->CURR_UI()))
+            shown += ", page " + std::to_string(static_cast<int>(team->CUR_TEAMINFO_PAGE()));
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
@@ -370,6 +374,8 @@ void MatchJob::TraceCameras() {
             << " (" << Enum<CAMERA_ACTION>::ToString(eCAction) << ")\n";
     });
 }
+
+void MatchJob::KeepSignedInTeam() { m_Sim->KeepSignedInTeam(true); }
 
 bool MatchJob::Start() {
     std::ostream& out = m_Session.out;

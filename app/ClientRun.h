@@ -83,6 +83,9 @@ public:
     // From now on a line for each shot the game camera director places, among the plate
     // appearances: "camera: " and the camera type, the shot's number in its group and the action.
     void TraceCameras();
+    // The match fields the signed-in team's cards (as the play-information notice filled them)
+    // instead of the sample team's.
+    void KeepSignedInTeam();
     SimulatedMatch& SIM() const { return *m_Sim; }
 
 private:

@@ -10,6 +10,7 @@
 #include "data/ItemManager.h"
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
+#include "app/TeamScreenRun.h"
 #include "app/TutorialMatch.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
@@ -256,10 +257,14 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         << (league ? league->GetLeagueRecordCount() : 0) << ", event leagues "
         << (league ? league->GetEventLeagueCount() : 0) << ", saved plays " << info.m_SaveDataList.size() << "\n";
 
-    // From the lobby, the main job's match. Its line-up is the shipped sample team's, as offline:
-    // the signed-in team's cards do not take the field in it.
-    out << "match: from the lobby, the main job's simulated match with the sample team's line-up\n";
+    // The team screen: a card change, an automatic change and a level-up against the server, then
+    // back to the lobby.
+    if (!RunTeamScreen(out, runUntil)) return 1;
+
+    // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
+    out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";
     MatchJob match(session, seed, 9, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+    match.KeepSignedInTeam();
     if (!match.Start()) return 1;
     while (match.Step()) {
     }

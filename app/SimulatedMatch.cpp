@@ -128,13 +128,21 @@ bool SimulatedMatch::RunHostFrame(QRB_9Zavedud& host, std::string& stopped) {
 
 bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
     m_Host = &host;
-    if (!SignInSampleUser(why)) return false;
+    if (!m_bSignedInTeam && !SignInSampleUser(why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (!matches) {
         why = "the client has no match manager";
         return false;
     }
-    const MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
+    MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
+    if (m_bSignedInTeam) {
+        const TAccountManager* account = TINFO::ACCOUNT();
+        if (!account || account->ACCOUNT_INFO().m_TeamDBKey == 0) {
+            why = "no signed-in team";
+            return false;
+        }
+        request.aGameIndex = account->ACCOUNT_INFO().m_TeamDBKey;
+    }
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.
     if (!m_Stadium) m_Stadium = TestStadium::Build();

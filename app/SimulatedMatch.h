@@ -74,6 +74,9 @@ public:
     // from the scene host's buttons and sticks as a user gives it, and no wait counts as a stall.
     void AutoPlay(bool bOn) { m_bAutoPlay = bOn; }
     bool AUTO_PLAY() const { return m_bAutoPlay; }
+    // With it, Start keeps the signed-in account and its cards (the user's side is the card
+    // collection as it stands) instead of signing in the sample user.
+    void KeepSignedInTeam(bool bKeep) { m_bSignedInTeam = bKeep; }
     // Main-loop steps of the match so far: its game time is that many fixed steps.
     uint64_t STEPS() const { return m_Steps; }
 
@@ -130,6 +133,7 @@ private:
     bool m_bDone = false;
     ActionPlayAutoPlayer m_AutoPlayer;
     bool m_bAutoPlay = true;
+    bool m_bSignedInTeam = false;
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;

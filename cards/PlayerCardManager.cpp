@@ -515,18 +515,17 @@ bool PlayerCardManager::ChangeCard(uint32_t targetCardUID, uint32_t changeCardTb
 
 // ---- checks ----
 
+bool PlayerCardManager::IsFitPosition(DEF_POSITION place, DEF_POSITION main) {
+    const int position = static_cast<int>(place);
+    const int mainPosition = static_cast<int>(main);
+    if (IsInfield(position)) return IsInfield(mainPosition);
+    if (IsOutfield(position)) return IsOutfield(mainPosition);
+    return position == static_cast<int>(DEF_POSITION::ePDP_DH) || position == mainPosition;
+}
+
 bool PlayerCardManager::CheckBatterPosition() const {
-    for (const PlayerCard* card : GetEquipMainBatterCardList()) {
-        const int position = static_cast<int>(card->DEFENSE_POSITION());
-        const int main = static_cast<int>(card->MainPosition());
-        if (IsInfield(position)) {
-            if (!IsInfield(main)) return false;
-        } else if (IsOutfield(position)) {
-            if (!IsOutfield(main)) return false;
-        } else if (position != static_cast<int>(DEF_POSITION::ePDP_DH) && position != main) {
-            return false;
-        }
-    }
+    for (const PlayerCard* card : GetEquipMainBatterCardList())
+        if (!IsFitPosition(card->DEFENSE_POSITION(), card->MainPosition())) return false;
     return true;
 }
 

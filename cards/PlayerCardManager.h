@@ -150,6 +150,13 @@ public:
     bool ChangeCard(uint32_t targetCardUID, uint32_t changeCardTblID);
 
     // ---- checks ----
+    // Whether a card of that main position may stand at that place: anyone as designated hitter,
+    // an infielder (3-6) in the infield, an outfielder (7-9) in the outfield, and at any other place
+    // only a card whose main position is that place. The line-up check, the team screens' fit marks
+    // and their greying all follow this one rule, so a screen never shows as fitting a line-up that
+    // the check then refuses.
+    static bool IsFitPosition(DEF_POSITION place, DEF_POSITION main);
+    // Every starting batter fits his place.
     bool CheckBatterPosition() const;
     bool IsSwapPitcherCard(const PlayerCard* targetCard) const;
     bool IsSwapEquipPitcherCard(const PlayerCard* targetCard) const;

@@ -206,6 +206,13 @@ void NetworkSeeds() {
     Seed("lobby_answer", "new_mail", Bytes{2, 4});
     Seed("tutorial_end_answer", "rewarded", Bytes{0, 9, 0xDC, 5, 0, 0, 40, 0, 0, 0, 1, 1, 2, 0x41, 0x42, 0x0F, 0});
     Seed("tutorial_end_answer", "refused", Bytes{3});
+    // The team screen's answers: the reader's number, then the body.
+    Seed("team_card_answer", "swap", Bytes{0, 2, 0xE9, 0x03, 0, 0, 3, 0xF4, 0x01, 0, 0, 0, 0, 4, 6, 1, 3});
+    Seed("team_card_answer", "swap_refused", Bytes{0, 2, 1, 0, 0, 0, 3, 2, 0, 0, 0, 0, 2});
+    Seed("team_card_answer", "auto_swap", Bytes{1, 0, 1, 2, 0xE9, 0x03, 0, 0, 0, 7, 3, 0xF4, 0x01, 0, 0, 0, 0});
+    Seed("team_card_answer", "level_up", Bytes{2, 0xE9, 0x03, 0, 0, 0, 0, 4, 3, 0, 0, 0, 0x20, 0x03, 0, 0});
+    Seed("team_card_answer", "item_equip", Bytes{3, 0, 0, 0, 0, 1, 77, 0, 0, 0, 5, 76, 0, 0, 0});
+    Seed("team_card_answer", "emblem_equip", Bytes{4, 78, 0, 0, 0, 0, 0x41, 0x42, 0x0F, 0, 9, 0, 0, 0});
     Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
     Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});

@@ -60,6 +60,7 @@
 #include "ui/lobby/TPUIGroup_VsRTPlay.h"
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
+#include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -161,6 +162,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -1,7 +1,8 @@
 // The --server road in process against the scripted main server and game channel: a fresh data
 // folder takes the first run's branch (the graphics quality screen, the batting tutorial, then its
-// account and team), a second start on it logs in with the stored account, each goes on to the
-// match; a bad address is a one-line error.
+// account and team), a second start on it logs in with the stored account, each visits the team
+// screen (a card change the next start's notice carries) and goes on to the match; a bad address is
+// a one-line error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,6 +71,8 @@ public:
     return ::testing::AssertionSuccess();
 }
 
+std::vector<std::string> LinesStarting(const std::string& report, const std::string& prefix);
+
 TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn) {
     std::ostringstream first;
     ASSERT_EQ(Run(first), 0) << first.str() << Seen();
@@ -92,10 +95,29 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         "\nreplay: ",
     })) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
+    // From the lobby the team screen: every page, a card change, a level-up, back to the lobby; then
+    // the match, in which the batter who came in bats.
+    EXPECT_TRUE(InOrder(first.str(), {"lobby: the top bar shown", "team screen: opened on page 0", "team screen: page 2\n",
+                                      "team screen: page 3\n", "team screen: card change: ", "team screen: level-up of ",
+                                      "team screen: back in the lobby\n",
+                                      "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n",
+                                      "\nresult: "}))
+        << first.str();
+    const std::vector<std::string> changes = LinesStarting(first.str(), "team screen: card change: ");
+    ASSERT_EQ(changes.size(), 1u) << first.str();
+    const std::string incoming = changes[0].substr(0, changes[0].find(" (card "));
+    const std::string incomingID = changes[0].substr(changes[0].find(" (card ") + 7, changes[0].find(',') - changes[0].find(" (card ") - 7);
+    EXPECT_NE(changes[0].find("the starter there now: " + incoming), std::string::npos) << changes[0];
+    EXPECT_TRUE(Has(first, " " + incoming + " vs ")) << "the incoming batter bats in the match\n" << first.str();
+    // The server keeps the change: the card is a starting batter in its store.
+    bool stored = false;
+    for (const server::StoredCard& c : scripted.Accounts().front().m_Team.m_Cards)
+        stored = stored || (std::to_string(c.m_UID) == incomingID && c.m_Type == 2);
+    EXPECT_TRUE(stored) << incomingID;
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
-    // The sample line-up's twelve cards and the ace, and no item: the end of team creation's photo
-    // pass keeps the home uniform, none, in the local save.
-    EXPECT_TRUE(Has(first, "snapshot: player cards 13, items 0")) << first.str();
+    // The sample line-up's twelve cards, the ace and three more in the inventory, and no item: the
+    // end of team creation's photo pass keeps the home uniform, none, in the local save.
+    EXPECT_TRUE(Has(first, "snapshot: player cards 16, items 0")) << first.str();
     EXPECT_EQ(SavedUniform(account.m_UserIndex), 0);
 
     // The road as the servers saw it: the main server's version and channel list, then the channel's
@@ -136,9 +158,13 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                        "\nresult: "}))
         << second.str();
     EXPECT_FALSE(Has(second, "first run")) << second.str();
+    // The play-information notice of the second start carries the changed line-up.
+    const std::vector<std::string> opened = LinesStarting(second.str(), "team screen: opened on page 0; the starting batters");
+    ASSERT_EQ(opened.size(), 1u) << second.str();
+    EXPECT_NE((opened[0] + " ").find(" " + incomingID + " "), std::string::npos) << opened[0];
     EXPECT_EQ(SavedUniform(account.m_UserIndex), 0) << "the title's photo pass keeps it as well";
     EXPECT_TRUE(Has(second, "team: Ballpark Nine, key 6001, index 1001")) << second.str();
-    EXPECT_TRUE(Has(second, "snapshot: player cards 13")) << second.str();
+    EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
     ASSERT_EQ(channel.Count(4005), 2u);
@@ -228,8 +254,16 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     EXPECT_EQ(Registries(first.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
-                                        "none: eTG_ADVENCE_SETTING", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "none: eTG_ADVENCE_SETTING", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << first.str();
+    // The team screen's pages print one dump each.
+    for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
+                             "screen eTG_TEAM_INFO, page 3"})
+        EXPECT_NE(std::find(fresh.begin(), fresh.end(), page), fresh.end()) << page << "\n" << first.str();
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 3;").find("The team equipment page is not built"),
+              std::string::npos);
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");
     ASSERT_FALSE(afterTutorial.empty()) << first.str();
@@ -252,7 +286,8 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     // The top bar and the lobby join the title, the lobby current; then the title goes.
     EXPECT_EQ(Registries(second.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

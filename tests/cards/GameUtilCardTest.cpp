@@ -57,6 +57,31 @@ TEST_F(GameUtilCardTest, SwapRuleFollowsTheRotation) {
     EXPECT_TRUE(GameUtilCard::IsChangeCard(&card, &card));
 }
 
+// A rotation slot outside 0-2 (a broken notice) has no turn: such a starter trades with nothing but
+// itself, and the count never loops.
+TEST_F(GameUtilCardTest, ARotationSlotOutsideTheCycleIsNotSwappable) {
+    auto league = std::make_unique<LeagueManager>();
+    league->PITCHER_ROT(2);
+    R27_GLOBAL::LEAGUE_MANAGER(std::move(league));
+    EXPECT_EQ(GameUtilCard::TurnDistance(2), 0);
+    EXPECT_EQ(GameUtilCard::TurnDistance(0), 1);
+    EXPECT_EQ(GameUtilCard::TurnDistance(1), 2);
+    EXPECT_EQ(GameUtilCard::TurnDistance(3), -1);
+    EXPECT_EQ(GameUtilCard::TurnDistance(-1), -1);
+    PlayerCard broken, bench;
+    broken.CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER);
+    broken.BATTING_ORDER(7);
+    bench.CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_INVEN);
+    EXPECT_FALSE(GameUtilCard::IsChangeCard(&broken, &bench));
+    EXPECT_FALSE(GameUtilCard::IsChangeCard(&bench, &broken));
+    EXPECT_TRUE(GameUtilCard::IsChangeCard(&broken, &broken));
+    R27_GLOBAL::LEAGUE_MANAGER()->PITCHER_ROT(9);
+    PlayerCard starter;
+    starter.CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER);
+    EXPECT_EQ(GameUtilCard::TurnDistance(0), -1);
+    EXPECT_FALSE(GameUtilCard::IsChangeCard(&starter, &bench));
+}
+
 TEST_F(GameUtilCardTest, AStarterNeedsTheRotationAndOtherCardsDoNot) {
     PlayerCard pitcher, other;
     pitcher.CARD_TYPE(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER);

@@ -15,19 +15,9 @@ constexpr std::uint16_t kBaseInfo = 4013, kBaseInfoAnswer = 4014, kPlayInfo = 40
 constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
 constexpr std::uint8_t kPitcherPosition = 1;
-
-// The fields of a text-table row, split at "ㆍ".
-std::vector<std::string> Fields(const std::string& line) {
-    static const std::string kSeparator = "ㆍ";
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = line.find(kSeparator, start);
-        out.push_back(line.substr(start, at - start));
-        if (at == std::string::npos) return out;
-        start = at + kSeparator.size();
-    }
-}
+// The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
+// a starting pitcher.
+constexpr std::uint32_t kNewTeamInventory[] = {100114, 100117, 100120};
 
 std::uint32_t Number(const std::string& text, const std::string& what) {
     std::uint64_t v = 0;
@@ -75,6 +65,12 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.Str(a.m_Name).Guid(a.m_Key).U8(a.m_AccountType).Str(a.m_MemberID).U32(a.m_UserIndex).U32(a.m_TeamDBKey);
     b.U32(a.m_TeamIndex).Str(a.m_TeamName).U16(a.m_Nation).U32(a.m_AceCardID).U32(a.m_TeamItemID);
     WritePlayInfoLook(b, a.m_AceLook);
+    b.U32(a.m_Team.m_Point).U16(static_cast<std::uint16_t>(a.m_Team.m_Cards.size()));
+    for (const StoredCard& c : a.m_Team.m_Cards)
+        b.U8(c.m_Type).U32(c.m_UID).U32(c.m_TblID).U8(c.m_Order).U8(c.m_Position).U8(c.m_Level).U16(c.m_Count).U8(c.m_Rest);
+    b.U16(static_cast<std::uint16_t>(a.m_Team.m_Items.size()));
+    for (const PlayInfoItem& i : a.m_Team.m_Items) b.U32(i.m_UID).U32(i.m_TblID).U8(i.m_ContainerType).U8(i.m_EquipSlot);
+    b.U32(a.m_Team.m_EmblemItemID).U32(a.m_Team.m_EmblemUID);
     return Hex(b.bytes);
 }
 
@@ -94,6 +90,30 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
         a.m_AceCardID = r.U32();
         a.m_TeamItemID = r.U32();
         a.m_AceLook = ReadPlayInfoLook(r);
+        a.m_Team.m_Point = NewAccountResources().m_Point;
+        if (r.Remaining() != 0) {  // lines written before the store kept the team's cards have none
+            a.m_Team.m_Point = r.U32();
+            a.m_Team.m_Cards.resize(r.U16());
+            for (StoredCard& c : a.m_Team.m_Cards) {
+                c.m_Type = r.U8();
+                c.m_UID = r.U32();
+                c.m_TblID = r.U32();
+                c.m_Order = r.U8();
+                c.m_Position = r.U8();
+                c.m_Level = r.U8();
+                c.m_Count = r.U16();
+                c.m_Rest = r.U8();
+            }
+            a.m_Team.m_Items.resize(r.U16());
+            for (PlayInfoItem& i : a.m_Team.m_Items) {
+                i.m_UID = r.U32();
+                i.m_TblID = r.U32();
+                i.m_ContainerType = r.U8();
+                i.m_EquipSlot = r.U8();
+            }
+            a.m_Team.m_EmblemItemID = r.U32();
+            a.m_Team.m_EmblemUID = r.U32();
+        }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
     }
@@ -114,7 +134,7 @@ AccountResources ScriptedGameServer::NewAccountResources() {
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
-    : m_LineUp(ReadLineUp(assetsDir)), m_StoreFile(storeFile), m_Main(lifetime, mainPort), m_Channel(lifetime) {
+    : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort), m_Channel(lifetime) {
     LoadStore();
     Script();
 }
@@ -130,7 +150,7 @@ ScriptedGameServer::LineUp ScriptedGameServer::ReadLineUp(const std::string& ass
     std::string line;
     if (!in || !std::getline(in, line)) throw std::runtime_error("scripted server: cannot read " + path);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = TableFields(line);
     if (f.size() != 22) throw std::runtime_error("scripted server: " + path + ": the first row has " +
                                                  std::to_string(f.size()) + " fields, not 22");
     LineUp l;
@@ -169,6 +189,44 @@ void ScriptedGameServer::Script() {
     m_Channel.On(kLogin, guarded(&ScriptedGameServer::OnLogin));
     m_Channel.On(kTeamCreate, guarded(&ScriptedGameServer::OnTeamCreate));
     m_Channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
+    for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
+                                 TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer}) {
+        m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
+            try {
+                OnTeamCard(answer, f);
+            } catch (const std::out_of_range&) {
+            }
+        });
+    }
+}
+
+void ScriptedGameServer::FailNext(std::uint16_t answerType, std::uint8_t result) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Failures[answerType] = result;
+}
+
+void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f) {
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Account* a = FindByName(m_LoggedIn);
+        if (!a || a->m_TeamDBKey == 0) return;  // nobody to answer for: no answer, as a cut request
+        if (a->m_Team.m_Cards.empty()) a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
+        std::uint8_t forced = TeamCardRules::kNoForce;
+        if (const auto it = m_Failures.find(answerType); it != m_Failures.end()) {
+            forced = it->second;
+            m_Failures.erase(it);
+        }
+        switch (answerType) {
+            case TeamCardRules::kSwapAnswer: answer = m_Rules.Swap(a->m_Team, f.body, forced); break;
+            case TeamCardRules::kAutoSwapAnswer: answer = m_Rules.AutoSwap(a->m_Team, f.body, forced); break;
+            case TeamCardRules::kLevelUpAnswer: answer = m_Rules.LevelUp(a->m_Team, f.body, forced); break;
+            case TeamCardRules::kItemEquipAnswer: answer = m_Rules.ItemEquip(a->m_Team, f.body, forced); break;
+            default: answer = m_Rules.EmblemEquip(a->m_Team, f.body, forced); break;
+        }
+        SaveStoreLocked();
+    }
+    m_Channel.Send(answerType, answer);
 }
 
 ScriptedGameServer::Account* ScriptedGameServer::FindByName(const std::string& name) {
@@ -216,6 +274,7 @@ void ScriptedGameServer::OnUniqueKey(const GameServerDouble::Frame& f) {
             a.m_Key = engine::Guid::NewGuid();
             a.m_AccountType = q.m_AccountType;
             a.m_MemberID = member;
+            a.m_Team.m_Point = NewAccountResources().m_Point;
             answer = UniqueKeyAnswer(0, a.m_Key, a.m_Name);
             m_Pending = a;
         }
@@ -254,6 +313,7 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
             m_LoggedIn = a->m_Name;
             answer.m_UserIndex = a->m_UserIndex;
             answer.m_Resources = NewAccountResources();
+            answer.m_Resources.m_Point = a->m_Team.m_Point;
             answer.m_TeamDBKey = a->m_TeamDBKey;
             answer.m_TeamName = a->m_TeamName;
             answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
@@ -283,6 +343,7 @@ void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
             a->m_AceCardID = q.m_AceCardID;
             a->m_TeamItemID = q.m_TeamItemID;
             a->m_AceLook = q.m_Looks.empty() ? PlayInfoLook() : q.m_Looks.front();
+            a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
             SaveStoreLocked();
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
         }
@@ -314,24 +375,35 @@ void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
     m_Channel.Send(kPlayInfo, NoticeFor(*found).Bytes());
 }
 
-PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
-    PlayInfoBody notice;
+std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID) const {
+    std::vector<StoredCard> cards;
     std::uint32_t uid = 1;
     auto card = [&](std::uint8_t type, std::uint32_t tbl, std::uint8_t position, std::uint8_t order) {
-        PlayInfoCard c;
-        c.m_CardType = type;
-        c.m_CardUID = uid++;
-        c.m_TblCardID = tbl;
-        c.m_DefPosition = position;
-        c.m_BattingOrder = order;
-        notice.m_Cards.push_back(c);
+        StoredCard c;
+        c.m_Type = type;
+        c.m_UID = uid++;
+        c.m_TblID = tbl;
+        c.m_Position = position;
+        c.m_Order = order;
+        cards.push_back(c);
     };
     for (std::uint8_t i = 0; i < 9; ++i) card(kStartBatter, m_LineUp.m_Batters[i], m_LineUp.m_Positions[i], i);
     for (std::uint8_t i = 0; i < 3; ++i) card(kStartPitcher, m_LineUp.m_Pitchers[i], kPitcherPosition, i);
-    if (account.m_AceCardID != 0) {
-        card(kInventory, account.m_AceCardID, 0, 0);
-        notice.m_Cards.back().m_Look = account.m_AceLook;
-    }
+    if (aceCardID != 0) card(kInventory, aceCardID, 0, 0);
+    for (std::uint32_t tbl : kNewTeamInventory) card(kInventory, tbl, 0, 0);
+    return cards;
+}
+
+PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
+    PlayInfoBody notice;
+    notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
+                                                                              : account.m_Team.m_Cards);
+    // The ace wears the look sent at team creation, wherever it stands now.
+    for (PlayInfoCard& c : notice.m_Cards)
+        if (account.m_AceCardID != 0 && c.m_TblCardID == account.m_AceCardID) {
+            c.m_Look = account.m_AceLook;
+            break;
+        }
     return notice;
 }
 

@@ -11,9 +11,15 @@
 // sample data: the starting line-up of a new team (NMCreateTeamTBL, first row) as the line-up's
 // cards and the ace chosen at team creation, with the look sent then.
 //
+// Each account with a team keeps its cards, gold and items (TeamCardRules answers the team
+// screen's requests over them), so the notice after a swap or a level-up carries the changed
+// line-up. A new team holds the starting line-up, the ace and three cards of world team 1 in the
+// inventory (a shortstop, a centre fielder and a starting pitcher).
+//
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. A test scripts anything else (the
-// friend and shop answers) on the channel itself with On.
+// friend and shop answers) on the channel itself with On, and a failure of the next team-card
+// answer with FailNext.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -26,6 +32,7 @@
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
 #include "tools/server/SignInBodies.h"
+#include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
 
@@ -44,6 +51,9 @@ public:
         std::uint32_t m_AceCardID = 0;
         std::uint32_t m_TeamItemID = 0;
         PlayInfoLook m_AceLook;
+        // The team's cards (empty until the first notice or team-card request: then the new
+        // team's), gold and items.
+        TeamCardAccount m_Team;
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
@@ -67,6 +77,11 @@ public:
     static Account ReadStoreLine(const std::string& line);
     // The notice the channel sends for that account.
     PlayInfoBody NoticeFor(const Account& account) const;
+    // The cards of a new team of that ace.
+    std::vector<StoredCard> NewTeamCards(std::uint32_t aceCardID) const;
+    // The next answer of that type (4028, 4091, 4055, 4051, 4053) carries the result and changes
+    // nothing.
+    void FailNext(std::uint16_t answerType, std::uint8_t result);
 
     void Stop();
 
@@ -78,6 +93,8 @@ private:
     void OnLogin(const GameServerDouble::Frame& f);
     void OnTeamCreate(const GameServerDouble::Frame& f);
     void OnBaseInfo(const GameServerDouble::Frame& f);
+    // A team-card request of the logged-in account: the rule's answer, the store saved.
+    void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);
     Account* FindByMember(const std::string& member);
     void LoadStore();
@@ -91,6 +108,8 @@ private:
     static LineUp ReadLineUp(const std::string& assetsDir);
 
     LineUp m_LineUp;
+    TeamCardRules m_Rules;
+    std::map<std::uint16_t, std::uint8_t> m_Failures;  // answer type -> the next result
     std::string m_StoreFile;
     mutable std::mutex m_Mutex;  // the store and the sign-in state below
     std::vector<Account> m_Accounts;

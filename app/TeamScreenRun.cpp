@@ -1,0 +1,183 @@
+#include "app/TeamScreenRun.h"
+
+#include <string>
+
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiInput.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/SD_GAME_ACCOUNT_INFO.h"
+#include "foundation/TINFO.h"
+#include "net/TAccountManager.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
+#include "ui/team/InvenCardItemFiller.h"
+#include "ui/team/TPUIGroup_TeamInfo.h"
+
+namespace ballpark::app {
+
+namespace {
+
+using Page = TPUIGroup_TeamInfo::UI_TEAMINFO_PAGE;
+
+TPUIGroup_TeamInfo* Screen() {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    return ui ? dynamic_cast<TPUIGroup_TeamInfo*>(ui->FindUIGroup(TPUI_GROUP::eTG_TEAM_INFO)) : nullptr;
+}
+
+// The scene path of an object, root first, as UiInput finds it.
+std::string PathOf(const Transform* t) {
+    std::string path;
+    for (; t; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+// A tap on the object: through the event system as the user's finger when the client has one (a
+// window), else the press of the object's button, which runs the same bindings.
+void Tap(const Transform* t) {
+    if (!t) return;
+    if (engine::EventSystem::current()) {
+        engine::UiInput::Tap(PathOf(t));
+        return;
+    }
+    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
+        if (button->IsInteractable()) button->onClick().Invoke();
+}
+
+void TapIn(const std::string& child) {
+    if (TPUIGroup_TeamInfo* s = Screen())
+        if (Transform* t = s->ROOT()->Find(child)) Tap(t);
+}
+
+std::string CardText(const PlayerCard* card) {
+    if (!card) return "none";
+    return card->GetPlayerName() + " (card " + std::to_string(card->UNIQUE_ID()) + ", level " +
+           std::to_string(card->CUR_LEVEL()) + ")";
+}
+
+// Closes the common popup when it shows, and says what it said.
+void ClosePopup(std::ostream& out, const char* step) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!ui || !ui->POPUP()->IsShown()) return;
+    out << "team screen: " << step << ": the popup says \"" << ui->POPUP()->NoticeText() << "\"\n";
+    ui->POPUP()->ClosePopupCase();
+}
+
+}  // namespace
+
+bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!ui) return false;
+    // A popup the server's answer or the screen shows ends a wait (the step then says what it said),
+    // where the road's own waits count every popup as a failure.
+    const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
+    const auto wait = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
+        return runUntil([&] { return done() || popup(); }, failed, missing);
+    };
+    // Two frames: the taps' events are taken and drawn.
+    const auto frames = [&] {
+        int n = 0;
+        wait([&] { return n++ >= 2; }, "the team screen failed", "");
+    };
+    ClosePopup(out, "the lobby");
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_TEAMINFO));
+    const auto usable = [&] {
+        TPUIGroup_TeamInfo* s = Screen();
+        return s && ui->CURR_UI() == s && !s->IsLocked() && !s->PENDING();
+    };
+    if (!runUntil(usable, "the team screen failed", "no team screen open for input")) return false;
+    TPUIGroup_TeamInfo* screen = Screen();
+    out << "team screen: opened on page " << static_cast<int>(screen->CUR_TEAMINFO_PAGE()) << "; the starting batters";
+    if (const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER())
+        for (const PlayerCard* card : cards->GetEquipMainBatterCardList()) out << " " << card->UNIQUE_ID();
+    out << "\n";
+    // Each page once: the slide lands, the page is drawn.
+    for (const char* button : {"Menu2", "Menu3", "Menu0", "Menu1"}) {
+        TapIn(std::string("BottomMenu/BG/MenuGroup/") + button);
+        frames();  // the page shows (and a --ui-dump prints it)
+        if (!runUntil(usable, "the team screen failed", "no page")) return false;
+        out << "team screen: page " << static_cast<int>(screen->CUR_TEAMINFO_PAGE()) << "\n";
+    }
+
+    // The automatic change, when the card manager proposes one.
+    TPU_TeamInfoBatter& batters = screen->BATTER();
+    TapIn("ContentsGroup/Root/BatterLineUp/AutoChangeBtn");
+    frames();
+    if (screen->AUTO_POPUP().IsShown()) {
+        const size_t proposals = R27_GLOBAL::PLAYERCARD_MANAGER()->AUTO_SWAP_CARD_LIST().size();
+        TapIn("AutoBatterChangePopup/InBox/ConfirmBtn");
+        if (!wait([&] { return !screen->AUTO_POPUP().IsShown() && !screen->IsLocked(); }, "the automatic change failed",
+                  "no answer"))
+            return false;
+        ClosePopup(out, "automatic change");
+        out << "team screen: automatic change of " << proposals << " batters\n";
+    } else {
+        ClosePopup(out, "automatic change");
+    }
+
+    // The card change: the first inventory batter with a starter at its main position, its change
+    // button, that starter, and the compare popup's confirm.
+    Teaminfo_CardData* incoming = nullptr;
+    for (int i = 0; batters.FILLER() && !incoming; ++i) {
+        Teaminfo_CardData* entry = batters.FILLER()->GetInvenCardItem(i);
+        if (!entry) break;
+        if (!entry->m_PlayerCard || !entry->m_GOPos) continue;
+        for (int slot = 0; slot < batters.SLOT_COUNT(); ++slot)
+            if (const PlayerCard* starter = batters.SLOT(slot).m_PlayerCard;
+                starter && starter->DEFENSE_POSITION() == entry->m_PlayerCard->MainPosition())
+                incoming = entry;
+    }
+    if (!incoming) {
+        out << "team screen: no inventory batter to change\n";
+    } else {
+        PlayerCard* in = incoming->m_PlayerCard;
+        Tap(incoming->m_GOPos->transform());
+        frames();
+        if (Transform* change = incoming->m_GOPos->transform()->Find("MenuPopup/Menu1")) Tap(change);
+        const int slot = batters.GetTutorialChangeCardIndex();
+        PlayerCard* out_ = batters.SLOT(slot).m_PlayerCard;
+        Tap(batters.SLOT(slot).m_RootObj.get());
+        if (!wait([&] { return screen->BATTER_POPUP().IsShown(); }, "the card change failed", "no compare popup"))
+            return false;
+        frames();  // the popup's buttons bind as it first shows
+        TapIn("BatterChangePopup/InBox/ConfirmBtn");
+        // The answer refills the page with the incoming card at the slot; a refusal shows its popup.
+        if (!wait([&] { return batters.SLOT(slot).m_PlayerCard == in && !screen->IsLocked(); }, "the card change failed",
+                  "no answer"))
+            return false;
+        ClosePopup(out, "card change");
+        out << "team screen: card change: " << CardText(in) << " in for " << CardText(out_) << " at slot " << slot
+            << "; the starter there now: " << CardText(batters.SLOT(slot).m_PlayerCard) << "\n";
+    }
+
+    // The level-up of the lead-off batter: chosen on the page, then the detail popup's button.
+    Tap(batters.SLOT(0).m_RootObj.get());
+    frames();
+    PlayerCard* lead = batters.GetTargetPlayerCard();
+    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    const uint32_t gold = account.m_Point;
+    if (lead) {
+        const int level = lead->CUR_LEVEL();
+        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_DETAIL_POPUP_UPGRADE));
+        if (!wait([&] { return lead->CUR_LEVEL() != level && !screen->IsLocked(); }, "the level-up failed", "no answer"))
+            return false;
+        ClosePopup(out, "level-up");
+        out << "team screen: level-up of " << CardText(lead) << ", gold " << gold << " -> " << account.m_Point << "\n";
+    }
+
+    // Back to the lobby.
+    TapIn("BottomMenu/BackBtn");
+    const auto inLobby = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && !Screen(); };
+    if (!wait(inLobby, "leaving the team screen failed", "no lobby") || !inLobby()) {
+        ClosePopup(out, "leaving");
+        return false;
+    }
+    out << "team screen: back in the lobby\n";
+    return true;
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,160 @@
+// The game channel's team-card answers over an account's cards: the exchanges it makes, what it
+// answers, its failures, and the store and notice that carry the changes to the next sign-in.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/server/GameServerDouble.h"
+#include "tools/server/ScriptedGameServer.h"
+#include "tools/server/TeamCardRules.h"
+
+namespace ballpark::server {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+StoredCard Card(std::uint8_t type, std::uint32_t uid, std::uint32_t tbl, std::uint8_t order, std::uint8_t position,
+                std::uint8_t level = 1, std::uint16_t count = 1) {
+    StoredCard c;
+    c.m_Type = type;
+    c.m_UID = uid;
+    c.m_TblID = tbl;
+    c.m_Order = order;
+    c.m_Position = position;
+    c.m_Level = level;
+    c.m_Count = count;
+    return c;
+}
+
+std::vector<std::uint32_t> Uids(const TeamCardAccount& a) {
+    std::vector<std::uint32_t> out;
+    for (const StoredCard& c : a.m_Cards) out.push_back(c.m_UID);
+    return out;
+}
+
+class TeamCardRulesTest : public testing::Test {
+protected:
+    TeamCardRulesTest() : rules(BALLPARK_SOURCE_DIR "/assets") {
+        // Two starters (SS batting 2nd, LF 5th), a rotation pitcher and two inventory cards.
+        account.m_Cards = {Card(2, 1, 20005, 1, 6), Card(2, 2, 20007, 4, 7), Card(1, 3, 20010, 0, 1),
+                           Card(3, 4, 100114, 0, 0), Card(3, 5, 100117, 0, 0)};
+        account.m_Point = 1000;
+    }
+    TeamCardRules rules;
+    TeamCardAccount account;
+};
+
+TEST_F(TeamCardRulesTest, CardChangeTradesSlotOrderPositionAndPlace) {
+    const Bytes answer = rules.Swap(account, PacketBody().U8(2).U32(1).U8(3).U32(4).U8(0).bytes);
+    // Echo, result 0, then what the first card took (inventory, 0/0) and what the second took (1/6).
+    EXPECT_EQ(answer, (Bytes{2, 1, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 1, 6}));
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{4, 2, 3, 1, 5}));
+    EXPECT_EQ(account.m_Cards[0].m_Type, 2);
+    EXPECT_EQ(account.m_Cards[0].m_Position, 6);
+    EXPECT_EQ(account.m_Cards[3].m_Type, 3);
+}
+
+TEST_F(TeamCardRulesTest, LineUpAndPositionChangesTradeOneValueEach) {
+    rules.Swap(account, PacketBody().U8(2).U32(1).U8(2).U32(2).U8(1).bytes);
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{2, 1, 3, 4, 5}));
+    EXPECT_EQ(account.m_Cards[0].m_Order, 1);
+    EXPECT_EQ(account.m_Cards[0].m_Position, 7);  // the position stays with the card
+    rules.Swap(account, PacketBody().U8(2).U32(1).U8(2).U32(2).U8(2).bytes);
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{2, 1, 3, 4, 5}));
+    EXPECT_EQ(account.m_Cards[0].m_Position, 6);
+    EXPECT_EQ(account.m_Cards[1].m_Position, 7);
+}
+
+TEST_F(TeamCardRulesTest, SwapFailuresChangeNothing) {
+    struct Case {
+        const char* what;
+        Bytes request;
+        std::uint8_t result;
+    };
+    const std::vector<Case> cases = {
+        {"an unknown card", PacketBody().U8(2).U32(1).U8(3).U32(99).U8(0).bytes, 1},
+        {"a slot kind that is not the card's", PacketBody().U8(3).U32(1).U8(3).U32(4).U8(0).bytes, 4},
+        {"two inventory cards", PacketBody().U8(3).U32(4).U8(3).U32(5).U8(0).bytes, 4},
+        {"a line-up change with an inventory card", PacketBody().U8(2).U32(1).U8(3).U32(4).U8(1).bytes, 4},
+    };
+    for (const Case& c : cases) {
+        const Bytes answer = rules.Swap(account, c.request);
+        ASSERT_EQ(answer.size(), 12u) << c.what;
+        EXPECT_EQ(answer.back(), c.result) << c.what;
+        EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{1, 2, 3, 4, 5})) << c.what;
+    }
+    EXPECT_EQ(rules.Swap(account, PacketBody().U8(2).U32(1).U8(3).U32(4).U8(0).bytes, 2).back(), 2);  // forced
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    EXPECT_THROW(rules.Swap(account, {2, 1, 0}), std::out_of_range);
+}
+
+TEST_F(TeamCardRulesTest, AutomaticSwapIsAllOrNothing) {
+    const Bytes bad = PacketBody().U8(2).U8(2).U32(1).U8(3).U32(4).U8(2).U32(2).U8(3).U32(99).bytes;
+    EXPECT_EQ(rules.AutoSwap(account, bad), (Bytes{1}));
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{1, 2, 3, 4, 5}));
+    const Bytes good = PacketBody().U8(2).U8(2).U32(1).U8(3).U32(4).U8(2).U32(2).U8(3).U32(5).bytes;
+    const Bytes answer = rules.AutoSwap(account, good);
+    EXPECT_EQ(answer, (Bytes{0, 2, 2, 1, 0, 0, 0, 1, 6, 3, 4, 0, 0, 0, 0, 0,  //
+                             2, 2, 0, 0, 0, 4, 7, 3, 5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Uids(account), (std::vector<std::uint32_t>{4, 5, 3, 1, 2}));
+    EXPECT_EQ(rules.AutoSwap(account, PacketBody().U8(0).bytes), (Bytes{0, 0}));
+}
+
+TEST_F(TeamCardRulesTest, LevelUpPaysTheTablesCardsAndGold) {
+    // Grade 1 at level 1: one card and 200 gold.
+    const Bytes answer = rules.LevelUp(account, PacketBody().U32(1).U8(0).bytes);
+    EXPECT_EQ(answer, (Bytes{1, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0x20, 0x03, 0, 0}));
+    EXPECT_EQ(account.m_Cards[0].m_Level, 2);
+    EXPECT_EQ(account.m_Point, 800u);
+    account.m_Point = 10;
+    account.m_Cards[1].m_Count = 5;
+    EXPECT_EQ(rules.LevelUp(account, PacketBody().U32(2).U8(0).bytes), (Bytes{2, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(rules.LevelUp(account, PacketBody().U32(99).U8(0).bytes), (Bytes{99, 0, 0, 0, 0, 1}));
+    account.m_Cards[1].m_Level = static_cast<std::uint8_t>(rules.MaxLevel());
+    account.m_Point = 100000;
+    EXPECT_EQ(rules.LevelUp(account, PacketBody().U32(2).U8(0).bytes).back(), 1);  // at the top level
+}
+
+TEST_F(TeamCardRulesTest, EquipmentAnswersSwapTheWornItem) {
+    PlayInfoItem home, other, emblem;
+    home.m_UID = 70;
+    home.m_ContainerType = 1;
+    home.m_EquipSlot = 1;
+    other.m_UID = 71;
+    emblem.m_UID = 72;
+    emblem.m_TblID = 3000001;
+    account.m_Items = {home, other, emblem};
+    EXPECT_EQ(rules.ItemEquip(account, PacketBody().U32(0).U8(1).U32(71).bytes),
+              (Bytes{0, 0, 0, 0, 1, 71, 0, 0, 0, 0, 70, 0, 0, 0}));
+    EXPECT_EQ(account.m_Items[0].m_ContainerType, 0);
+    EXPECT_EQ(account.m_Items[1].m_EquipSlot, 1);
+    EXPECT_EQ(rules.ItemEquip(account, PacketBody().U32(0).U8(1).U32(99).bytes).size(), 14u);  // failure, whole
+    EXPECT_EQ(rules.EmblemEquip(account, PacketBody().U32(72).bytes),
+              (Bytes{72, 0, 0, 0, 0, 0xC1, 0xC6, 0x2D, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(account.m_EmblemItemID, 3000001u);
+    EXPECT_EQ(rules.EmblemEquip(account, PacketBody().U32(99).bytes), (Bytes{99, 0, 0, 0, 1}));
+}
+
+TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCards) {
+    ScriptedGameServer server(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(5));
+    ScriptedGameServer::Account a;
+    a.m_Name = "guest-1001";
+    a.m_TeamDBKey = 6001;
+    a.m_AceCardID = 10001;
+    a.m_Team.m_Cards = server.NewTeamCards(a.m_AceCardID);
+    ASSERT_EQ(a.m_Team.m_Cards.size(), 16u);  // nine batters, three pitchers, the ace and three more
+    std::swap(a.m_Team.m_Cards[0], a.m_Team.m_Cards[12]);
+    a.m_Team.m_Point = 321;
+    const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(ScriptedGameServer::StoreLine(a));
+    EXPECT_EQ(back.m_Team.m_Point, 321u);
+    ASSERT_EQ(back.m_Team.m_Cards.size(), 16u);
+    EXPECT_EQ(back.m_Team.m_Cards[0].m_TblID, 10001u);
+    const PlayInfoBody notice = server.NoticeFor(back);
+    ASSERT_EQ(notice.m_Cards.size(), 16u);
+    EXPECT_EQ(notice.m_Cards[0].m_TblCardID, 10001u);
+    EXPECT_EQ(notice.m_Cards[0].m_CardUID, 13u);
+}
+
+}  // namespace
+}  // namespace ballpark::server
