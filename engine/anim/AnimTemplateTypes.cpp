@@ -18,7 +18,14 @@ void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
                 const std::string name = clip.String("name");
                 const float length = clip.Float("length", 1.0f);
                 if (!(length > 0.0f)) clip.Fail("length", "must be above 0");
-                controller->AddState(AnimatorState(name, {name, length, clip.Bool("loop", false), {}}));
+                AnimatorState& state =
+                    controller->AddState(AnimatorState(name, {name, length, clip.Bool("loop", false), {}}));
+                // "next": the state that follows once this one has played through.
+                if (clip.Has("next")) {
+                    AnimatorStateTransition& to = state.AddTransition(clip.String("next"));
+                    to.hasExitTime = true;
+                    to.exitTime = 1.0f;
+                }
             }
         go->AddComponent<Animator>()->runtimeAnimatorController(controller);
     });

@@ -58,6 +58,8 @@
 #include "ui/lobby/TPUIGroup_VsAI.h"
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
+#include "ui/shop/TPUIGroup_AdsRewardPopup.h"
+#include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -156,6 +158,9 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPTION, [] { return std::make_unique<TPUIGroup_Option>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_USER_PROFILE, [] { return std::make_unique<TPUIGroup_UserProfile>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

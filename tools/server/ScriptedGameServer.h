@@ -12,8 +12,9 @@
 // cards and the ace chosen at team creation, with the look sent then.
 //
 // The store lives in memory, and in a file when one is given: each change is written at once, and
-// a server started on the same file knows the accounts again. A test scripts anything else (the
-// friend and shop answers) on the channel itself with On.
+// a server started on the same file knows the accounts again. The channel answers the shop's pack
+// and purchase requests from one wallet (ScriptedShop, the shipped shop table's products). A test
+// scripts anything else (the friend answers) on the channel itself with On.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -25,6 +26,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 
 namespace ballpark::server {
@@ -59,6 +61,7 @@ public:
 
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
+    ScriptedShop& Shop() { return m_Shop; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -101,6 +104,7 @@ private:
     std::string m_LoggedIn;
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
+    ScriptedShop m_Shop;  // the channel's shop answers
 };
 
 }  // namespace ballpark::server
