@@ -11,6 +11,7 @@
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
 #include "data/ItemManager.h"
+#include "data/LeagueManager.h"
 #include "data/ShopProductManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
@@ -56,6 +57,10 @@ protected:
             Row({"20009001", "1", "120009001", "220009001", "6", "0", "0", "0", "1", "35000001", "9", "0", "34880001",
                  "20009001", "0"}),
         };
+        // Event league 3: its ten reward packages, one per clear level, all the bronze pack.
+        std::vector<std::string> event = {"3", "1", "50", "10", "1", "10", "3"};
+        for (int w = 0; w < 10; ++w) event.push_back("90000001");
+        tables["TBL/NMEventMatchTBL"] = {Row(event)};
         tables["TBL/NMShopTBL"] = {Row({"4011", "4", "90000001", "1", "2", "80", "0", "0", "1", "1", "10", "PACK", "", "",
                                         "1200018", "1201018", "401", "0", "", "0"})};
         for (const auto& [id, grade] : {std::pair{kNewCard, 1}, {kOwnedCard, 2}, {kLegendCard, 5}}) {
@@ -407,6 +412,34 @@ TEST_F(TPUIGroup_OpenPackTest, AnOpeningQueuedMeanwhileWaitsAndOpensWhenTheScree
     ASSERT_TRUE(Until([&] { return server.Count(4035) > 0; }));
     EXPECT_EQ(server.Received(4035).back().body, (Bytes{6, 0}));
     EXPECT_EQ(items->OPEN_PACKAGE().m_GetType, K::E_REWARD);
+}
+
+TEST_F(TPUIGroup_OpenPackTest, AnEventRewardNamesItsLeagueRecordAndAClearLevelWithoutAPackSendsNothing) {
+    ui->SetCurrentUIGroup(G::eTG_MAIN);
+    LeagueManager* leagues = R27_GLOBAL::LEAGUE_MANAGER();
+    CHALLENGE_LEAGUE_DATA record;
+    record.m_LeagueID = 3;
+    record.m_LeagueType = 1;
+    record.m_ClearLevel = 11;  // past the row's ten rewards
+    leagues->AddChallengeLeagueData(record);
+    Open(K::E_EVENT_CHALLENGE, 3);
+    UntilUnlocked();
+    EXPECT_EQ(SentCount(4086), 0u);
+    Tap();  // the grid as the template stands, then the close to the lobby
+    Tap();
+    EXPECT_TRUE(Until([&] { return Took(lobby, E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN); }));
+    ASSERT_TRUE(Until([&] { return Pack() == nullptr; }));
+
+    leagues->ClearChallengeLeagueList();
+    record.m_ClearLevel = 2;
+    leagues->AddChallengeLeagueData(record);
+    lobby->taken.clear();
+    Open(K::E_EVENT_CHALLENGE, 3);
+    EXPECT_EQ(SentBody(4086), (Bytes{1, 3, 2}));
+    // A refusal shows the event popup and closes to the lobby.
+    ASSERT_TRUE(Deliver(P::A_EVENT_CHALLENGE_REWARD, {4}));
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_NETWORK_ERROR);
+    EXPECT_TRUE(Until([&] { return Took(lobby, E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN); }));
 }
 
 // The game channel's answers reach the UI manager as the scene host passes them on.
