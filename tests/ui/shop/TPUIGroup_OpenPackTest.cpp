@@ -10,6 +10,7 @@
 
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
+#include "data/AchievementManager.h"
 #include "data/ItemManager.h"
 #include "data/LeagueManager.h"
 #include "data/ShopProductManager.h"
@@ -440,6 +441,43 @@ TEST_F(TPUIGroup_OpenPackTest, AnEventRewardNamesItsLeagueRecordAndAClearLevelWi
     ASSERT_TRUE(Deliver(P::A_EVENT_CHALLENGE_REWARD, {4}));
     EXPECT_EQ(Shown(), POPUP_CASE::ePC_NETWORK_ERROR);
     EXPECT_TRUE(Until([&] { return Took(lobby, E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN); }));
+}
+
+TEST_F(TPUIGroup_OpenPackTest, AnAchievementRewardReplacesTheAchievementByTheNextOneOrMarksItReceived) {
+    AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();
+    for (uint32_t uid : {31u, 41u}) {
+        AchievementData data;
+        data.ACHIEVEMENT_ID(uid);
+        data.CUR_GOAL_COUNT(5);
+        achievements->InsertAchievement(data);
+    }
+    struct Case {
+        uint32_t uid;
+        uint32_t next;
+    };
+    size_t sent = 0;
+    for (const Case& c : {Case{31, 32}, Case{41, 0}}) {
+        Open(K::E_ACHIEVEMENT_REWARD, c.uid);
+        ASSERT_TRUE(Until([&] { return server.Count(4123) == sent + 1; }));
+        ++sent;
+        EXPECT_EQ(server.Received(4123).back().body, (PacketBody().U32(c.uid).bytes));
+        ASSERT_TRUE(Deliver(P::A_ACHIEVEMENT_REWARD,
+                            PacketBody().U8(0).U32(0).U32(0).U32(c.uid).U32(c.next).U32(9).U8(0).U8(0).bytes));
+        if (c.next != 0) {
+            EXPECT_EQ(achievements->GetAchievement(c.uid), nullptr);
+            ASSERT_NE(achievements->GetAchievement(c.next), nullptr);
+            EXPECT_EQ(achievements->GetAchievement(c.next)->CUR_GOAL_COUNT(), 9);
+            EXPECT_EQ(achievements->GetAchievement(c.next)->CUR_NOW_COUNT(), 0);
+        } else {
+            ASSERT_NE(achievements->GetAchievement(c.uid), nullptr);
+            EXPECT_EQ(achievements->GetAchievement(c.uid)->CUR_NOW_COUNT(), 9);
+            EXPECT_TRUE(achievements->GetAchievement(c.uid)->IS_REWARD_RECV());
+        }
+        UntilUnlocked();
+        Tap();
+        Tap();
+        ASSERT_TRUE(Until([&] { return Pack() == nullptr; }));
+    }
 }
 
 // The game channel's answers reach the UI manager as the scene host passes them on.
