@@ -202,6 +202,17 @@ TEST_F(TPUIGroup_OpenPackTest, TheMinimalShopPackageIntroTapsToAnEmptyGridAndClo
     EXPECT_TRUE(Until([&] { return Pack() == nullptr; })) << "destroyed after its fade";
 }
 
+TEST_F(TPUIGroup_OpenPackTest, TheGridsTeamButtonLeavesForTheTeamScreenAndDropsTheOpening) {
+    Open(K::E_SHOP, kShopPack);
+    ASSERT_TRUE(Deliver(P::A_SHOP_PACKAGE_OPEN, PacketBody().U8(0).U32(0).U32(0).U32(0).U8(0).U8(0).bytes));
+    UntilUnlocked();
+    Tap();
+    ASSERT_TRUE(Active("ContentsGroup/ResultGroup/Btn_Team"));
+    Pack()->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_OPEN_PACK_TO_TEAMINFO));
+    EXPECT_FALSE(items->OPEN_PACKAGE().m_bRecvData);
+    EXPECT_TRUE(Until([&] { return Pack() == nullptr; })) << "the shop's team-info exit closes the pack screen";
+}
+
 TEST_F(TPUIGroup_OpenPackTest, ARewardSlotAnswerListsMoneyCardsAndItemsAndRevealsThemByTaps) {
     account->m_Point = 400;
     account->m_Cash = 20;
