@@ -24,6 +24,7 @@
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/shop/ShopWidgetParts.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 #include "ui/shop/OpenPackAnswer.h"
 #include "ui/shop/PackFaces.h"
@@ -32,6 +33,10 @@ namespace ballpark {
 
 namespace {
 
+using shopparts::SetText;
+using shopparts::ShowGo;
+using shopparts::ShowPart;
+
 using B = BTC_TYPE;
 using E = UI_EVENT;
 using P = PACKET_TYPE;
@@ -39,19 +44,6 @@ using R = REWARD_TYPE;
 
 TPUIManager* UI() { return TINFO::UI_MANAGER(); }
 
-void ShowGo(const Ref<GameObject>& go, bool bShow) {
-    if (GameObject* g = go.get()) g->SetActive(bShow);
-}
-void ShowGo(const Ref<Transform>& t, bool bShow) {
-    if (Transform* tr = t.get()) tr->gameObject()->SetActive(bShow);
-}
-template <class T>
-void ShowPart(const Ref<T>& part, bool bShow) {
-    if (T* p = part.get()) p->gameObject()->SetActive(bShow);
-}
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->text(value);
-}
 
 std::shared_ptr<engine::Texture> ShopIcon(std::uint32_t itemID) {
     const SI_ITEM* row = SIItemTBL::GetItem(itemID);

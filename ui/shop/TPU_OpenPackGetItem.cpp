@@ -3,16 +3,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/shop/ShopWidgetParts.h"
 
 namespace ballpark {
 
-namespace {
-
-void Show(const Ref<GameObject>& go, bool bShow) {
-    if (GameObject* g = go.get()) g->SetActive(bShow);
-}
-
-}  // namespace
+using shopparts::ShowGo;
 
 void TPU_OpenPackGetItem::SetUIObject(Transform* root) {
     m_RootObj = root;
@@ -25,8 +20,8 @@ void TPU_OpenPackGetItem::SetUIObject(Transform* root) {
     m_RemainGetCount = ComponentAt<engine::Text>(root, "RemainCount/Text");
     m_Ani_GachaPack = ComponentAt<engine::Animator>(root, "Package");
     m_Ani_GachaPackItem = ComponentAt<engine::Animator>(root, "ItemInfo/Item/PlayerCard");
-    Show(m_GetItemGroup, false);
-    Show(m_RemainCountGroup, false);
+    ShowGo(m_GetItemGroup, false);
+    ShowGo(m_RemainCountGroup, false);
 }
 
 void TPU_OpenPackGetItem::SetActive(bool bActive) {
@@ -45,8 +40,8 @@ void TPU_OpenPackGetItem::StartIntro() {
 }
 
 void TPU_OpenPackGetItem::StartOpen() {
-    Show(m_GetItemGroup, true);
-    Show(m_RemainCountGroup, true);
+    ShowGo(m_GetItemGroup, true);
+    ShowGo(m_RemainCountGroup, true);
     if (const auto states = PackFaces::PackAnimation(m_PackageType)) PlayAni_Pack(states->open);
 }
 

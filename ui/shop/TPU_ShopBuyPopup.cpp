@@ -19,10 +19,15 @@
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/shop/ShopWidgetParts.h"
 
 namespace ballpark {
 
 namespace {
+
+using shopparts::SetText;
+using shopparts::ShowGo;
+using shopparts::ShowPart;
 
 using D = SHOP_DAILY_PRODUCT_TYPE;
 
@@ -33,16 +38,6 @@ constexpr std::uint8_t kSellGem = 2;
 constexpr std::uint8_t kSellCash = 3;
 constexpr std::uint8_t kSellFree = 4;
 
-void ShowGo(const Ref<GameObject>& go, bool bShow) {
-    if (GameObject* g = go.get()) g->SetActive(bShow);
-}
-template <class T>
-void ShowPart(const Ref<T>& part, bool bShow) {
-    if (T* p = part.get()) p->gameObject()->SetActive(bShow);
-}
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->text(value);
-}
 void SetSprite(const Ref<engine::Image>& image, SPRITE_PACK ePack, const std::string& name) {
     const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
     if (engine::Image* i = image.get()) i->sprite(sprites ? sprites->GetSprite(ePack, name) : nullptr);

@@ -15,22 +15,17 @@
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/shop/ShopWidgetParts.h"
 #include "ui/shop/PackFaces.h"
 
 namespace ballpark {
 
 namespace {
 
-void Show(const Ref<GameObject>& go, bool bShow) {
-    if (GameObject* g = go.get()) g->SetActive(bShow);
-}
-template <class T>
-void ShowPart(const Ref<T>& part, bool bShow) {
-    if (T* p = part.get()) p->gameObject()->SetActive(bShow);
-}
-void SetText(const Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->text(value);
-}
+using shopparts::SetText;
+using shopparts::ShowGo;
+using shopparts::ShowPart;
+
 void SetGacha(const Ref<engine::Image>& image, const std::string& name) {
     if (engine::Image* i = image.get()) i->sprite(PackFaces::GachaSprite(name));
 }
@@ -71,7 +66,7 @@ void UIPACK_CARD_FACE::Draw(const PlayerCard& card) {
     }
     SetText(m_PlayerName, card.GetPlayerName());
     if (const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER())
-        Show(m_ChangeIcon, card.IsMainPitcher() ? cards->IsSwapEquipPitcherCard(&card) : cards->IsSwapEquipBatterCard(&card));
+        ShowGo(m_ChangeIcon, card.IsMainPitcher() ? cards->IsSwapEquipPitcherCard(&card) : cards->IsSwapEquipBatterCard(&card));
     SetGacha(m_Position, "FX_Gacha_Card_Position_" + GameUtil::GetDefensePositionName_Eng(card.MainPosition()));
 
     const std::int32_t overall = card.GetOverAll();
@@ -102,13 +97,13 @@ void UIPACK_CARD_FACE::Draw(const PlayerCard& card) {
         if (engine::Slider* slider = m_sld_CardCount.get())
             slider->value(need > 0 ? static_cast<float>(copies) / static_cast<float>(need) : 1.0f);
         const bool canUpgrade = need <= static_cast<std::int32_t>(copies);
-        Show(m_UpgradeIcon, canUpgrade);
-        Show(m_CardIcon, !canUpgrade);
+        ShowGo(m_UpgradeIcon, canUpgrade);
+        ShowGo(m_CardIcon, !canUpgrade);
     } else {
         SetText(m_CardCount, Format("{0}/M", copiesText));
         if (engine::Slider* slider = m_sld_CardCount.get()) slider->value(1.0f);
-        Show(m_UpgradeIcon, false);
-        Show(m_CardIcon, true);
+        ShowGo(m_UpgradeIcon, false);
+        ShowGo(m_CardIcon, true);
     }
 }
 
@@ -125,11 +120,11 @@ void UIPACK_ITEM::SetUIObject(Transform* root) {
 
 void UIPACK_ITEM::FillData(const PACK_ITEM_DATA& data) {
     const bool bCard = data.m_Type == ITEM_TYPE::E_PLAYERCARD;
-    Show(m_CardGroup, bCard);
+    ShowGo(m_CardGroup, bCard);
     ShowPart(m_Face.m_sld_CardCount, bCard);
     ShowPart(m_Face.m_Photo, bCard);
     ShowPart(m_ItemIcon, !bCard);
-    Show(m_Face.m_NewCard, data.m_NewItem);
+    ShowGo(m_Face.m_NewCard, data.m_NewItem);
     if (bCard) {
         const PlayerCard* card = OwnedCard(data);
         if (!card) return;
@@ -163,14 +158,14 @@ void UIPACK_RESULT_ITEM::SetUIObject(Transform* root) {
 
 void UIPACK_RESULT_ITEM::FillData(const PACK_ITEM_DATA& data) {
     const bool bCard = data.m_Type == ITEM_TYPE::E_PLAYERCARD;
-    Show(m_CardGroup, bCard);
-    Show(m_ItemGroup, !bCard);
+    ShowGo(m_CardGroup, bCard);
+    ShowGo(m_ItemGroup, !bCard);
     if (bCard) {
         const PlayerCard* card = OwnedCard(data);
         if (!card) return;
         m_Card.Draw(*card);
         SetText(m_Card_GetCount, Format("+{0}", data.m_Count));
-        Show(m_Card.m_NewCard, data.m_NewItem);
+        ShowGo(m_Card.m_NewCard, data.m_NewItem);
         return;
     }
     const std::optional<PackFaces::Face> face = PackFaces::ItemFace(data);
@@ -179,7 +174,7 @@ void UIPACK_RESULT_ITEM::FillData(const PACK_ITEM_DATA& data) {
     SetText(m_Item_GetCount, face->count);
     SetIcon(m_Item_Icon, face->icon);
     SetText(m_Item_Name, NMStringTBL::GetString(face->nameStringID));
-    Show(m_Item_NewCard, face->bItem);
+    ShowGo(m_Item_NewCard, face->bItem);
 }
 
 }  // namespace ballpark
