@@ -10,12 +10,14 @@
 //
 // It also keeps the lobby's seven package slots, whose unlock countdowns run on the engine's
 // unscaled time (engine::Time::unscaledTime(), so the time scale never stretches them), the list of
-// what the last opened pack gave and the pending pack opening.
+// what the last opened pack gave and the pending pack openings (first in, first out: a screen that
+// queues one while another waits never replaces it).
 //
 // Item data pointers it hands out stay valid until that item leaves the store (DecreaseItem to zero,
 // DeleteItem, Clear). Main thread only.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -264,9 +266,17 @@ public:
     const std::vector<PACK_ITEM_DATA>& OPENED_PACK_ITEM_LIST() const { return m_OpenedPackItemList; }
     std::uint32_t OPENED_PACK_TBL_ID() const { return m_OpenedPackTBLID; }
     void OPENED_PACK_TBL_ID(std::uint32_t value) { m_OpenedPackTBLID = value; }
-    void AddOpenPackage(const OPEN_PACKAGE_INFO& info) { m_OpenPackageInfo = info; }
-    void ClearOpenPackageInfo() { m_OpenPackageInfo = OPEN_PACKAGE_INFO{}; }
-    OPEN_PACKAGE_INFO OPEN_PACKAGE() const { return m_OpenPackageInfo; }
+    // Queues an opening behind those still pending.
+    void AddOpenPackage(const OPEN_PACKAGE_INFO& info) { m_OpenPackageQueue.push_back(info); }
+    // Drops the oldest pending opening (the one OPEN_PACKAGE gives); nothing when none is pending.
+    void ClearOpenPackageInfo() {
+        if (!m_OpenPackageQueue.empty()) m_OpenPackageQueue.pop_front();
+    }
+    // The oldest pending opening; an empty record (m_bRecvData false) when none is pending.
+    OPEN_PACKAGE_INFO OPEN_PACKAGE() const {
+        return m_OpenPackageQueue.empty() ? OPEN_PACKAGE_INFO{} : m_OpenPackageQueue.front();
+    }
+    std::size_t OPEN_PACKAGE_COUNT() const { return m_OpenPackageQueue.size(); }
 
     // --- Part lists ---
 
@@ -356,7 +366,7 @@ private:
     std::optional<std::uint32_t> m_NewRewardPackageUser;  // who was signed in when it was set
     std::vector<PACK_ITEM_DATA> m_OpenedPackItemList;
     std::uint32_t m_OpenedPackTBLID = 0;
-    OPEN_PACKAGE_INFO m_OpenPackageInfo;
+    std::deque<OPEN_PACKAGE_INFO> m_OpenPackageQueue;
 
     CostumePartsList m_CostumeEquipIDList{};
 };

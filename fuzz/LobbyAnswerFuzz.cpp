@@ -1,8 +1,8 @@
 // The lobby's shop, mail, attendance, gathering-event and statistics answers, the main lobby's six
-// answers, the options and profile screens' team answers and the matching lobby's own battle-server
-// packets (the computer opponent's base record and detail, leave, lost-recover and error), on
-// arbitrary bodies: the first byte
-// picks the reader, the rest is the body. A body a reader cannot read whole may only raise
+// answers, the pack opening screen's six answers, the options and profile screens' team answers and
+// the matching lobby's own battle-server packets (the computer opponent's base record and detail,
+// leave, lost-recover and error), on arbitrary bodies: the first byte picks the reader, the rest is
+// the body. A body a reader cannot read whole may only raise
 // PacketReadError; one it reads gives kinds within their enumerations and slot numbers within the
 // seven slots.
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "net/TeamInfoAnswers.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 #include "ui/lobby/VsRTPlayAnswers.h"
+#include "ui/shop/OpenPackAnswer.h"
 
 using namespace ballpark;
 
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 20) {
+        switch (data[0] % 21) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -88,6 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 17: MatchLeaveEvent::Read(reader); break;
             case 18: MatchLostRecoverEvent::Read(reader); break;
             case 19: RTPlayErrorAnswer::Read(reader); break;
+            case 20: {
+                // The first byte's high bits pick one of the six pack-opening answers.
+                static constexpr PACKET_TYPE kPackAnswers[] = {
+                    PACKET_TYPE::A_REWARD_PACKAGE_OPEN, PACKET_TYPE::A_SHOP_PACKAGE_OPEN,
+                    PACKET_TYPE::A_SHOP_PACKAGE_PURCHASE, PACKET_TYPE::A_EVENT_CHALLENGE_REWARD,
+                    PACKET_TYPE::A_ACHIEVEMENT_REWARD, PACKET_TYPE::A_ADS_REWARD_REWARD};
+                const PACKET_TYPE eType = kPackAnswers[(data[0] / 21) % 6];
+                const OpenPackAnswer a = OpenPackAnswer::Read(reader, eType);
+                if (a.m_Result != 0 && (!a.m_Cards.empty() || !a.m_Items.empty())) std::abort();
+                if (static_cast<int>(a.m_SlotState) > 3) std::abort();
+                for (const ITEM_BASE& item : a.m_Items)
+                    if (item.m_ContainerType != 0 || item.m_EquipCardUID != 0) std::abort();
+                break;
+            }
             default: {
                 const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
                 if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();

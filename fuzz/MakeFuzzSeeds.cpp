@@ -224,6 +224,11 @@ void NetworkSeeds() {
     Seed("lobby_answer", "ads_list", Bytes{11, 0, 3, 1, 60, 0, 0, 0});
     Seed("lobby_answer", "team_country", Bytes{12, 0});
     Seed("lobby_answer", "team_name", Bytes{13, 2});
+    // The pack answers: byte 20 plus 21 times the answer's place (0 reward package, 1 shop package).
+    Seed("lobby_answer", "pack_reward", Bytes{20, 0, 5, 1, 0x10, 0x0E, 0, 0, 0, 0, 0, 0, 0xE8, 3, 0, 0, 50, 0, 0, 0, 0, 0});
+    Seed("lobby_answer", "pack_shop_item", Bytes{41, 0, 0, 0, 0, 0, 0xE8, 3, 0, 0, 50, 0, 0, 0, 0, 1, 0x84, 3, 0, 0,
+                                                 0xA9, 0xCE, 0x31, 0x01, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 3, 9,
+                                                 0, 0x10, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "guest_to_member", Bytes{14, 1, 2, 2, 0, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
                                                   15, 16, 9, 0, 0, 0});
     // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.

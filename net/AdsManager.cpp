@@ -26,6 +26,13 @@ bool AdsManager::IsViewNextAds() const {
     return !m_bAdsWatched || Time::unscaledTime() - m_NextAdsCoolTime > kNextAdsSpacingSec;
 }
 
+void AdsManager::SetRewardState(uint8_t uid, uint8_t viewCount, uint32_t coolTimeSec) {
+    m_AdsRewardUID = uid;
+    m_AdsRewardViewCount = viewCount;
+    m_AdsRewardCoolTimeSec = coolTimeSec;
+    if (coolTimeSec != 0) m_AdsRewardCoolTimeStartTime = Time::unscaledTime();
+}
+
 void AdsManager::EndView() {
     m_NextAdsCoolTime = Time::unscaledTime();
     m_bAdsWatched = true;

@@ -31,6 +31,9 @@ public:
     bool IsViewNextAds() const;
     // The last advert was watched now.
     void EndView();
+    // The ladder state an answer brings: uid, rewards received and the cool-down length, whose
+    // start is now when it is not 0.
+    void SetRewardState(uint8_t uid, uint8_t viewCount, uint32_t coolTimeSec);
 
     uint32_t ADS_REWARD_COOLTIME_SEC() const { return m_AdsRewardCoolTimeSec; }
     void ADS_REWARD_COOLTIME_SEC(uint32_t value) { m_AdsRewardCoolTimeSec = value; }

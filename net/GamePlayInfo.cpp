@@ -13,6 +13,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/AdsManager.h"
+#include "net/CardRecordHead.h"
 #include "net/CostumePacket.h"
 #include "net/PacketReader.h"
 #include "net/TAccountManager.h"
@@ -21,7 +22,6 @@ namespace ballpark {
 
 namespace {
 
-constexpr std::size_t kPositionSkills = 8;
 constexpr int kLevelStatTypes = PlayerCard::kStatCount;
 
 // The record types of the four card-record blocks, in body order.
@@ -43,39 +43,8 @@ GamePlayInfo::Card ReadCard(PacketReader& r, std::uint32_t teamDBKey) {
     MAKE_PLAYERCARD_INFO& info = card.m_Info;
     info.Initialize();
     info.m_TeamDBKey = teamDBKey;
-    info.m_CardType = r.ReadByte();
-    info.m_CardUID = static_cast<std::uint32_t>(r.ReadInt32());
-    info.m_TblCardID = static_cast<std::uint32_t>(r.ReadInt32());
-    for (std::uint32_t& skill : info.m_SkillUID) skill = static_cast<std::uint32_t>(r.ReadInt32());
-    const std::uint8_t usedCount = r.ReadByte();
-    std::size_t positionSkills = 0;
-    for (std::uint8_t i = 0; i < usedCount; ++i) {
-        const auto skillID = static_cast<std::uint32_t>(r.ReadInt32());
-        const std::uint8_t points = r.ReadByte();
-        bool own = false;
-        for (std::size_t s = 0; s < info.m_SkillUID.size() && !own; ++s) {
-            if (info.m_SkillUID[s] != skillID) continue;
-            info.m_SkillUsedPoint[s] = points;
-            own = true;
-        }
-        if (own) continue;
-        if (positionSkills >= kPositionSkills)
-            Reject("card " + std::to_string(info.m_CardUID) + " carries more than 8 position skills");
-        info.m_PositionSkillUID[positionSkills] = skillID;
-        info.m_PositionSkillUsedPoint[positionSkills] = points;
-        ++positionSkills;
-    }
-    info.m_RemainAP = r.ReadUInt16();
-    info.m_StatChangeCount = r.ReadUInt16();
-    info.m_Level = r.ReadByte();
-    info.m_CardCount = static_cast<std::uint16_t>(r.ReadInt16());
-    info.m_CardExp = static_cast<std::uint32_t>(r.ReadInt32());
-    info.m_Grade = r.ReadByte();
-    info.m_GradeExp = static_cast<std::uint32_t>(r.ReadInt32());
-    info.m_BattingOrder = r.ReadByte();
-    info.m_DefPosition = r.ReadByte();
-    info.m_Stamina = r.ReadByte();
-    info.m_Condition = r.ReadByte();
+    if (!ReadCardRecordHead(r, info))
+        Reject("card " + std::to_string(info.m_CardUID) + " carries more than 8 position skills");
     info.m_dfBData = r.ReadDouble();
     info.m_LastStatType[0] = static_cast<std::uint8_t>(r.ReadByte() - 1);
     info.m_RestCount = r.ReadByte();

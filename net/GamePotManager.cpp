@@ -409,6 +409,12 @@ void GamePotManager::LoadStoredPurchases() {
     }
 }
 
+void GamePotManager::CashPurchaseAnswered() {
+    if (m_CashOrderInFlight.empty()) return;
+    PurchaseAcknowledged(m_CashOrderInFlight);
+    m_CashOrderInFlight.clear();
+}
+
 void GamePotManager::ProcessSuccPurchaseList() {
     LoadStoredPurchases();
     if (m_succPurchaseList.empty()) return;
@@ -419,6 +425,7 @@ void GamePotManager::ProcessSuccPurchaseList() {
             NetworkClient* client = TINFO::NET_CLIENT();
             // Not sent: it stays first in the queue for the next call.
             if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
+            m_CashOrderInFlight = entry.orderId;
             m_succPurchaseList.erase(m_succPurchaseList.begin());
             return;
         }
@@ -434,9 +441,10 @@ void GamePotManager::ProcessSuccPurchaseList() {
         if (SdkScreens* screens = SdkScreens::Get()) screens->PushUIEvent(UI_EVENT::eUE_OPENED_PACKAGE_OPEN, 0);
         return;
     }
-    Console::LogError("A confirmed purchase names the product \"" + entry.productId + "\" (order " + entry.orderId +
-                      "), which the shop does not sell; it is not delivered");
-    PurchaseAcknowledged(entry.orderId);
+    // A product the shop does not sell is never delivered as another one: its stored row stays for
+    // the server to settle, and this run does not offer it again.
+    Console::LogError("A confirmed purchase names the product \"" + entry.productId +
+                      "\", which the shop does not sell; it is not delivered and stays stored");
 }
 
 void GamePotManager::PurchaseAcknowledged(const std::string& orderId) {

@@ -120,6 +120,9 @@ public:
     void ProcessSuccPurchaseList();
     // The server has taken the purchase with that order id: it no longer waits.
     void PurchaseAcknowledged(const std::string& orderId);
+    // The server answered the gem purchase reported last (A_CASH_PURCHASE, granted or refused): it
+    // no longer waits. Nothing when none is out.
+    void CashPurchaseAnswered();
 
     void ClickPushButton(bool on) { m_SDK->SetPush(on); }
     void ClickNightPushButton(bool on) { m_SDK->SetNightPush(on); }
@@ -200,6 +203,7 @@ private:
     static void ShowPanel(Ref<engine::GameObject>& panel, const char* name);
 
     std::string m_memberid;
+    std::string m_CashOrderInFlight;  // the gem purchase reported last, until its answer
     std::string m_name;
     std::string m_profileUrl;
     std::string m_emai;

@@ -59,6 +59,16 @@ MAKE_PLAYERCARD_INFO ShopBuyAnswer::MakeInfo(const Card& card, std::uint32_t tea
     return info;
 }
 
+CashPurchaseAnswer CashPurchaseAnswer::Read(PacketReader& r) {
+    CashPurchaseAnswer a;
+    a.m_Result = r.ReadByte();
+    if (a.m_Result != 0) return a;
+    r.ReadInt32();  // not used
+    a.m_Amount = r.ReadInt32();
+    a.m_Cash = r.ReadUInt32();
+    return a;
+}
+
 ShopBuyAnswer ShopBuyAnswer::Read(PacketReader& r) {
     ShopBuyAnswer a;
     a.m_Result = r.ReadByte();

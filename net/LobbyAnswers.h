@@ -15,6 +15,8 @@
 //                                  table id, uint32 count, float64 expiry); 1 and 2: uint32 points,
 //                                  cash, balls, item uid, item count, shop id, bought count; other
 //                                  results nothing more
+//   A_CASH_PURCHASE 4132           uint8 result; 0: int32 (not used), int32 gems added, uint32 gem
+//                                  total
 //   E_NEW_MAIL 4026                uint8 new mails
 //   N_CHECK_ATTENDANCE 4042        int32 attendance count; uint32 item uid; uint32 item table id;
 //                                  int32 item count
@@ -78,6 +80,14 @@ public:
     // The card as the player-card manager takes it, on the account's team.
     static MAKE_PLAYERCARD_INFO MakeInfo(const Card& card, std::uint32_t teamDBKey, std::uint32_t teamIndex);
     static ShopBuyAnswer Read(PacketReader& r);
+};
+
+class CashPurchaseAnswer {
+public:
+    std::uint8_t m_Result = 0;
+    std::int32_t m_Amount = 0;  // gems the purchase added
+    std::uint32_t m_Cash = 0;   // the gem total
+    static CashPurchaseAnswer Read(PacketReader& r);
 };
 
 class NewMailEvent {

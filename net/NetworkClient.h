@@ -322,8 +322,8 @@ public:
     bool NOTIFY_STATISTICS_INSERT(uint8_t nType, uint8_t nValue);
     // R_STATISTICS_SELECT 4148, empty, while connected.
     bool REQ_STATISTICS_SELECT();
-    // R_CASH_PURCHASE 4131 while connected: the shop row uid, the publisher member id and the store's
-    // order id.
+    // R_CASH_PURCHASE 4131 while connected, AES-encrypted: the shop row uid, the publisher member id
+    // and the store's order id.
     bool REQ_CASH_PURCHASE(uint32_t shopUid, const std::string& memberId, const std::string& orderId);
     // The frames of the last two on a writer: the 4039 body (the kind plus one; for the daily kind
     // the count, then each product's shop id, kind, daily type, product id, count and sell type, the
@@ -361,6 +361,11 @@ public:
     // the shop's buy-end event; 1 and 2: points, cash, balls and the used item; 3, 4 and above their
     // popups.
     void ANS_SHOP_BUY();
+    // A_CASH_PURCHASE, read on every screen while no shop screen reads it: on 0 the gem total is
+    // set (never added) and string 1101411 shows the gems added; refusals show their popups. The
+    // answer settles the gem purchase sent last (its stored row goes), and the next waiting
+    // purchase is reported.
+    void ANS_CASH_PURCHASE();
     void EVENT_NEW_MAIL();
     void NOTIFY_CHECK_ATTENDANCE();
     void NOTIFY_GATHERING_EVENT();

@@ -11,6 +11,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/CostumePacket.h"
+#include "net/GamePotManager.h"
 #include "net/LobbyAnswers.h"
 #include "net/NetworkClient.h"
 #include "net/NetworkUI.h"
@@ -30,6 +31,11 @@ constexpr uint32_t kSpecialListErrorText = 558317;
 constexpr uint32_t kBuyNoMoneyText = 1100149;
 constexpr uint32_t kBuyNotExistText = 1100150;
 constexpr uint32_t kBuyErrorText = 1101385;
+constexpr uint32_t kCashPurchaseDoneText = 1101411;
+constexpr uint32_t kBuyNoCashText = 1100104;
+constexpr uint32_t kCashRefused5Text = 1101431;
+constexpr uint32_t kCashRefused10Text = 1101363;
+constexpr uint32_t kCashErrorText = 1101415;
 
 template <class T>
 T& Need(T* manager, const char* what) {
@@ -128,12 +134,32 @@ void NetworkClient::ANS_SHOP_BUY() {
     if (IsCurrentUI(TPUI_GROUP::eTG_SHOP)) PushUIEvent(UI_EVENT::eUI_SHOP_BUY_END);
 }
 
+void NetworkClient::ANS_CASH_PURCHASE() {
+    if (m_UI) m_UI->ShowLoadingGroup(false);
+    const CashPurchaseAnswer answer = CashPurchaseAnswer::Read(*READER());
+    switch (answer.m_Result) {
+        case 0:
+            if (TAccountManager* account = TINFO::ACCOUNT()) account->ACCOUNT_INFO().m_Cash = answer.m_Cash;
+            ShowPopup(TextWithCode(kCashPurchaseDoneText, answer.m_Amount), POPUP_CASE::ePC_SHOW_MESSAGE);
+            break;
+        case 1: ShowPopup(LocalString(kBuyNoCashText), POPUP_CASE::ePC_SHOP_BUY_NCASH); break;
+        case 5: ShowPopup(LocalString(kCashRefused5Text), POPUP_CASE::ePC_SHOP_BUY_ERROR); break;
+        case 10: ShowPopup(LocalString(kCashRefused10Text), POPUP_CASE::ePC_SHOP_BUY_NCASH); break;
+        default: ShowPopup(TextWithCode(kCashErrorText, answer.m_Result), POPUP_CASE::ePC_NETWORK_ERROR); break;
+    }
+    if (GamePotManager* publisher = TINFO::GamePot()) {
+        publisher->CashPurchaseAnswered();
+        publisher->ProcessSuccPurchaseList();
+    }
+}
+
 bool NetworkClient::DispatchLobby(uint16_t usPacketType) {
     const bool lobby = IsCurrentUI(TPUI_GROUP::eTG_MAIN);
     switch (static_cast<PACKET_TYPE>(usPacketType)) {
         case PACKET_TYPE::A_SHOP_BUY:
             if (lobby || IsCurrentUI(TPUI_GROUP::eTG_SHOP) || IsCurrentUI(TPUI_GROUP::eTG_TEAM_INFO)) ANS_SHOP_BUY();
             return true;
+        case PACKET_TYPE::A_CASH_PURCHASE: ANS_CASH_PURCHASE(); return true;
         case PACKET_TYPE::E_NEW_MAIL:
             if (lobby) EVENT_NEW_MAIL();
             return true;

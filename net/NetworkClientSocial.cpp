@@ -45,7 +45,8 @@ bool NetworkClient::REQ_STATISTICS_SELECT() {
 bool NetworkClient::REQ_CASH_PURCHASE(uint32_t shopUid, const std::string& memberId, const std::string& orderId) {
     if (!IsConnected()) return false;
     PacketWriter* w = WRITER();
-    w->PacketPrepare(PACKET_TYPE::R_CASH_PURCHASE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+    // The member and order ids travel encrypted; the body is the plain layout.
+    w->PacketPrepare(PACKET_TYPE::R_CASH_PURCHASE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_AESCIPHER);
     w->Write(shopUid);
     w->WriteUnicode(memberId);
     w->WriteUnicode(orderId);

@@ -57,6 +57,12 @@ void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
                 if (!(length > 0.0f)) clip.Fail("length", "must be above 0");
                 AnimatorState state(name, {name, length, clip.Bool("loop", false), ClipEvents(clip)});
                 ClipTransitions(clip, state);
+                // "next": the state that follows once this one has played through.
+                if (clip.Has("next")) {
+                    AnimatorStateTransition& to = state.AddTransition(clip.String("next"));
+                    to.hasExitTime = true;
+                    to.exitTime = 1.0f;
+                }
                 controller->AddState(std::move(state));
             }
         for (const std::string& name : s.Strings("ints")) controller->AddParameter(name, AnimatorControllerParameterType::Int);

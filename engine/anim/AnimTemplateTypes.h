@@ -5,7 +5,8 @@
 // A clip may carry animation events ("events": [{"time": 0.5, "function": "Name", "string": "V"}],
 // handed to the object's AnimationEventReceivers) and transitions taken at once ("transitions":
 // [{"to": "Wait", "exitTime": 1}, {"to": "Pic", "int": "PicState", "equals": 1}]); "ints" declares
-// integer parameters by name.
+// integer parameters by name. A clip's "next" names the state the animator moves to once the clip
+// has played through (a transition at exit time 1).
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {

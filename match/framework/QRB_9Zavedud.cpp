@@ -61,6 +61,8 @@
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
+#include "ui/shop/TPUIGroup_AdsRewardPopup.h"
+#include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -163,6 +165,9 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

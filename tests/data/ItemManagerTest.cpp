@@ -444,6 +444,26 @@ TEST_F(ItemManagerTest, ClearEmptiesTheStoreAndKeepsTheOpenedPacks) {
     EXPECT_EQ(items->OPEN_PACKAGE(), OPEN_PACKAGE_INFO{});
 }
 
+TEST_F(ItemManagerTest, PendingPackOpeningsQueueFirstInFirstOut) {
+    OPEN_PACKAGE_INFO shop;
+    shop.m_bRecvData = true;
+    shop.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_SHOP;
+    shop.m_IDValue = 31;
+    OPEN_PACKAGE_INFO store = shop;
+    store.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_EXCEPTION;
+    store.m_OrderID = "order-2";
+    items->AddOpenPackage(shop);
+    items->AddOpenPackage(store);
+    EXPECT_EQ(items->OPEN_PACKAGE_COUNT(), 2u);
+    EXPECT_EQ(items->OPEN_PACKAGE(), shop) << "a later opening never replaces the one waiting";
+    items->ClearOpenPackageInfo();
+    EXPECT_EQ(items->OPEN_PACKAGE(), store);
+    items->ClearOpenPackageInfo();
+    items->ClearOpenPackageInfo();
+    EXPECT_FALSE(items->OPEN_PACKAGE().m_bRecvData);
+    EXPECT_EQ(items->OPEN_PACKAGE_COUNT(), 0u);
+}
+
 TEST(ItemBaseTest, ARecordHoldsFourTrainingPairs) {
     ITEM_BASE record;
     record.SetTrainingOption(3, 2, 40);

@@ -73,6 +73,7 @@ public:
     std::vector<std::string> CashPurchaseOrders() {
         std::vector<std::string> orders;
         for (const GameServerDouble::Frame& f : server.Received(kCashPurchase)) {
+            EXPECT_EQ(f.kind, 26) << "the member and order ids travel encrypted";
             BodyReader r(f.body);
             EXPECT_EQ(r.U32(), 11u);
             EXPECT_EQ(r.Str(), "device-7f3a");
@@ -258,7 +259,8 @@ TEST_F(GamePotManagerTest, APurchaseWaitsInTheDatabaseUntilTheServerAcknowledges
     ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
     EXPECT_EQ(CashPurchaseOrders(), std::vector<std::string>{"order-1"});
 
-    next->PurchaseAcknowledged("order-1");
+    // The server's answer to that report settles it, granted or refused.
+    next->CashPurchaseAnswered();
     R27_GLOBAL::DB_MANAGER(nullptr);
     OpenDatabase();
     GamePotManager* third = NewAdapter();
@@ -266,7 +268,7 @@ TEST_F(GamePotManagerTest, APurchaseWaitsInTheDatabaseUntilTheServerAcknowledges
     EXPECT_TRUE(third->m_succPurchaseList.empty());
 }
 
-TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReported) {
+TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReportedAndKeptStored) {
     R27_GLOBAL::ITEM_MANAGER(std::make_unique<ItemManager>());
     sdk->ScriptPurchase(Outcome::Success);
     sdk->ScriptPurchase(Outcome::Success);
@@ -284,8 +286,14 @@ TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReporte
     gamePot->ProcessSuccPurchaseList();
     EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
     EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "no_such_product"));
+    EXPECT_FALSE(console.Contains(engine::LogLevel::Error, "order-2")) << "order ids are never logged";
     EXPECT_EQ(screens.events.size(), 1u);
     EXPECT_EQ(server.Count(kCashPurchase), 0u);
+    std::vector<std::string> stored;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchase(
+        [&](const std::string& order, const std::string&, const std::string&, const std::string&) { stored.push_back(order); });
+    EXPECT_NE(std::find(stored.begin(), stored.end(), "order-2"), stored.end())
+        << "a product no row has stays stored for the server to settle";
 }
 
 TEST_F(GamePotManagerTest, ThePanelsAreMadeOnceUnderTheUpperCanvasAtTheEndAndHidden) {

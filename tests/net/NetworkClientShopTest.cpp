@@ -297,6 +297,31 @@ TEST_F(NetworkClientShopTest, FailedBuysAndListsShowTheirPopupsAndChangeNothing)
     }
 }
 
+TEST_F(NetworkClientShopTest, ACashPurchaseAnswerSetsTheGemTotalAndShowsItsPopupOnEveryScreen) {
+    struct Case {
+        std::vector<uint8_t> body;
+        uint32_t cash;
+        POPUP_CASE popupCase;
+    };
+    const Case cases[] = {
+        {PacketBody().U8(0).U32(0).U32(100).U32(160).bytes, 160, POPUP_CASE::ePC_SHOW_MESSAGE},
+        {{1}, 160, POPUP_CASE::ePC_SHOP_BUY_NCASH},
+        {{5}, 160, POPUP_CASE::ePC_SHOP_BUY_ERROR},
+        {{10}, 160, POPUP_CASE::ePC_SHOP_BUY_NCASH},
+        {{9}, 160, POPUP_CASE::ePC_NETWORK_ERROR},
+    };
+    ui.current = TPUI_GROUP::eTG_TEAM_INFO;
+    for (const Case& c : cases) {
+        ui.popups.clear();
+        ui.loadingGroup = true;
+        Receive(4132, c.body);
+        EXPECT_EQ(Info().m_Cash, c.cash) << "the total is set, never added";
+        ASSERT_EQ(ui.popups.size(), 1u);
+        EXPECT_EQ(ui.popups[0].second, c.popupCase);
+        EXPECT_FALSE(ui.loadingGroup);
+    }
+}
+
 TEST_F(NetworkClientShopTest, LobbyNoticesFillTheAccountAndTheAttendanceRecord) {
     Receive(4026, {4});
     Receive(4042, PacketBody().U32(6).U32(88).U32(40990001).U32(2).bytes);

@@ -134,9 +134,14 @@ AccountResources ScriptedGameServer::NewAccountResources() {
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
-    : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort), m_Channel(lifetime) {
+    : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
+      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash) {
     LoadStore();
     Script();
+    // The clients of the scripted servers buy from their own store stand-in: every order counts as
+    // confirmed, and each is granted once.
+    m_Shop.AddProducts(assetsDir);
+    m_Shop.ConfirmEveryOrder(true);
 }
 
 void ScriptedGameServer::Stop() {

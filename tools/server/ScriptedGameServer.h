@@ -17,9 +17,10 @@
 // inventory (a shortstop, a centre fielder and a starting pitcher).
 //
 // The store lives in memory, and in a file when one is given: each change is written at once, and
-// a server started on the same file knows the accounts again. A test scripts anything else (the
-// friend and shop answers) on the channel itself with On, and a failure of the next team-card
-// answer with FailNext.
+// a server started on the same file knows the accounts again. The channel answers the shop's pack
+// and purchase requests from one wallet (ScriptedShop, the shipped shop table's products). A test
+// scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -31,6 +32,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
 
@@ -69,6 +71,7 @@ public:
 
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
+    ScriptedShop& Shop() { return m_Shop; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -120,6 +123,7 @@ private:
     std::string m_LoggedIn;
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
+    ScriptedShop m_Shop;  // the channel's shop answers
 };
 
 }  // namespace ballpark::server

@@ -5,6 +5,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
 #include "net/VsRTPlayOutlet.h"
+#include "ui/framework/AdsRewardOutlet.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
@@ -90,18 +91,30 @@ void TPUIManager::UpdateFBLogin() {
         AnswerLost("UpdateFBLogin", "options screen");
 }
 void TPUIManager::RewardAdsReward(BTC_TYPE eCaller) {
-    auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN));
-    if (eCaller != BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD && lobby)
+    if (eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD) {
+        if (auto* popup = dynamic_cast<AdsRewardOutlet*>(FindUIGroup(TPUI_GROUP::eTG_ADS_REWARD_POPUP)))
+            popup->RewardAdsReward();
+        else
+            AnswerLost("RewardAdsReward", "advert-reward popup");
+        return;
+    }
+    if (auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN)))
         lobby->RewardAdsReward_DescTime();
     else
-        AnswerLost("RewardAdsReward", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+        AnswerLost("RewardAdsReward", "main lobby");
 }
 void TPUIManager::RewardAdsClose(BTC_TYPE eCaller) {
-    auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN));
-    if (eCaller != BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD && lobby)
+    if (eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD) {
+        if (auto* popup = dynamic_cast<AdsRewardOutlet*>(FindUIGroup(TPUI_GROUP::eTG_ADS_REWARD_POPUP)))
+            popup->RewardAdsClose();
+        else
+            AnswerLost("RewardAdsClose", "advert-reward popup");
+        return;
+    }
+    if (auto* lobby = dynamic_cast<MainLobbyOutlet*>(FindUIGroup(TPUI_GROUP::eTG_MAIN)))
         lobby->RewardAdsClose();
     else
-        AnswerLost("RewardAdsClose", eCaller == BTC_TYPE::eBTC_AD_REWARD_POPUP_REWARD ? "advert-reward popup" : "main lobby");
+        AnswerLost("RewardAdsClose", "main lobby");
 }
 
 VsRTPlayOutlet* TPUIManager::VsRTPlay() const {

@@ -2,11 +2,13 @@
 // the current group.
 #include <array>
 
+#include "data/ItemManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TitleScreenOutlet.h"
 
@@ -163,6 +165,10 @@ void TPUIManager::HideAndDestory(UI_EVENT /*eEvent*/, uint32_t uiParam) {
         return;
     }
     DestroyUIGroup(static_cast<TPUI_GROUP>(uiParam));
+    // The next pending pack opening, queued while the pack screen was up, opens now.
+    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (static_cast<TPUI_GROUP>(uiParam) == TPUI_GROUP::eTG_OPEN_PACK && items && items->OPEN_PACKAGE().m_bRecvData)
+        PushUIEvent(UI_EVENT::eUE_OPENED_PACKAGE_OPEN, 0);
 }
 
 void TPUIManager::RefreshUIGroup(TPUI_GROUP eGroup) {

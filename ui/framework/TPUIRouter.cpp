@@ -310,6 +310,9 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             DirectUIEvent(G::eTG_MAIN, E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD, 0);
             break;
         case E::eUE_OPENED_PACKAGE_OPEN:
+            // While the pack screen is up, a new opening waits in the item manager's queue; the
+            // screen's destruction opens it (HideAndDestory).
+            if (FindUIGroup(G::eTG_OPEN_PACK)) break;
             RememberCurrent();
             DestroyUIGroup(G::eTG_TOPBAR);
             OpenGroup(G::eTG_OPEN_PACK);

@@ -838,12 +838,7 @@ void TPUIGroup_Main::ANS_ADS_REWARD_LIST(PacketReader& r) {
         ShowFailure(1101394, std::to_string(a.m_Result));
         return;
     }
-    if (AdsManager* ads = R27_GLOBAL::ADS_MANAGER()) {
-        ads->ADS_REWARD_UID(a.m_RewardUID);
-        ads->ADS_REWARD_VIEW_COUNT(a.m_ViewCount);
-        ads->ADS_REWARD_COOLTIME_SEC(a.m_CoolTimeSec);
-        if (a.m_CoolTimeSec != 0) ads->ADS_REWARD_COOLTIME_START_TIME(engine::Time::unscaledTime());
-    }
+    if (AdsManager* ads = R27_GLOBAL::ADS_MANAGER()) ads->SetRewardState(a.m_RewardUID, a.m_ViewCount, a.m_CoolTimeSec);
     if (TPUIManager* ui = UI()) ui->PushUIEvent(E::eUE_ADS_REWARD_POPUP_OPEN, 0);
 }
 

@@ -4,10 +4,12 @@
 // what is true:
 // - the bar binds its root and shows or hides it; its refills have no slot widgets to fill, and the
 //   slots' state stays in the item manager (R27_GLOBAL::ITEM_MANAGER), which the lobby reads;
-// - the popup remembers which slot it shows and whether it is shown; the gem price it would show
-//   comes with the shop's price table, so it reports that the user cannot pay (nothing is sent
-//   for a gem opening) and says so in the log.
+// - the popup remembers which slot it shows and whether it is shown, and prices opening that slot
+//   at once (PackageOpenPrice: the full gems of a locked slot, a price falling with the time left
+//   of an unlocking one); the user can pay when the account holds that many gems. Its look (the
+//   package's contents, the time and price texts) is not drawn.
 #include <cstdint>
+#include <optional>
 
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
@@ -43,8 +45,10 @@ public:
     // The slot number shown (1 to 7), 0 when none.
     int32_t SHOWN_SLOT() const { return m_ShownSlot; }
     void UpdateRemainTime() {}
-    // Whether the user can pay the gems for opening the shown package at once: false, as the
-    // price comes with the shop's screens (logged).
+    // The gems that open the shown slot now; none without a shown slot or its tables' rows.
+    std::optional<uint32_t> PRICE() const;
+    // Whether the account holds the gems for opening the shown package at once (an unpriced slot
+    // cannot be bought).
     bool IsCanBuy() const;
     void Destroy();
 

@@ -98,5 +98,20 @@ TEST_F(PlayableDirectorTest, ATemplateAnimatorTakesItsTransitionsAndRaisesItsEve
         "clips": [ { "name": "X", "transitions": [ { "to": "X" } ] } ] } ] })"), AssetFormatError);
 }
 
+TEST_F(PlayableDirectorTest, ATemplateClipMovesToItsNextStateOncePlayedThrough) {
+    auto asset = TemplateAsset::Parse("Pack", R"({ "name": "Pack", "components": [ { "type": "Animator",
+        "clips": [ { "name": "Idle", "loop": true }, { "name": "Gold", "length": 0.5, "next": "Gold_Loop" },
+                   { "name": "Gold_Loop", "loop": true } ] } ] })");
+    auto* animator = asset->Instantiate()->GetComponent<Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Play("Gold");
+    animator->Update(0.4f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Gold"));
+    animator->Update(0.2f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Gold_Loop"));
+    EXPECT_THROW(TemplateAsset::Parse("Bad", R"({ "name": "Bad", "components": [ { "type": "Animator",
+        "clips": [ { "name": "X", "next": "Nowhere" } ] } ] })")->Instantiate(), std::exception);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The shop's answers of a scripted game channel, from one wallet (gold and gems) and the products a
+// test or the program lists. Every answer carries the wallet's totals (the client sets its totals
+// from them) and an empty pack (no cards, no items).
+//
+//   R_SHOP_PACKAGE_OPEN 4033      uint32 shop id. A product paid in gold or gems is paid from the
+//                                 wallet: 4034 result 0; 7 when the wallet cannot pay; 4 for a shop
+//                                 id the list lacks.
+//   R_REWARD_PACKAGE_OPEN 4035    uint8 slot 1-7, uint8 use gems: 4036 with the slot locked again
+//                                 (state 1, 0 s) and the gem flag 1; with use gems the open-now
+//                                 price given by SetOpenNowPrice is paid first (7 when it cannot be).
+//   R_SHOP_PACKAGE_PURCHASE 4137  uint32 shop id, string member id, string order id: 4138 with the
+//   R_CASH_PURCHASE 4131          shop id / 4132 (int32 0, int32 gems added, uint32 gem total). An
+//                                 order the store confirmed (ConfirmOrder) is granted once; the same
+//                                 order again gets the current totals and nothing added; an order the
+//                                 store never confirmed is refused with result 6.
+//   R_ADS_REWARD_REWARD 4129      uint8 ladder, uint8 view count: 4130 with the view count plus one
+//                                 and, after the seventh, a cool-down of kAdsCoolTimeSec.
+// A request that cannot be read gets no answer.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "tools/server/GameServerDouble.h"
+
+namespace ballpark::server {
+
+class ScriptedShop {
+public:
+    static constexpr std::uint32_t kAdsCoolTimeSec = 43200;
+
+    struct Product {
+        std::uint8_t m_MoneyType = 0;  // SHOP_SELL_TYPE: 1 gold, 2 gems, 3 real money
+        std::uint32_t m_Price = 0;
+        std::uint32_t m_Gems = 0;      // gems a real-money gem product adds
+    };
+
+    ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems);
+
+    void AddProduct(std::uint32_t shopID, const Product& product);
+    // Every row of the shop table's text form "TBL/NMShopTBL.txt" under assetsDir (a gem row adds
+    // its item count); std::runtime_error when the file cannot be read.
+    void AddProducts(const std::string& assetsDir);
+    // The store has confirmed that order (its stand-in's order id).
+    void ConfirmOrder(const std::string& orderID);
+    // Takes every order as confirmed by the store (the program, whose clients buy from their own
+    // store stand-in); each is still granted once.
+    void ConfirmEveryOrder(bool bEvery);
+    void SetOpenNowPrice(std::uint32_t gems);
+
+    std::uint32_t Gold() const;
+    std::uint32_t Gems() const;
+    // How many times the order was granted (0 or 1) and how many requests named it.
+    int Grants(const std::string& orderID) const;
+    int Requests(const std::string& orderID) const;
+
+private:
+    void OnPackageOpen(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnRewardOpen(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnPurchase(GameServerDouble& s, const GameServerDouble::Frame& f, bool bCash);
+    void OnAdsReward(GameServerDouble& s, const GameServerDouble::Frame& f);
+    // Pays a gold or gem price from the wallet; false when it cannot.
+    bool PayLocked(std::uint8_t moneyType, std::uint32_t price);
+    PacketBody& Totals(PacketBody& b) const;
+
+    mutable std::mutex m_Mutex;
+    std::uint32_t m_Gold = 0;
+    std::uint32_t m_Gems = 0;
+    std::uint32_t m_OpenNowPrice = 0;
+    std::map<std::uint32_t, Product> m_Products;
+    std::set<std::string> m_Confirmed;
+    bool m_bConfirmEvery = false;
+    std::map<std::string, int> m_Grants;
+    std::map<std::string, int> m_Requests;
+};
+
+}  // namespace ballpark::server
