@@ -139,8 +139,16 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
     GameObject* container = GameObject::Create(Enum<ATTACH_EQUIP>::ToString(eAEquip), body->transform());
     container->layer(static_cast<int>(SCENE_LAYER::eSL_3D));
     GameObject* last = nullptr;
-    for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        // A renderer without a mesh (the stand-in parts that carry only a texture) has nothing to
+        // wear; said once per template.
+        if (!skin->sharedMesh()) {
+            if (MissingTemplates().insert(prefabName + "#mesh").second)
+                LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = the template's renderer has no mesh");
+            continue;
+        }
         if (GameObject* part = ProcessBoneObject(container->transform(), *skin)) last = part;
+    }
     Object::Destroy(item);
     if (!last) {
         Object::DestroyImmediate(container);
