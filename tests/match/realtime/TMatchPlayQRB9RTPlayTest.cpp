@@ -16,7 +16,6 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_INFO.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
@@ -299,8 +298,10 @@ TEST_F(RTPlayModeHomeTest, AnIdleFielderThrowsTheFastballAtTheUnadjustedPointWit
     EXPECT_EQ(Param().PITCH_POS().y, 0.75f);
     EXPECT_EQ(Param().PITCH_RELEASE(), PITCHER_RELEASE::ePR_GOOD);
     EXPECT_EQ(static_cast<uint32_t>(Param().DFS_COMMAND_PARAM().FORMATION()), 100003u);
-    // The throw is the pitch exchange's: entering it says so.
-    EXPECT_THROW(match->Update(), NotBuilt);
+    // Both clients start the same pitch; nothing of the batter's is known yet.
+    match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_THROW_START);
+    EXPECT_EQ(mode->NET_BATTER_RESULT(), NETWORK_BATTER_RESULT::eNBR_NONE);
 }
 
 TEST_F(RTPlayModeHomeTest, TheFieldersOrdersArePickOffsWhenPossiblePitchOutAndNoHitByPitch) {

@@ -11,6 +11,7 @@
 // TearDown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -71,6 +72,7 @@ public:
         TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey = userHome ? request.hGameIndex : request.aGameIndex;
         rt()->SetTeamIndex(TEAM_TYPE::eTM_AWAY, request.aGameIndex);
         rt()->SetTeamIndex(TEAM_TYPE::eTM_HOME, request.hGameIndex);
+        if (beforeMatch) beforeMatch();
         match = TINFO::TMATCH_MANAGER()->AddMatch(request);
         match->PrepareModule(host);
         match->BuildPlayer();
@@ -98,6 +100,9 @@ public:
     bool userHome = false;
     // The battle server the client connects to (set before SetUp); the fixture's own when none.
     GameServerDouble* battle = nullptr;
+    // Runs once the services are in place, just before the match is made (set before SetUp): a
+    // test puts its own services in then.
+    std::function<void()> beforeMatch;
 
     RecordingMatchServices services;
     RecordingHost* host = nullptr;
