@@ -319,6 +319,12 @@ protected:
     // from the time machine.
     virtual void HandOverHit();
     void ProcessBatterHutSwing(bool bJudged);
+    // The miss's sound and motion (a bunt contact's miss without sound).
+    void PlaySwingMiss(TBAEPlayer& tBatter);
+    // The batter's bunt withdrawn (the return swing mode) and a sudden bunt squared, with the
+    // contact area and the UI told.
+    void InputBuntCancel(TBAEPlayer* tBatter);
+    void InputSuddenBunt(TBAEPlayer* tBatter);
     bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
     // The swing's hit values; false when the bat misses the ball.
     bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);

@@ -235,8 +235,10 @@ void TMatchPlayQRB9RTPlay::DELIVERY_BSERVER_RTPLAY_SIM_HIT(PacketReader& r) {
         const uint16_t n = r.ReadUInt16();
         if (n > kSyncBufferSize) throw PacketReadError("a timeline of " + std::to_string(n) + " bytes is longer than " +
                                                        std::to_string(kSyncBufferSize));
+        // The reader hands out what is left of a cut body: the length is checked first.
+        if (r.Remaining() < n) throw PacketReadError("the timeline of " + std::to_string(n) + " bytes is cut at " + std::to_string(r.Remaining()));
+        if (r.Remaining() > n) throw PacketReadError(std::to_string(r.Remaining() - n) + " bytes follow the timeline");
         timeline = r.ReadBytes(n);
-        if (r.Remaining() != 0) throw PacketReadError(std::to_string(r.Remaining()) + " bytes follow the timeline");
     } catch (const std::exception& e) {
         RefuseHit(std::string("D_BSERVER_RTPLAY_SIM_HIT: ") + e.what());
         return;

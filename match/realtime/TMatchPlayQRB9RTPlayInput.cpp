@@ -125,22 +125,11 @@ void TMatchPlayQRB9RTPlay::OnClick(int32_t iButton) {
         if (state == S::eTPS_QRB9_RTPLAY_STRATEGY_TURN) PushState(S::eTPS_QRB9_RTPLAY_ATTACK_TURN_COMPLETE);
     } else if (is(B::eBTC_ACTION_BUNT_CANCEL)) {
         // The bunt's change after the strategy goes to the other client too.
-        play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_RETURN_SWING);
-        if (batter) batter->BatterBuntCancel();
-        if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
-            objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
-        ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_BUNT_TO_HIT));
+        InputBuntCancel(batter);
         Camera(batterLeft ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
         NOTIFY_BSERVER_RTPLAY_BUNT_CANCLE();
     } else if (is(B::eBTC_ACTION_SUDDEN_BUNT)) {
-        play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
-        if (batter) {
-            batter->BatterBuntStart();
-            batter->CalcBatterHitTimming(PARAM());
-        }
-        if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
-            objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
-        ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_HIT_TO_BUNT));
+        InputSuddenBunt(batter);
         NOTIFY_BSERVER_RTPLAY_SUDDEN_BUNT_START();
     } else if (Between(iButton, B::eBTC_ACTION_BALLTYPE_1, B::eBTC_ACTION_BALLTYPE_8)) {
         if (TBAEPlayer* pitcher = defense->CURR_PITCHER())

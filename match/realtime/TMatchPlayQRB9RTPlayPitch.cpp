@@ -324,15 +324,7 @@ void TMatchPlayQRB9RTPlay::HandOverHit() {
 }
 
 void TMatchPlayQRB9RTPlay::ProcessBatterHutSwingRecv() {
-    TBAEPlayInfo& play = *m_PlayInfo;
-    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
-    if (!batter) return;
-    PMT motion = PMT::ePMT_B_BUNT_SWINGMISS;
-    if (batter->LAST_MOTION() != PMT::ePMT_B_BUNT_HIT) {
-        Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_swing);
-        motion = play.STRIKE_COUNT() < 2 ? PMT::ePMT_B_SWING_MISS : PMT::ePMT_B_SWINGOUT;
-    }
-    batter->PlayerMotionStatus(motion, false);
+    if (TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER()) PlaySwingMiss(*batter);
 }
 
 void TMatchPlayQRB9RTPlay::ProcessBatterHitFromRecv(bool bSim) {

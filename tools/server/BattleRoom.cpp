@@ -262,11 +262,16 @@ void BattleRoom::OnAim(int seat, const std::vector<std::uint8_t>& body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     SendLocked(seat, kThrowPosDoneAnswer, {});
     if (m_Turn != Turn::Aim) {
-        if (m_Aim.m_Notice) SendLocked(seat, m_Aim.m_Notice->first, m_Aim.m_Notice->second);
+        // A repeat after the next turn opened (its pitch notice was lost) gets the last pitch.
+        if (m_Aim.m_Notice)
+            SendLocked(seat, m_Aim.m_Notice->first, m_Aim.m_Notice->second);
+        else if (m_LastPitch)
+            SendLocked(seat, kThrowBall, *m_LastPitch);
         return;
     }
     // The aim point, pitch, release and formation as the fielding side released them, to both.
-    FireLocked(m_Aim, kThrowBall, AfterMatchId(body));
+    m_LastPitch = AfterMatchId(body);
+    FireLocked(m_Aim, kThrowBall, *m_LastPitch);
     m_Turn = Turn::Over;
 }
 

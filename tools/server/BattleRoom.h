@@ -110,6 +110,7 @@ private:
     Gate m_TurnReady, m_Strategy, m_Aim;
     bool m_bAttackDone = false, m_bDefenceDone = false;
     std::uint8_t m_Order = 0;
+    std::optional<std::vector<std::uint8_t>> m_LastPitch;  // the last pitch notice's body
     std::array<std::optional<std::uint8_t>, kSeats> m_Result{};
     std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
     std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};

@@ -16,6 +16,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/ClientContext.h"
 #include "engine/random/Random.h"
+#include "engine/time/Time.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "presentation/animation/UmpireManager.h"
 #include "match/physics/DefenceCommandParam.h"
@@ -53,12 +54,7 @@ public:
             mode->OnProcessPacket(static_cast<P>(p.type));
         };
         entered = match->MD_STATE();
-        // The cards' unique ids, as the server gives them (the sample cards have none): the turn
-        // results name the runners by them.
-        for (TBAETeam* team : {Play().AWAY_TEAM(), Play().HOME_TEAM()})
-            for (int i = 0; i < 9; ++i)
-                if (TBAEPlayer* batter = team->GetBatterLineup(i); batter && batter->PLAYER_CARD())
-                    batter->PLAYER_CARD()->UNIQUE_ID((team == Play().HOME_TEAM() ? 9000u : 8000u) + static_cast<uint32_t>(i));
+        GiveBattersUniqueIds();
         user = engine::GameObject::Create("User")->AddComponent<RTPlayUserHost>();
         user->match = match;
         TINFO::PMANAGER(user);
@@ -120,11 +116,15 @@ class RTPlayRoomTest : public ::testing::Test {
 protected:
     static constexpr int kAway = 0, kHome = 1;
     static constexpr uint32_t kSeed = 2718;
+    static constexpr double kFrameStep = 0.02;
 
     void SetUp() override {
         for (int seat : {kAway, kHome}) {
             ClientContext::Scope scope(context[seat]);
             engine::Random::InitState(kSeed + static_cast<uint32_t>(seat));
+            // Each client's clock steps with its frames, so its watchdog counts frames, not the
+            // machine's speed.
+            engine::Time::UseVirtualClock(kFrameStep);
             side[seat] = std::make_unique<RTPlaySide>();
             side[seat]->Start(room.Seat(seat), seat == kHome);
             ASSERT_FALSE(HasFatalFailure());
@@ -324,6 +324,25 @@ TEST_F(RTPlayWholeMatchTest, BothClientsPlayTheMatchToItsEndAndAgreeOnEveryTurnR
     const uint8_t away = m.endResult[kAway][5], home = m.endResult[kHome][5];
     EXPECT_TRUE((away == 0 && home == 1) || (away == 1 && home == 0) || (away == 2 && home == 2)) << int(away) << " " << int(home);
     EXPECT_FALSE(m.lines.empty());
+}
+
+
+TEST_F(RTPlayWholeMatchTest, AMatchWithALostPitchNoticeAndALostTurnResultStillEndsAlike) {
+    // The home side fields first: its third pitch notice is lost (its watchdog sends the aim once
+    // more and the room answers with the notice again), and later one relayed turn result (its
+    // watchdog runs out in the turn-result wait and it goes on with its own result).
+    room.DropNext(kHome, Id(P::N_BSERVER_RTPLAY_THROWBALL_TURN_START), 2);
+    room.DropNext(kHome, Id(P::D_BSERVER_RTPLAY_TURN_RESULT), 3);
+    const MatchOutcome m = PlayWholeMatch();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(room.DroppedCount(), 2);
+    EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
+    EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
+    // The lost result was the home side's own: it agreed with all the others.
+    EXPECT_EQ(static_cast<std::size_t>(m.agreed) + 1, m.turnResults);
+    EXPECT_EQ(m.mismatches, 0u);
+    for (int seat : {kAway, kHome}) ASSERT_GE(m.endResult[seat].size(), 6u);
+    EXPECT_EQ(m.endResult[kAway][0], 0);
 }
 
 }  // namespace

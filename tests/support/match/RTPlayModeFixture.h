@@ -27,7 +27,10 @@
 #include "match/physics/TBParameter.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "cards/PlayerCard.h"
+#include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/TAccountManager.h"
 #include "support/match/RecordingHost.h"
@@ -93,6 +96,14 @@ public:
     }
 
     static RTPlayManager* rt() { return TINFO::RTPLAY(); }
+    // The batters' cards given unique ids, as the server's cards have (the sample cards have
+    // none): the turn results name the runners by them. The same ids on every client.
+    void GiveBattersUniqueIds() {
+        for (TBAETeam* team : {Play().AWAY_TEAM(), Play().HOME_TEAM()})
+            for (int i = 0; i < TBAETeam::kLineupCount; ++i)
+                if (TBAEPlayer* batter = team->GetBatterLineup(i); batter && batter->PLAYER_CARD())
+                    batter->PLAYER_CARD()->UNIQUE_ID((team == Play().HOME_TEAM() ? 9000u : 8000u) + static_cast<uint32_t>(i));
+    }
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
     TBParameter& Param() const { return *TBAEPlayInfo::MATCH_PARAM(mode->TPLAY_INFO()); }
 
