@@ -552,6 +552,14 @@ void BattleSeeds() {
     Seed("rtplay_packet", "lead", Bytes{29, 7});
     Seed("rtplay_packet", "emoticon", Bytes{30, 8});
     Seed("rtplay_packet", "ccping", Bytes{40, 0, 0, 0x80, 0x3F});
+    // The pitch exchange: the nine hit values, the clock and the swing mode of an action hit; the
+    // same with a message list of a simulated hit.
+    server::PacketBody hit;
+    for (float v : {0.1f, 0.8f, 0.0f, 25.0f, -10.0f, 320.0f, 0.0f, 0.0f, 0.0f}) hit.F32(v);
+    Seed("rtplay_packet", "action_hit", Prefixed(44, server::PacketBody(hit).F32(10.0f).U8(0).bytes));
+    Seed("rtplay_packet", "miss", Prefixed(45, server::PacketBody().F32(0.1f).F32(0.8f).F32(2.0f).U8(2).bytes));
+    Seed("rtplay_packet", "throw_end", Prefixed(46, server::PacketBody().F32(10.0f).bytes));
+    Seed("rtplay_packet", "sim_hit", Prefixed(47, server::PacketBody(hit).U8(0).U16(4).U32(0).bytes));
     Seed("battle_answer", "login", Bytes{0, 5});
     Seed("battle_answer", "base_info", Prefixed(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
     Seed("battle_answer", "join_wait", Prefixed(2, server::JoinAnswer(0, 2, 1, 3, 7001)));

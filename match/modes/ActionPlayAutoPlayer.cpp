@@ -33,9 +33,9 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     TBAEPlayInfo* play = mode->TPLAY_INFO();
     if (!play || !play->MY_TEAM() || !play->ATTACK_TEAM() || !play->DEFENSE_TEAM()) return;
     // The user acts on the first frame of a state, once the state is not already leaving.
-    const S state = match.MD_STATE();
-    const bool fresh = state != m_eLastState;
-    m_eLastState = state;
+    const S state = mode->UserStep(match.MD_STATE());
+    const bool fresh = match.MD_STATE() != m_eLastState;
+    m_eLastState = match.MD_STATE();
     if (fresh) m_Swing = 0;
     if (match.PendingStateCount() > 0) return;
     if (auto* tutorial = dynamic_cast<TMatchPlayQRB9TUTPlay*>(mode); tutorial && Tutorial(host, *tutorial, state, fresh))

@@ -753,7 +753,7 @@ TBParameter* TMatchPlayQRB9AIPlay::PARAM() const { return TBAEPlayInfo::MATCH_PA
 bool TMatchPlayQRB9AIPlay::MyTeamAttack() const { return m_PlayInfo && m_PlayInfo->IsMyTeamAttack(); }
 
 void TMatchPlayQRB9AIPlay::PushState(TMATCHPLAYER_STATE eState) {
-    if (m_Match) m_Match->PushState(eState, true);
+    if (m_Match) m_Match->PushState(ModeState(eState), true);
 }
 
 TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::State() const { return m_Match ? m_Match->MD_STATE() : S::eTPS_NONE; }

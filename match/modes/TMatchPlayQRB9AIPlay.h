@@ -181,6 +181,10 @@ public:
     // The state the pitcher's release moves to from the state it arrives in.
     static TMATCHPLAYER_STATE ReleaseNext(TMATCHPLAYER_STATE eState);
 
+    // The action-play state whose input the user gives in this state of the mode (the auto-player
+    // acts by it): the state itself in the action-play modes.
+    virtual TMATCHPLAYER_STATE UserStep(TMATCHPLAYER_STATE eState) const { return eState; }
+
     // Whether the user's batter is shown the guide to the pitch (BatterAimController) while it
     // flies: for a user at the controls; off for the auto-player, whose swings the marker's
     // movement would otherwise change (the marker is the ball point the swing reads).
@@ -260,9 +264,19 @@ protected:
     void OnEnterBuntThrowStart();
     void StartNormalPitch();
     void OnEnterCommonThrowStart();
+    // The computer batter's decision of the pitch as it starts (the fake and sudden bunt, the swing
+    // or the take), when the user's team fields; a mode whose batting side another client plays
+    // makes none.
+    virtual void DecideComputerBatter(float fPitchTime);
     // The pitch resolved towards the aim point (TBParameter::CalcThrow in this mode).
     virtual void CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion, bool bMyAttack);
     void OnEnterThrow();
+    // The batter's part of the pitch flight: the computer batter's predicted contact point and swing
+    // timing when the user's team fields.
+    virtual void PrepareBatterForPitch(TBAEPlayer& tBatter, bool bMyAttack);
+    // The pitched ball has arrived: the throw end here; a client that is told the end of the pitch
+    // by another waits for it.
+    virtual void OnPitchArrived();
     // Whether the pitch's flight runs the skill check after pitching and the full-count and steal
     // step (a mode with no match situation skips them).
     virtual bool PitchFlightChecks() const { return true; }
@@ -305,6 +319,12 @@ protected:
     // from the time machine.
     virtual void HandOverHit();
     void ProcessBatterHutSwing(bool bJudged);
+    // The miss's sound and motion (a bunt contact's miss without sound).
+    void PlaySwingMiss(TBAEPlayer& tBatter);
+    // The batter's bunt withdrawn (the return swing mode) and a sudden bunt squared, with the
+    // contact area and the UI told.
+    void InputBuntCancel(TBAEPlayer* tBatter);
+    void InputSuddenBunt(TBAEPlayer* tBatter);
     bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
     // The swing's hit values; false when the bat misses the ball.
     bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
@@ -374,6 +394,9 @@ protected:
     void CallStrike(int32_t ePlayEvent, const std::any& tbeObj, bool bCountCommentary);
     void CallBaseOut(int32_t ePlayEvent, const std::any& tbeObj);
     void OnEnterTurnResult();
+    // The fielding team's pitcher-change mark of a turn's end: a save situation, a starter's limit,
+    // or a pitcher's stamina rate at or below the rule's.
+    void CheckPitcherChange();
     TURN_RESULT ProcessTurnResult(int32_t& homeInPoint);
     void ApplyTurnResult();
     void ClearReplayStatus();
@@ -382,6 +405,13 @@ protected:
     void NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs);
 
     // ---- scene helpers
+    // The mode's own copy of an action-play state: the shared action play pushes and compares the
+    // action states (1 to 53) through it, so a mode with states of its own (the real-time match)
+    // runs the same steps in them. The action state itself here.
+    virtual TMATCHPLAYER_STATE ModeState(TMATCHPLAYER_STATE eActionState) const { return eActionState; }
+    // Whether the state is the mode's copy of that action state.
+    bool InState(TMATCHPLAYER_STATE eState, TMATCHPLAYER_STATE eActionState) const { return eState == ModeState(eActionState); }
+    // Pushes the mode's copy of the state.
     void PushState(TMATCHPLAYER_STATE eState);
     TMATCHPLAYER_STATE State() const;
     TMATCHPLAYER_STATE PushedState() const;

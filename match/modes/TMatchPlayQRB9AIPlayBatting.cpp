@@ -196,18 +196,22 @@ void TMatchPlayQRB9AIPlay::ProcessBatterHutSwing(bool bJudged) {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     if (!batter) return;
-    PMT motion = PMT::ePMT_B_BUNT_SWINGMISS;
-    if (batter->LAST_MOTION() != PMT::ePMT_B_BUNT_HIT) {
-        Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_swing);
-        motion = play.STRIKE_COUNT() < 2 ? PMT::ePMT_B_SWING_MISS : PMT::ePMT_B_SWINGOUT;
-    }
-    batter->PlayerMotionStatus(motion, false);
+    PlaySwingMiss(*batter);
     if (!bJudged) {
         play.SetBatterSwingJudge(BATTER_SWING_JUDGMENT::eBSJ_LATE);
         play.SWING_TIMING_VALUE(-1.5f);
     }
     if (BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL())
         batter->CheckBatterHitFromHitRange(&play, ball);
+}
+
+void TMatchPlayQRB9AIPlay::PlaySwingMiss(TBAEPlayer& tBatter) {
+    PMT motion = PMT::ePMT_B_BUNT_SWINGMISS;
+    if (tBatter.LAST_MOTION() != PMT::ePMT_B_BUNT_HIT) {
+        Sound(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_game_swing);
+        motion = m_PlayInfo->STRIKE_COUNT() < 2 ? PMT::ePMT_B_SWING_MISS : PMT::ePMT_B_SWINGOUT;
+    }
+    tBatter.PlayerMotionStatus(motion, false);
 }
 
 bool TMatchPlayQRB9AIPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {

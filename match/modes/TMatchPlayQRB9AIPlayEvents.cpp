@@ -181,18 +181,18 @@ void TMatchPlayQRB9AIPlay::OnPlayEvent(int32_t ePlayEvent, const std::any& tbeOb
         case E::ePE_UPIRE_CALL_HOME_RUN: m_SIResult = SI_RESULT::eSIH_HOMERUN; return;
         case E::ePE_UPIRE_CALL_2BASE_RUN: m_SIResult = SI_RESULT::eSIH_2BASE_RUN; return;
         case E::ePE_UPIRE_CHANGE_FOULBALL_STATE:
-            if (play && state == S::eTPS_ACTION_HIT_PLAY && play->DEFENSE_TEAM()->IS_FOUL_RESULT())
+            if (play && InState(state, S::eTPS_ACTION_HIT_PLAY) && play->DEFENSE_TEAM()->IS_FOUL_RESULT())
                 PushState(S::eTPS_ACTION_FOULBALL);
             return;
         case E::ePE_UPIRE_CHANGE_HOMERUN_STATE:
-            if (state == S::eTPS_ACTION_HIT_PLAY) PushState(S::eTPS_ACTION_HOMERUN_1);
+            if (InState(state, S::eTPS_ACTION_HIT_PLAY)) PushState(S::eTPS_ACTION_HOMERUN_1);
             return;
         case E::ePE_UPIRE_CHANGE_2BASERUN_STATE:
-            if (state == S::eTPS_ACTION_HIT_PLAY) PushState(S::eTPS_ACTION_2BASERUN);
+            if (InState(state, S::eTPS_ACTION_HIT_PLAY)) PushState(S::eTPS_ACTION_2BASERUN);
             return;
         case E::ePE_TBA_CHECK_USERCONTROL:
-            if (state == S::eTPS_ACTION_HIT_END || state == S::eTPS_ACTION_HIT_COMPLETE ||
-                state == S::eTPS_USER_CONTROL_WAIT || PushedState() == S::eTPS_ACTION_HIT_END)
+            if (InState(state, S::eTPS_ACTION_HIT_END) || InState(state, S::eTPS_ACTION_HIT_COMPLETE) ||
+                InState(state, S::eTPS_USER_CONTROL_WAIT) || InState(PushedState(), S::eTPS_ACTION_HIT_END))
                 return;
             PushState(S::eTPS_USER_CONTROL_WAIT);
             return;
@@ -255,39 +255,29 @@ void TMatchPlayQRB9AIPlay::CalcTurnEndMessage(TBAEPlayer* tPlayer) {
     const S pushed = PushedState();
     if (tPlayer) {
         m_PlayInfo->DEFENSE_TEAM()->TURN_END_PALYER(tPlayer);
-        const bool steals = state == S::eTPS_ACTION_THROW_END_STEALBASE || state == S::eTPS_ACTION_PICKOFF_1B ||
-                            state == S::eTPS_ACTION_PICKOFF_2B || state == S::eTPS_ACTION_PICKOFF_3B;
-        if (steals && pushed != S::eTPS_ACTION_HIT_END) PushState(S::eTPS_ACTION_HIT_END);
-        if (state == S::eTPS_ACTION_HIT_PLAY && pushed != S::eTPS_ACTION_HIT_END && pushed != S::eTPS_ACTION_HIT_COMPLETE)
+        const bool steals = InState(state, S::eTPS_ACTION_THROW_END_STEALBASE) || InState(state, S::eTPS_ACTION_PICKOFF_1B) ||
+                            InState(state, S::eTPS_ACTION_PICKOFF_2B) || InState(state, S::eTPS_ACTION_PICKOFF_3B);
+        if (steals && !InState(pushed, S::eTPS_ACTION_HIT_END)) PushState(S::eTPS_ACTION_HIT_END);
+        if (InState(state, S::eTPS_ACTION_HIT_PLAY) && !InState(pushed, S::eTPS_ACTION_HIT_END) && !InState(pushed, S::eTPS_ACTION_HIT_COMPLETE))
             PushState(S::eTPS_ACTION_HIT_END);
         return;
     }
-    if (state == S::eTPS_ACTION_HOMERUN_END) {
+    if (InState(state, S::eTPS_ACTION_HOMERUN_END)) {
         PushState(S::eTPS_ACTION_TURN_RESULT);
         return;
     }
-    if (state == S::eTPS_ACTION_HIT_END) return;
-    if (pushed != S::eTPS_ACTION_HIT_END) PushState(S::eTPS_ACTION_HIT_END);
+    if (InState(state, S::eTPS_ACTION_HIT_END)) return;
+    if (!InState(pushed, S::eTPS_ACTION_HIT_END)) PushState(S::eTPS_ACTION_HIT_END);
 }
 
 // ---------------------------------------------------------------- the turn result
 
 void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* defense = play.DEFENSE_TEAM();
     ClearReplayStatus();
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ClearFielderInfoLabel();
     const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
-    if (MyTeamAttack()) {
-        bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();
-        if (!change) {
-            const TBAEPlayer* pitcher = defense->CURR_PITCHER();
-            const PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr;
-            const float rule = RuleDefine(SI_RULE_DEFINE::eSRD_PITCHER_CHANGE_CONDITION_2);
-            change = card && rule >= static_cast<float>(card->GetCurrentStrengthRate());
-        }
-        if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
-    }
+    if (MyTeamAttack()) CheckPitcherChange();
     BALLS()->DestroyAllBall();
     PLATE_APPEARANCE_LINE line = TurnLineBefore();
     line.record = record;
@@ -296,6 +286,19 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     if (runs > 0) ScoreBoardRuns();
     NoteTurnLine(std::move(line), runs);
     ApplyTurnResult();
+}
+
+void TMatchPlayQRB9AIPlay::CheckPitcherChange() {
+    const TBAEPlayInfo& play = *m_PlayInfo;
+    TBAETeam* defense = play.DEFENSE_TEAM();
+    bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();
+    if (!change) {
+        const TBAEPlayer* pitcher = defense->CURR_PITCHER();
+        const PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr;
+        const float rule = RuleDefine(SI_RULE_DEFINE::eSRD_PITCHER_CHANGE_CONDITION_2);
+        change = card && rule >= static_cast<float>(card->GetCurrentStrengthRate());
+    }
+    if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
 }
 
 TURN_RESULT TMatchPlayQRB9AIPlay::ProcessTurnResult(int32_t& homeInPoint) {

@@ -144,21 +144,10 @@ void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
             objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
         PushState(S::eTPS_ACTION_BUNT_THROW_START);
     } else if (is(B::eBTC_ACTION_BUNT_CANCEL)) {
-        play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_RETURN_SWING);
-        if (batter) batter->BatterBuntCancel();
-        if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
-            objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
-        ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_BUNT_TO_HIT));
+        InputBuntCancel(batter);
         Camera(batterLeft ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
     } else if (is(B::eBTC_ACTION_SUDDEN_BUNT)) {
-        play->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
-        if (batter) {
-            batter->BatterBuntStart();
-            batter->CalcBatterHitTimming(PARAM());
-        }
-        if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
-            objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
-        ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_HIT_TO_BUNT));
+        InputSuddenBunt(batter);
     } else if (Between(iButton, B::eBTC_ACTION_BALLTYPE_1, B::eBTC_ACTION_BALLTYPE_8)) {
         if (TBAEPlayer* pitcher = defense->CURR_PITCHER())
             param->BuildDefaultBallType(*pitcher, iButton - static_cast<int32_t>(B::eBTC_ACTION_BALLTYPE_1));
@@ -454,6 +443,25 @@ void TMatchPlayQRB9AIPlay::HitFactsCommentary(int32_t directionClass, bool bRunn
         Commentary(0, 5);
         ReserveCommentary(COMMENTARY_TYPE::E_HIT_JUDGMENT, 2.0f);
     }
+}
+
+void TMatchPlayQRB9AIPlay::InputBuntCancel(TBAEPlayer* tBatter) {
+    m_PlayInfo->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_RETURN_SWING);
+    if (tBatter) tBatter->BatterBuntCancel();
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && tBatter && tBatter->PLAYER_CARD())
+        objects->ApplyBattercontact(true, *tBatter->PLAYER_CARD(), m_PlayInfo->BSWING_MODE(), true);
+    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_BUNT_TO_HIT));
+}
+
+void TMatchPlayQRB9AIPlay::InputSuddenBunt(TBAEPlayer* tBatter) {
+    m_PlayInfo->BSWING_MODE(BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
+    if (tBatter) {
+        tBatter->BatterBuntStart();
+        tBatter->CalcBatterHitTimming(PARAM());
+    }
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && tBatter && tBatter->PLAYER_CARD())
+        objects->ApplyBattercontact(true, *tBatter->PLAYER_CARD(), m_PlayInfo->BSWING_MODE(), true);
+    ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_UPDATE_UI_HIT_TO_BUNT));
 }
 
 }  // namespace ballpark

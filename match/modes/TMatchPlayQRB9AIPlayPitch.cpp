@@ -127,7 +127,6 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     TBAETeam* defense = play.DEFENSE_TEAM();
     TBParameter* param = PARAM();
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    TBAEPlayer* batter = attack->CURR_BATTER();
     const bool myAttack = MyTeamAttack();
 
     defense->ClearAICommand();
@@ -162,26 +161,31 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     if (PitchTrack* track = TINFO::PITCH_TRACK())
         track->AddTrackData(static_cast<int32_t>(defense->TEAM_TYPE()), param->BALL_TYPE(), param->FIN_POS());
 
-    if (!myAttack) {
-        AttackCommandParam& command = param->ATK_COMMAND_PARAM();
-        if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_SUDDEN_BUNT_SWING && batter) batter->BatterBuntStart();
-        if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_FAKE_BUNT_SWING) {
-            command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
-            if (batter) batter->BatterBuntCancelWait(pitchTime * 0.5f);
-        }
-        if (command.SWING_RESULT() == CP_SWING_RESULT_TYPE::eCSRT_FORCE_MISS) {
-            m_eAIBatterResult = AIBATTER_RESULT::eABR_HUT_SWING;
-        } else {
-            const AIBATTER_CALC_RESULT decision = PLAYER_AI::BuildBatterResult(1, play, *param, command.SWING_TYPE());
-            const bool swing = decision == AIBATTER_CALC_RESULT::eABCR_SWING;
-            if (command.CheckBunt())
-                m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_BUNT : AIBATTER_RESULT::eABR_BUNT_CANCEL;
-            else
-                m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_SWING : AIBATTER_RESULT::eABR_LOOKING;
-        }
-    }
+    if (!myAttack) DecideComputerBatter(pitchTime);
     if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->PlayerMotionStatus(PMT::ePMT_C_WAIT, false);
     if (m_UmpireManager) m_UmpireManager->PlayAnimation(UMPIRE_TYPE::eUPT_MAIN, IUmpireManager::kCU_ready);
+}
+
+void TMatchPlayQRB9AIPlay::DecideComputerBatter(float fPitchTime) {
+    TBAEPlayInfo& play = *m_PlayInfo;
+    TBParameter* param = PARAM();
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    AttackCommandParam& command = param->ATK_COMMAND_PARAM();
+    if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_SUDDEN_BUNT_SWING && batter) batter->BatterBuntStart();
+    if (command.SWING_TYPE() == CP_SWING_TYPE::eCST_FAKE_BUNT_SWING) {
+        command.SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
+        if (batter) batter->BatterBuntCancelWait(fPitchTime * 0.5f);
+    }
+    if (command.SWING_RESULT() == CP_SWING_RESULT_TYPE::eCSRT_FORCE_MISS) {
+        m_eAIBatterResult = AIBATTER_RESULT::eABR_HUT_SWING;
+    } else {
+        const AIBATTER_CALC_RESULT decision = PLAYER_AI::BuildBatterResult(1, play, *param, command.SWING_TYPE());
+        const bool swing = decision == AIBATTER_CALC_RESULT::eABCR_SWING;
+        if (command.CheckBunt())
+            m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_BUNT : AIBATTER_RESULT::eABR_BUNT_CANCEL;
+        else
+            m_eAIBatterResult = swing ? AIBATTER_RESULT::eABR_SWING : AIBATTER_RESULT::eABR_LOOKING;
+    }
 }
 
 void TMatchPlayQRB9AIPlay::CalcPitch(TBAEPlayInfo& play, const Vector2& v2Aim, PLAYER_MOTION_TYPE eMotion,
@@ -214,11 +218,7 @@ void TMatchPlayQRB9AIPlay::OnEnterThrow() {
         if (batter && batter->PLAYER_CARD())
             objects->ApplyBattercontact(myAttack, *batter->PLAYER_CARD(), play.BSWING_MODE(), false);
     }
-    if (!myAttack && batter) {
-        const Vector2 predict = batter->CalcAIHitPredictPosition(param);
-        if (objects) objects->SetBatterPredictPosition(predict.x, predict.y);
-        batter->CalcBatterHitTimming(PARAM());
-    }
+    if (batter) PrepareBatterForPitch(*batter, myAttack);
     TBAEPlayer* catcher = defense->CURR_CATHER();
     if (catcher) {
         catcher->LookBall();
@@ -243,6 +243,15 @@ void TMatchPlayQRB9AIPlay::OnEnterThrow() {
         PlayCommentary(COMMENTARY_TYPE::E_STEAL_START);
 }
 
+void TMatchPlayQRB9AIPlay::OnPitchArrived() { PushState(S::eTPS_ACTION_THROW_END); }
+
+void TMatchPlayQRB9AIPlay::PrepareBatterForPitch(TBAEPlayer& tBatter, bool bMyAttack) {
+    if (bMyAttack) return;
+    const Vector2 predict = tBatter.CalcAIHitPredictPosition(PARAM());
+    if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER()) objects->SetBatterPredictPosition(predict.x, predict.y);
+    tBatter.CalcBatterHitTimming(PARAM());
+}
+
 bool TMatchPlayQRB9AIPlay::MovePitchedBall() {
     BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
@@ -254,7 +263,7 @@ void TMatchPlayQRB9AIPlay::UpdateThrow() {
     BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
-    if (MovePitchedBall()) PushState(S::eTPS_ACTION_THROW_END);
+    if (MovePitchedBall()) OnPitchArrived();
     GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();
     if (MyTeamAttack()) {
         PitchTrack* track = TINFO::PITCH_TRACK();
@@ -592,7 +601,7 @@ void TMatchPlayQRB9AIPlay::OnEnterPickOff(TMATCHPLAYER_STATE eState) {
         {DTEAM_RESULT::eDR_PICK_OFF_1B, PMT::ePMT_P_PICKOFF1B, E_CAMERA_TYPE::eCT_PICK_OFF_1B, BASE_ROLE::eBR_1BASE},
         {DTEAM_RESULT::eDR_PICK_OFF_2B, PMT::ePMT_P_PICKOFF2B, E_CAMERA_TYPE::eCT_PICK_OFF_2B, BASE_ROLE::eBR_2BASE},
         {DTEAM_RESULT::eDR_PICK_OFF_3B, PMT::ePMT_P_PICKOFF3B, E_CAMERA_TYPE::eCT_PICK_OFF_3B, BASE_ROLE::eBR_3BASE}};
-    const PickOff& p = kPickOffs[static_cast<int>(eState) - static_cast<int>(S::eTPS_ACTION_PICKOFF_1B)];
+    const PickOff& p = kPickOffs[static_cast<int>(eState) - static_cast<int>(ModeState(S::eTPS_ACTION_PICKOFF_1B))];
     defense->DR_RESULT(p.result);
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
     const float motionTime = pitcher ? MOTION_CONVERT::GetMotionTime(pitcher, p.motion) : 0.0f;

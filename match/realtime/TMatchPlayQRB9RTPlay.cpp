@@ -9,7 +9,6 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/TINFO.h"
 #include "foundation/UI_EVENT.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -98,21 +97,8 @@ uint32_t TMatchPlayQRB9RTPlay::StadiumGround(const MATCH_INFO& matchInfo) const 
 
 // ---------------------------------------------------------------- the state table
 
-bool TMatchPlayQRB9RTPlay::NotBuiltState(TMATCHPLAYER_STATE eState) {
-    const int32_t s = static_cast<int32_t>(eState);
-    return (s >= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_PICKOFF_1B) && s <= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_PICKOFF_3B)) ||
-           (s >= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_DBALL_THROW_START) &&
-            s <= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_GET_POINT)) ||
-           (s >= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_HOMERUN_1) && s <= static_cast<int32_t>(S::eTPS_QRB9_RTPLAY_FOULBALL)) ||
-           eState == S::eTPS_USER_CONTROL_WAIT;
-}
-
-void TMatchPlayQRB9RTPlay::ThrowNotBuilt(TMATCHPLAYER_STATE eState) {
-    throw NotBuilt("TMatchPlayQRB9RTPlay: the state " + Enum<S>::ToString(eState) + " of the pitch, swing and hit exchange");
-}
-
 void TMatchPlayQRB9RTPlay::OnEnter(TMATCHPLAYER_STATE eState) {
-    if (NotBuiltState(eState)) ThrowNotBuilt(eState);
+    if (OnEnterPlayState(eState)) return;
     switch (eState) {
         case S::eTPS_QRB9_RTPLAY_PREPARE: OnEnterPrepare(); break;
         case S::eTPS_QRB9_RTPLAY_START_PREPARE: OnEnterStartPrepare(); break;
@@ -186,6 +172,19 @@ void TMatchPlayQRB9RTPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
             return;
         }
         case S::eTPS_QRB9_REPLAY_PLAY_END: m_Match->PassedTime(kReplayEndWait, S::eTPS_QRB9_REPLAY_PLAY); return;
+        // The simulated hit's playback drives the bodies; the play state takes no step of its own.
+        case S::eTPS_QRB9_RTPLAY_SIM_HIT_PLAY:
+            if (!m_MatchDirector || !m_MatchDirector->Update()) PushState(S::eTPS_QRB9_RTPLAY_SIM_HIT_PLAY_END);
+            return;
+        case S::eTPS_QRB9_RTPLAY_SIM_HIT_PLAY_END:
+            if (m_MatchDirector) m_MatchDirector->Update();
+            if (m_Match->WaitTime(1.0f)) {
+                // The batting client's playback may move its runners past the play's end: the
+                // simulated outcome is copied again before the turn result reads it.
+                if (m_MatchDirector && MyTeamAttack()) m_MatchDirector->AdjustRunnerResult();
+                PushState(TurnResultState());
+            }
+            return;
         default: UpdateRTAction(eState); return;
     }
 }
@@ -234,7 +233,7 @@ void TMatchPlayQRB9RTPlay::ApplyRTStateRule(TMATCHPLAYER_STATE eState) {
             // A report the connection could not take goes out once the connection is back.
             if (m_bGameEndPending) ReportGameEnd();
             break;
-        default: break;
+        default: UpdatePlayState(eState); break;
     }
 }
 

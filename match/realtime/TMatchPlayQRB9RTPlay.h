@@ -19,9 +19,20 @@
 //   5116, 5118, 5146) kept in the match info, then the replay;
 // - input, the skip vote, emoticons, pings, formation and lead mirroring, and the packet switch.
 //
-// The play from the throw on (the pitch, swing and hit exchange and the turn-result agreement) is
-// not built: entering one of those states throws a "not built" error, which the frame guard hands
-// to the exception watcher.
+// From the throw on, the pitch, swing and hit exchange: the pitch reaches both clients from the
+// server; the batting client (A) alone judges the swing and the contact, launches the batted ball
+// and tells the fielding client (D) what happened: a miss (5089), the end of an unhit pitch (5091),
+// an action hit (a foul, home run or ground-rule double, 5087: the nine hit values and the clock,
+// played live on both) or a simulated hit (5102: the hit values and the whole play as a message
+// timeline, played back on both). D replays the batter's swing from the message and plays the
+// announced result when its own swing reaches the ball. The shared action play of the match against
+// the computer runs in this mode's own states (ModeState maps each action state to its copy here).
+//
+// A turn with a result ends with the turn-result agreement: both clients compute the turn result
+// from their own play state; A sends its result with the play's records (5104) and D, in 149,
+// checks it, takes it over where the two differ and reports a difference other than the points
+// (5107). D waits in 149 under the match watchdog: when it runs out D goes on with its own result
+// (the same simulation of the same inputs) and logs it.
 //
 // Each turn request arms the match watchdog. When it runs out the request goes out once more with
 // the same bytes (the server answers a repeat with its notice); when it runs out again the watchdog
@@ -32,6 +43,7 @@
 // emoticons, pings and commentary (Input).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector2.h"
@@ -40,6 +52,7 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/TEAM_TYPE.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/BATTER_SWING_MODE.h"
 #include "match/realtime/RTPlayManager.h"
 
 namespace ballpark {
@@ -53,6 +66,20 @@ class RTPlayManager;
 #define ENUM_DEF "match/realtime/E_RTPLAY_ERROR.def"
 #include "engine/enum/EnumDefine.inc"
 
+// On the fielding client, what the batting client's message of the current pitch announced.
+#define ENUM_TYPE NETWORK_BATTER_RESULT
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "match/realtime/NETWORK_BATTER_RESULT.def"
+#include "engine/enum/EnumDefine.inc"
+
+// The batting client's decision of a swing.
+#define ENUM_TYPE RTPLAY_HIT_TYPE
+#define ENUM_BASE uint8_t
+#define ENUM_DEF "match/realtime/RTPLAY_HIT_TYPE.def"
+#include "engine/enum/EnumDefine.inc"
+
+struct RTPlayTurnAgreement;
+
 class TMatchPlayQRB9RTPlay : public TMatchPlayQRB9AIPlay {
 public:
     static constexpr uint32_t kFirstFormation = 100001;
@@ -62,6 +89,9 @@ public:
     // The wait of a scene that has played out before its completion is sent.
     static constexpr float kScenePlayEndWait = 3.0f;
     static constexpr float kReplayEndWait = 2.0f;
+    // The match error a received turn result that cannot stand is reported with: the one of a
+    // failed exchange with the opponent.
+    static constexpr uint8_t kTurnResultMatchError = 13;
     static constexpr const char* kHitByPitchRefused = "몸에 맞는 공 작전은 대전에서 사용할 수 없습니다";
 
     TMatchPlayQRB9RTPlay();
@@ -74,9 +104,7 @@ public:
     void OnUpdate(TMATCHPLAYER_STATE eState) override;
     void OnClick(int32_t iButton) override;
     void OnValueChange(int32_t iControl, int32_t iValue) override;
-    // The play's events come with the pitch exchange: until it is built none is acted on (the
-    // AI match's handling would push its own states).
-    void OnPlayEvent(int32_t /*ePlayEvent*/, const std::any& /*tbeObj*/) override {}
+    void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) override;
     // The switch over the packets of the match; true for every packet it names.
     bool OnProcessPacket(PACKET_TYPE ePacketType) override;
     void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override;
@@ -90,6 +118,17 @@ public:
     float GetSyncFixedTime() const { return m_fSyncFixedTime; }
     // Whether the game-end report waits for the connection to come back.
     bool GAME_END_PENDING() const { return m_bGameEndPending; }
+    NETWORK_BATTER_RESULT NET_BATTER_RESULT() const { return m_NetBatterResult; }
+    // How many received turn results this client (as D) took over agreeing with its own, and how
+    // many differed (reported with 5107).
+    int32_t TURN_RESULTS_AGREED() const { return m_TurnResultsAgreed; }
+    int32_t TURN_RESULTS_DIFFERED() const { return m_TurnResultsDiffered; }
+    // The mode's copy of an action-play state (the turn result by the client's side: 148 on the
+    // batting client, 149 on the fielding client).
+    TMATCHPLAYER_STATE ModeState(TMATCHPLAYER_STATE eActionState) const override;
+    // The user's input: the strategy turn stands for the action play's turn preparation (a ready,
+    // or a pitch type), the aim turn for its aim, the pitch flight for its swing.
+    TMATCHPLAYER_STATE UserStep(TMATCHPLAYER_STATE eState) const override;
 
     // ---- the mode's decisions, as tables of cases
     // The order byte of the defence strategy request: 1 to 4 for the pick-offs and the pitch-out, 0
@@ -107,6 +146,17 @@ public:
     bool REQ_BSERVER_RTPLAY_CHANGE_FORMATION(uint32_t formation);
     bool REQ_BSERVER_RTPLAY_RUNNER_LEAD(uint8_t value);
     void UpdateCommentary() override;
+
+    // ---- the pitch exchange's notices (the batting client)
+    bool NOTIFY_BSERVER_RTPLAY_AHIT();
+    bool NOTIFY_BSERVER_RTPLAY_SHIM_HIT(BATTER_SWING_MODE eSwingMode);
+    bool NOTIFY_BSERVER_RTPLAY_AHUTSWING();
+    bool NOTIFY_BSERVER_RTPLAY_ATHROW_END();
+    bool NOTIFY_BSERVER_RTPLAY_BUNT_CANCLE();
+    bool NOTIFY_BSERVER_RTPLAY_SUDDEN_BUNT_START();
+    // The turn result (the batting client) and the mismatch report (the fielding client).
+    bool REQ_BSERVER_RTPLAY_TURN_RESULT();
+    bool REQ_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH(const RTPlayTurnAgreement& agreed);
 
 protected:
     // The ground of the match level's grade row (SIMatchGradeTBL), 10000 without the row.
@@ -131,9 +181,6 @@ private:
     void OnEnter10InningSetting();
     void OnEnterGameEndReady();
     void OnEnterGameEnd();
-    // A state whose play comes with the pitch exchange: the "not built" error.
-    [[noreturn]] static void ThrowNotBuilt(TMATCHPLAYER_STATE eState);
-    static bool NotBuiltState(TMATCHPLAYER_STATE eState);
     // The in-game start notices (5063, 5065) for the half-inning index.
     void StartHalfInning(int32_t inning, bool bDropQueued);
     void HideTrackAim() const;
@@ -154,6 +201,70 @@ private:
     static float AdjustRule(bool bStrategy);
     // The turn request sent and kept for the watchdog's resend.
     bool SendTurnRequest(PACKET_TYPE eType, const std::vector<uint8_t>& body);
+
+    // ---- the pitch, swing and hit (TMatchPlayQRB9RTPlayPitch.cpp)
+    // The entry and the per-frame rule of the states from the pick-offs to the foul ball; false
+    // for a state that is none of them.
+    bool OnEnterPlayState(TMATCHPLAYER_STATE eState);
+    bool UpdatePlayState(TMATCHPLAYER_STATE eState);
+    void OnEnterRTThrowStart();
+    void OnEnterRTThrow();
+    void OnEnterRTThrowEnd();
+    void OnEnterRTPickOff(TMATCHPLAYER_STATE eState);
+    void OnEnterRTThrowEndStealBase();
+    void OnEnterRTHitDirectorReset();
+    void OnEnterSimHitDirectorReset();
+    void OnEnterRTHomeRun1();
+    void DecideComputerBatter(float /*fPitchTime*/) override {}
+    void PrepareBatterForPitch(TBAEPlayer& tBatter, bool bMyAttack) override;
+    // The batting client ends the pitch; the fielding client waits for its throw end, and plays a
+    // received swing that found the ball already arrived at once.
+    void OnPitchArrived() override;
+    // The pitch record comes from the server's notice: nothing is computed here.
+    void CalcPitch(TBAEPlayInfo& /*play*/, const Vector2& /*v2Aim*/, PLAYER_MOTION_TYPE /*eMotion*/, bool /*bMyAttack*/) override {}
+    // The swing's contact event: on the batting client the contact decision and its message, on
+    // the fielding client the announced result.
+    void OnBatterSwingEvent(bool bBunt);
+    void HandOverHit() override;
+    void ProcessBatterHutSwingRecv();
+    void ProcessBatterHitFromRecv(bool bSim);
+    // A received swing started: a bunt contact in a bunt mode, else a swing at the point.
+    void StartRecvSwing(const Vector3& v3Point);
+    // The state of a turn's end by the side: 148 on the batting client, 149 on the fielding client.
+    TMATCHPLAYER_STATE TurnResultState() const;
+    void FixedFrame50() const;
+
+    // ---- results and the agreement (TMatchPlayQRB9RTPlayResult.cpp)
+    void OnEnterRTTurnResult();
+    void OnEnterTurnResultWait();
+    // Steps 1 to 4 of both turn results: the records, the pitcher-change mark, the balls, the turn
+    // result of this client's play state.
+    void CalcOwnTurnResult();
+    void ApplyRTTurnResult();
+    void ApplyTurnRecord();
+    // The received result checked and taken over (once per turn), then the next state.
+    void ProcessRecvTurnResult();
+    // Why a received result cannot be taken over against this turn (empty when it can).
+    std::string CheckRecvTurnResult() const;
+    // The fielding client's own result when the batting client's never came (the watchdog).
+    void GoOnWithOwnResult();
+    void OnEnterRTGetPoint();
+
+    // ---- the pitch exchange's readers (TMatchPlayQRB9RTPlayExchange.cpp)
+    void DELIVERY_BSERVER_RTPLAY_AHIT(PacketReader& r);
+    void DELIVERY_BSERVER_RTPLAY_SIM_HIT(PacketReader& r);
+    void DELIVERY_BSERVER_RTPLAY_AHUTSWING(PacketReader& r);
+    void DELIVERY_BSERVER_RTPLAY_ATHROW_END(PacketReader& r);
+    void DELIVERY_BSERVER_RTPLAY_BUNT_CANCEL();
+    void DELIVERY_BSERVER_RTPLAY_SUDDEN_BUNT_START();
+    void DELIVERY_BSERVER_RTPLAY_CHECK_SWING();
+    // A message of the batting client's pitch: kept while this (fielding) client's pitch is not yet
+    // in flight, else read now; the kept ones are read when it flies.
+    void OnPitchDelivery(PACKET_TYPE ePacketType);
+    void DeliverHeldPitchMessages();
+    void DeliverPitchMessage(PACKET_TYPE ePacketType, PacketReader& r);
+    // A hit message that could not be read: the play ends by the turn-result agreement.
+    void RefuseHit(const std::string& why);
 
     // ---- packets (TMatchPlayQRB9RTPlayPacket.cpp)
     void ANS_RTPLAY_ERROR();
@@ -199,6 +310,16 @@ private:
     float m_fSyncFixedTime = 0.0f;
     TEAM_TYPE m_PlayInfoMyTeamTypeBackup = static_cast<TEAM_TYPE>(-1);
     bool m_bGameEndPending = false;
+    NETWORK_BATTER_RESULT m_NetBatterResult = NETWORK_BATTER_RESULT::eNBR_NONE;
+    RTPLAY_HIT_TYPE m_eHitType = RTPLAY_HIT_TYPE::eRHT_NONE;  // the batting client's last contact decision
+    bool m_bBuntContact = false;                              // the contact in decision is a bunt's
+    bool m_bPitchArrived = false;                             // this pitch's ball has reached the catcher
+    bool m_bRecvSwingPlayed = false;                          // the received swing of this pitch was played
+    bool m_bHomeRunCalled = false;                            // the umpires called this play's home run
+    std::vector<std::pair<PACKET_TYPE, std::vector<uint8_t>>> m_HeldDeliveries;
+    bool m_bTurnResultAdopted = false;                        // the received result of this turn was taken
+    int32_t m_TurnResultsAgreed = 0;
+    int32_t m_TurnResultsDiffered = 0;
 };
 
 }  // namespace ballpark

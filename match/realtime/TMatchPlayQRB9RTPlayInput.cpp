@@ -8,7 +8,6 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchUIOutlet.h"
 #include "match/framework/TMatch.h"
@@ -124,10 +123,14 @@ void TMatchPlayQRB9RTPlay::OnClick(int32_t iButton) {
         if (GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER(); objects && batter && batter->PLAYER_CARD())
             objects->ApplyBattercontact(true, *batter->PLAYER_CARD(), play->BSWING_MODE(), true);
         if (state == S::eTPS_QRB9_RTPLAY_STRATEGY_TURN) PushState(S::eTPS_QRB9_RTPLAY_ATTACK_TURN_COMPLETE);
-    } else if (is(B::eBTC_ACTION_BUNT_CANCEL) || is(B::eBTC_ACTION_SUDDEN_BUNT)) {
-        // The bunt's change after the strategy goes to the other client with the pitch exchange.
-        (void)batterLeft;
-        throw NotBuilt("TMatchPlayQRB9RTPlay: the bunt change of the pitch exchange");
+    } else if (is(B::eBTC_ACTION_BUNT_CANCEL)) {
+        // The bunt's change after the strategy goes to the other client too.
+        InputBuntCancel(batter);
+        Camera(batterLeft ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
+        NOTIFY_BSERVER_RTPLAY_BUNT_CANCLE();
+    } else if (is(B::eBTC_ACTION_SUDDEN_BUNT)) {
+        InputSuddenBunt(batter);
+        NOTIFY_BSERVER_RTPLAY_SUDDEN_BUNT_START();
     } else if (Between(iButton, B::eBTC_ACTION_BALLTYPE_1, B::eBTC_ACTION_BALLTYPE_8)) {
         if (TBAEPlayer* pitcher = defense->CURR_PITCHER())
             PARAM()->BuildDefaultBallType(*pitcher, iButton - static_cast<int32_t>(B::eBTC_ACTION_BALLTYPE_1));

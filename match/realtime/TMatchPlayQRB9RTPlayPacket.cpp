@@ -17,7 +17,6 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/SoundOutlet.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -157,14 +156,14 @@ bool TMatchPlayQRB9RTPlay::OnProcessPacket(PACKET_TYPE ePacketType) {
             PushState(S::eTPS_QRB9_RTPLAY_POUT_THROW_START);
             return true;
         case P::N_BSERVER_RTPLAY_THROWBALL_TURN_START: NOTIFY_THROWBALL_TURN_START(); return true;
-        case P::D_BSERVER_RTPLAY_BUNT_CANCEL:
-        case P::D_BSERVER_RTPLAY_SUDDEN_BUNT_START:
-        case P::D_BSERVER_RTPLAY_CHECK_SWING:
+        case P::D_BSERVER_RTPLAY_BUNT_CANCEL: DELIVERY_BSERVER_RTPLAY_BUNT_CANCEL(); return true;
+        case P::D_BSERVER_RTPLAY_SUDDEN_BUNT_START: DELIVERY_BSERVER_RTPLAY_SUDDEN_BUNT_START(); return true;
+        case P::D_BSERVER_RTPLAY_CHECK_SWING: DELIVERY_BSERVER_RTPLAY_CHECK_SWING(); return true;
         case P::D_BSERVER_RTPLAY_AHIT:
         case P::D_BSERVER_RTPLAY_AHUTSWING:
         case P::D_BSERVER_RTPLAY_ATHROW_END:
-        case P::D_BSERVER_RTPLAY_SIM_HIT:
-            throw NotBuilt("TMatchPlayQRB9RTPlay: " + Enum<P>::ToString(ePacketType) + " of the pitch, swing and hit exchange");
+        case P::D_BSERVER_RTPLAY_SIM_HIT: OnPitchDelivery(ePacketType); return true;
+        case P::A_BSERVER_RTPLAY_TURN_RESULT: return true;
         case P::D_BSERVER_RTPLAY_TURN_RESULT: NOTIFY_TURN_RESULT(); return true;
         case P::N_BSERVER_RTPLAY_GAME_END:
         case P::N_BSERVER_RTPLAY_EVENT_GAME_END:
@@ -390,8 +389,11 @@ void TMatchPlayQRB9RTPlay::NOTIFY_TURN_RESULT() {
     rt->RTPLAY_RECV_TURN_RESULT() = result;
     rt->SetRecvTurnLists(std::move(records), std::move(achievements));
     rt->RTPLAY_RECV_TURN_RESULT().m_bRecv = true;
-    // The comparison with this client's own result is the turn-result agreement's.
-    if (State() == S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT) ThrowNotBuilt(S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT);
+    // The records count on arrival; the result is taken over in the turn-result wait (on its entry
+    // when it came first).
+    if (!m_PlayInfo) return;
+    ApplyTurnRecord();
+    if (State() == S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT) ProcessRecvTurnResult();
 }
 
 // ---------------------------------------------------------------- mirrors

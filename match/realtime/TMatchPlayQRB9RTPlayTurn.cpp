@@ -5,7 +5,6 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SoundOutlet.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
 #include "match/framework/MatchUIOutlet.h"
@@ -263,8 +262,9 @@ void TMatchPlayQRB9RTPlay::SwingByHitStick() {
             return;
         case S::eTPS_QRB9_RTPLAY_THROW:
         case S::eTPS_QRB9_RTPLAY_THROW_END:
-            // The swing at the pitch in flight is the pitch exchange's.
-            throw NotBuilt("TMatchPlayQRB9RTPlay: the swing at a pitch in flight");
+            // The batting client's swing at the contact area; its contact event decides the rest.
+            if (MyTeamAttack()) StartSwing(*batter);
+            return;
         default: return;
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/server/BattleRoom.h"
 
+#include <utility>
+
 namespace ballpark::server {
 
 namespace {
@@ -16,6 +18,9 @@ constexpr std::uint16_t kFormation = 5119, kFormationRelay = 5120, kLead = 5121,
 constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124;
 constexpr std::uint16_t kCSPing = 5135, kCSPingAnswer = 5136, kCCPing = 5137, kCCPingAsk = 5138;
 constexpr std::uint16_t kCCPingReply = 5139, kCCPingAnswer = 5140;
+constexpr std::uint16_t kBuntCancel = 5081, kSuddenBunt = 5083, kCheckSwing = 5085, kActionHit = 5087, kMiss = 5089;
+constexpr std::uint16_t kThrowEnd = 5091, kSimHit = 5102, kTurnResult = 5104, kTurnResultAnswer = 5105;
+constexpr std::uint16_t kTurnResultRelay = 5106, kMismatch = 5107;
 constexpr std::size_t kMatchId = 4;
 constexpr std::uint8_t kWin = 0, kLose = 1, kDraw = 2;
 
@@ -63,8 +68,48 @@ std::vector<std::vector<std::uint8_t>> BattleRoom::Notices(int seat, std::uint16
     return out;
 }
 
+void BattleRoom::DropNext(int seat, std::uint16_t type, int skip) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Drops.push_back({seat, type, skip});
+}
+
+int BattleRoom::DroppedCount() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Dropped;
+}
+
+void BattleRoom::Hold(int seat, std::uint16_t type) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_HeldTypes[static_cast<std::size_t>(seat)].push_back(type);
+}
+
+std::size_t BattleRoom::HeldCount(int seat) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Held[static_cast<std::size_t>(seat)].size();
+}
+
+void BattleRoom::Release(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto me = static_cast<std::size_t>(seat);
+    m_HeldTypes[me].clear();
+    for (const auto& [type, body] : std::exchange(m_Held[me], {})) SendLocked(seat, type, body);
+}
+
 void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    m_Sent[static_cast<std::size_t>(seat)].emplace_back(type, body);
+    const auto me = static_cast<std::size_t>(seat);
+    for (auto it = m_Drops.begin(); it != m_Drops.end(); ++it) {
+        if (it->seat != seat || it->type != type) continue;
+        if (it->skip-- > 0) break;
+        m_Drops.erase(it);
+        ++m_Dropped;
+        return;
+    }
+    for (std::uint16_t held : m_HeldTypes[me])
+        if (held == type) {
+            m_Held[me].emplace_back(type, body);
+            return;
+        }
+    m_Sent[me].emplace_back(type, body);
     Seat(seat).Send(type, body);
 }
 
@@ -127,6 +172,19 @@ void BattleRoom::Script(int seat) {
     s.On(kEmoticon, relay(kEmoticonRelay, false));
     s.On(kCCPing, relay(kCCPingAsk, true));
     s.On(kCCPingReply, relay(kCCPingAnswer, true));
+    s.On(kBuntCancel, relay(kBuntCancel + 1, true));
+    s.On(kSuddenBunt, relay(kSuddenBunt + 1, true));
+    s.On(kCheckSwing, relay(kCheckSwing + 1, true));
+    s.On(kActionHit, relay(kActionHit + 1, true));
+    s.On(kMiss, relay(kMiss + 1, true));
+    s.On(kThrowEnd, relay(kThrowEnd + 1, true));
+    s.On(kSimHit, relay(kSimHit + 1, true));
+    s.On(kTurnResult, [this, seat](GameServerDouble&, const Frame& f) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        SendLocked(seat, kTurnResultAnswer, {});
+        SendLocked(Other(seat), kTurnResultRelay, f.body);
+    });
+    s.On(kMismatch, [](GameServerDouble&, const Frame&) {});
     s.On(kCSPing, [this, seat](GameServerDouble&, const Frame& f) {
         std::lock_guard<std::mutex> lock(m_Mutex);
         SendLocked(seat, kCSPingAnswer, AfterMatchId(f.body));
@@ -204,11 +262,16 @@ void BattleRoom::OnAim(int seat, const std::vector<std::uint8_t>& body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     SendLocked(seat, kThrowPosDoneAnswer, {});
     if (m_Turn != Turn::Aim) {
-        if (m_Aim.m_Notice) SendLocked(seat, m_Aim.m_Notice->first, m_Aim.m_Notice->second);
+        // A repeat after the next turn opened (its pitch notice was lost) gets the last pitch.
+        if (m_Aim.m_Notice)
+            SendLocked(seat, m_Aim.m_Notice->first, m_Aim.m_Notice->second);
+        else if (m_LastPitch)
+            SendLocked(seat, kThrowBall, *m_LastPitch);
         return;
     }
     // The aim point, pitch, release and formation as the fielding side released them, to both.
-    FireLocked(m_Aim, kThrowBall, AfterMatchId(body));
+    m_LastPitch = AfterMatchId(body);
+    FireLocked(m_Aim, kThrowBall, *m_LastPitch);
     m_Turn = Turn::Over;
 }
 

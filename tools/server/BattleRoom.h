@@ -25,6 +25,12 @@
 // last notice; the next turn ready opens the next turn. Leads (5121), formations (5119), emoticons
 // (5123) and ping replies (5139) go to the other seat (5122, 5120, 5124, 5140); a ping (5137) goes
 // to the other seat as 5138.
+// The pitch exchange goes to the other seat without its match id as the packet one higher: the
+// bunt cancel (5081), sudden bunt (5083), check swing (5085), action hit (5087), miss (5089), throw
+// end (5091) and simulated hit (5102); the turn result (5104) is answered (5105) and goes to the
+// other seat unchanged as 5106; a mismatch report (5107) is only kept.
+// For the recovery tests the room can drop one given packet to a seat, or hold packets of a type
+// to a seat until the test releases them.
 //
 //     BattleRoom room;
 //     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()
@@ -56,8 +62,18 @@ public:
     // The points and balls a side's agreed game-end notice carries.
     void SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t balls);
 
-    // The notices of one type the room has sent to a seat, in order.
+    // The notices of one type the room has sent to a seat, in order (dropped and held ones are not).
     std::vector<std::vector<std::uint8_t>> Notices(int seat, std::uint16_t type) const;
+
+    // The next packet of that type to the seat after `skip` more of them is not sent.
+    void DropNext(int seat, std::uint16_t type, int skip = 0);
+    // How many packets the room has dropped.
+    int DroppedCount() const;
+    // Packets of that type to the seat are kept back until Release; how many are kept back.
+    void Hold(int seat, std::uint16_t type);
+    std::size_t HeldCount(int seat) const;
+    // The kept-back packets go out in order, and the type is no longer held.
+    void Release(int seat);
 
     void Stop();
 
@@ -94,10 +110,20 @@ private:
     Gate m_TurnReady, m_Strategy, m_Aim;
     bool m_bAttackDone = false, m_bDefenceDone = false;
     std::uint8_t m_Order = 0;
+    std::optional<std::vector<std::uint8_t>> m_LastPitch;  // the last pitch notice's body
     std::array<std::optional<std::uint8_t>, kSeats> m_Result{};
     std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
     std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
+    struct Drop {
+        int seat;
+        std::uint16_t type;
+        int skip;
+    };
+    std::vector<Drop> m_Drops;
+    int m_Dropped = 0;
+    std::array<std::vector<std::uint16_t>, kSeats> m_HeldTypes;
+    std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Held;
     std::array<std::unique_ptr<GameServerDouble>, kSeats> m_Seats;
 };
 

@@ -1,11 +1,12 @@
 // Two clients of one real-time match in one process, each in a client context of its own (its
 // registries, network client, clocks and random source), on real connections through the battle
-// server double's room on 127.0.0.1: the pre-game road to the top of the ninth, and one pitch from
-// both sides up to the throw.
+// server double's room on 127.0.0.1: the pre-game road to the top of the ninth, one pitch from both
+// sides up to the throw, and whole matches played by the auto-player on both sides.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -14,11 +15,17 @@
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/ClientContext.h"
-#include "foundation/NotBuilt.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "presentation/animation/UmpireManager.h"
 #include "match/physics/DefenceCommandParam.h"
+#include "cards/PlayerCard.h"
+#include "match/players/TBAEPlayer.h"
 #include "match/team/TBAETeam.h"
 #include "net/PACKET_TYPE.h"
 #include "support/match/RTPlayModeFixture.h"
+#include "support/match/RTPlayUserHost.h"
 #include "tools/server/BattleRoom.h"
 
 namespace ballpark::test {
@@ -29,8 +36,9 @@ using P = PACKET_TYPE;
 
 uint16_t Id(P type) { return static_cast<uint16_t>(type); }
 
-// One client: the mode fixture in its own context, the server's packets dispatched to its mode, and
-// the state time it spent in each state it left, in order.
+// One client: the mode fixture in its own context, the server's packets dispatched to its mode, the
+// state time it spent in each state it left, in order, and (when on) the auto-player acting for its
+// user after each step.
 class RTPlaySide : public RTPlayModeFixture {
 public:
     void TestBody() override {}
@@ -38,23 +46,32 @@ public:
     void Start(GameServerDouble& seat, bool bHome) {
         battle = &seat;
         userHome = bHome;
+        // The umpires of a client: their calls end the plays.
+        beforeMatch = [this] { TINFO::UMPIRE_MAKER(&umpires); };
         SetUp();
         if (HasFatalFailure()) return;
         dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) {
             mode->OnProcessPacket(static_cast<P>(p.type));
         };
         entered = match->MD_STATE();
+        GiveBattersUniqueIds();
+        user = engine::GameObject::Create("User")->AddComponent<RTPlayUserHost>();
+        user->match = match;
+        TINFO::PMANAGER(user);
     }
     // One frame (the connection drained, the packets dispatched) and one step of the match; false
-    // once the match stopped at a state that is not built.
+    // once the match stopped on an error, which it keeps.
     bool Frame() {
         if (stopped) return false;
         engine::PlayerLoop::RunFrame();
         try {
+            // The scene host's order: the global step (the match clock), then the match.
+            R27_GLOBAL::FixedUpdate();
             match->Update();
-        } catch (const NotBuilt& e) {
+            if (autoPlay) player.Update(*user, *match);
+        } catch (const std::exception& e) {
             stopped = true;
-            notBuilt = e.what();
+            error = e.what();
         }
         if (match->MD_STATE() != entered) {
             left.push_back({entered, stateTime});
@@ -88,16 +105,26 @@ public:
     float stateTime = 0.0f;
     std::vector<std::pair<S, float>> left;
     bool stopped = false;
-    std::string notBuilt;
+    std::string error;
+    bool autoPlay = false;
+    ActionPlayAutoPlayer player;
+    ClientUmpireCrewMaker umpires;
+    RTPlayUserHost* user = nullptr;
 };
 
 class RTPlayRoomTest : public ::testing::Test {
 protected:
     static constexpr int kAway = 0, kHome = 1;
+    static constexpr uint32_t kSeed = 2718;
+    static constexpr double kFrameStep = 0.02;
 
     void SetUp() override {
         for (int seat : {kAway, kHome}) {
             ClientContext::Scope scope(context[seat]);
+            engine::Random::InitState(kSeed + static_cast<uint32_t>(seat));
+            // Each client's clock steps with its frames, so its watchdog counts frames, not the
+            // machine's speed.
+            engine::Time::UseVirtualClock(kFrameStep);
             side[seat] = std::make_unique<RTPlaySide>();
             side[seat]->Start(room.Seat(seat), seat == kHome);
             ASSERT_FALSE(HasFatalFailure());
@@ -173,7 +200,8 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
     // One pitch: the turn ready of both brings the strategy turn; A is ready, D lets its limit pass.
     ASSERT_TRUE(Run([&] { return side[kAway]->Passed(S::eTPS_QRB9_RTPLAY_STRATEGY_TURN) &&
                                  side[kHome]->Passed(S::eTPS_QRB9_RTPLAY_STRATEGY_TURN); }));
-    ASSERT_TRUE(Run([&] { return side[kAway]->stopped && side[kHome]->stopped; },
+    ASSERT_TRUE(Run([&] { return side[kAway]->Passed(S::eTPS_QRB9_RTPLAY_THROW_START) &&
+                                 side[kHome]->Passed(S::eTPS_QRB9_RTPLAY_THROW_START); },
                     [&](int seat, RTPlaySide& c) {
                         if (seat == kAway && c.entered == S::eTPS_QRB9_RTPLAY_STRATEGY_TURN)
                             c.mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
@@ -189,7 +217,7 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
     EXPECT_EQ(room.Seat(kHome).Count(Id(P::R_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE)), 1u);
     EXPECT_EQ(room.Seat(kAway).Count(Id(P::R_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE)), 0u);
 
-    // Both are in the throw, which the pitch exchange builds, with the pitch D released.
+    // Both throw the pitch D released.
     struct Pitch {
         float x, y;
         int32_t type, typeID;
@@ -200,8 +228,7 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
     Pitch pitch[2];
     for (int seat : {kAway, kHome}) {
         SCOPED_TRACE(seat);
-        EXPECT_EQ(side[seat]->entered, S::eTPS_QRB9_RTPLAY_THROW_START);
-        EXPECT_NE(side[seat]->notBuilt, "");
+        EXPECT_EQ(side[seat]->error, "");
         pitch[seat] = In(seat, [](RTPlaySide& s) {
             TBParameter& p = s.Param();
             return Pitch{p.PITCH_POS().x, p.PITCH_POS().y, p.BALL_TYPE(), p.BALL_TYPE_ID(),
@@ -214,6 +241,108 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], std::vector<uint8_t>(aim.begin() + 4, aim.end()));
     EXPECT_EQ(room.Notices(kHome, Id(P::N_BSERVER_RTPLAY_THROWBALL_TURN_START)), sent);
+}
+
+
+// A whole match played by the auto-player on both sides: the trace of the plate appearances as the
+// away side saw them, and what the two clients and the room ended with.
+struct MatchOutcome {
+    std::vector<std::string> lines;
+    int awayScore[2] = {0, 0}, homeScore[2] = {0, 0};
+    int agreed = 0, differed = 0;
+    std::size_t turnResults = 0, mismatches = 0;
+    std::vector<uint8_t> endResult[2];
+    bool passed[2][4] = {};
+    int agreedBy[2] = {0, 0};
+};
+
+class RTPlayWholeMatchTest : public RTPlayRoomTest {
+protected:
+    static std::string Line(const PLATE_APPEARANCE_LINE& l) {
+        return std::to_string(l.inning) + " " + std::to_string(l.batterCardID) + " " + Enum<SI_RESULT>::ToString(l.siResult) +
+               " " + Enum<TURN_RESULT>::ToString(l.turnResult) + " " + std::to_string(l.outs) + " " +
+               std::to_string(l.awayScore) + "-" + std::to_string(l.homeScore);
+    }
+    bool Ended(int seat) const {
+        const RTPlaySide& c = *side[seat];
+        return c.stopped || c.Passed(S::eTPS_QRB9_RTPLAY_GAME_END) || c.Passed(S::eTPS_QRB9_REPLAY_PLAY);
+    }
+    MatchOutcome PlayWholeMatch() {
+        MatchOutcome out;
+        for (int seat : {kAway, kHome}) side[seat]->autoPlay = true;
+        const bool ended = Run([&] { return Ended(kAway) && Ended(kHome); },
+                               [&](int seat, RTPlaySide& c) {
+                                   if (seat != kAway) return;
+                                   for (const PLATE_APPEARANCE_LINE& l : c.mode->TakeTurnLines()) out.lines.push_back(Line(l));
+                               },
+                               std::chrono::seconds(240));
+        EXPECT_TRUE(ended) << Enum<S>::ToString(side[kAway]->entered) << " " << Enum<S>::ToString(side[kHome]->entered);
+        for (int seat : {kAway, kHome}) {
+            SCOPED_TRACE(seat);
+            EXPECT_EQ(side[seat]->error, "");
+            In(seat, [&](RTPlaySide& c) {
+                out.awayScore[seat] = c.Play().AWAY_TEAM()->TOTAL_SCORE();
+                out.homeScore[seat] = c.Play().HOME_TEAM()->TOTAL_SCORE();
+                out.agreed += c.mode->TURN_RESULTS_AGREED();
+                out.differed += c.mode->TURN_RESULTS_DIFFERED();
+                return 0;
+            });
+            const S marks[4] = {S::eTPS_QRB9_DIRECTOR1_PLAY, S::eTPS_QRB9_DIRECTOR2_PLAY, S::eTPS_QRB9_RTPLAY_CHANGE_INNING,
+                                S::eTPS_QRB9_REPLAY_PLAY};
+            for (int i = 0; i < 4; ++i) out.passed[seat][i] = side[seat]->Passed(marks[i]);
+            out.agreedBy[seat] = In(seat, [](RTPlaySide& c) { return c.mode->TURN_RESULTS_AGREED(); });
+            out.turnResults += room.Seat(seat).Count(Id(P::R_BSERVER_RTPLAY_TURN_RESULT));
+            out.mismatches += room.Seat(seat).Count(Id(P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH));
+            const auto ends = room.Notices(seat, Id(P::N_BSERVER_RTPLAY_GAME_END));
+            if (!ends.empty()) out.endResult[seat] = ends.back();
+        }
+        return out;
+    }
+};
+
+TEST_F(RTPlayWholeMatchTest, BothClientsPlayTheMatchToItsEndAndAgreeOnEveryTurnResult) {
+    const MatchOutcome m = PlayWholeMatch();
+    ASSERT_FALSE(HasFailure());
+    for (int seat : {kAway, kHome}) {
+        SCOPED_TRACE(seat);
+        for (bool passed : m.passed[seat]) EXPECT_TRUE(passed);
+        // Each side fielded a half-inning and took the batting side's results there.
+        EXPECT_GT(m.agreedBy[seat], 0);
+    }
+    EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
+    EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
+    // Every turn result the batting side sent was the fielding side's own.
+    EXPECT_GT(m.turnResults, 0u);
+    EXPECT_EQ(static_cast<std::size_t>(m.agreed), m.turnResults);
+    EXPECT_EQ(m.differed, 0);
+    EXPECT_EQ(m.mismatches, 0u);
+    // The room's game end: no objection, a win and a loss or two draws.
+    for (int seat : {kAway, kHome}) {
+        ASSERT_GE(m.endResult[seat].size(), 6u);
+        EXPECT_EQ(m.endResult[seat][0], 0);
+    }
+    const uint8_t away = m.endResult[kAway][5], home = m.endResult[kHome][5];
+    EXPECT_TRUE((away == 0 && home == 1) || (away == 1 && home == 0) || (away == 2 && home == 2)) << int(away) << " " << int(home);
+    EXPECT_FALSE(m.lines.empty());
+}
+
+
+TEST_F(RTPlayWholeMatchTest, AMatchWithALostPitchNoticeAndALostTurnResultStillEndsAlike) {
+    // The home side fields first: its third pitch notice is lost (its watchdog sends the aim once
+    // more and the room answers with the notice again), and later one relayed turn result (its
+    // watchdog runs out in the turn-result wait and it goes on with its own result).
+    room.DropNext(kHome, Id(P::N_BSERVER_RTPLAY_THROWBALL_TURN_START), 2);
+    room.DropNext(kHome, Id(P::D_BSERVER_RTPLAY_TURN_RESULT), 3);
+    const MatchOutcome m = PlayWholeMatch();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(room.DroppedCount(), 2);
+    EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
+    EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
+    // The lost result was the home side's own: it agreed with all the others.
+    EXPECT_EQ(static_cast<std::size_t>(m.agreed) + 1, m.turnResults);
+    EXPECT_EQ(m.mismatches, 0u);
+    for (int seat : {kAway, kHome}) ASSERT_GE(m.endResult[seat].size(), 6u);
+    EXPECT_EQ(m.endResult[kAway][0], 0);
 }
 
 }  // namespace

@@ -5,18 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/ItemManager.h"
+#include "engine/io/Binary.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/MATCH_INFO.h"
-#include "foundation/NotBuilt.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/MatchCheckManager.h"
@@ -29,6 +31,7 @@
 #include "match/players/RUNNER_LEAD_DIST.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/realtime/RTPlayManager.h"
+#include "match/realtime/RTPlayTurnResult.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
@@ -299,8 +302,10 @@ TEST_F(RTPlayModeHomeTest, AnIdleFielderThrowsTheFastballAtTheUnadjustedPointWit
     EXPECT_EQ(Param().PITCH_POS().y, 0.75f);
     EXPECT_EQ(Param().PITCH_RELEASE(), PITCHER_RELEASE::ePR_GOOD);
     EXPECT_EQ(static_cast<uint32_t>(Param().DFS_COMMAND_PARAM().FORMATION()), 100003u);
-    // The throw is the pitch exchange's: entering it says so.
-    EXPECT_THROW(match->Update(), NotBuilt);
+    // Both clients start the same pitch; nothing of the batter's is known yet.
+    match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_THROW_START);
+    EXPECT_EQ(mode->NET_BATTER_RESULT(), NETWORK_BATTER_RESULT::eNBR_NONE);
 }
 
 TEST_F(RTPlayModeHomeTest, TheFieldersOrdersArePickOffsWhenPossiblePitchOutAndNoHitByPitch) {
@@ -487,6 +492,142 @@ TEST_F(RTPlayModeTest, ALateTurnNoticeGetsTheSameRequestOnceThenMatchError13AndT
     EXPECT_EQ(services.With("REQ_BSERVER_MATCH_ERROR"), std::vector<std::string>{"REQ_BSERVER_MATCH_ERROR 13"});
     EXPECT_EQ(services.With("ShowPopup").size(), 1u);
     EXPECT_EQ(Sent(P::R_BSERVER_RTPLAY_TURN_READY), 2u);
+}
+
+
+// ---------------------------------------------------------------- the pitch exchange (the fielding side)
+
+TEST_F(RTPlayModeHomeTest, TheBattingClientsThrowEndAloneEndsThePitchAtItsClock) {
+    ToFirstTurn();
+    Enter(S::eTPS_QRB9_RTPLAY_THROW);
+    // The fielding client's ball arriving does not end the pitch.
+    for (int i = 0; i < 200; ++i) match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_THROW);
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_ATHROW_END, {0x00, 0x00, 0x20, 0x41}));
+    EXPECT_EQ(R27_GLOBAL::FIXED_TIME(), 10.0f);
+    match->Update();
+    EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_THROW_END);
+}
+
+TEST_F(RTPlayModeHomeTest, AHitMessageThatCannotBeReadEndsThePlayByTheAgreement) {
+    PacketBody hit;
+    for (float v : {0.1f, 0.8f, 0.0f, 25.0f, -10.0f, 320.0f, 0.0f, 0.0f, 0.0f}) hit.F32(v);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        P type;
+        std::vector<uint8_t> body;
+    } cases[] = {
+        {"a cut action hit", P::D_BSERVER_RTPLAY_AHIT, PacketBody().F32(0.1f).F32(0.8f).bytes},
+        {"a hit value not a number", P::D_BSERVER_RTPLAY_AHIT, PacketBody().F32(nan).Raw(std::vector<uint8_t>(hit.bytes.begin() + 4, hit.bytes.end())).F32(1.0f).U8(0).bytes},
+        {"a swing mode of none of the five", P::D_BSERVER_RTPLAY_AHIT, PacketBody(hit).F32(1.0f).U8(5).bytes},
+        {"a timeline longer than the buffer", P::D_BSERVER_RTPLAY_SIM_HIT, PacketBody(hit).U8(0).U16(8193).Raw(std::vector<uint8_t>(8193, 0)).bytes},
+        {"a cut timeline", P::D_BSERVER_RTPLAY_SIM_HIT, PacketBody(hit).U8(0).U16(40).U32(0).bytes},
+        {"bytes after the timeline", P::D_BSERVER_RTPLAY_SIM_HIT, PacketBody(hit).U8(0).U16(0).U8(7).bytes},
+    };
+    ToFirstTurn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Enter(S::eTPS_QRB9_RTPLAY_THROW);
+        EXPECT_TRUE(Deliver(c.type, c.body));
+        EXPECT_EQ(mode->NET_BATTER_RESULT(), NETWORK_BATTER_RESULT::eNBR_NONE);
+        match->Update();
+        EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT);
+        match->ForceClearPushedState();
+    }
+}
+
+// ---------------------------------------------------------------- the turn-result agreement
+
+class RTPlayAgreementTest : public RTPlayModeHomeTest {
+protected:
+    // The fielding client in its turn-result wait, its own result made; the batting client's
+    // result as this client's own with a change.
+    std::vector<uint8_t> ReceivedResult(const std::function<void(RTPlayTurnResult&)>& change) {
+        RTPlayTurnResult start = rt()->RTPLAY_MY_TURN_START();
+        RTPlayTurnResult result = rt()->RTPLAY_MY_TURN_RESULT();
+        change(result);
+        engine::BinaryWriter body;
+        start.WriteStart(body);
+        result.WriteResult(body);
+        body.WriteByte(0);
+        body.WriteByte(0);
+        return body.ToArray();
+    }
+    void SetUp() override {
+        RTPlayModeHomeTest::SetUp();
+        if (!HasFatalFailure()) GiveBattersUniqueIds();
+    }
+    void ToTurnResultWait() {
+        ToFirstTurn();
+        Enter(S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT);
+        EXPECT_TRUE(watchdog->IsArmed());
+    }
+};
+
+TEST_F(RTPlayAgreementTest, AnOutsDifferenceIsTakenOverAndReportedInOneHundredAndThirtyNineBytes) {
+    ToTurnResultWait();
+    const int outs = Play().OUT_COUNT();
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, ReceivedResult([](RTPlayTurnResult& r) { ++r.m_OutCount; })));
+    EXPECT_EQ(Play().OUT_COUNT(), outs + 1);
+    EXPECT_FALSE(watchdog->IsArmed());
+    const auto report = Bodies(P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH);
+    ASSERT_EQ(report.size(), 1u);
+    ASSERT_EQ(report[0].size(), 139u);
+    EXPECT_EQ(std::vector<uint8_t>(report[0].begin(), report[0].begin() + 4), (std::vector<uint8_t>{1, 0, 1, 1}));
+    EXPECT_EQ(mode->TURN_RESULTS_DIFFERED(), 1);
+}
+
+TEST_F(RTPlayAgreementTest, APointsDifferenceIsTakenOverSilently) {
+    ToTurnResultWait();
+    const int away = Play().AWAY_TEAM()->TOTAL_SCORE();
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, ReceivedResult([](RTPlayTurnResult& r) { ++r.m_AwayPoint; })));
+    EXPECT_EQ(Play().AWAY_TEAM()->TOTAL_SCORE(), away + 1);
+    EXPECT_EQ(Sent(P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH), 0u);
+    EXPECT_EQ(mode->TURN_RESULTS_AGREED(), 1);
+}
+
+TEST_F(RTPlayAgreementTest, AResultThatArrivesFirstIsTakenOnceOnEntering) {
+    ToFirstTurn();
+    // Before the wait this client's own result is not made yet: the received one is its start's.
+    rt()->MakeMyResult(Play(), TURN_RESULT::eTR_NEXT_BALL);
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, ReceivedResult([](RTPlayTurnResult&) {})));
+    EXPECT_EQ(mode->TURN_RESULTS_AGREED() + mode->TURN_RESULTS_DIFFERED(), 0);
+    // Entering the wait takes it and goes on at once.
+    match->PushState(S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT, true);
+    match->Update();
+    EXPECT_EQ(mode->TURN_RESULTS_AGREED() + mode->TURN_RESULTS_DIFFERED(), 1);
+    EXPECT_FALSE(watchdog->IsArmed());
+    // The same result again in the wait is not taken twice.
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, ReceivedResult([](RTPlayTurnResult&) {})));
+    EXPECT_EQ(mode->TURN_RESULTS_AGREED() + mode->TURN_RESULTS_DIFFERED(), 1);
+}
+
+TEST_F(RTPlayAgreementTest, AResultWithAPlayerOfAnotherTeamOrAScoreBelowTheStartIsNotTaken) {
+    const struct {
+        const char* what;
+        std::function<void(RTPlayTurnResult&)> change;
+    } cases[] = {
+        {"a runner of no batting line-up", [](RTPlayTurnResult& r) { r.m_RunnerUID[1] = 424242; }},
+        {"a score below the start", [](RTPlayTurnResult& r) { r.m_HomePoint = 0; r.m_AwayPoint = 0; }},
+    };
+    ToFirstTurn();
+    Play().AWAY_TEAM()->TOTAL_SCORE(2);
+    rt()->MakeTurnStart(Play());
+    int reports = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt()->RTPLAY_RECV_TURN_RESULT().ClearResult();
+        Enter(S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT);
+        const TURN_RESULT own = mode->LAST_TURN_RESULT();
+        ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, ReceivedResult(c.change)));
+        EXPECT_EQ(Play().AWAY_TEAM()->TOTAL_SCORE(), 2);
+        EXPECT_EQ(mode->LAST_TURN_RESULT(), own);
+        const auto report = Bodies(P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH, ++reports);
+        EXPECT_EQ(std::vector<uint8_t>(report.back().begin(), report.back().begin() + 4), (std::vector<uint8_t>{0, 0, 0, 0}));
+        EXPECT_EQ(Bodies(P::R_BSERVER_MATCH_ERROR, reports).back(), std::vector<uint8_t>{TMatchPlayQRB9RTPlay::kTurnResultMatchError});
+        match->ForceClearPushedState();
+    }
 }
 
 }  // namespace

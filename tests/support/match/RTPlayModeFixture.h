@@ -11,6 +11,7 @@
 // TearDown.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,10 @@
 #include "match/physics/TBParameter.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "cards/PlayerCard.h"
+#include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "match/timeline/TBE_Recorder.h"
 #include "net/TAccountManager.h"
 #include "support/match/RecordingHost.h"
@@ -71,6 +75,7 @@ public:
         TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey = userHome ? request.hGameIndex : request.aGameIndex;
         rt()->SetTeamIndex(TEAM_TYPE::eTM_AWAY, request.aGameIndex);
         rt()->SetTeamIndex(TEAM_TYPE::eTM_HOME, request.hGameIndex);
+        if (beforeMatch) beforeMatch();
         match = TINFO::TMATCH_MANAGER()->AddMatch(request);
         match->PrepareModule(host);
         match->BuildPlayer();
@@ -91,6 +96,14 @@ public:
     }
 
     static RTPlayManager* rt() { return TINFO::RTPLAY(); }
+    // The batters' cards given unique ids, as the server's cards have (the sample cards have
+    // none): the turn results name the runners by them. The same ids on every client.
+    void GiveBattersUniqueIds() {
+        for (TBAETeam* team : {Play().AWAY_TEAM(), Play().HOME_TEAM()})
+            for (int i = 0; i < TBAETeam::kLineupCount; ++i)
+                if (TBAEPlayer* batter = team->GetBatterLineup(i); batter && batter->PLAYER_CARD())
+                    batter->PLAYER_CARD()->UNIQUE_ID((team == Play().HOME_TEAM() ? 9000u : 8000u) + static_cast<uint32_t>(i));
+    }
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
     TBParameter& Param() const { return *TBAEPlayInfo::MATCH_PARAM(mode->TPLAY_INFO()); }
 
@@ -98,6 +111,9 @@ public:
     bool userHome = false;
     // The battle server the client connects to (set before SetUp); the fixture's own when none.
     GameServerDouble* battle = nullptr;
+    // Runs once the services are in place, just before the match is made (set before SetUp): a
+    // test puts its own services in then.
+    std::function<void()> beforeMatch;
 
     RecordingMatchServices services;
     RecordingHost* host = nullptr;
