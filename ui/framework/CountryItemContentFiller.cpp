@@ -88,8 +88,12 @@ GameObject* CountryItemContentFiller::GetListItem(int32_t row, int32_t /*itemTyp
         GameObject* slot = item->m_Item[k].get();
         if (i >= 0 && i < static_cast<int64_t>(m_ItemList.size())) {
             if (slot) slot->SetActive(true);
+            static constexpr void (CountryItemContentFiller::*kHandlers[CountryItem::kSlots])(int32_t) = {
+                &CountryItemContentFiller::OnClickItem1, &CountryItemContentFiller::OnClickItem2,
+                &CountryItemContentFiller::OnClickItem3, &CountryItemContentFiller::OnClickItem4};
+            const auto handler = kHandlers[k];
             item->InitItem(k, static_cast<int32_t>(i), i == m_SelectedIndex, m_ItemList[static_cast<size_t>(i)],
-                           [this](int32_t index) { OnClickItem(index); });
+                           [this, handler](int32_t index) { (this->*handler)(index); });
         } else if (slot) {
             slot->SetActive(false);
         }

@@ -67,6 +67,11 @@ public:
     void GoToListItem(int32_t row);
     // The handler of every slot: a new highlight, the redraw and the report.
     void OnClickItem(int32_t index);
+    // The four slots' handlers, all alike.
+    void OnClickItem1(int32_t index) { OnClickItem(index); }
+    void OnClickItem2(int32_t index) { OnClickItem(index); }
+    void OnClickItem3(int32_t index) { OnClickItem(index); }
+    void OnClickItem4(int32_t index) { OnClickItem(index); }
 
     GameObject* GetListItem(int32_t row, int32_t itemType, GameObject* obj) override;
     int32_t GetItemCount() override { return static_cast<int32_t>((m_ItemList.size() + 3) / 4); }

@@ -30,7 +30,7 @@ void TPUIGroup::Initialize(Transform* canvasRoot, const std::string& path, int32
     go->transform()->SetParent(canvasRoot, false);
     go->transform()->SetSiblingIndex(siblingIndex);
     m_Root = go->transform();
-    m_CanvasAlphaTween = go->GetComponent<UGUITweenCanvasGroupAlpha>();
+    m_GroupAlpha = go->GetComponent<UGUITweenCanvasGroupAlpha>();
     m_CanvasGroup = go->GetComponent<CanvasGroup>();
     BindUIObjects(go->transform());
     SetLock(true);
@@ -44,7 +44,7 @@ void TPUIGroup::CreateAction() {
 }
 
 void TPUIGroup::Fade(float fFrom, float fTo, float seconds) {
-    UGUITweenCanvasGroupAlpha* tween = m_CanvasAlphaTween.get();
+    UGUITweenCanvasGroupAlpha* tween = m_GroupAlpha.get();
     if (!tween) return;
     tween->from = fFrom;
     tween->to = fTo;
@@ -56,7 +56,7 @@ void TPUIGroup::Fade(float fFrom, float fTo, float seconds) {
 void TPUIGroup::Destroy() {
     if (Transform* root = m_Root.get()) engine::Object::Destroy(root->gameObject());
     m_Root = nullptr;
-    m_CanvasAlphaTween = nullptr;
+    m_GroupAlpha = nullptr;
     m_CanvasGroup = nullptr;
 }
 

@@ -147,7 +147,7 @@ protected:
     void Fade(float fFrom, float fTo, float seconds);
 
     Ref<Transform> m_Root;
-    Ref<UGUITweenCanvasGroupAlpha> m_CanvasAlphaTween;
+    Ref<UGUITweenCanvasGroupAlpha> m_GroupAlpha;
     Ref<CanvasGroup> m_CanvasGroup;
 
 private:

@@ -9,9 +9,16 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
+
+// The lobby guide's steps; step n shows panel n.
+#define ENUM_TYPE TUTORIAL_UI_STEP
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/framework/TUTORIAL_UI_STEP.def"
+#include "engine/enum/EnumDefine.inc"
 
 class TutorialGuideOutlet {
 public:
@@ -23,9 +30,9 @@ public:
 class LobbyGuideOutlet {
 public:
     // The steps the lobby names.
-    static constexpr int32_t kMatchPlayStep = 0;
-    static constexpr int32_t kOpenPackageStep = 1;
-    static constexpr int32_t kGoTeamInfoStep = 2;
+    static constexpr int32_t kMatchPlayStep = static_cast<int32_t>(TUTORIAL_UI_STEP::E_MATCH_PLAY);
+    static constexpr int32_t kOpenPackageStep = static_cast<int32_t>(TUTORIAL_UI_STEP::E_OPEN_PACKAGE);
+    static constexpr int32_t kGoTeamInfoStep = static_cast<int32_t>(TUTORIAL_UI_STEP::E_GO_TEAMINFO);
 
     virtual ~LobbyGuideOutlet() = default;
     // Builds the overlay under the parent from the template (or shows it again when it exists).

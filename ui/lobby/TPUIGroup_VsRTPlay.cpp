@@ -101,7 +101,7 @@ void TPUIGroup_VsRTPlay::CreateAction() {
 void TPUIGroup_VsRTPlay::Destroy() {
     if (Transform* root = m_Root.get()) engine::Object::DestroyImmediate(root->gameObject());
     m_Root = nullptr;
-    m_CanvasAlphaTween = nullptr;
+    m_GroupAlpha = nullptr;
     m_CanvasGroup = nullptr;
 }
 

@@ -108,16 +108,15 @@ void EventMatchUpScrollViewCell::Fill(const EventMatchUpScrollDataCell& data) {
     if (!row) return;
     const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
     const CHALLENGE_LEAGUE_DATA* challenge = league ? league->GetChallengeLeagueData(row->m_UID) : nullptr;
-    Look look = Look::Ready;
-    switch (challenge ? challenge->m_LeagueState : 0) {
-        case 0: look = Look::Ready; break;
-        case 1: look = Look::Join; break;
-        case 2: look = Look::Reward; break;
-        case 3: look = Look::Finish; break;
-        default: return;
-    }
+    const uint8_t state = challenge ? challenge->m_LeagueState : 0;
+    if (state > 3) return;
     FillCommon(data);
-    FillState(look, *row, challenge);
+    switch (state) {
+        case 1: FillData_Join(*row, challenge); break;
+        case 2: FillData_Reward(*row, challenge); break;
+        case 3: FillData_Finish(*row, challenge); break;
+        default: FillData_Ready(*row, challenge); break;
+    }
 }
 
 void EventMatchUpScrollViewCell::FillState(Look look, const EVENT_MATCH_DATA& row,

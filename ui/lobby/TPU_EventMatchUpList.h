@@ -58,6 +58,11 @@ private:
     };
     void FillCommon(const EventMatchUpScrollDataCell& data);
     void FillState(Look look, const EVENT_MATCH_DATA& row, const CHALLENGE_LEAGUE_DATA* challenge);
+    // The four looks of the card by the league's state (0 or none, 1, 2, 3).
+    void FillData_Ready(const EVENT_MATCH_DATA& row, const CHALLENGE_LEAGUE_DATA* challenge) { FillState(Look::Ready, row, challenge); }
+    void FillData_Join(const EVENT_MATCH_DATA& row, const CHALLENGE_LEAGUE_DATA* challenge) { FillState(Look::Join, row, challenge); }
+    void FillData_Reward(const EVENT_MATCH_DATA& row, const CHALLENGE_LEAGUE_DATA* challenge) { FillState(Look::Reward, row, challenge); }
+    void FillData_Finish(const EVENT_MATCH_DATA& row, const CHALLENGE_LEAGUE_DATA* challenge) { FillState(Look::Finish, row, challenge); }
     static void FillDigits(const Digits& digits, uint8_t level);
     Digits BindDigits(const std::string& path);
 

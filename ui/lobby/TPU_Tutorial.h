@@ -24,8 +24,8 @@ namespace ballpark {
 
 class TPU_Tutorial : public TPUIObject, public TutorialGuideOutlet, public LobbyGuideOutlet {
 public:
-    static constexpr int32_t E_NONE = -1;
-    static constexpr int32_t kStepCount = 17;
+    static constexpr int32_t E_NONE = static_cast<int32_t>(TUTORIAL_UI_STEP::E_NONE);
+    static constexpr int32_t kStepCount = static_cast<int32_t>(TUTORIAL_UI_STEP::E_MAX);
     static constexpr int kMoveStepCount = 6;
     static constexpr uint32_t kOpenPackTextStringID = 129;
     // The dialog text of step n's panel is UI string 130 + n (130 to 146).

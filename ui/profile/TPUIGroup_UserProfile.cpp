@@ -289,6 +289,10 @@ void TPUIGroup_UserProfile::ConfirmName() {
         Popup(kNameRuleText, POPUP_CASE::ePC_FRIEND_CNT);
         return;
     }
+    REQ_TEAMINFO_TEAMNAME(name);
+}
+
+void TPUIGroup_UserProfile::REQ_TEAMINFO_TEAMNAME(const std::string& name) {
     NetworkClient* client = TINFO::NET_CLIENT();
     if (!client || !client->CheckConnect()) return;
     SetLock(true);

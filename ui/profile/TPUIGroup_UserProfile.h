@@ -130,6 +130,8 @@ protected:
 
 private:
     void ConfirmName();
+    // Locks the screen and sends the new name (nothing without a connection).
+    void REQ_TEAMINFO_TEAMNAME(const std::string& name);
     void ANS_TEAMINFO_TEAMNAME();
 
     TPU_UserProfileBaseInfo m_BaseInfo;

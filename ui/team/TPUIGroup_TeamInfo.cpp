@@ -31,9 +31,9 @@ using SLOT = PLAYERCARD_SLOT_TYPE;
 constexpr int32_t Id(B b) { return static_cast<int32_t>(b); }
 constexpr float kHideFadeTime = 0.2f;
 // The lobby tutorial overlay's steps (TUTORIAL_UI_STEP) the team screen names.
-constexpr int32_t kTutorialTeamInfoDesc3 = 5;       // E_TEAMINFO_DESC3
-constexpr int32_t kTutorialUpgradePlayer2 = 12;     // E_TEAMINFO_UPGRADE_PLAYER2
-constexpr int32_t kTutorialGoMain = 15;             // E_GO_MAIN
+constexpr int32_t kTutorialTeamInfoDesc3 = static_cast<int32_t>(TUTORIAL_UI_STEP::E_TEAMINFO_DESC3);
+constexpr int32_t kTutorialUpgradePlayer2 = static_cast<int32_t>(TUTORIAL_UI_STEP::E_TEAMINFO_UPGRADE_PLAYER2);
+constexpr int32_t kTutorialGoMain = static_cast<int32_t>(TUTORIAL_UI_STEP::E_GO_MAIN);
 
 SD_GAME_ACCOUNT_INFO* Account() {
     TAccountManager* account = TINFO::ACCOUNT();

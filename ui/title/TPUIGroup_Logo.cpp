@@ -53,7 +53,7 @@ void TPUIGroup_Logo::Popup(const std::string& text, POPUP_CASE ePopupCase) {
 void TPUIGroup_Logo::BindUIObjects(Transform* root) {
     Transform* frame = root->Find("Frame");
     m_CanvasGroup = frame ? frame->gameObject()->GetComponent<CanvasGroup>() : nullptr;
-    m_CanvasAlphaTween = frame ? frame->gameObject()->GetComponent<UGUITweenCanvasGroupAlpha>() : nullptr;
+    m_GroupAlpha = frame ? frame->gameObject()->GetComponent<UGUITweenCanvasGroupAlpha>() : nullptr;
     m_StartButton = Child<Button>(frame, "LogoImage");
     m_TitleText = Child<Text>(frame, "LogoImage/RawImage/Text_Title");
     m_WaitString = Child<Text>(frame, "LogoImage/Text");
