@@ -111,7 +111,9 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(Has(first, " " + incoming + " vs ")) << "the incoming batter bats in the match\n" << first.str();
     // The server keeps the change: the card is a starting batter in its store.
     bool stored = false;
-    for (const server::StoredCard& c : scripted.Accounts().front().m_Team.m_Cards)
+    const auto accounts = scripted.Accounts();  // a copy: the loop reads it after the call
+    ASSERT_FALSE(accounts.empty());
+    for (const server::StoredCard& c : accounts.front().m_Team.m_Cards)
         stored = stored || (std::to_string(c.m_UID) == incomingID && c.m_Type == 2);
     EXPECT_TRUE(stored) << incomingID;
     EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
