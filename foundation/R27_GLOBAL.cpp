@@ -16,20 +16,13 @@
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "foundation/WatchException.h"
-#include "match/status/StatusPoolTypes.h"
-#include "match/team/TeamPoolTypes.h"
-#include "match/timeline/TimelinePoolTypes.h"
-#include "net/AdsManager.h"
-#include "net/FaceBookManager.h"
 #include "presentation/animation/LookIKManager.h"
 #include "presentation/camera/GameCameraManager.h"
-#include "presentation/PresentationPoolTypes.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/AndroidBackKeyManager.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/UITemplateComponents.h"
-#include "ui/team/LineupPoolTypes.h"
 
 namespace ballpark {
 
@@ -85,10 +78,7 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
 
     S().m_SBCommentaryManager = std::make_unique<SBCommentaryManager>();
     S().m_SBCommentaryManager->Initialize();
-    S().m_FaceBookManager = std::make_unique<FaceBookManager>();
-    S().m_FaceBookManager->Initailize();
-    S().m_AdsManager = std::make_unique<AdsManager>();
-    S().m_AdsManager->Initialize();
+    InitializeNetManagers();
 
     S().m_RandomReward = std::make_unique<std::array<uint32_t, 3>>();
     S().m_RandomReward->fill(0);
@@ -126,13 +116,6 @@ uint32_t R27_GLOBAL::GetRandomReward(uint8_t btIndex) {
 
 void R27_GLOBAL::PLAY_CHECK_INFO(std::unique_ptr<TODAY_PLAYCHECK_INFO> value) { S().m_PlayCheckInfo = std::move(value); }
 void R27_GLOBAL::DB_MANAGER(std::unique_ptr<DBManager> value) { S().m_DBManager = std::move(value); }
-void R27_GLOBAL::RegisterPoolTypes(TBAECache& cache) {
-    TeamPoolTypes::Register(cache);
-    StatusPoolTypes::Register(cache);
-    TimelinePoolTypes::Register(cache);
-    PresentationPoolTypes::Register(cache);
-    LineupPoolTypes::Register(cache);
-}
 void R27_GLOBAL::PS_CAMERAMANAGER(std::unique_ptr<GameCameraManager> value) {
     S().m_PSCameraManager = std::move(value);
 }
@@ -148,8 +131,7 @@ void R27_GLOBAL::Release() {
     S().m_ProtocolVersion = 1;
     S().m_PSCameraManager.reset();
     ReleasePlayObjects();
-    S().m_AdsManager.reset();
-    S().m_FaceBookManager.reset();
+    ReleaseNetManagers();
     S().m_SBCommentaryManager.reset();
     S().m_AndroidBackKeyManager.reset();
     S().m_IKLookManager.reset();

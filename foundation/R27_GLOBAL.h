@@ -122,8 +122,8 @@ public:
     static LookIKOutlet* LOOK_IK();
     static AndroidBackKeyManager* ANDROID_BK_MANAGER() { return S().m_AndroidBackKeyManager.get(); }
     static SBCommentaryManager* SB_COMMENTARY_MANAGER() { return S().m_SBCommentaryManager.get(); }
-    static FaceBookManager* FB_MANAGER() { return S().m_FaceBookManager.get(); }
-    static AdsManager* ADS_MANAGER() { return S().m_AdsManager.get(); }
+    static FaceBookManager* FB_MANAGER();
+    static AdsManager* ADS_MANAGER();
     static GObjectManager* PS_OBJMANAGER() { return M().m_PSOBJManager.get(); }
     static void PS_OBJMANAGER(std::unique_ptr<GObjectManager> value);
     static BBBallManager* PS_BALLMAMANAGER() { return M().m_PSBallManager.get(); }
@@ -159,8 +159,6 @@ private:
         std::unique_ptr<LookIKManager> m_IKLookManager;
         std::unique_ptr<AndroidBackKeyManager> m_AndroidBackKeyManager;
         std::unique_ptr<SBCommentaryManager> m_SBCommentaryManager;
-        std::unique_ptr<FaceBookManager> m_FaceBookManager;
-        std::unique_ptr<AdsManager> m_AdsManager;
         std::unique_ptr<GameCameraManager> m_PSCameraManager;
         uint32_t m_ProtocolVersion = 1;
         std::unique_ptr<std::array<uint32_t, 3>> m_RandomReward;
@@ -184,6 +182,18 @@ private:
     static void InitializeDataManagers();
     // Lets go of them in the reverse order.
     static void ReleaseDataManagers();
+
+    // The network layer's social and advert managers, a slot of their own that their layer makes and
+    // lets go of (net/R27_GLOBALNetSlots.cpp), so this layer never needs their classes.
+    struct NetSlots {
+        std::unique_ptr<FaceBookManager> m_FaceBookManager;
+        std::unique_ptr<AdsManager> m_AdsManager;
+    };
+    static NetSlots& N();
+    // Makes and initialises the social manager, then the advert manager.
+    static void InitializeNetManagers();
+    // Lets go of them in the reverse order.
+    static void ReleaseNetManagers();
 
     // The match layer's shared objects (the physics parameters, the object pool, the play object and
     // ball managers), a slot of their own that their layer makes and lets go of

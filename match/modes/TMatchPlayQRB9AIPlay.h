@@ -403,6 +403,9 @@ protected:
     void OnEnterGetPoint();
     PLATE_APPEARANCE_LINE TurnLineBefore() const;
     void NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs);
+    // The end of a plate appearance that both modes share: the balls go, the turn result is worked
+    // out (runs onto the score board) and the turn's line is noted with its record.
+    void CloseTurn(const TURN_RECORD_SUMMARY& record);
 
     // ---- scene helpers
     // The mode's own copy of an action-play state: the shared action play pushes and compares the

@@ -278,6 +278,11 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     if (InGameUIOutlet* ui = TINFO::INGAME_UI_OUTLET()) ui->ClearFielderInfoLabel();
     const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
     if (MyTeamAttack()) CheckPitcherChange();
+    CloseTurn(record);
+    ApplyTurnResult();
+}
+
+void TMatchPlayQRB9AIPlay::CloseTurn(const TURN_RECORD_SUMMARY& record) {
     BALLS()->DestroyAllBall();
     PLATE_APPEARANCE_LINE line = TurnLineBefore();
     line.record = record;
@@ -285,7 +290,6 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     m_eLastTurnResult = ProcessTurnResult(runs);
     if (runs > 0) ScoreBoardRuns();
     NoteTurnLine(std::move(line), runs);
-    ApplyTurnResult();
 }
 
 void TMatchPlayQRB9AIPlay::CheckPitcherChange() {

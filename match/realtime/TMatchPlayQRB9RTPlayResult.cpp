@@ -107,13 +107,7 @@ void TMatchPlayQRB9RTPlay::CalcOwnTurnResult() {
     // Both clients mark the pitcher change by the same rule, so both play states keep the same
     // pitcher.
     CheckPitcherChange();
-    BALLS()->DestroyAllBall();
-    PLATE_APPEARANCE_LINE line = TurnLineBefore();
-    line.record = record;
-    int32_t runs = 0;
-    m_eLastTurnResult = ProcessTurnResult(runs);
-    if (runs > 0) ScoreBoardRuns();
-    NoteTurnLine(std::move(line), runs);
+    CloseTurn(record);
     if (RTPlayManager* rt = RT()) rt->MakeMyResult(play, m_eLastTurnResult);
 }
 
