@@ -3,6 +3,7 @@
 #include "app/DeveloperConsole.h"
 #include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
+#include "app/RealtimeMatch.h"
 #include "app/ServerProcess.h"
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
@@ -400,11 +401,8 @@ void MatchJob::PrintTurnLines() {
     SimulatedMatch& sim = *m_Sim;
     for (const SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
         const PLATE_APPEARANCE_LINE& line = pa.line;
-        m_Session.out << "PA " << std::setw(3) << sim.PLATE_APPEARANCES() << "  " << std::left << std::setw(9)
-                      << SimulatedMatch::HalfInningText(line.inning) << std::right << "  " << line.batterName
-                      << " vs " << line.pitcherName << ": " << SimulatedMatch::ResultText(line) << "; "
-                      << sim.AWAY().name << " " << line.awayScore << ", " << sim.HOME().name << " "
-                      << line.homeScore << "\n";
+        m_Session.out << SimulatedMatch::TurnLineText(sim.PLATE_APPEARANCES(), line, sim.AWAY().name, sim.HOME().name)
+                      << "\n";
         if (pa.commentary != 0) m_Session.out << "  " << SimulatedMatch::CommentaryText(pa.commentary) << "\n";
     }
 }
@@ -711,6 +709,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
+    if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
     if (cl.mode == "tutorial") return RunClient(cl, out, [](ClientSession& s) { return TutorialMatch(s.host, s.out).Run(); }, sound);
     const uint32_t seed = cl.seed.value_or(1);
     if (cl.mode == "practice") return RunClient(cl, out, [seed](ClientSession& session) { return RunPracticeJob(session, seed); }, sound);

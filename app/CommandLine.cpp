@@ -68,8 +68,9 @@ const char* CommandLineUsage() {
            "  --console          (developer builds) keep the in-game console for the run (F12 in the window);\n"
            "                     at exit print its records and export them as CSV to the data folder\n"
            "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
-           "                     practice (one set of batting practice) or tutorial (the batting, then the\n"
-           "                     pitching tutorial)\n"
+           "                     practice (one set of batting practice), tutorial (the batting, then the\n"
+           "                     pitching tutorial) or realtime (two auto-played clients of one real-time\n"
+           "                     match through a local battle room, printed from the away side)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n"
            "  --server [HOST:PORT]\n"
@@ -143,8 +144,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             cl.frames = ParseNumber<int64_t>(name, value(), 0, INT32_MAX);
         } else if (name == "--mode") {
             cl.mode = value();
-            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice" && cl.mode != "tutorial")
-                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai, practice or tutorial)");
+            if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice" && cl.mode != "tutorial" &&
+                cl.mode != "realtime")
+                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai, practice, tutorial or realtime)");
         } else if (name == "--server") {
             cl.server = true;
             // The address is optional: a following argument that is not an option is taken as it.
@@ -185,7 +187,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!cl.screenshot.empty() && (!cl.window || !cl.frames))
         throw CommandLineError("--screenshot needs --window and --frames N");
-    if ((cl.window || cl.speed != 1.0f) && (cl.server || cl.mode == "practice" || cl.mode == "tutorial"))
+    if (cl.mode == "realtime" && (cl.server || cl.frames))
+        throw CommandLineError("--mode realtime starts its own battle room and plays to the game end (no --server or --frames)");
+    if ((cl.window || cl.speed != 1.0f) &&
+        (cl.server || cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime"))
         throw CommandLineError("--window plays the match of --mode sim or ai");
     if (cl.speed != 1.0f && !cl.window) throw CommandLineError("--speed needs --window");
     if (cl.autoPlay && !cl.window) throw CommandLineError("--auto needs --window");

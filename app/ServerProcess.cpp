@@ -83,6 +83,7 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
         return false;
     }
     m_Port = port;
+    m_FirstLine = line;
     return true;
 }
 

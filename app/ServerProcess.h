@@ -25,6 +25,9 @@ public:
     // port within kStartLimit; the child is then already stopped and reaped.
     bool Start(const std::string& program, const std::vector<std::string>& args, std::string& why);
     int port() const { return m_Port; }
+    // The program's first line as it printed it (a program that serves more than one port names
+    // the others there).
+    const std::string& firstLine() const { return m_FirstLine; }
     // Closes the program's input and waits for it to end; nothing when it is not running.
     void Stop();
 
@@ -39,6 +42,7 @@ private:
     pid_t m_Pid = -1;
     int m_Input = -1;
     int m_Port = 0;
+    std::string m_FirstLine;
     std::string m_Program;
 };
 

@@ -3,6 +3,8 @@
 #include "app/SimMatchDriver.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <sstream>
 #include <utility>
 
 #include "cards/RecordManager.h"
@@ -43,7 +45,32 @@ std::string SimulatedMatch::TeamName(uint32_t teamID) {
     return SITeamTBL::FindFromTBL(teamID, row) && row ? row->m_Name : std::string();
 }
 
+bool SimulatedMatch::SampleLineup(uint32_t teamID, uint32_t firstUID, std::vector<SampleCard>& cards, std::string& why) {
+    const SI_TEAM_LINEUP_INFO* lineup = nullptr;
+    if (!SITeamLineUpTBL::FindFromTBL(teamID, lineup) || !lineup) {
+        why = "the sample data has no starting line-up of team " + std::to_string(teamID);
+        return false;
+    }
+    cards.clear();
+    uint32_t uid = firstUID;
+    auto add = [&](const SI_TEAM_LINEUP_CARD& card, PLAYERCARD_SLOT_TYPE slot, DEF_POSITION position, int order) {
+        cards.push_back({uid++, card.m_CardID, slot, position, order, std::max<uint8_t>(card.m_Level, 1)});
+    };
+    for (int order = 0; order < 9; ++order)
+        add(lineup->m_StartingBatter[static_cast<std::size_t>(order)], PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
+            lineup->m_BatterPosition[static_cast<std::size_t>(order)], order);
+    for (int slot = 0; slot < 3; ++slot)
+        add(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)], PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER,
+            DEF_POSITION::ePDP_PITCHER, slot);
+    return true;
+}
+
 bool SimulatedMatch::SignInSampleUser(std::string& why) {
+    return SignInSampleUser(kUserIndex, kUserTeamKey, kUserTeamID, 1, why);
+}
+
+bool SimulatedMatch::SignInSampleUser(uint32_t userIndex, uint32_t teamKey, uint32_t teamID, uint32_t firstUID,
+                                      std::string& why) {
     TAccountManager* account = TINFO::ACCOUNT();
     PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
     DBManager* db = R27_GLOBAL::DB_MANAGER();
@@ -51,45 +78,31 @@ bool SimulatedMatch::SignInSampleUser(std::string& why) {
         why = "the client has no account, card collection or local database";
         return false;
     }
-    const SI_TEAM_LINEUP_INFO* lineup = nullptr;
-    if (!SITeamLineUpTBL::FindFromTBL(kUserTeamID, lineup) || !lineup) {
-        why = "the sample data has no starting line-up of team " + std::to_string(kUserTeamID);
-        return false;
-    }
+    std::vector<SampleCard> lineup;
+    if (!SampleLineup(teamID, firstUID, lineup, why)) return false;
     SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
-    info.m_UserIndex = kUserIndex;
-    info.m_TeamDBKey = kUserTeamKey;
-    db->OpenDataBase(kUserIndex);
+    info.m_UserIndex = userIndex;
+    info.m_TeamDBKey = teamKey;
+    db->OpenDataBase(userIndex);
 
     cards->Clear();
-    uint32_t uid = 1;
-    auto add = [&](const SI_TEAM_LINEUP_CARD& card, PLAYERCARD_SLOT_TYPE slot, DEF_POSITION position, int order) {
+    for (const SampleCard& card : lineup) {
         MAKE_PLAYERCARD_INFO make;
-        make.m_CardUID = uid++;
-        make.m_TblCardID = card.m_CardID;
-        make.m_TeamDBKey = kUserTeamKey;
-        make.m_teamID = kUserTeamID;
-        make.m_CardType = static_cast<uint8_t>(static_cast<int>(slot));
-        make.m_DefPosition = static_cast<uint8_t>(static_cast<int>(position));
-        make.m_BattingOrder = static_cast<uint8_t>(order);
-        make.m_Level = std::max<uint8_t>(card.m_Level, 1);
+        make.m_CardUID = card.uid;
+        make.m_TblCardID = card.tblCardID;
+        make.m_TeamDBKey = teamKey;
+        make.m_teamID = teamID;
+        make.m_CardType = static_cast<uint8_t>(static_cast<int>(card.slot));
+        make.m_DefPosition = static_cast<uint8_t>(static_cast<int>(card.position));
+        make.m_BattingOrder = static_cast<uint8_t>(card.order);
+        make.m_Level = card.level;
         make.m_Condition = static_cast<uint8_t>(PLAYER_CONDITION_TYPE::E_NORMAL);
-        return cards->AddPlayerCard(make) != nullptr;
-    };
-    for (int order = 0; order < 9; ++order)
-        if (!add(lineup->m_StartingBatter[static_cast<std::size_t>(order)], PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
-                 lineup->m_BatterPosition[static_cast<std::size_t>(order)], order)) {
-            why = "batter card " + std::to_string(lineup->m_StartingBatter[static_cast<std::size_t>(order)].m_CardID) +
-                  " of the sample line-up is not in the card tables";
+        if (!cards->AddPlayerCard(make)) {
+            why = std::string(card.slot == PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER ? "pitcher" : "batter") + " card " +
+                  std::to_string(card.tblCardID) + " of the sample line-up is not in the card tables";
             return false;
         }
-    for (int slot = 0; slot < 3; ++slot)
-        if (!add(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)], PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER,
-                 DEF_POSITION::ePDP_PITCHER, slot)) {
-            why = "pitcher card " + std::to_string(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)].m_CardID) +
-                  " of the sample line-up is not in the card tables";
-            return false;
-        }
+    }
     return true;
 }
 
@@ -261,6 +274,15 @@ void SimulatedMatch::Note(const std::vector<PLATE_APPEARANCE_LINE>& lines) {
 
 std::string SimulatedMatch::HalfInningText(int32_t inning) {
     return std::string(inning & 1 ? "bottom " : "top ") + std::to_string(inning / 2 + 1);
+}
+
+std::string SimulatedMatch::TurnLineText(int32_t number, const PLATE_APPEARANCE_LINE& line, const std::string& awayName,
+                                         const std::string& homeName) {
+    std::ostringstream text;
+    text << "PA " << std::setw(3) << number << "  " << std::left << std::setw(9) << HalfInningText(line.inning)
+         << std::right << "  " << line.batterName << " vs " << line.pitcherName << ": " << ResultText(line) << "; "
+         << awayName << " " << line.awayScore << ", " << homeName << " " << line.homeScore;
+    return text.str();
 }
 
 std::string SimulatedMatch::CommentaryText(int32_t key) {

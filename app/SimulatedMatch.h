@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "foundation/Engine.h"
+#include "cards/PlayerCard.h"
 #include "foundation/MATCH_PARAM.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
@@ -105,10 +106,29 @@ public:
     static std::string CommentaryText(int32_t key);
     // "top 1", "bottom 9" for a half-inning counter.
     static std::string HalfInningText(int32_t inning);
+    // The report's line of the match's plate appearance number `number`:
+    // "PA   3  top 1      Kim vs Lee: single; Seoul Tigers 0, Busan Giants 0".
+    static std::string TurnLineText(int32_t number, const PLATE_APPEARANCE_LINE& line, const std::string& awayName,
+                                    const std::string& homeName);
 
     // The user's stand-in: the account's keys, the user's local database and the sample team's
     // starting line-up as his equipped cards. False with the reason when the sample data lacks it.
     static bool SignInSampleUser(std::string& why);
+    // The same for another user: his index, his team's key and the sample team he plays, his cards'
+    // unique ids counted from firstUID (batters in batting order, then the three starting pitchers).
+    static bool SignInSampleUser(uint32_t userIndex, uint32_t teamKey, uint32_t teamID, uint32_t firstUID,
+                                 std::string& why);
+    // One card of a sample team's starting line-up, as SignInSampleUser gives it to the user.
+    struct SampleCard {
+        uint32_t uid = 0;
+        uint32_t tblCardID = 0;
+        PLAYERCARD_SLOT_TYPE slot = PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER;
+        DEF_POSITION position = DEF_POSITION::ePDP_PITCHER;
+        int order = 0;  // the batting order, or the pitcher's rotation slot
+        uint8_t level = 1;
+    };
+    // The sample team's starting line-up in that order; false with the reason when the data lacks it.
+    static bool SampleLineup(uint32_t teamID, uint32_t firstUID, std::vector<SampleCard>& cards, std::string& why);
     // The request of a local match of the user's team (away) against a computer-played team (home),
     // at match level 1.
     static MATCH_PARAM LocalMatchRequest(TPMATCHPLAYER_TYPE eType, uint8_t innings, uint32_t homeKey,

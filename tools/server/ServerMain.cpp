@@ -1,6 +1,9 @@
 // ballpark-server: the scripted main server and game channel as a program. It listens on
 // 127.0.0.1, prints "ballpark-server: listening on 127.0.0.1:PORT" as its first line, and runs until
-// its standard input closes, a SIGINT or SIGTERM arrives, or its lifetime is over.
+// its standard input closes, a SIGINT or SIGTERM arrives, or its lifetime is over. With
+// --battle-room it is the relaying battle room of one real-time match instead, and its first line
+// names both seats, the away seat last: "ballpark-server: battle room, home seat 127.0.0.1:HOME;
+// listening on 127.0.0.1:AWAY".
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,9 +13,11 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tools/server/BattleRoom.h"
 #include "tools/server/ScriptedGameServer.h"
 
 namespace {
@@ -31,7 +36,9 @@ const char* kUsage =
     "  --port N           the main server's port (0 to 65535; 0, the default, takes a free one)\n"
     "  --assets DIR       folder of the shipped data set (default: assets)\n"
     "  --accounts FILE    keep the accounts in this file (default: in memory only)\n"
-    "  --lifetime S       stop after S seconds (1 to 86400, default 600)\n";
+    "  --lifetime S       stop after S seconds (1 to 86400, default 600)\n"
+    "  --battle-room      run the relaying battle room of one real-time match (two seats on free\n"
+    "                     ports) instead of the main server\n";
 
 bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
     const char* last = text.data() + text.size();
@@ -44,12 +51,17 @@ bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
 int main(int argc, char** argv) {
     long port = 0, lifetime = 600;
     std::string assets = "assets", accounts;
+    bool battleRoom = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help") {
             std::cout << kUsage;
             return 0;
+        }
+        if (a == "--battle-room") {
+            battleRoom = true;
+            continue;
         }
         if (i + 1 >= args.size()) {
             std::cerr << "ballpark-server: " << (a.rfind("--", 0) == 0 ? a + " needs a value" : "unknown argument '" + a + "'") << "\n";
@@ -84,10 +96,18 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     try {
-        ballpark::server::ScriptedGameServer server(assets, accounts, std::chrono::seconds(lifetime),
-                                                    static_cast<int>(port));
-        std::cout << "ballpark-server: listening on " << ballpark::server::GameServerDouble::host() << ":"
-                  << server.port() << std::endl;
+        const std::string host = ballpark::server::GameServerDouble::host();
+        std::unique_ptr<ballpark::server::ScriptedGameServer> server;
+        std::unique_ptr<ballpark::server::BattleRoom> room;
+        if (battleRoom) {
+            room = std::make_unique<ballpark::server::BattleRoom>(std::chrono::seconds(lifetime));
+            std::cout << "ballpark-server: battle room, home seat " << host << ":" << room->Seat(1).port()
+                      << "; listening on " << host << ":" << room->Seat(0).port() << std::endl;
+        } else {
+            server = std::make_unique<ballpark::server::ScriptedGameServer>(assets, accounts, std::chrono::seconds(lifetime),
+                                                                            static_cast<int>(port));
+            std::cout << "ballpark-server: listening on " << host << ":" << server->port() << std::endl;
+        }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime);
         bool inputOpen = true;
         while (!g_stop && std::chrono::steady_clock::now() < end) {
@@ -104,7 +124,8 @@ int main(int argc, char** argv) {
                 if (got <= 0) break;  // standard input closed: the one who started the server is done
             }
         }
-        server.Stop();
+        if (server) server->Stop();
+        if (room) room->Stop();
         std::cout << "ballpark-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "ballpark-server: " << e.what() << "\n";

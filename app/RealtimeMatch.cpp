@@ -1,0 +1,410 @@
+#include "app/RealtimeMatch.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <iomanip>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "app/ClientRun.h"
+#include "app/SimMatchDriver.h"
+#include "app/SimulatedMatch.h"
+#include "engine/enum/Enum.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/DataReadManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/MatchCheckManager.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/realtime/RTPlayManager.h"
+#include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "match/team/TBDTeam.h"
+#include "net/NetworkClient.h"
+#include "net/TAccountManager.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
+
+namespace ballpark::app {
+
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+
+// The match uid both clients are given, as the room's join would give it.
+constexpr uint32_t kMatchUID = 7001;
+
+// A side's sample user: his index, his team's key, the sample team he plays and the first unique id
+// of his cards. The ids differ between the sides, as the server's do: the turn results name the
+// runners by them.
+struct SampleSide {
+    uint32_t userIndex, teamKey, teamID, firstUID;
+};
+constexpr SampleSide kSides[2] = {{SimulatedMatch::kUserIndex, SimulatedMatch::kUserTeamKey, SimulatedMatch::kUserTeamID, 1001},
+                                  {SimulatedMatch::kUserIndex + 1, SimulatedMatch::kAITeamKey, SimulatedMatch::kAITeamID, 2001}};
+
+std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1u : 0u; }
+
+// Bound on the real time the connection to a seat may take.
+constexpr auto kConnectLimit = std::chrono::seconds(10);
+// Bound on the real time the whole match may take.
+constexpr auto kMatchLimit = std::chrono::seconds(600);
+// Seconds of match time one state may last before a side counts as stopped.
+constexpr float kStallSeconds = 120.0f;
+
+// The other side's team as the battle server hands the opponent's records over (its base info and
+// its players), the opponent's cards built from them and both sides' entries made.
+bool TakeOpponent(RTPlayManager& rt, const SampleSide& other, std::string& why) {
+    std::vector<SimulatedMatch::SampleCard> lineup;
+    if (!SimulatedMatch::SampleLineup(other.teamID, other.firstUID, lineup, why)) return false;
+    rt.ClearVSTeamInfo();
+    SD_USER_TEAM_BASE_INFO team;
+    team.m_TeamDBKey = other.teamKey;
+    team.m_TeamIndex = other.teamID;
+    team.m_TeamName = SimulatedMatch::TeamName(other.teamID);
+    team.m_TeamLevel = 1;
+    team.m_PitcherRot = 0;
+    rt.VsTeamSetTeamBaseInfo(team);
+    rt.VsTeamSetControlType(static_cast<uint8_t>(CONTROL_TYPE::eCT_NETWORK));
+    for (const SimulatedMatch::SampleCard& card : lineup) {
+        auto player = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
+        const bool pitcher = card.slot == PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER;
+        player->m_CardUID = card.uid;
+        player->m_TeamDBKey = other.teamKey;
+        player->m_CardType = pitcher ? 1 : 2;
+        player->m_TblCardID = card.tblCardID;
+        player->m_Level = card.level;
+        player->m_Grade = 1;
+        player->m_DefPostion = static_cast<uint8_t>(static_cast<int>(card.position));
+        player->m_BattingOrder = static_cast<uint8_t>(pitcher ? 0 : card.order);
+        player->m_PitcherRot = static_cast<uint8_t>(pitcher ? card.order : 0);
+        player->m_btCondition = static_cast<uint8_t>(PLAYER_CONDITION_TYPE::E_NORMAL);
+        if (pitcher)
+            rt.VsTeamAddPitcherBaseInfo(card.uid, player);
+        else
+            rt.VsTeamAddBatterBaseInfo(card.uid, player);
+    }
+    rt.CHECK_DATA_STATUS(E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_BASE);
+    rt.BuildTeamInfo();
+    rt.VsTeamBuildPlayerCard();
+    return true;
+}
+
+// The network client on the seat as its battle channel, connected; false with the reason.
+bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
+    NetworkClient* client = TINFO::NET_CLIENT();
+    if (!client) {
+        why = "the client has no network client";
+        return false;
+    }
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
+    client->SERVER_IP("127.0.0.1");
+    client->SERVER_PORT(port);
+    if (!client->ConnectByCheck(false)) {
+        why = "the battle channel 127.0.0.1:" + std::to_string(port) + " refused the connection";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kConnectLimit;
+    while (!client->IsConnected()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            why = "no connection to the battle channel 127.0.0.1:" + std::to_string(port) + " within " +
+                  std::to_string(kConnectLimit.count()) + " s";
+            return false;
+        }
+        PlayerLoop::RunFrame();
+        session.afterFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// One side of the run: its client, its auto-player and what it has been through.
+struct Side {
+    TEAM_TYPE eSide = TEAM_TYPE::eTM_AWAY;
+    std::ostringstream startup;  // the home side's start-up report, shown only when it fails
+    Client client;
+    ActionPlayAutoPlayer autoPlayer;
+    Ref<GameObject> driver;
+    S eLastState = S::eTPS_NONE;
+    float fStateSeconds = 0.0f;
+    bool bEnded = false;
+    std::string stopped;
+    std::vector<PLATE_APPEARANCE_LINE> lines;
+
+    TMatch* Match() const {
+        TMatchManager* matches = TINFO::TMATCH_MANAGER();
+        return matches ? matches->CURR_MATCH() : nullptr;
+    }
+    TMatchPlayQRB9RTPlay* Mode() const {
+        TMatch* match = Match();
+        return match ? dynamic_cast<TMatchPlayQRB9RTPlay*>(match->MATCH_PLAYER()) : nullptr;
+    }
+    bool Done() const { return bEnded || !stopped.empty(); }
+
+    // After each main-loop step of the host (its context current): the plate appearances it
+    // finished, the auto-player at the user's controls, the end and the stall check.
+    void AfterStep() {
+        if (Done()) return;
+        TMatch* match = Match();
+        TMatchPlayQRB9RTPlay* mode = Mode();
+        if (!match || !mode) {
+            stopped = "the match is gone";
+            return;
+        }
+        for (PLATE_APPEARANCE_LINE& line : mode->TakeTurnLines()) lines.push_back(std::move(line));
+        autoPlayer.Update(client.Session()->host, *match);
+        const S state = match->MD_STATE();
+        if (state == S::eTPS_QRB9_RTPLAY_GAME_END || state == S::eTPS_QRB9_REPLAY_PLAY) {
+            bEnded = true;
+            return;
+        }
+        if (state != eLastState) {
+            eLastState = state;
+            fStateSeconds = 0.0f;
+        } else {
+            fStateSeconds += R27_GLOBAL::UPDATE_TIME();
+        }
+        if (fStateSeconds > kStallSeconds)
+            stopped = "the match waited in " + Enum<S>::ToString(state) + " for " +
+                      std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
+    }
+
+    // One frame of the client (its context current).
+    void Frame() {
+        ClientSession& session = *client.Session();
+        PlayerLoop::RunFrame();
+        session.afterFrame();
+        if (!stopped.empty()) return;
+        if (WatchException* watcher = session.host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException())
+            stopped = "an error reached the watcher: " + watcher->ExceptionString();
+    }
+};
+
+// A side's team name in the client's team table (its context current).
+std::string SideName(TEAM_TYPE eSide) { return SimulatedMatch::TeamName(kSides[SideIndex(eSide)].teamID); }
+
+}  // namespace
+
+bool BattleRoomProcess::Start(std::string& why) {
+    const std::string program = ServerProcess::NextToSelf("ballpark-server");
+    if (!m_Process.Start(program, {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds)}, why)) return false;
+    // "ballpark-server: battle room, home seat 127.0.0.1:HOME; listening on 127.0.0.1:AWAY"
+    const std::string& line = m_Process.firstLine();
+    const std::string mark = "home seat 127.0.0.1:";
+    const std::size_t at = line.find(mark);
+    const char* first = at == std::string::npos ? nullptr : line.data() + at + mark.size();
+    int port = 0;
+    const auto parsed = first ? std::from_chars(first, line.data() + line.size(), port)
+                              : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (parsed.ec != std::errc() || *parsed.ptr != ';' || port <= 0 || port > 65535) {
+        why = program + " named no home seat: " + line;
+        m_Process.Stop();
+        return false;
+    }
+    m_HomePort = port;
+    return true;
+}
+
+bool PrepareOnlineSide(ClientSession& session, TEAM_TYPE eUserSide, int port, TPMATCHPLAYER_TYPE eType,
+                       std::string& why) {
+    const SampleSide& me = kSides[SideIndex(eUserSide)];
+    const SampleSide& other = kSides[1 - SideIndex(eUserSide)];
+    if (!SimulatedMatch::SignInSampleUser(me.userIndex, me.teamKey, me.teamID, me.firstUID, why)) return false;
+    SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    account.m_TeamIndex = me.teamID;
+    account.m_TeamName = SimulatedMatch::TeamName(me.teamID);
+    RTPlayManager* rt = TINFO::RTPLAY();
+    if (!rt || !TINFO::TMATCH_MANAGER()) {
+        why = "the client has no real-time match manager or match manager";
+        return false;
+    }
+    // The answer watchdog of the online match, a component of the start-up scene.
+    if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
+        data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
+    if (!ConnectToSeat(session, port, why)) return false;
+
+    // What the battle server's join and opponent records leave the manager with.
+    rt->Clear();
+    rt->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
+    rt->SetMatcUID(kMatchUID);
+    rt->LEAGUE_LEVEL(1);
+    rt->SetTeamIndex(TEAM_TYPE::eTM_AWAY, kSides[0].teamKey);
+    rt->SetTeamIndex(TEAM_TYPE::eTM_HOME, kSides[1].teamKey);
+    rt->MatchSucc(true);
+    if (!TakeOpponent(*rt, other, why)) return false;
+    rt->CreateMatch(eType);
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches->CURR_MATCH();
+    TMatchPlayer* mode = match ? match->MATCH_PLAYER() : nullptr;
+    const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
+        why = "the online match could not take the field";
+        return false;
+    }
+    return true;
+}
+
+int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
+    const uint32_t seed = cl.seed.value_or(1);
+    BattleRoomProcess room;
+    std::string why;
+    if (!room.Start(why)) {
+        out << "realtime: the battle room did not start: " << why << "\n";
+        return 1;
+    }
+    out << "realtime: the battle room started for the run, seats 127.0.0.1:" << room.port(TEAM_TYPE::eTM_AWAY)
+        << " (away) and 127.0.0.1:" << room.port(TEAM_TYPE::eTM_HOME) << " (home)\n";
+
+    std::array<std::unique_ptr<Side>, 2> sides;
+    for (const TEAM_TYPE eSide : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+        auto side = std::make_unique<Side>();
+        side->eSide = eSide;
+        CommandLine own = cl;
+        own.seed = seed + static_cast<uint32_t>(SideIndex(eSide));
+        // The screens of the home side are not dumped: the report is the away side's.
+        if (eSide == TEAM_TYPE::eTM_HOME) own.dumpUi = false;
+        std::ostream& report = eSide == TEAM_TYPE::eTM_AWAY ? out : side->startup;
+        if (!side->client.Start(own, report)) {
+            if (eSide == TEAM_TYPE::eTM_HOME) out << side->startup.str();
+            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " client did not start\n";
+            return 1;
+        }
+        ClientContext::Scope scope(side->client.Context());
+        if (!PrepareOnlineSide(*side->client.Session(), eSide, room.port(eSide), TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY,
+                               why)) {
+            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
+            return 1;
+        }
+        Side* self = side.get();
+        GameObject* driver = GameObject::Create("SimMatchDriver");
+        driver->AddComponent<SimMatchDriver>()->afterStep = [self] { self->AfterStep(); };
+        side->driver = driver;
+        sides[SideIndex(eSide)] = std::move(side);
+    }
+    Side& away = *sides[0];
+    Side& home = *sides[1];
+    std::string awayName, homeName;
+    {
+        ClientContext::Scope scope(away.client.Context());
+        awayName = SideName(TEAM_TYPE::eTM_AWAY);
+        homeName = SideName(TEAM_TYPE::eTM_HOME);
+    }
+    out << "match: " << awayName << " (the user's team, away) at " << homeName
+        << " (the other client), real-time, seed " << seed << "\n";
+
+    // Both sides a frame at a time in turn, the away side's plate appearances printed as it finishes them.
+    SimulatedMatch::LineScore score[2];
+    score[0].name = awayName;
+    score[1].name = homeName;
+    int plateAppearances = 0;
+    const auto deadline = std::chrono::steady_clock::now() + kMatchLimit;
+    bool timedOut = false;
+    while (!(away.Done() && home.Done())) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            timedOut = true;
+            break;
+        }
+        bool moved = false;
+        for (Side* side : {&away, &home}) {
+            ClientContext::Scope scope(side->client.Context());
+            const S before = side->eLastState;
+            side->Frame();
+            moved = moved || side->eLastState != before;
+        }
+        for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
+            SimulatedMatch::LineScore& batting = score[(line.inning & 1) ? 1 : 0];
+            const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
+            if (batting.runs.size() <= inning) batting.runs.resize(inning + 1, 0);
+            batting.runs[inning] += line.runs;
+            batting.total += line.runs;
+            if (line.record.IsHit()) ++batting.hits;
+            out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+        }
+        // A side that waits for the room lets the loopback traffic move.
+        if (!moved) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    int rc = 0;
+    for (Side* side : {&away, &home}) {
+        if (side->stopped.empty()) continue;
+        out << "match stopped: the " << (side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side: " << side->stopped << "\n";
+        rc = 1;
+    }
+    if (timedOut) {
+        out << "match stopped: the match did not end within " << kMatchLimit.count() << " s\n";
+        rc = 1;
+    }
+
+    // The line score from the away side's match records, from the first inning to the last played
+    // (the real-time match plays the ninth and, when tied, the tenth; the innings before it start
+    // as the match was set up).
+    struct Held {
+        int32_t away = 0, home = 0, agreed = 0, differed = 0;
+        std::array<int32_t, TBDTeam::ciInningMax> innings[2]{};
+    };
+    auto held = [](Side& side) {
+        ClientContext::Scope scope(side.client.Context());
+        Held h;
+        TMatchPlayQRB9RTPlay* mode = side.Mode();
+        const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+        if (!play) return h;
+        h.away = play->AWAY_TEAM()->TOTAL_SCORE();
+        h.home = play->HOME_TEAM()->TOTAL_SCORE();
+        if (const TBDTeam* data = play->AWAY_TEAM()->TEAM_DATA()) h.innings[0] = data->GetInningScore();
+        if (const TBDTeam* data = play->HOME_TEAM()->TEAM_DATA()) h.innings[1] = data->GetInningScore();
+        h.agreed = mode->TURN_RESULTS_AGREED();
+        h.differed = mode->TURN_RESULTS_DIFFERED();
+        return h;
+    };
+    const Held a = held(away), h = held(home);
+    const std::size_t columns = std::max<std::size_t>({9, score[0].runs.size(), score[1].runs.size()});
+    const std::size_t width = std::max(awayName.size(), homeName.size());
+    out << "line score: " << std::string(width, ' ');
+    for (std::size_t i = 0; i < columns; ++i) out << std::setw(3) << i + 1;
+    out << "    R   H\n";
+    for (int s = 0; s < 2; ++s) {
+        out << "            " << std::left << std::setw(static_cast<int>(width)) << score[s].name << std::right;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const bool batted = i < score[s].runs.size() && i >= 8;
+            out << std::setw(3) << (i < 8 || batted ? std::to_string(a.innings[s][i]) : std::string("-"));
+        }
+        out << std::setw(5) << (s == 0 ? a.away : a.home) << std::setw(4) << score[s].hits << "\n";
+    }
+    if (a.away != h.away || a.home != h.home) {
+        out << "the sides disagree: the away side ends " << a.away << "-" << a.home << ", the home side " << h.away
+            << "-" << h.home << "\n";
+        rc = 1;
+    }
+    if (rc == 0) {
+        if (a.away == a.home)
+            out << "result: a draw, " << a.away << "-" << a.home << "\n";
+        else
+            out << "result: " << (a.away > a.home ? awayName : homeName) << " win " << std::max(a.away, a.home) << "-"
+                << std::min(a.away, a.home) << "\n";
+    }
+    out << "turn results: " << a.agreed + h.agreed << " agreed by the fielding side, " << a.differed + h.differed
+        << " differed\n";
+    if (a.differed + h.differed != 0) rc = 1;
+    for (Side* side : {&away, &home}) {
+        ClientContext::Scope scope(side->client.Context());
+        if (side->driver) GameObject::Destroy(side->driver.get());
+        side->driver = nullptr;
+    }
+    for (auto& side : sides) {
+        ClientContext::Scope scope(side->client.Context());
+        side.reset();
+    }
+    room.Stop();
+    return rc;
+}
+
+}  // namespace ballpark::app
