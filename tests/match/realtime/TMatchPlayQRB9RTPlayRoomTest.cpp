@@ -244,6 +244,26 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
 }
 
 
+TEST_F(RTPlayRoomTest, ARoomThatGoesSilentEndsTheMatchWithMatchError13AndItsPopup) {
+    // From the first pitch on the room sends no strategy turn: each client asks again once when its
+    // watchdog runs out, and gives the match up when it runs out again.
+    for (int seat : {kAway, kHome}) room.Hold(seat, Id(P::N_BSERVER_RTPLAY_STRATEGY_TURN));
+    ASSERT_TRUE(Run([&] {
+        for (int seat : {kAway, kHome})
+            if (side[seat]->services.With("REQ_BSERVER_MATCH_ERROR").empty()) return false;
+        return true;
+    }, {}, std::chrono::seconds(60)));
+    for (int seat : {kAway, kHome}) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(side[seat]->services.With("REQ_BSERVER_MATCH_ERROR"), std::vector<std::string>{"REQ_BSERVER_MATCH_ERROR 13"});
+        EXPECT_EQ(side[seat]->services.With("ShowPopup").size(), 1u);
+        EXPECT_EQ(room.Seat(seat).Count(Id(P::R_BSERVER_RTPLAY_TURN_READY)), 2u);
+        EXPECT_EQ(side[seat]->error, "");
+    }
+    // The notice, and the same notice again for the repeated request, never went out.
+    EXPECT_EQ(room.HeldCount(kAway), 2u);
+}
+
 // A whole match played by the auto-player on both sides: the trace of the plate appearances as the
 // away side saw them, and what the two clients and the room ended with.
 struct MatchOutcome {

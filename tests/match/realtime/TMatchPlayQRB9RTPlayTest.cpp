@@ -43,6 +43,9 @@
 #include "support/match/SampleDataMatchRegistry.h"
 #include "support/match/RTPlayModeFixture.h"
 #include "support/net/SampleTables.h"
+#include "cards/PlayerCardManager.h"
+#include "cards/RecordManager.h"
+#include "net/TAccountManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -626,6 +629,128 @@ TEST_F(RTPlayAgreementTest, AResultWithAPlayerOfAnotherTeamOrAScoreBelowTheStart
         const auto report = Bodies(P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH, ++reports);
         EXPECT_EQ(std::vector<uint8_t>(report.back().begin(), report.back().begin() + 4), (std::vector<uint8_t>{0, 0, 0, 0}));
         EXPECT_EQ(Bodies(P::R_BSERVER_MATCH_ERROR, reports).back(), std::vector<uint8_t>{TMatchPlayQRB9RTPlay::kTurnResultMatchError});
+        match->ForceClearPushedState();
+    }
+}
+
+TEST_F(RTPlayAgreementTest, TheTakenTurnResultChoosesTheNextState) {
+    const struct {
+        TURN_RESULT result;
+        S next;
+    } cases[] = {
+        {TURN_RESULT::eTR_NEXT_BALL, S::eTPS_QRB9_RTPLAY_CHECK_TURN},
+        {TURN_RESULT::eTR_NEXT_BATTER, S::eTPS_QRB9_RTPLAY_BATTER_APP},
+        {TURN_RESULT::eTR_GET_POINT, S::eTPS_QRB9_RTPLAY_GET_POINT},
+        {TURN_RESULT::eTR_CHANGE_INNING, S::eTPS_QRB9_RTPLAY_CHANGE_INNING},
+    };
+    ToFirstTurn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Enum<TURN_RESULT>::ToString(c.result));
+        rt()->RTPLAY_RECV_TURN_RESULT().ClearResult();
+        Enter(S::eTPS_QRB9_RTPLAY_TURN_RESULT_WAIT);
+        ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT,
+                            ReceivedResult([&](RTPlayTurnResult& r) { r.m_eTurnResult = c.result; })));
+        EXPECT_EQ(mode->LAST_TURN_RESULT(), c.result);
+        match->Update();
+        EXPECT_EQ(match->MD_STATE(), c.next);
+        match->ForceClearPushedState();
+    }
+}
+
+TEST_F(RTPlayAgreementTest, ReceivedRecordsCountForTheUsersPitcherAndTheOpponentsBatterInTheirOwnSets) {
+    ToTurnResultWait();
+    // The user's pitcher in his collection, the opponent's batter among the opponent's cards.
+    const uint32_t pitcherTbl = Play().DEFENSE_TEAM()->CURR_PITCHER()->PLAYER_CARD()->TBL_CARD_ID();
+    const uint32_t batterTbl = Play().ATTACK_TEAM()->CURR_BATTER()->PLAYER_CARD()->TBL_CARD_ID();
+    const uint32_t myKey = TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey, theirKey = myKey + 1;
+    constexpr uint32_t kPitcherUID = 5001, kBatterUID = 6001;
+    MAKE_PLAYERCARD_INFO mine;
+    mine.m_CardUID = kPitcherUID;
+    mine.m_TblCardID = pitcherTbl;
+    mine.m_TeamDBKey = myKey;
+    mine.m_CardType = static_cast<uint8_t>(static_cast<int>(PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER));
+    mine.m_DefPosition = static_cast<uint8_t>(static_cast<int>(DEF_POSITION::ePDP_PITCHER));
+    mine.m_Level = 1;
+    ASSERT_NE(R27_GLOBAL::PLAYERCARD_MANAGER()->AddPlayerCard(mine), nullptr);
+    SD_USER_TEAM_BASE_INFO team;
+    team.m_TeamDBKey = theirKey;
+    rt()->VsTeamSetTeamBaseInfo(team);
+    auto batter = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
+    batter->m_CardUID = kBatterUID;
+    batter->m_CardType = 2;
+    batter->m_TblCardID = batterTbl;
+    batter->m_Level = 1;
+    rt()->VsTeamAddBatterBaseInfo(kBatterUID, batter);
+    rt()->VsTeamBuildPlayerCard();
+    ASSERT_NE(rt()->GetVsTeamPlayerCard(kBatterUID), nullptr);
+
+    // The batting client's result with one record line for each, and one for a card no one holds.
+    constexpr uint8_t kKind = 3;
+    std::vector<uint8_t> body = ReceivedResult([](RTPlayTurnResult&) {});
+    body.resize(body.size() - 2);
+    PacketBody lines;
+    lines.U8(3);
+    lines.U32(myKey).U32(kPitcherUID).U8(1).U8(kKind).U8(1);
+    lines.U32(theirKey).U32(kBatterUID).U8(2).U8(kKind).U8(2);
+    lines.U32(theirKey).U32(777).U8(2).U8(kKind).U8(5);
+    lines.U8(0);
+    body.insert(body.end(), lines.bytes.begin(), lines.bytes.end());
+    ASSERT_TRUE(Deliver(P::D_BSERVER_RTPLAY_TURN_RESULT, body));
+
+    const RecordManager& records = *R27_GLOBAL::RECORD_MANAGER();
+    EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_TODAY_PITCHER, kPitcherUID, kKind), 1);
+    EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_TODAY_BATTER, kPitcherUID, kKind), 0);
+    EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_TODAY_BATTER, kBatterUID, kKind), 2);
+    EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_TODAY_PITCHER, kBatterUID, kKind), 0);
+    EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_TODAY_BATTER, 777, kKind), 0);
+}
+
+TEST_F(RTPlayModeTest, AStrikeOutSendsOneTurnResultOfTheNextBatter) {
+    ToFirstTurn();
+    const int outs = Play().OUT_COUNT();
+    Play().SetBallCount(2, 0);
+    Play().BSWING_TYPE(BATTER_SWING_TYPE::eBST_SWING);
+    match->PushState(S::eTPS_QRB9_RTPLAY_THROW_END_RESULT, true);
+    StepUntil(S::eTPS_QRB9_RTPLAY_BATTER_APP);
+    const auto sent = Bodies(P::R_BSERVER_RTPLAY_TURN_RESULT);
+    ASSERT_EQ(sent.size(), 1u);
+    const std::vector<uint8_t>& body = sent[0];
+    // Start (21 bytes), result (38), the record lines and the achievement lines.
+    ASSERT_GE(body.size(), 61u);
+    const std::size_t records = body[59];
+    ASSERT_GE(body.size(), 61u + 5 * records);
+    const std::size_t achievements = body[60 + 5 * records];
+    EXPECT_EQ(body.size(), 61u + 5 * records + 6 * achievements);
+    // The result: one more out, the count cleared for the next batter.
+    EXPECT_EQ(body[21 + 4], outs + 1);
+    EXPECT_EQ(body[21 + 5], static_cast<uint8_t>(TURN_RESULT::eTR_NEXT_BATTER));
+    EXPECT_EQ(Play().OUT_COUNT(), outs + 1);
+}
+
+TEST_F(RTPlayModeTest, AFoulWithTwoStrikesIsAnOutOnABuntAndLeavesTheCountOnASwing) {
+    const struct {
+        const char* what;
+        BATTER_SWING_MODE swing;
+        int strikes;
+        bool out;
+    } cases[] = {
+        // A bunt foul counts as a strike whatever the count: the third.
+        {"a bunt", BATTER_SWING_MODE::eBST_BUNT_SWING, 3, true},
+        {"a sudden bunt", BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING, 3, true},
+        {"a swing", BATTER_SWING_MODE::eBST_NORMAL_SWING, 2, false},
+    };
+    ToFirstTurn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play().SetBallCount(2, 1);
+        Play().BSWING_MODE(c.swing);
+        TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
+        ASSERT_NE(batter, nullptr);
+        // The foul's entry ends the play at once (the hit end follows).
+        match->PushState(S::eTPS_QRB9_RTPLAY_FOULBALL, true);
+        match->Update();
+        EXPECT_EQ(Play().STRIKE_COUNT(), c.strikes);
+        EXPECT_EQ(batter->RUN_STATE() >= RUNNER_STATE::eRRE_OUT_BATTER, c.out) << Enum<RUNNER_STATE>::ToString(batter->RUN_STATE());
         match->ForceClearPushedState();
     }
 }
