@@ -4,7 +4,9 @@
 // the watchdog's resend of a turn request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <tuple>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -705,8 +707,15 @@ TEST_F(RTPlayAgreementTest, ReceivedRecordsCountForTheUsersPitcherAndTheOpponent
     EXPECT_EQ(records.GetRecordCount(RECORD_DATA_TYPE::E_VSTEAM_TODAY_BATTER, 777, kKind), 0);
 }
 
-TEST_F(RTPlayModeTest, AStrikeOutSendsOneTurnResultOfTheNextBatter) {
+TEST_F(RTPlayModeTest, AStrikeOutSendsOneTurnResultWithItsRecordsAndTheNextBatter) {
+    // The play's records go to the real-time manager's lists, as in a client, and name the cards
+    // by their unique ids.
+    TINFO::ONLINE_MATCH_OUTLET(rt());
+    GiveBattersUniqueIds();
     ToFirstTurn();
+    TBAEPlayer* pitcher = Play().DEFENSE_TEAM()->CURR_PITCHER();
+    pitcher->PLAYER_CARD()->UNIQUE_ID(9100);
+    const uint32_t batter = Play().ATTACK_TEAM()->CURR_BATTER()->PLAYER_CARD()->UNIQUE_ID();
     const int outs = Play().OUT_COUNT();
     Play().SetBallCount(2, 0);
     Play().BSWING_TYPE(BATTER_SWING_TYPE::eBST_SWING);
@@ -715,15 +724,32 @@ TEST_F(RTPlayModeTest, AStrikeOutSendsOneTurnResultOfTheNextBatter) {
     const auto sent = Bodies(P::R_BSERVER_RTPLAY_TURN_RESULT);
     ASSERT_EQ(sent.size(), 1u);
     const std::vector<uint8_t>& body = sent[0];
-    // Start (21 bytes), result (38), the record lines and the achievement lines.
-    ASSERT_GE(body.size(), 61u);
-    const std::size_t records = body[59];
-    ASSERT_GE(body.size(), 61u + 5 * records);
-    const std::size_t achievements = body[60 + 5 * records];
-    EXPECT_EQ(body.size(), 61u + 5 * records + 6 * achievements);
-    // The result: one more out, the count cleared for the next batter.
+    // Start (21 bytes) and result (38), then the record lines (61 bytes in all with none).
     EXPECT_EQ(body[21 + 4], outs + 1);
     EXPECT_EQ(body[21 + 5], static_cast<uint8_t>(TURN_RESULT::eTR_NEXT_BATTER));
+    ASSERT_GE(body.size(), 61u);
+    const std::size_t records = body[59];
+    // A record line is 11 bytes (team key, card uid, card type, kind, count), an achievement's 6.
+    ASSERT_GE(body.size(), 61u + 11 * records);
+    const std::size_t achievements = body[60 + 11 * records];
+    EXPECT_EQ(body.size(), 61u + 11 * records + 6 * achievements);
+    // (card uid, kind, count) of each line: the pitcher's out and strike-out, the batter's
+    // plate appearance and strike-out.
+    std::vector<std::tuple<uint32_t, uint8_t, uint8_t>> lines;
+    for (std::size_t i = 0; i < records; ++i) {
+        const uint8_t* line = body.data() + 60 + 11 * i;
+        uint32_t uid = 0;
+        std::memcpy(&uid, line + 4, 4);
+        lines.emplace_back(uid, line[9], line[10]);
+    }
+    using T = std::tuple<uint32_t, uint8_t, uint8_t>;
+    const std::vector<T> expected = {T{9100, static_cast<uint8_t>(PITCHER_RECORD_TYPE::E_OUTS), 1},
+                                     T{batter, static_cast<uint8_t>(BATTER_RECORD_TYPE::E_BATS), 1},
+                                     T{batter, static_cast<uint8_t>(BATTER_RECORD_TYPE::E_STRIKEOUTS), 1},
+                                     T{9100, static_cast<uint8_t>(PITCHER_RECORD_TYPE::E_STRIKEOUTS), 1}};
+    for (const T& line : expected) EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end());
+    EXPECT_EQ(records, expected.size());
+    EXPECT_EQ(achievements, 1u);
     EXPECT_EQ(Play().OUT_COUNT(), outs + 1);
 }
 
