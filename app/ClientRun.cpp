@@ -411,49 +411,7 @@ int MatchJob::Finish() {
     std::ostream& out = m_Session.out;
     SimulatedMatch& sim = *m_Sim;
     const int innings = m_Innings;
-    // The line score as the stadium's score board shows it (a hidden cell as "-"), checked against
-    // the match records (the runs and hits of the plate appearances): a cell that disagrees ends the
-    // job with the cells named. An inning without runs may be hidden (the board shows the cells of
-    // innings 9 to 12 only once they get runs), one the side did not bat reads as none; the board
-    // has no cells past the twelfth.
-    const EScoreBoard* holder = TINFO::ESCORE();
-    const TPU_EScoreBoard* board = holder ? holder->BOARD() : nullptr;
-    if (!board) {
-        out << "line score: the match has no score board\n";
-        return 1;
-    }
-    const std::size_t columns = std::max<std::size_t>({static_cast<std::size_t>(innings), sim.AWAY().runs.size(),
-                                                       sim.HOME().runs.size()});
-    const std::size_t width = std::max(sim.AWAY().name.size(), sim.HOME().name.size());
-    out << "line score: " << std::string(width, ' ');
-    for (std::size_t i = 0; i < columns; ++i) out << std::setw(3) << i + 1;
-    out << "    R   H\n";
-    std::vector<std::string> disagree;
-    for (const TEAM_TYPE team : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
-        const SimulatedMatch::LineScore& side = team == TEAM_TYPE::eTM_AWAY ? sim.AWAY() : sim.HOME();
-        out << "            " << std::left << std::setw(static_cast<int>(width)) << side.name << std::right;
-        for (std::size_t i = 0; i < columns; ++i) {
-            const engine::Text* cell = board->InningCell(team, static_cast<int>(i));
-            const std::string shown = cell && cell->gameObject()->activeSelf() ? cell->text() : "-";
-            out << std::setw(3) << shown;
-            if (i >= static_cast<std::size_t>(TPU_EScoreBoard::kInningCells)) continue;
-            const bool batted = i < side.runs.size();
-            const std::string held = batted ? std::to_string(side.runs[i]) : "0";
-            if (shown != held && !(shown == "-" && held == "0"))
-                disagree.push_back(side.name + " inning " + std::to_string(i + 1) + ": the board shows " + shown +
-                                   ", the records " + held);
-        }
-        const engine::Text* runs = board->RecordText(team, 'R');
-        const engine::Text* hits = board->RecordText(team, 'H');
-        const std::string r = runs ? runs->text() : "-", h = hits ? hits->text() : "-";
-        out << std::setw(5) << r << std::setw(4) << h << "\n";
-        if (r != std::to_string(side.total))
-            disagree.push_back(side.name + " R: the board shows " + r + ", the records " + std::to_string(side.total));
-        if (h != std::to_string(side.hits))
-            disagree.push_back(side.name + " H: the board shows " + h + ", the records " + std::to_string(side.hits));
-    }
-    for (const std::string& line : disagree) out << "line score disagrees: " << line << "\n";
-    if (!disagree.empty()) return 1;
+    if (!SimulatedMatch::PrintBoardLineScore(out, sim.AWAY(), sim.HOME(), static_cast<std::size_t>(innings))) return 1;
     if (!sim.STOPPED().empty()) {
         out << "match stopped: " << sim.STOPPED() << "\n";
         return 1;

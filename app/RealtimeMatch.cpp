@@ -16,6 +16,9 @@
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/StringUtil.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiDump.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -33,6 +36,9 @@
 #include "net/TAccountManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
 
 namespace ballpark::app {
 
@@ -189,6 +195,41 @@ struct Side {
     }
 };
 
+// The number the in-game score board shows with one side's digit images (hundreds, tens, units),
+// read from the shown images' sprite names ("num_5"); -1 when a shown image reads as no digit or
+// none shows.
+int32_t ShownNumber(const TPU_IGScore::STNUMBER_2& number) {
+    std::string digits;
+    for (const Ref<engine::Image>* image : {&number.number100, &number.number1, &number.number0}) {
+        const engine::Image* shown = image->get();
+        if (!shown || !shown->gameObject()->activeSelf()) continue;
+        const std::shared_ptr<engine::Sprite> sprite = shown->sprite();
+        const std::string name = sprite ? sprite->name() : std::string();
+        const std::size_t at = name.find_first_of("0123456789");
+        if (at == std::string::npos) return -1;
+        digits += name[at];
+    }
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// The in-game screen's score board against the match's score (the away side's context current):
+// a line with what it shows; false when it shows another score or no in-game screen is open.
+bool CheckInGameScore(std::ostream& out, const std::string& awayName, int32_t away, const std::string& homeName,
+                      int32_t home) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    auto* screen = ui ? dynamic_cast<TPUIGroup_QRB9RTPlayInGame*>(ui->FindUIGroup(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME)) : nullptr;
+    if (!screen) {
+        out << "in-game score board: the real-time in-game screen is not open\n";
+        return false;
+    }
+    const int32_t shownAway = ShownNumber(screen->SCORE().TEAM_SCORE(0)), shownHome = ShownNumber(screen->SCORE().TEAM_SCORE(1));
+    auto text = [](int32_t n) { return n < 0 ? std::string("nothing readable") : std::to_string(n); };
+    out << "in-game score board: " << awayName << " " << text(shownAway) << ", " << homeName << " " << text(shownHome) << "\n";
+    if (shownAway == away && shownHome == home) return true;
+    out << "in-game score board disagrees: the match ends " << away << "-" << home << "\n";
+    return false;
+}
+
 // A side's team name in the client's team table (its context current).
 std::string SideName(TEAM_TYPE eSide) { return SimulatedMatch::TeamName(kSides[SideIndex(eSide)].teamID); }
 
@@ -344,12 +385,10 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         rc = 1;
     }
 
-    // The line score from the away side's match records, from the first inning to the last played
-    // (the real-time match plays the ninth and, when tied, the tenth; the innings before it start
-    // as the match was set up).
+    // What each side's match ended with, and the away side's line score as its stadium's score
+    // board shows it, checked against the plate appearances it printed.
     struct Held {
         int32_t away = 0, home = 0, agreed = 0, differed = 0;
-        std::array<int32_t, TBDTeam::ciInningMax> innings[2]{};
     };
     auto held = [](Side& side) {
         ClientContext::Scope scope(side.client.Context());
@@ -359,25 +398,25 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         if (!play) return h;
         h.away = play->AWAY_TEAM()->TOTAL_SCORE();
         h.home = play->HOME_TEAM()->TOTAL_SCORE();
-        if (const TBDTeam* data = play->AWAY_TEAM()->TEAM_DATA()) h.innings[0] = data->GetInningScore();
-        if (const TBDTeam* data = play->HOME_TEAM()->TEAM_DATA()) h.innings[1] = data->GetInningScore();
         h.agreed = mode->TURN_RESULTS_AGREED();
         h.differed = mode->TURN_RESULTS_DIFFERED();
         return h;
     };
     const Held a = held(away), h = held(home);
-    const std::size_t columns = std::max<std::size_t>({9, score[0].runs.size(), score[1].runs.size()});
-    const std::size_t width = std::max(awayName.size(), homeName.size());
-    out << "line score: " << std::string(width, ' ');
-    for (std::size_t i = 0; i < columns; ++i) out << std::setw(3) << i + 1;
-    out << "    R   H\n";
-    for (int s = 0; s < 2; ++s) {
-        out << "            " << std::left << std::setw(static_cast<int>(width)) << score[s].name << std::right;
-        for (std::size_t i = 0; i < columns; ++i) {
-            const bool batted = i < score[s].runs.size() && i >= 8;
-            out << std::setw(3) << (i < 8 || batted ? std::to_string(a.innings[s][i]) : std::string("-"));
+    {
+        ClientContext::Scope scope(away.client.Context());
+        // With the screen dump on, the away side's screen as the match ended.
+        if (cl.dumpUi) {
+            out << "ui: frame " << Time::frameCount() << ", the game end: the away side's screen\n";
+            for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
         }
-        out << std::setw(5) << (s == 0 ? a.away : a.home) << std::setw(4) << score[s].hits << "\n";
+        if (!SimulatedMatch::PrintBoardLineScore(out, score[0], score[1], 9)) rc = 1;
+        if (!CheckInGameScore(out, awayName, a.away, homeName, a.home)) rc = 1;
+    }
+    if (score[0].total != a.away || score[1].total != a.home) {
+        out << "the plate appearances add up to " << score[0].total << "-" << score[1].total << ", the match to "
+            << a.away << "-" << a.home << "\n";
+        rc = 1;
     }
     if (a.away != h.away || a.home != h.home) {
         out << "the sides disagree: the away side ends " << a.away << "-" << a.home << ", the home side " << h.away

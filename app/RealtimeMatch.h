@@ -7,16 +7,22 @@
 // battle channel and builds its online match; the auto-player plays both, a frame of each in turn,
 // until both have reached the game end. The report is the away side's:
 //
-//     match: Seoul Comets (the user's team, away) at Busan Giants (the other client), real-time, seed 7
-//     PA   1  top 9      Kim vs Lee: single; Seoul Tigers 0, Busan Giants 0
+//     match: Seoul Comets (the user's team, away) at Busan Harbor Gulls (the other client), real-time, seed 5
+//     PA   1  top 9      Lim Junseo vs Kim Taeyang: home run; Seoul Comets 2, Busan Harbor Gulls 0
 //     ...
-//     line score:              9   10    R   H
-//                 Seoul Tigers 1    -    1   4
-//     result: Seoul Tigers win 1-0
-//     turn results: 12 sent, 12 agreed by the fielding side, 0 differed, 0 mismatch reports
+//     line score:                     1  2  3  4  5  6  7  8  9    R   H
+//                 Seoul Comets        0  0  0  0  0  0  0  0 15   15  10
+//                 Busan Harbor Gulls  0  0  0  0  0  0  0  0 14   14  12
+//     in-game score board: Seoul Comets 15, Busan Harbor Gulls 14
+//     result: Seoul Comets win 15-14
+//     turn results: 41 agreed by the fielding side, 0 differed
 //
-// A side that stops (an error that reached its watcher, a match error, a wait longer than any play
-// takes) ends the job with the reason, as do two sides that end with different scores.
+// The line score is the stadium's score board's, checked against the printed plate appearances, and
+// the real-time in-game screen's score board is checked against the match's score. With --ui-dump
+// the away side's screens are dumped at each change, and once more as the match ended.
+// A side that stops (an error that reached its watcher, a wait longer than any play takes), two
+// sides that end with different scores, a turn result the fielding side did not take as its own or
+// a board that disagrees ends the job with the reason.
 #include <cstdint>
 #include <ostream>
 #include <string>

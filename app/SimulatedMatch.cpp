@@ -29,6 +29,9 @@
 #include "match/timeline/TBARecoder.h"
 #include "net/TAccountManager.h"
 #include "presentation/AudioCache.h"
+#include "presentation/EScoreBoard.h"
+#include "presentation/stadium/TPU_EScoreBoard.h"
+#include "engine/ui/Text.h"
 #include "presentation/TestStadium.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "presentation/animation/PlayerTemplate.h"
@@ -324,6 +327,47 @@ std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
     if (out) return line.batted ? "out in play" : "out";
     if (line.batterState == RS::eRRE_1B) return "reached first";
     return line.batted ? "ball in play" : "the at-bat goes on";
+}
+
+bool SimulatedMatch::PrintBoardLineScore(std::ostream& out, const LineScore& away, const LineScore& home,
+                                         std::size_t innings) {
+    const EScoreBoard* holder = TINFO::ESCORE();
+    const TPU_EScoreBoard* board = holder ? holder->BOARD() : nullptr;
+    if (!board) {
+        out << "line score: the match has no score board\n";
+        return false;
+    }
+    const std::size_t columns = std::max<std::size_t>({innings, away.runs.size(), home.runs.size()});
+    const std::size_t width = std::max(away.name.size(), home.name.size());
+    out << "line score: " << std::string(width, ' ');
+    for (std::size_t i = 0; i < columns; ++i) out << std::setw(3) << i + 1;
+    out << "    R   H\n";
+    std::vector<std::string> disagree;
+    for (const TEAM_TYPE team : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+        const SimulatedMatch::LineScore& side = team == TEAM_TYPE::eTM_AWAY ? away : home;
+        out << "            " << std::left << std::setw(static_cast<int>(width)) << side.name << std::right;
+        for (std::size_t i = 0; i < columns; ++i) {
+            const engine::Text* cell = board->InningCell(team, static_cast<int>(i));
+            const std::string shown = cell && cell->gameObject()->activeSelf() ? cell->text() : "-";
+            out << std::setw(3) << shown;
+            if (i >= static_cast<std::size_t>(TPU_EScoreBoard::kInningCells)) continue;
+            const bool batted = i < side.runs.size();
+            const std::string held = batted ? std::to_string(side.runs[i]) : "0";
+            if (shown != held && !(shown == "-" && held == "0"))
+                disagree.push_back(side.name + " inning " + std::to_string(i + 1) + ": the board shows " + shown +
+                                   ", the records " + held);
+        }
+        const engine::Text* runs = board->RecordText(team, 'R');
+        const engine::Text* hits = board->RecordText(team, 'H');
+        const std::string r = runs ? runs->text() : "-", h = hits ? hits->text() : "-";
+        out << std::setw(5) << r << std::setw(4) << h << "\n";
+        if (r != std::to_string(side.total))
+            disagree.push_back(side.name + " R: the board shows " + r + ", the records " + std::to_string(side.total));
+        if (h != std::to_string(side.hits))
+            disagree.push_back(side.name + " H: the board shows " + h + ", the records " + std::to_string(side.hits));
+    }
+    for (const std::string& line : disagree) out << "line score disagrees: " << line << "\n";
+    return disagree.empty();
 }
 
 std::vector<SimulatedMatch::PlateAppearance> SimulatedMatch::TakeTurnLines() { return std::exchange(m_Pending, {}); }

@@ -14,6 +14,7 @@
 // the same step, belongs to the next one).
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,14 @@ public:
     // One frame of the client's loop; false, with the reason in `stopped`, once an error has reached
     // the exception watcher.
     static bool RunHostFrame(QRB_9Zavedud& host, std::string& stopped);
+    // The line score of a match as the stadium's score board shows it (a hidden cell as "-"), from
+    // the first inning to the last of `innings` and of the sides' runs, with each side's runs and
+    // hits, checked against the sides' records (the runs and hits of the plate appearances): each
+    // cell that disagrees gets a line of its own. An inning without runs may be hidden (the board
+    // shows the cells of innings 9 to 12 only once they get runs), one a side did not bat reads as
+    // none; the board has no cells past the twelfth. False when any cell disagrees or the match has
+    // no score board.
+    static bool PrintBoardLineScore(std::ostream& out, const LineScore& away, const LineScore& home, std::size_t innings);
     // A team's name in the team table, empty when it has none.
     static std::string TeamName(uint32_t teamID);
 
