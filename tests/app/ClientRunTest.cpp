@@ -254,6 +254,20 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
     EXPECT_THROW(app::ParseCommandLine({"--dump-ui"}), app::CommandLineError) << "one name for the option";
 }
 
+TEST(CommandLineTest, TheRealTimeModePlaysItsOwnRunAlone) {
+    const app::CommandLine cl = app::ParseCommandLine({"--mode", "realtime", "--seed", "3", "--ui-dump"});
+    EXPECT_EQ(cl.mode, "realtime");
+    EXPECT_EQ(cl.seed, 3u);
+    // It starts its own battle room and plays to the game end, headless.
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--mode", "realtime", "--server"},
+                                                 std::vector<std::string>{"--mode", "realtime", "--frames", "5"},
+                                                 std::vector<std::string>{"--mode", "realtime", "--window"},
+                                                 std::vector<std::string>{"--mode", "real-time"}}) {
+        SCOPED_TRACE(bad.back());
+        EXPECT_THROW(app::ParseCommandLine(bad), app::CommandLineError);
+    }
+}
+
 TEST_F(ClientsSideBySideTest, TwoMatchesOnTwoThreadsPrintWhatEachPrintsAlone) {
     const std::string alone3 = Alone(3), alone8 = Alone(8);
     ASSERT_NE(alone3.find("result: "), std::string::npos) << alone3;
