@@ -90,30 +90,39 @@ void InvenCardItem::OnClick_ChangeCard() {
 
 // ---- InvenCardItemFiller ----
 
-BTC_TYPE InvenCardItemFiller::Parse(const std::string& text) const {
+BTC_TYPE ParseListControl(const std::string& text, const std::set<BTC_TYPE>& allowed, const Component& binding) {
     BTC_TYPE id = BTC_TYPE::eBTC_NONE;
-    if (text.empty() || !ParseControlAtStart(text, *this, id)) return BTC_TYPE::eBTC_NONE;
-    if (!m_Allowed.empty() && m_Allowed.count(id) == 0) {
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "InvenCardItemFiller: " + text + " is not a control of this list on " + name());
+    if (text.empty() || !ParseControlAtStart(text, binding, id)) return BTC_TYPE::eBTC_NONE;
+    if (!allowed.empty() && allowed.count(id) == 0) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, text + " is not a control of the list on " + binding.name());
         return BTC_TYPE::eBTC_NONE;
     }
     return id;
 }
 
+GameObject* ListRowObject(GameObject* obj, GameObject* rowTemplate) {
+    if (obj != nullptr || rowTemplate == nullptr) return obj;
+    obj = Object::Instantiate(rowTemplate);
+    obj->SetActive(true);
+    return obj;
+}
+
+void RefreshListRows(ListScrollRect* list) {
+    if (!list) return;
+    if (!list->Initialized()) list->Initialize();
+    list->RefreshContent();
+}
+
 void InvenCardItemFiller::Start() {
-    m_eBType = Parse(BTEventString);
-    m_eBType1 = Parse(BTEventString1);
-    m_eBType2 = Parse(BTEventString2);
+    m_eBType = ParseListControl(BTEventString, m_Allowed, *this);
+    m_eBType1 = ParseListControl(BTEventString1, m_Allowed, *this);
+    m_eBType2 = ParseListControl(BTEventString2, m_Allowed, *this);
     if (!Handler) Handler = R27_GLOBAL::TPLAY_MANAGER();
 }
 
 GameObject* InvenCardItemFiller::GetListItem(int32_t index, int32_t, GameObject* obj) {
-    if (obj == nullptr) {
-        GameObject* prefab = listItemPrefab.get();
-        if (prefab == nullptr) return nullptr;
-        obj = Object::Instantiate(prefab);
-        obj->SetActive(true);
-    }
+    obj = ListRowObject(obj, listItemPrefab.get());
+    if (obj == nullptr) return nullptr;
     if (index >= 0 && index < GetItemCount())
         if (auto* item = obj->GetComponent<InvenCardItem>()) {
             Teaminfo_CardData& entry = m_PlayerDataList[static_cast<size_t>(index)];
@@ -140,12 +149,7 @@ Teaminfo_CardData* InvenCardItemFiller::GetInvenCardItem(int32_t index) {
     return &m_PlayerDataList[static_cast<size_t>(index)];
 }
 
-void InvenCardItemFiller::RefreshItems() {
-    if (ListScrollRect* list = listScrollRect.get()) {
-        if (!list->Initialized()) list->Initialize();
-        list->RefreshContent();
-    }
-}
+void InvenCardItemFiller::RefreshItems() { RefreshListRows(listScrollRect.get()); }
 
 void InvenCardItemFiller::UpdateInvenCardList(LIST_CARD_STATE eState, const Teaminfo_CardData* t) {
     using T = LIST_CARD_TYPE;

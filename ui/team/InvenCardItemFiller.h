@@ -33,6 +33,16 @@
 
 namespace ballpark {
 
+// A list's control name parsed at start: the id, or eBTC_NONE for an empty name, a name that is no
+// control id (logged by the parser) or an id outside `allowed` (logged here; an empty set allows
+// every id). The inventory lists send nothing for eBTC_NONE.
+BTC_TYPE ParseListControl(const std::string& text, const std::set<BTC_TYPE>& allowed, const Component& binding);
+// The row object a list view asks a team list to fill: `obj` itself, or a new active copy of the
+// row template when the view passes none (none without a template).
+GameObject* ListRowObject(GameObject* obj, GameObject* rowTemplate);
+// Makes the list view (set up on first use) rebuild its visible rows.
+void RefreshListRows(ListScrollRect* list);
+
 class InvenCardItem : public Cloneable<InvenCardItem> {
 public:
     InvenCardItem() = default;
@@ -91,7 +101,6 @@ public:
 
 private:
     void Send(BTC_TYPE id, int32_t index);
-    BTC_TYPE Parse(const std::string& text) const;
 
     BTC_TYPE m_eBType = BTC_TYPE::eBTC_NONE, m_eBType1 = BTC_TYPE::eBTC_NONE, m_eBType2 = BTC_TYPE::eBTC_NONE;
     DEF_POSITION m_ePosition = DEF_POSITION::ePDP_SUB_BATTER;
