@@ -16,14 +16,18 @@ namespace {
 
 using S = LIST_CARD_STATE;
 
-void Show(Transform* root, const std::string& path, bool bShow) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    if (t && t->gameObject()->activeSelf() != bShow) t->gameObject()->SetActive(bShow);
+void Show(GameObject* go, bool bShow) {
+    if (go && go->activeSelf() != bShow) go->SetActive(bShow);
 }
 
-void SetText(Transform* root, const std::string& path, const std::string& text) {
+GameObject* ObjectAt(Transform* root, const std::string& path) {
     Transform* t = root ? root->Find(path) : nullptr;
-    if (engine::Text* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) label->text(text);
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::Text* TextAt(Transform* root, const std::string& path) {
+    GameObject* go = ObjectAt(root, path);
+    return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
 void Listen(Transform* root, const std::string& path, std::function<void()> call) {
@@ -41,6 +45,16 @@ bool HasCard(const Teaminfo_CardData& e) { return e.m_PlayerCard && e.m_eCardSta
 void InvenCardItem::Awake() {
     useGUILayout(false);
     Transform* root = transform();
+    m_ActiveGroup = ObjectAt(root, "ActiveGroup");
+    m_RemainGameCover = ObjectAt(root, "RemainGame");
+    m_RemainGame = TextAt(root, "RemainGame/Text");
+    m_Checked = ObjectAt(root, "Checked");
+    m_Selected = ObjectAt(root, "Selected");
+    m_InActiveCover = ObjectAt(root, "InActiveCover");
+    m_AddFBCard = ObjectAt(root, "AddFBCard");
+    m_FBCardDesc = TextAt(root, "AddFBCard/Text");
+    m_MenuPopup = ObjectAt(root, "MenuPopup");
+    m_Face.Bind(root, "ActiveGroup");
     Listen(root, "", [this] { OnClick(); });
     Listen(root, "MenuPopup/Menu0", [this] { OnClick_DetailInfo(); });
     Listen(root, "MenuPopup/Menu1", [this] { OnClick_ChangeCard(); });
@@ -52,27 +66,24 @@ void InvenCardItem::Initialize(int32_t index, std::function<void(int32_t)> tap, 
     m_CallBack = std::move(tap);
     m_CallBack1 = std::move(detail);
     m_CallBack2 = std::move(change);
-    Transform* root = transform();
     const S s = entry.m_eCardState;
-    Show(root, "ActiveGroup", s != S::E_FB_CARD_SLOT);
-    Show(root, "Selected", s == S::E_SELECT || s == S::E_TARGET);
-    Show(root, "Checked", s == S::E_TARGET);
-    Show(root, "InActiveCover", s == S::E_INACTIVE);
-    Show(root, "AddFBCard", s == S::E_FB_CARD_SLOT);
-    Show(root, "MenuPopup", s == S::E_SELECT);
+    Show(m_ActiveGroup.get(), s != S::E_FB_CARD_SLOT);
+    Show(m_Selected.get(), s == S::E_SELECT || s == S::E_TARGET);
+    Show(m_Checked.get(), s == S::E_TARGET);
+    Show(m_InActiveCover.get(), s == S::E_INACTIVE);
+    Show(m_AddFBCard.get(), s == S::E_FB_CARD_SLOT);
+    Show(m_MenuPopup.get(), s == S::E_SELECT);
     if (s == S::E_FB_CARD_SLOT || !entry.m_PlayerCard) {
-        SetText(root, "AddFBCard/Text", "");
-        Show(root, "RemainGame", false);
+        if (engine::Text* desc = m_FBCardDesc.get()) desc->text("");
+        Show(m_RemainGameCover.get(), false);
         return;
     }
     const PlayerCard& card = *entry.m_PlayerCard;
-    TeamCardFace face;
-    face.Bind(root, "ActiveGroup");
     TeamCardFace::Style style;
     style.m_ThousandsCount = false;
-    face.Draw(card, style);
-    Show(root, "RemainGame", card.REST_COUNT() > 0);
-    if (card.REST_COUNT() > 0) SetText(root, "RemainGame/Text", TeamCardFace::RestText(card.REST_COUNT()));
+    m_Face.Draw(card, style);
+    Show(m_RemainGameCover.get(), card.REST_COUNT() > 0);
+    if (engine::Text* rest = m_RemainGame.get(); rest && card.REST_COUNT() > 0) rest->text(TeamCardFace::RestText(card.REST_COUNT()));
 }
 
 // Each runs a copy: the call redraws the list, which may hand this row new handlers meanwhile.
@@ -137,16 +148,6 @@ GameObject* InvenCardItemFiller::GetListItem(int32_t index, int32_t, GameObject*
 void InvenCardItemFiller::Clear() {
     m_PlayerDataList.clear();
     RefreshItems();
-}
-
-Teaminfo_CardData& InvenCardItemFiller::AddPlayerData(const Teaminfo_CardData& entry) {
-    m_PlayerDataList.push_back(entry);
-    return m_PlayerDataList.back();
-}
-
-Teaminfo_CardData* InvenCardItemFiller::GetInvenCardItem(int32_t index) {
-    if (index < 0 || index >= GetItemCount()) return nullptr;
-    return &m_PlayerDataList[static_cast<size_t>(index)];
 }
 
 void InvenCardItemFiller::RefreshItems() { RefreshListRows(listScrollRect.get()); }

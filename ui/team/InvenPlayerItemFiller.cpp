@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
-#include "ui/team/InvenCardItemFiller.h"
 
 namespace ballpark {
 
@@ -49,16 +48,6 @@ GameObject* InvenPlayerItemFiller::GetListItem(int32_t index, int32_t, GameObjec
 void InvenPlayerItemFiller::Clear() {
     m_PlayerDataList.clear();
     RefreshItems();
-}
-
-LineUPItemData& InvenPlayerItemFiller::AddPlayerData(const LineUPItemData& entry) {
-    m_PlayerDataList.push_back(entry);
-    return m_PlayerDataList.back();
-}
-
-LineUPItemData* InvenPlayerItemFiller::GetLineUPItem(int32_t index) {
-    if (index < 0 || index >= GetItemCount()) return nullptr;
-    return &m_PlayerDataList[static_cast<size_t>(index)];
 }
 
 void InvenPlayerItemFiller::RefreshItems() { RefreshListRows(listScrollRect.get()); }

@@ -8,7 +8,6 @@
 // widgets. The id comes from the template as a BTC_TYPE name; an empty name, or one outside the
 // ids a screen allows (AllowControls), sends nothing.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,6 +20,7 @@
 #include "foundation/Engine.h"
 #include "foundation/PlayerTypes.h"
 #include "ui/framework/ListScrollRect.h"
+#include "ui/team/InvenCardItemFiller.h"
 #include "ui/team/LineUPItemData.h"
 
 namespace ballpark {
@@ -43,7 +43,7 @@ public:
     void OnClick();
 };
 
-class InvenPlayerItemFiller : public Cloneable<InvenPlayerItemFiller>, public IContentFiller {
+class InvenPlayerItemFiller : public Cloneable<InvenPlayerItemFiller>, public InvenListEntries<LineUPItemData> {
 public:
     InvenPlayerItemFiller() = default;
 
@@ -58,19 +58,12 @@ public:
     void Start() override;
     void AllowControls(std::set<BTC_TYPE> allowed) { m_Allowed = std::move(allowed); }
 
-    DEF_POSITION FILTER_POSITION() const { return m_ePosition; }
-    void FILTER_POSITION(DEF_POSITION value) { m_ePosition = value; }
-
     GameObject* GetListItem(int32_t index, int32_t itemType, GameObject* obj) override;
-    int32_t GetItemCount() override { return static_cast<int32_t>(m_PlayerDataList.size()); }
-    int32_t GetItemType(int32_t) override { return 0; }
 
     // Empties the entries and rebuilds the rows.
     void Clear();
-    // Appends an entry (no rebuild); the entry stays at its address until Clear.
-    LineUPItemData& AddPlayerData(const LineUPItemData& entry);
     // The entry at the index, none outside the list.
-    LineUPItemData* GetLineUPItem(int32_t index);
+    LineUPItemData* GetLineUPItem(int32_t index) { return EntryAt(index); }
     void RefreshItems();
     void OnListItemClicked(int32_t index);
 
@@ -78,8 +71,6 @@ public:
 
 private:
     BTC_TYPE m_eBType = BTC_TYPE::eBTC_NONE;
-    DEF_POSITION m_ePosition = DEF_POSITION::ePDP_SUB_BATTER;
-    std::deque<LineUPItemData> m_PlayerDataList;
     std::set<BTC_TYPE> m_Allowed;
 };
 
