@@ -12,6 +12,7 @@
 #include "support/ui/TeamInfoScene.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/lobby/TPU_Tutorial.h"
+#include "ui/team/EquipItem2ContentFiller.h"
 #include "ui/team/InvenCardItemFiller.h"
 
 namespace ballpark::test {
@@ -67,8 +68,7 @@ TEST_F(TeamInfoTest, OpensOnThePreviousPageAndSlidesBetweenPages) {
     screen->OnClick(400);
     EXPECT_NE(screen->BATTER().GetTargetCard(), nullptr);
     screen->OnClick(402);
-    EXPECT_EQ(screen->ROOT()->Find("ContentsGroup/Root/TeamEquip/NotBuilt")->gameObject()->GetComponent<engine::Text>()->text(),
-              TPU_TeamInfoEquip::kNotBuiltText);
+    EXPECT_EQ(screen->EQUIP().FILLER()->GetItemCount(), EquipItem2ContentFiller::kMinRows);  // the page is drawn
     EXPECT_FALSE(ShownAt("MMUnchange/BackGround"));
 }
 
