@@ -264,8 +264,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
                              "screen eTG_TEAM_INFO, page 3"})
         EXPECT_NE(std::find(fresh.begin(), fresh.end(), page), fresh.end()) << page << "\n" << first.str();
-    EXPECT_NE(DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 3;").find("The team equipment page is not built"),
-              std::string::npos);
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 3;").find("Text text=\"Uniforms\""), std::string::npos);
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");
     ASSERT_FALSE(afterTutorial.empty()) << first.str();

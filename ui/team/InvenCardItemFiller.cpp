@@ -16,14 +16,18 @@ namespace {
 
 using S = LIST_CARD_STATE;
 
-void Show(Transform* root, const std::string& path, bool bShow) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    if (t && t->gameObject()->activeSelf() != bShow) t->gameObject()->SetActive(bShow);
+void Show(GameObject* go, bool bShow) {
+    if (go && go->activeSelf() != bShow) go->SetActive(bShow);
 }
 
-void SetText(Transform* root, const std::string& path, const std::string& text) {
+GameObject* ObjectAt(Transform* root, const std::string& path) {
     Transform* t = root ? root->Find(path) : nullptr;
-    if (engine::Text* label = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr) label->text(text);
+    return t ? t->gameObject() : nullptr;
+}
+
+engine::Text* TextAt(Transform* root, const std::string& path) {
+    GameObject* go = ObjectAt(root, path);
+    return go ? go->GetComponent<engine::Text>() : nullptr;
 }
 
 void Listen(Transform* root, const std::string& path, std::function<void()> call) {
@@ -41,6 +45,16 @@ bool HasCard(const Teaminfo_CardData& e) { return e.m_PlayerCard && e.m_eCardSta
 void InvenCardItem::Awake() {
     useGUILayout(false);
     Transform* root = transform();
+    m_ActiveGroup = ObjectAt(root, "ActiveGroup");
+    m_RemainGameCover = ObjectAt(root, "RemainGame");
+    m_RemainGame = TextAt(root, "RemainGame/Text");
+    m_Checked = ObjectAt(root, "Checked");
+    m_Selected = ObjectAt(root, "Selected");
+    m_InActiveCover = ObjectAt(root, "InActiveCover");
+    m_AddFBCard = ObjectAt(root, "AddFBCard");
+    m_FBCardDesc = TextAt(root, "AddFBCard/Text");
+    m_MenuPopup = ObjectAt(root, "MenuPopup");
+    m_Face.Bind(root, "ActiveGroup");
     Listen(root, "", [this] { OnClick(); });
     Listen(root, "MenuPopup/Menu0", [this] { OnClick_DetailInfo(); });
     Listen(root, "MenuPopup/Menu1", [this] { OnClick_ChangeCard(); });
@@ -52,27 +66,24 @@ void InvenCardItem::Initialize(int32_t index, std::function<void(int32_t)> tap, 
     m_CallBack = std::move(tap);
     m_CallBack1 = std::move(detail);
     m_CallBack2 = std::move(change);
-    Transform* root = transform();
     const S s = entry.m_eCardState;
-    Show(root, "ActiveGroup", s != S::E_FB_CARD_SLOT);
-    Show(root, "Selected", s == S::E_SELECT || s == S::E_TARGET);
-    Show(root, "Checked", s == S::E_TARGET);
-    Show(root, "InActiveCover", s == S::E_INACTIVE);
-    Show(root, "AddFBCard", s == S::E_FB_CARD_SLOT);
-    Show(root, "MenuPopup", s == S::E_SELECT);
+    Show(m_ActiveGroup.get(), s != S::E_FB_CARD_SLOT);
+    Show(m_Selected.get(), s == S::E_SELECT || s == S::E_TARGET);
+    Show(m_Checked.get(), s == S::E_TARGET);
+    Show(m_InActiveCover.get(), s == S::E_INACTIVE);
+    Show(m_AddFBCard.get(), s == S::E_FB_CARD_SLOT);
+    Show(m_MenuPopup.get(), s == S::E_SELECT);
     if (s == S::E_FB_CARD_SLOT || !entry.m_PlayerCard) {
-        SetText(root, "AddFBCard/Text", "");
-        Show(root, "RemainGame", false);
+        if (engine::Text* desc = m_FBCardDesc.get()) desc->text("");
+        Show(m_RemainGameCover.get(), false);
         return;
     }
     const PlayerCard& card = *entry.m_PlayerCard;
-    TeamCardFace face;
-    face.Bind(root, "ActiveGroup");
     TeamCardFace::Style style;
     style.m_ThousandsCount = false;
-    face.Draw(card, style);
-    Show(root, "RemainGame", card.REST_COUNT() > 0);
-    if (card.REST_COUNT() > 0) SetText(root, "RemainGame/Text", TeamCardFace::RestText(card.REST_COUNT()));
+    m_Face.Draw(card, style);
+    Show(m_RemainGameCover.get(), card.REST_COUNT() > 0);
+    if (engine::Text* rest = m_RemainGame.get(); rest && card.REST_COUNT() > 0) rest->text(TeamCardFace::RestText(card.REST_COUNT()));
 }
 
 // Each runs a copy: the call redraws the list, which may hand this row new handlers meanwhile.
@@ -90,30 +101,39 @@ void InvenCardItem::OnClick_ChangeCard() {
 
 // ---- InvenCardItemFiller ----
 
-BTC_TYPE InvenCardItemFiller::Parse(const std::string& text) const {
+BTC_TYPE ParseListControl(const std::string& text, const std::set<BTC_TYPE>& allowed, const Component& binding) {
     BTC_TYPE id = BTC_TYPE::eBTC_NONE;
-    if (text.empty() || !ParseControlAtStart(text, *this, id)) return BTC_TYPE::eBTC_NONE;
-    if (!m_Allowed.empty() && m_Allowed.count(id) == 0) {
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "InvenCardItemFiller: " + text + " is not a control of this list on " + name());
+    if (text.empty() || !ParseControlAtStart(text, binding, id)) return BTC_TYPE::eBTC_NONE;
+    if (!allowed.empty() && allowed.count(id) == 0) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, text + " is not a control of the list on " + binding.name());
         return BTC_TYPE::eBTC_NONE;
     }
     return id;
 }
 
+GameObject* ListRowObject(GameObject* obj, GameObject* rowTemplate) {
+    if (obj != nullptr || rowTemplate == nullptr) return obj;
+    obj = Object::Instantiate(rowTemplate);
+    obj->SetActive(true);
+    return obj;
+}
+
+void RefreshListRows(ListScrollRect* list) {
+    if (!list) return;
+    if (!list->Initialized()) list->Initialize();
+    list->RefreshContent();
+}
+
 void InvenCardItemFiller::Start() {
-    m_eBType = Parse(BTEventString);
-    m_eBType1 = Parse(BTEventString1);
-    m_eBType2 = Parse(BTEventString2);
+    m_eBType = ParseListControl(BTEventString, m_Allowed, *this);
+    m_eBType1 = ParseListControl(BTEventString1, m_Allowed, *this);
+    m_eBType2 = ParseListControl(BTEventString2, m_Allowed, *this);
     if (!Handler) Handler = R27_GLOBAL::TPLAY_MANAGER();
 }
 
 GameObject* InvenCardItemFiller::GetListItem(int32_t index, int32_t, GameObject* obj) {
-    if (obj == nullptr) {
-        GameObject* prefab = listItemPrefab.get();
-        if (prefab == nullptr) return nullptr;
-        obj = Object::Instantiate(prefab);
-        obj->SetActive(true);
-    }
+    obj = ListRowObject(obj, listItemPrefab.get());
+    if (obj == nullptr) return nullptr;
     if (index >= 0 && index < GetItemCount())
         if (auto* item = obj->GetComponent<InvenCardItem>()) {
             Teaminfo_CardData& entry = m_PlayerDataList[static_cast<size_t>(index)];
@@ -130,22 +150,7 @@ void InvenCardItemFiller::Clear() {
     RefreshItems();
 }
 
-Teaminfo_CardData& InvenCardItemFiller::AddPlayerData(const Teaminfo_CardData& entry) {
-    m_PlayerDataList.push_back(entry);
-    return m_PlayerDataList.back();
-}
-
-Teaminfo_CardData* InvenCardItemFiller::GetInvenCardItem(int32_t index) {
-    if (index < 0 || index >= GetItemCount()) return nullptr;
-    return &m_PlayerDataList[static_cast<size_t>(index)];
-}
-
-void InvenCardItemFiller::RefreshItems() {
-    if (ListScrollRect* list = listScrollRect.get()) {
-        if (!list->Initialized()) list->Initialize();
-        list->RefreshContent();
-    }
-}
+void InvenCardItemFiller::RefreshItems() { RefreshListRows(listScrollRect.get()); }
 
 void InvenCardItemFiller::UpdateInvenCardList(LIST_CARD_STATE eState, const Teaminfo_CardData* t) {
     using T = LIST_CARD_TYPE;

@@ -15,8 +15,8 @@
 // The row's own button is the row tap. The three ids (row, detail, change) come from the page as
 // BTC_TYPE names; a name outside the ids the page allows (AllowControls) is refused at start with a
 // log line and that button then sends nothing. A tap on an empty or inactive entry sends nothing.
-// The rows are made from the row template `listItemPrefab` and bind their parts by path each time
-// they are drawn, so a reused row never keeps a part of another.
+// The rows are made from the row template `listItemPrefab`; each row object binds its own parts by
+// path when it wakes.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -30,13 +30,55 @@
 #include "foundation/Engine.h"
 #include "foundation/PlayerTypes.h"
 #include "ui/framework/ListScrollRect.h"
+#include "ui/team/TeamCardFace.h"
 
 namespace ballpark {
+
+// A list's control name parsed at start: the id, or eBTC_NONE for an empty name, a name that is no
+// control id (logged by the parser) or an id outside `allowed` (logged here; an empty set allows
+// every id). The inventory lists send nothing for eBTC_NONE.
+BTC_TYPE ParseListControl(const std::string& text, const std::set<BTC_TYPE>& allowed, const Component& binding);
+// The row object a list view asks a team list to fill: `obj` itself, or a new active copy of the
+// row template when the view passes none (none without a template).
+GameObject* ListRowObject(GameObject* obj, GameObject* rowTemplate);
+// Makes the list view (set up on first use) rebuild its visible rows.
+void RefreshListRows(ListScrollRect* list);
+
+// The entries of an inventory list filler in display order, with the list's stored position filter
+// (FILTER_POSITION: only kept, the pages choose the entries). An entry stays at its address until
+// the entries are cleared.
+template <class Entry>
+class InvenListEntries : public IContentFiller {
+public:
+    int32_t GetItemCount() override { return static_cast<int32_t>(m_PlayerDataList.size()); }
+    int32_t GetItemType(int32_t) override { return 0; }
+    // Appends an entry (no rebuild).
+    Entry& AddPlayerData(const Entry& entry) {
+        m_PlayerDataList.push_back(entry);
+        return m_PlayerDataList.back();
+    }
+    DEF_POSITION FILTER_POSITION() const { return m_ePosition; }
+    void FILTER_POSITION(DEF_POSITION value) { m_ePosition = value; }
+
+protected:
+    // The entry at the index, none outside the list.
+    Entry* EntryAt(int32_t index) {
+        return index < 0 || index >= GetItemCount() ? nullptr : &m_PlayerDataList[static_cast<size_t>(index)];
+    }
+
+    std::deque<Entry> m_PlayerDataList;
+    DEF_POSITION m_ePosition = DEF_POSITION::ePDP_SUB_BATTER;
+};
 
 class InvenCardItem : public Cloneable<InvenCardItem> {
 public:
     InvenCardItem() = default;
 
+    // The row's own parts. The card's (background, photo, name, level and overall digits, position,
+    // count text and gauge, upgrade and card marks) are the face's.
+    Ref<GameObject> m_ActiveGroup, m_RemainGameCover, m_Checked, m_Selected, m_InActiveCover, m_AddFBCard, m_MenuPopup;
+    Ref<engine::Text> m_RemainGame, m_FBCardDesc;
+    TeamCardFace m_Face;
     int32_t m_ItemIndex = 0;
     std::function<void(int32_t)> m_CallBack;   // row tap
     std::function<void(int32_t)> m_CallBack1;  // detail
@@ -51,7 +93,7 @@ public:
     void OnClick_ChangeCard();
 };
 
-class InvenCardItemFiller : public Cloneable<InvenCardItemFiller>, public IContentFiller {
+class InvenCardItemFiller : public Cloneable<InvenCardItemFiller>, public InvenListEntries<Teaminfo_CardData> {
 public:
     InvenCardItemFiller() = default;
 
@@ -66,19 +108,12 @@ public:
     // The ids the three names may give (the page's own controls).
     void AllowControls(std::set<BTC_TYPE> allowed) { m_Allowed = std::move(allowed); }
 
-    DEF_POSITION FILTER_POSITION() const { return m_ePosition; }
-    void FILTER_POSITION(DEF_POSITION value) { m_ePosition = value; }
-
     GameObject* GetListItem(int32_t index, int32_t itemType, GameObject* obj) override;
-    int32_t GetItemCount() override { return static_cast<int32_t>(m_PlayerDataList.size()); }
-    int32_t GetItemType(int32_t) override { return 0; }
 
     // Empties the entries and rebuilds the rows.
     void Clear();
-    // Appends an entry (no rebuild); the entry stays at its address until Clear.
-    Teaminfo_CardData& AddPlayerData(const Teaminfo_CardData& entry);
     // The entry at the index, none outside the list.
-    Teaminfo_CardData* GetInvenCardItem(int32_t index);
+    Teaminfo_CardData* GetInvenCardItem(int32_t index) { return EntryAt(index); }
     void RefreshItems();
     // Marks the entries for a pending swap of the page's target t (see the page), then rebuilds.
     void UpdateInvenCardList(LIST_CARD_STATE eState, const Teaminfo_CardData* t);
@@ -91,11 +126,8 @@ public:
 
 private:
     void Send(BTC_TYPE id, int32_t index);
-    BTC_TYPE Parse(const std::string& text) const;
 
     BTC_TYPE m_eBType = BTC_TYPE::eBTC_NONE, m_eBType1 = BTC_TYPE::eBTC_NONE, m_eBType2 = BTC_TYPE::eBTC_NONE;
-    DEF_POSITION m_ePosition = DEF_POSITION::ePDP_SUB_BATTER;
-    std::deque<Teaminfo_CardData> m_PlayerDataList;
     std::set<BTC_TYPE> m_Allowed;
 };
 

@@ -119,12 +119,23 @@ void TPUIGroup_TeamInfo::OnUIInitializeEnd() {
     }
 }
 
+void TPUIGroup_TeamInfo::DestroyPreview() {
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    const TPUIGroup* current = ui ? ui->CURR_UI() : nullptr;
+    if (!current || current->UI_GROUP() != TPUI_GROUP::eTG_CUSTOMIZING) m_EquipInfo.Destroy();
+}
+
+void TPUIGroup_TeamInfo::Destroy() {
+    if (ROOT()) DestroyPreview();
+    TPUIGroup::Destroy();
+}
+
 void TPUIGroup_TeamInfo::Hide(TPUIG_ACTION_EVENT eAction, uint32_t /*uiParam*/) {
     switch (eAction) {
         case TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION:
             SetUILock(true);
             Fade(1.0f, 0.0f, kHideFadeTime);
-            m_EquipInfo.Destroy();
+            DestroyPreview();
             PushUIEvent(E::eUE_UI_HIDE_DESTROY_ACTION, ConvUIParam2Float(kHideFadeTime));
             break;
         case TPUIG_ACTION_EVENT::eTAE_HIDE_ACTION: {
@@ -163,6 +174,7 @@ void TPUIGroup_TeamInfo::SetPage(UI_TEAMINFO_PAGE ePage, bool bTransition) {
             target = -kPageSpacing;
             break;
         case P::eUP_EQUIP:
+            m_SelectItem = nullptr;  // the list is drawn anew
             m_EquipInfo.FillData();
             target = -2.0f * kPageSpacing;
             background = false;
@@ -352,8 +364,12 @@ void TPUIGroup_TeamInfo::OnClick(int32_t iButton, int32_t iValue) {
 }
 
 void TPUIGroup_TeamInfo::OnValueChange(int32_t iControl, bool bOn) {
-    if (iControl >= Id(B::eBTC_TEAM_INFO_SELECT_UNIFORM) && iControl <= Id(B::eBTC_TEAM_INFO_SELECT_HOME))
-        m_EquipInfo.OnValueChange(iControl, bOn);
+    if (iControl < Id(B::eBTC_TEAM_INFO_SELECT_UNIFORM) || iControl > Id(B::eBTC_TEAM_INFO_SELECT_HOME)) return;
+    const ITEM_EQUIP_SLOT kind = m_EquipInfo.CUR_SLOT_TYPE();
+    const TEAM_TYPE side = m_EquipInfo.SELECT_TEAM_TYPE();
+    m_EquipInfo.OnValueChange(iControl, bOn);
+    // A new list forgets the item chosen in the one before.
+    if (kind != m_EquipInfo.CUR_SLOT_TYPE() || side != m_EquipInfo.SELECT_TEAM_TYPE()) m_SelectItem = nullptr;
 }
 
 void TPUIGroup_TeamInfo::OnValueChange(int32_t iControl, int32_t iValue) {

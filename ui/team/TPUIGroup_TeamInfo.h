@@ -22,9 +22,13 @@
 // starts one. Leaving with 398 resets PREV_UI_PAGE to the defence page first, and a line-up whose
 // positions do not fit (PlayerCardManager::CheckBatterPosition) keeps the user here (1100106).
 //
-// Not built: the equipment page (TPU_TeamInfoEquip says so on its page) and the detail popup, so
-// 162 opens nothing (the UI manager logs the missing screen). 419 works on the item 418 chose last
-// and does nothing before one was chosen.
+// The equipment page: 418 chooses an item (the preview wears it) and 419 asks to equip it, a
+// uniform into the slot the page found worn for the side shown, an emblem by its id. 419 does
+// nothing before 418 chose an item in the list shown (each refill of the list forgets the choice),
+// nor for a uniform while the page found none worn. The equipment answers rebuild the page, and
+// the preview survives the screen only while the customizing screen is current.
+//
+// Not built: the detail popup, so 162 opens nothing (the UI manager logs the missing screen).
 #include <cstdint>
 #include <optional>
 
@@ -58,6 +62,7 @@ public:
     static constexpr uint8_t kTutorialDoneStep = 5;
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_TEAM_INFO; }
+    void Destroy() override;
     void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override;
     void OnClick(int32_t iButton) override;
     void OnClick(int32_t iButton, int32_t iValue) override;
@@ -97,6 +102,8 @@ public:
     TPU_TeamInfoBatter& BATTER() { return m_BatterInfo; }
     TPU_TeamInfoPitcher& PITCHER() { return m_PitcherInfo; }
     TPU_TeamInfoPopupMenu& POPUP_MENU() { return m_PopupMenu; }
+    TPU_TeamInfoEquip& EQUIP() { return m_EquipInfo; }
+    const ItemData* SELECT_ITEM() const { return m_SelectItem; }
     TPU_TeamInfoBottomBar& BOTTOM_BAR() { return m_BottomBar; }
     TPU_TeamInfoBatterChangePopup& BATTER_POPUP() { return m_Batter_ChangePopup; }
     TPU_TeamInfoPitcherChangePopup& PITCHER_POPUP() { return m_Pitcher_ChangePopup; }
@@ -128,6 +135,8 @@ private:
     void ShowPopupString(uint32_t stringID, POPUP_CASE ePopupCase);
     void ShowPopupResult(uint32_t stringID, uint8_t result, POPUP_CASE ePopupCase);
     void RefillAfterSwap(bool lineupToo);
+    // The preview's scene objects go unless the customizing screen (which shows it) is current.
+    void DestroyPreview();
     static uint32_t HomeUniformTblID();
 
     Ref<Transform> m_BG;

@@ -96,6 +96,11 @@ void TPUIGroup_TeamInfo::_REQ_TEAMCARD_LEVELUP(uint32_t cardID) {
 
 void TPUIGroup_TeamInfo::_REQ_ITEM_SWAP() {
     if (!m_SelectItem) return;
+    if (m_EquipInfo.EQUIPED_SLOT() == TPU_TeamInfoEquip::kNoSlot) {
+        // The slot names the side's worn uniform; with none found there is nothing to swap it for.
+        LogRed("R_ITEM_EQUIP: no uniform is worn on this side, nothing is sent");
+        return;
+    }
     SetUILock(true);
     if (!Connected() ||
         !TeamCardRequests::ItemEquip(*NetworkClient::WRITER(), m_EquipInfo.EQUIPED_SLOT(), m_SelectItem->ITEM_INFO().m_UID))

@@ -50,6 +50,13 @@ void TPU_TeamInfoPitcher::DrawSlot(int i) {
     if (engine::Text* text = slot.m_RemainGameText.get(); text && resting) text->text(TeamCardFace::RestText(card->REST_COUNT()));
 }
 
+bool TPU_TeamInfoPitcher::CheckInActiveCard(const PlayerCard* card) const {
+    const PlayerCard* target = GetTargetPlayerCard();
+    if (!target || !card) return false;
+    const int distance = GameUtilCard::TurnDistance(card->BATTING_ORDER());
+    return distance < 0 || distance < static_cast<int>(target->REST_COUNT());
+}
+
 void TPU_TeamInfoPitcher::ArmStarters() {
     const PlayerCard* target = GetTargetPlayerCard();
     if (!target) return;
@@ -60,8 +67,7 @@ void TPU_TeamInfoPitcher::ArmStarters() {
         if (fromRotation) {
             inactive = !GameUtilCard::IsChangeCard(e.m_PlayerCard, target);
         } else {
-            const int distance = GameUtilCard::TurnDistance(e.m_PlayerCard->BATTING_ORDER());
-            inactive = distance < 0 || distance < static_cast<int>(target->REST_COUNT());
+            inactive = CheckInActiveCard(e.m_PlayerCard);
         }
         if (inactive) e.m_eCardState = S::E_INACTIVE;
     }

@@ -21,6 +21,10 @@ public:
     void SetUIObject(Transform* root) override;
     TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_LINEUP_PITCHER; }
     PLAYERCARD_SWAP_TYPE CalcSwapType() const override { return PLAYERCARD_SWAP_TYPE::ePST_CHANGE_CARD; }
+    // For an inventory target: whether the rotation card pitches before the target's rest is over
+    // (its turn distance below the target's REST_COUNT; a card outside the rotation cycle always
+    // does). False without a target.
+    bool CheckInActiveCard(const PlayerCard* card) const;
 
 protected:
     PlayerCardManager::CardList Starters() const override;

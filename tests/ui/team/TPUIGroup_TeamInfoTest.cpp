@@ -1,7 +1,8 @@
 // The team screen on its shipped template against the loopback server double: opening and page
 // slides, the sort cycle, the selection machine and its events, greying and the rest rule, the
 // requests and the answers (success, failures, cut and mismatched bodies), the level-up gold check,
-// leaving with a misfit line-up, the photo gate and the tutorial lock.
+// leaving with a misfit line-up, the photo gate, the timed follow-ups and the tutorial overlay's
+// buttons on the real overlay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "data/ItemManager.h"
 #include "support/ui/TeamInfoScene.h"
 #include "ui/framework/UGUITweener.h"
+#include "ui/lobby/TPU_Tutorial.h"
+#include "ui/team/EquipItem2ContentFiller.h"
 #include "ui/team/InvenCardItemFiller.h"
 
 namespace ballpark::test {
@@ -65,8 +68,7 @@ TEST_F(TeamInfoTest, OpensOnThePreviousPageAndSlidesBetweenPages) {
     screen->OnClick(400);
     EXPECT_NE(screen->BATTER().GetTargetCard(), nullptr);
     screen->OnClick(402);
-    EXPECT_EQ(screen->ROOT()->Find("ContentsGroup/Root/TeamEquip/NotBuilt")->gameObject()->GetComponent<engine::Text>()->text(),
-              TPU_TeamInfoEquip::kNotBuiltText);
+    EXPECT_EQ(screen->EQUIP().FILLER()->GetItemCount(), EquipItem2ContentFiller::kMinRows);  // the page is drawn
     EXPECT_FALSE(ShownAt("MMUnchange/BackGround"));
 }
 
@@ -397,6 +399,119 @@ TEST_F(TeamInfoTest, PitcherComparePopupMarksOnlySlotsBothHold) {
     screen->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_CHANGE_CONFIRM));
     Frame();
     EXPECT_EQ(SentBody(4027), (Bytes{3, 4, 0, 0, 0, 1, 3, 0, 0, 0, 0}));
+}
+
+TEST_F(TeamInfoTest, LeavingAfterAUniformChangeWaitsForThePhotosThenCloses) {
+    AddTeam();
+    RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
+    ITEM_BASE uniform;
+    uniform.m_UID = 70;
+    uniform.m_tblID = kHomeUniform;
+    uniform.m_Count = 1;
+    R27_GLOBAL::ITEM_MANAGER()->InsertItem(uniform, false);
+    Open(1);
+    R27_GLOBAL::ITEM_MANAGER()->SwapTeamEquip(1, 70, 0);
+    screen->OnClick(398);
+    Frames(3);
+    EXPECT_EQ(ui->CURR_UI(), screen);  // the photo job runs first
+    EXPECT_EQ(made, nullptr);
+    ui->PushUIEvent(UI_EVENT::eUE_TEAM_INFO_MAKE_IMAGE_END, 0);  // the job's end, as the scene root sends it
+    Frames(3);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(ui->CURR_UI(), made);
+    EXPECT_EQ(ui->PREV_UI_PAGE(), 0);
+}
+
+TEST_F(TeamInfoTest, TimedEventsPushTheirFollowUpOnceTheirTimeHasPassed) {
+    AddTeam();
+    Open(1);
+    using E = UI_EVENT;
+    for (auto [start, end] : {std::pair{E::eUE_LINEUP_2BATTER_START, E::eUE_LINEUP_2BATTER_END},
+                              std::pair{E::eUE_LINEUP_2PITCHER_START, E::eUE_LINEUP_2PITCHER_END},
+                              std::pair{E::eUE_LINEUP_2DEFENSE_START, E::eUE_LINEUP_2DEFENSE_END},
+                              std::pair{E::eUE_LINEUP_2INVEN_BATTER_START, E::eUE_LINEUP_2INVEN_BATTER_END},
+                              std::pair{E::eUE_PAGE_CHANGE, E::eUE_PAGE_CHANGE_COMPLETE}}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        screen->SetUILock(true);
+        screen->PushUIEvent(start, 100);  // milliseconds
+        Frame();
+        ASSERT_EQ(screen->CUI_EVENT(), start);
+        Frames(4);  // 1/15 s
+        EXPECT_EQ(screen->CUI_EVENT(), start);
+        Frames(4);
+        EXPECT_EQ(screen->CUI_EVENT(), end);
+        EXPECT_EQ(screen->IsLocked(), start != E::eUE_PAGE_CHANGE);  // only 30 acts here: it unlocks
+        screen->SetUILock(false);
+    }
+}
+
+TEST_F(TeamInfoTest, TutorialButtonsWalkTheOverlayThroughACardChangeAndALevelUp) {
+    auto overlay = std::make_unique<TPU_Tutorial>();
+    TPU_Tutorial* guide = overlay.get();
+    ui->TUTORIAL_GUIDE(std::move(overlay));
+    Account().m_AceCardUID = 103;  // the second baseman, batting third
+    AddTeam();
+    Account().m_TutorialStep = 3;
+    Open(1);
+    Frame();
+    ASSERT_TRUE(guide->IsInitialized());
+    ASSERT_EQ(guide->CURRENT_STEP(), 3);
+    EXPECT_TRUE(screen->IsLocked());
+    auto press = [&](int32_t button) {
+        screen->OnClick(button);
+        Frame();
+    };
+    auto frameAt = [&](const char* path) { return guide->ROOT()->Find(path)->position(); };
+    TPU_TeamInfoBatter& page = screen->BATTER();
+    // 649 marks the first inventory card only at the third description.
+    press(649);
+    EXPECT_EQ(guide->CURRENT_STEP(), 4);
+    guide->SetTutorialStep(5);
+    press(649);
+    EXPECT_EQ(guide->CURRENT_STEP(), 6);
+    EXPECT_EQ(frameAt("Step6/Select"), page.GetInvenFirstCardPos());
+    EXPECT_NE(page.GetInvenFirstCardPos(), Vector3::zero());
+    press(650);  // choose the first inventory card (13, a shortstop)
+    EXPECT_EQ(screen->BATTER().GetTargetPlayerCard(), Cards().GetPlayerCard(13u));
+    EXPECT_EQ(frameAt("Step7/Select"), page.GetInvenFirstCardPos("MenuGroup/Menu0"));
+    press(651);  // arm the change: the starter at its position is the one to tap
+    EXPECT_EQ(screen->BATTER().GetTargetCard()->m_eCardState, S::E_TARGET);
+    EXPECT_EQ(screen->BATTER().GetTutorialChangeCardIndex(), 4);
+    EXPECT_EQ(frameAt("Step8/Select"), screen->BATTER().GetTutorialChangeCardPos());
+    EXPECT_EQ(frameAt("Step8/Select2"), page.GetInvenFirstCardPos());
+    press(652);
+    EXPECT_TRUE(screen->BATTER_POPUP().IsShown());
+    EXPECT_EQ(guide->CURRENT_STEP(), 9);
+    press(653);
+    EXPECT_FALSE(screen->BATTER_POPUP().IsShown());
+    EXPECT_EQ(SentBody(4027), (Bytes{3, 13, 0, 0, 0, 2, 5, 0, 0, 0, 0}));
+    Deliver(PACKET_TYPE::A_TEAMCARD_SWAP, {3, 13, 0, 0, 0, 2, 5, 0, 0, 0, 0, 0, 4, 6, 0, 0});
+    Frame();
+    EXPECT_EQ(Account().m_TutorialStep, 4);
+    EXPECT_EQ(guide->CURRENT_STEP(), 10);  // the answer's step
+    press(654);
+    EXPECT_EQ(guide->CURRENT_STEP(), 11);
+    EXPECT_EQ(frameAt("Step11/Select"), page.GetTutorialAceCardPos());
+    press(655);  // the ace is chosen and the menu's detail button marked
+    EXPECT_EQ(guide->CURRENT_STEP(), 12);
+    ASSERT_EQ(page.GetTargetPlayerCard(), Cards().GetPlayerCard(3u));
+    EXPECT_EQ(frameAt("Step12/Select"), screen->POPUP_MENU().GetInfoBtPos());
+    press(656);
+    EXPECT_FALSE(guide->ROOT()->Find("Step12")->gameObject()->activeSelf());
+    const uint32_t ace = page.GetTargetPlayerCard()->UNIQUE_ID();
+    press(657);
+    EXPECT_EQ(SentBody(4054), (Bytes{static_cast<uint8_t>(ace), 0, 0, 0, 0}));
+    EXPECT_EQ(guide->CURRENT_STEP(), 13);
+    Deliver(PACKET_TYPE::A_TEAMCARD_LEVELUP, {static_cast<uint8_t>(ace), 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0x20, 0x03, 0, 0});
+    EXPECT_EQ(Account().m_TutorialStep, 5);
+    press(658);
+    EXPECT_EQ(guide->CURRENT_STEP(), 14);
+    guide->SetTutorialStep(15);
+    RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
+    press(659);
+    EXPECT_FALSE(guide->ROOT()->Find("Step15")->gameObject()->activeSelf());
+    Frames(2);
+    EXPECT_EQ(ui->CURR_UI(), made);
 }
 
 }  // namespace
