@@ -210,5 +210,46 @@ TEST_F(BattleRoomTest, TheRoadWaitsForBothAndBothSkipVotesEndTheScene) {
     EXPECT_EQ(home.Drain(), (Frames{{5065, {}}}));
 }
 
+TEST_F(BattleRoomTest, ALostSeatReconnectsWithItsOldIndexGetsTheRoomsStatusThenWhatItMissed) {
+    // Lost while loading: the other side hears of it; a reconnect naming another index is refused.
+    home.Send(5051, Id());
+    EXPECT_EQ(home.Drain(), (Frames{{5052, {}}}));
+    room.DropConnection(0);
+    EXPECT_EQ(home.Drain(), (Frames{{5012, {}}}));
+    SeatClient away2{room.Seat(0).port()};
+    away2.Send(1, {});
+    EXPECT_EQ(away2.Drain(), (Frames{{2, PacketBody().U32(72).U8(1).bytes}}));
+    away2.Send(150, PacketBody().U32(71).U32(5).bytes);
+    EXPECT_EQ(away2.Drain(), (Frames{{151, {1, 0}}}));
+    EXPECT_TRUE(room.Lost(0));
+    away2.Send(150, PacketBody().U32(70).U32(5).bytes);
+    EXPECT_EQ(away2.Drain(), (Frames{{151, {0, 4}}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5013, {}}}));
+    away2.Send(5051, Id());
+    EXPECT_EQ(away2.Drain(), (Frames{{5052, {}}, {5056, PacketBody().U32(1).U8(0).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5056, PacketBody().U32(1).U8(0).bytes}}));
+
+    // Lost in the first scene: what the room sends it meanwhile waits and follows the answer in
+    // order; with the other side lost too, the status is the scene's lost form.
+    room.DropConnection(1);
+    EXPECT_EQ(away2.Drain(), (Frames{{5012, {}}}));
+    away2.Send(5123, WithId({3}));
+    away2.Send(5053, Id());
+    EXPECT_EQ(away2.Drain(), (Frames{{5054, {0}}, {5055, {1, 0}}}));
+    room.DropConnection(0);
+    SeatClient away3{room.Seat(0).port()};
+    away3.Send(1, {});
+    away3.Send(150, PacketBody().U32(72).U32(5).bytes);
+    EXPECT_EQ(away3.Drain(), (Frames{{2, PacketBody().U32(74).U8(1).bytes}, {151, {0, 14}}}));
+    SeatClient home2{room.Seat(1).port()};
+    home2.Send(1, {});
+    home2.Send(150, PacketBody().U32(71).U32(6).bytes);
+    EXPECT_EQ(home2.Drain(), (Frames{{2, PacketBody().U32(73).U8(1).bytes}, {151, {0, 6}}, {5124, WithId({3})},
+                                     {5055, {1, 0}}}));
+    EXPECT_EQ(away3.Drain(), (Frames{{5013, {}}}));
+    EXPECT_FALSE(room.Lost(0));
+    EXPECT_FALSE(room.Lost(1));
+}
+
 }  // namespace
 }  // namespace ballpark::test
