@@ -21,6 +21,11 @@ constexpr std::uint16_t kCCPingReply = 5139, kCCPingAnswer = 5140;
 constexpr std::uint16_t kBuntCancel = 5081, kSuddenBunt = 5083, kCheckSwing = 5085, kActionHit = 5087, kMiss = 5089;
 constexpr std::uint16_t kThrowEnd = 5091, kSimHit = 5102, kTurnResult = 5104, kTurnResultAnswer = 5105;
 constexpr std::uint16_t kTurnResultRelay = 5106, kMismatch = 5107;
+constexpr std::uint16_t kReconnect = 150, kReconnectAnswer = 151, kMatchLost = 5012, kMatchLostRecover = 5013;
+// The battle statuses the reconnect answer reports.
+constexpr std::uint8_t kStatusLoading = 4, kStatusDirecting1 = 6, kStatusDirecting2 = 7, kStatusPlay = 9;
+constexpr std::uint8_t kStatusGameEnd = 10, kStatusLoadingLost = 13, kStatusDirecting1Lost = 14;
+constexpr std::uint8_t kStatusDirecting2Lost = 15, kStatusPlayLost = 16;
 constexpr std::size_t kMatchId = 4;
 constexpr std::uint8_t kWin = 0, kLose = 1, kDraw = 2;
 
@@ -37,7 +42,6 @@ std::vector<std::uint8_t> AfterMatchId(const std::vector<std::uint8_t>& body) {
 BattleRoom::BattleRoom(std::chrono::seconds lifetime) {
     for (int seat = 0; seat < kSeats; ++seat) {
         m_Seats[static_cast<std::size_t>(seat)] = std::make_unique<GameServerDouble>(lifetime);
-        Seat(seat).AnswerConnect(kFirstConIndex + static_cast<std::uint32_t>(seat));
         Script(seat);
     }
 }
@@ -71,6 +75,13 @@ std::vector<std::vector<std::uint8_t>> BattleRoom::Notices(int seat, std::uint16
 void BattleRoom::DropNext(int seat, std::uint16_t type, int skip) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Drops.push_back({seat, type, skip});
+}
+
+void BattleRoom::DropConnection(int seat) { Seat(seat).CloseConnection(); }
+
+bool BattleRoom::Lost(int seat) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Lost[static_cast<std::size_t>(seat)];
 }
 
 int BattleRoom::DroppedCount() const {
@@ -109,8 +120,56 @@ void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std:
             m_Held[me].emplace_back(type, body);
             return;
         }
-    m_Sent[me].emplace_back(type, body);
+    if (m_Lost[me]) {
+        m_Backlog[me].emplace_back(type, body);
+        return;
+    }
+    DeliverLocked(seat, type, body);
+}
+
+void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    m_Sent[static_cast<std::size_t>(seat)].emplace_back(type, body);
     Seat(seat).Send(type, body);
+}
+
+void BattleRoom::OnClosed(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto me = static_cast<std::size_t>(seat);
+    if (m_Lost[me]) return;
+    m_Lost[me] = true;
+    // The connection events tell of the other connection as it is now: a lost seat gets none.
+    if (!m_Lost[static_cast<std::size_t>(Other(seat))]) SendLocked(Other(seat), kMatchLost, {});
+}
+
+void BattleRoom::OnReconnect(int seat, int connection, const std::vector<std::uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto me = static_cast<std::size_t>(seat);
+    // The lost connection must be the seat's connection before this one.
+    bool known = false;
+    if (body.size() >= 8 && connection > 1) {
+        const std::uint32_t lost = static_cast<std::uint32_t>(body[0]) | static_cast<std::uint32_t>(body[1]) << 8 |
+                                   static_cast<std::uint32_t>(body[2]) << 16 | static_cast<std::uint32_t>(body[3]) << 24;
+        known = lost == ConIndexOf(seat, connection - 1);
+    }
+    if (!known) {
+        DeliverLocked(seat, kReconnectAnswer, PacketBody().U8(1).U8(0).bytes);
+        return;
+    }
+    DeliverLocked(seat, kReconnectAnswer, PacketBody().U8(0).U8(BattleStatusLocked(seat)).bytes);
+    const bool wasLost = m_Lost[me];
+    m_Lost[me] = false;
+    for (const auto& [type, kept] : std::exchange(m_Backlog[me], {})) DeliverLocked(seat, type, kept);
+    if (wasLost && !m_Lost[static_cast<std::size_t>(Other(seat))]) SendLocked(Other(seat), kMatchLostRecover, {});
+}
+
+std::uint8_t BattleRoom::BattleStatusLocked(int seat) const {
+    if (m_GameEnd[static_cast<std::size_t>(seat)]) return kStatusGameEnd;
+    const bool otherLost = m_Lost[static_cast<std::size_t>(Other(seat))];
+    const auto sent = [this](GateId id) { return m_Road[static_cast<std::size_t>(id)].m_Notice.has_value(); };
+    if (!sent(kGateLoadReady)) return otherLost ? kStatusLoadingLost : kStatusLoading;
+    if (!sent(kGateFirstSceneDone)) return otherLost ? kStatusDirecting1Lost : kStatusDirecting1;
+    if (sent(kGateTopDone) && !sent(kGateSecondSceneDone)) return otherLost ? kStatusDirecting2Lost : kStatusDirecting2;
+    return otherLost ? kStatusPlayLost : kStatusPlay;
 }
 
 void BattleRoom::ToBothLocked(std::uint16_t type, const std::vector<std::uint8_t>& body) {
@@ -135,6 +194,11 @@ void BattleRoom::PassLocked(Gate& gate, int seat, std::uint16_t type, const std:
 void BattleRoom::Script(int seat) {
     GameServerDouble& s = Seat(seat);
     using Frame = GameServerDouble::Frame;
+    s.On(GameServerDouble::kNetConnect, [seat](GameServerDouble& server, const Frame& f) {
+        server.Send(GameServerDouble::kNetConnectResult, PacketBody().U32(ConIndexOf(seat, f.connection)).Bool(true).bytes);
+    });
+    s.OnClosed([this, seat] { OnClosed(seat); });
+    s.On(kReconnect, [this, seat](GameServerDouble&, const Frame& f) { OnReconnect(seat, f.connection, f.body); });
     // A request whose step both users must reach.
     const auto road = [this, seat](GateId id, std::uint16_t notice, bool bScene) {
         return [this, seat, id, notice, bScene](GameServerDouble&, const Frame&) {

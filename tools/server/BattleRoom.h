@@ -3,7 +3,19 @@
 // a listener of its own (seat 0 the away side, seat 1 the home side), sequenced as the battle server
 // keeps both clients in step. A seat's listener keeps the double's one-connection rule: a new
 // connection on a seat replaces the one before, and the room's sequence goes on where it was.
-// Each seat answers the connect packet with its connection index (70 for seat 0, 71 for seat 1).
+// Each seat answers the connect packet with a connection index of its own: 70 for seat 0 and 71
+// for seat 1 on their first connections, two more on each later one.
+//
+// A seat whose connection ends is lost: the other seat gets E_BSERVER_MATCH_LOST (5012) unless it
+// is lost itself, and what the room sends the lost seat waits in its backlog. A reconnect request
+// (150: the lost connection's index, the user index) on the seat's new connection is answered (151)
+// with result 0 and the room's battle status when the index is that of the seat's connection
+// before; then the backlog goes out in order and the other seat, unless lost, gets
+// E_BSERVER_MATCH_LOST_RECOVER (5013). Any other index (or a cut body) is refused with result 1 and
+// the seat stays lost. The status: loading (4) until the first scene notice, the first scene (6)
+// until the top of the ninth starts, play (9), the second scene (7) from its notice to the bottom's
+// start, then play again, and game end (10) once the seat's game-end notice went out; the lost
+// forms (13, 14, 15, 16) while the other seat is lost too.
 //
 // Every request is answered at once where the battle server answers it (5052, 5054, 5067, 5070,
 // 5073, 5076, 5136). A step that needs both users waits until both have sent its request, then its
@@ -54,6 +66,11 @@ public:
 
     explicit BattleRoom(std::chrono::seconds lifetime = std::chrono::seconds(120));
 
+    // The index the seat hands its n-th connection (1 for the first).
+    static std::uint32_t ConIndexOf(int seat, int connection) {
+        return kFirstConIndex + static_cast<std::uint32_t>(seat) + static_cast<std::uint32_t>(kSeats * (connection - 1));
+    }
+
     // Seat 0 is the away side, seat 1 the home side.
     GameServerDouble& Seat(int seat) { return *m_Seats[static_cast<std::size_t>(seat)]; }
 
@@ -67,6 +84,10 @@ public:
 
     // The next packet of that type to the seat after `skip` more of them is not sent.
     void DropNext(int seat, std::uint16_t type, int skip = 0);
+    // Closes the seat's connection (its client sees the server close it); the seat is lost.
+    void DropConnection(int seat);
+    // Whether the seat is lost: its connection ended and no reconnect request brought it back.
+    bool Lost(int seat) const;
     // How many packets the room has dropped.
     int DroppedCount() const;
     // Packets of that type to the seat are kept back until Release; how many are kept back.
@@ -90,6 +111,11 @@ private:
     void Script(int seat);
     // Sends to a seat, remembering what went out (the room lock held).
     void SendLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // Writes to the seat's connection now, past drops, holds and the backlog.
+    void DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    void OnClosed(int seat);
+    void OnReconnect(int seat, int connection, const std::vector<std::uint8_t>& body);
+    std::uint8_t BattleStatusLocked(int seat) const;
     void ToBothLocked(std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The seat's request of a gate: its notice again when it went out already, else the seat is
     // ready and, with both ready, the notice goes to both.
@@ -122,6 +148,8 @@ private:
     };
     std::vector<Drop> m_Drops;
     int m_Dropped = 0;
+    std::array<bool, kSeats> m_Lost{};
+    std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Backlog;
     std::array<std::vector<std::uint16_t>, kSeats> m_HeldTypes;
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Held;
     std::array<std::unique_ptr<GameServerDouble>, kSeats> m_Seats;

@@ -253,10 +253,28 @@ bool GameServerDouble::Write(const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-void GameServerDouble::CloseConnection() {
-    std::lock_guard<std::mutex> write(m_writeMutex);
+void GameServerDouble::OnClosed(std::function<void()> handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    CloseClientLocked();
+    m_onClosed = std::move(handler);
+}
+
+void GameServerDouble::NotifyClosed() {
+    std::function<void()> handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        handler = m_onClosed;
+    }
+    if (handler) handler();
+}
+
+void GameServerDouble::CloseConnection() {
+    bool closed = false;
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        closed = CloseClientLocked();
+    }
+    if (closed) NotifyClosed();
 }
 
 void GameServerDouble::RefuseConnections(bool refuse) {
@@ -264,13 +282,15 @@ void GameServerDouble::RefuseConnections(bool refuse) {
     m_refuse = refuse;
 }
 
-void GameServerDouble::CloseClientLocked() {
+bool GameServerDouble::CloseClientLocked() {
+    const bool open = m_client >= 0;
     if (m_client >= 0) {
         ::shutdown(m_client, SHUT_RDWR);
         ::close(m_client);
     }
     m_client = -1;
     m_buffer.clear();
+    return open;
 }
 
 std::vector<GameServerDouble::Frame> GameServerDouble::Received() const {
@@ -326,13 +346,17 @@ void GameServerDouble::Run() {
 void GameServerDouble::Accept() {
     const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
+    if (AcceptLocked(fd)) NotifyClosed();
+}
+
+bool GameServerDouble::AcceptLocked(int fd) {
     std::lock_guard<std::mutex> write(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_refuse) {
         ::close(fd);
-        return;
+        return false;
     }
-    CloseClientLocked();
+    const bool replaced = CloseClientLocked();
     timeval tv{2, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
     // Every write leaves as a segment of its own, as a split or a flood asks.
@@ -343,11 +367,13 @@ void GameServerDouble::Accept() {
     m_recvCount = 0;
     m_sendCount = 0;
     m_key.clear();
+    return replaced;
 }
 
 void GameServerDouble::ReadClient() {
     std::vector<Frame> frames;
     std::map<std::uint16_t, Handler> handlers;
+    bool closed = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_client < 0) return;
@@ -357,17 +383,19 @@ void GameServerDouble::ReadClient() {
             ::close(m_client);
             m_client = -1;
             m_buffer.clear();
-            return;
+            closed = true;
+        } else if (n > 0) {
+            m_buffer.insert(m_buffer.end(), chunk, chunk + n);
+            CutFrames(frames);
+            closed = m_client < 0;
+            handlers = m_handlers;
         }
-        if (n < 0) return;
-        m_buffer.insert(m_buffer.end(), chunk, chunk + n);
-        CutFrames(frames);
-        handlers = m_handlers;
     }
     for (const Frame& f : frames) {
         auto it = handlers.find(f.type);
         if (it != handlers.end()) it->second(*this, f);
     }
+    if (closed) NotifyClosed();
 }
 
 void GameServerDouble::CutFrames(std::vector<Frame>& out) {

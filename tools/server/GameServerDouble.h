@@ -106,6 +106,9 @@ public:
     void On(std::uint16_t type, Handler handler);
     // Answers every connect packet with NET_CONNECT_RESULT (connection index, result).
     void AnswerConnect(std::uint32_t conIndex, bool result = true);
+    // Calls the handler whenever a connection ends: the client closed it or it failed, a new one
+    // replaced it, or CloseConnection closed it. It runs with none of the server's locks held.
+    void OnClosed(std::function<void()> handler);
 
     // The next frame of the current connection: the server's send counter advances (200 wraps to
     // 1); kind 42 XORs the body with the sequence, kind 26 encrypts it with the session key.
@@ -140,10 +143,14 @@ public:
 private:
     void Run();
     void Accept();
+    // Takes the accepted socket as the connection; true when it replaced an open one.
+    bool AcceptLocked(int fd);
     void ReadClient();
     void CutFrames(std::vector<Frame>& out);
     bool Write(const std::uint8_t* data, std::size_t size);
-    void CloseClientLocked();
+    // Closes the current connection; true when there was one.
+    bool CloseClientLocked();
+    void NotifyClosed();
 
     int m_listen = -1;
     int m_port = 0;
@@ -161,6 +168,7 @@ private:
     std::vector<std::uint8_t> m_key;
     std::vector<Frame> m_frames;
     std::map<std::uint16_t, Handler> m_handlers;
+    std::function<void()> m_onClosed;
     int m_protocolErrors = 0;
     std::mutex m_writeMutex;
 };

@@ -16,12 +16,30 @@ constexpr std::uint16_t kLeave = 5011, kLeaveLost = 5014, kChangeAI = 5023, kCha
 constexpr std::uint16_t kAIDetail = 5025, kAIDetailAnswer = 5026, kAIStart = 5027, kAIStartAnswer = 5028;
 constexpr std::uint16_t kChangeChallengeAI = 5035, kChangeChallengeAIAnswer = 5036;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
+constexpr std::uint16_t kLoadReady = 5051, kLoadReadyAnswer = 5052, kInGameStart1 = 5063;
+constexpr std::uint16_t kGameEnd = 5109, kGameEndNotice = 5110, kEventGameEnd = 5111, kEventGameEndNotice = 5112;
+constexpr std::uint16_t kCSPing = 5135, kCSPingAnswer = 5136, kCCPing = 5137, kCCPingAnswer = 5140;
+constexpr std::uint16_t kChannelInfo = 5152, kChannelInfoAnswer = 5153;
+constexpr std::size_t kMatchId = 4;
+
+// The body after its leading match id (empty when the body is shorter).
+std::vector<std::uint8_t> AfterMatchId(const std::vector<std::uint8_t>& body) {
+    if (body.size() <= kMatchId) return {};
+    return std::vector<std::uint8_t>(body.begin() + kMatchId, body.end());
+}
 
 }  // namespace
 
-ScriptedBattleServer::ScriptedBattleServer(std::chrono::seconds lifetime) : m_Server(lifetime) { Script(); }
+ScriptedBattleServer::ScriptedBattleServer(std::chrono::seconds lifetime) : m_Server(lifetime) {
+    Script();
+    ScriptSubstitute();
+}
 
 void ScriptedBattleServer::ServeHop(GameServerDouble& channel) {
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_ChannelPort = channel.port();
+    }
     const auto port = static_cast<std::uint16_t>(m_Server.port());
     channel.On(kBattleServerInfo, [port](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(port).bytes);
@@ -82,6 +100,23 @@ void ScriptedBattleServer::LeaveOpponent(std::uint8_t reason) { m_Server.Send(kL
 void ScriptedBattleServer::LeaveLostOpponent(std::uint8_t reason) {
     m_Server.Send(kLeaveLost, PacketBody().U32(0).U8(reason).bytes);
 }
+void ScriptedBattleServer::MarkSubstitute() {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_bSubstitute = true;
+}
+
+void ScriptedBattleServer::SubstituteGameEnd(std::uint8_t status, std::uint32_t points, std::uint32_t balls) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_EndStatus = status;
+    m_EndPoints = points;
+    m_EndBalls = balls;
+}
+
+bool ScriptedBattleServer::SubstituteMatch() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_bSubstitute;
+}
+
 void ScriptedBattleServer::AIMatchResult(std::uint8_t result) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_AIMatchResult = result;
@@ -150,6 +185,7 @@ void ScriptedBattleServer::Script() {
     m_Server.On(kChallenge, join(kChallengeAnswer, false));
     m_Server.On(kFriend, join(kFriendAnswer, true));
     m_Server.On(kAICreate, [this](GameServerDouble& s, const GameServerDouble::Frame& f) {
+        MarkSubstitute();
         BodyReader r(f.body);
         r.U32();
         const std::uint8_t requestType = r.U8();
@@ -187,6 +223,7 @@ void ScriptedBattleServer::Script() {
             std::vector<std::uint8_t> body;
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
+                m_bSubstitute = true;
                 body = AIMatchAnswer(m_Opponent, m_AIMatchResult);
             }
             s.Send(answer, body);
@@ -194,7 +231,10 @@ void ScriptedBattleServer::Script() {
     };
     m_Server.On(kChangeAI, changeAI(kChangeAIAnswer));
     m_Server.On(kChangeChallengeAI, changeAI(kChangeChallengeAIAnswer));
-    m_Server.On(kAIStart, [](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(kAIStartAnswer, PacketBody().U8(0).bytes); });
+    m_Server.On(kAIStart, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
+        MarkSubstitute();
+        s.Send(kAIStartAnswer, PacketBody().U8(0).bytes);
+    });
     m_Server.On(kReady, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
         std::int32_t uid = 0;
         {
@@ -204,6 +244,61 @@ void ScriptedBattleServer::Script() {
         s.Send(kReadyAnswer, PacketBody().U8(0).U32(static_cast<std::uint32_t>(uid)).U8(1).bytes);
         s.Send(kReadyEvent, PacketBody().U32(static_cast<std::uint32_t>(uid)).U8(1).bytes);
         s.Send(kPlayBall, PacketBody().U32(static_cast<std::uint32_t>(uid)).bytes);
+    });
+}
+
+void ScriptedBattleServer::ScriptSubstitute() {
+    using Frame = GameServerDouble::Frame;
+    // What the match requests get depends on whether the match is the substitute's.
+    const auto substitute = [this] {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        return m_bSubstitute;
+    };
+    m_Server.On(kLoadReady, [substitute](GameServerDouble& s, const Frame&) {
+        if (!substitute()) return;
+        s.Send(kLoadReadyAnswer, {});
+        s.Send(kInGameStart1, {});
+    });
+    const auto gameEnd = [this, substitute](std::uint16_t notice, bool bEvent) {
+        return [this, substitute, notice, bEvent](GameServerDouble& s, const Frame& f) {
+            if (!substitute()) return;
+            // The result byte: after the match id, or after the event flag and level of an event report.
+            const std::size_t at = bEvent ? kMatchId + 5 : kMatchId;
+            if (f.body.size() <= at) return;
+            const std::uint8_t result = f.body[at];
+            PacketBody body;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                if (m_EndStatus != 0)
+                    body.U8(m_EndStatus);
+                else if (bEvent)
+                    body.U8(0).U32(0).U8(result);
+                else
+                    body.U8(0).U32(0).U8(result).U32(m_EndPoints).U32(m_EndBalls).U8(0);
+            }
+            s.Send(notice, body.bytes);
+        };
+    };
+    m_Server.On(kGameEnd, gameEnd(kGameEndNotice, false));
+    m_Server.On(kEventGameEnd, gameEnd(kEventGameEndNotice, true));
+    m_Server.On(kCSPing, [substitute](GameServerDouble& s, const Frame& f) {
+        if (substitute()) s.Send(kCSPingAnswer, AfterMatchId(f.body));
+    });
+    m_Server.On(kCCPing, [substitute](GameServerDouble& s, const Frame& f) {
+        if (substitute()) s.Send(kCCPingAnswer, AfterMatchId(f.body));
+    });
+    m_Server.On(kChannelInfo, [this, substitute](GameServerDouble& s, const Frame&) {
+        if (!substitute()) return;
+        int port = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            port = m_ChannelPort;
+        }
+        if (port == 0) {
+            s.Send(kChannelInfoAnswer, PacketBody().U8(1).bytes);
+            return;
+        }
+        s.Send(kChannelInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(port)).bytes);
     });
 }
 

@@ -11,8 +11,19 @@
 // and detail info (5019, 5021) from the
 // opponent team set, the ready request (5016, 5017, then the play-ball event 5018), and the
 // reconnection of a client whose connection was lost (150): result 0 and the battle status set when
-// it names the index of the connection before, else result 1. The load-ready, game-end and match
-// error requests are only recorded. Empty notices go out as 8-byte frames.
+// it names the index of the connection before, else result 1. Outside a substitute match the
+// load-ready, game-end and match error requests are only recorded. Empty notices go out as 8-byte
+// frames.
+//
+// A match against the substitute (the client asked for the substitute's room, 5029, or changed to
+// the computer opponent, 5023, 5035, or started it, 5027) is scripted as the battle server hosts
+// it: the load-ready (5051) is answered (5052) and followed by the first game-start notice (5063);
+// the per-turn reports (5108) are only recorded; a game-end report (5109, or 5111 for an event
+// match) gets its notice (5110, 5112) with the client's own result, and the points and balls set,
+// or only the status set when it is not 0; the server's ping (5135) is answered (5136) and the
+// client-to-client ping (5137) is answered for the absent peer (5140), each with the bytes after
+// the match id; the request for the game channel (5152) gets the address of the channel the hop
+// came from (5153), or result 1 when none is known.
 //
 //     ScriptedBattleServer battle;
 //     battle.ServeHop(gameChannel);                 // R_BATTLE_SERVER_INFO -> this server
@@ -57,6 +68,11 @@ public:
     // The opponent leaves (5011), or leaves after losing its connection (5014), with that reason.
     void LeaveOpponent(std::uint8_t reason);
     void LeaveLostOpponent(std::uint8_t reason);
+    // The substitute match's game-end notice: its status (0, the default, for a counted match) and
+    // the account's points and balls it carries.
+    void SubstituteGameEnd(std::uint8_t status, std::uint32_t points = 0, std::uint32_t balls = 0);
+    // Whether the client's match is the substitute's.
+    bool SubstituteMatch() const;
     // The computer-controlled opponent's answers: the result of 5024/5036 (0 by default, with the
     // opponent team set as the substitute's base record).
     void AIMatchResult(std::uint8_t result);
@@ -70,6 +86,8 @@ public:
 
 private:
     void Script();
+    void ScriptSubstitute();
+    void MarkSubstitute();
 
     mutable std::mutex m_Mutex;  // everything below
     std::uint8_t m_LoginResult = 0;
@@ -79,6 +97,10 @@ private:
     std::int32_t m_MatchUID = 7001;
     std::uint8_t m_ReconnectStatus = 4;  // eBS_LOADING
     std::uint8_t m_AIMatchResult = 0;
+    bool m_bSubstitute = false;
+    std::uint8_t m_EndStatus = 0;
+    std::uint32_t m_EndPoints = 0, m_EndBalls = 0;
+    int m_ChannelPort = 0;  // the game channel the hop came from, 0 when none
     std::uint8_t m_RequestType = 1;
     std::uint8_t m_Level = 1;
     std::uint32_t m_ClientTeamKey = 0;

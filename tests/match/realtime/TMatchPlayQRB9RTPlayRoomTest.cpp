@@ -23,7 +23,10 @@
 #include "cards/PlayerCard.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAETeam.h"
+#include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
+#include "net/PacketWriter.h"
+#include "net/TPClientNetwork.h"
 #include "support/match/RTPlayModeFixture.h"
 #include "support/match/RTPlayUserHost.h"
 #include "tools/server/BattleRoom.h"
@@ -46,6 +49,7 @@ public:
     void Start(GameServerDouble& seat, bool bHome) {
         battle = &seat;
         userHome = bHome;
+        connectAs = NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL;
         // The umpires of a client: their calls end the plays.
         beforeMatch = [this] { TINFO::UMPIRE_MAKER(&umpires); };
         SetUp();
@@ -243,6 +247,30 @@ TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFiel
     EXPECT_EQ(room.Notices(kHome, Id(P::N_BSERVER_RTPLAY_THROWBALL_TURN_START)), sent);
 }
 
+TEST_F(RTPlayRoomTest, AConnectionLostInTheFirstSceneComesBackWithTheSceneStatusAndAStrangeIndexIsRefused) {
+    ASSERT_TRUE(Run([&] { return side[kHome]->entered == S::eTPS_QRB9_DIRECTOR1_PLAY; }));
+    room.DropConnection(kHome);
+    EXPECT_TRUE(room.Lost(kHome));
+    ASSERT_TRUE(Run([&] { return BothIn(S::eTPS_QRB9_RTPLAY_TURN_PREPARE); }))
+        << Enum<S>::ToString(side[kAway]->entered) << " " << Enum<S>::ToString(side[kHome]->entered);
+    EXPECT_EQ(room.Notices(kHome, 151), (std::vector<std::vector<uint8_t>>{{0, 6}}));
+    EXPECT_EQ(room.Notices(kAway, Id(P::E_BSERVER_MATCH_LOST)).size(), 1u);
+    EXPECT_EQ(room.Notices(kAway, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 1u);
+    for (int seat : {kAway, kHome}) EXPECT_EQ(room.Notices(seat, Id(P::N_BSERVER_RTPLAY_INGAME_START1)).size(), 1u);
+
+    // A reconnect request naming a connection the seat never had is refused, and the other side
+    // hears nothing of it.
+    In(kAway, [](RTPlaySide&) {
+        PacketWriter* w = NetworkClient::WRITER();
+        w->PacketPrepare(PACKET_TYPE::R_CLIENT_RECONNECT, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+        w->Write(99u);
+        w->Write(0u);
+        return w->PacketEnd();
+    });
+    ASSERT_TRUE(Run([&] { return !room.Notices(kAway, 151).empty(); }));
+    EXPECT_EQ(room.Notices(kAway, 151), (std::vector<std::vector<uint8_t>>{{1, 0}}));
+    EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 0u);
+}
 
 TEST_F(RTPlayRoomTest, ARoomThatGoesSilentEndsTheMatchWithMatchError13AndItsPopup) {
     // From the first pitch on the room sends no strategy turn: each client asks again once when its
@@ -292,6 +320,7 @@ protected:
         for (int seat : {kAway, kHome}) side[seat]->autoPlay = true;
         const bool ended = Run([&] { return Ended(kAway) && Ended(kHome); },
                                [&](int seat, RTPlaySide& c) {
+                                   if (during) during(seat, c);
                                    if (seat != kAway) return;
                                    for (const PLATE_APPEARANCE_LINE& l : c.mode->TakeTurnLines()) out.lines.push_back(Line(l));
                                },
@@ -318,6 +347,8 @@ protected:
         }
         return out;
     }
+    // Acts on a client before each of its frames while the whole match plays.
+    std::function<void(int, RTPlaySide&)> during;
 };
 
 TEST_F(RTPlayWholeMatchTest, BothClientsPlayTheMatchToItsEndAndAgreeOnEveryTurnResult) {
@@ -363,6 +394,44 @@ TEST_F(RTPlayWholeMatchTest, AMatchWithALostPitchNoticeAndALostTurnResultStillEn
     EXPECT_EQ(m.mismatches, 0u);
     for (int seat : {kAway, kHome}) ASSERT_GE(m.endResult[seat].size(), 6u);
     EXPECT_EQ(m.endResult[kAway][0], 0);
+}
+
+TEST_F(RTPlayWholeMatchTest, AClientWhoseConnectionDropsMidMatchReconnectsAndTheMatchGoesOnToItsEnd) {
+    // The away side bats first. Waiting for its second pitch notice it loses its connection: the
+    // other side hears of it, the notice waits in the room, and after the reconnection (the old
+    // connection's index, answered with the room's play status) the notice comes and the match
+    // goes on.
+    bool dropped = false;
+    during = [&](int seat, RTPlaySide& c) {
+        if (seat != kAway || dropped || c.entered != S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT) return;
+        int waits = 0;
+        for (const auto& [state, time] : c.left) waits += state == S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT;
+        if (waits < 1) return;
+        dropped = true;
+        room.DropConnection(kAway);
+    };
+    const MatchOutcome m = PlayWholeMatch();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(dropped);
+    const auto requests = room.Seat(kAway).Received(150);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].connection, 2);
+    EXPECT_EQ(server::BodyReader(requests[0].body).U32(), server::BattleRoom::kFirstConIndex);
+    EXPECT_EQ(room.Notices(kAway, 151), (std::vector<std::vector<uint8_t>>{{0, 9}}));
+    EXPECT_EQ(In(kAway, [](RTPlaySide&) { return NetworkClient::CLIENT()->GetConIndex(); }),
+              server::BattleRoom::ConIndexOf(kAway, 2));
+    EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST)).size(), 1u);
+    EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 1u);
+    EXPECT_FALSE(room.Lost(kAway));
+    // The pitch notice of the lost connection's time reached the away side after the answer.
+    EXPECT_TRUE(side[kAway]->Passed(S::eTPS_QRB9_RTPLAY_THROW_START));
+    EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
+    EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
+    EXPECT_EQ(m.mismatches, 0u);
+    for (int seat : {kAway, kHome}) {
+        ASSERT_GE(m.endResult[seat].size(), 6u);
+        EXPECT_EQ(m.endResult[seat][0], 0);
+    }
 }
 
 }  // namespace

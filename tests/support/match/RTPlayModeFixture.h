@@ -63,7 +63,7 @@ public:
             server.AnswerConnect(70);
             battle = &server;
         }
-        ConnectTo(*battle, NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
+        ConnectTo(*battle, connectAs);
         if (HasFatalFailure()) return;
 
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
@@ -111,6 +111,10 @@ public:
     bool userHome = false;
     // The battle server the client connects to (set before SetUp); the fixture's own when none.
     GameServerDouble* battle = nullptr;
+    // How the client comes to the battle server: as the battle channel already (its connect result
+    // then asks to resume a connection, which the fixture's own server leaves unanswered), or by the
+    // hop from a game channel, as a client joining a room does (the connect result logs in).
+    NetworkClient::ESERVER_TYPE connectAs = NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL;
     // Runs once the services are in place, just before the match is made (set before SetUp): a
     // test puts its own services in then.
     std::function<void()> beforeMatch;

@@ -2,18 +2,13 @@
 // each side receives for the turn's choices, the game-end reports and the relays.
 #include "tools/server/BattleRoom.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "support/server/PlainFrameClient.h"
 
 namespace ballpark::test {
 namespace {
@@ -22,65 +17,8 @@ using server::BattleRoom;
 using server::PacketBody;
 using Bytes = std::vector<std::uint8_t>;
 
-// A seat's user as bytes on a socket: plain frames out, the room's frames in.
-class SeatClient {
-public:
-    explicit SeatClient(int port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<std::uint16_t>(port));
-        EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-    }
-    ~SeatClient() { ::close(m_fd); }
-
-    void Send(std::uint16_t type, const Bytes& body) {
-        std::uint32_t sum = 0;
-        for (std::uint8_t b : body) sum += b;
-        const std::size_t size = body.size() + 8;
-        m_sequence = m_sequence < 200 ? m_sequence + 1 : 1;
-        Bytes frame = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8), 10, m_sequence,
-                       static_cast<std::uint8_t>(sum), static_cast<std::uint8_t>(sum >> 8),
-                       static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(type >> 8)};
-        frame.insert(frame.end(), body.begin(), body.end());
-        ASSERT_EQ(::send(m_fd, frame.data(), frame.size(), MSG_NOSIGNAL), static_cast<ssize_t>(frame.size()));
-    }
-    // The next frame from the room within the wait: its type and body.
-    std::optional<std::pair<std::uint16_t, Bytes>> Next(std::chrono::milliseconds wait = std::chrono::milliseconds(2000)) {
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        for (;;) {
-            if (m_buffer.size() >= 8) {
-                const std::size_t size = m_buffer[0] | m_buffer[1] << 8;
-                if (m_buffer.size() >= size) {
-                    const std::uint16_t type = static_cast<std::uint16_t>(m_buffer[6] | m_buffer[7] << 8);
-                    Bytes body(m_buffer.begin() + 8, m_buffer.begin() + static_cast<long>(size));
-                    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<long>(size));
-                    return std::make_pair(type, body);
-                }
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return std::nullopt;
-            pollfd p{m_fd, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
-            std::uint8_t chunk[4096];
-            const ssize_t n = ::recv(m_fd, chunk, sizeof(chunk), 0);
-            if (n <= 0) return std::nullopt;
-            m_buffer.insert(m_buffer.end(), chunk, chunk + n);
-        }
-    }
-    // The frames of the room until it has been quiet for a moment, as (type, body).
-    std::vector<std::pair<std::uint16_t, Bytes>> Drain() {
-        std::vector<std::pair<std::uint16_t, Bytes>> out;
-        while (auto f = Next(std::chrono::milliseconds(150))) out.push_back(*f);
-        return out;
-    }
-
-private:
-    int m_fd = -1;
-    std::uint8_t m_sequence = 0;
-    Bytes m_buffer;
-};
+// A seat's user: plain frames out, the room's frames in.
+using SeatClient = PlainFrameClient;
 
 using Frames = std::vector<std::pair<std::uint16_t, Bytes>>;
 Bytes Id(std::uint32_t matchId = 7001) { return PacketBody().U32(matchId).bytes; }
@@ -208,6 +146,47 @@ TEST_F(BattleRoomTest, TheRoadWaitsForBothAndBothSkipVotesEndTheScene) {
     home.Send(5062, {});
     EXPECT_EQ(away.Drain(), (Frames{{5065, {}}}));
     EXPECT_EQ(home.Drain(), (Frames{{5065, {}}}));
+}
+
+TEST_F(BattleRoomTest, ALostSeatReconnectsWithItsOldIndexGetsTheRoomsStatusThenWhatItMissed) {
+    // Lost while loading: the other side hears of it; a reconnect naming another index is refused.
+    home.Send(5051, Id());
+    EXPECT_EQ(home.Drain(), (Frames{{5052, {}}}));
+    room.DropConnection(0);
+    EXPECT_EQ(home.Drain(), (Frames{{5012, {}}}));
+    SeatClient away2{room.Seat(0).port()};
+    away2.Send(1, {});
+    EXPECT_EQ(away2.Drain(), (Frames{{2, PacketBody().U32(72).U8(1).bytes}}));
+    away2.Send(150, PacketBody().U32(71).U32(5).bytes);
+    EXPECT_EQ(away2.Drain(), (Frames{{151, {1, 0}}}));
+    EXPECT_TRUE(room.Lost(0));
+    away2.Send(150, PacketBody().U32(70).U32(5).bytes);
+    EXPECT_EQ(away2.Drain(), (Frames{{151, {0, 4}}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5013, {}}}));
+    away2.Send(5051, Id());
+    EXPECT_EQ(away2.Drain(), (Frames{{5052, {}}, {5056, PacketBody().U32(1).U8(0).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5056, PacketBody().U32(1).U8(0).bytes}}));
+
+    // Lost in the first scene: what the room sends it meanwhile waits and follows the answer in
+    // order; with the other side lost too, the status is the scene's lost form.
+    room.DropConnection(1);
+    EXPECT_EQ(away2.Drain(), (Frames{{5012, {}}}));
+    away2.Send(5123, WithId({3}));
+    away2.Send(5053, Id());
+    EXPECT_EQ(away2.Drain(), (Frames{{5054, {0}}, {5055, {1, 0}}}));
+    room.DropConnection(0);
+    SeatClient away3{room.Seat(0).port()};
+    away3.Send(1, {});
+    away3.Send(150, PacketBody().U32(72).U32(5).bytes);
+    EXPECT_EQ(away3.Drain(), (Frames{{2, PacketBody().U32(74).U8(1).bytes}, {151, {0, 14}}}));
+    SeatClient home2{room.Seat(1).port()};
+    home2.Send(1, {});
+    home2.Send(150, PacketBody().U32(71).U32(6).bytes);
+    EXPECT_EQ(home2.Drain(), (Frames{{2, PacketBody().U32(73).U8(1).bytes}, {151, {0, 6}}, {5124, WithId({3})},
+                                     {5055, {1, 0}}}));
+    EXPECT_EQ(away3.Drain(), (Frames{{5013, {}}}));
+    EXPECT_FALSE(room.Lost(0));
+    EXPECT_FALSE(room.Lost(1));
 }
 
 }  // namespace
