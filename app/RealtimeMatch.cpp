@@ -105,14 +105,15 @@ bool TakeOpponent(RTPlayManager& rt, const SampleSide& other, std::string& why) 
     return true;
 }
 
-// The network client on the seat as its battle channel, connected; false with the reason.
+// The network client on the seat, arriving from the game channel as a real client does (so its first
+// connection logs in rather than asking to resume a lost one), connected; false with the reason.
 bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
     NetworkClient* client = TINFO::NET_CLIENT();
     if (!client) {
         why = "the client has no network client";
         return false;
     }
-    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL);
     client->SERVER_IP("127.0.0.1");
     client->SERVER_PORT(port);
     if (!client->ConnectByCheck(false)) {
