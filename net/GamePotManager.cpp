@@ -409,10 +409,13 @@ void GamePotManager::LoadStoredPurchases() {
     }
 }
 
+void GamePotManager::CashPurchaseSent(const std::string& orderId) { m_CashOrdersInFlight.push_back(orderId); }
+
 void GamePotManager::CashPurchaseAnswered() {
-    if (m_CashOrderInFlight.empty()) return;
-    PurchaseAcknowledged(m_CashOrderInFlight);
-    m_CashOrderInFlight.clear();
+    if (m_CashOrdersInFlight.empty()) return;
+    const std::string orderId = m_CashOrdersInFlight.front();
+    m_CashOrdersInFlight.pop_front();
+    PurchaseAcknowledged(orderId);
 }
 
 void GamePotManager::ProcessSuccPurchaseList() {
@@ -425,7 +428,7 @@ void GamePotManager::ProcessSuccPurchaseList() {
             NetworkClient* client = TINFO::NET_CLIENT();
             // Not sent: it stays first in the queue for the next call.
             if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
-            m_CashOrderInFlight = entry.orderId;
+            CashPurchaseSent(entry.orderId);
             m_succPurchaseList.erase(m_succPurchaseList.begin());
             return;
         }

@@ -17,6 +17,7 @@
 // are shown, under the UI manager's upper canvas (SdkScreens::GetUpperUICanvas) at sibling index
 // kPanelSiblingIndex.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -120,8 +121,11 @@ public:
     void ProcessSuccPurchaseList();
     // The server has taken the purchase with that order id: it no longer waits.
     void PurchaseAcknowledged(const std::string& orderId);
-    // The server answered the gem purchase reported last (A_CASH_PURCHASE, granted or refused): it
-    // no longer waits. Nothing when none is out.
+    // A gem purchase with that order id was reported (R_CASH_PURCHASE); its answer settles it.
+    void CashPurchaseSent(const std::string& orderId);
+    // The server answered the oldest gem purchase reported and not yet answered (A_CASH_PURCHASE,
+    // granted or refused): it no longer waits. Nothing when none is out. An unanswered one (the
+    // connection lost) stays stored.
     void CashPurchaseAnswered();
 
     void ClickPushButton(bool on) { m_SDK->SetPush(on); }
@@ -203,7 +207,7 @@ private:
     static void ShowPanel(Ref<engine::GameObject>& panel, const char* name);
 
     std::string m_memberid;
-    std::string m_CashOrderInFlight;  // the gem purchase reported last, until its answer
+    std::deque<std::string> m_CashOrdersInFlight;  // the gem purchases reported, oldest first, until answered
     std::string m_name;
     std::string m_profileUrl;
     std::string m_emai;
