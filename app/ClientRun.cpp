@@ -74,6 +74,8 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/shop/TPUIGroup_OpenPack.h"
+#include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/LoadAsset.h"
 #include "ui/title/TPUIGroup_Logo.h"
@@ -151,6 +153,15 @@ private:
         // The team screen's pages share one screen: each page prints as a change of its own.
         if (const auto* team = dynamic_cast<const TPUIGroup_TeamInfo*>(ui->CURR_UI()))
             shown += ", page " + std::to_string(static_cast<int>(team->CUR_TEAMINFO_PAGE()));
+        // The shop's buy and package popups, and the pack screen's reveal, print as changes of their own.
+        if (const auto* shop = dynamic_cast<const TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP))) {
+            const auto open = [](const Transform* t) { return t && t->gameObject()->activeSelf(); };
+            if (open(shop->BUY_POPUP_ROOT())) shown += ", buy popup";
+            if (open(shop->PACKAGE_POPUP_ROOT())) shown += ", package popup";
+        }
+        if (const auto* pack = dynamic_cast<const TPUIGroup_OpenPack*>(ui->OPEN_PACK()))
+            shown += pack->IS_INTRO() ? std::string(", pack intro")
+                                      : ", pack entries left " + std::to_string(pack->REMAIN_ITEM_COUNT());
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";

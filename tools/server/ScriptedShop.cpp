@@ -120,6 +120,11 @@ void ScriptedShop::SetListSeconds(std::uint32_t seconds) {
     m_ListSeconds = seconds;
 }
 
+void ScriptedShop::WithholdNextCashAnswer(bool bGrant) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Withhold = bGrant ? Withhold::GrantThenDrop : Withhold::Drop;
+}
+
 void ScriptedShop::SetOpenNowPrice(std::uint32_t gems) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_OpenNowPrice = gems;
@@ -202,6 +207,9 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         ++m_Requests[orderID];
+        const Withhold withhold = bCash ? m_Withhold : Withhold::None;
+        if (bCash) m_Withhold = Withhold::None;
+        if (withhold == Withhold::Drop) return;
         std::uint32_t added = 0;
         const auto product = m_Products.find(shopID);
         if ((!m_bConfirmEvery && !m_Confirmed.count(orderID)) || product == m_Products.end()) {
@@ -211,6 +219,7 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
             added = bCash ? product->second.m_Gems : 0;
             m_Gems += added;
         }
+        if (withhold == Withhold::GrantThenDrop) return;
         if (b.bytes.empty() && bCash) {
             b.U8(0).U32(0).U32(added).U32(m_Gems);
         } else if (b.bytes.empty()) {

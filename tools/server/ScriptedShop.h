@@ -77,6 +77,9 @@ public:
     // store stand-in); each is still granted once.
     void ConfirmEveryOrder(bool bEvery);
     void SetOpenNowPrice(std::uint32_t gems);
+    // The next R_CASH_PURCHASE is counted and left unanswered, as a connection lost before the
+    // answer: granted first when bGrant (the answer lost on its way), else not even granted.
+    void WithholdNextCashAnswer(bool bGrant);
     // The event (0) or league-up (1) list, and the seconds every list answer carries.
     void SetOffers(std::uint8_t listType, const std::vector<Offer>& offers);
     void SetListSeconds(std::uint32_t seconds);
@@ -110,6 +113,8 @@ private:
     std::uint32_t m_ListSeconds = kListSeconds;
     std::set<std::string> m_Confirmed;
     bool m_bConfirmEvery = false;
+    enum class Withhold : std::uint8_t { None, Drop, GrantThenDrop };
+    Withhold m_Withhold = Withhold::None;
     std::map<std::string, int> m_Grants;
     std::map<std::string, int> m_Requests;
 };

@@ -4,7 +4,13 @@
 // through the pack screen, and a store success for a product no row sells.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -56,6 +62,19 @@ private:
 class TPUIGroup_ShopTest : public LoopbackUIScene {
 protected:
     void SetUp() override {
+        ServerSetUp();
+        ClientSetUp();
+    }
+    // The server double's shop, on the shipped shop table, taking every store order as confirmed.
+    void ServerSetUp() {
+        shop = std::make_unique<ScriptedShop>(server, 1000, 100);
+        shop->AddProducts(BALLPARK_SOURCE_DIR "/assets");
+        shop->ConfirmEveryOrder(true);
+        server.AnswerConnect(7);
+    }
+    // The client: its scene and registries, the keyed database in the data folder, the publisher
+    // adapter signed in as a guest, connected to the server double.
+    void ClientSetUp() {
         // The shipped shop rows, and the one package item they sell.
         std::ifstream in(BALLPARK_SOURCE_DIR "/assets/TBL/NMShopTBL.txt");
         for (std::string line; std::getline(in, line);) tables["TBL/NMShopTBL"].push_back(line);
@@ -71,10 +90,13 @@ protected:
         database->Initialize();
         database->OpenDataBase(4321);
         R27_GLOBAL::DB_MANAGER(std::move(database));
-        shop = std::make_unique<ScriptedShop>(server, 1000, 100);
-        shop->AddProducts(BALLPARK_SOURCE_DIR "/assets");
-        shop->ConfirmEveryOrder(true);
-        Connect();
+        // The server side answers the connect (ServerSetUp); a child process touches only its socket.
+        client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+        client->SERVER_IP(server::GameServerDouble::host());
+        client->SERVER_PORT(server.port());
+        ASSERT_TRUE(client->ConnectByCheck(false));
+        ASSERT_TRUE(Until([&] { return client->IsConnected(); }));
+        Frames(3);  // the connect event is taken and the connect packet, with the session key, leaves first
         toScreens = std::make_unique<ToScreens>(ui);
         client->SetPacketInterface(toScreens.get());
         SdkScreens::Set(ui);
@@ -270,6 +292,98 @@ TEST_F(TPUIGroup_ShopTest, AnEventProductGoesThroughTheStoreThePackScreenAndBack
     EXPECT_EQ(server.Received(4137).back().kind, 26);
     ASSERT_TRUE(Until([&] { return ui->CURR_UI_TYPE() == G::eTG_OPEN_PACK; }));
     EXPECT_TRUE(Until([&] { return StoredPurchases() == 0; })) << "the pack screen's answer settles it";
+}
+
+// The client runs in a child process on one data folder, the server double in this one.
+class ShopPurchaseCrashTest : public TPUIGroup_ShopTest {
+protected:
+    void SetUp() override { ServerSetUp(); }
+    void TearDown() override {
+        ::unsetenv(SdkSettings::kDeviceId);
+        ::unsetenv(DBManager::kPassPhraseEnvironment);
+    }
+    // Runs the client's step in a child process; with killWhen, the child is killed (SIGKILL) once
+    // that holds on the server's side, else the child's exit code is returned.
+    int Child(const std::function<int()>& step, const std::function<bool()>& killWhen = nullptr) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ClientSetUp();
+            ::_exit(HasFatalFailure() ? 90 : step());
+        }
+        if (child < 0) return -1;
+        if (killWhen) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!killWhen() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (killWhen) return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 91;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 92;
+    }
+    // Frames until the condition, for at most 20 s.
+    bool Wait(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    std::vector<std::string> ReportedOrders() {
+        std::vector<std::string> orders;
+        for (const server::GameServerDouble::Frame& f : server.Received(4131)) {
+            BodyReader r(f.body);
+            EXPECT_EQ(r.U32(), 1002u);
+            r.Str();
+            orders.push_back(r.Str());
+        }
+        return orders;
+    }
+};
+
+TEST_F(ShopPurchaseCrashTest, APaidPurchaseSurvivesAKillBeforeItsAnswerAndIsGrantedOnce) {
+    // Killed after the store's success, its report unanswered.
+    shop->WithholdNextCashAnswer(false);
+    EXPECT_EQ(Child(
+                  [&] {
+                      Open();
+                      sdk->ScriptPurchase(Outcome::Success);
+                      Press(B::eBTC_SHOP_CASH_PRODUCT, 1);  // 330 gems
+                      Wait([] { return false; });
+                      return 1;
+                  },
+                  [&] { return server.Count(4131) == 1; }),
+              0);
+    ASSERT_EQ(ReportedOrders().size(), 1u);
+    const std::string order = ReportedOrders().front();
+    EXPECT_EQ(shop->Grants(order), 0);
+
+    // Restarted on the same data: the stored purchase goes once more with the same order id; the
+    // server grants it, and the client is killed before it reads the answer.
+    shop->WithholdNextCashAnswer(true);
+    EXPECT_EQ(Child(
+                  [&] {
+                      gamePot->ProcessSuccPurchaseList();  // as the sign-in's last step does
+                      Wait([] { return false; });
+                      return 1;
+                  },
+                  [&] { return shop->Grants(order) == 1; }),
+              0);
+    EXPECT_EQ(shop->Gems(), 430u);
+
+    // Restarted again: sent once more, nothing more granted, and the answer drops the stored row.
+    EXPECT_EQ(Child([&] {
+                  if (StoredPurchases() != 1) return 3;
+                  gamePot->ProcessSuccPurchaseList();
+                  if (!Wait([&] { return StoredPurchases() == 0; })) return 4;
+                  return TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash == 430u ? 0 : 5;
+              }),
+              0);
+    EXPECT_EQ(ReportedOrders(), (std::vector<std::string>{order, order, order}));
+    EXPECT_EQ(shop->Grants(order), 1);
+    EXPECT_EQ(shop->Gems(), 430u) << "the repeated order adds nothing";
 }
 
 }  // namespace
