@@ -1,4 +1,5 @@
 #include "app/ClientRun.h"
+#include "app/WindowServerRoad.h"
 
 #include "app/DeveloperConsole.h"
 #include "app/ExportImages.h"
@@ -677,7 +678,11 @@ bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.server) {
         const uint32_t seed = cl.seed.value_or(1);
-        const ClientJob road = [seed](ClientSession& session) { return RunServerJob(session, seed); };
+        const std::string screenshot = cl.screenshot;
+        const ClientJob road = cl.window ? ClientJob([seed, screenshot](ClientSession& session) {
+            return RunServerRoadInWindow(session, seed, screenshot);
+        })
+                                         : ClientJob([seed](ClientSession& session) { return RunServerJob(session, seed); });
         if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
         // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
         // accounts in the data folder beside the device's.

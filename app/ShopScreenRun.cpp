@@ -118,6 +118,11 @@ bool RunShopScreen(std::ostream& out, const RunUntil& runUntil) {
     } else {
         TapIn(shop->PACKAGE_POPUP_ROOT(), "InBoxGroup/BtnGroup/UseGemBtn");
         if (!wait([&] { return ui->OPEN_PACK() != nullptr; }, "the package purchase failed")) return false;
+    }
+    if (shop->PACKAGE_POPUP().IsShown() && popup()) {
+        closePopup("package");  // refused: the pack screen does not open
+        TapIn(shop->PACKAGE_POPUP_ROOT(), "InBoxGroup/CloseBtn");
+    } else if (ui->OPEN_PACK()) {
         int taps = 0;
         const auto back = [&] { return ui->CURR_UI() == shop && !ui->OPEN_PACK(); };
         while (!back() && !popup() && taps < 40) {
@@ -132,7 +137,8 @@ bool RunShopScreen(std::ostream& out, const RunUntil& runUntil) {
         out << "shop: package opened by " << taps << " taps; " << Totals() << "\n";
     }
 
-    // Back to the lobby through the bottom menu.
+    // Back to the lobby through the bottom menu, once the taps before have been taken.
+    frames();
     TapIn(shop->ROOT(), "BottomMenu/BG/MenuGroup/Menu2");
     const auto inLobby = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && !Shop(); };
     if (!wait(inLobby, "leaving the shop failed") || !inLobby()) {
