@@ -2,11 +2,9 @@
 
 #include <string>
 
+#include "app/ScreenTaps.h"
 #include "data/ShopProductManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UiInput.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
@@ -25,29 +23,6 @@ namespace {
 TPUIGroup_Shop* Shop() {
     TPUIManager* ui = TINFO::UI_MANAGER();
     return ui ? dynamic_cast<TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP)) : nullptr;
-}
-
-std::string PathOf(const Transform* t) {
-    std::string path;
-    for (; t; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-// A tap on the object: through the event system as the user's finger when the client has one (a
-// window), else the press of its button, which runs the same bindings.
-void Tap(const Transform* t) {
-    if (!t) return;
-    if (engine::EventSystem::current()) {
-        engine::UiInput::Tap(PathOf(t));
-        return;
-    }
-    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
-        if (button->IsInteractable()) button->onClick().Invoke();
-}
-
-void TapIn(Transform* root, const std::string& child) {
-    if (root)
-        if (Transform* t = root->Find(child)) Tap(t);
 }
 
 const SD_GAME_ACCOUNT_INFO& Account() { return TINFO::ACCOUNT()->ACCOUNT_INFO(); }
@@ -137,9 +112,9 @@ bool RunShopScreen(std::ostream& out, const RunUntil& runUntil) {
         out << "shop: package opened by " << taps << " taps; " << Totals() << "\n";
     }
 
-    // Back to the lobby through the bottom menu, once the taps before have been taken.
+    // Back to the lobby: the bottom menu's home button, pressed as the lobby's shop button was.
     frames();
-    TapIn(shop->ROOT(), "BottomMenu/BG/MenuGroup/Menu2");
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_SHOP_TO_MAIN));
     const auto inLobby = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && !Shop(); };
     if (!wait(inLobby, "leaving the shop failed") || !inLobby()) {
         closePopup("leaving");

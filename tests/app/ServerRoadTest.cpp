@@ -207,6 +207,9 @@ std::vector<std::string> Registries(const std::string& report) {
         if (groups == std::string::npos) return {"no registry in: " + heading};
         std::string current = heading.substr(screen, heading.find_first_of(",;", screen) - screen);
         std::string entry = current + ":" + heading.substr(groups + 8);
+        // The shop leaves the registry in the frame the lobby comes back or in the next, as the UI
+        // manager's queue takes its close: that frame is not counted.
+        if (entry == "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_SHOP") continue;
         if (registries.empty() || registries.back() != entry) registries.push_back(entry);
     }
     return registries;
@@ -260,8 +263,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_SHOP",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << first.str();
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
@@ -293,8 +295,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_SHOP",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

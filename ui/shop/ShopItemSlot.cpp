@@ -13,6 +13,7 @@
 #include "tables/NMShopDailyPriceTBL.h"
 #include "tables/NMShopTBL.h"
 #include "tables/NMStringTBL.h"
+#include "tables/SHOP_SELL_TYPE.h"
 #include "tables/SIItemTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
@@ -22,18 +23,10 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetSprite;
-using shopparts::SetText;
-using shopparts::SetTexture;
-using shopparts::ShowGo;
-using shopparts::ShowPart;
+using namespace shopparts;
 
 using D = SHOP_DAILY_PRODUCT_TYPE;
 
-constexpr std::uint8_t kSellGold = 1;
-constexpr std::uint8_t kSellGem = 2;
-constexpr std::uint8_t kSellCash = 3;
-constexpr std::uint8_t kSellFree = 4;
 constexpr std::uint8_t kPackageRow = 4;  // SHOP_PRODUCT_TYPE E_PACKAGE + 1
 constexpr std::uint8_t kGemRow = 5;
 constexpr std::uint8_t kGoldRow = 6;
@@ -159,21 +152,19 @@ void ShopItemSlot::FillData_Shop(const NM_SHOP_ITEM& item) {
 }
 
 void ShopItemSlot::SetCostPrice(std::uint8_t moneyType, std::uint32_t price, float second, std::uint32_t third) {
-    switch (moneyType) {
-        case kSellGold:
-        case kSellGem:
-            ShowPart(m_SellType, true);
-            SetSprite(m_SellType, SPRITE_PACK::eSP_Q9_CTRL_A, moneyType == kSellGold ? "ico_gold" : "ico_gem");
-            SetText(m_Price, Format("{0:n0}", price));
+    switch (static_cast<SHOP_SELL_TYPE>(moneyType)) {
+        case SHOP_SELL_TYPE::E_GOLD:
+        case SHOP_SELL_TYPE::E_GEM:
+            SetMoneyPrice(m_SellType, m_Price, static_cast<SHOP_SELL_TYPE>(moneyType) == SHOP_SELL_TYPE::E_GOLD, price);
             return;
-        case kSellCash:
+        case SHOP_SELL_TYPE::E_CASH:
             ShowPart(m_SellType, false);
             switch (GAME_OPTION_MANAGER::LANGUAGE_TYPE()) {
                 case SI_LANGUAGE_TYPE::E_KR: SetText(m_Price, Format("₩ {0:n0}", price)); return;
                 case SI_LANGUAGE_TYPE::E_JP: SetText(m_Price, Format("¥ {0:n0}", third)); return;
                 default: SetText(m_Price, Format("$ {0}", second)); return;
             }
-        case kSellFree:
+        case SHOP_SELL_TYPE::E_FREE:
             ShowPart(m_SellType, false);
             SetText(m_Price, NMStringTBL::GetString(kFreeText));
             return;

@@ -19,10 +19,7 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetSprite;
-using shopparts::SetText;
-using shopparts::SetTexture;
-using shopparts::ShowGo;
+using namespace shopparts;
 using S = PACKAGE_SLOT_STATE;
 
 ItemManager* Items() { return R27_GLOBAL::ITEM_MANAGER(); }

@@ -23,10 +23,7 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetSprite;
-using shopparts::SetText;
-using shopparts::SetTexture;
-using shopparts::ShowGo;
+using namespace shopparts;
 
 std::uint32_t Gems() {
     const TAccountManager* account = TINFO::ACCOUNT();

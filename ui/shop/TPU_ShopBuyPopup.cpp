@@ -15,6 +15,7 @@
 #include "tables/NMShopDailyPriceTBL.h"
 #include "tables/NMShopTBL.h"
 #include "tables/NMStringTBL.h"
+#include "tables/SHOP_SELL_TYPE.h"
 #include "tables/SIItemTBL.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/SpriteManager.h"
@@ -25,20 +26,12 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetSprite;
-using shopparts::SetText;
-using shopparts::SetTexture;
-using shopparts::ShowGo;
-using shopparts::ShowPart;
+using namespace shopparts;
 
 using D = SHOP_DAILY_PRODUCT_TYPE;
 
 constexpr std::uint32_t kBoughtText = 1101337;
 constexpr std::uint32_t kFreeText = 1100141;
-constexpr std::uint8_t kSellGold = 1;
-constexpr std::uint8_t kSellGem = 2;
-constexpr std::uint8_t kSellCash = 3;
-constexpr std::uint8_t kSellFree = 4;
 
 }  // namespace
 
@@ -159,22 +152,20 @@ void TPU_ShopBuyPopup::FillData(const NM_SHOP_ITEM* item) {
 void TPU_ShopBuyPopup::SetCostPrice(std::uint8_t moneyType, std::uint32_t price) {
     m_EnableBuy = true;
     const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
-    switch (moneyType) {
-        case kSellGold:
-        case kSellGem: {
-            const bool bGold = moneyType == kSellGold;
-            ShowPart(m_SellType, true);
-            SetSprite(m_SellType, SPRITE_PACK::eSP_Q9_CTRL_A, bGold ? "ico_gold" : "ico_gem");
-            SetText(m_Price, Format("{0:n0}", price));
+    switch (static_cast<SHOP_SELL_TYPE>(moneyType)) {
+        case SHOP_SELL_TYPE::E_GOLD:
+        case SHOP_SELL_TYPE::E_GEM: {
+            const bool bGold = static_cast<SHOP_SELL_TYPE>(moneyType) == SHOP_SELL_TYPE::E_GOLD;
+            SetMoneyPrice(m_SellType, m_Price, bGold, price);
             const std::uint32_t held = account ? (bGold ? account->m_Point : account->m_Cash) : 0;
             if (held < price) m_EnableBuy = false;
             break;
         }
-        case kSellCash:
+        case SHOP_SELL_TYPE::E_CASH:
             ShowPart(m_SellType, false);
             SetText(m_Price, Format("₩ {0:n0}", price));
             break;
-        case kSellFree:
+        case SHOP_SELL_TYPE::E_FREE:
             ShowPart(m_SellType, false);
             SetText(m_Price, NMStringTBL::GetString(kFreeText));
             break;

@@ -18,9 +18,7 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetText;
-using shopparts::SetTexture;
-using shopparts::ShowGo;
+using namespace shopparts;
 
 using T = SHOP_PRODUCT_TYPE;
 

@@ -9,10 +9,7 @@
 
 namespace ballpark {
 
-using shopparts::SetSprite;
-using shopparts::SetText;
-using shopparts::ShowGo;
-using shopparts::ShowPart;
+using namespace shopparts;
 
 void UI_PLAYER_CARD::SetUIObject(Transform* root) {
     m_RootObj = root;

@@ -200,7 +200,7 @@ TEST_F(TPUIGroup_ShopTest, ADailyBuyPlaysItsSoundAwaitsTheAnimationThenBuysAndSh
     const uint32_t shopID = offer->m_ShopID;
     Press(B::eBTC_SHOP_DAILY_PRODUCT, 0);
     ASSERT_EQ(Shop()->SELECTED_SHOP_TYPE(), T::E_DAILY);
-    if (!Shop()->BUY_POPUP().ENABLE_BUY()) GTEST_SKIP() << "the drawn offer costs more than the account holds";
+    ASSERT_TRUE(Shop()->BUY_POPUP().ENABLE_BUY()) << "the test tables price no daily offer";
     Press(B::eBTC_SHOP_BUY_PRODUCT);
     ASSERT_FALSE(sound.played.empty());
     EXPECT_EQ(sound.played.back().eClip, AUDIO_CLIP::eff_card_purchase);
