@@ -27,6 +27,12 @@ constexpr std::uint16_t kUnlock = 4037;
 constexpr std::uint16_t kUnlockAnswer = 4038;
 constexpr std::uint16_t kSpecialList = 4039;
 constexpr std::uint16_t kSpecialListAnswer = 4040;
+constexpr std::uint16_t kReduction = 4074;
+constexpr std::uint16_t kReductionAnswer = 4075;
+constexpr std::uint16_t kEventReward = 4086;
+constexpr std::uint16_t kEventRewardAnswer = 4087;
+constexpr std::uint16_t kAchievementReward = 4123;
+constexpr std::uint16_t kAchievementRewardAnswer = 4124;
 constexpr std::uint16_t kAdsList = 4127;
 constexpr std::uint16_t kAdsListAnswer = 4128;
 
@@ -63,6 +69,9 @@ ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::u
     channel.On(kExchange, guarded([this](GameServerDouble& s, const auto& f) { OnExchange(s, f); }));
     channel.On(kUnlock, guarded([this](GameServerDouble& s, const auto& f) { OnUnlock(s, f); }));
     channel.On(kAdsList, guarded([this](GameServerDouble& s, const auto& f) { OnAdsList(s, f); }));
+    channel.On(kReduction, guarded([this](GameServerDouble& s, const auto& f) { OnReduction(s, f); }));
+    channel.On(kEventReward, guarded([this](GameServerDouble& s, const auto& f) { OnEventReward(s, f); }));
+    channel.On(kAchievementReward, guarded([this](GameServerDouble& s, const auto& f) { OnAchievementReward(s, f); }));
 }
 
 void ScriptedShop::AddProduct(std::uint32_t shopID, const Product& product) {
@@ -327,6 +336,41 @@ void ScriptedShop::OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& 
 
 void ScriptedShop::OnAdsList(GameServerDouble& s, const GameServerDouble::Frame& /*f*/) {
     s.Send(kAdsListAnswer, PacketBody().U8(0).U8(1).U8(0).U32(0).bytes);
+}
+
+void ScriptedShop::OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t slot = r.U8();
+    PacketBody b;
+    if (slot < 1 || slot > 4)
+        b.U8(kResultNotExist);
+    else
+        b.U8(0).U8(slot).U8(2).U8(1).U32(static_cast<std::uint32_t>(kUnlockSeconds / 2));
+    s.Send(kReductionAnswer, b.bytes);
+}
+
+void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t leagueType = r.U8();
+    const std::uint8_t leagueID = r.U8();
+    r.U8();  // the wins
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Totals(b.U8(0)).U8(leagueType).U8(leagueID).U8(3);
+    }
+    s.Send(kEventRewardAnswer, EmptyPack(b).bytes);
+}
+
+void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint32_t uid = r.U32();
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Totals(b.U8(0)).U32(uid).U32(0).U32(0);
+    }
+    s.Send(kAchievementRewardAnswer, EmptyPack(b).bytes);
 }
 
 }  // namespace ballpark::server

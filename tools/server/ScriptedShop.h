@@ -29,6 +29,12 @@
 //   R_REWARD_PACKAGE_UNLOCK 4037  uint8 slot 1-4: 4038 with the slot unlocking (state 2) for
 //                                 kUnlockSeconds.
 //   R_ADS_REWARD_LIST 4127        (no body): 4128 with ladder 1, no view and no cool-down.
+//   R_REWARD_PACKAGE_REDUCTION    uint8 slot 1-4: 4075 with the slot unlocking, the speed-up used
+//     4074                        and half of kUnlockSeconds left.
+//   R_EVENT_CHALLENGE_REWARD 4086 uint8 league type, uint8 league id, uint8 wins: 4087 with the
+//                                 totals, the league finished (state 3) and an empty pack.
+//   R_ACHIEVEMENT_REWARD 4123     int32 achievement uid: 4124 with the totals, that uid, no next
+//                                 achievement, count 0 and an empty pack.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <map>
@@ -100,6 +106,9 @@ private:
     void OnExchange(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnAdsList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     // Pays a gold or gem price from the wallet; false when it cannot.
     bool PayLocked(std::uint8_t moneyType, std::uint32_t price);
     PacketBody& Totals(PacketBody& b) const;
