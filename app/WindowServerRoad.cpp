@@ -50,7 +50,8 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     const std::function<bool()> failed = session.failed;
     session.afterFrame = [&] {
         if (afterFrame) afterFrame();
-        if (closed || !failure.empty()) return;
+        // A picture run draws until its picture is written; the rest of the road runs undrawn.
+        if (closed || !failure.empty() || (pictured && !screenshot.empty())) return;
         if (!window->PumpEvents()) {
             closed = true;
             return;

@@ -2,8 +2,8 @@
 // `ballpark --server --window`: the server road (sign-in, the lobby with its package bar, the team
 // screen, the shop with a store purchase and a package revealed by taps, then the match) drawn in a
 // window frame by frame through the game camera, its canvases on top. With --screenshot FILE the
-// window's picture is written as the shop first shows its buy popup. Closing the window ends the
-// run.
+// window's picture is written as the shop first shows its buy popup, and the rest of the road runs
+// undrawn. Closing the window ends the run.
 #include <cstdint>
 #include <string>
 

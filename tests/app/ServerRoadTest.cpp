@@ -1,8 +1,8 @@
 // The --server road in process against the scripted main server and game channel: a fresh data
 // folder takes the first run's branch (the graphics quality screen, the batting tutorial, then its
 // account and team), a second start on it logs in with the stored account, each visits the team
-// screen (a card change the next start's notice carries) and goes on to the match; a bad address is
-// a one-line error.
+// screen (a card change the next start's notice carries) and the shop and goes on to the match; a bad
+// address is a one-line error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
