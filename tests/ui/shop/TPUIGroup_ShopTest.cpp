@@ -161,6 +161,18 @@ TEST_F(TPUIGroup_ShopTest, WithoutADailyListTheShopAsksForItThenForTheEventList)
     EXPECT_EQ(Shop()->BOTTOM_MENU().LitMenu(), TPU_ShopBottomMenu::kShopMenu);
 }
 
+TEST_F(TPUIGroup_ShopTest, TheTopBarsBuyGemsButtonOpensAtTheGemSectionAndLeavingForgetsIt) {
+    ui->AddUIGroup(G::eTG_MAIN);
+    ui->SetCurrentUIGroup(G::eTG_MAIN);
+    Press(B::eBTC_TOPBAR_BUY_CASH);
+    ASSERT_TRUE(Until([&] { return Shop() && !Shop()->IsLocked() && Products()->IS_RECV(); }));
+    const RectTransform* content = Shop()->ITEM_LIST().CONTENT();
+    EXPECT_FLOAT_EQ(content->transform()->localPosition().y, content->sizeDelta().y - TPU_ShopItemList::kCashScrollOffset);
+    Press(B::eBTC_SHOP_TO_MAIN);
+    EXPECT_EQ(Products()->SHOP_START_POS_TYPE(), SHOP_SCROLL_POS_TYPE::E_NONE);
+    EXPECT_TRUE(Until([&] { return Shop() == nullptr && ui->CURR_UI_TYPE() == G::eTG_MAIN; }));
+}
+
 TEST_F(TPUIGroup_ShopTest, TheGoldExchangeSetsBothTotalsFromTheAnswerAndSaysTheGoldGained) {
     Open();
     Press(B::eBTC_SHOP_GOLD_PRODUCT, 0);  // 10,000 gold for 50 gems
