@@ -1,4 +1,5 @@
 #include "app/ClientRun.h"
+#include "app/WindowServerRoad.h"
 
 #include "app/DeveloperConsole.h"
 #include "app/ExportImages.h"
@@ -75,6 +76,8 @@
 #include "tables/TBLManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/shop/TPUIGroup_OpenPack.h"
+#include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/LoadAsset.h"
 #include "ui/title/TPUIGroup_Logo.h"
@@ -152,6 +155,15 @@ private:
         // The team screen's pages share one screen: each page prints as a change of its own.
         if (const auto* team = dynamic_cast<const TPUIGroup_TeamInfo*>(ui->CURR_UI()))
             shown += ", page " + std::to_string(static_cast<int>(team->CUR_TEAMINFO_PAGE()));
+        // The shop's buy and package popups, and the pack screen's reveal, print as changes of their own.
+        if (const auto* shop = dynamic_cast<const TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP))) {
+            const auto open = [](const Transform* t) { return t && t->gameObject()->activeSelf(); };
+            if (open(shop->BUY_POPUP_ROOT())) shown += ", buy popup";
+            if (open(shop->PACKAGE_POPUP_ROOT())) shown += ", package popup";
+        }
+        if (const auto* pack = dynamic_cast<const TPUIGroup_OpenPack*>(ui->OPEN_PACK()))
+            shown += pack->IS_INTRO() ? std::string(", pack intro")
+                                      : ", pack entries left " + std::to_string(pack->REMAIN_ITEM_COUNT());
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
@@ -622,7 +634,11 @@ bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
 int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.server) {
         const uint32_t seed = cl.seed.value_or(1);
-        const ClientJob road = [seed](ClientSession& session) { return RunServerJob(session, seed); };
+        const std::string screenshot = cl.screenshot;
+        const ClientJob road = cl.window ? ClientJob([seed, screenshot](ClientSession& session) {
+            return RunServerRoadInWindow(session, seed, screenshot);
+        })
+                                         : ClientJob([seed](ClientSession& session) { return RunServerJob(session, seed); });
         if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
         // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
         // accounts in the data folder beside the device's.

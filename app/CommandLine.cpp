@@ -83,10 +83,12 @@ const char* CommandLineUsage() {
            "                     --server the client stays offline\n"
            "  --window           play the match of --mode sim or ai in a window (OpenGL 3.3), in real time;\n"
            "                     the headless run needs no display. The user bats and pitches (the\n"
-           "                     touch sticks, the mouse and the keys below)\n"
+           "                     touch sticks, the mouse and the keys below); with --server the whole road\n"
+           "                     (the lobby, the team screen, the shop, the match) is drawn in it\n"
            "  --auto             with --window: the auto-player keeps the user's controls, as headless\n"
            "  --screenshot FILE  with --window and --frames N: play N steps of the match (fixed steps of\n"
-           "                     match time), write the window's picture to FILE as a PNG and exit\n"
+           "                     match time), write the window's picture to FILE as a PNG and exit;\n"
+           "                     with --server --window: the picture as the shop first shows its buy popup\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
            "  --export-images DIR  write the sample team's emblems, face photos and back names as PNG\n"
            "                     files into DIR and exit\n"
@@ -185,13 +187,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw CommandLineError("unknown option '" + arg + "' (see --help)");
         }
     }
-    if (!cl.screenshot.empty() && (!cl.window || !cl.frames))
-        throw CommandLineError("--screenshot needs --window and --frames N");
+    if (!cl.screenshot.empty() && (!cl.window || (!cl.frames && !cl.server)))
+        throw CommandLineError("--screenshot needs --window and --frames N (or --server)");
     if (cl.mode == "realtime" && (cl.server || cl.frames))
         throw CommandLineError("--mode realtime starts its own battle room and plays to the game end (no --server or --frames)");
-    if ((cl.window || cl.speed != 1.0f) &&
-        (cl.server || cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime"))
+    if ((cl.window || cl.speed != 1.0f) && !cl.server &&
+        (cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime"))
         throw CommandLineError("--window plays the match of --mode sim or ai");
+    if (cl.server && (cl.speed != 1.0f || cl.autoPlay))
+        throw CommandLineError("--server takes neither --speed nor --auto");
     if (cl.speed != 1.0f && !cl.window) throw CommandLineError("--speed needs --window");
     if (cl.autoPlay && !cl.window) throw CommandLineError("--auto needs --window");
     return cl;

@@ -10,6 +10,7 @@
 #include "data/ItemManager.h"
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
+#include "app/ShopScreenRun.h"
 #include "app/TeamScreenRun.h"
 #include "app/TutorialMatch.h"
 #include "engine/enum/Enum.h"
@@ -260,6 +261,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     // The team screen: a card change, an automatic change and a level-up against the server, then
     // back to the lobby.
     if (!RunTeamScreen(out, runUntil)) return 1;
+    // The shop: a gold exchange, a store purchase and a package revealed by taps, then the lobby.
+    if (!RunShopScreen(out, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
     out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenTaps.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
 #include "engine/scene/GameObject.h"
@@ -27,25 +28,6 @@ using Page = TPUIGroup_TeamInfo::UI_TEAMINFO_PAGE;
 TPUIGroup_TeamInfo* Screen() {
     TPUIManager* ui = TINFO::UI_MANAGER();
     return ui ? dynamic_cast<TPUIGroup_TeamInfo*>(ui->FindUIGroup(TPUI_GROUP::eTG_TEAM_INFO)) : nullptr;
-}
-
-// The scene path of an object, root first, as UiInput finds it.
-std::string PathOf(const Transform* t) {
-    std::string path;
-    for (; t; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-// A tap on the object: through the event system as the user's finger when the client has one (a
-// window), else the press of the object's button, which runs the same bindings.
-void Tap(const Transform* t) {
-    if (!t) return;
-    if (engine::EventSystem::current()) {
-        engine::UiInput::Tap(PathOf(t));
-        return;
-    }
-    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
-        if (button->IsInteractable()) button->onClick().Invoke();
 }
 
 void TapIn(const std::string& child) {

@@ -1,4 +1,4 @@
-// The lobby's shop, mail, attendance, gathering-event and statistics answers, the main lobby's six
+// The lobby's shop (the lists, the buy, the gold exchange and the gem purchase), mail, attendance, gathering-event and statistics answers, the main lobby's six
 // answers, the pack opening screen's six answers, the options and profile screens' team answers and
 // the matching lobby's own battle-server packets (the computer opponent's base record and detail,
 // leave, lost-recover and error), on arbitrary bodies: the first byte picks the reader, the rest is
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 21) {
+        switch (data[0] % 23) {
             case 0: {
                 const ShopSpecialItemListAnswer a = ShopSpecialItemListAnswer::Read(reader);
                 if (a.m_Result == 0 && (a.m_ListType < 1 || a.m_ListType > ShopSpecialItemListAnswer::kLastListType))
@@ -89,6 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 17: MatchLeaveEvent::Read(reader); break;
             case 18: MatchLostRecoverEvent::Read(reader); break;
             case 19: RTPlayErrorAnswer::Read(reader); break;
+            case 21: ExchangeCashToPointAnswer::Read(reader); break;
+            case 22: CashPurchaseAnswer::Read(reader); break;
             case 20: {
                 // The first byte's high bits pick one of the six pack-opening answers.
                 static constexpr PACKET_TYPE kPackAnswers[] = {

@@ -357,16 +357,17 @@ void GamePotManager::onPurchaseSuccess(const GamePotPurchaseInfo& info) {
     if (DBManager* db = R27_GLOBAL::DB_MANAGER())
         db->InsertPurchase(info.orderId, info.productId, info.price, info.productName);
     m_RunOrderIds.push_back(info.orderId);
-    SdkScreens* screens = SdkScreens::Get();
-    if (screens && screens->FindUI(TPUI_GROUP::eTG_SHOP)) {
-        screens->onPurchaseSuccess(info.productId, info.orderId);
-        return;
-    }
     succPurchaseInfo entry;
     entry.price = info.price;
     entry.orderId = info.orderId;
     entry.productId = info.productId;
     entry.productName = info.productName;
+    m_RunPurchases.push_back(entry);
+    SdkScreens* screens = SdkScreens::Get();
+    if (screens && screens->FindUI(TPUI_GROUP::eTG_SHOP)) {
+        screens->onPurchaseSuccess(info.productId, info.orderId);
+        return;
+    }
     m_succPurchaseList.push_back(std::move(entry));
 }
 
@@ -409,10 +410,22 @@ void GamePotManager::LoadStoredPurchases() {
     }
 }
 
+void GamePotManager::CashPurchaseSent(const std::string& orderId) {
+    const auto run = std::find_if(m_RunPurchases.begin(), m_RunPurchases.end(),
+                                  [&](const succPurchaseInfo& e) { return e.orderId == orderId; });
+    if (run != m_RunPurchases.end()) m_CashOrdersInFlight.push_back(*run);
+}
+
 void GamePotManager::CashPurchaseAnswered() {
-    if (m_CashOrderInFlight.empty()) return;
-    PurchaseAcknowledged(m_CashOrderInFlight);
-    m_CashOrderInFlight.clear();
+    if (m_CashOrdersInFlight.empty()) return;
+    const std::string orderId = m_CashOrdersInFlight.front().orderId;
+    m_CashOrdersInFlight.pop_front();
+    PurchaseAcknowledged(orderId);
+}
+
+void GamePotManager::ConnectionLost() {
+    m_succPurchaseList.insert(m_succPurchaseList.begin(), m_CashOrdersInFlight.begin(), m_CashOrdersInFlight.end());
+    m_CashOrdersInFlight.clear();
 }
 
 void GamePotManager::ProcessSuccPurchaseList() {
@@ -425,7 +438,7 @@ void GamePotManager::ProcessSuccPurchaseList() {
             NetworkClient* client = TINFO::NET_CLIENT();
             // Not sent: it stays first in the queue for the next call.
             if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
-            m_CashOrderInFlight = entry.orderId;
+            m_CashOrdersInFlight.push_back(entry);
             m_succPurchaseList.erase(m_succPurchaseList.begin());
             return;
         }

@@ -17,6 +17,7 @@
 // are shown, under the UI manager's upper canvas (SdkScreens::GetUpperUICanvas) at sibling index
 // kPanelSiblingIndex.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -120,9 +121,16 @@ public:
     void ProcessSuccPurchaseList();
     // The server has taken the purchase with that order id: it no longer waits.
     void PurchaseAcknowledged(const std::string& orderId);
-    // The server answered the gem purchase reported last (A_CASH_PURCHASE, granted or refused): it
-    // no longer waits. Nothing when none is out.
+    // A gem purchase of this run with that order id was reported (R_CASH_PURCHASE); its answer
+    // settles it.
+    void CashPurchaseSent(const std::string& orderId);
+    // The server answered the oldest gem purchase reported and not yet answered (A_CASH_PURCHASE,
+    // granted or refused): it no longer waits. Nothing when none is out.
     void CashPurchaseAnswered();
+    // The game channel was lost: the gem purchases reported and not answered go back to the front of
+    // the queue, oldest first, so the next sign-in reports them again (the server grants an order
+    // once). They stay stored meanwhile.
+    void ConnectionLost();
 
     void ClickPushButton(bool on) { m_SDK->SetPush(on); }
     void ClickNightPushButton(bool on) { m_SDK->SetNightPush(on); }
@@ -203,7 +211,7 @@ private:
     static void ShowPanel(Ref<engine::GameObject>& panel, const char* name);
 
     std::string m_memberid;
-    std::string m_CashOrderInFlight;  // the gem purchase reported last, until its answer
+    std::deque<succPurchaseInfo> m_CashOrdersInFlight;  // the gem purchases reported, oldest first, until answered
     std::string m_name;
     std::string m_profileUrl;
     std::string m_emai;
@@ -214,6 +222,7 @@ private:
     GAMEPOT_LOGIN_TYPE m_eChangeLoginType = GAMEPOT_LOGIN_TYPE::NONE;
     bool m_bStoredPurchasesLoaded = false;
     std::vector<std::string> m_RunOrderIds;  // purchases confirmed in this run
+    std::vector<succPurchaseInfo> m_RunPurchases;
     std::function<bool(GAME_ACCOUNT_TYPE)> m_TokenAuthSender;
     std::shared_ptr<PublisherSdk> m_SDK;
 };

@@ -69,6 +69,15 @@ CashPurchaseAnswer CashPurchaseAnswer::Read(PacketReader& r) {
     return a;
 }
 
+ExchangeCashToPointAnswer ExchangeCashToPointAnswer::Read(PacketReader& r) {
+    ExchangeCashToPointAnswer a;
+    a.m_Result = r.ReadByte();
+    if (a.m_Result != 0) return a;
+    a.m_Cash = r.ReadUInt32();
+    a.m_Point = r.ReadUInt32();
+    return a;
+}
+
 ShopBuyAnswer ShopBuyAnswer::Read(PacketReader& r) {
     ShopBuyAnswer a;
     a.m_Result = r.ReadByte();

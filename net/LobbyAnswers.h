@@ -90,6 +90,15 @@ public:
     static CashPurchaseAnswer Read(PacketReader& r);
 };
 
+// A_EXCHANGE_CASHTOPOINT 4021: uint8 result; when 0 the gem and the gold totals.
+class ExchangeCashToPointAnswer {
+public:
+    std::uint8_t m_Result = 0;
+    std::uint32_t m_Cash = 0;
+    std::uint32_t m_Point = 0;
+    static ExchangeCashToPointAnswer Read(PacketReader& r);
+};
+
 class NewMailEvent {
 public:
     std::uint8_t m_NewMailCount = 0;

@@ -9,6 +9,7 @@
 #include "foundation/TINFO.h"
 #include "foundation/WatchException.h"
 #include "net/CryptoGraph.h"
+#include "net/GamePotManager.h"
 #include "net/NetworkHost.h"
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
@@ -155,6 +156,9 @@ void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
             case ESERVER_TYPE::eST_BATTLE_CHANNEL:
             case ESERVER_TYPE::eST_GAME_CHANNEL: {
                 const bool battle = m_eServerType == ESERVER_TYPE::eST_BATTLE_CHANNEL;
+                // Gem purchases reported on the lost channel and not answered are reported again.
+                if (!battle)
+                    if (GamePotManager* publisher = TINFO::GamePot()) publisher->ConnectionLost();
                 if (battle) ClearMatchCheck();
                 if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) CLIENT()->CreateConnectTimer();
                 if (m_UI && !m_UI->IsWaitConnectActive()) {

@@ -159,7 +159,11 @@ bool NetworkClient::DispatchLobby(uint16_t usPacketType) {
         case PACKET_TYPE::A_SHOP_BUY:
             if (lobby || IsCurrentUI(TPUI_GROUP::eTG_SHOP) || IsCurrentUI(TPUI_GROUP::eTG_TEAM_INFO)) ANS_SHOP_BUY();
             return true;
-        case PACKET_TYPE::A_CASH_PURCHASE: ANS_CASH_PURCHASE(); return true;
+        case PACKET_TYPE::A_CASH_PURCHASE:
+            // The shop reads its own gem purchases' answers while it is the current screen.
+            if (IsCurrentUI(TPUI_GROUP::eTG_SHOP)) return false;
+            ANS_CASH_PURCHASE();
+            return true;
         case PACKET_TYPE::E_NEW_MAIL:
             if (lobby) EVENT_NEW_MAIL();
             return true;

@@ -63,6 +63,7 @@
 #include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/shop/TPUIGroup_AdsRewardPopup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
+#include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -166,6 +167,7 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));

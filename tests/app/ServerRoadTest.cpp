@@ -1,8 +1,8 @@
 // The --server road in process against the scripted main server and game channel: a fresh data
 // folder takes the first run's branch (the graphics quality screen, the batting tutorial, then its
 // account and team), a second start on it logs in with the stored account, each visits the team
-// screen (a card change the next start's notice carries) and goes on to the match; a bad address is
-// a one-line error.
+// screen (a card change the next start's notice carries) and the shop and goes on to the match; a bad
+// address is a one-line error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +207,9 @@ std::vector<std::string> Registries(const std::string& report) {
         if (groups == std::string::npos) return {"no registry in: " + heading};
         std::string current = heading.substr(screen, heading.find_first_of(",;", screen) - screen);
         std::string entry = current + ":" + heading.substr(groups + 8);
+        // The shop leaves the registry in the frame the lobby comes back or in the next, as the UI
+        // manager's queue takes its close: that frame is not counted.
+        if (entry == "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_SHOP") continue;
         if (registries.empty() || registries.back() != entry) registries.push_back(entry);
     }
     return registries;
@@ -258,7 +261,9 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
                                         "none: eTG_ADVENCE_SETTING", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
+                                        "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << first.str();
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
@@ -288,7 +293,8 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     EXPECT_EQ(Registries(second.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

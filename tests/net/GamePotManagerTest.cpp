@@ -268,6 +268,40 @@ TEST_F(GamePotManagerTest, APurchaseWaitsInTheDatabaseUntilTheServerAcknowledges
     EXPECT_TRUE(third->m_succPurchaseList.empty());
 }
 
+TEST_F(GamePotManagerTest, AReportLostWithItsChannelIsReportedAgainAfterTheNextSignInAndAnAnswerSettlesTheOldest) {
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    gamePot->OnGamePotLogin();
+    sdk->ScriptPurchase(Outcome::Success);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    gamePot->Purchase("gem_100");
+    gamePot->ProcessSuccPurchaseList();
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 2; }));
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+
+    // The channel goes before either answer: both wait again, oldest first.
+    gamePot->ConnectionLost();
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 2u);
+    EXPECT_EQ(gamePot->m_succPurchaseList[0].orderId, "order-1");
+    EXPECT_EQ(gamePot->m_succPurchaseList[1].orderId, "order-2");
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 3; }));
+    EXPECT_EQ(CashPurchaseOrders().back(), "order-1");
+
+    // An answer settles the oldest report out; the other stays stored.
+    gamePot->CashPurchaseAnswered();
+    int stored = 0;
+    std::string left;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchase([&](const std::string& order, const std::string&, const std::string&,
+                                                const std::string&) {
+        ++stored;
+        left = order;
+    });
+    EXPECT_EQ(stored, 1);
+    EXPECT_EQ(left, "order-2");
+}
+
 TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReportedAndKeptStored) {
     R27_GLOBAL::ITEM_MANAGER(std::make_unique<ItemManager>());
     sdk->ScriptPurchase(Outcome::Success);

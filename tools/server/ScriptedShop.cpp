@@ -19,6 +19,27 @@ constexpr std::uint16_t kCashPurchaseAnswer = 4132;
 constexpr std::uint16_t kShopPackagePurchase = 4137;
 constexpr std::uint16_t kShopPackagePurchaseAnswer = 4138;
 
+constexpr std::uint16_t kShopBuy = 4018;
+constexpr std::uint16_t kShopBuyAnswer = 4019;
+constexpr std::uint16_t kExchange = 4020;
+constexpr std::uint16_t kExchangeAnswer = 4021;
+constexpr std::uint16_t kUnlock = 4037;
+constexpr std::uint16_t kUnlockAnswer = 4038;
+constexpr std::uint16_t kSpecialList = 4039;
+constexpr std::uint16_t kSpecialListAnswer = 4040;
+constexpr std::uint16_t kReduction = 4074;
+constexpr std::uint16_t kReductionAnswer = 4075;
+constexpr std::uint16_t kEventReward = 4086;
+constexpr std::uint16_t kEventRewardAnswer = 4087;
+constexpr std::uint16_t kAchievementReward = 4123;
+constexpr std::uint16_t kAchievementRewardAnswer = 4124;
+constexpr std::uint16_t kAdsList = 4127;
+constexpr std::uint16_t kAdsListAnswer = 4128;
+
+constexpr std::uint8_t kDailyList = 2;  // SHOP_PRODUCT_TYPE E_DAILY
+constexpr std::uint8_t kGoldRowType = 6;  // SHOP_PRODUCT_TYPE E_GOLD + 1
+constexpr std::uint8_t kResultNoGems = 1;
+constexpr std::uint8_t kResultBuyNoMoney = 3;
 constexpr std::uint8_t kResultNotExist = 4;
 constexpr std::uint8_t kResultUnknownOrder = 6;
 constexpr std::uint8_t kResultNoMoney = 7;
@@ -43,6 +64,14 @@ ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::u
     channel.On(kShopPackagePurchase, guarded([this](GameServerDouble& s, const auto& f) { OnPurchase(s, f, false); }));
     channel.On(kCashPurchase, guarded([this](GameServerDouble& s, const auto& f) { OnPurchase(s, f, true); }));
     channel.On(kAdsReward, guarded([this](GameServerDouble& s, const auto& f) { OnAdsReward(s, f); }));
+    channel.On(kSpecialList, guarded([this](GameServerDouble& s, const auto& f) { OnSpecialList(s, f); }));
+    channel.On(kShopBuy, guarded([this](GameServerDouble& s, const auto& f) { OnShopBuy(s, f); }));
+    channel.On(kExchange, guarded([this](GameServerDouble& s, const auto& f) { OnExchange(s, f); }));
+    channel.On(kUnlock, guarded([this](GameServerDouble& s, const auto& f) { OnUnlock(s, f); }));
+    channel.On(kAdsList, guarded([this](GameServerDouble& s, const auto& f) { OnAdsList(s, f); }));
+    channel.On(kReduction, guarded([this](GameServerDouble& s, const auto& f) { OnReduction(s, f); }));
+    channel.On(kEventReward, guarded([this](GameServerDouble& s, const auto& f) { OnEventReward(s, f); }));
+    channel.On(kAchievementReward, guarded([this](GameServerDouble& s, const auto& f) { OnAchievementReward(s, f); }));
 }
 
 void ScriptedShop::AddProduct(std::uint32_t shopID, const Product& product) {
@@ -72,6 +101,7 @@ void ScriptedShop::AddProducts(const std::string& assetsDir) {
             product.m_MoneyType = static_cast<std::uint8_t>(std::stoul(fields[4]));
             product.m_Price = static_cast<std::uint32_t>(std::stoul(fields[5]));
             product.m_Gems = type == kGemRowType ? static_cast<std::uint32_t>(std::stoul(fields[3])) : 0;
+            product.m_Gold = type == kGoldRowType ? static_cast<std::uint32_t>(std::stoul(fields[3])) : 0;
             AddProduct(static_cast<std::uint32_t>(std::stoul(fields[0])), product);
         } catch (const std::logic_error&) {
             throw std::runtime_error("ScriptedShop: a row of " + path + " is not a shop row");
@@ -87,6 +117,21 @@ void ScriptedShop::ConfirmEveryOrder(bool bEvery) {
 void ScriptedShop::ConfirmOrder(const std::string& orderID) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Confirmed.insert(orderID);
+}
+
+void ScriptedShop::SetOffers(std::uint8_t listType, const std::vector<Offer>& offers) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Offers[listType] = offers;
+}
+
+void ScriptedShop::SetListSeconds(std::uint32_t seconds) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_ListSeconds = seconds;
+}
+
+void ScriptedShop::WithholdNextCashAnswer(bool bGrant) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Withhold = bGrant ? Withhold::GrantThenDrop : Withhold::Drop;
 }
 
 void ScriptedShop::SetOpenNowPrice(std::uint32_t gems) {
@@ -171,6 +216,9 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         ++m_Requests[orderID];
+        const Withhold withhold = bCash ? m_Withhold : Withhold::None;
+        if (bCash) m_Withhold = Withhold::None;
+        if (withhold == Withhold::Drop) return;
         std::uint32_t added = 0;
         const auto product = m_Products.find(shopID);
         if ((!m_bConfirmEvery && !m_Confirmed.count(orderID)) || product == m_Products.end()) {
@@ -180,6 +228,7 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
             added = bCash ? product->second.m_Gems : 0;
             m_Gems += added;
         }
+        if (withhold == Withhold::GrantThenDrop) return;
         if (b.bytes.empty() && bCash) {
             b.U8(0).U32(0).U32(added).U32(m_Gems);
         } else if (b.bytes.empty()) {
@@ -203,6 +252,125 @@ void ScriptedShop::OnAdsReward(GameServerDouble& s, const GameServerDouble::Fram
         EmptyPack(b);
     }
     s.Send(kAdsRewardAnswer, b.bytes);
+}
+
+void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t listType = r.U8();
+    if (listType < 1 || listType > 3) return;
+    std::vector<Offer> offers;
+    if (listType - 1 == kDailyList) {
+        const std::uint8_t count = r.U8();
+        for (std::uint8_t i = 0; i < count; ++i) {
+            Offer o;
+            o.m_ShopID = r.U32();
+            o.m_ShopType = r.U8();
+            o.m_ProductType = r.U8();
+            o.m_ProductID = r.U32();
+            o.m_Count = r.U32();
+            o.m_MoneyType = r.U8();
+            offers.push_back(o);
+        }
+    }
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (listType - 1 != kDailyList) offers = m_Offers[static_cast<std::uint8_t>(listType - 1)];
+        b.U8(0).U8(listType).U32(m_ListSeconds).U8(static_cast<std::uint8_t>(offers.size()));
+    }
+    for (const Offer& o : offers)
+        b.U32(o.m_ShopID)
+            .U8(static_cast<std::uint8_t>(o.m_ShopType + 1))
+            .U8(static_cast<std::uint8_t>(o.m_ProductType + 1))
+            .U32(o.m_ProductID)
+            .U32(o.m_Count)
+            .U8(o.m_MoneyType);
+    s.Send(kSpecialListAnswer, b.bytes);
+}
+
+void ScriptedShop::OnShopBuy(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint32_t shopID = r.U32();
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto product = m_Products.find(shopID);
+        if (product != m_Products.end() && !PayLocked(product->second.m_MoneyType, product->second.m_Price)) {
+            b.U8(kResultBuyNoMoney);
+        } else {
+            b.U8(0).U32(m_Gold).U32(m_Gems).U32(shopID).U32(1).U8(0).U8(0);
+        }
+    }
+    s.Send(kShopBuyAnswer, b.bytes);
+}
+
+void ScriptedShop::OnExchange(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint32_t shopID = r.U32();
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto product = m_Products.find(shopID);
+        if (product == m_Products.end()) {
+            b.U8(kResultNotExist);
+        } else if (!PayLocked(2, product->second.m_Price)) {
+            b.U8(kResultNoGems);
+        } else {
+            m_Gold += product->second.m_Gold;
+            b.U8(0).U32(m_Gems).U32(m_Gold);
+        }
+    }
+    s.Send(kExchangeAnswer, b.bytes);
+}
+
+void ScriptedShop::OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t slot = r.U8();
+    PacketBody b;
+    if (slot < 1 || slot > 4)
+        b.U8(kResultNotExist);
+    else
+        b.U8(0).U8(slot).U8(2).U32(static_cast<std::uint32_t>(kUnlockSeconds));
+    s.Send(kUnlockAnswer, b.bytes);
+}
+
+void ScriptedShop::OnAdsList(GameServerDouble& s, const GameServerDouble::Frame& /*f*/) {
+    s.Send(kAdsListAnswer, PacketBody().U8(0).U8(1).U8(0).U32(0).bytes);
+}
+
+void ScriptedShop::OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t slot = r.U8();
+    PacketBody b;
+    if (slot < 1 || slot > 4)
+        b.U8(kResultNotExist);
+    else
+        b.U8(0).U8(slot).U8(2).U8(1).U32(static_cast<std::uint32_t>(kUnlockSeconds / 2));
+    s.Send(kReductionAnswer, b.bytes);
+}
+
+void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint8_t leagueType = r.U8();
+    const std::uint8_t leagueID = r.U8();
+    r.U8();  // the wins
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Totals(b.U8(0)).U8(leagueType).U8(leagueID).U8(3);
+    }
+    s.Send(kEventRewardAnswer, EmptyPack(b).bytes);
+}
+
+void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    const std::uint32_t uid = r.U32();
+    PacketBody b;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Totals(b.U8(0)).U32(uid).U32(0).U32(0);
+    }
+    s.Send(kAchievementRewardAnswer, EmptyPack(b).bytes);
 }
 
 }  // namespace ballpark::server

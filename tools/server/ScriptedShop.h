@@ -16,12 +16,32 @@
 //                                 store never confirmed is refused with result 6.
 //   R_ADS_REWARD_REWARD 4129      uint8 ladder, uint8 view count: 4130 with the view count plus one
 //                                 and, after the seventh, a cool-down of kAdsCoolTimeSec.
+//   R_SHOP_SPECIAL_ITEM_LIST 4039 uint8 list type + 1 (the daily list then carries the client's drawn
+//                                 offers): 4040 with that list: the daily list echoes the offers, the
+//                                 event and league-up lists are those SetOffers gave (none by default),
+//                                 with the seconds SetListSeconds gave (kListSeconds by default).
+//   R_SHOP_BUY 4018               uint32 shop id: 4019 result 0 with the totals, the shop id and a
+//                                 buy count of 1 (the product's gold or gem price paid, 3 when the
+//                                 wallet cannot pay).
+//   R_EXCHANGE_CASHTOPOINT 4020   uint32 shop id of a gold row: its gem price paid, its gold added:
+//                                 4021 result 0, uint32 gem total, uint32 gold total; 1 when the wallet
+//                                 lacks the gems; 4 for a shop id the list lacks.
+//   R_REWARD_PACKAGE_UNLOCK 4037  uint8 slot 1-4: 4038 with the slot unlocking (state 2) for
+//                                 kUnlockSeconds.
+//   R_ADS_REWARD_LIST 4127        (no body): 4128 with ladder 1, no view and no cool-down.
+//   R_REWARD_PACKAGE_REDUCTION    uint8 slot 1-4: 4075 with the slot unlocking, the speed-up used
+//     4074                        and half of kUnlockSeconds left.
+//   R_EVENT_CHALLENGE_REWARD 4086 uint8 league type, uint8 league id, uint8 wins: 4087 with the
+//                                 totals, the league finished (state 3) and an empty pack.
+//   R_ACHIEVEMENT_REWARD 4123     int32 achievement uid: 4124 with the totals, that uid, no next
+//                                 achievement, count 0 and an empty pack.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/server/GameServerDouble.h"
 
@@ -30,11 +50,25 @@ namespace ballpark::server {
 class ScriptedShop {
 public:
     static constexpr std::uint32_t kAdsCoolTimeSec = 43200;
+    static constexpr std::uint32_t kListSeconds = 86400;
+    static constexpr std::int32_t kUnlockSeconds = 3600;
+
+    // One offer of a list the server sends (SHOP_PRODUCT_TYPE and SHOP_DAILY_PRODUCT_TYPE values as
+    // the client keeps them; the answer writes them plus one).
+    struct Offer {
+        std::uint32_t m_ShopID = 0;
+        std::uint8_t m_ShopType = 0;
+        std::uint8_t m_ProductType = 0;
+        std::uint32_t m_ProductID = 0;
+        std::uint32_t m_Count = 1;
+        std::uint8_t m_MoneyType = 0;
+    };
 
     struct Product {
         std::uint8_t m_MoneyType = 0;  // SHOP_SELL_TYPE: 1 gold, 2 gems, 3 real money
         std::uint32_t m_Price = 0;
         std::uint32_t m_Gems = 0;      // gems a real-money gem product adds
+        std::uint32_t m_Gold = 0;      // gold a gold product adds
     };
 
     ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems);
@@ -49,6 +83,12 @@ public:
     // store stand-in); each is still granted once.
     void ConfirmEveryOrder(bool bEvery);
     void SetOpenNowPrice(std::uint32_t gems);
+    // The next R_CASH_PURCHASE is counted and left unanswered, as a connection lost before the
+    // answer: granted first when bGrant (the answer lost on its way), else not even granted.
+    void WithholdNextCashAnswer(bool bGrant);
+    // The event (0) or league-up (1) list, and the seconds every list answer carries.
+    void SetOffers(std::uint8_t listType, const std::vector<Offer>& offers);
+    void SetListSeconds(std::uint32_t seconds);
 
     std::uint32_t Gold() const;
     std::uint32_t Gems() const;
@@ -61,6 +101,14 @@ private:
     void OnRewardOpen(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnPurchase(GameServerDouble& s, const GameServerDouble::Frame& f, bool bCash);
     void OnAdsReward(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnSpecialList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnShopBuy(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnExchange(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnAdsList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     // Pays a gold or gem price from the wallet; false when it cannot.
     bool PayLocked(std::uint8_t moneyType, std::uint32_t price);
     PacketBody& Totals(PacketBody& b) const;
@@ -70,8 +118,12 @@ private:
     std::uint32_t m_Gems = 0;
     std::uint32_t m_OpenNowPrice = 0;
     std::map<std::uint32_t, Product> m_Products;
+    std::map<std::uint8_t, std::vector<Offer>> m_Offers;
+    std::uint32_t m_ListSeconds = kListSeconds;
     std::set<std::string> m_Confirmed;
     bool m_bConfirmEvery = false;
+    enum class Withhold : std::uint8_t { None, Drop, GrantThenDrop };
+    Withhold m_Withhold = Withhold::None;
     std::map<std::string, int> m_Grants;
     std::map<std::string, int> m_Requests;
 };

@@ -8,6 +8,7 @@
 #include "ui/framework/AdsRewardOutlet.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
+#include "ui/framework/ShopScreenOutlet.h"
 #include "ui/framework/TPUIManager.h"
 
 namespace ballpark {
@@ -73,11 +74,18 @@ void AnswerLost(const char* answer, const char* screen) {
 
 }  // namespace
 
-void TPUIManager::onPurchaseSuccess(const std::string& /*productId*/, const std::string& /*orderId*/) {
-    AnswerLost("onPurchaseSuccess", "shop screen");
+void TPUIManager::onPurchaseSuccess(const std::string& productId, const std::string& orderId) {
+    if (auto* shop = dynamic_cast<ShopScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_SHOP)))
+        shop->onPurchaseSuccess(productId, orderId);
+    else
+        AnswerLost("onPurchaseSuccess", "shop screen");
 }
-void TPUIManager::onPurchaseFailure() { AnswerLost("onPurchaseFailure", "shop screen"); }
-void TPUIManager::onPurchaseCancel() { AnswerLost("onPurchaseCancel", "shop screen"); }
+void TPUIManager::onPurchaseFailure() {
+    if (auto* shop = dynamic_cast<ShopScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_SHOP))) shop->onPurchaseFailure();
+}
+void TPUIManager::onPurchaseCancel() {
+    if (auto* shop = dynamic_cast<ShopScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_SHOP))) shop->onPurchaseCancel();
+}
 void TPUIManager::onLoginCancel() {
     if (auto* options = dynamic_cast<OptionScreenOutlet*>(FindUIGroup(TPUI_GROUP::eTG_OPTION)))
         options->onLoginCancel();

@@ -12,6 +12,7 @@
 #include "data/FriendManager.h"
 #include "data/ItemManager.h"
 #include "data/LeagueInfoManager.h"
+#include "data/ShopProductManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/DBManager.h"
@@ -594,6 +595,9 @@ void TPUIManager::OnClick(int32_t iButton) {
             return;
         case B::eBTC_TOPBAR_BUY_GOLD:
         case B::eBTC_TOPBAR_BUY_CASH:
+            if (ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER())
+                shop->SHOP_START_POS_TYPE(static_cast<B>(iButton) == B::eBTC_TOPBAR_BUY_GOLD ? SHOP_SCROLL_POS_TYPE::E_GOLD
+                                                                              : SHOP_SCROLL_POS_TYPE::E_CASH);
             if (CURR_UI_TYPE() == G::eTG_SHOP) {
                 m_CurrentUIGroup->PushUIEvent(E::eUI_SHOP_REFRESH_SCROLL, 0);
                 return;

@@ -120,9 +120,9 @@ void TPUIGroup_Main::BindUIObjects(Transform* root) {
     m_EventLeagueListUI.SetUIObject(child("EventLobbyList"));
     m_EventMatchUpListUI.SetUIObject(child("EventMatchUpList"));
     m_RewardPackage.SetUIObject(child("PackageGroup"));
-    m_RewardPackage.RefreshPackage();
+    m_RewardPackage.FillData();
     if (TPUIManager* ui = UI()) m_RewardPackagePopup.SetUIObject(ui->CreateDynamicPrefab(kPackagePopupTemplate));
-    m_RewardPackagePopup.Hide();
+    m_RewardPackagePopup.SetActive(false);
     m_BottomMenu.SetUIObject(root->Find("BottomMenu"));
     m_BottomMenu.ResetMenu();
 }
@@ -190,7 +190,7 @@ void TPUIGroup_Main::InitializeEnd() {
 }
 
 void TPUIGroup_Main::Destroy() {
-    m_RewardPackagePopup.Destroy();
+    m_RewardPackagePopup.Destory();
     TPUIGroup::Destroy();
 }
 
@@ -206,7 +206,7 @@ bool TPUIGroup_Main::RefreshText() {
     m_MatchUpListUI.RefreshData();
     m_EventLeagueListUI.ScrollView().RefreshData();
     m_EventMatchUpListUI.RefreshData();
-    m_RewardPackage.RefreshPackage();
+    m_RewardPackage.FillData();
     return true;
 }
 
@@ -260,12 +260,13 @@ void TPUIGroup_Main::OpenPackage(const PACKAGE_SLOT_ITEM& slot, bool bGem) {
 }
 
 void TPUIGroup_Main::ShowPackagePopup(const PACKAGE_SLOT_ITEM& slot) {
-    m_RewardPackagePopup.Show(slot);
+    m_RewardPackagePopup.FillData(slot);
+    m_RewardPackagePopup.SetActive(true);
     m_SelectedPackageIndex = slot.m_Index;
 }
 
 void TPUIGroup_Main::HidePackagePopup() {
-    m_RewardPackagePopup.Hide();
+    m_RewardPackagePopup.SetActive(false);
     m_SelectedPackageIndex = 0;
 }
 
@@ -367,7 +368,7 @@ void TPUIGroup_Main::OnClick(int32_t iButton) {
         }
         case B::eBTC_OPEN_REWARD_PACK_GEM: {
             if (m_SelectedPackageIndex == 0) return;
-            if (!m_RewardPackagePopup.IsCanBuy()) {
+            if (!m_RewardPackagePopup.ENABLE_BUY()) {
                 Popup(1100104, POPUP_CASE::ePC_SHOP_BUY_NMONEY);
                 return;
             }
@@ -532,13 +533,13 @@ void TPUIGroup_Main::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_UI_HIDE_DESTROY_ACTION_COMPLETE:
             if (Transform* root = ROOT()) root->gameObject()->SetActive(false);
             if (ui) ui->PushUIEvent(eEvent, uiParam);
-            m_RewardPackagePopup.Destroy();
+            m_RewardPackagePopup.Destory();
             return;
         case E::eUE_UI_CHECK_MAIN_STATUS_FOR_FRIEND: CheckMainStatusForFriend(); return;
         case E::eUE_PAGE_CHANGE_COMPLETE: SetLock(false); return;
         case E::eUE_UI_INITIALIZE_END: InitializeEnd(); return;
-        case E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN: m_RewardPackage.RefreshPackage(); return;
-        case E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD: m_RewardPackage.RefreshAdsPackage(); return;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN: m_RewardPackage.FillData(); return;
+        case E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD: m_RewardPackage.FillData_ADPackage(); return;
         case E::eUE_PRBATTING_BUILD_PLAYER_START:
             BuildLocalMatch(CreateMatch4Away(kBattingPracticeTeamUID),
                             static_cast<int32_t>(TPMATCHPLAYER_TYPE::eTPMT_QRB9_PRACTICE_BATTER));
@@ -583,10 +584,12 @@ void TPUIGroup_Main::OnUpdate() {
 void TPUIGroup_Main::Tick() {
     ItemManager* items = Items();
     if (items && items->CheckPackageSlotItems()) {
-        m_RewardPackage.RefreshPackage();
+        m_RewardPackage.FillData();
     } else {
         m_RewardPackage.UpdateRemainTime();
-        if (m_SelectedPackageIndex != 0) m_RewardPackagePopup.UpdateRemainTime();
+        const PACKAGE_SLOT_ITEM* selected =
+            items && m_SelectedPackageIndex != 0 ? items->GetPackgeSlotInfo(m_SelectedPackageIndex - 1) : nullptr;
+        if (selected) m_RewardPackagePopup.UpdateRemainTime(*selected);
     }
     const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
     if (league && league->GetEventLeagueCount() > 0) {
@@ -596,7 +599,8 @@ void TPUIGroup_Main::Tick() {
             m_EventLeagueListUI.UpdateTimer();
     }
     const AdsManager* ads = R27_GLOBAL::ADS_MANAGER();
-    if (ads && ads->IsCoolTime() && ads->GetAdsRewardCoolTime() > 0.0f) m_RewardPackage.UpdateAdsRemainTime();
+    if (ads && ads->IsCoolTime() && ads->GetAdsRewardCoolTime() > 0.0f) m_RewardPackage.UpdateRemainTime_ADPackage();
+    m_RewardPackage.ProductRemainTime();
     m_StartTimer.TIME(0.0f);
 }
 
@@ -764,7 +768,7 @@ void TPUIGroup_Main::ANS_REWARD_PACKAGE_UNLOCK(PacketReader& r) {
     }
     if (ItemManager* items = Items())
         items->SetRewardPackageSlotState(a.m_SlotIndex, a.m_State, 0, static_cast<uint32_t>(std::max(a.m_RemainSec, 0)));
-    m_RewardPackage.RefreshPackage();
+    m_RewardPackage.FillData();
 }
 
 void TPUIGroup_Main::ANS_REWARD_PACKAGE_REDUCTION(PacketReader& r) {
@@ -776,12 +780,12 @@ void TPUIGroup_Main::ANS_REWARD_PACKAGE_REDUCTION(PacketReader& r) {
     ItemManager* items = Items();
     if (!items) return;
     items->SetRewardPackageSlotState(a.m_SlotIndex, a.m_State, a.m_Reduction, static_cast<uint32_t>(std::max(a.m_RemainSec, 0)));
-    m_RewardPackage.RefreshPackage();
+    m_RewardPackage.FillData();
     const PACKAGE_SLOT_ITEM* slot = items->GetPackgeSlotInfo(a.m_SlotIndex - 1);
     if (slot && slot->m_State == PACKAGE_SLOT_STATE::E_OPEN)
         HidePackagePopup();
     else if (slot)
-        m_RewardPackagePopup.Show(*slot);
+        m_RewardPackagePopup.FillData(*slot);
 }
 
 void TPUIGroup_Main::ANS_TUTORIAL_END(PacketReader& r) {
@@ -793,7 +797,7 @@ void TPUIGroup_Main::ANS_TUTORIAL_END(PacketReader& r) {
     if (SD_GAME_ACCOUNT_INFO* info = AccountInfo()) info->m_TutorialStep = a.m_TutorialStep;
     if (a.m_SlotNumber != 0) {
         if (ItemManager* items = Items()) items->InsertRewardPackage(a.m_SlotNumber - 1, a.m_State, a.m_ItemID, a.m_ItemLv);
-        m_RewardPackage.RefreshPackage();
+        m_RewardPackage.FillData();
     }
     if (TPUIManager* ui = UI()) ui->PushUIEvent(E::eUE_TUTORIAL_FINISH, 0);
     if (SoundOutlet* sound = TINFO::SOUND()) sound->PlayBGM();

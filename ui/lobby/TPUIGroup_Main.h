@@ -36,7 +36,8 @@
 #include "ui/lobby/TPU_MainLobbyList.h"
 #include "ui/lobby/TPU_MatchUpList.h"
 #include "ui/lobby/TPU_PracticsGameList.h"
-#include "ui/lobby/TPU_RewardPackage.h"
+#include "ui/shop/TPU_RewardPackage.h"
+#include "ui/shop/TPU_RewardPackagePopup.h"
 
 namespace ballpark {
 

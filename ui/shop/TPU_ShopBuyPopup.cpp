@@ -15,6 +15,7 @@
 #include "tables/NMShopDailyPriceTBL.h"
 #include "tables/NMShopTBL.h"
 #include "tables/NMStringTBL.h"
+#include "tables/SHOP_SELL_TYPE.h"
 #include "tables/SIItemTBL.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/SpriteManager.h"
@@ -25,83 +26,14 @@ namespace ballpark {
 
 namespace {
 
-using shopparts::SetText;
-using shopparts::ShowGo;
-using shopparts::ShowPart;
+using namespace shopparts;
 
 using D = SHOP_DAILY_PRODUCT_TYPE;
 
 constexpr std::uint32_t kBoughtText = 1101337;
 constexpr std::uint32_t kFreeText = 1100141;
-constexpr std::uint8_t kSellGold = 1;
-constexpr std::uint8_t kSellGem = 2;
-constexpr std::uint8_t kSellCash = 3;
-constexpr std::uint8_t kSellFree = 4;
-
-void SetSprite(const Ref<engine::Image>& image, SPRITE_PACK ePack, const std::string& name) {
-    const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
-    if (engine::Image* i = image.get()) i->sprite(sprites ? sprites->GetSprite(ePack, name) : nullptr);
-}
-void SetTexture(const Ref<engine::RawImage>& image, const std::string& path) {
-    DataReadManager* data = TINFO::data();
-    if (engine::RawImage* i = image.get()) i->texture(data ? data->LoadTexture(path) : nullptr);
-}
 
 }  // namespace
-
-// ---- one card picture ----
-
-void UI_PLAYER_CARD::SetUIObject(Transform* root) {
-    m_RootObj = root;
-    m_GradeBG = ComponentAt<engine::Image>(root, "ActiveGroup/Image_BG");
-    m_Photo = ComponentAt<engine::RawImage>(root, "ActiveGroup/Image_BG/Photo");
-    m_UpgradeGroup = ObjectAt(root, "ActiveGroup/Image_Upgrade");
-    m_CardMark = ObjectAt(root, "ActiveGroup/Image_Card");
-    for (std::size_t i = 0; i < m_ImageLevel.size(); ++i)
-        m_ImageLevel[i] = ComponentAt<engine::Image>(root, Format("ActiveGroup/LevelGroup/Image_Level{0}", i));
-    for (std::size_t i = 0; i < m_ImageOverall.size(); ++i)
-        m_ImageOverall[i] = ComponentAt<engine::Image>(root, Format("ActiveGroup/OverallGroup/Image{0}", i));
-    m_CountGauge = ComponentAt<engine::Slider>(root, "ActiveGroup/Slider_Count");
-    m_MainPosition = ComponentAt<engine::Image>(root, "ActiveGroup/Image_Position");
-    m_PlayerName = ComponentAt<engine::Text>(root, "ActiveGroup/Text_Name");
-    m_Count = ComponentAt<engine::Text>(root, "ActiveGroup/Slider_Count/Text_Count");
-}
-
-void UI_PLAYER_CARD::FillData(const PlayerCard& card) {
-    SetSprite(m_GradeBG, SPRITE_PACK::eSP_Q9_CTRL_A, Format("card_bg_{0}", card.CUR_GRADE()));
-    const int level = card.CUR_LEVEL();
-    if (level < 10) {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level));
-        ShowPart(m_ImageLevel[1], false);
-    } else {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level / 10 % 10));
-        SetSprite(m_ImageLevel[1], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level % 10));
-        ShowPart(m_ImageLevel[1], true);
-    }
-    const std::int32_t overall = card.GetOverAll();
-    const Color tint = GameUtil::GetOverallColor(overall);
-    const auto digit = [&](std::size_t i, std::int32_t value) {
-        SetSprite(m_ImageOverall[i], SPRITE_PACK::eSP_Q9_FIXED_A, Format("num_{0}_f", value));
-        if (engine::Image* image = m_ImageOverall[i].get()) image->color(tint);
-    };
-    ShowPart(m_ImageOverall[0], overall >= 100);
-    if (overall >= 100) digit(0, overall / 100 % 10);
-    digit(1, overall / 10 % 10);
-    digit(2, overall % 10);
-    if (engine::RawImage* photo = m_Photo.get()) {
-        CustomizeSystem* custom = TINFO::CUST_SYSTEM();
-        photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);
-    }
-    const std::int32_t held = card.CARD_COUNT();
-    const std::int32_t need = card.GetUpgradeCardCount();
-    SetText(m_Count, Format("{0}/{1}", held, need));
-    if (engine::Slider* gauge = m_CountGauge.get())
-        gauge->value(need > 0 ? static_cast<float>(held) / static_cast<float>(need) : 1.0f);
-    ShowGo(m_UpgradeGroup, held >= need);
-    ShowGo(m_CardMark, held < need);
-    SetSprite(m_MainPosition, SPRITE_PACK::eSP_Q9_FIXED_A, "pn_" + GameUtil::GetDefensePositionName_Eng(card.MainPosition()));
-    SetText(m_PlayerName, card.GetPlayerName());
-}
 
 // ---- the popup ----
 
@@ -220,22 +152,20 @@ void TPU_ShopBuyPopup::FillData(const NM_SHOP_ITEM* item) {
 void TPU_ShopBuyPopup::SetCostPrice(std::uint8_t moneyType, std::uint32_t price) {
     m_EnableBuy = true;
     const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
-    switch (moneyType) {
-        case kSellGold:
-        case kSellGem: {
-            const bool bGold = moneyType == kSellGold;
-            ShowPart(m_SellType, true);
-            SetSprite(m_SellType, SPRITE_PACK::eSP_Q9_CTRL_A, bGold ? "ico_gold" : "ico_gem");
-            SetText(m_Price, Format("{0:n0}", price));
+    switch (static_cast<SHOP_SELL_TYPE>(moneyType)) {
+        case SHOP_SELL_TYPE::E_GOLD:
+        case SHOP_SELL_TYPE::E_GEM: {
+            const bool bGold = static_cast<SHOP_SELL_TYPE>(moneyType) == SHOP_SELL_TYPE::E_GOLD;
+            SetMoneyPrice(m_SellType, m_Price, bGold, price);
             const std::uint32_t held = account ? (bGold ? account->m_Point : account->m_Cash) : 0;
             if (held < price) m_EnableBuy = false;
             break;
         }
-        case kSellCash:
+        case SHOP_SELL_TYPE::E_CASH:
             ShowPart(m_SellType, false);
             SetText(m_Price, Format("₩ {0:n0}", price));
             break;
-        case kSellFree:
+        case SHOP_SELL_TYPE::E_FREE:
             ShowPart(m_SellType, false);
             SetText(m_Price, NMStringTBL::GetString(kFreeText));
             break;

@@ -1,5 +1,6 @@
 // The open-now gem price of a reward package and the package boxes' gauges, as a table of the
-// vectors, and the lobby's package popup pricing its slot from the tables and the account's gems.
+// vectors, and the lobby's package popup deciding from the tables and the account's gems whether
+// the slot's open-now price can be paid.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,7 @@
 #include "net/TAccountManager.h"
 #include "support/match/MatchSideTables.h"
 #include "support/tables/GameUtilFixture.h"
-#include "ui/lobby/TPU_RewardPackage.h"
+#include "ui/shop/TPU_RewardPackagePopup.h"
 #include "ui/shop/PackageOpenPrice.h"
 
 namespace ballpark::test {
@@ -46,8 +47,9 @@ protected:
         TINFO::ACCOUNT(std::make_unique<TAccountManager>());
         items = R27_GLOBAL::ITEM_MANAGER();
     }
-    // Slot number 1 as the login snapshot gives it, holding the package.
-    void Slot(PACKAGE_SLOT_STATE state) {
+    // Slot number 1 as the login snapshot gives it, holding the package, filled into the popup
+    // with that many gems on the account.
+    void Slot(PACKAGE_SLOT_STATE state, uint32_t gems) {
         PACKAGE_SLOT_ITEM slot;
         slot.m_Index = 1;
         slot.m_ItemID = 90000002;
@@ -55,28 +57,23 @@ protected:
         slot.m_State = state;
         items->SetPackageSlotItem(0, slot);
         if (state == PACKAGE_SLOT_STATE::E_UNLOCK_START) items->SetRewardPackageSlotState(1, state, 0, 1800);
-        popup.Show(*items->GetPackgeSlotInfo(0));
+        TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = gems;
+        popup.FillData(*items->GetPackgeSlotInfo(0));
     }
     ItemManager* items = nullptr;
     TPU_RewardPackagePopup popup;
 };
 
-TEST_F(PackagePopupPriceTest, TheShownSlotCostsItsOpenNowGemsAndGemsEqualToThePriceSuffice) {
-    Slot(PACKAGE_SLOT_STATE::E_LOCKED);
-    EXPECT_EQ(popup.PRICE(), 30u);
-    TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 29;
-    EXPECT_FALSE(popup.IsCanBuy());
-    TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 30;
-    EXPECT_TRUE(popup.IsCanBuy());
+TEST_F(PackagePopupPriceTest, GemsEqualToTheOpenNowPriceSuffice) {
+    Slot(PACKAGE_SLOT_STATE::E_LOCKED, 29);
+    EXPECT_FALSE(popup.ENABLE_BUY()) << "a locked slot costs the full 30 gems";
+    Slot(PACKAGE_SLOT_STATE::E_LOCKED, 30);
+    EXPECT_TRUE(popup.ENABLE_BUY());
 
-    Slot(PACKAGE_SLOT_STATE::E_UNLOCK_START);
-    EXPECT_EQ(popup.PRICE(), 16u);
-    TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 16;
-    EXPECT_TRUE(popup.IsCanBuy());
-
-    popup.Hide();
-    EXPECT_FALSE(popup.PRICE().has_value());
-    EXPECT_FALSE(popup.IsCanBuy());
+    Slot(PACKAGE_SLOT_STATE::E_UNLOCK_START, 15);
+    EXPECT_FALSE(popup.ENABLE_BUY()) << "half the time left costs 16 gems";
+    Slot(PACKAGE_SLOT_STATE::E_UNLOCK_START, 16);
+    EXPECT_TRUE(popup.ENABLE_BUY());
 }
 
 }  // namespace

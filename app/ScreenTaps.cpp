@@ -1,0 +1,31 @@
+#include "app/ScreenTaps.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiInput.h"
+
+namespace ballpark::app {
+
+std::string PathOf(const Transform* t) {
+    std::string path;
+    for (; t; t = t->parent()) path = t->gameObject()->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+void Tap(const Transform* t) {
+    if (!t) return;
+    if (engine::EventSystem::current()) {
+        engine::UiInput::Tap(PathOf(t));
+        return;
+    }
+    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
+        if (button->IsInteractable()) button->onClick().Invoke();
+}
+
+void TapIn(Transform* root, const std::string& child) {
+    if (root)
+        if (Transform* t = root->Find(child)) Tap(t);
+}
+
+}  // namespace ballpark::app

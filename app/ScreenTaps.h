@@ -1,0 +1,18 @@
+#pragma once
+// The main job's taps on a screen's controls: through the event system as the user's finger when
+// the client has one (a window), else the press of the object's button, which runs the same
+// bindings.
+#include <string>
+
+#include "engine/scene/Transform.h"
+#include "foundation/Engine.h"
+
+namespace ballpark::app {
+
+// The scene path of an object, root first, as UiInput finds it.
+std::string PathOf(const Transform* t);
+void Tap(const Transform* t);
+// A tap on the child at that path under the root, when there is one.
+void TapIn(Transform* root, const std::string& child);
+
+}  // namespace ballpark::app

@@ -1,0 +1,16 @@
+#pragma once
+// `ballpark --server --window`: the server road (sign-in, the lobby with its package bar, the team
+// screen, the shop with a store purchase and a package revealed by taps, then the match) drawn in a
+// window frame by frame through the game camera, its canvases on top. With --screenshot FILE the
+// window's picture is written as the shop first shows its buy popup, and the rest of the road runs
+// undrawn. Closing the window ends the run.
+#include <cstdint>
+#include <string>
+
+namespace ballpark::app {
+
+struct ClientSession;
+
+int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::string& screenshot);
+
+}  // namespace ballpark::app

@@ -1,0 +1,137 @@
+// The server double's shop answers, sent to a connected client and read back with the client's own
+// readers: the unlock and speed-up of a reward slot, the advert list, the event and achievement
+// rewards, a scripted event list, and the gold exchange's refusals.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ShopProductManager.h"
+#include "foundation/R27_GLOBAL.h"
+#include "net/LobbyAnswers.h"
+#include "net/PacketInterface.h"
+#include "net/PacketWriter.h"
+#include "support/ui/LoopbackUIScene.h"
+#include "tools/server/ScriptedShop.h"
+#include "ui/lobby/MainLobbyAnswers.h"
+#include "ui/shop/OpenPackAnswer.h"
+
+namespace ballpark::test {
+namespace {
+
+using P = PACKET_TYPE;
+using server::ScriptedShop;
+
+// Keeps the body of every answer the client does not read itself.
+class Answers : public PacketInterface {
+public:
+    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
+    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>& body, uint8_t) override { bodies[type] = body; }
+    std::map<uint16_t, std::vector<uint8_t>> bodies;
+};
+
+class ScriptedShopTest : public LoopbackUIScene {
+protected:
+    void SetUp() override {
+        std::ifstream in(BALLPARK_SOURCE_DIR "/assets/TBL/NMShopTBL.txt");
+        for (std::string line; std::getline(in, line);) tables["TBL/NMShopTBL"].push_back(line);
+        LoopbackUIScene::SetUp();
+        shop = std::make_unique<ScriptedShop>(server, 1000, 40);
+        shop->AddProducts(BALLPARK_SOURCE_DIR "/assets");
+        Connect();
+        client->SetPacketInterface(&answers);
+    }
+    // Sends the request and waits for the answer's body, read by `read` from the client's reader.
+    template <class Write>
+    bool Ask(P request, P answer, Write write, const std::function<void(PacketReader&)>& read) {
+        PacketWriter* w = NetworkClient::WRITER();
+        w->PacketPrepare(request, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+        write(*w);
+        if (!w->PacketEnd()) return false;
+        const auto type = static_cast<uint16_t>(answer);
+        if (!Until([&] { return answers.bodies.count(type) > 0; })) return false;
+        PacketReader* r = NetworkClient::READER();
+        r->DeSerializeStart(answers.bodies[type]);
+        read(*r);
+        r->DeSerializeEnd();
+        answers.bodies.erase(type);
+        return true;
+    }
+
+    Answers answers;
+    std::unique_ptr<ScriptedShop> shop;
+};
+
+TEST_F(ScriptedShopTest, TheLobbyAndPackScreenRequestsGetAnswersTheClientReads) {
+    EXPECT_TRUE(Ask(P::R_REWARD_PACKAGE_UNLOCK, P::A_REWARD_PACKAGE_UNLOCK, [](PacketWriter& w) { w.Write(uint8_t{2}); },
+                    [](PacketReader& r) {
+                        const RewardPackageUnlockAnswer a = RewardPackageUnlockAnswer::Read(r);
+                        EXPECT_EQ(a.m_SlotIndex, 2);
+                        EXPECT_EQ(a.m_State, PACKAGE_SLOT_STATE::E_UNLOCK_START);
+                        EXPECT_EQ(a.m_RemainSec, ScriptedShop::kUnlockSeconds);
+                    }));
+    EXPECT_TRUE(Ask(P::R_REWARD_PACKAGE_REDUCTION, P::A_REWARD_PACKAGE_REDUCTION, [](PacketWriter& w) { w.Write(uint8_t{2}); },
+                    [](PacketReader& r) {
+                        const RewardPackageReductionAnswer a = RewardPackageReductionAnswer::Read(r);
+                        EXPECT_EQ(a.m_Reduction, 1);
+                        EXPECT_EQ(a.m_RemainSec, ScriptedShop::kUnlockSeconds / 2);
+                    }));
+    EXPECT_TRUE(Ask(P::R_ADS_REWARD_LIST, P::A_ADS_REWARD_LIST, [](PacketWriter&) {}, [](PacketReader& r) {
+        const AdsRewardListAnswer a = AdsRewardListAnswer::Read(r);
+        EXPECT_EQ(a.m_RewardUID, 1);
+        EXPECT_EQ(a.m_ViewCount, 0);
+    }));
+    EXPECT_TRUE(Ask(
+        P::R_EVENT_CHALLENGE_REWARD, P::A_EVENT_CHALLENGE_REWARD,
+        [](PacketWriter& w) {
+            w.Write(uint8_t{1});
+            w.Write(uint8_t{3});
+            w.Write(uint8_t{5});
+        },
+        [](PacketReader& r) {
+            const OpenPackAnswer a = OpenPackAnswer::Read(r, P::A_EVENT_CHALLENGE_REWARD);
+            EXPECT_EQ(a.m_Result, 0);
+            EXPECT_EQ(a.m_LeagueID, 3);
+            EXPECT_EQ(a.m_Cash, 40u);
+        }));
+    EXPECT_TRUE(Ask(P::R_ACHIEVEMENT_REWARD, P::A_ACHIEVEMENT_REWARD, [](PacketWriter& w) { w.Write(int32_t{7001}); },
+                    [](PacketReader& r) {
+                        const OpenPackAnswer a = OpenPackAnswer::Read(r, P::A_ACHIEVEMENT_REWARD);
+                        EXPECT_EQ(a.m_AchievementUID, 7001u);
+                        EXPECT_EQ(a.m_Point, 1000u);
+                    }));
+}
+
+TEST_F(ScriptedShopTest, AScriptedEventListAndTheExchangesRefusals) {
+    ScriptedShop::Offer offer;
+    offer.m_ShopID = 6001;
+    offer.m_ProductType = 1;
+    offer.m_ProductID = 90000003;
+    offer.m_MoneyType = 3;
+    shop->SetOffers(0, {offer});
+    shop->SetListSeconds(600);
+    // The network client reads the list itself into the shop manager.
+    ASSERT_TRUE(client->REQ_SHOP_SPECIAL_ITEM_LIST(SHOP_PRODUCT_TYPE::E_EVENT));
+    ASSERT_TRUE(Until([] { return R27_GLOBAL::SHOP_MANAGER()->IS_RECV_EVENT_ITEM(); }));
+    ASSERT_NE(R27_GLOBAL::SHOP_MANAGER()->GetProduct(SHOP_PRODUCT_TYPE::E_EVENT, 0), nullptr);
+    EXPECT_EQ(R27_GLOBAL::SHOP_MANAGER()->GetProduct(SHOP_PRODUCT_TYPE::E_EVENT, 0)->m_ShopID, 6001u);
+
+    struct Case {
+        uint32_t shopID;
+        uint8_t result;
+    };
+    // 2002 costs 250 gems, more than the wallet's 40; 9999 is no product.
+    for (const Case& c : {Case{2002, 1}, Case{9999, 4}, Case{2001, 1}}) {
+        EXPECT_TRUE(Ask(P::R_EXCHANGE_CASHTOPOINT, P::A_EXCHANGE_CASHTOPOINT, [&](PacketWriter& w) { w.Write(c.shopID); },
+                        [&](PacketReader& r) { EXPECT_EQ(ExchangeCashToPointAnswer::Read(r).m_Result, c.result) << c.shopID; }));
+    }
+    EXPECT_EQ(shop->Gems(), 40u) << "a refused exchange takes nothing";
+    EXPECT_EQ(shop->Gold(), 1000u);
+}
+
+}  // namespace
+}  // namespace ballpark::test
