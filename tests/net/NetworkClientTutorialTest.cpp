@@ -1,7 +1,6 @@
 // The tutorial's end on the loopback server: the request goes out with an empty body and no
-// connection check first, and its answer updates the account and ends the tutorial, also when the
-// pitching tutorial's game-end confirm sends it; a cut answer or one with more entries than package
-// slots is refused whole.
+// connection check first, also when the pitching tutorial's game-end confirm sends it, and the
+// network client leaves its answer to the screens (the tutorial in-game screen reads it).
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
@@ -23,25 +22,26 @@ namespace {
 
 class NetworkClientTutorialTest : public NetworkClientFixture {};
 
-TEST_F(NetworkClientTutorialTest, TheEndRequestIsSentEmptyAndItsAnswerEndsTheTutorial) {
+bool Answered(const RecordingPacketInterface& dispatch) {
+    for (const RecordingPacketInterface::Packet& p : dispatch.packets)
+        if (p.type == 4081) return true;
+    return false;
+}
+
+TEST_F(NetworkClientTutorialTest, TheEndRequestIsSentEmptyAndItsAnswerGoesOnToTheScreens) {
     server.On(4080, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4081, PacketBody().U8(0).U8(9).U32(1500).U32(40).U8(0).bytes);
     });
-    dispatch.onPacket = [](const RecordingPacketInterface::Packet&) {};
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
     ASSERT_TRUE(client->REQ_TUTORIAL_PLAY_END());
-    ASSERT_TRUE(Step([&] { return !ui.events.empty(); }));
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
     ASSERT_EQ(server.Received(4080).size(), 1u);
     EXPECT_TRUE(server.Received(4080)[0].body.empty());
     EXPECT_EQ(server.Received(4080)[0].kind, 10);
-    EXPECT_EQ(ui.events.back().first, UI_EVENT::eUE_TUTPITCHER_GAME_COMPLETE);
-    const SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
-    EXPECT_EQ(info.m_TutorialStep, 9);
-    EXPECT_EQ(info.m_Point, 1500u);
-    EXPECT_EQ(info.m_Ball, 40u);
+    EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 0) << "the network client does not read it";
 }
 
-TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAnswerEndsTheTutorial) {
+TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEnd) {
     UseShippedTables();
     engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
     R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
@@ -63,17 +63,14 @@ TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAn
     server.On(4080, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4081, PacketBody().U8(0).U8(3).U32(200).U32(5).U8(0).bytes);
     });
-    dispatch.onPacket = [](const RecordingPacketInterface::Packet&) {};
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
     mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM));
     EXPECT_TRUE(mode->END_REQUESTED());
     EXPECT_TRUE(mode->END_SENT());
-    ASSERT_TRUE(Step([&] { return !ui.events.empty(); }));
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
     ASSERT_EQ(server.Received(4080).size(), 1u);
     EXPECT_TRUE(server.Received(4080)[0].body.empty());
     EXPECT_EQ(server.Received(4080)[0].kind, 10);
-    EXPECT_EQ(ui.events.back().first, UI_EVENT::eUE_TUTPITCHER_GAME_COMPLETE);
-    EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 3);
 
     while (TINFO::TMATCH_MANAGER()->CURR_MATCH()) TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
     TINFO::PMANAGER(nullptr);
@@ -83,22 +80,6 @@ TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAn
 
 TEST_F(NetworkClientTutorialTest, OfflineTheRequestFailsBackToItsCaller) {
     EXPECT_FALSE(client->REQ_TUTORIAL_PLAY_END());
-}
-
-TEST_F(NetworkClientTutorialTest, ABadAnswerChangesNothing) {
-    const std::vector<std::vector<uint8_t>> bodies = {
-        {0, 9, 1, 0},                                  // cut in the points
-        {0, 9, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1},       // cut in the reward entry
-        {0, 9, 1, 0, 0, 0, 2, 0, 0, 0, 8},             // eight entries for seven slots
-    };
-    for (const std::vector<uint8_t>& body : bodies) {
-        EXPECT_THROW(Deliver(body, [&] { client->ANS_TUTORIAL_PLAY_END(); }), PacketReadError);
-        EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 0);
-        EXPECT_TRUE(ui.events.empty());
-    }
-    Deliver({3}, [&] { client->ANS_TUTORIAL_PLAY_END(); });
-    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NETWORK_ERROR) << "a non-zero result shows the error";
-    EXPECT_TRUE(ui.events.empty());
 }
 
 }  // namespace
