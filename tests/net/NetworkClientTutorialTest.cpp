@@ -1,6 +1,7 @@
 // The tutorial's end on the loopback server: the request goes out with an empty body and no
 // connection check first, also when the pitching tutorial's game-end confirm sends it, and the
-// network client leaves its answer to the screens (the tutorial in-game screen reads it).
+// network client leaves its answer to the screens (the tutorial in-game screen reads it); the
+// scripted game channel answers it and the social-link check.
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
@@ -12,10 +13,12 @@
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
+#include "net/PublisherMember.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
 #include "support/net/NetworkClientFixture.h"
+#include "tools/server/ScriptedGameServer.h"
 
 namespace ballpark::test {
 namespace {
@@ -76,6 +79,30 @@ TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEnd) {
     TINFO::PMANAGER(nullptr);
     services.Uninstall();
     engine::Resources::Reset();
+}
+
+// The scripted game channel's answers: a tutorial end with nobody signed in is refused (1), and a
+// social account no game account holds is new (0).
+TEST_F(NetworkClientTutorialTest, TheScriptedChannelAnswersTheTutorialEndAndTheSocialLinkCheck) {
+    server::ScriptedGameServer scripted(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10));
+    ConnectTo(scripted.Channel(), NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    ASSERT_TRUE(client->REQ_TUTORIAL_PLAY_END());
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
+    PublisherMember member;
+    member.m_MemberID = "member-1";
+    ASSERT_TRUE(client->REQ_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER(member, "social-7"));
+    const auto linkAnswer = [&]() -> const RecordingPacketInterface::Packet* {
+        for (const RecordingPacketInterface::Packet& p : dispatch.packets)
+            if (p.type == 4010) return &p;
+        return nullptr;
+    };
+    ASSERT_TRUE(Step([&] { return linkAnswer() != nullptr; }));
+    EXPECT_EQ(linkAnswer()->body, std::vector<uint8_t>{0});
+    for (const RecordingPacketInterface::Packet& p : dispatch.packets) {
+        if (p.type == 4081) {
+            EXPECT_EQ(p.body, std::vector<uint8_t>{1});
+        }
+    }
 }
 
 TEST_F(NetworkClientTutorialTest, OfflineTheRequestFailsBackToItsCaller) {
