@@ -26,11 +26,6 @@ using B = BTC_TYPE;
 using S = TMATCHPLAYER_STATE;
 using P = PLAY_EVENT;
 
-TMatch* CurrentMatch() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    return matches ? matches->CURR_MATCH() : nullptr;
-}
-
 const char* LabelOfScale(E_TIME_SCALE eScale) {
     switch (eScale) {
         case E_TIME_SCALE::eTS_NORMAL: return "정상속도";
@@ -119,7 +114,7 @@ void TPUIGroup_QRB9DirectorInGame::LoadSceneRow() {
     if (engine::InputField* field = m_LHValue.get()) field->text(engine::Format("{0}", row->m_fLHValue));
     if (engine::InputField* field = m_LRValue.get()) field->text(engine::Format("{0}", row->m_fLRValue));
     if (engine::InputField* field = m_HitForce.get()) field->text(engine::Format("{0}", row->m_fHitForce));
-    if (TMatch* match = CurrentMatch())
+    if (TMatch* match = IGCurrentMatch())
         match->SendParameter(IPARAM_TYPE::eIPT_DIRECTOR_LOADTBL_UID, static_cast<int32_t>(id));
 }
 
@@ -168,7 +163,7 @@ void TPUIGroup_QRB9DirectorInGame::OnPlayEvent(int32_t ePlayEvent, const std::an
             const engine::Toggle* autoLoad = m_AutoLoadData.get();
             if (autoLoad && autoLoad->isOn()) {
                 // The mode loads the scene of its own current id; the typed id is not read here.
-                if (TMatch* match = CurrentMatch()) match->OnClick(static_cast<int32_t>(B::eBTC_QRB9_DIRECTOR_LOADUID));
+                if (TMatch* match = IGCurrentMatch()) match->OnClick(static_cast<int32_t>(B::eBTC_QRB9_DIRECTOR_LOADUID));
                 ShowCalcButton(false);
             } else {
                 ShowCalcButton(true);
@@ -182,7 +177,7 @@ void TPUIGroup_QRB9DirectorInGame::OnPlayEvent(int32_t ePlayEvent, const std::an
 }
 
 void TPUIGroup_QRB9DirectorInGame::OnUpdate() {
-    const TMatch* match = CurrentMatch();
+    const TMatch* match = IGCurrentMatch();
     const TBE_Recorder* recorder = TINFO::TBE_RECORDER();
     engine::Text* time = m_CurrentTime.get();
     if (match == nullptr || recorder == nullptr || time == nullptr) return;

@@ -115,8 +115,7 @@ void TPUIGroup_QRB9TUTInGame::SetUILock(bool bLock) {
 }
 
 bool TPUIGroup_QRB9TUTInGame::IsPitchingLesson() const {
-    const TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    const TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    const TMatch* match = IGCurrentMatch();
     const MATCH_INFO* info = match ? match->MINFO() : nullptr;
     return info && info->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_PITCHER;
 }

@@ -20,13 +20,8 @@ using S = TMATCHPLAYER_STATE;
 using P = PLAY_EVENT;
 using TP = E_TUT_PARAM;
 
-TMatch* CurrentMatch() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    return matches ? matches->CURR_MATCH() : nullptr;
-}
-
 int32_t TutorialSubStep() {
-    TMatch* match = CurrentMatch();
+    TMatch* match = IGCurrentMatch();
     return match ? match->RetriveParameter(IPARAM_TYPE::eIPT_TUT_PARAM) : static_cast<int32_t>(TP::eTP_NONE);
 }
 
@@ -151,7 +146,7 @@ void TPUIGroup_QRB9TUTInGame::OnPlayEvent(int32_t ePlayEvent, const std::any& tb
                 m_TutPitcher.OnPlayEvent(ePlayEvent);
                 return;
             }
-            const TMatch* match = CurrentMatch();
+            const TMatch* match = IGCurrentMatch();
             const S state = match ? match->MD_STATE() : S::eTPS_NONE;
             if (state == S::eTPS_ACTION_TURN_PREPARE)
                 m_TutBatter.OnPlayEvent(ePlayEvent);

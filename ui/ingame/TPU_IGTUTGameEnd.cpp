@@ -14,16 +14,6 @@
 
 namespace ballpark {
 
-namespace {
-
-const MATCH_INFO* CurrentMatchInfo() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
-    return match ? match->MINFO() : nullptr;
-}
-
-}  // namespace
-
 void TPU_IGTUTGameEndPage::SetUIObject(Transform* root) {
     m_RootObj = root;
     m_LeagueTitle = IGComponentAt<engine::Text>(root, "ScoreBoard/Title_text");
@@ -47,7 +37,8 @@ void TPU_IGTUTGameEndPage::SetUIObject(Transform* root) {
 void TPU_IGTUTGameEndPage::SetActive(bool bActive) { IGSetActive(m_RootObj.get(), bActive); }
 
 void TPU_IGTUTGameEndPage::FillData() {
-    const MATCH_INFO* info = CurrentMatchInfo();
+    const TMatch* match = IGCurrentMatch();
+    const MATCH_INFO* info = match ? match->MINFO() : nullptr;
     const TBAEPlayInfo* play = CurrentPlayInfo();
     if (info == nullptr || play == nullptr) return;
     if (engine::Text* title = m_LeagueTitle.get())
