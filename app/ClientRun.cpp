@@ -684,7 +684,12 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
     if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
-    if (cl.mode == "tutorial") return RunClient(cl, out, [](ClientSession& s) { return TutorialMatch(s.host, s.out).Run(); }, sound);
+    if (cl.mode == "tutorial")
+        return RunClient(cl, out, [](ClientSession& s) {
+            TutorialMatch tutorial(s.host, s.out);
+            tutorial.AfterFrame(s.afterFrame);
+            return tutorial.Run();
+        }, sound);
     const uint32_t seed = cl.seed.value_or(1);
     if (cl.mode == "practice") return RunClient(cl, out, [seed](ClientSession& session) { return RunPracticeJob(session, seed); }, sound);
     const bool cameraTrace = cl.cameraTrace;

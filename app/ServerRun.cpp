@@ -213,6 +213,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         if (!ui->HasUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
             out << "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays "
                    "without it\n";
+        else
+            out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
         if (!tutorial.PlayStartedBatting()) return 1;
         session.afterFrame();
         // The tutorial's end opens team creation, whose screen is not built.

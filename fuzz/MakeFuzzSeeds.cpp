@@ -204,8 +204,11 @@ void NetworkSeeds() {
     Seed("lobby_answer", "buy_used_item", Bytes{1, 2, 10, 0, 0, 0, 20, 0, 0, 0, 30, 0, 0, 0, 71, 0, 0, 0, 4, 0, 0, 0,
                                                 0xB9, 0x0B, 0, 0, 1, 0, 0, 0});
     Seed("lobby_answer", "new_mail", Bytes{2, 4});
-    Seed("tutorial_end_answer", "rewarded", Bytes{0, 9, 0xDC, 5, 0, 0, 40, 0, 0, 0, 1, 1, 2, 0x41, 0x42, 0x0F, 0});
-    Seed("tutorial_end_answer", "refused", Bytes{3});
+    // The tutorial screen's answers: 0 the tutorial end, 1 the social-link check, then the body.
+    Seed("tutorial_end_answer", "rewarded", Bytes{0, 0, 5, 0xE8, 3, 0, 0, 10, 0, 0, 0, 3, 2, 1, 0x39, 0x30, 0, 0});
+    Seed("tutorial_end_answer", "refused", Bytes{0, 3});
+    Seed("tutorial_end_answer", "linked", Bytes{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 4, 0, 0x41, 0, 0x42, 0});
+    Seed("tutorial_end_answer", "new_link", Bytes{1, 0});
     // The team screen's answers: the reader's number, then the body.
     Seed("team_card_answer", "swap", Bytes{0, 2, 0xE9, 0x03, 0, 0, 3, 0xF4, 0x01, 0, 0, 0, 0, 4, 6, 1, 3});
     Seed("team_card_answer", "swap_refused", Bytes{0, 2, 1, 0, 0, 0, 3, 2, 0, 0, 0, 0, 2});

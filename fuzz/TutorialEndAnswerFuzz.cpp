@@ -1,42 +1,32 @@
-// The network client's reader of the tutorial-end answer on arbitrary bodies. A malformed body may
-// only raise the reader's errors, and then the account is as it was.
+// The tutorial in-game screen's two answers on arbitrary bodies: the first byte picks the
+// social-link check (4010) or the tutorial end (4081), the rest is the body. A body the reader
+// cannot read whole may only raise PacketReadError; one it reads gives a reward slot of 0 to 7 with
+// a slot state within its enumeration, and a link answer with a key and name only for result 1.
 #include <cstdlib>
-#include <memory>
 
-#include "engine/scene/GameObject.h"
-#include "foundation/TINFO.h"
 #include "fuzz/FuzzSupport.h"
-#include "fuzz/RefusingConnector.h"
-#include "net/NetworkClient.h"
 #include "net/PacketReader.h"
-#include "net/TAccountManager.h"
-#include "tests/support/net/FakeNetworkHost.h"
-#include "tests/support/net/FakeNetworkUI.h"
+#include "ui/ingame/TPUIGroup_QRB9TUTInGame.h"
 
 using namespace ballpark;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietConsole();
-    static test::FakeNetworkHost host;
-    static test::FakeNetworkUI ui;
-    static NetworkClient* client = [] {
-        NetworkClient* made = fuzz::OfflineClient(host, ui);
-        TINFO::NET_CLIENT(made);
-        TINFO::ACCOUNT(std::make_unique<TAccountManager>());
-        return made;
-    }();
-    SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
-    info.m_TutorialStep = 100;
-    info.m_Point = 7;
-    info.m_Ball = 8;
-    PacketReader* reader = NetworkClient::READER();
-    reader->DeSerializeStart(std::vector<uint8_t>(data, data + size));
+    if (size < 1) return 0;
+    static PacketReader reader;
+    reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        client->ANS_TUTORIAL_PLAY_END();
+        if (data[0] % 2 == 0) {
+            const auto a = TPUIGroup_QRB9TUTInGame::TUTORIAL_END_ANSWER::Read(reader);
+            if (a.rewardSlot > TPUIGroup_QRB9TUTInGame::kMaxRewardSlot || a.slotState > 3) std::abort();
+            if (a.result != 0 && (a.points != 0 || a.rewardSlot != 0)) std::abort();
+        } else {
+            const auto a = TPUIGroup_QRB9TUTInGame::LINK_CHECK_ANSWER::Read(reader);
+            if (a.result != 1 && !a.accountName.empty()) std::abort();
+        }
     } catch (...) {
         if (!PacketReader::IsMalformedPacket(std::current_exception())) std::abort();
-        if (info.m_TutorialStep != 100 || info.m_Point != 7 || info.m_Ball != 8) std::abort();
     }
-    reader->DeSerializeEnd();
+    reader.DeSerializeEnd();
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/text/Format.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TimeScaleManager.h"
 #include "net/GamePotManager.h"
 #include "net/SdkScreens.h"
 
@@ -45,6 +46,9 @@ void FaceBookManager::CallFBLogOut() {
 }
 
 void FaceBookManager::LoginResult(const SocialLoginResult* result) {
+    // However the sign-in ends, a match clock stopped for it runs again.
+    if (TimeScaleManager* scale = TINFO::TIME_SCALE(); scale && scale->LAST_TIME_SCALE() == E_TIME_SCALE::eTS_STOP)
+        scale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
     if (!result || !result->error.empty()) return;
     if (result->cancelled) {
         m_IsCanceled = true;

@@ -299,7 +299,6 @@ void NetworkClient::OnProcessPacket(PKI_TYPE iType, uint16_t usPacketType, const
         case PACKET_TYPE::E_USER_LOGOUT: ANS_USER_LOGOUT(); return;
         case PACKET_TYPE::A_SHOP_SPECIAL_ITEM_LIST: ANS_SHOP_SPECIAL_ITEM_LIST(); return;
         case PACKET_TYPE::A_STATISTICS_SELECT: ANS_STATISTICS_SELECT(); return;
-        case PACKET_TYPE::A_TUTORIAL_PLAY_END: ANS_TUTORIAL_PLAY_END(); return;
         default:
             if (DispatchFriend(usPacketType)) return;
             if (DispatchSignIn(usPacketType)) return;

@@ -438,30 +438,9 @@ public:
     void ANS_CREATE_TEAM();
     bool _REQ_TUTORIAL_UPDATE(uint8_t step);
 
-    // The tutorial's end (NetworkClientTutorial.cpp):
-    //   R_TUTORIAL_PLAY_END 4080 (plain)  empty body; sent with no connection check first
-    //   A_TUTORIAL_PLAY_END 4081          uint8 result; on 0: uint8 tutorial step, uint32 points,
-    //                                     uint32 balls, uint8 n, then n reward entries (uint8 state,
-    //                                     uint8 item level, uint32 item id), entry k for package k
-    // The answer is read whole first: a cut body, or more entries than there are package slots,
-    // raises one PacketReadError and leaves the account and the packages as they were.
-    struct TUTORIAL_REWARD {
-        uint8_t state = 0;
-        uint8_t itemLv = 0;
-        uint32_t itemID = 0;
-    };
-    struct TUTORIAL_PLAY_END_ANSWER {
-        uint8_t result = 0;
-        uint8_t tutorialStep = 0;
-        uint32_t points = 0;
-        uint32_t balls = 0;
-        std::vector<TUTORIAL_REWARD> rewards;
-    };
+    // The tutorial's end (NetworkClientTutorial.cpp): R_TUTORIAL_PLAY_END 4080 (plain), an empty
+    // body sent with no connection check first. Its answer 4081 is the tutorial in-game screen's.
     bool REQ_TUTORIAL_PLAY_END() override;
-    static TUTORIAL_PLAY_END_ANSWER ReadTutorialPlayEnd(PacketReader& r);
-    // On 0: the account and the reward packages, then eUE_TUTPITCHER_GAME_COMPLETE; otherwise the
-    // network-error popup with the result, and nothing changed.
-    void ANS_TUTORIAL_PLAY_END();
 
     // ---------------------------------------------------------------- battle server
     // The battle server's lobby (NetworkClientBattle.cpp), the opponent's team

@@ -52,7 +52,10 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/ingame/TPUIGroup_QRB9DirectorInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9ReplayInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9TUTInGame.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/lobby/TPU_Tutorial.h"
 #include "ui/lobby/TPUIGroup_ReviewPopup.h"
@@ -165,6 +168,11 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME, [] { return std::make_unique<TPUIGroup_QRB9TUTInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_DIRECTOR_INGAME,
+                                 [] { return std::make_unique<TPUIGroup_QRB9DirectorInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_REPLAY_INGAME,
+                                 [] { return std::make_unique<TPUIGroup_QRB9ReplayInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });

@@ -85,7 +85,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         "graphics quality: confirmed at quality 1, crowd 25, options saved\n",
         "tutorial match: Sharks (team 10000001, logo 0) at YourTeam (team 10000002, logo 1), match-player type 6, "
         "game mode eGM_TUT_BATTER\n",
-        "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays without it\n",
+        "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n",
         "batting tutorial: complete at step 16",
         "team creation: the create-team screen is not built; a guest account and its team are created in its place\n",
         "lobby: the top bar shown",
@@ -254,12 +254,14 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
               fresh.end())
         << first.str();
     // The title stays in the registry while it fades out behind the graphics quality screen; the
-    // tutorial's start takes the current screen from that screen and closes it, the create-team
-    // screen after it is not built, and team creation's end opens the main lobby under the top bar.
+    // tutorial's lesson screen takes the current screen from that screen, which then closes; the
+    // tutorial's end closes the lesson screen, the create-team screen after it is not built, and
+    // team creation's end opens the main lobby under the top bar.
     EXPECT_EQ(Registries(first.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
-                                        "none: eTG_ADVENCE_SETTING", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME eTG_ADVENCE_SETTING",
+                                        "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",

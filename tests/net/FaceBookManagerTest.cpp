@@ -1,5 +1,6 @@
-// The social-network adapter with its stand-in: profile fetches through graph answers, and the
-// tutorial's social step completing from the publisher adapter's login.
+// The social-network adapter with its stand-in: profile fetches through graph answers, the
+// tutorial's social step completing from the publisher adapter's login, and a stopped match clock
+// running again however the adapter's own login ends.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
+#include "match/framework/TimeScaleManager.h"
 #include "net/FaceBookManager.h"
 #include "net/GamePotManager.h"
 
@@ -62,6 +64,25 @@ TEST_F(FaceBookManagerTest, EmptyDamagedAndPicturelessAnswersEndTheirStep) {
     EXPECT_FALSE(fb.GetFBData("3")->m_bRecvPic);
     EXPECT_FALSE(fb.IsRecvComplete("3"));
     EXPECT_FALSE(fb.IsRecvComplete("")) << "no user id, even with entries cached";
+}
+
+TEST_F(FaceBookManagerTest, EveryLoginResultSetsAStoppedClockBackToNormal) {
+    TINFO::TIME_SCALE(std::make_unique<TimeScaleManager>());
+    SocialLoginResult cancelled;
+    cancelled.cancelled = true;
+    SocialLoginResult failed;
+    failed.error = "denied";
+    SocialLoginResult signedIn;
+    signedIn.rawResult = "{}";
+    signedIn.userId = "42";
+    for (const SocialLoginResult* result : std::initializer_list<const SocialLoginResult*>{&cancelled, &failed, &signedIn, nullptr}) {
+        TINFO::TIME_SCALE()->ApplyTimeScale(E_TIME_SCALE::eTS_STOP);
+        fb.LoginResult(result);
+        EXPECT_EQ(TINFO::TIME_SCALE()->LAST_TIME_SCALE(), E_TIME_SCALE::eTS_NORMAL);
+    }
+    TINFO::TIME_SCALE()->ApplyTimeScale(E_TIME_SCALE::eTS_SLOW);
+    fb.LoginResult(&failed);
+    EXPECT_EQ(TINFO::TIME_SCALE()->LAST_TIME_SCALE(), E_TIME_SCALE::eTS_SLOW) << "only a stopped clock is restarted";
 }
 
 TEST_F(FaceBookManagerTest, TheTutorialsSocialStepUsesThePublisherLogin) {

@@ -1,7 +1,7 @@
 // The tutorial's end on the loopback server: the request goes out with an empty body and no
-// connection check first, and its answer updates the account and ends the tutorial, also when the
-// pitching tutorial's game-end confirm sends it; a cut answer or one with more entries than package
-// slots is refused whole.
+// connection check first, also when the pitching tutorial's game-end confirm sends it, and the
+// network client leaves its answer to the screens (the tutorial in-game screen reads it); the
+// scripted game channel answers it and the social-link check.
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.h"
@@ -13,35 +13,38 @@
 #include "match/timeline/TBE_Recorder.h"
 #include "net/NetworkClient.h"
 #include "net/PacketReader.h"
+#include "net/PublisherMember.h"
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
 #include "support/net/NetworkClientFixture.h"
+#include "tools/server/ScriptedGameServer.h"
 
 namespace ballpark::test {
 namespace {
 
 class NetworkClientTutorialTest : public NetworkClientFixture {};
 
-TEST_F(NetworkClientTutorialTest, TheEndRequestIsSentEmptyAndItsAnswerEndsTheTutorial) {
+bool Answered(const RecordingPacketInterface& dispatch) {
+    for (const RecordingPacketInterface::Packet& p : dispatch.packets)
+        if (p.type == 4081) return true;
+    return false;
+}
+
+TEST_F(NetworkClientTutorialTest, TheEndRequestIsSentEmptyAndItsAnswerGoesOnToTheScreens) {
     server.On(4080, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4081, PacketBody().U8(0).U8(9).U32(1500).U32(40).U8(0).bytes);
     });
-    dispatch.onPacket = [](const RecordingPacketInterface::Packet&) {};
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
     ASSERT_TRUE(client->REQ_TUTORIAL_PLAY_END());
-    ASSERT_TRUE(Step([&] { return !ui.events.empty(); }));
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
     ASSERT_EQ(server.Received(4080).size(), 1u);
     EXPECT_TRUE(server.Received(4080)[0].body.empty());
     EXPECT_EQ(server.Received(4080)[0].kind, 10);
-    EXPECT_EQ(ui.events.back().first, UI_EVENT::eUE_TUTPITCHER_GAME_COMPLETE);
-    const SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
-    EXPECT_EQ(info.m_TutorialStep, 9);
-    EXPECT_EQ(info.m_Point, 1500u);
-    EXPECT_EQ(info.m_Ball, 40u);
+    EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 0) << "the network client does not read it";
 }
 
-TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAnswerEndsTheTutorial) {
+TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEnd) {
     UseShippedTables();
     engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
     R27_GLOBAL::PS_BALLMAMANAGER(std::make_unique<BBBallManager>());
@@ -63,17 +66,14 @@ TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAn
     server.On(4080, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(4081, PacketBody().U8(0).U8(3).U32(200).U32(5).U8(0).bytes);
     });
-    dispatch.onPacket = [](const RecordingPacketInterface::Packet&) {};
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
     mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM));
     EXPECT_TRUE(mode->END_REQUESTED());
     EXPECT_TRUE(mode->END_SENT());
-    ASSERT_TRUE(Step([&] { return !ui.events.empty(); }));
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
     ASSERT_EQ(server.Received(4080).size(), 1u);
     EXPECT_TRUE(server.Received(4080)[0].body.empty());
     EXPECT_EQ(server.Received(4080)[0].kind, 10);
-    EXPECT_EQ(ui.events.back().first, UI_EVENT::eUE_TUTPITCHER_GAME_COMPLETE);
-    EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 3);
 
     while (TINFO::TMATCH_MANAGER()->CURR_MATCH()) TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
     TINFO::PMANAGER(nullptr);
@@ -81,24 +81,32 @@ TEST_F(NetworkClientTutorialTest, ThePitchingTutorialsConfirmSendsTheEndAndItsAn
     engine::Resources::Reset();
 }
 
-TEST_F(NetworkClientTutorialTest, OfflineTheRequestFailsBackToItsCaller) {
-    EXPECT_FALSE(client->REQ_TUTORIAL_PLAY_END());
+// The scripted game channel's answers: a tutorial end with nobody signed in is refused (1), and a
+// social account no game account holds is new (0).
+TEST_F(NetworkClientTutorialTest, TheScriptedChannelAnswersTheTutorialEndAndTheSocialLinkCheck) {
+    server::ScriptedGameServer scripted(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10));
+    ConnectTo(scripted.Channel(), NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    ASSERT_TRUE(client->REQ_TUTORIAL_PLAY_END());
+    ASSERT_TRUE(Step([&] { return Answered(dispatch); }));
+    PublisherMember member;
+    member.m_MemberID = "member-1";
+    ASSERT_TRUE(client->REQ_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER(member, "social-7"));
+    const auto linkAnswer = [&]() -> const RecordingPacketInterface::Packet* {
+        for (const RecordingPacketInterface::Packet& p : dispatch.packets)
+            if (p.type == 4010) return &p;
+        return nullptr;
+    };
+    ASSERT_TRUE(Step([&] { return linkAnswer() != nullptr; }));
+    EXPECT_EQ(linkAnswer()->body, std::vector<uint8_t>{0});
+    for (const RecordingPacketInterface::Packet& p : dispatch.packets) {
+        if (p.type == 4081) {
+            EXPECT_EQ(p.body, std::vector<uint8_t>{1});
+        }
+    }
 }
 
-TEST_F(NetworkClientTutorialTest, ABadAnswerChangesNothing) {
-    const std::vector<std::vector<uint8_t>> bodies = {
-        {0, 9, 1, 0},                                  // cut in the points
-        {0, 9, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1},       // cut in the reward entry
-        {0, 9, 1, 0, 0, 0, 2, 0, 0, 0, 8},             // eight entries for seven slots
-    };
-    for (const std::vector<uint8_t>& body : bodies) {
-        EXPECT_THROW(Deliver(body, [&] { client->ANS_TUTORIAL_PLAY_END(); }), PacketReadError);
-        EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep, 0);
-        EXPECT_TRUE(ui.events.empty());
-    }
-    Deliver({3}, [&] { client->ANS_TUTORIAL_PLAY_END(); });
-    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NETWORK_ERROR) << "a non-zero result shows the error";
-    EXPECT_TRUE(ui.events.empty());
+TEST_F(NetworkClientTutorialTest, OfflineTheRequestFailsBackToItsCaller) {
+    EXPECT_FALSE(client->REQ_TUTORIAL_PLAY_END());
 }
 
 }  // namespace

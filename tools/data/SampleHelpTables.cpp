@@ -161,6 +161,21 @@ void Tutorial(SampleTableSet& out) {
         {106, -500, 250, 220, 120, 0, 0, 180},     // the score board
         {107, 520, 260, 180, 100, 0, 0, 180},      // the pause button
         {108, 0, 0, 1280, 720, 0, -250, 0},        // the whole field
+        // The in-game spotlights of the AI and practice screens (E_TUT_UI_DATA).
+        {1000, 480, -100, 220, 380, -200, 150, 0},   // the pitch choice
+        {1001, 0, -120, 300, 300, 0, 200, 0},        // the pitch position
+        {1002, -540, -250, 160, 100, 0, 0, 0},       // the switch to the fielding controls
+        {1003, -540, -120, 160, 100, 0, 100, 0},     // the forward formation
+        {1004, -380, -250, 160, 100, 0, 0, 0},       // the switch to the pick-offs
+        {1005, 300, -60, 140, 100, 0, 100, 0},       // the pick-off to first
+        {1006, 0, -120, 300, 300, 0, 200, 0},        // the pitch position button
+        {1007, -400, -200, 300, 300, 200, 150, 0},   // the pitch button
+        {1008, 500, -250, 140, 140, -100, 100, 0},   // the batting ready button
+        {1009, 400, -200, 400, 400, -200, 200, 0},   // the swing stick
+        {1010, -500, -250, 120, 80, 0, 0, 0},        // the bunt ready button
+        {1011, 400, -200, 300, 300, -200, 150, 0},   // the bunt stick
+        {1012, 380, 40, 140, 100, 0, 200, 0},        // the steal from first
+        {1013, 240, 40, 140, 100, 0, 200, 0},        // the runner's lead
     };
     SampleTable& t = out.Table("TBL/SITutorialUITBL");
     const float halfW = 640, halfH = 360;

@@ -13,6 +13,7 @@ constexpr std::uint16_t kUniqueKey = 4001, kUniqueKeyAnswer = 4002, kCreate = 40
 constexpr std::uint16_t kLogin = 4005, kLoginAnswer = 4006, kTeamCreate = 4011, kTeamCreateAnswer = 4012;
 constexpr std::uint16_t kBaseInfo = 4013, kBaseInfoAnswer = 4014, kPlayInfo = 4015;
 constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
+constexpr std::uint16_t kMemberCheck = 4009, kMemberCheckAnswer = 4010, kTutorialEnd = 4080, kTutorialEndAnswer = 4081;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
 constexpr std::uint8_t kPitcherPosition = 1;
 // The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
@@ -194,6 +195,8 @@ void ScriptedGameServer::Script() {
     m_Channel.On(kLogin, guarded(&ScriptedGameServer::OnLogin));
     m_Channel.On(kTeamCreate, guarded(&ScriptedGameServer::OnTeamCreate));
     m_Channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
+    m_Channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
+    m_Channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer}) {
         m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
@@ -232,6 +235,35 @@ void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDo
         SaveStoreLocked();
     }
     m_Channel.Send(answerType, answer);
+}
+
+void ScriptedGameServer::OnMemberCheck(const GameServerDouble::Frame& f) {
+    BodyReader r(f.body);
+    r.Str();  // the publisher member id
+    const std::string socialUser = r.Str();
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        // A social account already linked to a game account answers 1 with that account.
+        if (const Account* a = FindByMember(socialUser))
+            answer = PacketBody().U8(1).Guid(a->m_Key).Str(a->m_Name).bytes;
+        else
+            answer = PacketBody().U8(0).bytes;
+    }
+    m_Channel.Send(kMemberCheckAnswer, answer);
+}
+
+void ScriptedGameServer::OnTutorialEnd(const GameServerDouble::Frame&) {
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const Account* a = FindByName(m_LoggedIn);
+        if (!a)
+            answer = PacketBody().U8(1).bytes;
+        else
+            answer = PacketBody().U8(0).U8(kTutorialDoneStep).U32(a->m_Team.m_Point).U32(0).U8(0).bytes;
+    }
+    m_Channel.Send(kTutorialEndAnswer, answer);
 }
 
 ScriptedGameServer::Account* ScriptedGameServer::FindByName(const std::string& name) {

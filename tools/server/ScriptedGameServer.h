@@ -7,9 +7,10 @@
 // requests from an account store: token authentication (result 1; the member's account when the
 // store has one), the unique key and the account creation of a new device, the login with a stored
 // name and key (result 1 for an account it does not know), the team creation, and the base
-// information followed by the play-information notice. The notice carries the team of the shipped
-// sample data: the starting line-up of a new team (NMCreateTeamTBL, first row) as the line-up's
-// cards and the ace chosen at team creation, with the look sent then.
+// information followed by the play-information notice, the social-link check and the tutorial end.
+// The notice carries the team of the shipped sample data: the starting line-up of a new team
+// (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, with the
+// look sent then.
 //
 // Each account with a team keeps its cards, gold and items (TeamCardRules answers the team
 // screen's requests over them), so the notice after a swap or a level-up carries the changed
@@ -59,6 +60,8 @@ public:
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
+    // The tutorial step the tutorial end answers: the match tutorials are done.
+    static constexpr std::uint8_t kTutorialDoneStep = 1;
     static constexpr std::uint32_t kTeamKeyBase = 5000;
     // The resources of a new account.
     static AccountResources NewAccountResources();
@@ -96,6 +99,11 @@ private:
     void OnLogin(const GameServerDouble::Frame& f);
     void OnTeamCreate(const GameServerDouble::Frame& f);
     void OnBaseInfo(const GameServerDouble::Frame& f);
+    // The social-link check (4009: member id, social user id): 1 with the key and name of the
+    // account whose member id is that social id, else 0. The tutorial end (4080): the signed-in
+    // account's tutorial step 1, its points, 0 balls and no reward package; 1 with nobody signed in.
+    void OnMemberCheck(const GameServerDouble::Frame& f);
+    void OnTutorialEnd(const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);

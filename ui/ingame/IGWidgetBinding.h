@@ -34,10 +34,15 @@ inline void ShowObject(Transform* t, bool bActive) {
     if (t != nullptr && t->gameObject()->activeSelf() != bActive) t->gameObject()->SetActive(bActive);
 }
 
+// The current match, or none outside a match.
+inline TMatch* IGCurrentMatch() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
 // The current match's play state, or none outside a match.
 inline TBAEPlayInfo* CurrentPlayInfo() {
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    TMatch* match = IGCurrentMatch();
     return match ? match->TPLAY_INFO() : nullptr;
 }
 

@@ -3,10 +3,15 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/physics/TBEObject.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "net/GamePotManager.h"
 #include "net/PROFILE_DATA.h"
 #include "tables/NMCountryTBL.h"
 #include "ui/framework/UGUITweener.h"
+#include "ui/ingame/IGWidgetBinding.h"
 
 namespace ballpark {
 
@@ -50,6 +55,20 @@ void IGShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawIma
         if (profile) photo->texture(profile->m_Pic);
     }
     if (name) name->text(engine::Text::EscapeMarkup(profile ? profile->m_Name : team->m_TeamName));
+}
+
+int32_t IGRunnerSlotOf(const std::any& tbeObj) {
+    const TBAEPlayer* player = nullptr;
+    if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj))
+        player = *p;
+    else if (const auto* o = std::any_cast<TBEObject*>(&tbeObj))
+        player = dynamic_cast<TBAEPlayer*>(*o);
+    const TBAEPlayInfo* play = CurrentPlayInfo();
+    const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
+    if (player == nullptr || attack == nullptr) return -1;
+    for (int32_t slot = 0; slot <= static_cast<int32_t>(RUNNER_TYPE::eRT_3ST_BASE); ++slot)
+        if (attack->GetRunner(static_cast<RUNNER_TYPE>(slot)) == player) return slot;
+    return -1;
 }
 
 }  // namespace ballpark

@@ -6,6 +6,7 @@
 //     m_Title = IGComponentAt<engine::Text>(root, "Board/BG/Title_text");
 //     IGSetSprite(m_Helmet.get(), SPRITE_PACK::eSP_Q9_INGAME_A, "pin_play3");
 //     IGFadeActive(m_RootObj.get(), m_GroupAlphaActive.get(), true);
+#include <any>
 #include <cstdint>
 #include <string>
 
@@ -47,5 +48,9 @@ const char* IGShiftSpriteName(uint32_t formation);
 // profile cache holds one for the side's id; otherwise the photo is hidden and the name is the
 // team's. Names are other players' own words, so they show as typed, never read as markup.
 void IGShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawImage* photo, engine::Text* name);
+
+// The runner slot (0 batter, 1 to 3 the bases) that the play event's object, taken as a player,
+// holds in the current match's attacking team; -1 for none.
+int32_t IGRunnerSlotOf(const std::any& tbeObj);
 
 }  // namespace ballpark

@@ -123,8 +123,6 @@ private:
     void ScoringState();
     // The countdown of the turn under the rule, when its remainder is not negative.
     void TurnCountdown(ADJUST_RULE eRule);
-    // The runner slot (0 batter, 1 to 3 the bases) the player holds in the attacking team, or -1.
-    static int32_t RunnerSlotOf(const std::any& tbeObj);
     static bool SendEmpty(PACKET_TYPE eType);
 
     Ref<RectTransform> m_RootTR;

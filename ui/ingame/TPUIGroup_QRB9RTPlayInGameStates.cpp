@@ -25,6 +25,7 @@
 #include "cards/PlayerRecordManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/IGWidgetParts.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark {
@@ -52,23 +53,8 @@ void GroundDisplay(bool bHomerun) {
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) stadium->ActionDisplay(bHomerun);
 }
 
-TBAEPlayer* PlayerOf(const std::any& tbeObj) {
-    if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj)) return *p;
-    if (const auto* o = std::any_cast<TBEObject*>(&tbeObj)) return dynamic_cast<TBAEPlayer*>(*o);
-    return nullptr;
-}
 
 }  // namespace
-
-int32_t TPUIGroup_QRB9RTPlayInGame::RunnerSlotOf(const std::any& tbeObj) {
-    const TBAEPlayer* player = PlayerOf(tbeObj);
-    const TBAEPlayInfo* play = CurrentPlayInfo();
-    const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
-    if (player == nullptr || attack == nullptr) return -1;
-    for (int32_t slot = 0; slot < TPU_IGRunnerBoard::kPins; ++slot)
-        if (attack->GetRunner(static_cast<RUNNER_TYPE>(slot)) == player) return slot;
-    return -1;
-}
 
 void TPUIGroup_QRB9RTPlayInGame::HideAllInput() { m_GameInput.ActiveInputTypeGroup(GAME_INPUT_TYPE::eIT_DEACTIVE_ALL); }
 
@@ -332,25 +318,17 @@ void TPUIGroup_QRB9RTPlayInGame::OnPlayEvent(int32_t ePlayEvent, const std::any&
         case P::ePE_TBO_BASE_OUT:
         case P::ePE_TBA_BASE_OUT: {
             counts();
-            if (const int32_t slot = RunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerOut(slot);
+            if (const int32_t slot = IGRunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerOut(slot);
             m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_OUT);
             return;
         }
-        case P::ePE_TBA_STRIKE: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_STRIKE); return;
-        case P::ePE_TBA_BALL: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_BALL); return;
         case P::ePE_TBA_UPDATE_COUNT: counts(); return;
-        case P::ePE_TBA_BASE_ON_BALLS: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_BASE_ON_BALLS); return;
-        case P::ePE_TBA_STRIKE_OUT: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_STRIKE_OUT); return;
         case P::ePE_TBA_RUNNER_CLEAR_ADVANCE:
-            if (const int32_t slot = RunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerNormal(slot);
+            if (const int32_t slot = IGRunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerNormal(slot);
             return;
         case P::ePE_TBA_RUNNER_ACTIVE_ADVANCE:
-            if (const int32_t slot = RunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerAdvance(slot);
+            if (const int32_t slot = IGRunnerSlotOf(tbeObj); slot >= 0) m_RunnerBoard.SetRunnerAdvance(slot);
             return;
-        case P::ePE_TBA_FOUL_BALL: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_FOUL); return;
-        case P::ePE_TBA_HIT_BY_PITCH: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_HIT_BY_PITCH); return;
-        case P::ePE_TBA_HOME_RUN: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_HOME_RUN); return;
-        case P::ePE_TBA_2BASE_RUN: m_Judgement.AciveCall(E_UI_JUDGE_CALL::eUJC_GROUND_DOUBLE); return;
         case P::ePE_FORMATION_CHANGE:
         case P::ePE_FORMATION_SETTING:
         case P::ePE_FORMATION_SETTING_CLOSE:
@@ -398,7 +376,10 @@ void TPUIGroup_QRB9RTPlayInGame::OnPlayEvent(int32_t ePlayEvent, const std::any&
         case P::ePE_RTPLAY_GIVEUP_ALARM:
             if (GameObject* notice = m_GiveUpPopup.get()) ShowObject(notice->transform(), true);
             return;
-        default: return;
+        default:
+            if (const E_UI_JUDGE_CALL call = TPU_IGJudgement::CallOfPlayEvent(ePlayEvent); call != E_UI_JUDGE_CALL::eUJC_NONE)
+                m_Judgement.AciveCall(call);
+            return;
     }
 }
 

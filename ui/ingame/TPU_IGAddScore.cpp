@@ -11,6 +11,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/physics/TBParameter.h"
+#include "match/players/PLAY_EVENT.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "tables/GameUtilText.h"
 #include "tables/NMCountryTBL.h"
@@ -264,6 +265,22 @@ std::string TPU_IGJudgement::GetJudgeSpriteName(E_UI_JUDGE_CALL call) {
                                              "call_kk",     "call_kkk"};
     const int value = static_cast<int>(call);
     return value >= 0 && value <= 13 ? kNames[value] : "";
+}
+
+E_UI_JUDGE_CALL TPU_IGJudgement::CallOfPlayEvent(int32_t ePlayEvent) {
+    using P = PLAY_EVENT;
+    using J = E_UI_JUDGE_CALL;
+    switch (static_cast<P>(ePlayEvent)) {
+        case P::ePE_TBA_STRIKE: return J::eUJC_STRIKE;
+        case P::ePE_TBA_BALL: return J::eUJC_BALL;
+        case P::ePE_TBA_BASE_ON_BALLS: return J::eUJC_BASE_ON_BALLS;
+        case P::ePE_TBA_STRIKE_OUT: return J::eUJC_STRIKE_OUT;
+        case P::ePE_TBA_FOUL_BALL: return J::eUJC_FOUL;
+        case P::ePE_TBA_HIT_BY_PITCH: return J::eUJC_HIT_BY_PITCH;
+        case P::ePE_TBA_HOME_RUN: return J::eUJC_HOME_RUN;
+        case P::ePE_TBA_2BASE_RUN: return J::eUJC_GROUND_DOUBLE;
+        default: return J::eUJC_NONE;
+    }
 }
 
 void TPU_IGJudgement::AciveCall(E_UI_JUDGE_CALL call) {

@@ -158,6 +158,9 @@ public:
     // Shows the call and starts fading it out at once; eUJC_NONE shows the empty call and stays.
     void AciveCall(E_UI_JUDGE_CALL call);
     static std::string GetJudgeSpriteName(E_UI_JUDGE_CALL call);
+    // The call the in-game screens show for a play event of the action mode (strike, ball, walk,
+    // strike-out, foul, hit by pitch, home run, ground-rule double); eUJC_NONE for any other.
+    static E_UI_JUDGE_CALL CallOfPlayEvent(int32_t ePlayEvent);
     void SetParent(engine::RectTransform* parent);
     void Destory();
 
