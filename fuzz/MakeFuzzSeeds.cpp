@@ -206,6 +206,8 @@ void NetworkSeeds() {
     Seed("lobby_answer", "new_mail", Bytes{2, 4});
     Seed("tutorial_end_answer", "rewarded", Bytes{0, 9, 0xDC, 5, 0, 0, 40, 0, 0, 0, 1, 1, 2, 0x41, 0x42, 0x0F, 0});
     Seed("tutorial_end_answer", "refused", Bytes{3});
+    Seed("practice_answer", "counted", Bytes{0, 6});
+    Seed("practice_answer", "refused", Bytes{3});
     // The team screen's answers: the reader's number, then the body.
     Seed("team_card_answer", "swap", Bytes{0, 2, 0xE9, 0x03, 0, 0, 3, 0xF4, 0x01, 0, 0, 0, 0, 4, 6, 1, 3});
     Seed("team_card_answer", "swap_refused", Bytes{0, 2, 1, 0, 0, 0, 3, 2, 0, 0, 0, 0, 2});

@@ -52,6 +52,8 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/lobby/TPU_Tutorial.h"
@@ -164,6 +166,9 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_REVIEW_POPUP, [] { return std::make_unique<TPUIGroup_ReviewPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9RTPlayInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9AI_INGAME, [] { return std::make_unique<TPUIGroup_QRB9AIInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME,
+                                 [] { return std::make_unique<TPUIGroup_QRB9PracticeInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,

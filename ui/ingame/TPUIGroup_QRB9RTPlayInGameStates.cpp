@@ -25,6 +25,7 @@
 #include "cards/PlayerRecordManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/IGWidgetParts.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark {
@@ -52,23 +53,9 @@ void GroundDisplay(bool bHomerun) {
     if (StadiumOutlet* stadium = TINFO::STADIUM_OUTLET()) stadium->ActionDisplay(bHomerun);
 }
 
-TBAEPlayer* PlayerOf(const std::any& tbeObj) {
-    if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj)) return *p;
-    if (const auto* o = std::any_cast<TBEObject*>(&tbeObj)) return dynamic_cast<TBAEPlayer*>(*o);
-    return nullptr;
-}
-
 }  // namespace
 
-int32_t TPUIGroup_QRB9RTPlayInGame::RunnerSlotOf(const std::any& tbeObj) {
-    const TBAEPlayer* player = PlayerOf(tbeObj);
-    const TBAEPlayInfo* play = CurrentPlayInfo();
-    const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
-    if (player == nullptr || attack == nullptr) return -1;
-    for (int32_t slot = 0; slot < TPU_IGRunnerBoard::kPins; ++slot)
-        if (attack->GetRunner(static_cast<RUNNER_TYPE>(slot)) == player) return slot;
-    return -1;
-}
+int32_t TPUIGroup_QRB9RTPlayInGame::RunnerSlotOf(const std::any& tbeObj) { return IGRunnerSlotOf(tbeObj); }
 
 void TPUIGroup_QRB9RTPlayInGame::HideAllInput() { m_GameInput.ActiveInputTypeGroup(GAME_INPUT_TYPE::eIT_DEACTIVE_ALL); }
 
@@ -82,25 +69,11 @@ void TPUIGroup_QRB9RTPlayInGame::ScoringState() {
     const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     HideAllInput();
     if (attack == nullptr) return;
-    const int32_t side = static_cast<int32_t>(play->CURR_ATTACK_TEAM_TYPE());
-    const int32_t total = attack->TOTAL_SCORE();
-    const int32_t inning = play->CURR_INNING();
-    const TBDTeam* data = attack->TEAM_DATA();
-    const size_t index = static_cast<size_t>(inning / 2);
-    const int32_t runs = data && index < data->GetInningScore().size() ? data->GetInningScore()[index] : 0;
-    m_InGameScore.SetTeamScore(side, total);
+    m_InGameScore.SetTeamScore(static_cast<int32_t>(play->CURR_ATTACK_TEAM_TYPE()), attack->TOTAL_SCORE());
     m_InGameScore.DelayActive(true);
     ChangeGameState(S::eTPS_QRB9_RTPLAY_GET_POINT);
     m_RunnerBoard.SetActive(false);
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET())
-        board->UpdateScore(inning, play->CURR_ATTACK_TEAM_TYPE(), total, runs);
-    m_AddScore.SetActive(true);
-    m_AddScore.SetInning(inning);
-    const TBAETeam* away = play->AWAY_TEAM();
-    const TBAETeam* home = play->HOME_TEAM();
-    m_AddScore.SetScore(0, away ? away->TOTAL_SCORE() : 0, side == 0);
-    m_AddScore.SetScore(1, home ? home->TOTAL_SCORE() : 0, side == 1);
-    PlayEffect(AUDIO_CLIP::eff_scoring);
+    IGShowScoring(*play, m_AddScore);
 }
 
 void TPUIGroup_QRB9RTPlayInGame::TurnCountdown(ADJUST_RULE eRule) {
