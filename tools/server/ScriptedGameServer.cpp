@@ -332,24 +332,28 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
     m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 
-void ScriptedGameServer::OnPracticeCountUp(const GameServerDouble::Frame& /*f*/) {
+std::vector<std::uint8_t> ScriptedGameServer::CountUpAnswer(Account* account, std::optional<std::uint8_t> forced) {
+    const std::uint8_t result = forced ? *forced : account ? 0 : 1;
     PacketBody answer;
+    answer.U8(result);
+    if (result != 0 || account == nullptr) return answer.bytes;
+    if (account->m_PracticsCount < 0xFF) ++account->m_PracticsCount;
+    return answer.U8(account->m_PracticsCount).bytes;
+}
+
+void ScriptedGameServer::OnPracticeCountUp(const GameServerDouble::Frame& /*f*/) {
+    std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* a = FindByName(m_LoggedIn);
-        std::uint8_t result = a ? 0 : 1;
+        std::optional<std::uint8_t> forced;
         if (const auto it = m_Failures.find(kPracticeCountUpAnswer); it != m_Failures.end()) {
-            result = it->second;
+            forced = it->second;
             m_Failures.erase(it);
         }
-        answer.U8(result);
-        if (result == 0) {
-            if (a->m_PracticsCount < 0xFF) ++a->m_PracticsCount;
-            answer.U8(a->m_PracticsCount);
-            SaveStoreLocked();
-        }
+        answer = CountUpAnswer(FindByName(m_LoggedIn), forced);
+        SaveStoreLocked();
     }
-    m_Channel.Send(kPracticeCountUpAnswer, answer.bytes);
+    m_Channel.Send(kPracticeCountUpAnswer, answer);
 }
 
 void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {

@@ -82,6 +82,9 @@ public:
     // An account as one line of the store file, and back (std::runtime_error for a broken line).
     static std::string StoreLine(const Account& account);
     static Account ReadStoreLine(const std::string& line);
+    // The count-up answer for the logged-in account (none: result 1) or the result forced on it: on
+    // result 0 the account's count goes up by one (it stays at 255) and follows the result.
+    static std::vector<std::uint8_t> CountUpAnswer(Account* account, std::optional<std::uint8_t> forced);
     // The notice the channel sends for that account.
     PlayInfoBody NoticeFor(const Account& account) const;
     // The cards of a new team of that ace.
@@ -100,8 +103,7 @@ private:
     void OnLogin(const GameServerDouble::Frame& f);
     void OnTeamCreate(const GameServerDouble::Frame& f);
     void OnBaseInfo(const GameServerDouble::Frame& f);
-    // The practice count-up of the logged-in account: counted (up to 255), the store saved, and the
-    // new count answered; result 1 with no account logged in.
+    // The practice count-up of the logged-in account (CountUpAnswer), the store saved.
     void OnPracticeCountUp(const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);

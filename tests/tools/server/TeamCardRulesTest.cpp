@@ -161,5 +161,18 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsAndTheStoreTh
     EXPECT_EQ(notice.m_Cards[0].m_CardUID, 13u);
 }
 
+TEST(ScriptedGameServerTeamTest, ThePracticeCountUpCountsTheLoggedInAccountUpTo255) {
+    using Bytes = std::vector<std::uint8_t>;
+    ScriptedGameServer::Account a;
+    a.m_PracticsCount = 2;
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, std::nullopt), (Bytes{0, 3}));
+    EXPECT_EQ(a.m_PracticsCount, 3);
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, 4), (Bytes{4}));  // a failure counts nothing
+    EXPECT_EQ(a.m_PracticsCount, 3);
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(nullptr, std::nullopt), (Bytes{1}));
+    a.m_PracticsCount = 255;
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, std::nullopt), (Bytes{0, 255}));
+}
+
 }  // namespace
 }  // namespace ballpark::server
