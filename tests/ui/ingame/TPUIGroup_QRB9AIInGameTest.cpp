@@ -1,7 +1,8 @@
 // The AI and simulated match's in-game screen on the sample teams: the router opens it from either
 // mode's preparation state in place of the developer launcher; the screen transition of state 4;
 // scoring marks the batting side; a walk-off's game end shows the final totals; the state rows that
-// the table orders; the buttons; packets go on to their readers; 214 returns to the launcher.
+// the table orders; the buttons; packets go on to their readers; 214 returns to the launcher; a
+// template that does not load leaves a screen that never shows and takes every notice unharmed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -153,6 +154,20 @@ TEST_F(TPUIGroup_QRB9AIInGameTest, TheMatchCompleteEventReturnsToTheLauncher) {
     EXPECT_EQ(ui->FindUIGroup(G::eTG_QRB9AI_INGAME), nullptr);
     EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_VS_AI);
     EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH(), nullptr);
+}
+
+TEST_F(TPUIGroup_QRB9AIInGameTest, ATemplateThatDoesNotLoadLeavesAScreenThatNeverShows) {
+    TPUIGroup_QRB9AIInGame empty;
+    empty.Initialize(ui->CANVAS_TRANSFORM(), "UIPrefabs/NoSuchTemplate", 1002);
+    EXPECT_FALSE(empty.IsShow());
+    EXPECT_EQ(empty.ROOT(), nullptr);
+    for (S state : {S::eTPS_ACTION_TURN_PREPARE, S::eTPS_ACTION_GET_POINT, S::eTPS_ACTION_GAME_END, S::eTPS_ACTION_CHANGE_INNING})
+        empty.OnEnterModule(static_cast<int32_t>(state));
+    empty.OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_BASE_OUT), Play().DEFENSE_TEAM()->CURR_PITCHER());
+    empty.OnClick(static_cast<int32_t>(B::eBTC_ACTION_TIME_MENU));
+    empty.OnUpdate();
+    empty.Destroy();
+    EXPECT_FALSE(empty.IsShow());
 }
 
 }  // namespace
