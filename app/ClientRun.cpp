@@ -78,6 +78,8 @@
 #include "ui/framework/TPU_Popup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/shop/TPUIGroup_Shop.h"
+#include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/LoadAsset.h"
 #include "ui/title/TPUIGroup_Logo.h"
@@ -95,6 +97,43 @@ constexpr int32_t kVersionDay = 20240101;
 
 constexpr const char* kPitchTrackTemplate = "PreFabs/PitchTrack";
 constexpr const char* kCrowdTemplate = "PreFabs/CrowdManager_1";
+
+bool ShownObject(const GameObject* go) { return go && go->activeInHierarchy(); }
+bool ShownObject(const Transform* t) { return t && t->gameObject()->activeInHierarchy(); }
+
+// The number a side's digits show on the in-game score board, hundreds to units; "-" when none shows.
+std::string ShownScore(const TPU_IGScore::STNUMBER_2& digits) {
+    std::string shown;
+    for (const engine::Image* digit : {digits.number100.get(), digits.number1.get(), digits.number0.get()}) {
+        if (digit == nullptr || !digit->gameObject()->activeSelf()) continue;
+        const auto sprite = digit->sprite();
+        const std::string name = sprite ? sprite->name() : std::string();
+        shown += name.rfind("num_", 0) == 0 ? name.substr(4) : std::string("?");
+    }
+    return shown.empty() ? "-" : shown;
+}
+
+// The pages of an in-game screen that the screen dump tells apart: the time menu, the game-end page
+// and its detail page, and practice's settings panel (once it has opened), practice-complete banner,
+// result popup and select menu.
+std::string InGamePages(const TPUIGroup* group) {
+    std::string pages;
+    auto page = [&pages](bool shown, const char* name) {
+        if (shown) pages += std::string(", ") + name;
+    };
+    if (const auto* ai = dynamic_cast<const TPUIGroup_QRB9AIInGame*>(group)) {
+        page(ShownObject(ai->TIME_MENU().ROOT()), "time menu");
+        page(ShownObject(ai->GAME_END().ROOT()), "game-end page");
+    } else if (const auto* practice = dynamic_cast<const TPUIGroup_QRB9PracticeInGame*>(group)) {
+        const TPUIGroup_QRB9PracticeInGame& screen = *practice;
+        page(ShownObject(screen.TIME_MENU().ROOT()), "time menu");
+        page(screen.PITCH_SETTING().IS_ACTIVE_POPUP(), "settings panel");
+        page(ShownObject(screen.PITCH_SETTING().PRACTICE_COMPLATED()), "practice complete");
+        page(ShownObject(screen.PRACTICE_RESULT().RESULT_POPUP()), "result popup");
+        page(ShownObject(screen.PRACTICE_RESULT().SELECT_MENU()), "select menu");
+    }
+    return pages;
+}
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
 // "frame 12: status load, after-patch step awake". With the screen dump on, each change of the
@@ -164,6 +203,7 @@ private:
         if (const auto* pack = dynamic_cast<const TPUIGroup_OpenPack*>(ui->OPEN_PACK()))
             shown += pack->IS_INTRO() ? std::string(", pack intro")
                                       : ", pack entries left " + std::to_string(pack->REMAIN_ITEM_COUNT());
+        shown += InGamePages(ui->CURR_UI());
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
@@ -405,6 +445,7 @@ bool MatchJob::Start() {
 
 bool MatchJob::Step() {
     const bool more = m_Sim->Step();
+    m_Session.afterFrame();
     PrintTurnLines();
     return more;
 }
@@ -424,6 +465,27 @@ int MatchJob::Finish() {
     SimulatedMatch& sim = *m_Sim;
     const int innings = m_Innings;
     if (!SimulatedMatch::PrintBoardLineScore(out, sim.AWAY(), sim.HOME(), static_cast<std::size_t>(innings))) return 1;
+    std::vector<std::string> disagree;
+    // The in-game screen's score board, as its digits show the totals, against the same records.
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    const auto* screen =
+        dynamic_cast<const TPUIGroup_QRB9AIInGame*>(ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr);
+    if (screen) {
+        out << "in-game score board:";
+        for (const TEAM_TYPE team : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+            const SimulatedMatch::LineScore& side = team == TEAM_TYPE::eTM_AWAY ? sim.AWAY() : sim.HOME();
+            const std::string shown = ShownScore(screen->SCORE().TEAM_SCORE(static_cast<int32_t>(team)));
+            out << (team == TEAM_TYPE::eTM_AWAY ? " " : ", ") << side.name << " " << shown;
+            if (shown != std::to_string(side.total))
+                disagree.push_back(side.name + " on the in-game score board: " + shown + ", the records " +
+                                   std::to_string(side.total));
+        }
+        out << "\n";
+    } else {
+        disagree.push_back("the in-game screen is not open");
+    }
+    for (const std::string& line : disagree) out << "line score disagrees: " << line << "\n";
+    if (!disagree.empty()) return 1;
     if (!sim.STOPPED().empty()) {
         out << "match stopped: " << sim.STOPPED() << "\n";
         return 1;

@@ -27,6 +27,9 @@
 #include "tables/NMStringTBL.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/TBLManager.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
 #include "ui/ingame/TPU_PracticeScoreBoard.h"
 
 namespace ballpark::app {
@@ -64,8 +67,12 @@ std::string CardName(const TBAEPlayer* player) {
 
 }  // namespace
 
-PracticeMatch::~PracticeMatch() {
-    if (TINFO::PRACTICE_OPTION_OUTLET() == &m_Machine) TINFO::PRACTICE_OPTION_OUTLET(nullptr);
+PracticeMatch::~PracticeMatch() = default;
+
+const TPUIGroup_QRB9PracticeInGame* PracticeMatch::SCREEN() {
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    return dynamic_cast<const TPUIGroup_QRB9PracticeInGame*>(ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME)
+                                                                 : nullptr);
 }
 
 std::string PracticeMatch::ResultWords(SI_RESULT eResult) {
@@ -99,7 +106,6 @@ bool PracticeMatch::Start(QRB_9Zavedud& host, std::string& why) {
     // on the bodies.
     if (!m_Stadium) m_Stadium = TestStadium::Build();
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
-    TINFO::PRACTICE_OPTION_OUTLET(&m_Machine);
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(&host);
     match->BuildPlayer();
@@ -189,9 +195,19 @@ void PracticeMatch::AfterStep() {
         pitch.disagrees = Disagreement(pitch.shown, held);
         m_Pending.push_back(std::move(pitch));
     }
+    // The set is complete: the screen's banner, then its result popup, end the practice.
     if (state == S::eTPS_QRB9_PRACTICE_COMPLATED) {
-        m_bDone = true;
-        return;
+        const TPUIGroup_QRB9PracticeInGame* screen = SCREEN();
+        if (screen == nullptr) {
+            m_Stopped = "the practice screen is not open";
+            m_bDone = true;
+            return;
+        }
+        const Transform* popup = screen->PRACTICE_RESULT().RESULT_POPUP();
+        if (popup && popup->gameObject()->activeInHierarchy()) {
+            m_bDone = true;
+            return;
+        }
     }
     if (m_fStateSeconds > kStallSeconds) {
         m_Stopped = "the practice waited in " + Enum<TMATCHPLAYER_STATE>::ToString(state) + " for " +
@@ -224,7 +240,11 @@ int RunPracticeJob(ClientSession& session, uint32_t seed) {
             if (!p.disagrees.empty()) disagree.push_back("pitch " + std::to_string(p.number) + ": " + p.disagrees);
         }
     };
-    while (practice.Step()) print();
+    while (practice.Step()) {
+        session.afterFrame();
+        print();
+    }
+    session.afterFrame();
     print();
     for (const std::string& line : disagree) out << "practice board disagrees: " << line << "\n";
     if (!practice.STOPPED().empty()) {
@@ -245,7 +265,32 @@ int RunPracticeJob(ClientSession& session, uint32_t seed) {
         out << "  " << std::setw(2) << text(row.ThrowCount()) << "  " << std::left << std::setw(20) << text(row.BallType())
             << std::setw(10) << text(row.HitResult()) << std::right << std::setw(8) << text(row.FlyDist()) << "\n";
     }
-    if (!disagree.empty()) return 1;
+    // The screen's result popup: a row per pitch of the set, as the board keeps them.
+    const TPUIGroup_QRB9PracticeInGame* screen = PracticeMatch::SCREEN();
+    const Transform* list = screen ? screen->PRACTICE_RESULT().DATA_GROUP() : nullptr;
+    if (list == nullptr) {
+        out << "result popup: the practice screen has none\n";
+        return 1;
+    }
+    out << "result popup:\n";
+    std::vector<std::string> popup;
+    const std::vector<PracticeData>& entries = board->GetPracticeData();
+    for (int i = 0; i < list->childCount(); ++i) {
+        Transform* row = list->GetChild(i);
+        auto cell = [row, &text](const char* name) { return text(ComponentAt<engine::Text>(row, name)); };
+        PracticeData shown;
+        shown.SetText(cell("ThrowCount"), cell("BallType"), cell("HitResult"), cell("FlyDistance"));
+        out << "  " << std::setw(2) << shown.ThrowCount() << "  " << std::left << std::setw(20) << shown.BallType()
+            << std::setw(10) << shown.HitResult() << std::right << std::setw(8) << shown.FlyingDist() << "\n";
+        const std::string differs =
+            static_cast<std::size_t>(i) < entries.size() ? Disagreement(shown, entries[static_cast<std::size_t>(i)]) : "a row too many";
+        if (!differs.empty()) popup.push_back("row " + std::to_string(i + 1) + ": " + differs);
+    }
+    if (static_cast<std::size_t>(list->childCount()) != entries.size())
+        popup.push_back("it lists " + std::to_string(list->childCount()) + " rows, the board keeps " +
+                           std::to_string(entries.size()));
+    for (const std::string& line : popup) out << "result popup disagrees: " << line << "\n";
+    if (!disagree.empty() || !popup.empty()) return 1;
     out << "practice: the set is complete after " << pitches << " pitches\n";
     return 0;
 }

@@ -3,8 +3,10 @@
 // (as the simulated match does), builds a practice match of the user's team (away) against the
 // practice opponent (team uid 10000005) on the scene host and steps it frame by frame at the fixed
 // step with the auto-player pressing what the practice screen offers, until one set of ten pitches
-// is complete. The pitching machine's settings are their defaults: a random pitch kind and a random
-// pace on every pitch, the batter's power and contact at 70.
+// is complete and the screen shows its result popup. The practice screen opens as the practice
+// starts (its settings panel open: the stand-in user has no practice counted yet) and its
+// pitching-machine settings keep their defaults: a random pitch kind and a random pace on every
+// pitch, the batter's power and contact at 70.
 //
 // Each pitch is reported once the stadium's practice board records it: its number, the pitch kind,
 // the pace it was thrown at, the result and the batted ball's distance as the board shows them. The
@@ -23,12 +25,13 @@
 #include "match/modes/STBALL_OPTION.h"
 #include "match/players/SI_RESULT.h"
 #include "tables/TMATCHPLAYER_STATE.h"
-#include "ui/ingame/PracticeData.h"
+#include "match/modes/PracticeData.h"
 
 namespace ballpark {
 class QRB_9Zavedud;
 class TMatch;
 class TMatchPlayQRB9PracticePlay;
+class TPUIGroup_QRB9PracticeInGame;
 }  // namespace ballpark
 
 namespace ballpark::app {
@@ -68,22 +71,18 @@ public:
     const std::string& STOPPED() const { return m_Stopped; }
     TMatch* MATCH() const;
     TMatchPlayQRB9PracticePlay* MODE() const;
+    // The practice's screen, none before the router opens it.
+    static const TPUIGroup_QRB9PracticeInGame* SCREEN();
 
     // What a recorded result is called in the report.
     static std::string ResultWords(SI_RESULT eResult);
 
 private:
-    class PitchingMachine : public PracticeOptionOutlet {
-    public:
-        STBALL_OPTION GetOptionValue() const override { return STBALL_OPTION(); }
-    };
-
     void AfterStep();
 
     QRB_9Zavedud* m_Host = nullptr;
     Ref<GameObject> m_Driver;
     Ref<GameObject> m_Stadium;
-    PitchingMachine m_Machine;
     ActionPlayAutoPlayer m_AutoPlayer;
     bool m_bDone = false;
     std::string m_Stopped;
@@ -98,8 +97,9 @@ private:
     std::vector<Pitch> m_Pending;
 };
 
-// The practice job of `ballpark --mode practice`: the heading, a line per pitch, the board, exit 0;
-// 1 when the practice cannot start or stops.
+// The practice job of `ballpark --mode practice`: the heading, a line per pitch, the board, the
+// screen's result popup, exit 0; 1 when the practice cannot start or stops, or when the board or the
+// popup disagrees with the results.
 int RunPracticeJob(ClientSession& session, uint32_t seed);
 
 }  // namespace ballpark::app

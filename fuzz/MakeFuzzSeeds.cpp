@@ -209,6 +209,8 @@ void NetworkSeeds() {
     Seed("tutorial_end_answer", "refused", Bytes{0, 3});
     Seed("tutorial_end_answer", "linked", Bytes{1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 4, 0, 0x41, 0, 0x42, 0});
     Seed("tutorial_end_answer", "new_link", Bytes{1, 0});
+    Seed("practice_answer", "counted", Bytes{0, 6});
+    Seed("practice_answer", "refused", Bytes{3});
     // The team screen's answers: the reader's number, then the body.
     Seed("team_card_answer", "swap", Bytes{0, 2, 0xE9, 0x03, 0, 0, 3, 0xF4, 0x01, 0, 0, 0, 0, 4, 6, 1, 3});
     Seed("team_card_answer", "swap_refused", Bytes{0, 2, 1, 0, 0, 0, 3, 2, 0, 0, 0, 0, 2});

@@ -46,4 +46,10 @@ void EPracticeScoreBoard::ClearPracticeData() {
     if (TPU_PracticeScoreBoard* board = GetPracticeScoreBoard()) board->ClearPracticeData();
 }
 
+const std::vector<PracticeData>& EPracticeScoreBoard::GetPracticeData() const {
+    static const std::vector<PracticeData> kNone;
+    const TPU_PracticeScoreBoard* board = GetPracticeScoreBoard();
+    return board ? board->GetPracticeData() : kNone;
+}
+
 }  // namespace ballpark

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -39,6 +40,8 @@ public:
 
     void FillData(uint8_t throwCnt, uint32_t iTypeID, SI_RESULT type, float fDistance) override;
     void ClearPracticeData() override;
+    // The board's entries; none without a board.
+    const std::vector<PracticeData>& GetPracticeData() const override;
 
 private:
     Ref<engine::Canvas> m_Canvas;

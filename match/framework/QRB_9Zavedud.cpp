@@ -53,6 +53,8 @@
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/TPUIGroup_QRB9DirectorInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9ReplayInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9TUTInGame.h"
@@ -173,6 +175,9 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_QRB9DirectorInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_REPLAY_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9ReplayInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9AI_INGAME, [] { return std::make_unique<TPUIGroup_QRB9AIInGame>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME,
+                                 [] { return std::make_unique<TPUIGroup_QRB9PracticeInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });

@@ -426,14 +426,9 @@ void TMatchPlayQRB9PracticePlay::OnClick(int32_t iButton) {
     const S state = State();
     if (iButton == static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY) && state == S::eTPS_QRB9_PRACTICE_READY_BTN_ACTIVE) {
         PushState(S::eTPS_QRB9_PRACTICE_THROW_START);
-        return;
     }
-    // The completed set's continue button: a new set on an empty board. (The practice in-game group
-    // that offers it keeps no flow of its own here, so the mode takes the button's effect.)
-    if (iButton == static_cast<int32_t>(BTC_TYPE::eBTC_PRACTICE_CONTINUE) && state == S::eTPS_QRB9_PRACTICE_COMPLATED) {
-        if (m_scoreBoard) m_scoreBoard->ClearPracticeData();
-        PushState(S::eTPS_QRB9_PRACTICE_BATTING_READY);
-    }
+    // The completed set's continue button is the practice screen's: it clears the board and returns
+    // the match to the batting-ready state itself.
 }
 
 void TMatchPlayQRB9PracticePlay::SendParameter(IPARAM_TYPE eParamType, int32_t iValue) {

@@ -1,6 +1,7 @@
 // The practice job's printed set: each pitch line carries the board's own distance text, the job
-// ends with an error when the board's entries disagree with the results the mode held, and the
-// printed board is the stadium board's three rows, the last three pitches of the set.
+// ends with an error when the board's entries disagree with the results the mode held, the printed
+// board is the stadium board's three rows, the last three pitches of the set, and the practice
+// screen's result popup lists every pitch of the set.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -36,18 +37,20 @@ TEST_F(PracticeMatchTest, ThePrintedBoardShowsTheLastThreePitchesAsTheyWereRepor
         ResetProcessState();
         ASSERT_EQ(rc, 0) << out.str();
         EXPECT_EQ(out.str().find("practice board disagrees"), std::string::npos) << out.str();
-        std::vector<std::string> pitches, rows;
+        std::vector<std::string> pitches, rows, listed;
         std::istringstream report(out.str());
         std::string line;
         std::smatch m;
-        bool board = false;
+        std::vector<std::string>* into = nullptr;
         while (std::getline(report, line)) {
-            if (line == "board:") board = true;
-            if (!board && std::regex_match(line, m, pitch)) pitches.push_back(m[1].str() + " " + m[2].str());
-            if (board && std::regex_match(line, m, row)) rows.push_back(m[1].str() + " " + m[2].str());
+            if (line == "board:") into = &rows;
+            if (line == "result popup:") into = &listed;
+            if (!into && std::regex_match(line, m, pitch)) pitches.push_back(m[1].str() + " " + m[2].str());
+            if (into && std::regex_match(line, m, row)) into->push_back(m[1].str() + " " + m[2].str());
         }
         ASSERT_EQ(pitches.size(), 10u) << out.str();
         EXPECT_EQ(rows, std::vector<std::string>(pitches.end() - 3, pitches.end())) << out.str();
+        EXPECT_EQ(listed, pitches) << out.str();
     }
 }
 

@@ -215,6 +215,9 @@ std::vector<std::string> Registries(const std::string& report) {
     return registries;
 }
 
+// The registry entry of the road's match: its in-game screen over the lobby.
+constexpr const char* kMatchScreen = "eTG_QRB9AI_INGAME: eTG_TOPBAR eTG_MAIN eTG_QRB9AI_INGAME";
+
 // The dump under the first heading whose screens begin with `screens`: its indented lines.
 std::string DumpUnder(const std::string& report, const std::string& screens) {
     const std::size_t heading = report.find(", " + screens);
@@ -265,7 +268,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << first.str();
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
@@ -284,10 +287,15 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     EXPECT_TRUE(Has(second, "lobby: the top bar shown; the main lobby's screen shown\n")) << second.str();
     const std::vector<std::string> stored = Screens(second.str());
     ASSERT_FALSE(stored.empty());
-    // The lobby removes the full loading window as it is built.
-    EXPECT_EQ(stored.back().rfind("screen eTG_MAIN", 0), 0u) << second.str();
-    EXPECT_EQ(stored.back().find("full loading window"), std::string::npos) << second.str();
-    const std::string lastDump = second.str().substr(second.str().rfind("ui: frame "));
+    // The lobby removes the full loading window as it is built; the road's match then plays under
+    // its in-game screen, which the router opens over the lobby, to the game-end page.
+    EXPECT_EQ(stored.back().rfind("screen eTG_QRB9AI_INGAME, game-end page", 0), 0u) << second.str();
+    const auto lobby = std::find_if(stored.rbegin(), stored.rend(),
+                                    [](const std::string& shown) { return shown.rfind("screen eTG_MAIN", 0) == 0; });
+    ASSERT_NE(lobby, stored.rend()) << second.str();
+    EXPECT_EQ(lobby->find("full loading window"), std::string::npos) << second.str();
+    const std::size_t lobbyAt = second.str().rfind(", " + *lobby + ";");
+    const std::string lastDump = second.str().substr(lobbyAt, second.str().find("ui: frame ", lobbyAt) - lobbyAt);
     EXPECT_NE(lastDump.find("UpperUIGroupTopbar"), std::string::npos) << lastDump;
     EXPECT_NE(lastDump.find("UIGroupMainTitle"), std::string::npos) << lastDump;
     EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;
@@ -296,7 +304,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

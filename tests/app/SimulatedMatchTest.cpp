@@ -542,6 +542,47 @@ TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppe
 // commentary rules chose during it, by its key and its English recording: every line names one of
 // the 321 recorded lines, a home run ends on the home-run call's last line, and the same seed prints
 // the same lines.
+TEST_F(SimulatedMatchTest, TheMatchPlaysUnderItsInGameScreenWhoseDumpsRepeatWithTheSeedAndEndOnTheResult) {
+    // The match's part of the report, from the first dump of its screen on; the data folder's name
+    // and the tables' load time come before it.
+    auto run = [](std::string& report) {
+        TestTempDir data("ingamedump");
+        app::CommandLine cl = Options(data, 3);
+        cl.dumpUi = true;
+        std::ostringstream out;
+        const int rc = app::RunClient(cl, out);
+        ResetProcessState();
+        report = out.str();
+        const std::size_t from = report.find(", screen eTG_QRB9AI_INGAME");
+        return std::make_pair(rc, from == std::string::npos ? std::string() : report.substr(report.rfind("ui: ", from)));
+    };
+    std::string report;
+    const auto [rc, match] = run(report);
+    ASSERT_EQ(rc, 0) << report;
+    ASSERT_FALSE(match.empty()) << report;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(match, m, std::regex(R"(\nin-game score board: .* (\d+), .* (\d+)\n)"))) << match;
+    const std::string away = m[1], home = m[2];
+    ASSERT_TRUE(std::regex_search(match, m, std::regex(R"(\nresult: .* (\d+)-(\d+)\n)"))) << match;
+    EXPECT_EQ(std::max(std::stoi(away), std::stoi(home)), std::stoi(m[1]));
+    EXPECT_EQ(std::min(std::stoi(away), std::stoi(home)), std::stoi(m[2]));
+    // The last dump is the game-end page's, over the board's final digits.
+    const std::size_t last = match.rfind("ui: frame ");
+    ASSERT_NE(match.find(", game-end page;", last), std::string::npos) << match.substr(last, 200);
+    const std::string dump = match.substr(last, match.find("\nPA ", last) - last);
+    const std::size_t homeBoard = dump.find("HomePlayerGroup");
+    ASSERT_NE(homeBoard, std::string::npos);
+    EXPECT_NE(dump.substr(0, homeBoard).find("num_" + away.substr(away.size() - 1)), std::string::npos) << dump;
+    EXPECT_NE(dump.substr(homeBoard).find("num_" + home.substr(home.size() - 1)), std::string::npos) << dump;
+
+    // The start-up's frames wait on the worker threads, so the frame numbers may differ.
+    const std::regex frame(R"(ui: frame \d+)");
+    std::string again;
+    const auto [rc2, match2] = run(again);
+    ASSERT_EQ(rc2, 0) << again;
+    EXPECT_EQ(std::regex_replace(match2, frame, "ui: frame"), std::regex_replace(match, frame, "ui: frame"));
+}
+
 TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
     const std::regex pa(R"(^PA +\d+ +(top|bottom) \d+ +.* vs .*: (.*); .*$)");
     const std::regex named(R"re(^  commentary: (\d+) "sound/Commentary/en/(\d+)"$)re");

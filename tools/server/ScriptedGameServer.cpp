@@ -14,6 +14,7 @@ constexpr std::uint16_t kLogin = 4005, kLoginAnswer = 4006, kTeamCreate = 4011, 
 constexpr std::uint16_t kBaseInfo = 4013, kBaseInfoAnswer = 4014, kPlayInfo = 4015;
 constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
 constexpr std::uint16_t kMemberCheck = 4009, kMemberCheckAnswer = 4010, kTutorialEnd = 4080, kTutorialEndAnswer = 4081;
+constexpr std::uint16_t kPracticeCountUp = 4135;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
 constexpr std::uint8_t kPitcherPosition = 1;
 // The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
@@ -71,7 +72,7 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
         b.U8(c.m_Type).U32(c.m_UID).U32(c.m_TblID).U8(c.m_Order).U8(c.m_Position).U8(c.m_Level).U16(c.m_Count).U8(c.m_Rest);
     b.U16(static_cast<std::uint16_t>(a.m_Team.m_Items.size()));
     for (const PlayInfoItem& i : a.m_Team.m_Items) b.U32(i.m_UID).U32(i.m_TblID).U8(i.m_ContainerType).U8(i.m_EquipSlot);
-    b.U32(a.m_Team.m_EmblemItemID).U32(a.m_Team.m_EmblemUID);
+    b.U32(a.m_Team.m_EmblemItemID).U32(a.m_Team.m_EmblemUID).U8(a.m_PracticsCount);
     return Hex(b.bytes);
 }
 
@@ -114,6 +115,7 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
             }
             a.m_Team.m_EmblemItemID = r.U32();
             a.m_Team.m_EmblemUID = r.U32();
+            if (r.Remaining() != 0) a.m_PracticsCount = r.U8();  // lines written before it was counted have none
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -197,6 +199,7 @@ void ScriptedGameServer::Script() {
     m_Channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
     m_Channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
     m_Channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
+    m_Channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer}) {
         m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
@@ -355,9 +358,34 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
             answer.m_TeamName = a->m_TeamName;
             answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
             answer.m_MarketReviewRemainGames = 50;
+            answer.m_PracticsCount = a->m_PracticsCount;
         }
     }
     m_Channel.Send(kLoginAnswer, answer.Bytes());
+}
+
+std::vector<std::uint8_t> ScriptedGameServer::CountUpAnswer(Account* account, std::optional<std::uint8_t> forced) {
+    const std::uint8_t result = forced ? *forced : account ? 0 : 1;
+    PacketBody answer;
+    answer.U8(result);
+    if (result != 0 || account == nullptr) return answer.bytes;
+    if (account->m_PracticsCount < 0xFF) ++account->m_PracticsCount;
+    return answer.U8(account->m_PracticsCount).bytes;
+}
+
+void ScriptedGameServer::OnPracticeCountUp(const GameServerDouble::Frame& /*f*/) {
+    std::vector<std::uint8_t> answer;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        std::optional<std::uint8_t> forced;
+        if (const auto it = m_Failures.find(kPracticeCountUpAnswer); it != m_Failures.end()) {
+            forced = it->second;
+            m_Failures.erase(it);
+        }
+        answer = CountUpAnswer(FindByName(m_LoggedIn), forced);
+        SaveStoreLocked();
+    }
+    m_Channel.Send(kPracticeCountUpAnswer, answer);
 }
 
 void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {

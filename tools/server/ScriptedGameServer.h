@@ -12,8 +12,9 @@
 // (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, with the
 // look sent then.
 //
-// Each account with a team keeps its cards, gold and items (TeamCardRules answers the team
-// screen's requests over them), so the notice after a swap or a level-up carries the changed
+// Each account with a team keeps its cards, gold, items and counted practice sessions (the
+// practice count-up, 4135, answers the new count; TeamCardRules answers the team screen's requests
+// over the cards), so the notice after a swap or a level-up carries the changed
 // line-up. A new team holds the starting line-up, the ace and three cards of world team 1 in the
 // inventory (a shortstop, a centre fielder and a starting pitcher).
 //
@@ -57,11 +58,14 @@ public:
         // The team's cards (empty until the first notice or team-card request: then the new
         // team's), gold and items.
         TeamCardAccount m_Team;
+        // The practice sessions counted (4135), which the login answer carries.
+        std::uint8_t m_PracticsCount = 0;
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
     // The tutorial step the tutorial end answers: the match tutorials are done.
     static constexpr std::uint8_t kTutorialDoneStep = 1;
+    static constexpr std::uint16_t kPracticeCountUpAnswer = 4136;
     static constexpr std::uint32_t kTeamKeyBase = 5000;
     // The resources of a new account.
     static AccountResources NewAccountResources();
@@ -81,12 +85,15 @@ public:
     // An account as one line of the store file, and back (std::runtime_error for a broken line).
     static std::string StoreLine(const Account& account);
     static Account ReadStoreLine(const std::string& line);
+    // The count-up answer for the logged-in account (none: result 1) or the result forced on it: on
+    // result 0 the account's count goes up by one (it stays at 255) and follows the result.
+    static std::vector<std::uint8_t> CountUpAnswer(Account* account, std::optional<std::uint8_t> forced);
     // The notice the channel sends for that account.
     PlayInfoBody NoticeFor(const Account& account) const;
     // The cards of a new team of that ace.
     std::vector<StoredCard> NewTeamCards(std::uint32_t aceCardID) const;
-    // The next answer of that type (4028, 4091, 4055, 4051, 4053) carries the result and changes
-    // nothing.
+    // The next answer of that type (4028, 4091, 4055, 4051, 4053, 4136) carries the result and
+    // changes nothing.
     void FailNext(std::uint16_t answerType, std::uint8_t result);
 
     void Stop();
@@ -104,6 +111,8 @@ private:
     // account's tutorial step 1, its points, 0 balls and no reward package; 1 with nobody signed in.
     void OnMemberCheck(const GameServerDouble::Frame& f);
     void OnTutorialEnd(const GameServerDouble::Frame& f);
+    // The practice count-up of the logged-in account (CountUpAnswer), the store saved.
+    void OnPracticeCountUp(const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);

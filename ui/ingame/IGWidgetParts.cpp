@@ -2,7 +2,11 @@
 
 #include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/AUDIO_CLIP.h"
+#include "foundation/SoundOutlet.h"
 #include "foundation/TINFO.h"
+#include "match/framework/ScoreBoardOutlet.h"
+#include "match/team/TBDTeam.h"
 #include "match/physics/TBEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -12,6 +16,8 @@
 #include "tables/NMCountryTBL.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/ingame/TPU_IGAddScore.h"
+#include "ui/ingame/TPU_IGRunnerBoard.h"
 
 namespace ballpark {
 
@@ -59,16 +65,33 @@ void IGShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawIma
 
 int32_t IGRunnerSlotOf(const std::any& tbeObj) {
     const TBAEPlayer* player = nullptr;
-    if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj))
-        player = *p;
-    else if (const auto* o = std::any_cast<TBEObject*>(&tbeObj))
-        player = dynamic_cast<TBAEPlayer*>(*o);
+    if (const auto* p = std::any_cast<TBAEPlayer*>(&tbeObj)) player = *p;
+    else if (const auto* o = std::any_cast<TBEObject*>(&tbeObj)) player = dynamic_cast<TBAEPlayer*>(*o);
     const TBAEPlayInfo* play = CurrentPlayInfo();
     const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     if (player == nullptr || attack == nullptr) return -1;
-    for (int32_t slot = 0; slot <= static_cast<int32_t>(RUNNER_TYPE::eRT_3ST_BASE); ++slot)
+    for (int32_t slot = 0; slot < TPU_IGRunnerBoard::kPins; ++slot)
         if (attack->GetRunner(static_cast<RUNNER_TYPE>(slot)) == player) return slot;
     return -1;
+}
+
+void IGShowScoring(const TBAEPlayInfo& play, TPU_IGAddScore& banner) {
+    const TBAETeam* attack = play.ATTACK_TEAM();
+    if (attack == nullptr) return;
+    const int32_t side = static_cast<int32_t>(play.CURR_ATTACK_TEAM_TYPE());
+    const int32_t inning = play.CURR_INNING();
+    const TBDTeam* data = attack->TEAM_DATA();
+    const auto index = static_cast<size_t>(inning / 2);
+    const int32_t runs = data && index < data->GetInningScore().size() ? data->GetInningScore()[index] : 0;
+    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET())
+        board->UpdateScore(inning, play.CURR_ATTACK_TEAM_TYPE(), attack->TOTAL_SCORE(), runs);
+    banner.SetActive(true);
+    banner.SetInning(inning);
+    const TBAETeam* away = play.AWAY_TEAM();
+    const TBAETeam* home = play.HOME_TEAM();
+    banner.SetScore(0, away ? away->TOTAL_SCORE() : 0, side == 0);
+    banner.SetScore(1, home ? home->TOTAL_SCORE() : 0, side == 1);
+    if (SoundOutlet* sound = TINFO::SOUND()) sound->Play(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_scoring, 0.0f, false);
 }
 
 }  // namespace ballpark

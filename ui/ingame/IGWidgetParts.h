@@ -19,6 +19,8 @@
 namespace ballpark {
 
 class MATCH_TEAM_INFO;
+class TBAEPlayInfo;
+class TPU_IGAddScore;
 class UGUITweenCanvasGroupAlphaActive;
 
 // The component of the object at the path below the root; none when either is missing.
@@ -49,8 +51,13 @@ const char* IGShiftSpriteName(uint32_t formation);
 // team's. Names are other players' own words, so they show as typed, never read as markup.
 void IGShowSide(const MATCH_TEAM_INFO* team, engine::Image* flag, engine::RawImage* photo, engine::Text* name);
 
-// The runner slot (0 batter, 1 to 3 the bases) that the play event's object, taken as a player,
-// holds in the current match's attacking team; -1 for none.
+// The runner slot (0 the batter, 1 to 3 the bases) that a play event's player holds in the current
+// match's attacking team; -1 for an event without a field player or a player not among its runners.
 int32_t IGRunnerSlotOf(const std::any& tbeObj);
+
+// A run scored, as the in-game screens show it: the stadium score board gets the half-inning, the
+// attacking side, its total and its runs in this inning; the add-score banner shows with the
+// inning and both totals, the attacking side's marked as scored now; the scoring sound plays.
+void IGShowScoring(const TBAEPlayInfo& play, TPU_IGAddScore& banner);
 
 }  // namespace ballpark

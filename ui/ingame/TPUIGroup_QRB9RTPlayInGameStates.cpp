@@ -68,25 +68,11 @@ void TPUIGroup_QRB9RTPlayInGame::ScoringState() {
     const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
     HideAllInput();
     if (attack == nullptr) return;
-    const int32_t side = static_cast<int32_t>(play->CURR_ATTACK_TEAM_TYPE());
-    const int32_t total = attack->TOTAL_SCORE();
-    const int32_t inning = play->CURR_INNING();
-    const TBDTeam* data = attack->TEAM_DATA();
-    const size_t index = static_cast<size_t>(inning / 2);
-    const int32_t runs = data && index < data->GetInningScore().size() ? data->GetInningScore()[index] : 0;
-    m_InGameScore.SetTeamScore(side, total);
+    m_InGameScore.SetTeamScore(static_cast<int32_t>(play->CURR_ATTACK_TEAM_TYPE()), attack->TOTAL_SCORE());
     m_InGameScore.DelayActive(true);
     ChangeGameState(S::eTPS_QRB9_RTPLAY_GET_POINT);
     m_RunnerBoard.SetActive(false);
-    if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET())
-        board->UpdateScore(inning, play->CURR_ATTACK_TEAM_TYPE(), total, runs);
-    m_AddScore.SetActive(true);
-    m_AddScore.SetInning(inning);
-    const TBAETeam* away = play->AWAY_TEAM();
-    const TBAETeam* home = play->HOME_TEAM();
-    m_AddScore.SetScore(0, away ? away->TOTAL_SCORE() : 0, side == 0);
-    m_AddScore.SetScore(1, home ? home->TOTAL_SCORE() : 0, side == 1);
-    PlayEffect(AUDIO_CLIP::eff_scoring);
+    IGShowScoring(*play, m_AddScore);
 }
 
 void TPUIGroup_QRB9RTPlayInGame::TurnCountdown(ADJUST_RULE eRule) {

@@ -20,7 +20,7 @@
 #include "foundation/Engine.h"
 #include "match/players/SI_RESULT.h"
 #include "ui/framework/TPUIObject.h"
-#include "ui/ingame/PracticeData.h"
+#include "match/modes/PracticeData.h"
 
 namespace ballpark {
 

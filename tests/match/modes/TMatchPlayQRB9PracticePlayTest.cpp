@@ -165,12 +165,13 @@ TEST_F(PracticePlayTest, LaterReadyStatesWaitOneSecondAndTheTenthPitchEndsTheSet
     EXPECT_EQ(Results().back().FlyingDist(), "0.0m");
     EXPECT_EQ(mode->THROW_COUNT(), 0);
     EXPECT_EQ(services.With("PushUIEvent eUE_PRPITCHING_ONE_COMPLETED").size(), 1u);
-    // Ready does nothing here; continue starts a new set on an empty board.
+    // Ready and continue do nothing here: continue is the practice screen's, which clears the board
+    // and returns the match to the batting-ready state, where a new set begins.
     mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
-    EXPECT_EQ(Queued(), S::eTPS_NONE);
     mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_PRACTICE_CONTINUE));
-    EXPECT_EQ(Queued(), S::eTPS_QRB9_PRACTICE_BATTING_READY);
-    EXPECT_TRUE(Results().empty());
+    EXPECT_EQ(Queued(), S::eTPS_NONE);
+    TINFO::PRACTICE_SCORE_OUTLET()->ClearPracticeData();
+    match->PushState(S::eTPS_QRB9_PRACTICE_BATTING_READY, true);
     match->Update();
     EXPECT_EQ(match->MD_STATE(), S::eTPS_QRB9_PRACTICE_BATTING_READY);
     EXPECT_EQ(StepsUntil(S::eTPS_QRB9_PRACTICE_READY_BTN_ACTIVE, 10), 1);  // the new set's first ready: at once

@@ -24,6 +24,17 @@
 
 namespace ballpark::test {
 
+// The client connected to the double as its main server, waiting with `until` (which runs frames);
+// false when it never connects.
+inline bool ConnectToDouble(NetworkClient& client, server::GameServerDouble& server,
+                            const std::function<bool(const std::function<bool()>&)>& until) {
+    server.AnswerConnect(7);
+    client.SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+    client.SERVER_IP(server::GameServerDouble::host());
+    client.SERVER_PORT(server.port());
+    return client.ConnectByCheck(false) && until([&client] { return client.IsConnected(); });
+}
+
 class LoopbackUIScene : public UIManagerScene {
 protected:
     using Bytes = std::vector<uint8_t>;
@@ -43,12 +54,7 @@ protected:
     }
 
     void Connect() {
-        server.AnswerConnect(7);
-        client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
-        client->SERVER_IP(server::GameServerDouble::host());
-        client->SERVER_PORT(server.port());
-        ASSERT_TRUE(client->ConnectByCheck(false));
-        ASSERT_TRUE(Until([&] { return client->IsConnected(); }));
+        ASSERT_TRUE(ConnectToDouble(*client, server, [this](const std::function<bool()>& done) { return Until(done); }));
     }
     // The body of the last frame of that type the server received (waiting for one); empty when
     // none came.

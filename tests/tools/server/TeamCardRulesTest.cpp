@@ -136,7 +136,7 @@ TEST_F(TeamCardRulesTest, EquipmentAnswersSwapTheWornItem) {
     EXPECT_EQ(rules.EmblemEquip(account, PacketBody().U32(99).bytes), (Bytes{99, 0, 0, 0, 1}));
 }
 
-TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCards) {
+TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsAndTheStoreThePracticeCount) {
     ScriptedGameServer server(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(5));
     ScriptedGameServer::Account a;
     a.m_Name = "guest-1001";
@@ -146,14 +146,32 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCards) {
     ASSERT_EQ(a.m_Team.m_Cards.size(), 16u);  // nine batters, three pitchers, the ace and three more
     std::swap(a.m_Team.m_Cards[0], a.m_Team.m_Cards[12]);
     a.m_Team.m_Point = 321;
-    const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(ScriptedGameServer::StoreLine(a));
+    a.m_PracticsCount = 4;
+    const std::string line = ScriptedGameServer::StoreLine(a);
+    const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(line);
     EXPECT_EQ(back.m_Team.m_Point, 321u);
+    EXPECT_EQ(back.m_PracticsCount, 4);
+    // A line written before the store counted practice sessions reads as none counted.
+    EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 2)).m_PracticsCount, 0);
     ASSERT_EQ(back.m_Team.m_Cards.size(), 16u);
     EXPECT_EQ(back.m_Team.m_Cards[0].m_TblID, 10001u);
     const PlayInfoBody notice = server.NoticeFor(back);
     ASSERT_EQ(notice.m_Cards.size(), 16u);
     EXPECT_EQ(notice.m_Cards[0].m_TblCardID, 10001u);
     EXPECT_EQ(notice.m_Cards[0].m_CardUID, 13u);
+}
+
+TEST(ScriptedGameServerTeamTest, ThePracticeCountUpCountsTheLoggedInAccountUpTo255) {
+    using Bytes = std::vector<std::uint8_t>;
+    ScriptedGameServer::Account a;
+    a.m_PracticsCount = 2;
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, std::nullopt), (Bytes{0, 3}));
+    EXPECT_EQ(a.m_PracticsCount, 3);
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, 4), (Bytes{4}));  // a failure counts nothing
+    EXPECT_EQ(a.m_PracticsCount, 3);
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(nullptr, std::nullopt), (Bytes{1}));
+    a.m_PracticsCount = 255;
+    EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, std::nullopt), (Bytes{0, 255}));
 }
 
 }  // namespace

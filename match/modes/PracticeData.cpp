@@ -1,4 +1,4 @@
-#include "ui/ingame/PracticeData.h"
+#include "match/modes/PracticeData.h"
 
 #include "engine/text/Format.h"
 #include "foundation/GameUtil.h"

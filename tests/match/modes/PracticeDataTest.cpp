@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/GameUtil.h"
-#include "ui/ingame/PracticeData.h"
+#include "match/modes/PracticeData.h"
 
 namespace ballpark {
 namespace {
