@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/db/PassPhrase.h"
@@ -954,58 +955,90 @@ namespace {
 
 constexpr const char* kCreatePurchase =
     "CREATE TABLE IF NOT EXISTS PurchaseTBL (id INTEGER PRIMARY KEY AUTOINCREMENT, f_orderId BLOB UNIQUE, "
-    "f_productId BLOB, f_price BLOB, f_productName BLOB);";
+    "f_productId BLOB, f_price BLOB, f_productName BLOB, f_shopId INTEGER, f_kind INTEGER);";
 
 std::string ReadBytesText(const engine::Statement& st, int column) {
     if (st.ColumnType(column) == engine::DbValueType::Null) return std::string();
     return ReadProfileText(st, column);
 }
 
+// An integer column within [low, high], or the fallback for anything else (null, text, out of range).
+std::int64_t ReadRangedInt(const engine::Statement& st, int column, std::int64_t low, std::int64_t high,
+                           std::int64_t fallback) {
+    if (st.ColumnType(column) != engine::DbValueType::Integer) return fallback;
+    const std::int64_t value = st.GetInt64(column);
+    return value < low || value > high ? fallback : value;
+}
+
 }  // namespace
 
-void DBManager::InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
-                               const std::string& productName) {
-    if (orderId.empty()) return;  // nothing could acknowledge it
+void DBManager::EnsurePurchaseTable() {
     Run(kCreatePurchase, {});
+    bool hasShopId = false;
+    bool hasKind = false;
+    {
+        engine::Statement st = Prepare("PRAGMA table_info(PurchaseTBL);");
+        const int name = st.ColumnIndex("name");
+        while (st.Step()) {
+            const std::string column = st.GetText(name);
+            hasShopId = hasShopId || column == "f_shopId";
+            hasKind = hasKind || column == "f_kind";
+        }
+    }
+    if (!hasShopId) Run("ALTER TABLE PurchaseTBL ADD COLUMN f_shopId INTEGER;", {});
+    if (!hasKind) Run("ALTER TABLE PurchaseTBL ADD COLUMN f_kind INTEGER;", {});
+}
+
+void DBManager::InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
+                               const std::string& productName, std::uint32_t shopId, std::int32_t kind) {
+    if (orderId.empty()) return;  // nothing could acknowledge it
+    EnsurePurchaseTable();
     engine::Statement st = Prepare(
-        "INSERT OR REPLACE INTO PurchaseTBL (f_orderId, f_productId, f_price, f_productName) VALUES (?, ?, ?, ?);");
+        "INSERT OR REPLACE INTO PurchaseTBL (f_orderId, f_productId, f_price, f_productName, f_shopId, f_kind) "
+        "VALUES (?, ?, ?, ?, ?, ?);");
     Guarded([&] {
         st.BindBlob(1, ProfileBytes(orderId)).BindBlob(2, ProfileBytes(productId));
         st.BindBlob(3, ProfileBytes(price)).BindBlob(4, ProfileBytes(productName));
+        st.BindInt64(5, static_cast<std::int64_t>(shopId)).BindInt64(6, kind);
     });
     st.Execute();
 }
 
 void DBManager::DeletePurchase(const std::string& orderId) {
-    Run(kCreatePurchase, {});
+    EnsurePurchaseTable();
     engine::Statement st = Prepare("DELETE FROM PurchaseTBL WHERE f_orderId = ?;");
     Guarded([&] { st.BindBlob(1, ProfileBytes(orderId)); });
     st.Execute();
 }
 
-void DBManager::QueryPurchase(const std::function<void(const std::string&, const std::string&, const std::string&,
-                                                       const std::string&)>& addPurchase) {
-    Run(kCreatePurchase, {});
-    struct Row {
-        std::string orderId, productId, price, productName;
-    };
-    std::vector<Row> rows;
+void DBManager::QueryPurchaseRows(const std::function<void(const StoredPurchase&)>& addPurchase) {
+    EnsurePurchaseTable();
+    std::vector<StoredPurchase> rows;
     {
-        engine::Statement st =
-            Prepare("SELECT f_orderId, f_productId, f_price, f_productName FROM PurchaseTBL ORDER BY id;");
+        engine::Statement st = Prepare(
+            "SELECT f_orderId, f_productId, f_price, f_productName, f_shopId, f_kind FROM PurchaseTBL ORDER BY id;");
         while (st.Step()) {
-            Row row;
+            StoredPurchase row;
             Guarded([&] {
                 row.orderId = ReadBytesText(st, 0);
                 row.productId = ReadBytesText(st, 1);
                 row.price = ReadBytesText(st, 2);
                 row.productName = ReadBytesText(st, 3);
+                row.shopId = static_cast<std::uint32_t>(ReadRangedInt(st, 4, 0, UINT32_MAX, 0));
+                row.kind = static_cast<std::int32_t>(ReadRangedInt(st, 5, -1, INT32_MAX, -1));
             });
             rows.push_back(std::move(row));
         }
     }
-    for (const Row& row : rows)
+    for (const StoredPurchase& row : rows)
+        if (addPurchase) addPurchase(row);
+}
+
+void DBManager::QueryPurchase(const std::function<void(const std::string&, const std::string&, const std::string&,
+                                                       const std::string&)>& addPurchase) {
+    QueryPurchaseRows([&](const StoredPurchase& row) {
         if (addPurchase) addPurchase(row.orderId, row.productId, row.price, row.productName);
+    });
 }
 
 }  // namespace ballpark

@@ -255,15 +255,25 @@ public:
     bool QueryProfile(const std::function<void(const UserProfileData&)>& addProfile);
 
     // --- store purchases waiting for the server's acknowledgement ---------------------------------
-    // One row per order id (PurchaseTBL, created on first use); the texts are stored as their bytes.
-    // A second insert of the same order id replaces the row; a purchase without order id is not stored.
+    // One row per order id (PurchaseTBL, created on first use); the texts are stored as their bytes,
+    // with the shop row the purchase was made from (0: not known) and that row's product kind (-1: not
+    // known). A table of an earlier version gains the two columns, its rows reading as not known. A
+    // second insert of the same order id replaces the row; a purchase without order id is not stored.
+    struct StoredPurchase {
+        std::string orderId, productId, price, productName;
+        std::uint32_t shopId = 0;
+        std::int32_t kind = -1;
+    };
     void InsertPurchase(const std::string& orderId, const std::string& productId, const std::string& price,
-                        const std::string& productName);
+                        const std::string& productName, std::uint32_t shopId = 0, std::int32_t kind = -1);
     void DeletePurchase(const std::string& orderId);
     // Every row, oldest first, as its stored bytes (order id, product id, price, product name); the
     // receiver checks them.
     void QueryPurchase(const std::function<void(const std::string&, const std::string&, const std::string&,
                                                 const std::string&)>& addPurchase);
+    // Every row, oldest first, whole. A shop id or kind that is not an integer of its range reads as
+    // not known.
+    void QueryPurchaseRows(const std::function<void(const StoredPurchase&)>& addPurchase);
 
 private:
     void OpenKeyed(const std::string& path);
@@ -271,6 +281,8 @@ private:
     static std::vector<std::string> DatabaseFiles(const std::string& folder);
     static std::string PassPhrase(const std::string& folder);
     engine::Statement Prepare(std::string_view sql);
+    // Creates the purchase table, or adds the columns an earlier version of it lacks.
+    void EnsurePurchaseTable();
     void Run(std::string_view sql, std::initializer_list<DBValue> values);
     bool Exists(std::string_view sql, std::initializer_list<DBValue> values);
     bool QueryTeamImage(const char* column, std::int32_t width, std::int32_t height, bool mipmap,

@@ -3,6 +3,7 @@
 // rest is the fourth); they are stored with bound values, read back unchanged, and accepted only when
 // well formed.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fields[3].assign(reinterpret_cast<const char*>(data) + at, size - at);
 
     DBManager& db = PurchaseDatabase();
-    db.InsertPurchase(fields[0], fields[1], fields[2], fields[3]);
+    // The shop row and kind come from the first bytes too, so every integer form is stored and read.
+    std::uint32_t shopId = 0;
+    for (std::size_t i = 0; i < 4 && i < size; ++i) shopId = shopId << 8 | data[i];
+    const std::int32_t kind = size > 4 ? static_cast<std::int32_t>(data[4]) : -1;
+    db.InsertPurchase(fields[0], fields[1], fields[2], fields[3], shopId, kind);
+    db.QueryPurchaseRows([&](const DBManager::StoredPurchase& row) {
+        if (row.shopId != shopId || row.kind != kind) std::abort();
+    });
     int rows = 0;
     db.QueryPurchase([&](const std::string& order, const std::string& product, const std::string& price,
                          const std::string& name) {

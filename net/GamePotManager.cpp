@@ -348,20 +348,43 @@ engine::Routine GamePotManager::RequestFacebookPhoto(std::string userId, std::st
 // ---------------------------------------------------------------------------------------------
 // Purchases
 
-void GamePotManager::Purchase(const std::string& productId) {
+void GamePotManager::Purchase(const std::string& productId, std::uint32_t shopId) {
     Console::Log(" Purchase :" + productId);
+    m_PurchaseShopId = shopId;
+    m_PurchaseProductId = productId;
     m_SDK->Purchase(productId);
 }
 
+namespace {
+
+// The shop row a confirmed purchase was made from: the one the purchase was started from when it
+// sells that product, else the first gem row, else the first row, that sells it; none when no row does.
+const NM_SHOP_ITEM* PurchaseRow(std::uint32_t startedFrom, const std::string& productId) {
+    if (const NM_SHOP_ITEM* row = startedFrom ? NMShopTBL::GetItem(startedFrom) : nullptr;
+        row && row->m_ProductID == productId)
+        return row;
+    if (const auto gems = NMShopTBL::GetProductList(SHOP_PRODUCT_TYPE::E_GEM, 6))
+        for (const NM_SHOP_ITEM* row : *gems)
+            if (row->m_ProductID == productId) return row;
+    return NMShopTBL::GetProductItem(productId);
+}
+
+}  // namespace
+
 void GamePotManager::onPurchaseSuccess(const GamePotPurchaseInfo& info) {
-    if (DBManager* db = R27_GLOBAL::DB_MANAGER())
-        db->InsertPurchase(info.orderId, info.productId, info.price, info.productName);
-    m_RunOrderIds.push_back(info.orderId);
     succPurchaseInfo entry;
     entry.price = info.price;
     entry.orderId = info.orderId;
     entry.productId = info.productId;
     entry.productName = info.productName;
+    if (const NM_SHOP_ITEM* row =
+            PurchaseRow(info.productId == m_PurchaseProductId ? m_PurchaseShopId : 0, info.productId)) {
+        entry.shopId = row->m_UID;
+        entry.kind = static_cast<std::int32_t>(row->m_Type) - 1;
+    }
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER())
+        db->InsertPurchase(info.orderId, info.productId, info.price, info.productName, entry.shopId, entry.kind);
+    m_RunOrderIds.push_back(info.orderId);
     m_RunPurchases.push_back(entry);
     SdkScreens* screens = SdkScreens::Get();
     if (screens && screens->FindUI(TPUI_GROUP::eTG_SHOP)) {
@@ -394,15 +417,17 @@ void GamePotManager::LoadStoredPurchases() {
     if (m_bStoredPurchasesLoaded || !db) return;
     m_bStoredPurchasesLoaded = true;
     std::vector<std::string> damaged;
-    db->QueryPurchase([&](const std::string& orderId, const std::string& productId, const std::string& price,
-                          const std::string& productName) {
+    db->QueryPurchaseRows([&](const DBManager::StoredPurchase& row) {
         succPurchaseInfo entry;
-        if (!succPurchaseInfo::FromStored(orderId, productId, price, productName, entry)) {
-            damaged.push_back(orderId);
+        if (!succPurchaseInfo::FromStored(row.orderId, row.productId, row.price, row.productName, entry)) {
+            damaged.push_back(row.orderId);
             return;
         }
-        if (std::find(m_RunOrderIds.begin(), m_RunOrderIds.end(), entry.orderId) == m_RunOrderIds.end())
-            m_succPurchaseList.push_back(std::move(entry));
+        entry.shopId = row.shopId;
+        entry.kind = row.kind;
+        if (std::find(m_RunOrderIds.begin(), m_RunOrderIds.end(), entry.orderId) != m_RunOrderIds.end()) return;
+        m_StoredPurchases.push_back(entry);
+        m_succPurchaseList.push_back(std::move(entry));
     });
     for (const std::string& orderId : damaged) {
         Console::LogWarning("A stored purchase is damaged and is dropped");
@@ -416,6 +441,19 @@ void GamePotManager::CashPurchaseSent(const std::string& orderId) {
     if (run != m_RunPurchases.end()) m_CashOrdersInFlight.push_back(*run);
 }
 
+void GamePotManager::PackagePurchaseSent(const std::string& orderId) {
+    if (orderId.empty()) return;
+    for (const std::vector<succPurchaseInfo>* known : {&m_RunPurchases, &m_StoredPurchases}) {
+        const auto it = std::find_if(known->begin(), known->end(),
+                                     [&](const succPurchaseInfo& e) { return e.orderId == orderId; });
+        if (it == known->end()) continue;
+        const bool out = std::any_of(m_PackageOrdersInFlight.begin(), m_PackageOrdersInFlight.end(),
+                                     [&](const succPurchaseInfo& e) { return e.orderId == orderId; });
+        if (!out) m_PackageOrdersInFlight.push_back(*it);
+        return;
+    }
+}
+
 void GamePotManager::CashPurchaseAnswered() {
     if (m_CashOrdersInFlight.empty()) return;
     const std::string orderId = m_CashOrdersInFlight.front().orderId;
@@ -424,27 +462,38 @@ void GamePotManager::CashPurchaseAnswered() {
 }
 
 void GamePotManager::ConnectionLost() {
-    m_succPurchaseList.insert(m_succPurchaseList.begin(), m_CashOrdersInFlight.begin(), m_CashOrdersInFlight.end());
+    std::vector<succPurchaseInfo> unanswered(m_CashOrdersInFlight.begin(), m_CashOrdersInFlight.end());
+    unanswered.insert(unanswered.end(), m_PackageOrdersInFlight.begin(), m_PackageOrdersInFlight.end());
     m_CashOrdersInFlight.clear();
+    m_PackageOrdersInFlight.clear();
+    // Oldest first, as they were confirmed: this run's in their order, then those of earlier runs.
+    const auto rank = [this](const succPurchaseInfo& e) {
+        const auto at = std::find(m_RunOrderIds.begin(), m_RunOrderIds.end(), e.orderId);
+        return at == m_RunOrderIds.end() ? m_RunOrderIds.size() : static_cast<std::size_t>(at - m_RunOrderIds.begin());
+    };
+    std::stable_sort(unanswered.begin(), unanswered.end(),
+                     [&](const succPurchaseInfo& a, const succPurchaseInfo& b) { return rank(a) < rank(b); });
+    m_succPurchaseList.insert(m_succPurchaseList.begin(), unanswered.begin(), unanswered.end());
 }
 
 void GamePotManager::ProcessSuccPurchaseList() {
     LoadStoredPurchases();
     if (m_succPurchaseList.empty()) return;
     const succPurchaseInfo entry = m_succPurchaseList.front();
-    if (const auto gems = NMShopTBL::GetProductList(SHOP_PRODUCT_TYPE::E_GEM, 6)) {
-        for (const NM_SHOP_ITEM* row : *gems) {
-            if (row->m_ProductID != entry.productId) continue;
-            NetworkClient* client = TINFO::NET_CLIENT();
-            // Not sent: it stays first in the queue for the next call.
-            if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
-            m_CashOrdersInFlight.push_back(entry);
-            m_succPurchaseList.erase(m_succPurchaseList.begin());
-            return;
-        }
+    // The purchase goes to the row it was made from, when that row still sells its product; a row of
+    // an earlier version names none, and goes to the first gem row, else the first row, selling it.
+    const NM_SHOP_ITEM* row = PurchaseRow(entry.shopId, entry.productId);
+    const bool gem = row && static_cast<int>(row->m_Type) == static_cast<int>(SHOP_PRODUCT_TYPE::E_GEM) + 1;
+    if (gem) {
+        NetworkClient* client = TINFO::NET_CLIENT();
+        // Not sent: it stays first in the queue for the next call.
+        if (!client || !client->REQ_CASH_PURCHASE(row->m_UID, m_memberid, entry.orderId)) return;
+        m_CashOrdersInFlight.push_back(entry);
+        m_succPurchaseList.erase(m_succPurchaseList.begin());
+        return;
     }
     m_succPurchaseList.erase(m_succPurchaseList.begin());
-    if (const NM_SHOP_ITEM* row = NMShopTBL::GetProductItem(entry.productId)) {
+    if (row) {
         OPEN_PACKAGE_INFO info;
         info.m_bRecvData = true;
         info.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_EXCEPTION;
@@ -461,6 +510,9 @@ void GamePotManager::ProcessSuccPurchaseList() {
 }
 
 void GamePotManager::PurchaseAcknowledged(const std::string& orderId) {
+    m_PackageOrdersInFlight.erase(std::remove_if(m_PackageOrdersInFlight.begin(), m_PackageOrdersInFlight.end(),
+                                                 [&](const succPurchaseInfo& e) { return e.orderId == orderId; }),
+                                  m_PackageOrdersInFlight.end());
     m_succPurchaseList.erase(std::remove_if(m_succPurchaseList.begin(), m_succPurchaseList.end(),
                                             [&](const succPurchaseInfo& e) { return e.orderId == orderId; }),
                              m_succPurchaseList.end());

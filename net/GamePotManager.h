@@ -48,6 +48,10 @@ public:
     std::string productId;
     std::string orderId;
     std::string productName;
+    // The shop row the purchase was made from (0: not known, as in rows of earlier versions) and that
+    // row's product kind (`SHOP_PRODUCT_TYPE`; -1: not known).
+    std::uint32_t shopId = 0;
+    std::int32_t kind = -1;
 
     // A purchase row read back from the local database: false when a field is not UTF-8, is longer
     // than kMaxFieldBytes, or the order or product id is empty.
@@ -116,7 +120,9 @@ public:
     // private network is asked. The download keeps the picture size limit (kMaxPictureBytes).
     static bool IsOpponentPhotoUrl(const std::string& url);
 
-    void Purchase(const std::string& productId);
+    // Starts a store purchase of the product; the shop row it is bought from (0: not known) is kept
+    // with the purchase once the store confirms it.
+    void Purchase(const std::string& productId, std::uint32_t shopId = 0);
     // Reports the oldest waiting purchase (one per call).
     void ProcessSuccPurchaseList();
     // The server has taken the purchase with that order id: it no longer waits.
@@ -127,9 +133,12 @@ public:
     // The server answered the oldest gem purchase reported and not yet answered (A_CASH_PURCHASE,
     // granted or refused): it no longer waits. Nothing when none is out.
     void CashPurchaseAnswered();
-    // The game channel was lost: the gem purchases reported and not answered go back to the front of
-    // the queue, oldest first, so the next sign-in reports them again (the server grants an order
-    // once). They stay stored meanwhile.
+    // A store-bought package with that order id was sent for opening (R_SHOP_PACKAGE_PURCHASE); the
+    // read answer settles it (PurchaseAcknowledged).
+    void PackagePurchaseSent(const std::string& orderId);
+    // The game channel was lost: the gem purchases and store-bought packages sent and not answered go
+    // back to the front of the queue, oldest first, so the next sign-in sends them again (the server
+    // grants an order once). They stay stored meanwhile.
     void ConnectionLost();
 
     void ClickPushButton(bool on) { m_SDK->SetPush(on); }
@@ -212,6 +221,9 @@ private:
 
     std::string m_memberid;
     std::deque<succPurchaseInfo> m_CashOrdersInFlight;  // the gem purchases reported, oldest first, until answered
+    std::deque<succPurchaseInfo> m_PackageOrdersInFlight;  // the store-bought packages sent, until answered
+    std::uint32_t m_PurchaseShopId = 0;                    // the shop row of the purchase the store has open
+    std::string m_PurchaseProductId;
     std::string m_name;
     std::string m_profileUrl;
     std::string m_emai;
@@ -223,6 +235,7 @@ private:
     bool m_bStoredPurchasesLoaded = false;
     std::vector<std::string> m_RunOrderIds;  // purchases confirmed in this run
     std::vector<succPurchaseInfo> m_RunPurchases;
+    std::vector<succPurchaseInfo> m_StoredPurchases;  // those of earlier runs, as read back
     std::function<bool(GAME_ACCOUNT_TYPE)> m_TokenAuthSender;
     std::shared_ptr<PublisherSdk> m_SDK;
 };

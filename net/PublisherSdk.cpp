@@ -1,11 +1,41 @@
 #include "net/PublisherSdk.h"
 
 #include <algorithm>
+#include <charconv>
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "engine/io/Application.h"
+#include "engine/io/File.h"
+#include "engine/log/Console.h"
 #include "net/SdkSettings.h"
 
 namespace ballpark {
+
+namespace {
+
+// A store never gives two purchases one order id: the stand-in keeps the last number it gave in the
+// data folder, so the purchases of a later run on the same device get new ones. A file that cannot be
+// read as a number counts as none given.
+std::string NextOrderId() {
+    const std::string folder = engine::Application::persistentDataPath();
+    const std::string path = engine::Path::Combine(folder.empty() ? "." : folder, "publisher-last-order");
+    std::int64_t last = 0;
+    if (const auto bytes = engine::File::TryReadAllBytes(path)) {
+        const char* first = reinterpret_cast<const char*>(bytes->data());
+        if (std::from_chars(first, first + bytes->size(), last).ec != std::errc() || last < 0) last = 0;
+    }
+    ++last;
+    try {
+        engine::File::WriteAllText(path, std::to_string(last));
+    } catch (const std::exception& e) {
+        engine::Console::LogWarning(std::string("The store stand-in could not keep its last order number: ") + e.what());
+    }
+    return "order-" + std::to_string(last);
+}
+
+}  // namespace
 
 void LocalPublisherSdk::Login(GAMEPOT_LOGIN_TYPE type) {
     if (!m_Listener) return;
@@ -124,7 +154,7 @@ void LocalPublisherSdk::Purchase(const std::string& productId) {
     switch (script.outcome) {
         case Outcome::Success:
             m_Listener->onPurchaseSuccess(
-                {productId, "order-" + std::to_string(++m_nOrderCount), script.price, script.productName});
+                {productId, NextOrderId(), script.price, script.productName});
             return;
         case Outcome::Failure: m_Listener->onPurchaseFailure({"The purchase was refused", -2}); return;
         case Outcome::Cancel: m_Listener->onPurchaseCancel(); return;

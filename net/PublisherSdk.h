@@ -185,7 +185,6 @@ private:
     std::vector<GAMEPOT_LOGIN_TYPE> m_Linked;
     std::deque<PurchaseScript> m_PurchaseScripts;
     std::vector<std::string> m_Coupons;
-    int32_t m_nOrderCount = 0;
     bool m_bPush = true;
     bool m_bNightPush = true;
     std::string m_LastAppStatus;

@@ -330,6 +330,61 @@ TEST_F(GamePotManagerTest, APackPurchaseOpensThePackAndAnUnknownProductIsReporte
         << "a product no row has stays stored for the server to settle";
 }
 
+TEST_F(GamePotManagerTest, AStoredPurchaseKeepsItsShopRowAndKindAndALaterRunReportsItToThatRow) {
+    NMShopTBL::m_ShopItemList().Add(13, Row(13, 5, "gem_100"));  // a second gem row selling the product
+    gamePot->OnGamePotLogin();
+    sdk->ScriptPurchase(Outcome::Success);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100", 13);
+    gamePot->Purchase("pack_gold");  // started without its row: the row selling it is found
+    std::vector<DBManager::StoredPurchase> rows;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchaseRows([&](const DBManager::StoredPurchase& row) { rows.push_back(row); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].orderId, "order-1");
+    EXPECT_EQ(rows[0].shopId, 13u);
+    EXPECT_EQ(rows[0].kind, static_cast<int32_t>(SHOP_PRODUCT_TYPE::E_GEM));
+    EXPECT_EQ(rows[1].shopId, 12u);
+    EXPECT_EQ(rows[1].kind, 6);
+
+    // The process ends before either is reported; the next run reports the gem to the row it was
+    // bought from, not the first row selling the product.
+    engine::Destroy(gamePot->gameObject());
+    R27_GLOBAL::DB_MANAGER(nullptr);
+    OpenDatabase();
+    GamePotManager* next = NewAdapter();
+    next->OnGamePotLogin();
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    next->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
+    BodyReader r(server.Received(kCashPurchase)[0].body);
+    EXPECT_EQ(r.U32(), 13u);
+}
+
+TEST_F(GamePotManagerTest, AStoreBoughtPackageSentAndUnansweredWhenTheChannelGoesIsQueuedAgain) {
+    R27_GLOBAL::ITEM_MANAGER(std::make_unique<ItemManager>());
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("pack_gold", 12);
+    gamePot->ProcessSuccPurchaseList();  // queued for the pack screen
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+    gamePot->PackagePurchaseSent("order-1");  // the pack screen sends it; the channel goes before the answer
+    gamePot->ConnectionLost();
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 1u);
+    EXPECT_EQ(gamePot->m_succPurchaseList[0].orderId, "order-1");
+    EXPECT_EQ(gamePot->m_succPurchaseList[0].shopId, 12u);
+
+    // After the next sign-in it is queued again; its read answer settles it.
+    R27_GLOBAL::ITEM_MANAGER()->ClearOpenPackageInfo();
+    gamePot->ProcessSuccPurchaseList();
+    EXPECT_EQ(R27_GLOBAL::ITEM_MANAGER()->OPEN_PACKAGE().m_OrderID, "order-1");
+    gamePot->PackagePurchaseSent("order-1");
+    gamePot->PurchaseAcknowledged("order-1");
+    gamePot->ConnectionLost();
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty()) << "an answered package is not sent again";
+    int stored = 0;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchaseRows([&](const DBManager::StoredPurchase&) { ++stored; });
+    EXPECT_EQ(stored, 0);
+}
+
 TEST_F(GamePotManagerTest, ThePanelsAreMadeOnceUnderTheUpperCanvasAtTheEndAndHidden) {
     gamePot->HideGamePot();  // nothing to hide yet
     gamePot->ShowGamePot();

@@ -206,7 +206,10 @@ bool TPUIGroup_OpenPack::_REQ_SHOP_PACKAGE_PURCHASE(std::uint32_t shopUID, const
     const bool sent = w->PacketEnd();
     if (const NM_SHOP_ITEM* row = NMShopTBL::GetItem(shopUID)) SetPackTable(row->m_ItemUID);
     m_OrderID = orderID;
-    if (sent) AwaitAnswer(P::A_SHOP_PACKAGE_PURCHASE);
+    if (sent) {
+        AwaitAnswer(P::A_SHOP_PACKAGE_PURCHASE);
+        if (GamePotManager* store = TINFO::GamePot()) store->PackagePurchaseSent(orderID);
+    }
     return sent;
 }
 

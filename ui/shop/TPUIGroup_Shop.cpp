@@ -235,15 +235,15 @@ bool TPUIGroup_Shop::EnableShopBuy() const {
     }
 }
 
-void TPUIGroup_Shop::StorePurchase(const std::string& productId) {
+void TPUIGroup_Shop::StorePurchase(const NM_SHOP_ITEM& row) {
     GamePotManager* publisher = TINFO::GamePot();
     if (!publisher) {
         Console::LogWarning("The shop has no publisher adapter; the store purchase is not started");
         return;
     }
-    Console::Log("Purchase " + productId);
+    Console::Log("Purchase " + row.m_ProductID);
     Loading(true);
-    publisher->Purchase(productId);
+    publisher->Purchase(row.m_ProductID, row.m_UID);
 }
 
 void TPUIGroup_Shop::BuyProduct() {
@@ -270,7 +270,7 @@ void TPUIGroup_Shop::BuyProduct() {
             const std::vector<const NM_SHOP_ITEM*> rows = Rows(T::E_GEM, kAnyLeagueLevel);
             for (std::size_t i = 0; i < rows.size() && i < kMaxGemRows; ++i)
                 if (rows[i]->m_UID == m_SelectedShopID) {
-                    StorePurchase(rows[i]->m_ProductID);
+                    StorePurchase(*rows[i]);
                     break;
                 }
             if (SingularMgr* analytics = TINFO::singular()) analytics->Event_Purchase_popup();
@@ -290,7 +290,7 @@ void TPUIGroup_Shop::BuyProduct() {
             m_succOrderID.clear();
             const NM_SHOP_ITEM* row = NMShopTBL::GetItem(m_SelectedShopID);
             if (!row) return;
-            StorePurchase(row->m_ProductID);
+            StorePurchase(*row);
             if (SingularMgr* analytics = TINFO::singular()) analytics->Event_Purchase_popup();
             return;
         }

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "foundation/CustomTimer.h"
+#include "tables/NMShopTBL.h"
 #include "tables/SHOP_PRODUCT_TYPE.h"
 #include "ui/framework/ShopScreenOutlet.h"
 #include "ui/framework/TPUIGroup.h"
@@ -86,7 +87,7 @@ private:
     void SelectAndBuy(SHOP_PRODUCT_TYPE type, std::int32_t index);
     void BuyProduct();
     void CarryOutPurchase();
-    void StorePurchase(const std::string& productId);
+    void StorePurchase(const NM_SHOP_ITEM& row);
     void ANS_CASH_PURCHASE();
     void ANS_EXCHANGE_CASHTOPOINT();
 
