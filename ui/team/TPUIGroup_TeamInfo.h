@@ -22,9 +22,8 @@
 // starts one. Leaving with 398 resets PREV_UI_PAGE to the defence page first, and a line-up whose
 // positions do not fit (PlayerCardManager::CheckBatterPosition) keeps the user here (1100106).
 //
-// Not built: the equipment page (TPU_TeamInfoEquip says so on its page) and the detail popup, so
-// 162 opens nothing (the UI manager logs the missing screen). 419 works on the item 418 chose last
-// and does nothing before one was chosen.
+// Not built: the equipment page (TPU_TeamInfoEquip says so on its page). 419 works on the item 418
+// chose last and does nothing before one was chosen.
 #include <cstdint>
 #include <optional>
 
