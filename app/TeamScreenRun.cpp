@@ -17,6 +17,7 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/team/InvenCardItemFiller.h"
+#include "ui/team/TPUIGroup_PlayerDetailPopup.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 
 namespace ballpark::app {
@@ -136,19 +137,53 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
             << "; the starter there now: " << CardText(batters.SLOT(slot).m_PlayerCard) << "\n";
     }
 
-    // The level-up of the lead-off batter: chosen on the page, then the detail popup's button.
+    // The level-up of the lead-off batter: chosen on the page, its detail popup opened from the card
+    // menu over the team screen, then the popup's level-up button; the popup plays the level-up and
+    // is closed.
     Tap(batters.SLOT(0).m_RootObj.get());
     frames();
     PlayerCard* lead = batters.GetTargetPlayerCard();
     const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
     const uint32_t gold = account.m_Point;
     if (lead) {
+        // The card menu's detail button when the menu shows; else the same press.
+        if (screen->POPUP_MENU().IsShown())
+            TapIn("PopupMenuGroup/Menu0");
+        else
+            ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_CARD_DETAIL));
+        const auto detail = [&] {
+            return dynamic_cast<TPUIGroup_PlayerDetailPopup*>(ui->FindUIGroup(TPUI_GROUP::eTG_PLAYER_DETIAL));
+        };
+        if (!wait([&] { return detail() && !detail()->IsLocked(); }, "the detail popup failed", "no detail popup"))
+            return false;
+        out << "team screen: detail popup of " << CardText(lead) << " over " << Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE())
+            << "\n";
         const int level = lead->CUR_LEVEL();
-        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_DETAIL_POPUP_UPGRADE));
+        // The popup's button while it takes a press; greyed (too few cards), the same press as the
+        // team screen takes it, so the server's refusal shows.
+        Transform* upgrade = detail()->ROOT()->Find("InBox/BaseInfoGroup/BtnGroup/UpgradeBtn");
+        const engine::Button* button = upgrade ? upgrade->gameObject()->GetComponent<engine::Button>() : nullptr;
+        if (button && button->IsInteractable())
+            Tap(upgrade);
+        else
+            ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_DETAIL_POPUP_UPGRADE));
         if (!wait([&] { return lead->CUR_LEVEL() != level && !screen->IsLocked(); }, "the level-up failed", "no answer"))
             return false;
         ClosePopup(out, "level-up");
         out << "team screen: level-up of " << CardText(lead) << ", gold " << gold << " -> " << account.m_Point << "\n";
+        if (detail() && lead->CUR_LEVEL() != level) {
+            // The animation starts on the UI manager's event after the answer and ends unlocked.
+            const auto played = [&] {
+                return detail()->CUI_EVENT() == UI_EVENT::eUE_DETAIL_POPUP_UPGRADE_ANI_DATA && !detail()->IsLocked();
+            };
+            if (!wait(played, "the level-up animation failed", "no detail popup"))
+                return false;
+            out << "team screen: the detail popup played the level-up\n";
+        }
+        if (detail()) {
+            if (Transform* close = detail()->ROOT()->Find("InBox/CloseBtn")) Tap(close);
+            if (!wait([&] { return !detail(); }, "closing the detail popup failed", "no detail popup")) return false;
+        }
     }
 
     // Back to the lobby.

@@ -1,6 +1,6 @@
-// The team screen's five answers on arbitrary bodies: the first byte picks the reader, the rest is
-// the body. A body a reader cannot read whole may only raise PacketReadError; one it reads gives
-// slot kinds 1-3, change kinds 0-2 and positions that name a place.
+// The team card answers (the team screen's five and the position change popup's) on arbitrary bodies:
+// the first byte picks the reader, the rest is the body. A body a reader cannot read whole may only
+// raise PacketReadError; one it reads gives slot kinds 1-3, change kinds 0-2 and positions that name a place.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 5) {
+        switch (data[0] % 6) {
             case 0: {
                 const TeamCardSwapAnswer a = TeamCardSwapAnswer::Read(reader);
                 if (a.m_ChangeKind > 2) std::abort();
@@ -47,6 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 3: ItemEquipAnswer::Read(reader); break;
+            case 4: {
+                const TeamCardChangeAnswer a = TeamCardChangeAnswer::Read(reader);
+                if (a.m_Result != 0 && (a.m_CardID != 0 || a.m_Cash != 0)) std::abort();
+                break;
+            }
             default: {
                 const EmblemItemEquipAnswer a = EmblemItemEquipAnswer::Read(reader);
                 if (a.m_Result != 0 && (a.m_EmblemItemID != 0 || a.m_SubItemID != 0)) std::abort();

@@ -65,7 +65,10 @@
 #include "ui/lobby/TPUIGroup_VsRTPlay.h"
 #include "ui/option/TPUIGroup_Option.h"
 #include "ui/profile/TPUIGroup_UserProfile.h"
+#include "ui/team/TPUIGroup_ChangePositionPopup.h"
+#include "ui/team/TPUIGroup_PlayerDetailPopup.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
+#include "ui/team/TPUIGroup_TeamInfoRecordPopup.h"
 #include "ui/shop/TPUIGroup_AdsRewardPopup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/shop/TPUIGroup_Shop.h"
@@ -179,6 +182,12 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9PracticeInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_PLAYER_DETIAL,
+                                 [] { return std::make_unique<TPUIGroup_PlayerDetailPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_CHANGE_POSITION,
+                                 [] { return std::make_unique<TPUIGroup_ChangePositionPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAMINFO_RECORD_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_TeamInfoRecordPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,

@@ -98,7 +98,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     // From the lobby the team screen: every page, a card change, a level-up, back to the lobby; then
     // the match, in which the batter who came in bats.
     EXPECT_TRUE(InOrder(first.str(), {"lobby: the top bar shown", "team screen: opened on page 0", "team screen: page 2\n",
-                                      "team screen: page 3\n", "team screen: card change: ", "team screen: level-up of ",
+                                      "team screen: page 3\n", "team screen: card change: ", "team screen: detail popup of ",
+                                      "team screen: level-up of ",
                                       "team screen: back in the lobby\n",
                                       "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n",
                                       "\nresult: "}))
@@ -265,6 +266,8 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
                                         "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME eTG_ADVENCE_SETTING",
                                         "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
@@ -275,6 +278,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                              "screen eTG_TEAM_INFO, page 3"})
         EXPECT_NE(std::find(fresh.begin(), fresh.end(), page), fresh.end()) << page << "\n" << first.str();
     EXPECT_NE(DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 3;").find("Text text=\"Uniforms\""), std::string::npos);
+    // The detail popup of the lead-off batter over the team screen, which stays current.
+    const std::string detail = DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 1; groups eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL");
+    EXPECT_NE(detail.find("UpperUIPlayerDetailPopup"), std::string::npos) << first.str();
+    EXPECT_NE(detail.find("BaseInfoGroup"), std::string::npos) << detail;
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");
     ASSERT_FALSE(afterTutorial.empty()) << first.str();
@@ -303,6 +310,8 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     EXPECT_EQ(Registries(second.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << second.str();

@@ -73,6 +73,7 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.U16(static_cast<std::uint16_t>(a.m_Team.m_Items.size()));
     for (const PlayInfoItem& i : a.m_Team.m_Items) b.U32(i.m_UID).U32(i.m_TblID).U8(i.m_ContainerType).U8(i.m_EquipSlot);
     b.U32(a.m_Team.m_EmblemItemID).U32(a.m_Team.m_EmblemUID).U8(a.m_PracticsCount);
+    b.U32(a.m_Team.m_Cash);
     return Hex(b.bytes);
 }
 
@@ -93,6 +94,7 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
         a.m_TeamItemID = r.U32();
         a.m_AceLook = ReadPlayInfoLook(r);
         a.m_Team.m_Point = NewAccountResources().m_Point;
+        a.m_Team.m_Cash = NewAccountResources().m_Cash;
         if (r.Remaining() != 0) {  // lines written before the store kept the team's cards have none
             a.m_Team.m_Point = r.U32();
             a.m_Team.m_Cards.resize(r.U16());
@@ -115,7 +117,9 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
             }
             a.m_Team.m_EmblemItemID = r.U32();
             a.m_Team.m_EmblemUID = r.U32();
-            if (r.Remaining() != 0) a.m_PracticsCount = r.U8();  // lines written before it was counted have none
+            // Lines written before the store counted practices, or kept the cash, end early.
+            if (r.Remaining() != 0) a.m_PracticsCount = r.U8();
+            if (r.Remaining() != 0) a.m_Team.m_Cash = r.U32();
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -201,7 +205,8 @@ void ScriptedGameServer::Script() {
     m_Channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
     m_Channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
-                                 TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer}) {
+                                 TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer,
+                                 TeamCardRules::kChangeAnswer}) {
         m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
             try {
                 OnTeamCard(answer, f);
@@ -233,6 +238,7 @@ void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDo
             case TeamCardRules::kAutoSwapAnswer: answer = m_Rules.AutoSwap(a->m_Team, f.body, forced); break;
             case TeamCardRules::kLevelUpAnswer: answer = m_Rules.LevelUp(a->m_Team, f.body, forced); break;
             case TeamCardRules::kItemEquipAnswer: answer = m_Rules.ItemEquip(a->m_Team, f.body, forced); break;
+            case TeamCardRules::kChangeAnswer: answer = m_Rules.Change(a->m_Team, f.body, forced, a->m_AceCardID); break;
             default: answer = m_Rules.EmblemEquip(a->m_Team, f.body, forced); break;
         }
         SaveStoreLocked();
@@ -315,6 +321,7 @@ void ScriptedGameServer::OnUniqueKey(const GameServerDouble::Frame& f) {
             a.m_AccountType = q.m_AccountType;
             a.m_MemberID = member;
             a.m_Team.m_Point = NewAccountResources().m_Point;
+            a.m_Team.m_Cash = NewAccountResources().m_Cash;
             answer = UniqueKeyAnswer(0, a.m_Key, a.m_Name);
             m_Pending = a;
         }
@@ -354,6 +361,7 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
             answer.m_UserIndex = a->m_UserIndex;
             answer.m_Resources = NewAccountResources();
             answer.m_Resources.m_Point = a->m_Team.m_Point;
+            answer.m_Resources.m_Cash = a->m_Team.m_Cash;
             answer.m_TeamDBKey = a->m_TeamDBKey;
             answer.m_TeamName = a->m_TeamName;
             answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;

@@ -74,6 +74,19 @@ TeamCardRules::TeamCardRules(const std::string& assetsDir) {
         const std::uint32_t grade = Number(f[3], base);
         m_Grades[Number(f[0], base)] = static_cast<std::uint8_t>(std::min<std::uint32_t>(grade, 255));
     }
+    const std::string positions = assetsDir + "/TBL/NMPlayerPositionTBL.txt";
+    for (const std::vector<std::string>& f : Rows(positions)) {
+        if (f.size() != 14) throw std::runtime_error("team card rules: " + positions + ": a row without 14 fields");
+        for (std::size_t i = 0; i < 6; ++i)
+            if (Number(f[2 + i * 2], positions) != 0) m_ChangeOffers.push_back(Number(f[3 + i * 2], positions));
+    }
+    // The game rules are one value a line, the line's index the rule's.
+    const std::string rules = assetsDir + "/TBL/SIGameRuleTBL.txt";
+    const std::vector<std::vector<std::string>> ruleRows = Rows(rules);
+    constexpr std::size_t kChangePriceRule = 120;
+    if (ruleRows.size() <= kChangePriceRule || ruleRows[kChangePriceRule].empty())
+        throw std::runtime_error("team card rules: " + rules + ": no rule 120 (the position change price)");
+    m_ChangePrice = Number(ruleRows[kChangePriceRule][0], rules);
 }
 
 std::uint8_t TeamCardRules::GradeOf(std::uint32_t tblID) const {
@@ -260,6 +273,34 @@ std::vector<PlayInfoCard> TeamCardRules::NoticeCards(const std::vector<StoredCar
         out.push_back(c);
     }
     return out;
+}
+
+std::vector<std::uint8_t> TeamCardRules::Change(TeamCardAccount& a, const std::vector<std::uint8_t>& request,
+                                                std::uint8_t forced, std::uint32_t& aceCardID) const {
+    BodyReader r(request);
+    const std::uint32_t uid = r.U32();
+    const std::uint32_t newID = r.U32();
+    StoredCard* card = Find(a.m_Cards, uid);
+    std::uint8_t result = forced;
+    if (result == kNoForce) {
+        const bool offered = std::find(m_ChangeOffers.begin(), m_ChangeOffers.end(), newID) != m_ChangeOffers.end();
+        if (!card)
+            result = kNotHeld;
+        else if (!offered || m_Grades.count(newID) == 0 || newID == card->m_TblID)
+            result = kBadType;
+        else
+            result = a.m_Cash < m_ChangePrice ? kNoGold : 0;
+    }
+    PacketBody b;
+    b.U8(result);
+    if (result != 0) return b.bytes;
+    if (card && forced == kNoForce) {
+        if (aceCardID == card->m_TblID) aceCardID = newID;
+        card->m_TblID = newID;
+        a.m_Cash -= m_ChangePrice;
+    }
+    b.U32(uid).U32(newID).U32(a.m_Cash);
+    return b.bytes;
 }
 
 }  // namespace ballpark::server

@@ -1,7 +1,8 @@
 #pragma once
-// The game channel's answers to the team screen's five requests, over one account's cards, gold
-// and items: the card swap (4027 -> 4028), the automatic swap (4090 -> 4091), the card level-up
-// (4054 -> 4055), the team equipment change (4050 -> 4051) and the emblem change (4052 -> 4053).
+// The game channel's answers to the team screen's five requests and the position change, over one
+// account's cards, gold, cash and items: the card swap (4027 -> 4028), the automatic swap
+// (4090 -> 4091), the card level-up (4054 -> 4055), the team equipment change (4050 -> 4051), the
+// emblem change (4052 -> 4053) and the position change (4029 -> 4030).
 // Each takes the request's body and gives the answer's body; on success it changes the account
 // as the answer tells the client, so the next play-information notice carries the change.
 //
@@ -9,8 +10,10 @@
 // and their places in the card list (the list's order is the clients' slot order); a line-up
 // change trades batting orders and places; a position change trades positions. A level-up costs
 // the upgrade table's cards and gold of the card's grade and level (NMPlayerUpgradeTBL of the
-// shipped data, grades from NMPlayerBaseTBL). Failures: 1 a card or item it does not hold, 3 not
-// enough gold, 4 slot kinds that do not match the cards or form no exchange; a result forced by the
+// shipped data, grades from NMPlayerBaseTBL). A position change turns a card into a card the
+// position table (NMPlayerPositionTBL) offers, for the game rule's price 120 in cash; the account's
+// ace id (a card table id) follows the card when it was the ace. Failures: 1 a card or item it does not hold, 3 not
+// enough gold or cash, 4 a card id the position table does not offer or slot kinds that do not match the cards or form no exchange; a result forced by the
 // test (Forced) answers in place of any check and changes nothing.
 #include <array>
 #include <cstdint>
@@ -43,6 +46,7 @@ struct TeamCardAccount {
     std::vector<PlayInfoItem> m_Items;
     std::uint32_t m_EmblemItemID = 0;  // the table id of the equipped emblem
     std::uint32_t m_EmblemUID = 0;     // the item uid of the equipped emblem, 0 for none
+    std::uint32_t m_Cash = 0;
 };
 
 class TeamCardRules {
@@ -52,6 +56,7 @@ public:
     static constexpr std::uint16_t kLevelUp = 4054, kLevelUpAnswer = 4055;
     static constexpr std::uint16_t kItemEquip = 4050, kItemEquipAnswer = 4051;
     static constexpr std::uint16_t kEmblemEquip = 4052, kEmblemEquipAnswer = 4053;
+    static constexpr std::uint16_t kChange = 4029, kChangeAnswer = 4030;
     static constexpr std::uint8_t kNoForce = 0xFF;
 
     // Reads the upgrade table and the cards' grades below `assetsDir`/TBL; std::runtime_error when
@@ -70,6 +75,10 @@ public:
                                         std::uint8_t forced = kNoForce) const;
     std::vector<std::uint8_t> EmblemEquip(TeamCardAccount& a, const std::vector<std::uint8_t>& request,
                                           std::uint8_t forced = kNoForce) const;
+    // `aceCardID` is the account's ace (a card table id), moved to the new id with its card.
+    std::vector<std::uint8_t> Change(TeamCardAccount& a, const std::vector<std::uint8_t>& request, std::uint8_t forced,
+                                     std::uint32_t& aceCardID) const;
+    std::uint32_t ChangePrice() const { return m_ChangePrice; }
 
     // The cards as the notice's card block carries them, in list order.
     static std::vector<PlayInfoCard> NoticeCards(const std::vector<StoredCard>& cards);
@@ -88,6 +97,8 @@ private:
 
     std::vector<UpgradeRow> m_Upgrade;
     std::map<std::uint32_t, std::uint8_t> m_Grades;
+    std::vector<std::uint32_t> m_ChangeOffers;  // the card ids the position table offers
+    std::uint32_t m_ChangePrice = 0;
 };
 
 }  // namespace ballpark::server

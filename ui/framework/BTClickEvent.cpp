@@ -1,5 +1,7 @@
 #include "ui/framework/BTClickEvent.h"
 
+#include <algorithm>
+
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 
@@ -21,6 +23,20 @@ bool ParseControlAtStart(const std::string& text, const Component& binding, BTC_
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string(e.what()) + " on " + binding.name());
         return false;
     }
+}
+
+bool ParseListControlAtStart(const std::string& text, const Component& binding, const std::vector<BTC_TYPE>& allowed,
+                             BTC_TYPE& id) {
+    BTC_TYPE parsed = id;
+    if (!ParseControlAtStart(text, binding, parsed)) return false;
+    if (text.empty()) return true;
+    if (std::find(allowed.begin(), allowed.end(), parsed) == allowed.end()) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "the list control " + text + " on " + binding.name() +
+                                                       " is not one of the list's own; the list reports nothing");
+        return false;
+    }
+    id = parsed;
+    return true;
 }
 
 void BTClickEvent::Start() {

@@ -22,6 +22,7 @@
 // unbound, so it never reports an id it was not given. An empty name keeps the stored id.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/enum/Enum.h"
 #include "engine/scene/Behaviour.h"
@@ -46,6 +47,10 @@ namespace ballpark {
 // Parses a binding's control name at start: true with the id, or false with the error logged
 // (naming the text and the object) for a name that is no control id. An empty name keeps the id.
 bool ParseControlAtStart(const std::string& text, const Component& binding, BTC_TYPE& id);
+// The same for a list's control, which must be one of the list's own ids: another id (a template
+// that would make a row send another screen's request) is logged and leaves the id as it was.
+bool ParseListControlAtStart(const std::string& text, const Component& binding, const std::vector<BTC_TYPE>& allowed,
+                             BTC_TYPE& id);
 
 class BTClickEvent : public Cloneable<BTClickEvent> {
 public:

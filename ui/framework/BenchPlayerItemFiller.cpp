@@ -35,7 +35,9 @@ void BenchPlayerItem::OnClick() {
 }
 
 void BenchPlayerItemFiller::Start() {
-    ParseControlAtStart(BTEventString, *this, m_eBType);
+    static const std::vector<BTC_TYPE> kBenchControls{BTC_TYPE::eBTC_COMMON_ATTACK_CHANGE_SUB,
+                                                      BTC_TYPE::eBTC_COMMON_DEFENSE_CHANGE_SUB};
+    ParseListControlAtStart(BTEventString, *this, kBenchControls, m_eBType);
     if (!Handler) Handler = TINFO::PMANAGER();
 }
 
@@ -84,6 +86,7 @@ void BenchPlayerItemFiller::OnListItemClicked(int32_t index) {
     RefreshItems();
     const PlayerCard& card = m_PlayerDataList[static_cast<size_t>(index)];
     const uint32_t id = m_eIDType == ID_TYPE::eIT_TBL_ID ? card.TBL_CARD_ID() : card.UNIQUE_ID();
+    if (m_eBType == BTC_TYPE::eBTC_NONE) return;
     if (BehaviourExt* handler = Handler.get())
         handler->OnValueChange(static_cast<int32_t>(m_eBType), static_cast<int32_t>(id));
 }

@@ -77,8 +77,9 @@ public:
     ID_TYPE m_eIDType = ID_TYPE::eIT_TBL_ID;
 
     void Awake() override { useGUILayout(false); }
-    // Parses the control name (an unknown one is logged and the control stays eBTC_NONE) and takes
-    // the play manager as the handler when none is set.
+    // Parses the control name, which must be a substitution page's (eBTC_COMMON_ATTACK_CHANGE_SUB or
+    // eBTC_COMMON_DEFENSE_CHANGE_SUB): another or an unknown one is logged, the control stays
+    // eBTC_NONE and a choice reports nothing. Takes the play manager as the handler when none is set.
     void Start() override;
 
     DEF_POSITION FILTER_POSITION() const { return m_ePosition; }

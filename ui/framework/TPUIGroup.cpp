@@ -77,6 +77,14 @@ void TPUIGroup::Hide(TPUIG_ACTION_EVENT eAction, uint32_t /*uiParam*/) {
     }
 }
 
+void TPUIGroup::HidePopup(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) {
+    switch (eAction) {
+        case TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION: TPUIGroup::Hide(eAction, uiParam); break;
+        case TPUIG_ACTION_EVENT::eTAE_HIDE_ACTION: PushUIEvent(UI_EVENT::eUE_UI_HIDE_ACTION, 0); break;
+        default: break;
+    }
+}
+
 void TPUIGroup::Show(TPUIG_ACTION_EVENT /*eAction*/) {
     if (Transform* root = m_Root.get()) root->gameObject()->SetActive(true);
 }

@@ -100,6 +100,11 @@ public:
     // Sets the group's texts again in the language now in force, in place, and says so; false (the
     // default) when the group cannot, and a language change then builds the group again.
     virtual bool RefreshText() { return false; }
+    // True for a group that is nothing without its template (the popups over a screen): when the
+    // template does not load, the UI manager does not register it, so nothing sets the drawing
+    // order of a missing root or makes a rootless group current. False (the default) keeps a
+    // rootless group registered, as the screens whose templates the client does not ship are.
+    virtual bool RequiresTemplate() const { return false; }
 
     // IParameterHandler: nothing is kept; reads give 0, the zero vector and none.
     void SendParameter(IPARAM_TYPE eParamType, int32_t iValue) override;
@@ -145,6 +150,9 @@ protected:
     virtual float FadeTime() const { return kFadeTime; }
     // Runs the root's canvas-group alpha tween from one alpha to another over the seconds.
     void Fade(float fFrom, float fTo, float seconds);
+    // The popups' hide: with destruction as Hide does it; eTAE_HIDE_ACTION deactivates the root on
+    // the next frame, without a fade or lock; other actions do nothing.
+    void HidePopup(TPUIG_ACTION_EVENT eAction, uint32_t uiParam);
 
     Ref<Transform> m_Root;
     Ref<UGUITweenCanvasGroupAlpha> m_GroupAlpha;

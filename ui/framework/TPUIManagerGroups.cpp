@@ -113,6 +113,15 @@ void TPUIManager::AddUIGroup(TPUI_GROUP eGroup) {
     if (eGroup == TPUI_GROUP::eTG_OPEN_PACK) m_OpenPack = group.get();
     group->Initialize(row.bUpperCanvas ? m_UpperCanvasTransform.get() : m_CanvasTransform.get(), row.path,
                       row.siblingIndex);
+    // A popup whose template did not load has nothing to show or lock: it is not registered, so no
+    // later step sets the drawing order of nothing or makes a rootless group current.
+    if (!group->ROOT() && group->RequiresTemplate()) {
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "AddUIGroup: the screen " + Name(eGroup) + " has no template (" +
+                                                       row.path + "); it is not created");
+        if (m_OpenPack == group.get()) m_OpenPack = nullptr;
+        m_DestroyedGroups.push_back(std::move(group));
+        return;
+    }
     SetUIGroup(eGroup, std::move(group));
 }
 

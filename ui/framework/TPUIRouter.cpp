@@ -39,6 +39,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/OptionScreenOutlet.h"
+#include "ui/framework/PlayerDetailOutlet.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/TopbarOutlet.h"
@@ -359,6 +360,16 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_TEAM_INFO_OPEN_DETAIL_POPUP:
             OpenGroup(G::eTG_PLAYER_DETIAL);
             if (FindUIGroup(G::eTG_PLAYER_DETIAL)) SetSiblingIndex(G::eTG_PLAYER_DETIAL, kDetailPopupSibling);
+            break;
+        case E::eUE_DETAIL_POPUP_UPGRADE_ANI_START:
+            if (TPUIGroup* detail = FindUIGroup(G::eTG_PLAYER_DETIAL)) {
+                if (auto* popup = dynamic_cast<PlayerDetailOutlet*>(detail)) {
+                    detail->PushUIEvent(eEvent, 0);
+                    popup->Play_UpgradeAni();
+                    if (SoundOutlet* sound = TINFO::SOUND())
+                        sound->Play(SOUND_TYPE::eST_EFX, AUDIO_CLIP::eff_card_upgrade, 0.0f, false);
+                }
+            }
             break;
         case E::eUE_TEAM_INFO_MAKE_IMAGE_START:
             ShowLoadingGroup(true);

@@ -1,8 +1,11 @@
 #pragma once
-// LUList_BatterData: a batter row of the line-up list: the row's fields and their reset.
+// LUList_BatterData: a row of the selectable batter line-up list, a pooled object (type
+// eCT_LINEUP_LISTBATTER_DATA) reset as it is taken: its 0-based batting order, level, name and position as
+// shown, and the card (borrowed).
+#include <string>
+
 #include "foundation/Engine.h"
 #include "foundation/TBAECacheObject.h"
-#include <string>
 
 namespace ballpark { class PlayerCard; }
 
@@ -17,18 +20,21 @@ public:
 
     // Order and level 0, no card, empty texts.
     void Initialize() {
-        m_BattingOrder = 0;
+        m_BatttingOrder = 0;
         m_Level = 0;
-        m_PlayerCard = nullptr;
+        m_PCard = nullptr;
         m_PlayerName.clear();
         m_Position.clear();
     }
+    // The card's batting order, level, main position's short name and the card; the name is
+    // the display name.
+    void UpdateData(PlayerCard* card);
 
-    int m_BattingOrder = 0;
+    int m_BatttingOrder = 0;
     int m_Level = 0;
-    PlayerCard* m_PlayerCard = nullptr;
     std::string m_PlayerName;
     std::string m_Position;
+    PlayerCard* m_PCard = nullptr;  // not owned
 };
 
 }  // namespace ballpark

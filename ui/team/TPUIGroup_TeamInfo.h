@@ -27,8 +27,6 @@
 // nothing before 418 chose an item in the list shown (each refill of the list forgets the choice),
 // nor for a uniform while the page found none worn. The equipment answers rebuild the page, and
 // the preview survives the screen only while the customizing screen is current.
-//
-// Not built: the detail popup, so 162 opens nothing (the UI manager logs the missing screen).
 #include <cstdint>
 #include <optional>
 

@@ -91,6 +91,13 @@ bool TeamCardRequests::EmblemEquip(PacketWriter& w, uint32_t itemID) {
     return w.PacketEnd();
 }
 
+bool TeamCardRequests::Change(PacketWriter& w, uint32_t cardID, uint32_t newCardTblID) {
+    w.PacketPrepare(PACKET_TYPE::R_TEAMCARD_CHANGE, kPlain);
+    w.Write(cardID);
+    w.Write(newCardTblID);
+    return w.PacketEnd();
+}
+
 TeamCardSwapAnswer TeamCardSwapAnswer::Read(PacketReader& r) {
     static constexpr const char* kName = "A_TEAMCARD_SWAP";
     TeamCardSwapAnswer a;
@@ -160,6 +167,16 @@ EmblemItemEquipAnswer EmblemItemEquipAnswer::Read(PacketReader& r) {
     if (a.m_Result != 0) return a;
     a.m_EmblemItemID = r.ReadUInt32();
     a.m_SubItemID = static_cast<uint32_t>(r.ReadInt32());
+    return a;
+}
+
+TeamCardChangeAnswer TeamCardChangeAnswer::Read(PacketReader& r) {
+    TeamCardChangeAnswer a;
+    a.m_Result = r.ReadByte();
+    if (a.m_Result != 0) return a;
+    a.m_CardID = r.ReadUInt32();
+    a.m_NewCardTblID = r.ReadUInt32();
+    a.m_Cash = r.ReadUInt32();
     return a;
 }
 

@@ -13,6 +13,7 @@
 //   R_TEAMCARD_LEVELUP 4054    uint32 card, uint8 0
 //   R_ITEM_EQUIP 4050          int32 0 (no card: team equipment), uint8 equip slot, int32 item
 //   R_EMBLEM_ITEM_EQUIP 4052   int32 item
+//   R_TEAMCARD_CHANGE 4029     uint32 card, uint32 new card table id (the position change popup's)
 // Answers:
 //   A_TEAMCARD_SWAP 4028       the request's five fields, uint8 result; on 0: uint8 batting order
 //                              and uint8 position the first card takes, then those the second takes
@@ -24,6 +25,7 @@
 //   A_ITEM_EQUIP 4051          int32 card (unused), uint8 equip slot, int32 main item, uint8 result,
 //                              int32 sub item (always present)
 //   A_EMBLEM_ITEM_EQUIP 4053   uint32 main item, uint8 result; on 0: uint32 emblem item id, int32 sub item
+//   A_TEAMCARD_CHANGE 4030     uint8 result; on 0: uint32 card, uint32 new card table id, uint32 cash
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +53,7 @@ public:
     static bool LevelUp(PacketWriter& w, uint32_t cardID);
     static bool ItemEquip(PacketWriter& w, uint8_t equipSlot, uint32_t itemID);
     static bool EmblemEquip(PacketWriter& w, uint32_t itemID);
+    static bool Change(PacketWriter& w, uint32_t cardID, uint32_t newCardTblID);
 };
 
 // One card's part of a swap answer: its slot, id, and the batting order and position that the
@@ -104,6 +107,15 @@ public:
     uint32_t m_EmblemItemID = 0;
     uint32_t m_SubItemID = 0;
     static EmblemItemEquipAnswer Read(PacketReader& r);
+};
+
+class TeamCardChangeAnswer {
+public:
+    uint8_t m_Result = 0;
+    uint32_t m_CardID = 0;
+    uint32_t m_NewCardTblID = 0;
+    uint32_t m_Cash = 0;
+    static TeamCardChangeAnswer Read(PacketReader& r);
 };
 
 }  // namespace ballpark

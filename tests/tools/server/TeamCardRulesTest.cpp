@@ -174,5 +174,31 @@ TEST(ScriptedGameServerTeamTest, ThePracticeCountUpCountsTheLoggedInAccountUpTo2
     EXPECT_EQ(ScriptedGameServer::CountUpAnswer(&a, std::nullopt), (Bytes{0, 255}));
 }
 
+TEST_F(TeamCardRulesTest, PositionChangeTurnsTheCardForTheCashPriceAndMovesTheAce) {
+    // The shipped position table offers 20001 (first base); rule 120 prices a change at 100 cash.
+    ASSERT_EQ(rules.ChangePrice(), 100u);
+    account.m_Cash = 100;
+    std::uint32_t ace = 20005;
+    const Bytes answer = rules.Change(account, PacketBody().U32(1).U32(20001).bytes, TeamCardRules::kNoForce, ace);
+    EXPECT_EQ(answer, PacketBody().U8(0).U32(1).U32(20001).U32(0).bytes);
+    EXPECT_EQ(account.m_Cards[0].m_TblID, 20001u);
+    EXPECT_EQ(ace, 20001u);
+    // Failures change nothing: no cash left (3), a card not held (1), an id the table does not offer (4).
+    struct Case {
+        std::uint32_t cash, uid, id;
+        std::uint8_t result;
+    };
+    for (const Case& c : {Case{99, 2, 20001, 3}, Case{500, 9, 20001, 1}, Case{500, 2, 12345, 4}, Case{500, 2, 20007, 4}}) {
+        account.m_Cash = c.cash;
+        std::uint32_t other = 20007;
+        EXPECT_EQ(rules.Change(account, PacketBody().U32(c.uid).U32(c.id).bytes, TeamCardRules::kNoForce, other),
+                  PacketBody().U8(c.result).bytes);
+        EXPECT_EQ(account.m_Cards[1].m_TblID, 20007u);
+        EXPECT_EQ(account.m_Cash, c.cash);
+        EXPECT_EQ(other, 20007u);
+    }
+    EXPECT_THROW(rules.Change(account, PacketBody().U32(1).bytes, TeamCardRules::kNoForce, ace), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace ballpark::server

@@ -143,5 +143,18 @@ TEST_F(BenchPlayerItemFillerTest, AnEmptyListBuildsNoRowsAndAStaleChoiceIsNone) 
     EXPECT_EQ(handler->changes.size(), 1u);
 }
 
+TEST_F(BenchPlayerItemFillerTest, AControlOutsideTheSubstitutionPagesReportsNothing) {
+    // A template naming another screen's control (the shop's purchase) makes a list that stays silent.
+    GameObject* go = GameObject::Create("TamperedBench");
+    auto* tampered = go->AddComponent<BenchPlayerItemFiller>();
+    tampered->BTEventString = "eBTC_SHOP_BUY_PLAYERCARD";
+    engine::PlayerLoop::RunFrames(1);
+    EXPECT_EQ(tampered->CONTROL(), BTC_TYPE::eBTC_NONE);
+    tampered->AddPlayerData(Card(7001, 91, "Bench Short", DEF_POSITION::ePDP_SSMAN, DEF_POSITION::ePDP_SUB_BATTER));
+    tampered->OnListItemClicked(0);
+    EXPECT_TRUE(handler->changes.empty());
+    EXPECT_EQ(tampered->SELECTED_INDEX(), 0);
+}
+
 }  // namespace
 }  // namespace ballpark

@@ -83,6 +83,25 @@ TEST_F(TPUIManagerTest, TheRegistryTable) {
     EXPECT_FALSE(TPUIManager::GetUIGroupInfo(TPUI_GROUP::eTG_MAX).bHasClass);
 }
 
+TEST_F(TPUIManagerTest, APopupWhoseTemplateIsMissingIsNotCreated) {
+    RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    // A popup that needs its template; the client ships no "UpperUIRankingPopup".
+    struct Popup : test::TestGroup {
+        using test::TestGroup::TestGroup;
+        bool RequiresTemplate() const override { return true; }
+    };
+    ui->RegisterUIGroupClass(TPUI_GROUP::eTG_RANK_LIST, [] { return std::make_unique<Popup>(TPUI_GROUP::eTG_RANK_LIST); });
+    engine::ConsoleCapture console;
+    ui->FindAndAddUIGroup(TPUI_GROUP::eTG_RANK_LIST, TPUIG_ACTION_EVENT::eTAE_SHOW_CREATE);
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "     LoadedObject   go == null UIPrefabs/UpperUIRankingPopup"));
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "AddUIGroup: the screen eTG_RANK_LIST has no template"));
+    EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_RANK_LIST));
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_RANK_LIST);
+    EXPECT_EQ(ui->CURR_UI_TYPE(), TPUI_GROUP::eTG_REVIEW_POPUP);  // no rootless current group
+}
+
 TEST_F(TPUIManagerTest, AnUnbuiltScreenIsLoggedAndTheCurrentOneStays) {
     RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
     ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
@@ -135,7 +154,7 @@ TEST_F(TPUIManagerTest, EventsPushedDuringThePassAreHandledInTheSamePass) {
 
 TEST_F(TPUIManagerTest, AGroupDestroyedFromItsOwnHandlerIsDetachedAtOnceAndTheCurrentGroupCleared) {
     struct SelfDestroying : test::TestGroup {
-        using TestGroup::TestGroup;
+        using test::TestGroup::TestGroup;
         void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override {
             TestGroup::OnUIEvent(eEvent, uiParam);
             // The group goes on running its step after this (sanitizers see a freed object).
