@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/io/Application.h"
 #include "engine/io/File.h"
+#include "presentation/animation/devtools/DeveloperFiles.h"
 #include "engine/log/Console.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
@@ -46,9 +46,7 @@ const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 
 // The batch export's files: the tools folder of the data folder, made on demand.
 std::string BatchPath(int index) {
-    const std::string folder = engine::Application::persistentDataPath() + "/tools";
-    engine::Directory::CreateDirectory(folder);
-    return folder + "/File" + std::to_string(index) + ".png";
+    return DeveloperFiles::ToolPath("File" + std::to_string(index) + ".png");
 }
 
 }  // namespace
