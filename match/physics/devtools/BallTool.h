@@ -26,7 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "foundation/BehaviourExt.h"
+#include "foundation/SampleBehaviour.h"
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/CustomTimer.h"
 #include "foundation/PlayerTypes.h"
@@ -38,7 +38,7 @@ namespace ballpark {
 class BBPithcerThrowBall;
 class SplineTool;
 
-class BallTool : public Cloneable<BallTool, BehaviourExt> {
+class BallTool : public Cloneable<BallTool, SampleBehaviour> {
 public:
     static constexpr float kPlateZ = 18.44f;
     static constexpr float kPickDistance = 100.0f;
@@ -80,16 +80,10 @@ public:
     void MoveAimMarker();
     void OnDestroy() override;
 
+    using SampleBehaviour::OnClick;
+    using SampleBehaviour::OnValueChange;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t, int32_t) override {}
     void OnValueChange(int32_t iControl, bool bOn) override;
-    void OnValueChange(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
-    void OnPlayEvent(int32_t, const std::any&) override {}
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
 
     // The camera group typed in the camera field onto the main camera.
     void OnChangeCamera();
