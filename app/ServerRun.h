@@ -52,6 +52,7 @@ public:
     void ShowFullLoadingWin(bool bShow) override { m_UI.ShowFullLoadingWin(bShow); }
     void ShowBackgroundImage(bool bShow) override { m_UI.ShowBackgroundImage(bShow); }
     void SetActiveBG(bool bShow) override { m_UI.SetActiveBG(bShow); }
+    void HideActiveBGTween() override { m_UI.HideActiveBGTween(); }
     void DisconnectForTutorial() override { m_UI.DisconnectForTutorial(); }
     void ClearAllUI() override { m_UI.ClearAllUI(); }
     void ClearMatchPlay() override { m_UI.ClearMatchPlay(); }

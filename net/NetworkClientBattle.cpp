@@ -66,11 +66,6 @@ void StoreLevel(RTPlayServerOutlet& rt, uint8_t level) {
         rt.LEAGUE_LEVEL(level);
 }
 
-void FriendTweenNotBuilt() {
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                            "The matching lobby's friend-battle background tween is not built: it is skipped");
-}
-
 void FirstMatchEvent() {
     if (SingularMgr* analytics = TINFO::singular()) analytics->Event_First_match();
 }
@@ -326,8 +321,8 @@ void NetworkClient::ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND() {
             WatchBattleState(false);
         else
             rt->AI_Battle(false);
+        if (m_UI) m_UI->HideActiveBGTween();
         WatchWait("A_BSERVER_MATCH_JOIN_CREATE_FRIEND");
-        if (m_UI && m_UI->FindUI(TPUI_GROUP::eTG_VS_RTPLAY)) FriendTweenNotBuilt();
         return;
     }
     std::string text;

@@ -47,6 +47,9 @@ public:
     virtual void ShowLoadingGroup(bool bShow) = 0;
     virtual void ShowBackgroundImage(bool bShow) = 0;
     virtual void SetActiveBG(bool bShow) = 0;
+    // The same fade background as a textured fade with its alpha tween; the network client only
+    // switches it off (the matching lobby's background once a friend battle's room is answered).
+    virtual void HideActiveBGTween() = 0;
     virtual void DisconnectForTutorial() = 0;
     virtual void ClearAllUI() = 0;
     virtual void ClearMatchPlay() = 0;

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kButtons = 3;
-constexpr int kKeys = 14;
+constexpr int kKeys = kKeyCodeCount;
 constexpr float kMouseAxisSensitivity = 0.1f;
 constexpr float kScrollAxisSensitivity = 0.1f;
 
@@ -184,6 +184,19 @@ bool Apply(const Event& e) {
 bool Input::GetMouseButton(int button) { return S().buttons.held[CheckButton(button)]; }
 bool Input::GetMouseButtonDown(int button) { return S().buttons.down[CheckButton(button)]; }
 bool Input::GetMouseButtonUp(int button) { return S().buttons.up[CheckButton(button)]; }
+bool LetterKey(char letter, KeyCode& key) {
+    const char upper = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    if (upper < 'A' || upper > 'Z') return false;
+    if (upper == 'F') {
+        key = KeyCode::F;
+        return true;
+    }
+    // A to E, then G to Z, in order after Escape.
+    const int index = upper < 'F' ? upper - 'A' : upper - 'A' - 1;
+    key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + index);
+    return true;
+}
+
 bool Input::GetKey(KeyCode key) { return S().keys.held[CheckKey(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return S().keys.down[CheckKey(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return S().keys.up[CheckKey(key)]; }

@@ -28,9 +28,9 @@
 //   a finger already down, are ignored.
 // - simulateMouseWithTouches (on by default, as on phones): the first touch also drives mouse button
 //   0 and mousePosition.
-// - Keys (the function keys F1 to F12, the developer components' shortcuts, and the letter key F)
-//   latch like the mouse buttons: GetKeyDown / GetKeyUp for the frame of the press / release, GetKey
-//   while held.
+// - Keys (the function keys F1 to F12, the developer components' shortcuts, Escape, the letters A
+//   to Z and the four arrow keys) latch like the mouse buttons: GetKeyDown / GetKeyUp for the frame
+//   of the press / release, GetKey while held.
 // - GetAxis("Mouse X") / GetAxis("Mouse Y"): the pointer's movement since the previous frame in
 //   pixels times 0.1 (the axis sensitivity). GetAxis("Mouse ScrollWheel"): the wheel's turn in the
 //   frame, the notches injected (positive away from the user) summed and times 0.1; 0 in a frame
@@ -47,7 +47,16 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
-enum class KeyCode { F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F, Escape };
+// F was the first letter the input took: the other letters follow Escape.
+enum class KeyCode {
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F, Escape,
+    A, B, C, D, E, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    UpArrow, DownArrow, LeftArrow, RightArrow,
+};
+constexpr int kKeyCodeCount = static_cast<int>(KeyCode::RightArrow) + 1;
+
+// The key of a letter 'A'..'Z' or 'a'..'z'; false for any other character.
+bool LetterKey(char letter, KeyCode& key);
 
 struct Touch {
     int fingerId = 0;

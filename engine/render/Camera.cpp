@@ -79,6 +79,23 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
     return Vector3(p.x + (x * 0.5f + 0.5f) * p.width, p.y + (y * 0.5f + 0.5f) * p.height, local.z);
 }
 
+Vector3 Camera::ScreenToWorldPoint(const Vector3& position) const {
+    const Transform* t = transform();
+    const Rect p = pixelRect();
+    if (p.width == 0.0f || p.height == 0.0f) return t->position() + t->rotation() * Vector3(0.0f, 0.0f, position.z);
+    const float x = ((position.x - p.x) / p.width - 0.5f) * 2.0f;
+    const float y = ((position.y - p.y) / p.height - 0.5f) * 2.0f;
+    const float halfHeight = std::tan(m_fieldOfView * 0.5f * Mathf::Deg2Rad) * position.z;
+    const Vector3 local(x * halfHeight * aspect(), y * halfHeight, position.z);
+    return t->position() + t->rotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+    const Vector3 nearPoint = ScreenToWorldPoint(Vector3(position.x, position.y, m_nearClipPlane));
+    const Vector3 farPoint = ScreenToWorldPoint(Vector3(position.x, position.y, m_nearClipPlane + 1.0f));
+    return Ray(nearPoint, farPoint - nearPoint);
+}
+
 Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Perspective(m_fieldOfView, aspect(), m_nearClipPlane, m_farClipPlane);
 }

@@ -13,7 +13,9 @@
 // and 1000), the aspect ratio (its viewport's width over height until one is set; ResetAspect goes
 // back to that), and the texture it renders into (none: the screen). WorldToScreenPoint projects a
 // world point through the camera's transform into pixels of its viewport, with the point's depth
-// in front of the camera (world units) as z. Main thread only.
+// in front of the camera (world units) as z; ScreenToWorldPoint takes such a point back into the
+// world, and ScreenPointToRay is the ray from the near plane through a pixel (picking). Main thread
+// only.
 // projectionMatrix is that perspective as a matrix and worldToCameraMatrix the object's world placement
 // inverted into camera space, which looks down -z as the projection expects.
 //
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -52,6 +55,10 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& position) const;
     Vector3 ViewportToScreenPoint(const Vector3& position) const;
     Vector3 WorldToScreenPoint(const Vector3& position) const;
+    // The world point at that pixel (x, y) and depth z in front of the camera.
+    Vector3 ScreenToWorldPoint(const Vector3& position) const;
+    // From the near plane at that pixel, away from the camera (z of the position is not used).
+    Ray ScreenPointToRay(const Vector3& position) const;
 
     float fieldOfView() const { return m_fieldOfView; }
     void fieldOfView(float value) { m_fieldOfView = value; }

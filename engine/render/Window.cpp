@@ -12,17 +12,30 @@ namespace engine {
 
 namespace {
 
-// The keys engine/input knows, by SDL key code.
+// The function keys and Escape: engine/input's alone.
 bool InputKey(SDL_Keycode code, KeyCode& key) {
     static const std::map<SDL_Keycode, KeyCode> keys = {
         {SDLK_F1, KeyCode::F1},   {SDLK_F2, KeyCode::F2},   {SDLK_F3, KeyCode::F3},     {SDLK_F4, KeyCode::F4},
         {SDLK_F5, KeyCode::F5},   {SDLK_F6, KeyCode::F6},   {SDLK_F7, KeyCode::F7},     {SDLK_F8, KeyCode::F8},
         {SDLK_F9, KeyCode::F9},   {SDLK_F10, KeyCode::F10}, {SDLK_F11, KeyCode::F11},   {SDLK_F12, KeyCode::F12},
-        {SDLK_f, KeyCode::F},     {SDLK_ESCAPE, KeyCode::Escape}};
+        {SDLK_ESCAPE, KeyCode::Escape}};
     auto found = keys.find(code);
     if (found == keys.end()) return false;
     key = found->second;
     return true;
+}
+
+// The letters and the arrow keys: engine/input latches them and the key listener hears them too
+// (the match's keyboard controls use letters).
+bool SharedKey(SDL_Keycode code, KeyCode& key) {
+    if (code >= SDLK_a && code <= SDLK_z) return LetterKey(static_cast<char>(code), key);
+    switch (code) {
+        case SDLK_UP: key = KeyCode::UpArrow; return true;
+        case SDLK_DOWN: key = KeyCode::DownArrow; return true;
+        case SDLK_LEFT: key = KeyCode::LeftArrow; return true;
+        case SDLK_RIGHT: key = KeyCode::RightArrow; return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -122,10 +135,12 @@ bool Window::PumpEvents() {
                 if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 KeyCode key;
-                if (InputKey(e.key.keysym.sym, key))
+                if (InputKey(e.key.keysym.sym, key)) {
                     Input::InjectKey(key, down);
-                else if (m_onKey)
-                    m_onKey(SDL_GetKeyName(e.key.keysym.sym), down);
+                    break;
+                }
+                if (SharedKey(e.key.keysym.sym, key)) Input::InjectKey(key, down);
+                if (m_onKey) m_onKey(SDL_GetKeyName(e.key.keysym.sym), down);
                 break;
             }
             default: break;

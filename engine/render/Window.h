@@ -12,8 +12,10 @@
 //
 // PumpEvents hands the window's events to engine/input as injected events: the mouse (its position
 // from the bottom left, buttons 0 primary, 1 secondary, 2 middle, the wheel), touches (SDL's finger
-// events, their normalised positions scaled to the window) and the keys engine/input knows; every
-// other key goes to the key listener by its SDL key name ("Space", "B", "Return"). It returns false
+// events, their normalised positions scaled to the window) and the keys engine/input knows: the
+// function keys and Escape go to engine/input alone; the letters and arrow keys to engine/input and
+// to the key listener; every other key to the key listener alone, by its SDL key name ("Space",
+// "B", "Return"). It returns false
 // once the window has been asked to close. Main thread only; one window a process.
 #include <cstdint>
 #include <functional>

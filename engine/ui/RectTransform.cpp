@@ -106,6 +106,11 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
+    Vector2 local;
+    return ScreenPointToLocalPoint(screenPoint, local) && rect().Contains(local);
+}
+
+bool RectTransform::ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& local) const {
     Transform* t = transform();
     if (!t) return false;
     Vector3 normal = t->forward();
@@ -114,8 +119,9 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screenPoint) const {
     float facing = Vector3::Dot(axis, normal);
     if (std::fabs(facing) < 1e-6f) return false;  // seen edge on
     float along = Vector3::Dot(t->position() - origin, normal) / facing;
-    Vector3 local = t->InverseTransformPoint(origin + axis * along);
-    return rect().Contains(Vector2(local.x, local.y));
+    Vector3 point = t->InverseTransformPoint(origin + axis * along);
+    local = Vector2(point.x, point.y);
+    return true;
 }
 
 }  // namespace engine

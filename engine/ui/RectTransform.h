@@ -54,6 +54,9 @@ public:
     // Whether the screen point (pixels) falls on the element: the point is carried along the view
     // axis (+z) onto the element's plane and tested against rect() (min edges in, max edges out).
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
+    // The screen point carried the same way, in the element's own space (pivot at the origin); false
+    // when the element is seen edge on (or has no transform), leaving `local` as it was.
+    bool ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& local) const;
 
 private:
     Vector2 AnchorReference() const;

@@ -1,5 +1,6 @@
 #pragma once
-// The scene layers of the stadium's colliders that the ball flight casts rays against.
+// The scene layers: the stadium's colliders that the ball flight casts rays against, the interface's
+// layer and the developer tools' layer (the ball tools' control points).
 #include <cstdint>
 
 #include "engine/enum/Enum.h"

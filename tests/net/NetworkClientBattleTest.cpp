@@ -191,6 +191,39 @@ TEST_F(NetworkClientBattleTest, TheMatchRequestFollowsTheCase) {
     EXPECT_EQ(rt()->REQUEST_GAME_TYPE(), E_REQUEST_GAME_TYPE::eRGT_FRIEND);
 }
 
+TEST_F(NetworkClientBattleTest, TheFriendRoomsAnswerKeepsTheRoomAndSwitchesTheBackgroundOff) {
+    struct Case {
+        uint8_t result;
+        bool stored;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{7, false}}) {
+        ui.activeBGTween = true;
+        ui.popups.clear();
+        watchdog->Clear();
+        watchdog->BattleState(true);
+        rt()->AI_Battle(true);
+        rt()->SetMatcUID(1);
+        rt()->LEAGUE_LEVEL(2);
+        Deliver(server::JoinAnswer(c.result, 3, 0, 4, 8123), [&] { client->ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND(); });
+        const int result = c.result;
+        EXPECT_EQ(rt()->GetMatchUID(), c.stored ? 8123u : 1u) << result;
+        EXPECT_EQ(rt()->LEAGUE_LEVEL(), c.stored ? 4 : 2) << result;
+        EXPECT_EQ(ui.activeBGTween, !c.stored) << result;
+        EXPECT_EQ(watchdog->IsArmed(), c.stored) << result;
+        EXPECT_EQ(ui.Count(UI_EVENT::eUE_RTPLAY_MATCH_CREATE_WAIT), 0u) << result;  // no waiting event
+        // A waiting room clears the substitute flag; a joined room the watchdog's battle state.
+        EXPECT_EQ(rt()->AI_Battle(), c.result != 0) << result;
+        EXPECT_EQ(watchdog->BATTLE_STATE(), c.result != 1) << result;
+        if (c.stored) {
+            EXPECT_TRUE(ui.popups.empty()) << result;
+        } else {
+            ASSERT_EQ(ui.popups.size(), 1u);
+            EXPECT_EQ(ui.popups[0].second, POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
+            EXPECT_NE(ui.popups[0].first.find(" No.7 "), std::string::npos);
+        }
+    }
+}
+
 TEST_F(NetworkClientBattleTest, WithoutAnEquippedPitcherNoRequestIsSent) {
     OnBattleChannel();
     R27_GLOBAL::LEAGUE_MANAGER()->PITCHER_ROT(4);  // no pitcher at that rotation

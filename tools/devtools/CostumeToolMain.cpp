@@ -14,20 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/io/Application.h"
 #include "engine/log/Console.h"
-#include "engine/loop/PlayerLoop.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
-#include "foundation/DataReadManager.h"
-#include "foundation/R27_GLOBAL.h"
-#include "match/players/MOTION_CONVERT.h"
-#include "presentation/animation/PlayerTemplate.h"
-#include "ui/custom/EmblemSystem.h"
-#include "ui/custom/NameSystem.h"
+#include "tools/devtools/ToolScenes.h"
 #include "ui/custom/devtools/CostumeSample.h"
 
 using namespace ballpark;
@@ -67,23 +58,9 @@ int main(int argc, char** argv) {
         return Usage();
     }
     try {
-        if (!dataDir.empty()) engine::Application::persistentDataPath(dataDir);
-        engine::Resources::root(assets);
-        R27_GLOBAL::Initilaize();
-        engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>()->LOAD_BIN_TBL(false);
-        R27_GLOBAL::After_Patch_Initilaize();
-        if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
-
-        engine::GameObject::Create("EmblemSystem")->AddComponent<EmblemSystem>(256, 256);
-        engine::GameObject::Create("NameSystem")->AddComponent<NameSystem>(256, 64);
-        engine::GameObject::Create("3DCamera")->AddComponent<engine::Camera>();
-        for (const char* page : {"CustomPanel", "EmblemPanel", "NamePanel"}) engine::GameObject::Create(page);
-        auto* sample = engine::GameObject::Create("CostumeSample")->AddComponent<CostumeSample>();
-        engine::PlayerLoop::RunFrame();  // the sample's set-up
+        StartToolPrograms(assets, dataDir);
+        CostumeSample* sample = BuildCostumeScene("costume_tool");
         GameObject* model = sample->Player().POBJECT();
-        if (!model) throw std::runtime_error("no model: " + std::string(CostumePlayer::kModelTemplate) + " is not there");
-        std::cerr << "costume_tool: the face, hair, beard and uniform parts are original model assets the client "
-                     "does not ship; the body stands bare\n";
         sample->OnBodySlim(fat);
         sample->OnScale(height);
         const Vector3 scale = model->transform()->localScale();

@@ -258,6 +258,7 @@ public:
     // The same image as a textured fade.
     void SetActiveBGTween(bool bShow, std::shared_ptr<engine::Texture> texture);
     bool GetActiveBGWteen() const;
+    void HideActiveBGTween() override { SetActiveBGTween(false, nullptr); }
     void SetActiveUpperBG(bool bShow);
     void ShowBackgroundImage(bool bShow) override;
     void RemoveBackgroundImage();

@@ -1,10 +1,6 @@
 #include "ui/framework/UGUISample.h"
 
-#include "foundation/R27_GLOBAL.h"
-
 namespace ballpark {
-
-void UGUISample::Awake() { R27_GLOBAL::TPLAY_MANAGER(this); }
 
 void UGUISample::OnClickEmoticonFadeStart() {
     if (DelayActiveFade_UGUI* fader = m_UGUI.get()) fader->SetFadeInOut(0.5f, 5.0f, 0.5f);

@@ -1,6 +1,7 @@
 #include "match/physics/devtools/BallTool.h"
 
 #include "engine/enum/Enum.h"
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -10,7 +11,9 @@
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/SCENE_LAYER.h"
 #include "match/physics/devtools/SplineTool.h"
+#include "match/physics/devtools/ToolPointer.h"
 #include "tables/SIAdjustRuleTBL.h"
 #include "tables/SIBallDataTBL.h"
 #include "tables/SICameraDataTBL.h"
@@ -51,6 +54,8 @@ void BallTool::Start() {
     if (!m_Picker) LOG_MANAGER::Log("m_Picker == null");
     if (!m_MainCamera)
         if (GameObject* camera = GameObject::Find("Camera3D")) m_MainCamera = camera->GetComponent<engine::Camera>();
+    if (!m_UICamera)
+        if (GameObject* camera = GameObject::Find("LowerUICamera")) m_UICamera = camera->GetComponent<engine::Camera>();
     if (m_ThrowRateField) m_ThrowRateField->SetTextWithoutNotify(engine::Format("{0:F3}", m_CurrentRate));
     if (m_ThrowSpeed) m_ThrowSpeed->SetTextWithoutNotify(engine::Format("{0:F3}", m_KMSpeed));
     if (m_CameraField) m_CameraField->SetTextWithoutNotify("1");
@@ -205,6 +210,28 @@ void BallTool::Update() {
             EndFlight();
         }
     }
+    MoveAimMarker();
+}
+
+void BallTool::MoveAimMarker() {
+    GameObject* marker = m_Picker.get();
+    if (!marker) return;
+    Transform* t = marker->transform();
+    const Vector3 keys = ToolPointer::KeyVector({{engine::KeyCode::UpArrow, Vector3(0.0f, 0.2f, 0.0f)},
+                                                 {engine::KeyCode::DownArrow, Vector3(0.0f, -0.2f, 0.0f)},
+                                                 {engine::KeyCode::LeftArrow, Vector3(0.2f, 0.0f, 0.0f)},
+                                                 {engine::KeyCode::RightArrow, Vector3(-0.2f, 0.0f, 0.0f)}});
+    t->position(t->position() + keys * engine::Time::deltaTime());
+    if (m_eCameraType != E_CAMERA_TYPE::eCT_PIT_POS1 || !engine::Input::GetMouseButton(0)) return;
+    if (ToolPointer::OverUI()) return;
+    if (ToolPointer::Pick(m_UICamera.get(), kPickDistance, static_cast<int>(SCENE_LAYER::eSL_UI))) return;
+    const engine::Camera* camera = m_MainCamera.get();
+    if (!camera) return;
+    const Vector3 pointer = ToolPointer::Position();
+    const float depth = Vector3::Distance(camera->transform()->position(), Vector3::zero()) - 0.3f;
+    Vector3 aim = camera->ScreenToWorldPoint(Vector3(pointer.x, pointer.y, depth));
+    aim.z = 0.05f;
+    t->position(aim);
 }
 
 void BallTool::Release() {

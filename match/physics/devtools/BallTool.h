@@ -11,6 +11,12 @@
 // ball is released from the release point towards the aim marker; a ball still flying is destroyed
 // first, so one ball is in the scene at a time. The ball timer ends the flight: the ball, the marker
 // and the drawn path go.
+//
+// The aim marker moves each frame by the arrow keys held (up (0, 0.2, 0), down (0, -0.2, 0), left
+// (0.2, 0, 0), right (-0.2, 0, 0) a second: the view looks from the pitcher), and, with the camera
+// type eCT_PIT_POS1 while the primary pointer button is held, goes to the pointer: the main
+// camera's world point at the depth of the origin less 0.3, z set to 0.05, unless the pointer is over
+// the interface or the UI camera's ray meets a UI-layer object within 100 units.
 #include <cstdint>
 #include <string>
 
@@ -20,7 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "foundation/BehaviourExt.h"
+#include "foundation/SampleBehaviour.h"
 #include "foundation/COLOR_TYPE.h"
 #include "foundation/CustomTimer.h"
 #include "foundation/PlayerTypes.h"
@@ -32,9 +38,10 @@ namespace ballpark {
 class BBPithcerThrowBall;
 class SplineTool;
 
-class BallTool : public Cloneable<BallTool, BehaviourExt> {
+class BallTool : public Cloneable<BallTool, SampleBehaviour> {
 public:
     static constexpr float kPlateZ = 18.44f;
+    static constexpr float kPickDistance = 100.0f;
 
     PITCHER_HAND m_ePitcherHand = PITCHER_HAND::ePH_RP_OVER;
     // The object carrying a BBPithcerThrowBall, copied for each test throw.
@@ -53,6 +60,7 @@ public:
     Ref<GameObject> m_Picker;
     Ref<GameObject> m_ThrowBall;
     Ref<engine::Camera> m_MainCamera;
+    Ref<engine::Camera> m_UICamera;
     Ref<engine::InputField> m_CameraField;
     Ref<engine::InputField> m_ThrowRateField;
     Ref<engine::InputField> m_ThrowSpeed;
@@ -68,18 +76,14 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The aim marker's step of the frame (after the timers).
+    void MoveAimMarker();
     void OnDestroy() override;
 
+    using SampleBehaviour::OnClick;
+    using SampleBehaviour::OnValueChange;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t, int32_t) override {}
     void OnValueChange(int32_t iControl, bool bOn) override;
-    void OnValueChange(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
-    void OnPlayEvent(int32_t, const std::any&) override {}
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
 
     // The camera group typed in the camera field onto the main camera.
     void OnChangeCamera();

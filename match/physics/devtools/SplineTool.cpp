@@ -5,13 +5,17 @@
 #include <stdexcept>
 
 #include "engine/enum/Enum.h"
+#include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "engine/time/Time.h"
 #include "foundation/LOG_MANAGER.h"
 #include "match/physics/BBMath.h"
+#include "match/physics/SCENE_LAYER.h"
 #include "match/physics/devtools/BallTool.h"
+#include "match/physics/devtools/ToolPointer.h"
 #include "tables/TBLText.h"
 
 namespace ballpark {
@@ -40,6 +44,25 @@ void NotifyTransformChange::Update() {
 void SplineTool::Awake() {
     m_BallTool = GetComponent<BallTool>();
     if (m_BallTool) m_BallTool->m_SplineTool = this;
+}
+
+void SplineTool::Update() {
+    if (engine::Input::GetMouseButton(0) && !ToolPointer::OverUI()) {
+        GameObject* picked =
+            ToolPointer::Pick(m_GameCamera.get(), kPickDistance, static_cast<int>(SCENE_LAYER::eSL_TOOL));
+        if (picked) {
+            if (GameObject* before = m_SelectedObject.get()) before->transform()->localScale(Vector3(0.1f, 0.1f, 0.1f));
+            m_SelectedObject = picked;
+            picked->transform()->localScale(Vector3(0.2f, 0.2f, 0.2f));
+        }
+    }
+    GameObject* selected = m_SelectedObject.get();
+    if (!selected) return;
+    const Vector3 keys = ToolPointer::KeyVector({{engine::KeyCode::W, Vector3(0.0f, 0.2f, 0.0f)},
+                                                 {engine::KeyCode::S, Vector3(0.0f, -0.2f, 0.0f)},
+                                                 {engine::KeyCode::A, Vector3(-0.2f, 0.0f, 0.0f)},
+                                                 {engine::KeyCode::D, Vector3(0.2f, 0.0f, 0.0f)}});
+    selected->transform()->position(selected->transform()->position() + keys * engine::Time::deltaTime());
 }
 
 Vector3 SplineTool::ReleasePoint() const { return m_BallTool ? m_BallTool->THROW_POSITION() : Vector3(0, 0.75f, 0); }

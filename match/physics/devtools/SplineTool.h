@@ -10,12 +10,18 @@
 //
 // Edits of the input fields go to a copy of the current row, which is taken only when every field
 // parsed; a bad ball file changes nothing.
+//
+// Each frame, while the primary pointer button is held off the interface, a control point on the
+// tool layer that the game camera's ray through the pointer meets within 100 units becomes the
+// selected point (scale 0.2; the one before goes back to 0.1); the selected point moves by
+// W (0, 0.2, 0), S (0, -0.2, 0), A (-0.2, 0, 0) and D (0.2, 0, 0) a second for the keys held.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
@@ -47,6 +53,11 @@ public:
     static constexpr float kPlateZ = 18.44f;
     using PointList = std::array<Vector3, kPointCount>;
 
+    static constexpr float kPickDistance = 100.0f;
+
+    Ref<engine::Camera> m_GameCamera;
+    Ref<GameObject> m_SelectedObject;
+    std::string m_SavingPath;  // not used
     Ref<GameObject> m_MaxPointTemplate;
     Ref<GameObject> m_MinPointTemplate;
     Ref<LineRenderer> m_MaxLine;
@@ -80,6 +91,8 @@ public:
     std::optional<SIBallData> m_BallData;
 
     void Awake() override;
+    // Picks and moves the selected control point.
+    void Update() override;
 
     // (Re)creates the 14 point objects on the default path and builds the curves.
     void InitSplineTool();

@@ -20,8 +20,10 @@ std::string DeveloperFiles::SafeName(std::string_view assetName) {
     return name.empty() ? "_" : name;
 }
 
-std::string DeveloperFiles::TempPath(std::string_view fileName) {
-    const std::string folder = engine::Application::persistentDataPath() + "/" + kTempFolder;
+std::string DeveloperFiles::ToolsFolder() { return engine::Application::persistentDataPath() + "/" + kToolsFolder; }
+
+std::string DeveloperFiles::ToolPath(std::string_view fileName) {
+    const std::string folder = ToolsFolder();
     engine::Directory::CreateDirectory(folder);
     return folder + SafeName(fileName);
 }

@@ -152,7 +152,7 @@ int32_t IKSampling::ClipAnimationID() const {
     return 0;
 }
 
-std::string IKSampling::FilePath() const { return DeveloperFiles::TempPath(m_PlayAnimationClip.name + "_IK.txt"); }
+std::string IKSampling::FilePath() const { return DeveloperFiles::ToolPath(m_PlayAnimationClip.name + "_IK.txt"); }
 
 std::string IKSampling::SaveLine() const {
     const PlayerIK* ik = m_PlayerIK.get();

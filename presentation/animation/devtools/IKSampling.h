@@ -3,7 +3,7 @@
 // buttons: they play a clip on the figure and run its PlayerIK toward IKTarget (a running catch with
 // the sampler's offsets and times, a timed enable, or a timed look-away), aim the head or the hand at
 // the target, or stop. SaveFile writes the tuned values as one line in the column order of a
-// motion-IK table row to "<clip name>_IK.txt" in the developer temp folder (DeveloperFiles);
+// motion-IK table row to "<clip name>_IK.txt" in the developer tools folder (DeveloperFiles);
 // LoadFile reads them back. F5 sets the time scale to 0.1 and F6 back to 1.
 #include <string>
 

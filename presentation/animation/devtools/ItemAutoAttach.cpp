@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "engine/enum/Enum.h"
-#include "engine/io/Application.h"
 #include "engine/io/File.h"
+#include "presentation/animation/devtools/DeveloperFiles.h"
 #include "engine/log/Console.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Parse.h"
@@ -118,7 +118,7 @@ GameObject* ReskinOnto(GameObject* model, const ObjectFinder& finder, const engi
 // ---- ItemAutoAttach ----
 
 std::string ItemAutoAttach::FilePath() {
-    return engine::Application::persistentDataPath() + "/tools/" + kAttachFileName;
+    return DeveloperFiles::ToolsFolder() + kAttachFileName;
 }
 
 void ItemAutoAttach::Start() {

@@ -7,6 +7,7 @@
 #include "engine/log/Console.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Gizmos.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "foundation/R27_GLOBAL.h"
@@ -87,6 +88,23 @@ void BatSample::Start() {
     if (GameObject* bat = m_BatL.get()) bat->SetActive(m_bLeft);
     if (GameObject* bat = m_BatR.get()) bat->SetActive(!m_bLeft);
     m_ActiveBat = m_bLeft ? m_BatL : m_BatR;
+}
+
+void BatSample::OnShowStick() {
+    RectTransform* knob = m_Stick.get();
+    if (!knob) return;
+    const RectTransform* area = m_BasePanel.get();
+    const Vector3 pointer = engine::Input::mousePosition();
+    Vector2 local;
+    if (area && area->ContainsScreenPoint(Vector2(pointer.x, pointer.y)) &&
+        area->ScreenPointToLocalPoint(Vector2(pointer.x, pointer.y), local)) {
+        const Vector2 size(area->rect().width, area->rect().height);
+        const Vector2 pivot = area->pivot();
+        const Vector2 fromCentre(local.x + (pivot.x - 0.5f) * size.x, local.y + (pivot.y - 0.5f) * size.y);
+        Transform* t = knob->transform();
+        t->localPosition(Vector3(fromCentre.x, fromCentre.y, t->localPosition().z));
+    }
+    knob->gameObject()->SetActive(true);
 }
 
 void BatSample::OnHideStick() {
@@ -183,6 +201,48 @@ void EllipseSample::Update() {
     if (!BBMath::CalcPointInEllipse(centre, w, h, point)) return;
     if (log) log->text(engine::Format("{0:F3}", c.x - b.x));
     if (engine::Text* log2 = m_LogText2.get()) log2->text(engine::Format("{0:F3}", c.x - (c.x - b.x) / 1.8f));
+}
+
+// ---- ViewSkeleton ----
+
+void ViewSkeleton::OnDrawGizmos() {
+    Transform* root = rootNode.get();
+    if (!root) return;
+    if (childNodes.empty()) {
+        std::vector<Transform*> pending{root};
+        while (!pending.empty()) {
+            Transform* node = pending.back();
+            pending.pop_back();
+            childNodes.emplace_back(node);
+            for (int i = node->childCount() - 1; i >= 0; --i) pending.push_back(node->GetChild(i));
+        }
+    }
+    for (const Ref<Transform>& ref : childNodes) {
+        Transform* node = ref.get();
+        if (!node) continue;
+        if (node == root) {
+            engine::Gizmos::color(Color::green());
+            engine::Gizmos::DrawCube(node->position(), Vector3(0.1f, 0.1f, 0.1f));
+            continue;
+        }
+        engine::Gizmos::color(Color::blue());
+        if (Transform* parent = node->parent()) engine::Gizmos::DrawLine(node->position(), parent->position());
+        engine::Gizmos::DrawCube(node->position(), Vector3(0.01f, 0.01f, 0.01f));
+    }
+}
+
+// ---- LineView ----
+
+void LineView::Start() { line = GetComponent<engine::LineRenderer>(); }
+
+void LineView::CreatePoints(const std::vector<Vector3>& points) {
+    engine::LineRenderer* renderer = line.get();
+    if (!renderer) return;
+    renderer->useWorldSpace(true);
+    renderer->positionCount(static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) renderer->SetPosition(static_cast<int>(i), points[i]);
+    renderer->startWidth(fWidth);
+    renderer->endWidth(fWidth);
 }
 
 }  // namespace ballpark

@@ -15,10 +15,16 @@
 // screen, fRatio times as far. SmoothRSampling turns a player toward a target over half its turning
 // clip while the clip plays. EllipseSample shows whether a point lies in an ellipse (its edge
 // counts as inside).
+//
+// ViewSkeleton draws a bone hierarchy in the gizmo pass: the root as a green cube of 0.1, every
+// other node as a blue line to its parent and a blue cube of 0.01 (the nodes are collected once).
+// LineView draws a polyline through the points it is given, in world space, fWidth wide.
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -79,6 +85,9 @@ public:
 
     // Shows the bat of the hand and hides the other.
     void Start() override;
+    // The knob at the pointer while the pointer is on the stick area (measured from the area's
+    // centre), then shown.
+    void OnShowStick();
     void OnHideStick();
     void OnStickChange(const Vector2& stick);
     void ApplyBatRotate(const Vector2& point, bool bLeft);
@@ -127,6 +136,23 @@ public:
     Ref<engine::Text> m_LogText2;
 
     void Update() override;
+};
+
+class ViewSkeleton : public Cloneable<ViewSkeleton> {
+public:
+    Ref<Transform> rootNode;
+    std::vector<Ref<Transform>> childNodes;  // the root and every node under it, once collected
+
+    void OnDrawGizmos() override;
+};
+
+class LineView : public Cloneable<LineView> {
+public:
+    float fWidth = 0.1f;
+    Ref<engine::LineRenderer> line;
+
+    void Start() override;
+    void CreatePoints(const std::vector<Vector3>& points);
 };
 
 }  // namespace ballpark

@@ -216,7 +216,7 @@ void CameraTool::StopAnimation() {
         animator->Play("Empty");
 }
 
-std::string CameraTool::FilePath() { return DeveloperFiles::TempPath(kFileName); }
+std::string CameraTool::FilePath() { return DeveloperFiles::ToolPath(kFileName); }
 
 std::string CameraTool::CameraDataLine(const SICameraData& shot) {
     SICameraData copy = shot;

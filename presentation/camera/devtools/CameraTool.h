@@ -2,7 +2,7 @@
 // CameraTool: the developer component on the authoring camera. It marks the camera with one
 // parameter kind through that kind's shot-parameter component (CP_LOOK and its siblings,
 // CameraParamComponents.h), plays the kind's camera clip, and writes or reads the camera's pose and
-// parameters as the camera data file "Assets/Temp/CAMDATA.txt" (under the persistent data folder).
+// parameters as the camera data file "tools/CAMDATA.txt" (under the persistent data folder).
 // The game camera director forwards its ToolAttach, ToolDettach, ToolSaveCamera and ToolLoadCamera
 // to the tool on the game camera.
 //

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/io/Application.h"
+#include "presentation/animation/devtools/DeveloperFiles.h"
 #include "engine/log/Console.h"
 #include "engine/render/CaptureBackend.h"
 #include "engine/render/ImageConversion.h"
@@ -29,7 +29,7 @@ bool WriteFile(const std::string& file, const char* data, size_t size) {
 void ScreenShot::Start() {
     resWidth = Screen::width();
     resHeight = Screen::height();
-    path = Application::persistentDataPath() + "/Temp/";
+    path = DeveloperFiles::ToolsFolder();
     Console::Log(path);
 }
 

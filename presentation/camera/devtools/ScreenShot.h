@@ -1,6 +1,6 @@
 #pragma once
 // ScreenShot: a developer component that renders its camera once into a PNG file named by the local
-// date and time ("yyyy-MM-dd_HH-mm-ss.png") in the Temp folder of the persistent data folder; the
+// date and time ("yyyy-MM-dd_HH-mm-ss.png") in the tools folder of the persistent data folder; the
 // developer tool screen calls ClickScreenShot from a button.
 //
 //     shot->pCamera = camera;        // scene-set

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -110,6 +111,33 @@ TEST_F(InputTest, TouchesLeaveTheMouseAloneWhenSimulationIsOff) {
     EXPECT_EQ(Input::mousePosition(), Vector3(0, 0, 0));
 }
 
+TEST_F(InputTest, EveryLetterHasItsOwnKeyAndTheLastKeyIsTheRightArrow) {
+    std::set<int> keys;
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        KeyCode upper, lower;
+        ASSERT_TRUE(LetterKey(c, upper)) << c;
+        ASSERT_TRUE(LetterKey(static_cast<char>(c - 'A' + 'a'), lower)) << c;
+        EXPECT_EQ(upper, lower) << c;
+        keys.insert(static_cast<int>(upper));
+    }
+    EXPECT_EQ(keys.size(), 26u);
+    KeyCode key = KeyCode::F1;
+    EXPECT_TRUE(LetterKey('f', key));
+    EXPECT_EQ(key, KeyCode::F);
+    EXPECT_TRUE(LetterKey('W', key));
+    EXPECT_EQ(key, KeyCode::W);
+    EXPECT_FALSE(LetterKey('1', key));
+    EXPECT_FALSE(LetterKey('[', key));
+    EXPECT_EQ(key, KeyCode::W) << "unchanged";
+
+    Input::InjectKey(KeyCode::RightArrow, true);
+    Input::InjectKey(KeyCode::A, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::RightArrow));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_FALSE(Input::GetKey(KeyCode::LeftArrow));
+}
+
 TEST_F(InputTest, KeysLatchLikeButtonsAndStaySeparateFromThem) {
     Input::InjectKey(KeyCode::F5, true);
     Input::InjectKey(KeyCode::F5, false);
@@ -152,7 +180,7 @@ TEST_F(InputTest, TheAxesGiveTheFramesMovementAndWheelTurn) {
 }
 
 TEST_F(InputTest, BadQueriesThrow) {
-    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(14)), std::invalid_argument);
+    EXPECT_THROW(Input::GetKey(static_cast<KeyCode>(kKeyCodeCount)), std::invalid_argument);
     EXPECT_THROW(Input::InjectKey(static_cast<KeyCode>(-1), true), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButton(3), std::invalid_argument);
     EXPECT_THROW(Input::GetMouseButtonDown(-1), std::invalid_argument);

@@ -91,5 +91,22 @@ TEST_F(RenderObjectsTest, CameraProjectsWorldPointsIntoItsViewportWithTheirDepth
     EXPECT_EQ(cam->WorldToScreenPoint(Vector3(3, 4, -10)), Vector3(500, 250, 0));
 }
 
+TEST_F(RenderObjectsTest, CameraTakesPixelsBackIntoTheWorldAndCastsRaysThroughThem) {
+    Screen::SetResolution(1000, 500, true);
+    auto* cam = GameObject::Create("GameCam")->AddComponent<Camera>();
+    cam->transform()->position(Vector3(0, 1, -10));
+    cam->transform()->rotation(Quaternion::Euler(Vector3(0, 30, 0)));
+    cam->fieldOfView(70);
+    for (const Vector3 world : {Vector3(0, 1, 10), Vector3(4, 3, 5), Vector3(-2, 0, 0)}) {
+        const Vector3 screen = cam->WorldToScreenPoint(world);
+        EXPECT_NEAR(Vector3::Distance(cam->ScreenToWorldPoint(screen), world), 0.0f, 1e-4f) << world.x << " " << world.z;
+        const Ray ray = cam->ScreenPointToRay(screen);
+        EXPECT_NEAR(ray.direction.magnitude(), 1.0f, 1e-5f);
+        const Vector3 toWorld = world - ray.origin;
+        EXPECT_NEAR(Vector3::Angle(ray.direction, toWorld), 0.0f, 0.05f) << "the ray passes through the point";
+        EXPECT_NEAR(cam->WorldToScreenPoint(ray.origin).z, cam->nearClipPlane(), 1e-4f) << "from the near plane";
+    }
+}
+
 }  // namespace
 }  // namespace engine

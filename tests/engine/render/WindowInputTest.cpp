@@ -107,16 +107,24 @@ TEST_F(WindowInputTest, FingersBecomeTouchesAtTheirPlaceInTheWindow) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
 }
 
-// F1 and Escape are the input layer's keys; Space and B go to the key listener, down and up, by name.
+// F1 and Escape are the input layer's keys; Space goes to the key listener alone, down and up, by
+// name; the letters and arrows go to both.
 TEST_F(WindowInputTest, KeysGoToTheInputLayerOrByNameToTheListener) {
     Push(Key(SDL_KEYDOWN, SDLK_F1));
     Push(Key(SDL_KEYDOWN, SDLK_SPACE));
     Push(Key(SDL_KEYUP, SDLK_SPACE));
     Push(Key(SDL_KEYDOWN, SDLK_b));
+    Push(Key(SDL_KEYDOWN, SDLK_w));
+    Push(Key(SDL_KEYDOWN, SDLK_LEFT));
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::F1));
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
-    const std::vector<std::pair<std::string, bool>> want = {{"Space", true}, {"Space", false}, {"B", true}};
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::B));
+    EXPECT_TRUE(Input::GetKey(KeyCode::W));
+    EXPECT_FALSE(Input::GetKey(KeyCode::S));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
+    const std::vector<std::pair<std::string, bool>> want = {
+        {"Space", true}, {"Space", false}, {"B", true}, {"W", true}, {"Left", true}};
     EXPECT_EQ(keys, want);
     Push(Key(SDL_KEYUP, SDLK_F1));
     Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));

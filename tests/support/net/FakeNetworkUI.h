@@ -49,6 +49,7 @@ public:
     }
     void ShowBackgroundImage(bool bShow) override { background = bShow; }
     void SetActiveBG(bool bShow) override { activeBG = bShow; }
+    void HideActiveBGTween() override { activeBGTween = false; }
     void DisconnectForTutorial() override { ++tutorialTeardowns; }
     void ClearAllUI() override { ++clearAll; }
     void ClearMatchPlay() override { ++clearMatchPlay; }
@@ -87,6 +88,7 @@ public:
     int loadingGroupHides = 0;
     bool background = false;
     bool activeBG = false;
+    bool activeBGTween = true;  // shown until the client switches it off
     int tutorialTeardowns = 0;
     int clearAll = 0;
     int clearMatchPlay = 0;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/io/Application.h"
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
 #include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
@@ -19,6 +21,7 @@
 #include "match/physics/SCENE_LAYER.h"
 #include "match/players/CustUtil.h"
 #include "match/players/PlayerDressing.h"
+#include "presentation/animation/devtools/DeveloperFiles.h"
 #include "presentation/animation/devtools/ItemAutoAttach.h"
 #include "presentation/camera/CRotater.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -41,14 +44,10 @@ engine::SkinnedMeshRenderer* SkinOf(GameObject* part) {
 const Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 const Color kRed(1.0f, 0.0f, 0.0f, 1.0f);
 const Color kYellow(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f);
-const Color kBlack(0.0f, 0.0f, 0.0f, 1.0f);
-const Color kGreen(0.0f, 1.0f, 0.0f, 1.0f);
 
 // The batch export's files: the tools folder of the data folder, made on demand.
 std::string BatchPath(int index) {
-    const std::string folder = engine::Application::persistentDataPath() + "/tools";
-    engine::Directory::CreateDirectory(folder);
-    return folder + "/File" + std::to_string(index) + ".png";
+    return DeveloperFiles::ToolPath("File" + std::to_string(index) + ".png");
 }
 
 }  // namespace
@@ -239,9 +238,9 @@ void CostumeSample::ApplyCamera(const CostumeCameraSetUp& setUp) {
     }
 }
 
-void CostumeSample::ActivateCustomSystem(int slot) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->gameObject()->SetActive(slot == 1);
-    if (NameSystem* name = m_NameSystem.get()) name->gameObject()->SetActive(slot == 2);
+void CostumeSample::ActivateCustomSystem(CUSTOM_SYSTEM eSystem) {
+    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->gameObject()->SetActive(eSystem == CUSTOM_SYSTEM::eCS_EMBLEM);
+    if (NameSystem* name = m_NameSystem.get()) name->gameObject()->SetActive(eSystem == CUSTOM_SYSTEM::eCS_NAME);
 }
 
 void CostumeSample::ShowPage(CUSTOM_PAGE ePage) {
@@ -249,7 +248,7 @@ void CostumeSample::ShowPage(CUSTOM_PAGE ePage) {
     for (int k = 0; k < kPageCount; ++k)
         if (GameObject* panel = m_CanvasPage[static_cast<size_t>(k)].get()) panel->SetActive(k == page);
     ApplyCamera(page == 2 ? kName : page == 1 ? kEmblem : kBasic);
-    ActivateCustomSystem(page);
+    ActivateCustomSystem(static_cast<CUSTOM_SYSTEM>(page));
 }
 
 void CostumeSample::OnFaceChangeSlider(CS_FACE_VALUE eValue, float value) {
@@ -269,6 +268,54 @@ void CostumeSample::OnScale(float value) {
 
 void CostumeSample::OnNameChange(const std::string& text) {
     if (NameSystem* name = m_NameSystem.get()) name->ApplyText(text);
+}
+
+CustomTextMaker* CostumeSample::EmblemMaker() const { return m_EmblemSystem.get(); }
+
+void CostumeSample::OnEmblemTextChange(const std::string& text) {
+    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyText(text);
+}
+
+void CostumeSample::OnNameColor1ValueChange(bool on) {
+    if (NameSystem* name = m_NameSystem.get(); name && on) name->SetTextColor(kWhite.r, kWhite.g, kWhite.b, kWhite.a);
+}
+
+void CostumeSample::OnNameColor2ValueChange(bool on) {
+    if (NameSystem* name = m_NameSystem.get(); name && on) name->SetTextColor(kRed.r, kRed.g, kRed.b, kRed.a);
+}
+
+void CostumeSample::OnNameFontSizeChange(float value) {
+    if (NameSystem* name = m_NameSystem.get()) name->ApplyFontSize(value);
+}
+
+void CostumeSample::OnNameTextPosChange(float value) {
+    if (NameSystem* name = m_NameSystem.get()) name->ApplyTextPosY(value);
+}
+
+void CostumeSample::OnNameTextLetterSpaceChange(float value) {
+    if (NameSystem* name = m_NameSystem.get()) name->ApplyLetterSpace(value);
+}
+
+void CostumeSample::OnNameRound(bool on) {
+    if (NameSystem* name = m_NameSystem.get()) name->ApplyRound(on);
+}
+
+void CostumeSample::OnNameRoundValueChange(float value) {
+    if (NameSystem* name = m_NameSystem.get()) name->ApplyRoundValue(value);
+}
+
+void CostumeSample::OnShader() {
+    std::vector<std::shared_ptr<engine::Shader>> shaders;
+    for (const char* objectName : kShaderObjects) {
+        GameObject* go = GameObject::Find(objectName);
+        engine::Renderer* renderer = go ? go->GetComponent<engine::Renderer>() : nullptr;
+        std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
+        shaders.push_back(material ? material->shader() : nullptr);
+    }
+    if (!shaders[0]) return;
+    const int lod = shaders[0]->maximumLOD() == 100 ? 300 : 100;
+    for (const auto& shader : shaders)
+        if (shader) shader->maximumLOD(lod);
 }
 
 void CostumeSample::OnForceRender() {
@@ -302,52 +349,55 @@ void EmblemSampling::Start() {
     if (GameObject* go = GameObject::Find("EmblemSystem")) m_EmblemSystem = go->GetComponent<EmblemSystem>();
 }
 
-void EmblemSampling::OnFontValueChange(int32_t font, bool on) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get(); emblem && on) emblem->ApplyFont(font);
-}
-
-void EmblemSampling::OnColorValueChange(int index, bool on) {
-    const Color colours[] = {kWhite, kRed, kYellow, kGreen};
-    if (EmblemSystem* emblem = m_EmblemSystem.get(); emblem && on && index >= 0 && index < 4) {
-        const Color& c = colours[index];
-        emblem->SetTextColor(c.r, c.g, c.b, c.a);
-    }
-}
-
-void EmblemSampling::OnCOutLineColorValueChange(int index, bool on) {
-    const Color colours[] = {kWhite, kRed, kYellow, kGreen};
-    if (EmblemSystem* emblem = m_EmblemSystem.get(); emblem && on && index >= 0 && index < 4) {
-        const Color& c = colours[index];
-        emblem->ApplyOutLineColor(c.r, c.g, c.b, c.a);
-    }
-}
+CustomTextMaker* EmblemSampling::EmblemMaker() const { return m_EmblemSystem.get(); }
 
 void EmblemSampling::OnNameChange(const std::string& text) {
     if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyText(text);
 }
 
-void EmblemSampling::OnFontSizeChange(float value) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyFontSize(value);
+// ---- the emblem page ----
+
+void EmblemPageControls::Font(int32_t font, bool on) {
+    if (CustomTextMaker* maker = EmblemMaker(); maker && on) maker->ApplyFont(font);
 }
 
-void EmblemSampling::OnRound(bool on) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyRound(on);
+Color EmblemPageControls::Colour(int index) const {
+    const Color colours[] = {kWhite, kRed, kYellow, m_Fourth};
+    return colours[index];
 }
 
-void EmblemSampling::OnRoundValueChange(float value) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyRoundValue(value);
+void EmblemPageControls::TextColour(int index, bool on) {
+    const Color c = Colour(index);
+    if (CustomTextMaker* maker = EmblemMaker(); maker && on) maker->SetTextColor(c.r, c.g, c.b, c.a);
 }
 
-void EmblemSampling::OnOutLine(bool on) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyOutLine(on);
+void EmblemPageControls::OutLineColour(int index, bool on) {
+    const Color c = Colour(index);
+    if (CustomTextMaker* maker = EmblemMaker(); maker && on) maker->ApplyOutLineColor(c.r, c.g, c.b, c.a);
 }
 
-void EmblemSampling::OnTextPosChange(float value) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyTextPosY(value);
+void EmblemPageControls::OnFontSizeChange(float value) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyFontSize(value);
 }
 
-void EmblemSampling::OnTextLetterSpaceChange(float value) {
-    if (EmblemSystem* emblem = m_EmblemSystem.get()) emblem->ApplyLetterSpace(value);
+void EmblemPageControls::OnTextPosChange(float value) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyTextPosY(value);
+}
+
+void EmblemPageControls::OnTextLetterSpaceChange(float value) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyLetterSpace(value);
+}
+
+void EmblemPageControls::OnRound(bool on) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyRound(on);
+}
+
+void EmblemPageControls::OnRoundValueChange(float value) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyRoundValue(value);
+}
+
+void EmblemPageControls::OnOutLine(bool on) {
+    if (CustomTextMaker* maker = EmblemMaker()) maker->ApplyOutLine(on);
 }
 
 // ---- PlayerPos, BlendShapeTest ----

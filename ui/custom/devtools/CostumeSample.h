@@ -35,8 +35,49 @@
 namespace ballpark {
 
 class CRotater;
+class CustomTextMaker;
 class EmblemSystem;
 class NameSystem;
+
+// The emblem page's controls, shared by the costume sample and the emblem sample: fonts 1 to 3, the
+// text and outline colours white, red, yellow and a fourth colour (each taken when its toggle turns
+// on; off does nothing), the size, height, letter space, round and outline of the emblem maker.
+class EmblemPageControls {
+public:
+    void OnFont1ValueChange(bool on) { Font(0, on); }
+    void OnFont2ValueChange(bool on) { Font(1, on); }
+    void OnFont3ValueChange(bool on) { Font(2, on); }
+    void OnColor1ValueChange(bool on) { TextColour(0, on); }
+    void OnColor2ValueChange(bool on) { TextColour(1, on); }
+    void OnColor3ValueChange(bool on) { TextColour(2, on); }
+    void OnColor4ValueChange(bool on) { TextColour(3, on); }
+    void OnCOutLine1Color1ValueChange(bool on) { OutLineColour(0, on); }
+    void OnCOutLineColor2ValueChange(bool on) { OutLineColour(1, on); }
+    void OnCOutLineColor3ValueChange(bool on) { OutLineColour(2, on); }
+    void OnCOutLineColor4ValueChange(bool on) { OutLineColour(3, on); }
+    void OnFontSizeChange(float value);
+    void OnTextPosChange(float value);
+    void OnTextLetterSpaceChange(float value);
+    void OnRound(bool on);
+    void OnRoundValueChange(float value);
+    void OnOutLine(bool on);
+
+protected:
+    explicit EmblemPageControls(const Color& fourth) : m_Fourth(fourth) {}
+    EmblemPageControls(const EmblemPageControls&) = default;
+    virtual ~EmblemPageControls() = default;
+    // The emblem maker the page drives, or none.
+    virtual CustomTextMaker* EmblemMaker() const = 0;
+
+private:
+    void Font(int32_t font, bool on);
+    // White, red, yellow, then the fourth colour, for the toggles 0 to 3.
+    Color Colour(int index) const;
+    void TextColour(int index, bool on);
+    void OutLineColour(int index, bool on);
+
+    Color m_Fourth;
+};
 
 class CostumeInventory {
 public:
@@ -112,9 +153,13 @@ struct CostumeCameraSetUp {
     float fieldOfView = 0.0f;
 };
 
-class CostumeSample : public Cloneable<CostumeSample> {
+class CostumeSample : public Cloneable<CostumeSample>, public EmblemPageControls {
 public:
     enum class CUSTOM_PAGE : int32_t { eCP_DEFAULT = 0, eCP_EMBLEM = 1, eCP_NAME = 2 };
+    enum class CUSTOM_SYSTEM : int32_t { eCS_CUSTOM_DEFAULT = 0, eCS_EMBLEM = 1, eCS_NAME = 2 };
+    static constexpr const char* kShaderObjects[2] = {"ShadowDiffuse", "ShadowReflectDiffuse"};
+
+    CostumeSample() : EmblemPageControls(Color::black()) {}
     static constexpr int kPageCount = 3;
     static constexpr int kBatchCount = 25;
     static const CostumeCameraSetUp kBasic, kEmblem, kName, kBackward;
@@ -155,33 +200,46 @@ public:
     void OnMainPage() { ShowPage(CUSTOM_PAGE::eCP_DEFAULT); }
     void OnEmblemPage() { ShowPage(CUSTOM_PAGE::eCP_EMBLEM); }
     void OnBackNamePage() { ShowPage(CUSTOM_PAGE::eCP_NAME); }
+    // The emblem page's text; the name page's controls (colours white and red).
+    void OnEmblemTextChange(const std::string& text);
     void OnNameChange(const std::string& text);
+    void OnNameColor1ValueChange(bool on);
+    void OnNameColor2ValueChange(bool on);
+    void OnNameFontSizeChange(float value);
+    void OnNameTextPosChange(float value);
+    void OnNameTextLetterSpaceChange(float value);
+    void OnNameRound(bool on);
+    void OnNameRoundValueChange(float value);
+    // The shaders of the two shadow materials go to level of detail 300 when the first is at 100,
+    // else to 100.
+    void OnShader();
+    void MainPage3DUIPos() {}
+    void EmblemPage3DUIPos() {}
+    void NamePage3DUIPos() {}
     void OnForceRender();
     // The batch export; the files written, in order.
     std::vector<std::string> OnSaveBitmap();
 
 private:
-    void ActivateCustomSystem(int slot);
+    CustomTextMaker* EmblemMaker() const override;
+    void ActivateCustomSystem(CUSTOM_SYSTEM eSystem);
 
     CostumePlayer m_Pitcher;
 };
 
 // The emblem controls without a model: its fourth text and outline colours are green.
-class EmblemSampling : public Cloneable<EmblemSampling> {
+class EmblemSampling : public Cloneable<EmblemSampling>, public EmblemPageControls {
 public:
     Ref<EmblemSystem> m_EmblemSystem;
 
+    EmblemSampling() : EmblemPageControls(Color::green()) {}
+
     void Start() override;
-    void OnFontValueChange(int32_t font, bool on);
-    void OnColorValueChange(int index, bool on);
-    void OnCOutLineColorValueChange(int index, bool on);
+    // The emblem text.
     void OnNameChange(const std::string& text);
-    void OnFontSizeChange(float value);
-    void OnRound(bool on);
-    void OnRoundValueChange(float value);
-    void OnOutLine(bool on);
-    void OnTextPosChange(float value);
-    void OnTextLetterSpaceChange(float value);
+
+private:
+    CustomTextMaker* EmblemMaker() const override;
 };
 
 // The costume scenes' helpers: PlayerPos finds its model's foot marker "Bip001 Footsteps" when its

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "foundation/BehaviourExt.h"
+#include "foundation/SampleBehaviour.h"
 #include "foundation/Engine.h"
 #include "foundation/PlayerTypes.h"
 #include "foundation/SIPLAYER_ROLE.h"
@@ -24,7 +24,7 @@ class AniViewFiller;
 class ItemAutoAttach;
 class ScreenShot;
 
-class ToolMain : public Cloneable<ToolMain, BehaviourExt> {
+class ToolMain : public Cloneable<ToolMain, SampleBehaviour> {
 public:
     static constexpr const char* kModelResource = "Player/AniViewPlayer";
     static constexpr const char* kNameList = "TBL/AnimListFile";
@@ -38,7 +38,8 @@ public:
     SIPLAYER_ROLE m_ePlayerRole = SIPLAYER_ROLE::eSR_BATTER;
     PITCHER_HAND m_ePitcherHand = PITCHER_HAND::ePH_RP_OVER;
 
-    // Registers as the play manager and sets the render quality to 1.
+    // Registers as the scene's play manager (TINFO's, not the registry's) and sets the render
+    // quality to 1.
     void Awake() override;
     // Fills the list from the name list.
     void Start() override;
@@ -49,16 +50,11 @@ public:
     bool BuildPlayer();
     void OnSliderValueChange(float fValue);
 
+    using SampleBehaviour::OnClick;
+    using SampleBehaviour::OnValueChange;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t, int32_t) override {}
     void OnValueChange(int32_t iControl, bool bOn) override;
     void OnValueChange(int32_t iControl, int32_t iValue) override;
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
-    void OnPlayEvent(int32_t, const std::any&) override {}
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
 };
 
 }  // namespace ballpark

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/log/Console.h"
+#include "foundation/DBManager.h"
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "ui/framework/InfiniteScrollExt.h"
 #include "ui/lobby/TeamScrollView.h"
 
 namespace ballpark {
@@ -26,7 +29,7 @@ void PointerSample::Start() {
 }
 
 void UIAnimationSample::Awake() {
-    R27_GLOBAL::TPLAY_MANAGER(this);
+    SampleBehaviour::Awake();
     TINFO::PMANAGER(this);
 }
 
@@ -35,6 +38,41 @@ void UIAnimationSample::OnClick(int32_t iButton) {
     if (!animator) return;
     if (iButton == static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_APICKOFF_1B)) animator->Play("BallType_In");
     else if (iButton == static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_APICKOFF_2B)) animator->Play("BallType_Out");
+}
+
+void UIFadingSampleScene::Awake() {
+    R27_GLOBAL::Initilaize();
+    SampleBehaviour::Awake();
+}
+
+void UIFadingSampleScene::OnClick(int32_t iButton) {
+    engine::CanvasGroup* group = m_CanvasGroup.get();
+    if (group && iButton == static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_LINEUP_BATTER)) group->alpha(0.5f);
+}
+
+void SampleAccount::Awake() {
+    R27_GLOBAL::Initilaize();
+    SampleBehaviour::Awake();
+}
+
+void SampleAccount::OnClick(int32_t iButton) {
+    if (iButton != static_cast<int32_t>(BTC_TYPE::eBTC_STEST_CREATE_ACCOUNT)) return;
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) db->OpenAccountDB();
+}
+
+void ScrollViewSampling::Update() {
+    InfiniteHorizontalScroll* view = m_ScrollView.get();
+    if (!view) return;
+    if (engine::Input::GetKeyDown(engine::KeyCode::F1)) view->CenterToItem(0.0f);
+    if (engine::Input::GetKeyDown(engine::KeyCode::F2)) view->CenterToItem(1.0f);
+}
+
+void ShareTest::Start() { m_Share = std::make_shared<NativeShare>(); }
+
+void ShareTest::Update() {
+    if (!m_Share || !engine::Input::GetMouseButton(0)) return;
+    engine::Console::Log("mouse");
+    m_Share->SetText(kShareText).Share();
 }
 
 void ObjectDist::OnEnable() {

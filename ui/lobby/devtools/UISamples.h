@@ -4,6 +4,14 @@
 // refer to; UIAnimationSample plays "BallType_In" or
 // "BallType_Out" on its animator for the first- and second-base pick-off buttons; ObjectDist writes
 // the distance of its two targets to the console when it is enabled.
+//
+// The samples built on SampleBehaviour register as the registry's play manager when created, so the
+// scene's button binders reach them; every handler they do not name does nothing.
+// UIFadingSampleScene (first-stage start-up) sets its group's alpha to 0.5 on the line-up batter
+// button; SampleAccount (first-stage start-up) opens the account database on the create-account
+// button; ScreenBatSample only registers. ScrollViewSampling centres its list on the first item on
+// F1 and on the second (the far end) on F2. ShareTest opens the share sheet with "111" every frame
+// the primary pointer button is held.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,12 +19,15 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "foundation/BehaviourExt.h"
+#include "engine/ui/CanvasGroup.h"
+#include "data/NativeShare.h"
+#include "foundation/SampleBehaviour.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
 
 class TeamScrollView;
+class InfiniteHorizontalScroll;
 
 class SampleTeamCreate : public Cloneable<SampleTeamCreate> {
 public:
@@ -41,22 +52,51 @@ public:
     void Start() override;
 };
 
-class UIAnimationSample : public Cloneable<UIAnimationSample, BehaviourExt> {
+class UIAnimationSample : public Cloneable<UIAnimationSample, SampleBehaviour> {
 public:
     Ref<engine::Animator> m_Main;
 
     // Registers as the registry's and the scene's play manager.
     void Awake() override;
+    using SampleBehaviour::OnClick;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, bool) override {}
-    void OnValueChange(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
-    void OnPlayEvent(int32_t, const std::any&) override {}
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
+};
+
+class UIFadingSampleScene : public Cloneable<UIFadingSampleScene, SampleBehaviour> {
+public:
+    Ref<engine::CanvasGroup> m_CanvasGroup;
+
+    void Awake() override;
+    using SampleBehaviour::OnClick;
+    void OnClick(int32_t iButton) override;
+};
+
+class SampleAccount : public Cloneable<SampleAccount, SampleBehaviour> {
+public:
+    void Awake() override;
+    using SampleBehaviour::OnClick;
+    void OnClick(int32_t iButton) override;
+};
+
+class ScreenBatSample : public Cloneable<ScreenBatSample, SampleBehaviour> {};
+
+class ScrollViewSampling : public Cloneable<ScrollViewSampling> {
+public:
+    Ref<InfiniteHorizontalScroll> m_ScrollView;
+
+    void Update() override;
+};
+
+class ShareTest : public Cloneable<ShareTest> {
+public:
+    static constexpr const char* kShareText = "111";
+
+    void Start() override;
+    void Update() override;
+    NativeShare* Share() { return m_Share.get(); }
+
+private:
+    std::shared_ptr<NativeShare> m_Share;
 };
 
 class ObjectDist : public Cloneable<ObjectDist> {

@@ -7,9 +7,12 @@
 
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/io/File.h"
+#include "engine/physics/Collider.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GameUtil.h"
+#include "match/physics/SCENE_LAYER.h"
 #include "match/physics/devtools/BallToolScene.h"
 
 namespace ballpark {
@@ -121,6 +124,53 @@ TEST_F(BallToolTest, LoadsAndTheCameraFieldReportTheirFailuresInRed) {
     EXPECT_EQ(Status(), GameUtil::ColorString(COLOR_TYPE::eCT_BLUE, "파일을 불러왔습니다."));
     ASSERT_NE(spline->SIBALL_DATA(), nullptr);
     EXPECT_EQ(spline->SIBALL_DATA()->m_UID, 3u);
+}
+
+TEST_F(BallToolTest, TheArrowKeysMoveTheAimMarkerAndThePointerPlacesItOnlyFromTheSecondPitcherView) {
+    engine::Input::Reset();
+    Transform* marker = GameObject::Find("PickerGroup")->transform();
+    engine::Input::InjectKey(engine::KeyCode::UpArrow, true);
+    engine::Input::InjectKey(engine::KeyCode::LeftArrow, true);
+    engine::PlayerLoop::RunFrames(60);
+    engine::Input::InjectKey(engine::KeyCode::UpArrow, false);
+    engine::Input::InjectKey(engine::KeyCode::LeftArrow, false);
+    engine::PlayerLoop::RunFrames(1);
+    const Vector3 moved = marker->position();
+    EXPECT_NEAR(moved.x, 0.2f, 1e-3f);  // left is +x: the view looks from the pitcher
+    EXPECT_NEAR(moved.y, 0.95f, 1e-3f);
+
+    auto* camera = GameObject::Create("Camera3D")->AddComponent<engine::Camera>();
+    camera->transform()->position(Vector3(0, 1, 10));
+    camera->transform()->LookAt(Vector3(0, 1, 0));
+    tool->m_MainCamera = camera;
+    const Vector3 target(0.5f, 1.2f, 0.3f);
+    const Vector3 screen = camera->WorldToScreenPoint(target);
+    engine::Input::InjectMousePosition(Vector2(screen.x, screen.y));
+    engine::Input::InjectMouseButton(0, true);
+    engine::PlayerLoop::RunFrames(2);
+    EXPECT_TRUE(marker->position().Equals(moved)) << "the pitcher's view takes no pointer";
+
+    tool->m_eCameraType = E_CAMERA_TYPE::eCT_PIT_POS1;
+    engine::PlayerLoop::RunFrames(1);
+    const float depth = Vector3::Distance(camera->transform()->position(), Vector3::zero()) - 0.3f;
+    const Vector3 expected = camera->ScreenToWorldPoint(Vector3(screen.x, screen.y, depth));
+    EXPECT_NEAR(marker->position().x, expected.x, 1e-3f);
+    EXPECT_NEAR(marker->position().y, expected.y, 1e-3f);
+    EXPECT_FLOAT_EQ(marker->position().z, 0.05f);
+
+    // A UI-layer object under the pointer keeps the marker where it is.
+    auto* uiCamera = GameObject::Create("LowerUICamera")->AddComponent<engine::Camera>();
+    uiCamera->transform()->position(Vector3(0, 1, 10));
+    uiCamera->transform()->LookAt(Vector3(0, 1, 0));
+    tool->m_UICamera = uiCamera;
+    GameObject* button = GameObject::Create("UIButton");
+    button->layer(static_cast<int>(SCENE_LAYER::eSL_UI));
+    button->transform()->position(Vector3(0, 1, 5));
+    button->AddComponent<engine::BoxCollider>()->size(Vector3(20, 20, 0.1f));
+    marker->position(Vector3(0, 0.75f, 0));
+    engine::PlayerLoop::RunFrames(1);
+    EXPECT_TRUE(marker->position().Equals(Vector3(0, 0.75f, 0)));
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/io/File.h"
+#include "engine/physics/Collider.h"
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
+#include "match/physics/SCENE_LAYER.h"
 #include "match/physics/devtools/BallToolScene.h"
 #include "tables/TBLLoadError.h"
 
@@ -201,6 +204,54 @@ TEST_F(SplineToolTest, TheBallFileIsTheRowsOneLineAndLoadsBackIntoTheTool) {
     EXPECT_EQ(spline->m_IField_Name->text(), "FB");
     EXPECT_EQ(spline->m_IField_CenterRate->text(), "0.500");
     ExpectNear(Points(*spline)[0], {-1.0f, 2.0f, 15.44f});
+}
+
+// A point of the tool layer with a box to pick, where it stands.
+GameObject* Pickable(const std::string& name, const Vector3& at, int layer) {
+    GameObject* point = GameObject::Create(name);
+    point->layer(layer);
+    point->transform()->position(at);
+    point->transform()->localScale(Vector3(0.1f, 0.1f, 0.1f));
+    point->AddComponent<engine::BoxCollider>()->size(Vector3(4, 4, 4));
+    return point;
+}
+
+TEST_F(SplineToolTest, ThePointerPicksAToolPointAndTheLetterKeysMoveIt) {
+    engine::Input::Reset();
+    auto* camera = GameObject::Create("GameCamera")->AddComponent<engine::Camera>();
+    camera->transform()->position(Vector3(0, 1, -5));
+    spline->m_GameCamera = camera;
+    const int tool = static_cast<int>(SCENE_LAYER::eSL_TOOL);
+    GameObject* first = Pickable("First", Vector3(-1, 1, 5), tool);
+    GameObject* second = Pickable("Second", Vector3(1, 1, 5), tool);
+    GameObject* other = Pickable("Other", Vector3(0, 3, 5), tool + 1);
+    const auto pressOn = [&](GameObject* target) {
+        const Vector3 screen = camera->WorldToScreenPoint(target->transform()->position());
+        engine::Input::InjectMousePosition(Vector2(screen.x, screen.y));
+        engine::Input::InjectMouseButton(0, true);
+        engine::PlayerLoop::RunFrame();
+        engine::Input::InjectMouseButton(0, false);
+        engine::PlayerLoop::RunFrame();
+    };
+
+    pressOn(first);
+    EXPECT_EQ(spline->m_SelectedObject.get(), first);
+    EXPECT_TRUE(first->transform()->localScale().Equals(Vector3(0.2f, 0.2f, 0.2f)));
+    pressOn(other);  // not a tool point: the selection stays
+    EXPECT_EQ(spline->m_SelectedObject.get(), first);
+    pressOn(second);
+    EXPECT_EQ(spline->m_SelectedObject.get(), second);
+    EXPECT_TRUE(first->transform()->localScale().Equals(Vector3(0.1f, 0.1f, 0.1f)));
+
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    engine::Input::InjectKey(engine::KeyCode::A, true);
+    engine::PlayerLoop::RunFrames(30);
+    engine::Input::InjectKey(engine::KeyCode::W, false);
+    engine::Input::InjectKey(engine::KeyCode::A, false);
+    engine::PlayerLoop::RunFrames(5);
+    ExpectNear(second->transform()->position(), Vector3(1.0f - 0.1f, 1.1f, 5.0f), 1e-3f);
+    ExpectNear(first->transform()->position(), Vector3(-1, 1, 5));
+    engine::Input::Reset();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(IKSamplingTest, SavesOneRowAndLoadsItBack) {
     sampler->m_fStopMotionApplyTime = 0.25f;
     ik->m_fLookAtBodyWeight = 0.4f;
     sampler->SaveFile();
-    const std::string path = dir.str() + "/Assets/Temp/DC_Runcatch1L_ready_IK.txt";
+    const std::string path = dir.str() + "/tools/DC_Runcatch1L_ready_IK.txt";
     ASSERT_TRUE(engine::File::Exists(path));
     // No clip table: the id is 0.
     EXPECT_EQ(engine::File::ReadAllText(path),
@@ -66,7 +66,7 @@ TEST_F(IKSamplingTest, ClipNamesCannotLeaveTheTempFolder) {
     };
     for (auto [name, safe] : cases) EXPECT_EQ(DeveloperFiles::SafeName(name), safe) << name;
     sampler->m_PlayAnimationClip.name = "../escape";
-    EXPECT_EQ(sampler->FilePath(), dir.str() + "/Assets/Temp/___escape_IK.txt");
+    EXPECT_EQ(sampler->FilePath(), dir.str() + "/tools/___escape_IK.txt");
 }
 
 }  // namespace

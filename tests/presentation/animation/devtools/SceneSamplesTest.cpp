@@ -1,10 +1,14 @@
 // The trial scenes' scripts: the reposition run, the bat on a stick and its zone, the pointer spin
 // and the ellipse test.
 #include "presentation/animation/devtools/SceneSamples.h"
+#include "presentation/animation/devtools/SampleHolders.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/render/Gizmos.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "match/players/SmoothRotator.h"
@@ -18,6 +22,11 @@ protected:
     void SetUp() override {
         GameUtilFixture::SetUp();
         engine::Time::Reset();
+        engine::Input::Reset();
+    }
+    void TearDown() override {
+        engine::Input::Reset();
+        GameUtilFixture::TearDown();
     }
 };
 
@@ -74,6 +83,32 @@ TEST_F(SceneSamplesTest, TheBatRollsByHeightAndTheZoneHoldsThePoint) {
     EXPECT_NEAR(sample->m_BatL->transform()->position().y, 0.95f, 1e-6f);
 }
 
+TEST_F(SceneSamplesTest, TheStickKnobFollowsThePointerOnTheStickAreaFromItsCentre) {
+    auto* sample = GameObject::Create("Bats")->AddComponent<BatSample>();
+    // The area covers the screen's (100, 100) to (300, 200), its pivot at the bottom left.
+    auto* area = GameObject::Create("Area")->AddComponent<RectTransform>();
+    area->pivot(Vector2(0, 0));
+    area->sizeDelta(Vector2(200, 100));
+    area->transform()->position(Vector3(100, 100, 0));
+    auto* knob = GameObject::Create("Knob")->AddComponent<RectTransform>();
+    knob->gameObject()->SetActive(false);
+    sample->m_BasePanel = area;
+    sample->m_Stick = knob;
+
+    engine::Input::InjectMousePosition(Vector2(150, 180));
+    engine::PlayerLoop::RunFrames(1);
+    sample->OnShowStick();
+    EXPECT_TRUE(knob->gameObject()->activeSelf());
+    EXPECT_TRUE(knob->transform()->localPosition().Equals(Vector3(-50, 30, 0)));
+
+    sample->OnHideStick();
+    engine::Input::InjectMousePosition(Vector2(400, 150));  // off the area: the knob stays put
+    engine::PlayerLoop::RunFrames(1);
+    sample->OnShowStick();
+    EXPECT_TRUE(knob->gameObject()->activeSelf());
+    EXPECT_TRUE(knob->transform()->localPosition().Equals(Vector3(-50, 30, 0)));
+}
+
 TEST_F(SceneSamplesTest, ThePointerSpinTurnsByItsRatio) {
     for (const float ratio : {1.0f, 2.0f}) {
         auto* spin = GameObject::Create("Spin")->AddComponent<MouseSpinObject>();
@@ -121,6 +156,63 @@ TEST_F(SceneSamplesTest, AnEllipsesEdgeCountsAsInside) {
     engine::PlayerLoop::RunFrames(1);
     EXPECT_EQ(sample->m_LogText->text(), "2.250");
     EXPECT_EQ(sample->m_LogText2->text(), "1.111") << "keeps its last value";
+}
+
+TEST_F(SceneSamplesTest, TheSkeletonViewDrawsTheRootAndALineFromEveryNodeToItsParent) {
+    GameObject* root = GameObject::Create("Bip001");
+    GameObject* spine = GameObject::Create("Spine");
+    GameObject* head = GameObject::Create("Head");
+    spine->transform()->SetParent(root->transform(), false);
+    head->transform()->SetParent(spine->transform(), false);
+    spine->transform()->localPosition(Vector3(0, 1, 0));
+    head->transform()->localPosition(Vector3(0, 0.5f, 0));
+    auto* view = GameObject::Create("View")->AddComponent<ViewSkeleton>();
+    view->rootNode = root->transform();
+    for (int pass = 0; pass < 2; ++pass) {
+        engine::Gizmos::DrawScene();
+        EXPECT_EQ(view->childNodes.size(), 3u) << "collected once";
+        const auto& draws = engine::Gizmos::Draws();
+        ASSERT_EQ(draws.size(), 5u);
+        EXPECT_EQ(draws[0].kind, engine::GizmoDraw::Kind::Cube);
+        EXPECT_TRUE(draws[0].b.Equals(Vector3(0.1f, 0.1f, 0.1f)));
+        EXPECT_TRUE(draws[0].color == Color::green());
+        EXPECT_EQ(draws[1].kind, engine::GizmoDraw::Kind::Line);
+        EXPECT_TRUE(draws[1].a.Equals(Vector3(0, 1, 0)));
+        EXPECT_TRUE(draws[1].b.Equals(Vector3(0, 0, 0)));
+        EXPECT_TRUE(draws[3].a.Equals(Vector3(0, 1.5f, 0)));
+        EXPECT_TRUE(draws[3].b.Equals(Vector3(0, 1, 0)));
+        EXPECT_TRUE(draws[4].color == Color::blue());
+        EXPECT_TRUE(draws[4].b.Equals(Vector3(0.01f, 0.01f, 0.01f)));
+    }
+}
+
+TEST_F(SceneSamplesTest, TheLineViewDrawsThroughItsPointsAtItsWidth) {
+    GameObject* holder = GameObject::Create("Line");
+    auto* renderer = holder->AddComponent<engine::LineRenderer>();
+    renderer->useWorldSpace(false);
+    auto* view = holder->AddComponent<LineView>();
+    view->fWidth = 0.3f;
+    engine::PlayerLoop::RunFrames(1);
+    view->CreatePoints({Vector3(0, 0, 0), Vector3(1, 2, 3), Vector3(4, 0, 0)});
+    EXPECT_TRUE(renderer->useWorldSpace());
+    ASSERT_EQ(renderer->positionCount(), 3);
+    EXPECT_TRUE(renderer->GetPosition(1).Equals(Vector3(1, 2, 3)));
+    EXPECT_FLOAT_EQ(renderer->startWidth(), 0.3f);
+    EXPECT_FLOAT_EQ(renderer->endWidth(), 0.3f);
+}
+
+TEST_F(SceneSamplesTest, TheFieldOnlyHoldersKeepTheirValuesInACopiedScene) {
+    GameObject* scene = GameObject::CreateTemplate("SampleScene");
+    auto* main = scene->AddComponent<Main>();
+    main->_startVelocity = Vector3(1, 2, 3);
+    auto* view = scene->AddComponent<SampleScrollView>();
+    view->v2CenterPos = Vector2(4, 5);
+    scene->AddComponent<MeshBaker>()->m_MeshFilter2 = scene->AddComponent<engine::MeshFilter>();
+    GameObject* copy = Instantiate(scene);
+    EXPECT_TRUE(copy->GetComponent<Main>()->_startVelocity.Equals(Vector3(1, 2, 3)));
+    EXPECT_TRUE(copy->GetComponent<SampleScrollView>()->v2CenterPos.Equals(Vector2(4, 5)));
+    EXPECT_EQ(copy->GetComponent<MeshBaker>()->m_MeshFilter2.get(), copy->GetComponent<engine::MeshFilter>())
+        << "a reference inside the copied scene points into the copy";
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(CameraToolTest, AKindSixShotIsWrittenWithTheTargetObjectsNameAndTheKindsF
     tool->SaveCameraData();
     EXPECT_EQ(FileText(), "1,eCT_PITCHER,1.5,2,-30,0,0,0,35,0.5,500,6,1,Head,0.1,1,-2,0.25,40,1.5\n");
     EXPECT_EQ(last->targetName, "Head");
-    EXPECT_TRUE(console.Contains(LogLevel::Warning, "Assets/Temp/CAMDATA.txt Save Complete!!"));
+    EXPECT_TRUE(console.Contains(LogLevel::Warning, "tools/CAMDATA.txt Save Complete!!"));
 }
 
 // One shot of each kind the file holds, set on a camera, saved and loaded on another camera.
@@ -197,7 +197,7 @@ TEST_F(CameraToolTest, ASavedShotLoadedBackRestoresThePoseAndAddsOneComponentWit
         EXPECT_EQ(ParamCount(loader), c.kind == K::eCP_LOOK_BALL ? 0 : 1);
         c.check(loader);
     }
-    EXPECT_TRUE(console.Contains(LogLevel::Warning, "Assets/Temp/CAMDATA.txt Load Complete!!"));
+    EXPECT_TRUE(console.Contains(LogLevel::Warning, "tools/CAMDATA.txt Load Complete!!"));
 }
 
 TEST_F(CameraToolTest, SeveralLinesApplyInTurnAndEachAddsItsComponent) {

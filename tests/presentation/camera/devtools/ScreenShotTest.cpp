@@ -52,10 +52,10 @@ public:
     ScreenShot* shot = nullptr;
 };
 
-TEST_F(ScreenShotTest, StartTakesTheScreenSizeAndTheTempFolder) {
+TEST_F(ScreenShotTest, StartTakesTheScreenSizeAndTheToolsFolder) {
     EXPECT_EQ(shot->resWidth, 800);
     EXPECT_EQ(shot->resHeight, 600);
-    EXPECT_EQ(shot->path, engine::Application::persistentDataPath() + "/Temp/");
+    EXPECT_EQ(shot->path, engine::Application::persistentDataPath() + "/tools/");
 }
 
 TEST_F(ScreenShotTest, ThePictureIsAPngOfTheAskedSizeWithTheViewBesideIt) {

@@ -13,6 +13,9 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "foundation/CacheFixture.h"
 #include "match/physics/SCENE_LAYER.h"
 #include "support/TestTempDir.h"
@@ -155,6 +158,66 @@ TEST_F(CostumeSampleTest, PagesActivateTheirMakerAndTheBatchWritesTwentyFivePict
         }
     }
     EXPECT_EQ(name->DisplayedText(), "NAME=24");
+}
+
+TEST_F(CostumeSampleTest, TheEmblemAndNamePageControlsDriveTheirMakersAndTheFourthColourDiffers) {
+    auto* emblem = GameObject::Create("EmblemSystem")->AddComponent<EmblemSystem>(64, 64);
+    auto* name = GameObject::Create("NameSystem")->AddComponent<NameSystem>(128, 64);
+    EmblemSampling& emblemOnly = *GameObject::Create("EmblemSample")->AddComponent<EmblemSampling>();
+    engine::PlayerLoop::RunFrames(1);
+    CostumeSample& sample = *GameObject::Create("Sample")->AddComponent<CostumeSample>();
+    engine::PlayerLoop::RunFrames(1);  // shows the first page: the makers rest
+    ASSERT_EQ(sample.m_EmblemSystem.get(), emblem);
+    ASSERT_EQ(emblemOnly.m_EmblemSystem.get(), emblem);
+
+    sample.OnColor2ValueChange(true);
+    EXPECT_TRUE(emblem->TextColor() == Color::red());
+    sample.OnColor3ValueChange(false);  // off does nothing
+    EXPECT_TRUE(emblem->TextColor() == Color::red());
+    sample.OnColor4ValueChange(true);
+    EXPECT_TRUE(emblem->TextColor() == Color::black());
+    emblemOnly.OnColor4ValueChange(true);
+    EXPECT_TRUE(emblem->TextColor() == Color::green());
+    sample.OnOutLine(true);
+    sample.OnCOutLineColor4ValueChange(true);
+    EXPECT_TRUE(emblem->OutLineColor() == Color::black());
+    emblemOnly.OnCOutLineColor4ValueChange(true);
+    EXPECT_TRUE(emblem->OutLineColor() == Color::green());
+    sample.OnFont3ValueChange(true);
+    EXPECT_EQ(emblem->FontIndex(), 2);
+    sample.OnFontSizeChange(30.0f);
+    EXPECT_EQ(emblem->FontSize(), 30);
+    sample.OnEmblemTextChange("ACE");
+    EXPECT_EQ(emblem->DisplayedText(), "ACE");
+
+    sample.OnNameColor2ValueChange(true);
+    EXPECT_TRUE(name->TextColor() == Color::red());
+    EXPECT_TRUE(emblem->TextColor() == Color::green()) << "the name page leaves the emblem alone";
+    sample.OnNameTextLetterSpaceChange(1.5f);
+    EXPECT_FLOAT_EQ(name->LetterSpace(), 1.5f);
+    sample.OnNameRound(true);
+    sample.OnNameRoundValueChange(0.4f);
+    EXPECT_TRUE(name->RoundOn());
+    EXPECT_FLOAT_EQ(name->RoundValue(), 0.4f);
+}
+
+TEST_F(CostumeSampleTest, TheShaderButtonSwitchesBothShadowShadersBetween100And300) {
+    std::vector<std::shared_ptr<engine::Shader>> shaders;
+    for (const char* objectName : CostumeSample::kShaderObjects) {
+        auto shader = std::make_shared<engine::Shader>(std::string(objectName) + "Shader");
+        auto material = std::make_shared<engine::Material>(shader);
+        GameObject::Create(objectName)->AddComponent<engine::Renderer>()->sharedMaterial(material);
+        shaders.push_back(shader);
+    }
+    shaders[0]->maximumLOD(100);
+    shaders[1]->maximumLOD(600);
+    CostumeSample& sample = *GameObject::Create("Sample")->AddComponent<CostumeSample>();
+    sample.OnShader();
+    EXPECT_EQ(shaders[0]->maximumLOD(), 300);
+    EXPECT_EQ(shaders[1]->maximumLOD(), 300);
+    sample.OnShader();
+    EXPECT_EQ(shaders[0]->maximumLOD(), 100);
+    EXPECT_EQ(shaders[1]->maximumLOD(), 100);
 }
 
 TEST_F(CostumeSampleTest, TheBlendShapeTestScattersFiftyWeightedCopiesAndTakesThemAway) {

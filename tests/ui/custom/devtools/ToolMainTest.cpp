@@ -21,19 +21,12 @@ namespace {
 using B = BTC_TYPE;
 
 // A handler that keeps the list's reports.
-class ListReports : public Cloneable<ListReports, BehaviourExt> {
+class ListReports : public Cloneable<ListReports, SampleBehaviour> {
 public:
     std::vector<std::pair<int32_t, int32_t>> reports;
-    void OnClick(int32_t) override {}
-    void OnClick(int32_t, int32_t) override {}
-    void OnValueChange(int32_t, bool) override {}
+    void Awake() override {}
+    using SampleBehaviour::OnValueChange;
     void OnValueChange(int32_t control, int32_t value) override { reports.emplace_back(control, value); }
-    void OnValueChange(int32_t, float) override {}
-    void OnValueChange(int32_t, const std::string&) override {}
-    void OnEnterModule(int32_t) override {}
-    void OnPlayEvent(int32_t, const std::any&) override {}
-    void OnStickChange(ZONESTICK_TYPE, const Vector2&) override {}
-    void OnStickDownUPChange(ZONESTICK_TYPE, bool) override {}
 };
 
 class ToolMainTest : public test::CacheFixture {

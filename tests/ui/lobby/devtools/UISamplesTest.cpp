@@ -7,10 +7,15 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/input/Input.h"
+#include "engine/io/Application.h"
+#include "engine/io/File.h"
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/DBManager.h"
+#include "support/TestTempDir.h"
 #include "support/tables/GameUtilFixture.h"
 #include "ui/lobby/TeamScrollView.h"
 
@@ -70,6 +75,48 @@ TEST_F(UISamplesTest, ThePickOffButtonsPlayTheirAnimationsAndTheDistanceIsLogged
     dist->m_Target2 = b;
     holder->SetActive(true);
     EXPECT_TRUE(console.Contains(" 디스턴스 = 5"));
+}
+
+TEST_F(UISamplesTest, TheFadingAndAccountSamplesTakeTheirButtonsAsThePlayManager) {
+    test::TestTempDir data("samples");
+    engine::Application::persistentDataPath(data.str());
+    auto* fading = GameObject::Create("Fading")->AddComponent<UIFadingSampleScene>();
+    EXPECT_EQ(R27_GLOBAL::TPLAY_MANAGER(), fading);
+    ASSERT_NE(R27_GLOBAL::DB_MANAGER(), nullptr) << "the first-stage start-up";
+    fading->m_CanvasGroup = GameObject::Create("Group")->AddComponent<engine::CanvasGroup>();
+    fading->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_STEST_CREATE_ACCOUNT));
+    EXPECT_FLOAT_EQ(fading->m_CanvasGroup->alpha(), 1.0f);
+    fading->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_LINEUP_BATTER));
+    EXPECT_FLOAT_EQ(fading->m_CanvasGroup->alpha(), 0.5f);
+
+    auto* account = GameObject::Create("Account")->AddComponent<SampleAccount>();
+    EXPECT_EQ(R27_GLOBAL::TPLAY_MANAGER(), account);
+    const std::string accounts = data.str() + "/AccountInfo.db";
+    account->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_LINEUP_BATTER));
+    EXPECT_FALSE(engine::File::Exists(accounts));
+    account->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_STEST_CREATE_ACCOUNT));
+    EXPECT_TRUE(engine::File::Exists(accounts));
+    EXPECT_TRUE(R27_GLOBAL::DB_MANAGER()->IsOpen());
+    R27_GLOBAL::DB_MANAGER()->CloseDataBase();
+
+    auto* bat = GameObject::Create("ScreenBat")->AddComponent<ScreenBatSample>();
+    EXPECT_EQ(R27_GLOBAL::TPLAY_MANAGER(), bat);
+    engine::Application::Reset();
+}
+
+TEST_F(UISamplesTest, TheShareTestSharesEveryFrameThePointerIsHeld) {
+    engine::Input::Reset();
+    auto* share = GameObject::Create("Share")->AddComponent<ShareTest>();
+    engine::PlayerLoop::RunFrames(2);
+    ASSERT_NE(share->Share(), nullptr);
+    EXPECT_TRUE(share->Share()->SharedTexts().empty());
+    engine::Input::InjectMouseButton(0, true);
+    engine::PlayerLoop::RunFrames(3);
+    engine::Input::InjectMouseButton(0, false);
+    engine::PlayerLoop::RunFrames(2);
+    EXPECT_EQ(share->Share()->SharedTexts(), (std::vector<std::string>(3, "111")));
+    EXPECT_TRUE(console.Contains("mouse"));
+    engine::Input::Reset();
 }
 
 }  // namespace
