@@ -313,7 +313,9 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK",
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())
