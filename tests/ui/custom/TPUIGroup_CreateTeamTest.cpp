@@ -96,6 +96,13 @@ protected:
         Frames(2);
         ASSERT_TRUE(group->WIDGET()->INPUT()->Type(text));
     }
+    // The screen opened, the name typed and confirmed: the request's body as the server got it.
+    Bytes Confirm(const std::string& name) {
+        Open();
+        Type(name);
+        Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
+        return SentBody(kTeamCreate);
+    }
     // Sent by the server double over the connection, as a real answer arrives.
     void Answer(uint16_t type, const Bytes& body) { ASSERT_TRUE(server.Send(type, body)); }
     SD_GAME_ACCOUNT_INFO& Info() { return TINFO::ACCOUNT()->ACCOUNT_INFO(); }
@@ -164,10 +171,7 @@ TEST_F(TPUIGroup_CreateTeamTest, ANameThatCannotBeSentShowsItsPopupAndSendsNothi
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, OkSendsTheTeamCreationRequestOnceWithTheAceLast) {
-    Open();
-    Type("ab");
-    Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
-    const Bytes body = SentBody(kTeamCreate);
+    const Bytes body = Confirm("ab");
     ASSERT_GE(body.size(), 4u);
     EXPECT_EQ(Bytes(body.begin(), body.begin() + 4), (Bytes{0x81, 0x96, 0x98, 0x00}));
     EXPECT_TRUE(group->IsLocked());
@@ -226,10 +230,7 @@ TEST_F(TPUIGroup_CreateTeamTest, TheGuestPathLogsInAStoredGuestAccountInsteadOfM
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, AnAcceptedTeamIsStoredAndTheBaseInformationAskedFor) {
-    Open();
-    Type("ab");
-    Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
-    ASSERT_FALSE(SentBody(kTeamCreate).empty());
+    ASSERT_FALSE(Confirm("ab").empty());
     Answer(4012, PacketBody().U8(0).U32(4321).U32(10000001).Str("G123454321").bytes);
     EXPECT_FALSE(SentBody(kBaseInfo).empty());
     EXPECT_FALSE(group->IsLocked());
@@ -266,10 +267,7 @@ TEST_F(TPUIGroup_CreateTeamTest, ARefusedTeamShowsItsPopupAndOkCanBePressedAgain
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, ACutAnswerIsRefusedWholeAndUnlocksTheScreen) {
-    Open();
-    Type("ab");
-    Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
-    ASSERT_FALSE(SentBody(kTeamCreate).empty());
+    ASSERT_FALSE(Confirm("ab").empty());
     EXPECT_THROW(Deliver(PACKET_TYPE::A_TEAM_CREATE, {0, 0xE1, 0x10}), PacketReadError);
     EXPECT_FALSE(group->IsLocked());
     EXPECT_EQ(Info().m_TeamDBKey, 0u);
