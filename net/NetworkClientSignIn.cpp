@@ -630,22 +630,22 @@ bool NetworkClient::DispatchSignIn(uint16_t usPacketType) {
     switch (static_cast<PACKET_TYPE>(usPacketType)) {
         case PACKET_TYPE::A_TOKEN_AUTH: ANS_TOKEN_AUTH(); return true;
         case PACKET_TYPE::A_GAMEACCOUNT_UNIQUEKEY_CREATE:
-            if (IsSignInScreen(m_UI, true)) ANS_GAMEACCOUNT_UNIQUEKEY_CREATE();
+            if (IsSignInScreen(m_UI, true) && !m_UI->HandSignInAnswer(usPacketType)) ANS_GAMEACCOUNT_UNIQUEKEY_CREATE();
             return true;
         case PACKET_TYPE::A_GAMEACCOUNT_CREATE_THIRD_PARTY:
-            if (IsSignInScreen(m_UI, true)) ANS_ACCOUNT_CREATE_THIRD_PARTY();
+            if (IsSignInScreen(m_UI, true) && !m_UI->HandSignInAnswer(usPacketType)) ANS_ACCOUNT_CREATE_THIRD_PARTY();
             return true;
         case PACKET_TYPE::A_TEAM_CREATE:
-            if (IsSignInScreen(m_UI, true)) ANS_CREATE_TEAM();
+            if (IsSignInScreen(m_UI, true) && !m_UI->HandSignInAnswer(usPacketType)) ANS_CREATE_TEAM();
             return true;
         case PACKET_TYPE::A_GAMEACCOUNT_LOGIN_THIRD_PARTY:
-            if (IsSignInScreen(m_UI, false)) ANS_ACCOUNT_LOGIN_THIRD_PARTY();
+            if (IsSignInScreen(m_UI, false) && !m_UI->HandSignInAnswer(usPacketType)) ANS_ACCOUNT_LOGIN_THIRD_PARTY();
             return true;
         case PACKET_TYPE::A_GAME_BASEINFO:
-            if (IsSignInScreen(m_UI, false)) ANS_GAMEBASE_INFO();
+            if (IsSignInScreen(m_UI, false) && !m_UI->HandSignInAnswer(usPacketType)) ANS_GAMEBASE_INFO();
             return true;
         case PACKET_TYPE::N_GAME_PLAYINFO:
-            if (IsSignInScreen(m_UI, false)) NOTIFY_GAME_PLAYINFO();
+            if (IsSignInScreen(m_UI, false) && !m_UI->HandSignInAnswer(usPacketType)) NOTIFY_GAME_PLAYINFO();
             return true;
         default: return false;
     }

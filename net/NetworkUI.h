@@ -65,6 +65,10 @@ public:
     // check has run at least once, unlocks its UI.
     virtual bool StartTitlePatch() = 0;
     virtual void UnlockTitleAfterFocus() = 0;
+
+    // A sign-in answer that the current screen reads itself, through the client's reader (the
+    // create-team screen unlocks its input first); false when no screen does, and the client reads it.
+    virtual bool HandSignInAnswer(uint16_t /*usPacketType*/) { return false; }
 };
 
 }  // namespace ballpark

@@ -21,7 +21,8 @@ void NMCreateTeamItemTBL::SaveDataBin(const std::string& tblName) { TBLRows::Sav
 void NMCreateTeamItemTBL::LoadDataBin(const std::string& tblName) { TBLRows::LoadBinary(tblName, m_CreateTeamItemTBL); }
 
 const NM_CREATE_TEAM_ITEM* NMCreateTeamItemTBL::GetCreateTeamItems(std::uint8_t teamNo) const {
-    if (teamNo < 1 || teamNo >= m_CreateTeamItemTBL.size()) {
+    // Team numbers run from 1 to the row count: the last set, which the draw reaches, is found too.
+    if (teamNo < 1 || teamNo > m_CreateTeamItemTBL.size()) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED,
                               "NMCreateTeamItemTBL GetCreateTeamItems invaled teamNo = " + std::to_string(teamNo));
         return nullptr;

@@ -32,8 +32,7 @@ public:
     void LoadDataBin(const std::string& tblName) override;
     bool LoadData(const std::string& tblName);
 
-    // The row at position teamNo - 1 for 1 <= teamNo < row count (the last row is not handed out
-    // here); any other number logs "NMCreateTeamItemTBL GetCreateTeamItems invaled teamNo = <n>" in
+    // The row at position teamNo - 1 for 1 <= teamNo <= row count; any other number logs "NMCreateTeamItemTBL GetCreateTeamItems invaled teamNo = <n>" in
     // red and gives none.
     const NM_CREATE_TEAM_ITEM* GetCreateTeamItems(std::uint8_t teamNo) const;
     // A row drawn uniformly (engine Random) from every row, the last included; none when empty.

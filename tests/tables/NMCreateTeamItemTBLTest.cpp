@@ -1,5 +1,5 @@
-// The item sets of team creation: 25-byte rows by position; the team lookup stops one row short,
-// the random set may be any row.
+// The item sets of team creation: 25-byte rows by position; the team lookup and the random set
+// reach every row, the last included.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,16 +36,16 @@ TEST_F(NMCreateTeamItemTBLTest, BothForms) {
     test::ExpectBothForms<NMCreateTeamItemTBL>(files, {Set(1), Set(2)}, [](NMCreateTeamItemTBL& t) { return t.m_CreateTeamItemTBL; }, 25, 2);
 }
 
-TEST_F(NMCreateTeamItemTBLTest, TeamLookupAcceptsOneToRowCountLessOne) {
+TEST_F(NMCreateTeamItemTBLTest, TeamLookupAcceptsOneToRowCount) {
     Load(5);
     engine::ConsoleCapture console;
-    for (int team = 1; team <= 4; ++team) {
+    for (int team = 1; team <= 5; ++team) {
         const NM_CREATE_TEAM_ITEM* set = table->GetCreateTeamItems(static_cast<std::uint8_t>(team));
         ASSERT_NE(set, nullptr) << team;
         EXPECT_EQ(set->m_TeamNo, team);
     }
     EXPECT_EQ(console.Count(), 0u);
-    for (int team : {0, 5}) {
+    for (int team : {0, 6}) {
         console.Clear();
         EXPECT_EQ(table->GetCreateTeamItems(static_cast<std::uint8_t>(team)), nullptr);
         EXPECT_TRUE(console.Contains(engine::LogLevel::Error,

@@ -46,6 +46,8 @@ constexpr std::uint32_t WorldCardID(int team, int slot) {
 }
 constexpr std::uint32_t AceCardID(int team) { return 10000u + static_cast<std::uint32_t>(team); }
 constexpr std::uint32_t StarterCardID(int n) { return 20000u + static_cast<std::uint32_t>(n); }
+// The ace a new team founds itself with on the create-team screen: a starting pitcher of his own.
+inline constexpr std::uint32_t kCreateTeamAceCardID = 10043;
 constexpr std::int32_t BallTypeID(PLAYER_PITCH_BALL slot) { return static_cast<std::int32_t>(slot) + 1; }
 
 // The roster slot of the ace's original: a starting pitcher for odd teams, the centre fielder for even.

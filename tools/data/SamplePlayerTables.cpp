@@ -275,6 +275,7 @@ struct AllCards {
     std::vector<Card> world;     // team by team, slot order
     std::vector<Card> aces;      // AceCardID(team)
     std::vector<Card> starters;  // StarterCardID(1 .. 12)
+    std::vector<Card> created;   // kCreateTeamAceCardID
 };
 
 const AllCards& Cards() {
@@ -321,6 +322,14 @@ const AllCards& Cards() {
             }
             all.starters.push_back(card);
         }
+        // The create-team ace: the third starting pitcher's hands and values under a name and look
+        // of his own (drawn last, so the cards before keep their draws).
+        Card created = all.starters.back();
+        const Card drawn = MakeWorldCard(1, 21, 2, rng);
+        created.id = kCreateTeamAceCardID;
+        created.name = drawn.name;
+        created.skin = drawn.skin;
+        all.created.push_back(created);
         return all;
     }();
     return cards;
@@ -331,6 +340,7 @@ void ForEachCard(Fn&& fn) {
     for (const Card& card : Cards().world) fn(card);
     for (const Card& card : Cards().aces) fn(card);
     for (const Card& card : Cards().starters) fn(card);
+    for (const Card& card : Cards().created) fn(card);
 }
 
 // ---- card tables ----

@@ -282,6 +282,10 @@ public:
     // Whether a group of that id exists.
     bool FindUI(TPUI_GROUP eGroup) const override { return FindUIGroup(eGroup) != nullptr; }
     bool IsCurrentUI(TPUI_GROUP eGroup) const override { return CURR_UI_TYPE() == eGroup; }
+    // The current group reads the answer when its OnProcessPacket takes it.
+    bool HandSignInAnswer(uint16_t usPacketType) override {
+        return m_CurrentUIGroup && m_CurrentUIGroup->OnProcessPacket(static_cast<PACKET_TYPE>(usPacketType));
+    }
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { OnPlayEvent(ePlayEvent, std::any()); }
     void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) override {
         if (m_CurrentUIGroup) m_CurrentUIGroup->PushUIEvent(eEvent, param);
