@@ -41,13 +41,14 @@ void TextColour(GameObject* button, const Color& colour) {
     if (engine::Text* text = button ? ComponentAt<engine::Text>(button->transform(), "Text") : nullptr) text->color(colour);
 }
 
-int32_t& OptionOf(STBALL_OPTION& option, int32_t group) {
-    switch (group) {
-        case 0: return option.Pitch;
-        case 1: return option.BallSpeed;
-        case 2: return option.BallPower;
-        default: return option.BallContact;
+int32_t& OptionOf(STBALL_OPTION& option, SETTING_GROUP eGroup) {
+    switch (eGroup) {
+        case SETTING_GROUP::eSG_PITCH: return option.Pitch;
+        case SETTING_GROUP::eSG_BALLSPEED: return option.BallSpeed;
+        case SETTING_GROUP::eSG_POWER: return option.BallPower;
+        case SETTING_GROUP::eSG_CONTACT: break;
     }
+    return option.BallContact;
 }
 
 uint8_t PracticeCount() {
@@ -160,7 +161,7 @@ void TPUIGroup_QRB9PracticeInGame::OnValueChange(int32_t iControl, int32_t iValu
         m_GameInput.OnValueChange(iControl, iValue);
         return;
     }
-    int32_t& stored = OptionOf(m_PitchSetting.GetBallOption(), group);
+    int32_t& stored = OptionOf(m_PitchSetting.GetBallOption(), static_cast<SETTING_GROUP>(group));
     if (stored != iValue) stored = iValue;
     Ref<GameObject>& highlighted = m_pitchSetObject[static_cast<size_t>(group)];
     TextColour(highlighted.get(), GameUtil::HexToColor(kHighlightOff));

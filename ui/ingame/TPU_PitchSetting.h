@@ -20,6 +20,12 @@
 
 namespace ballpark {
 
+// The four setting groups of the panel, in the order of their controls (1071 to 1074).
+#define ENUM_TYPE SETTING_GROUP
+#define ENUM_BASE int32_t
+#define ENUM_DEF "ui/ingame/SETTING_GROUP.def"
+#include "engine/enum/EnumDefine.inc"
+
 class TPU_PitchSetting : public TPUIObject {
 public:
     static constexpr float kResultPopupDelay = 1.5f;
