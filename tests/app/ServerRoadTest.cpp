@@ -251,8 +251,15 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     const std::string title = DumpUnder(first.str(), "screen eTG_LOGO, start button;");
     for (const char* shown : {"VersionText text=\"Ver. 20240101\"", "Text_Title", "Text text=\"Touch the screen to start\""})
         EXPECT_NE(title.find(shown), std::string::npos) << shown << " in\n" << title;
-    EXPECT_NE(std::find(fresh.begin(), fresh.end(), "screen eTG_LOGO, start button, full loading window"), fresh.end())
-        << "the channel hop shows the full loading window";
+    // Under load the hop's wait may add overlays of its own to the heading (the wait-connection
+    // overlay once the connect takes long): the title with the full loading window is what counts.
+    EXPECT_NE(std::find_if(fresh.begin(), fresh.end(),
+                           [](const std::string& s) {
+                               return s.rfind("screen eTG_LOGO, start button", 0) == 0 &&
+                                      s.find(", full loading window") != std::string::npos;
+                           }),
+              fresh.end())
+        << "the channel hop shows the full loading window\n" << first.str();
     EXPECT_NE(std::find_if(fresh.begin(), fresh.end(),
                            [](const std::string& s) { return s.rfind("screen eTG_ADVENCE_SETTING", 0) == 0; }),
               fresh.end())
