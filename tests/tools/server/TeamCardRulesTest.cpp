@@ -151,8 +151,9 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsAndTheStoreTh
     const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(line);
     EXPECT_EQ(back.m_Team.m_Point, 321u);
     EXPECT_EQ(back.m_PracticsCount, 4);
-    // A line written before the store counted practice sessions reads as none counted.
-    EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 2)).m_PracticsCount, 0);
+    // A line written before the store counted practice sessions (and kept the cash after them) reads
+    // as none counted.
+    EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 10)).m_PracticsCount, 0);
     ASSERT_EQ(back.m_Team.m_Cards.size(), 16u);
     EXPECT_EQ(back.m_Team.m_Cards[0].m_TblID, 10001u);
     const PlayInfoBody notice = server.NoticeFor(back);
