@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "match/team/TBDTeam.h"
 #include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
+#include "presentation/TestStadium.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
@@ -213,8 +215,8 @@ int32_t ShownNumber(const TPU_IGScore::STNUMBER_2& number) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-// The in-game screen's score board against the match's score (the away side's context current):
-// a line with what it shows; false when it shows another score or no in-game screen is open.
+// The in-game screen's score board against the score it should show (the away side's context
+// current): a line with what it shows; false when it shows another score or no in-game screen is open.
 bool CheckInGameScore(std::ostream& out, const std::string& awayName, int32_t away, const std::string& homeName,
                       int32_t home) {
     TPUIManager* ui = TINFO::UI_MANAGER();
@@ -227,7 +229,7 @@ bool CheckInGameScore(std::ostream& out, const std::string& awayName, int32_t aw
     auto text = [](int32_t n) { return n < 0 ? std::string("nothing readable") : std::to_string(n); };
     out << "in-game score board: " << awayName << " " << text(shownAway) << ", " << homeName << " " << text(shownHome) << "\n";
     if (shownAway == away && shownHome == home) return true;
-    out << "in-game score board disagrees: the match ends " << away << "-" << home << "\n";
+    out << "in-game score board disagrees: it should show " << away << "-" << home << "\n";
     return false;
 }
 
@@ -283,6 +285,10 @@ bool PrepareOnlineSide(ClientSession& session, TEAM_TYPE eUserSide, int port, TP
     rt->SetTeamIndex(TEAM_TYPE::eTM_HOME, kSides[1].teamKey);
     rt->MatchSucc(true);
     if (!TakeOpponent(*rt, other, why)) return false;
+    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
+    // fence, home-run wall and stands the ball flights meet (without them every batted ball would
+    // leave the park).
+    TestStadium::Build();
     rt->CreateMatch(eType);
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     TMatch* match = matches->CURR_MATCH();
@@ -348,6 +354,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     score[0].name = awayName;
     score[1].name = homeName;
     int plateAppearances = 0;
+    std::optional<PLATE_APPEARANCE_LINE> lastLine;
     const auto deadline = std::chrono::steady_clock::now() + kMatchLimit;
     bool timedOut = false;
     while (!(away.Done() && home.Done())) {
@@ -370,6 +377,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             batting.total += line.runs;
             if (line.record.IsHit()) ++batting.hits;
             out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+            lastLine = line;
         }
         // A side that waits for the room lets the loopback traffic move.
         if (!moved) std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -395,10 +403,19 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         ClientContext::Scope scope(side.client.Context());
         Held h;
         TMatchPlayQRB9RTPlay* mode = side.Mode();
-        const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
-        if (!play) return h;
-        h.away = play->AWAY_TEAM()->TOTAL_SCORE();
-        h.home = play->HOME_TEAM()->TOTAL_SCORE();
+        if (!mode) return h;
+        // Once the game is over the mode's play state is the highlight replay's, which stands at the
+        // start of a replayed plate appearance: the match's score is the one its end recorded.
+        const TMatch* match = side.Match();
+        const MATCH_INFO* info = match ? match->MINFO() : nullptr;
+        const TBAEPlayInfo* play = mode->TPLAY_INFO();
+        if (info && info->m_IsGameEnd && info->AWAY_TEAM() && info->HOME_TEAM()) {
+            h.away = info->AWAY_TEAM()->m_Score;
+            h.home = info->HOME_TEAM()->m_Score;
+        } else if (play) {
+            h.away = play->AWAY_TEAM()->TOTAL_SCORE();
+            h.home = play->HOME_TEAM()->TOTAL_SCORE();
+        }
         h.agreed = mode->TURN_RESULTS_AGREED();
         h.differed = mode->TURN_RESULTS_DIFFERED();
         return h;
@@ -412,7 +429,12 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
         }
         if (!SimulatedMatch::PrintBoardLineScore(out, score[0], score[1], 9)) rc = 1;
-        if (!CheckInGameScore(out, awayName, a.away, homeName, a.home)) rc = 1;
+        // A turn that ends the game goes to the game end without the runs' scene, so the in-game
+        // score board keeps the score from before that turn's runs.
+        int32_t boardAway = a.away, boardHome = a.home;
+        if (lastLine && lastLine->turnResult == TURN_RESULT::eTR_GAME_END)
+            ((lastLine->inning & 1) ? boardHome : boardAway) -= lastLine->runs;
+        if (!CheckInGameScore(out, awayName, boardAway, homeName, boardHome)) rc = 1;
     }
     if (score[0].total != a.away || score[1].total != a.home) {
         out << "the plate appearances add up to " << score[0].total << "-" << score[1].total << ", the match to "

@@ -8,17 +8,19 @@
 // until both have reached the game end. The report is the away side's:
 //
 //     match: Seoul Comets (the user's team, away) at Busan Harbor Gulls (the other client), real-time, seed 5
-//     PA   1  top 9      Lim Junseo vs Kim Taeyang: home run; Seoul Comets 2, Busan Harbor Gulls 0
+//     PA   1  top 9      Lim Junseo vs Kim Taeyang: fielder's choice; Seoul Comets 0, Busan Harbor Gulls 0
 //     ...
 //     line score:                     1  2  3  4  5  6  7  8  9    R   H
-//                 Seoul Comets        0  0  0  0  0  0  0  0 15   15  10
-//                 Busan Harbor Gulls  0  0  0  0  0  0  0  0 14   14  12
-//     in-game score board: Seoul Comets 15, Busan Harbor Gulls 14
-//     result: Seoul Comets win 15-14
-//     turn results: 41 agreed by the fielding side, 0 differed
+//                 Seoul Comets        0  0  0  0  0  0  0  0  1    1   1
+//                 Busan Harbor Gulls  0  0  0  0  0  0  0  0  0    0   0
+//     in-game score board: Seoul Comets 1, Busan Harbor Gulls 0
+//     result: Seoul Comets win 1-0
+//     turn results: 8 agreed by the fielding side, 0 differed
 //
-// The line score is the stadium's score board's, checked against the printed plate appearances, and
-// the real-time in-game screen's score board is checked against the match's score. With --ui-dump
+// Each side plays in the built-in stadium, whose fence decides what leaves the park. The line score
+// is the stadium's score board's, checked against the printed plate appearances; the score is the
+// one the match's end recorded, and the real-time in-game screen's score board is checked against it
+// (less the runs of a turn that ended the game, which the board is not shown). With --ui-dump
 // the away side's screens are dumped at each change, and once more as the match ended.
 // A side that stops (an error that reached its watcher, a wait longer than any play takes), two
 // sides that end with different scores, a turn result the fielding side did not take as its own or

@@ -4,6 +4,7 @@
 // sides up to the throw, and whole matches played by the auto-player on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iostream>
@@ -17,16 +18,20 @@
 #include "foundation/ClientContext.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
+#include "match/framework/MatchRecordBuilder.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "presentation/animation/UmpireManager.h"
 #include "match/physics/DefenceCommandParam.h"
 #include "cards/PlayerCard.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/realtime/RTPlayManager.h"
+#include "match/realtime/RTPlayTurnResult.h"
 #include "match/team/TBAETeam.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketWriter.h"
 #include "net/TPClientNetwork.h"
+#include "presentation/TestStadium.h"
 #include "support/match/RTPlayModeFixture.h"
 #include "support/match/RTPlayUserHost.h"
 #include "tools/server/BattleRoom.h"
@@ -50,8 +55,12 @@ public:
         battle = &seat;
         userHome = bHome;
         connectAs = NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL;
-        // The umpires of a client: their calls end the plays.
-        beforeMatch = [this] { TINFO::UMPIRE_MAKER(&umpires); };
+        // The umpires of a client: their calls end the plays. The stadium: its fence decides which
+        // balls leave the park.
+        beforeMatch = [this] {
+            TINFO::UMPIRE_MAKER(&umpires);
+            TestStadium::Build();
+        };
         SetUp();
         if (HasFatalFailure()) return;
         dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) {
@@ -296,6 +305,8 @@ TEST_F(RTPlayRoomTest, ARoomThatGoesSilentEndsTheMatchWithMatchError13AndItsPopu
 // away side saw them, and what the two clients and the room ended with.
 struct MatchOutcome {
     std::vector<std::string> lines;
+    // The away side's plate appearances with the runners on base when their last pitch began.
+    std::vector<std::pair<PLATE_APPEARANCE_LINE, int>> plays;
     int awayScore[2] = {0, 0}, homeScore[2] = {0, 0};
     int agreed = 0, differed = 0;
     std::size_t turnResults = 0, mismatches = 0;
@@ -311,6 +322,14 @@ protected:
                " " + Enum<TURN_RESULT>::ToString(l.turnResult) + " " + std::to_string(l.outs) + " " +
                std::to_string(l.awayScore) + "-" + std::to_string(l.homeScore);
     }
+    // The runners on first, second and third in the snapshot of the current turn's start (the
+    // calling client's context current).
+    static int RunnersAtTurnStart() {
+        const RTPlayManager* rt = TINFO::RTPLAY();
+        if (!rt) return -1;
+        const auto& ids = rt->RTPLAY_MY_TURN_START().m_RunnerUID;
+        return static_cast<int>(std::count_if(ids.begin() + 1, ids.end(), [](uint32_t id) { return id != 0; }));
+    }
     bool Ended(int seat) const {
         const RTPlaySide& c = *side[seat];
         return c.stopped || c.Passed(S::eTPS_QRB9_RTPLAY_GAME_END) || c.Passed(S::eTPS_QRB9_REPLAY_PLAY);
@@ -322,7 +341,10 @@ protected:
                                [&](int seat, RTPlaySide& c) {
                                    if (during) during(seat, c);
                                    if (seat != kAway) return;
-                                   for (const PLATE_APPEARANCE_LINE& l : c.mode->TakeTurnLines()) out.lines.push_back(Line(l));
+                                   for (const PLATE_APPEARANCE_LINE& l : c.mode->TakeTurnLines()) {
+                                       out.lines.push_back(Line(l));
+                                       out.plays.emplace_back(l, RunnersAtTurnStart());
+                                   }
                                },
                                std::chrono::seconds(240));
         EXPECT_TRUE(ended) << Enum<S>::ToString(side[kAway]->entered) << " " << Enum<S>::ToString(side[kHome]->entered);
@@ -375,6 +397,29 @@ TEST_F(RTPlayWholeMatchTest, BothClientsPlayTheMatchToItsEndAndAgreeOnEveryTurnR
     const uint8_t away = m.endResult[kAway][5], home = m.endResult[kHome][5];
     EXPECT_TRUE((away == 0 && home == 1) || (away == 1 && home == 0) || (away == 2 && home == 2)) << int(away) << " " << int(home);
     EXPECT_FALSE(m.lines.empty());
+}
+
+TEST_F(RTPlayWholeMatchTest, TheMatchIsBaseballBattedBallsStayInTheParkAndRunsFollowTheRunners) {
+    const MatchOutcome m = PlayWholeMatch();
+    ASSERT_FALSE(HasFailure());
+    int batted = 0, homeRuns = 0, hits = 0;
+    for (const auto& [line, runners] : m.plays) {
+        SCOPED_TRACE(Line(line));
+        ASSERT_GE(runners, 0);
+        // No play scores more than the batter and the runners on base.
+        EXPECT_LE(line.runs, runners + 1);
+        // A home run over the fence brings in every runner and the batter.
+        if (line.siResult == SI_RESULT::eSIH_HOMERUN) {
+            EXPECT_EQ(line.runs, runners + 1);
+            ++homeRuns;
+        }
+        batted += line.batted;
+        hits += line.record.IsHit();
+    }
+    // The batted balls are not all over the fence.
+    EXPECT_GT(batted, 0);
+    EXPECT_LT(homeRuns, batted);
+    EXPECT_GE(hits, homeRuns);
 }
 
 
