@@ -48,9 +48,6 @@ namespace {
 
 using S = TMATCHPLAYER_STATE;
 
-// The match uid both clients are given, as the room's join would give it.
-constexpr uint32_t kMatchUID = 7001;
-
 // A side's sample user: his index, his team's key, the sample team he plays and the first unique id
 // of his cards. The ids differ between the sides, as the server's do: the turn results name the
 // runners by them.
@@ -64,58 +61,22 @@ std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1
 
 // Bound on the real time the connection to a seat may take.
 constexpr auto kConnectLimit = std::chrono::seconds(10);
+// Seconds of match time the matching lobby may take to start the match.
+constexpr float kLobbySeconds = 60.0f;
 // Bound on the real time the whole match may take.
 constexpr auto kMatchLimit = std::chrono::seconds(600);
 // Seconds of match time one state may last before a side counts as stopped.
 constexpr float kStallSeconds = 120.0f;
 
-// The other side's team as the battle server hands the opponent's records over (its base info and
-// its players), the opponent's cards built from them and both sides' entries made.
-bool TakeOpponent(RTPlayManager& rt, const SampleSide& other, std::string& why) {
-    std::vector<SimulatedMatch::SampleCard> lineup;
-    if (!SimulatedMatch::SampleLineup(other.teamID, other.firstUID, lineup, why)) return false;
-    rt.ClearVSTeamInfo();
-    SD_USER_TEAM_BASE_INFO team;
-    team.m_TeamDBKey = other.teamKey;
-    team.m_TeamIndex = other.teamID;
-    team.m_TeamName = SimulatedMatch::TeamName(other.teamID);
-    team.m_TeamLevel = 1;
-    team.m_PitcherRot = 0;
-    rt.VsTeamSetTeamBaseInfo(team);
-    rt.VsTeamSetControlType(static_cast<uint8_t>(CONTROL_TYPE::eCT_NETWORK));
-    for (const SimulatedMatch::SampleCard& card : lineup) {
-        auto player = std::make_shared<SD_USER_PLAYER_BASE_INFO>();
-        const bool pitcher = card.slot == PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER;
-        player->m_CardUID = card.uid;
-        player->m_TeamDBKey = other.teamKey;
-        player->m_CardType = pitcher ? 1 : 2;
-        player->m_TblCardID = card.tblCardID;
-        player->m_Level = card.level;
-        player->m_Grade = 1;
-        player->m_DefPostion = static_cast<uint8_t>(static_cast<int>(card.position));
-        player->m_BattingOrder = static_cast<uint8_t>(pitcher ? 0 : card.order);
-        player->m_PitcherRot = static_cast<uint8_t>(pitcher ? card.order : 0);
-        player->m_btCondition = static_cast<uint8_t>(PLAYER_CONDITION_TYPE::E_NORMAL);
-        if (pitcher)
-            rt.VsTeamAddPitcherBaseInfo(card.uid, player);
-        else
-            rt.VsTeamAddBatterBaseInfo(card.uid, player);
-    }
-    rt.CHECK_DATA_STATUS(E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_BASE);
-    rt.BuildTeamInfo();
-    rt.VsTeamBuildPlayerCard();
-    return true;
-}
-
-// The network client on the seat, arriving from the game channel as a real client does (so its first
-// connection logs in rather than asking to resume a lost one), connected; false with the reason.
+// The network client on the seat, connected as the game channel the matching lobby asks for its
+// battle server (the seat answers with its own address); false with the reason.
 bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
     NetworkClient* client = TINFO::NET_CLIENT();
     if (!client) {
         why = "the client has no network client";
         return false;
     }
-    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL);
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
     client->SERVER_IP("127.0.0.1");
     client->SERVER_PORT(port);
     if (!client->ConnectByCheck(false)) {
@@ -145,6 +106,7 @@ struct Side {
     Ref<GameObject> driver;
     S eLastState = S::eTPS_NONE;
     float fStateSeconds = 0.0f;
+    float fLobbySeconds = 0.0f;
     bool bEnded = false;
     std::string stopped;
     std::vector<PLATE_APPEARANCE_LINE> lines;
@@ -187,14 +149,31 @@ struct Side {
                       std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
     }
 
-    // One frame of the client (its context current).
+    // One frame of the client (its context current). Until the matching lobby has made the match,
+    // the frame counts against the lobby's time; once it has, the auto-player's driver joins.
     void Frame() {
         ClientSession& session = *client.Session();
         PlayerLoop::RunFrame();
         session.afterFrame();
         if (!stopped.empty()) return;
-        if (WatchException* watcher = session.host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException())
+        if (WatchException* watcher = session.host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException()) {
             stopped = "an error reached the watcher: " + watcher->ExceptionString();
+            return;
+        }
+        if (driver) return;
+        if (Mode()) {
+            GameObject* made = GameObject::Create("SimMatchDriver");
+            made->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
+            driver = made;
+            return;
+        }
+        fLobbySeconds += R27_GLOBAL::UPDATE_TIME();
+        if (fLobbySeconds > kLobbySeconds) {
+            TPUIManager* ui = TINFO::UI_MANAGER();
+            stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
+                      " s of match time (screen " +
+                      (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
+        }
     }
 };
 
@@ -233,14 +212,22 @@ bool CheckInGameScore(std::ostream& out, const std::string& awayName, int32_t aw
     return false;
 }
 
+// The sample users' team level: past a new team's first league.
+constexpr uint16_t kTeamLevel = 2;
+
 // A side's team name in the client's team table (its context current).
 std::string SideName(TEAM_TYPE eSide) { return SimulatedMatch::TeamName(kSides[SideIndex(eSide)].teamID); }
 
 }  // namespace
 
-bool BattleRoomProcess::Start(std::string& why) {
+bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
     const std::string program = ServerProcess::NextToSelf("ballpark-server");
-    if (!m_Process.Start(program, {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds)}, why)) return false;
+    std::vector<std::string> args = {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds), "--assets", assets};
+    // The room's lobby knows both sample users' teams by their keys.
+    for (const SampleSide& side : kSides)
+        args.insert(args.end(), {"--team", std::to_string(side.teamKey) + ":" + std::to_string(side.teamID) + ":" +
+                                               std::to_string(side.firstUID)});
+    if (!m_Process.Start(program, args, why)) return false;
     // "ballpark-server: battle room, home seat 127.0.0.1:HOME; listening on 127.0.0.1:AWAY"
     const std::string& line = m_Process.firstLine();
     const std::string mark = "home seat 127.0.0.1:";
@@ -258,44 +245,36 @@ bool BattleRoomProcess::Start(std::string& why) {
     return true;
 }
 
-bool PrepareOnlineSide(ClientSession& session, TEAM_TYPE eUserSide, int port, TPMATCHPLAYER_TYPE eType,
-                       std::string& why) {
+bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
     const SampleSide& me = kSides[SideIndex(eUserSide)];
-    const SampleSide& other = kSides[1 - SideIndex(eUserSide)];
     if (!SimulatedMatch::SignInSampleUser(me.userIndex, me.teamKey, me.teamID, me.firstUID, why)) return false;
     SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
     account.m_TeamIndex = me.teamID;
     account.m_TeamName = SimulatedMatch::TeamName(me.teamID);
+    // Past a new team's first league, which plays the substitute: the lobby asks for a human.
+    account.m_TeamLevel = kTeamLevel;
     RTPlayManager* rt = TINFO::RTPLAY();
-    if (!rt || !TINFO::TMATCH_MANAGER()) {
-        why = "the client has no real-time match manager or match manager";
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!rt || !TINFO::TMATCH_MANAGER() || !ui) {
+        why = "the client has no real-time match manager, match manager or UI manager";
         return false;
     }
     // The answer watchdog of the online match, a component of the start-up scene.
     if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
         data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
-    if (!ConnectToSeat(session, port, why)) return false;
-
-    // What the battle server's join and opponent records leave the manager with.
     rt->Clear();
     rt->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
-    rt->SetMatcUID(kMatchUID);
     rt->LEAGUE_LEVEL(1);
-    rt->SetTeamIndex(TEAM_TYPE::eTM_AWAY, kSides[0].teamKey);
-    rt->SetTeamIndex(TEAM_TYPE::eTM_HOME, kSides[1].teamKey);
-    rt->MatchSucc(true);
-    if (!TakeOpponent(*rt, other, why)) return false;
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet (without them every batted ball would
     // leave the park).
     TestStadium::Build();
-    rt->CreateMatch(eType);
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches->CURR_MATCH();
-    TMatchPlayer* mode = match ? match->MATCH_PLAYER() : nullptr;
-    const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
-    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
-        why = "the online match could not take the field";
+    if (!ConnectToSeat(session, port, why)) return false;
+    // The lobby's league button: the matching lobby takes the screen and the conversation.
+    ui->AddUIGroup(TPUI_GROUP::eTG_VS_RTPLAY);
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_VS_RTPLAY);
+    if (ui->CURR_UI_TYPE() != TPUI_GROUP::eTG_VS_RTPLAY) {
+        why = "the matching lobby did not open";
         return false;
     }
     return true;
@@ -305,7 +284,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     const uint32_t seed = cl.seed.value_or(1);
     BattleRoomProcess room;
     std::string why;
-    if (!room.Start(why)) {
+    if (!room.Start(cl.assetsDir, why)) {
         out << "realtime: the battle room did not start: " << why << "\n";
         return 1;
     }
@@ -327,15 +306,10 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             return 1;
         }
         ClientContext::Scope scope(side->client.Context());
-        if (!PrepareOnlineSide(*side->client.Session(), eSide, room.port(eSide), TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY,
-                               why)) {
+        if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
             out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
             return 1;
         }
-        Side* self = side.get();
-        GameObject* driver = GameObject::Create("SimMatchDriver");
-        driver->AddComponent<SimMatchDriver>()->afterStep = [self] { self->AfterStep(); };
-        side->driver = driver;
         sides[SideIndex(eSide)] = std::move(side);
     }
     Side& away = *sides[0];

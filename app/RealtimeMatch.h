@@ -2,10 +2,11 @@
 // The main job's real-time match (--mode realtime): the relaying battle room of the server program
 // (ballpark-server --battle-room, on 127.0.0.1, bounded in time) started for the run, and two
 // clients in this process, each in a client context of its own: the away side (seeded N) and the
-// home side (seeded N + 1). Each signs in as a sample user of its side, takes the other side's team
-// as the battle server hands the opponent's records over, connects to its seat of the room as its
-// battle channel and builds its online match; the auto-player plays both, a frame of each in turn,
-// until both have reached the game end. The report is the away side's:
+// home side (seeded N + 1). Each signs in as a sample user of its side and goes from the lobby to
+// the matching lobby, which hops to its seat of the room as the battle server, joins the match
+// queue, takes the other side's team from the opponent's records the room sends and starts the
+// match on the play ball; the auto-player then plays both, a frame of each in turn, until both
+// have reached the game end. The report is the away side's:
 //
 //     match: Seoul Comets (the user's team, away) at Busan Harbor Gulls (the other client), real-time, seed 5
 //     PA   1  top 9      Lim Junseo vs Kim Taeyang: fielder's choice; Seoul Comets 0, Busan Harbor Gulls 0
@@ -32,7 +33,6 @@
 #include "app/CommandLine.h"
 #include "app/ServerProcess.h"
 #include "foundation/TEAM_TYPE.h"
-#include "foundation/TPMATCHPLAYER_TYPE.h"
 
 namespace ballpark::app {
 
@@ -44,8 +44,9 @@ public:
     // Bound on the room's life: longer than any match.
     static constexpr int kLifetimeSeconds = 900;
 
-    // False with the reason when the program does not start or names no seats.
-    bool Start(std::string& why);
+    // False with the reason when the program does not start or names no seats. The room's lobby
+    // knows both sample users' teams from the shipped tables under `assets`.
+    bool Start(const std::string& assets, std::string& why);
     // Seat 0 the away side's, seat 1 the home side's.
     int port(TEAM_TYPE eSide) const { return eSide == TEAM_TYPE::eTM_HOME ? m_HomePort : m_Process.port(); }
     void Stop() { m_Process.Stop(); }
@@ -56,11 +57,11 @@ private:
 };
 
 // One side of an online match on a client in play (its context current): the user signed in as the
-// sample user of that side, the other side's sample team as the opponent's received records, the
-// network client connected to `port` on 127.0.0.1 as its battle channel, and the match of that type
-// built on the scene host. False with the reason when any of it fails.
-bool PrepareOnlineSide(ClientSession& session, TEAM_TYPE eUserSide, int port, TPMATCHPLAYER_TYPE eType,
-                       std::string& why);
+// sample user of that side, the network client connected to `port` on 127.0.0.1 and the matching
+// lobby opened, which then asks the room for its battle server, signs in, joins the match queue,
+// loads the opponent's records and creates the match on the play ball. False with the reason when
+// any of it fails.
+bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why);
 
 // The real-time match of the main job; the process exit code (0 when both sides reached the game
 // end with the same score).

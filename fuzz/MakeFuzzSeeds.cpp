@@ -508,6 +508,8 @@ void ServerSeeds() {
     account.m_AceLook = look;
     const std::string line = server::ScriptedGameServer::StoreLine(account);
     Seed("server_request", "store_line", Prefixed(5, Bytes(line.begin(), line.end())));
+    Seed("server_request", "battle_login",
+         Prefixed(6, PacketBody().Str("guest-1001").U8(1).U8(0).Guid(key).Str("").U8(0).Str("").Str("d").Str("").Str("").Str("").bytes));
 }
 
 // The battle lobby's answers and the opponent's two notices: the reader's number, then the body.

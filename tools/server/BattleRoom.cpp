@@ -1,5 +1,6 @@
 #include "tools/server/BattleRoom.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ballpark::server {
@@ -43,6 +44,7 @@ BattleRoom::BattleRoom(std::chrono::seconds lifetime) {
     for (int seat = 0; seat < kSeats; ++seat) {
         m_Seats[static_cast<std::size_t>(seat)] = std::make_unique<GameServerDouble>(lifetime);
         Script(seat);
+        ScriptLobby(seat);
     }
 }
 
@@ -135,7 +137,8 @@ void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<s
 void BattleRoom::OnClosed(int seat) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto me = static_cast<std::size_t>(seat);
-    if (m_Lost[me]) return;
+    // Before the play ball a connection ends with no match to lose (the hop to the seat's address).
+    if (m_Lost[me] || (m_bLobby && !m_bPlayBall)) return;
     m_Lost[me] = true;
     // The connection events tell of the other connection as it is now: a lost seat gets none.
     if (!m_Lost[static_cast<std::size_t>(Other(seat))]) SendLocked(Other(seat), kMatchLost, {});
@@ -144,6 +147,10 @@ void BattleRoom::OnClosed(int seat) {
 void BattleRoom::OnReconnect(int seat, int connection, const std::vector<std::uint8_t>& body) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto me = static_cast<std::size_t>(seat);
+    // A request that names no connection (index 0: the client has had none on this room) has
+    // nothing to take up: the client that reaches a seat as its game channel asks by habit, and the
+    // lobby's road follows unanswered.
+    if (body.size() >= 4 && body[0] == 0 && body[1] == 0 && body[2] == 0 && body[3] == 0 && !m_Lost[me]) return;
     // The lost connection must be the seat's connection before this one.
     bool known = false;
     if (body.size() >= 8 && connection > 1) {
@@ -203,6 +210,7 @@ void BattleRoom::Script(int seat) {
     const auto road = [this, seat](GateId id, std::uint16_t notice, bool bScene) {
         return [this, seat, id, notice, bScene](GameServerDouble&, const Frame&) {
             std::lock_guard<std::mutex> lock(m_Mutex);
+            if (m_bLobby && !m_bPlayBall) return RefuseLocked(seat, "the match's road before the play ball");
             if (id == kGateLoadReady) SendLocked(seat, kLoadReadyAnswer, {});
             // A step of the road opens once the one before it went out.
             if (id != kGateLoadReady && !m_Road[static_cast<std::size_t>(id) - 1].m_Notice) return;

@@ -12,7 +12,8 @@
 // with result 0 and the room's battle status when the index is that of the seat's connection
 // before; then the backlog goes out in order and the other seat, unless lost, gets
 // E_BSERVER_MATCH_LOST_RECOVER (5013). Any other index (or a cut body) is refused with result 1 and
-// the seat stays lost. The status: loading (4) until the first scene notice, the first scene (6)
+// the seat stays lost; a request naming index 0 (no connection at all) on a seat that is not lost
+// goes unanswered. The status: loading (4) until the first scene notice, the first scene (6)
 // until the top of the ninth starts, play (9), the second scene (7) from its notice to the bottom's
 // start, then play again, and game end (10) once the seat's game-end notice went out; the lost
 // forms (13, 14, 15, 16) while the other seat is lost too.
@@ -44,6 +45,20 @@
 // For the recovery tests the room can drop one given packet to a seat, or hold packets of a type
 // to a seat until the test releases them.
 //
+// Before the match, each seat is a client of the battle lobby (BattleRoomLobby.cpp): the battle
+// server's address (4016 -> 4017, the seat's own, so the client hops to it), the login (5001 ->
+// 5002: opened with the session key, else result 1), the base info (5003: the team key must be a
+// team the room knows and not the other seat's; -> 5004 with its rotation, then 5005), the match
+// request (5006: a normal request naming one of the team's pitchers; the first seat to ask waits,
+// 5007 result 0; the second joins, 5007 result 1, and both get the join event 5008, the away team
+// seat 0's, the home team seat 1's), the opponent's records (5019 -> 5020, 5021 -> 5022: the other
+// seat's team, once the two are paired and the request names the room's match) and the ready
+// (5015 -> 5016 and 5017; once both are ready, 5018 to both). What comes out of turn, names
+// another match or a team the room does not know, or is cut short is refused (a failed answer
+// where the lobby has one, else none) and the reason kept; once a seat has asked for its battle
+// server or a match, the match's own road opens only after the play-ball notice. A connection that ends before the play ball
+// (the hop from the address answer) is no lost match.
+//
 //     BattleRoom room;
 //     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()
 //     ... both clients run; room.Seat(1).Received(5075) holds D's aim
@@ -55,6 +70,9 @@
 #include <optional>
 #include <vector>
 
+#include <string>
+
+#include "tools/server/BattleBodies.h"
 #include "tools/server/GameServerDouble.h"
 
 namespace ballpark::server {
@@ -63,6 +81,8 @@ class BattleRoom {
 public:
     static constexpr int kSeats = 2;
     static constexpr std::uint32_t kFirstConIndex = 70;
+    // The match the lobby pairs the two seats in.
+    static constexpr std::int32_t kMatchUID = 7001;
 
     explicit BattleRoom(std::chrono::seconds lifetime = std::chrono::seconds(120));
 
@@ -96,9 +116,32 @@ public:
     // The kept-back packets go out in order, and the type is no longer held.
     void Release(int seat);
 
+    // An account's team the lobby knows by its team key (set before the clients ask).
+    void AddTeam(const OpponentTeam& team);
+    // Why the room refused what a seat sent, in order ("seat 1: ...").
+    std::vector<std::string> Refusals() const;
+    // Whether both seats are ready and the play-ball notice went out.
+    bool PlayBall() const;
+
     void Stop();
 
 private:
+    // A seat's way through the battle lobby.
+    struct LobbySeat {
+        bool m_bLoggedIn = false;
+        const OpponentTeam* m_Team = nullptr;  // from its base info
+        bool m_bQueued = false, m_bAskedBase = false, m_bAskedDetail = false, m_bReady = false;
+    };
+    void ScriptLobby(int seat);
+    void RefuseLocked(int seat, const std::string& why);
+    void OnBattleServerInfo(int seat);
+    void OnLogin(int seat, const GameServerDouble::Frame& f);
+    void OnBaseInfo(int seat, const std::vector<std::uint8_t>& body);
+    void OnJoin(int seat, const std::vector<std::uint8_t>& body);
+    void OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body);
+    void OnReady(int seat, const std::vector<std::uint8_t>& body);
+    bool Paired() const { return m_Lobby[0].m_bQueued && m_Lobby[1].m_bQueued; }
+
     // One step both users must reach: who has sent its request, and the notice once it went out.
     struct Gate {
         std::array<bool, kSeats> m_Ready{};
@@ -152,6 +195,12 @@ private:
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Backlog;
     std::array<std::vector<std::uint16_t>, kSeats> m_HeldTypes;
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Held;
+    std::vector<OpponentTeam> m_Teams;
+    std::array<LobbySeat, kSeats> m_Lobby{};
+    std::uint8_t m_LeagueLevel = 1;
+    bool m_bLobby = false;  // a seat asked for its battle server or a match: the match waits for the play ball
+    bool m_bPlayBall = false;
+    std::vector<std::string> m_Refusals;
     std::array<std::unique_ptr<GameServerDouble>, kSeats> m_Seats;
 };
 

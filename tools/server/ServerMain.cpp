@@ -4,6 +4,7 @@
 // --battle-room it is the relaying battle room of one real-time match instead, and its first line
 // names both seats, the away seat last: "ballpark-server: battle room, home seat 127.0.0.1:HOME;
 // listening on 127.0.0.1:AWAY".
+#include <array>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "tools/server/BattleRoom.h"
+#include "tools/server/BattleTeams.h"
 #include "tools/server/ScriptedGameServer.h"
 
 namespace {
@@ -38,7 +40,9 @@ const char* kUsage =
     "  --accounts FILE    keep the accounts in this file (default: in memory only)\n"
     "  --lifetime S       stop after S seconds (1 to 86400, default 600)\n"
     "  --battle-room      run the relaying battle room of one real-time match (two seats on free\n"
-    "                     ports) instead of the main server\n";
+    "                     ports) instead of the main server\n"
+    "  --team KEY:TEAM:UID  with --battle-room: an account's team the room's lobby knows, its team key,\n"
+    "                     its sample team in the shipped tables and its first card's unique id\n";
 
 bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
     const char* last = text.data() + text.size();
@@ -51,6 +55,7 @@ bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
 int main(int argc, char** argv) {
     long port = 0, lifetime = 600;
     std::string assets = "assets", accounts;
+    std::vector<std::array<long, 3>> teams;
     bool battleRoom = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -80,6 +85,21 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--assets") {
             assets = v;
+        } else if (a == "--team") {
+            std::array<long, 3> team{};
+            std::size_t start = 0;
+            bool ok = true;
+            for (std::size_t n = 0; n < team.size(); ++n) {
+                const std::size_t end = n + 1 < team.size() ? v.find(':', start) : v.size();
+                if (end == std::string::npos || !ParseNumber(v.substr(start, end - start), 1, 999999999, team[n])) ok = false;
+                if (!ok) break;
+                start = end + 1;
+            }
+            if (!ok) {
+                std::cerr << "ballpark-server: --team: '" << v << "' is not KEY:TEAM:UID\n";
+                return 2;
+            }
+            teams.push_back(team);
         } else if (a == "--accounts") {
             accounts = v;
         } else {
@@ -101,6 +121,10 @@ int main(int argc, char** argv) {
         std::unique_ptr<ballpark::server::BattleRoom> room;
         if (battleRoom) {
             room = std::make_unique<ballpark::server::BattleRoom>(std::chrono::seconds(lifetime));
+            for (const auto& [key, team, uid] : teams)
+                room->AddTeam(ballpark::server::SampleBattleTeam(assets, static_cast<std::uint32_t>(key),
+                                                                 static_cast<std::uint32_t>(team),
+                                                                 static_cast<std::uint32_t>(uid)));
             std::cout << "ballpark-server: battle room, home seat " << host << ":" << room->Seat(1).port()
                       << "; listening on " << host << ":" << room->Seat(0).port() << std::endl;
         } else {

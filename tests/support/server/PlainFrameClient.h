@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/crypto/Aes.h"
+
 namespace ballpark::test {
 
 class PlainFrameClient {
@@ -30,12 +32,18 @@ public:
     }
     ~PlainFrameClient() { ::close(m_fd); }
 
-    void Send(std::uint16_t type, const std::vector<std::uint8_t>& body) {
+    void Send(std::uint16_t type, const std::vector<std::uint8_t>& body) { SendFrame(type, body, 10); }
+    // The body sealed with AES under that session key (encryption kind 26), as the client seals its
+    // account requests.
+    void SendSealed(std::uint16_t type, const std::vector<std::uint8_t>& body, const engine::Aes128Ecb::Key& key) {
+        SendFrame(type, engine::Aes128Ecb::Encrypt(key, body.data(), body.size()), 26);
+    }
+    void SendFrame(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind) {
         std::uint32_t sum = 0;
         for (std::uint8_t b : body) sum += b;
         const std::size_t size = body.size() + 8;
         m_sequence = m_sequence < 200 ? m_sequence + 1 : 1;
-        std::vector<std::uint8_t> frame = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8), 10, m_sequence,
+        std::vector<std::uint8_t> frame = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8), kind, m_sequence,
                        static_cast<std::uint8_t>(sum), static_cast<std::uint8_t>(sum >> 8),
                        static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(type >> 8)};
         frame.insert(frame.end(), body.begin(), body.end());

@@ -1,0 +1,210 @@
+// The battle room's lobby with two plain socket clients on 127.0.0.1 in place of the game clients:
+// the road from the battle server's address to the play ball, and what it refuses.
+#include "tools/server/BattleRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/server/PlainFrameClient.h"
+#include "tools/server/BattleTeams.h"
+
+namespace ballpark::test {
+namespace {
+
+using server::BattleRoom;
+using server::OpponentPlayer;
+using server::OpponentTeam;
+using server::PacketBody;
+using Bytes = std::vector<std::uint8_t>;
+using Frames = std::vector<std::pair<std::uint16_t, Bytes>>;
+
+constexpr std::uint32_t kAwayKey = 501, kHomeKey = 502, kAwayPitcher = 1010, kHomePitcher = 2010;
+const engine::Aes128Ecb::Key kSessionKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+
+OpponentTeam Team(std::uint32_t key, const std::string& name, std::uint32_t pitcher) {
+    OpponentTeam team;
+    team.m_TeamDBKey = key;
+    team.m_TeamIndex = key + 2000000;
+    team.m_TeamName = name;
+    OpponentPlayer batter;
+    batter.m_CardUID = pitcher - 9;
+    batter.m_TblCardID = 100101;
+    OpponentPlayer thrower;
+    thrower.m_CardType = 1;
+    thrower.m_CardUID = pitcher;
+    thrower.m_TblCardID = 100119;
+    team.m_Players = {batter, thrower};
+    return team;
+}
+
+Bytes Id(std::uint32_t uid = BattleRoom::kMatchUID) { return PacketBody().U32(uid).bytes; }
+Bytes Join(std::uint32_t pitcher, std::uint8_t type = 1) { return PacketBody().U32(pitcher).U8(type).U8(0).U8(4).bytes; }
+Bytes Login() {
+    return PacketBody().Str("user").U8(1).U8(0).Guid(engine::Guid()).Str("").U8(0).Str("").Str("device").Str("").Str("").Str("").bytes;
+}
+
+// Both seats connected, each with the session key, and the room knowing both teams.
+struct Lobby {
+    BattleRoom room{std::chrono::seconds(30)};
+    PlainFrameClient away{room.Seat(0).port()};
+    PlainFrameClient home{room.Seat(1).port()};
+    const OpponentTeam awayTeam = Team(kAwayKey, "Away <b>Nine</b>", kAwayPitcher);
+    const OpponentTeam homeTeam = Team(kHomeKey, "Home", kHomePitcher);
+
+    Lobby() {
+        room.AddTeam(awayTeam);
+        room.AddTeam(homeTeam);
+        // The connect packet carries the session key from its 17th byte.
+        Bytes connect(17, 0);
+        connect.insert(connect.end(), kSessionKey.begin(), kSessionKey.end());
+        for (PlainFrameClient* seat : {&away, &home}) {
+            seat->Send(1, connect);
+            EXPECT_EQ(seat->Drain().size(), 1u);
+        }
+    }
+    PlainFrameClient& Of(int seat) { return seat == 0 ? away : home; }
+    // A seat signed in with its team's key, its play information announced.
+    void SignIn(int seat) {
+        Of(seat).SendSealed(5001, Login(), kSessionKey);
+        Of(seat).Send(5003, PacketBody().U32(seat == 0 ? kAwayKey : kHomeKey).bytes);
+        const Frames got = Of(seat).Drain();
+        ASSERT_EQ(got.size(), 3u);
+        EXPECT_EQ(got[0], (Frames::value_type{5002, {0}}));
+        EXPECT_EQ(got[1].first, 5004);
+        EXPECT_EQ(got[2], (Frames::value_type{5005, {}}));
+    }
+    // Both seats signed in and paired.
+    void Paired() {
+        SignIn(0);
+        SignIn(1);
+        away.Send(5006, Join(kAwayPitcher));
+        away.Drain();
+        home.Send(5006, Join(kHomePitcher));
+        home.Drain();
+        away.Drain();
+    }
+};
+
+TEST(BattleRoomLobbyTest, TwoSeatsArePairedSentEachOthersTeamsAndStartedOnceBothAreReady) {
+    Lobby t;
+    BattleRoom& room = t.room;
+    PlainFrameClient& away = t.away;
+    PlainFrameClient& home = t.home;
+    // A client that has had no connection asks to take one up (index 0): nothing to answer.
+    away.Send(150, PacketBody().U32(0).U32(5).bytes);
+    EXPECT_EQ(away.Drain(), Frames{});
+    away.Send(4016, {1, 0, 0, 0, 0, 0});
+    EXPECT_EQ(away.Drain(), (Frames{{4017, PacketBody().U8(0).IPv4("127.0.0.1").U16(static_cast<std::uint16_t>(room.Seat(0).port())).bytes}}));
+    t.SignIn(0);
+    t.SignIn(1);
+    away.Send(5006, Join(kAwayPitcher));
+    EXPECT_EQ(away.Drain(), (Frames{{5007, server::JoinAnswer(0, 2, 1, 4, BattleRoom::kMatchUID)}})) << "the first waits";
+    home.Send(5006, Join(kHomePitcher));
+    const Bytes joined = server::JoinEvent(BattleRoom::kMatchUID, kAwayKey, kHomeKey, 3, 4);
+    EXPECT_EQ(home.Drain(), (Frames{{5007, server::JoinAnswer(1, 3, 1, 4, BattleRoom::kMatchUID)}, {5008, joined}}));
+    EXPECT_EQ(away.Drain(), (Frames{{5008, joined}}));
+
+    // Each gets the other's records, written from the team its base info named.
+    away.Send(5019, Id());
+    away.Send(5021, Id());
+    EXPECT_EQ(away.Drain(), (Frames{{5020, server::OtherTeamBaseInfo(t.homeTeam)}, {5022, server::OtherTeamDetailInfo(t.homeTeam)}}));
+    home.Send(5019, Id());
+    home.Send(5021, Id());
+    EXPECT_EQ(home.Drain(), (Frames{{5020, server::OtherTeamBaseInfo(t.awayTeam)}, {5022, server::OtherTeamDetailInfo(t.awayTeam)}}));
+
+    // The match's road waits for the play ball.
+    away.Send(5051, Id());
+    EXPECT_EQ(away.Drain(), Frames{});
+    const Bytes ready = PacketBody().U32(BattleRoom::kMatchUID).U8(1).bytes;
+    away.Send(5015, ready);
+    EXPECT_EQ(away.Drain(), (Frames{{5016, PacketBody().U8(0).Raw(ready).bytes}, {5017, ready}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5017, ready}}));
+    EXPECT_FALSE(room.PlayBall());
+    home.Send(5015, ready);
+    EXPECT_EQ(home.Drain(), (Frames{{5016, PacketBody().U8(0).Raw(ready).bytes}, {5017, ready}, {5018, Id()}}));
+    EXPECT_EQ(away.Drain(), (Frames{{5017, ready}, {5018, Id()}}));
+    EXPECT_TRUE(room.PlayBall());
+    EXPECT_EQ(room.Refusals(), (std::vector<std::string>{"seat 0: the match's road before the play ball"}));
+    away.Send(5051, Id());
+    EXPECT_EQ(away.Drain(), (Frames{{5052, {}}}));
+}
+
+TEST(BattleRoomLobbyTest, WhatComesOutOfTurnNamesAnotherMatchOrIsCutShortIsRefusedAndTheRoadGoesOn) {
+    const Bytes refusedJoin = server::JoinAnswer(2, 0, 0, 0, 0);
+    const struct {
+        const char* what;
+        std::function<void(Lobby&)> before;  // after the login; none: not even the login
+        std::uint16_t type;
+        Bytes body;
+        Frames answer;
+    } cases[] = {
+        {"an unsealed login", nullptr, 5001, Login(), {{5002, {1}}}},
+        {"base info before the login", nullptr, 5003, PacketBody().U32(kAwayKey).bytes, {}},
+        {"a team the room does not know", [](auto&) {}, 5003, PacketBody().U32(999).bytes, {}},
+        {"the other seat's team", [](auto& t) { t.SignIn(1); }, 5003, PacketBody().U32(kHomeKey).bytes, {}},
+        {"a cut base info", [](auto&) {}, 5003, {1, 2}, {}},
+        {"a join before the base info", [](auto&) {}, 5006, Join(kAwayPitcher), {{5007, refusedJoin}}},
+        {"another team's pitcher", [](auto& t) { t.SignIn(0); }, 5006, Join(kHomePitcher), {{5007, refusedJoin}}},
+        {"an event match", [](auto& t) { t.SignIn(0); }, 5006, Join(kAwayPitcher, 2), {{5007, refusedJoin}}},
+        {"a cut join", [](auto& t) { t.SignIn(0); }, 5006, {0xF2, 3, 0}, {}},
+        {"a substitute", [](auto& t) { t.SignIn(0); }, 5029, Join(kAwayPitcher), {{5030, {1}}}},
+        {"records before the pairing", [](auto& t) { t.SignIn(0); }, 5019, Id(), {{5020, {1}}}},
+        {"records of another match", [](auto& t) { t.Paired(); }, 5019, Id(7002), {{5020, {1}}}},
+        {"the detail before the base info", [](auto& t) { t.Paired(); }, 5021, Id(), {{5022, {1}}}},
+        {"ready before the records", [](auto& t) { t.Paired(); }, 5015, PacketBody().U32(BattleRoom::kMatchUID).U8(1).bytes,
+         {{5016, PacketBody().U8(1).U32(BattleRoom::kMatchUID).U8(0).bytes}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lobby t;
+        if (c.before) {
+            t.away.SendSealed(5001, Login(), kSessionKey);
+            t.away.Drain();
+            c.before(t);
+        }
+        t.away.Send(c.type, c.body);
+        EXPECT_EQ(t.away.Drain(), c.answer);
+        const std::vector<std::string> refusals = t.room.Refusals();
+        ASSERT_EQ(refusals.size(), 1u);
+        EXPECT_EQ(refusals[0].rfind("seat 0: ", 0), 0u) << refusals[0];
+        // Nothing was adopted: the seat's proper road still goes through.
+        if (c.type == 5006 && c.before) {
+            t.away.Send(5003, PacketBody().U32(kAwayKey).bytes);
+            t.away.Drain();
+            t.away.Send(5006, Join(kAwayPitcher));
+            const Frames got = t.away.Drain();
+            ASSERT_FALSE(got.empty());
+            EXPECT_NE(got[0].second.at(0), 2) << "the proper join is taken";
+        }
+    }
+}
+
+TEST(BattleTeamsTest, ASampleTeamIsItsShippedLineUpNumberedFromItsFirstCard) {
+    const OpponentTeam team = server::SampleBattleTeam(std::string(BALLPARK_SOURCE_DIR) + "/assets", 7, 2000001, 1001);
+    EXPECT_EQ(team.m_TeamDBKey, 7u);
+    EXPECT_EQ(team.m_TeamIndex, 2000001u);
+    EXPECT_EQ(team.m_TeamName, "Seoul Comets");
+    ASSERT_EQ(team.m_Players.size(), 12u);
+    const OpponentPlayer& lead = team.m_Players[0];
+    EXPECT_EQ(lead.m_CardUID, 1001u);
+    EXPECT_EQ(lead.m_CardType, 2);
+    EXPECT_EQ(lead.m_TblCardID, 100108u);
+    EXPECT_EQ(lead.m_Level, 12);
+    EXPECT_EQ(lead.m_DefPosition, 8);
+    EXPECT_EQ(lead.m_BattingOrder, 0);
+    const OpponentPlayer& ace = team.m_Players[9];
+    EXPECT_EQ(ace.m_CardUID, 1010u);
+    EXPECT_EQ(ace.m_CardType, 1);
+    EXPECT_EQ(ace.m_TblCardID, 100119u);
+    EXPECT_EQ(ace.m_Level, 5);
+    EXPECT_EQ(ace.m_DefPosition, 1);
+    EXPECT_THROW(server::SampleBattleTeam(std::string(BALLPARK_SOURCE_DIR) + "/assets", 7, 1, 1001), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ballpark::test

@@ -1,0 +1,84 @@
+#include "tools/server/BattleTeams.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/server/TeamCardRules.h"
+
+namespace ballpark::server {
+
+namespace {
+
+constexpr std::uint8_t kPitcherCard = 1, kBatterCard = 2;
+constexpr std::uint8_t kPitcherPosition = 1;  // the pitcher's defence position
+constexpr std::uint8_t kNormalCondition = 2;
+// The line-up row: its id, nine batters (card, kind, level), their nine positions, three pitchers.
+constexpr std::size_t kBatters = 9, kPitchers = 3, kCardFields = 3;
+constexpr std::size_t kLineupFields = 1 + kBatters * kCardFields + kBatters + kPitchers * kCardFields;
+
+std::uint32_t Number(const std::string& path, const std::string& text) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw std::runtime_error("battle team: " + path + ": '" + text + "' is not a number");
+    return static_cast<std::uint32_t>(std::stoul(text));
+}
+
+// The row of a shipped text table whose first field is `id`.
+std::vector<std::string> Row(const std::string& path, std::uint32_t id, std::size_t minFields) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("battle team: cannot read " + path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> fields = TableFields(line);
+        if (Number(path, fields[0]) != id) continue;
+        if (fields.size() < minFields)
+            throw std::runtime_error("battle team: " + path + ": row " + std::to_string(id) + " is cut short");
+        return fields;
+    }
+    throw std::runtime_error("battle team: " + path + " has no row " + std::to_string(id));
+}
+
+}  // namespace
+
+OpponentTeam SampleBattleTeam(const std::string& assetsDir, std::uint32_t teamKey, std::uint32_t teamID,
+                              std::uint32_t firstUID) {
+    const std::string teams = assetsDir + "/TBL/SITeamTBL.txt";
+    const std::string lineups = assetsDir + "/TBL/SITeamLineUpTBL.txt";
+    const std::string players = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    OpponentTeam team;
+    team.m_TeamDBKey = teamKey;
+    team.m_TeamIndex = teamID;
+    team.m_TeamName = Row(teams, teamID, 3)[2];
+    team.m_TeamLevel = 1;
+    const std::vector<std::string> lineup = Row(lineups, teamID, kLineupFields);
+    std::uint32_t uid = firstUID;
+    const auto add = [&](std::size_t at, std::uint8_t type, std::uint8_t position, std::uint8_t order) {
+        OpponentPlayer p;
+        p.m_CardType = type;
+        p.m_CardUID = uid++;
+        p.m_TblCardID = Number(lineups, lineup[at]);
+        p.m_Level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(Number(lineups, lineup[at + 2]), 1, 255));
+        p.m_Grade = 1;
+        p.m_BattingOrder = order;
+        p.m_DefPosition = position;
+        p.m_Condition = kNormalCondition;
+        const std::vector<std::string> base = Row(players, p.m_TblCardID, 15);
+        p.m_PlayerName = base[1];
+        p.m_BackNo = static_cast<std::uint8_t>(std::min<std::uint32_t>(Number(players, base[14]), 255));
+        team.m_Players.push_back(std::move(p));
+    };
+    for (std::size_t order = 0; order < kBatters; ++order) {
+        const std::uint32_t position = Number(lineups, lineup[1 + kBatters * kCardFields + order]);
+        add(1 + order * kCardFields, kBatterCard, static_cast<std::uint8_t>(std::min<std::uint32_t>(position, 255)),
+            static_cast<std::uint8_t>(order));
+    }
+    for (std::size_t slot = 0; slot < kPitchers; ++slot)
+        add(1 + kBatters * kCardFields + kBatters + slot * kCardFields, kPitcherCard, kPitcherPosition, 0);
+    return team;
+}
+
+}  // namespace ballpark::server
