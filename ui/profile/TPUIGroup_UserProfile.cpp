@@ -28,6 +28,7 @@
 #include "tables/StringChatModTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/CardFaceDigits.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
@@ -93,28 +94,8 @@ void UI_USER_PROFILE_PLAYER::FillData(const PlayerCard& card, bool bCheckEnchant
     }
     const uint8_t grade = card.CUR_GRADE();
     SetSprite(m_GradeBG, SPRITE_PACK::eSP_Q9_CTRL_A, Format("card_bg_{0}", grade));
-    const int32_t level = card.CUR_LEVEL();
-    auto show = [](const Ref<engine::Image>& image, bool bShow) {
-        if (engine::Image* i = image.get()) i->gameObject()->SetActive(bShow);
-    };
-    if (level < 10) {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level));
-        show(m_ImageLevel[1], false);
-    } else {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level / 10 % 10));
-        SetSprite(m_ImageLevel[1], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level % 10));
-        show(m_ImageLevel[1], true);
-    }
-    const int32_t overall = card.GetOverAll();
-    const Color tint = GameUtil::GetOverallColor(overall);
-    auto digit = [&](size_t i, int32_t value) {
-        SetSprite(m_Overall[i], SPRITE_PACK::eSP_Q9_FIXED_A, Format("num_{0}_f", value));
-        if (engine::Image* image = m_Overall[i].get()) image->color(tint);
-    };
-    show(m_Overall[0], overall >= 100);
-    if (overall >= 100) digit(0, overall / 100 % 10);
-    digit(1, overall / 10 % 10);
-    digit(2, overall % 10);
+    ShowLevelDigits(m_ImageLevel, card.CUR_LEVEL());
+    ShowOverallDigits(m_Overall, card.GetOverAll());
     if (engine::RawImage* photo = m_Photo.get()) {
         CustomizeSystem* custom = TINFO::CUST_SYSTEM();
         photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);

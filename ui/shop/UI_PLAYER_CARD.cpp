@@ -4,6 +4,7 @@
 #include "engine/text/Format.h"
 #include "foundation/GameUtil.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/CardFaceDigits.h"
 #include "ui/ingame/IGWidgetBinding.h"
 #include "ui/shop/ShopWidgetParts.h"
 
@@ -29,25 +30,8 @@ void UI_PLAYER_CARD::SetUIObject(Transform* root) {
 
 void UI_PLAYER_CARD::FillData(const PlayerCard& card) {
     SetSprite(m_GradeBG, SPRITE_PACK::eSP_Q9_CTRL_A, Format("card_bg_{0}", card.CUR_GRADE()));
-    const int level = card.CUR_LEVEL();
-    if (level < 10) {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level));
-        ShowPart(m_ImageLevel[1], false);
-    } else {
-        SetSprite(m_ImageLevel[0], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level / 10 % 10));
-        SetSprite(m_ImageLevel[1], SPRITE_PACK::eSP_Q9_FIXED_A, std::to_string(level % 10));
-        ShowPart(m_ImageLevel[1], true);
-    }
-    const std::int32_t overall = card.GetOverAll();
-    const Color tint = GameUtil::GetOverallColor(overall);
-    const auto digit = [&](std::size_t i, std::int32_t value) {
-        SetSprite(m_ImageOverall[i], SPRITE_PACK::eSP_Q9_FIXED_A, Format("num_{0}_f", value));
-        if (engine::Image* image = m_ImageOverall[i].get()) image->color(tint);
-    };
-    ShowPart(m_ImageOverall[0], overall >= 100);
-    if (overall >= 100) digit(0, overall / 100 % 10);
-    digit(1, overall / 10 % 10);
-    digit(2, overall % 10);
+    ShowLevelDigits(m_ImageLevel, card.CUR_LEVEL());
+    ShowOverallDigits(m_ImageOverall, card.GetOverAll());
     if (engine::RawImage* photo = m_Photo.get()) {
         CustomizeSystem* custom = TINFO::CUST_SYSTEM();
         photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);
