@@ -24,7 +24,7 @@ void Show(const Ref<engine::Image>& image, bool bShow) {
 
 }  // namespace
 
-void ShowLevelDigits(const std::array<Ref<engine::Image>, 2>& images, int32_t level) {
+void CardFaceDigits::ShowLevel(const std::array<Ref<engine::Image>, 2>& images, int32_t level) {
     if (level < 10) {
         Digit(images[0], std::to_string(level));
         Show(images[1], false);
@@ -35,7 +35,7 @@ void ShowLevelDigits(const std::array<Ref<engine::Image>, 2>& images, int32_t le
     Show(images[1], true);
 }
 
-void ShowOverallDigits(const std::array<Ref<engine::Image>, 3>& images, int32_t overall) {
+void CardFaceDigits::ShowOverall(const std::array<Ref<engine::Image>, 3>& images, int32_t overall) {
     const engine::Color tint = GameUtil::GetOverallColor(overall);
     const auto digit = [&](std::size_t i, int32_t value) {
         Digit(images[i], engine::Format("num_{0}_f", value));

@@ -10,7 +10,10 @@
 
 namespace ballpark {
 
-void ShowLevelDigits(const std::array<Ref<engine::Image>, 2>& images, int32_t level);
-void ShowOverallDigits(const std::array<Ref<engine::Image>, 3>& images, int32_t overall);
+class CardFaceDigits {
+public:
+    static void ShowLevel(const std::array<Ref<engine::Image>, 2>& images, int32_t level);
+    static void ShowOverall(const std::array<Ref<engine::Image>, 3>& images, int32_t overall);
+};
 
 }  // namespace ballpark

@@ -94,8 +94,8 @@ void UI_USER_PROFILE_PLAYER::FillData(const PlayerCard& card, bool bCheckEnchant
     }
     const uint8_t grade = card.CUR_GRADE();
     SetSprite(m_GradeBG, SPRITE_PACK::eSP_Q9_CTRL_A, Format("card_bg_{0}", grade));
-    ShowLevelDigits(m_ImageLevel, card.CUR_LEVEL());
-    ShowOverallDigits(m_Overall, card.GetOverAll());
+    CardFaceDigits::ShowLevel(m_ImageLevel, card.CUR_LEVEL());
+    CardFaceDigits::ShowOverall(m_Overall, card.GetOverAll());
     if (engine::RawImage* photo = m_Photo.get()) {
         CustomizeSystem* custom = TINFO::CUST_SYSTEM();
         photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);

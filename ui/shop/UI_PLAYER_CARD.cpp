@@ -30,8 +30,8 @@ void UI_PLAYER_CARD::SetUIObject(Transform* root) {
 
 void UI_PLAYER_CARD::FillData(const PlayerCard& card) {
     SetSprite(m_GradeBG, SPRITE_PACK::eSP_Q9_CTRL_A, Format("card_bg_{0}", card.CUR_GRADE()));
-    ShowLevelDigits(m_ImageLevel, card.CUR_LEVEL());
-    ShowOverallDigits(m_ImageOverall, card.GetOverAll());
+    CardFaceDigits::ShowLevel(m_ImageLevel, card.CUR_LEVEL());
+    CardFaceDigits::ShowOverall(m_ImageOverall, card.GetOverAll());
     if (engine::RawImage* photo = m_Photo.get()) {
         CustomizeSystem* custom = TINFO::CUST_SYSTEM();
         photo->texture(custom ? custom->GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, card) : nullptr);
