@@ -149,6 +149,16 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     // confirmed, and each is granted once.
     m_Shop.AddProducts(assetsDir);
     m_Shop.ConfirmEveryOrder(true);
+    // The shop pays from and grants to the signed-in account, so its gold and gems are the ones the
+    // play information and the team-card answers carry, and a later start finds them.
+    m_Shop.OnWalletChanged([this](std::uint32_t gold, std::uint32_t gems) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Account* a = FindByName(m_LoggedIn);
+        if (!a || (a->m_Team.m_Point == gold && a->m_Team.m_Cash == gems)) return;
+        a->m_Team.m_Point = gold;
+        a->m_Team.m_Cash = gems;
+        SaveStoreLocked();
+    });
 }
 
 void ScriptedGameServer::Stop() {
@@ -223,6 +233,7 @@ void ScriptedGameServer::FailNext(std::uint16_t answerType, std::uint8_t result)
 
 void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f) {
     std::vector<std::uint8_t> answer;
+    std::pair<std::uint32_t, std::uint32_t> wallet;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         Account* a = FindByName(m_LoggedIn);
@@ -242,7 +253,9 @@ void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDo
             default: answer = m_Rules.EmblemEquip(a->m_Team, f.body, forced); break;
         }
         SaveStoreLocked();
+        wallet = {a->m_Team.m_Point, a->m_Team.m_Cash};
     }
+    m_Shop.SetWallet(wallet.first, wallet.second);
     m_Channel.Send(answerType, answer);
 }
 
@@ -351,6 +364,7 @@ void ScriptedGameServer::OnCreateAccount(const GameServerDouble::Frame& f) {
 void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
     const LoginRequest q = LoginRequest::Read(f.body);
     LoginAnswer answer;
+    bool signedIn = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const Account* a = FindByName(q.m_Name);
@@ -367,8 +381,10 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
             answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
             answer.m_MarketReviewRemainGames = 50;
             answer.m_PracticsCount = a->m_PracticsCount;
+            signedIn = true;
         }
     }
+    if (signedIn) m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
     m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 

@@ -20,8 +20,8 @@
 //
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
-// and purchase requests from one wallet (ScriptedShop, the shipped shop table's products). A test
-// scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
+// table's products). A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ballpark::server {
@@ -57,6 +58,15 @@ ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::u
                 handler(s, f);
             } catch (const std::out_of_range&) {
             }
+            std::function<void(std::uint32_t, std::uint32_t)> changed;
+            std::uint32_t gold = 0, gems = 0;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                changed = m_WalletChanged;
+                gold = m_Gold;
+                gems = m_Gems;
+            }
+            if (changed) changed(gold, gems);
         };
     };
     channel.On(kShopPackageOpen, guarded([this](GameServerDouble& s, const auto& f) { OnPackageOpen(s, f); }));
@@ -72,6 +82,17 @@ ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::u
     channel.On(kReduction, guarded([this](GameServerDouble& s, const auto& f) { OnReduction(s, f); }));
     channel.On(kEventReward, guarded([this](GameServerDouble& s, const auto& f) { OnEventReward(s, f); }));
     channel.On(kAchievementReward, guarded([this](GameServerDouble& s, const auto& f) { OnAchievementReward(s, f); }));
+}
+
+void ScriptedShop::SetWallet(std::uint32_t gold, std::uint32_t gems) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Gold = gold;
+    m_Gems = gems;
+}
+
+void ScriptedShop::OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_WalletChanged = std::move(handler);
 }
 
 void ScriptedShop::AddProduct(std::uint32_t shopID, const Product& product) {

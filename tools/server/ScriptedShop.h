@@ -37,6 +37,7 @@
 //                                 achievement, count 0 and an empty pack.
 // A request that cannot be read gets no answer.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -92,6 +93,12 @@ public:
 
     std::uint32_t Gold() const;
     std::uint32_t Gems() const;
+    // The wallet becomes the signed-in account's totals (the game channel sets them at each sign-in
+    // and after each answer of its own that spends them); after every shop request the handler given
+    // here gets the wallet's totals, outside the shop's lock, so the account keeps what the shop paid
+    // and granted.
+    void SetWallet(std::uint32_t gold, std::uint32_t gems);
+    void OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler);
     // How many times the order was granted (0 or 1) and how many requests named it.
     int Grants(const std::string& orderID) const;
     int Requests(const std::string& orderID) const;
@@ -126,6 +133,7 @@ private:
     Withhold m_Withhold = Withhold::None;
     std::map<std::string, int> m_Grants;
     std::map<std::string, int> m_Requests;
+    std::function<void(std::uint32_t, std::uint32_t)> m_WalletChanged;
 };
 
 }  // namespace ballpark::server

@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ShopProductManager.h"
@@ -131,6 +133,30 @@ TEST_F(ScriptedShopTest, AScriptedEventListAndTheExchangesRefusals) {
     }
     EXPECT_EQ(shop->Gems(), 40u) << "a refused exchange takes nothing";
     EXPECT_EQ(shop->Gold(), 1000u);
+}
+
+TEST_F(ScriptedShopTest, TheWalletIsTheOneSetAndEveryRequestHandsItsTotalsOn) {
+    // The handler runs on the server's thread.
+    std::mutex mutex;
+    std::vector<std::pair<uint32_t, uint32_t>> handed;
+    shop->OnWalletChanged([&](uint32_t gold, uint32_t gems) {
+        std::lock_guard<std::mutex> lock(mutex);
+        handed.emplace_back(gold, gems);
+    });
+    shop->SetWallet(500, 300);  // the signed-in account's totals
+    ExchangeCashToPointAnswer answer;
+    // 2002 costs 250 gems: the set wallet pays it, the handler gets the totals the answer carries.
+    ASSERT_TRUE(Ask(P::R_EXCHANGE_CASHTOPOINT, P::A_EXCHANGE_CASHTOPOINT, [](PacketWriter& w) { w.Write(uint32_t{2002}); },
+                    [&](PacketReader& r) { answer = ExchangeCashToPointAnswer::Read(r); }));
+    EXPECT_EQ(answer.m_Result, 0);
+    EXPECT_EQ(answer.m_Cash, 50u);
+    EXPECT_GT(answer.m_Point, 500u);
+    ASSERT_TRUE(Until([&] {
+        std::lock_guard<std::mutex> lock(mutex);
+        return !handed.empty();
+    }));
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(handed.back(), std::make_pair(answer.m_Point, answer.m_Cash));
 }
 
 }  // namespace
