@@ -1,4 +1,4 @@
-// The runner board on the shipped template, with the bases of a 38.8 m diamond and a 500 x 400
+// The runner board on the shipped template, with the bases of a 38.8 m diamond and a 250 x 200
 // board picture: pins put on their bases, pins following the players of a running match, the helmet
 // sprites by the runners' states and the slots that have no pin.
 #include <gtest/gtest.h>
@@ -67,8 +67,8 @@ TEST_F(TPU_IGRunnerBoardTest, BindsEveryPinHiddenAndPutsPinsOnTheirBases) {
         int slot;
         float x, y, helmetX;
     };
-    for (const Case& c : {Case{0, 0.0f, -196.0f, -1.0f}, Case{1, 200.0f, -36.0f, 1.0f}, Case{2, 0.0f, 124.0f, 1.0f},
-                          Case{3, -200.0f, -36.0f, -1.0f}}) {
+    for (const Case& c : {Case{0, 0.0f, -116.0f, -1.0f}, Case{1, 100.0f, -36.0f, 1.0f}, Case{2, 0.0f, 44.0f, 1.0f},
+                          Case{3, -100.0f, -36.0f, -1.0f}}) {
         m_board.SetRunnerOut(c.slot);
         m_board.ResetPosition(c.slot);
         ExpectAt(Pin(c.slot), c.x, c.y);
@@ -87,8 +87,8 @@ TEST_F(TPU_IGRunnerBoardTest, ActionRunnersShowOnTheirBasesWithTheirSpeed) {
     EXPECT_FALSE(Shown(2));
     EXPECT_TRUE(Shown(3));
     EXPECT_EQ(m_board.RUNNER(1).m_Stat->text(), std::to_string(first.PLAYER_CARD()->GetStat(NMPLAYER_STAT::E_SPEED)));
-    ExpectAt(Pin(1), 200.0f, -36.0f);
-    ExpectAt(Pin(3), -200.0f, -36.0f);
+    ExpectAt(Pin(1), 100.0f, -36.0f);
+    ExpectAt(Pin(3), -100.0f, -36.0f);
 }
 
 TEST_F(TPU_IGRunnerBoardTest, LivePinsFollowTheRunnersWithTheirOwnOffsets) {
@@ -101,24 +101,24 @@ TEST_F(TPU_IGRunnerBoardTest, LivePinsFollowTheRunnersWithTheirOwnOffsets) {
 
     m_root->SetActive(false);
     m_board.RunnerUpdate();  // hidden: nothing moves
-    ExpectAt(Pin(1), 200.0f, -36.0f);
+    ExpectAt(Pin(1), 100.0f, -36.0f);
 
     m_root->SetActive(true);
     m_board.RunnerUpdate();
-    ExpectAt(Pin(1), 210.0f, 30.0f);     // 10 right of and 66 above the pin at rest
-    ExpectAt(Pin(0), 0.0f, -196.0f);     // a batter without a body is skipped
-    ExpectAt(Pin(3), -200.0f, -36.0f);   // a runner who reached home keeps his last place
+    ExpectAt(Pin(1), 110.0f, 30.0f);     // 10 right of and 66 above the pin at rest
+    ExpectAt(Pin(0), 0.0f, -116.0f);     // a batter without a body is skipped
+    ExpectAt(Pin(3), -100.0f, -36.0f);   // a runner who reached home keeps his last place
     first.SetPosition({0.0f, 0.0f, 38.8f});
     m_board.RunnerUpdate();
-    ExpectAt(Pin(1), 10.0f, 190.0f);
+    ExpectAt(Pin(1), 10.0f, 110.0f);
     EXPECT_EQ(m_board.RUNNER(1).m_PrevPos, first.GetFootStepPosition());
 
     home.PLAYER_ROLE(SIPLAYER_ROLE::eSR_HOME_RUNNER);
     home.RUN_STATE(RUNNER_STATE::eRRE_3B);
     home.SetPosition({5.0f, 0.0f, 5.0f});
     m_board.RunnerUpdate();  // a role without a pin moves none
-    ExpectAt(Pin(3), -200.0f, -36.0f);
-    ExpectAt(Pin(1), 10.0f, 190.0f);
+    ExpectAt(Pin(3), -100.0f, -36.0f);
+    ExpectAt(Pin(1), 10.0f, 110.0f);
 }
 
 TEST_F(TPU_IGRunnerBoardTest, HelmetsFollowTheEventsAndSlotsOutsideTheBoardAreIgnored) {
