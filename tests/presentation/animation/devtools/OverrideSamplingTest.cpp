@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
@@ -93,19 +94,17 @@ TEST_F(OverrideSamplingTest, ThePitchersWaitAndThrowClipsAreReplaced) {
     sample->ReplaceAnimator();
     EXPECT_TRUE(console.Contains("디렉션 앵글 = 90"));
 
-    struct Case {
-        void (OverrideSampling::*pose)();
-        const char* state;
-        float afterOneSecond;
-    };
-    for (const Case c : {Case{&OverrideSampling::OnP_wait_1, "P_RO_wait_1", 0.25f},
-                         Case{&OverrideSampling::OnP_throw_2, "P_RO_throw_2", 0.5f}}) {
-        (sample->*c.pose)();
+    // Each pose plays its replaced clip: one second into the 4 s wait and the 2 s throw.
+    const auto expectPosed = [pitcher](const char* state, float afterOneSecond) {
         pitcher->Update(0.0f);
-        EXPECT_TRUE(pitcher->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+        EXPECT_TRUE(pitcher->GetCurrentAnimatorStateInfo(0).IsName(state)) << state;
         pitcher->Update(1.0f);
-        EXPECT_NEAR(pitcher->GetCurrentAnimatorStateInfo(0).normalizedTime, c.afterOneSecond, 1e-4f) << c.state;
-    }
+        EXPECT_NEAR(pitcher->GetCurrentAnimatorStateInfo(0).normalizedTime, afterOneSecond, 1e-4f) << state;
+    };
+    sample->OnP_wait_1();
+    expectPosed("P_RO_wait_1", 0.25f);
+    sample->OnP_throw_2();
+    expectPosed("P_RO_throw_2", 0.5f);
 }
 
 }  // namespace
