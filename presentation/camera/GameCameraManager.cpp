@@ -4,6 +4,7 @@
 
 #include <any>
 
+#include "engine/log/Console.h"
 #include "engine/render/QualitySettings.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/ObjectFinder.h"
@@ -259,9 +260,16 @@ void GameCameraManager::LookAtObject(GameObject* target, LOOK_TYPE eType, const 
     look->ForceApply();
 }
 
-void GameCameraManager::PlayClip(const std::string& clipName, float fNormalizedTime) const {
+void GameCameraManager::PlayClip(const std::string& clipName, float fNormalizedTime) {
     Animator* animator = m_CameraAnimator.get();
     if (!animator) return;
+    if (!animator->runtimeAnimatorController()) {
+        if (!m_bNoClipSetLogged)
+            engine::Console::LogWarning("GameCameraManager: the game camera has no clip set, so its animated shots (first \"" +
+                                clipName + "\") keep the camera where it is");
+        m_bNoClipSetLogged = true;
+        return;
+    }
     animator->enabled(true);
     animator->Play(clipName, 0, fNormalizedTime);
 }

@@ -150,6 +150,7 @@ public:
     Ref<CameraFov> m_CameraFov;
     Ref<CameraShake> m_CameraShake;
     Ref<Animator> m_CameraAnimator;
+    bool m_bNoClipSetLogged = false;
     E_CAMERA_TYPE m_eCameraType = E_CAMERA_TYPE::eCT_NONE;
     const SICameraData* m_CurCameraData = nullptr;
     CustomTimer m_Timer;
@@ -186,8 +187,10 @@ private:
     ShotPart FindShotPart(ShotSubject eSubject, const CAMERA_DATA& data) const;
     // The look-at turned to the target with the offset, at once.
     void LookAtObject(GameObject* target, LOOK_TYPE eType, const Vector3& v3Delta) const;
-    // The animator on, playing the clip on the default layer from the normalized time.
-    void PlayClip(const std::string& clipName, float fNormalizedTime) const;
+    // The animator on, playing the clip on the default layer from the normalized time. A camera
+    // without a clip set (the client ships none) keeps its pose: the first such shot is logged,
+    // the later ones are not.
+    void PlayClip(const std::string& clipName, float fNormalizedTime);
     // The kind 12 start: the offset from the named object's ground point to the camera's.
     void StartFollow(const SICameraData& shot);
     void StepTimer();

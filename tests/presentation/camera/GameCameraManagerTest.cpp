@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/log/Console.h"
 #include "engine/io/File.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
@@ -349,6 +350,22 @@ TEST_F(GameCameraManagerTest, ShakesAndTheCameraOnThePitchedBallGoBackOnTheNextS
     director.ActiveCamera(T::eCT_PITCHER, A::eCA_INSTANCE, 0, -1);
     EXPECT_EQ(camera->transform()->parent(), parent);
     EXPECT_EQ(camera->transform()->position(), Vector3(1, 2, 3));
+}
+
+TEST_F(GameCameraManagerTest, AnimatedShotsOfACameraWithoutClipsKeepItsPoseAndAreLoggedOnce) {
+    // Kind 3 plays a clip; the camera's animator has no clip set.
+    Load({Row(80, 0, {0, 5, -10}, {10, 0, 0}, 30, 3, {"Cam_Zoom"}), Row(80, 1, {0, 5, -10}, {10, 0, 0}, 30, 3, {"Cam_Pan"})});
+    engine::ConsoleCapture console;
+    director.ActiveCamera(T::eCT_HIT_LEFT, A::eCA_INSTANCE, 0, -1);
+    director.ActiveCamera(T::eCT_HIT_LEFT, A::eCA_INSTANCE, 0, 1);
+    Step(0.5);
+    const std::vector<engine::LogLine> lines = console.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::LogLine& l) { return l.text.find("has no clip set") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "(first \"Cam_"));
+    EXPECT_FALSE(console.Contains(engine::LogLevel::Warning, "without a controller"));
+    EXPECT_FALSE(camera->GetComponent<Animator>()->enabled()) << "the animator stays off";
 }
 
 TEST_F(GameCameraManagerTest, TheCameraLogLineIsATableRowOfThePresentPoseAndShadowsWithoutAKind) {
