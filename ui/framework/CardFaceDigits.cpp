@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/text/Format.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
 #include "ui/framework/SpriteManager.h"
@@ -24,27 +23,35 @@ void Show(const Ref<engine::Image>& image, bool bShow) {
 
 }  // namespace
 
+std::array<std::string, 2> CardFaceDigits::LevelDigits(int level) {
+    if (level < 10) return {std::to_string(level), ""};
+    return {std::to_string(level / 10), std::to_string(level % 10)};
+}
+
+std::array<std::string, 3> CardFaceDigits::OverallDigits(int overall, bool minor) {
+    const std::string suffix = minor ? "_m" : "_f";
+    auto digit = [&](int d) { return "num_" + std::to_string(d) + suffix; };
+    if (overall < 0) overall = 0;
+    if (overall < 100) return {"", digit(overall / 10), digit(overall % 10)};
+    return {digit(overall / 100 % 10), digit(overall % 100 / 10), digit(overall % 10)};
+}
+
 void CardFaceDigits::ShowLevel(const std::array<Ref<engine::Image>, 2>& images, int32_t level) {
-    if (level < 10) {
-        Digit(images[0], std::to_string(level));
-        Show(images[1], false);
-        return;
-    }
-    Digit(images[0], std::to_string(level / 10 % 10));
-    Digit(images[1], std::to_string(level % 10));
-    Show(images[1], true);
+    const std::array<std::string, 2> digits = LevelDigits(level);
+    Digit(images[0], digits[0]);
+    Show(images[1], !digits[1].empty());
+    if (!digits[1].empty()) Digit(images[1], digits[1]);
 }
 
 void CardFaceDigits::ShowOverall(const std::array<Ref<engine::Image>, 3>& images, int32_t overall) {
     const engine::Color tint = GameUtil::GetOverallColor(overall);
-    const auto digit = [&](std::size_t i, int32_t value) {
-        Digit(images[i], engine::Format("num_{0}_f", value));
+    const std::array<std::string, 3> digits = OverallDigits(overall, false);
+    Show(images[0], !digits[0].empty());
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (digits[i].empty()) continue;
+        Digit(images[i], digits[i]);
         if (engine::Image* image = images[i].get()) image->color(tint);
-    };
-    Show(images[0], overall >= 100);
-    if (overall >= 100) digit(0, overall / 100 % 10);
-    digit(1, overall / 10 % 10);
-    digit(2, overall % 10);
+    }
 }
 
 }  // namespace ballpark

@@ -10,6 +10,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/CardFaceDigits.h"
 #include "ui/framework/SpriteManager.h"
 
 namespace ballpark {
@@ -90,19 +91,6 @@ TeamCardFace::Count TeamCardFace::CountOf(const PlayerCard& card, bool thousands
     return c;
 }
 
-std::array<std::string, 2> TeamCardFace::LevelDigits(int level) {
-    if (level < 10) return {std::to_string(level), ""};
-    return {std::to_string(level / 10), std::to_string(level % 10)};
-}
-
-std::array<std::string, 3> TeamCardFace::OverallDigits(int overall, bool minor) {
-    const std::string suffix = minor ? "_m" : "_f";
-    auto digit = [&](int d) { return "num_" + std::to_string(d) + suffix; };
-    if (overall < 0) overall = 0;
-    if (overall < 100) return {"", digit(overall / 10), digit(overall % 10)};
-    return {digit(overall / 100 % 10), digit(overall % 100 / 10), digit(overall % 10)};
-}
-
 std::string TeamCardFace::RestText(uint8_t rest) {
     std::string out;
     return TryFormat(out, NMStringTBL::GetString(kRestStringID), static_cast<int32_t>(rest)) ? out : std::to_string(rest);
@@ -121,7 +109,7 @@ void TeamCardFace::Draw(const PlayerCard& card, const Style& style) {
     if (engine::Text* name = m_PlayerName.get()) name->text(card.GetPlayerName());
     const int overall = card.GetOverAll();
     const Color tint = GameUtil::GetOverallColor(overall);
-    const std::array<std::string, 3> digits = OverallDigits(overall, style.m_MinorOverall);
+    const std::array<std::string, 3> digits = CardFaceDigits::OverallDigits(overall, style.m_MinorOverall);
     for (size_t i = 0; i < 3; ++i) {
         engine::Image* image = m_ImageOverall[i].get();
         if (!image) continue;
@@ -136,7 +124,7 @@ void TeamCardFace::Draw(const PlayerCard& card, const Style& style) {
 }
 
 void TeamCardFace::DrawLevelAndCount(const PlayerCard& card, const Style& style) {
-    const std::array<std::string, 2> level = LevelDigits(card.CUR_LEVEL());
+    const std::array<std::string, 2> level = CardFaceDigits::LevelDigits(card.CUR_LEVEL());
     for (size_t i = 0; i < 2; ++i) {
         engine::Image* image = m_ImageLevel[i].get();
         if (!image) continue;

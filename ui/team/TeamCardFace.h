@@ -63,9 +63,6 @@ public:
         bool m_Ready = false;
     };
     static Count CountOf(const PlayerCard& card, bool thousands);
-    // The digit sprites' names of a level and of an overall; an empty name is a hidden image.
-    static std::array<std::string, 2> LevelDigits(int level);
-    static std::array<std::string, 3> OverallDigits(int overall, bool minor);
     // The rest cover's text: string 1100167 with the matches left to rest.
     static std::string RestText(uint8_t rest);
 

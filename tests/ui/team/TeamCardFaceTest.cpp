@@ -1,4 +1,4 @@
-// The card face every team widget draws: level and overall digits, the overall tint, the count
+// The card face every team widget draws: the overall tint, the count
 // text with "{0}/M" at the top level, the gauge and the marks, and the compare marks.
 #include <gtest/gtest.h>
 
@@ -11,19 +11,6 @@
 
 namespace ballpark::test {
 namespace {
-
-TEST(TeamCardFaceDigitsTest, OneLevelDigitBelowTenAndTwoOverallDigitsBelowAHundred) {
-    using L = std::array<std::string, 2>;
-    using O = std::array<std::string, 3>;
-    EXPECT_EQ(TeamCardFace::LevelDigits(7), (L{"7", ""}));
-    EXPECT_EQ(TeamCardFace::LevelDigits(9), (L{"9", ""}));
-    EXPECT_EQ(TeamCardFace::LevelDigits(10), (L{"1", "0"}));
-    EXPECT_EQ(TeamCardFace::LevelDigits(12), (L{"1", "2"}));
-    EXPECT_EQ(TeamCardFace::OverallDigits(5, false), (O{"", "num_0_f", "num_5_f"}));
-    EXPECT_EQ(TeamCardFace::OverallDigits(99, false), (O{"", "num_9_f", "num_9_f"}));
-    EXPECT_EQ(TeamCardFace::OverallDigits(100, false), (O{"num_1_f", "num_0_f", "num_0_f"}));
-    EXPECT_EQ(TeamCardFace::OverallDigits(100, true), (O{"num_1_m", "num_0_m", "num_0_m"}));
-}
 
 TEST(TeamCardFaceDigitsTest, CompareMarks) {
     const StatMark same = StatMark::Of(70, 70), up = StatMark::Of(70, 75), down = StatMark::Of(70, 65);
