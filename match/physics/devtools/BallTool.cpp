@@ -50,6 +50,10 @@ void BallTool::Awake() {
 }
 
 void BallTool::Start() {
+    if (!m_Figures) m_Figures = GetComponent<BallToolFigureOutlet>();
+    BuildPitcher();
+    BuildCatcher();
+    StandReady();
     m_Picker = GameObject::Find("PickerGroup");
     if (!m_Picker) LOG_MANAGER::Log("m_Picker == null");
     if (!m_MainCamera)
@@ -75,9 +79,8 @@ void BallTool::OnClick(int32_t iButton) {
     switch (static_cast<BTC_TYPE>(iButton)) {
         case BTC_TYPE::eBTC_BALLTOOL_CHANGE_TOOL_CAMERA: OnChangeCamera(); break;
         case BTC_TYPE::eBTC_BALLTOOL_UPDATE_THROW_POS:
-            // The release point is the pitcher figure's hand at the end of the throw motion; the
-            // figures belong to the presentation, which this tool does not reach.
-            LogString(COLOR_TYPE::eCT_RED, "the pitcher figure is not built in this tool; the release point stays");
+            if (!ReCalcThrowPos())
+                LogString(COLOR_TYPE::eCT_RED, "no pitcher figure with a throwing hand; the release point stays");
             break;
         case BTC_TYPE::eBTC_BALLTOOL_SPLINE_BUILD_RATE:
             if (m_SplineTool) m_SplineTool->OnBuildRate();
@@ -122,7 +125,16 @@ void BallTool::OnValueChange(int32_t iControl, bool bOn) {
     const auto control = static_cast<BTC_TYPE>(iControl);
     const int first = static_cast<int>(BTC_TYPE::eBTC_BALLTOOL_RP_OVER);
     if (iControl >= first && iControl <= static_cast<int>(BTC_TYPE::eBTC_BALLTOOL_LP_UNDER)) {
-        if (bOn) m_ePitcherHand = static_cast<PITCHER_HAND>(iControl - first);
+        if (!bOn) return;
+        m_ePitcherHand = static_cast<PITCHER_HAND>(iControl - first);
+        BuildPitcher();
+        StandReady();
+        return;
+    }
+    if (control == BTC_TYPE::eBTC_BALLTOOL_SHOW_CATCHER) {
+        if (!m_Figures) return;
+        m_Figures->SetActive(BALLTOOL_FIGURE::eCatcher, bOn);
+        if (bOn) m_Figures->Play(BALLTOOL_FIGURE::eCatcher, kCatcherWait);
         return;
     }
     if (!m_SplineTool) return;
@@ -167,10 +179,42 @@ void BallTool::OnChangeCamera() {
     m_MainCamera->farClipPlane(shot->m_fFar);
 }
 
+void BallTool::BuildPitcher() {
+    if (m_Figures) m_Figures->BuildFigure(BALLTOOL_FIGURE::ePitcher, m_ePitcherHand);
+}
+
+void BallTool::BuildCatcher() {
+    if (m_Figures) m_Figures->BuildFigure(BALLTOOL_FIGURE::eCatcher, PITCHER_HAND::ePH_RP_OVER);
+}
+
+void BallTool::StandReady() {
+    if (!m_Figures) return;
+    m_Figures->Place(BALLTOOL_FIGURE::ePitcher, kPitcherPlate, Vector3::zero());
+    m_Figures->Place(BALLTOOL_FIGURE::eCatcher, Vector3(0.0f, 0.0f, kCatcherZ), Vector3::zero());
+    m_Figures->Play(BALLTOOL_FIGURE::ePitcher, kPitcherWait);
+    m_Figures->Play(BALLTOOL_FIGURE::eCatcher, kCatcherWait);
+}
+
+bool BallTool::ReCalcThrowPos() {
+    if (!m_Figures || !m_Figures->HasFigure(BALLTOOL_FIGURE::ePitcher)) return false;
+    m_Figures->Place(BALLTOOL_FIGURE::ePitcher, kPitcherPlate, Vector3::zero());
+    const bool left = static_cast<int>(m_ePitcherHand) >= static_cast<int>(PITCHER_HAND::ePH_LP_OVER);
+    Vector3 hand;
+    if (!m_Figures->PosedPartPosition(BALLTOOL_FIGURE::ePitcher, kPitcherThrow, 1.0f, left ? "LThrow" : "RThrow", hand))
+        return false;
+    m_v3ThrowPos = hand;
+    return true;
+}
+
+void BallTool::OnThrow() {
+    if (!m_Figures) return;
+    m_Figures->Play(BALLTOOL_FIGURE::ePitcher, kPitcherWait);
+    m_Figures->Place(BALLTOOL_FIGURE::ePitcher, kPitcherPlate, Vector3::zero());
+    m_Figures->Play(BALLTOOL_FIGURE::ePitcher, kPitcherThrow);
+}
+
 void BallTool::ThrowBall() {
-    m_ThrowTimer.ACTIVE(true);
-    m_ThrowTimer.TIME(0.0f);
-    if (m_SplineTool) m_SPLINE = m_SplineTool->SPLINE_RATE();
+    // The speed is read before anything starts, so a speed that does not parse throws nothing.
     float speed = 0.0f;
     try {
         speed = engine::ParseFloat(FieldText(m_ThrowSpeed));
@@ -179,6 +223,9 @@ void BallTool::ThrowBall() {
         LogString(COLOR_TYPE::eCT_RED, e.what());
         return;
     }
+    m_ThrowTimer.ACTIVE(true);
+    m_ThrowTimer.TIME(0.0f);
+    if (m_SplineTool) m_SPLINE = m_SplineTool->SPLINE_RATE();
     m_KMSpeed = speed;
     try {
         float distance = 0.0f;
@@ -189,6 +236,10 @@ void BallTool::ThrowBall() {
         m_fballSpeed = FlightTime(distance, m_KMSpeed, BatterViewSpeedRate());
     } catch (const std::exception& e) {
         LogString(COLOR_TYPE::eCT_RED, e.what());
+    }
+    if (m_Figures && m_Figures->HasFigure(BALLTOOL_FIGURE::ePitcher)) {
+        OnThrow();
+        m_fThrowMotionTime = m_Figures->EnteringClipLength(BALLTOOL_FIGURE::ePitcher);
     }
 }
 
@@ -253,6 +304,7 @@ void BallTool::Release() {
                      BALL_UPDATE_TYPE::e_BUT_NORMAL);
     if (m_ThrowLine) ball->Retrive4LineRender(m_ThrowLine.get());
     ball->ForceUpdate(0.0f);
+    if (m_Figures) m_Figures->Play(BALLTOOL_FIGURE::ePitcher, kPitcherThrowEnd);
 }
 
 void BallTool::EndFlight() {

@@ -79,6 +79,18 @@ std::string SplineTool::BallFilePath(std::uint32_t uid) {
 
 Vector3 SplineTool::ComvertForward(const Vector3& tool) { return TurnByPi(Vector3(tool.x, tool.y, tool.z - kPlateZ)); }
 
+SplineTool::PointList SplineTool::ComvertForwardVectorList(const PointList& tool) {
+    PointList data{};
+    for (std::size_t i = 0; i < tool.size(); ++i) data[i] = ComvertForward(tool[i]);
+    return data;
+}
+
+SplineTool::PointList SplineTool::ComvertToolVectorList(const PointList& data) {
+    PointList tool{};
+    for (std::size_t i = 0; i < data.size(); ++i) tool[i] = ComvertTool(data[i]);
+    return tool;
+}
+
 Vector3 SplineTool::ComvertTool(const Vector3& data) {
     Vector3 turned = TurnByPi(data);
     turned.z += kPlateZ;
@@ -219,10 +231,8 @@ SIBallData SplineTool::MakeBallData() const {
     data.m_fMinSpeed = m_fMinSpeed;
     data.m_fCenterRate = m_fCenterRate;
     data.m_fEndRate = m_fEndRate;
-    for (int i = 0; i < kPointCount; ++i) {
-        data.m_PointList1[i] = ComvertForward(m_MaxVectorList[i]);
-        data.m_PointList2[i] = ComvertForward(m_MinVectorList[i]);
-    }
+    data.m_PointList1 = ComvertForwardVectorList(m_MaxVectorList);
+    data.m_PointList2 = ComvertForwardVectorList(m_MinVectorList);
     data.iPointSize = kPointCount;
     return data;
 }
@@ -268,9 +278,11 @@ void SplineTool::ResetBallData(const SIBallData& data) {
     m_fCenterRate = data.m_fCenterRate;
     m_fEndRate = data.m_fEndRate;
     ShowFields(data);
+    const PointList max = ComvertToolVectorList(data.m_PointList1);
+    const PointList min = ComvertToolVectorList(data.m_PointList2);
     for (int i = 0; i < kPointCount; ++i) {
-        m_MaxSplinePointList[i]->transform()->position(ComvertTool(data.m_PointList1[i]));
-        m_MinSplinePointList[i]->transform()->position(ComvertTool(data.m_PointList2[i]));
+        m_MaxSplinePointList[i]->transform()->position(max[i]);
+        m_MinSplinePointList[i]->transform()->position(min[i]);
     }
     BuildSpline();
     OnBuildRate();

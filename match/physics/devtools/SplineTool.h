@@ -143,6 +143,9 @@ public:
     // Tool space to data space and back.
     static Vector3 ComvertForward(const Vector3& tool);
     static Vector3 ComvertTool(const Vector3& data);
+    // The same over a whole point list, in order.
+    static PointList ComvertForwardVectorList(const PointList& tool);
+    static PointList ComvertToolVectorList(const PointList& data);
     // Point i (0..6) of the default path from the release point.
     static Vector3 DefaultPathPoint(const Vector3& release, int i);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The ball path tool's scene over the shipped sample tables: one object carrying the spline tool and
 // the ball tool, their input fields, status text and lines, a pitched-ball template and the aim
-// marker, on a virtual clock of 1/60 s frames.
+// marker, on a virtual clock of 1/60 s frames. No figures stand unless the scene adds them.
 #include <memory>
 #include <string>
 
@@ -49,6 +49,7 @@ protected:
         GameObject* ballTemplate = GameObject::CreateTemplate("PitchedBall");
         ballTemplate->AddComponent<BBPithcerThrowBall>();
         tool->m_ThrowBallTemplate = ballTemplate;
+        BeforeFirstFrame(host);
         engine::PlayerLoop::RunFrame();
     }
     void TearDown() override {
@@ -56,6 +57,9 @@ protected:
         RegistryFixture::TearDown();
         engine::Resources::Reset();
     }
+
+    // What a scene adds to the tool's object before the tool's first frame.
+    virtual void BeforeFirstFrame(GameObject* /*host*/) {}
 
     engine::InputField* Field() {
         return GameObject::Create("Field" + std::to_string(++fields))->AddComponent<engine::InputField>();

@@ -63,7 +63,7 @@ TEST_F(BallToolTest, ATestThrowFliesTheRowAndASecondThrowReplacesTheFirstBall) {
     EXPECT_EQ(tool->m_ThrowLine->positionCount(), 0);
 }
 
-TEST_F(BallToolTest, ASpeedThatDoesNotParseKeepsTheLastSpeedAndFlightTime) {
+TEST_F(BallToolTest, ASpeedThatDoesNotParseStartsNoThrowAndKeepsTheLastSpeedAndFlightTime) {
     tool->m_TBLLoadFiled->text("1");
     Click(tool, BTC_TYPE::eBTC_BALLTOOL_TBL_LOAD);
     tool->m_ThrowSpeed->text("fast");
@@ -72,8 +72,9 @@ TEST_F(BallToolTest, ASpeedThatDoesNotParseKeepsTheLastSpeedAndFlightTime) {
     EXPECT_NE(Status().find("fast"), std::string::npos) << Status();
     EXPECT_EQ(tool->m_KMSpeed, 120.0f);
     EXPECT_EQ(tool->m_fballSpeed, 0.4f);
-    engine::PlayerLoop::RunFrames(2);  // the throw timer was started first
-    EXPECT_TRUE(tool->m_ThrowBall);
+    EXPECT_FALSE(tool->m_ThrowTimer.ACTIVE());
+    engine::PlayerLoop::RunFrames(2);
+    EXPECT_FALSE(tool->m_ThrowBall);
 }
 
 TEST_F(BallToolTest, TheRateButtonStoresTheRateForTheNextBuild) {

@@ -36,8 +36,15 @@ using SplineToolTest = test::BallToolScene;
 
 TEST(SplineToolSpaceTest, ToolAndDataSpaceAreATurnByPiAboutThePlate) {
     ExpectNear(SplineTool::ComvertForward({0.2f, 1.5f, 17.0f}), {-0.2f, 1.5f, 1.44f}, 1e-5f);
-    for (const Vector3& p : {Vector3(0.2f, 1.5f, 17.0f), Vector3(-1.0f, 0.3f, -2.5f), Vector3(0.0f, 0.0f, 18.44f)})
-        ExpectNear(SplineTool::ComvertTool(SplineTool::ComvertForward(p)), p, 1e-5f);
+    SplineTool::PointList list{};
+    list[0] = {0.2f, 1.5f, 17.0f};
+    list[1] = {-1.0f, 0.3f, -2.5f};
+    list[6] = {0.0f, 0.0f, 18.44f};
+    const SplineTool::PointList data = SplineTool::ComvertForwardVectorList(list);
+    ExpectNear(data[0], {-0.2f, 1.5f, 1.44f}, 1e-5f);
+    ExpectNear(data[6], {0.0f, 0.0f, 0.0f}, 1e-5f);
+    const SplineTool::PointList back = SplineTool::ComvertToolVectorList(data);
+    for (int i = 0; i < SplineTool::kPointCount; ++i) ExpectNear(back[i], list[i], 1e-5f);
 }
 
 TEST_F(SplineToolTest, InitLaysBothSetsOnTheDefaultPathAndDrawsTheSampledCurves) {
