@@ -7,7 +7,8 @@
 // TOOL: costume (the costume sample: its model turning, the arrow keys' left and right turning it
 // the other way, F1 to F3 its pages), portrait (the player portrait: P copies the screen), viewer
 // (the animation viewer) or reposition (the fielder's reposition run, started at once and again on
-// R). Each body is the window's stand-in figure (flat pieces on the procedural skeleton, as the
+// R), attach (the item auto-attach tool dressing the fielder from the attach file of the tools
+// folder; A reads the file again) or emblem (the emblem sample: T cycles its text). Each body is the window's stand-in figure (flat pieces on the procedural skeleton, as the
 // window's match draws its players). What needs the original model assets or the scene editor is
 // said on stderr. Exit 1 when the
 // window cannot be opened or the scene cannot be built; 2 for a bad command line.
@@ -37,6 +38,8 @@
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/devtools/SceneSamples.h"
 #include "tools/devtools/ToolScenes.h"
+#include "presentation/animation/devtools/ItemAutoAttach.h"
+#include "ui/custom/EmblemSystem.h"
 #include "ui/custom/devtools/CostumeSample.h"
 #include "ui/custom/devtools/PlayerPortrait.h"
 #include "ui/custom/devtools/ToolMain.h"
@@ -56,7 +59,7 @@ constexpr int kHeight = 720;
 
 int Usage() {
     std::cerr << "usage: tool_window [--assets DIR] [--data-dir DIR] [--frames N] [--picture FILE] [--hidden] "
-                 "costume|portrait|viewer|reposition\n";
+                 "costume|portrait|viewer|reposition|attach|emblem\n";
     return 2;
 }
 
@@ -148,6 +151,52 @@ ToolScene Reposition() {
     return scene;
 }
 
+// Reads the attach file onto the model; says why nothing was dressed.
+void DressFromFile(ItemAutoAttach* attach) {
+    try {
+        if (!attach->BuildFromFile())
+            std::cerr << "tool_window: no attach file " << ItemAutoAttach::FilePath() << ": the fielder stands undressed\n";
+    } catch (const std::exception& e) {
+        std::cerr << "tool_window: " << e.what() << '\n';
+    }
+}
+
+ToolScene Attach() {
+    DataReadManager* reader = TINFO::data();
+    engine::GameObject* body = reader ? reader->LoadObject("Player/Prefabs/MDefender_R", BundleType::Player) : nullptr;
+    if (!body) throw std::runtime_error("no fielder body to dress");
+    Dress(body);
+    auto* attach = body->AddComponent<ItemAutoAttach>();
+    attach->BuildPlayer();
+    DressFromFile(attach);
+    std::cerr << "tool_window: the part templates the attach file names are original model assets the client does "
+                 "not ship; a slot whose template is missing stays empty\n";
+    ToolScene scene;
+    scene.camera = FigureCamera("AttachCamera");
+    scene.step = [attach] {
+        if (engine::Input::GetKeyDown(engine::KeyCode::A)) DressFromFile(attach);
+    };
+    return scene;
+}
+
+ToolScene Emblem() {
+    engine::GameObject::Create("EmblemSystem")->AddComponent<EmblemSystem>(256, 256);
+    auto* sample = engine::GameObject::Create("EmblemSampling")->AddComponent<EmblemSampling>();
+    engine::PlayerLoop::RunFrame();
+    if (!sample->m_EmblemSystem) throw std::runtime_error("no emblem maker");
+    sample->OnNameChange("EMBLEM");
+    std::cerr << "tool_window: the emblem is drawn into the maker's render texture; its controls are set in the "
+                 "sample's scene, which the client does not ship (T cycles the text here)\n";
+    ToolScene scene;
+    scene.camera = FigureCamera("EmblemCamera");
+    scene.step = [sample, texts = std::vector<std::string>{"EMBLEM", "BALLPARK", "9"}, next = std::size_t{1}]() mutable {
+        if (!engine::Input::GetKeyDown(engine::KeyCode::T)) return;
+        sample->OnNameChange(texts[next]);
+        next = (next + 1) % texts.size();
+    };
+    return scene;
+}
+
 bool WritePicture(const engine::SceneDrawer& drawer, const std::string& path) {
     const std::vector<std::uint8_t> png = engine::ImageConversion::EncodeToPNG(drawer.width(), drawer.height(), drawer.ReadPixels());
     std::ofstream file(path, std::ios::binary);
@@ -188,7 +237,8 @@ int main(int argc, char** argv) {
         return Usage();
     }
     const std::vector<std::pair<std::string, ToolScene (*)()>> tools = {
-        {"costume", Costume}, {"portrait", Portrait}, {"viewer", Viewer}, {"reposition", Reposition}};
+        {"costume", Costume}, {"portrait", Portrait}, {"viewer", Viewer}, {"reposition", Reposition},
+        {"attach", Attach},   {"emblem", Emblem}};
     ToolScene (*build)() = nullptr;
     for (const auto& [name, fn] : tools)
         if (name == tool) build = fn;

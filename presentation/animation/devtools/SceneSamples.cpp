@@ -191,8 +191,8 @@ void EllipseSample::Update() {
     if (!contact || !ball) return;
     const Vector3 c = contact->transform()->position();
     const Vector3 scale = contact->transform()->localScale();
-    const float w = scale.x * m_MajorAxis * 0.5f;
-    const float h = scale.y * m_MinorAxis * 0.5f;
+    const float w = scale.x * m_Contact_Size.majorAxis * 0.5f;
+    const float h = scale.y * m_Contact_Size.minorAxis * 0.5f;
     const Vector3 b = ball->transform()->position();
     const Vector2 centre(c.x, c.y);
     const Vector2 point(b.x, b.y);

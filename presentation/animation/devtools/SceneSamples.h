@@ -129,8 +129,12 @@ public:
 class EllipseSample : public Cloneable<EllipseSample> {
 public:
     Ref<RectTransform> m_Contact;
-    float m_MajorAxis = 1.0f;  // the ellipse shape's axis lengths
-    float m_MinorAxis = 1.0f;
+    // The ellipse shape drawn at the contact: its axis lengths.
+    struct EllipseShape {
+        float majorAxis = 1.0f;
+        float minorAxis = 1.0f;
+    };
+    EllipseShape m_Contact_Size;
     Ref<RectTransform> m_BallPos;
     Ref<engine::Text> m_LogText;
     Ref<engine::Text> m_LogText2;

@@ -323,24 +323,29 @@ void CostumeSample::OnForceRender() {
 }
 
 std::vector<std::string> CostumeSample::OnSaveBitmap() {
-    std::vector<std::string> written;
-    NameSystem* name = m_NameSystem.get();
-    if (!name) {
-        engine::Console::LogWarning("CostumeSample: no NameSystem to export back names from");
-        return written;
-    }
-    name->ForceRender();
-    for (int i = 0; i < kBatchCount; ++i) {
-        name->ApplyText(engine::Format("NAME={0}", i));
+    m_SavedFiles.clear();
+    StartCoroutine(SaveStart());
+    return m_SavedFiles;
+}
+
+engine::Routine CostumeSample::SaveStart() {
+    m_SavedFiles.clear();
+    if (NameSystem* name = m_NameSystem.get()) {
         name->ForceRender();
-        const std::string path = BatchPath(i);
-        if (engine::File::Exists(path)) engine::File::Delete(path);
-        if (name->SaveToFile(path))
-            written.push_back(path);
-        else
-            engine::Console::LogError("CostumeSample: " + path + " cannot be written");
+        for (int i = 0; i < kBatchCount; ++i) {
+            name->ApplyText(engine::Format("NAME={0}", i));
+            name->ForceRender();
+            const std::string path = BatchPath(i);
+            if (engine::File::Exists(path)) engine::File::Delete(path);
+            if (name->SaveToFile(path))
+                m_SavedFiles.push_back(path);
+            else
+                engine::Console::LogError("CostumeSample: " + path + " cannot be written");
+        }
+    } else {
+        engine::Console::LogWarning("CostumeSample: no NameSystem to export back names from");
     }
-    return written;
+    co_await engine::WaitForFrame();
 }
 
 // ---- EmblemSampling ----

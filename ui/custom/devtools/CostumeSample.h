@@ -28,6 +28,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "foundation/Engine.h"
 #include "foundation/ObjectFinder.h"
 #include "tables/PlayerCostumeData.h"
@@ -217,8 +218,13 @@ public:
     void EmblemPage3DUIPos() {}
     void NamePage3DUIPos() {}
     void OnForceRender();
-    // The batch export; the files written, in order.
+    // Starts the batch export (SaveStart); the files its first step wrote, in order.
     std::vector<std::string> OnSaveBitmap();
+    // The batch export as a routine of the frame loop: its first step renders the name maker, then
+    // writes "NAME=0" to "NAME=24" as File0.png to File24.png of the tools folder (all within that
+    // frame, kept in m_SavedFiles); it then waits one frame and ends.
+    engine::Routine SaveStart();
+    std::vector<std::string> m_SavedFiles;
 
 private:
     CustomTextMaker* EmblemMaker() const override;

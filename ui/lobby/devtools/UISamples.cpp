@@ -6,6 +6,7 @@
 #include "engine/log/Console.h"
 #include "foundation/DBManager.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -26,6 +27,20 @@ void PointerSample::Start() {
     shared->member2 = 4;
     Member1 = shared;
     Member2 = shared;
+}
+
+void SampleEvent::Awake() {
+    SampleBehaviour::Awake();
+    if (GameObject* holder = GameObject::Find(SAMPLE::kObjectName))
+        if (SAMPLE* sample = holder->GetComponent<SAMPLE>()) sample->MAIN(this);
+}
+
+void SampleEvent::Start() { pToggle = GameObject::Find(kToggleName); }
+
+void SampleEvent::OnValueChange(int32_t iType, int32_t /*iValue*/) {
+    if (iType != 2) return;
+    if (GameObject* toggle = pToggle.get())
+        if (auto* control = toggle->GetComponent<engine::Toggle>()) control->interactable(false);
 }
 
 void UIAnimationSample::Awake() {

@@ -12,6 +12,10 @@
 // button; ScreenBatSample only registers. ScrollViewSampling centres its list on the first item on
 // F1 and on the second (the far end) on F2. ShareTest opens the share sheet with "111" every frame
 // the primary pointer button is held.
+//
+// SampleEvent makes its scene's SAMPLE holder (the component on the object "SAMPLE") point at it
+// when it is created, and, as a sample on SampleBehaviour, takes the sample binders' (BTClick3)
+// reports; a report of type 2 with a number turns the toggle of the object "PToggle" off for touches.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -79,6 +83,32 @@ public:
 };
 
 class ScreenBatSample : public Cloneable<ScreenBatSample, SampleBehaviour> {};
+
+class SampleEvent;
+
+// The sample scene's pointer to its event sample, held by the scene rather than by the process.
+class SAMPLE : public Cloneable<SAMPLE> {
+public:
+    static constexpr const char* kObjectName = "SAMPLE";
+
+    SampleEvent* MAIN() const { return m_MAIN.get(); }
+    void MAIN(SampleEvent* value) { m_MAIN = value; }
+
+private:
+    Ref<SampleEvent> m_MAIN;
+};
+
+class SampleEvent : public Cloneable<SampleEvent, SampleBehaviour> {
+public:
+    static constexpr const char* kToggleName = "PToggle";
+
+    Ref<GameObject> pToggle;
+
+    void Awake() override;
+    void Start() override;
+    using SampleBehaviour::OnValueChange;
+    void OnValueChange(int32_t iType, int32_t iValue) override;
+};
 
 class ScrollViewSampling : public Cloneable<ScrollViewSampling> {
 public:

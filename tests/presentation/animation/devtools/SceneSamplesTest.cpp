@@ -143,8 +143,8 @@ TEST_F(SceneSamplesTest, TheSmoothTurnTakesHalfTheClipAndEndsFacingTheTarget) {
 TEST_F(SceneSamplesTest, AnEllipsesEdgeCountsAsInside) {
     auto* sample = GameObject::Create("Ellipse")->AddComponent<EllipseSample>();
     sample->m_Contact = GameObject::Create("Contact")->AddComponent<RectTransform>();
-    sample->m_MajorAxis = 4.0f;
-    sample->m_MinorAxis = 2.0f;
+    sample->m_Contact_Size.majorAxis = 4.0f;
+    sample->m_Contact_Size.minorAxis = 2.0f;
     sample->m_BallPos = GameObject::Create("Ball")->AddComponent<RectTransform>();
     sample->m_LogText = GameObject::Create("Log")->AddComponent<engine::Text>();
     sample->m_LogText2 = GameObject::Create("Log2")->AddComponent<engine::Text>();

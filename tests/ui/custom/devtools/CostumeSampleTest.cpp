@@ -149,7 +149,10 @@ TEST_F(CostumeSampleTest, PagesActivateTheirMakerAndTheBatchWritesTwentyFivePict
 
     for (int run = 0; run < 2; ++run) {  // a second export replaces the first
         const std::vector<std::string> files = sample->OnSaveBitmap();
-        ASSERT_EQ(files.size(), 25u);
+        ASSERT_EQ(files.size(), 25u);  // all written in the routine's first step
+        EXPECT_EQ(sample->runningCoroutineCount(), 1);  // then it waits one frame
+        engine::PlayerLoop::RunFrames(1);
+        EXPECT_EQ(sample->runningCoroutineCount(), 0);
         for (int i = 0; i < 25; ++i) {
             EXPECT_EQ(files[static_cast<size_t>(i)], dir.str() + "/tools/File" + std::to_string(i) + ".png");
             engine::ImageConversion::Image image;

@@ -12,6 +12,7 @@
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/ui/Toggle.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/DBManager.h"
@@ -117,6 +118,21 @@ TEST_F(UISamplesTest, TheShareTestSharesEveryFrameThePointerIsHeld) {
     EXPECT_EQ(share->Share()->SharedTexts(), (std::vector<std::string>(3, "111")));
     EXPECT_TRUE(console.Contains("mouse"));
     engine::Input::Reset();
+}
+
+TEST_F(UISamplesTest, TheEventSampleIsItsScenesMainAndTypeTwoLocksTheToggle) {
+    auto* holder = GameObject::Create(SAMPLE::kObjectName)->AddComponent<SAMPLE>();
+    auto* toggle = GameObject::Create(SampleEvent::kToggleName)->AddComponent<engine::Toggle>();
+    auto* sample = GameObject::Create("Sample")->AddComponent<SampleEvent>();
+    engine::PlayerLoop::RunFrames(1);
+    EXPECT_EQ(holder->MAIN(), sample);
+    ASSERT_EQ(R27_GLOBAL::TPLAY_MANAGER(), sample);  // where the sample binders report
+
+    R27_GLOBAL::TPLAY_MANAGER()->OnValueChange(1, 7);
+    R27_GLOBAL::TPLAY_MANAGER()->OnValueChange(2, true);
+    EXPECT_TRUE(toggle->interactable());
+    R27_GLOBAL::TPLAY_MANAGER()->OnValueChange(2, 7);
+    EXPECT_FALSE(toggle->interactable());
 }
 
 }  // namespace
