@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
@@ -356,6 +357,7 @@ void SceneDrawer::Draw(const Camera& camera, int width, int height) {
     m_width = width;
     m_height = height;
     DrawCanvases(width, height);
+    DrawGUI(width, height);
     CheckErrors("drawing the scene");
 }
 
@@ -558,6 +560,45 @@ void SceneDrawer::DrawCanvases(int width, int height) {
                                  q.index < colors[i].size() ? colors[i][q.index] : c, true, q.u0, q.v0, q.u1, q.v1);
                 }
             }
+        }
+    }
+    FlushRects();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void SceneDrawer::DrawGUI(int width, int height) {
+    (void)width;
+    const std::vector<GUIItem> items = GUI::drawn();
+    if (items.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    const float screenHeight = static_cast<float>(height);
+    for (const GUIItem& item : items) {
+        // GUI rectangles count y from the top; the picture's rectangles from the bottom.
+        const float x0 = item.position.x, x1 = item.position.x + item.position.width;
+        const float y1 = screenHeight - item.position.y, y0 = y1 - item.position.height;
+        if (!item.style.background.empty()) DrawRect(x0, y0, x1, y1, SpriteColor(item.style.background), false);
+        if (item.text.empty()) continue;
+        const int size = item.style.shownFontSize();
+        const float lineHeight = m_glyphs->LineHeight(size);
+        const float ascender = m_glyphs->Ascender(size);
+        std::vector<std::string> lines;
+        for (std::size_t start = 0;;) {
+            const std::size_t end = item.text.find('\n', start);
+            lines.push_back(item.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        const float block = lineHeight * static_cast<float>(lines.size());
+        const float top = item.style.centred ? (y0 + y1 + block) * 0.5f : y1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float baseline = std::round(top - ascender - lineHeight * static_cast<float>(i));
+            if (baseline < y0) break;  // the rest lies below the rectangle
+            float lineWidth = 0.0f;
+            const std::vector<GlyphAtlas::Quad> quads = m_glyphs->Layout(Utf8ToUtf32(lines[i]), size, &lineWidth);
+            const float pen = std::round(item.style.centred ? (x0 + x1 - lineWidth) * 0.5f : x0);
+            for (const GlyphAtlas::Quad& q : quads)
+                DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1, item.style.textColor, true, q.u0, q.v0,
+                         q.u1, q.v1);
         }
     }
     FlushRects();

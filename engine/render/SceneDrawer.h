@@ -10,7 +10,10 @@
 //   the client ships no sprite pictures, an Image's sprite shows as a flat colour of its own picked
 //   from the sprite's name (SpriteColor), times the image's colour; a Text as its shown lines at its drawn size and alignment in
 //   its colour, each colour run of its markup in the run's colour (its alpha times the text's), each
-//   times the alpha of its canvas groups.
+//   times the alpha of its canvas groups;
+// - over them the controls of the frame's GUI pass (engine/gui/GUI.h), in drawing order: a style's
+//   background as the flat colour of its picture's name (SpriteColor), the text in the style's
+//   colour and size, from the top left or centred, cut at the rectangle's bottom.
 // The object-id pass draws the same scene objects with their ids instead of colours into a second
 // off-screen target, leaving out those on kUnpickedLayer (looks that no touch should pick, such as
 // a ball's trail): ObjectAt tells which object covers a pixel (touch picking and tests).
@@ -103,6 +106,7 @@ private:
     const GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
     void Bind(Target& target, int width, int height);
     void DrawCanvases(int width, int height);
+    void DrawGUI(int width, int height);
     void DrawRect(float x0, float y0, float x1, float y1, const Color& color, bool glyphs, float u0 = 0, float v0 = 0,
                   float u1 = 0, float v1 = 0);
     void FlushRects();

@@ -72,13 +72,44 @@ InGameConsole::InGameConsole(const InGameConsole& other)
       heightOffset(other.heightOffset),
       rowFontSize(other.rowFontSize),
       selectedFontSize(other.selectedFontSize),
-      m_CanvasOutlet(other.m_CanvasOutlet) {}
+      m_CanvasOutlet(other.m_CanvasOutlet) {
+    myFont = other.myFont;
+}
 
 bool InGameConsole::IsShow() { return EngineContext::Current().Get<ConsoleShown>().shown; }
 void InGameConsole::IsShow(bool value) { EngineContext::Current().Get<ConsoleShown>().shown = value; }
 
+void InGameConsole::BuildStyles() {
+    auto style = [this](const char* name, const char* background, int size, bool centred, bool wrap) {
+        GUIStyle made;
+        made.name = name;
+        made.background = background;
+        made.fontSize = size;
+        made.font = myFont;
+        made.centred = centred;
+        made.wordWrap = wrap;
+        return made;
+    };
+    barStyle = style("bar", "bar", 35, true, true);
+    activeButtonStyle = style("active button", "button_active", 35, true, false);
+    fpsStyle = style("fps", "bar", 44, true, true);
+    backStyle = style("background", "even_log", 0, false, false);
+    evenLogStyle = style("even row", "", rowFontSize, false, true);
+    oddLogStyle = style("odd row", "odd_log", rowFontSize, false, true);
+    logButtonStyle = style("row button", "", rowFontSize, false, true);
+    selectedLogStyle = style("selected row", "selected", selectedFontSize, false, true);
+    selectedLogStyle.textColor = Color::white();
+    auto skin = std::make_shared<GUISkin>();
+    skin->name = kSkinName;
+    skin->box = backStyle;
+    skin->label = evenLogStyle;
+    skin->button = logButtonStyle;
+    inGameLogsScroller_Skin = std::move(skin);
+}
+
 void InGameConsole::Awake() {
     Object::DontDestroyOnLoad(gameObject());
+    BuildStyles();
     m_Subscription = engine::LogMessages::Subscribe(
         [this](const std::string& condition, const std::string& stacktrace, LogType type) {
             CaptureLog(condition, stacktrace, type);
@@ -204,10 +235,15 @@ void InGameConsole::CheckHardWare() {
     CaptureLog("Statistic about Desktop", summary, LogType::Warning);
 }
 
-std::string InGameConsole::CSVCell(const std::string& text, bool quoted) {
-    std::string cell = text;
-    for (char& c : cell)
+std::string InGameConsole::SanitizeString(const std::string& text) {
+    std::string clean = text;
+    for (char& c : clean)
         if (c == ',') c = ' ';
+    return clean;
+}
+
+std::string InGameConsole::CSVCell(const std::string& text, bool quoted) {
+    std::string cell = SanitizeString(text);
     if (!cell.empty() && (cell[0] == '=' || cell[0] == '+' || cell[0] == '-' || cell[0] == '@')) cell.insert(0, "'");
     if (cell.find_first_of("\"\r\n") != std::string::npos) quoted = true;
     if (!quoted) return cell;
@@ -332,9 +368,16 @@ void InGameConsole::SampleGesturePoint(std::vector<Vector2>& points, const Vecto
 }
 
 bool InGameConsole::isGestureDone(std::vector<Vector2>& points, int32_t screenWidth, int32_t screenHeight) {
-    if (points.size() < 10) return false;
     Vector2 sum;
     float length = 0.0f;
+    return isGestureDone(points, screenWidth, screenHeight, sum, length);
+}
+
+bool InGameConsole::isGestureDone(std::vector<Vector2>& points, int32_t screenWidth, int32_t screenHeight, Vector2& sum,
+                                  float& length) {
+    sum = Vector2();
+    length = 0.0f;
+    if (points.size() < 10) return false;
     Vector2 previous;
     for (std::size_t i = 0; i + 2 < points.size(); ++i) {
         const Vector2 segment = points[i + 1] - points[i];
@@ -394,7 +437,9 @@ void InGameConsole::Update() {
     }
     if (!IsShow()) {
         SampleGesture();
-        if (isGestureDone(gestureDetector_List, engine::Screen::width(), engine::Screen::height())) Show();
+        if (isGestureDone(gestureDetector_List, engine::Screen::width(), engine::Screen::height(), gestureSum,
+                          gestureLength))
+            Show();
     }
 }
 
@@ -422,50 +467,54 @@ void InGameConsole::DrawShown() {
     const float screenWidth = static_cast<float>(engine::Screen::width());
     const float screenHeight = static_cast<float>(engine::Screen::height());
     height = screenHeight / 8.0f;
-    const Rect area(0.0f, 0.0f, screenWidth, screenHeight * 0.9f);
-    GUI::Box(area, "");
+    logsRect = Rect(0.0f, 0.0f, screenWidth, screenHeight * 0.9f);
+    const std::shared_ptr<const GUISkin> previousSkin = GUI::skin();
+    GUI::skin(inGameLogsScroller_Skin);
+    for (GUIStyle* rowStyle : {&evenLogStyle, &oddLogStyle, &logButtonStyle}) rowStyle->fontSize = rowFontSize;
+    selectedLogStyle.fontSize = selectedFontSize;
+    GUI::Box(logsRect, "", backStyle);
     float x = 0.0f;
     const float y = 10.0f;
-    auto button = [&](const std::string& text, float width) {
-        const bool pressed = GUI::Button(Rect(x, y, width, height), text);
+    auto button = [&](const std::string& text, float width, bool active) {
+        const bool pressed = GUI::Button(Rect(x, y, width, height), text, active ? activeButtonStyle : barStyle);
         x += width;
         return pressed;
     };
-    if (button("Close", height)) {
+    if (button("Close", height, false)) {
         IsShow(false);
         SetCanvasEnable(true);
     }
-    if (button("Clear", height)) clear();
-    if (button("Coll", height)) {
+    if (button("Clear", height, false)) clear();
+    if (button("Coll", height, isCollapse)) {
         isCollapse = !isCollapse;
         calculateCurrentLog();
     }
-    button("T+", height);
-    button("T-", height);
-    button("PE", height);
-    if (button("CSV", height)) ExportCSV();
-    if (button("Zoom+", 0.4f * height)) ZoomIn();
-    if (button("Zoom-", 0.4f * height)) ZoomOut();
-    GUI::Label(Rect(x, y, 0.5f * height, height), std::to_string(fps));
+    button("T+", height, isAlwaysShowFps);
+    button("T-", height, isAlwaysShowFps);
+    button("PE", height, isAlwaysShowFps);
+    if (button("CSV", height, false)) ExportCSV();
+    if (button("Zoom+", 0.4f * height, false)) ZoomIn();
+    if (button("Zoom-", 0.4f * height, false)) ZoomOut();
+    GUI::Label(Rect(x, y, 0.5f * height, height), std::to_string(fps), fpsStyle);
     x += 0.5f * height;
     const int32_t logs = isCollapse ? numOfCollapsedLogs : numOfLogs;
     const int32_t warnings = isCollapse ? numOfCollapsedLogsWarning : numOfLogsWarning;
     const int32_t errors = isCollapse ? numOfCollapsedLogsError : numOfLogsError;
-    if (button("log_icon" + CountText(logs, maxAllowedLog), height)) {
+    if (button("log_icon" + CountText(logs, maxAllowedLog), height, isShowLog)) {
         isShowLog = !isShowLog;
         calculateCurrentLog();
     }
-    if (button("warning_icon" + CountText(warnings, maxAllowedLog), height)) {
+    if (button("warning_icon" + CountText(warnings, maxAllowedLog), height, isShowWarning)) {
         isShowWarning = !isShowWarning;
         calculateCurrentLog();
     }
-    if (button("error_icon" + CountText(errors, maxAllowedLog), height)) {
+    if (button("error_icon" + CountText(errors, maxAllowedLog), height, isShowError)) {
         isShowError = !isShowError;
         calculateCurrentLog();
     }
     float rowY = y + height;
     if (!m_ExportStatus.empty()) {
-        GUI::Label(Rect(0.0f, rowY, screenWidth, static_cast<float>(heightOffset)), m_ExportStatus);
+        GUI::Label(Rect(0.0f, rowY, screenWidth, static_cast<float>(heightOffset)), m_ExportStatus, selectedLogStyle);
         rowY += static_cast<float>(heightOffset);
     }
 
@@ -488,17 +537,22 @@ void InGameConsole::DrawShown() {
         const std::string icon = record.logType == LogType::Warning ? "warning_icon"
                                  : record.logType == LogType::Log   ? "log_icon"
                                                                     : "error_icon";
-        GUI::Box(Rect(0.0f, rowY, row, row), icon);
+        const Rect line(0.0f, rowY, screenWidth, row);
         const Rect text(row, rowY, screenWidth - row - (isCollapse ? 50.0f : 0.0f), row);
         if (index == selectedIndex) {
-            GUI::Label(text, record.condition);
-        } else if (GUI::Button(text, record.condition)) {
-            selectedIndex = index;
+            GUI::Box(line, "", selectedLogStyle);
+            GUI::Box(Rect(0.0f, rowY, row, row), icon);
+            GUI::Label(text, record.condition, selectedLogStyle);
+        } else {
+            GUI::Box(line, "", index % 2 == 0 ? evenLogStyle : oddLogStyle);
+            GUI::Box(Rect(0.0f, rowY, row, row), icon);
+            if (GUI::Button(text, record.condition, logButtonStyle)) selectedIndex = index;
         }
-        if (isCollapse) GUI::Label(Rect(screenWidth - 50.0f, rowY, 50.0f, row), std::to_string(record.count));
+        if (isCollapse) GUI::Label(Rect(screenWidth - 50.0f, rowY, 50.0f, row), std::to_string(record.count), barStyle);
         rowY += row;
         ++drawn;
     }
+    GUI::skin(previousSkin);
 }
 
 void InGameConsole::OnGUI() {
@@ -507,7 +561,8 @@ void InGameConsole::OnGUI() {
         return;
     }
     if (isAlwaysShowFps)
-        engine::GUI::Label(Rect(0.0f, 0.0f, 200.0f, static_cast<float>(heightOffset)), "FPS : " + std::to_string(fps));
+        engine::GUI::Label(Rect(0.0f, 0.0f, 200.0f, static_cast<float>(heightOffset)), "FPS : " + std::to_string(fps),
+                           oddLogStyle);
 }
 
 }  // namespace ballpark

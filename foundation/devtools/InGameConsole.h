@@ -9,6 +9,12 @@
 // Each kind group (log; warning; error, assert and exception) takes at most maxAllowedLog distinct
 // texts and maxAllowedLog arrivals in the full list; a repeat of a known text still raises its count.
 // Its filters and modes are kept in the engine's PlayerPrefs under the "InGameLogs_" keys.
+//
+// The console draws with its own skin and styles, made at creation: the bar's buttons on "bar" (or
+// "button_active" while their mode is on), the rows alternately on no background and "odd_log", the
+// selected row on "selected"; the skin resource "Log/InGameLogsScrollerSkin" and those pictures are
+// not shipped, so the skin is the console's own and a window shows each picture as its name's flat
+// colour.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -16,8 +22,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/GUI.h"
 #include "engine/log/LogMessages.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/text/Font.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
@@ -36,6 +45,7 @@ public:
         std::string stacktrace;
     };
 
+    std::shared_ptr<engine::Font> myFont;
     std::vector<std::shared_ptr<Log>> logs_List;
     std::vector<std::shared_ptr<Log>> collapsedLogs_List;
     std::vector<std::shared_ptr<Log>> currentLog_List;
@@ -56,11 +66,25 @@ public:
     int32_t fps = 0;
     bool isAlwaysShowFps = false;
 
+    static constexpr const char* kSkinName = "Log/InGameLogsScrollerSkin";
+    GUIStyle barStyle;
+    GUIStyle activeButtonStyle;
+    GUIStyle fpsStyle;
+    GUIStyle backStyle;
+    GUIStyle evenLogStyle;
+    GUIStyle oddLogStyle;
+    GUIStyle logButtonStyle;
+    GUIStyle selectedLogStyle;
+    std::shared_ptr<GUISkin> inGameLogsScroller_Skin;
+    Rect logsRect;
     Vector2 scrollPosition;
     int32_t selectedIndex = -1;
     float oldDrag = 0.0f;
     int32_t startIndex = 0;
     std::vector<Vector2> gestureDetector_List;
+    // The net displacement and path length of the stroke at its last check.
+    Vector2 gestureSum;
+    float gestureLength = 0.0f;
     float elapsed = 0.0f;
     int32_t currentFPS = 0;
     float height = 100.0f;
@@ -114,6 +138,8 @@ public:
     void LoadSettings();
     void SaveSettings() const;
 
+    // Commas become blanks, so a text stays one CSV cell.
+    static std::string SanitizeString(const std::string& text);
     // The CSV text of the records: "Type,Message,Stack", then a line per record.
     static std::string CSVText(const std::vector<std::shared_ptr<Log>>& records);
     // One CSV cell: commas become blanks; a cell starting with "=", "+", "-" or "@" is prefixed with
@@ -131,9 +157,13 @@ public:
     // True when the samples make a circle: at least 10 points, a path longer than (width + height),
     // a net displacement under (width + height) / 2 and no segment turning back. A stroke that turns
     // back, and a done gesture, empty the list.
+    // The stroke's net displacement and path length go to sum and length.
     static bool isGestureDone(std::vector<Vector2>& points, int32_t screenWidth, int32_t screenHeight);
+    static bool isGestureDone(std::vector<Vector2>& points, int32_t screenWidth, int32_t screenHeight, Vector2& sum,
+                              float& length);
 
 private:
+    void BuildStyles();
     bool isShown(LogType type) const;
     void Show();
     void SampleGesture();

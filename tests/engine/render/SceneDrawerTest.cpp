@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/GUI.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -250,6 +251,26 @@ TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
     EXPECT_NE(ball, (std::vector<int>{255, 255, 255}));
     panel->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
     ExpectNear(shown("icon_ball"), Bytes(SceneDrawer::SpriteColor("icon_ball"), 0.5f));
+}
+
+// The GUI pass draws over the scene: a style's background as its picture name's flat colour, its
+// text in the style's colour from the top left of its rectangle (GUI rectangles count y from the top),
+// and a control without a background leaves the scene showing round its letters.
+TEST_F(SceneDrawerTest, TheGUIPassDrawsItsStyledControlsFromTheTopLeft) {
+    GUI::Reset();
+    GUIStyle bar;
+    bar.background = "bar";
+    GUIStyle big;
+    big.fontSize = 32;
+    GUI::Box(Rect(0.0f, 0.0f, 100.0f, 50.0f), "", bar);
+    GUI::Label(Rect(0.0f, 100.0f, 160.0f, 60.0f), "MMM", big);
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    ExpectNear(At(rgba, 10, 10), Bytes(SceneDrawer::SpriteColor("bar"), 1.0f));
+    ExpectNear(At(rgba, 150, 10), Bytes(SceneDrawer::SkyColor(), 1.0f));
+    EXPECT_GT(WhitePixels(rgba, 0, 100, 160, 160), 30);
+    EXPECT_EQ(WhitePixels(rgba, 0, 60, kWidth, 100), 0);
+    GUI::Reset();
 }
 
 }  // namespace

@@ -160,6 +160,39 @@ TEST_F(InGameConsoleTest, FilterButtonsRebuildInArrivalOrderAndPullTheSelectionB
     EXPECT_EQ(console->selectedIndex, -1);
 }
 
+// The style a control of the last frame's GUI pass was drawn in, found by its text.
+const engine::GUIStyle* StyleOf(const std::string& text, engine::GUIItem::Kind kind) {
+    static std::vector<engine::GUIItem> items;
+    items = engine::GUI::drawn();
+    for (const engine::GUIItem& item : items)
+        if (item.kind == kind && item.text.rfind(text, 0) == 0) return &item.style;
+    return nullptr;
+}
+
+TEST_F(InGameConsoleTest, TheBarShowsItsModesInTheActiveStyleAndTheRowsAlternate) {
+    for (const char* text : {"r0", "r1", "r2"}) console->CaptureLog(text, "", LogType::Log);
+    InGameConsole::IsShow(true);
+    engine::PlayerLoop::RunFrame();
+    using Kind = engine::GUIItem::Kind;
+    ASSERT_NE(StyleOf("Coll", Kind::Button), nullptr);
+    EXPECT_EQ(StyleOf("Coll", Kind::Button)->background, "bar");
+    EXPECT_EQ(StyleOf("log_icon", Kind::Button)->background, "button_active");  // the log filter is on
+    EXPECT_EQ(StyleOf("r1", Kind::Button)->fontSize, 20);
+    std::vector<std::string> rowBackgrounds;
+    for (const engine::GUIItem& item : engine::GUI::drawn())
+        if (item.kind == Kind::Box && item.text.empty() && item.position.width == 1280.0f && item.position.y > 10.0f)
+            rowBackgrounds.push_back(item.style.background);
+    EXPECT_EQ(rowBackgrounds, (std::vector<std::string>{"", "odd_log", ""}));
+    EXPECT_EQ(console->inGameLogsScroller_Skin->name, "Log/InGameLogsScrollerSkin");
+    EXPECT_EQ(console->logsRect.height, 720.0f * 0.9f);
+
+    Click("r1");
+    ASSERT_NE(StyleOf("r1", Kind::Label), nullptr);
+    EXPECT_EQ(StyleOf("r1", Kind::Label)->background, "selected");
+    Click("Coll");
+    EXPECT_EQ(StyleOf("Coll", Kind::Button)->background, "button_active");
+}
+
 TEST_F(InGameConsoleTest, ZoomButtonsGrowAndShrinkTheRowsWithFloors) {
     InGameConsole::IsShow(true);
     engine::PlayerLoop::RunFrame();
@@ -257,6 +290,12 @@ TEST(InGameConsoleGesture, ACircleIsAcceptedAndASwipeOrATurnBackIsNot) {
         EXPECT_EQ(InGameConsole::isGestureDone(points, 1280, 720), c.done) << c.name;
         EXPECT_EQ(points.empty(), c.emptied) << c.name;
     }
+    std::vector<Vector2> points = swipe;
+    Vector2 sum;
+    float length = 0.0f;
+    InGameConsole::isGestureDone(points, 1280, 720, sum, length);
+    EXPECT_FLOAT_EQ(length, 38 * 60.0f);  // the newest segment is left out
+    EXPECT_FLOAT_EQ(sum.x, length);         // a straight stroke goes as far as it travels
     std::vector<Vector2> sampled;
     for (const Vector2 p : {Vector2(0, 0), Vector2(5, 5), Vector2(20, 0)}) InGameConsole::SampleGesturePoint(sampled, p);
     EXPECT_EQ(sampled.size(), 2u);
