@@ -132,6 +132,8 @@ void FileSeeds(const std::string& assets) {
          std::string("3,a,1,1,2,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,0\n4,b,9,9,8,8,7,7,6,6,5,5,4,4,3,3,2,2,1,1\n"));
     Seed("attach_file", "slots", std::string("\xEF\xBB\xBF" "eAE_BATㆍ10\r\n10ㆍ0ㆍnotes\n\neAE_CAPㆍ-5\r"));
     Seed("attach_file", "case_mismatch", std::string("eae_batㆍ10\n"));
+    Seed("create_player", "two_rows", std::string("\xEF\xBB\xBF" "1ㆍ7ㆍ1001ㆍ1ㆍ0ㆍ9ㆍ3ㆍ1\r\n2ㆍ8ㆍ1002ㆍ60ㆍ5ㆍ1ㆍ3ㆍ2ㆍextra\n"));
+    Seed("create_player", "short_row", std::string("1ㆍ7ㆍ1001ㆍ1\n"));
     Seed("player_prefs", "stored", std::string("{\n  \"Name\": \"Guest\",\n  \"Quality\": 2,\n  \"Sound\": 0.5\n}\n"));
     Seed("player_prefs", "not_an_object", std::string("[0.5]"));
     Seed("bundle_cache", "name", Prefixed(3, Bytes{'T', 'B', 'L', '/', 'T', 'B', 'L', '_', 'A'}));

@@ -435,6 +435,10 @@ public:
     // record holds no guards or goggles: they go as 0.
     bool _REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_t aceIndex, uint32_t teamItemID,
                           const std::vector<PlayerCostumeData>& looks);
+    // The same with the team index and name of the given record (a copy the older team-creation
+    // page works on) in place of the signed-in account's.
+    bool _REQ_TEAM_CREATE(const SD_GAME_ACCOUNT_INFO& info, uint16_t nation, uint32_t aceCardID, int32_t aceIndex,
+                          uint32_t teamItemID, const std::vector<PlayerCostumeData>& looks);
     void ANS_CREATE_TEAM();
     bool _REQ_TUTORIAL_UPDATE(uint8_t step);
 

@@ -510,7 +510,11 @@ void NetworkClient::ANS_ACCOUNT_CREATE_THIRD_PARTY() {
 
 bool NetworkClient::_REQ_TEAM_CREATE(uint16_t nation, uint32_t aceCardID, int32_t aceIndex, uint32_t teamItemID,
                                       const std::vector<PlayerCostumeData>& looks) {
-    const SD_GAME_ACCOUNT_INFO& info = Account().ACCOUNT_INFO();
+    return _REQ_TEAM_CREATE(Account().ACCOUNT_INFO(), nation, aceCardID, aceIndex, teamItemID, looks);
+}
+
+bool NetworkClient::_REQ_TEAM_CREATE(const SD_GAME_ACCOUNT_INFO& info, uint16_t nation, uint32_t aceCardID,
+                                      int32_t aceIndex, uint32_t teamItemID, const std::vector<PlayerCostumeData>& looks) {
     PacketWriter* w = WRITER();
     w->PacketPrepare(PACKET_TYPE::R_TEAM_CREATE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
     w->Write(info.m_TeamIndex);
