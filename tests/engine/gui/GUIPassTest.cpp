@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/gui/GUI.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +39,29 @@ TEST(GUIPassTest, OnGUIRunsAfterUpdateForEnabledBehaviours) {
     Scene::Reset();
     GUI::Reset();
     Time::Reset();
+}
+
+TEST(GUIPassTest, AControlWithoutAStyleTakesItsKindsStyleOfTheSkin) {
+    GUI::Reset();
+    auto skin = std::make_shared<GUISkin>();
+    skin->box.background = "even_log";
+    skin->button.fontSize = 35;
+    GUIStyle own;
+    own.background = "bar";
+    GUI::Box(Rect(0, 0, 1, 1), "");
+    GUI::skin(skin);
+    GUI::Box(Rect(0, 0, 1, 1), "");
+    GUI::Button(Rect(0, 0, 1, 1), "b");
+    GUI::Label(Rect(0, 0, 1, 1), "l", own);
+    const std::vector<GUIItem> items = GUI::drawn();
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(items[0].style.background, "");
+    EXPECT_EQ(items[0].style.shownFontSize(), GUIStyle::kDefaultFontSize);
+    EXPECT_EQ(items[1].style.background, "even_log");
+    EXPECT_EQ(items[2].style.shownFontSize(), 35);
+    EXPECT_EQ(items[3].style.background, "bar");
+    GUI::Reset();
+    EXPECT_EQ(GUI::skin(), nullptr);
 }
 
 }  // namespace
