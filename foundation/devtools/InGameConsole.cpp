@@ -81,14 +81,8 @@ void InGameConsole::IsShow(bool value) { EngineContext::Current().Get<ConsoleSho
 
 void InGameConsole::BuildStyles() {
     auto style = [this](const char* name, const char* background, int size, bool centred, bool wrap) {
-        GUIStyle made;
-        made.name = name;
-        made.background = background;
-        made.fontSize = size;
-        made.font = myFont;
-        made.centred = centred;
-        made.wordWrap = wrap;
-        return made;
+        return GUIStyle{.name = name, .background = background, .fontSize = size, .font = myFont, .centred = centred,
+                        .wordWrap = wrap};
     };
     barStyle = style("bar", "bar", 35, true, true);
     activeButtonStyle = style("active button", "button_active", 35, true, false);

@@ -74,4 +74,13 @@ private:
     Ref<Animator> m_Animator;
 };
 
+// An ObjectPlayer held by a scene component: a copy of the component (a scene copied from a
+// template) starts with no figure and builds its own.
+class ComponentObjectPlayer : public ObjectPlayer {
+public:
+    ComponentObjectPlayer() = default;
+    ComponentObjectPlayer(const ComponentObjectPlayer&) : ObjectPlayer() {}
+    ComponentObjectPlayer& operator=(const ComponentObjectPlayer&) = delete;
+};
+
 }  // namespace ballpark

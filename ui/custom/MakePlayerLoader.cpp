@@ -49,27 +49,26 @@ MAKE_PLAYERCARD_INFO MakePlayerLoader::ParseLine(const std::string& name, int li
     if (static_cast<int>(fields.size()) < kFieldCount)
         throw MakePlayerLoaderError(where + "a card row needs " + std::to_string(kFieldCount) + " fields, this one has " +
                                     std::to_string(fields.size()));
+    // The setter of each field, in field order.
+    using Setter = void (*)(MAKE_PLAYERCARD_INFO&, std::string_view);
+    static constexpr Setter kSetters[kFieldCount] = {
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_CardType = engine::ParseByte(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_CardUID = engine::ParseUInt32(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_TblCardID = engine::ParseUInt32(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_Level = engine::ParseByte(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_CardExp = engine::ParseUInt32(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_BattingOrder = engine::ParseByte(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_teamID = engine::ParseUInt32(t); },
+        [](MAKE_PLAYERCARD_INFO& i, std::string_view t) { i.m_DefPosition = engine::ParseByte(t); },
+    };
     MAKE_PLAYERCARD_INFO info;
-    int field = 0;
-    try {
-        info.m_CardType = engine::ParseByte(fields[0]);
-        field = 1;
-        info.m_CardUID = engine::ParseUInt32(fields[1]);
-        field = 2;
-        info.m_TblCardID = engine::ParseUInt32(fields[2]);
-        field = 3;
-        info.m_Level = engine::ParseByte(fields[3]);
-        field = 4;
-        info.m_CardExp = engine::ParseUInt32(fields[4]);
-        field = 5;
-        info.m_BattingOrder = engine::ParseByte(fields[5]);
-        field = 6;
-        info.m_teamID = engine::ParseUInt32(fields[6]);
-        field = 7;
-        info.m_DefPosition = engine::ParseByte(fields[7]);
-    } catch (const std::exception& e) {
-        throw MakePlayerLoaderError(where + "field " + std::to_string(field) + " ('" + fields[static_cast<std::size_t>(field)] +
-                                    "'): " + e.what());
+    for (int field = 0; field < kFieldCount; ++field) {
+        const std::string& value = fields[static_cast<std::size_t>(field)];
+        try {
+            kSetters[field](info, value);
+        } catch (const std::exception& e) {
+            throw MakePlayerLoaderError(where + "field " + std::to_string(field) + " ('" + value + "'): " + e.what());
+        }
     }
     return info;
 }

@@ -35,20 +35,13 @@ public:
     void OnDestroy() override;
 
 private:
-    // A copy of the component (a scene copied from a template) builds figures of its own.
-    class Figure : public ObjectPlayer {
-    public:
-        Figure() = default;
-        Figure(const Figure&) : ObjectPlayer() {}
-        Figure& operator=(const Figure&) = delete;
-    };
     ObjectPlayer& Of(BALLTOOL_FIGURE eFigure) { return eFigure == BALLTOOL_FIGURE::ePitcher ? m_Pitcher : m_Catcher; }
     const ObjectPlayer& Of(BALLTOOL_FIGURE eFigure) const {
         return eFigure == BALLTOOL_FIGURE::ePitcher ? m_Pitcher : m_Catcher;
     }
 
-    Figure m_Pitcher;
-    Figure m_Catcher;
+    ComponentObjectPlayer m_Pitcher;
+    ComponentObjectPlayer m_Catcher;
 };
 
 }  // namespace ballpark

@@ -46,14 +46,7 @@ public:
     std::shared_ptr<engine::Texture2D> CaptureTexture(const engine::Rect& rect, int x, int y);
 
 private:
-    // A copy of the component (a scene copied from a template) builds a figure of its own.
-    class Figure : public ObjectPlayer {
-    public:
-        Figure() = default;
-        Figure(const Figure&) : ObjectPlayer() {}
-        Figure& operator=(const Figure&) = delete;
-    };
-    Figure m_Pitcher;
+    ComponentObjectPlayer m_Pitcher;
 };
 
 }  // namespace ballpark
