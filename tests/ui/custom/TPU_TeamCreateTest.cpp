@@ -225,6 +225,31 @@ TEST_F(TPU_TeamCreateTest, OkSendsTheCopysTeamIndexAndTheTypedNameAndABadNameSen
     EXPECT_EQ(Signed().m_TeamName, "Signed");
 }
 
+TEST_F(TPU_TeamCreateTest, ALeagueTeamRecordIsDrawnWithinItsRanges) {
+    for (int i = 0; i < 50; ++i) {
+        const std::unique_ptr<SD_USER_TEAM_BASE_INFO> team = TeamPlayerBuilder::CreateUerLeagueTeamBaseInfo();
+        EXPECT_GE(team->m_TeamDBKey, 500000u);
+        EXPECT_LT(team->m_TeamDBKey, 590000u);
+        ASSERT_GE(team->m_TeamIndex, 10000001u);
+        ASSERT_LT(team->m_TeamIndex, 10000021u);
+        EXPECT_EQ(team->m_TeamEmblemNo, team->m_TeamIndex - 10000001u);
+        EXPECT_EQ(team->m_TeamLevel, 1);
+        EXPECT_NE(team->m_RegionUID, 0);
+        EXPECT_FALSE(team->m_TeamName.empty());
+        EXPECT_EQ(team->m_TeamEquipTBLIDList, decltype(team->m_TeamEquipTBLIDList){});
+        EXPECT_FALSE(team->m_TCData.m_UsedCustomizing);
+    }
+}
+
+TEST_F(TPU_TeamCreateTest, ABrokenCardRowIsLoggedAndLeavesThePageWithoutAFirstPlayer) {
+    engine::Resources::Remove(MakePlayerLoader::kResource);
+    engine::Resources::Add(MakePlayerLoader::kResource,
+                           std::make_shared<TextAsset>(MakePlayerLoader::kResource, "1ㆍ55ㆍtenㆍ3ㆍ120ㆍ4ㆍ7ㆍ6\n"));
+    Bind();
+    EXPECT_EQ(page->PLAYER_CARD(), nullptr);
+    EXPECT_TRUE(console.Contains("Temp/CreatePlayer:1: field 2 ('ten')"));
+}
+
 TEST_F(TPU_TeamCreateTest, WithoutTheCardRowsThePageHasNoFirstPlayerAndBuildsNoModels) {
     engine::Resources::Reset();
     engine::Resources::root(BALLPARK_SOURCE_DIR "/assets");
