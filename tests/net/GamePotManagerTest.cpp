@@ -42,6 +42,7 @@ public:
         gamePot = NewAdapter();
     }
     void TearDown() override {
+        NMShopTBL::m_ShopItemList().Clear();  // the rows are class-wide: the next test adds its own
         ::unsetenv(SdkSettings::kDeviceId);
         ::unsetenv(DBManager::kPassPhraseEnvironment);
         NetworkClientFixture::TearDown();
