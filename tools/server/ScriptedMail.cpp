@@ -52,6 +52,11 @@ std::vector<ScriptedMail::Mail> ScriptedMail::Mails() const {
     return m_Mails;
 }
 
+void ScriptedMail::OnWalletChanged(std::function<void(std::uint32_t, std::uint32_t)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_WalletChanged = std::move(handler);
+}
+
 void ScriptedMail::SetTickets(std::uint32_t tickets, std::uint32_t rechargeSec) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Tickets = tickets;
@@ -135,6 +140,9 @@ void ScriptedMail::OnMailRecv(GameServerDouble& s, const GameServerDouble::Frame
     BodyReader r(f.body);
     const std::uint32_t mailID = r.U32();
     PacketBody b;
+    std::function<void(std::uint32_t, std::uint32_t)> changed;
+    std::uint32_t gold = 0;
+    std::uint32_t gems = 0;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto it = std::find_if(m_Mails.begin(), m_Mails.end(), [mailID](const Mail& m) { return m.m_MailUID == mailID; });
@@ -144,11 +152,12 @@ void ScriptedMail::OnMailRecv(GameServerDouble& s, const GameServerDouble::Frame
         }
         const Mail mail = *it;
         m_Mails.erase(it);
-        std::uint32_t gold = m_Wallet.Gold();
-        std::uint32_t gems = m_Wallet.Gems();
+        gold = m_Wallet.Gold();
+        gems = m_Wallet.Gems();
         if (mail.m_ItemID == kGoldItemID) gold += mail.m_Count;
         if (mail.m_ItemID == kGemItemID) gems += mail.m_Count;
         m_Wallet.SetWallet(gold, gems);
+        changed = m_WalletChanged;
         b.U8(0).U32(gold).U32(gems).U8(1).U32(mail.m_MailUID);
         if (mail.m_ItemID == kGoldItemID || mail.m_ItemID == kGemItemID) {
             b.U8(0);
@@ -171,6 +180,7 @@ void ScriptedMail::OnMailRecv(GameServerDouble& s, const GameServerDouble::Frame
         b.U32(m_Tickets).U32(m_RechargeSec).U32(0);
     }
     s.Send(kMailRecvAnswer, b.bytes);
+    if (changed) changed(gold, gems);
 }
 
 void ScriptedMail::OnRankList(GameServerDouble& s, const GameServerDouble::Frame& f) {

@@ -15,6 +15,7 @@
 //                      for that page and level, else SampleRankPage's.
 // A request that cannot be read gets no answer.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -67,6 +68,9 @@ public:
     ScriptedMail(GameServerDouble& channel, ScriptedShop& wallet);
 
     void SetMails(const std::vector<Mail>& mails);
+    // After a receipt that brought gold or gems the handler gets the wallet's totals, outside the
+    // mail's lock (the game channel keeps them on the signed-in account).
+    void OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler);
     std::vector<Mail> Mails() const;
     void SetTickets(std::uint32_t tickets, std::uint32_t rechargeSec);
     void SetRankPage(std::uint8_t page, std::uint8_t leagueLevel, const RankPage& answer);
@@ -93,6 +97,7 @@ private:
     std::uint32_t m_NextItemUID = kFirstItemUID;
     std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> m_Stacks;  // table id -> uid, count
     std::map<std::pair<std::uint8_t, std::uint8_t>, RankPage> m_RankPages;
+    std::function<void(std::uint32_t, std::uint32_t)> m_WalletChanged;
 };
 
 }  // namespace ballpark::server

@@ -23,7 +23,7 @@ public:
     void FillData(const std::vector<COMMON_RANK_DATA>& rankList, const std::vector<COMMON_RANK_DATA>& previousTop);
 
     Ref<GameObject> m_RootObj;
-    std::array<_PREVIOUS_TOP_RANKER, 3> m_PreviousRanker;
+    TopRankerBoxes m_PreviousRanker;
     Ref<engine::Text> m_EndSeasonReaminDate;
     Ref<CountryRankItemContentFiller> m_RankListItemFiller;
 };

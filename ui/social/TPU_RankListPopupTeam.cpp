@@ -32,12 +32,12 @@ std::uint8_t HighestLeagueLevel() {
     return grades ? grades->GetGradeMax() : 0;
 }
 
-void BindTopRankers(Transform* page, std::array<_PREVIOUS_TOP_RANKER, 3>& boxes) {
+void BindTopRankers(Transform* page, TopRankerBoxes& boxes) {
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i].SetUIObject(page ? page->Find(Format("PreviousRankGroup/SeasonTop{0}", i)) : nullptr);
 }
 
-void FillTopRankers(std::array<_PREVIOUS_TOP_RANKER, 3>& boxes, bool bUserRank, const std::vector<COMMON_RANK_DATA>& list) {
+void FillTopRankers(TopRankerBoxes& boxes, bool bUserRank, const std::vector<COMMON_RANK_DATA>& list) {
     for (size_t i = 0; i < boxes.size(); ++i) boxes[i].FillData(bUserRank, i < list.size() ? &list[i] : nullptr);
 }
 

@@ -17,6 +17,9 @@
 
 namespace ballpark {
 
+// The three top-ranker boxes of a current-season page.
+using TopRankerBoxes = std::array<_PREVIOUS_TOP_RANKER, 3>;
+
 // Scrolls the filler's list to the user's slot s: to s - offset when that is 1 or more, else to s.
 template <class Filler>
 void ScrollToMySlot(Filler& filler, std::int32_t offset) {
@@ -52,7 +55,7 @@ public:
     Ref<GameObject> m_NextLeagueBtn;
     std::array<Ref<engine::Image>, 3> m_Selectleague;
     Ref<engine::Text> m_EndSeasonReaminDate;
-    std::array<_PREVIOUS_TOP_RANKER, 3> m_PreviousRanker;
+    TopRankerBoxes m_PreviousRanker;
     Ref<UserRankItemContentFiller> m_RankListItemFiller;
 };
 
@@ -73,9 +76,9 @@ public:
 };
 
 // The previous-season top-ranker boxes under "PreviousRankGroup/SeasonTop{0..2}".
-void BindTopRankers(Transform* page, std::array<_PREVIOUS_TOP_RANKER, 3>& boxes);
+void BindTopRankers(Transform* page, TopRankerBoxes& boxes);
 // Box i shows entry i of the list, or hides when the list has none.
-void FillTopRankers(std::array<_PREVIOUS_TOP_RANKER, 3>& boxes, bool bUserRank, const std::vector<COMMON_RANK_DATA>& list);
+void FillTopRankers(TopRankerBoxes& boxes, bool bUserRank, const std::vector<COMMON_RANK_DATA>& list);
 // The season's time left as last received.
 std::string SeasonTimeLeftText();
 
