@@ -10,6 +10,7 @@
 // Every part the change decides is set, so a row reused for another entry shows that entry's mark.
 #include <cstdint>
 
+#include "cards/TeamRecordManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
@@ -17,7 +18,7 @@
 namespace ballpark {
 
 struct RankChangeMark {
-    static constexpr std::int32_t kNewEntry = 100000000;
+    static constexpr std::int32_t kNewEntry = kRankVarNewEntry;
 
     Ref<GameObject> m_Compare;
     Ref<engine::Image> m_CompareArrow;
