@@ -176,8 +176,8 @@ void TPUIGroup_MailBox::ANS_MAIL_RECV(const MailRecvAnswer& a) {
             return;
     }
     if (SD_GAME_ACCOUNT_INFO* info = Account()) {
-        if (a.m_Point > info->m_Point) AddStack(kGoldItemID, a.m_Point - info->m_Point);
-        if (a.m_Cash > info->m_Cash) AddStack(kGemItemID, a.m_Cash - info->m_Cash);
+        if (a.m_Point > info->m_Point) AddStack(RECVED_STACKITEM::kGoldItemID, a.m_Point - info->m_Point);
+        if (a.m_Cash > info->m_Cash) AddStack(RECVED_STACKITEM::kGemItemID, a.m_Cash - info->m_Cash);
         info->m_Point = a.m_Point;
         info->m_Cash = a.m_Cash;
     }
@@ -213,7 +213,7 @@ void TPUIGroup_MailBox::ANS_MAIL_RECV(const MailRecvAnswer& a) {
         info->m_PlayTicket = a.m_PlayTicket;
         info->m_PlayTicketRechargeSec = static_cast<float>(a.m_PlayTicketRechargeSec);
     }
-    if (a.m_FurtherAmount > 0) AddStack(kFurtherItemID, a.m_FurtherAmount);
+    if (a.m_FurtherAmount > 0) AddStack(RECVED_STACKITEM::kFurtherItemID, a.m_FurtherAmount);
 }
 
 }  // namespace ballpark

@@ -26,9 +26,6 @@ class UGUITweenRTPosition;
 
 class TPUIGroup_MailBox : public TPUIGroup {
 public:
-    static constexpr std::uint32_t kGoldItemID = 40000001;
-    static constexpr std::uint32_t kGemItemID = 40000002;
-    static constexpr std::uint32_t kFurtherItemID = 41100000;
     static constexpr std::uint8_t kLastPage = 255;
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_MAILBOX; }

@@ -11,10 +11,10 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
-#include "net/PacketInterface.h"
 #include "net/TAccountManager.h"
 #include "support/match/MatchSideTables.h"
 #include "support/ui/LoopbackUIScene.h"
+#include "support/ui/PacketsToScreens.h"
 #include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "ui/social/TPUIGroup_MailBox.h"
@@ -31,18 +31,6 @@ using server::ScriptedMail;
 constexpr std::uint32_t kCoin = 10000003;       // stackable (emblem coin)
 constexpr std::uint32_t kEquipment = 50000100;  // team equipment
 
-class ToScreens : public PacketInterface {
-public:
-    explicit ToScreens(TPUIManager* ui) : m_UI(ui) {}
-    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
-    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>&, uint8_t) override {
-        m_UI->OnProcessPacket(static_cast<P>(type));
-    }
-
-private:
-    TPUIManager* m_UI;
-};
-
 class TPUIGroup_MailBoxTest : public LoopbackUIScene {
 protected:
     void SetUp() override {
@@ -54,7 +42,7 @@ protected:
         LoopbackUIScene::SetUp();
         Connect();
         Frames(3);
-        toScreens = std::make_unique<ToScreens>(ui);
+        toScreens = std::make_unique<PacketsToScreens>(ui);
         client->SetPacketInterface(toScreens.get());
         ui->RegisterUIGroupClass(G::eTG_MAILBOX, [] { return std::make_unique<TPUIGroup_MailBox>(); });
         RegisterTestGroup(G::eTG_MAIN);
@@ -89,7 +77,7 @@ protected:
         return b.U8(0).U32(0).F64(0.0);
     }
 
-    std::unique_ptr<ToScreens> toScreens;
+    std::unique_ptr<PacketsToScreens> toScreens;
     server::ScriptedShop shop{server, 1000, 0};
     ScriptedMail mail{server, shop};
 };
@@ -156,7 +144,7 @@ TEST_F(TPUIGroup_MailBoxTest, ATapSendsTheMailsOwnFieldsAndTheServersGoldArrives
     ASSERT_TRUE(Until([&] { return Rows() == 1; }));
     EXPECT_EQ(Info().m_Point, 1500u);
     ASSERT_EQ(Box()->RECVED_STACK_ITEMS().size(), 1u);
-    EXPECT_EQ(Box()->RECVED_STACK_ITEMS()[0].nItemUID, TPUIGroup_MailBox::kGoldItemID);
+    EXPECT_EQ(Box()->RECVED_STACK_ITEMS()[0].nItemUID, RECVED_STACKITEM::kGoldItemID);
     EXPECT_EQ(Box()->RECVED_STACK_ITEMS()[0].nItemCount, 500u);
     EXPECT_EQ(Box()->MAIL_COUNT(), 1);
 }

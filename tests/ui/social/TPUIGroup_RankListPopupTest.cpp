@@ -10,9 +10,9 @@
 #include "data/LeagueManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
-#include "net/PacketInterface.h"
 #include "net/TAccountManager.h"
 #include "support/ui/LoopbackUIScene.h"
+#include "support/ui/PacketsToScreens.h"
 #include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "ui/social/TPUIGroup_RankListPopup.h"
@@ -26,18 +26,6 @@ using P = PACKET_TYPE;
 using R = RANK_PAGE;
 using server::PacketBody;
 using server::ScriptedMail;
-
-class ToScreens : public PacketInterface {
-public:
-    explicit ToScreens(TPUIManager* ui) : m_UI(ui) {}
-    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
-    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>&, uint8_t) override {
-        m_UI->OnProcessPacket(static_cast<P>(type));
-    }
-
-private:
-    TPUIManager* m_UI;
-};
 
 ScriptedMail::Rank Entry(uint32_t rank, uint16_t country = 840) {
     return {rank, 0, country, "Team " + std::to_string(rank), 1000 - rank};
@@ -54,7 +42,7 @@ protected:
         LoopbackUIScene::SetUp();
         Connect();
         Frames(3);
-        toScreens = std::make_unique<ToScreens>(ui);
+        toScreens = std::make_unique<PacketsToScreens>(ui);
         client->SetPacketInterface(toScreens.get());
         ui->RegisterUIGroupClass(G::eTG_RANK_LIST, [] { return std::make_unique<TPUIGroup_RankListPopup>(); });
         RegisterTestGroup(G::eTG_MAIN);
@@ -95,7 +83,7 @@ protected:
     static bool Visible(const Ref<GameObject>& go) { return go.get() && go->activeSelf(); }
     void Press(B button) { ui->OnClick(static_cast<int32_t>(button)); }
 
-    std::unique_ptr<ToScreens> toScreens;
+    std::unique_ptr<PacketsToScreens> toScreens;
 };
 
 TEST_F(TPUIGroup_RankListPopupTest, TheErrorBodyStoresTheHeaderShowsItsPopupAndTouchesNoList) {

@@ -25,8 +25,7 @@ COMMON_RANK_DATA Entry(uint32_t rank, int32_t change, uint16_t country = 410, co
     return e;
 }
 
-std::string SpriteName(const RankItemParts& row, const Ref<engine::Image>& image) {
-    (void)row;
+std::string SpriteName(const Ref<engine::Image>& image) {
     const auto sprite = image.get() ? image->sprite() : nullptr;
     return sprite ? sprite->name() : "";
 }
@@ -82,7 +81,7 @@ TEST_F(UserRankItemTest, TheChangeMarkOfAReusedRowFollowsEachEntry) {
             EXPECT_EQ(Shown(mark.m_CompareNew.get()), c.bNew) << c.change;
             EXPECT_EQ(Shown(mark.m_CompareValue.get()), c.bValue) << c.change;
             if (!c.bArrow) continue;
-            EXPECT_EQ(SpriteName(*row, mark.m_CompareArrow), c.sprite) << c.change;
+            EXPECT_EQ(SpriteName(mark.m_CompareArrow), c.sprite) << c.change;
             EXPECT_NEAR(mark.m_CompareArrow->transform()->localEulerAngles().z, c.turn, 0.01f) << c.change;
             EXPECT_EQ(mark.m_CompareArrow->color(), GameUtil::GetRankVarColor(c.change)) << c.change;
             if (c.bValue) {
@@ -97,13 +96,13 @@ TEST_F(UserRankItemTest, MedalsGoToTheFirstThreeAndASeparatorShowsOnlyItsLook) {
     users->SetDataList({Entry(1, 0), Entry(3, 0), Entry(4, 0), Entry(0, 0)});
     GameObject* go = users->GetListItem(0, 0, nullptr);
     const auto* row = go->GetComponent<UserRankItem>();
-    EXPECT_EQ(SpriteName(*row, row->m_Medal), "badge_gold");
+    EXPECT_EQ(SpriteName(row->m_Medal), "badge_gold");
     EXPECT_EQ(row->m_Record[0]->text(), "1");
     EXPECT_EQ(row->m_Record[1]->text(), "Harbor Hawks");
     EXPECT_EQ(row->m_Record[2]->text(), "12345") << "no group separators";
     users->GetListItem(1, 0, go);
     EXPECT_TRUE(Shown(row->m_Medal.get()));
-    EXPECT_EQ(SpriteName(*row, row->m_Medal), "badge_bronze");
+    EXPECT_EQ(SpriteName(row->m_Medal), "badge_bronze");
     users->GetListItem(2, 0, go);
     EXPECT_FALSE(Shown(row->m_Medal.get()));
     users->GetListItem(3, 0, go);
@@ -128,7 +127,7 @@ TEST_F(UserRankItemTest, TheUsersRowIsHighlightedAndOtherUsersNamesShowLiterally
     users->GetListItem(0, 0, go);
     EXPECT_FALSE(Shown(row->m_SelectGroup));
     EXPECT_EQ(row->m_BGColor->color(), GameUtil::HexToColor("f6f9ff"));
-    EXPECT_EQ(SpriteName(*row, row->m_Flag), "flag_kr");
+    EXPECT_EQ(SpriteName(row->m_Flag), "flag_kr");
 }
 
 TEST_F(UserRankItemTest, TheMySlotIsTheFirstOfTheUsersEntriesAndZeroWithoutOne) {
