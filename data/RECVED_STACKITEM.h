@@ -8,7 +8,13 @@ namespace ballpark {
 
 class RECVED_STACKITEM {
 public:
-    // The item table id for stackable goods (40000001 points, 40000002 gems).
+    // The ids a tally gives the money of a delivery: gold (points), gems, and the further amount of
+    // the mail box's receipt. (The pack faces' money icons are picture numbers, not these.)
+    static constexpr std::uint32_t kGoldItemID = 40000001;
+    static constexpr std::uint32_t kGemItemID = 40000002;
+    static constexpr std::uint32_t kFurtherItemID = 41100000;
+
+    // The item table id of stackable goods, or one of the money ids above.
     std::uint32_t nItemUID = 0;
     std::uint32_t nItemCount = 0;  // amount received
 

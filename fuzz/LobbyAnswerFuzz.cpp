@@ -1,6 +1,7 @@
-// The lobby's shop (the lists, the buy, the gold exchange and the gem purchase), mail, attendance, gathering-event and statistics answers, the main lobby's six
-// answers, the pack opening screen's six answers, the options and profile screens' team answers and
-// the matching lobby's own battle-server packets (the computer opponent's base record and detail,
+// The lobby's shop (the lists, the buy, the gold exchange and the gem purchase), mail (the new-mail
+// event, the mail box's list and receipt), the rank list, attendance, gathering-event and
+// statistics answers, the main lobby's six answers, the pack opening screen's six answers, the
+// options and profile screens' team answers and the matching lobby's own battle-server packets (the computer opponent's base record and detail,
 // leave, lost-recover and error), on arbitrary bodies: the first byte picks the reader, the rest is
 // the body. A body a reader cannot read whole may only raise
 // PacketReadError; one it reads gives kinds within their enumerations and slot numbers within the
@@ -15,6 +16,8 @@
 #include "ui/lobby/MainLobbyAnswers.h"
 #include "ui/lobby/VsRTPlayAnswers.h"
 #include "ui/shop/OpenPackAnswer.h"
+#include "ui/social/MailAnswers.h"
+#include "ui/social/RankListAnswer.h"
 
 using namespace ballpark;
 
@@ -105,11 +108,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     if (item.m_ContainerType != 0 || item.m_EquipCardUID != 0) std::abort();
                 break;
             }
-            default: {
-                const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
-                if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();
+            default:
+                // Selector 14; the first byte's high bits pick the guest-link answer or the mail box's
+                // and rank list's answers.
+                switch ((data[0] / 23) % 4) {
+                    case 1: {
+                        const MailListAnswer a = MailListAnswer::Read(reader);
+                        if (a.m_Result != 0 && !a.m_Mails.empty()) std::abort();
+                        break;
+                    }
+                    case 2: {
+                        const MailRecvAnswer a = MailRecvAnswer::Read(reader);
+                        if (a.m_Result != 0 && (!a.m_Items.empty() || !a.m_RemovedMails.empty())) std::abort();
+                        break;
+                    }
+                    case 3: {
+                        const RankListAnswer a = RankListAnswer::Read(reader);
+                        const bool lists = !a.m_ListA.empty() || !a.m_ListB.empty() || !a.m_ListC.empty();
+                        if ((a.m_Result != 0 || a.m_Page > RankListAnswer::kLastPage) && lists) std::abort();
+                        break;
+                    }
+                    default: {
+                        const GuestToMemberAnswer a = GuestToMemberAnswer::Read(reader);
+                        if (a.m_Result > 1 && (!a.m_AccountName.empty() || a.m_UserIndex != 0)) std::abort();
+                        break;
+                    }
+                }
                 break;
-            }
         }
     } catch (const PacketReadError&) {
     }

@@ -31,6 +31,7 @@
 #include "tables/TBLSource.h"
 #include "tools/server/BattleBodies.h"
 #include "tools/server/ScriptedGameServer.h"
+#include "tools/server/ScriptedMail.h"
 
 using namespace ballpark;
 namespace fs = std::filesystem;
@@ -238,6 +239,13 @@ void NetworkSeeds() {
                                                  0, 0x10, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "guest_to_member", Bytes{14, 1, 2, 2, 0, 'x', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
                                                   15, 16, 9, 0, 0, 0});
+    // The mail box's list and receipt and the rank list: selector 14 with the high bits 1, 2 and 3.
+    Seed("lobby_answer", "mail_list", Prefixed(37, server::PacketBody().U8(0).U8(1).U32(1).U8(1).U32(7).U8(0).Str("Gold").Str("b")
+                                                       .U32(10000001).U32(500).U32(0).U16(24).bytes));
+    Seed("lobby_answer", "mail_recv", Prefixed(60, server::PacketBody().U8(0).U32(1500).U32(9).U8(1).U32(7).U8(1).U32(77).U32(10000003)
+                                                       .U32(8).U8(1).U8(0).U32(0).U8(0).U8(0).U8(1).U8(2).U8(3).U8(0)
+                                                       .U32(0).F64(0.0).U32(5).U32(60).U32(0).bytes));
+    Seed("lobby_answer", "rank_list", Prefixed(83, server::ScriptedMail::RankBody(0, server::ScriptedMail::SampleRankPage(0, 1))));
     // The sign-in answers, whole, on a game channel: the reader's number, the server type, the body.
     struct Body {
         Bytes b;

@@ -339,6 +339,7 @@ public:
     //   R_MAIL_LIST 4022         uint8 page
     //   R_MAIL_RECV 4024         uint32 mail uid, item uid, item count, random-grade table id
     //   E_CHECK_ATTENDANCE 4041  empty
+    // The mail box (ui/social) sends its two requests through these and reads their answers itself.
     // The answers' bodies are in net/LobbyAnswers.h. A_SHOP_SPECIAL_ITEM_LIST and A_STATISTICS_SELECT
     // are read on every screen; A_SHOP_BUY while the main lobby, the shop or the team-info screen is
     // current; E_NEW_MAIL, N_CHECK_ATTENDANCE and E_GATHERING_EVENT while the main lobby is.

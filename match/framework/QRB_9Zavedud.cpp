@@ -72,6 +72,8 @@
 #include "ui/shop/TPUIGroup_AdsRewardPopup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/shop/TPUIGroup_Shop.h"
+#include "ui/social/TPUIGroup_MailBox.h"
+#include "ui/social/TPUIGroup_RankListPopup.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -190,6 +192,8 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_TeamInfoRecordPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_OPEN_PACK, [] { return std::make_unique<TPUIGroup_OpenPack>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_MAILBOX, [] { return std::make_unique<TPUIGroup_MailBox>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_RANK_LIST, [] { return std::make_unique<TPUIGroup_RankListPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));

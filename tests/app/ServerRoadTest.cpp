@@ -278,8 +278,18 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
-                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
+                                        "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        // the mail box and the rank list, each back to the lobby
+                                        "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << first.str();
+    // The mail box and the rank list print their screens as they open.
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAILBOX; groups eTG_TOPBAR eTG_MAILBOX").find("UIGroupMailBox"), std::string::npos)
+        << first.str();
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_RANK_LIST;").find("UpperUIRankingPopup"), std::string::npos) << first.str();
+    EXPECT_TRUE(Has(first, "mail: first mail received;")) << first.str();
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
                              "screen eTG_TEAM_INFO, page 3"})
@@ -322,7 +332,12 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK",
                                         "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        // the mail box and the rank list, each back to the lobby
+                                        "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

@@ -142,7 +142,8 @@ AccountResources ScriptedGameServer::NewAccountResources() {
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
     : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
-      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash) {
+      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
+      m_Mail(m_Channel, m_Shop) {
     LoadStore();
     Script();
     // The clients of the scripted servers buy from their own store stand-in: every order counts as
@@ -151,14 +152,19 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     m_Shop.ConfirmEveryOrder(true);
     // The shop pays from and grants to the signed-in account, so its gold and gems are the ones the
     // play information and the team-card answers carry, and a later start finds them.
-    m_Shop.OnWalletChanged([this](std::uint32_t gold, std::uint32_t gems) {
+    const auto keepWallet = [this](std::uint32_t gold, std::uint32_t gems) {
         std::lock_guard<std::mutex> lock(m_Mutex);
         Account* a = FindByName(m_LoggedIn);
         if (!a || (a->m_Team.m_Point == gold && a->m_Team.m_Cash == gems)) return;
         a->m_Team.m_Point = gold;
         a->m_Team.m_Cash = gems;
         SaveStoreLocked();
-    });
+    };
+    m_Shop.OnWalletChanged(keepWallet);
+    // The mail box pays into the same wallet; its receipts carry the new account's tickets.
+    m_Mail.OnWalletChanged(keepWallet);
+    m_Mail.SetMails(ScriptedMail::SampleMails(kSampleMails));
+    m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
 }
 
 void ScriptedGameServer::Stop() {

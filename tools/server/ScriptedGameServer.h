@@ -21,7 +21,8 @@
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
 // and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products). A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// table's products); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
+// account of the process) and its rank lists are ScriptedMail's sample pages. A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
@@ -34,6 +35,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -63,6 +65,7 @@ public:
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
+    static constexpr std::uint32_t kSampleMails = 45;
     // The tutorial step the tutorial end answers: the match tutorials are done.
     static constexpr std::uint8_t kTutorialDoneStep = 1;
     static constexpr std::uint16_t kPracticeCountUpAnswer = 4136;
@@ -79,6 +82,7 @@ public:
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
     ScriptedShop& Shop() { return m_Shop; }
+    ScriptedMail& Mail() { return m_Mail; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -141,6 +145,7 @@ private:
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
     ScriptedShop m_Shop;  // the channel's shop answers
+    ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
 };
 
 }  // namespace ballpark::server

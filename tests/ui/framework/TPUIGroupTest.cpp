@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiDump.h"
 #include "foundation/BTC_TYPE.h"
+#include "support/TestTempDir.h"
 #include "support/ui/UIManagerScene.h"
 
 namespace ballpark {
@@ -173,7 +175,10 @@ TEST_F(TPUIGroupTest, AHiddenGroupKeepsItsQueueAndFinishesAPendingWaitWhenShownA
 
 TEST_F(TPUIGroupTest, AMissingTemplateIsLoggedAndTheGroupNeverShows) {
     engine::ConsoleCapture console;
-    RegisterTestGroup(TPUI_GROUP::eTG_RANK_LIST);  // "UIPrefabs/UpperUIRankingPopup" is not shipped
+    // The templates are looked up in a folder that has none.
+    const test::TestTempDir noTemplates("no-templates");
+    engine::Resources::root(noTemplates.str());
+    RegisterTestGroup(TPUI_GROUP::eTG_RANK_LIST);
     ui->AddUIGroup(TPUI_GROUP::eTG_RANK_LIST);
     EXPECT_TRUE(console.Contains(LogLevel::Error, "     LoadedObject   go == null UIPrefabs/UpperUIRankingPopup"));
     ASSERT_TRUE(ui->FindUI(TPUI_GROUP::eTG_RANK_LIST));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -14,6 +15,7 @@
 #include "foundation/TINFO.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/SdkScreens.h"
+#include "support/TestTempDir.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "support/ui/UIManagerScene.h"
 #include "ui/framework/UGUITweener.h"
@@ -87,7 +89,9 @@ TEST_F(TPUIManagerTest, APopupWhoseTemplateIsMissingIsNotCreated) {
     RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
     ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
     ui->SetCurrentUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
-    // A popup that needs its template; the client ships no "UpperUIRankingPopup".
+    // A popup that needs its template, looked up in a folder that has none.
+    const test::TestTempDir noTemplates("no-templates");
+    engine::Resources::root(noTemplates.str());
     struct Popup : test::TestGroup {
         using test::TestGroup::TestGroup;
         bool RequiresTemplate() const override { return true; }
