@@ -394,6 +394,8 @@ void NetworkClient::ANS_FRIEND_SELECT_LIST() {
         screen->RecvDataEnd();
         friends->SaveDB_FriendInfo();
         friends->CheckFriendStatus(true);
+        // The first opening's list load ends here: no rank list follows to unlock the screen.
+        screen->SetUILock(false);
         return;
     }
     friends->m_bFirstFriendDataLoad = true;
@@ -517,7 +519,10 @@ void NetworkClient::ANS_FRIEND_SELECT_RANK_LIST() {
     }
     if (!friends) return;
     if (screen) screen->RecvDataEnd();
-    friends->CheckDeleteFriend();
+    if (screen)
+        screen->CheckDeleteFriend();
+    else
+        friends->CheckDeleteFriend();
     friends->GetLastFriendNo();
     friends->SaveDB_FriendInfo();
     if (!friends->RequreFriendGivePoint()) UnlockScreen();
