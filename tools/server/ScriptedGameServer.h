@@ -21,7 +21,8 @@
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
 // and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products). A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// table's products) and the friend list, ranking, add-by-ID and delete requests of the signed-in
+// account among the stored ones (ScriptedFriends). A test scripts anything else on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
@@ -34,6 +35,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedFriends.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -79,6 +81,7 @@ public:
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
     ScriptedShop& Shop() { return m_Shop; }
+    ScriptedFriends& Friends() { return m_Friends; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -116,6 +119,9 @@ private:
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);
+    // The account as a user of the friend answers; the signed-in account becomes theirs, online.
+    static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
+    void SignInFriends(const std::string& name);
     Account* FindByMember(const std::string& member);
     void LoadStore();
     void SaveStoreLocked() const;
@@ -141,6 +147,7 @@ private:
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
     ScriptedShop m_Shop;  // the channel's shop answers
+    ScriptedFriends m_Friends;  // the channel's friend answers, for the signed-in account
 };
 
 }  // namespace ballpark::server
