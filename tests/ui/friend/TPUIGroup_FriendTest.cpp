@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "foundation/BTC_TYPE.h"
 #include "net/PacketInterface.h"
 #include "support/ui/FriendScreenScene.h"
@@ -41,6 +42,9 @@ private:
 class TPUIGroup_FriendTest : public FriendScreenScene {
 protected:
     void SetUp() override {
+        for (const auto& [id, t] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"146", "Message"}, {"148", "Delete"}, {"1100037", "Shop"}})
+            tables["TBL/NMStringTBL"].push_back(TableRow({id, t, t, "j", "e", "c", "c"}));
         FriendScreenScene::SetUp();
         scripted = std::make_unique<ScriptedFriends>(server);
         scripted->AddUser({static_cast<uint32_t>(kOwnUserIndex), "me_id", "My Team", 10010, 100, true});
@@ -84,6 +88,27 @@ TEST_F(TPUIGroup_FriendTest, AFirstOpeningWithTheFriendsHeldShowsThemAndAsksForT
     EXPECT_EQ(SentCount(kMailList), 0u);
     EXPECT_EQ(InUse(List().OnlineSection()), (std::vector<int32_t>{7}));
     EXPECT_EQ(Screen()->BOTTOM_MENU().LitMenu(), static_cast<int>(TPU_FriendBottomMenu::MENU_TYPE::E_FRIEND));
+}
+
+TEST_F(TPUIGroup_FriendTest, AFirstOpeningStaysLockedUntilItsListLoadEnds) {
+    server.On(kSelectList, [](server::GameServerDouble&, const server::GameServerDouble::Frame&) {});  // unanswered
+    Open();
+    ASSERT_TRUE(Until([&] { return server.Count(kSelectList) == 1; }));
+    Frames(60);  // a second: the timed unlock of a later showing does not apply
+    EXPECT_TRUE(Screen()->IsUILocked());
+}
+
+TEST_F(TPUIGroup_FriendTest, ALanguageChangeRewritesTheTextsOfAHiddenScreen) {
+    Open();
+    Screen()->Hide(TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION, 0);
+    EXPECT_TRUE(Screen()->RefreshText());
+    auto text = [&](const std::string& path) {
+        return Screen()->ROOT()->Find(path)->gameObject()->GetComponent<engine::Text>()->text();
+    };
+    EXPECT_EQ(text("backup_root/MailPopupBtn/OkBtn/Text"), "Message");
+    EXPECT_EQ(text("backup_root/MailPopupBtn/CancleBtn/Text"), "Delete");
+    EXPECT_EQ(text("InBox/FriendListGroup/UIFriendMenuPopup/InBox/DeleteBtn/Text"), "Delete");
+    EXPECT_EQ(text("BottomMenu/BG/MenuGroup/Menu1/Label"), "Shop");
 }
 
 TEST_F(TPUIGroup_FriendTest, AFirstOpeningWithoutTheFriendsAsksForThemInPagesOfThirty) {

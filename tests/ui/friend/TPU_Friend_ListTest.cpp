@@ -15,6 +15,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/GameUtil.h"
 #include "support/ui/FriendScreenScene.h"
+#include "ui/friend/CFriendScrollList.h"
 
 namespace ballpark::test {
 namespace {
@@ -171,6 +172,36 @@ TEST_F(TPU_Friend_ListTest, TheMenuUnderAnOfflineFriendIsTintedDisabledAndMovesT
     // Closing the menu gives the offline section its rows' height back.
     Screen()->OnHideMenuPopup();
     EXPECT_FLOAT_EQ(Height(offline), offlineBase);
+}
+
+TEST_F(TPU_Friend_ListTest, TheScrolledListStaysInItsBoundsAndAScrollClosesTheMenu) {
+    Fill({Friend(1, 1, 1, "A"), Friend(2, 1, 2, "B")});
+    auto* scroll = Content()->gameObject()->GetComponent<CFriendScrollList>();
+    ASSERT_NE(scroll, nullptr);
+    Transform* content = Content();
+    auto moveTo = [&](float y) {
+        Vector3 pos = content->localPosition();
+        pos.y = y;
+        content->localPosition(pos);
+    };
+    // Shorter than 400: it stays at the top whatever the drag.
+    scroll->SetHeight(2);
+    moveTo(250.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->GetLocalPosY(), 0.0f);
+
+    // Long enough to scroll: a move of more than 5 is reported, and the friend list's menu closes.
+    scroll->SetHeight(20);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_LIST_MEMBER), 1);
+    ASSERT_TRUE(Screen()->MENU_POPUP().IsShow());
+    moveTo(300.0f);
+    Frames(10);
+    EXPECT_FLOAT_EQ(scroll->GetLocalPosY(), 300.0f);
+    EXPECT_FALSE(Screen()->MENU_POPUP().IsShow());
+    // Past the limit (rows + 500, at least 1800) it is held back.
+    moveTo(5000.0f);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll->GetLocalPosY(), scroll->m_ViewHeight - scroll->m_RectHeight);
 }
 
 }  // namespace
