@@ -139,6 +139,41 @@ TEST_F(TPUIGroup_FriendTest, TheRankingPassDropsAFriendTheServerNoLongerListsFro
     EXPECT_EQ(InUse(List().OnlineSection()), (std::vector<int32_t>{7}));
 }
 
+TEST_F(TPUIGroup_FriendTest, ABrokenRankingAnswerIsDroppedWholeAndUnlocksTheScreen) {
+    ServerFriend(7, true);
+    Open();
+    ASSERT_TRUE(Unlocked());
+    // Page head: result 0, row 0, 60 rows; then the count.
+    const Bytes head{0, 0, 0, 0, 0, 60, 0, 0, 0};
+    const Bytes entry7{1, 0, 7, 0, 0, 0, 0, 100, 0, 0, 0};  // ranking 1, friend 7 offline, 100 balls
+    struct Case {
+        const char* what;
+        Bytes tail;
+    };
+    const Case cases[] = {
+        {"an entry cut short", {1, 1, 0, 7, 0}},
+        {"a count above the entries", [&] { Bytes b{3}; b.insert(b.end(), entry7.begin(), entry7.end()); return b; }()},
+        {"a detail name of an odd byte count",
+         [&] {
+             Bytes b{1};
+             b.insert(b.end(), entry7.begin(), entry7.end());
+             b.insert(b.end(), {1, 1, 9, 0, 0, 0, 7, 0, 0, 0, 0, 3, 0, 'a', 0, 'b', 70, 0, 0, 0});
+             return b;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen()->SetUILock(true);
+        Bytes body = head;
+        body.insert(body.end(), c.tail.begin(), c.tail.end());
+        EXPECT_TRUE(Deliver(PACKET_TYPE::A_FRIEND_SELECT_RANK_LIST, body));
+        EXPECT_FALSE(Screen()->IsUILocked());
+        EXPECT_EQ(InUse(List().OnlineSection()), (std::vector<int32_t>{7}));
+        EXPECT_EQ(friends->Find(7)->btOnlineState, 1);
+        EXPECT_EQ(friends->Find(7)->szTeamName, "Team7");
+    }
+}
+
 TEST_F(TPUIGroup_FriendTest, TheMenuIs312HighWithTheBattleButtonOnlineAnd250WithoutItOffline) {
     ServerFriend(7, true);
     ServerFriend(8, false);
