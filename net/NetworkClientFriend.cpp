@@ -71,6 +71,14 @@ std::string Formatted(const std::string& text, const Args&... args) {
     return TryFormat(out, text, args...) ? out : text;
 }
 
+// A string of the friend answers: a uint16 byte count and UTF-16LE text, whose count must be even.
+std::string ReadFriendString(PacketReader& r) {
+    const uint16_t count = r.ReadUInt16();
+    if (count % 2 != 0) throw PacketReadError("a friend answer's string has an odd byte count");
+    const std::vector<uint8_t> bytes = r.ReadBytes(count);
+    return Utf16LeBytesToUtf8(bytes.data(), bytes.size());
+}
+
 // The friend entry of the friend list (with the three game counts) or of the new-friend notice
 // (without them).
 CFriendInfo ReadFriendEntry(PacketReader& r, bool bGames) {
@@ -81,7 +89,7 @@ CFriendInfo ReadFriendEntry(PacketReader& r, bool bGames) {
     info.nFriend_idx = r.ReadInt32();
     info.btFirend_type = r.ReadByte();
     info.btOnlineState = r.ReadByte();
-    info.szTeamName = r.ReadString();
+    info.szTeamName = ReadFriendString(r);
     info.nBall = r.ReadInt32();
     info.nTeamIndex = r.ReadInt32();
     if (bGames) {
@@ -120,14 +128,6 @@ void UnlockScreen() {
     if (FriendScreenOutlet* screen = Screen()) screen->SetUILock(false);
 }
 
-// A string of the friend answers: a uint16 byte count and UTF-16LE text, whose count must be even.
-std::string ReadFriendString(PacketReader& r) {
-    const uint16_t count = r.ReadUInt16();
-    if (count % 2 != 0) throw PacketReadError("a friend answer's string has an odd byte count");
-    const std::vector<uint8_t> bytes = r.ReadBytes(count);
-    return Utf16LeBytesToUtf8(bytes.data(), bytes.size());
-}
-
 // A friend list page (A_FRIEND_SELECT_LIST), read whole before anything is applied.
 struct FriendListPage {
     uint8_t result = 0;
@@ -136,24 +136,6 @@ struct FriendListPage {
     std::vector<CFriendInfo> entries;
 };
 
-CFriendInfo ReadListEntry(PacketReader& r) {
-    CFriendInfo info;
-    info.nRanking = r.ReadInt16();
-    info.btAccountType = r.ReadByte();
-    info.nFriendNo = r.ReadInt32();
-    info.nFriend_idx = r.ReadInt32();
-    info.btFirend_type = r.ReadByte();
-    info.btOnlineState = r.ReadByte();
-    info.szTeamName = ReadFriendString(r);
-    info.nBall = r.ReadInt32();
-    info.nTeamIndex = r.ReadInt32();
-    info.nWinGame = r.ReadInt16();
-    info.nDrawGame = r.ReadInt16();
-    info.nLoseGame = r.ReadInt16();
-    info.m_nLeageLevel = LeagueGrade(info.nBall);
-    return info;
-}
-
 FriendListPage ReadFriendListPage(PacketReader& r) {
     FriendListPage page;
     page.result = r.ReadByte();
@@ -161,7 +143,7 @@ FriendListPage ReadFriendListPage(PacketReader& r) {
     page.startRow = r.ReadInt32();
     page.pageSize = r.ReadInt32();
     const uint8_t count = r.ReadByte();
-    for (uint8_t i = 0; i < count; ++i) page.entries.push_back(ReadListEntry(r));
+    for (uint8_t i = 0; i < count; ++i) page.entries.push_back(ReadFriendEntry(r, true));
     return page;
 }
 

@@ -12,6 +12,14 @@ PacketBody& I32(PacketBody& b, std::int32_t v) { return b.U32(static_cast<std::u
 PacketBody& I16(PacketBody& b, std::int16_t v) { return b.U16(static_cast<std::uint16_t>(v)); }
 
 constexpr std::uint8_t kFriendType = 0;
+
+// Result 0, the start row and rows asked, and the entries' count.
+void PageHead(PacketBody& b, std::int32_t start, std::int32_t rows, std::size_t count) {
+    b.U8(0);
+    I32(b, start);
+    I32(b, rows);
+    b.U8(static_cast<std::uint8_t>(count));
+}
 constexpr std::uint8_t kAccountType = 0;
 
 }  // namespace
@@ -105,10 +113,7 @@ void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const std::vector<Friendship> page = PageLocked(start, rows);
-        b.U8(0);
-        I32(b, start);
-        I32(b, rows);
-        b.U8(static_cast<std::uint8_t>(page.size()));
+        PageHead(b, start, rows, page.size());
         for (const Friendship& fr : page) {
             const User& u = m_Users.at(fr.m_Other);
             I16(b, RankingLocked(u)).U8(kAccountType);
@@ -134,10 +139,7 @@ void ScriptedFriends::OnSelectRankList(GameServerDouble& s, const GameServerDoub
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const std::vector<Friendship> page = PageLocked(start, rows);
-        b.U8(0);
-        I32(b, start);
-        I32(b, rows);
-        b.U8(static_cast<std::uint8_t>(page.size()));
+        PageHead(b, start, rows, page.size());
         std::vector<Friendship> details;
         for (const Friendship& fr : page) {
             const User& u = m_Users.at(fr.m_Other);
