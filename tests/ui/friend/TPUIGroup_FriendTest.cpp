@@ -12,10 +12,17 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "data/ItemManager.h"
+#include "data/LeagueManager.h"
+#include "engine/io/Application.h"
 #include "foundation/BTC_TYPE.h"
+#include "foundation/R27_GLOBAL.h"
+#include "match/realtime/RTPlayManager.h"
+#include "support/TestTempDir.h"
 #include "net/PacketInterface.h"
 #include "support/ui/FriendScreenScene.h"
 #include "tools/server/ScriptedFriends.h"
+#include "ui/lobby/TPUIGroup_Main.h"
 
 namespace ballpark::test {
 namespace {
@@ -66,6 +73,7 @@ protected:
 
     std::unique_ptr<ScriptedFriends> scripted;
     std::unique_ptr<ToScreens> toScreens;
+    TestTempDir dataDir;
 };
 
 TEST_F(TPUIGroup_FriendTest, AFirstOpeningWithTheFriendsHeldShowsThemAndAsksForTheRankingFromRowZero) {
@@ -261,6 +269,23 @@ TEST_F(TPUIGroup_FriendTest, TheRankButtonMakesTheMainLobbyCurrentWhileTheRankLi
     EXPECT_EQ(ui->FindUIGroup(G::eTG_RANK_LIST), nullptr);
     ASSERT_NE(Screen(), nullptr);  // kept for the next opening
     EXPECT_FALSE(Screen()->IsShow());
+}
+
+TEST_F(TPUIGroup_FriendTest, TheEventButtonOpensTheMainLobbyAtItsEventList) {
+    engine::Application::persistentDataPath(dataDir.str());
+    ui->RegisterUIGroupClass(G::eTG_MAIN, [] { return std::make_unique<TPUIGroup_Main>(); });
+    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
+    if (!R27_GLOBAL::ITEM_MANAGER()) R27_GLOBAL::ITEM_MANAGER(std::make_unique<ItemManager>());
+    if (!R27_GLOBAL::LEAGUE_MANAGER()) R27_GLOBAL::LEAGUE_MANAGER(std::make_unique<LeagueManager>());
+    Open();
+    ASSERT_TRUE(Unlocked());
+    Press(B::eBTC_FRIEND_TO_EVENT);
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+    auto* lobby = dynamic_cast<TPUIGroup_Main*>(ui->FindUIGroup(G::eTG_MAIN));
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), TPUIGroup_Main::MATCH_LIST_TYPE::E_EVENT_LOBBY);
+    EXPECT_FALSE(Screen()->IsShow());
+    engine::Application::Reset();
 }
 
 TEST_F(TPUIGroup_FriendTest, TheAddByIDPopupTrimsChecksTheLengthAndTheOwnIDAndSendsTheRest) {
