@@ -1,6 +1,6 @@
 #pragma once
-// The friend records the friend manager keeps: one friend of the user, and an added-friend row of the
-// rank-list answer whose rank row has not arrived yet.
+// The friend records the friend manager keeps: one friend of the user, an added-friend row of the
+// rank-list answer whose rank row has not arrived yet, and a ranking entry in record form.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +37,14 @@ public:
     std::uint8_t btFirend_type = 0;
     std::string szTeamName;
     std::int32_t nTeamIndex = 0;
+};
+
+class CFriendRankInfo {
+public:
+    std::int16_t nRanking = 0;
+    std::int32_t nFriend_idx = 0;
+    std::uint8_t btOnlineState = 0;
+    std::int32_t nBall = 0;
 };
 
 }  // namespace ballpark

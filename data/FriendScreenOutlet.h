@@ -29,6 +29,8 @@ public:
     // The friend indices seen in the latest rank-list answer, and one more seen.
     virtual const std::set<int32_t>& CheckDeleteFriendList() const = 0;
     virtual void AddCheckDeleteFriend(int32_t nFriendIdx) = 0;
+    // After a complete rank list: the rows and the friends it did not name go, and the seen set empties.
+    virtual void CheckDeleteFriend() = 0;
     // Refreshes the friend's row; false when the friend has no row.
     virtual bool ReSetData(const CFriendInfo& info) = 0;
     // The message widget, or none while it is not built.

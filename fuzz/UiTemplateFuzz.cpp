@@ -12,11 +12,13 @@
 #include "engine/scene/Scene.h"
 #include "fuzz/FuzzSupport.h"
 #include "ui/framework/UITemplateComponents.h"
+#include "ui/friend/FriendTemplateComponents.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ballpark::fuzz::QuietConsole();
     static const bool registered = [] {
         ballpark::RegisterUITemplateComponents();
+        ballpark::RegisterFriendTemplateComponents();
         return true;
     }();
     (void)registered;

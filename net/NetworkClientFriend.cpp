@@ -5,6 +5,7 @@
 // reached through the manager while the screen is open.
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "data/CFriendInfo.h"
 #include "data/FRIEND_MAILCONTENTS.h"
@@ -12,6 +13,7 @@
 #include "data/FriendMessageOutlet.h"
 #include "data/FriendScreenOutlet.h"
 #include "engine/text/Format.h"
+#include "engine/text/Utf.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -69,6 +71,14 @@ std::string Formatted(const std::string& text, const Args&... args) {
     return TryFormat(out, text, args...) ? out : text;
 }
 
+// A string of the friend answers: a uint16 byte count and UTF-16LE text, whose count must be even.
+std::string ReadFriendString(PacketReader& r) {
+    const uint16_t count = r.ReadUInt16();
+    if (count % 2 != 0) throw PacketReadError("a friend answer's string has an odd byte count");
+    const std::vector<uint8_t> bytes = r.ReadBytes(count);
+    return Utf16LeBytesToUtf8(bytes.data(), bytes.size());
+}
+
 // The friend entry of the friend list (with the three game counts) or of the new-friend notice
 // (without them).
 CFriendInfo ReadFriendEntry(PacketReader& r, bool bGames) {
@@ -79,7 +89,7 @@ CFriendInfo ReadFriendEntry(PacketReader& r, bool bGames) {
     info.nFriend_idx = r.ReadInt32();
     info.btFirend_type = r.ReadByte();
     info.btOnlineState = r.ReadByte();
-    info.szTeamName = r.ReadString();
+    info.szTeamName = ReadFriendString(r);
     info.nBall = r.ReadInt32();
     info.nTeamIndex = r.ReadInt32();
     if (bGames) {
@@ -116,6 +126,75 @@ void AddMailOnTop(const FRIEND_MAILCONTENTS& mail) {
 
 void UnlockScreen() {
     if (FriendScreenOutlet* screen = Screen()) screen->SetUILock(false);
+}
+
+// A friend list page (A_FRIEND_SELECT_LIST), read whole before anything is applied.
+struct FriendListPage {
+    uint8_t result = 0;
+    int32_t startRow = 0;
+    int32_t pageSize = 0;
+    std::vector<CFriendInfo> entries;
+};
+
+FriendListPage ReadFriendListPage(PacketReader& r) {
+    FriendListPage page;
+    page.result = r.ReadByte();
+    if (page.result != 0) return page;
+    page.startRow = r.ReadInt32();
+    page.pageSize = r.ReadInt32();
+    const uint8_t count = r.ReadByte();
+    for (uint8_t i = 0; i < count; ++i) page.entries.push_back(ReadFriendEntry(r, true));
+    return page;
+}
+
+// A ranking page (A_FRIEND_SELECT_RANK_LIST), read whole before anything is applied.
+struct FriendRankEntry {
+    int16_t rank = 0;
+    int32_t idx = 0;
+    uint8_t online = 0;
+    int32_t balls = 0;
+};
+struct FriendRankPage {
+    uint8_t result = 0;
+    int32_t startRow = 0;
+    int32_t pageSize = 0;
+    std::vector<FriendRankEntry> entries;
+    std::vector<CFriendAddInfo> details;
+};
+
+FriendRankPage ReadFriendRankPage(PacketReader& r) {
+    FriendRankPage page;
+    page.result = r.ReadByte();
+    if (page.result != 0) return page;
+    page.startRow = r.ReadInt32();
+    page.pageSize = r.ReadInt32();
+    const uint8_t count = r.ReadByte();
+    for (uint8_t i = 0; i < count; ++i) {
+        FriendRankEntry entry;
+        entry.rank = r.ReadInt16();
+        entry.idx = r.ReadInt32();
+        entry.online = r.ReadByte();
+        entry.balls = r.ReadInt32();
+        page.entries.push_back(entry);
+    }
+    if (r.ReadByte() == 0) return page;
+    const uint8_t details = r.ReadByte();
+    for (uint8_t i = 0; i < details; ++i) {
+        CFriendAddInfo add;
+        add.nFriendNo = r.ReadInt32();
+        add.nFriend_idx = r.ReadInt32();
+        add.btFirend_type = r.ReadByte();
+        add.szTeamName = ReadFriendString(r);
+        add.nTeamIndex = r.ReadInt32();
+        page.details.push_back(add);
+    }
+    return page;
+}
+
+// A broken answer is dropped whole: a line says so and the screen that waits for it is unlocked.
+void DropBrokenFriendAnswer(const char* packet) {
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string(packet) + ": the answer is cut short or broken; it is dropped");
+    UnlockScreen();
 }
 
 bool IsDottedIPv4(const std::string& host) {
@@ -368,25 +447,29 @@ bool NetworkClient::IsHopHost(const std::string& host) {
 
 void NetworkClient::ANS_FRIEND_SELECT_LIST() {
     PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
-    if (result != 0) {
-        ShowPopup(WithCode(Text(1101387), result), POPUP_CASE::ePC_FRIEND_ERROR_);
+    FriendListPage page;
+    try {
+        page = ReadFriendListPage(*r);
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        DropBrokenFriendAnswer("A_FRIEND_SELECT_LIST");
         return;
     }
-    const int32_t startRow = r->ReadInt32();
-    const int32_t pageSize = r->ReadInt32();
-    const uint8_t count = r->ReadByte();
+    if (page.result != 0) {
+        ShowPopup(WithCode(Text(1101387), page.result), POPUP_CASE::ePC_FRIEND_ERROR_);
+        return;
+    }
     FriendManager* friends = Friends();
-    for (uint8_t i = 0; i < count; ++i) {
-        const CFriendInfo info = ReadFriendEntry(*r, true);
+    for (const CFriendInfo& info : page.entries) {
         if (!friends) continue;
         friends->AddFriend(info);
         friends->LastFriendNo(info.nFriendNo);
         if (FriendScreenOutlet* screen = friends->FriendScreen()) screen->AddFriendUI(info);
     }
-    if (NextFriendPage(m_FriendPaging.list, "A_FRIEND_SELECT_LIST", startRow,
-                       count == pageSize && pageSize == kFriendListPageSize)) {
-        REQ_FRIEND_SELECT_LIST(startRow + kFriendListPageSize);
+    const auto count = static_cast<int32_t>(page.entries.size());
+    if (NextFriendPage(m_FriendPaging.list, "A_FRIEND_SELECT_LIST", page.startRow,
+                       count == page.pageSize && page.pageSize == kFriendListPageSize)) {
+        REQ_FRIEND_SELECT_LIST(page.startRow + kFriendListPageSize);
         return;
     }
     if (!friends) return;
@@ -394,6 +477,8 @@ void NetworkClient::ANS_FRIEND_SELECT_LIST() {
         screen->RecvDataEnd();
         friends->SaveDB_FriendInfo();
         friends->CheckFriendStatus(true);
+        // The first opening's list load ends here: no rank list follows to unlock the screen.
+        screen->SetUILock(false);
         return;
     }
     friends->m_bFirstFriendDataLoad = true;
@@ -446,39 +531,39 @@ void NetworkClient::ANS_FRIEND_SELECT_PROFILE_LIST() {
 
 void NetworkClient::ANS_FRIEND_SELECT_RANK_LIST() {
     PacketReader* r = READER();
-    const uint8_t result = r->ReadByte();
-    if (result != 0) {
-        ShowPopup(WithCode(Text(1101388), result), POPUP_CASE::ePC_FRIEND_ERROR_);
+    FriendRankPage page;
+    try {
+        page = ReadFriendRankPage(*r);
+    } catch (...) {
+        if (!PacketReader::IsMalformedPacket(std::current_exception())) throw;
+        DropBrokenFriendAnswer("A_FRIEND_SELECT_RANK_LIST");
         return;
     }
-    const int32_t startRow = r->ReadInt32();
-    const int32_t pageSize = r->ReadInt32();
-    const uint8_t count = r->ReadByte();
+    if (page.result != 0) {
+        ShowPopup(WithCode(Text(1101388), page.result), POPUP_CASE::ePC_FRIEND_ERROR_);
+        return;
+    }
     FriendManager* friends = Friends();
     FriendScreenOutlet* screen = Screen();
-    if (screen && startRow == 0) screen->AllBackFriendList();
-    for (uint8_t i = 0; i < count; ++i) {
-        const int16_t rank = r->ReadInt16();
-        const int32_t idx = r->ReadInt32();
-        const uint8_t online = r->ReadByte();
-        const int32_t balls = r->ReadInt32();
+    if (screen && page.startRow == 0) screen->AllBackFriendList();
+    for (const FriendRankEntry& entry : page.entries) {
         if (!friends) continue;
-        if (screen) screen->AddCheckDeleteFriend(idx);
-        if (CFriendInfo* held = friends->Find(idx)) {
-            held->nRanking = rank;
-            held->btOnlineState = online;
-            held->nBall = balls;
-            held->m_nLeageLevel = LeagueGrade(balls);
+        if (screen) screen->AddCheckDeleteFriend(entry.idx);
+        if (CFriendInfo* held = friends->Find(entry.idx)) {
+            held->nRanking = entry.rank;
+            held->btOnlineState = entry.online;
+            held->nBall = entry.balls;
+            held->m_nLeageLevel = LeagueGrade(entry.balls);
             if (screen) screen->AddFriendUI(*held);
             continue;
         }
         CFriendInfo info;
-        info.nRanking = rank;
-        info.nFriend_idx = idx;
-        info.btOnlineState = online;
-        info.nBall = balls;
-        info.m_nLeageLevel = LeagueGrade(balls);
-        if (const std::optional<CFriendAddInfo> details = friends->GetTempFriend(idx)) {
+        info.nRanking = entry.rank;
+        info.nFriend_idx = entry.idx;
+        info.btOnlineState = entry.online;
+        info.nBall = entry.balls;
+        info.m_nLeageLevel = LeagueGrade(entry.balls);
+        if (const std::optional<CFriendAddInfo> details = friends->GetTempFriend(entry.idx)) {
             info.nFriendNo = details->nFriendNo;
             info.btFirend_type = details->btFirend_type;
             info.szTeamName = details->szTeamName;
@@ -487,37 +572,32 @@ void NetworkClient::ANS_FRIEND_SELECT_RANK_LIST() {
         friends->AddFriend(info);
         if (screen) screen->AddFriendUI(info);
     }
-    if (r->ReadByte() != 0) {
-        const uint8_t details = r->ReadByte();
-        for (uint8_t i = 0; i < details; ++i) {
-            CFriendAddInfo add;
-            add.nFriendNo = r->ReadInt32();
-            add.nFriend_idx = r->ReadInt32();
-            add.btFirend_type = r->ReadByte();
-            add.szTeamName = r->ReadString();
-            add.nTeamIndex = r->ReadInt32();
-            if (!friends) continue;
-            friends->LastFriendNo(add.nFriendNo);
-            CFriendInfo* held = friends->Find(add.nFriend_idx);
-            if (!held) {
-                friends->AddTempFriend(add);
-                continue;
-            }
-            held->nFriendNo = add.nFriendNo;
-            held->btFirend_type = add.btFirend_type;
-            held->szTeamName = add.szTeamName;
-            held->nTeamIndex = add.nTeamIndex;
-            if (screen && !screen->ReSetData(*held)) screen->AddFriendUI(*held);
+    for (const CFriendAddInfo& add : page.details) {
+        if (!friends) continue;
+        friends->LastFriendNo(add.nFriendNo);
+        CFriendInfo* held = friends->Find(add.nFriend_idx);
+        if (!held) {
+            friends->AddTempFriend(add);
+            continue;
         }
+        held->nFriendNo = add.nFriendNo;
+        held->btFirend_type = add.btFirend_type;
+        held->szTeamName = add.szTeamName;
+        held->nTeamIndex = add.nTeamIndex;
+        if (screen && !screen->ReSetData(*held)) screen->AddFriendUI(*held);
     }
-    if (NextFriendPage(m_FriendPaging.rank, "A_FRIEND_SELECT_RANK_LIST", startRow,
-                       count == pageSize && pageSize == kFriendRankListPageSize)) {
-        REQ_FRIEND_SELECT_RANK_LIST(startRow + kFriendRankListPageSize);
+    const auto count = static_cast<int32_t>(page.entries.size());
+    if (NextFriendPage(m_FriendPaging.rank, "A_FRIEND_SELECT_RANK_LIST", page.startRow,
+                       count == page.pageSize && page.pageSize == kFriendRankListPageSize)) {
+        REQ_FRIEND_SELECT_RANK_LIST(page.startRow + kFriendRankListPageSize);
         return;
     }
     if (!friends) return;
     if (screen) screen->RecvDataEnd();
-    friends->CheckDeleteFriend();
+    if (screen)
+        screen->CheckDeleteFriend();
+    else
+        friends->CheckDeleteFriend();
     friends->GetLastFriendNo();
     friends->SaveDB_FriendInfo();
     if (!friends->RequreFriendGivePoint()) UnlockScreen();

@@ -74,6 +74,7 @@
 #include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/social/TPUIGroup_MailBox.h"
 #include "ui/social/TPUIGroup_RankListPopup.h"
+#include "ui/friend/TPUIGroup_Friend.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -196,6 +197,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_RANK_LIST, [] { return std::make_unique<TPUIGroup_RankListPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_FRIEND, [] { return std::make_unique<TPUIGroup_Friend>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -139,12 +139,35 @@ AccountResources ScriptedGameServer::NewAccountResources() {
     return r;
 }
 
+ScriptedFriends::User ScriptedGameServer::FriendUser(const Account& account, bool bOnline) {
+    ScriptedFriends::User user;
+    user.m_UserIndex = account.m_UserIndex;
+    user.m_UserID = account.m_Name;
+    user.m_TeamName = account.m_TeamName;
+    user.m_TeamIndex = static_cast<std::int32_t>(account.m_TeamIndex ? account.m_TeamIndex : account.m_TeamDBKey);
+    user.m_bOnline = bOnline;
+    return user;
+}
+
+void ScriptedGameServer::SignInFriends(const std::string& name) {
+    std::optional<ScriptedFriends::User> user;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (const Account* a = FindByName(name)) user = FriendUser(*a, true);
+    }
+    if (!user) return;
+    m_Friends.AddUser(*user);
+    m_Friends.SignIn(user->m_UserIndex);
+}
+
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
     : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
       m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
-      m_Mail(m_Channel, m_Shop) {
+      m_Mail(m_Channel, m_Shop),
+      m_Friends(m_Channel) {
     LoadStore();
+    for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
     // The clients of the scripted servers buy from their own store stand-in: every order counts as
     // confirmed, and each is granted once.
@@ -390,7 +413,10 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
             signedIn = true;
         }
     }
-    if (signedIn) m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
+    if (signedIn) {
+        m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
+        SignInFriends(q.m_Name);
+    }
     m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 

@@ -21,8 +21,9 @@
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
 // and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
-// account of the process) and its rank lists are ScriptedMail's sample pages. A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// table's products) and the friend list, ranking, add-by-ID and delete requests of the signed-in
+// account among the stored ones (ScriptedFriends); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
+// account of the process) and its rank lists are ScriptedMail's sample pages. A test scripts anything else on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
@@ -36,6 +37,7 @@
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
 #include "tools/server/ScriptedMail.h"
+#include "tools/server/ScriptedFriends.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -83,6 +85,7 @@ public:
     GameServerDouble& Channel() { return m_Channel; }
     ScriptedShop& Shop() { return m_Shop; }
     ScriptedMail& Mail() { return m_Mail; }
+    ScriptedFriends& Friends() { return m_Friends; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -120,6 +123,9 @@ private:
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);
+    // The account as a user of the friend answers; the signed-in account becomes theirs, online.
+    static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
+    void SignInFriends(const std::string& name);
     Account* FindByMember(const std::string& member);
     void LoadStore();
     void SaveStoreLocked() const;
@@ -146,6 +152,7 @@ private:
     GameServerDouble m_Channel;
     ScriptedShop m_Shop;  // the channel's shop answers
     ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
+    ScriptedFriends m_Friends;  // the channel's friend answers, for the signed-in account
 };
 
 }  // namespace ballpark::server

@@ -128,6 +128,24 @@ void AddTween(const char* type) {
     });
 }
 
+// A sprite by atlas path and name from the sprite manager; a load error when the atlas lacks it.
+std::shared_ptr<engine::Sprite> SpriteSetting(const TemplateSettings& s, const char* key) {
+    if (!s.Has(key)) return nullptr;
+    const TemplateSettings sprite = s.Child(key);
+    const std::string atlas = sprite.String("atlas");
+    const std::string name = sprite.String("name");
+    const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
+    if (!sprites) return nullptr;
+    for (int pack = 0; pack < SpriteManager::kPackCount; ++pack) {
+        if (SpriteManager::GetResourceString(static_cast<SPRITE_PACK>(pack)) != atlas) continue;
+        std::shared_ptr<engine::Sprite> found = sprites->GetSprite(static_cast<SPRITE_PACK>(pack), name);
+        if (!found) s.Fail(key, "no sprite '" + name + "' in atlas '" + atlas + "'");
+        return found;
+    }
+    s.Fail(key, "no atlas '" + atlas + "'");
+    return nullptr;
+}
+
 template <class T>
 void ToggleListSettings(T& t, const TemplateSettings& s) {
     t.interactable(s.Bool("interactable", true));
@@ -193,6 +211,11 @@ void RegisterUITemplateComponents() {
         t->m_eMaxValue = EnumSetting(s, "m_eMaxValue", t->m_eMaxValue);
     });
 
+    TemplateAsset::RegisterComponent("ToggleImage", [](GameObject* go, const TemplateSettings& s) {
+        auto* toggle = go->AddComponent<ToggleImage>();
+        toggle->m_On = SpriteSetting(s, "m_On");
+        toggle->m_Off = SpriteSetting(s, "m_Off");
+    });
     TemplateAsset::RegisterComponent("UIStringIndex", [](GameObject* go, const TemplateSettings& s) {
         const int id = s.Int("StringIndex", 0);
         if (id < 0) s.Fail("StringIndex", "a string id is not negative");

@@ -5,6 +5,7 @@
 //     { "type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "BTEventValue": 3 }
 //     { "type": "UGUITweenScale", "duration": 0.2, "method": "EaseOut", "from": [0, 0, 1], "to": [1, 1, 1] }
 //     { "type": "P_ToggleObject", "m_ToggleGroup": "Tabs", "m_ObjectList": ["Tabs/On", "Tabs/Off"] }
+//     { "type": "ToggleImage", "m_On": {"atlas": "UIAtlas/Q9_CTRL_A", "name": "on"}, "m_Off": {...} }
 //     { "type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK", "Handler": "Panel/Receiver" }
 //
 // A binding's or tween's Handler is the receiver (BehaviourExt) on the object at that path below the

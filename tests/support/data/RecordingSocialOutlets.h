@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "data/CFriendInfo.h"
+#include "data/FriendManager.h"
 #include "data/FriendMessageOutlet.h"
 #include "data/FriendScreenOutlet.h"
 #include "data/FriendServerOutlet.h"
 #include "data/LobbyUIOutlet.h"
+#include "foundation/TINFO.h"
 
 namespace ballpark::test {
 
@@ -84,6 +86,11 @@ public:
     }
     const std::set<int32_t>& CheckDeleteFriendList() const override { return seen; }
     void AddCheckDeleteFriend(int32_t idx) override { seen.insert(idx); }
+    // The friends the pass did not name go from the manager (and their rows), and the set empties.
+    void CheckDeleteFriend() override {
+        if (FriendManager* friends = TINFO::friend_()) friends->CheckDeleteFriend();
+        seen.clear();
+    }
     bool ReSetData(const CFriendInfo& info) override {
         if (!FindRow(info.nFriend_idx)) return false;
         Row(info, "ReSetData ");

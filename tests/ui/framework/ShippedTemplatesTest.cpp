@@ -22,6 +22,7 @@
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/R27_GLOBAL.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/friend/FriendTemplateComponents.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/ShippedAssetsFixture.h"
 #include "support/ui/ControlCanvas.h"
@@ -64,6 +65,7 @@ protected:
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
     // The customisation system's template names its own components, which it registers as it starts.
     RegisterCustomizeComponents();
+    RegisterFriendTemplateComponents();
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
         if (file.path().extension() != ".template") continue;

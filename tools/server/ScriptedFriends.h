@@ -1,0 +1,93 @@
+#pragma once
+// The friend answers of a scripted game channel: users (each with a user ID, a team and its balls),
+// the friendships between them and the friend requests waiting, answered for the user signed in on
+// the channel's connection (SignIn).
+//
+//   R_FRIEND_SELECT_LIST 4094      int32 start row, int32 rows: 4095 with that page of the user's
+//                                  friends (at most 255), in the order the friendships were made.
+//   R_FRIEND_SELECT_RANK_LIST 4096 int32 start row, int32 rows, int32 highest friend number held:
+//                                  4097 with that page of ranking entries, then the details (number,
+//                                  index, type, team name, team index) of every friend on the page
+//                                  whose friend number is above the one held.
+//   R_FRIEND_MAIL_ADD_BY_ID 4142   string user ID: 4143 result 0 and a waiting request to that user;
+//                                  1 when one waits already; 2 for an ID no user has; 3 for the
+//                                  user's own ID or a friend's; 10 when either side has kMaxFriends
+//                                  friends. The team key is the other user's team (0 for results 2
+//                                  and 3) and the name its team name (the ID as typed for 2).
+//   R_FRIEND_DELETE 4092           int32 friend index: 4093 with that index, result 0 and the
+//                                  friendship gone on both sides; 1 when it is no friend.
+//   R_FRIEND_GIVE_POINT 4117       (no body): 4118 result 1, no friend points to give.
+//
+// A friend's ranking is its place among all users by balls (1 + the users with more, so equal
+// balls rank equal). Friendship numbers run from 1 over the server's life. MakeFriends (the
+// answer to a request, or a test's set-up) refuses a pair where either side is at kMaxFriends. A
+// request that cannot be read gets no answer.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/server/GameServerDouble.h"
+
+namespace ballpark::server {
+
+class ScriptedFriends {
+public:
+    static constexpr std::size_t kMaxFriends = 50;
+    static constexpr std::uint16_t kSelectList = 4094;
+    static constexpr std::uint16_t kSelectRankList = 4096;
+    static constexpr std::uint16_t kAddByID = 4142;
+    static constexpr std::uint16_t kDelete = 4092;
+    static constexpr std::uint16_t kGivePoint = 4117;
+
+    struct User {
+        std::uint32_t m_UserIndex = 0;
+        std::string m_UserID;
+        std::string m_TeamName;
+        std::int32_t m_TeamIndex = 0;
+        std::int32_t m_Balls = 0;
+        bool m_bOnline = false;
+    };
+
+    explicit ScriptedFriends(GameServerDouble& channel);
+
+    // Adds the user, or replaces the one of that index.
+    void AddUser(const User& user);
+    void SetOnline(std::uint32_t userIndex, bool bOnline);
+    void SignIn(std::uint32_t userIndex);
+    // False (nothing changes) for an unknown user, the same user twice, a pair that are friends
+    // already, or a side that has kMaxFriends friends.
+    bool MakeFriends(std::uint32_t a, std::uint32_t b);
+    // The user's friends in the order the friendships were made.
+    std::vector<std::uint32_t> FriendsOf(std::uint32_t userIndex) const;
+    // The waiting requests as (from, to).
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Requests() const;
+
+private:
+    struct Friendship {
+        std::uint32_t m_Other = 0;
+        std::int32_t m_FriendNo = 0;
+    };
+
+    void OnSelectList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnSelectRankList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnAddByID(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f);
+    // The signed-in user's friendships from the start row, at most the rows asked (and 255).
+    std::vector<Friendship> PageLocked(std::int32_t startRow, std::int32_t rows) const;
+    std::int16_t RankingLocked(const User& user) const;
+    bool AreFriendsLocked(std::uint32_t a, std::uint32_t b) const;
+
+    mutable std::mutex m_Mutex;
+    std::map<std::uint32_t, User> m_Users;
+    std::map<std::uint32_t, std::vector<Friendship>> m_Friends;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Requests;
+    std::optional<std::uint32_t> m_SignedIn;
+    std::int32_t m_NextFriendNo = 1;
+};
+
+}  // namespace ballpark::server
