@@ -87,6 +87,8 @@ TEST(PathTest, Parts) {
 
 TEST(ApplicationTest, FoldersFromSettingsAndEnvironment) {
     Application::Reset();
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+    const std::string savedDataHome = oldDataHome ? oldDataHome : "";
     std::string dir = std::string(BALLPARK_BINARY_DIR) + "/tmp_io_xdg";
     ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
     EXPECT_EQ(Application::persistentDataPath(), dir + "/ballpark");
@@ -105,6 +107,7 @@ TEST(ApplicationTest, FoldersFromSettingsAndEnvironment) {
     EXPECT_EQ(Application::dataPath(), "/data/assets");
     std::filesystem::remove_all(dir);
     if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
+    if (oldDataHome) ::setenv("XDG_DATA_HOME", savedDataHome.c_str(), 1);
     Application::Reset();
 }
 
