@@ -18,23 +18,17 @@ using namespace equip_cells;
 void EquipItem::Awake() {
     useGUILayout(false);
     Transform* root = transform();
+    BindCells(root);
     for (int c = 0; c < ITEM_SIZE; ++c) {
-        const std::string cell = CellPath(c);
-        m_ItemGroup[c] = PartAt<engine::Button>(root, cell);
-        m_Icon[c] = PartAt<engine::RawImage>(root, cell + "/Icon");
-        m_Select[c] = ObjectAt(root, cell + "/Select");
-        m_EquipMark[c] = ObjectAt(root, cell + "/EquipMark");
-        m_BG[c] = ObjectAt(root, cell + "/BG");
-        if (engine::Button* button = m_ItemGroup[c].get()) button->onClick().AddListener([this, c] { OnClick_Item(c); });
+        m_EquipMark[c] = ObjectAt(root, CellPath(c) + "/EquipMark");
+        m_BG[c] = ObjectAt(root, CellPath(c) + "/BG");
     }
 }
 
 void EquipItem::InitItem(int32_t cell, int32_t index, bool bSelected, const ItemData& item,
                          std::function<void(int32_t)> onClick) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
+    if (!KeepCell(cell, index, std::move(onClick))) return;
     const auto c = static_cast<std::size_t>(cell);
-    m_Index[c] = index;
-    callback[c] = std::move(onClick);
     engine::RawImage* icon = m_Icon[c].get();
     if (IsEmpty(item)) {
         if (engine::Button* button = m_ItemGroup[c].get()) button->interactable(false);
@@ -53,18 +47,6 @@ void EquipItem::InitItem(int32_t cell, int32_t index, bool bSelected, const Item
     if (icon)
         if (DataReadManager* data = TINFO::data())
             if (auto texture = data->LoadTexture(Format(kIconPath, item.ITEM_DATA_INFO()->m_IconFileName))) icon->texture(texture);
-}
-
-void EquipItem::SetActive(int32_t cell, bool bActive) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
-    if (engine::Button* button = m_ItemGroup[static_cast<std::size_t>(cell)].get()) Show(button->gameObject(), bActive);
-}
-
-// Runs a copy: the call redraws the list, which may hand this row new handlers meanwhile.
-void EquipItem::OnClick_Item(int32_t cell) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
-    const auto c = static_cast<std::size_t>(cell);
-    if (const std::function<void(int32_t)> call = callback[c]) call(m_Index[c]);
 }
 
 // ---- EquipItemContentFiller ----
@@ -117,8 +99,8 @@ void EquipItemContentFiller::ShowCell(GameObject& row, int32_t cell, bool bShow)
 GameObject* EquipItemContentFiller::GetListItem(int32_t row, int32_t, GameObject* obj) {
     obj = ListRowObject(obj, listItemPrefab.get());
     if (obj == nullptr || m_ItemList.empty()) return obj;
-    for (int32_t c = 0; c < EquipItem::ITEM_SIZE; ++c) {
-        const int32_t index = row * EquipItem::ITEM_SIZE + c;
+    for (int32_t c = 0; c < EquipCellRow::ITEM_SIZE; ++c) {
+        const int32_t index = row * EquipCellRow::ITEM_SIZE + c;
         const bool inList = index >= 0 && index < ENTRY_COUNT();
         ShowCell(*obj, c, inList);
         if (inList) InitCell(*obj, c, index, index == m_SelectedIndex, *m_ItemList[static_cast<std::size_t>(index)]);

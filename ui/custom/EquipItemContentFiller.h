@@ -29,32 +29,25 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/Engine.h"
+#include "ui/custom/EquipItemCells.h"
 #include "ui/framework/ListScrollRect.h"
 
 namespace ballpark {
 
 class ItemData;
 
-class EquipItem : public Cloneable<EquipItem> {
+class EquipItem : public Cloneable<EquipItem>, public EquipCellRow {
 public:
-    static constexpr int32_t ITEM_SIZE = 4;
     static constexpr const char* kIconPath = "UIPrefabs/Texture/NewItemIcon/{0}";
 
     EquipItem() = default;
 
-    std::array<Ref<engine::Button>, ITEM_SIZE> m_ItemGroup;
-    std::array<Ref<engine::RawImage>, ITEM_SIZE> m_Icon;
-    std::array<Ref<GameObject>, ITEM_SIZE> m_Select;
     std::array<Ref<GameObject>, ITEM_SIZE> m_EquipMark;
     std::array<Ref<GameObject>, ITEM_SIZE> m_BG;
-    std::array<int32_t, ITEM_SIZE> m_Index{-1, -1, -1, -1};
-    std::array<std::function<void(int32_t)>, ITEM_SIZE> callback;
 
     // Binds the cells by path and their buttons.
     void Awake() override;
     void InitItem(int32_t cell, int32_t index, bool bSelected, const ItemData& item, std::function<void(int32_t)> onClick);
-    void SetActive(int32_t cell, bool bActive);
-    void OnClick_Item(int32_t cell);
 };
 
 class EquipItemContentFiller : public Cloneable<EquipItemContentFiller>, public IContentFiller {
@@ -75,7 +68,7 @@ public:
 
     GameObject* GetListItem(int32_t row, int32_t itemType, GameObject* obj) override;
     // Rows of four entries.
-    int32_t GetItemCount() override { return (ENTRY_COUNT() + EquipItem::ITEM_SIZE - 1) / EquipItem::ITEM_SIZE; }
+    int32_t GetItemCount() override { return (ENTRY_COUNT() + EquipCellRow::ITEM_SIZE - 1) / EquipCellRow::ITEM_SIZE; }
     int32_t GetItemType(int32_t) override { return 0; }
 
     // The entries: the items (null ones skipped), padded with empty entries to twelve when fewer;

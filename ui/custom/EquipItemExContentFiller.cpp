@@ -32,23 +32,17 @@ void LoadIcon(engine::RawImage* icon, const std::string& path) {
 void EquipItemEx::Awake() {
     useGUILayout(false);
     Transform* root = transform();
+    BindCells(root);
     for (int c = 0; c < ITEM_SIZE; ++c) {
-        const std::string cell = CellPath(c);
-        m_ItemGroup[c] = PartAt<engine::Button>(root, cell);
-        m_Icon[c] = PartAt<engine::RawImage>(root, cell + "/Icon");
-        m_Select[c] = ObjectAt(root, cell + "/Select");
-        m_EquipMark[c] = PartAt<engine::Image>(root, cell + "/EquipMark");
-        m_ChangeBtn[c] = ObjectAt(root, cell + "/ChangeBtn");
-        if (engine::Button* button = m_ItemGroup[c].get()) button->onClick().AddListener([this, c] { OnClick_Item(c); });
+        m_EquipMark[c] = PartAt<engine::Image>(root, CellPath(c) + "/EquipMark");
+        m_ChangeBtn[c] = ObjectAt(root, CellPath(c) + "/ChangeBtn");
     }
 }
 
 void EquipItemEx::InitItem(int32_t cell, int32_t index, bool bSelected, const ItemData& item,
                            std::function<void(int32_t)> onClick) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
+    if (!KeepCell(cell, index, std::move(onClick))) return;
     const auto c = static_cast<std::size_t>(cell);
-    m_Index[c] = index;
-    callback[c] = std::move(onClick);
     engine::Image* mark = m_EquipMark[c].get();
     const SI_ITEM* row = item.ITEM_DATA_INFO();
     if (IsEmpty(item)) {
@@ -74,17 +68,6 @@ void EquipItemEx::InitItem(int32_t cell, int32_t index, bool bSelected, const It
     if (row->m_Type == ITEM_TYPE::E_EQUIPTEAM && slot == kHomeSlot) badge = "badge_home";
     if (mark && !badge.empty())
         if (const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER()) mark->sprite(sprites->GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, badge));
-}
-
-void EquipItemEx::SetActive(int32_t cell, bool bActive) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
-    if (engine::Button* button = m_ItemGroup[static_cast<std::size_t>(cell)].get()) Show(button->gameObject(), bActive);
-}
-
-void EquipItemEx::OnClick_Item(int32_t cell) {
-    if (cell < 0 || cell >= ITEM_SIZE) return;
-    const auto c = static_cast<std::size_t>(cell);
-    if (const std::function<void(int32_t)> call = callback[c]) call(m_Index[c]);
 }
 
 // ---- EquipItemExContentFiller ----

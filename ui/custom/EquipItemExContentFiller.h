@@ -21,27 +21,19 @@
 
 namespace ballpark {
 
-class EquipItemEx : public Cloneable<EquipItemEx> {
+class EquipItemEx : public Cloneable<EquipItemEx>, public EquipCellRow {
 public:
-    static constexpr int32_t ITEM_SIZE = EquipItem::ITEM_SIZE;
     static constexpr const char* kEmblemDisabledIcon = "UIPrefabs/Texture/NewItemIcon/item_emblem_dis";
     static constexpr const char* kUniformDisabledIcon = "UIPrefabs/Texture/NewItemIcon/UniformTop_dis";
 
     EquipItemEx() = default;
 
-    std::array<Ref<engine::Button>, ITEM_SIZE> m_ItemGroup;
-    std::array<Ref<engine::RawImage>, ITEM_SIZE> m_Icon;
-    std::array<Ref<GameObject>, ITEM_SIZE> m_Select;
     std::array<Ref<engine::Image>, ITEM_SIZE> m_EquipMark;
     std::array<Ref<GameObject>, ITEM_SIZE> m_ChangeBtn;
-    std::array<int32_t, ITEM_SIZE> m_Index{-1, -1, -1, -1};
-    std::array<std::function<void(int32_t)>, ITEM_SIZE> callback;
 
     void Awake() override;
     // An empty entry (a row of uid 0) is drawn by its row's item type.
     void InitItem(int32_t cell, int32_t index, bool bSelected, const ItemData& item, std::function<void(int32_t)> onClick);
-    void SetActive(int32_t cell, bool bActive);
-    void OnClick_Item(int32_t cell);
 };
 
 class EquipItemExContentFiller : public Cloneable<EquipItemExContentFiller, EquipItemContentFiller> {
