@@ -170,6 +170,19 @@ protected:
     PlayerCard* ace = nullptr;
 };
 
+TEST_F(TPUIGroup_CustomizingTest, TheDetailPopupsButtonOpensTheScreenAndItsExitDestroysIt) {
+    ui->OnClick(static_cast<int32_t>(B::eBTC_DETAIL_POPUP_CUSTOMIZING));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(ui->CURR_UI(), group);
+    EXPECT_TRUE(group->IsLocked()) << "locked until its fade-in ends";
+    ASSERT_TRUE(Until([&] { return !group->IsLocked() && group->PAGE() == P::E_MAIN && group->PREVIEW()->SELECT_PLAYER(); }));
+    EXPECT_TRUE(TINFO::CUST_SYSTEM()->FACE_CAMERA()->gameObject()->activeSelf());
+    Press(B::eBTC_CUSTOMIZING_EXIT);
+    EXPECT_EQ(group->PREVIEW(), nullptr) << "the preview goes at once";
+    ASSERT_TRUE(Until([&] { return ui->FindUIGroup(TPUI_GROUP::eTG_CUSTOMIZING) == nullptr; }));
+    EXPECT_FALSE(TINFO::CUST_SYSTEM()->FACE_CAMERA()->gameObject()->activeSelf());
+}
+
 TEST_F(TPUIGroup_CustomizingTest, EachPageHasItsPanelFramingAndTurn) {
     using U = UIVIEW_CAMERA_RECTTYPE;
     using Panel = TPU_CustomizingMain::UI_PAGE;
