@@ -63,6 +63,8 @@ void EquipItemContentFiller::SetDataList(const ItemManager::ItemList& items) { B
 void EquipItemContentFiller::BuildList(const ItemManager::ItemList& items) {
     m_ItemList.clear();
     m_EmptyItems.clear();
+    // A list without a worn item starts with none chosen, so no choice of an earlier list shows.
+    m_SelectedIndex = -1;
     ITEM_TYPE keptType{};
     EQUIP_ITEM_TYPE keptEquip{};
     const auto addEmpty = [&] {

@@ -2,7 +2,7 @@
 // The glove or bat grid of the customizing screen's equipment page. EquipItemContentFiller holds
 // the entries shown (the item manager's items, borrowed, and, for a list shorter than twelve,
 // empty entries of the first item's item and equip type up to twelve: three full rows), marks the
-// last equipped item as chosen, feeds its list view four entries a row and reports a newly chosen
+// last equipped item as chosen (none while the list has no worn item), feeds its list view four entries a row and reports a newly chosen
 // entry as a value change of its handler (the play manager unless one is set) with its id and the
 // entry's index. EquipItem is one row of four cells, bound by path below the row object (the page
 // adds the component to the template's row):
@@ -71,8 +71,9 @@ public:
     int32_t GetItemCount() override { return (ENTRY_COUNT() + EquipCellRow::ITEM_SIZE - 1) / EquipCellRow::ITEM_SIZE; }
     int32_t GetItemType(int32_t) override { return 0; }
 
-    // The entries: the items (null ones skipped), padded with empty entries to twelve when fewer;
-    // the last item equipped becomes the chosen one. A list without one keeps the chosen index.
+    // The entries: the items (a gone one as an empty entry), padded with empty entries to twelve
+    // when fewer; the last item equipped becomes the chosen one, and a list without one has none
+    // chosen (-1).
     void SetDataList(const ItemManager::ItemList& items);
     void RefreshItems();
     void GoToListItem(int32_t row);
@@ -91,7 +92,7 @@ protected:
     virtual void InitCell(GameObject& row, int32_t cell, int32_t index, bool bSelected, const ItemData& item);
     virtual void ShowCell(GameObject& row, int32_t cell, bool bShow);
     void BuildList(const ItemManager::ItemList& items);
-    int32_t m_SelectedIndex = 0;
+    int32_t m_SelectedIndex = -1;
 
 private:
     BTC_TYPE m_eBType = BTC_TYPE::eBTC_NONE;

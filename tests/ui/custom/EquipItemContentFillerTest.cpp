@@ -114,7 +114,7 @@ TEST_F(EquipItemContentFillerTest, AShortListIsPaddedToTwelveAndALongOneKeepsIts
     filler->SetDataList(Items(kGlove, 13));
     ASSERT_EQ(filler->ENTRY_COUNT(), 13);
     EXPECT_EQ(filler->GetItemCount(), 4);
-    EXPECT_EQ(filler->SELECTED_INDEX(), 3) << "a list with nothing worn keeps the chosen index";
+    EXPECT_EQ(filler->SELECTED_INDEX(), -1) << "a list with nothing worn shows no earlier choice";
     filler->GetListItem(3, 0, row->gameObject());
     EXPECT_TRUE(On(row->m_ItemGroup[0]->gameObject()));
     for (int c = 1; c < 4; ++c) EXPECT_FALSE(On(row->m_ItemGroup[c]->gameObject())) << c;

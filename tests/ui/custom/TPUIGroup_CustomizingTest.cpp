@@ -459,6 +459,8 @@ TEST_F(TPUIGroup_CustomizingTest, TheEquipPageOffersTheChangeOnlyForAnotherItemA
     // A bat list with none worn has no slot: the choice is shown, nothing is sent.
     Press(B::eBTC_CUSTOMIZING_BAT_EQUIP);
     EXPECT_EQ(page.EQUIPED_SLOT(), TPU_CustomizingPersonalEquip::kNoSlot);
+    EXPECT_EQ(page.FILLER()->SELECTED_INDEX(), -1) << "the glove list's choice does not carry over";
+    EXPECT_FALSE(page.CHANGE_BUTTON()->interactable());
     ui->OnValueChange(static_cast<int32_t>(B::eBTC_PERSONAL_EQUIP_SELECT), 0);
     Press(B::eBTC_PERSONAL_EQUIP_CONFIRM);
     EXPECT_FALSE(group->IsLocked());
