@@ -221,6 +221,11 @@ void NetworkSeeds() {
     Seed("team_card_answer", "level_up", Bytes{2, 0xE9, 0x03, 0, 0, 0, 0, 4, 3, 0, 0, 0, 0x20, 0x03, 0, 0});
     Seed("team_card_answer", "item_equip", Bytes{3, 0, 0, 0, 0, 1, 77, 0, 0, 0, 5, 76, 0, 0, 0});
     Seed("team_card_answer", "emblem_equip", Bytes{4, 78, 0, 0, 0, 0, 0x41, 0x42, 0x0F, 0, 9, 0, 0, 0});
+    Seed("team_card_answer", "customize", Bytes{6, 0, 0x84, 0x03, 0, 0, 0xE9, 0x03, 0, 0, 0, 0, 0, 0, 1, 2, 50, 50, 50, 50, 50, 50,
+                                                50, 50, 50, 50, 29, 101, 0, 0, 0, 202, 0, 0, 0, 0x2F, 0x01, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0x3F, 1, 0, 3, 1, 3, 5, 1});
+    Seed("team_card_answer", "customize_name", Bytes{7, 0, 0x84, 0x03, 0, 0, 0xE9, 0x03, 0, 0, 0, 0, 0, 0, 2, 4, 0, 0x41, 0, 0x42,
+                                                     0, 4, 0, 0x41, 0, 0x42, 0, 23});
     Seed("lobby_answer", "attendance", Bytes{3, 6, 0, 0, 0, 88, 0, 0, 0, 0x31, 0x75, 0x71, 2, 2, 0, 0, 0});
     Seed("lobby_answer", "gathering", Bytes{4, 3, 12, 0, 0, 0, 0, 0, 0, 0});
     Seed("lobby_answer", "statistics", Bytes{5, 0, 2, 35, 7, 1, 1});

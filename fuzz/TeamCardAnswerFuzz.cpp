@@ -1,10 +1,14 @@
-// The team card answers (the team screen's five and the position change popup's) on arbitrary bodies:
-// the first byte picks the reader, the rest is the body. A body a reader cannot read whole may only
-// raise PacketReadError; one it reads gives slot kinds 1-3, change kinds 0-2 and positions that name a place.
+// The team card answers (the team screen's five, the position change popup's and the customizing
+// screen's look and name answers) on arbitrary bodies: the first byte picks the reader, the rest is
+// the body. A body a reader cannot read whole may only raise PacketReadError; one it reads gives
+// slot kinds 1-3, change kinds 0-2, positions that name a place and looks whose bytes name values
+// of their lists.
 #include <cstdlib>
 
 #include "fuzz/FuzzSupport.h"
 #include "net/PacketReader.h"
+#include "engine/enum/Enum.h"
+#include "ui/custom/CustomizingPackets.h"
 #include "ui/team/TeamCardPackets.h"
 
 using namespace ballpark;
@@ -24,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static PacketReader reader;
     reader.DeSerializeStart(std::vector<std::uint8_t>(data + 1, data + size));
     try {
-        switch (data[0] % 6) {
+        switch (data[0] % 8) {
             case 0: {
                 const TeamCardSwapAnswer a = TeamCardSwapAnswer::Read(reader);
                 if (a.m_ChangeKind > 2) std::abort();
@@ -50,6 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 4: {
                 const TeamCardChangeAnswer a = TeamCardChangeAnswer::Read(reader);
                 if (a.m_Result != 0 && (a.m_CardID != 0 || a.m_Cash != 0)) std::abort();
+                break;
+            }
+            case 6: {
+                const TeamCardCustomizeAnswer a = TeamCardCustomizeAnswer::Read(reader);
+                if (a.m_HasLook && (a.m_Head.m_Result != 0 || a.m_Look.m_SkinType == CS_SKIN_TYPE::E_MAX ||
+                                    !engine::Enum<CS_SKIN_TYPE>::IsDefined(a.m_Look.m_SkinType) ||
+                                    !engine::Enum<PLAYER_HAND>::IsDefined(a.m_Look.m_HandType)))
+                    std::abort();
+                break;
+            }
+            case 7: {
+                const TeamCardCustomizeNameAnswer a = TeamCardCustomizeNameAnswer::Read(reader);
+                if (a.m_Head.m_Result != 0 && (a.m_Head.m_CardUID != 0 || !a.m_BackName.empty())) std::abort();
                 break;
             }
             default: {

@@ -24,6 +24,13 @@ E EnumByte(std::uint8_t value) {
 }  // namespace
 
 void CostumePacket::Read(PacketReader& r, PlayerCostumeData& look) {
+    ReadLook(r, look);
+    look.m_BackName = r.ReadString();
+    look.m_PlayerName = r.ReadString();
+    look.m_BackNo = r.ReadByte();
+}
+
+void CostumePacket::ReadLook(PacketReader& r, PlayerCostumeData& look) {
     look.m_ChangedCount = r.ReadByte();
     look.m_SkinType = EnumByte<CS_SKIN_TYPE>(r.ReadByte());
     if (look.m_SkinType == CS_SKIN_TYPE::E_MAX) throw CostumePacketError("look: skin type 3 is not a skin");
@@ -40,12 +47,16 @@ void CostumePacket::Read(PacketReader& r, PlayerCostumeData& look) {
     look.m_ArmbandType = EnumByte<CS_ARMBAND>(r.ReadByte());
     look.m_HandType = EnumByte<PLAYER_HAND>(r.ReadByte());
     look.m_FormType = r.ReadByte();
-    look.m_BackName = r.ReadString();
-    look.m_PlayerName = r.ReadString();
-    look.m_BackNo = r.ReadByte();
 }
 
 void CostumePacket::Write(PacketWriter& w, const PlayerCostumeData& look, Hand hand) {
+    WriteLook(w, look, hand);
+    w.WriteUnicode(look.m_BackName);
+    w.WriteUnicode(look.m_PlayerName);
+    w.Write(look.m_BackNo);
+}
+
+void CostumePacket::WriteLook(PacketWriter& w, const PlayerCostumeData& look, Hand hand) {
     w.Write(static_cast<std::uint8_t>(look.m_SkinType));
     for (std::uint8_t face : look.m_BSFaceValue) w.Write(face);
     w.Write(look.m_BSBodyValue[0]);
@@ -58,9 +69,6 @@ void CostumePacket::Write(PacketWriter& w, const PlayerCostumeData& look, Hand h
     w.Write(static_cast<std::uint8_t>(look.m_ArmbandType));
     w.Write(hand == Hand::kWritten ? static_cast<std::uint8_t>(look.m_HandType) : std::uint8_t{0});
     w.Write(look.m_FormType);
-    w.WriteUnicode(look.m_BackName);
-    w.WriteUnicode(look.m_PlayerName);
-    w.Write(look.m_BackNo);
 }
 
 }  // namespace ballpark

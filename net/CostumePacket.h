@@ -24,6 +24,9 @@ public:
 class CostumePacket {
 public:
     static void Read(PacketReader& r, PlayerCostumeData& look);
+    // The look alone, without the names and number: changed count through form (the look-change
+    // answer's layout).
+    static void ReadLook(PacketReader& r, PlayerCostumeData& look);
     // What the hand byte of a written look holds: the look's hand, or 0 where the request leaves
     // it to the server.
     enum class Hand { kWritten, kZero };
@@ -31,6 +34,8 @@ public:
     // undershirt, pants, guards, goggles, armband, hand, form, back name, player name (UTF-16),
     // back number.
     static void Write(PacketWriter& w, const PlayerCostumeData& look, Hand hand);
+    // The look alone: skin type through form (the look-change request's layout).
+    static void WriteLook(PacketWriter& w, const PlayerCostumeData& look, Hand hand);
 };
 
 }  // namespace ballpark

@@ -47,6 +47,7 @@
 #include "tables/SIRuleDefineTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
+#include "ui/custom/TPUIGroup_Customizing.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUIGroup_AdvenceSetting.h"
 #include "ui/framework/TPUIGroup_Topbar.h"
@@ -187,6 +188,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_PLAYER_DETIAL,
                                  [] { return std::make_unique<TPUIGroup_PlayerDetailPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_CUSTOMIZING, [] { return std::make_unique<TPUIGroup_Customizing>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_CHANGE_POSITION,
                                  [] { return std::make_unique<TPUIGroup_ChangePositionPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAMINFO_RECORD_POPUP,

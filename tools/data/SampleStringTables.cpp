@@ -372,6 +372,17 @@ void ScreenStrings(SampleTableSet& out) {
                    "Ese nombre de equipo no se puede usar.", "该球队名称无法使用。", "該球隊名稱無法使用。"}},
         {558316, {"요청이 실패했습니다. ({0}: {1})", "The request failed. ({0}: {1})", "リクエストに失敗しました。({0}: {1})",
                   "La solicitud falló. ({0}: {1})", "请求失败。({0}: {1})", "請求失敗。({0}: {1})"}},
+        // The customizing screen's checks and failures (1101406 is the create-team screen's too).
+        {1101406, {"이름은 두 글자 이상 입력해 주세요.", "Enter a name of at least two letters.", "名前は2文字以上で入力してください。",
+                   "Escribe un nombre de al menos dos letras.", "请输入至少两个字的名字。", "請輸入至少兩個字的名字。"}},
+        {1101407, {"등번호를 입력해 주세요.", "Enter a back number.", "背番号を入力してください。", "Escribe un número de dorsal.",
+                   "请输入背号。", "請輸入背號。"}},
+        {558314, {"외형을 바꾸지 못했습니다. ({0})", "The look could not be changed. ({0})", "外見を変更できませんでした。({0})",
+                  "No se pudo cambiar el aspecto. ({0})", "无法更改外观。({0})", "無法變更外觀。({0})"}},
+        {1101376, {"이름을 바꾸지 못했습니다. ({0})", "The name could not be changed. ({0})", "名前を変更できませんでした。({0})",
+                   "No se pudo cambiar el nombre. ({0})", "无法更改名字。({0})", "無法變更名字。({0})"}},
+        {1101377, {"장비를 장착하지 못했습니다. ({0})", "The item could not be equipped. ({0})", "装備できませんでした。({0})",
+                   "No se pudo equipar el objeto. ({0})", "无法装备该物品。({0})", "無法裝備該物品。({0})"}},
         // The friend invitation the share sheet carries.
         {9000001, {"나와 함께 야구해요! 볼파크 나인에서 기다릴게요.", "Play baseball with me! See you in Ballpark Nine.",
                    "一緒に野球しよう！ボールパーク・ナインで待ってるよ。", "¡Juega al béisbol conmigo! Te espero en Ballpark Nine.",

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/server/ScriptedCustomizing.h"
+
 namespace ballpark::server {
 
 namespace {
@@ -245,7 +247,8 @@ void ScriptedGameServer::Script() {
     m_Channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer,
-                                 TeamCardRules::kChangeAnswer}) {
+                                 TeamCardRules::kChangeAnswer, ScriptedCustomizing::kCustomizeAnswer,
+                                 ScriptedCustomizing::kCustomizeNameAnswer}) {
         m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
             try {
                 OnTeamCard(answer, f);
@@ -277,7 +280,15 @@ void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDo
             case TeamCardRules::kSwapAnswer: answer = m_Rules.Swap(a->m_Team, f.body, forced); break;
             case TeamCardRules::kAutoSwapAnswer: answer = m_Rules.AutoSwap(a->m_Team, f.body, forced); break;
             case TeamCardRules::kLevelUpAnswer: answer = m_Rules.LevelUp(a->m_Team, f.body, forced); break;
-            case TeamCardRules::kItemEquipAnswer: answer = m_Rules.ItemEquip(a->m_Team, f.body, forced); break;
+            case TeamCardRules::kItemEquipAnswer:
+                answer = ScriptedCustomizing::IsPlayerForm(f.body)
+                             ? ScriptedCustomizing::PlayerItemEquip(a->m_Team, a->m_AceCardID, f.body, forced)
+                             : m_Rules.ItemEquip(a->m_Team, f.body, forced);
+                break;
+            case ScriptedCustomizing::kCustomizeAnswer:
+            case ScriptedCustomizing::kCustomizeNameAnswer:
+                answer = ScriptedCustomizing::Answer(answerType, a->m_Team, a->m_AceCardID, a->m_AceLook, f.body, forced);
+                break;
             case TeamCardRules::kChangeAnswer: answer = m_Rules.Change(a->m_Team, f.body, forced, a->m_AceCardID); break;
             default: answer = m_Rules.EmblemEquip(a->m_Team, f.body, forced); break;
         }

@@ -71,6 +71,9 @@ public:
     void SetPage(UI_PAGE ePage);
     // Five digits, each drawn from "0123456789".
     static std::string GetRandomName();
+    // The popup string refusing a player's name (the customizing screen checks its names alike),
+    // or 0 when the name may be sent.
+    static uint32_t CheckName(const std::string& name);
 
     CREATE_TEAM_STEP STEP() const { return m_CurCreateStep; }
     UI_PAGE PAGE() const { return m_eCurrPage; }
@@ -89,8 +92,6 @@ private:
     void OnConfirm();
     void CreateGuestAccount();
     void RequestTeamCreate();
-    // The popup string refusing the name, or 0 when the name may be sent.
-    static uint32_t CheckName(const std::string& name);
     // Line-up row 1's players found in both player tables, each with its default look.
     static std::vector<PlayerCostumeData> StartingLooks();
 

@@ -152,7 +152,7 @@ TeamCardLevelUpAnswer TeamCardLevelUpAnswer::Read(PacketReader& r) {
 
 ItemEquipAnswer ItemEquipAnswer::Read(PacketReader& r) {
     ItemEquipAnswer a;
-    (void)r.ReadInt32();
+    a.m_CardUID = static_cast<uint32_t>(r.ReadInt32());
     a.m_EquipSlot = r.ReadByte();
     a.m_MainItemID = static_cast<uint32_t>(r.ReadInt32());
     a.m_Result = r.ReadByte();

@@ -22,7 +22,7 @@
 //                              second slot, int32 second card, uint8 order and position the first takes
 //   A_TEAMCARD_LEVELUP 4055    uint32 card, uint8 (unused), uint8 result (3: not enough gold); on 0:
 //                              uint8 level, uint32 card count, uint32 gold
-//   A_ITEM_EQUIP 4051          int32 card (unused), uint8 equip slot, int32 main item, uint8 result,
+//   A_ITEM_EQUIP 4051          int32 card (0: team equipment), uint8 equip slot, int32 main item, uint8 result,
 //                              int32 sub item (always present)
 //   A_EMBLEM_ITEM_EQUIP 4053   uint32 main item, uint8 result; on 0: uint32 emblem item id, int32 sub item
 //   A_TEAMCARD_CHANGE 4030     uint8 result; on 0: uint32 card, uint32 new card table id, uint32 cash
@@ -93,6 +93,7 @@ public:
 
 class ItemEquipAnswer {
 public:
+    uint32_t m_CardUID = 0;  // 0 for team equipment
     uint8_t m_EquipSlot = 0;
     uint32_t m_MainItemID = 0;
     uint8_t m_Result = 0;
