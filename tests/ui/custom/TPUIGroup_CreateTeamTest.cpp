@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
 #include "engine/random/Random.h"
 #include "engine/text/Format.h"
@@ -227,6 +228,30 @@ TEST_F(TPUIGroup_CreateTeamTest, TheGuestPathLogsInAStoredGuestAccountInsteadOfM
     EXPECT_FALSE(SentBody(kLogin).empty());
     EXPECT_EQ(SentCount(kKeyCreate), 0u);
     EXPECT_TRUE(group->IsLocked());
+}
+
+TEST_F(TPUIGroup_CreateTeamTest, TheGuestPathsLoginBringsTheScreenBackToSendTheTypedName) {
+    const engine::Guid key = engine::Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    server.On(4001, [key](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        s.Send(4002, server::UniqueKeyAnswer(0, key, "guest-1"));
+    });
+    server.On(4003, [key](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        s.Send(4004, server::CreateAccountAnswer("guest-1", key, 77, {1000, 20, 0, 10, 0, 60}));
+    });
+    server.On(4005, [](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        server::LoginAnswer login;  // result 0, no team yet
+        login.m_UserIndex = 77;
+        s.Send(4006, login.Bytes());
+    });
+    Open(false);
+    Type("lee");
+    Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
+    // The login answer's event goes to this screen, which sends the team at once.
+    const TeamCreateRequest q = TeamCreateRequest::Read(SentBody(kTeamCreate));
+    EXPECT_EQ(group->STEP(), Step::E_ACCOUNT_COMPLETE);
+    ASSERT_EQ(q.m_Looks.size(), 13u);
+    EXPECT_EQ(q.m_Looks.back().m_BackName, "LEE");
+    EXPECT_TRUE(group->IsLocked()) << "until the team's answer";
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, AnAcceptedTeamIsStoredAndTheBaseInformationAskedFor) {
