@@ -200,6 +200,10 @@ RenderTexture* CustomizeSystem::GetBackNameCameraTexture() const {
     return m_BacknameSystem ? m_BacknameSystem->RTEXTURE() : nullptr;
 }
 
+std::shared_ptr<Texture> CustomizeSystem::GetBackNameCameraLiveTexture() const {
+    return m_BacknameSystem ? m_BacknameSystem->LIVE_TEXTURE() : nullptr;
+}
+
 void CustomizeSystem::Destroy() {
     m_EmblemList.clear();
     m_PlayerDataList.clear();

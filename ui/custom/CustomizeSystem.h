@@ -121,6 +121,9 @@ public:
     void SetActiveBacknameCamera(bool on);
     void SetBacknameText(const std::string& text);
     RenderTexture* GetBackNameCameraTexture() const;
+    // The back-name maker's picture as a texture that follows it, for the live back name on a
+    // preview model's shirt while the user types (none without the maker).
+    std::shared_ptr<Texture> GetBackNameCameraLiveTexture() const;
     NameSystem* BACKNAME_SYSTEM() const { return m_BacknameSystem; }
     engine::Camera* FACE_CAMERA() const { return m_FaceCamera; }
     // The renderer of the face photos (borrowed; none: stand-in pictures).

@@ -130,6 +130,8 @@ void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
         case UI_PAGE::E_INPUT_BACKNME:
             if (m_TeamCreate) m_TeamCreate->SetPage(false);
             if (customize) {
+                // The shirt wears the maker's picture live: each typed change shows on the back.
+                if (m_AcePlayerView) m_AcePlayerView->AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
                 customize->SetActiveBacknameCamera(true);
                 customize->SetBacknameText(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
             }

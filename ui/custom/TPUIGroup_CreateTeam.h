@@ -2,8 +2,8 @@
 // TPUIGroup_CreateTeam (eTG_CREATE_TEAM): the screen a signed-in user without a team sees once,
 // between the title and the main lobby. The user draws a random look for the team's ace (card
 // 10043, shown in the 3D line-up preview as the away side of a drawn starting-team row), types the
-// ace's name on the name page (the back-name maker follows each change in upper case) and
-// confirms; the screen then sends R_TEAM_CREATE and hands every sign-in answer to the network
+// ace's name on the name page (the back-name maker follows each change in upper case, and the
+// preview's shirt wears the maker's picture live) and confirms; the screen then sends R_TEAM_CREATE and hands every sign-in answer to the network
 // client, which loads the new team and moves on to the photo job and the lobby.
 //
 //     step E_NO_ACCOUNT        OK creates a guest account first (or logs in a stored one)

@@ -14,12 +14,18 @@
 #include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTargetTexture.h"
+#include "engine/render/Mesh.h"
+#include "engine/resources/SyntheticTemplate.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/TINFO.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "net/PacketReader.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "net/TAccountManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
@@ -31,6 +37,8 @@
 #include "tools/server/SignInBodies.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/NameSystem.h"
+#include "ui/custom/TBAEUIPlayer.h"
+#include "ui/custom/TPageTeamLineUP.h"
 #include "ui/custom/TPU_CreateTeam.h"
 #include "ui/framework/TPU_Popup.h"
 
@@ -147,6 +155,33 @@ TEST_F(TPUIGroup_CreateTeamTest, TheNamePageShowsTheTypedNameInUpperCaseOnTheBac
     EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KI");
     ASSERT_TRUE(group->WIDGET()->INPUT()->Type("m"));
     EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KIM");
+}
+
+TEST_F(TPUIGroup_CreateTeamTest, TheShirtsBackWearsTheTypedNameLive) {
+    // A back-name part with a mesh and a name material (the shipped stand-in parts have no mesh).
+    engine::SyntheticTemplate::Add("Uniform/BackName/1",
+                                   {"BackName", {{"PL_Uniform_Top", {}, engine::SyntheticSkin{"PL_Uniform_Top", {"Spine"}, {"Uniform_BackName"}, {}}}}});
+    // The client's own bodies, as the scene host adds them.
+    ASSERT_NE(MOTION_CONVERT::AnimationTable(), nullptr);
+    PlayerTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+    Open();
+    const auto shirtTexture = [&]() -> std::shared_ptr<engine::RenderTargetTexture> {
+        GameObject* back = group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME);
+        const auto* skin = back ? back->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        if (!skin || skin->sharedMaterials().empty() || !skin->sharedMaterials()[0]) return nullptr;
+        return std::dynamic_pointer_cast<engine::RenderTargetTexture>(skin->sharedMaterials()[0]->mainTexture());
+    };
+    EXPECT_EQ(shirtTexture(), nullptr) << "the look page's shirt wears no live picture";
+    Type("ki");
+    const std::shared_ptr<engine::RenderTargetTexture> worn = shirtTexture();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->target(), TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->RTEXTURE());
+    Frames(1);
+    const std::vector<uint8_t> ki = worn->GetPixels32();
+    EXPECT_NE(ki, std::vector<uint8_t>(ki.size(), 0)) << "the lettering shows";
+    ASSERT_TRUE(group->WIDGET()->INPUT()->Type("m"));
+    Frames(1);
+    EXPECT_NE(worn->GetPixels32(), ki) << "the shirt follows the typed name";
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, ANameThatCannotBeSentShowsItsPopupAndSendsNothing) {
