@@ -16,7 +16,8 @@
 // and the account's team DB key. The request's look list is line-up row 1's players found in both
 // player tables, then the ace; the ace index sent is his place in that list.
 // The UI lock (the root's canvas group) holds from Initialize to the end of the fade-in, and from
-// each request to its answer, so a second press of OK sends nothing.
+// each request to its answer, so a second press of OK sends nothing. A team answer that is cut or
+// garbled unlocks the screen, changes nothing and shows the failed creation's popup.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     // "That team name cannot be used.": a name too long, with a character a name may not hold or
     // a prohibited word.
     static constexpr uint32_t kRefusedNameString = 1101425;
+    // The failed creation's format, {0} the result; a team answer that cannot be read names itself.
+    static constexpr uint32_t kUnexpectedResultString = 558321;
 
     TPUIGroup_CreateTeam();
     ~TPUIGroup_CreateTeam() override;

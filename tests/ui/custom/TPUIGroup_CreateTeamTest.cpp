@@ -326,12 +326,21 @@ TEST_F(TPUIGroup_CreateTeamTest, ARefusedTeamShowsItsPopupAndOkCanBePressedAgain
     EXPECT_EQ(SentCount(kBaseInfo), 0u);
 }
 
-TEST_F(TPUIGroup_CreateTeamTest, ACutAnswerIsRefusedWholeAndUnlocksTheScreen) {
+TEST_F(TPUIGroup_CreateTeamTest, ACutOrGarbledAnswerShowsTheFailurePopupAndChangesNothing) {
+    const Bytes cases[] = {
+        {0, 0xE1, 0x10},                                   // cut in the team key
+        PacketBody().U8(0).U32(4321).U32(10000001).U16(9).U8('G').bytes,  // a name of 9 bytes, 1 there
+    };
     ASSERT_FALSE(Confirm("ab").empty());
-    EXPECT_THROW(Deliver(PACKET_TYPE::A_TEAM_CREATE, {0, 0xE1, 0x10}), PacketReadError);
-    EXPECT_FALSE(group->IsLocked());
-    EXPECT_EQ(Info().m_TeamDBKey, 0u);
-    EXPECT_EQ(SentCount(kBaseInfo), 0u);
+    for (const Bytes& body : cases) {
+        EXPECT_TRUE(Deliver(PACKET_TYPE::A_TEAM_CREATE, body));
+        EXPECT_FALSE(group->IsLocked());
+        EXPECT_EQ(Shown(), POPUP_CASE::ePC_BSERVER_NOT_ACCOUNT_TEAM_MATCH);
+        EXPECT_EQ(ui->POPUP()->NoticeText(), Format(NMStringTBL::GetString(558321), "A_TEAM_CREATE"));
+        EXPECT_EQ(Info().m_TeamDBKey, 0u);
+        EXPECT_EQ(SentCount(kBaseInfo), 0u);
+        ui->ClosePopupCase();
+    }
 }
 
 }  // namespace
