@@ -4,6 +4,7 @@
 
 #include "app/ScreenTaps.h"
 #include "cards/PlayerCard.h"
+#include "engine/time/Time.h"
 #include "foundation/TINFO.h"
 #include "net/TAccountManager.h"
 #include "tables/NMCreateTeamItemTBL.h"
@@ -59,11 +60,14 @@ bool RunCreateTeamScreen(std::ostream& out, const RunUntil& runUntil) {
     out << "team creation: another look drawn, " << ItemText(screen) << "\n";
 
     TapIn(screen.ROOT(), "ContentsGroup/MainContents/BackNameBtn");
-    // The name page's controls (the input, OK) bind to the screen in their first frame shown.
-    int framesShown = 0;
+    // The name page's controls (the input, OK) bind to the screen in their first frame shown: the
+    // step waits for a frame that starts with the page shown.
+    int shownAt = -1;
     const auto namePage = [&] {
-        return screen.PAGE() == Page::E_INPUT_BACKNME && Open() && screen.WIDGET()->BACKNAME_GROUP()->activeInHierarchy() &&
-               framesShown++ > 0;
+        if (screen.PAGE() != Page::E_INPUT_BACKNME || !Open() || !screen.WIDGET()->BACKNAME_GROUP()->activeInHierarchy())
+            return false;
+        if (shownAt < 0) shownAt = Time::frameCount();
+        return Time::frameCount() > shownAt;
     };
     if (!runUntil(namePage, "team creation failed", "no name page")) return false;
     if (!screen.WIDGET() || !screen.WIDGET()->INPUT() || !screen.WIDGET()->INPUT()->Type(kAceNameTyped)) {
