@@ -74,6 +74,7 @@
 #include "presentation/stadium/TPU_EScoreBoard.h"
 #include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
+#include "ui/custom/TPUIGroup_CreateTeam.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
@@ -194,6 +195,9 @@ private:
         // The team screen's pages share one screen: each page prints as a change of its own.
         if (const auto* team = dynamic_cast<const TPUIGroup_TeamInfo*>(ui->CURR_UI()))
             shown += ", page " + std::to_string(static_cast<int>(team->CUR_TEAMINFO_PAGE()));
+        // The create-team screen's two pages print as changes of their own.
+        if (const auto* create = dynamic_cast<const TPUIGroup_CreateTeam*>(ui->CURR_UI()))
+            shown += create->PAGE() == TPUIGroup_CreateTeam::UI_PAGE::E_SELECT_LOOK ? ", look page" : ", name page";
         // The shop's buy and package popups, and the pack screen's reveal, print as changes of their own.
         if (const auto* shop = dynamic_cast<const TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP))) {
             const auto open = [](const Transform* t) { return t && t->gameObject()->activeSelf(); };

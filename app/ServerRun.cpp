@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "app/ClientRun.h"
+#include "app/CreateTeamRun.h"
+#include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
 #include "data/AchievementManager.h"
 #include "data/ItemManager.h"
@@ -21,14 +23,9 @@
 #include "foundation/MATCH_INFO.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
-#include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
-#include "net/PublisherMember.h"
 #include "net/TAccountManager.h"
-#include "tables/PlayerCostumeData.h"
-#include "tables/SITeamCreateInfoTBL.h"
-#include "tables/TBLManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
@@ -40,18 +37,6 @@ namespace {
 
 // Bound on the real time the sign-in road may take from the channel request to the notice.
 constexpr auto kRoadTimeLimit = std::chrono::seconds(30);
-
-PublisherMember MemberOf(const GamePotManager* gamePot) {
-    PublisherMember member;
-    if (!gamePot || gamePot->TryLoginType() == GAMEPOT_LOGIN_TYPE::NONE) return member;
-    member.m_bLogin = true;
-    member.m_MemberID = gamePot->MemberID();
-    member.m_Token = gamePot->Token();
-    member.m_UserID = gamePot->UserID();
-    member.m_ProfileName = gamePot->ProfileName();
-    member.m_ProfileURL = gamePot->ProfileUrl();
-    return member;
-}
 
 const char* AccountTypeText(uint8_t type) {
     switch (type) {
@@ -96,42 +81,13 @@ void SignInScreens::Step() {
         const UI_EVENT e = m_Events.front();
         m_Events.pop_front();
         switch (e) {
-            case UI_EVENT::eUE_ADVENCE_SETTING_OPEN:
-                m_bFirstRun = true;
-                m_eCurrent = TPUI_GROUP::eTG_ADVENCE_SETTING;
-                break;
-            case UI_EVENT::eUE_LOGO_TEAM_CREATE_VIEW:
-            case UI_EVENT::eUE_TEAM_CREATE_VIEW: CreateTeam(); break;
+            case UI_EVENT::eUE_ADVENCE_SETTING_OPEN: m_bFirstRun = true; break;
             case UI_EVENT::eUE_MAKE_PHOTO_FOR_LOGO_START:
             case UI_EVENT::eUE_LOGO_2_MAIN:
             case UI_EVENT::eUE_TEAM_CREATE_MAKE_IMAGE_START: m_bDone = true; break;
             default: break;
         }
     }
-}
-
-// The create-team screen's account set-up: a guest account.
-void SignInScreens::CreateAccount() {
-    m_bNewAccount = true;
-    m_eCurrent = TPUI_GROUP::eTG_CREATE_TEAM;
-    TINFO::ACCOUNT()->REQ_ACCOUNT_TYPE(GAME_ACCOUNT_TYPE::eGAT_GUEST);
-    TINFO::NET_CLIENT()->REQ_GAMEACCOUNT_UNIQUEKEY_CREATE(MemberOf(TINFO::GamePot()));
-}
-
-// The create-team screen: the team's name and its ace, the ace's look.
-void SignInScreens::CreateTeam() {
-    m_eCurrent = TPUI_GROUP::eTG_CREATE_TEAM;
-    SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
-    info.m_TeamName = kTeamName;
-    uint32_t ace = 0;
-    const SI_TEAM_CREATE_INFO* row = nullptr;
-    if (TBLManager* tables = R27_GLOBAL::TBL_MANAGER())
-        if (auto* teams = dynamic_cast<SITeamCreateInfoTBL*>(tables->GetTable(TBL::eTBL_SITEAM_CREATE_INFO_TBL)))
-            if (teams->FindFromTBL(0, row) && row) ace = row->m_AcePlayerID;
-    PlayerCostumeData look;
-    look.m_PlayerName = "Ace";
-    look.m_BackNo = 1;
-    TINFO::NET_CLIENT()->_REQ_TEAM_CREATE(0, ace, 0, 0, {look});
 }
 
 // ---------------------------------------------------------------- the job
@@ -218,14 +174,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
             out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
         if (!tutorial.PlayStartedBatting()) return 1;
         session.afterFrame();
-        // The tutorial's end opens team creation, whose screen is not built.
-        if (ui->HasUIGroupClass(TPUI_GROUP::eTG_CREATE_TEAM)) {
-            out << "team creation: the create-team screen opened; the run does not fill it in\n";
-            return 1;
-        }
-        out << "team creation: the create-team screen is not built; a guest account and its team are created in "
-               "its place\n";
-        screens->CreateAccount();
+        // The tutorial's end opens the create-team screen: a look, the ace's name and OK.
+        if (!RunCreateTeamScreen(out, runUntil)) return 1;
         deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
         if (!runUntil([&] { return screens->Done(); }, "team creation failed", "no play information")) return 1;
     }
@@ -233,7 +183,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     // The photo pass over the team's cards, then the title (or team creation) gives way to the main
     // lobby with the top bar.
     const auto inLobby = [&] {
-        return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO);
+        return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO) &&
+               !ui->FindUIGroup(TPUI_GROUP::eTG_CREATE_TEAM);
     };
     if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
     out << "lobby: the top bar shown; the main lobby's screen "
@@ -241,7 +192,7 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
 
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
-    out << "sign-in: " << (screens->NewAccount() ? "a new account and its team" : "the account stored on this device")
+    out << "sign-in: " << (screens->FirstRun() ? "a new account and its team" : "the account stored on this device")
         << "\n";
     // The account's name and key stay out of the report as they stay out of the log.
     out << "account: user index " << info.m_UserIndex << ", " << AccountTypeText(info.m_AccountType) << ", "
@@ -250,6 +201,10 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     out << "team: " << info.m_TeamName << ", key " << info.m_TeamDBKey << ", index " << info.m_TeamIndex << ", level "
         << info.m_TeamLevel << ", ace card " << info.m_AceCardUID << "\n";
     const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
+    // The ace wears the name and back name given at team creation.
+    if (const PlayerCard* ace = cards ? cards->ACE_PLAYERCARD() : nullptr)
+        out << "ace: " << ace->GetPlayerName() << " (card " << ace->UNIQUE_ID() << "), back name \""
+            << ace->COSTUME_INFO()->m_BackName << "\"\n";
     const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
     const MissionManager* missions = R27_GLOBAL::MISSION_MANAGER();
     const AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();

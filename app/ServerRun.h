@@ -6,13 +6,13 @@
 // the data folder it logs in, the play-information notice fills the data managers and the photo
 // pass leads into the lobby with the top bar. On a fresh data folder the road takes the first run's
 // branch: the graphics quality screen, whose confirm starts the batting tutorial match, played to
-// its end; team creation follows it.
+// its end; the create-team screen follows it, then the photo pass and the lobby.
 //
-// The title screen runs the road to the patch and sends the channel request on its start button;
-// the create-team screen is not built, so SignInScreens stands in for it: it is the network
-// client's UI and the first receiver of what the client passes on (before the scene host) for the
-// run, is current as the screen the road is on, and after the tutorial creates the guest account
-// and its team as a user going straight through that screen would.
+// The title screen runs the road to the patch and sends the channel request on its start button.
+// SignInScreens is the network client's UI for the run: it passes everything to the UI manager and
+// watches the events the client pushes (the first run's graphics quality screen, the photo pass
+// that ends the sign-in); it is also the first receiver of what the client passes on (before the
+// scene host). The create-team screen after the tutorial is driven by taps (RunCreateTeamScreen).
 #include <cstdint>
 #include <deque>
 #include <ostream>
@@ -45,8 +45,10 @@ public:
     void ShowWaitConnect(const std::string& message) override { m_UI.ShowWaitConnect(message); }
     void HideWaitConnect() override { m_UI.HideWaitConnect(); }
     void PushUIEvent(UI_EVENT eEvent, uint32_t param) override;
-    bool FindUI(TPUI_GROUP eGroup) const override { return eGroup == m_eCurrent; }
-    bool IsCurrentUI(TPUI_GROUP eGroup) const override { return eGroup == m_eCurrent; }
+    bool FindUI(TPUI_GROUP eGroup) const override { return m_UI.FindUI(eGroup); }
+    bool IsCurrentUI(TPUI_GROUP eGroup) const override { return m_UI.IsCurrentUI(eGroup); }
+    void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) override { m_UI.PushCurrentUIEvent(eEvent, param); }
+    bool HandSignInAnswer(uint16_t usPacketType) override { return m_UI.HandSignInAnswer(usPacketType); }
     void OnPlayEventCurrentUI(int32_t ePlayEvent) override { m_UI.OnPlayEventCurrentUI(ePlayEvent); }
     void DestroyUIGroup(TPUI_GROUP eGroup) override { m_UI.DestroyUIGroup(eGroup); }
     void ShowFullLoadingWin(bool bShow) override { m_UI.ShowFullLoadingWin(bShow); }
@@ -71,26 +73,16 @@ public:
     bool Done() const { return m_bDone; }
     // The sign-in found no account on the device and opened the graphics quality screen.
     bool FirstRun() const { return m_bFirstRun; }
-    bool NewAccount() const { return m_bNewAccount; }
-    // The create-team screen's part after the batting tutorial: a guest account, then its team.
-    void CreateAccount();
     // The last popup's text (the failure a road ends on).
     const std::string& POPUP_TEXT() const { return m_PopupText; }
 
-    // The team a new account creates: the name, and the ace of the first world team.
-    static constexpr const char* kTeamName = "Ballpark Nine";
-
 private:
-    void CreateTeam();
-
     NetworkUI& m_UI;
     PacketInterface* m_Host;
-    TPUI_GROUP m_eCurrent = TPUI_GROUP::eTG_LOGO;
     std::deque<UI_EVENT> m_Events;
     bool m_bPatchStarted = false;
     bool m_bDone = false;
     bool m_bFirstRun = false;
-    bool m_bNewAccount = false;
     std::string m_PopupText;
 };
 

@@ -383,8 +383,9 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
                 REQ_GAME_BASEINFO();
             } else if (IsCurrentUI(TPUI_GROUP::eTG_LOGO)) {
                 PushUIEvent(UI_EVENT::eUE_LOGO_TEAM_CREATE_VIEW);
-            } else {
-                PushUIEvent(UI_EVENT::eUE_TEAM_CREATE_VIEW);
+            } else if (m_UI) {
+                // The current screen (the create-team screen on the guest path) sends the team.
+                m_UI->PushCurrentUIEvent(UI_EVENT::eUE_TEAM_CREATE_VIEW, 0);
             }
             account.BuildMatchGrade();
             return;
@@ -403,8 +404,8 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
             info.m_TeamIndex = a.m_TeamIndex;
             info.m_TeamName = a.m_TeamName;
             account.BuildMatchGrade();
-            if (IsCurrentUI(TPUI_GROUP::eTG_CREATE_TEAM))
-                PushUIEvent(UI_EVENT::eUE_TEAM_CREATE_VIEW);
+            if (IsCurrentUI(TPUI_GROUP::eTG_CREATE_TEAM) && m_UI)
+                m_UI->PushCurrentUIEvent(UI_EVENT::eUE_TEAM_CREATE_VIEW, 0);
             else if (IsCurrentUI(TPUI_GROUP::eTG_LOGO))
                 PushUIEvent(UI_EVENT::eUE_LOGO_TEAM_CREATE_VIEW);
             return;

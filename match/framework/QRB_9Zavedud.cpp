@@ -48,6 +48,7 @@
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/TPUIGroup_Customizing.h"
+#include "ui/custom/TPUIGroup_CreateTeam.h"
 #include "ui/framework/ResolutionManager.h"
 #include "ui/framework/TPUIGroup_AdvenceSetting.h"
 #include "ui/framework/TPUIGroup_Topbar.h"
@@ -186,6 +187,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME,
                                  [] { return std::make_unique<TPUIGroup_QRB9PracticeInGame>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_TEAM_INFO, [] { return std::make_unique<TPUIGroup_TeamInfo>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_CREATE_TEAM, [] { return std::make_unique<TPUIGroup_CreateTeam>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_PLAYER_DETIAL,
                                  [] { return std::make_unique<TPUIGroup_PlayerDetailPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_CUSTOMIZING, [] { return std::make_unique<TPUIGroup_Customizing>(); });

@@ -1,6 +1,7 @@
 // The --server road in process against the scripted main server and game channel: a fresh data
-// folder takes the first run's branch (the graphics quality screen, the batting tutorial, then its
-// account and team), a second start on it logs in with the stored account, each visits the team
+// folder takes the first run's branch (the graphics quality screen, the batting tutorial, then the
+// create-team screen, which makes its account and team, and the photo job), a second start on it
+// logs in with the stored account, each visits the team
 // screen (a card change the next start's notice carries) and the shop and goes on to the match; a bad
 // address is a one-line error.
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     ASSERT_EQ(scripted.Accounts().size(), 1u);
     const ScriptedGameServer::Account account = scripted.Accounts().front();
     // Quality confirm, event 19, the tutorial match request (logos 0 and 1 from the uids), the
-    // tutorial played, team creation in place of its screen, the lobby, then the match's result.
+    // tutorial played, the create-team screen (a new look, the ace's name typed, OK), the photo job
+    // and the lobby, then the match's result.
     EXPECT_TRUE(InOrder(first.str(), {
         "first run: no account on this device; the graphics quality screen opened\n",
         "graphics quality: confirmed at quality 1, crowd 25, options saved\n",
@@ -87,7 +89,13 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         "game mode eGM_TUT_BATTER\n",
         "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n",
         "batting tutorial: complete at step 16",
-        "team creation: the create-team screen is not built; a guest account and its team are created in its place\n",
+        "team creation: the create-team screen opened without an account; the ace (card 10043) in a drawn look, team "
+        "item ",
+        "team creation: another look drawn, team item ",
+        "team creation: the name page; \"Kim\" typed, the back-name maker shows \"KIM\"\n",
+        "team creation: OK: a guest account first, then the team\n",
+        "team creation: team G",
+        " created; the photo job over the team's cards runs\n",
         "lobby: the top bar shown",
         "sign-in: a new account and its team\n",
         "match: Seoul Comets (the user's team) at Busan Harbor Gulls (AI), 9 innings",
@@ -117,7 +125,35 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     for (const server::StoredCard& c : accounts.front().m_Team.m_Cards)
         stored = stored || (std::to_string(c.m_UID) == incomingID && c.m_Type == 2);
     EXPECT_TRUE(stored) << incomingID;
-    EXPECT_TRUE(Has(first, "team: Ballpark Nine, key 6001, index 1001, level 1, ace card 10001\n")) << first.str();
+    // The team as the screen sent it: "G", five digits and the team key of the time (0), the ace last.
+    const server::TeamCreateRequest team = server::TeamCreateRequest::Read(scripted.Channel().Received(4011).front().body);
+    ASSERT_EQ(team.m_TeamName.size(), 7u);
+    EXPECT_EQ(team.m_TeamName.front(), 'G');
+    EXPECT_EQ(team.m_TeamName.back(), '0');
+    EXPECT_EQ(team.m_AceCardID, 10043u);
+    ASSERT_EQ(team.m_Looks.size(), 13u);
+    EXPECT_EQ(team.m_AceIndex, 12);
+    EXPECT_EQ(team.m_Looks[12].m_PlayerName, "KIM");
+    EXPECT_EQ(team.m_Looks[12].m_BackName, "KIM");
+    EXPECT_TRUE(Has(first, "team: " + team.m_TeamName + ", key 6001, index 10000001, level 1, ace card 10043\n")) << first.str();
+    EXPECT_TRUE(Has(first, "ace: KIM (card 13), back name \"KIM\"\n")) << first.str();
+    // The server keeps the emblem of the item set drawn (the sample sets' emblems are 70000000 plus
+    // the set's id) and the looks: the ace's, and the line-up's in their order.
+    EXPECT_EQ(account.m_Team.m_EmblemItemID, 70000000u + team.m_TeamItemID);
+    EXPECT_EQ(account.m_AceLook.m_BackName, "KIM");
+    ASSERT_EQ(account.m_LineUpLooks.size(), 12u);
+    EXPECT_EQ(account.m_LineUpLooks.front().m_BackName, team.m_Looks.front().m_BackName);
+    // The photo job stored a face and a back name of every card in the keyed database.
+    {
+        DBManager db;
+        db.Initialize();
+        db.OpenDataBase(account.m_UserIndex);
+        for (std::uint32_t uid = 1; uid <= 16; ++uid) {
+            std::unique_ptr<DBImage> face, back;
+            EXPECT_TRUE(db.QueryPlayerFaceImage(6001, uid, face) && face) << uid;
+            EXPECT_TRUE(db.QueryPlayerBacknameImage(6001, uid, back) && back) << uid;
+        }
+    }
     // The sample line-up's twelve cards, the ace and three more in the inventory, and no item: the
     // end of team creation's photo pass keeps the home uniform, none, in the local save.
     EXPECT_TRUE(Has(first, "snapshot: player cards 16, items 0")) << first.str();
@@ -137,11 +173,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     for (uint16_t aes : {4133, 4001, 4003, 4005}) EXPECT_EQ(channel.Received(aes).front().kind, 26) << aes;
     EXPECT_EQ(channel.Received(4013).front().kind, 42);
     EXPECT_EQ(server::LoginRequest::Read(channel.Received(4005).front().body).m_Name, account.m_Name);
-    // Team creation's stand-in after the tutorial asks for a guest's key, then for the team.
+    // The create-team screen's OK asks for a guest's key, then, once logged in, for the team.
     EXPECT_EQ(server::UniqueKeyRequest::Read(channel.Received(4001).front().body).m_AccountType, 0);
-    const server::TeamCreateRequest team = server::TeamCreateRequest::Read(channel.Received(4011).front().body);
-    EXPECT_EQ(team.m_TeamName, "Ballpark Nine");
-    ASSERT_EQ(team.m_Looks.size(), 1u);
     // The log names no account or key.
     for (const engine::LogLine& line : console.lines()) {
         EXPECT_EQ(line.text.find(account.m_Name), std::string::npos) << line.text;
@@ -166,7 +199,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     ASSERT_EQ(opened.size(), 1u) << second.str();
     EXPECT_NE((opened[0] + " ").find(" " + incomingID + " "), std::string::npos) << opened[0];
     EXPECT_EQ(SavedUniform(account.m_UserIndex), 0) << "the title's photo pass keeps it as well";
-    EXPECT_TRUE(Has(second, "team: Ballpark Nine, key 6001, index 1001")) << second.str();
+    EXPECT_TRUE(Has(second, "team: " + team.m_TeamName + ", key 6001, index 10000001")) << second.str();
+    EXPECT_TRUE(Has(second, "ace: KIM (card 13), back name \"KIM\"\n")) << second.str();
     EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
@@ -266,13 +300,14 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
         << first.str();
     // The title stays in the registry while it fades out behind the graphics quality screen; the
     // tutorial's lesson screen takes the current screen from that screen, which then closes; the
-    // tutorial's end closes the lesson screen, the create-team screen after it is not built, and
-    // team creation's end opens the main lobby under the top bar.
+    // tutorial's end closes the lesson screen and opens the create-team screen, and the photo job's
+    // end opens the main lobby under the top bar while the create-team screen fades out.
     EXPECT_EQ(Registries(first.str()),
               (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
                                         "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME eTG_ADVENCE_SETTING",
-                                        "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME", "none: none", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                                        "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME", "eTG_CREATE_TEAM: eTG_CREATE_TEAM",
+                                        "eTG_MAIN: eTG_TOPBAR eTG_CREATE_TEAM eTG_MAIN", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
@@ -290,6 +325,19 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
         << first.str();
     EXPECT_NE(DumpUnder(first.str(), "screen eTG_RANK_LIST;").find("UpperUIRankingPopup"), std::string::npos) << first.str();
     EXPECT_TRUE(Has(first, "mail: first mail received;")) << first.str();
+    // The create-team screen's look page, then its name page with the typed name, then the photo
+    // job's loading overlay over it.
+    const auto shownFrom = [&](const std::string& prefix) {
+        return std::find_if(fresh.begin(), fresh.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_NE(shownFrom("screen eTG_CREATE_TEAM, look page"), fresh.end()) << first.str();
+    const auto loading = std::find_if(fresh.begin(), fresh.end(), [](const std::string& s) {
+        return s.rfind("screen eTG_CREATE_TEAM, name page", 0) == 0 && s.find("loading overlay") != std::string::npos;
+    });
+    ASSERT_NE(loading, fresh.end()) << first.str();
+    const std::string named = DumpUnder(first.str(), *loading + ";");
+    EXPECT_NE(named.find("InputField_Name color=#FFFFFFFF input=\"Kim\""), std::string::npos) << named;
+    EXPECT_NE(named.find("Text text=\"Creating team images...\""), std::string::npos) << named;
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
                              "screen eTG_TEAM_INFO, page 3"})

@@ -76,6 +76,8 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     for (const PlayInfoItem& i : a.m_Team.m_Items) b.U32(i.m_UID).U32(i.m_TblID).U8(i.m_ContainerType).U8(i.m_EquipSlot);
     b.U32(a.m_Team.m_EmblemItemID).U32(a.m_Team.m_EmblemUID).U8(a.m_PracticsCount);
     b.U32(a.m_Team.m_Cash);
+    b.U8(static_cast<std::uint8_t>(a.m_LineUpLooks.size()));
+    for (const PlayInfoLook& look : a.m_LineUpLooks) WritePlayInfoLook(b, look);
     return Hex(b.bytes);
 }
 
@@ -122,6 +124,10 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
             // Lines written before the store counted practices, or kept the cash, end early.
             if (r.Remaining() != 0) a.m_PracticsCount = r.U8();
             if (r.Remaining() != 0) a.m_Team.m_Cash = r.U32();
+            if (r.Remaining() != 0) {  // lines written before the store kept the line-up's looks end here
+                a.m_LineUpLooks.resize(r.U8());
+                for (PlayInfoLook& look : a.m_LineUpLooks) look = ReadPlayInfoLook(r);
+            }
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -164,7 +170,7 @@ void ScriptedGameServer::SignInFriends(const std::string& name) {
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
-    : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
+    : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
       m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
       m_Mail(m_Channel, m_Shop),
       m_Friends(m_Channel) {
@@ -215,6 +221,22 @@ ScriptedGameServer::LineUp ScriptedGameServer::ReadLineUp(const std::string& ass
     }
     for (std::size_t i = 0; i < 3; ++i) l.m_Pitchers[i] = Number(f[19 + i], path);
     return l;
+}
+
+std::map<std::uint32_t, std::uint32_t> ScriptedGameServer::ReadTeamItemEmblems(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/TBL/NMCreateTeamItemTBL.txt";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("scripted server: cannot read " + path);
+    std::map<std::uint32_t, std::uint32_t> emblems;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::vector<std::string> f = TableFields(line);
+        if (f.size() != 7) throw std::runtime_error("scripted server: " + path + ": a row has " + std::to_string(f.size()) +
+                                                    " fields, not 7");
+        emblems[Number(f[0], path)] = Number(f[6], path);
+    }
+    return emblems;
 }
 
 void ScriptedGameServer::Script() {
@@ -465,8 +487,8 @@ void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
             answer = TeamCreateAnswer(1);  // no account logged in on this connection
         } else if (a->m_TeamDBKey != 0) {
             answer = TeamCreateAnswer(2);  // the account has its team
-        } else if (q.m_TeamName.empty()) {
-            answer = TeamCreateAnswer(3);
+        } else if (q.m_TeamName.empty() || q.m_AceIndex < 0 || static_cast<std::size_t>(q.m_AceIndex) >= q.m_Looks.size()) {
+            answer = TeamCreateAnswer(3);  // no name, or no look at the ace's index
         } else {
             a->m_TeamDBKey = kTeamKeyBase + a->m_UserIndex;
             a->m_TeamIndex = q.m_TeamIndex != 0 ? q.m_TeamIndex : a->m_UserIndex;
@@ -474,7 +496,15 @@ void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
             a->m_Nation = q.m_Nation;
             a->m_AceCardID = q.m_AceCardID;
             a->m_TeamItemID = q.m_TeamItemID;
-            a->m_AceLook = q.m_Looks.empty() ? PlayInfoLook() : q.m_Looks.front();
+            // The team wears the emblem of the item set drawn on the create-team screen.
+            const auto emblem = m_TeamItemEmblems.find(q.m_TeamItemID);
+            a->m_Team.m_EmblemItemID = emblem != m_TeamItemEmblems.end() ? emblem->second : 0;
+            a->m_Team.m_EmblemUID = 0;
+            const auto ace = static_cast<std::size_t>(q.m_AceIndex);
+            a->m_AceLook = q.m_Looks[ace];
+            a->m_LineUpLooks.clear();
+            for (std::size_t i = 0; i < q.m_Looks.size(); ++i)
+                if (i != ace) a->m_LineUpLooks.push_back(q.m_Looks[i]);
             a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
             SaveStoreLocked();
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
@@ -502,7 +532,7 @@ void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
     base.m_TeamName = found->m_TeamName;
     base.m_CountryCode = found->m_Nation;
     base.m_AceCardUID = found->m_AceCardID;
-    base.m_EmblemItemID = found->m_TeamItemID;
+    base.m_EmblemItemID = found->m_Team.m_EmblemItemID;
     m_Channel.Send(kBaseInfoAnswer, base.Bytes());
     m_Channel.Send(kPlayInfo, NoticeFor(*found).Bytes());
 }
@@ -530,7 +560,15 @@ PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     PlayInfoBody notice;
     notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);
-    // The ace wears the look sent at team creation, wherever it stands now.
+    // Each line-up card and the ace wear the look sent at team creation, wherever they stand now.
+    std::vector<std::uint32_t> lineUp(m_LineUp.m_Batters.begin(), m_LineUp.m_Batters.end());
+    lineUp.insert(lineUp.end(), m_LineUp.m_Pitchers.begin(), m_LineUp.m_Pitchers.end());
+    for (std::size_t i = 0; i < account.m_LineUpLooks.size() && i < lineUp.size(); ++i)
+        for (PlayInfoCard& c : notice.m_Cards)
+            if (c.m_TblCardID == lineUp[i]) {
+                c.m_Look = account.m_LineUpLooks[i];
+                break;
+            }
     for (PlayInfoCard& c : notice.m_Cards)
         if (account.m_AceCardID != 0 && c.m_TblCardID == account.m_AceCardID) {
             c.m_Look = account.m_AceLook;

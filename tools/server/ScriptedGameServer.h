@@ -9,14 +9,16 @@
 // name and key (result 1 for an account it does not know), the team creation, and the base
 // information followed by the play-information notice, the social-link check and the tutorial end.
 // The notice carries the team of the shipped sample data: the starting line-up of a new team
-// (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, with the
-// look sent then.
+// (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, each
+// with the look sent then (the ace's at the index the request names; a request whose index names
+// no look is refused with result 3).
 //
 // Each account with a team keeps its cards, gold, items and counted practice sessions (the
 // practice count-up, 4135, answers the new count; TeamCardRules answers the team screen's requests
 // over the cards), so the notice after a swap or a level-up carries the changed
 // line-up. A new team holds the starting line-up, the ace and three cards of world team 1 in the
-// inventory (a shortstop, a centre fielder and a starting pitcher).
+// inventory (a shortstop, a centre fielder and a starting pitcher), and wears the emblem of the
+// create-team item set the request names (the base information carries the team's emblem).
 //
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
@@ -59,6 +61,9 @@ public:
         std::uint32_t m_AceCardID = 0;
         std::uint32_t m_TeamItemID = 0;
         PlayInfoLook m_AceLook;
+        // The looks sent at team creation for the starting line-up's cards, in line-up order
+        // (batters, then pitchers); the notice dresses each line-up card in its own.
+        std::vector<PlayInfoLook> m_LineUpLooks;
         // The team's cards (empty until the first notice or team-card request: then the new
         // team's), gold and items.
         TeamCardAccount m_Team;
@@ -77,7 +82,7 @@ public:
 
     // `assetsDir` holds TBL/ of the shipped data; `storeFile` empty keeps the accounts in memory only.
     // The main server listens on `mainPort` (0: a free one), the channel on a free port. Throws
-    // std::runtime_error when the sample line-up cannot be read or the store file is broken.
+    // std::runtime_error when the sample line-up or item sets cannot be read or the store file is broken.
     explicit ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile = "",
                                 std::chrono::seconds lifetime = std::chrono::seconds(60), int mainPort = 0);
 
@@ -136,8 +141,11 @@ private:
         std::array<std::uint32_t, 3> m_Pitchers{};
     };
     static LineUp ReadLineUp(const std::string& assetsDir);
+    // The emblem item of each create-team item set (NMCreateTeamItemTBL), by the set's id.
+    static std::map<std::uint32_t, std::uint32_t> ReadTeamItemEmblems(const std::string& assetsDir);
 
     LineUp m_LineUp;
+    std::map<std::uint32_t, std::uint32_t> m_TeamItemEmblems;
     TeamCardRules m_Rules;
     std::map<std::uint16_t, std::uint8_t> m_Failures;  // answer type -> the next result
     std::string m_StoreFile;

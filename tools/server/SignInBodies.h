@@ -130,7 +130,7 @@ struct LoginRequest {
     static LoginRequest Read(const std::vector<std::uint8_t>& body);
 };
 
-// R_TEAM_CREATE 4011: the team and the looks of its players (the ace's first).
+// R_TEAM_CREATE 4011: the team and the looks of its players (the ace's at m_AceIndex).
 struct TeamCreateRequest {
     std::uint32_t m_TeamIndex = 0;
     std::string m_TeamName;

@@ -200,6 +200,10 @@ RenderTexture* CustomizeSystem::GetBackNameCameraTexture() const {
     return m_BacknameSystem ? m_BacknameSystem->RTEXTURE() : nullptr;
 }
 
+std::shared_ptr<Texture> CustomizeSystem::GetBackNameCameraLiveTexture() const {
+    return m_BacknameSystem ? m_BacknameSystem->LIVE_TEXTURE() : nullptr;
+}
+
 void CustomizeSystem::Destroy() {
     m_EmblemList.clear();
     m_PlayerDataList.clear();
@@ -493,7 +497,7 @@ void CustomizeSystem::SaveBacknameImageData(const PlayerCard& card) {
 // ---------------------------------------------------------------------------------------------
 // Player photos
 
-GameObject* CustomizeSystem::BuildPlayerFace(const PlayerCard& card) {
+std::unique_ptr<TBAEUIPlayer> CustomizeSystem::MakeFaceModel(const PlayerCard& card, const Vector3& position) {
     // The client's own body templates stand in where the bundles ship none.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     auto model = std::make_unique<TBAEUIPlayer>();
@@ -504,8 +508,13 @@ GameObject* CustomizeSystem::BuildPlayerFace(const PlayerCard& card) {
     model->ApplyHeight();
     model->ApplyBodyData();
     model->ApplyFaceCostumeData();
+    model->SetPosition(position);
+    return model;
+}
+
+GameObject* CustomizeSystem::BuildPlayerFace(const PlayerCard& card) {
     const float x = kModelSpacing * static_cast<float>(m_PlayerFaceList.size() + 1);
-    model->SetPosition(Vector3(x, 0.0f, 0.0f));
+    std::unique_ptr<TBAEUIPlayer> model = MakeFaceModel(card, Vector3(x, 0.0f, 0.0f));
     GameObject* body = model->OBJECT();
     m_PlayerFaceList.emplace_back(body);
     m_PlayerFaceModels.push_back(std::move(model));
@@ -514,17 +523,28 @@ GameObject* CustomizeSystem::BuildPlayerFace(const PlayerCard& card) {
 }
 
 void CustomizeSystem::SettingFaceCamera(std::int32_t index, GameObject* model) {
-    if (!m_FaceCamera || !model) return;
-    float heightFactor = 0.5f;
-    GameObject* face = nullptr;
+    if (!model) return;
     for (std::size_t i = 0; i < m_PlayerFaceList.size(); ++i) {
-        if (m_PlayerFaceList[i].get() != model) continue;
-        heightFactor = std::clamp(m_PlayerFaceCards[i]->COSTUME_INFO()->m_fHeight, 0.0f, 1.0f);
-        face = m_PlayerFaceModels[i]->GetAttachedEquip(ATTACH_EQUIP::eAE_FACE);
+        if (m_PlayerFaceList[i].get() == model) {
+            SettingFaceCamera(index, *m_PlayerFaceModels[i]);
+            return;
+        }
     }
-    const float h = Mathf::Lerp(1.68f, 1.96f, heightFactor);
+    AimFaceCamera(index, model, 0.5f);
+}
+
+void CustomizeSystem::SettingFaceCamera(std::int32_t index, const TBAEUIPlayer& model) {
+    const PlayerCostumeData* look = model.CSDATA();
+    const float heightFactor = look ? std::clamp(look->m_fHeight, 0.0f, 1.0f) : 0.5f;
     // A model without its face piece is aimed at by its body.
-    m_FaceCameraLookAt->TARGET_OBJ(face ? face : model);
+    GameObject* face = model.GetAttachedEquip(ATTACH_EQUIP::eAE_FACE);
+    AimFaceCamera(index, face ? face : model.OBJECT(), heightFactor);
+}
+
+void CustomizeSystem::AimFaceCamera(std::int32_t index, GameObject* target, float heightFactor) {
+    if (!m_FaceCamera || !target) return;
+    const float h = Mathf::Lerp(1.68f, 1.96f, heightFactor);
+    m_FaceCameraLookAt->TARGET_OBJ(target);
     m_FaceCameraLookAt->LOOKTYPE(LOOK_TYPE::eLT_OBJECT);
     m_FaceCameraLookAt->DELTA_POS(Vector3(0.0f, h - 0.15f, 0.0f));
     m_FaceCamera->transform()->position(Vector3(kModelSpacing * static_cast<float>(index) + 0.065f, h, 1.79f));
@@ -562,11 +582,15 @@ void CustomizeSystem::DrawFaceStandIn(const PlayerCard& card) {
 }
 
 void CustomizeSystem::SaveFaceImageData(const PlayerCard& card) {
-    DBManager* db = ImageDatabase();
-    if (!m_FaceCamera || !m_FaceCamera->targetTexture() || !db) return;
     GameObject* model = nullptr;
     for (std::size_t i = 0; i < m_PlayerFaceCards.size(); ++i)
         if (m_PlayerFaceCards[i] == &card) model = m_PlayerFaceList[i].get();
+    SaveFaceImageData(card, model);
+}
+
+void CustomizeSystem::SaveFaceImageData(const PlayerCard& card, GameObject* model) {
+    DBManager* db = ImageDatabase();
+    if (!m_FaceCamera || !m_FaceCamera->targetTexture() || !db) return;
     if (!m_FaceRenderer || !m_FaceRenderer->RenderFace(*m_FaceCamera, model, card, *m_FaceCamera->targetTexture()))
         DrawFaceStandIn(card);
     const std::vector<std::uint8_t> png = ReadBackPng(*m_FaceCamera->targetTexture());

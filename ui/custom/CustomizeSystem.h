@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/Engine.h"
 #include "match/realtime/VsBackNameOutlet.h"
@@ -120,6 +121,9 @@ public:
     void SetActiveBacknameCamera(bool on);
     void SetBacknameText(const std::string& text);
     RenderTexture* GetBackNameCameraTexture() const;
+    // The back-name maker's picture as a texture that follows it, for the live back name on a
+    // preview model's shirt while the user types (none without the maker).
+    std::shared_ptr<Texture> GetBackNameCameraLiveTexture() const;
     NameSystem* BACKNAME_SYSTEM() const { return m_BacknameSystem; }
     engine::Camera* FACE_CAMERA() const { return m_FaceCamera; }
     // The renderer of the face photos (borrowed; none: stand-in pictures).
@@ -161,9 +165,18 @@ public:
 
     // --- player photos ---
     void UpdatePlayerPhoto(const PlayerCard& card);
+    // A photo model of the card (a face-only figure dressed by its photo part list, shaped and
+    // scaled) standing at the position; the caller owns it.
+    static std::unique_ptr<TBAEUIPlayer> MakeFaceModel(const PlayerCard& card, const Vector3& position);
     GameObject* BuildPlayerFace(const PlayerCard& card);
+    // The face camera aimed at a model of the running job by its body; a body the job did not build
+    // is aimed at as a model of middle height.
     void SettingFaceCamera(std::int32_t index, GameObject* model);
+    // The same for a photo model held elsewhere (the create-team screen's photo page).
+    void SettingFaceCamera(std::int32_t index, const TBAEUIPlayer& model);
     void SaveFaceImageData(const PlayerCard& card);
+    // The face photo of the card's model (its body; none when it has none) stored.
+    void SaveFaceImageData(const PlayerCard& card, GameObject* model);
     std::int32_t BuildPlayerPhoto();
     std::int32_t BuildNewPlayerPhoto() override;
     std::int32_t BuildPlayerPhotoAll(std::int32_t count) override;
@@ -202,6 +215,9 @@ private:
     // Reloads the card's cache entry, or makes one when the database has the card's row.
     void RefreshCacheOf(const PlayerCard& card);
     void DrawFaceStandIn(const PlayerCard& card);
+    // The camera placed for photo index `index`, aiming at the target raised by the height factor's
+    // eye height.
+    void AimFaceCamera(std::int32_t index, GameObject* target, float heightFactor);
     // Forgets the models of an earlier job (DestroyFaceObj has destroyed their bodies).
     void ClearFaceList();
     CustomTextMaker* Maker(CUST_TYPE type) const;

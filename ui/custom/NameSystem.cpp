@@ -6,6 +6,7 @@
 
 #include "engine/lettering/Lettering.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/RenderTargetTexture.h"
 #include "engine/text/StringUtil.h"
 #include "engine/text/Utf.h"
 #include "foundation/CompactTeamCustomizingData.h"
@@ -218,6 +219,11 @@ void CustomTextMaker::ForceRender() {
     }
     std::vector<std::uint8_t>& pixels = m_Target->pixels();
     pixels = Lettering::Draw(m_DisplayText, style, m_Target->width(), m_Target->height(), background, bgWidth, bgHeight);
+}
+
+std::shared_ptr<Texture> CustomTextMaker::LIVE_TEXTURE() {
+    if (!m_LiveTexture) m_LiveTexture = std::make_shared<RenderTargetTexture>(name() + " (live)", m_Target);
+    return m_LiveTexture;
 }
 
 bool CustomTextMaker::SaveToFile(const std::string& path) {

@@ -82,6 +82,10 @@ public:
     void SetTextColor(float r, float g, float b, float a) { m_TextColor = Color(r, g, b, a); }
 
     RenderTexture* RTEXTURE() const { return m_Target.get(); }
+    // A texture that follows the render texture (engine::RenderTargetTexture), for a live preview on
+    // a 3D model: while the camera is on it shows each change of the lettering. The same texture
+    // at every call; a copy of the maker has its own.
+    std::shared_ptr<Texture> LIVE_TEXTURE();
     // Draws the current lettering into the render texture.
     void ForceRender();
     // The render texture as a new PNG file at the path (false when the file exists or cannot be
@@ -116,6 +120,7 @@ protected:
 
 private:
     std::shared_ptr<RenderTexture> m_Target;
+    std::shared_ptr<Texture> m_LiveTexture;  // made on first use
     std::array<CustomFont, kFontCount> m_FontList{};
     std::optional<CustomizingFontInfo> m_CurrentFontfInfo;
     std::string m_OriginalText;

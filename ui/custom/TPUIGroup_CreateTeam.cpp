@@ -16,6 +16,7 @@
 #include "net/GamePotManager.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
+#include "net/PacketReader.h"
 #include "net/TAccountManager.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/NMCountryTBL.h"
@@ -43,9 +44,11 @@ T* Table(TBL id) {
     return tables ? tables->GetTable<T>(id) : nullptr;
 }
 
-void ShowMessage(uint32_t stringID, POPUP_CASE ePopupCase) {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->ShowPopup(NMStringTBL::GetString(stringID), ePopupCase);
+void ShowMessage(const std::string& text, POPUP_CASE ePopupCase) {
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->ShowPopup(text, ePopupCase);
 }
+
+void ShowMessage(uint32_t stringID, POPUP_CASE ePopupCase) { ShowMessage(NMStringTBL::GetString(stringID), ePopupCase); }
 
 }  // namespace
 
@@ -130,6 +133,8 @@ void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
         case UI_PAGE::E_INPUT_BACKNME:
             if (m_TeamCreate) m_TeamCreate->SetPage(false);
             if (customize) {
+                // The shirt wears the maker's picture live: each typed change shows on the back.
+                if (m_AcePlayerView) m_AcePlayerView->AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
                 customize->SetActiveBacknameCamera(true);
                 customize->SetBacknameText(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
             }
@@ -305,7 +310,16 @@ bool TPUIGroup_CreateTeam::OnProcessPacket(PACKET_TYPE ePacketType) {
         case PACKET_TYPE::A_GAMEACCOUNT_LOGIN_THIRD_PARTY: client->ANS_ACCOUNT_LOGIN_THIRD_PARTY(); return true;
         case PACKET_TYPE::A_TEAM_CREATE:
             SetUILock(false);
-            client->ANS_CREATE_TEAM();
+            try {
+                client->ANS_CREATE_TEAM();
+            } catch (const PacketReadError& e) {
+                // A body that is not the answer it names: the account keeps no team, and the popup
+                // of a failed creation (the format of an unexpected result) names the answer.
+                LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, e.what());
+                std::string text;
+                if (!TryFormat(text, NMStringTBL::GetString(kUnexpectedResultString), "A_TEAM_CREATE")) text = "A_TEAM_CREATE";
+                ShowMessage(text, POPUP_CASE::ePC_BSERVER_NOT_ACCOUNT_TEAM_MATCH);
+            }
             return true;
         case PACKET_TYPE::A_GAME_BASEINFO: client->ANS_GAMEBASE_INFO(); return true;
         case PACKET_TYPE::N_GAME_PLAYINFO: client->NOTIFY_GAME_PLAYINFO(); return true;

@@ -2,8 +2,8 @@
 // TPUIGroup_CreateTeam (eTG_CREATE_TEAM): the screen a signed-in user without a team sees once,
 // between the title and the main lobby. The user draws a random look for the team's ace (card
 // 10043, shown in the 3D line-up preview as the away side of a drawn starting-team row), types the
-// ace's name on the name page (the back-name maker follows each change in upper case) and
-// confirms; the screen then sends R_TEAM_CREATE and hands every sign-in answer to the network
+// ace's name on the name page (the back-name maker follows each change in upper case, and the
+// preview's shirt wears the maker's picture live) and confirms; the screen then sends R_TEAM_CREATE and hands every sign-in answer to the network
 // client, which loads the new team and moves on to the photo job and the lobby.
 //
 //     step E_NO_ACCOUNT        OK creates a guest account first (or logs in a stored one)
@@ -16,7 +16,8 @@
 // and the account's team DB key. The request's look list is line-up row 1's players found in both
 // player tables, then the ace; the ace index sent is his place in that list.
 // The UI lock (the root's canvas group) holds from Initialize to the end of the fade-in, and from
-// each request to its answer, so a second press of OK sends nothing.
+// each request to its answer, so a second press of OK sends nothing. A team answer that is cut or
+// garbled unlocks the screen, changes nothing and shows the failed creation's popup.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ public:
     // "That team name cannot be used.": a name too long, with a character a name may not hold or
     // a prohibited word.
     static constexpr uint32_t kRefusedNameString = 1101425;
+    // The failed creation's format, {0} the result; a team answer that cannot be read names itself.
+    static constexpr uint32_t kUnexpectedResultString = 558321;
 
     TPUIGroup_CreateTeam();
     ~TPUIGroup_CreateTeam() override;

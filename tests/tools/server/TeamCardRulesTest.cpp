@@ -136,7 +136,7 @@ TEST_F(TeamCardRulesTest, EquipmentAnswersSwapTheWornItem) {
     EXPECT_EQ(rules.EmblemEquip(account, PacketBody().U32(99).bytes), (Bytes{99, 0, 0, 0, 1}));
 }
 
-TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsAndTheStoreThePracticeCount) {
+TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTheStoreThePracticeCount) {
     ScriptedGameServer server(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(5));
     ScriptedGameServer::Account a;
     a.m_Name = "guest-1001";
@@ -147,19 +147,38 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsAndTheStoreTh
     std::swap(a.m_Team.m_Cards[0], a.m_Team.m_Cards[12]);
     a.m_Team.m_Point = 321;
     a.m_PracticsCount = 4;
+    a.m_AceLook.m_BackName = "KIM";
+    a.m_LineUpLooks.resize(12);
+    a.m_LineUpLooks[0].m_BackName = "PARK";
+    a.m_LineUpLooks[11].m_BackName = "CHOI";
     const std::string line = ScriptedGameServer::StoreLine(a);
     const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(line);
     EXPECT_EQ(back.m_Team.m_Point, 321u);
     EXPECT_EQ(back.m_PracticsCount, 4);
-    // A line written before the store counted practice sessions (and kept the cash after them) reads
-    // as none counted.
-    EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 10)).m_PracticsCount, 0);
+    ASSERT_EQ(back.m_LineUpLooks.size(), 12u);
+    EXPECT_EQ(back.m_LineUpLooks[11].m_BackName, "CHOI");
+    // A line written before the store kept the line-up's looks reads as none kept; one written before
+    // it counted practice sessions (and kept the cash after them) as none counted.
+    ScriptedGameServer::Account noLooks = a;
+    noLooks.m_LineUpLooks.clear();
+    const std::string bare = ScriptedGameServer::StoreLine(noLooks);
+    const std::string withoutLooks = bare.substr(0, bare.size() - 2);  // no count of looks either
+    EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(withoutLooks).m_LineUpLooks.empty());
+    EXPECT_EQ(ScriptedGameServer::ReadStoreLine(withoutLooks.substr(0, withoutLooks.size() - 10)).m_PracticsCount, 0);
     ASSERT_EQ(back.m_Team.m_Cards.size(), 16u);
     EXPECT_EQ(back.m_Team.m_Cards[0].m_TblID, 10001u);
     const PlayInfoBody notice = server.NoticeFor(back);
     ASSERT_EQ(notice.m_Cards.size(), 16u);
     EXPECT_EQ(notice.m_Cards[0].m_TblCardID, 10001u);
     EXPECT_EQ(notice.m_Cards[0].m_CardUID, 13u);
+    // The ace and the line-up's first batter and last pitcher wear their looks where they stand now.
+    EXPECT_EQ(notice.m_Cards[0].m_Look.m_BackName, "KIM");
+    const std::vector<StoredCard> fresh = server.NewTeamCards(0);
+    for (const auto& [tbl, name] : {std::pair{fresh[0].m_TblID, "PARK"}, std::pair{fresh[11].m_TblID, "CHOI"}}) {
+        bool worn = false;
+        for (const PlayInfoCard& c : notice.m_Cards) worn = worn || (c.m_TblCardID == tbl && c.m_Look.m_BackName == name);
+        EXPECT_TRUE(worn) << name;
+    }
 }
 
 TEST(ScriptedGameServerTeamTest, ThePracticeCountUpCountsTheLoggedInAccountUpTo255) {

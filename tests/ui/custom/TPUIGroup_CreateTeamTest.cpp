@@ -11,14 +11,21 @@
 #include <string>
 
 #include "cards/PlayerCard.h"
+#include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTargetTexture.h"
+#include "engine/render/Mesh.h"
+#include "engine/resources/SyntheticTemplate.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/TINFO.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "net/PacketReader.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "net/TAccountManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
@@ -30,6 +37,8 @@
 #include "tools/server/SignInBodies.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/NameSystem.h"
+#include "ui/custom/TBAEUIPlayer.h"
+#include "ui/custom/TPageTeamLineUP.h"
 #include "ui/custom/TPU_CreateTeam.h"
 #include "ui/framework/TPU_Popup.h"
 
@@ -148,6 +157,33 @@ TEST_F(TPUIGroup_CreateTeamTest, TheNamePageShowsTheTypedNameInUpperCaseOnTheBac
     EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KIM");
 }
 
+TEST_F(TPUIGroup_CreateTeamTest, TheShirtsBackWearsTheTypedNameLive) {
+    // A back-name part with a mesh and a name material (the shipped stand-in parts have no mesh).
+    engine::SyntheticTemplate::Add("Uniform/BackName/1",
+                                   {"BackName", {{"PL_Uniform_Top", {}, engine::SyntheticSkin{"PL_Uniform_Top", {"Spine"}, {"Uniform_BackName"}, {}}}}});
+    // The client's own bodies, as the scene host adds them.
+    ASSERT_NE(MOTION_CONVERT::AnimationTable(), nullptr);
+    PlayerTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+    Open();
+    const auto shirtTexture = [&]() -> std::shared_ptr<engine::RenderTargetTexture> {
+        GameObject* back = group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME);
+        const auto* skin = back ? back->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        if (!skin || skin->sharedMaterials().empty() || !skin->sharedMaterials()[0]) return nullptr;
+        return std::dynamic_pointer_cast<engine::RenderTargetTexture>(skin->sharedMaterials()[0]->mainTexture());
+    };
+    EXPECT_EQ(shirtTexture(), nullptr) << "the look page's shirt wears no live picture";
+    Type("ki");
+    const std::shared_ptr<engine::RenderTargetTexture> worn = shirtTexture();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->target(), TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->RTEXTURE());
+    Frames(1);
+    const std::vector<uint8_t> ki = worn->GetPixels32();
+    EXPECT_NE(ki, std::vector<uint8_t>(ki.size(), 0)) << "the lettering shows";
+    ASSERT_TRUE(group->WIDGET()->INPUT()->Type("m"));
+    Frames(1);
+    EXPECT_NE(worn->GetPixels32(), ki) << "the shirt follows the typed name";
+}
+
 TEST_F(TPUIGroup_CreateTeamTest, ANameThatCannotBeSentShowsItsPopupAndSendsNothing) {
     struct Case {
         const char* typed;
@@ -229,6 +265,30 @@ TEST_F(TPUIGroup_CreateTeamTest, TheGuestPathLogsInAStoredGuestAccountInsteadOfM
     EXPECT_TRUE(group->IsLocked());
 }
 
+TEST_F(TPUIGroup_CreateTeamTest, TheGuestPathsLoginBringsTheScreenBackToSendTheTypedName) {
+    const engine::Guid key = engine::Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
+    server.On(4001, [key](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        s.Send(4002, server::UniqueKeyAnswer(0, key, "guest-1"));
+    });
+    server.On(4003, [key](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        s.Send(4004, server::CreateAccountAnswer("guest-1", key, 77, {1000, 20, 0, 10, 0, 60}));
+    });
+    server.On(4005, [](server::GameServerDouble& s, const server::GameServerDouble::Frame&) {
+        server::LoginAnswer login;  // result 0, no team yet
+        login.m_UserIndex = 77;
+        s.Send(4006, login.Bytes());
+    });
+    Open(false);
+    Type("lee");
+    Press(BTC_TYPE::eBTC_TEAM_CREATE_OK);
+    // The login answer's event goes to this screen, which sends the team at once.
+    const TeamCreateRequest q = TeamCreateRequest::Read(SentBody(kTeamCreate));
+    EXPECT_EQ(group->STEP(), Step::E_ACCOUNT_COMPLETE);
+    ASSERT_EQ(q.m_Looks.size(), 13u);
+    EXPECT_EQ(q.m_Looks.back().m_BackName, "LEE");
+    EXPECT_TRUE(group->IsLocked()) << "until the team's answer";
+}
+
 TEST_F(TPUIGroup_CreateTeamTest, AnAcceptedTeamIsStoredAndTheBaseInformationAskedFor) {
     ASSERT_FALSE(Confirm("ab").empty());
     Answer(4012, PacketBody().U8(0).U32(4321).U32(10000001).Str("G123454321").bytes);
@@ -266,12 +326,21 @@ TEST_F(TPUIGroup_CreateTeamTest, ARefusedTeamShowsItsPopupAndOkCanBePressedAgain
     EXPECT_EQ(SentCount(kBaseInfo), 0u);
 }
 
-TEST_F(TPUIGroup_CreateTeamTest, ACutAnswerIsRefusedWholeAndUnlocksTheScreen) {
+TEST_F(TPUIGroup_CreateTeamTest, ACutOrGarbledAnswerShowsTheFailurePopupAndChangesNothing) {
+    const Bytes cases[] = {
+        {0, 0xE1, 0x10},                                   // cut in the team key
+        PacketBody().U8(0).U32(4321).U32(10000001).U16(9).U8('G').bytes,  // a name of 9 bytes, 1 there
+    };
     ASSERT_FALSE(Confirm("ab").empty());
-    EXPECT_THROW(Deliver(PACKET_TYPE::A_TEAM_CREATE, {0, 0xE1, 0x10}), PacketReadError);
-    EXPECT_FALSE(group->IsLocked());
-    EXPECT_EQ(Info().m_TeamDBKey, 0u);
-    EXPECT_EQ(SentCount(kBaseInfo), 0u);
+    for (const Bytes& body : cases) {
+        EXPECT_TRUE(Deliver(PACKET_TYPE::A_TEAM_CREATE, body));
+        EXPECT_FALSE(group->IsLocked());
+        EXPECT_EQ(Shown(), POPUP_CASE::ePC_BSERVER_NOT_ACCOUNT_TEAM_MATCH);
+        EXPECT_EQ(ui->POPUP()->NoticeText(), Format(NMStringTBL::GetString(558321), "A_TEAM_CREATE"));
+        EXPECT_EQ(Info().m_TeamDBKey, 0u);
+        EXPECT_EQ(SentCount(kBaseInfo), 0u);
+        ui->ClosePopupCase();
+    }
 }
 
 }  // namespace
