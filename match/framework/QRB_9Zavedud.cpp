@@ -72,6 +72,7 @@
 #include "ui/shop/TPUIGroup_AdsRewardPopup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/shop/TPUIGroup_Shop.h"
+#include "ui/social/TPUIGroup_AchievementPopup.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -192,6 +193,8 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_AchievementPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
