@@ -73,6 +73,8 @@
 #include "ui/shop/TPUIGroup_OpenPack.h"
 #include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/social/TPUIGroup_AchievementPopup.h"
+#include "ui/social/TPUIGroup_EventRewardPopup.h"
+#include "ui/social/TPUIGroup_EventStartPopup.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -195,6 +197,8 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AchievementPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_START, [] { return std::make_unique<TPUIGroup_EventStartPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_REWARD, [] { return std::make_unique<TPUIGroup_EventRewardPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

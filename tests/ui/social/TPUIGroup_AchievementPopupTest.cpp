@@ -234,7 +234,7 @@ TEST_F(TPUIGroup_AchievementPopupTest, APackClaimGoesThroughThePackScreenAndCome
     Open();
     Press(B::eBTC_ACHIEVEMENT_SELECT_MAINSLOT, 0);
     Press(B::eBTC_ACHIEVEMENT_SELECT_REWARD, 3);
-    const OPEN_PACKAGE_INFO& pending = R27_GLOBAL::ITEM_MANAGER()->OPEN_PACKAGE();
+    const OPEN_PACKAGE_INFO pending = R27_GLOBAL::ITEM_MANAGER()->OPEN_PACKAGE();
     EXPECT_EQ(pending.m_GetType, OPEN_PACKAGE_REQ_TYPE::E_ACHIEVEMENT_REWARD);
     EXPECT_EQ(pending.m_IDValue, 2102u);
     ASSERT_TRUE(Until([&] { return ui->CURR_UI_TYPE() == G::eTG_OPEN_PACK; }));
