@@ -75,6 +75,9 @@
 #include "ui/social/TPUIGroup_AchievementPopup.h"
 #include "ui/social/TPUIGroup_EventRewardPopup.h"
 #include "ui/social/TPUIGroup_EventStartPopup.h"
+#include "ui/social/TPUIGroup_LeagueInfoPopup.h"
+#include "ui/social/TPUIGroup_LeagueSystemOpenInfoPopup.h"
+#include "ui/social/TPUIGroup_LeagueUpDownPopup.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -199,6 +202,11 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_AchievementPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_START, [] { return std::make_unique<TPUIGroup_EventStartPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_REWARD, [] { return std::make_unique<TPUIGroup_EventRewardPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEAGUE_INFO, [] { return std::make_unique<TPUIGroup_LeagueInfoPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO,
+                                 [] { return std::make_unique<TPUIGroup_LeagueSystemOpenInfoPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_LeagueUpDownPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

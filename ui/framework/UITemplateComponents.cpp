@@ -39,6 +39,19 @@ E EnumSetting(const TemplateSettings& s, const std::string& key, E fallback) {
     return value;
 }
 
+// A control name: kept as text for the start, checked now.
+std::string ControlSetting(const TemplateSettings& s, const std::string& key, const std::string& fallback) {
+    const std::string text = s.String(key, fallback);
+    if (!text.empty()) {
+        try {
+            ParseControlId(text);
+        } catch (const UnknownControlError& e) {
+            s.Fail(key, e.what());
+        }
+    }
+    return text;
+}
+
 // The component T on the object at a path setting; a load error when the object lacks it.
 template <class T>
 T* ComponentSetting(const TemplateSettings& s, const std::string& key, const char* kind) {
@@ -47,6 +60,33 @@ T* ComponentSetting(const TemplateSettings& s, const std::string& key, const cha
     T* component = go->GetComponent<T>();
     if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
     return component;
+}
+
+// The component T on the object at a path setting, looked up once every component of the template
+// is added (it may sit on an object built later); a load error when the object lacks it.
+template <class T>
+void LaterComponentSetting(const TemplateSettings& s, const std::string& key, const char* kind, Ref<T>& field) {
+    GameObject* go = s.Object(key);
+    if (go == nullptr) return;
+    s.Later([s, go, key, kind, &field] {
+        T* component = go->GetComponent<T>();
+        if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
+        field = component;
+    });
+}
+
+// A receiver by object path: the BehaviourExt on that object, looked up once every component of the
+// template is added (the receiver may sit on an object built after the binding's). A path that names
+// no object, or an object without a receiver, is a load error naming the path.
+void HandlerSetting(const TemplateSettings& s, Ref<BehaviourExt>& handler) {
+    GameObject* go = s.Object("Handler");
+    if (go == nullptr) return;
+    const std::string path = s.String("Handler");
+    s.Later([s, go, path, &handler] {
+        BehaviourExt* receiver = go->GetComponent<BehaviourExt>();
+        if (receiver == nullptr) s.Fail("Handler", "the object '" + path + "' has no receiver (BehaviourExt)");
+        handler = receiver;
+    });
 }
 
 std::vector<Ref<GameObject>> ObjectsSetting(const TemplateSettings& s, const std::string& key) {
@@ -95,29 +135,6 @@ void ToggleListSettings(T& t, const TemplateSettings& s) {
 }
 
 }  // namespace
-
-std::string ControlSetting(const TemplateSettings& s, const std::string& key, const std::string& fallback) {
-    const std::string text = s.String(key, fallback);
-    if (!text.empty()) {
-        try {
-            ParseControlId(text);
-        } catch (const UnknownControlError& e) {
-            s.Fail(key, e.what());
-        }
-    }
-    return text;
-}
-
-void HandlerSetting(const TemplateSettings& s, Ref<BehaviourExt>& handler) {
-    GameObject* go = s.Object("Handler");
-    if (go == nullptr) return;
-    const std::string path = s.String("Handler");
-    s.Later([s, go, path, &handler] {
-        BehaviourExt* receiver = go->GetComponent<BehaviourExt>();
-        if (receiver == nullptr) s.Fail("Handler", "the object '" + path + "' has no receiver (BehaviourExt)");
-        handler = receiver;
-    });
-}
 
 void RegisterUITemplateComponents() {
     using engine::TemplateAsset;

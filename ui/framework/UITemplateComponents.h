@@ -17,13 +17,6 @@
 // JSON path and the text; nothing binds to id 0 by mistake. Images take their sprites from the sprite
 // manager's atlases (R27_GLOBAL::SPR_MANAGER) by atlas path and name (SetSpriteSource), where a name the atlas lacks is a load
 // error naming both.
-#include <string>
-
-#include "engine/resources/TemplateAsset.h"
-#include "engine/scene/GameObject.h"
-#include "foundation/BehaviourExt.h"
-#include "foundation/Engine.h"
-
 namespace ballpark {
 
 // Registers every component type above (the same each time; the registry's types are kept once per
@@ -31,27 +24,5 @@ namespace ballpark {
 void RegisterUITemplateComponents();
 // Makes the registry's sprite manager the current client's sprite source for templates.
 void SetSpriteSource();
-
-// The settings readers the screens' own component types share (the screens above the framework
-// register their widgets with them).
-// A control name: kept as text for the start, checked now.
-std::string ControlSetting(const engine::TemplateSettings& s, const std::string& key, const std::string& fallback);
-// A receiver by object path ("Handler"): the BehaviourExt on that object, looked up once every
-// component of the template is added. A path that names no object, or an object without a
-// receiver, is a load error naming the path.
-void HandlerSetting(const engine::TemplateSettings& s, Ref<BehaviourExt>& handler);
-// The component T on the object at a path setting, looked up once every component of the template
-// is added (it may sit on an object built later); a load error when the object lacks it.
-template <class T>
-void LaterComponentSetting(const engine::TemplateSettings& s, const std::string& key, const char* kind, Ref<T>& field) {
-    GameObject* go = s.Object(key);
-    if (go == nullptr) return;
-    s.Later([s, go, key, kind, &field] {
-        T* component = go->GetComponent<T>();
-        if (component == nullptr) s.Fail(key, std::string("the object has no ") + kind);
-        field = component;
-    });
-}
-
 
 }  // namespace ballpark

@@ -497,15 +497,12 @@ void TPUIGroup_Main::OnClick(int32_t iButton, int32_t iValue) {
     TPUIManager* ui = UI();
     switch (static_cast<B>(iButton)) {
         case B::eBTC_QRB9_RTPLAY_UI_LEAGUE_INFO:
-            if (!ui) return;
-            ui->AddUIGroup(G::eTG_LEAGUE_INFO);
-            ui->SetCurrentUIGroup(G::eTG_LEAGUE_INFO);
+            if (ui) ui->OpenLeagueGradePopup(G::eTG_LEAGUE_INFO, iValue + 1);
             return;
         case B::eBTC_QRB9_RTPLAY_UI_LEAGUE_GUIDE: {
             LeagueInfoManager* info = TINFO::league_info();
             if (!ui || !info || iValue + 1 > info->MaxLegueLevel() || !info->IsAnySystemOpen(iValue + 1)) return;
-            ui->AddUIGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
-            ui->SetCurrentUIGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+            ui->OpenLeagueGradePopup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO, iValue + 1);
             return;
         }
         case B::eBTC_OPEN_REWARD_PACK: RewardSlotPress(iValue, false); return;

@@ -1,6 +1,5 @@
 #include "ui/social/AchievementItemContentFiller.h"
 
-#include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
@@ -13,7 +12,6 @@
 #include "tables/SIItemTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/BTClickEvent.h"
-#include "ui/framework/UITemplateComponents.h"
 #include "ui/shop/ShopWidgetParts.h"
 #include "ui/social/SocialPopupText.h"
 
@@ -204,28 +202,6 @@ GameObject* AchievementItemContentFiller::GetListItem(int32_t index, int32_t /*i
     else
         obj->GetComponent<AchievementSubItem>()->InitItem(index, [this](int32_t i) { OnClickReward(i); }, *entry);
     return obj;
-}
-
-void RegisterAchievementListComponents() {
-    static const bool registered = [] {
-        using engine::TemplateAsset;
-        using engine::TemplateSettings;
-        TemplateAsset::RegisterComponent("AchievementMainItem",
-                                         [](GameObject* go, const TemplateSettings&) { go->AddComponent<AchievementMainItem>(); });
-        TemplateAsset::RegisterComponent("AchievementSubItem",
-                                         [](GameObject* go, const TemplateSettings&) { go->AddComponent<AchievementSubItem>(); });
-        TemplateAsset::RegisterComponent("AchievementItemContentFiller", [](GameObject* go, const TemplateSettings& s) {
-            auto* filler = go->AddComponent<AchievementItemContentFiller>();
-            LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
-            LaterComponentSetting(s, "listMainItemPrefab", "AchievementMainItem", filler->listMainItemPrefab);
-            LaterComponentSetting(s, "listSubItemPrefab", "AchievementSubItem", filler->listSubItemPrefab);
-            filler->BTEventString = ControlSetting(s, "BTEventString", "");
-            filler->BTEventString1 = ControlSetting(s, "BTEventString1", "");
-            HandlerSetting(s, filler->Handler);
-        });
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace ballpark

@@ -6,9 +6,9 @@
 // an entry may be of the other kind; the filler then makes a new row of the kind the entry needs.
 //
 // A main row's click reports OnValueChange(m_eBType, list index) to the handler, a step row's reward
-// button OnValueChange(m_eBType1, list index); the template names the two ids (BTEventString,
-// BTEventString1), which must be the popup's own (expand 1053, claim 1054); the handler is the play
-// manager unless the template names one.
+// button OnValueChange(m_eBType1, list index); the two ids are the popup's own (expand 1053, claim
+// 1054), which the popup sets when it adds the filler to its list; the handler is the play manager
+// unless one is set.
 //
 // The rows find their parts by child name ("Emblem", "Title", "Desc", "Gauge", "ProgressText",
 // "RewardType", "RewardPack", "RewardCount", "Expend", "RewardMark", "ProgressGroup",
@@ -121,7 +121,5 @@ private:
 void ShowAchievementReward(const NM_ACHIEVEMENT_INFO& row, const Ref<engine::Image>& moneyIcon,
                            const Ref<engine::RawImage>& packIcon, const Ref<engine::Text>& count);
 
-// Registers the list's three component types with the template reader (once per process).
-void RegisterAchievementListComponents();
 
 }  // namespace ballpark

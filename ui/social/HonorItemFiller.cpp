@@ -1,6 +1,5 @@
 #include "ui/social/HonorItemFiller.h"
 
-#include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
@@ -9,7 +8,6 @@
 #include "tables/NMHonorTBL.h"
 #include "tables/NMStringTBL.h"
 #include "ui/framework/BTClickEvent.h"
-#include "ui/framework/UITemplateComponents.h"
 #include "ui/shop/ShopWidgetParts.h"
 #include "ui/social/SocialPopupText.h"
 
@@ -101,23 +99,6 @@ GameObject* HonorItemFiller::GetListItem(int32_t index, int32_t /*itemType*/, Ga
         }
     }
     return obj;
-}
-
-void RegisterHonorListComponents() {
-    static const bool registered = [] {
-        using engine::TemplateAsset;
-        using engine::TemplateSettings;
-        TemplateAsset::RegisterComponent("HonorItem", [](GameObject* go, const TemplateSettings&) { go->AddComponent<HonorItem>(); });
-        TemplateAsset::RegisterComponent("HonorItemFiller", [](GameObject* go, const TemplateSettings& s) {
-            auto* filler = go->AddComponent<HonorItemFiller>();
-            LaterComponentSetting(s, "listScrollRect", "ListScrollRect", filler->listScrollRect);
-            LaterComponentSetting(s, "listItemPrefab", "HonorItem", filler->listItemPrefab);
-            filler->BTEventString = ControlSetting(s, "BTEventString", "");
-            HandlerSetting(s, filler->Handler);
-        });
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace ballpark

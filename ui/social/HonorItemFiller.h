@@ -72,7 +72,5 @@ public:
     int32_t GetItemType(int32_t) override { return 0; }
 };
 
-// Registers the list's two component types with the template reader (once per process).
-void RegisterHonorListComponents();
 
 }  // namespace ballpark

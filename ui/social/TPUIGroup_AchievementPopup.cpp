@@ -56,8 +56,6 @@ PacketWriter* Prepare(P ePacket) {
 }  // namespace
 
 void TPUIGroup_AchievementPopup::Initialize(Transform* canvasRoot, const std::string& path, int32_t siblingIndex) {
-    RegisterAchievementListComponents();
-    RegisterHonorListComponents();
     // The shared creation: the template under the canvas, the parts bound, locked, faded in with
     // eUE_UI_INITIALIZE (200 ms), whose end hides the fade background and unlocks.
     TPUIGroup::Initialize(canvasRoot, path, siblingIndex);
@@ -76,8 +74,25 @@ void TPUIGroup_AchievementPopup::BindUIObjects(Transform* root) {
     m_TabGroup[1] = root->Find("InBox/AchievementGroup");
     m_TabMenuText[0] = ComponentAt<engine::Text>(root, "InBox/MenuGroup/Menu0/Text");
     m_TabMenuText[1] = ComponentAt<engine::Text>(root, "InBox/MenuGroup/Menu1/Text");
-    m_HonorListFiller = ComponentAt<HonorItemFiller>(m_TabGroup[0].get(), "HonorItemFiller");
-    m_AchievementListFiller = ComponentAt<AchievementItemContentFiller>(m_TabGroup[1].get(), "AchievementItemFiller");
+    // The lists' fillers and row kinds are this popup's own: they join the template's list views and
+    // row templates here, before any row is made from them.
+    if (GameObject* list = ObjectAt(m_TabGroup[0].get(), "HonorItemFiller")) {
+        auto* filler = list->AddComponent<HonorItemFiller>();
+        filler->listScrollRect = list->GetComponent<ListScrollRect>();
+        if (GameObject* row = ObjectAt(list->transform(), "HonorItem")) filler->listItemPrefab = row->AddComponent<HonorItem>();
+        m_HonorListFiller = filler;
+    }
+    if (GameObject* list = ObjectAt(m_TabGroup[1].get(), "AchievementItemFiller")) {
+        auto* filler = list->AddComponent<AchievementItemContentFiller>();
+        filler->listScrollRect = list->GetComponent<ListScrollRect>();
+        if (GameObject* row = ObjectAt(list->transform(), "MainItem")) filler->listMainItemPrefab = row->AddComponent<AchievementMainItem>();
+        if (GameObject* row = ObjectAt(list->transform(), "SubItem")) filler->listSubItemPrefab = row->AddComponent<AchievementSubItem>();
+        filler->BTEventString = Enum<B>::ToString(B::eBTC_ACHIEVEMENT_SELECT_MAINSLOT);
+        filler->BTEventString1 = Enum<B>::ToString(B::eBTC_ACHIEVEMENT_SELECT_REWARD);
+        filler->m_eBType = B::eBTC_ACHIEVEMENT_SELECT_MAINSLOT;
+        filler->m_eBType1 = B::eBTC_ACHIEVEMENT_SELECT_REWARD;
+        m_AchievementListFiller = filler;
+    }
 }
 
 void TPUIGroup_AchievementPopup::Show(TPUIG_ACTION_EVENT eAction) {

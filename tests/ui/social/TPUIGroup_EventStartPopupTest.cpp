@@ -10,17 +10,11 @@
 
 #include "data/ItemManager.h"
 #include "data/LeagueManager.h"
-#include "engine/io/Application.h"
 #include "foundation/BTC_TYPE.h"
-#include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
-#include "match/realtime/RTPlayManager.h"
-#include "net/TAccountManager.h"
-#include "support/TestTempDir.h"
 #include "support/ui/ImageSprite.h"
-#include "support/ui/LoopbackUIScene.h"
 #include "tests/ui/social/EventLeagueTables.h"
-#include "ui/lobby/TPUIGroup_Main.h"
+#include "tests/ui/social/LobbyPopupScene.h"
 #include "ui/social/TPUIGroup_EventStartPopup.h"
 
 namespace ballpark::test {
@@ -32,27 +26,14 @@ using E = UI_EVENT;
 using P = PACKET_TYPE;
 using server::PacketBody;
 
-class TPUIGroup_EventStartPopupTest : public LoopbackUIScene {
+class TPUIGroup_EventStartPopupTest : public LobbyPopupScene {
 protected:
     void SetUp() override {
         AddEventLeagueTables(tables);
-        LoopbackUIScene::SetUp();
-        engine::Application::persistentDataPath(dataDir.str());
-        GAME_OPTION_MANAGER::Initialize();
-        Connect();
-        ui->RegisterUIGroupClass(G::eTG_MAIN, [] { return std::make_unique<TPUIGroup_Main>(); });
+        LobbyPopupScene::SetUp();
         ui->RegisterUIGroupClass(G::eTG_EVENT_START, [] { return std::make_unique<TPUIGroup_EventStartPopup>(); });
-        TINFO::ACCOUNT(std::make_unique<TAccountManager>());
-        TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 100;
-        TINFO::RTPLAY(std::make_unique<RTPlayManager>());
         league = R27_GLOBAL::LEAGUE_MANAGER();
-        ui->AddUIGroup(G::eTG_MAIN);
-        ui->SetCurrentUIGroup(G::eTG_MAIN);
-        Frames(2);
-    }
-    void TearDown() override {
-        LoopbackUIScene::TearDown();
-        engine::Application::Reset();
+        OpenLobby();
     }
     TPUIGroup_EventStartPopup* Popup() const {
         return dynamic_cast<TPUIGroup_EventStartPopup*>(ui->FindUIGroup(G::eTG_EVENT_START));
@@ -72,11 +53,7 @@ protected:
         record.m_ClearLevel = clearLevel;
         league->AddChallengeLeagueData(record);
     }
-    std::string Text(const std::string& path) const {
-        Transform* t = Popup()->RECT_TR()->Find(path);
-        auto* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-        return text ? text->text() : "<unbound>";
-    }
+    std::string Text(const std::string& path) const { return TextAt(Popup()->RECT_TR(), path); }
     // The button groups shown, as their numbers.
     std::string Buttons() const {
         std::string shown;
@@ -85,10 +62,9 @@ protected:
                 shown += std::to_string(i);
         return shown;
     }
-    bool Active(const std::string& path) const { return Popup()->RECT_TR()->Find(path)->gameObject()->activeSelf(); }
+    bool Active(const std::string& path) const { return ActiveAt(Popup()->RECT_TR(), path); }
     void Press(B eButton) { ui->OnClick(static_cast<int32_t>(eButton)); }
 
-    TestTempDir dataDir{"event-start"};
     LeagueManager* league = nullptr;
 };
 
