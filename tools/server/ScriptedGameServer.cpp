@@ -142,7 +142,8 @@ AccountResources ScriptedGameServer::NewAccountResources() {
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort)
     : m_LineUp(ReadLineUp(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
-      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash) {
+      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
+      m_Achievements(m_Channel, m_Shop, assetsDir) {
     LoadStore();
     Script();
     // The clients of the scripted servers buy from their own store stand-in: every order counts as

@@ -21,7 +21,8 @@
 // The store lives in memory, and in a file when one is given: each change is written at once, and
 // a server started on the same file knows the accounts again. The channel answers the shop's pack
 // and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products). A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
+// table's products), and the honour list, the achievement rewards and the event league join
+// (ScriptedAchievements, from the shipped tables). A test scripts anything else (the friend answers) on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
@@ -34,6 +35,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedAchievements.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -79,6 +81,7 @@ public:
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
     ScriptedShop& Shop() { return m_Shop; }
+    ScriptedAchievements& Achievements() { return m_Achievements; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -141,6 +144,7 @@ private:
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
     ScriptedShop m_Shop;  // the channel's shop answers
+    ScriptedAchievements m_Achievements;  // the honour list, achievement rewards and event join
 };
 
 }  // namespace ballpark::server
