@@ -11,6 +11,7 @@
 #include "data/LeagueManager.h"
 #include "data/MissionManager.h"
 #include "app/ShopScreenRun.h"
+#include "app/SocialPopupsRun.h"
 #include "app/TeamScreenRun.h"
 #include "app/TutorialMatch.h"
 #include "engine/enum/Enum.h"
@@ -265,6 +266,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     if (!RunTeamScreen(out, runUntil)) return 1;
     // The shop: a gold exchange, a store purchase and a package revealed by taps, then the lobby.
     if (!RunShopScreen(out, runUntil)) return 1;
+    // The achievements popup with the server's honour list, and the league info of the account's grade.
+    if (!RunSocialPopups(out, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
     out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";
