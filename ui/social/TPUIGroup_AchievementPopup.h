@@ -17,13 +17,13 @@
 #include <cstdint>
 
 #include "engine/ui/Text.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 #include "ui/social/AchievementItemContentFiller.h"
 #include "ui/social/HonorItemFiller.h"
 
 namespace ballpark {
 
-class TPUIGroup_AchievementPopup : public TPUIGroup {
+class TPUIGroup_AchievementPopup : public TPUIGroup_SocialPopup {
 public:
 #define ENUM_TYPE UI_TAB_TYPE
 #define ENUM_BASE int32_t
@@ -36,11 +36,9 @@ public:
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_ACHIEVEMENT_POPUP; }
     void Initialize(Transform* canvasRoot, const std::string& path, int32_t siblingIndex) override;
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
     void Show(TPUIG_ACTION_EVENT eAction) override;
-    bool RequiresTemplate() const override { return true; }
+    using TPUIGroup_SocialPopup::OnClick;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t /*iButton*/, int32_t /*iValue*/) override {}
     void OnValueChange(int32_t iControl, bool bOn) override;
     void OnValueChange(int32_t iControl, int32_t iValue) override;
     void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override;
@@ -52,7 +50,6 @@ public:
     bool REQ_HONOR_RANK_LIST();
     bool _REQ_ACHIEVEMENT_REWARD(std::uint32_t achievementUID);
     void SetUILock(bool bLock) { SetLock(bLock); }
-    Transform* RECT_TR() const { return ROOT(); }
 
     UI_TAB_TYPE CURRENT_TAB() const { return m_CurrentTab; }
     HonorItemFiller* HONOR_FILLER() const { return m_HonorListFiller.get(); }

@@ -9,11 +9,11 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 
 namespace ballpark {
 
-class TPUIGroup_EventRewardPopup : public TPUIGroup {
+class TPUIGroup_EventRewardPopup : public TPUIGroup_SocialPopup {
 public:
     static constexpr std::size_t kRows = 7;
     static constexpr std::uint32_t kEndTimeText = 1101302;
@@ -22,10 +22,7 @@ public:
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_EVENT_REWARD; }
     void Initialize(Transform* canvasRoot, const std::string& path, int32_t siblingIndex) override;
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
-    bool RequiresTemplate() const override { return true; }
     void FillData();
-    Transform* RECT_TR() const { return ROOT(); }
 
 protected:
     void BindUIObjects(Transform* root) override;

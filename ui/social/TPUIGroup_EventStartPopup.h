@@ -19,7 +19,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 
 namespace ballpark {
 
@@ -30,7 +30,7 @@ class EVENT_MATCH_DATA;
 // item or its package is not in the tables, and for a w outside 1 to 10.
 bool EventPackagePrize(const EVENT_MATCH_DATA& event, std::int32_t wins, std::string& goldText, std::string& cardText);
 
-class TPUIGroup_EventStartPopup : public TPUIGroup {
+class TPUIGroup_EventStartPopup : public TPUIGroup_SocialPopup {
 public:
     static constexpr std::uint32_t kEntryTitleText = 8307;
     static constexpr std::uint32_t kEntryDescText = 1101312;
@@ -40,10 +40,7 @@ public:
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_EVENT_START; }
     void Initialize(Transform* canvasRoot, const std::string& path, int32_t siblingIndex) override;
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
-    bool RequiresTemplate() const override { return true; }
     void FillData();
-    Transform* RECT_TR() const { return ROOT(); }
 
 protected:
     void BindUIObjects(Transform* root) override;

@@ -10,7 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/LeagueGradePopupOutlet.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 
 namespace ballpark {
 
@@ -28,24 +28,21 @@ struct LeagueRewardSlots {
     bool Fill(std::int32_t grade);
 };
 
-class TPUIGroup_LeagueInfoPopup : public TPUIGroup, public LeagueGradePopupOutlet {
+class TPUIGroup_LeagueInfoPopup : public TPUIGroup_SocialPopup, public LeagueGradePopupOutlet {
 public:
     static constexpr std::uint32_t kTitleText = 1101353;
     static constexpr std::uint32_t kDescText = 7000003;
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_LEAGUE_INFO; }
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
     void Show(TPUIG_ACTION_EVENT eAction) override;
-    bool RequiresTemplate() const override { return true; }
+    using TPUIGroup_SocialPopup::OnClick;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t /*iButton*/, int32_t /*iValue*/) override {}
 
     // LeagueGradePopupOutlet
     void SetTargetGrade(std::int32_t grade) override;
 
     void FillData();
     std::int32_t TARGET_GRADE() const { return m_TargetGrade; }
-    Transform* RECT_TR() const { return ROOT(); }
 
 protected:
     void BindUIObjects(Transform* root) override;

@@ -16,7 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/LeagueGradePopupOutlet.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 #include "ui/social/TPUIGroup_LeagueInfoPopup.h"
 
 namespace ballpark {
@@ -52,17 +52,15 @@ public:
     void Set(enumLeagueForamtionType eType, Transform* root, std::int32_t grade);
 };
 
-class TPUIGroup_LeagueSystemOpenInfoPopup : public TPUIGroup, public LeagueGradePopupOutlet {
+class TPUIGroup_LeagueSystemOpenInfoPopup : public TPUIGroup_SocialPopup, public LeagueGradePopupOutlet {
 public:
     static constexpr std::size_t kPages = 6;
     static constexpr std::uint32_t kTitleText = 177;
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO; }
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
     void Show(TPUIG_ACTION_EVENT eAction) override;
-    bool RequiresTemplate() const override { return true; }
+    using TPUIGroup_SocialPopup::OnClick;
     void OnClick(int32_t iButton) override;
-    void OnClick(int32_t /*iButton*/, int32_t /*iValue*/) override {}
 
     // LeagueGradePopupOutlet
     void SetTargetGrade(std::int32_t grade) override;
@@ -71,7 +69,6 @@ public:
     std::int32_t PAGE() const { return m_nPage; }
     std::int32_t PAGE_COUNT() const { return m_nOpenCnt; }
     enumLeagueForamtionType PAGE_TYPE(std::size_t page) const { return m_eTypeArray[page]; }
-    Transform* RECT_TR() const { return ROOT(); }
 
 protected:
     void BindUIObjects(Transform* root) override;

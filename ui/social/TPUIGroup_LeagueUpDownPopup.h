@@ -13,11 +13,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Graphic.h"
-#include "ui/framework/TPUIGroup.h"
+#include "ui/social/TPUIGroup_SocialPopup.h"
 
 namespace ballpark {
 
-class TPUIGroup_LeagueUpDownPopup : public TPUIGroup {
+class TPUIGroup_LeagueUpDownPopup : public TPUIGroup_SocialPopup {
 public:
     static constexpr float kPromotionSoundDelay = 1.3f;
     static constexpr float kDemotionSoundFade = 1.6f;
@@ -25,15 +25,11 @@ public:
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP; }
     void Initialize(Transform* canvasRoot, const std::string& path, int32_t siblingIndex) override;
-    void Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) override { HidePopup(eAction, uiParam); }
-    bool RequiresTemplate() const override { return true; }
-    void OnClick(int32_t /*iButton*/, int32_t /*iValue*/) override {}
     void OnUpdate() override;
     void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override;
 
     void FillData();
     void SetUILock(bool bLock) { SetLock(bLock); }
-    Transform* RECT_TR() const { return ROOT(); }
 
 protected:
     void BindUIObjects(Transform* root) override;
