@@ -224,10 +224,16 @@ TEST_F(TPUIGroup_AchievementPopupTest, AGoldClaimPutsTheSuccessorInPlaceExpanded
     EXPECT_EQ(achievements->GetAchievement(6001)->m_NowCount, 1);
     EXPECT_EQ(Entries().front(), "2100M");
 
-    // A failed claim shows its popup and changes nothing.
+    // A failed claim and a cut answer show their popup and change nothing.
     ASSERT_TRUE(Deliver(P::A_ACHIEVEMENT_REWARD, PacketBody().U8(4).bytes));
     EXPECT_EQ(ui->POPUP()->NoticeText(), "reward failed (4)");
+    ui->POPUP()->SetActive(false);
+    Popup()->SetUILock(true);
+    ASSERT_TRUE(Deliver(P::A_ACHIEVEMENT_REWARD, PacketBody().U8(0).U32(9999).U32(20).U32(2103).bytes));
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
+    EXPECT_FALSE(Popup()->IsLocked());
     EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_Point, 2000u);
+    EXPECT_NE(achievements->GetAchievement(2103), nullptr);
 }
 
 TEST_F(TPUIGroup_AchievementPopupTest, APackClaimGoesThroughThePackScreenAndComesBackWith115) {
