@@ -14,6 +14,7 @@
 #include "data/MissionManager.h"
 #include "app/ShopScreenRun.h"
 #include "app/SocialScreenRun.h"
+#include "app/SocialPopupsRun.h"
 #include "app/TeamScreenRun.h"
 #include "app/TutorialMatch.h"
 #include "engine/enum/Enum.h"
@@ -223,6 +224,8 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     if (!RunShopScreen(out, runUntil)) return 1;
     // The mail box (a mail received) and the rank list (its league and country pages), then the lobby.
     if (!RunSocialScreens(out, runUntil)) return 1;
+    // The achievements popup with the server's honour list, and the league info of the account's grade.
+    if (!RunSocialPopups(out, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
     out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";

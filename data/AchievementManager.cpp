@@ -77,6 +77,30 @@ void AchievementManager::UpdateAchievement(std::uint32_t achievementUID, std::in
     data->IsRewardRecv = bRecvReward;
 }
 
+void AchievementManager::ApplyReward(std::uint32_t achievementUID, std::uint32_t nextID, std::int32_t count,
+                                     bool bExpendNext) {
+    if (nextID == 0) {
+        UpdateAchievement(achievementUID, count, true);
+        return;
+    }
+    DeleteAchievement(achievementUID);
+    AchievementData next;
+    next.m_UID = nextID;
+    next.m_NowCount = 0;
+    next.m_GoalCount = count;
+    next.IsRewardRecv = false;
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const NMAchievementTBL* table = tables ? tables->GetTable<NMAchievementTBL>(TBL::eTBL_NMACHIEVEMENT_TBL) : nullptr;
+    if (const NM_ACHIEVEMENT_INFO* row = table ? table->GetAchievementData(nextID) : nullptr) {
+        next.m_Category = static_cast<E_ACHIEVEMENT_CATEGORY>(row->m_Category);
+        next.m_Condition = static_cast<E_ACHIEVEMENT_CONDITION_TYPE>(row->m_Condition);
+        next.IsMainSlot = false;
+        next.IsComplete = false;
+        next.IsExpend = bExpendNext;
+    }
+    InsertAchievement(next);
+}
+
 void AchievementManager::SetExpend(E_ACHIEVEMENT_CATEGORY category, bool bExpend) {
     for (auto& [id, data] : m_AchievementList)
         if (data.m_Category == category) data.IsExpend = bExpend;

@@ -83,6 +83,13 @@ public:
     // id (also when it was complete already); 0 when no achievement has the condition.
     std::uint32_t AddAchievementCount(E_ACHIEVEMENT_CONDITION_TYPE condition, std::int32_t value);
     void InsertHonorRankData(const HONOR_RANK_DATA& data) { m_HonorRankList.push_back(data); }
+    // Empties the honour rank list (a new honour answer replaces it whole).
+    void ClearHonorRankData() { m_HonorRankList.clear(); }
+    // A collected reward as the reward answer reports it: with a next id the rewarded achievement
+    // gives its place to its successor (current count 0, goal = count, reward not received; category
+    // and condition from the successor's table row, as a step, not complete, expanded as asked);
+    // without one the rewarded achievement takes the count and is marked received.
+    void ApplyReward(std::uint32_t achievementUID, std::uint32_t nextID, std::int32_t count, bool bExpendNext);
 
     // The clear-count condition (94 to 99) a collected reward of that category counts; E_NONE for
     // any other category.

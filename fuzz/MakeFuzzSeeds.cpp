@@ -560,6 +560,10 @@ void BattleSeeds() {
     Seed("lobby_answer", "match_leave", Bytes{17, 0, 0, 0, 0, 6});
     Seed("lobby_answer", "lost_recover", Bytes{18, 0, 0, 0, 0, 3});
     Seed("lobby_answer", "rtplay_error", Bytes{19, 0x9A, 0x13, 2});
+    // The honour list answer: two honours, then a failed answer.
+    Seed("honor_rank_list", "two", server::PacketBody().U8(0).U8(2).U8(0).U16(410).U32(48).Str("Kim").U32(12).U32(9)
+                                       .U8(9).U16(840).U32(3).Str("").U32(0).U32(1).bytes);
+    Seed("honor_rank_list", "failed", Bytes{5});
     // The real-time switch: the first byte is the packet's place in the target's list.
     Seed("rtplay_packet", "skip", Bytes{3, 1, 0});
     Seed("rtplay_packet", "director_uid1", Bytes{4, 5, 0, 0, 0, 2});

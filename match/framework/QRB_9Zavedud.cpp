@@ -77,6 +77,12 @@
 #include "ui/social/TPUIGroup_MailBox.h"
 #include "ui/social/TPUIGroup_RankListPopup.h"
 #include "ui/friend/TPUIGroup_Friend.h"
+#include "ui/social/TPUIGroup_AchievementPopup.h"
+#include "ui/social/TPUIGroup_EventRewardPopup.h"
+#include "ui/social/TPUIGroup_EventStartPopup.h"
+#include "ui/social/TPUIGroup_LeagueInfoPopup.h"
+#include "ui/social/TPUIGroup_LeagueSystemOpenInfoPopup.h"
+#include "ui/social/TPUIGroup_LeagueUpDownPopup.h"
 #include "ui/title/TPUIGroup_Logo.h"
 
 namespace ballpark {
@@ -202,6 +208,15 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_FRIEND, [] { return std::make_unique<TPUIGroup_Friend>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_AchievementPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_START, [] { return std::make_unique<TPUIGroup_EventStartPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_EVENT_REWARD, [] { return std::make_unique<TPUIGroup_EventRewardPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEAGUE_INFO, [] { return std::make_unique<TPUIGroup_LeagueInfoPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO,
+                                 [] { return std::make_unique<TPUIGroup_LeagueSystemOpenInfoPopup>(); });
+        ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP,
+                                 [] { return std::make_unique<TPUIGroup_LeagueUpDownPopup>(); });
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

@@ -103,6 +103,11 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         "\nreplay: ",
     })) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
+    // From the lobby the achievements popup with the server's three honours, and the league info.
+    EXPECT_TRUE(InOrder(first.str(), {"shop: back in the lobby\n", "achievements: 3 honours on 2 rows\n",
+                                      "league info: grade 1, rewards X 1, -, -, -, X 1\n",
+                                      "achievements and league info: back in the lobby\n"}))
+        << first.str();
     // From the lobby the team screen: every page, a card change, a level-up, back to the lobby; then
     // the match, in which the batter who came in bats.
     EXPECT_TRUE(InOrder(first.str(), {"lobby: the top bar shown", "team screen: opened on page 0", "team screen: page 2\n",
@@ -253,6 +258,17 @@ std::vector<std::string> Registries(const std::string& report) {
 // The registry entry of the road's match: its in-game screen over the lobby.
 constexpr const char* kMatchScreen = "eTG_QRB9AI_INGAME: eTG_TOPBAR eTG_MAIN eTG_QRB9AI_INGAME";
 
+// The road after the shop: the achievements popup and the league info popup over the lobby, each
+// closed back to it, then the match.
+std::vector<std::string> ThenLobbyTail(std::vector<std::string> road) {
+    for (const char* step : {"eTG_ACHIEVEMENT_POPUP: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_LEAGUE_INFO: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
+        road.push_back(step);
+    return road;
+}
+
 // The dump under the first heading whose screens begin with `screens`: its indented lines.
 std::string DumpUnder(const std::string& report, const std::string& screens) {
     const std::size_t heading = report.find(", " + screens);
@@ -303,7 +319,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     // tutorial's end closes the lesson screen and opens the create-team screen, and the photo job's
     // end opens the main lobby under the top bar while the create-team screen fades out.
     EXPECT_EQ(Registries(first.str()),
-              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
+              ThenLobbyTail(std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING",
                                         "eTG_ADVENCE_SETTING: eTG_ADVENCE_SETTING",
                                         "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME eTG_ADVENCE_SETTING",
                                         "eTG_QRB9_TUT_INGAME: eTG_QRB9_TUT_INGAME", "eTG_CREATE_TEAM: eTG_CREATE_TEAM",
@@ -318,7 +334,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << first.str();
     // The mail box and the rank list print their screens as they open.
     EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAILBOX; groups eTG_TOPBAR eTG_MAILBOX").find("UIGroupMailBox"), std::string::npos)
@@ -373,7 +389,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     EXPECT_EQ(lastDump.find("UIGroupLogo"), std::string::npos) << lastDump;
     // The top bar and the lobby join the title, the lobby current; then the title goes.
     EXPECT_EQ(Registries(second.str()),
-              (std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
+              ThenLobbyTail(std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
@@ -385,7 +401,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

@@ -173,7 +173,8 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
       m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
       m_Mail(m_Channel, m_Shop),
-      m_Friends(m_Channel) {
+      m_Friends(m_Channel),
+      m_Achievements(m_Channel, m_Shop, assetsDir) {
     LoadStore();
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();

@@ -25,7 +25,8 @@
 // and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
 // table's products) and the friend list, ranking, add-by-ID and delete requests of the signed-in
 // account among the stored ones (ScriptedFriends); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
-// account of the process) and its rank lists are ScriptedMail's sample pages. A test scripts anything else on the channel itself with On, and a failure of the
+// account of the process) and its rank lists are ScriptedMail's sample pages; the honour list, the achievement rewards and the
+// event league join come from the shipped tables (ScriptedAchievements). A test scripts anything else on the channel itself with On, and a failure of the
 // next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
@@ -40,6 +41,7 @@
 #include "tools/server/PlayInfoBody.h"
 #include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedFriends.h"
+#include "tools/server/ScriptedAchievements.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -91,6 +93,7 @@ public:
     ScriptedShop& Shop() { return m_Shop; }
     ScriptedMail& Mail() { return m_Mail; }
     ScriptedFriends& Friends() { return m_Friends; }
+    ScriptedAchievements& Achievements() { return m_Achievements; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -161,6 +164,7 @@ private:
     ScriptedShop m_Shop;  // the channel's shop answers
     ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
     ScriptedFriends m_Friends;  // the channel's friend answers, for the signed-in account
+    ScriptedAchievements m_Achievements;  // the honour list, achievement rewards and event join
 };
 
 }  // namespace ballpark::server

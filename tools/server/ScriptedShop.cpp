@@ -90,6 +90,25 @@ void ScriptedShop::SetWallet(std::uint32_t gold, std::uint32_t gems) {
     m_Gems = gems;
 }
 
+void ScriptedShop::SetAchievementReward(std::uint32_t achievementUID, const AchievementReward& reward) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_AchievementRewards[achievementUID] = reward;
+}
+
+bool ScriptedShop::Spend(std::uint8_t moneyType, std::uint32_t price) {
+    std::function<void(std::uint32_t, std::uint32_t)> changed;
+    std::uint32_t gold = 0, gems = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!PayLocked(moneyType, price)) return false;
+        changed = m_WalletChanged;
+        gold = m_Gold;
+        gems = m_Gems;
+    }
+    if (changed) changed(gold, gems);
+    return true;
+}
+
 void ScriptedShop::OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_WalletChanged = std::move(handler);
@@ -389,7 +408,11 @@ void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDoub
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Totals(b.U8(0)).U32(uid).U32(0).U32(0);
+        AchievementReward reward;
+        if (const auto it = m_AchievementRewards.find(uid); it != m_AchievementRewards.end()) reward = it->second;
+        m_Gold += reward.m_Gold;
+        m_Gems += reward.m_Gems;
+        Totals(b.U8(0)).U32(uid).U32(reward.m_NextID).U32(reward.m_Count);
     }
     s.Send(kAchievementRewardAnswer, EmptyPack(b).bytes);
 }

@@ -33,8 +33,10 @@
 //     4074                        and half of kUnlockSeconds left.
 //   R_EVENT_CHALLENGE_REWARD 4086 uint8 league type, uint8 league id, uint8 wins: 4087 with the
 //                                 totals, the league finished (state 3) and an empty pack.
-//   R_ACHIEVEMENT_REWARD 4123     int32 achievement uid: 4124 with the totals, that uid, no next
-//                                 achievement, count 0 and an empty pack.
+//   R_ACHIEVEMENT_REWARD 4123     int32 achievement uid: 4124 with the totals after the reward
+//                                 SetAchievementReward gave for it (gold or gems added), that uid,
+//                                 its next achievement and count, and an empty pack; an uid without
+//                                 one gets no next achievement and count 0.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <functional>
@@ -72,7 +74,21 @@ public:
         std::uint32_t m_Gold = 0;      // gold a gold product adds
     };
 
+    // What collecting an achievement's reward gives: gold or gems, and the achievement that follows
+    // (0: none) with the count the answer carries.
+    struct AchievementReward {
+        std::uint32_t m_NextID = 0;
+        std::uint32_t m_Count = 0;
+        std::uint32_t m_Gold = 0;
+        std::uint32_t m_Gems = 0;
+    };
+
     ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems);
+
+    void SetAchievementReward(std::uint32_t achievementUID, const AchievementReward& reward);
+    // Pays a gold (1) or gem (2) price from the wallet for another answer of the channel and tells
+    // the wallet's handler; false, and nothing paid, when the wallet cannot.
+    bool Spend(std::uint8_t moneyType, std::uint32_t price);
 
     void AddProduct(std::uint32_t shopID, const Product& product);
     // Every row of the shop table's text form "TBL/NMShopTBL.txt" under assetsDir (a gem row adds
@@ -125,6 +141,7 @@ private:
     std::uint32_t m_Gems = 0;
     std::uint32_t m_OpenNowPrice = 0;
     std::map<std::uint32_t, Product> m_Products;
+    std::map<std::uint32_t, AchievementReward> m_AchievementRewards;
     std::map<std::uint8_t, std::vector<Offer>> m_Offers;
     std::uint32_t m_ListSeconds = kListSeconds;
     std::set<std::string> m_Confirmed;

@@ -350,9 +350,12 @@ public:
     // LobbyUIOutlet. The friend mark is the main lobby's (MainLobbyOutlet), when it is open.
     void SetFriendNewMark(bool bShow) override;
     bool IsCurrentUIGroup(int32_t eGroup) const override { return static_cast<int32_t>(CURR_UI_TYPE()) == eGroup; }
-    void ShowLeagueSystemOpenInfo(uint8_t /*btTargetGrade*/) override {
-        SetCurrentUIGroup(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+    void ShowLeagueSystemOpenInfo(uint8_t btTargetGrade) override {
+        OpenLeagueGradePopup(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO, btTargetGrade);
     }
+    // Creates or shows a league grade popup (the league info or system-open popup), makes it current
+    // and has it filled for the grade (LeagueGradePopupOutlet).
+    void OpenLeagueGradePopup(TPUI_GROUP eGroup, int32_t grade);
 
     // UI events waiting for the next OnUpdate.
     size_t PendingUIEvents() const { return m_UIEvent.size(); }

@@ -38,6 +38,7 @@
 #include "net/TAccountManager.h"
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/LeagueGradePopupOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/PlayerDetailOutlet.h"
 #include "ui/framework/TPUIManager.h"
@@ -106,6 +107,11 @@ void TPUIManager::OpenGroup(TPUI_GROUP eGroup) { FindAndAddUIGroup(eGroup, kShow
 void TPUIManager::OpenAndCurrent(TPUI_GROUP eGroup) {
     OpenGroup(eGroup);
     SetCurrentUIGroup(eGroup);
+}
+
+void TPUIManager::OpenLeagueGradePopup(TPUI_GROUP eGroup, int32_t grade) {
+    OpenAndCurrent(eGroup);
+    if (auto* popup = dynamic_cast<LeagueGradePopupOutlet*>(FindUIGroup(eGroup))) popup->SetTargetGrade(grade);
 }
 
 void TPUIManager::LobbyTail(TPUI_GROUP eGroup) {

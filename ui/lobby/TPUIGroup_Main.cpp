@@ -57,6 +57,7 @@ constexpr float kFriendCheckDelay = 2.0f;
 // The review answer's failure text: the sister answers' strings run 1101390 to 1101394.
 constexpr uint32_t kMarketReviewStringID = 1101393;
 constexpr uint32_t kReductionFailureStringID = 1101423;
+constexpr uint8_t kEventRewardCount = 10;  // an event league row rewards runs of 1 to 10 wins
 
 TPUIManager* UI() { return TINFO::UI_MANAGER(); }
 
@@ -453,12 +454,23 @@ void TPUIGroup_Main::OnClick(int32_t iButton) {
             OPEN_PACKAGE_INFO info;
             info.m_bRecvData = true;
             const LAST_EVENT_LEAGUE_REWARD_INFO* last = league ? league->GetEventLeagueRewardInfo() : nullptr;
+            std::uint8_t clearLevel = 0;
             if (last) {
                 info.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_LAST_EVENT_REWARD;
                 info.m_IDValue = last->m_LeagueID;
+                clearLevel = last->m_ClearLevel;
             } else {
                 info.m_GetType = OPEN_PACKAGE_REQ_TYPE::E_EVENT_CHALLENGE;
                 info.m_IDValue = online ? online->EVENT_LEAGUE_LEVEL() : 0;
+                const CHALLENGE_LEAGUE_DATA* record = league ? league->GetChallengeLeagueData(info.m_IDValue) : nullptr;
+                clearLevel = record ? record->m_ClearLevel : 0;
+            }
+            // A run's reward is one of the ten of its row, for 1 to 10 wins; any other clear level
+            // names none, and the claim is not sent.
+            if (clearLevel < 1 || clearLevel > kEventRewardCount) {
+                LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_RED,
+                                        Format("An event run of {0} wins has no reward to claim; nothing is sent", clearLevel));
+                return;
             }
             items->AddOpenPackage(info);
             if (ui) ui->PushUIEvent(E::eUE_OPENED_PACKAGE_OPEN, 0);
@@ -485,15 +497,12 @@ void TPUIGroup_Main::OnClick(int32_t iButton, int32_t iValue) {
     TPUIManager* ui = UI();
     switch (static_cast<B>(iButton)) {
         case B::eBTC_QRB9_RTPLAY_UI_LEAGUE_INFO:
-            if (!ui) return;
-            ui->AddUIGroup(G::eTG_LEAGUE_INFO);
-            ui->SetCurrentUIGroup(G::eTG_LEAGUE_INFO);
+            if (ui) ui->OpenLeagueGradePopup(G::eTG_LEAGUE_INFO, iValue + 1);
             return;
         case B::eBTC_QRB9_RTPLAY_UI_LEAGUE_GUIDE: {
             LeagueInfoManager* info = TINFO::league_info();
             if (!ui || !info || iValue + 1 > info->MaxLegueLevel() || !info->IsAnySystemOpen(iValue + 1)) return;
-            ui->AddUIGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
-            ui->SetCurrentUIGroup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO);
+            ui->OpenLeagueGradePopup(G::eTG_LEAGUE_SYSTEM_OPEN_INFO, iValue + 1);
             return;
         }
         case B::eBTC_OPEN_REWARD_PACK: RewardSlotPress(iValue, false); return;

@@ -459,27 +459,9 @@ void TPUIGroup_OpenPack::ApplyMiddle(const OpenPackAnswer& a) {
 }
 
 void TPUIGroup_OpenPack::ApplyAchievement(const OpenPackAnswer& a) {
-    AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();
-    if (!achievements) return;
-    const auto count = static_cast<std::int32_t>(a.m_AchievementCount);
-    if (a.m_NextAchievementID == 0) {
-        achievements->UpdateAchievement(a.m_AchievementUID, count, true);
-        return;
-    }
-    achievements->DeleteAchievement(a.m_AchievementUID);
-    AchievementData next;
-    next.ACHIEVEMENT_ID(a.m_NextAchievementID);
-    next.CUR_NOW_COUNT(0);
-    next.CUR_GOAL_COUNT(count);
-    next.IS_REWARD_RECV(false);
-    const NMAchievementTBL* table = Table<NMAchievementTBL>(TBL::eTBL_NMACHIEVEMENT_TBL);
-    if (const NM_ACHIEVEMENT_INFO* row = table ? table->GetAchievementData(a.m_NextAchievementID) : nullptr) {
-        next.CATEGORY(static_cast<E_ACHIEVEMENT_CATEGORY>(row->m_Category));
-        next.CONDITION(static_cast<E_ACHIEVEMENT_CONDITION_TYPE>(row->m_Condition));
-        next.IS_MAIN_SLOT(false);
-        next.IS_COMPLETE(false);
-    }
-    achievements->InsertAchievement(next);
+    if (AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER())
+        achievements->ApplyReward(a.m_AchievementUID, a.m_NextAchievementID,
+                                  static_cast<std::int32_t>(a.m_AchievementCount), false);
 }
 
 // ---- the reveal ----

@@ -15,9 +15,8 @@
 #include "data/ShopProductManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "net/LobbyAnswers.h"
-#include "net/PacketInterface.h"
 #include "net/PacketWriter.h"
-#include "support/ui/LoopbackUIScene.h"
+#include "support/server/LoopbackAskScene.h"
 #include "tools/server/ScriptedShop.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 #include "ui/shop/OpenPackAnswer.h"
@@ -28,15 +27,7 @@ namespace {
 using P = PACKET_TYPE;
 using server::ScriptedShop;
 
-// Keeps the body of every answer the client does not read itself.
-class Answers : public PacketInterface {
-public:
-    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
-    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>& body, uint8_t) override { bodies[type] = body; }
-    std::map<uint16_t, std::vector<uint8_t>> bodies;
-};
-
-class ScriptedShopTest : public LoopbackUIScene {
+class ScriptedShopTest : public LoopbackAskScene {
 protected:
     void SetUp() override {
         std::ifstream in(BALLPARK_SOURCE_DIR "/assets/TBL/NMShopTBL.txt");
@@ -44,27 +35,9 @@ protected:
         LoopbackUIScene::SetUp();
         shop = std::make_unique<ScriptedShop>(server, 1000, 40);
         shop->AddProducts(BALLPARK_SOURCE_DIR "/assets");
-        Connect();
-        client->SetPacketInterface(&answers);
-    }
-    // Sends the request and waits for the answer's body, read by `read` from the client's reader.
-    template <class Write>
-    bool Ask(P request, P answer, Write write, const std::function<void(PacketReader&)>& read) {
-        PacketWriter* w = NetworkClient::WRITER();
-        w->PacketPrepare(request, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-        write(*w);
-        if (!w->PacketEnd()) return false;
-        const auto type = static_cast<uint16_t>(answer);
-        if (!Until([&] { return answers.bodies.count(type) > 0; })) return false;
-        PacketReader* r = NetworkClient::READER();
-        r->DeSerializeStart(answers.bodies[type]);
-        read(*r);
-        r->DeSerializeEnd();
-        answers.bodies.erase(type);
-        return true;
+        ConnectAndKeep();
     }
 
-    Answers answers;
     std::unique_ptr<ScriptedShop> shop;
 };
 

@@ -1,0 +1,59 @@
+#pragma once
+// The achievements popup's and the event league's answers of a scripted game channel, from the
+// shipped tables under the assets folder and the channel's shop wallet (ScriptedShop):
+//
+//   R_HONOR_RANK_LIST 4125        (no body): 4126 result 0 with the honour list (SetHonours; by
+//                                 default three honours: home runs, wins and hits, the user ranked
+//                                 in the first two only).
+//   R_EVENT_CHALLENGE_JOIN 4084   uint8 league type, uint8 league id: the league's entry cost in gems
+//                                 (NMEventMatchTBL) is paid from the wallet: 4085 result 0, uint32
+//                                 gem total and the joined record (league type, league id, clear
+//                                 level 0, loss count 0, state 1); 7 when the wallet cannot pay; 4
+//                                 for a league the table lacks.
+// Collecting an achievement's reward (R_ACHIEVEMENT_REWARD, answered by the shop) gives the gold or
+// gems of its NMAchievementTBL row and names the row's next achievement with that one's goal count
+// (without one, the collected row's own goal count).
+// A request that cannot be read gets no answer. A table that cannot be read is a std::runtime_error
+// naming the file.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tools/server/GameServerDouble.h"
+#include "tools/server/ScriptedShop.h"
+
+namespace ballpark::server {
+
+class ScriptedAchievements {
+public:
+    struct Honour {
+        std::uint8_t m_Kind = 0;  // 0-based: E_HONOR_TYPE minus one
+        std::uint16_t m_TopRankerCountry = 0;
+        std::uint32_t m_TopRankerRecord = 0;
+        std::string m_TopRankerName;
+        std::uint32_t m_MyRank = 0;
+        std::uint32_t m_MyRecord = 0;
+    };
+
+    static constexpr std::uint8_t kResultNotExist = 4;
+    static constexpr std::uint8_t kResultNoGems = 7;
+
+    ScriptedAchievements(GameServerDouble& channel, ScriptedShop& shop, const std::string& assetsDir);
+
+    void SetHonours(const std::vector<Honour>& honours);
+    // The default honour list.
+    static std::vector<Honour> SampleHonours();
+
+private:
+    void OnHonourList(GameServerDouble& s);
+    void OnEventJoin(GameServerDouble& s, const GameServerDouble::Frame& f);
+
+    ScriptedShop& m_Shop;
+    mutable std::mutex m_Mutex;
+    std::vector<Honour> m_Honours;
+    std::map<std::uint32_t, std::uint32_t> m_EventCost;  // gems by event league id
+};
+
+}  // namespace ballpark::server
