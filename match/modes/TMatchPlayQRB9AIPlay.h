@@ -280,6 +280,9 @@ protected:
     // Whether the pitch's flight runs the skill check after pitching and the full-count and steal
     // step (a mode with no match situation skips them).
     virtual bool PitchFlightChecks() const { return true; }
+    // Whether a normal pitch counts in the pitcher's pitch frequency and lowers his stamina (the
+    // pitch-out, the intentional walk and the hit-by-pitch throw count in every mode).
+    virtual bool NormalPitchTiresPitcher() const { return true; }
     void UpdateThrow();
     void OnEnterThrowEnd();
     void OnEnterThrowVisual1();
@@ -363,6 +366,8 @@ protected:
     // fielders, who stepped before the batter, take their next step in the next step.
     void FinishContactStep();
     void OnEnterFoulBall();
+    // Whether a foul with two strikes strikes the batter out as a bunt's: by the swing mode here.
+    virtual bool FoulIsBunt() const;
     void OnEnterHomeRun1();
     void OnEnterHomeRun2();
     void OnEnterHomeRun3();

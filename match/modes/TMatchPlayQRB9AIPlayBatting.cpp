@@ -552,10 +552,15 @@ void TMatchPlayQRB9AIPlay::FinishContactStep() {
 
 // ---------------------------------------------------------------- foul, home run, ground-rule double
 
+bool TMatchPlayQRB9AIPlay::FoulIsBunt() const {
+    const BSM mode = m_PlayInfo->BSWING_MODE();
+    return mode == BSM::eBST_BUNT_SWING || mode == BSM::eBST_BUNT_SUDDEN_SWING;
+}
+
 void TMatchPlayQRB9AIPlay::OnEnterFoulBall() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
-    const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
+    const bool buntMode = FoulIsBunt();
     play.AddFoulCount(buntMode);
     attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
     UmpireCrew* umpires = m_UmpireManager.get();
