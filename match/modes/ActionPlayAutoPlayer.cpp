@@ -12,6 +12,7 @@
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -48,10 +49,67 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
         if (fresh) UserControl(host, *play);
         return;
     }
+    uint8_t aiLevel = 0, leagueLevel = 0;
+    if (mode->SubstituteLevels(aiLevel, leagueLevel)) {
+        if (!play->IsMyTeamAttack()) {
+            if (fresh) FieldAsSubstitute(host, *play, state, aiLevel);
+        } else if (state == S::eTPS_ACTION_TURN_PREPARE) {
+            if (fresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+        } else if (state == S::eTPS_ACTION_THROW) {
+            SwingAsSubstitute(host, *play, aiLevel, leagueLevel);
+        }
+        return;
+    }
     if (play->IsMyTeamAttack())
         Bat(host, *mode, state, fresh);
     else if (fresh)
         Field(host, *mode, state);
+}
+
+void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel) {
+    TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
+    if (!pitcher || !pitcher->PLAYER_CARD()) return;
+    if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        int slot = 0, typeID = 0;
+        QRB9_AI::CalcAIPitchingBallType(aiLevel, *pitcher, slot, typeID);
+        // The buttons choose by the order of the pitcher's style.
+        const NM_PITCHING_STYLE& style = pitcher->PLAYER_CARD()->PITCHING_STYLE();
+        int32_t order = 0;
+        for (int32_t i = 0; i < 8; ++i)
+            if (style.GetPitchByOrder(i) == slot) {
+                order = i;
+                break;
+            }
+        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + order);
+        return;
+    }
+    if (eState != S::eTPS_ACTION_PTHROW_POS) return;
+    const Vector2 target = QRB9_AI::CalcAIPitchingPosition(aiLevel, play);
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
+}
+
+void ActionPlayAutoPlayer::SwingAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, uint8_t aiLevel, uint8_t leagueLevel) {
+    TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
+    TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
+    const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
+    if (!batter || !ball) return;
+    if (m_Swing == 0) {
+        const bool swing = QRB9_AI::CalcAIBatterSwing(leagueLevel, play, *param);
+        if (swing) QRB9_AI::CalcAIBatterSwingTiming(aiLevel, *batter, *param);
+        m_Swing = swing ? 2 : 1;
+    }
+    if (m_Swing != 2 || batter->GetHitTiming() - ball->CUR_TIME() >= 0.0f) return;
+    m_Swing = 3;
+    const Vector2 contact =
+        QRB9_AI::CalcAIHitPredictPosition(aiLevel, *batter, *param, play.BSWING_MODE(), AIBATTER_BUNT_DIRECTION::eABD_1B);
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_BAT_POS), contact.x, contact.y);
+}
+
+void ActionPlayAutoPlayer::Stick(BehaviourExt& host, int32_t eStick, float x, float y) {
+    m_LastStick = eStick;
+    host.OnStickChange(static_cast<ZONESTICK_TYPE>(eStick), Vector2(x, y - kStickOriginY));
+    host.OnStickDownUPChange(static_cast<ZONESTICK_TYPE>(eStick), false);
 }
 
 void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState) {

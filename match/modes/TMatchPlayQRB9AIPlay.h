@@ -190,6 +190,11 @@ public:
     // movement would otherwise change (the marker is the ball point the swing reads).
     void BATTER_GUIDE(bool bOn) { m_bBatterGuide = bOn; }
 
+    // In a match against a computer-controlled substitute, the levels its decisions are made at
+    // (every decision at aiLevel, the swing-or-take choice at leagueLevel), so that the auto-player
+    // plays the user's side by the same rules; false in every other match.
+    virtual bool SubstituteLevels(uint8_t& /*aiLevel*/, uint8_t& /*leagueLevel*/) const { return false; }
+
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
     // The play state made or reused for the match, given its match info and both teams.
@@ -328,7 +333,11 @@ protected:
     // contact area and the UI told.
     void InputBuntCancel(TBAEPlayer* tBatter);
     void InputSuddenBunt(TBAEPlayer* tBatter);
-    bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
+    // Whether the swing's contact area holds the ball: the user's by the contact scale of his swing
+    // mode, the computer batter's only on a swing or bunt decision.
+    virtual bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
+    // The contact scale of the current swing mode (the bunt modes' rules, else 1).
+    float ContactScale() const;
     // The swing's hit values; false when the bat misses the ball.
     bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
     // Called once the swing's hit values are built; this mode only logs them.

@@ -214,23 +214,22 @@ void TMatchPlayQRB9AIPlay::PlaySwingMiss(TBAEPlayer& tBatter) {
     tBatter.PlayerMotionStatus(motion, false);
 }
 
+float TMatchPlayQRB9AIPlay::ContactScale() const {
+    switch (m_PlayInfo->BSWING_MODE()) {
+        case BSM::eBST_BUNT_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE);
+        case BSM::eBST_BUNT_SUDDEN_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE);
+        case BSM::eBST_BUNT_RETURN_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE);
+        default: return 1.0f;
+    }
+}
+
 bool TMatchPlayQRB9AIPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
     const TBAEPlayInfo& play = *m_PlayInfo;
     float scale = 1.0f;
-    if (MyTeamAttack()) {
-        switch (play.BSWING_MODE()) {
-            case BSM::eBST_BUNT_SWING: scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE); break;
-            case BSM::eBST_BUNT_SUDDEN_SWING:
-                scale = RuleDefine(SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE);
-                break;
-            case BSM::eBST_BUNT_RETURN_SWING:
-                scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE);
-                break;
-            default: break;
-        }
-    } else if (m_eAIBatterResult != AIBATTER_RESULT::eABR_SWING && m_eAIBatterResult != AIBATTER_RESULT::eABR_BUNT) {
+    if (MyTeamAttack())
+        scale = ContactScale();
+    else if (m_eAIBatterResult != AIBATTER_RESULT::eABR_SWING && m_eAIBatterResult != AIBATTER_RESULT::eABR_BUNT)
         return false;
-    }
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     return batter && batter->CalcContactInside(v2Contact, v2Ball, scale);
 }

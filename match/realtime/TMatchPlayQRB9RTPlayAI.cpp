@@ -198,7 +198,9 @@ void TMatchPlayQRB9RTPlayAI::ApplyAIStateRule(TMATCHPLAYER_STATE eState) {
         case S::eTPS_QRB9_RTPLAY_POUT_THROW: UpdatePOutThrow(); break;
         case S::eTPS_QRB9_RTPLAY_BATTER_ACTION:
         case S::eTPS_QRB9_RTPLAY_DBALL_ACTION:
-        case S::eTPS_QRB9_RTPLAY_HIT_COMPLETE: m_Match->PassedTime(S::eTPS_QRB9_RTPLAY_TURN_RESULT); break;
+        case S::eTPS_QRB9_RTPLAY_HIT_COMPLETE:
+        // A pitch that ends nothing is a turn too: its report goes out, then the next ball.
+        case S::eTPS_QRB9_RTPLAY_THROW_END_VISUAL2: m_Match->PassedTime(S::eTPS_QRB9_RTPLAY_TURN_RESULT); break;
         default: ApplyRTStateRule(eState); break;
     }
 }

@@ -64,6 +64,11 @@ public:
     int32_t RetriveParameter(IPARAM_TYPE eParamType) override;
     TMATCHPLAYER_STATE ModeState(TMATCHPLAYER_STATE eActionState) const override;
     TMATCHPLAYER_STATE UserStep(TMATCHPLAYER_STATE eState) const override;
+    bool SubstituteLevels(uint8_t& aiLevel, uint8_t& leagueLevel) const override {
+        aiLevel = m_SideAI.AI_LEVEL();
+        leagueLevel = m_SideAI.LEAGUE_LEVEL();
+        return true;
+    }
 
     // ---- what the mode holds
     AIBATTER_TACTIC AI_TATIC() const { return m_SideAI.AIBATTER_TATIC(); }
@@ -102,6 +107,9 @@ protected:
     // Every hit is played in action mode with the time machine.
     void HandOverHit() override;
     bool NormalPitchTiresPitcher() const override { return false; }
+    // Either side's batter by the contact scale of his swing mode: the substitute's swing is its own
+    // decision (SubstituteSideAI), not the action play's computer batter.
+    bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const override;
     // Judged by the swing type: a bunt or sudden bunt's swing, not a bunt-and-slash.
     bool FoulIsBunt() const override;
 

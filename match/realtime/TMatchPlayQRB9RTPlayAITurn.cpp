@@ -287,6 +287,11 @@ void TMatchPlayQRB9RTPlayAI::OnAIBatterSwingEvent(bool bBunt) {
 
 void TMatchPlayQRB9RTPlayAI::HandOverHit() { TMatchPlayQRB9AIPlay::HandOverHit(); }
 
+bool TMatchPlayQRB9RTPlayAI::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
+    const TBAEPlayer* batter = m_PlayInfo->ATTACK_TEAM()->CURR_BATTER();
+    return batter && batter->CalcContactInside(v2Contact, v2Ball, ContactScale());
+}
+
 bool TMatchPlayQRB9RTPlayAI::FoulIsBunt() const {
     const BATTER_SWING_TYPE swing = m_PlayInfo->BSWING_TYPE();
     return swing == BATTER_SWING_TYPE::eBST_BUNT_SWING || swing == BATTER_SWING_TYPE::eBST_BUNT_SUDDEN_SWING;
