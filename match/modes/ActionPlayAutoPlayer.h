@@ -57,11 +57,11 @@ public:
 private:
     void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
-    // The swing decision while the pitch flies, and the swing once the ball reaches the batter.
-    void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play);
-    // The same against the substitute, at its levels.
+    // The swing decision while the pitch flies, and the swing once the ball reaches the batter; with
+    // the levels, by the substitute's rules.
+    void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel = nullptr, const uint8_t* leagueLevel = nullptr);
+    // The pitch type and aim against the substitute, by its rules at its level.
     void FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel);
-    void SwingAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, uint8_t aiLevel, uint8_t leagueLevel);
     void Stick(BehaviourExt& host, int32_t eStick, float x, float y);
     void Practice(BehaviourExt& host, TMatchPlayQRB9PracticePlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);

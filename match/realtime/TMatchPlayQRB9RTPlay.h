@@ -310,6 +310,9 @@ protected:
 
     // ---- input (TMatchPlayQRB9RTPlayInput.cpp)
     TEAM_TYPE MyTeamType() const;
+    // The camera toggle's view: the batter camera, or the pitcher camera with the catcher and the
+    // plate umpire shown.
+    void ToggleCamera(bool bBatterCamera);
 
     BTC_TYPE m_eDefenceOrder = BTC_TYPE::eBTC_ACTION_PITCHING;
     Vector2 m_v2BatterPredict = Vector2::zero();

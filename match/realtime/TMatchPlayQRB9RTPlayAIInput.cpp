@@ -180,16 +180,8 @@ void TMatchPlayQRB9RTPlayAI::OnValueChange(int32_t iControl, int32_t iValue) {
     } else if (Between(iControl, B::eBTC_ACTION_FORMATION_0, B::eBTC_ACTION_FORMATION_4)) {
         if (iValue == 1) TMatchPlayQRB9AIPlay::OnValueChange(iControl, iValue);
     } else if (is(B::eBTC_ACTION_CAMERA)) {
-        // The camera, the catcher and the umpire switch; the batter-camera option is left as it is.
-        const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
-        const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-        ShowCatcherAndMainUmpire(iValue == 0);
-        if (iValue == 0) {
-            if (TBAEPlayer* catcher = play->DEFENSE_TEAM()->CURR_CATHER()) catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
-            if (m_UmpireManager) m_UmpireManager->MainUmpireLastSample(kU_wait);
-        }
-        Camera(iValue == 0 ? E_CAMERA_TYPE::eCT_PITCHER : left ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
-        if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
+        // The batter-camera option is left as it is.
+        ToggleCamera(iValue != 0);
     } else {
         TMatchPlayQRB9AIPlay::OnValueChange(iControl, iValue);
     }
