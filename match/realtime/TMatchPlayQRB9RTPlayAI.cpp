@@ -163,17 +163,15 @@ void TMatchPlayQRB9RTPlayAI::OnEnter(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9RTPlayAI::OnUpdate(TMATCHPLAYER_STATE eState) {
     FlushTurnReports();
     switch (eState) {
-        case S::eTPS_QRB9_DIRECTOR1_PLAY:
-        case S::eTPS_QRB9_DIRECTOR2_PLAY:
-            if (!m_MatchDirector || !m_MatchDirector->Update())
-                PushState(eState == S::eTPS_QRB9_DIRECTOR1_PLAY ? S::eTPS_QRB9_DIRECTOR1_PLAY_END : S::eTPS_QRB9_DIRECTOR2_PLAY_END);
-            break;
         case S::eTPS_QRB9_DIRECTOR1_PLAY_END:
         case S::eTPS_QRB9_DIRECTOR2_PLAY_END:
             if (m_MatchDirector) m_MatchDirector->Update();
             m_Match->PassedTime(kScenePlayEndWait, eState == S::eTPS_QRB9_DIRECTOR1_PLAY_END ? S::eTPS_QRB9_RTPLAY_9INNING_TOP_SETTING
                                                                                            : S::eTPS_QRB9_RTPLAY_9INNING_BOTTOM_SETTING);
             break;
+        // The scenes and the end-of-game replay play as online.
+        case S::eTPS_QRB9_DIRECTOR1_PLAY:
+        case S::eTPS_QRB9_DIRECTOR2_PLAY:
         case S::eTPS_QRB9_REPLAY_PLAY:
         case S::eTPS_QRB9_REPLAY_PLAY_END: TMatchPlayQRB9RTPlay::OnUpdate(eState); break;
         default:
