@@ -5,6 +5,7 @@
 #include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
 #include "app/RealtimeMatch.h"
+#include "app/SubstituteMatch.h"
 #include "app/ServerProcess.h"
 #include "app/ServerRun.h"
 #include "app/SimulatedMatch.h"
@@ -750,6 +751,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
     if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
+    if (cl.mode == "substitute") return RunSubstituteJob(cl, out);
     if (cl.mode == "tutorial")
         return RunClient(cl, out, [](ClientSession& s) {
             TutorialMatch tutorial(s.host, s.out);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientRun.h"
+#include "app/OnlineMatchSide.h"
 #include "app/SimMatchDriver.h"
 #include "app/SimulatedMatch.h"
 #include "engine/enum/Enum.h"
@@ -59,123 +60,10 @@ constexpr SampleSide kSides[2] = {{SimulatedMatch::kUserIndex, SimulatedMatch::k
 
 std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1u : 0u; }
 
-// Bound on the real time the connection to a seat may take.
-constexpr auto kConnectLimit = std::chrono::seconds(10);
-// Seconds of match time the matching lobby may take to start the match.
-constexpr float kLobbySeconds = 60.0f;
 // Bound on the real time the whole match may take.
 constexpr auto kMatchLimit = std::chrono::seconds(600);
-// Seconds of match time one state may last before a side counts as stopped.
-constexpr float kStallSeconds = 120.0f;
 
-// The network client on the seat, connected as the game channel the matching lobby asks for its
-// battle server (the seat answers with its own address); false with the reason.
-bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
-    NetworkClient* client = TINFO::NET_CLIENT();
-    if (!client) {
-        why = "the client has no network client";
-        return false;
-    }
-    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
-    client->SERVER_IP("127.0.0.1");
-    client->SERVER_PORT(port);
-    if (!client->ConnectByCheck(false)) {
-        why = "the battle channel 127.0.0.1:" + std::to_string(port) + " refused the connection";
-        return false;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + kConnectLimit;
-    while (!client->IsConnected()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            why = "no connection to the battle channel 127.0.0.1:" + std::to_string(port) + " within " +
-                  std::to_string(kConnectLimit.count()) + " s";
-            return false;
-        }
-        PlayerLoop::RunFrame();
-        session.afterFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-// One side of the run: its client, its auto-player and what it has been through.
-struct Side {
-    TEAM_TYPE eSide = TEAM_TYPE::eTM_AWAY;
-    std::ostringstream startup;  // the home side's start-up report, shown only when it fails
-    Client client;
-    ActionPlayAutoPlayer autoPlayer;
-    Ref<GameObject> driver;
-    S eLastState = S::eTPS_NONE;
-    float fStateSeconds = 0.0f;
-    float fLobbySeconds = 0.0f;
-    bool bEnded = false;
-    std::string stopped;
-    std::vector<PLATE_APPEARANCE_LINE> lines;
-
-    TMatch* Match() const {
-        TMatchManager* matches = TINFO::TMATCH_MANAGER();
-        return matches ? matches->CURR_MATCH() : nullptr;
-    }
-    TMatchPlayQRB9RTPlay* Mode() const {
-        TMatch* match = Match();
-        return match ? dynamic_cast<TMatchPlayQRB9RTPlay*>(match->MATCH_PLAYER()) : nullptr;
-    }
-    bool Done() const { return bEnded || !stopped.empty(); }
-
-    // After each main-loop step of the host (its context current): the plate appearances it
-    // finished, the auto-player at the user's controls, the end and the stall check.
-    void AfterStep() {
-        if (Done()) return;
-        TMatch* match = Match();
-        TMatchPlayQRB9RTPlay* mode = Mode();
-        if (!match || !mode) {
-            stopped = "the match is gone";
-            return;
-        }
-        for (PLATE_APPEARANCE_LINE& line : mode->TakeTurnLines()) lines.push_back(std::move(line));
-        autoPlayer.Update(client.Session()->host, *match);
-        const S state = match->MD_STATE();
-        if (state == S::eTPS_QRB9_RTPLAY_GAME_END || state == S::eTPS_QRB9_REPLAY_PLAY) {
-            bEnded = true;
-            return;
-        }
-        if (state != eLastState) {
-            eLastState = state;
-            fStateSeconds = 0.0f;
-        } else {
-            fStateSeconds += R27_GLOBAL::UPDATE_TIME();
-        }
-        if (fStateSeconds > kStallSeconds)
-            stopped = "the match waited in " + Enum<S>::ToString(state) + " for " +
-                      std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
-    }
-
-    // One frame of the client (its context current). Until the matching lobby has made the match,
-    // the frame counts against the lobby's time; once it has, the auto-player's driver joins.
-    void Frame() {
-        ClientSession& session = *client.Session();
-        PlayerLoop::RunFrame();
-        session.afterFrame();
-        if (!stopped.empty()) return;
-        if (WatchException* watcher = session.host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException()) {
-            stopped = "an error reached the watcher: " + watcher->ExceptionString();
-            return;
-        }
-        if (driver) return;
-        if (Mode()) {
-            GameObject* made = GameObject::Create("SimMatchDriver");
-            made->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
-            driver = made;
-            return;
-        }
-        fLobbySeconds += R27_GLOBAL::UPDATE_TIME();
-        if (fLobbySeconds > kLobbySeconds) {
-            TPUIManager* ui = TINFO::UI_MANAGER();
-            stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
-                      " s of match time (screen " +
-                      (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
-        }
-    }
-};
+using Side = OnlineMatchSide;
 
 // The number the in-game score board shows with one side's digit images (hundreds, tens, units),
 // read from the shown images' sprite names ("num_5"); -1 when a shown image reads as no digit or
@@ -212,21 +100,23 @@ bool CheckInGameScore(std::ostream& out, const std::string& awayName, int32_t aw
     return false;
 }
 
-// The sample users' team level: past a new team's first league.
-constexpr uint16_t kTeamLevel = 2;
 
-// A side's team name in the client's team table (its context current).
-std::string SideName(TEAM_TYPE eSide) { return SimulatedMatch::TeamName(kSides[SideIndex(eSide)].teamID); }
+std::string SideName(TEAM_TYPE eSide) { return SampleSideName(eSide); }
 
 }  // namespace
+
+std::string SampleSideName(TEAM_TYPE eSide) { return SimulatedMatch::TeamName(kSides[SideIndex(eSide)].teamID); }
+
+std::string SampleSideTeamArg(TEAM_TYPE eSide) {
+    const SampleSide& side = kSides[SideIndex(eSide)];
+    return std::to_string(side.teamKey) + ":" + std::to_string(side.teamID) + ":" + std::to_string(side.firstUID);
+}
 
 bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
     const std::string program = ServerProcess::NextToSelf("ballpark-server");
     std::vector<std::string> args = {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds), "--assets", assets};
     // The room's lobby knows both sample users' teams by their keys.
-    for (const SampleSide& side : kSides)
-        args.insert(args.end(), {"--team", std::to_string(side.teamKey) + ":" + std::to_string(side.teamID) + ":" +
-                                               std::to_string(side.firstUID)});
+    for (const TEAM_TYPE eSide : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) args.insert(args.end(), {"--team", SampleSideTeamArg(eSide)});
     if (!m_Process.Start(program, args, why)) return false;
     // "ballpark-server: battle room, home seat 127.0.0.1:HOME; listening on 127.0.0.1:AWAY"
     const std::string& line = m_Process.firstLine();
@@ -244,6 +134,9 @@ bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
     m_HomePort = port;
     return true;
 }
+
+// The sample users' team level: past a new team's first league.
+constexpr uint16_t kTeamLevel = 2;
 
 bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
     const SampleSide& me = kSides[SideIndex(eUserSide)];
@@ -344,12 +237,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             moved = moved || side->eLastState != before;
         }
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
-            SimulatedMatch::LineScore& batting = score[(line.inning & 1) ? 1 : 0];
-            const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
-            if (batting.runs.size() <= inning) batting.runs.resize(inning + 1, 0);
-            batting.runs[inning] += line.runs;
-            batting.total += line.runs;
-            if (line.record.IsHit()) ++batting.hits;
+            AddToLineScore(score[0], score[1], line);
             out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
             lastLine = line;
         }

@@ -58,10 +58,16 @@ private:
 
 // One side of an online match on a client in play (its context current): the user signed in as the
 // sample user of that side, the network client connected to `port` on 127.0.0.1 and the matching
-// lobby opened, which then asks the room for its battle server, signs in, joins the match queue,
-// loads the opponent's records and creates the match on the play ball. False with the reason when
-// any of it fails.
+// lobby opened, which then asks the server for its battle server, signs in, joins the match queue,
+// loads the opponent's records and creates the match on the play ball (or, when no opponent comes
+// within the lobby's wait, asks for the substitute and starts the match against it). False with the
+// reason when any of it fails.
 bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why);
+
+// The sample team of a side (the user of the away side, the other of the home side): its name in
+// the client's team table (a client's context current), and the server program's --team value.
+std::string SampleSideName(TEAM_TYPE eSide);
+std::string SampleSideTeamArg(TEAM_TYPE eSide);
 
 // The real-time match of the main job; the process exit code (0 when both sides reached the game
 // end with the same score).

@@ -65,8 +65,9 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
         return false;
     }
     std::string line;
-    const bool named = ReadFirstLine(output[0], line, why);
-    ::close(output[0]);
+    // The output stays open for the answers to Ask.
+    m_Output = output[0];
+    const bool named = ReadLine(line, why, true);
     if (!named) {
         Stop();
         return false;
@@ -87,13 +88,28 @@ bool ServerProcess::Start(const std::string& program, const std::vector<std::str
     return true;
 }
 
-bool ServerProcess::ReadFirstLine(int output, std::string& line, std::string& why) {
+bool ServerProcess::Ask(const std::string& request, std::string& answer, std::string& why) {
+    if (m_Input < 0 || m_Output < 0) {
+        why = m_Program + " is not running";
+        return false;
+    }
+    const std::string line = request + "\n";
+    if (::write(m_Input, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        why = m_Program + " took no request: " + std::strerror(errno);
+        return false;
+    }
+    return ReadLine(answer, why, false);
+}
+
+bool ServerProcess::ReadLine(std::string& line, std::string& why, bool bFirst) {
     const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
-    std::string text;
+    std::string& text = m_Pending;
+    const int output = m_Output;
     while (text.find('\n') == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
-            why = m_Program + " named no port within " + std::to_string(kStartLimit.count()) + " seconds";
+            why = m_Program + (bFirst ? " named no port within " : " did not answer within ") + std::to_string(kStartLimit.count()) +
+                  " seconds";
             return false;
         }
         pollfd p{output, POLLIN, 0};
@@ -104,18 +120,21 @@ bool ServerProcess::ReadFirstLine(int output, std::string& line, std::string& wh
         const ssize_t n = ::read(output, c, sizeof(c));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            why = m_Program + " ended or closed its output before naming its port";
+            why = m_Program + (bFirst ? " ended or closed its output before naming its port" : " ended or closed its output before answering");
             return false;
         }
         text.append(c, static_cast<std::size_t>(n));
     }
     line = text.substr(0, text.find('\n'));
+    text.erase(0, line.size() + 1);
     return true;
 }
 
 void ServerProcess::Stop() {
     if (m_Input >= 0) ::close(m_Input);
     m_Input = -1;
+    if (m_Output >= 0) ::close(m_Output);
+    m_Output = -1;
     if (m_Pid <= 0) return;
     const auto waitFor = [this](std::chrono::seconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;

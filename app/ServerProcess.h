@@ -28,6 +28,10 @@ public:
     // The program's first line as it printed it (a program that serves more than one port names
     // the others there).
     const std::string& firstLine() const { return m_FirstLine; }
+    // One line to the program's input and its one-line answer (a program that takes requests on
+    // its input); false with the reason when it is not running or does not answer within
+    // kStartLimit.
+    bool Ask(const std::string& request, std::string& answer, std::string& why);
     // Closes the program's input and waits for it to end; nothing when it is not running.
     void Stop();
 
@@ -35,12 +39,14 @@ public:
     static std::string NextToSelf(const std::string& name);
 
 private:
-    // The child's first line, read until its end, the child's output end or the deadline; false
-    // with the reason otherwise.
-    bool ReadFirstLine(int output, std::string& line, std::string& why);
+    // The child's next line (bFirst: the one naming its port), read until its end, the child's
+    // output end or the deadline; false with the reason otherwise.
+    bool ReadLine(std::string& line, std::string& why, bool bFirst);
 
     pid_t m_Pid = -1;
     int m_Input = -1;
+    int m_Output = -1;
+    std::string m_Pending;  // output read past the last line
     int m_Port = 0;
     std::string m_FirstLine;
     std::string m_Program;

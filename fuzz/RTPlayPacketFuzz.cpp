@@ -4,6 +4,8 @@
 // it names is taken. The mode has no match, as before its set-up or after its end, so the readers
 // meet no play state; the peer's values it keeps (the lead, the skip votes, the emoticons, the
 // received turn result) stay within their ranges. The client's connector refuses every attempt.
+// A first byte with its high bit set picks one of the 13 packets of the match against the substitute
+// instead (TMatchPlayQRB9RTPlayAI), whose error and game-end readers are its own.
 #include <array>
 #include <cstdlib>
 #include <memory>
@@ -13,6 +15,7 @@
 #include "fuzz/RefusingConnector.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
@@ -47,6 +50,14 @@ constexpr std::array kPackets = {
     P::D_BSERVER_RTPLAY_SIM_HIT,      P::A_BSERVER_RTPLAY_TURN_RESULT,
 };
 
+constexpr std::array kSubstitutePackets = {
+    P::A_BSERVER_MATCH_ERROR,           P::A_BSERVER_RTPLAY_ERROR,          P::A_BSERVER_RTPLAY_LOAD_READY,
+    P::N_BSERVER_RTPLAY_INGAME_START1,  P::N_BSERVER_RTPLAY_GAME_END,       P::N_BSERVER_RTPLAY_EVENT_GAME_END,
+    P::A_BSERVER_RTPLAY_GAME_GIVEUP,    P::A_BSERVER_RTPLAY_REMATCH_REQUEST, P::N_BSERVER_RTPLAY_REMATCH_OTHERUSER_EXIT,
+    P::A_BSERVER_RTPLAY_CSPING,         P::Q_BSERVER_RTPLAY_CCPING_REP,     P::A_BSERVER_RTPLAY_CCPING,
+    P::A_GSERVER_CHANNEL_INFO,
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -60,11 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return made;
     }();
     // Kept for the process: its tear-down at exit would outlive the registries it reaches.
-    static TMatchPlayQRB9RTPlay* mode = new TMatchPlayQRB9RTPlay();
+    static TMatchPlayQRB9RTPlay* online = new TMatchPlayQRB9RTPlay();
+    static TMatchPlayQRB9RTPlayAI* substitute = new TMatchPlayQRB9RTPlayAI();
     (void)client;
     if (size < 1) return 0;
     TINFO::RTPLAY()->Clear();
-    const P packet = kPackets[data[0] % kPackets.size()];
+    const bool bSubstitute = (data[0] & 0x80) != 0;
+    TMatchPlayQRB9RTPlay* mode = bSubstitute ? substitute : online;
+    const P packet = bSubstitute ? kSubstitutePackets[(data[0] & 0x7F) % kSubstitutePackets.size()]
+                                 : kPackets[data[0] % kPackets.size()];
     PacketReader* reader = NetworkClient::READER();
     reader->DeSerializeStart(std::vector<uint8_t>(data + 1, data + size));
     try {

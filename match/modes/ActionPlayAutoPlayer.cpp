@@ -12,6 +12,7 @@
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
+#include "match/team/QRB9_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -48,10 +49,49 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
         if (fresh) UserControl(host, *play);
         return;
     }
+    uint8_t aiLevel = 0, leagueLevel = 0;
+    if (mode->SubstituteLevels(aiLevel, leagueLevel)) {
+        if (!play->IsMyTeamAttack()) {
+            if (fresh) FieldAsSubstitute(host, *play, state, aiLevel);
+        } else if (state == S::eTPS_ACTION_TURN_PREPARE) {
+            if (fresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+        } else if (state == S::eTPS_ACTION_THROW) {
+            SwingAtPitch(host, *play, &aiLevel, &leagueLevel);
+        }
+        return;
+    }
     if (play->IsMyTeamAttack())
         Bat(host, *mode, state, fresh);
     else if (fresh)
         Field(host, *mode, state);
+}
+
+void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel) {
+    TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
+    if (!pitcher || !pitcher->PLAYER_CARD()) return;
+    if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        int slot = 0, typeID = 0;
+        QRB9_AI::CalcAIPitchingBallType(aiLevel, *pitcher, slot, typeID);
+        // The buttons choose by the order of the pitcher's style.
+        const NM_PITCHING_STYLE& style = pitcher->PLAYER_CARD()->PITCHING_STYLE();
+        int32_t order = 0;
+        for (int32_t i = 0; i < 8; ++i)
+            if (style.GetPitchByOrder(i) == slot) {
+                order = i;
+                break;
+            }
+        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + order);
+        return;
+    }
+    if (eState != S::eTPS_ACTION_PTHROW_POS) return;
+    const Vector2 target = QRB9_AI::CalcAIPitchingPosition(aiLevel, play);
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
+}
+
+void ActionPlayAutoPlayer::Stick(BehaviourExt& host, int32_t eStick, float x, float y) {
+    m_LastStick = eStick;
+    host.OnStickChange(static_cast<ZONESTICK_TYPE>(eStick), Vector2(x, y - kStickOriginY));
+    host.OnStickDownUPChange(static_cast<ZONESTICK_TYPE>(eStick), false);
 }
 
 void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState) {
@@ -82,25 +122,32 @@ void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, T
     if (eState == S::eTPS_ACTION_THROW) SwingAtPitch(host, play);
 }
 
-void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play) {
+void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel, const uint8_t* leagueLevel) {
     TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
     const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!batter || !ball) return;
+    const bool substitute = aiLevel && leagueLevel;
     if (m_Swing == 0) {
-        const AIBATTER_CALC_RESULT decision =
-            PLAYER_AI::BuildBatterResult(1, play, *param, CP_SWING_TYPE::eCST_NORMAL_SWING);
-        m_Swing = decision == AIBATTER_CALC_RESULT::eABCR_SWING ? 2 : 1;
-        // The swing's moment, drawn as the computer batter's is.
-        if (m_Swing == 2) batter->CalcBatterHitTimming(param);
+        // Swing or take, and the swing's moment, drawn as the computer batter's are (the
+        // substitute's by its rules at its levels).
+        bool swing = false;
+        if (substitute) {
+            swing = QRB9_AI::CalcAIBatterSwing(*leagueLevel, play, *param);
+            if (swing) QRB9_AI::CalcAIBatterSwingTiming(*aiLevel, *batter, *param);
+        } else {
+            swing = PLAYER_AI::BuildBatterResult(1, play, *param, CP_SWING_TYPE::eCST_NORMAL_SWING) == AIBATTER_CALC_RESULT::eABCR_SWING;
+            if (swing) batter->CalcBatterHitTimming(param);
+        }
+        m_Swing = swing ? 2 : 1;
     }
     if (m_Swing != 2 || batter->GetHitTiming() - ball->CUR_TIME() >= 0.0f) return;
-    const Vector2 contact = batter->CalcAIHitPredictPosition(param);
     m_Swing = 3;
-    m_LastStick = static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_BAT_POS);
-    host.OnStickChange(ZONESTICK_TYPE::eZST_ACTION_BAT_POS, Vector2(contact.x, contact.y - kStickOriginY));
-    host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_BAT_POS, false);
+    const Vector2 contact = substitute ? QRB9_AI::CalcAIHitPredictPosition(*aiLevel, *batter, *param, play.BSWING_MODE(),
+                                                                           AIBATTER_BUNT_DIRECTION::eABD_1B)
+                                       : batter->CalcAIHitPredictPosition(param);
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_BAT_POS), contact.x, contact.y);
 }
 
 void ActionPlayAutoPlayer::UserControl(BehaviourExt& host, TBAEPlayInfo& play) {

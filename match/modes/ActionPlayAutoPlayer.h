@@ -16,6 +16,9 @@
 //     swings at each pitch as when batting, and at the end of a set presses continue only when
 //     told to play on (SetPracticeSets).
 //
+// In a match against the substitute it plays the user's side by the substitute's own rules
+// (QRB9_AI at the match's levels): its pitch type, aim, swing or take, timing and contact cursor.
+//
 // In the two tutorials it presses what each tutorial panel offers at each step of the script
 // (ActionPlayAutoPlayerTutorial.cpp): the step buttons, the pitch type, the camera toggle, the release
 // of the pitching stick, a swing at every pitch, and the game-end page's confirm.
@@ -54,8 +57,12 @@ public:
 private:
     void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
-    // The swing decision while the pitch flies, and the swing once the ball reaches the batter.
-    void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play);
+    // The swing decision while the pitch flies, and the swing once the ball reaches the batter; with
+    // the levels, by the substitute's rules.
+    void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel = nullptr, const uint8_t* leagueLevel = nullptr);
+    // The pitch type and aim against the substitute, by its rules at its level.
+    void FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel);
+    void Stick(BehaviourExt& host, int32_t eStick, float x, float y);
     void Practice(BehaviourExt& host, TMatchPlayQRB9PracticePlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);
     // The tutorial's presses; true when the state was one of the script's.

@@ -40,7 +40,9 @@ public:
     uint8_t AI_LEVEL() const { return m_AILevel; }
     uint8_t LEAGUE_LEVEL() const { return m_LeagueLevel; }
     AIBATTER_TACTIC AIBATTER_TATIC() const { return m_eAIBatterTatic; }
+    void AIBATTER_TATIC(AIBATTER_TACTIC eTactic) { m_eAIBatterTatic = eTactic; }
     AIBATTER_BUNT_DIRECTION AIBUNT_DIRECTION() const { return m_eAIBuntDirection; }
+    void AIBUNT_DIRECTION(AIBATTER_BUNT_DIRECTION eDirection) { m_eAIBuntDirection = eDirection; }
     BTC_TYPE DEFENCE_ORDER() const { return m_eDefenceOrder; }
 
     // The substitute bats (the user fields): no tactic; the runners' lead (written to the match's

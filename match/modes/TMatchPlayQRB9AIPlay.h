@@ -190,6 +190,11 @@ public:
     // movement would otherwise change (the marker is the ball point the swing reads).
     void BATTER_GUIDE(bool bOn) { m_bBatterGuide = bOn; }
 
+    // In a match against a computer-controlled substitute, the levels its decisions are made at
+    // (every decision at aiLevel, the swing-or-take choice at leagueLevel), so that the auto-player
+    // plays the user's side by the same rules; false in every other match.
+    virtual bool SubstituteLevels(uint8_t& /*aiLevel*/, uint8_t& /*leagueLevel*/) const { return false; }
+
 protected:
     // ---- states and flow (TMatchPlayQRB9AIPlay.cpp)
     // The play state made or reused for the match, given its match info and both teams.
@@ -280,6 +285,9 @@ protected:
     // Whether the pitch's flight runs the skill check after pitching and the full-count and steal
     // step (a mode with no match situation skips them).
     virtual bool PitchFlightChecks() const { return true; }
+    // Whether a normal pitch counts in the pitcher's pitch frequency and lowers his stamina (the
+    // pitch-out, the intentional walk and the hit-by-pitch throw count in every mode).
+    virtual bool NormalPitchTiresPitcher() const { return true; }
     void UpdateThrow();
     void OnEnterThrowEnd();
     void OnEnterThrowVisual1();
@@ -325,7 +333,11 @@ protected:
     // contact area and the UI told.
     void InputBuntCancel(TBAEPlayer* tBatter);
     void InputSuddenBunt(TBAEPlayer* tBatter);
-    bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
+    // Whether the swing's contact area holds the ball: the user's by the contact scale of his swing
+    // mode, the computer batter's only on a swing or bunt decision.
+    virtual bool CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const;
+    // The contact scale of the current swing mode (the bunt modes' rules, else 1).
+    float ContactScale() const;
     // The swing's hit values; false when the bat misses the ball.
     bool BuildHitParam(const Vector2& v2Contact, const Vector2& v2Ball);
     // Called once the swing's hit values are built; this mode only logs them.
@@ -363,6 +375,8 @@ protected:
     // fielders, who stepped before the batter, take their next step in the next step.
     void FinishContactStep();
     void OnEnterFoulBall();
+    // Whether a foul with two strikes strikes the batter out as a bunt's: by the swing mode here.
+    virtual bool FoulIsBunt() const;
     void OnEnterHomeRun1();
     void OnEnterHomeRun2();
     void OnEnterHomeRun3();

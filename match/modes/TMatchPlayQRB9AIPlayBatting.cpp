@@ -214,23 +214,22 @@ void TMatchPlayQRB9AIPlay::PlaySwingMiss(TBAEPlayer& tBatter) {
     tBatter.PlayerMotionStatus(motion, false);
 }
 
+float TMatchPlayQRB9AIPlay::ContactScale() const {
+    switch (m_PlayInfo->BSWING_MODE()) {
+        case BSM::eBST_BUNT_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE);
+        case BSM::eBST_BUNT_SUDDEN_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE);
+        case BSM::eBST_BUNT_RETURN_SWING: return RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE);
+        default: return 1.0f;
+    }
+}
+
 bool TMatchPlayQRB9AIPlay::CheckPlayerContactInSide(const Vector2& v2Contact, const Vector2& v2Ball) const {
     const TBAEPlayInfo& play = *m_PlayInfo;
     float scale = 1.0f;
-    if (MyTeamAttack()) {
-        switch (play.BSWING_MODE()) {
-            case BSM::eBST_BUNT_SWING: scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_MODE_CONTACT_SCALE); break;
-            case BSM::eBST_BUNT_SUDDEN_SWING:
-                scale = RuleDefine(SI_RULE_DEFINE::eSRD_SUDDEN_BUNT_MODE_CONTACT_SCALE);
-                break;
-            case BSM::eBST_BUNT_RETURN_SWING:
-                scale = RuleDefine(SI_RULE_DEFINE::eSRD_BUNT_RETURN_MODE_CONTACT_SCALE);
-                break;
-            default: break;
-        }
-    } else if (m_eAIBatterResult != AIBATTER_RESULT::eABR_SWING && m_eAIBatterResult != AIBATTER_RESULT::eABR_BUNT) {
+    if (MyTeamAttack())
+        scale = ContactScale();
+    else if (m_eAIBatterResult != AIBATTER_RESULT::eABR_SWING && m_eAIBatterResult != AIBATTER_RESULT::eABR_BUNT)
         return false;
-    }
     const TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     return batter && batter->CalcContactInside(v2Contact, v2Ball, scale);
 }
@@ -552,10 +551,15 @@ void TMatchPlayQRB9AIPlay::FinishContactStep() {
 
 // ---------------------------------------------------------------- foul, home run, ground-rule double
 
+bool TMatchPlayQRB9AIPlay::FoulIsBunt() const {
+    const BSM mode = m_PlayInfo->BSWING_MODE();
+    return mode == BSM::eBST_BUNT_SWING || mode == BSM::eBST_BUNT_SUDDEN_SWING;
+}
+
 void TMatchPlayQRB9AIPlay::OnEnterFoulBall() {
     TBAEPlayInfo& play = *m_PlayInfo;
     TBAETeam* attack = play.ATTACK_TEAM();
-    const bool buntMode = play.BSWING_MODE() == BSM::eBST_BUNT_SWING || play.BSWING_MODE() == BSM::eBST_BUNT_SUDDEN_SWING;
+    const bool buntMode = FoulIsBunt();
     play.AddFoulCount(buntMode);
     attack->ATTACK_RUNNER()->AllATKPlayerFoulAnimation();
     UmpireCrew* umpires = m_UmpireManager.get();

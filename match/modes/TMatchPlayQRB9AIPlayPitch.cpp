@@ -227,7 +227,7 @@ void TMatchPlayQRB9AIPlay::OnEnterThrow() {
     }
 
     TBAEPlayer* pitcher = defense->CURR_PITCHER();
-    if (PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr) {
+    if (PlayerCard* card = pitcher && NormalPitchTiresPitcher() ? pitcher->PLAYER_CARD() : nullptr) {
         card->AddPitchFrequencyCount(param->BALL_TYPE(), 1);
         card->ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE::E_BALL, 1, param->BALL_TYPE());
     }

@@ -162,7 +162,8 @@ protected:
     // The ground of the match level's grade row (SIMatchGradeTBL), 10000 without the row.
     uint32_t StadiumGround(const MATCH_INFO& matchInfo) const override;
 
-private:
+    // The steps below are shared with the match against a substitute (TMatchPlayQRB9RTPlayAI),
+    // which plays both sides on this client and replaces the ones that wait for the peer.
     // ---- states (TMatchPlayQRB9RTPlay.cpp)
     void UpdateRTAction(TMATCHPLAYER_STATE eState);
     void ApplyRTStateRule(TMATCHPLAYER_STATE eState);
@@ -240,7 +241,12 @@ private:
     // Steps 1 to 4 of both turn results: the records, the pitcher-change mark, the balls, the turn
     // result of this client's play state.
     void CalcOwnTurnResult();
-    void ApplyRTTurnResult();
+    // The turn result applied: the next state, and the plate appearance stored (with
+    // bStoreNextBall also a pitch that ends nothing).
+    void ApplyRTTurnResult(bool bStoreNextBall = true);
+    // The turn's record and achievement lists as the turn reports carry them: a byte count then
+    // the entries, at most 255 of each.
+    static void WriteTurnLists(engine::BinaryWriter& bw, const RTPlayManager& rt);
     void ApplyTurnRecord();
     // The received result checked and taken over (once per turn), then the next state.
     void ProcessRecvTurnResult();
@@ -304,6 +310,9 @@ private:
 
     // ---- input (TMatchPlayQRB9RTPlayInput.cpp)
     TEAM_TYPE MyTeamType() const;
+    // The camera toggle's view: the batter camera, or the pitcher camera with the catcher and the
+    // plate umpire shown.
+    void ToggleCamera(bool bBatterCamera);
 
     BTC_TYPE m_eDefenceOrder = BTC_TYPE::eBTC_ACTION_PITCHING;
     Vector2 m_v2BatterPredict = Vector2::zero();

@@ -158,19 +158,23 @@ void TMatchPlayQRB9RTPlay::OnValueChange(int32_t iControl, int32_t iValue) {
         TMatchPlayQRB9AIPlay::OnValueChange(iControl, iValue);
         REQ_BSERVER_RTPLAY_CHANGE_FORMATION(static_cast<uint32_t>(PARAM()->DFS_COMMAND_PARAM().FORMATION()));
     } else if (is(B::eBTC_ACTION_CAMERA)) {
-        PitchTrack* track = TINFO::PITCH_TRACK();
-        const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
-        const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
-        ShowCatcherAndMainUmpire(iValue == 0);
-        if (iValue == 0) {
-            if (TBAEPlayer* catcher = play->DEFENSE_TEAM()->CURR_CATHER()) catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
-            if (m_UmpireManager) m_UmpireManager->MainUmpireLastSample(kU_wait);
-        }
         GAME_OPTION_MANAGER::USE_BATTER_CAMERA(iValue != 0);
         GAME_OPTION_MANAGER::SaveGameOptionData();
-        Camera(iValue == 0 ? E_CAMERA_TYPE::eCT_PITCHER : left ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
-        if (track) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
+        ToggleCamera(iValue != 0);
     }
+}
+
+void TMatchPlayQRB9RTPlay::ToggleCamera(bool bBatterCamera) {
+    TBAEPlayInfo* play = m_PlayInfo.get();
+    const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+    const bool left = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
+    ShowCatcherAndMainUmpire(!bBatterCamera);
+    if (!bBatterCamera) {
+        if (TBAEPlayer* catcher = play->DEFENSE_TEAM()->CURR_CATHER()) catcher->LastSampleAnimation(PMT::ePMT_C_CATCH_WAIT_5);
+        if (m_UmpireManager) m_UmpireManager->MainUmpireLastSample(kU_wait);
+    }
+    Camera(!bBatterCamera ? E_CAMERA_TYPE::eCT_PITCHER : left ? E_CAMERA_TYPE::eCT_BATTER_L : E_CAMERA_TYPE::eCT_BATTER_R);
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::StrikeZone, true);
 }
 
 // ---------------------------------------------------------------- emoticons and requests

@@ -211,7 +211,7 @@ void TMatchPlayQRB9RTPlay::ApplyTurnRecord() {
     }
 }
 
-void TMatchPlayQRB9RTPlay::ApplyRTTurnResult() {
+void TMatchPlayQRB9RTPlay::ApplyRTTurnResult(bool bStoreNextBall) {
     TBAEPlayInfo& play = *m_PlayInfo;
     if (SoundOutlet* sound = TINFO::SOUND()) sound->Stop(SOUND_TYPE::eST_CHEER_SONG2, 0.0f);
     S next = S::eTPS_NONE;
@@ -237,8 +237,8 @@ void TMatchPlayQRB9RTPlay::ApplyRTTurnResult() {
             return;
     }
     // Unlike the match against the computer, a plate appearance that goes on (the next ball) is
-    // stored too.
-    if (m_Replayer) m_Replayer->SaveReplayData(static_cast<int32_t>(m_SIResult), static_cast<int32_t>(m_eLastTurnResult));
+    // stored too, unless the caller says otherwise.
+    if (m_Replayer && (bStoreNextBall || m_eLastTurnResult != TR::eTR_NEXT_BALL)) m_Replayer->SaveReplayData(static_cast<int32_t>(m_SIResult), static_cast<int32_t>(m_eLastTurnResult));
     PushState(next);
 }
 
@@ -259,8 +259,13 @@ bool TMatchPlayQRB9RTPlay::REQ_BSERVER_RTPLAY_TURN_RESULT() {
     engine::BinaryWriter body;
     rt->RTPLAY_MY_TURN_START().WriteStart(body);
     rt->RTPLAY_MY_TURN_RESULT().WriteResult(body);
-    const auto& records = rt->RECORD_LIST();
-    const auto& achievements = rt->ACHIEVEMENT_LIST();
+    WriteTurnLists(body, *rt);
+    return Send(PACKET_TYPE::R_BSERVER_RTPLAY_TURN_RESULT, body.ToArray());
+}
+
+void TMatchPlayQRB9RTPlay::WriteTurnLists(engine::BinaryWriter& body, const RTPlayManager& rt) {
+    const auto& records = rt.RECORD_LIST();
+    const auto& achievements = rt.ACHIEVEMENT_LIST();
     // The counts are bytes: a turn writes at most 255 lines of each.
     const std::size_t recordCount = std::min<std::size_t>(records.size(), 255);
     body.WriteByte(static_cast<uint8_t>(recordCount));
@@ -279,7 +284,6 @@ bool TMatchPlayQRB9RTPlay::REQ_BSERVER_RTPLAY_TURN_RESULT() {
         body.WriteByte(achievements[i].m_Type);
         body.WriteByte(achievements[i].m_AddCount);
     }
-    return Send(PACKET_TYPE::R_BSERVER_RTPLAY_TURN_RESULT, body.ToArray());
 }
 
 namespace {

@@ -353,7 +353,12 @@ Vector2 QRB9_AI::CalcAIHitPredictPosition(uint8_t level, const TBAEPlayer& batte
                 LogMissingRow("SIQRB9BatterAITBL", "for level " + std::to_string(level), "no extra reach");
             }
             const Vector2 pitch(param.FIN_POS().x, param.FIN_POS().y);
-            return start + (pitch - start).normalized() * (reach + reach * extra);
+            // The cursor goes toward the pitch by the reach and stops on it: a reach longer than the
+            // way (the sample rules give 1.5 to 2.5 m and more) would carry it metres past the ball.
+            const float way = (pitch - start).magnitude();
+            const float step = reach + reach * extra;
+            if (step >= way) return pitch;
+            return start + (pitch - start).normalized() * step;
         }
         case BSM::eBST_BUNT_SWING:
         case BSM::eBST_BUNT_SUDDEN_SWING:

@@ -3,7 +3,10 @@
 // its standard input closes, a SIGINT or SIGTERM arrives, or its lifetime is over. With
 // --battle-room it is the relaying battle room of one real-time match instead, and its first line
 // names both seats, the away seat last: "ballpark-server: battle room, home seat 127.0.0.1:HOME;
-// listening on 127.0.0.1:AWAY".
+// listening on 127.0.0.1:AWAY". With --battle-substitute it is the battle server of a match against
+// the substitute (ScriptedBattleServer), which also serves as the game channel the client hops from;
+// a line "turn-reports" on its input is answered "ballpark-server: turn reports N", the count of
+// turn reports (5108) it took.
 #include <array>
 #include <poll.h>
 #include <signal.h>
@@ -20,6 +23,7 @@
 
 #include "tools/server/BattleRoom.h"
 #include "tools/server/BattleTeams.h"
+#include "tools/server/ScriptedBattleServer.h"
 #include "tools/server/ScriptedGameServer.h"
 
 namespace {
@@ -42,7 +46,10 @@ const char* kUsage =
     "  --battle-room      run the relaying battle room of one real-time match (two seats on free\n"
     "                     ports) instead of the main server\n"
     "  --team KEY:TEAM:UID  with --battle-room: an account's team the room's lobby knows, its team key,\n"
-    "                     its sample team in the shipped tables and its first card's unique id\n";
+    "                     its sample team in the shipped tables and its first card's unique id; with\n"
+    "                     --battle-substitute: the substitute's team\n"
+    "  --battle-substitute  run the battle server of a match against the substitute (it serves the\n"
+    "                     game channel's hop to itself) instead of the main server\n";
 
 bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
     const char* last = text.data() + text.size();
@@ -56,7 +63,7 @@ int main(int argc, char** argv) {
     long port = 0, lifetime = 600;
     std::string assets = "assets", accounts;
     std::vector<std::array<long, 3>> teams;
-    bool battleRoom = false;
+    bool battleRoom = false, substitute = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -66,6 +73,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--battle-room") {
             battleRoom = true;
+            continue;
+        }
+        if (a == "--battle-substitute") {
+            substitute = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -119,7 +130,18 @@ int main(int argc, char** argv) {
         const std::string host = ballpark::server::GameServerDouble::host();
         std::unique_ptr<ballpark::server::ScriptedGameServer> server;
         std::unique_ptr<ballpark::server::BattleRoom> room;
-        if (battleRoom) {
+        std::unique_ptr<ballpark::server::ScriptedBattleServer> battle;
+        if (substitute) {
+            battle = std::make_unique<ballpark::server::ScriptedBattleServer>(std::chrono::seconds(lifetime));
+            battle->ServeHop(battle->Server());
+            // The user is the away side; the substitute plays the team named.
+            battle->UserHome(false);
+            if (!teams.empty())
+                battle->SetOpponent(ballpark::server::SampleBattleTeam(assets, static_cast<std::uint32_t>(teams[0][0]),
+                                                                        static_cast<std::uint32_t>(teams[0][1]),
+                                                                        static_cast<std::uint32_t>(teams[0][2])));
+            std::cout << "ballpark-server: substitute battle server; listening on " << host << ":" << battle->port() << std::endl;
+        } else if (battleRoom) {
             room = std::make_unique<ballpark::server::BattleRoom>(std::chrono::seconds(lifetime));
             for (const auto& [key, team, uid] : teams)
                 room->AddTeam(ballpark::server::SampleBattleTeam(assets, static_cast<std::uint32_t>(key),
@@ -134,6 +156,7 @@ int main(int argc, char** argv) {
         }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime);
         bool inputOpen = true;
+        std::string request;
         while (!g_stop && std::chrono::steady_clock::now() < end) {
             if (!inputOpen) {
                 ::poll(nullptr, 0, 100);
@@ -146,10 +169,20 @@ int main(int argc, char** argv) {
                 char buffer[256];
                 const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof(buffer));
                 if (got <= 0) break;  // standard input closed: the one who started the server is done
+                request.append(buffer, static_cast<std::size_t>(got));
+                for (std::size_t at = request.find('\n'); at != std::string::npos; at = request.find('\n')) {
+                    const std::string line = request.substr(0, at);
+                    request.erase(0, at + 1);
+                    if (line == "turn-reports" && battle)
+                        std::cout << "ballpark-server: turn reports " << battle->Server().Count(5108) << std::endl;
+                    else
+                        std::cout << "ballpark-server: unknown request '" << line << "'" << std::endl;
+                }
             }
         }
         if (server) server->Stop();
         if (room) room->Stop();
+        if (battle) battle->Stop();
         std::cout << "ballpark-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "ballpark-server: " << e.what() << "\n";

@@ -122,8 +122,6 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         S first;
     };
     const std::vector<Case> cases = {
-        {T::eTPMT_QRB9_RTPLAY_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
-        {T::eTPMT_QRB9_RTPLAY_EVENT_AI, typeid(TMatchPlayQRB9RTPlayAI), S::eTPS_QRB9_RTPLAY_PREPARE},
         {T::eTPMT_QRB9_DIRECTOR_PLAY, typeid(TMatchPlayQRB9DirectorPlay), S::eTPS_QRB9_DIRECTOR1_PREPARE},
         {T::eTPMT_QRB9_REPLAY_PLAY, typeid(TMatchPlayQRB9ReplayPlay), S::eTPS_QRB9_REPLAYTOOL_PREPARE},
     };
@@ -168,12 +166,16 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         }
         Matches().DestoryCurrMatch();
     }
-    // The AI match, the simulated match and the real-time match build their play state with both
-    // teams at once: a match without its teams' data is refused with the reason (they play in the
-    // main job's tests and the real-time mode's own).
+    // The AI match, the simulated match and the real-time match and its twin against the substitute
+    // build their play state with both teams at once: a match without its teams' data is refused with
+    // the reason (they play in the main job's tests and the real-time modes' own).
     for (const T type : {T::eTPMT_QRB9_RTPLAY, T::eTPMT_QRB9_RTPLAY_EVENT}) {
         EXPECT_EQ(TMatch::FirstState(type), S::eTPS_QRB9_RTPLAY_PREPARE);
         EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9RTPlay));
+    }
+    for (const T type : {T::eTPMT_QRB9_RTPLAY_AI, T::eTPMT_QRB9_RTPLAY_EVENT_AI}) {
+        EXPECT_EQ(TMatch::FirstState(type), S::eTPS_QRB9_RTPLAY_PREPARE);
+        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9RTPlayAI));
     }
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_AITEAM_PLAY), S::eTPS_QRB9_AIPLAY_PREPARE);
     EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_AITEAM_PLAY)), typeid(TMatchPlayQRB9AIPlay));

@@ -33,7 +33,7 @@
 #include "net/TPClientNetwork.h"
 #include "presentation/TestStadium.h"
 #include "support/match/RTPlayModeFixture.h"
-#include "support/match/RTPlayUserHost.h"
+#include "support/match/RTPlaySide.h"
 #include "tools/server/BattleRoom.h"
 
 namespace ballpark::test {
@@ -43,87 +43,6 @@ using S = TMATCHPLAYER_STATE;
 using P = PACKET_TYPE;
 
 uint16_t Id(P type) { return static_cast<uint16_t>(type); }
-
-// One client: the mode fixture in its own context, the server's packets dispatched to its mode, the
-// state time it spent in each state it left, in order, and (when on) the auto-player acting for its
-// user after each step.
-class RTPlaySide : public RTPlayModeFixture {
-public:
-    void TestBody() override {}
-
-    void Start(GameServerDouble& seat, bool bHome) {
-        battle = &seat;
-        userHome = bHome;
-        connectAs = NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL;
-        // The umpires of a client: their calls end the plays. The stadium: its fence decides which
-        // balls leave the park.
-        beforeMatch = [this] {
-            TINFO::UMPIRE_MAKER(&umpires);
-            TestStadium::Build();
-        };
-        SetUp();
-        if (HasFatalFailure()) return;
-        dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) {
-            mode->OnProcessPacket(static_cast<P>(p.type));
-        };
-        entered = match->MD_STATE();
-        GiveBattersUniqueIds();
-        user = engine::GameObject::Create("User")->AddComponent<RTPlayUserHost>();
-        user->match = match;
-        TINFO::PMANAGER(user);
-    }
-    // One frame (the connection drained, the packets dispatched) and one step of the match; false
-    // once the match stopped on an error, which it keeps.
-    bool Frame() {
-        if (stopped) return false;
-        engine::PlayerLoop::RunFrame();
-        try {
-            // The scene host's order: the global step (the match clock), then the match.
-            R27_GLOBAL::FixedUpdate();
-            match->Update();
-            if (autoPlay) player.Update(*user, *match);
-        } catch (const std::exception& e) {
-            stopped = true;
-            error = e.what();
-        }
-        if (match->MD_STATE() != entered) {
-            left.push_back({entered, stateTime});
-            entered = match->MD_STATE();
-            stateTime = 0.0f;
-        } else {
-            stateTime += R27_GLOBAL::UPDATE_TIME();
-        }
-        return !stopped;
-    }
-    // The state time spent in the states from `from` (included) to `to` (excluded) the first time
-    // the road passed them.
-    float TimeBetween(S from, S to) const {
-        float total = 0.0f;
-        bool in = false;
-        for (const auto& [state, time] : left) {
-            if (state == from) in = true;
-            if (state == to) return total;
-            if (in) total += time;
-        }
-        ADD_FAILURE() << "the road never went from " << Enum<S>::ToString(from) << " to " << Enum<S>::ToString(to);
-        return -1.0f;
-    }
-    bool Passed(S state) const {
-        for (const auto& [s, time] : left)
-            if (s == state) return true;
-        return entered == state;
-    }
-
-    S entered = S::eTPS_NONE;
-    float stateTime = 0.0f;
-    std::vector<std::pair<S, float>> left;
-    bool stopped = false;
-    std::string error;
-    bool autoPlay = false;
-    ActionPlayAutoPlayer player;
-    ClientUmpireCrewMaker umpires;
-    RTPlayUserHost* user = nullptr;
-};
 
 class RTPlayRoomTest : public ::testing::Test {
 protected:

@@ -184,6 +184,14 @@ TEST_F(QRB9AIBatterTest, ContactCursorBySwingMode) {
         }
     }
     EXPECT_EQ(starts.size(), 3u);
+
+    // A reach longer than the way to the pitch stops on the pitch, never past it.
+    Row().m_fContactMoveSpeedMin = Row().m_fContactMoveSpeedMax = 100.0f;
+    for (int i = 0; i < 20; ++i) {
+        const Vector2 p = QRB9_AI::CalcAIHitPredictPosition(kLevel, *batter, Param(), BSM::eBST_NORMAL_SWING,
+                                                            AIBATTER_BUNT_DIRECTION::eABD_1B);
+        EXPECT_LT((p - pitch).magnitude(), 1e-5f) << p.x << ", " << p.y;
+    }
 }
 
 TEST_F(QRB9AIBatterTest, ALevelPastTheBatterRowsTakesAndAddsNoReach) {

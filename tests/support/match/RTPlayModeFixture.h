@@ -68,7 +68,7 @@ public:
 
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
         TINFO::PMANAGER(host);
-        MATCH_PARAM request = SampleTeamsMatchRequest(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
+        MATCH_PARAM request = SampleTeamsMatchRequest(matchPlayerType);
         request.eMatchType = MATCH_TYPE::eMT_RTPLAY;
         // The user's side is the one whose game index is the account's team key.
         (userHome ? request.hTeamControlType : request.aTeamControlType) = static_cast<uint8_t>(CONTROL_TYPE::eCT_NONE);
@@ -107,6 +107,9 @@ public:
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
     TBParameter& Param() const { return *TBAEPlayInfo::MATCH_PARAM(mode->TPLAY_INFO()); }
 
+    // The mode's match-player type (set before SetUp): the real-time match unless a test names its
+    // twin against the substitute.
+    TPMATCHPLAYER_TYPE matchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY;
     // The user's team: the away side (it bats in the top of the ninth) unless a test says home.
     bool userHome = false;
     // The battle server the client connects to (set before SetUp); the fixture's own when none.

@@ -1,0 +1,131 @@
+#include "app/OnlineMatchSide.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/SimMatchDriver.h"
+#include "engine/enum/Enum.h"
+#include "engine/loop/PlayerLoop.h"
+#include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "net/NetworkClient.h"
+#include "ui/framework/TPUIManager.h"
+
+namespace ballpark::app {
+
+namespace {
+
+using S = TMATCHPLAYER_STATE;
+
+// Bound on the real time the connection to a seat may take.
+constexpr auto kConnectLimit = std::chrono::seconds(10);
+// Seconds of match time the matching lobby may take to start the match.
+constexpr float kLobbySeconds = 60.0f;
+// Seconds of match time one state may last before a side counts as stopped.
+constexpr float kStallSeconds = 120.0f;
+
+}  // namespace
+
+bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
+    NetworkClient* client = TINFO::NET_CLIENT();
+    if (!client) {
+        why = "the client has no network client";
+        return false;
+    }
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+    client->SERVER_IP("127.0.0.1");
+    client->SERVER_PORT(port);
+    if (!client->ConnectByCheck(false)) {
+        why = "the battle channel 127.0.0.1:" + std::to_string(port) + " refused the connection";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kConnectLimit;
+    while (!client->IsConnected()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            why = "no connection to the battle channel 127.0.0.1:" + std::to_string(port) + " within " +
+                  std::to_string(kConnectLimit.count()) + " s";
+            return false;
+        }
+        PlayerLoop::RunFrame();
+        session.afterFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+
+TMatch* OnlineMatchSide::Match() const {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
+TMatchPlayQRB9RTPlay* OnlineMatchSide::Mode() const {
+    TMatch* match = Match();
+    return match ? dynamic_cast<TMatchPlayQRB9RTPlay*>(match->MATCH_PLAYER()) : nullptr;
+}
+
+void OnlineMatchSide::AfterStep() {
+    if (Done()) return;
+    TMatch* match = Match();
+    TMatchPlayQRB9RTPlay* mode = Mode();
+    if (!match || !mode) {
+        stopped = "the match is gone";
+        return;
+    }
+    for (PLATE_APPEARANCE_LINE& line : mode->TakeTurnLines()) lines.push_back(std::move(line));
+    autoPlayer.Update(client.Session()->host, *match);
+    const S state = match->MD_STATE();
+    if (state == S::eTPS_QRB9_RTPLAY_GAME_END || state == S::eTPS_QRB9_REPLAY_PLAY) {
+        bEnded = true;
+        return;
+    }
+    if (state != eLastState) {
+        eLastState = state;
+        fStateSeconds = 0.0f;
+    } else {
+        fStateSeconds += R27_GLOBAL::UPDATE_TIME();
+    }
+    if (fStateSeconds > kStallSeconds)
+        stopped = "the match waited in " + Enum<S>::ToString(state) + " for " +
+                  std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
+}
+
+void OnlineMatchSide::Frame() {
+    ClientSession& session = *client.Session();
+    PlayerLoop::RunFrame();
+    session.afterFrame();
+    if (!stopped.empty()) return;
+    if (WatchException* watcher = session.host.WATCH_EXCEPTION(); watcher && watcher->CheckHasException()) {
+        stopped = "an error reached the watcher: " + watcher->ExceptionString();
+        return;
+    }
+    if (driver) return;
+    if (Mode()) {
+        GameObject* made = GameObject::Create("SimMatchDriver");
+        made->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
+        driver = made;
+        return;
+    }
+    fLobbySeconds += R27_GLOBAL::UPDATE_TIME();
+    if (fLobbySeconds > kLobbySeconds) {
+        TPUIManager* ui = TINFO::UI_MANAGER();
+        stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
+                  " s of match time (screen " +
+                  (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
+    }
+}
+
+void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line) {
+    SimulatedMatch::LineScore& batting = (line.inning & 1) ? home : away;
+    const std::size_t inning = static_cast<std::size_t>(line.inning / 2);
+    if (batting.runs.size() <= inning) batting.runs.resize(inning + 1, 0);
+    batting.runs[inning] += line.runs;
+    batting.total += line.runs;
+    if (line.record.IsHit()) ++batting.hits;
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,61 @@
+#pragma once
+// One client of the main job's online matches (--mode realtime, --mode substitute) in its own client
+// context: its start-up, the auto-player at the user's controls once the matching lobby made the
+// match, the plate appearances it finished, its end, and why it stopped (an error that reached its
+// watcher, a lobby that made no match, a wait longer than any play takes). The helpers the runs
+// share: the connection to a battle channel, and a finished plate appearance added to the line score.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ClientRun.h"
+#include "app/SimulatedMatch.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/TEAM_TYPE.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "tables/TMATCHPLAYER_STATE.h"
+
+namespace ballpark {
+class TMatch;
+class TMatchPlayQRB9RTPlay;
+}  // namespace ballpark
+
+namespace ballpark::app {
+
+struct ClientSession;
+
+struct OnlineMatchSide {
+    TEAM_TYPE eSide = TEAM_TYPE::eTM_AWAY;
+    std::ostringstream startup;  // the home side's start-up report, shown only when it fails
+    Client client;
+    ActionPlayAutoPlayer autoPlayer;
+    Ref<GameObject> driver;
+    TMATCHPLAYER_STATE eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
+    float fStateSeconds = 0.0f;
+    float fLobbySeconds = 0.0f;
+    bool bEnded = false;
+    std::string stopped;
+    std::vector<PLATE_APPEARANCE_LINE> lines;
+
+    TMatch* Match() const;
+    // The online mode of the match (either twin), none before the lobby made it.
+    TMatchPlayQRB9RTPlay* Mode() const;
+    bool Done() const { return bEnded || !stopped.empty(); }
+
+    // After each main-loop step of the host (its context current): the plate appearances it
+    // finished, the auto-player at the user's controls, the end and the stall check.
+    void AfterStep();
+    // One frame of the client (its context current). Until the matching lobby has made the match,
+    // the frame counts against the lobby's time; once it has, the auto-player's driver joins.
+    void Frame();
+};
+
+// The network client on the port, connected as the game channel the matching lobby asks for its
+// battle server (the server answers with its own address); false with the reason.
+bool ConnectToSeat(ClientSession& session, int port, std::string& why);
+
+// A finished plate appearance added to the line score of the side that batted.
+void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line);
+
+}  // namespace ballpark::app
