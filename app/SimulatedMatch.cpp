@@ -157,7 +157,15 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
             why = "no signed-in team";
             return false;
         }
-        request.aGameIndex = account->ACCOUNT_INFO().m_TeamDBKey;
+        // The away side is the account's own team: its key, team, emblem, name, country and league,
+        // not the sample team's.
+        const SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
+        request.aGameIndex = info.m_TeamDBKey;
+        if (info.m_TeamIndex != 0) request.aTeamUID = info.m_TeamIndex;
+        request.aTeamLogoID = info.m_EmblemNo;
+        request.aTeamName = info.m_TeamName;
+        request.aCountryCode = info.m_CountryCode;
+        request.aLeagueLv = static_cast<uint8_t>(info.m_TeamLevel & 0xFF);
     }
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.

@@ -76,8 +76,9 @@ public:
     // from the scene host's buttons and sticks as a user gives it, and no wait counts as a stall.
     void AutoPlay(bool bOn) { m_bAutoPlay = bOn; }
     bool AUTO_PLAY() const { return m_bAutoPlay; }
-    // With it, Start keeps the signed-in account and its cards (the user's side is the card
-    // collection as it stands) instead of signing in the sample user.
+    // With it, Start keeps the signed-in account and its cards (the user's side is the account's
+    // team, under its name and team, with the card collection as it stands) instead of signing in
+    // the sample user.
     void KeepSignedInTeam(bool bKeep) { m_bSignedInTeam = bKeep; }
     // Main-loop steps of the match so far: its game time is that many fixed steps.
     uint64_t STEPS() const { return m_Steps; }

@@ -98,7 +98,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
         " created; the photo job over the team's cards runs\n",
         "lobby: the top bar shown",
         "sign-in: a new account and its team\n",
-        "match: Seoul Comets (the user's team) at Busan Harbor Gulls (AI), 9 innings",
+        "match: " + account.m_TeamName + " (the user's team) at Busan Harbor Gulls (AI), 9 innings",
         "\nresult: ",
         "\nreplay: ",
     })) << first.str();
@@ -123,6 +123,16 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     const std::string incomingID = changes[0].substr(changes[0].find(" (card ") + 7, changes[0].find(',') - changes[0].find(" (card ") - 7);
     EXPECT_NE(changes[0].find("the starter there now: " + incoming), std::string::npos) << changes[0];
     EXPECT_TRUE(Has(first, " " + incoming + " vs ")) << "the incoming batter bats in the match\n" << first.str();
+    // The match's sides: the signed-in team, under its own name, bats the top halves with the batter
+    // who came in; the computer side bats the bottom halves without him.
+    bool awayBats = false, homeBats = false;
+    for (const std::string& turn : LinesStarting(first.str(), "PA ")) {
+        EXPECT_NE(turn.find("; " + account.m_TeamName + " "), std::string::npos) << turn;
+        if (turn.find(" " + incoming + " vs ") == std::string::npos) continue;
+        (turn.find(" top ") != std::string::npos ? awayBats : homeBats) = true;
+    }
+    EXPECT_TRUE(awayBats) << first.str();
+    EXPECT_FALSE(homeBats) << first.str();
     // The server keeps the change: the card is a starting batter in its store.
     bool stored = false;
     const auto accounts = scripted.Accounts();  // a copy: the loop reads it after the call

@@ -14,6 +14,7 @@
 #include <array>
 #include <utility>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
+#include "cards/PlayerCard.h"
 #include "engine/io/Binary.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -30,6 +32,8 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
+#include "match/team/TBDGameInfo.h"
+#include "match/team/TBDTeam.h"
 #include "match/modes/TMatchPlayQRB9SIMPlay.h"
 #include "match/players/BALL_RESULT.h"
 #include "match/players/SI_RESULT.h"
@@ -212,6 +216,50 @@ TEST_F(SimulatedMatchTest, OneInningAgainstAnAITeamPlaysToItsReplayAndTheSameSee
     EXPECT_EQ(second.trace, first.trace);
     EXPECT_EQ(second.rows, first.rows);
     EXPECT_EQ(second.lines, first.lines);
+}
+
+// Both local matches field two different teams: the sample user's (away) and the computer side
+// (home), each under its own name, with batting orders and starting pitchers of their own.
+TEST_F(SimulatedMatchTest, BothLocalMatchesFieldTheUsersTeamAgainstADifferentComputerSide) {
+    for (const TPMATCHPLAYER_TYPE eType : {TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY}) {
+        SCOPED_TRACE(Enum<TPMATCHPLAYER_TYPE>::ToString(eType));
+        TestTempDir data("simteams");
+        std::ostringstream out;
+        const int rc = app::RunClient(Options(data, 3), out, [&](app::ClientSession& ctx) {
+            app::SimulatedMatch sim;
+            std::string why;
+            if (!sim.Start(ctx.host, 1, why, eType)) {
+                ADD_FAILURE() << why;
+                return 1;
+            }
+            EXPECT_EQ(sim.AWAY().name, "Seoul Comets");
+            EXPECT_EQ(sim.HOME().name, "Busan Harbor Gulls");
+            const TBDGameInfo* sides = sim.MATCH() ? sim.MATCH()->GINFO() : nullptr;
+            if (!sides || !sides->AWAY_TEAM() || !sides->HOME_TEAM()) {
+                ADD_FAILURE() << "the match has no sides";
+                return 1;
+            }
+            const auto batters = [](const TBDTeam& team) {
+                std::vector<uint32_t> ids;
+                for (int32_t slot = 0; slot < TBDTeam::kLineupCount; ++slot)
+                    if (const TBDPlayer* p = team.GetBatterLineUPPlayer(slot)) ids.push_back(p->PLAYER_CARD()->TBL_CARD_ID());
+                std::sort(ids.begin(), ids.end());
+                return ids;
+            };
+            const std::vector<uint32_t> away = batters(*sides->AWAY_TEAM()), home = batters(*sides->HOME_TEAM());
+            EXPECT_EQ(away.size(), 9u);
+            EXPECT_EQ(home.size(), 9u);
+            std::vector<uint32_t> shared;
+            std::set_intersection(away.begin(), away.end(), home.begin(), home.end(), std::back_inserter(shared));
+            EXPECT_TRUE(shared.empty()) << shared.size() << " batters on both sides";
+            const PlayerCard* awayPitcher = sides->AWAY_TEAM()->START_PITCHER();
+            const PlayerCard* homePitcher = sides->HOME_TEAM()->START_PITCHER();
+            EXPECT_TRUE(awayPitcher && homePitcher && awayPitcher->TBL_CARD_ID() != homePitcher->TBL_CARD_ID());
+            return 0;
+        });
+        EXPECT_EQ(rc, 0) << out.str();
+        ResetProcessState();
+    }
 }
 
 // One step of a hit's play as the match clock sees it: the batted ball, each fielder and runner
