@@ -120,7 +120,6 @@ void TPUIGroup_CreateTeam::RefreshPlayer() {
 
 void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
     m_eCurrPage = ePage;
-    CustomizeSystem* customize = TINFO::CUST_SYSTEM();
     switch (ePage) {
         case UI_PAGE::E_SELECT_LOOK:
             if (m_TeamCreate) m_TeamCreate->SetPage(true);
@@ -132,13 +131,8 @@ void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
             break;
         case UI_PAGE::E_INPUT_BACKNME:
             if (m_TeamCreate) m_TeamCreate->SetPage(false);
-            if (customize) {
-                // The shirt wears the maker's picture live: each typed change shows on the back.
-                if (m_AcePlayerView) m_AcePlayerView->AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
-                customize->SetActiveBacknameCamera(true);
-                customize->SetBacknameText(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
-            }
             if (m_AcePlayerView) {
+                m_AcePlayerView->EditBackNameLive(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
                 m_AcePlayerView->SetViewRect(UIVIEW_CAMERA_RECTTYPE::eUCR_TEAM_CREATE_FOCUS_BACKNO, 1.0f);
                 m_AcePlayerView->SetRotate(Quaternion::Euler(0.0f, 180.0f, 0.0f));
             }

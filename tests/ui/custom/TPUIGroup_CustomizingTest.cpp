@@ -18,12 +18,18 @@
 #include "data/ItemManager.h"
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTargetTexture.h"
+#include "engine/resources/SyntheticTemplate.h"
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/GameUtil.h"
 #include "foundation/TINFO.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "net/TAccountManager.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
@@ -34,6 +40,7 @@
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/EquipItemContentFiller.h"
 #include "ui/custom/NameSystem.h"
+#include "ui/custom/TBAEUIPlayer.h"
 #include "ui/custom/TPU_CustomizingPersonalEquip.h"
 #include "ui/custom/TPageTeamLineUP.h"
 #include "ui/framework/TPU_Popup.h"
@@ -301,6 +308,37 @@ TEST_F(TPUIGroup_CustomizingTest, ANameIsSentInUpperCaseAsBothNamesWithTheCurren
     expected.insert(expected.end(), lee.begin(), lee.end());
     expected.push_back(0x17);
     EXPECT_EQ(SentBody(kName), expected);
+}
+
+TEST_F(TPUIGroup_CustomizingTest, TheBackNamePanelDressesTheShirtInTheTypedNameLive) {
+    // A back-name part with a mesh and a name material (the shipped stand-in parts have no mesh).
+    engine::SyntheticTemplate::Add("Uniform/BackName/1",
+                                   {"BackName", {{"PL_Uniform_Top", {}, engine::SyntheticSkin{"PL_Uniform_Top", {"Spine"}, {"Uniform_BackName"}, {}}}}});
+    ASSERT_NE(MOTION_CONVERT::AnimationTable(), nullptr);
+    PlayerTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+    AddItem(5001, 51000010, 1);  // the first sample team's home uniform, worn
+    Open();
+    const auto shirtTexture = [&]() -> std::shared_ptr<engine::RenderTargetTexture> {
+        GameObject* back = group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME);
+        const auto* skin = back ? back->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
+        if (!skin || skin->sharedMaterials().empty() || !skin->sharedMaterials()[0]) return nullptr;
+        return std::dynamic_pointer_cast<engine::RenderTargetTexture>(skin->sharedMaterials()[0]->mainTexture());
+    };
+    ASSERT_NE(group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME), nullptr);
+    EXPECT_EQ(shirtTexture(), nullptr) << "the menu's shirt wears the stored name picture";
+    Press(B::eBTC_CUSTOMIZING_BACKNAME);
+    const std::shared_ptr<engine::RenderTargetTexture> worn = shirtTexture();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->target(), TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->RTEXTURE());
+    Frames(2);  // the panel's controls start
+    const std::vector<uint8_t> k = worn->GetPixels32();
+    EXPECT_NE(k, std::vector<uint8_t>(k.size(), 0)) << "the stored name shows";
+    ASSERT_TRUE(group->MAIN_PAGE()->INPUT()->Type("im"));
+    Frames(1);
+    EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KIM");
+    EXPECT_NE(worn->GetPixels32(), k) << "the shirt follows the typed name";
+    Press(B::eBTC_CUSTOMIZING_2MAIN);
+    EXPECT_EQ(shirtTexture(), nullptr) << "leaving unconfirmed rebuilds the model from the card";
 }
 
 TEST_F(TPUIGroup_CustomizingTest, TheLookRequestCarriesTheWorkingCopyAndLocksUntilItsAnswer) {
