@@ -21,15 +21,13 @@
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMCreateTeamItemTBL.h"
-#include "tables/NMCreateTeamTBL.h"
-#include "tables/NMPlayerBaseTBL.h"
-#include "tables/NMPlayerLookTBL.h"
 #include "tables/NMStringTBL.h"
 #include "tables/SIProhibitWordTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/TPU_CreateTeam.h"
 #include "ui/custom/TPageTeamLineUP.h"
+#include "ui/custom/TeamPlayerBuilder.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/UIViewCameraOutlet.h"
@@ -197,25 +195,6 @@ uint32_t TPUIGroup_CreateTeam::CheckName(const std::string& name) {
     return 0;
 }
 
-std::vector<PlayerCostumeData> TPUIGroup_CreateTeam::StartingLooks() {
-    std::vector<PlayerCostumeData> looks;
-    auto* lineUps = Table<NMCreateTeamTBL>(TBL::eTBL_NMTEAM_CREATE_TBL);
-    const auto* bases = Table<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL);
-    const auto* lookRows = Table<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL);
-    const NM_TEAM_CREATE* lineUp = lineUps ? lineUps->GetTeamCreateLineup(1) : nullptr;
-    if (!lineUp || !bases || !lookRows) return looks;
-    std::vector<uint32_t> ids(lineUp->m_BatterList.begin(), lineUp->m_BatterList.end());
-    ids.insert(ids.end(), lineUp->m_PitcherList.begin(), lineUp->m_PitcherList.end());
-    for (uint32_t id : ids) {
-        const NM_PLAYER_CARD_BASE* base = nullptr;
-        const NM_PLAYER_LOOK* look = nullptr;
-        if (!bases->FindFromTBL(id, base) || !base || !lookRows->FindFromTBL(id, look) || !look) continue;
-        PlayerCostumeData& record = looks.emplace_back();
-        record.DefaultSetting(*base, *look);
-    }
-    return looks;
-}
-
 void TPUIGroup_CreateTeam::RequestTeamCreate() {
     TAccountManager* account = TINFO::ACCOUNT();
     NetworkClient* client = TINFO::NET_CLIENT();
@@ -233,7 +212,7 @@ void TPUIGroup_CreateTeam::RequestTeamCreate() {
     PlayerCostumeData& ace = *m_AcePlayer->COSTUME_INFO();
     ace.m_PlayerName = name;
     ace.m_BackName = name;
-    std::vector<PlayerCostumeData> looks = StartingLooks();
+    std::vector<PlayerCostumeData> looks = TeamPlayerBuilder::LineUpLooks();
     looks.push_back(ace);
     const int32_t aceIndex = static_cast<int32_t>(looks.size()) - 1;
     const uint32_t teamItem = m_SelectTeamItem ? m_SelectTeamItem->m_UID : 0;
