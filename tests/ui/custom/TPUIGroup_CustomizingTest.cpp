@@ -18,21 +18,17 @@
 #include "data/ItemManager.h"
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/RenderTargetTexture.h"
-#include "engine/resources/SyntheticTemplate.h"
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/GameUtil.h"
 #include "foundation/TINFO.h"
-#include "match/players/MOTION_CONVERT.h"
 #include "net/TAccountManager.h"
-#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/camera/CameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/ui/BackNameShirt.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tables/NMStringTBL.h"
 #include "tables/SIItemTBL.h"
@@ -40,7 +36,6 @@
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/EquipItemContentFiller.h"
 #include "ui/custom/NameSystem.h"
-#include "ui/custom/TBAEUIPlayer.h"
 #include "ui/custom/TPU_CustomizingPersonalEquip.h"
 #include "ui/custom/TPageTeamLineUP.h"
 #include "ui/framework/TPU_Popup.h"
@@ -311,19 +306,10 @@ TEST_F(TPUIGroup_CustomizingTest, ANameIsSentInUpperCaseAsBothNamesWithTheCurren
 }
 
 TEST_F(TPUIGroup_CustomizingTest, TheBackNamePanelDressesTheShirtInTheTypedNameLive) {
-    // A back-name part with a mesh and a name material (the shipped stand-in parts have no mesh).
-    engine::SyntheticTemplate::Add("Uniform/BackName/1",
-                                   {"BackName", {{"PL_Uniform_Top", {}, engine::SyntheticSkin{"PL_Uniform_Top", {"Spine"}, {"Uniform_BackName"}, {}}}}});
-    ASSERT_NE(MOTION_CONVERT::AnimationTable(), nullptr);
-    PlayerTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+    AddWearableBackName();
     AddItem(5001, 51000010, 1);  // the first sample team's home uniform, worn
     Open();
-    const auto shirtTexture = [&]() -> std::shared_ptr<engine::RenderTargetTexture> {
-        GameObject* back = group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME);
-        const auto* skin = back ? back->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-        if (!skin || skin->sharedMaterials().empty() || !skin->sharedMaterials()[0]) return nullptr;
-        return std::dynamic_pointer_cast<engine::RenderTargetTexture>(skin->sharedMaterials()[0]->mainTexture());
-    };
+    const auto shirtTexture = [&] { return WornBackName(group->PREVIEW()->SELECT_PLAYER()); };
     ASSERT_NE(group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME), nullptr);
     EXPECT_EQ(shirtTexture(), nullptr) << "the menu's shirt wears the stored name picture";
     Press(B::eBTC_CUSTOMIZING_BACKNAME);
@@ -455,7 +441,9 @@ TEST_F(TPUIGroup_CustomizingTest, RefusedCutGarbledAndForeignAnswersUnlockAndKee
         EXPECT_TRUE(Deliver(c.answer, c.body));
         EXPECT_FALSE(group->IsLocked());
         EXPECT_EQ(Shown(), c.popup);
-        if (c.popup != POPUP_CASE::ePC_NONE) EXPECT_EQ(PopupText(), c.text);
+        if (c.popup != POPUP_CASE::ePC_NONE) {
+            EXPECT_EQ(PopupText(), c.text);
+        }
         ui->ClosePopupCase();
         EXPECT_EQ(Look().m_SkinType, before.m_SkinType);
         EXPECT_EQ(Look().m_CInventory, before.m_CInventory);
