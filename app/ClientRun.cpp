@@ -76,6 +76,7 @@
 #include "tables/SICameraDataTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/TPUIGroup_CreateTeam.h"
+#include "ui/custom/TPUIGroup_Customizing.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/shop/TPUIGroup_OpenPack.h"
@@ -199,6 +200,9 @@ private:
         // The create-team screen's two pages print as changes of their own.
         if (const auto* create = dynamic_cast<const TPUIGroup_CreateTeam*>(ui->CURR_UI()))
             shown += create->PAGE() == TPUIGroup_CreateTeam::UI_PAGE::E_SELECT_LOOK ? ", look page" : ", name page";
+        // The customizing screen's pages (its menu and panels) print as changes of their own.
+        if (const auto* custom = dynamic_cast<const TPUIGroup_Customizing*>(ui->CURR_UI()))
+            shown += ", page " + Enum<UI_CUSTOMIZING_PAGE>::ToString(custom->PAGE());
         // The shop's buy and package popups, and the pack screen's reveal, print as changes of their own.
         if (const auto* shop = dynamic_cast<const TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP))) {
             const auto open = [](const Transform* t) { return t && t->gameObject()->activeSelf(); };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CustomizingRun.h"
 #include "app/ScreenTaps.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
@@ -185,6 +186,10 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
             if (!wait([&] { return !detail(); }, "closing the detail popup failed", "no detail popup")) return false;
         }
     }
+
+    // The ace's look, name and number on the customizing screen, which returns to the team screen.
+    if (!RunCustomizing(out, runUntil)) return false;
+    screen = Screen();
 
     // Back to the lobby.
     TapIn("BottomMenu/BackBtn");

@@ -4,7 +4,7 @@
 // (the first inventory batter for the starter who stands at its main position, through the compare
 // popup), the automatic change when the card manager proposes one, a level-up of the lead-off
 // batter when the gold allows it (the detail popup that holds its button is not built, so the job
-// presses it), then back to the lobby. Each step prints one line; a step the server refuses prints
+// presses it), the ace's visit to the customizing screen (app/CustomizingRun.h), then back to the lobby. Each step prints one line; a step the server refuses prints
 // its popup's text and the visit goes on.
 #include <functional>
 #include <ostream>

@@ -113,6 +113,13 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(InOrder(first.str(), {"lobby: the top bar shown", "team screen: opened on page 0", "team screen: page 2\n",
                                       "team screen: page 3\n", "team screen: card change: ", "team screen: detail popup of ",
                                       "team screen: level-up of ",
+                                      "customizing: opened from the detail popup of KIM (card 13); ",
+                                      "customizing: look confirmed; ",
+                                      "customizing: name confirmed; ",
+                                      "name \"LEE\", back name \"LEE\"",
+                                      "customizing: back number confirmed; ",
+                                      "number 17\n",
+                                      "customizing: back on the team screen, page ",
                                       "team screen: back in the lobby\n",
                                       "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n",
                                       "\nresult: "}))
@@ -140,6 +147,16 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     for (const server::StoredCard& c : accounts.front().m_Team.m_Cards)
         stored = stored || (std::to_string(c.m_UID) == incomingID && c.m_Type == 2);
     EXPECT_TRUE(stored) << incomingID;
+    // The customizing screen's look, name and number reached the server and were kept: one look
+    // request, a name and a number request, and the ace stored with the skin the screen showed.
+    EXPECT_EQ(scripted.Channel().Count(4046), 1u);
+    EXPECT_EQ(scripted.Channel().Count(4048), 2u);
+    EXPECT_EQ(accounts.front().m_AceLook.m_PlayerName, "LEE");
+    EXPECT_EQ(accounts.front().m_AceLook.m_BackName, "LEE");
+    EXPECT_EQ(accounts.front().m_AceLook.m_BackNo, 17);
+    const std::vector<std::string> looks = LinesStarting(first.str(), "customizing: look confirmed; ");
+    ASSERT_EQ(looks.size(), 1u) << first.str();
+    const std::string newLook = looks[0].substr(0, looks[0].find(", name "));  // "skin E_..., face ..."
     // The team as the screen sent it: "G", five digits and the team key of the time (0), the ace last.
     const server::TeamCreateRequest team = server::TeamCreateRequest::Read(scripted.Channel().Received(4011).front().body);
     ASSERT_EQ(team.m_TeamName.size(), 7u);
@@ -155,7 +172,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     // The server keeps the emblem of the item set drawn (the sample sets' emblems are 70000000 plus
     // the set's id) and the looks: the ace's, and the line-up's in their order.
     EXPECT_EQ(account.m_Team.m_EmblemItemID, 70000000u + team.m_TeamItemID);
-    EXPECT_EQ(account.m_AceLook.m_BackName, "KIM");
+    EXPECT_EQ(account.m_AceLook.m_BackName, "LEE") << "renamed on the customizing screen";
     ASSERT_EQ(account.m_LineUpLooks.size(), 12u);
     EXPECT_EQ(account.m_LineUpLooks.front().m_BackName, team.m_Looks.front().m_BackName);
     // The photo job stored a face and a back name of every card in the keyed database.
@@ -215,7 +232,11 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_NE((opened[0] + " ").find(" " + incomingID + " "), std::string::npos) << opened[0];
     EXPECT_EQ(SavedUniform(account.m_UserIndex), 0) << "the title's photo pass keeps it as well";
     EXPECT_TRUE(Has(second, "team: " + team.m_TeamName + ", key 6001, index 10000001")) << second.str();
-    EXPECT_TRUE(Has(second, "ace: KIM (card 13), back name \"KIM\"\n")) << second.str();
+    // The second start shows the ace as the customizing screen left it: its name, number and look.
+    EXPECT_TRUE(Has(second, "ace: LEE (card 13), back name \"LEE\"\n")) << second.str();
+    EXPECT_TRUE(Has(second, "customizing: opened from the detail popup of LEE (card 13); " + newLook +
+                                ", name \"LEE\", back name \"LEE\", number 17\n"))
+        << second.str();
     EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
@@ -336,6 +357,12 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAIN: eTG_TOPBAR eTG_CREATE_TEAM eTG_MAIN", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                                        // the ace's detail popup opens the customizing screen, whose exit reopens the team screen
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING eTG_PLAYER_DETIAL",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_SHOP: eTG_TOPBAR eTG_SHOP",
                                         "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK", "eTG_SHOP: eTG_TOPBAR eTG_SHOP eTG_OPEN_PACK",
@@ -373,6 +400,12 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     const std::string detail = DumpUnder(first.str(), "screen eTG_TEAM_INFO, page 1; groups eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL");
     EXPECT_NE(detail.find("UpperUIPlayerDetailPopup"), std::string::npos) << first.str();
     EXPECT_NE(detail.find("BaseInfoGroup"), std::string::npos) << detail;
+    // The customizing screen's menu and each panel the road visits print a dump of their own.
+    for (const char* page : {"screen eTG_CUSTOMIZING, page E_MAIN", "screen eTG_CUSTOMIZING, page E_SKIN",
+                             "screen eTG_CUSTOMIZING, page E_BACKNAME", "screen eTG_CUSTOMIZING, page E_BACKNO"})
+        EXPECT_NE(shownFrom(page), fresh.end()) << page << "\n" << first.str();
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_CUSTOMIZING, page E_BACKNAME;").find("InputField_Name color=#FFFFFFFF input=\"KIM\""), std::string::npos)
+        << first.str();
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");
     ASSERT_FALSE(afterTutorial.empty()) << first.str();
@@ -402,6 +435,11 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
               ThenLobbyTail(std::vector<std::string>{"eTG_LOGO: eTG_LOGO", "eTG_MAIN: eTG_TOPBAR eTG_LOGO eTG_MAIN",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING eTG_PLAYER_DETIAL",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
+                                        "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_SHOP: eTG_TOPBAR eTG_SHOP", "eTG_OPEN_PACK: eTG_SHOP eTG_OPEN_PACK",

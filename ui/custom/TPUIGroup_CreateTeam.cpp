@@ -21,15 +21,13 @@
 #include "presentation/sound/SBCommentaryManager.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMCreateTeamItemTBL.h"
-#include "tables/NMCreateTeamTBL.h"
-#include "tables/NMPlayerBaseTBL.h"
-#include "tables/NMPlayerLookTBL.h"
 #include "tables/NMStringTBL.h"
 #include "tables/SIProhibitWordTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/custom/TPU_CreateTeam.h"
 #include "ui/custom/TPageTeamLineUP.h"
+#include "ui/custom/TeamPlayerBuilder.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/UIViewCameraOutlet.h"
@@ -120,7 +118,6 @@ void TPUIGroup_CreateTeam::RefreshPlayer() {
 
 void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
     m_eCurrPage = ePage;
-    CustomizeSystem* customize = TINFO::CUST_SYSTEM();
     switch (ePage) {
         case UI_PAGE::E_SELECT_LOOK:
             if (m_TeamCreate) m_TeamCreate->SetPage(true);
@@ -132,13 +129,8 @@ void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
             break;
         case UI_PAGE::E_INPUT_BACKNME:
             if (m_TeamCreate) m_TeamCreate->SetPage(false);
-            if (customize) {
-                // The shirt wears the maker's picture live: each typed change shows on the back.
-                if (m_AcePlayerView) m_AcePlayerView->AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
-                customize->SetActiveBacknameCamera(true);
-                customize->SetBacknameText(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
-            }
             if (m_AcePlayerView) {
+                m_AcePlayerView->EditBackNameLive(m_TeamCreate ? m_TeamCreate->CUR_INPUT_TEXT() : std::string());
                 m_AcePlayerView->SetViewRect(UIVIEW_CAMERA_RECTTYPE::eUCR_TEAM_CREATE_FOCUS_BACKNO, 1.0f);
                 m_AcePlayerView->SetRotate(Quaternion::Euler(0.0f, 180.0f, 0.0f));
             }
@@ -203,25 +195,6 @@ uint32_t TPUIGroup_CreateTeam::CheckName(const std::string& name) {
     return 0;
 }
 
-std::vector<PlayerCostumeData> TPUIGroup_CreateTeam::StartingLooks() {
-    std::vector<PlayerCostumeData> looks;
-    auto* lineUps = Table<NMCreateTeamTBL>(TBL::eTBL_NMTEAM_CREATE_TBL);
-    const auto* bases = Table<NMPlayerBaseTBL>(TBL::eTBL_NMPLAYER_BASE_TBL);
-    const auto* lookRows = Table<NMPlayerLookTBL>(TBL::eTBL_NMPLAYER_LOOK_TBL);
-    const NM_TEAM_CREATE* lineUp = lineUps ? lineUps->GetTeamCreateLineup(1) : nullptr;
-    if (!lineUp || !bases || !lookRows) return looks;
-    std::vector<uint32_t> ids(lineUp->m_BatterList.begin(), lineUp->m_BatterList.end());
-    ids.insert(ids.end(), lineUp->m_PitcherList.begin(), lineUp->m_PitcherList.end());
-    for (uint32_t id : ids) {
-        const NM_PLAYER_CARD_BASE* base = nullptr;
-        const NM_PLAYER_LOOK* look = nullptr;
-        if (!bases->FindFromTBL(id, base) || !base || !lookRows->FindFromTBL(id, look) || !look) continue;
-        PlayerCostumeData& record = looks.emplace_back();
-        record.DefaultSetting(*base, *look);
-    }
-    return looks;
-}
-
 void TPUIGroup_CreateTeam::RequestTeamCreate() {
     TAccountManager* account = TINFO::ACCOUNT();
     NetworkClient* client = TINFO::NET_CLIENT();
@@ -239,7 +212,7 @@ void TPUIGroup_CreateTeam::RequestTeamCreate() {
     PlayerCostumeData& ace = *m_AcePlayer->COSTUME_INFO();
     ace.m_PlayerName = name;
     ace.m_BackName = name;
-    std::vector<PlayerCostumeData> looks = StartingLooks();
+    std::vector<PlayerCostumeData> looks = TeamPlayerBuilder::LineUpLooks();
     looks.push_back(ace);
     const int32_t aceIndex = static_cast<int32_t>(looks.size()) - 1;
     const uint32_t teamItem = m_SelectTeamItem ? m_SelectTeamItem->m_UID : 0;

@@ -95,8 +95,6 @@ private:
     void OnConfirm();
     void CreateGuestAccount();
     void RequestTeamCreate();
-    // Line-up row 1's players found in both player tables, each with its default look.
-    static std::vector<PlayerCostumeData> StartingLooks();
 
     Ref<UGUITweenRTPosition> m_RTPosition;
     std::unique_ptr<PlayerCard> m_AcePlayer;

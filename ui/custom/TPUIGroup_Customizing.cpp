@@ -151,10 +151,7 @@ void TPUIGroup_Customizing::SetPage(UI_CUSTOMIZING_PAGE ePage) {
             break;
         case P::E_BACKNAME:
             if (main) main->SetPage(ePage);
-            if (CustomizeSystem* customize = TINFO::CUST_SYSTEM()) {
-                customize->SetActiveBacknameCamera(true);
-                customize->SetBacknameText(main ? main->CUR_INPUT_TEXT() : std::string());
-            }
+            if (m_PlayerView) m_PlayerView->EditBackNameLive(main ? main->CUR_INPUT_TEXT() : std::string());
             Frame(UIVIEW_CAMERA_RECTTYPE::eUCR_CUSTOMIZING_FOCUS_BACKNO, 180.0f);
             PushUIEvent(UI_EVENT::eUI_CUSTOMIZING_EDIT_BACKNAME_START, ConvUIParam2Float(kFadeTime));
             break;

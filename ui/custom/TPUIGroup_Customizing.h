@@ -61,7 +61,7 @@ public:
     void OnClick(int32_t iButton, int32_t iValue) override;
     void OnValueChange(int32_t iControl, bool bOn) override;
     void OnValueChange(int32_t iControl, int32_t iValue) override;
-    void OnValueChange(int32_t iControl, float /*fValue*/) override {}
+    void OnValueChange(int32_t /*iControl*/, float /*fValue*/) override {}
     void OnValueChange(int32_t iControl, const std::string& text) override;
     void OnUpdate() override;
     void OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) override;

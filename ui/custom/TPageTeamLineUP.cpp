@@ -436,6 +436,14 @@ void TPageTeamLineUP::AttachBackNameTexture(const std::shared_ptr<Texture>& tex)
     if (m_SelectPlayer) m_SelectPlayer->AttachBackNameTexture(tex);
 }
 
+void TPageTeamLineUP::EditBackNameLive(const std::string& text) {
+    CustomizeSystem* customize = TINFO::CUST_SYSTEM();
+    if (!customize) return;
+    AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
+    customize->SetActiveBacknameCamera(true);
+    customize->SetBacknameText(text);
+}
+
 void TPageTeamLineUP::RefreshFrontNumber(TEAM_TYPE eTType, FRONT_NUMBER_ATTACH_TYPE eType, const PartsIDList& partsIDList) {
     if (!m_SelectPlayer) return;
     TBAEUIPlayer& model = *m_SelectPlayer;

@@ -137,6 +137,10 @@ public:
     void RefreshBackName(const PlayerCard& playerCard);
     void RefreshBackNumber(int backNo);
     void AttachBackNameTexture(const std::shared_ptr<Texture>& tex);
+    // Starts the back-name maker (TINFO's customisation system) on the text and dresses the model's
+    // back in the maker's live picture, so each typed change shows on the shirt. Nothing without
+    // the customisation system; the picture stays off a rebuilt model.
+    void EditBackNameLive(const std::string& text);
     void RefreshFrontNumber(TEAM_TYPE eTType, FRONT_NUMBER_ATTACH_TYPE eType, const PartsIDList& partsIDList);
     void SetAvtiveAttachObject(ATTACH_EQUIP eAEquip, bool bActive);
     // Warns (LOG_MANAGER) on an empty slot.

@@ -40,7 +40,8 @@ public:
     static std::unique_ptr<PlayerCard> CreateTeamPlayerCard(const SD_GAME_ACCOUNT_INFO& account);
     static std::unique_ptr<PlayerCostumeData> CreatePlayerCostumeData();
     // The default looks of line-up row 1 of the team-creation table: its nine batters, then its three
-    // pitchers; an id without both a player base row and a look row is left out.
+    // pitchers; an id without both a player base row and a look row is left out. The create-team
+    // screen sends them too, before its ace.
     static std::vector<PlayerCostumeData> LineUpLooks();
 
 private:

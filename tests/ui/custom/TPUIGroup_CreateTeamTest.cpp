@@ -29,6 +29,7 @@
 #include "net/TAccountManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/ui/BackNameShirt.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tables/NMCreateTeamItemTBL.h"
 #include "tables/NMStringTBL.h"
@@ -158,19 +159,9 @@ TEST_F(TPUIGroup_CreateTeamTest, TheNamePageShowsTheTypedNameInUpperCaseOnTheBac
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, TheShirtsBackWearsTheTypedNameLive) {
-    // A back-name part with a mesh and a name material (the shipped stand-in parts have no mesh).
-    engine::SyntheticTemplate::Add("Uniform/BackName/1",
-                                   {"BackName", {{"PL_Uniform_Top", {}, engine::SyntheticSkin{"PL_Uniform_Top", {"Spine"}, {"Uniform_BackName"}, {}}}}});
-    // The client's own bodies, as the scene host adds them.
-    ASSERT_NE(MOTION_CONVERT::AnimationTable(), nullptr);
-    PlayerTemplate::AddBuiltIn(*MOTION_CONVERT::AnimationTable());
+    AddWearableBackName();
     Open();
-    const auto shirtTexture = [&]() -> std::shared_ptr<engine::RenderTargetTexture> {
-        GameObject* back = group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME);
-        const auto* skin = back ? back->GetComponent<engine::SkinnedMeshRenderer>() : nullptr;
-        if (!skin || skin->sharedMaterials().empty() || !skin->sharedMaterials()[0]) return nullptr;
-        return std::dynamic_pointer_cast<engine::RenderTargetTexture>(skin->sharedMaterials()[0]->mainTexture());
-    };
+    const auto shirtTexture = [&] { return WornBackName(group->PREVIEW()->SELECT_PLAYER()); };
     EXPECT_EQ(shirtTexture(), nullptr) << "the look page's shirt wears no live picture";
     Type("ki");
     const std::shared_ptr<engine::RenderTargetTexture> worn = shirtTexture();

@@ -18,6 +18,7 @@
 #include "data/ItemManager.h"
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTargetTexture.h"
 #include "engine/text/Format.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
@@ -27,6 +28,7 @@
 #include "presentation/camera/CameraManager.h"
 #include "support/TestTempDir.h"
 #include "support/match/PlayEventRecorder.h"
+#include "support/ui/BackNameShirt.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tables/NMStringTBL.h"
 #include "tables/SIItemTBL.h"
@@ -303,6 +305,28 @@ TEST_F(TPUIGroup_CustomizingTest, ANameIsSentInUpperCaseAsBothNamesWithTheCurren
     EXPECT_EQ(SentBody(kName), expected);
 }
 
+TEST_F(TPUIGroup_CustomizingTest, TheBackNamePanelDressesTheShirtInTheTypedNameLive) {
+    AddWearableBackName();
+    AddItem(5001, 51000010, 1);  // the first sample team's home uniform, worn
+    Open();
+    const auto shirtTexture = [&] { return WornBackName(group->PREVIEW()->SELECT_PLAYER()); };
+    ASSERT_NE(group->PREVIEW()->SELECT_PLAYER()->GetAttachedEquip(ATTACH_EQUIP::eAE_BNAME), nullptr);
+    EXPECT_EQ(shirtTexture(), nullptr) << "the menu's shirt wears the stored name picture";
+    Press(B::eBTC_CUSTOMIZING_BACKNAME);
+    const std::shared_ptr<engine::RenderTargetTexture> worn = shirtTexture();
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->target(), TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->RTEXTURE());
+    Frames(2);  // the panel's controls start
+    const std::vector<uint8_t> k = worn->GetPixels32();
+    EXPECT_NE(k, std::vector<uint8_t>(k.size(), 0)) << "the stored name shows";
+    ASSERT_TRUE(group->MAIN_PAGE()->INPUT()->Type("im"));
+    Frames(1);
+    EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KIM");
+    EXPECT_NE(worn->GetPixels32(), k) << "the shirt follows the typed name";
+    Press(B::eBTC_CUSTOMIZING_2MAIN);
+    EXPECT_EQ(shirtTexture(), nullptr) << "leaving unconfirmed rebuilds the model from the card";
+}
+
 TEST_F(TPUIGroup_CustomizingTest, TheLookRequestCarriesTheWorkingCopyAndLocksUntilItsAnswer) {
     Open();
     Press(B::eBTC_CUSTOMIZING_SKIN);
@@ -417,7 +441,9 @@ TEST_F(TPUIGroup_CustomizingTest, RefusedCutGarbledAndForeignAnswersUnlockAndKee
         EXPECT_TRUE(Deliver(c.answer, c.body));
         EXPECT_FALSE(group->IsLocked());
         EXPECT_EQ(Shown(), c.popup);
-        if (c.popup != POPUP_CASE::ePC_NONE) EXPECT_EQ(PopupText(), c.text);
+        if (c.popup != POPUP_CASE::ePC_NONE) {
+            EXPECT_EQ(PopupText(), c.text);
+        }
         ui->ClosePopupCase();
         EXPECT_EQ(Look().m_SkinType, before.m_SkinType);
         EXPECT_EQ(Look().m_CInventory, before.m_CInventory);

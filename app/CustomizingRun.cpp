@@ -1,0 +1,176 @@
+#include "app/CustomizingRun.h"
+
+#include <string>
+
+#include "app/ScreenTaps.h"
+#include "cards/PlayerCard.h"
+#include "engine/enum/Enum.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/TINFO.h"
+#include "ui/custom/TPUIGroup_Customizing.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
+#include "ui/team/InvenCardItemFiller.h"
+#include "ui/team/TPUIGroup_PlayerDetailPopup.h"
+#include "ui/team/TPUIGroup_TeamInfo.h"
+
+namespace ballpark::app {
+
+namespace {
+
+using Page = TPUIGroup_TeamInfo::UI_TEAMINFO_PAGE;
+
+TPUIGroup_TeamInfo* TeamScreen() {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    return ui ? dynamic_cast<TPUIGroup_TeamInfo*>(ui->FindUIGroup(TPUI_GROUP::eTG_TEAM_INFO)) : nullptr;
+}
+
+TPUIGroup_Customizing* Screen() {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    return ui ? dynamic_cast<TPUIGroup_Customizing*>(ui->FindUIGroup(TPUI_GROUP::eTG_CUSTOMIZING)) : nullptr;
+}
+
+void TapIn(const std::string& child) {
+    if (TPUIGroup_Customizing* s = Screen()) app::TapIn(s->ROOT(), child);
+}
+
+std::string LookText(const PlayerCard& ace) {
+    const PlayerCostumeData& look = *ace.COSTUME_INFO();
+    return "skin " + std::string(Enum<CS_SKIN_TYPE>::ToString(look.m_SkinType)) + ", face " +
+           std::to_string(look.Inventory(COSTUME_INVENTORY::eCI_FACE)) + ", name \"" + look.m_PlayerName +
+           "\", back name \"" + look.m_BackName + "\", number " + std::to_string(look.m_BackNo);
+}
+
+// Says what the common popup says when it shows, and closes it.
+bool ClosePopup(std::ostream& out, const char* step) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!ui || !ui->POPUP()->IsShown()) return false;
+    out << "customizing: " << step << ": the popup says \"" << ui->POPUP()->NoticeText() << "\"\n";
+    ui->POPUP()->ClosePopupCase();
+    return true;
+}
+
+// The ace chosen on the pitcher page, else the batter page (in a line-up slot or in the inventory),
+// and its detail popup asked for through the card's menu.
+bool OpenAceDetail(TPUIGroup_TeamInfo& screen, const std::function<void()>& frames) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    for (const char* menu : {"Menu2", "Menu1"}) {
+        app::TapIn(screen.ROOT(), std::string("BottomMenu/BG/MenuGroup/") + menu);
+        frames();
+        TeamInfoCardPage& page = screen.CUR_TEAMINFO_PAGE() == static_cast<uint8_t>(Page::eUP_PITCHER)
+                                     ? static_cast<TeamInfoCardPage&>(screen.PITCHER())
+                                     : static_cast<TeamInfoCardPage&>(screen.BATTER());
+        for (int slot = 0; slot < page.SLOT_COUNT(); ++slot) {
+            const PlayerCard* card = page.SLOT(slot).m_PlayerCard;
+            if (!card || !card->IS_ACE_PLAYER()) continue;
+            Tap(page.SLOT(slot).m_RootObj.get());
+            frames();
+            if (screen.POPUP_MENU().IsShown())
+                app::TapIn(screen.ROOT(), "PopupMenuGroup/Menu0");
+            else
+                ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_CARD_DETAIL));
+            return true;
+        }
+        for (int i = 0; page.FILLER(); ++i) {
+            Teaminfo_CardData* entry = page.FILLER()->GetInvenCardItem(i);
+            if (!entry) break;
+            if (!entry->m_PlayerCard || !entry->m_GOPos || !entry->m_PlayerCard->IS_ACE_PLAYER()) continue;
+            Tap(entry->m_GOPos->transform());
+            frames();
+            app::TapIn(entry->m_GOPos->transform(), "MenuPopup/Menu0");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool RunCustomizing(std::ostream& out, const RunUntil& runUntil) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    TPUIGroup_TeamInfo* team = TeamScreen();
+    if (!ui || !team) return false;
+    const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
+    const auto wait = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
+        return runUntil([&] { return done() || popup(); }, failed, missing);
+    };
+    const auto frames = [&] {
+        int n = 0;
+        wait([&] { return n++ >= 2; }, "the customizing screen failed", "");
+    };
+    if (!OpenAceDetail(*team, frames)) {
+        out << "customizing: no ace on the team screen's pages\n";
+        return true;
+    }
+    // The detail popup's customizing button (433), shown for the ace only.
+    const auto detail = [&] { return dynamic_cast<TPUIGroup_PlayerDetailPopup*>(ui->FindUIGroup(TPUI_GROUP::eTG_PLAYER_DETIAL)); };
+    if (!wait([&] { return detail() && !detail()->IsLocked(); }, "the detail popup failed", "no detail popup")) return false;
+    app::TapIn(detail()->ROOT(), "InBox/BaseInfoGroup/BtnGroup/CustomizingBtn");
+    const auto usable = [&] {
+        TPUIGroup_Customizing* s = Screen();
+        return s && ui->CURR_UI() == s && !s->IsLocked() && s->PAGE() == UI_CUSTOMIZING_PAGE::E_MAIN && s->ACE();
+    };
+    if (!wait(usable, "the customizing screen failed", "no customizing screen open for input")) return false;
+    const PlayerCard& ace = *Screen()->ACE();
+    out << "customizing: opened from the detail popup of " << ace.GetPlayerName() << " (card " << ace.UNIQUE_ID()
+        << "); " << LookText(ace) << "\n";
+
+    // One change: its panel, its edit, its confirm; the answer's 175 brings the main menu back.
+    const auto change = [&](const char* step, const char* panel, const std::function<void()>& edit, const char* confirm) {
+        const uint8_t count = ace.COSTUME_INFO()->m_ChangedCount;
+        TapIn(panel);
+        frames();  // the panel's controls start (and a --ui-dump prints it)
+        edit();
+        TapIn(confirm);
+        const auto answered = [&] {
+            TPUIGroup_Customizing* s = Screen();
+            return s && !s->IsLocked() && s->PAGE() == UI_CUSTOMIZING_PAGE::E_MAIN && ace.COSTUME_INFO()->m_ChangedCount != count;
+        };
+        if (!wait(answered, "the customizing request failed", "no answer")) return false;
+        if (ClosePopup(out, step)) {
+            TapIn("Main/BackNameGroup/BackBtn");  // the panels' back buttons all return to the menu
+            TapIn("Main/BackNumberGroup/BackBtn");
+            TapIn("Main/SkinAndFaceGroup/BackBtn");
+        } else {
+            out << "customizing: " << step << " confirmed; " << LookText(ace) << "\n";
+        }
+        frames();
+        return true;
+    };
+    // Another skin than the ace's: its face becomes the new skin's first.
+    const int skin = (static_cast<int>(ace.COSTUME_INFO()->m_SkinType) + 1) % 3;
+    const auto toggleSkin = [&] {
+        if (TPUIGroup_Customizing* s = Screen())
+            if (Transform* t = s->ROOT()->Find("Main/SkinAndFaceGroup/SkinGroup/Item" + std::to_string(skin)))
+                if (auto* toggle = t->gameObject()->GetComponent<engine::Toggle>()) toggle->isOn(true);
+    };
+    if (!change("look", "Main/MainGroup/SkinBtn", toggleSkin, "Main/SkinAndFaceGroup/OKBtn")) return false;
+    const auto typeName = [&] {
+        if (engine::InputField* input = Screen() ? Screen()->MAIN_PAGE()->INPUT() : nullptr) {
+            input->text("");
+            input->Type(ace.GetPlayerName() == "LEE" ? "Park" : "Lee");
+        }
+    };
+    if (!change("name", "Main/MainGroup/BackNameBtn", typeName, "Main/BackNameGroup/OKBtn")) return false;
+    const auto digits = [&] {
+        const bool seventeen = ace.COSTUME_INFO()->m_BackNo == 17;
+        TapIn(seventeen ? "Main/BackNumberGroup/Digit2" : "Main/BackNumberGroup/Digit1");
+        TapIn(seventeen ? "Main/BackNumberGroup/Digit3" : "Main/BackNumberGroup/Digit7");
+    };
+    if (!change("back number", "Main/MainGroup/BackNoBtn", digits, "Main/BackNumberGroup/OKBtn")) return false;
+
+    // The exit button: the screen closes and the team screen opens again.
+    TapIn("Main/MainGroup/ExitBtn");
+    const auto back = [&] {
+        TPUIGroup_TeamInfo* s = TeamScreen();
+        return !Screen() && s && ui->CURR_UI() == s && !s->IsLocked() && !s->PENDING();
+    };
+    if (!wait(back, "leaving the customizing screen failed", "no team screen")) return false;
+    out << "customizing: back on the team screen, page " << static_cast<int>(TeamScreen()->CUR_TEAMINFO_PAGE()) << "\n";
+    return true;
+}
+
+}  // namespace ballpark::app
