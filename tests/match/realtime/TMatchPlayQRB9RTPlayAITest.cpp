@@ -241,6 +241,24 @@ TEST_P(SubstituteBothSidesScoreTest, TheSubstitutesBattersHitAsTheUsersDo) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SubstituteBothSidesScoreTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
 
+// A match at a higher league level plays to its end.
+class SubstituteLevelFiveTest : public SubstituteMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SubstituteLevelFiveTest, AMatchAtLeagueLevelFiveReachesTheGameEnd) {
+    Start(GetParam(), 1);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        ClientContext::Scope scope(context);
+        RTPlayModeFixture::rt()->LEAGUE_LEVEL(5);
+        mode->Initialize(side->match, side->match->MINFO(), side->match->GINFO());
+        ASSERT_EQ(mode->SIDE_AI().AI_LEVEL(), 5);
+    }
+    EXPECT_TRUE(Run([&] { return Ended(); })) << Enum<S>::ToString(side->entered) << " " << side->error;
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSide, SubstituteLevelFiveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "UserHome" : "UserAway"; });
+
 // ---------------------------------------------------------------- the user's turn
 
 TEST_F(SubstituteMatchTest, AFieldingUserWhoTapsNothingPitchesTheFirstTypeWithABadRelease) {
