@@ -272,7 +272,10 @@ void TMatchPlayQRB9RTPlayAI::OnAIPthrowUpdate() {
     BBBallManager* balls = BALLS();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!ball) return;
-    m_SideAI.OnPthrowUpdate(play, *PARAM(), ball->GetPosition().z, ball->CUR_TIME());
+    // The flight update comes before the match moves the ball on in this step, and the swing it starts
+    // meets the ball where that step leaves it: the batter's timing is held against the flight time
+    // after the step, as a swing the user starts between two steps is.
+    m_SideAI.OnPthrowUpdate(play, *PARAM(), ball->GetPosition().z, ball->CUR_TIME() + R27_GLOBAL::UPDATE_TIME());
 }
 
 void TMatchPlayQRB9RTPlayAI::OnAIBatterSwingEvent(bool bBunt) {

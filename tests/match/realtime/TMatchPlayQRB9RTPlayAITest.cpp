@@ -216,6 +216,49 @@ TEST_P(SubstituteWholeMatchTest, ThePlayIsLocalAndTheServerSeesOnlyItsPart) {
 INSTANTIATE_TEST_SUITE_P(EitherSide, SubstituteWholeMatchTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "UserHome" : "UserAway"; });
 
+// Both sides bat by the substitute's rules, so over a few matches each collects hits and runs. A
+// swing the substitute starts in the pitch's last step before the catcher (its late timing) still
+// meets the ball, as the user's swing started at the same flight time does.
+class SubstituteBothSidesScoreTest : public SubstituteMatchTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(SubstituteBothSidesScoreTest, TheSubstitutesBattersHitAsTheUsersDo) {
+    Start(false, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    int hits[2] = {0, 0}, batted[2] = {0, 0};
+    std::vector<PLATE_APPEARANCE_LINE> lines;
+    ASSERT_TRUE(Run([&] {
+        for (PLATE_APPEARANCE_LINE& line : mode->TakeTurnLines()) lines.push_back(std::move(line));
+        return Ended();
+    })) << Enum<S>::ToString(side->entered) << " " << side->error;
+    for (const PLATE_APPEARANCE_LINE& line : lines) {
+        const int half = line.inning & 1;  // 0: the user's side (away) bats, 1: the substitute's
+        if (line.record.IsHit()) ++hits[half];
+        if (line.batted) ++batted[half];
+    }
+    EXPECT_GT(hits[1], 0) << "the substitute's batters put " << batted[1] << " balls in play";
+    EXPECT_GT(batted[0] + batted[1], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SubstituteBothSidesScoreTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+// A match at a higher league level plays to its end.
+class SubstituteLevelFiveTest : public SubstituteMatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SubstituteLevelFiveTest, AMatchAtLeagueLevelFiveReachesTheGameEnd) {
+    Start(GetParam(), 1);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        ClientContext::Scope scope(context);
+        RTPlayModeFixture::rt()->LEAGUE_LEVEL(5);
+        mode->Initialize(side->match, side->match->MINFO(), side->match->GINFO());
+        ASSERT_EQ(mode->SIDE_AI().AI_LEVEL(), 5);
+    }
+    EXPECT_TRUE(Run([&] { return Ended(); })) << Enum<S>::ToString(side->entered) << " " << side->error;
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSide, SubstituteLevelFiveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "UserHome" : "UserAway"; });
+
 // ---------------------------------------------------------------- the user's turn
 
 TEST_F(SubstituteMatchTest, AFieldingUserWhoTapsNothingPitchesTheFirstTypeWithABadRelease) {
