@@ -29,6 +29,27 @@ Group* Find(TPUI_GROUP eGroup) {
     return ui ? dynamic_cast<Group*>(ui->FindUIGroup(eGroup)) : nullptr;
 }
 
+// The visit's waits: each ends early on the common popup a refused step shows, which ClosePopup
+// prints and closes.
+class Steps {
+public:
+    Steps(TPUIManager& ui, std::ostream& out, const RunUntil& runUntil) : m_UI(ui), m_Out(out), m_RunUntil(runUntil) {}
+    bool Popup() const { return m_UI.POPUP() && m_UI.POPUP()->IsShown(); }
+    void ClosePopup(const char* step) {
+        if (!Popup()) return;
+        m_Out << step << ": the popup says \"" << m_UI.POPUP()->NoticeText() << "\"\n";
+        m_UI.POPUP()->ClosePopupCase();
+    }
+    bool Wait(const std::function<bool()>& done, const char* failed) const {
+        return m_RunUntil([&] { return done() || Popup(); }, failed, "");
+    }
+
+private:
+    TPUIManager& m_UI;
+    std::ostream& m_Out;
+    const RunUntil& m_RunUntil;
+};
+
 // The shown reward slots of the league info popup: their counts, "-" for a hidden slot.
 std::string Slots(const TPUIGroup_LeagueInfoPopup& popup) {
     std::string out;
@@ -91,15 +112,7 @@ std::string StartView(const TPUIGroup_EventStartPopup& popup) {
 bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (!ui) return false;
-    const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
-    const auto closePopup = [&](const char* step) {
-        if (!popup()) return;
-        out << step << ": the popup says \"" << ui->POPUP()->NoticeText() << "\"\n";
-        ui->POPUP()->ClosePopupCase();
-    };
-    const auto wait = [&](const std::function<bool()>& done, const char* failed) {
-        return runUntil([&] { return done() || popup(); }, failed, "");
-    };
+    Steps steps(*ui, out, runUntil);
     const auto inLobby = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN; };
 
     // The achievements popup: the honours from the server, then the achievements tab.
@@ -109,8 +122,8 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP);
         return p && ui->CURR_UI() == p && !p->IsLocked() && achievements && achievements->IS_RECV_HONOR_DATA();
     };
-    if (!wait(honoured, "the achievements popup failed")) return false;
-    closePopup("achievements");
+    if (!steps.Wait(honoured, "the achievements popup failed")) return false;
+    steps.ClosePopup("achievements");
     if (auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP)) {
         out << "achievements: " << achievements->HONOR_RANK_LIST().size() << " honours on "
             << p->HONOR_FILLER()->GetItemCount() << " rows\n";
@@ -127,14 +140,14 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         if (waiting >= 0) {
             const std::uint32_t claimed = rows->GetItem(waiting)->m_UID;
             ui->OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_SELECT_REWARD), waiting);
-            if (!wait([&] { return !p->IsLocked(); }, "the achievement reward failed")) return false;
-            closePopup("achievement reward");
+            if (!steps.Wait([&] { return !p->IsLocked(); }, "the achievement reward failed")) return false;
+            steps.ClosePopup("achievement reward");
             out << "achievements: achievement " << claimed << " claimed, " << TINFO::ACCOUNT()->ACCOUNT_INFO().m_Point
                 << " gold, " << TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash << " gems:" << RowsOf(*rows) << "\n";
         }
     }
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_CLOSE));
-    if (!wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
+    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
               "leaving the achievements popup failed"))
         return false;
 
@@ -145,11 +158,11 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO);
         return p && ui->CURR_UI() == p && !p->IsLocked();
     };
-    if (!wait(infoShown, "the league info popup failed")) return false;
+    if (!steps.Wait(infoShown, "the league info popup failed")) return false;
     if (auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO))
         out << "league info: grade " << p->TARGET_GRADE() << ", rewards " << Slots(*p) << "\n";
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_LEAGUE_INFO_POPUP_CLOSE));
-    if (!wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
+    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
         return false;
     out << "achievements and league info: back in the lobby\n";
     return RunLeagueAndEventPopups(out, runUntil);
@@ -160,15 +173,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
     auto* lobby = Find<TPUIGroup_Main>(TPUI_GROUP::eTG_MAIN);
     if (!ui || !lobby) return false;
     using L = TPUIGroup_Main::MATCH_LIST_TYPE;
-    const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
-    const auto closePopup = [&](const char* step) {
-        if (!popup()) return;
-        out << step << ": the popup says \"" << ui->POPUP()->NoticeText() << "\"\n";
-        ui->POPUP()->ClosePopupCase();
-    };
-    const auto wait = [&](const std::function<bool()>& done, const char* failed) {
-        return runUntil([&] { return done() || popup(); }, failed, "");
-    };
+    Steps steps(*ui, out, runUntil);
     const auto press = [&](BTC_TYPE button) { ui->OnClick(static_cast<int32_t>(button)); };
     const auto listed = [&](L list) { return lobby->CURRENT_MATCH_LIST_TYPE() == list; };
     const auto gone = [&](TPUI_GROUP group) { return [ui, group] { return ui->FindUIGroup(group) == nullptr; }; };
@@ -178,18 +183,18 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
     // does not play.
     lobby->MainLobbyList().ForceSelect(1);
     press(BTC_TYPE::eBTC_MAINS_LOBBY);
-    if (!wait([&] { return listed(L::E_LEAGUE); }, "the league list failed")) return false;
+    if (!steps.Wait([&] { return listed(L::E_LEAGUE); }, "the league list failed")) return false;
     const TAccountManager* account = TINFO::ACCOUNT();
     out << "league list: opened; "
         << (account && account->LEAGUE_LEVEL_VAR() != 0 ? "a league change is pending"
                                                         : "no league change pending, so no up-down popup")
         << "\n";
     if (account && account->LEAGUE_LEVEL_VAR() != 0) {
-        if (!wait([&] { return ui->FindUIGroup(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP) != nullptr; }, "the up-down popup failed"))
+        if (!steps.Wait([&] { return ui->FindUIGroup(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP) != nullptr; }, "the up-down popup failed"))
             return false;
         out << "up-down popup: shown for a change of " << account->LEAGUE_LEVEL_VAR() << "\n";
         press(BTC_TYPE::eBTC_LEAGUE_UPDOWN_POPUP_CLOSE);
-        if (!wait(gone(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP), "leaving the up-down popup failed")) return false;
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP), "leaving the up-down popup failed")) return false;
     }
 
     // The guide button of the first grade up to the highest reached that opens a play system.
@@ -203,7 +208,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
     } else {
         ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_LEAGUE_GUIDE), guide - 1);
         const auto systems = [&] { return Find<TPUIGroup_LeagueSystemOpenInfoPopup>(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO); };
-        if (!wait([&] { return systems() && ui->CURR_UI() == systems() && !systems()->IsLocked(); },
+        if (!steps.Wait([&] { return systems() && ui->CURR_UI() == systems() && !systems()->IsLocked(); },
                   "the league system-open popup failed"))
             return false;
         out << "league systems: grade " << guide << ", page " << systems()->PAGE() + 1 << " of " << systems()->PAGE_COUNT();
@@ -212,7 +217,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
         press(BTC_TYPE::eBTC_LEAGUE_SYSTEM_INFO_RIGHT);
         out << ", right to page " << systems()->PAGE() + 1 << "\n";
         press(BTC_TYPE::eBTC_LEAGUE_SYSTEM_INFO_POPUP_CLOSE);
-        if (!wait([&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && gone(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO)(); },
+        if (!steps.Wait([&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && gone(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO)(); },
                   "leaving the league system-open popup failed"))
             return false;
     }
@@ -220,36 +225,36 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
     // The event lobby, then the running challenge event's first league: its reward table, then its
     // start popup and the join, which closes the popup whatever the server answers.
     press(BTC_TYPE::eBTC_MAINS_EVENT);
-    if (!wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
+    if (!steps.Wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
     const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
     if (!league || !league->IsProgressEventLeague()) {
         out << "events: no event runs, so the event popups stay closed\n";
     } else {
         press(BTC_TYPE::eBTC_MAINS_EVENT_LEAGUE_ENTER);
-        if (!wait([&] { return listed(L::E_EVENT); }, "the event list failed")) return false;
+        if (!steps.Wait([&] { return listed(L::E_EVENT); }, "the event list failed")) return false;
         lobby->EventMatchUpList().ForceSelect(0);
         press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_INFO);
         const auto reward = [&] { return Find<TPUIGroup_EventRewardPopup>(TPUI_GROUP::eTG_EVENT_REWARD); };
-        if (!wait([&] { return reward() && !reward()->IsLocked(); }, "the event reward popup failed")) return false;
+        if (!steps.Wait([&] { return reward() && !reward()->IsLocked(); }, "the event reward popup failed")) return false;
         out << "event rewards: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << RewardRows(*reward())
             << "\n";
         press(BTC_TYPE::eBTC_EVENT_REWARD_POPUP_CLOSE);
-        if (!wait(gone(TPUI_GROUP::eTG_EVENT_REWARD), "leaving the event reward popup failed")) return false;
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_REWARD), "leaving the event reward popup failed")) return false;
 
         press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_JOIN);
         const auto start = [&] { return Find<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
-        if (!wait([&] { return start() && !start()->IsLocked(); }, "the event start popup failed")) return false;
+        if (!steps.Wait([&] { return start() && !start()->IsLocked(); }, "the event start popup failed")) return false;
         out << "event start: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << StartView(*start())
             << "\n";
         press(BTC_TYPE::eBTC_EVENT_START_POPUP_JOIN);
-        if (!wait(gone(TPUI_GROUP::eTG_EVENT_START), "the event join failed")) return false;
-        closePopup("event join");
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_START), "the event join failed")) return false;
+        steps.ClosePopup("event join");
         const CHALLENGE_LEAGUE_DATA* joined = league->GetChallengeLeagueData(league->SELECTED_EVENT_LEAGUE_ID());
         out << "event join: " << (joined ? "joined, state " + std::to_string(joined->m_LeagueState) : std::string("not joined"))
             << "; the popup closed\n";
     }
     press(BTC_TYPE::eBTC_MAINS_HOME);
-    if (!wait([&] { return listed(L::E_LOBBY) && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN; }, "the lobby's home failed"))
+    if (!steps.Wait([&] { return listed(L::E_LOBBY) && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN; }, "the lobby's home failed"))
         return false;
     out << "league and event popups: back in the lobby\n";
     return true;
