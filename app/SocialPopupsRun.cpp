@@ -3,14 +3,21 @@
 #include <string>
 
 #include "data/AchievementManager.h"
+#include "data/LeagueInfoManager.h"
+#include "data/LeagueManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "net/TAccountManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "ui/lobby/TPUIGroup_Main.h"
+#include "ui/social/AchievementItemContentFiller.h"
 #include "ui/social/TPUIGroup_AchievementPopup.h"
+#include "ui/social/TPUIGroup_EventRewardPopup.h"
+#include "ui/social/TPUIGroup_EventStartPopup.h"
 #include "ui/social/TPUIGroup_LeagueInfoPopup.h"
+#include "ui/social/TPUIGroup_LeagueSystemOpenInfoPopup.h"
 
 namespace ballpark::app {
 
@@ -21,6 +28,27 @@ Group* Find(TPUI_GROUP eGroup) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     return ui ? dynamic_cast<Group*>(ui->FindUIGroup(eGroup)) : nullptr;
 }
+
+// The visit's waits: each ends early on the common popup a refused step shows, which ClosePopup
+// prints and closes.
+class Steps {
+public:
+    Steps(TPUIManager& ui, std::ostream& out, const RunUntil& runUntil) : m_UI(ui), m_Out(out), m_RunUntil(runUntil) {}
+    bool Popup() const { return m_UI.POPUP() && m_UI.POPUP()->IsShown(); }
+    void ClosePopup(const char* step) {
+        if (!Popup()) return;
+        m_Out << step << ": the popup says \"" << m_UI.POPUP()->NoticeText() << "\"\n";
+        m_UI.POPUP()->ClosePopupCase();
+    }
+    bool Wait(const std::function<bool()>& done, const char* failed) const {
+        return m_RunUntil([&] { return done() || Popup(); }, failed, "");
+    }
+
+private:
+    TPUIManager& m_UI;
+    std::ostream& m_Out;
+    const RunUntil& m_RunUntil;
+};
 
 // The shown reward slots of the league info popup: their counts, "-" for a hidden slot.
 std::string Slots(const TPUIGroup_LeagueInfoPopup& popup) {
@@ -35,20 +63,56 @@ std::string Slots(const TPUIGroup_LeagueInfoPopup& popup) {
     return out;
 }
 
+// The text at a path below a popup's root, "-" where there is none or it is hidden.
+std::string TextAt(Transform* root, const std::string& path) {
+    Transform* t = root ? root->Find(path) : nullptr;
+    const auto* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("-");
+}
+
+// The achievement list's rows: each id with its count, "main" for a category's main row.
+std::string RowsOf(AchievementItemContentFiller& rows) {
+    std::string out;
+    for (int32_t i = 0; i < rows.GetItemCount(); ++i) {
+        const AchievementData* a = rows.GetItem(i);
+        out += " " + std::to_string(a->m_UID) + (a->IsMainSlot ? " main " : " ") + std::to_string(a->m_NowCount) + "/" +
+               std::to_string(a->m_GoalCount) + (i + 1 < rows.GetItemCount() ? "," : "");
+    }
+    return out;
+}
+
+// The event reward popup's rows: wins, cards and gold of each, then the time left.
+std::string RewardRows(const TPUIGroup_EventRewardPopup& popup) {
+    std::string out;
+    for (std::size_t i = 0; i < TPUIGroup_EventRewardPopup::kRows; ++i) {
+        const std::string row = i + 1 < TPUIGroup_EventRewardPopup::kRows
+                                    ? "InBox/PrizeGroup/SubGroup" + std::to_string(i / 2) + "/Prize" + std::to_string(i) + "/"
+                                    : std::string("InBox/TopPrizeGroup/RewardBox/");
+        out += (out.empty() ? "" : "; ") + TextAt(popup.RECT_TR(), row + "Text_Num") + " wins " +
+               TextAt(popup.RECT_TR(), row + "CardGroup/Text_Card") + " " + TextAt(popup.RECT_TR(), row + "GoldGroup/Text_Gold");
+    }
+    return out + "; " + TextAt(popup.RECT_TR(), "InBox/EndTimeGroup/Text");
+}
+
+// The event start popup's view: its title, the top prize and the button groups shown.
+std::string StartView(const TPUIGroup_EventStartPopup& popup) {
+    std::string buttons;
+    for (std::size_t i = 0; i < TPUIGroup_EventStartPopup::kButtonGroups; ++i) {
+        Transform* t = popup.RECT_TR()->Find("TitleGroup/Btn_Type" + std::to_string(i));
+        if (t && t->gameObject()->activeSelf()) buttons += (buttons.empty() ? "" : " ") + std::to_string(i);
+    }
+    return "\"" + TextAt(popup.RECT_TR(), "TitleGroup/Text_Title") + "\", top prize " +
+           TextAt(popup.RECT_TR(), "TitleGroup/TopPrizeGroup/WinGroup/Text_Num") + " wins " +
+           TextAt(popup.RECT_TR(), "TitleGroup/TopPrizeGroup/RewardGroup/RewardGold/Text") + ", buttons " +
+           (buttons.empty() ? "none" : buttons);
+}
+
 }  // namespace
 
 bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (!ui) return false;
-    const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
-    const auto closePopup = [&](const char* step) {
-        if (!popup()) return;
-        out << step << ": the popup says \"" << ui->POPUP()->NoticeText() << "\"\n";
-        ui->POPUP()->ClosePopupCase();
-    };
-    const auto wait = [&](const std::function<bool()>& done, const char* failed) {
-        return runUntil([&] { return done() || popup(); }, failed, "");
-    };
+    Steps steps(*ui, out, runUntil);
     const auto inLobby = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN; };
 
     // The achievements popup: the honours from the server, then the achievements tab.
@@ -58,16 +122,32 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP);
         return p && ui->CURR_UI() == p && !p->IsLocked() && achievements && achievements->IS_RECV_HONOR_DATA();
     };
-    if (!wait(honoured, "the achievements popup failed")) return false;
-    closePopup("achievements");
+    if (!steps.Wait(honoured, "the achievements popup failed")) return false;
+    steps.ClosePopup("achievements");
     if (auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP)) {
         out << "achievements: " << achievements->HONOR_RANK_LIST().size() << " honours on "
             << p->HONOR_FILLER()->GetItemCount() << " rows\n";
         ui->OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_ACHIEVEMENT), true);
-        out << "achievements: " << p->ACHIEVEMENT_FILLER()->GetItemCount() << " rows on the achievements tab\n";
+        AchievementItemContentFiller* rows = p->ACHIEVEMENT_FILLER();
+        out << "achievements: " << rows->GetItemCount() << " rows on the achievements tab\n";
+        // The first category expanded: its main row, that row again as a step, then its steps; the
+        // step whose reward waits is claimed.
+        ui->OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_SELECT_MAINSLOT), int32_t{0});
+        out << "achievements: the first category expanded:" << RowsOf(*rows) << "\n";
+        int32_t waiting = -1;
+        for (int32_t i = 0; waiting < 0 && i < rows->GetItemCount(); ++i)
+            if (const AchievementData* a = rows->GetItem(i); !a->IsMainSlot && a->IsComplete && !a->IsRewardRecv) waiting = i;
+        if (waiting >= 0) {
+            const std::uint32_t claimed = rows->GetItem(waiting)->m_UID;
+            ui->OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_SELECT_REWARD), waiting);
+            if (!steps.Wait([&] { return !p->IsLocked(); }, "the achievement reward failed")) return false;
+            steps.ClosePopup("achievement reward");
+            out << "achievements: achievement " << claimed << " claimed, " << TINFO::ACCOUNT()->ACCOUNT_INFO().m_Point
+                << " gold, " << TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash << " gems:" << RowsOf(*rows) << "\n";
+        }
     }
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_CLOSE));
-    if (!wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
+    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
               "leaving the achievements popup failed"))
         return false;
 
@@ -78,13 +158,105 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO);
         return p && ui->CURR_UI() == p && !p->IsLocked();
     };
-    if (!wait(infoShown, "the league info popup failed")) return false;
+    if (!steps.Wait(infoShown, "the league info popup failed")) return false;
     if (auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO))
         out << "league info: grade " << p->TARGET_GRADE() << ", rewards " << Slots(*p) << "\n";
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_LEAGUE_INFO_POPUP_CLOSE));
-    if (!wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
+    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
         return false;
     out << "achievements and league info: back in the lobby\n";
+    return RunLeagueAndEventPopups(out, runUntil);
+}
+
+bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    auto* lobby = Find<TPUIGroup_Main>(TPUI_GROUP::eTG_MAIN);
+    if (!ui || !lobby) return false;
+    using L = TPUIGroup_Main::MATCH_LIST_TYPE;
+    Steps steps(*ui, out, runUntil);
+    const auto press = [&](BTC_TYPE button) { ui->OnClick(static_cast<int32_t>(button)); };
+    const auto listed = [&](L list) { return lobby->CURRENT_MATCH_LIST_TYPE() == list; };
+    const auto gone = [&](TPUI_GROUP group) { return [ui, group] { return ui->FindUIGroup(group) == nullptr; }; };
+
+    // The league list, pressed on the lobby's carousel: a pending league change would open the
+    // up-down popup here; the change comes only from a real-time league match, which this road
+    // does not play.
+    lobby->MainLobbyList().ForceSelect(1);
+    press(BTC_TYPE::eBTC_MAINS_LOBBY);
+    if (!steps.Wait([&] { return listed(L::E_LEAGUE); }, "the league list failed")) return false;
+    const TAccountManager* account = TINFO::ACCOUNT();
+    out << "league list: opened; "
+        << (account && account->LEAGUE_LEVEL_VAR() != 0 ? "a league change is pending"
+                                                        : "no league change pending, so no up-down popup")
+        << "\n";
+    if (account && account->LEAGUE_LEVEL_VAR() != 0) {
+        if (!steps.Wait([&] { return ui->FindUIGroup(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP) != nullptr; }, "the up-down popup failed"))
+            return false;
+        out << "up-down popup: shown for a change of " << account->LEAGUE_LEVEL_VAR() << "\n";
+        press(BTC_TYPE::eBTC_LEAGUE_UPDOWN_POPUP_CLOSE);
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP), "leaving the up-down popup failed")) return false;
+    }
+
+    // The guide button of the first grade up to the highest reached that opens a play system.
+    LeagueInfoManager* info = TINFO::league_info();
+    int guide = 0;
+    for (int grade = 1; info && guide == 0 && grade <= info->MaxLegueLevel(); ++grade)
+        if (info->IsAnySystemOpen(grade)) guide = grade;
+    if (guide == 0) {
+        out << "league systems: no play system opens up to grade " << (info ? int{info->MaxLegueLevel()} : 0)
+            << ", so the guide buttons are inert\n";
+    } else {
+        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_LEAGUE_GUIDE), guide - 1);
+        const auto systems = [&] { return Find<TPUIGroup_LeagueSystemOpenInfoPopup>(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO); };
+        if (!steps.Wait([&] { return systems() && ui->CURR_UI() == systems() && !systems()->IsLocked(); },
+                  "the league system-open popup failed"))
+            return false;
+        out << "league systems: grade " << guide << ", page " << systems()->PAGE() + 1 << " of " << systems()->PAGE_COUNT();
+        press(BTC_TYPE::eBTC_LEAGUE_SYSTEM_INFO_LEFT);
+        out << ", left to page " << systems()->PAGE() + 1;
+        press(BTC_TYPE::eBTC_LEAGUE_SYSTEM_INFO_RIGHT);
+        out << ", right to page " << systems()->PAGE() + 1 << "\n";
+        press(BTC_TYPE::eBTC_LEAGUE_SYSTEM_INFO_POPUP_CLOSE);
+        if (!steps.Wait([&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && gone(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO)(); },
+                  "leaving the league system-open popup failed"))
+            return false;
+    }
+
+    // The event lobby, then the running challenge event's first league: its reward table, then its
+    // start popup and the join, which closes the popup whatever the server answers.
+    press(BTC_TYPE::eBTC_MAINS_EVENT);
+    if (!steps.Wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
+    const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
+    if (!league || !league->IsProgressEventLeague()) {
+        out << "events: no event runs, so the event popups stay closed\n";
+    } else {
+        press(BTC_TYPE::eBTC_MAINS_EVENT_LEAGUE_ENTER);
+        if (!steps.Wait([&] { return listed(L::E_EVENT); }, "the event list failed")) return false;
+        lobby->EventMatchUpList().ForceSelect(0);
+        press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_INFO);
+        const auto reward = [&] { return Find<TPUIGroup_EventRewardPopup>(TPUI_GROUP::eTG_EVENT_REWARD); };
+        if (!steps.Wait([&] { return reward() && !reward()->IsLocked(); }, "the event reward popup failed")) return false;
+        out << "event rewards: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << RewardRows(*reward())
+            << "\n";
+        press(BTC_TYPE::eBTC_EVENT_REWARD_POPUP_CLOSE);
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_REWARD), "leaving the event reward popup failed")) return false;
+
+        press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_JOIN);
+        const auto start = [&] { return Find<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
+        if (!steps.Wait([&] { return start() && !start()->IsLocked(); }, "the event start popup failed")) return false;
+        out << "event start: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << StartView(*start())
+            << "\n";
+        press(BTC_TYPE::eBTC_EVENT_START_POPUP_JOIN);
+        if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_START), "the event join failed")) return false;
+        steps.ClosePopup("event join");
+        const CHALLENGE_LEAGUE_DATA* joined = league->GetChallengeLeagueData(league->SELECTED_EVENT_LEAGUE_ID());
+        out << "event join: " << (joined ? "joined, state " + std::to_string(joined->m_LeagueState) : std::string("not joined"))
+            << "; the popup closed\n";
+    }
+    press(BTC_TYPE::eBTC_MAINS_HOME);
+    if (!steps.Wait([&] { return listed(L::E_LOBBY) && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN; }, "the lobby's home failed"))
+        return false;
+    out << "league and event popups: back in the lobby\n";
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // `ballpark --server --window`: the server road (sign-in, the lobby with its package bar, the team
-// screen, the shop with a store purchase and a package revealed by taps, then the match) drawn in a
+// screen, the shop with a store purchase and a package revealed by taps, the mail box, the rank
+// list, the achievements, league and event popups, then the match) drawn in a
 // window frame by frame through the game camera, its canvases on top. With --screenshot FILE the
 // window's picture is written as the shop first shows its buy popup, and the rest of the road runs
 // undrawn. Closing the window ends the run.

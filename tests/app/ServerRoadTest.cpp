@@ -108,6 +108,25 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                       "league info: grade 1, rewards X 1, -, -, -, X 1\n",
                                       "achievements and league info: back in the lobby\n"}))
         << first.str();
+    // The achievements tab: each category's main row; the first category expanded shows its main
+    // row, that row again as a step, then its steps; the hits step's gold claim puts the next step in
+    // its place and counts on the batting clear counter.
+    EXPECT_TRUE(InOrder(first.str(), {"achievements: 6 rows on the achievements tab\n",
+                                      "achievements: the first category expanded: 10101 main 0/1, 10101 0/1, 101 10/10, 201 0/5, "
+                                      "10201 main 0/1,",
+                                      "achievements: achievement 101 claimed, ",
+                                      " gems: 10101 main 1/1, 10101 1/1, 102 0/50, 201 0/5, 10201 main 0/1,"}))
+        << first.str();
+    // Then the league list (no league match played, so no up-down popup; a first run has reached no
+    // grade yet, so the guide buttons are inert) and the running event's popups and join.
+    EXPECT_TRUE(InOrder(first.str(), {"league list: opened; no league change pending, so no up-down popup\n",
+                                      "league systems: no play system opens up to grade 0, so the guide buttons are inert\n",
+                                      "event rewards: league 1: 1 wins X3 X1,000; 3 wins X3 X1,000; 5 wins X5 X3,000; 7 wins X5 "
+                                      "X3,000; 8 wins X7 X8,000; 9 wins X7 X8,000; 10 wins X7 X8,000; Ends in ",
+                                      "event start: league 1: \"Event League\", top prize 10 wins X8,000, buttons 0\n",
+                                      "event join: joined, state 1; the popup closed\n",
+                                      "league and event popups: back in the lobby\n", "match: from the lobby"}))
+        << first.str();
     // From the lobby the team screen: every page, a card change, a level-up, back to the lobby; then
     // the match, in which the batter who came in bats.
     EXPECT_TRUE(InOrder(first.str(), {"lobby: the top bar shown", "team screen: opened on page 0", "team screen: page 2\n",
@@ -226,6 +245,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                        "\nresult: "}))
         << second.str();
     EXPECT_FALSE(Has(second, "first run")) << second.str();
+    // The grade reached is stored by now: grade 1's guide opens the system-open popup.
+    EXPECT_TRUE(Has(second, "league systems: grade 1, page 1 of 1, left to page 1, right to page 1\n")) << second.str();
     // The play-information notice of the second start carries the changed line-up.
     const std::vector<std::string> opened = LinesStarting(second.str(), "team screen: opened on page 0; the starting batters");
     ASSERT_EQ(opened.size(), 1u) << second.str();
@@ -290,12 +311,20 @@ std::vector<std::string> Registries(const std::string& report) {
 constexpr const char* kMatchScreen = "eTG_QRB9AI_INGAME: eTG_TOPBAR eTG_MAIN eTG_QRB9AI_INGAME";
 
 // The road after the shop: the achievements popup and the league info popup over the lobby, each
-// closed back to it, then the match.
-std::vector<std::string> ThenLobbyTail(std::vector<std::string> road) {
+// closed back to it; the league system-open popup where a grade is reached (`guide`); the event
+// reward and start popups over the lobby, which stays current; then the match.
+std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide) {
     for (const char* step : {"eTG_ACHIEVEMENT_POPUP: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_LEAGUE_INFO: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO",
-                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
+        road.push_back(step);
+    if (guide)
+        for (const char* step : {"eTG_LEAGUE_SYSTEM_OPEN_INFO: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_SYSTEM_OPEN_INFO",
+                                 "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_SYSTEM_OPEN_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
+            road.push_back(step);
+    for (const char* step : {"eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_REWARD", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
         road.push_back(step);
     return road;
 }
@@ -371,7 +400,15 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"},
+                            false))
+        << first.str();
+    // The event popups print their screens as they open.
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAIN; groups eTG_TOPBAR eTG_MAIN eTG_EVENT_REWARD").find("UpperUIEventRewardPopup"),
+              std::string::npos)
+        << first.str();
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAIN; groups eTG_TOPBAR eTG_MAIN eTG_EVENT_START").find("UpperUIEventStartPopup"),
+              std::string::npos)
         << first.str();
     // The mail box and the rank list print their screens as they open.
     EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAILBOX; groups eTG_TOPBAR eTG_MAILBOX").find("UIGroupMailBox"), std::string::npos)
@@ -449,7 +486,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAILBOX: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAILBOX: eTG_TOPBAR eTG_MAILBOX",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
-                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"}))
+                                        "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"},
+                            true))
+        << second.str();
+    EXPECT_NE(DumpUnder(second.str(), "screen eTG_LEAGUE_SYSTEM_OPEN_INFO;").find("UpperUILeagueInfoList"), std::string::npos)
         << second.str();
     bool photoPass = false;
     for (const engine::LogLine& line : console.lines())

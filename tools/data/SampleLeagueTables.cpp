@@ -55,7 +55,7 @@ void Grades(SampleTableSet& out) {
 }
 
 void Events(SampleTableSet& out) {
-    // Event leagues: kind, gold to enter, the wins that clear it, the league levels that may join,
+    // Event leagues: kind, gems to enter, the wins that clear it, the league levels that may join,
     // medals, then ten reward item slots.
     struct Event {
         std::uint32_t uid;
@@ -64,13 +64,18 @@ void Events(SampleTableSet& out) {
         int clear, joinMin, joinMax, medals;
         std::vector<std::uint32_t> rewards;
     };
+    // A run's reward grows with its wins: the bronze pack up to `silver` wins, the silver one up to
+    // `gold`, the gold one after.
+    const auto ladder = [](int silver, int gold) {
+        std::vector<std::uint32_t> packs;
+        for (int wins = 1; wins <= 10; ++wins) packs.push_back(PackageItem(wins <= silver ? 1 : wins <= gold ? 2 : 3));
+        return packs;
+    };
+    // The first event is free, so a sample account joins it whatever its shopping left it.
     const Event events[] = {
-        {1, 1, 500, 5, 1, 3, 1, {PackageItem(1), PackageItem(1), PackageItem(2)}},
-        {2, 1, 1000, 5, 2, 5, 1, {PackageItem(1), PackageItem(2), PackageItem(2)}},
-        {3, 1, 2000, 7, 4, 7, 2, {PackageItem(2), PackageItem(3), PackageItem(3)}},
-        {4, 1, 3000, 7, 6, 10, 2, {PackageItem(2), PackageItem(3), PackageItem(3)}},
-        {5, 2, 0, 3, 1, 10, 1, {PackageItem(2)}},
-        {6, 2, 5000, 10, 8, 10, 3, {PackageItem(3), PackageItem(3), PackageItem(3), PackageItem(3)}},
+        {1, 1, 0, 5, 1, 3, 1, ladder(3, 7)},     {2, 1, 1000, 5, 2, 5, 1, ladder(2, 6)},
+        {3, 1, 2000, 7, 4, 7, 2, ladder(1, 5)},  {4, 1, 3000, 7, 6, 10, 2, ladder(1, 4)},
+        {5, 2, 0, 3, 1, 10, 1, ladder(5, 9)},    {6, 2, 5000, 10, 8, 10, 3, ladder(0, 3)},
     };
     SampleTable& t = out.Table("TBL/NMEventMatchTBL");
     for (const Event& e : events) {
@@ -84,6 +89,10 @@ void Events(SampleTableSet& out) {
 constexpr int kBatter = 1, kHomeRun = 2, kDefense = 3, kTeam = 4, kRank = 5, kEtc = 6;
 constexpr int kHits = 1, kBuntSuccess = 5, kSteal = 7, kWinBy5 = 8, kHR = 9, kWinningHR = 13, kStrikeOuts = 16,
               kBuyPackage = 24, kFriendlyMatch = 25, kSeeAds = 26;
+// A category's clear counter: the steps of the category collected (94 batting to 99 other).
+constexpr int kClearCountBatter = 94;
+// A category's main achievement has a group above 99 (100 plus the category).
+constexpr std::uint16_t kMainGroupBase = 100;
 constexpr int kRewardGold = 1, kRewardGem = 2, kRewardPackage = 3;
 
 void Achievements(SampleTableSet& out) {
@@ -136,10 +145,38 @@ void Achievements(SampleTableSet& out) {
          {"팩 {0}개 구매하기", "Buy {0} packs", "パックを{0}個購入する", "Compra {0} sobres", "购买{0}个卡包", "購買{0}個卡包"},
          {{1, kRewardGem, 10}}},
     };
+    // Each category's main achievement counts the category's steps collected.
+    const Chain mains[] = {
+        {kBatter, 0, {"타격의 달인", "Batting Master", "打撃の達人", "Maestro del bateo", "打击大师", "打擊大師"},
+         {"타격 업적 {0}개 달성", "Collect {0} batting achievements", "打撃の実績を{0}個達成", "Consigue {0} logros de bateo",
+          "达成{0}个打击成就", "達成{0}個打擊成就"},
+         {{1, kRewardGold, 2000}, {3, kRewardGem, 20}}},
+        {kHomeRun, 0, {"홈런의 달인", "Home Run Master", "本塁打の達人", "Maestro del jonrón", "全垒打大师", "全壘打大師"},
+         {"홈런 업적 {0}개 달성", "Collect {0} home run achievements", "本塁打の実績を{0}個達成",
+          "Consigue {0} logros de jonrón", "达成{0}个全垒打成就", "達成{0}個全壘打成就"},
+         {{1, kRewardGold, 2000}, {3, kRewardGem, 20}}},
+        {kDefense, 0, {"수비의 달인", "Defence Master", "守備の達人", "Maestro de la defensa", "防守大师", "防守大師"},
+         {"수비 업적 {0}개 달성", "Collect {0} defence achievements", "守備の実績を{0}個達成",
+          "Consigue {0} logros de defensa", "达成{0}个防守成就", "達成{0}個防守成就"},
+         {{1, kRewardGold, 2000}, {3, kRewardGem, 20}}},
+        {kTeam, 0, {"팀의 달인", "Team Master", "チームの達人", "Maestro del equipo", "球队大师", "球隊大師"},
+         {"팀 업적 {0}개 달성", "Collect {0} team achievements", "チームの実績を{0}個達成", "Consigue {0} logros de equipo",
+          "达成{0}个球队成就", "達成{0}個球隊成就"},
+         {{1, kRewardGold, 2000}, {2, kRewardGem, 20}}},
+        {kRank, 0, {"승리의 달인", "Victory Master", "勝利の達人", "Maestro de la victoria", "胜利大师", "勝利大師"},
+         {"승리 업적 {0}개 달성", "Collect {0} victory achievements", "勝利の実績を{0}個達成",
+          "Consigue {0} logros de victoria", "达成{0}个胜利成就", "達成{0}個勝利成就"},
+         {{1, kRewardGold, 2000}, {2, kRewardGem, 20}}},
+        {kEtc, 0, {"만능 선수", "All-Rounder", "万能選手", "Todoterreno", "全能选手", "全能選手"},
+         {"기타 업적 {0}개 달성", "Collect {0} other achievements", "その他の実績を{0}個達成", "Consigue {0} otros logros",
+          "达成{0}个其他成就", "達成{0}個其他成就"},
+         {{1, kRewardGold, 2000}, {3, kRewardGem, 20}}},
+    };
     SampleTable& t = out.Table("TBL/NMAchievementTBL");
     std::uint32_t strings = 0;
-    std::uint16_t group = 1;
-    for (const Chain& c : chains) {
+    // Steps take groups 1 up, ids 100 x group + level; a main achievement takes group 100 plus its
+    // category and counts with the category's clear counter.
+    auto add = [&](const Chain& c, std::uint16_t group, int condition) {
         const std::uint32_t first = 100u * group + 1;
         for (std::size_t s = 0; s < c.steps.size(); ++s) {
             const Step& step = c.steps[s];
@@ -147,7 +184,7 @@ void Achievements(SampleTableSet& out) {
             const std::uint32_t next = s + 1 < c.steps.size() ? uid + 1 : 0;
             const std::uint32_t title = kAchievementTitleStrings + strings, desc = kAchievementDescStrings + strings;
             ++strings;
-            t.Row(uid, c.category, group, c.condition, s + 1, next, title, desc, step.count, step.rewardType, step.rewardValue);
+            t.Row(uid, c.category, group, condition, s + 1, next, title, desc, step.count, step.rewardType, step.rewardValue);
             const std::string roman[] = {" I", " II", " III", " IV"};
             LobbyString(out, title,
                         {c.title.kr + roman[s], c.title.en + roman[s], c.title.jp + roman[s], c.title.esp + roman[s],
@@ -161,8 +198,11 @@ void Achievements(SampleTableSet& out) {
             LobbyString(out, desc,
                         {fill(c.desc.kr), fill(c.desc.en), fill(c.desc.jp), fill(c.desc.esp), fill(c.desc.cn1), fill(c.desc.cn2)});
         }
-        ++group;
-    }
+    };
+    std::uint16_t group = 1;
+    for (const Chain& c : chains) add(c, group++, c.condition);
+    for (const Chain& c : mains)
+        add(c, static_cast<std::uint16_t>(kMainGroupBase + c.category), kClearCountBatter + c.category - kBatter);
 }
 
 void Honors(SampleTableSet& out) {

@@ -296,6 +296,13 @@ void ScreenStrings(SampleTableSet& out) {
                    "活動即將開始。"}},
         {1101301, {"시작까지", "Starts in", "開始まで", "Empieza en", "距开始", "距開始"}},
         {1101302, {"종료까지", "Ends in", "終了まで", "Termina en", "距结束", "距結束"}},
+        // The event start popup's titles and descriptions: a league's entry, then a run's result.
+        {8307, {"이벤트 리그", "Event League", "イベントリーグ", "Liga del evento", "活动联赛", "活動聯賽"}},
+        {1101312, {"더 많이 이길수록 더 큰 보상!", "The more you win, the bigger the prize!", "勝つほど報酬が大きくなります！",
+                   "¡Cuanto más ganes, mayor el premio!", "赢得越多，奖励越大！", "贏得越多，獎勵越大！"}},
+        {1101314, {"이벤트 결과", "Event Result", "イベント結果", "Resultado del evento", "活动结果", "活動結果"}},
+        {1101315, {"보상을 받거나 다시 도전하세요.", "Collect your prize or try again.", "報酬を受け取るか再挑戦してください。",
+                   "Recoge tu premio o inténtalo de nuevo.", "领取奖励或再次挑战。", "領取獎勵或再次挑戰。"}},
         {8000067, {"연습 모드", "Practice Modes", "練習モード", "Modos de práctica", "练习模式", "練習模式"}},
         // The shop's sections, slots and answers' messages, and the package bar's box states.
         {1100044, {"이벤트 상품", "Event Offers", "イベント商品", "Ofertas del evento", "活动商品", "活動商品"}},

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/server/TeamCardRules.h"
 
@@ -16,6 +17,7 @@ constexpr std::uint8_t kGemMoney = 2;
 constexpr std::uint8_t kStateJoined = 1;
 constexpr std::uint32_t kRewardGold = 1;
 constexpr std::uint32_t kRewardGem = 2;
+constexpr std::uint32_t kLastStepGroup = 99;
 
 std::vector<std::vector<std::string>> ReadRows(const std::string& path, std::size_t fields) {
     std::ifstream in(path);
@@ -61,6 +63,19 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
         reward.m_Gems = type == kRewardGem ? value : 0;
         m_Shop.SetAchievementReward(uid, reward);
     }
+    // Held by category, each category's main achievement (group above 99) before its steps, so
+    // that an expanded main row is followed by its steps.
+    std::map<std::uint32_t, std::uint32_t> firstOfGroup;  // group: its lowest uid
+    for (const auto& [uid, row] : byID) firstOfGroup.emplace(Field(row, 2, achievements), uid);
+    std::map<std::tuple<std::uint32_t, bool, std::uint32_t>, PlayInfoBody::Count> held;
+    for (const auto& [group, uid] : firstOfGroup) {
+        PlayInfoBody::Count count;
+        count.m_UID = uid;
+        count.m_GoalCount = static_cast<std::int32_t>(Field(byID[uid], 8, achievements));
+        count.m_NowCount = held.empty() ? count.m_GoalCount : 0;
+        held[{Field(byID[uid], 1, achievements), group <= kLastStepGroup, uid}] = count;
+    }
+    for (const auto& [key, count] : held) m_Held.push_back(count);
     // Event leagues: uid, league type, cost, ...
     const std::string events = assetsDir + "/TBL/NMEventMatchTBL.txt";
     for (const auto& row : ReadRows(events, 3)) m_EventCost[Field(row, 0, events)] = Field(row, 2, events);

@@ -10,6 +10,10 @@
 //                                 gem total and the joined record (league type, league id, clear
 //                                 level 0, loss count 0, state 1); 7 when the wallet cannot pay; 4
 //                                 for a league the table lacks.
+// The sample account holds the first achievement of every group of the table, by category with
+// the category's main achievement (group above 99) first, counted from zero, except that the first
+// group's first step is complete with its reward waiting (HeldAchievements, for the sign-in
+// notice).
 // Collecting an achievement's reward (R_ACHIEVEMENT_REWARD, answered by the shop) gives the gold or
 // gems of its NMAchievementTBL row and names the row's next achievement with that one's goal count
 // (without one, the collected row's own goal count).
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "tools/server/GameServerDouble.h"
+#include "tools/server/PlayInfoBody.h"
 #include "tools/server/ScriptedShop.h"
 
 namespace ballpark::server {
@@ -45,6 +50,8 @@ public:
     void SetHonours(const std::vector<Honour>& honours);
     // The default honour list.
     static std::vector<Honour> SampleHonours();
+    // The achievements a signed-in account holds, in the order above.
+    const std::vector<PlayInfoBody::Count>& HeldAchievements() const { return m_Held; }
 
 private:
     void OnHonourList(GameServerDouble& s);
@@ -54,6 +61,7 @@ private:
     mutable std::mutex m_Mutex;
     std::vector<Honour> m_Honours;
     std::map<std::uint32_t, std::uint32_t> m_EventCost;  // gems by event league id
+    std::vector<PlayInfoBody::Count> m_Held;
 };
 
 }  // namespace ballpark::server

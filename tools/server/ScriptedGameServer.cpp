@@ -15,6 +15,7 @@ constexpr std::uint16_t kUniqueKey = 4001, kUniqueKeyAnswer = 4002, kCreate = 40
 constexpr std::uint16_t kLogin = 4005, kLoginAnswer = 4006, kTeamCreate = 4011, kTeamCreateAnswer = 4012;
 constexpr std::uint16_t kBaseInfo = 4013, kBaseInfoAnswer = 4014, kPlayInfo = 4015;
 constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
+constexpr std::int32_t kSampleEventSeconds = 6 * 24 * 3600;  // the time left in the sample event
 constexpr std::uint16_t kMemberCheck = 4009, kMemberCheckAnswer = 4010, kTutorialEnd = 4080, kTutorialEndAnswer = 4081;
 constexpr std::uint16_t kPracticeCountUp = 4135;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
@@ -559,6 +560,8 @@ std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID
 
 PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     PlayInfoBody notice;
+    notice.m_Achievements = m_Achievements.HeldAchievements();
+    notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs, none of its leagues joined
     notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);
     // Each line-up card and the ace wear the look sent at team creation, wherever they stand now.

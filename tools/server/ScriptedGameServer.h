@@ -11,7 +11,8 @@
 // The notice carries the team of the shipped sample data: the starting line-up of a new team
 // (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, each
 // with the look sent then (the ace's at the index the request names; a request whose index names
-// no look is refused with result 3).
+// no look is refused with result 3). It also carries the sample achievements
+// (ScriptedAchievements::HeldAchievements) and a running challenge event of six days.
 //
 // Each account with a team keeps its cards, gold, items and counted practice sessions (the
 // practice count-up, 4135, answers the new count; TeamCardRules answers the team screen's requests

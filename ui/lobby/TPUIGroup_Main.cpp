@@ -311,14 +311,18 @@ void TPUIGroup_Main::StartOnlineMatch() {
 }
 
 void TPUIGroup_Main::OnClick(int32_t iButton) {
-    if (m_BottomMenu.OnClick(iButton)) return;
+    // Home is the lobby's own (the lobby list) as well as the bottom menu's (its lit entry).
+    if (static_cast<B>(iButton) != B::eBTC_MAINS_HOME && m_BottomMenu.OnClick(iButton)) return;
     TPUIManager* ui = UI();
     RTPlayManager* online = TINFO::RTPLAY();
     LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
     ItemManager* items = Items();
     switch (static_cast<B>(iButton)) {
         case B::eBTC_APPLICATION_QUIT: Popup(1100101, POPUP_CASE::ePC_APPLICATION_QUIT); return;
-        case B::eBTC_MAINS_HOME: SetMatchListType(L::E_LOBBY); return;
+        case B::eBTC_MAINS_HOME:
+            m_BottomMenu.OnClick(iButton);
+            SetMatchListType(L::E_LOBBY);
+            return;
         case B::eBTC_MAINS_EVENT:
             if (m_CurrentMatchListType == L::E_LEAGUE) SetMatchListType(L::E_EVENT_LOBBY);
             return;

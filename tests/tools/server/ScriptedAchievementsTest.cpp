@@ -2,7 +2,13 @@
 // client and read back with the client's own readers, on the shipped tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "support/server/LoopbackAskScene.h"
 #include "tools/server/ScriptedAchievements.h"
@@ -76,14 +82,49 @@ TEST_F(ScriptedAchievementsTest, ARewardPaysItsRowAndNamesTheNextAchievementWith
 }
 
 TEST_F(ScriptedAchievementsTest, TheJoinPaysTheLeaguesCostOrIsRefused) {
-    const EventChallengeJoinAnswer joined = Join(1);  // 500 gems
+    const EventChallengeJoinAnswer joined = Join(1);  // free
     EXPECT_EQ(joined.m_Result, 0);
-    EXPECT_EQ(joined.m_Cash, 100u);
+    EXPECT_EQ(joined.m_Cash, 600u);
     EXPECT_EQ(joined.m_League.m_LeagueID, 1u);
     EXPECT_EQ(joined.m_League.m_LeagueState, 1);
-    EXPECT_EQ(Join(2).m_Result, ScriptedAchievements::kResultNoGems) << "1000 gems, 100 held";
+    EXPECT_EQ(Join(2).m_Result, ScriptedAchievements::kResultNoGems) << "1000 gems, 600 held";
     EXPECT_EQ(Join(9).m_Result, ScriptedAchievements::kResultNotExist);
-    EXPECT_EQ(shop->Gems(), 100u);
+    EXPECT_EQ(shop->Gems(), 600u);
+}
+
+TEST_F(ScriptedAchievementsTest, AnAccountHoldsEachGroupsFirstAchievementByCategoryMainFirst) {
+    // The shipped rows: uid -> category, group, level, goal count.
+    struct Row {
+        uint32_t category, group, level, goal;
+    };
+    std::map<uint32_t, Row> rows;
+    std::ifstream in(BALLPARK_SOURCE_DIR "/assets/TBL/NMAchievementTBL.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::vector<uint32_t> f;
+        for (std::size_t at = 0, next = 0; next != std::string::npos; at = next + std::string("ㆍ").size()) {
+            next = line.find("ㆍ", at);
+            f.push_back(static_cast<uint32_t>(std::stoul(line.substr(at, next - at))));
+        }
+        rows[f[0]] = {f[1], f[2], f[4], f[8]};
+    }
+    std::set<uint32_t> groups;
+    for (const auto& [uid, row] : rows) groups.insert(row.group);
+    ASSERT_GT(*groups.rbegin(), 99u) << "the categories' main achievements";
+
+    const auto& held = achievements->HeldAchievements();
+    ASSERT_EQ(held.size(), groups.size());
+    uint32_t category = 0;
+    for (const auto& a : held) {
+        ASSERT_EQ(rows.count(a.m_UID), 1u) << a.m_UID;
+        const Row& row = rows[a.m_UID];
+        EXPECT_EQ(row.level, 1u) << a.m_UID;
+        EXPECT_EQ(a.m_GoalCount, static_cast<int32_t>(row.goal)) << a.m_UID;
+        EXPECT_EQ(row.group > 99, row.category != category) << a.m_UID << ": each category opens with its main achievement";
+        category = row.category;
+        EXPECT_EQ(a.m_Recv, 0);
+    }
+    // One step waits for its reward; the rest count from zero.
+    EXPECT_EQ(std::count_if(held.begin(), held.end(), [](const auto& a) { return a.m_NowCount == a.m_GoalCount; }), 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The friend screen over the loopback with the server double's friends: the first opening with and
 // without the friends held, the ranking pass that drops a friend the server no longer lists, the
 // per-friend menu by online state, a second showing, the mail list asked once per showing, the rank
-// button, and the add-by-ID popup's checks and request.
+// button that opens the rank list over the main lobby, and the add-by-ID popup's checks and request.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +23,7 @@
 #include "support/ui/FriendScreenScene.h"
 #include "tools/server/ScriptedFriends.h"
 #include "ui/lobby/TPUIGroup_Main.h"
+#include "ui/social/TPUIGroup_RankListPopup.h"
 
 namespace ballpark::test {
 namespace {
@@ -260,15 +261,23 @@ TEST_F(TPUIGroup_FriendTest, TheMailListIsAskedOnceAShowingFromTheLastMessageNum
     ASSERT_TRUE(Until([&] { return server.Count(kMailList) == 2; }));
 }
 
-TEST_F(TPUIGroup_FriendTest, TheRankButtonMakesTheMainLobbyCurrentWhileTheRankListIsNotBuilt) {
+TEST_F(TPUIGroup_FriendTest, TheRankButtonOpensTheRankListOverTheMainLobby) {
+    ui->RegisterUIGroupClass(G::eTG_RANK_LIST, [] { return std::make_unique<TPUIGroup_RankListPopup>(); });
+    if (!R27_GLOBAL::LEAGUE_MANAGER()) R27_GLOBAL::LEAGUE_MANAGER(std::make_unique<LeagueManager>());
     Open();
     ASSERT_TRUE(Unlocked());
     Press(B::eBTC_FRIEND_TO_RANK);
-    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+    auto* rank = dynamic_cast<TPUIGroup_RankListPopup*>(ui->FindUIGroup(G::eTG_RANK_LIST));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_RANK_LIST);
     EXPECT_EQ(ui->PREV_UI_TYPE(), G::eTG_MAIN);
-    EXPECT_EQ(ui->FindUIGroup(G::eTG_RANK_LIST), nullptr);
+    ASSERT_NE(ui->FindUIGroup(G::eTG_MAIN), nullptr);
+    EXPECT_TRUE(ui->FindUIGroup(G::eTG_MAIN)->IsShow());
     ASSERT_NE(Screen(), nullptr);  // kept for the next opening
     EXPECT_FALSE(Screen()->IsShow());
+    // The list asks for its first page, the league page at the team's level.
+    ASSERT_TRUE(Until([&] { return server.Count(4068) == 1; }));
+    EXPECT_EQ(server.Received(4068).back().body.at(0), 0u);
 }
 
 TEST_F(TPUIGroup_FriendTest, TheEventButtonOpensTheMainLobbyAtItsEventList) {

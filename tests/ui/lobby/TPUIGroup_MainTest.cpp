@@ -169,6 +169,14 @@ TEST_F(TPUIGroup_MainTest, OnlyTheCurrentListShowsAndTheCarouselComesBackToTheLi
     ui->OnClick(static_cast<int32_t>(B::eBTC_MAINS_BACK));
     EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LEAGUE);
 
+    // Home returns to the lobby list from the other lists, its bottom-menu entry lit.
+    for (L from : {L::E_LEAGUE, L::E_EVENT}) {
+        lobby->SetMatchListType(from);
+        ui->OnClick(static_cast<int32_t>(B::eBTC_MAINS_HOME));
+        EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LOBBY) << static_cast<int>(from);
+        EXPECT_EQ(lobby->BottomMenu().LitMenu(), 2);
+    }
+
     // The lobby button opens the carousel's entry.
     lobby->SetMatchListType(L::E_LOBBY);
     lobby->MainLobbyList().ForceSelect(0);

@@ -94,6 +94,7 @@ TEST_F(TPUIGroup_LeagueUpDownPopupTest, APromotionShowsBothEmblemsSoundsAfterThe
     ASSERT_TRUE(Until([&] { return Popup() == nullptr; }));
     EXPECT_EQ(TINFO::ACCOUNT()->LEAGUE_LEVEL_VAR(), 0);
     EXPECT_EQ(SentCount(4039), 1u) << "the league-up offers are asked for";
+    EXPECT_EQ(SentBody(4039), (Bytes{2})) << "the league-up kind, as sent";
 }
 
 TEST_F(TPUIGroup_LeagueUpDownPopupTest, APromotionsCloseAsksNothingWhileTheLeagueUpOffersAreKnown) {
