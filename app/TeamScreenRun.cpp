@@ -171,7 +171,10 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
         if (!wait([&] { return lead->CUR_LEVEL() != level && !screen->IsLocked(); }, "the level-up failed", "no answer"))
             return false;
         ClosePopup(out, "level-up");
-        out << "team screen: level-up of " << CardText(lead) << ", gold " << gold << " -> " << account.m_Point << "\n";
+        if (lead->CUR_LEVEL() != level)
+            out << "team screen: level-up of " << CardText(lead) << ", gold " << gold << " -> " << account.m_Point << "\n";
+        else
+            out << "team screen: " << CardText(lead) << " keeps his level, gold " << account.m_Point << "\n";
         if (detail() && lead->CUR_LEVEL() != level) {
             // The animation starts on the UI manager's event after the answer and ends unlocked.
             const auto played = [&] {
