@@ -196,8 +196,7 @@ bool NetworkClient::REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) {
 }
 
 bool NetworkClient::REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t targetUserIndex) {
-    if (FriendManager* friends = Friends())
-        friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(FriendPopupRecord::kTimerNone);
+    if (FriendManager* friends = Friends()) friends->SetRequestNoticeTimer(FriendRequestBannerOutlet::kTimerNone);
     if (!CheckConnect()) return false;
     PacketWriter* w = WRITER();
     w->PacketPrepare(PACKET_TYPE::R_FRIEND_BATTLE_RESPONSE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
@@ -330,16 +329,7 @@ void NetworkClient::ShowNotice(const std::string& text) {
 }
 
 void NetworkClient::ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID) {
-    FriendManager* friends = Friends();
-    if (!friends) return;
-    FriendNoticeData notice;
-    notice.btType = btType;
-    notice.nUserIndx = nUserIndex;
-    notice.strName = strName;
-    notice.nMailID = nMailID;
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_NOTICE_POPUP();
-    banner->AddNotice(std::move(notice));
-    banner->SetActive(true);
+    if (FriendManager* friends = Friends()) friends->ShowFriendNotice(btType, nUserIndex, strName, nMailID);
 }
 
 bool NetworkClient::IsHopHost(const std::string& host) {
@@ -684,9 +674,8 @@ void NetworkClient::REQ_FRIEND_REQUEST_FOR_SERVER() {
     const std::string name = r->ReadString();
     FriendManager* friends = Friends();
     if (!friends) return;
-    FriendPopupRecord* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
-    popup->SetData(FriendPopupRecord::Form::invite, userIndex, name);
-    popup->SetActive(true);
+    if (FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP())
+        popup->Show(FriendRequestPopupOutlet::kTypeInvite, userIndex, name);
 }
 
 // ---------------------------------------------------------------- mail
@@ -805,17 +794,21 @@ void NetworkClient::REQ_FRIEND_BATTLE_REQUEST_BY_SERVER() {
     }
     friends->m_BattleReqestData.m_nTargetIndex = inviter;
     friends->m_BattleReqestData.m_strTargetName = name;
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
-    FriendPopupRecord* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
-    popup->SetData(FriendPopupRecord::Form::battle, inviter, name);
+    FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
     if (IsCurrentUI(TPUI_GROUP::eTG_FRIEND)) {
-        banner->SetTimer(FriendPopupRecord::kTimerBattleRequestPopup);
-        popup->SetActive(true);
-    } else {
-        banner->SetTimer(FriendPopupRecord::kTimerBattleNoticeShow);
-        banner->SetData(FriendPopupRecord::Form::battle, inviter, name);
-        banner->SetActive(true);
-        popup->SetActive(false);
+        if (banner) banner->SetTimer(FriendRequestBannerOutlet::kTimerBattleRequestPopup);
+        if (popup) popup->Show(FriendRequestPopupOutlet::kTypeBattle, inviter, name);
+        return;
+    }
+    if (banner) {
+        banner->Show(FriendRequestBannerOutlet::kTypeBattle, inviter, name);
+        banner->SetTimer(FriendRequestBannerOutlet::kTimerBattleNoticeShow);
+    }
+    // The popup is loaded and filled now, so that a tap on the banner finds it ready.
+    if (popup) {
+        popup->Show(FriendRequestPopupOutlet::kTypeBattle, inviter, name);
+        popup->Hide();
     }
 }
 

@@ -52,6 +52,8 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/friend/FriendWidgetMaker.h"
+#include "data/FriendManager.h"
 #include "ui/ingame/TPUIGroup_QRB9DirectorInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
@@ -197,6 +199,7 @@ void QRB_9Zavedud::Awake() {
         auto ud = std::make_unique<TPUDManager>();
         ud->Initilaize();
         TINFO::UD_MANAGER(std::move(ud));
+        if (FriendManager* friends = TINFO::friend_()) friends->SetPopupMaker(&m_FriendWidgets);
         Trace("TPUDManager -> TINFO.UD_MANAGER");
         TINFO::ACCOUNT(std::make_unique<TAccountManager>());
         Trace("TAccountManager -> TINFO.ACCOUNT");

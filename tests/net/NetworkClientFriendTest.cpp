@@ -9,6 +9,7 @@
 #include "data/FriendManager.h"
 #include "foundation/DataReadManager.h"
 #include "net/UserProfileManager.h"
+#include "support/data/RecordingFriendPopups.h"
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/net/NetworkClientFixture.h"
 #include "support/tables/TBLMemorySource.h"
@@ -64,6 +65,7 @@ public:
         facade->m_friend = engine::GameObject::Create("friends")->AddComponent<FriendManager>();
         ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
         friends = TINFO::friend_();
+        friends->SetPopupMaker(&popups);
         TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 100;
         server.AnswerConnect(7);
         ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
@@ -95,6 +97,7 @@ public:
     FriendManager* friends = nullptr;
     RecordingFriendScreen screen;
     RecordingFriendMessages messages;
+    RecordingFriendPopupMaker popups;
 };
 
 TEST_F(NetworkClientFriendTest, ThirtyFriendsAskOnceMoreThenTheProfilesFillTheirFriends) {
@@ -237,11 +240,11 @@ TEST_F(NetworkClientFriendTest, AnInvitationFromANonFriendIsRefusedWithTwoAndAFr
     ASSERT_TRUE(Step([&] { return friends->m_BattleReqestData.m_nTargetIndex == 20; }));
     EXPECT_EQ(friends->m_BattleReqestData.m_strTargetName, "Hawks");
     // Away from the friend screen: the banner shows and the pop-up waits hidden.
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
     EXPECT_TRUE(banner->IsShow());
-    EXPECT_EQ(banner->TimerType(), FriendPopupRecord::kTimerBattleNoticeShow);
+    EXPECT_EQ(banner->TimerType(), FriendRequestBannerOutlet::kTimerBattleNoticeShow);
     EXPECT_FALSE(friends->IsShow_BattleRequestPopup());
-    EXPECT_EQ(friends->FRIEND_BATTLE_REQUEST_POPUP()->UserIndex(), 20);
+    EXPECT_EQ(popups.popup->userIndex, 20);
     EXPECT_EQ(server.Count(kBattleResponse), 1u);
 }
 
@@ -380,8 +383,9 @@ TEST_F(NetworkClientFriendTest, ANewFriendComesWithItsProfileUnlessItsTeamIsHeld
     EXPECT_EQ(friends->Find(8)->ProfileData->m_nUserIndex, 8);
     EXPECT_EQ(friends->Find(8)->ProfileData->m_szProfile, "https://pic.example/p.png");
     EXPECT_EQ(friends->NewFirendLastMarkNo(), 58);
-    ASSERT_EQ(friends->FRIEND_BATTLE_NOTICE_POPUP()->Notices().size(), 1u);
-    EXPECT_EQ(friends->FRIEND_BATTLE_NOTICE_POPUP()->Notices()[0].strName, "Owls");
+    ASSERT_NE(popups.notice, nullptr);
+    ASSERT_EQ(popups.notice->notices.size(), 1u);
+    EXPECT_EQ(popups.notice->notices[0].strName, "Owls");
     // No team name, or a team already a friend's: no friend, though the profile is stored.
     Deliver(notice(9, ""), [&] { client->NOTIFY_FRIEND_INFO(); });
     EXPECT_EQ(friends->Find(9), nullptr);

@@ -365,6 +365,8 @@ public:
     void ShowDescText(const std::string& /*text*/) {}
 
 private:
+    // Sends the answer to a friend invitation (1047 from the notice banner, 1025 from the message tab).
+    void AnswerFriendInvitation(bool bFromBanner, int32_t iResponse);
     // The short forms of the routing tables (TPUIRouter.cpp).
     void CloseGroup(TPUI_GROUP eGroup);
     void OpenGroup(TPUI_GROUP eGroup);
