@@ -39,6 +39,7 @@ protected:
         engine::DateTime::SetNowSource([this] { return now; });
         friends = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
         TINFO::data()->m_friend = friends;
+        ASSERT_EQ(TINFO::friend_(), friends);  // the first fetch, which empties the recent opponents
         friends->SetPopupMaker(&maker);
         if (auto* words = R27_GLOBAL::TBL_MANAGER()->GetTable<StringChatModTBL>(TBL::eTBL_CHAT_MODE_TBL))
             words->m_StringTBL = {"badword"};
