@@ -22,6 +22,7 @@
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
+#include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "net/UserProfileManager.h"
 #include "tables/NMStringTBL.h"
@@ -874,10 +875,11 @@ void NetworkClient::ANS_FRIEND_BATTLE_RESPONSE() {
         const std::string address = r->ReadString();
         const int32_t port = r->ReadInt32();
         const int32_t battleID = r->ReadInt32();
-        if (!IsHopHost(address) || port < 1 || port > 65535) {
+        if (!IsHopHost(address) || port < 1 || port > 65535 || !ServerSettings::IsBattleHopHost(address)) {
             LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "A_FRIEND_BATTLE_RESPONSE: the battle server's address \"" +
                                                            address + "\" or port " + std::to_string(port) +
-                                                           " is not valid; the friend battle does not start");
+                                                           " is not valid or not among the battle hop hosts of the"
+                                                           " settings; the friend battle does not start");
             FailFriendBattle(Text(165));
             return;
         }

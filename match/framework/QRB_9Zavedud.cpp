@@ -194,6 +194,7 @@ void QRB_9Zavedud::Awake() {
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_SHOP, [] { return std::make_unique<TPUIGroup_Shop>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_ADS_REWARD_POPUP,
                                  [] { return std::make_unique<TPUIGroup_AdsRewardPopup>(); });
+        ui->FRIEND_BATTLE_HOP(&m_FriendBattleHop);
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();

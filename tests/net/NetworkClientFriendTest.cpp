@@ -2,12 +2,14 @@
 // pass, invitations and the friend-battle hop, mail, and the answers' notices and pop-ups.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/FriendManager.h"
 #include "foundation/DataReadManager.h"
+#include "net/ServerSettings.h"
 #include "net/UserProfileManager.h"
 #include "support/data/RecordingFriendPopups.h"
 #include "support/data/RecordingSocialOutlets.h"
@@ -261,7 +263,7 @@ TEST_F(NetworkClientFriendTest, AFriendBattleHopsToItsTextAddressAndPortOnlyWhen
     };
     for (const auto& [address, port] : std::vector<std::pair<std::string, int32_t>>{
              {"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"", 5000}, {"bad host", 5000}, {"999.1.1.1", 5000},
-             {"file://x", 5000}}) {
+             {"file://x", 5000}, {"10.1.2.3", 5000}, {"battle.example.com", 5000}}) {
         SCOPED_TRACE(address + ":" + std::to_string(port));
         Deliver(answer(address, port), [&] { client->ANS_FRIEND_BATTLE_RESPONSE(); });
         EXPECT_TRUE(client->IsConnected());
@@ -284,6 +286,20 @@ TEST_F(NetworkClientFriendTest, AFriendBattleHopsToItsTextAddressAndPortOnlyWhen
     EXPECT_EQ(ui.hideForReLogin, 1);
     EXPECT_EQ(ui.destroyed, (std::vector<TPUI_GROUP>{TPUI_GROUP::eTG_FRIEND}));
     EXPECT_EQ(friends->FriendScreen(), nullptr);
+}
+
+TEST_F(NetworkClientFriendTest, TheBattleHopHostsComeFromTheSettingAndDefaultToTheLoopback) {
+    ::unsetenv(ServerSettings::kBattleHopHosts);
+    EXPECT_TRUE(ServerSettings::IsBattleHopHost("127.0.0.1"));
+    EXPECT_TRUE(ServerSettings::IsBattleHopHost("127.8.9.10"));
+    EXPECT_FALSE(ServerSettings::IsBattleHopHost("128.0.0.1"));
+    EXPECT_FALSE(ServerSettings::IsBattleHopHost("localhost"));
+    ::setenv(ServerSettings::kBattleHopHosts, "10.20.0.0/16, Battle.Example.com,192.168.1.7", 1);
+    for (const char* good : {"10.20.3.4", "battle.example.com", "192.168.1.7"})
+        EXPECT_TRUE(ServerSettings::IsBattleHopHost(good)) << good;
+    for (const char* bad : {"10.21.0.1", "127.0.0.1", "x.battle.example.com", "192.168.1.8", ""})
+        EXPECT_FALSE(ServerSettings::IsBattleHopHost(bad)) << bad;
+    ::unsetenv(ServerSettings::kBattleHopHosts);
 }
 
 TEST_F(NetworkClientFriendTest, HopHostsAreNamesOrDottedAddresses) {

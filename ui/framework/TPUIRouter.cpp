@@ -39,6 +39,7 @@
 #include "net/TAccountManager.h"
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/FriendBattleHopOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/PlayerDetailOutlet.h"
 #include "ui/framework/TPUIManager.h"
@@ -749,6 +750,7 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
         m_Popup->ShowPopup(NMStringTBL::GetString(kReLoginStringID), POPUP_CASE::ePC_RE_LOGIN);
         return true;
     }
+    if (m_FriendBattleHop && m_FriendBattleHop->OnProcessPacket(ePacketType)) return true;
     // A packet no screen reads is left for the match and the network client.
     return m_CurrentUIGroup ? m_CurrentUIGroup->OnProcessPacket(ePacketType) : false;
 }
