@@ -12,19 +12,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/CFriendBattleData.h"
 #include "foundation/Engine.h"
+#include "ui/friend/FriendPooledRow.h"
 
 namespace ballpark {
 
-class CFriendBattleScrollUiBack {
-public:
-    bool m_bOrign0 = false;
-    Ref<GameObject> m_Obj;
-
-    void Clear() {
-        m_bOrign0 = false;
-        m_Obj = nullptr;
-    }
-};
+class CFriendBattleScrollUiBack : public FriendPooledRow {};
 
 class CFriendBattleUIData {
 public:

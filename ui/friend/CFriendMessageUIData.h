@@ -17,19 +17,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
+#include "ui/friend/FriendPooledRow.h"
 
 namespace ballpark {
 
-class CFriendMessageScrollUiBack {
-public:
-    bool m_bOrign0 = false;
-    Ref<GameObject> m_Obj;
-
-    void Clear() {
-        m_bOrign0 = false;
-        m_Obj = nullptr;
-    }
-};
+class CFriendMessageScrollUiBack : public FriendPooledRow {};
 
 class CFriendMessageUIData {
 public:

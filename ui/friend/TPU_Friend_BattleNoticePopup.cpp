@@ -10,7 +10,6 @@ namespace {
 
 constexpr int64_t kInviteSeconds = 7;
 constexpr int64_t kNormalSeconds = 4;
-constexpr float kArrived = 1.0f;
 
 float NoticeSmooth() {
     const FriendManager* friends = TINFO::friend_();
@@ -20,8 +19,7 @@ float NoticeSmooth() {
 }  // namespace
 
 void TPU_Friend_BattleNoticePopup::SetUIObject(Transform* root) {
-    m_RootObj = root;
-    m_rectTr = root ? root->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    BindRoot(root);
     m_textList = FriendComponentAt<engine::Text>(root, "Text_Message");
     Transform* cancel = root ? root->Find("CancleBtn") : nullptr;
     Transform* ok = root ? root->Find("OkBtn") : nullptr;
@@ -32,22 +30,14 @@ void TPU_Friend_BattleNoticePopup::SetUIObject(Transform* root) {
 }
 
 bool TPU_Friend_BattleNoticePopup::LoadResource(Transform* parent, const std::string& path, int32_t siblingIndex) {
-    GameObject* go = LoadFriendWidget(parent, path, siblingIndex);
-    if (!go) return false;
-    SetUIObject(go->transform());
-    go->SetActive(false);
-    return true;
+    GameObject* go = LoadRoot(parent, path, siblingIndex);
+    if (go) SetUIObject(go->transform());
+    return go != nullptr;
 }
 
-void TPU_Friend_BattleNoticePopup::SetActive(bool bShow) {
-    Transform* root = m_RootObj.get();
-    if (root && root->gameObject()->activeSelf() != bShow) root->gameObject()->SetActive(bShow);
-}
+void TPU_Friend_BattleNoticePopup::SetActive(bool bShow) { ShowRoot(bShow); }
 
-bool TPU_Friend_BattleNoticePopup::IsShow() const {
-    const Transform* root = m_RootObj.get();
-    return root && root->gameObject()->activeSelf();
-}
+bool TPU_Friend_BattleNoticePopup::IsShow() const { return RootShown(); }
 
 void TPU_Friend_BattleNoticePopup::SetParent(Transform* parent) {
     if (Transform* root = m_RootObj.get()) root->SetParent(parent, false);
@@ -111,10 +101,6 @@ void TPU_Friend_BattleNoticePopup::SetNextReserve() {
         Show(next->btType, next->nUserIndx, next->strName, next->nMailID);
 }
 
-void TPU_Friend_BattleNoticePopup::SetAnchored(const Vector3& position) {
-    if (engine::RectTransform* rect = m_rectTr.get()) rect->anchoredPosition(Vector2(position.x, position.y));
-}
-
 void TPU_Friend_BattleNoticePopup::SetTimer(enumTimer eTimer) {
     engine::RectTransform* rect = m_rectTr.get();
     if (eTimer == enumTimer::invite_notice_show || eTimer == enumTimer::normal_notice_show) {
@@ -135,13 +121,7 @@ void TPU_Friend_BattleNoticePopup::SetTimer(enumTimer eTimer) {
 }
 
 bool TPU_Friend_BattleNoticePopup::Slide(const Vector3& target) {
-    const float step = engine::Time::deltaTime() * NoticeSmooth() * m_fAddSpeed;
-    m_vNewCurPos = Vector3::MoveTowards(m_vNewCurPos, target, step);
-    SetAnchored(m_vNewCurPos);
-    if (Vector3::Distance(m_vNewCurPos, target) >= kArrived) return false;
-    m_vNewCurPos = target;
-    SetAnchored(m_vNewCurPos);
-    return true;
+    return SlideStep(m_vNewCurPos, target, engine::Time::deltaTime() * NoticeSmooth() * m_fAddSpeed);
 }
 
 void TPU_Friend_BattleNoticePopup::Update() {
@@ -183,9 +163,7 @@ std::string TPU_Friend_BattleNoticePopup::MessageText() const {
 }
 
 void TPU_Friend_BattleNoticePopup::Destory() {
-    if (Transform* root = m_RootObj.get()) DestroyImmediate(root->gameObject());
-    m_RootObj = nullptr;
-    m_rectTr = nullptr;
+    DestroyRoot();
     m_textList = nullptr;
     m_CancelButton = nullptr;
     m_OkButton = nullptr;

@@ -21,10 +21,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleNoticePopup : public TPUIObject, public FriendNoticeBannerOutlet {
+class TPU_Friend_BattleNoticePopup : public TPUIObject, public FriendNoticeBannerOutlet, public FriendUpperWidget {
 public:
     enum class enumFriendNoticeType : uint8_t { none = 0, delete_ = 1, invite = 2, add_friend = 3, give_gold = 4, mail = 5, max = 6 };
     enum class enumTimer : int32_t {
@@ -68,8 +69,6 @@ public:
     const std::deque<FriendNoticeData>& ReserveList() const { return m_ReserveList; }
     std::string MessageText() const;
 
-    Ref<Transform> m_RootObj;
-    Ref<engine::RectTransform> m_rectTr;
     float m_fAddSpeed = 2.0f;
     enumFriendNoticeType m_eType = enumFriendNoticeType::none;
     Ref<engine::Text> m_textList;  // "Text_Message"
@@ -93,7 +92,6 @@ public:
 private:
     // One slide step towards the target; true on arrival (within 1 unit).
     bool Slide(const Vector3& target);
-    void SetAnchored(const Vector3& position);
 };
 
 }  // namespace ballpark

@@ -55,38 +55,23 @@ int32_t TPU_Friend_BattlePlayer::GetNextHiearcy() {
 
 std::shared_ptr<CFriendBattleScrollUiBack> TPU_Friend_BattlePlayer::GetBackObjList(int32_t row) {
     const bool bOrign0 = row % 2 == 0;
-    std::shared_ptr<CFriendBattleScrollUiBack> back;
-    auto it = std::find_if(m_BackObjList.begin(), m_BackObjList.end(),
-                           [&](const auto& held) { return held->m_bOrign0 == bOrign0; });
     const CFriendUI* holder = m_FriendUI.get();
-    if (it != m_BackObjList.end()) {
-        back = *it;
-        m_BackObjList.erase(it);
-    } else {
+    std::shared_ptr<CFriendBattleScrollUiBack> back = TakePooledRow(m_BackObjList, bOrign0);
+    if (!back) {
         back = std::make_shared<CFriendBattleScrollUiBack>();
         back->m_bOrign0 = bOrign0;
         const GameObject* tmpl = holder ? (bOrign0 ? holder->m_BattleScoll_Item_0.get() : holder->m_BattleScoll_Item_1.get())
                                         : nullptr;
         back->m_Obj = holder ? holder->Clone(tmpl) : nullptr;
     }
-    if (GameObject* obj = back->m_Obj.get()) {
-        obj->transform()->SetParent(holder ? holder->m_BattlerScoll_Parent.get() : nullptr, false);
-        const int32_t position = m_RootHiearchyIdx + m_nHiearcyCount + 2;
-        m_nHiearcyCount += 2;
-        m_nCurHiearcyCount = position;
-        obj->transform()->SetSiblingIndex(position);
-        obj->transform()->localScale({1.0f, 1.0f, 1.0f});
-        obj->SetActive(true);
-    }
+    PlaceFriendRow(back->m_Obj.get(), holder ? holder->m_BattlerScoll_Parent.get() : nullptr, m_RootHiearchyIdx,
+                   m_nHiearcyCount, m_nCurHiearcyCount);
     return back;
 }
 
 void TPU_Friend_BattlePlayer::AddBack(const std::shared_ptr<CFriendBattleScrollUiBack>& back) {
     if (!back) return;
-    if (GameObject* obj = back->m_Obj.get()) {
-        obj->SetActive(false);
-        obj->transform()->SetParent(Parking(), false);
-    }
+    ParkFriendRow(back->m_Obj.get(), Parking());
     m_BackObjList.push_back(back);
 }
 

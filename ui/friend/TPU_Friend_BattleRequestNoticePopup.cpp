@@ -10,35 +10,25 @@ namespace ballpark {
 namespace {
 
 constexpr int64_t kShownSeconds = 10;
-constexpr float kArrived = 1.0f;
 
 }  // namespace
 
 void TPU_Friend_BattleRequestNoticePopup::SetUIObject(Transform* root) {
-    m_RootObj = root;
-    m_rectTr = root ? root->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    BindRoot(root);
     m_textList = FriendComponentAt<engine::Text>(root, "Text_Message");
     Transform* arrow = root ? root->Find("Image_Arrow") : nullptr;
     m_arrow = arrow ? arrow->gameObject() : nullptr;
 }
 
 bool TPU_Friend_BattleRequestNoticePopup::LoadObj(Transform* parent, const std::string& path, int32_t siblingIndex) {
-    GameObject* go = LoadFriendWidget(parent, path, siblingIndex);
-    if (!go) return false;
-    SetUIObject(go->transform());
-    go->SetActive(false);
-    return true;
+    GameObject* go = LoadRoot(parent, path, siblingIndex);
+    if (go) SetUIObject(go->transform());
+    return go != nullptr;
 }
 
-void TPU_Friend_BattleRequestNoticePopup::SetActive(bool bShow) {
-    Transform* root = m_RootObj.get();
-    if (root && root->gameObject()->activeSelf() != bShow) root->gameObject()->SetActive(bShow);
-}
+void TPU_Friend_BattleRequestNoticePopup::SetActive(bool bShow) { ShowRoot(bShow); }
 
-bool TPU_Friend_BattleRequestNoticePopup::IsShow() const {
-    const Transform* root = m_RootObj.get();
-    return root && root->gameObject()->activeSelf();
-}
+bool TPU_Friend_BattleRequestNoticePopup::IsShow() const { return RootShown(); }
 
 void TPU_Friend_BattleRequestNoticePopup::Show(uint8_t eType, int32_t nUserIndex, const std::string& strName) {
     if (!m_RootObj && !LoadObj(FriendUpperCanvas(), kTemplate, kFriendWidgetSiblingIndex)) return;
@@ -50,10 +40,6 @@ void TPU_Friend_BattleRequestNoticePopup::Show(uint8_t eType, int32_t nUserIndex
     }
     m_RootObj->SetAsLastSibling();
     SetActive(true);
-}
-
-void TPU_Friend_BattleRequestNoticePopup::SetAnchored(const Vector3& position) {
-    if (engine::RectTransform* rect = m_rectTr.get()) rect->anchoredPosition(Vector2(position.x, position.y));
 }
 
 void TPU_Friend_BattleRequestNoticePopup::SetTimer(int32_t eTimer) {
@@ -69,13 +55,7 @@ void TPU_Friend_BattleRequestNoticePopup::SetTimer(int32_t eTimer) {
 
 bool TPU_Friend_BattleRequestNoticePopup::Slide(const Vector3& target) {
     const FriendManager* friends = TINFO::friend_();
-    const float step = engine::Time::deltaTime() * (friends ? friends->m_fNoticeSmoth : 100.0f);
-    m_vNewCurPos = Vector3::MoveTowards(m_vNewCurPos, target, step);
-    SetAnchored(m_vNewCurPos);
-    if (Vector3::Distance(m_vNewCurPos, target) >= kArrived) return false;
-    m_vNewCurPos = target;
-    SetAnchored(m_vNewCurPos);
-    return true;
+    return SlideStep(m_vNewCurPos, target, engine::Time::deltaTime() * (friends ? friends->m_fNoticeSmoth : 100.0f));
 }
 
 void TPU_Friend_BattleRequestNoticePopup::Update() {
@@ -113,9 +93,7 @@ std::string TPU_Friend_BattleRequestNoticePopup::MessageText() const {
 }
 
 void TPU_Friend_BattleRequestNoticePopup::Destory() {
-    if (Transform* root = m_RootObj.get()) DestroyImmediate(root->gameObject());
-    m_RootObj = nullptr;
-    m_rectTr = nullptr;
+    DestroyRoot();
     m_textList = nullptr;
     m_arrow = nullptr;
 }

@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleRequestNoticePopup : public TPUIObject, public FriendRequestBannerOutlet {
+class TPU_Friend_BattleRequestNoticePopup : public TPUIObject, public FriendRequestBannerOutlet, public FriendUpperWidget {
 public:
     enum class enumFriendRequestNoticeType : uint8_t { none = 0, battle = 1, max = 2 };
     enum class enumTimer : int32_t {
@@ -48,10 +49,8 @@ public:
     bool LoadObj(Transform* parent, const std::string& path, int32_t siblingIndex);
     std::string MessageText() const;
 
-    Ref<Transform> m_RootObj;
     enumFriendRequestNoticeType m_eType = enumFriendRequestNoticeType::none;
     Ref<engine::Text> m_textList;  // "Text_Message"
-    Ref<engine::RectTransform> m_rectTr;
     Ref<GameObject> m_arrow;
     int32_t m_nUserIndex = -1;
     engine::DateTime m_StartTime = engine::DateTime::MinValue();
@@ -62,7 +61,6 @@ public:
 
 private:
     bool Slide(const Vector3& target);
-    void SetAnchored(const Vector3& position);
 };
 
 }  // namespace ballpark

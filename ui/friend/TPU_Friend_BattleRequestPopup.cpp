@@ -26,30 +26,23 @@ constexpr uint8_t kDecline = 1;
 }  // namespace
 
 void TPU_Friend_BattleRequestPopup::SetUIObject(Transform* root) {
-    m_RootObj = root;
+    BindRoot(root);
     const char* paths[] = {"Text_Message", "OkBtn/Text", "CancleBtn/Text", "Text_Time"};
     for (int i = 0; i < static_cast<int>(enumText::max); ++i) m_textList[i] = FriendComponentAt<engine::Text>(root, paths[i]);
 }
 
 bool TPU_Friend_BattleRequestPopup::LoadObj(Transform* parent, const std::string& path, int32_t siblingIndex) {
-    GameObject* go = LoadFriendWidget(parent, path, siblingIndex);
+    GameObject* go = LoadRoot(parent, path, siblingIndex);
     if (!go) return false;
     SetUIObject(go->transform());
     if (engine::Text* ok = m_textList[static_cast<int>(enumText::ok)].get()) ok->text(FriendText(149));
     if (engine::Text* cancel = m_textList[static_cast<int>(enumText::cancel)].get()) cancel->text(FriendText(150));
-    go->SetActive(false);
     return true;
 }
 
-void TPU_Friend_BattleRequestPopup::SetActive(bool bShow) {
-    Transform* root = m_RootObj.get();
-    if (root && root->gameObject()->activeSelf() != bShow) root->gameObject()->SetActive(bShow);
-}
+void TPU_Friend_BattleRequestPopup::SetActive(bool bShow) { ShowRoot(bShow); }
 
-bool TPU_Friend_BattleRequestPopup::IsShow() const {
-    const Transform* root = m_RootObj.get();
-    return root && root->gameObject()->activeSelf();
-}
+bool TPU_Friend_BattleRequestPopup::IsShow() const { return RootShown(); }
 
 void TPU_Friend_BattleRequestPopup::Show(uint8_t eType, int32_t nUserIndex, const std::string& strName) {
     if (!m_RootObj && !LoadObj(FriendUpperCanvas(), kTemplate, kFriendWidgetSiblingIndex)) return;
@@ -153,8 +146,7 @@ void TPU_Friend_BattleRequestPopup::CloseForFriendScreen() {
 }
 
 void TPU_Friend_BattleRequestPopup::Destory() {
-    if (Transform* root = m_RootObj.get()) DestroyImmediate(root->gameObject());
-    m_RootObj = nullptr;
+    DestroyRoot();
     for (auto& text : m_textList) text = nullptr;
 }
 

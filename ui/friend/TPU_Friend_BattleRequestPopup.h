@@ -14,10 +14,11 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleRequestPopup : public TPUIObject, public FriendRequestPopupOutlet {
+class TPU_Friend_BattleRequestPopup : public TPUIObject, public FriendRequestPopupOutlet, public FriendUpperWidget {
 public:
     enum class enumPopupType : uint8_t { invite = kTypeInvite, battle = kTypeBattle, max = 2 };
     enum class enumText : uint8_t { title = 0, ok = 1, cancel = 2, time = 3, max = 4 };
@@ -40,7 +41,6 @@ public:
     bool LoadObj(Transform* parent, const std::string& path, int32_t siblingIndex);
     std::string TitleText() const;
 
-    Ref<Transform> m_RootObj;
     enumPopupType m_ePopupType = enumPopupType::battle;
     Ref<engine::Text> m_textList[static_cast<int>(enumText::max)];
     int32_t m_nUserIndex = -1;

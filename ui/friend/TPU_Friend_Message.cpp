@@ -13,12 +13,6 @@ namespace {
 
 bool HasObject(const CFriendMessageUIData& row) { return row.m_Obj && row.m_Obj->m_Obj; }
 
-void Park(Transform* obj, Transform* parking) {
-    if (!obj) return;
-    obj->gameObject()->SetActive(false);
-    if (parking) obj->SetParent(parking, false);
-}
-
 }  // namespace
 
 void TPU_Friend_Message::Init(Transform* /*screenRoot*/) {
@@ -77,13 +71,8 @@ int32_t TPU_Friend_Message::GetNextHiearcy() {
 
 std::shared_ptr<CFriendMessageScrollUiBack> TPU_Friend_Message::GetBackObjList(int32_t row) {
     const bool bOrign0 = row % 2 == 0;
-    std::shared_ptr<CFriendMessageScrollUiBack> back;
-    auto it = std::find_if(m_BackObjList.begin(), m_BackObjList.end(),
-                           [&](const auto& held) { return held->m_bOrign0 == bOrign0; });
-    if (it != m_BackObjList.end()) {
-        back = *it;
-        m_BackObjList.erase(it);
-    } else {
+    std::shared_ptr<CFriendMessageScrollUiBack> back = TakePooledRow(m_BackObjList, bOrign0);
+    if (!back) {
         const CFriendUI* holder = m_FriendUI.get();
         const GameObject* tmpl = holder ? (bOrign0 ? holder->m_MsgScoll_Item_0.get() : holder->m_MsgScoll_Item_1.get())
                                         : nullptr;
@@ -91,21 +80,13 @@ std::shared_ptr<CFriendMessageScrollUiBack> TPU_Friend_Message::GetBackObjList(i
         back->m_bOrign0 = bOrign0;
         back->m_Obj = holder ? holder->Clone(tmpl) : nullptr;
     }
-    if (GameObject* obj = back->m_Obj.get()) {
-        obj->transform()->SetParent(RowParent(), false);
-        const int32_t position = m_RootHiearchyIdx + m_nHiearcyCount + 2;
-        m_nHiearcyCount += 2;
-        m_nCurHiearcyCount = position;
-        obj->transform()->SetSiblingIndex(position);
-        obj->transform()->localScale({1.0f, 1.0f, 1.0f});
-        obj->SetActive(true);
-    }
+    PlaceFriendRow(back->m_Obj.get(), RowParent(), m_RootHiearchyIdx, m_nHiearcyCount, m_nCurHiearcyCount);
     return back;
 }
 
 void TPU_Friend_Message::AddBack(const std::shared_ptr<CFriendMessageScrollUiBack>& back) {
     if (!back) return;
-    Park(back->m_Obj ? back->m_Obj->transform() : nullptr, Parking());
+    ParkFriendRow(back->m_Obj.get(), Parking());
     m_BackObjList.push_back(back);
 }
 

@@ -124,6 +124,14 @@ protected:
         made->m_MessageEditPopup = edit;
         return made;
     }
+    // A server push read by the network client's friend dispatch, as the frame loop would.
+    bool Push(uint16_t type, const Bytes& body) {
+        PacketReader* r = NetworkClient::READER();
+        r->DeSerializeStart(body);
+        const bool taken = client->DispatchFriend(type);
+        r->DeSerializeEnd();
+        return taken;
+    }
     static std::string TextOf(const Transform* root, const std::string& path) {
         const Transform* t = root ? root->Find(path) : nullptr;
         const engine::Text* text = t ? t->gameObject()->GetComponent<engine::Text>() : nullptr;

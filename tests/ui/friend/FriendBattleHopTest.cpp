@@ -50,13 +50,6 @@ protected:
         b.U8(0).U32(4321).U32(20).U8(0).Str(host).U32(static_cast<uint32_t>(port)).U32(9);
         return b.bytes;
     }
-    bool Push(uint16_t type, const Bytes& body) {
-        PacketReader* r = NetworkClient::READER();
-        r->DeSerializeStart(body);
-        const bool taken = client->DispatchFriend(type);
-        r->DeSerializeEnd();
-        return taken;
-    }
 
     ToUIManager toUI;
     FriendBattleHop hop;

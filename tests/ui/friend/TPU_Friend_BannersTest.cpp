@@ -45,14 +45,6 @@ protected:
         }
         return -1.0f;
     }
-    // A server push read by the network client's friend dispatch, as the frame loop would.
-    bool Push(uint16_t type, const Bytes& body) {
-        PacketReader* r = NetworkClient::READER();
-        r->DeSerializeStart(body);
-        const bool taken = client->DispatchFriend(type);
-        r->DeSerializeEnd();
-        return taken;
-    }
     static void GroupTemplate(TPUI_GROUP eGroup) {
         const std::string path = TPUIManager::GetUIGroupInfo(eGroup).path;
         const std::string name = path.substr(path.rfind('/') + 1);
