@@ -34,6 +34,7 @@
 #include "engine/guid/Guid.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -79,6 +80,8 @@ public:
     GameServerDouble& Main() { return m_Main; }
     GameServerDouble& Channel() { return m_Channel; }
     ScriptedShop& Shop() { return m_Shop; }
+    // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
+    void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -141,6 +144,7 @@ private:
     GameServerDouble m_Main;
     GameServerDouble m_Channel;
     ScriptedShop m_Shop;  // the channel's shop answers
+    ScriptedFriendMail* m_FriendMail = nullptr;
 };
 
 }  // namespace ballpark::server
