@@ -34,6 +34,11 @@ void ScriptedFriendMail::SetBattleListener(const std::string& host, int port) {
     m_BattlePort = port;
 }
 
+void ScriptedFriendMail::SetBattleSeat(std::int32_t userIndex, int port) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Accounts[userIndex].battlePort = port;
+}
+
 void ScriptedFriendMail::Attach(GameServerDouble& channel, std::int32_t userIndex, std::int32_t teamIndex,
                                 const std::string& teamName) {
     {
@@ -202,6 +207,8 @@ std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnBattleResponse(std::
     Account& responder = *Find(self);
     Account* requester = Find(requesterIndex);
     auto body = [&](std::int32_t own, std::int32_t other, std::int32_t battleID) {
+        const Account* to = Find(own);
+        const int port = to && to->battlePort ? to->battlePort : m_BattlePort;
         PacketBody b;
         b.U8(0);
         I32(b, own);
@@ -209,7 +216,7 @@ std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnBattleResponse(std::
         b.U8(response);
         if (response == 0) {
             b.Str(m_BattleHost);
-            I32(b, m_BattlePort);
+            I32(b, port);
             I32(b, battleID);
         }
         return b.bytes;

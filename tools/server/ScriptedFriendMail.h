@@ -50,8 +50,10 @@ public:
         std::uint8_t kind = 0;    // 0 invitation, 1 received, 2 sent
     };
 
-    // The battle room the accepted friend battles go to.
+    // The battle room the accepted friend battles go to; an account given a seat of its own (a battle
+    // room's seat port) is sent there instead.
     void SetBattleListener(const std::string& host, int port);
+    void SetBattleSeat(std::int32_t userIndex, int port);
     // Answers the friend requests of this channel for the account (an account attached to the channel
     // before is no longer reached there).
     void Attach(GameServerDouble& channel, std::int32_t userIndex, std::int32_t teamIndex, const std::string& teamName);
@@ -66,6 +68,7 @@ private:
         std::vector<Mail> box;
         int sentToday = 0;
         int day = 0;
+        int battlePort = 0;  // 0: the listener's
     };
     struct Push {
         GameServerDouble* channel = nullptr;

@@ -12,6 +12,7 @@
 #include "net/PacketInterface.h"
 #include "net/PacketWriter.h"
 #include "net/TAccountManager.h"
+#include "support/server/PlainFrameClient.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tools/server/ScriptedFriendMail.h"
 
@@ -119,6 +120,57 @@ TEST_F(ScriptedFriendMailTest, AnAcceptedBattleNamesTheBattleListenerAndTheClien
     EXPECT_TRUE(friends->m_bFriendBattleMode);
     EXPECT_EQ(friends->m_BattleData.m_nTargetIndex, kOther);
     EXPECT_EQ(friends->m_BattleData.m_nFriendBattleID, 1);
+}
+
+}  // namespace
+}  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+using Frames = std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>;
+
+// Two accounts, each with a plain socket client on its own channel: what one sends reaches the other.
+TEST(ScriptedFriendMailTwoAccountsTest, AnInvitationAMessageAndAnAcceptedBattleReachTheOtherAccount) {
+    server::GameServerDouble hawksChannel, owlsChannel;
+    ScriptedFriendMail mail;
+    mail.Attach(hawksChannel, 1001, 2001, "Hawks");
+    mail.Attach(owlsChannel, 1002, 2002, "Owls");
+    mail.SetBattleListener("127.0.0.1", 7000);
+    mail.SetBattleSeat(1001, 7100);
+    mail.SetBattleSeat(1002, 7101);
+    PlainFrameClient hawks{hawksChannel.port()}, owls{owlsChannel.port()};
+
+    hawks.Send(4104, server::PacketBody().U32(2002).bytes);
+    EXPECT_EQ(hawks.Drain(), (Frames{{4105, server::PacketBody().U32(2002).U8(0).bytes}}));
+    const Frames invited = owls.Drain();
+    ASSERT_EQ(invited.size(), 1u);
+    EXPECT_EQ(invited[0].first, 4101);
+    server::BodyReader invitation(invited[0].second);
+    EXPECT_EQ(invitation.U8(), 0);
+    invitation.U32();
+    invitation.U32();
+    EXPECT_EQ(invitation.U32(), 1001u);
+    EXPECT_EQ(invitation.Str(), "Hawks");
+
+    owls.Send(4119, server::PacketBody().U32(1001).U32(2001).Str("hi").bytes);
+    ASSERT_EQ(owls.Drain().size(), 1u);
+    const Frames message = hawks.Drain();
+    ASSERT_EQ(message.size(), 1u);
+    EXPECT_EQ(message[0].first, 4121);
+
+    hawks.Send(4108, server::PacketBody().U32(1002).Str("-").bytes);
+    EXPECT_EQ(hawks.Drain(), (Frames{{4109, server::PacketBody().U32(1002).Str("Owls").U8(0).bytes}}));
+    EXPECT_EQ(owls.Drain(), (Frames{{4108, server::PacketBody().U32(1001).Str("Hawks").bytes}}));
+    owls.Send(4110, server::PacketBody().U8(0).U32(1001).bytes);
+    auto accepted = [](std::uint32_t own, std::uint32_t other, std::uint32_t port) {
+        return server::PacketBody().U8(0).U32(own).U32(other).U8(0).Str("127.0.0.1").U32(port).U32(1).bytes;
+    };
+    EXPECT_EQ(hawks.Drain(), (Frames{{4111, accepted(1001, 1002, 7100)}}));
+    EXPECT_EQ(owls.Drain(), (Frames{{4111, accepted(1002, 1001, 7101)}}));
+
+    hawks.Send(4116, server::PacketBody().U8(0).U32(1001).U32(1002).bytes);
+    EXPECT_EQ(owls.Drain(), (Frames{{4116, server::PacketBody().U8(0).U32(0).U32(1001).bytes}}));
 }
 
 }  // namespace
