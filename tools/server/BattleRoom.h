@@ -176,6 +176,10 @@ private:
     void OnAim(int seat, const std::vector<std::uint8_t>& body);
     void OnSkip(int seat);
     void OnGameEnd(int seat, const std::vector<std::uint8_t>& body);
+    // A friend battle's game end (5143: match uid, the friend's user index, the result): once both
+    // seats agree, 5144 to each with the winner's and the loser's user index (each seat's index is
+    // the one the other seat names) and its own result; a disagreement is an objection.
+    void OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body);
 
     mutable std::mutex m_Mutex;  // everything below; held while sending, so notices keep their order
     std::uint32_t m_FirstScene = 1, m_SecondScene = 2;
@@ -189,6 +193,7 @@ private:
     std::optional<std::vector<std::uint8_t>> m_LastPitch;  // the last pitch notice's body
     std::array<std::optional<std::uint8_t>, kSeats> m_Result{};
     std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
+    std::array<std::int32_t, kSeats> m_FriendNamed{};  // the friend's user index each seat's game end names
     std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
     struct Drop {
