@@ -4,7 +4,9 @@
 // they fill is the friend manager's; the rows, pop-ups and marks they touch are the friend screen's,
 // reached through the manager while the screen is open.
 #include <cctype>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "data/CFriendInfo.h"
 #include "data/FRIEND_MAILCONTENTS.h"
@@ -99,6 +101,10 @@ FRIEND_MAILCONTENTS ReadMailEntry(PacketReader& r) {
     mail.szTitle = r.ReadString();
     mail.btMailType = r.ReadByte();
     mail.wRemainHour = r.ReadUInt16();
+    // A kind outside invitation .. battle request makes the packet malformed: it is dropped whole.
+    if (mail.btMailType > static_cast<uint8_t>(enumMailType::battle_request))
+        throw std::out_of_range("friend mail " + std::to_string(mail.nMailUID) + " of kind " +
+                                std::to_string(mail.btMailType) + ", outside 0-4");
     return mail;
 }
 
@@ -692,13 +698,23 @@ void NetworkClient::ANS_FRIEND_SELECT_MAIL_LIST() {
         ShowPopup(Formatted(Text(1101389), static_cast<int32_t>(result)), POPUP_CASE::ePC_MAIL_LIST_ERROR);
         return;
     }
-    const int32_t startMailUID = r->ReadInt32();
-    const int32_t startRow = r->ReadInt32();
-    const uint8_t pageSize = r->ReadByte();
-    r->ReadInt32();
-    const uint8_t count = r->ReadByte();
-    for (uint8_t i = 0; i < count; ++i) {
-        FRIEND_MAILCONTENTS mail = ReadMailEntry(*r);
+    // The whole page is read before anything is kept: a cut or malformed page changes neither the
+    // tab nor the manager, and the screen is unlocked before the packet is dropped.
+    int32_t startMailUID = 0, startRow = 0;
+    uint8_t pageSize = 0, count = 0;
+    std::vector<FRIEND_MAILCONTENTS> page;
+    try {
+        startMailUID = r->ReadInt32();
+        startRow = r->ReadInt32();
+        pageSize = r->ReadByte();
+        r->ReadInt32();
+        count = r->ReadByte();
+        for (uint8_t i = 0; i < count; ++i) page.push_back(ReadMailEntry(*r));
+    } catch (...) {
+        UnlockScreen();
+        throw;
+    }
+    for (FRIEND_MAILCONTENTS& mail : page) {
         friends->LastMessageNo(mail.nMailUID);
         const CFriendInfo* sender = friends->Find(mail.nSenderIndex);
         if ((mail.btMailType == 1 || mail.btMailType == 2) && !sender) continue;

@@ -334,6 +334,38 @@ TEST_F(NetworkClientFriendTest, AMailListTitlesFriendsMailsSkipsStrangersAndDupl
     EXPECT_EQ(screen.calls.back(), "RecvMailComplte");
 }
 
+TEST_F(NetworkClientFriendTest, AMailListWithAKindOutsideZeroToFourOrCutShortIsDroppedWholeAndTheScreenUnlocked) {
+    OpenScreen();
+    friends->AddFriend(Friend(20, "Hawks"));
+    auto page = [](bool cut) {
+        PacketBody b;
+        b.U8(0);
+        I32(b, 0);
+        I32(b, 0);
+        b.U8(30);
+        I32(b, 0);
+        b.U8(2);
+        b.Raw(MailEntry({}, 3, 20, "hello", 1));
+        Bytes bytes = b.bytes;
+        const Bytes second = cut ? Bytes{9, 0, 0} : MailEntry({}, 4, 0, "odd", 7);
+        bytes.insert(bytes.end(), second.begin(), second.end());
+        return bytes;
+    };
+    for (bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "kind 7");
+        screen.locked = true;
+        try {
+            Deliver(page(cut), [&] { client->ANS_FRIEND_SELECT_MAIL_LIST(); });
+            ADD_FAILURE() << "the page was taken";
+        } catch (...) {
+            EXPECT_TRUE(PacketReader::IsMalformedPacket(std::current_exception()));
+        }
+        EXPECT_TRUE(messages.mails.empty());
+        EXPECT_EQ(friends->LastMessageNo(), 0);
+        EXPECT_FALSE(screen.locked);
+    }
+}
+
 TEST_F(NetworkClientFriendTest, RequestAnswersShowTheirNoticeOrPopupByResult) {
     struct Case {
         bool mailAdd;  // A_FRIEND_MAIL_ADD, else A_FRIEND_REQUEST_RESPONSE
