@@ -611,8 +611,11 @@ void NetworkClient::ANS_FRIEND_MAIL_ADD() {
     PacketReader* r = READER();
     const int32_t teamKey = r->ReadInt32();
     const uint8_t result = r->ReadByte();
-    ANS_FRIEND_MAIL_ADD(teamKey);
-    if (result <= 2) return;
+    // Only an invitation the server took (or had already) marks the opponent as invited.
+    if (result <= 2) {
+        ANS_FRIEND_MAIL_ADD(teamKey);
+        return;
+    }
     if (result == 20)
         ShowNotice(Text(176));
     else if (result == 10)

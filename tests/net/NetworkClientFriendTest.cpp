@@ -366,6 +366,20 @@ TEST_F(NetworkClientFriendTest, AMailListWithAKindOutsideZeroToFourOrCutShortIsD
     }
 }
 
+TEST_F(NetworkClientFriendTest, AnOpponentIsMarkedInvitedOnlyWhenTheInvitationWasTaken) {
+    OpenScreen();
+    for (const auto& [result, invited] : std::vector<std::pair<uint8_t, int>>{{3, 0}, {10, 0}, {20, 0}, {2, 1}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        friends->AddBattlePlayer(700 + result, 1, "Rivals");
+        PacketBody b;
+        I32(b, 700 + result);
+        b.U8(result);
+        Deliver(b.bytes, [&] { client->ANS_FRIEND_MAIL_ADD(); });
+        const int count = friends->GetBattlePlayerCount();
+        EXPECT_EQ(friends->GetBattlePlayer(count - 1)->nSendMail, invited);
+    }
+}
+
 TEST_F(NetworkClientFriendTest, RequestAnswersShowTheirNoticeOrPopupByResult) {
     struct Case {
         bool mailAdd;  // A_FRIEND_MAIL_ADD, else A_FRIEND_REQUEST_RESPONSE
