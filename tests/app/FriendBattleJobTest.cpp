@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "support/RegistryFixture.h"
 
 namespace ballpark::test {
@@ -32,6 +34,14 @@ TEST_F(FriendBattleJobTest, BothFriendsHopPlayTheFriendRoomToItsEndAndRecordIt) 
         << text;
     EXPECT_NE(text.find("friend: the home side's battle is recorded; recent opponents: Seoul Comets"), std::string::npos)
         << text;
+}
+
+TEST(FriendBattleJobCommandLineTest, TheFriendModeStartsItsOwnRoomAndPlaysHeadless) {
+    EXPECT_EQ(app::ParseCommandLine({"--mode", "friend", "--seed", "3"}).mode, "friend");
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--mode", "friend", "--server"},
+                                                 std::vector<std::string>{"--mode", "friend", "--frames", "5"},
+                                                 std::vector<std::string>{"--mode", "friend", "--window"}})
+        EXPECT_THROW(app::ParseCommandLine(bad), app::CommandLineError) << bad.back();
 }
 
 }  // namespace
