@@ -13,6 +13,7 @@
 #include "net/PacketWriter.h"
 #include "net/TAccountManager.h"
 #include "support/server/PlainFrameClient.h"
+#include "support/net/RecordedAnswers.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tools/server/ScriptedFriendMail.h"
 
@@ -21,15 +22,7 @@ namespace {
 
 using server::ScriptedFriendMail;
 
-// Keeps the body of every answer the client leaves to the screens.
-class Answers : public PacketInterface {
-public:
-    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
-    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>& body, uint8_t) override {
-        bodies[type].push_back(body);
-    }
-    std::map<uint16_t, std::vector<std::vector<uint8_t>>> bodies;
-};
+using Answers = RecordedAnswers;
 
 class ScriptedFriendMailTest : public LoopbackUIScene {
 protected:
