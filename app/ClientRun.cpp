@@ -754,7 +754,7 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
-    if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
+    if (cl.mode == "realtime" || cl.mode == "friend") return RunRealtimeJob(cl, out);
     if (cl.mode == "substitute") return RunSubstituteJob(cl, out);
     if (cl.mode == "tutorial")
         return RunClient(cl, out, [](ClientSession& s) {

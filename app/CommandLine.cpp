@@ -71,9 +71,11 @@ const char* CommandLineUsage() {
            "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
            "                     practice (one set of batting practice), tutorial (the batting, then the\n"
            "                     pitching tutorial) or realtime (two auto-played clients of one real-time\n"
-           "                     match through a local battle room, printed from the away side) or\n"
+           "                     match through a local battle room, printed from the away side),\n"
            "                     substitute (one auto-played client against the computer substitute\n"
-           "                     of a local battle server)\n"
+           "                     of a local battle server) or friend (the same two clients as friends\n"
+           "                     who agreed on a friend battle: each hops to its seat, asks for the\n"
+           "                     friend room and plays it to the end)\n"
            "  --language CODE    interface language as a locale code: ko, en, ja, es, zh_CN or zh_TW\n"
            "                     (default: from the environment's locale)\n"
            "  --server [HOST:PORT]\n"
@@ -150,8 +152,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--mode") {
             cl.mode = value();
             if (cl.mode != "sim" && cl.mode != "ai" && cl.mode != "practice" && cl.mode != "tutorial" &&
-                cl.mode != "realtime" && cl.mode != "substitute")
-                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai, practice, tutorial, realtime or substitute)");
+                cl.mode != "realtime" && cl.mode != "substitute" && cl.mode != "friend")
+                throw CommandLineError("--mode: '" + cl.mode + "' is not a mode (sim, ai, practice, tutorial, realtime, substitute or friend)");
         } else if (name == "--server") {
             cl.server = true;
             // The address is optional: a following argument that is not an option is taken as it.
@@ -192,10 +194,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!cl.screenshot.empty() && (!cl.window || (!cl.frames && !cl.server)))
         throw CommandLineError("--screenshot needs --window and --frames N (or --server)");
-    if ((cl.mode == "realtime" || cl.mode == "substitute") && (cl.server || cl.frames))
+    if ((cl.mode == "realtime" || cl.mode == "substitute" || cl.mode == "friend") && (cl.server || cl.frames))
         throw CommandLineError("--mode " + cl.mode + " starts its own battle server and plays to the game end (no --server or --frames)");
     if ((cl.window || cl.speed != 1.0f) && !cl.server &&
-        (cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime" || cl.mode == "substitute"))
+        (cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime" || cl.mode == "substitute" ||
+         cl.mode == "friend"))
         throw CommandLineError("--window plays the match of --mode sim or ai");
     if (cl.server && (cl.speed != 1.0f || cl.autoPlay))
         throw CommandLineError("--server takes neither --speed nor --auto");

@@ -21,6 +21,7 @@
 #include "engine/text/StringUtil.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
+#include "data/FriendManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -137,8 +138,13 @@ bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
 
 // The sample users' team level: past a new team's first league.
 constexpr uint16_t kTeamLevel = 2;
+// The friend battle both sides of --mode friend agreed on.
+constexpr int32_t kFriendBattleID = 1;
 
-bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
+namespace {
+
+// The side's sample user signed in, its online match state cleared and the built-in stadium up.
+bool PrepareSide(TEAM_TYPE eUserSide, std::string& why) {
     const SampleSide& me = kSides[SideIndex(eUserSide)];
     if (!SimulatedMatch::SignInSampleUser(me.userIndex, me.teamKey, me.teamID, me.firstUID, why)) return false;
     SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
@@ -147,8 +153,7 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
     // Past a new team's first league, which plays the substitute: the lobby asks for a human.
     account.m_TeamLevel = kTeamLevel;
     RTPlayManager* rt = TINFO::RTPLAY();
-    TPUIManager* ui = TINFO::UI_MANAGER();
-    if (!rt || !TINFO::TMATCH_MANAGER() || !ui) {
+    if (!rt || !TINFO::TMATCH_MANAGER() || !TINFO::UI_MANAGER()) {
         why = "the client has no real-time match manager, match manager or UI manager";
         return false;
     }
@@ -162,6 +167,37 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
     // fence, home-run wall and stands the ball flights meet (without them every batted ball would
     // leave the park).
     TestStadium::Build();
+    return true;
+}
+
+// The friend battle both sides agreed on: the friend manager in friend battle mode with the other
+// side as the friend, and the client signing in on its seat of the room as its battle server; the
+// friend battle's hop opens the matching lobby and asks for the friend room on the room's play
+// notice.
+bool EnterFriendBattle(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
+    if (!PrepareSide(eUserSide, why)) return false;
+    // The friend manager, a component of the start-up scene the offline start-up does not make.
+    if (DataReadManager* data = TINFO::data(); data && !data->m_friend)
+        data->m_friend = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
+    FriendManager* friends = TINFO::friend_();
+    if (!friends) {
+        why = "the client has no friend manager";
+        return false;
+    }
+    const SampleSide& me = kSides[SideIndex(eUserSide)];
+    const SampleSide& other = kSides[1 - SideIndex(eUserSide)];
+    friends->m_BattleData.m_nUserIndex = static_cast<int32_t>(me.userIndex);
+    friends->m_BattleData.m_nTargetIndex = static_cast<int32_t>(other.userIndex);
+    friends->m_BattleData.m_nFriendBattleID = kFriendBattleID;
+    friends->m_bFriendBattleMode = true;
+    return ConnectToSeat(session, port, why, NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL);
+}
+
+}  // namespace
+
+bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
+    if (!PrepareSide(eUserSide, why)) return false;
+    TPUIManager* ui = TINFO::UI_MANAGER();
     if (!ConnectToSeat(session, port, why)) return false;
     // The lobby's league button: the matching lobby takes the screen and the conversation.
     ui->AddUIGroup(TPUI_GROUP::eTG_VS_RTPLAY);
@@ -175,6 +211,7 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
 
 int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     const uint32_t seed = cl.seed.value_or(1);
+    const bool bFriend = cl.mode == "friend";
     BattleRoomProcess room;
     std::string why;
     if (!room.Start(cl.assetsDir, why)) {
@@ -199,7 +236,9 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             return 1;
         }
         ClientContext::Scope scope(side->client.Context());
-        if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
+        const bool entered = bFriend ? EnterFriendBattle(*side->client.Session(), eSide, room.port(eSide), why)
+                                     : EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why);
+        if (!entered) {
             out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
             return 1;
         }
@@ -214,7 +253,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         homeName = SideName(TEAM_TYPE::eTM_HOME);
     }
     out << "match: " << awayName << " (the user's team, away) at " << homeName
-        << " (the other client), real-time, seed " << seed << "\n";
+        << " (the other client), " << (bFriend ? "friend battle" : "real-time") << ", seed " << seed << "\n";
 
     // Both sides a frame at a time in turn, the away side's plate appearances printed as it finishes them.
     SimulatedMatch::LineScore score[2];
@@ -318,6 +357,20 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     out << "turn results: " << a.agreed + h.agreed << " agreed by the fielding side, " << a.differed + h.differed
         << " differed\n";
     if (a.differed + h.differed != 0) rc = 1;
+    // A friend battle's end reaches each side's friend manager: the battle is over and the other
+    // side is among its recent opponents.
+    for (Side* side : bFriend ? std::vector<Side*>{&away, &home} : std::vector<Side*>{}) {
+        ClientContext::Scope scope(side->client.Context());
+        const FriendManager* friends = TINFO::friend_();
+        const std::string who = side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away";
+        if (!friends) continue;
+        std::string opponents;
+        for (int32_t i = 0; i < friends->GetBattlePlayerCount(); ++i)
+            opponents += (i ? ", " : "") + friends->GetBattlePlayer(i)->strName;
+        out << "friend: the " << who << " side's battle " << (friends->m_BattleData.m_nFriendBattleID == 0 ? "is recorded" : "is still open")
+            << "; recent opponents: " << (opponents.empty() ? "none" : opponents) << "\n";
+        if (friends->m_BattleData.m_nFriendBattleID != 0 || opponents.empty()) rc = 1;
+    }
     for (Side* side : {&away, &home}) {
         ClientContext::Scope scope(side->client.Context());
         if (side->driver) GameObject::Destroy(side->driver.get());

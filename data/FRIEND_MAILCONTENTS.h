@@ -1,10 +1,13 @@
 #pragma once
-// One friend mail as the server sends it: its kind (1 and 2 are mails from a friend), its id, the
-// sender's user index, the title and the hours until it expires.
+// One friend mail as the server sends it: its kind (enumMailType; for friend points the amount
+// travels in nSenderIndex), its id, the sender's user index, the title and the hours until it expires.
 #include <cstdint>
 #include <string>
 
 namespace ballpark {
+
+// The kinds of friend mail.
+enum class enumMailType : std::uint8_t { invite = 0, recv = 1, send = 2, friend_point = 3, battle_request = 4 };
 
 class FRIEND_MAILCONTENTS {
 public:
@@ -13,6 +16,9 @@ public:
     std::int32_t nSenderIndex = 0;
     std::string szTitle;
     std::uint16_t wRemainHour = 0;
+
+    // Every field back to zero, the title to none.
+    void Initialize() { *this = FRIEND_MAILCONTENTS{}; }
 };
 
 }  // namespace ballpark

@@ -286,29 +286,59 @@ bool FriendManager::RequreFriendGivePoint() {
 
 // ---------------------------------------------------------------- friend battle and pop-ups
 
-FriendPopupRecord* FriendManager::FRIEND_BATTLE_REQUEST_POPUP() {
-    if (!m_BattleRequestPopup) m_BattleRequestPopup.emplace();
-    return &*m_BattleRequestPopup;
+FriendRequestPopupOutlet* FriendManager::FRIEND_BATTLE_REQUEST_POPUP() {
+    if (!m_BattleRequestPopup.p && m_PopupMaker) m_BattleRequestPopup.p = m_PopupMaker->MakeRequestPopup();
+    return m_BattleRequestPopup.p.get();
 }
 
-FriendPopupRecord* FriendManager::FRIEND_BATTLE_REQUEST_NOTICE_POPUP() {
-    if (!m_BattleRequestNoticePopup) m_BattleRequestNoticePopup.emplace();
-    return &*m_BattleRequestNoticePopup;
+FriendRequestBannerOutlet* FriendManager::FRIEND_BATTLE_REQUEST_NOTICE_POPUP() {
+    if (!m_BattleRequestNoticePopup.p && m_PopupMaker) m_BattleRequestNoticePopup.p = m_PopupMaker->MakeRequestBanner();
+    return m_BattleRequestNoticePopup.p.get();
 }
 
-FriendPopupRecord* FriendManager::FRIEND_BATTLE_NOTICE_POPUP() {
-    if (!m_BattleNoticePopup) m_BattleNoticePopup.emplace();
-    return &*m_BattleNoticePopup;
+FriendNoticeBannerOutlet* FriendManager::FRIEND_BATTLE_NOTICE_POPUP() {
+    if (!m_BattleNoticePopup.p && m_PopupMaker) m_BattleNoticePopup.p = m_PopupMaker->MakeNoticeBanner();
+    return m_BattleNoticePopup.p.get();
 }
 
-void FriendManager::CloseBattleRequestPopup() { FRIEND_BATTLE_REQUEST_POPUP()->Close(); }
+bool FriendManager::IsShow_BattleRequestPopup() {
+    FriendRequestPopupOutlet* popup = FRIEND_BATTLE_REQUEST_POPUP();
+    return popup && popup->IsShow();
+}
+
+bool FriendManager::IsShow_RequestNoticePopup() {
+    FriendRequestBannerOutlet* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    return banner && banner->IsShow();
+}
+
+bool FriendManager::IsShow_BattleNoticePopup() {
+    FriendNoticeBannerOutlet* banner = FRIEND_BATTLE_NOTICE_POPUP();
+    return banner && banner->IsShow();
+}
+
+void FriendManager::ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID) {
+    if (FriendNoticeBannerOutlet* banner = FRIEND_BATTLE_NOTICE_POPUP()) banner->Show(btType, nUserIndex, strName, nMailID);
+}
+
+void FriendManager::SetRequestNoticeTimer(int32_t eTimer) {
+    if (FriendRequestBannerOutlet* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP()) banner->SetTimer(eTimer);
+}
+
+void FriendManager::Update() {
+    if (m_BattleNoticePopup.p) m_BattleNoticePopup.p->Update();
+    if (m_BattleRequestNoticePopup.p) m_BattleRequestNoticePopup.p->Update();
+}
+
+void FriendManager::CloseBattleRequestPopup() {
+    if (FriendRequestPopupOutlet* popup = FRIEND_BATTLE_REQUEST_POPUP()) popup->Close();
+}
 
 void FriendManager::FriendBattleRequestClear() {
-    FriendPopupRecord* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
-    banner->SetTimer(FriendPopupRecord::kTimerNone);
+    FriendRequestBannerOutlet* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    if (banner) banner->SetTimer(FriendRequestBannerOutlet::kTimerNone);
     m_BattleReqestData.Clear();
     CloseBattleRequestPopup();
-    banner->SetActive(false);
+    if (banner) banner->SetActive(false);
 }
 
 void FriendManager::CheckFriendBattleRequestPopup() {
@@ -318,9 +348,10 @@ void FriendManager::CheckFriendBattleRequestPopup() {
 }
 
 void FriendManager::NOTIFY_FRIEND_BATTLE_CANCEL() {
-    FriendPopupRecord* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
-    banner->SetTimer(FriendPopupRecord::kTimerNone);
-    banner->SetActive(false);
+    if (FriendRequestBannerOutlet* banner = FRIEND_BATTLE_REQUEST_NOTICE_POPUP()) {
+        banner->SetTimer(FriendRequestBannerOutlet::kTimerNone);
+        banner->SetActive(false);
+    }
     CloseBattleRequestPopup();
 }
 
@@ -341,9 +372,12 @@ void FriendManager::NOTIFY_BSERVER_FRIEND_GAME_END(std::int32_t WinUserIndex, st
 }
 
 void FriendManager::ClearUI() {
-    m_BattleRequestPopup.reset();
-    m_BattleRequestNoticePopup.reset();
-    m_BattleNoticePopup.reset();
+    if (m_BattleRequestPopup.p) m_BattleRequestPopup.p->Destory();
+    if (m_BattleRequestNoticePopup.p) m_BattleRequestNoticePopup.p->Destory();
+    if (m_BattleNoticePopup.p) m_BattleNoticePopup.p->Destory();
+    m_BattleRequestPopup.p.reset();
+    m_BattleRequestNoticePopup.p.reset();
+    m_BattleNoticePopup.p.reset();
     m_TPUIGroup_Friend = nullptr;
     m_FriendUI = nullptr;
     m_newFriend_LastMarkNo = 0;

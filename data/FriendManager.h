@@ -13,19 +13,23 @@
 // Requests go out through TINFO::FRIEND_SERVER_OUTLET(), the lobby's mark through
 // TINFO::LOBBY_UI_OUTLET(); the open friend screen is reached through the FriendScreenOutlet it hands
 // over, and its message tab through the screen. The screen's row template holder (CFriendUI) is kept
-// for the screen's tab widgets, which take it from here. The three friend pop-ups are drawn by the social screens; until those exist each is a record
-// of what the manager asked of it (shown, the banner's timer, the queued notices), made on first use.
+// for the screen's tab widgets, which take it from here. The three friend widgets it owns (the notice
+// banner, the battle request banner and the request popup) are made on first use by the social UI's
+// maker (SetPopupMaker); without a maker there are none and the getters give none. The per-frame
+// update steps the notice banner, then the request banner, each only once it exists.
 //
 // The status check waits for more than 30 seconds since the previous request, counted in whole elapsed
 // time on the local clock (engine::DateTime).
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/CFriendInfo.h"
 #include "data/CFriendUI.h"
+#include "data/FriendPopupOutlets.h"
 #include "data/NativeShare.h"
 #include "engine/collections/OrderedMap.h"
 #include "engine/enum/Enum.h"
@@ -61,41 +65,15 @@ public:
     std::int32_t nMailID = 0;
 };
 
-// What the friend manager and the network client have asked of one of the friend pop-ups.
-class FriendPopupRecord {
+// One widget the manager owns. A copy of the manager (a copied scene object) starts without it: the
+// widget's objects belong to the original.
+template <class T>
+class FriendOwnedWidget {
 public:
-    // The battle-request banner's timer states that are set from below the screens: none, the banner
-    // shown, and the request pop-up brought up.
-    static constexpr std::int32_t kTimerNone = 0;
-    static constexpr std::int32_t kTimerBattleNoticeShow = 1;
-    static constexpr std::int32_t kTimerBattleRequestPopup = 5;
-    // The forms of the request pop-up and banner: a friend invitation or a friend-battle request.
-    enum class Form : std::uint8_t { none, invite, battle };
-
-    bool IsShow() const { return m_bShow; }
-    void SetActive(bool bShow) { m_bShow = bShow; }
-    void Close() { m_bShow = false; }
-    void SetTimer(std::int32_t nTimer) { m_nTimerType = nTimer; }
-    std::int32_t TimerType() const { return m_nTimerType; }
-    // The form and the other user it is about (index and name), left shown or hidden as it was.
-    void SetData(Form eForm, std::int32_t nUserIndex, std::string strName) {
-        m_eForm = eForm;
-        m_nUserIndex = nUserIndex;
-        m_strName = std::move(strName);
-    }
-    Form GetForm() const { return m_eForm; }
-    std::int32_t UserIndex() const { return m_nUserIndex; }
-    const std::string& Name() const { return m_strName; }
-    void AddNotice(FriendNoticeData notice) { m_NoticeQueue.push_back(std::move(notice)); }
-    const std::deque<FriendNoticeData>& Notices() const { return m_NoticeQueue; }
-
-private:
-    bool m_bShow = false;
-    std::int32_t m_nTimerType = kTimerNone;
-    Form m_eForm = Form::none;
-    std::int32_t m_nUserIndex = 0;
-    std::string m_strName;
-    std::deque<FriendNoticeData> m_NoticeQueue;
+    FriendOwnedWidget() = default;
+    FriendOwnedWidget(const FriendOwnedWidget&) {}
+    FriendOwnedWidget& operator=(const FriendOwnedWidget&) { return *this; }
+    std::unique_ptr<T> p;
 };
 
 class FriendManager : public Cloneable<FriendManager> {
@@ -116,6 +94,8 @@ public:
     static constexpr std::uint8_t kTutorialDone = 100;
 
     void Awake() override { useGUILayout(false); }
+    // Steps the notice banner, then the request banner, each only once it exists.
+    void Update() override;
 
     // --- friends ------------------------------------------------------------------------------
     // Adds the record under its user index; a present index keeps the stored record.
@@ -197,12 +177,19 @@ public:
     bool RequreFriendGivePoint();
 
     // --- friend battle and pop-ups ------------------------------------------------------------
-    FriendPopupRecord* FRIEND_BATTLE_REQUEST_POPUP();
-    FriendPopupRecord* FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
-    FriendPopupRecord* FRIEND_BATTLE_NOTICE_POPUP();
-    bool IsShow_BattleRequestPopup() { return FRIEND_BATTLE_REQUEST_POPUP()->IsShow(); }
-    bool IsShow_RequestNoticePopup() { return FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->IsShow(); }
-    bool IsShow_BattleNoticePopup() { return FRIEND_BATTLE_NOTICE_POPUP()->IsShow(); }
+    // The widgets, made on first use by the maker; none without one.
+    FriendRequestPopupOutlet* FRIEND_BATTLE_REQUEST_POPUP();
+    FriendRequestBannerOutlet* FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    FriendNoticeBannerOutlet* FRIEND_BATTLE_NOTICE_POPUP();
+    // The social UI's maker of the three widgets (borrowed; none forgets it).
+    void SetPopupMaker(FriendPopupMaker* maker) { m_PopupMaker = maker; }
+    bool IsShow_BattleRequestPopup();
+    bool IsShow_RequestNoticePopup();
+    bool IsShow_BattleNoticePopup();
+    // A friend notice on the notice banner (nothing without one).
+    void ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID);
+    // The request banner's timer state (nothing without the banner).
+    void SetRequestNoticeTimer(int32_t eTimer);
     void CloseBattleRequestPopup();
     void FriendBattleRequestClear();
     void CheckFriendBattleRequestPopup();
@@ -261,9 +248,10 @@ private:
     bool m_bFirstLoad = true;
     bool m_bFirstFriendList = true;
     FriendScreenOutlet* m_TPUIGroup_Friend = nullptr;
-    std::optional<FriendPopupRecord> m_BattleRequestPopup;
-    std::optional<FriendPopupRecord> m_BattleRequestNoticePopup;
-    std::optional<FriendPopupRecord> m_BattleNoticePopup;
+    FriendPopupMaker* m_PopupMaker = nullptr;
+    FriendOwnedWidget<FriendRequestPopupOutlet> m_BattleRequestPopup;
+    FriendOwnedWidget<FriendRequestBannerOutlet> m_BattleRequestNoticePopup;
+    FriendOwnedWidget<FriendNoticeBannerOutlet> m_BattleNoticePopup;
     std::optional<NativeShare> m_Share;
 };
 

@@ -4,6 +4,7 @@
 // they fill is the friend manager's; the rows, pop-ups and marks they touch are the friend screen's,
 // reached through the manager while the screen is open.
 #include <cctype>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "net/NetworkUI.h"
 #include "net/PacketReader.h"
 #include "net/PacketWriter.h"
+#include "net/ServerSettings.h"
 #include "net/TAccountManager.h"
 #include "net/UserProfileManager.h"
 #include "tables/NMStringTBL.h"
@@ -108,6 +110,10 @@ FRIEND_MAILCONTENTS ReadMailEntry(PacketReader& r) {
     mail.szTitle = r.ReadString();
     mail.btMailType = r.ReadByte();
     mail.wRemainHour = r.ReadUInt16();
+    // A kind outside invitation .. battle request makes the packet malformed: it is dropped whole.
+    if (mail.btMailType > static_cast<uint8_t>(enumMailType::battle_request))
+        throw std::out_of_range("friend mail " + std::to_string(mail.nMailUID) + " of kind " +
+                                std::to_string(mail.btMailType) + ", outside 0-4");
     return mail;
 }
 
@@ -275,8 +281,7 @@ bool NetworkClient::REQ_FRIEND_SELECT_RANK_LIST(int32_t nStartRow) {
 }
 
 bool NetworkClient::REQ_FRIEND_BATTLE_RESPONSE(uint8_t btResponse, int32_t targetUserIndex) {
-    if (FriendManager* friends = Friends())
-        friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(FriendPopupRecord::kTimerNone);
+    if (FriendManager* friends = Friends()) friends->SetRequestNoticeTimer(FriendRequestBannerOutlet::kTimerNone);
     if (!CheckConnect()) return false;
     PacketWriter* w = WRITER();
     w->PacketPrepare(PACKET_TYPE::R_FRIEND_BATTLE_RESPONSE, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
@@ -409,16 +414,7 @@ void NetworkClient::ShowNotice(const std::string& text) {
 }
 
 void NetworkClient::ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID) {
-    FriendManager* friends = Friends();
-    if (!friends) return;
-    FriendNoticeData notice;
-    notice.btType = btType;
-    notice.nUserIndx = nUserIndex;
-    notice.strName = strName;
-    notice.nMailID = nMailID;
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_NOTICE_POPUP();
-    banner->AddNotice(std::move(notice));
-    banner->SetActive(true);
+    if (FriendManager* friends = Friends()) friends->ShowFriendNotice(btType, nUserIndex, strName, nMailID);
 }
 
 bool NetworkClient::IsHopHost(const std::string& host) {
@@ -694,8 +690,11 @@ void NetworkClient::ANS_FRIEND_MAIL_ADD() {
     PacketReader* r = READER();
     const int32_t teamKey = r->ReadInt32();
     const uint8_t result = r->ReadByte();
-    ANS_FRIEND_MAIL_ADD(teamKey);
-    if (result <= 2) return;
+    // Only an invitation the server took (or had already) marks the opponent as invited.
+    if (result <= 2) {
+        ANS_FRIEND_MAIL_ADD(teamKey);
+        return;
+    }
     if (result == 20)
         ShowNotice(Text(176));
     else if (result == 10)
@@ -764,9 +763,8 @@ void NetworkClient::REQ_FRIEND_REQUEST_FOR_SERVER() {
     const std::string name = r->ReadString();
     FriendManager* friends = Friends();
     if (!friends) return;
-    FriendPopupRecord* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
-    popup->SetData(FriendPopupRecord::Form::invite, userIndex, name);
-    popup->SetActive(true);
+    if (FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP())
+        popup->Show(FriendRequestPopupOutlet::kTypeInvite, userIndex, name);
 }
 
 // ---------------------------------------------------------------- mail
@@ -782,13 +780,23 @@ void NetworkClient::ANS_FRIEND_SELECT_MAIL_LIST() {
         ShowPopup(Formatted(Text(1101389), static_cast<int32_t>(result)), POPUP_CASE::ePC_MAIL_LIST_ERROR);
         return;
     }
-    const int32_t startMailUID = r->ReadInt32();
-    const int32_t startRow = r->ReadInt32();
-    const uint8_t pageSize = r->ReadByte();
-    r->ReadInt32();
-    const uint8_t count = r->ReadByte();
-    for (uint8_t i = 0; i < count; ++i) {
-        FRIEND_MAILCONTENTS mail = ReadMailEntry(*r);
+    // The whole page is read before anything is kept: a cut or malformed page changes neither the
+    // tab nor the manager, and the screen is unlocked before the packet is dropped.
+    int32_t startMailUID = 0, startRow = 0;
+    uint8_t pageSize = 0, count = 0;
+    std::vector<FRIEND_MAILCONTENTS> page;
+    try {
+        startMailUID = r->ReadInt32();
+        startRow = r->ReadInt32();
+        pageSize = r->ReadByte();
+        r->ReadInt32();
+        count = r->ReadByte();
+        for (uint8_t i = 0; i < count; ++i) page.push_back(ReadMailEntry(*r));
+    } catch (...) {
+        UnlockScreen();
+        throw;
+    }
+    for (FRIEND_MAILCONTENTS& mail : page) {
         friends->LastMessageNo(mail.nMailUID);
         const CFriendInfo* sender = friends->Find(mail.nSenderIndex);
         if ((mail.btMailType == 1 || mail.btMailType == 2) && !sender) continue;
@@ -885,17 +893,21 @@ void NetworkClient::REQ_FRIEND_BATTLE_REQUEST_BY_SERVER() {
     }
     friends->m_BattleReqestData.m_nTargetIndex = inviter;
     friends->m_BattleReqestData.m_strTargetName = name;
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
-    FriendPopupRecord* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
-    popup->SetData(FriendPopupRecord::Form::battle, inviter, name);
+    FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
     if (IsCurrentUI(TPUI_GROUP::eTG_FRIEND)) {
-        banner->SetTimer(FriendPopupRecord::kTimerBattleRequestPopup);
-        popup->SetActive(true);
-    } else {
-        banner->SetTimer(FriendPopupRecord::kTimerBattleNoticeShow);
-        banner->SetData(FriendPopupRecord::Form::battle, inviter, name);
-        banner->SetActive(true);
-        popup->SetActive(false);
+        if (banner) banner->SetTimer(FriendRequestBannerOutlet::kTimerBattleRequestPopup);
+        if (popup) popup->Show(FriendRequestPopupOutlet::kTypeBattle, inviter, name);
+        return;
+    }
+    if (banner) {
+        banner->Show(FriendRequestBannerOutlet::kTypeBattle, inviter, name);
+        banner->SetTimer(FriendRequestBannerOutlet::kTimerBattleNoticeShow);
+    }
+    // The popup is loaded and filled now, so that a tap on the banner finds it ready.
+    if (popup) {
+        popup->Show(FriendRequestPopupOutlet::kTypeBattle, inviter, name);
+        popup->Hide();
     }
 }
 
@@ -961,10 +973,11 @@ void NetworkClient::ANS_FRIEND_BATTLE_RESPONSE() {
         const std::string address = r->ReadString();
         const int32_t port = r->ReadInt32();
         const int32_t battleID = r->ReadInt32();
-        if (!IsHopHost(address) || port < 1 || port > 65535) {
+        if (!IsHopHost(address) || port < 1 || port > 65535 || !ServerSettings::IsBattleHopHost(address)) {
             LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "A_FRIEND_BATTLE_RESPONSE: the battle server's address \"" +
                                                            address + "\" or port " + std::to_string(port) +
-                                                           " is not valid; the friend battle does not start");
+                                                           " is not valid or not among the battle hop hosts of the"
+                                                           " settings; the friend battle does not start");
             FailFriendBattle(Text(165));
             return;
         }

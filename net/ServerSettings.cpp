@@ -39,4 +39,71 @@ int32_t ServerSettings::ConnectAnswerTimeOutMs() {
     return TPClientNetwork::kConnectTimeOutMs;
 }
 
+namespace {
+
+// A dotted IPv4 address as a number; false for anything else.
+bool ParseIPv4(const std::string& text, uint32_t& out) {
+    uint32_t value = 0;
+    int parts = 0;
+    std::size_t i = 0;
+    while (i <= text.size()) {
+        std::size_t end = text.find('.', i);
+        if (end == std::string::npos) end = text.size();
+        if (end == i || end - i > 3) return false;
+        uint32_t part = 0;
+        for (std::size_t k = i; k < end; ++k) {
+            if (text[k] < '0' || text[k] > '9') return false;
+            part = part * 10 + static_cast<uint32_t>(text[k] - '0');
+        }
+        if (part > 255 || ++parts > 4) return false;
+        value = value << 8 | part;
+        i = end + 1;
+    }
+    out = value;
+    return parts == 4;
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// One entry of the hop list: a range "a.b.c.d/n", an address, or a host name.
+bool EntryMatches(const std::string& entry, const std::string& host) {
+    uint32_t address = 0;
+    const bool isAddress = ParseIPv4(host, address);
+    const std::size_t slash = entry.find('/');
+    if (slash != std::string::npos) {
+        uint32_t base = 0;
+        const std::string bits = entry.substr(slash + 1);
+        if (!isAddress || !ParseIPv4(entry.substr(0, slash), base) || bits.empty() || bits.size() > 2) return false;
+        for (char c : bits)
+            if (c < '0' || c > '9') return false;
+        const int n = std::stoi(bits);
+        if (n > 32) return false;
+        const uint32_t mask = n == 0 ? 0u : ~0u << (32 - n);
+        return (address & mask) == (base & mask);
+    }
+    return Lower(entry) == Lower(host);
+}
+
+}  // namespace
+
+bool ServerSettings::IsBattleHopHost(const std::string& host) {
+    const std::string configured = Value(kBattleHopHosts);
+    const std::string list = configured.empty() ? kDefaultBattleHopHosts : configured;
+    std::string entry;
+    for (std::size_t i = 0; i <= list.size(); ++i) {
+        const char c = i < list.size() ? list[i] : ',';
+        if (c == ',') {
+            if (!entry.empty() && EntryMatches(entry, host)) return true;
+            entry.clear();
+        } else if (c != ' ' && c != '\t') {
+            entry += c;
+        }
+    }
+    return false;
+}
+
 }  // namespace ballpark

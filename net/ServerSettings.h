@@ -14,6 +14,9 @@
 //   BALLPARK_PUBLISHER_PROJECT_ID
 //                              the publisher project id sent in token authentication (a GUID text)
 //   BALLPARK_DEVICE_ID         the device's unique identifier sent in the game-server login
+//   BALLPARK_BATTLE_HOP_HOSTS  the battle servers a friend battle may hop to: entries separated by
+//                              commas, each a dotted IPv4 range "a.b.c.d/n", a dotted address, or a
+//                              host name (exact, case-insensitive); the loopback 127.0.0.0/8 when unset
 //
 // Developer entry 5 is the local machine (127.0.0.1). An address that is not set is empty, and a
 // connect to it fails with a clear reason. None of these is a secret, but none is built in either.
@@ -34,6 +37,8 @@ public:
     static constexpr const char* kConnectAnswerTimeOut = "BALLPARK_CONNECT_ANSWER_TIMEOUT_MS";
     static constexpr const char* kPublisherProjectID = "BALLPARK_PUBLISHER_PROJECT_ID";
     static constexpr const char* kDeviceID = "BALLPARK_DEVICE_ID";
+    static constexpr const char* kBattleHopHosts = "BALLPARK_BATTLE_HOP_HOSTS";
+    static constexpr const char* kDefaultBattleHopHosts = "127.0.0.0/8";
     static constexpr int32_t kMaxConnectAnswerTimeOutMs = 600000;
 
     // The identity GUID; the empty GUID, with one warning on the console, when the setting is
@@ -44,6 +49,8 @@ public:
     static int32_t ConnectAnswerTimeOutMs();
     static std::string PublisherProjectID() { return Value(kPublisherProjectID); }
     static std::string DeviceUniqueIdentifier() { return Value(kDeviceID); }
+    // The host (a dotted IPv4 address or a name) lies among the battle hop hosts of the setting.
+    static bool IsBattleHopHost(const std::string& host);
     // The setting's value, empty when unset.
     static std::string Value(const std::string& name);
 };

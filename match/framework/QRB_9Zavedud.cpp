@@ -54,6 +54,8 @@
 #include "ui/framework/TPUIGroup_Topbar.h"
 #include "ui/framework/TPUDManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/friend/FriendWidgetMaker.h"
+#include "data/FriendManager.h"
 #include "ui/ingame/TPUIGroup_QRB9DirectorInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
@@ -217,11 +219,13 @@ void QRB_9Zavedud::Awake() {
                                  [] { return std::make_unique<TPUIGroup_LeagueSystemOpenInfoPopup>(); });
         ui->RegisterUIGroupClass(TPUI_GROUP::eTG_LEGUE_UPDOWN_POPUP,
                                  [] { return std::make_unique<TPUIGroup_LeagueUpDownPopup>(); });
+        ui->FRIEND_BATTLE_HOP(&m_FriendBattleHop);
         TINFO::UI_MANAGER(std::move(ui));
         Trace("TPUIManager -> TINFO.UI_MANAGER");
         auto ud = std::make_unique<TPUDManager>();
         ud->Initilaize();
         TINFO::UD_MANAGER(std::move(ud));
+        if (FriendManager* friends = TINFO::friend_()) friends->SetPopupMaker(&m_FriendWidgets);
         Trace("TPUDManager -> TINFO.UD_MANAGER");
         TINFO::ACCOUNT(std::make_unique<TAccountManager>());
         Trace("TAccountManager -> TINFO.ACCOUNT");

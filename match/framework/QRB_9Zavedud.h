@@ -57,6 +57,8 @@
 #include "match/framework/ITBEEventHandler.h"
 #include "net/NetworkHost.h"
 #include "net/PacketInterface.h"
+#include "ui/friend/FriendBattleHop.h"
+#include "ui/friend/FriendWidgetMaker.h"
 
 namespace engine {
 class Canvas;
@@ -206,6 +208,10 @@ private:
     std::unique_ptr<WatchException> m_ExceptionDetect;
     Ref<NetworkClient> m_NetworkClient;
     std::unique_ptr<TPM> m_TPM;
+    // The friend manager's maker of its banners and request popup.
+    FriendWidgetMaker m_FriendWidgets;
+    // The friend battle's hop to the battle room, which outlives the friend screen.
+    FriendBattleHop m_FriendBattleHop;
     bool m_bApplicationPause = false;
     float m_PauseTime = 0.0f;  // real-time seconds when focus was last lost
     uint64_t m_nMainUpdateCount = 0;

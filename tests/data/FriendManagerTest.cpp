@@ -13,6 +13,7 @@
 #include "foundation/DBManager.h"
 #include "net/TAccountManager.h"
 #include "support/RegistryFixture.h"
+#include "support/data/RecordingFriendPopups.h"
 #include "support/data/RecordingSocialOutlets.h"
 
 namespace ballpark::test {
@@ -36,6 +37,7 @@ protected:
         TINFO::FRIEND_SERVER_OUTLET(&server);
         TINFO::LOBBY_UI_OUTLET(&lobby);
         friends = NewManager();
+        friends->SetPopupMaker(&popups);
         DateTime::SetNowSource([this] { return now; });
     }
     void TearDown() override {
@@ -67,6 +69,7 @@ protected:
     DBManager* db = nullptr;
     RecordingFriendServer server;
     RecordingLobby lobby;
+    RecordingFriendPopupMaker popups;
     FriendManager* friends = nullptr;
     DateTime now{2019, 12, 31, 23, 59, 58};
 };
@@ -227,7 +230,7 @@ TEST_F(FriendManagerTest, APendingBattleRequestIsDeclinedAndCleared) {
     friends->CheckFriendBattleRequestPopup();  // nothing pending
     friends->m_BattleReqestData.m_nTargetIndex = 33;
     friends->m_BattleReqestData.m_strTargetName = "Hawks";
-    friends->FRIEND_BATTLE_REQUEST_POPUP()->SetActive(true);
+    friends->FRIEND_BATTLE_REQUEST_POPUP()->Show(FriendRequestPopupOutlet::kTypeBattle, 33, "Hawks");
     friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(5);
     friends->CheckFriendBattleRequestPopup();
     EXPECT_EQ(server.calls, (std::vector<std::string>{"BATTLE_RESPONSE 1 33"}));

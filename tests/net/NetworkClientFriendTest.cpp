@@ -2,13 +2,16 @@
 // pass, invitations and the friend-battle hop, mail, and the answers' notices and pop-ups.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/FriendManager.h"
 #include "foundation/DataReadManager.h"
+#include "net/ServerSettings.h"
 #include "net/UserProfileManager.h"
+#include "support/data/RecordingFriendPopups.h"
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/net/NetworkClientFixture.h"
 #include "support/tables/TBLMemorySource.h"
@@ -64,6 +67,7 @@ public:
         facade->m_friend = engine::GameObject::Create("friends")->AddComponent<FriendManager>();
         ASSERT_TRUE(R27_GLOBAL::After_Patch_Initilaize());
         friends = TINFO::friend_();
+        friends->SetPopupMaker(&popups);
         TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 100;
         server.AnswerConnect(7);
         ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
@@ -95,6 +99,7 @@ public:
     FriendManager* friends = nullptr;
     RecordingFriendScreen screen;
     RecordingFriendMessages messages;
+    RecordingFriendPopupMaker popups;
 };
 
 TEST_F(NetworkClientFriendTest, ThirtyFriendsAskOnceMoreThenTheProfilesFillTheirFriends) {
@@ -237,11 +242,11 @@ TEST_F(NetworkClientFriendTest, AnInvitationFromANonFriendIsRefusedWithTwoAndAFr
     ASSERT_TRUE(Step([&] { return friends->m_BattleReqestData.m_nTargetIndex == 20; }));
     EXPECT_EQ(friends->m_BattleReqestData.m_strTargetName, "Hawks");
     // Away from the friend screen: the banner shows and the pop-up waits hidden.
-    FriendPopupRecord* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
+    FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP();
     EXPECT_TRUE(banner->IsShow());
-    EXPECT_EQ(banner->TimerType(), FriendPopupRecord::kTimerBattleNoticeShow);
+    EXPECT_EQ(banner->TimerType(), FriendRequestBannerOutlet::kTimerBattleNoticeShow);
     EXPECT_FALSE(friends->IsShow_BattleRequestPopup());
-    EXPECT_EQ(friends->FRIEND_BATTLE_REQUEST_POPUP()->UserIndex(), 20);
+    EXPECT_EQ(popups.popup->userIndex, 20);
     EXPECT_EQ(server.Count(kBattleResponse), 1u);
 }
 
@@ -258,7 +263,7 @@ TEST_F(NetworkClientFriendTest, AFriendBattleHopsToItsTextAddressAndPortOnlyWhen
     };
     for (const auto& [address, port] : std::vector<std::pair<std::string, int32_t>>{
              {"127.0.0.1", 0}, {"127.0.0.1", 65536}, {"", 5000}, {"bad host", 5000}, {"999.1.1.1", 5000},
-             {"file://x", 5000}}) {
+             {"file://x", 5000}, {"10.1.2.3", 5000}, {"battle.example.com", 5000}}) {
         SCOPED_TRACE(address + ":" + std::to_string(port));
         Deliver(answer(address, port), [&] { client->ANS_FRIEND_BATTLE_RESPONSE(); });
         EXPECT_TRUE(client->IsConnected());
@@ -281,6 +286,20 @@ TEST_F(NetworkClientFriendTest, AFriendBattleHopsToItsTextAddressAndPortOnlyWhen
     EXPECT_EQ(ui.hideForReLogin, 1);
     EXPECT_EQ(ui.destroyed, (std::vector<TPUI_GROUP>{TPUI_GROUP::eTG_FRIEND}));
     EXPECT_EQ(friends->FriendScreen(), nullptr);
+}
+
+TEST_F(NetworkClientFriendTest, TheBattleHopHostsComeFromTheSettingAndDefaultToTheLoopback) {
+    ::unsetenv(ServerSettings::kBattleHopHosts);
+    EXPECT_TRUE(ServerSettings::IsBattleHopHost("127.0.0.1"));
+    EXPECT_TRUE(ServerSettings::IsBattleHopHost("127.8.9.10"));
+    EXPECT_FALSE(ServerSettings::IsBattleHopHost("128.0.0.1"));
+    EXPECT_FALSE(ServerSettings::IsBattleHopHost("localhost"));
+    ::setenv(ServerSettings::kBattleHopHosts, "10.20.0.0/16, Battle.Example.com,192.168.1.7", 1);
+    for (const char* good : {"10.20.3.4", "battle.example.com", "192.168.1.7"})
+        EXPECT_TRUE(ServerSettings::IsBattleHopHost(good)) << good;
+    for (const char* bad : {"10.21.0.1", "127.0.0.1", "x.battle.example.com", "192.168.1.8", ""})
+        EXPECT_FALSE(ServerSettings::IsBattleHopHost(bad)) << bad;
+    ::unsetenv(ServerSettings::kBattleHopHosts);
 }
 
 TEST_F(NetworkClientFriendTest, HopHostsAreNamesOrDottedAddresses) {
@@ -313,6 +332,52 @@ TEST_F(NetworkClientFriendTest, AMailListTitlesFriendsMailsSkipsStrangersAndDupl
     EXPECT_FALSE(screen.locked);
     EXPECT_EQ(messages.calls, (std::vector<std::string>{"RecvDataEnd"}));
     EXPECT_EQ(screen.calls.back(), "RecvMailComplte");
+}
+
+TEST_F(NetworkClientFriendTest, AMailListWithAKindOutsideZeroToFourOrCutShortIsDroppedWholeAndTheScreenUnlocked) {
+    OpenScreen();
+    friends->AddFriend(Friend(20, "Hawks"));
+    auto page = [](bool cut) {
+        PacketBody b;
+        b.U8(0);
+        I32(b, 0);
+        I32(b, 0);
+        b.U8(30);
+        I32(b, 0);
+        b.U8(2);
+        b.Raw(MailEntry({}, 3, 20, "hello", 1));
+        Bytes bytes = b.bytes;
+        const Bytes second = cut ? Bytes{9, 0, 0} : MailEntry({}, 4, 0, "odd", 7);
+        bytes.insert(bytes.end(), second.begin(), second.end());
+        return bytes;
+    };
+    for (bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "kind 7");
+        screen.locked = true;
+        try {
+            Deliver(page(cut), [&] { client->ANS_FRIEND_SELECT_MAIL_LIST(); });
+            ADD_FAILURE() << "the page was taken";
+        } catch (...) {
+            EXPECT_TRUE(PacketReader::IsMalformedPacket(std::current_exception()));
+        }
+        EXPECT_TRUE(messages.mails.empty());
+        EXPECT_EQ(friends->LastMessageNo(), 0);
+        EXPECT_FALSE(screen.locked);
+    }
+}
+
+TEST_F(NetworkClientFriendTest, AnOpponentIsMarkedInvitedOnlyWhenTheInvitationWasTaken) {
+    OpenScreen();
+    for (const auto& [result, invited] : std::vector<std::pair<uint8_t, int>>{{3, 0}, {10, 0}, {20, 0}, {2, 1}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        friends->AddBattlePlayer(700 + result, 1, "Rivals");
+        PacketBody b;
+        I32(b, 700 + result);
+        b.U8(result);
+        Deliver(b.bytes, [&] { client->ANS_FRIEND_MAIL_ADD(); });
+        const int count = friends->GetBattlePlayerCount();
+        EXPECT_EQ(friends->GetBattlePlayer(count - 1)->nSendMail, invited);
+    }
 }
 
 TEST_F(NetworkClientFriendTest, RequestAnswersShowTheirNoticeOrPopupByResult) {
@@ -380,8 +445,9 @@ TEST_F(NetworkClientFriendTest, ANewFriendComesWithItsProfileUnlessItsTeamIsHeld
     EXPECT_EQ(friends->Find(8)->ProfileData->m_nUserIndex, 8);
     EXPECT_EQ(friends->Find(8)->ProfileData->m_szProfile, "https://pic.example/p.png");
     EXPECT_EQ(friends->NewFirendLastMarkNo(), 58);
-    ASSERT_EQ(friends->FRIEND_BATTLE_NOTICE_POPUP()->Notices().size(), 1u);
-    EXPECT_EQ(friends->FRIEND_BATTLE_NOTICE_POPUP()->Notices()[0].strName, "Owls");
+    ASSERT_NE(popups.notice, nullptr);
+    ASSERT_EQ(popups.notice->notices.size(), 1u);
+    EXPECT_EQ(popups.notice->notices[0].strName, "Owls");
     // No team name, or a team already a friend's: no friend, though the profile is stored.
     Deliver(notice(9, ""), [&] { client->NOTIFY_FRIEND_INFO(); });
     EXPECT_EQ(friends->Find(9), nullptr);

@@ -15,6 +15,7 @@ constexpr std::uint16_t kAttackDone = 5069, kAttackDoneAnswer = 5070, kAttackDon
 constexpr std::uint16_t kDefenceDone = 5072, kDefenceDoneAnswer = 5073, kThrowPosTurn = 5074;
 constexpr std::uint16_t kThrowPosDone = 5075, kThrowPosDoneAnswer = 5076, kPickOff = 5077, kPitchOut = 5079;
 constexpr std::uint16_t kThrowBall = 5080, kGameEnd = 5109, kGameEndNotice = 5110;
+constexpr std::uint16_t kFriendGameEnd = 5143, kFriendGameEndNotice = 5144;
 constexpr std::uint16_t kFormation = 5119, kFormationRelay = 5120, kLead = 5121, kLeadRelay = 5122;
 constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124;
 constexpr std::uint16_t kCSPing = 5135, kCSPingAnswer = 5136, kCCPing = 5137, kCCPingAsk = 5138;
@@ -232,6 +233,7 @@ void BattleRoom::Script(int seat) {
     s.On(kDefenceDone, [this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, false, f.body); });
     s.On(kThrowPosDone, [this, seat](GameServerDouble&, const Frame& f) { OnAim(seat, f.body); });
     s.On(kGameEnd, [this, seat](GameServerDouble&, const Frame& f) { OnGameEnd(seat, f.body); });
+    s.On(kFriendGameEnd, [this, seat](GameServerDouble&, const Frame& f) { OnFriendGameEnd(seat, f.body); });
     // What one side sends the other sees.
     const auto relay = [this, seat](std::uint16_t to, bool bDropMatchId) {
         return [this, seat, to, bDropMatchId](GameServerDouble&, const Frame& f) {
@@ -368,6 +370,37 @@ void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body) {
             notice.U8(1).U32(0).U8(0);
         m_GameEnd[side] = notice.bytes;
         SendLocked(static_cast<int>(side), kGameEndNotice, notice.bytes);
+    }
+}
+
+void BattleRoom::OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto me = static_cast<std::size_t>(seat);
+    if (m_GameEnd[me]) {
+        SendLocked(seat, kFriendGameEndNotice, *m_GameEnd[me]);
+        return;
+    }
+    const std::vector<std::uint8_t> report = AfterMatchId(body);
+    if (report.size() < 5) return;
+    BodyReader r(report);
+    m_FriendNamed[me] = static_cast<std::int32_t>(r.U32());
+    m_Result[me] = r.U8();
+    if (!m_Result[0] || !m_Result[1]) return;
+    const std::uint8_t away = *m_Result[0], home = *m_Result[1];
+    const bool agree = (away == kWin && home == kLose) || (away == kLose && home == kWin) || (away == kDraw && home == kDraw);
+    // Seat 0's user is the friend seat 1 named, and the other way round.
+    const std::int32_t awayUser = m_FriendNamed[1], homeUser = m_FriendNamed[0];
+    const bool homeWon = home == kWin;
+    for (std::size_t side = 0; side < static_cast<std::size_t>(kSeats); ++side) {
+        PacketBody notice;
+        notice.U8(agree ? 0 : 1).U32(0);
+        if (agree) {
+            notice.U32(static_cast<std::uint32_t>(homeWon ? homeUser : awayUser));
+            notice.U32(static_cast<std::uint32_t>(homeWon ? awayUser : homeUser));
+            notice.U8(*m_Result[side]);
+        }
+        m_GameEnd[side] = notice.bytes;
+        SendLocked(static_cast<int>(side), kFriendGameEndNotice, notice.bytes);
     }
 }
 

@@ -51,7 +51,8 @@
 // team the room knows and not the other seat's; -> 5004 with its rotation, then 5005), the match
 // request (5006: a normal request naming one of the team's pitchers; the first seat to ask waits,
 // 5007 result 0; the second joins, 5007 result 1, and both get the join event 5008, the away team
-// seat 0's, the home team seat 1's), the opponent's records (5019 -> 5020, 5021 -> 5022: the other
+// seat 0's, the home team seat 1's; a friend battle's request, 5141 naming the pitcher and the friend
+// battle id, is paired the same way with 5142 when both seats name the same battle), the opponent's records (5019 -> 5020, 5021 -> 5022: the other
 // seat's team, once the two are paired and the request names the room's match) and the ready
 // (5015 -> 5016 and 5017; once both are ready, 5018 to both). What comes out of turn, names
 // another match or a team the room does not know, or is cut short is refused (a failed answer
@@ -131,6 +132,7 @@ private:
         bool m_bLoggedIn = false;
         const OpponentTeam* m_Team = nullptr;  // from its base info
         bool m_bQueued = false, m_bAskedBase = false, m_bAskedDetail = false, m_bReady = false;
+        std::int32_t m_nFriendBattleID = 0;  // the friend battle it asked for (5141), 0 for none
     };
     void ScriptLobby(int seat);
     void RefuseLocked(int seat, const std::string& why);
@@ -138,6 +140,11 @@ private:
     void OnLogin(int seat, const GameServerDouble::Frame& f);
     void OnBaseInfo(int seat, const std::vector<std::uint8_t>& body);
     void OnJoin(int seat, const std::vector<std::uint8_t>& body);
+    // A friend battle's room request (5141): both seats naming the same friend battle are paired as
+    // a normal request would be, answered with 5142.
+    void OnFriendJoin(int seat, const std::vector<std::uint8_t>& body);
+    // The pairing of a request both checks let through: the first waits, the second joins.
+    void QueueLocked(int seat, std::uint16_t answer, std::uint8_t requestType, std::uint8_t level);
     void OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body);
     void OnReady(int seat, const std::vector<std::uint8_t>& body);
     bool Paired() const { return m_Lobby[0].m_bQueued && m_Lobby[1].m_bQueued; }
@@ -169,6 +176,10 @@ private:
     void OnAim(int seat, const std::vector<std::uint8_t>& body);
     void OnSkip(int seat);
     void OnGameEnd(int seat, const std::vector<std::uint8_t>& body);
+    // A friend battle's game end (5143: match uid, the friend's user index, the result): once both
+    // seats agree, 5144 to each with the winner's and the loser's user index (each seat's index is
+    // the one the other seat names) and its own result; a disagreement is an objection.
+    void OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body);
 
     mutable std::mutex m_Mutex;  // everything below; held while sending, so notices keep their order
     std::uint32_t m_FirstScene = 1, m_SecondScene = 2;
@@ -182,6 +193,7 @@ private:
     std::optional<std::vector<std::uint8_t>> m_LastPitch;  // the last pitch notice's body
     std::array<std::optional<std::uint8_t>, kSeats> m_Result{};
     std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
+    std::array<std::int32_t, kSeats> m_FriendNamed{};  // the friend's user index each seat's game end names
     std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
     struct Drop {

@@ -18,7 +18,7 @@ constexpr std::uint16_t kAICreate = 5029, kAICreateAnswer = 5030, kChallenge = 5
 constexpr std::uint16_t kFriend = 5141, kFriendAnswer = 5142;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
 constexpr std::uint8_t kSealed = 26;  // the login's encryption kind: AES under the session key
-constexpr std::uint8_t kNormalRequest = 1, kPitcherCard = 1;
+constexpr std::uint8_t kNormalRequest = 1, kFriendRequest = 3, kPitcherCard = 1;
 // The failed answers: a join the lobby turns from, a login or a notice that failed.
 constexpr std::uint8_t kJoinRefused = 2, kFailed = 1;
 
@@ -64,9 +64,9 @@ void BattleRoom::ScriptLobby(int seat) {
     s.On(kOtherBase, guarded(kOtherBase, [this, seat](const Frame& f) { OnOtherTeam(seat, false, f.body); }));
     s.On(kOtherDetail, guarded(kOtherDetail, [this, seat](const Frame& f) { OnOtherTeam(seat, true, f.body); }));
     s.On(kReady, guarded(kReady, [this, seat](const Frame& f) { OnReady(seat, f.body); }));
-    // The room plays one normal match between its two seats: no event, friend or substitute match.
-    for (const auto& [request, answer] : {std::pair{kChallenge, kChallengeAnswer}, std::pair{kFriend, kFriendAnswer},
-                                          std::pair{kAICreate, kAICreateAnswer}}) {
+    // The room plays one match between its two seats, normal or friendly: no event or substitute match.
+    s.On(kFriend, guarded(kFriend, [this, seat](const Frame& f) { OnFriendJoin(seat, f.body); }));
+    for (const auto& [request, answer] : {std::pair{kChallenge, kChallengeAnswer}, std::pair{kAICreate, kAICreateAnswer}}) {
         const std::uint16_t to = answer;
         const std::uint16_t type = request;
         s.On(type, [this, seat, type, to](GameServerDouble&, const Frame&) {
@@ -130,6 +130,8 @@ void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body) {
         why = "a second match request";
     else if (requestType != kNormalRequest)
         why = "match request of type " + std::to_string(requestType) + ", not a normal match";
+    else if (m_Lobby[static_cast<std::size_t>(1 - seat)].m_nFriendBattleID != 0)
+        why = "a normal match request while the other seat asked for a friend battle";
     else {
         const auto& players = me.m_Team->m_Players;
         const bool own = std::any_of(players.begin(), players.end(), [pitcher](const OpponentPlayer& p) {
@@ -142,17 +144,58 @@ void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body) {
         if (!me.m_bQueued) SendLocked(seat, kJoinCreateAnswer, JoinAnswer(kJoinRefused, 0, 0, 0, 0));
         return;
     }
-    me.m_bQueued = true;
+    QueueLocked(seat, kJoinCreateAnswer, requestType, level);
+}
+
+void BattleRoom::QueueLocked(int seat, std::uint16_t answer, std::uint8_t requestType, std::uint8_t level) {
+    m_Lobby[static_cast<std::size_t>(seat)].m_bQueued = true;
     m_bLobby = true;
     if (!Paired()) {
         // The first to ask waits in the room for the other.
         m_LeagueLevel = level;
-        SendLocked(seat, kJoinCreateAnswer, JoinAnswer(0, kStatusWait, requestType, level, kMatchUID));
+        SendLocked(seat, answer, JoinAnswer(0, kStatusWait, requestType, level, kMatchUID));
         return;
     }
-    SendLocked(seat, kJoinCreateAnswer, JoinAnswer(1, kStatusFull, requestType, m_LeagueLevel, kMatchUID));
+    SendLocked(seat, answer, JoinAnswer(1, kStatusFull, requestType, m_LeagueLevel, kMatchUID));
     ToBothLocked(kJoinEvent, JoinEvent(kMatchUID, m_Lobby[0].m_Team->m_TeamDBKey, m_Lobby[1].m_Team->m_TeamDBKey,
                                        kStatusFull, m_LeagueLevel));
+}
+
+void BattleRoom::OnFriendJoin(int seat, const std::vector<std::uint8_t>& body) {
+    BodyReader r(body);
+    r.U32();
+    r.U32();
+    const std::uint32_t pitcher = r.U32();
+    const std::uint8_t requestType = r.U8();
+    r.U8();
+    const std::uint8_t level = r.U8();
+    const auto battleID = static_cast<std::int32_t>(r.U32());
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    const LobbySeat& other = m_Lobby[static_cast<std::size_t>(1 - seat)];
+    std::string why;
+    if (!me.m_Team)
+        why = "friend room request before the base info";
+    else if (me.m_bQueued)
+        why = "a second match request";
+    else if (requestType != kFriendRequest)
+        why = "friend room request of type " + std::to_string(requestType);
+    else if (battleID <= 0 || (other.m_bQueued && other.m_nFriendBattleID != battleID))
+        why = "friend room request for battle " + std::to_string(battleID) + ", not the other seat's";
+    else {
+        const auto& players = me.m_Team->m_Players;
+        if (!std::any_of(players.begin(), players.end(), [pitcher](const OpponentPlayer& p) {
+                return p.m_CardType == kPitcherCard && p.m_CardUID == pitcher;
+            }))
+            why = "friend room request with pitcher " + std::to_string(pitcher) + ", not one of the team's";
+    }
+    if (!why.empty()) {
+        RefuseLocked(seat, why);
+        if (!me.m_bQueued) SendLocked(seat, kFriendAnswer, JoinAnswer(kJoinRefused, 0, 0, 0, 0));
+        return;
+    }
+    me.m_nFriendBattleID = battleID;
+    QueueLocked(seat, kFriendAnswer, requestType, level);
 }
 
 void BattleRoom::OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body) {

@@ -452,6 +452,8 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
         m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
         SignInFriends(q.m_Name);
     }
+    if (signedIn && m_FriendMail)
+        m_FriendMail->Attach(m_Channel, static_cast<std::int32_t>(answer.m_UserIndex), static_cast<std::int32_t>(answer.m_TeamDBKey), answer.m_TeamName);
     m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 

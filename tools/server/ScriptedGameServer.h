@@ -43,6 +43,7 @@
 #include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedFriends.h"
 #include "tools/server/ScriptedAchievements.h"
+#include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/TeamCardRules.h"
@@ -95,6 +96,8 @@ public:
     ScriptedMail& Mail() { return m_Mail; }
     ScriptedFriends& Friends() { return m_Friends; }
     ScriptedAchievements& Achievements() { return m_Achievements; }
+    // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
+    void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -166,6 +169,7 @@ private:
     ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
     ScriptedFriends m_Friends;  // the channel's friend answers, for the signed-in account
     ScriptedAchievements m_Achievements;  // the honour list, achievement rewards and event join
+    ScriptedFriendMail* m_FriendMail = nullptr;
 };
 
 }  // namespace ballpark::server

@@ -73,6 +73,7 @@ class MATCH_PARAM;
 class TMatch;
 class TitlePatchOutlet;
 class UIViewCameraOutlet;
+class FriendBattleHopOutlet;
 class TopbarOutlet;
 class UGUITweenAlpha;
 
@@ -238,6 +239,9 @@ public:
     void TITLE_PATCH(TitlePatchOutlet* title) { m_TitlePatch = title; }
     // The UI view camera the screen flow switches off (the scene host's camera manager), or none.
     UIViewCameraOutlet* UI_VIEW_CAMERA() const { return m_ViewCamera; }
+    // The friend battle's hop, offered every packet before the current screen (borrowed; none unset).
+    FriendBattleHopOutlet* FRIEND_BATTLE_HOP() const { return m_FriendBattleHop; }
+    void FRIEND_BATTLE_HOP(FriendBattleHopOutlet* hop) { m_FriendBattleHop = hop; }
     void UI_VIEW_CAMERA(UIViewCameraOutlet* camera) { m_ViewCamera = camera; }
     // The layout rectangle of the lower canvas's root, or none without a canvas.
     engine::RectTransform* RT_CANVAS() const;
@@ -368,6 +372,8 @@ public:
     void ShowDescText(const std::string& /*text*/) {}
 
 private:
+    // Sends the answer to a friend invitation (1047 from the notice banner, 1025 from the message tab).
+    void AnswerFriendInvitation(bool bFromBanner, int32_t iResponse);
     // The short forms of the routing tables (TPUIRouter.cpp).
     void CloseGroup(TPUI_GROUP eGroup);
     void OpenGroup(TPUI_GROUP eGroup);
@@ -420,6 +426,7 @@ private:
     std::unique_ptr<LobbyGuideOutlet> m_TutorialGuide;
     TitlePatchOutlet* m_TitlePatch = nullptr;
     UIViewCameraOutlet* m_ViewCamera = nullptr;
+    FriendBattleHopOutlet* m_FriendBattleHop = nullptr;
     Ref<GameObject> m_canvasNotch;
     Ref<GameObject> m_upperCanvasNotch;
     float m_fCollectPassTime = 0.0f;

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data/FriendManager.h"
+#include "data/FriendMessageOutlet.h"
 #include "data/ItemManager.h"
 #include "data/LeagueInfoManager.h"
 #include "data/ShopProductManager.h"
@@ -39,6 +40,7 @@
 #include "tables/NMStringTBL.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 #include "ui/framework/LeagueGradePopupOutlet.h"
+#include "ui/framework/FriendBattleHopOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/PlayerDetailOutlet.h"
 #include "ui/framework/TPUIManager.h"
@@ -72,12 +74,6 @@ void StopAllSounds() {
 
 void NormalTimeScale() {
     if (TimeScaleManager* timeScale = TINFO::TIME_SCALE()) timeScale->ApplyTimeScale(E_TIME_SCALE::eTS_NORMAL);
-}
-
-// A press whose handler belongs to a class the client does not have: taken, and said.
-void PressNotBuilt(int32_t iButton, const char* owner) {
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, Enum<BTC_TYPE>::ToString(static_cast<BTC_TYPE>(iButton)) +
-                                                        ": " + owner + " is not built; the press is dropped");
 }
 
 // The local save keeps the table id of the home uniform the team wears (0 with none), once the
@@ -629,15 +625,19 @@ void TPUIManager::OnClick(int32_t iButton) {
         case B::eBTC_TOPBAR_MENU_CLOSE: CloseTopbarMenu(); return;
         case B::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN:
         case B::eBTC_FRIEND_BATTLE_REQUEST_CANCEL_BTN:
-            PressNotBuilt(iButton, "the friend battle request popup");
+            if (FriendManager* friends = TINFO::friend_())
+                if (FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP()) popup->OnClick(iButton);
             return;
         case B::eBTC_FRIEND_BATTLE_REQUEST_SHOW_BTN:
             if (FriendManager* friends = TINFO::friend_())
-                friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetActive(false);
-            PressNotBuilt(iButton, "the battle request notice's click action");
+                if (FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()) {
+                    banner->SetActive(false);
+                    banner->Click();
+                }
             return;
         case B::TC_FRIEND_BATTLE_NOTICE_BTN:
-            if (FriendManager* friends = TINFO::friend_()) friends->FRIEND_BATTLE_NOTICE_POPUP()->SetActive(false);
+            if (FriendManager* friends = TINFO::friend_())
+                if (FriendNoticeBannerOutlet* banner = friends->FRIEND_BATTLE_NOTICE_POPUP()) banner->SetActive(false);
             return;
         case B::eBTC_FRIEND_INVITE_SNS_BTN:
             LOG_MANAGER::Log("eBTC_FRIEND_INVITE_SNS_BTN");
@@ -658,12 +658,37 @@ void TPUIManager::OnClick(int32_t iButton, int32_t iValue) {
         if (TPUIGroup* friends = FindUIGroup(G::eTG_FRIEND)) friends->OnClick(iButton, iValue);
         return;
     }
-    // The invitation answers read the battle notice popup's mail and sender, which it does not have.
     if (eButton == B::eBTC_FRIEND_INVITE_RESPON_BTN || eButton == B::eBTC_FRIEND_BATTLE_INVITE_RESPON_BTN) {
-        PressNotBuilt(iButton, "the battle notice popup");
+        AnswerFriendInvitation(eButton == B::eBTC_FRIEND_BATTLE_INVITE_RESPON_BTN, iValue);
         return;
     }
     if (m_CurrentUIGroup) m_CurrentUIGroup->OnClick(iButton, iValue);
+}
+
+// An invitation answered from the notice banner names the banner's mail and inviter; one answered
+// from the message tab's invitation bar names the selected row's, whatever the banner shows.
+void TPUIManager::AnswerFriendInvitation(bool bFromBanner, int32_t iResponse) {
+    FriendManager* friends = TINFO::friend_();
+    if (!friends) return;
+    FriendNoticeBannerOutlet* banner = friends->FRIEND_BATTLE_NOTICE_POPUP();
+    FriendMessageOutlet* messages = friends->GetMessageList();
+    int32_t mailUID = -1;
+    int32_t userIndex = -1;
+    if (bFromBanner) {
+        if (!banner) return;
+        mailUID = banner->GetCurMailID();
+        userIndex = banner->GetCurUserIndex();
+        if (messages && messages->SelectByMailUID(mailUID)) messages->OnClickInviteBtn();
+    } else {
+        const FRIEND_MAILCONTENTS* mail = messages ? messages->GetCurrentMail() : nullptr;
+        if (!mail) return;
+        mailUID = mail->nMailUID;
+        userIndex = mail->nSenderIndex;
+        messages->OnClickInviteBtn();
+    }
+    if (NetworkClient* net = TINFO::NET_CLIENT())
+        net->REQ_FRIEND_REQUEST_RESPONSE(static_cast<uint8_t>(iResponse), mailUID, userIndex);
+    if (banner && banner->IsShow()) banner->SetActive(false);
 }
 
 // ---- match states ----
@@ -731,6 +756,7 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
         m_Popup->ShowPopup(NMStringTBL::GetString(kReLoginStringID), POPUP_CASE::ePC_RE_LOGIN);
         return true;
     }
+    if (m_FriendBattleHop && m_FriendBattleHop->OnProcessPacket(ePacketType)) return true;
     // A packet no screen reads is left for the match and the network client.
     return m_CurrentUIGroup ? m_CurrentUIGroup->OnProcessPacket(ePacketType) : false;
 }

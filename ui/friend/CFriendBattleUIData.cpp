@@ -2,9 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
+#include "engine/ui/Button.h"
 #include "foundation/R27_GLOBAL.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/friend/FriendWidgetLoad.h"
 #include "ui/friend/FriendRowPhoto.h"
 #include "ui/ingame/IGWidgetBinding.h"
 
@@ -27,7 +29,7 @@ void CFriendBattleUIData::SetUp(const CFriendBattleData& opponent, std::shared_p
         const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
         emblem->sprite(sprites ? sprites->GetSprite(SPRITE_PACK::eSP_Q9_FIXED2_A, Format("emblem{0}", LeageLevel)) : nullptr);
     }
-    if (engine::Text* name = m_textNasme.get()) name->text(strName);
+    SetLiteralText(m_textNasme.get(), strName);
     SetFriendRowPhoto(m_ImgPhoto.get(), TeamDBKey);
     SetInvited(nSendMail == 1);
 }
@@ -40,7 +42,10 @@ void CFriendBattleUIData::OnSendMail() {
 void CFriendBattleUIData::SetInvited(bool bInvited) {
     if (Transform* mark = m_SendMailMark.get()) mark->gameObject()->SetActive(bInvited);
     GameObject* go = OBJECT();
-    BTClickEvent* button = go ? go->GetComponent<BTClickEvent>() : nullptr;
+    if (!go) return;
+    // The row's press (the button) and the value it carries (the click event) go off together.
+    if (auto* press = go->GetComponent<engine::Button>()) press->enabled(!bInvited);
+    BTClickEvent* button = go->GetComponent<BTClickEvent>();
     if (!button) return;
     button->enabled(!bInvited);
     if (!bInvited) button->BTEventValue = TeamDBKey;

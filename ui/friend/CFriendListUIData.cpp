@@ -9,6 +9,7 @@
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/P_ToggleObject.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/friend/FriendWidgetLoad.h"
 #include "ui/friend/FriendRowPhoto.h"
 #include "ui/ingame/IGWidgetBinding.h"
 
@@ -57,7 +58,7 @@ void CFriendListUIData::ReSetData(const CFriendInfo* info) {
         emblem->sprite(sprites ? sprites->GetSprite(SPRITE_PACK::eSP_Q9_FIXED2_A, Format("emblem{0}", friendInfo.m_nLeageLevel))
                                : nullptr);
     }
-    if (engine::Text* name = m_textName.get()) name->text(friendInfo.szTeamName);
+    SetLiteralText(m_textName.get(), friendInfo.szTeamName);
     if (engine::Text* ball = m_textBall.get()) ball->text(std::to_string(friendInfo.nBall));
     if (engine::Text* score = m_textScore.get()) {
         const bool any = friendInfo.nWinGame != 0 || friendInfo.nDrawGame != 0 || friendInfo.nLoseGame != 0;

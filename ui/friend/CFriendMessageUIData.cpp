@@ -7,6 +7,7 @@
 #include "tables/NMStringTBL.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/friend/FriendWidgetLoad.h"
 #include "ui/friend/FriendRowPhoto.h"
 #include "ui/ingame/IGWidgetBinding.h"
 
@@ -72,7 +73,7 @@ void CFriendMessageUIData::SetUp(std::shared_ptr<CFriendMessageScrollUiBack> obj
             timeFormat = NMStringTBL::GetString(kTimeFormat);
             break;
     }
-    if (engine::Text* t = m_szTitle.get()) t->text(title);
+    SetLiteralText(m_szTitle.get(), title);
     if (engine::Text* t = m_szContents.get()) t->text(Formatted(timeFormat, mail.wRemainHour / 24, mail.wRemainHour % 24));
     m_ExpireTime = m_ConstructTime.AddSeconds(static_cast<std::int64_t>(mail.wRemainHour) * 3600);
     m_CreateTime = m_ExpireTime.AddSeconds(-kLifeSeconds);

@@ -7,10 +7,8 @@
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
 #include "foundation/BTC_TYPE.h"
-#include "foundation/COLOR_TYPE.h"
 #include "foundation/Debug.h"
 #include "foundation/GameUtil.h"
-#include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
@@ -538,10 +536,10 @@ void TPUIGroup_Friend::CheckBattleRequestPopup() {
     if (!friends) return;
     const FriendBattleData& request = friends->m_BattleReqestData;
     if (request.m_nTargetIndex <= 0 || request.m_strTargetName.empty()) return;
-    friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->SetTimer(FriendPopupRecord::kTimerBattleRequestPopup);
-    FriendPopupRecord* popup = friends->FRIEND_BATTLE_REQUEST_POPUP();
-    popup->SetData(FriendPopupRecord::Form::battle, request.m_nTargetIndex, request.m_strTargetName);
-    popup->SetActive(true);
+    if (FriendRequestBannerOutlet* banner = friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP())
+        banner->SetTimer(FriendRequestBannerOutlet::kTimerBattleRequestPopup);
+    if (FriendRequestPopupOutlet* popup = friends->FRIEND_BATTLE_REQUEST_POPUP())
+        popup->Show(FriendRequestPopupOutlet::kTypeBattle, request.m_nTargetIndex, request.m_strTargetName);
 }
 
 // ---- packets ----
@@ -558,23 +556,8 @@ bool TPUIGroup_Friend::OnProcessPacket(PACKET_TYPE ePacketType) {
         case P::A_FRIEND_MESSAGE: client->ANS_FRIEND_MESSAGE(); return true;
         case P::A_FRIEND_MAIL_ADD_BY_ID: client->ANS_FRIEND_MAIL_ADD_BY_ID(); return true;
         case P::A_FRIEND_MAIL_DEL: client->ANS_FRIEND_MAIL_DEL(); return true;
-        case P::A_BSERVER_LOGIN: client->ANS_BSERVER_LOGIN(); return true;
-        case P::A_BSERVER_GAME_BASEINFO: client->ANS_BSERVER_GAMEBASE_INFO(); return true;
-        case P::N_BSERVER_GAME_PLAYINFO: StartFriendBattleRoom(); return true;
         default: return false;
     }
-}
-
-void TPUIGroup_Friend::StartFriendBattleRoom() {
-    // Uses no widget: the screen's view may be gone while the group is still the current one.
-    if (TPUIManager* ui = UI()) {
-        ui->HideUIGroup(G::eTG_MAIN, A::eTAE_HIDE_AND_DESTORY_ACTION);
-        ui->HideUIGroup(G::eTG_TOPBAR, A::eTAE_HIDE_AND_DESTORY_ACTION);
-        ui->HideUIGroup(G::eTG_FRIEND, A::eTAE_HIDE_AND_DESTORY_ACTION);
-        ui->FindAndAddUIGroup(G::eTG_VS_RTPLAY, A::eTAE_SHOW_CREATE);
-        ui->SetCurrentUIGroup(G::eTG_VS_RTPLAY);
-    }
-    if (NetworkClient* client = Client()) client->REQ_BSERVER_MATCH_JOIN_CREATE_FRIEND();
 }
 
 // ---- texts ----
@@ -608,46 +591,76 @@ void TPUIGroup_Friend::SetText() {
     WriteText(m_textAddFriendCancel, Text(kCancelString));
 }
 
-// ---- the hooks of the other tabs and popups ----
+// ---- the battle tab, the message tab and their popups ----
 
-void TPUIGroup_Friend::NotBuilt(const char* hook) const {
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_FRIEND, std::string("TPUIGroup_Friend::") + hook + ": the widget is not built");
+void TPUIGroup_Friend::BuildBattleReadyPopup(Transform* root) {
+    m_BattleReadyPopup.SetUIObject(root);
+    m_BattleReadyPopup.SetActive(false);
 }
 
-void TPUIGroup_Friend::BuildBattleReadyPopup(Transform* /*root*/) { NotBuilt("BuildBattleReadyPopup"); }
-void TPUIGroup_Friend::BuildBattleTab(Transform* /*root*/, CFriendUI* /*holder*/) { NotBuilt("BuildBattleTab"); }
-void TPUIGroup_Friend::BuildMessageTab(Transform* /*root*/, CFriendUI* /*holder*/) { NotBuilt("BuildMessageTab"); }
-void TPUIGroup_Friend::BuildMessageEditPopup(CFriendUI* /*holder*/) { NotBuilt("BuildMessageEditPopup"); }
-void TPUIGroup_Friend::ClearBattleAndMessageTabs() { NotBuilt("ClearBattleAndMessageTabs"); }
-void TPUIGroup_Friend::ShowBattleReadyPopup(std::int32_t /*nFriendIdx*/, const std::string& /*strName*/) {
-    NotBuilt("ShowBattleReadyPopup");
+void TPUIGroup_Friend::BuildBattleTab(Transform* root, CFriendUI* holder) {
+    m_BattlePlayer.SetUIObject(root);
+    m_BattlePlayer.SetUIScroll(holder);
 }
-void TPUIGroup_Friend::HideBattleReadyPopup() { NotBuilt("HideBattleReadyPopup"); }
-void TPUIGroup_Friend::OpenBattleTab() { NotBuilt("OpenBattleTab"); }
-void TPUIGroup_Friend::CloseBattleTab() { NotBuilt("CloseBattleTab"); }
-void TPUIGroup_Friend::OpenMessageTab() { NotBuilt("OpenMessageTab"); }
-void TPUIGroup_Friend::CloseMessageTab() { NotBuilt("CloseMessageTab"); }
+
+void TPUIGroup_Friend::BuildMessageTab(Transform* root, CFriendUI* holder) {
+    m_MessageList.Init(ROOT());
+    m_MessageList.SetUIObject(root);
+    m_MessageList.SetUIScroll(holder);
+}
+
+void TPUIGroup_Friend::BuildMessageEditPopup(CFriendUI* holder) {
+    GameObject* popup = holder ? holder->m_MessageEditPopup.get() : nullptr;
+    m_MessageEditPopup.SetUIObject(popup ? popup->transform() : nullptr);
+    m_MessageEditPopup.Hide();
+}
+
+void TPUIGroup_Friend::ClearBattleAndMessageTabs() {
+    m_BattlePlayer.Clear();
+    m_MessageList.Clear();
+}
+
+void TPUIGroup_Friend::ShowBattleReadyPopup(std::int32_t nFriendIdx, const std::string& strName) {
+    m_BattleReadyPopup.Show(nFriendIdx, strName);
+}
+void TPUIGroup_Friend::HideBattleReadyPopup() { m_BattleReadyPopup.SetActive(false); }
+
+void TPUIGroup_Friend::OpenBattleTab() {
+    m_BattlePlayer.SetActive(true);
+    m_BattlePlayer.SetList();
+}
+void TPUIGroup_Friend::CloseBattleTab() { m_BattlePlayer.CloseTab(); }
+
+void TPUIGroup_Friend::OpenMessageTab() {
+    m_MessageList.Show();
+    m_MessageList.SetActive(true);
+}
+void TPUIGroup_Friend::CloseMessageTab() { m_MessageList.CloseTab(); }
+
 std::optional<std::int32_t> TPUIGroup_Friend::SelectedBattleTeamKey() const {
-    NotBuilt("SelectedBattleTeamKey");
+    if (const CFriendBattleUIData* row = m_BattlePlayer.GetCurrentData()) return row->TeamDBKey;
     return std::nullopt;
 }
+
 std::optional<FRIEND_MAILCONTENTS> TPUIGroup_Friend::SelectedMessageTabMail() const {
-    NotBuilt("SelectedMessageTabMail");
+    if (const FRIEND_MAILCONTENTS* mail = m_MessageList.GetCurrentMail()) return *mail;
     return std::nullopt;
 }
-void TPUIGroup_Friend::OnClickBattleMember(std::int32_t /*iValue*/) { NotBuilt("OnClickBattleMember"); }
-void TPUIGroup_Friend::OnClickMessageMember(std::int32_t /*iValue*/) { NotBuilt("OnClickMessageMember"); }
-void TPUIGroup_Friend::HideMessageTabMailBar() { NotBuilt("HideMessageTabMailBar"); }
-void TPUIGroup_Friend::ShowMessageEditPopup(const std::string& /*strTeamName*/) { NotBuilt("ShowMessageEditPopup"); }
-void TPUIGroup_Friend::HideMessageEditPopup() { NotBuilt("HideMessageEditPopup"); }
-std::string TPUIGroup_Friend::MessageEditPopupText() const {
-    NotBuilt("MessageEditPopupText");
-    return {};
+
+void TPUIGroup_Friend::OnClickBattleMember(std::int32_t iValue) { m_BattlePlayer.OnClickMember(iValue); }
+void TPUIGroup_Friend::OnClickMessageMember(std::int32_t iValue) { m_MessageList.OnClickMember(iValue); }
+void TPUIGroup_Friend::HideMessageTabMailBar() { m_MessageList.HidePopupBt(); }
+void TPUIGroup_Friend::ShowMessageEditPopup(const std::string& strTeamName) { m_MessageEditPopup.Show(strTeamName); }
+void TPUIGroup_Friend::HideMessageEditPopup() { m_MessageEditPopup.Hide(); }
+std::string TPUIGroup_Friend::MessageEditPopupText() const { return m_MessageEditPopup.GetInputString(); }
+FriendMessageOutlet* TPUIGroup_Friend::MessageTabOutlet() { return &m_MessageList; }
+void TPUIGroup_Friend::DeleteMessageTabMail(std::int32_t nMailUID) { m_MessageList.DeleteMail(nMailUID); }
+void TPUIGroup_Friend::BattleTabMailAdded(std::int32_t nTeamDBKey) { m_BattlePlayer.ANS_FRIEND_MAIL_ADD(nTeamDBKey); }
+void TPUIGroup_Friend::OnMessageScroll() { m_MessageList.OnScroll(); }
+
+void TPUIGroup_Friend::SetBattleAndMessageTabTexts() {
+    m_BattleReadyPopup.SetText();
+    m_MessageList.SetMailRemainingTimeText();
 }
-FriendMessageOutlet* TPUIGroup_Friend::MessageTabOutlet() { return nullptr; }
-void TPUIGroup_Friend::DeleteMessageTabMail(std::int32_t /*nMailUID*/) { NotBuilt("DeleteMessageTabMail"); }
-void TPUIGroup_Friend::BattleTabMailAdded(std::int32_t /*nTeamDBKey*/) { NotBuilt("BattleTabMailAdded"); }
-void TPUIGroup_Friend::OnMessageScroll() { NotBuilt("OnMessageScroll"); }
-void TPUIGroup_Friend::SetBattleAndMessageTabTexts() { NotBuilt("SetBattleAndMessageTabTexts"); }
 
 }  // namespace ballpark

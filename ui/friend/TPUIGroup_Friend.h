@@ -11,8 +11,8 @@
 // client reads the friend answers and drives the list view through it. The message tab, the
 // battle tab, the battle ready popup and the message edit popup are widgets of their own that this
 // screen creates and routes through the hooks named "...BattleTab...", "...MessageTab...",
-// "...BattleReadyPopup..." and "...MessageEditPopup..."; until they exist each hook logs that its
-// widget is not built and does nothing.
+// "...BattleReadyPopup..." and "...MessageEditPopup...". The battle server's answers of a friend
+// battle are read by the battle hop (FriendBattleHop), which outlives this screen's teardown.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,8 +23,12 @@
 #include "ui/framework/TPUIGroup.h"
 #include "ui/friend/TPU_FriendBottomMenu.h"
 #include "ui/friend/TPU_Friend_AddFriendEditPopup.h"
+#include "ui/friend/TPU_Friend_BattlePlayer.h"
+#include "ui/friend/TPU_Friend_BattleReadyPopup.h"
 #include "ui/friend/TPU_Friend_List.h"
 #include "ui/friend/TPU_Friend_MenuPopup.h"
+#include "ui/friend/TPU_Friend_Message.h"
+#include "ui/friend/TPU_Friend_MessageEditPopup.h"
 
 namespace ballpark {
 
@@ -103,8 +107,7 @@ public:
     void OnHideMenuPopup() override;
     void OnShow_AddFriendEditPopup() override { m_AddFirendEditPopup.Show(); }
 
-    // The hooks of the message tab, the battle tab, the battle ready popup and the message edit
-    // popup (each logs that its widget is not built).
+    // The hooks of the message tab, the battle tab, the battle ready popup and the message edit popup.
     void BuildBattleReadyPopup(Transform* root);
     void BuildBattleTab(Transform* root, CFriendUI* holder);
     void BuildMessageTab(Transform* root, CFriendUI* holder);
@@ -138,6 +141,10 @@ public:
     TPU_Friend_MenuPopup& MENU_POPUP() { return m_MenuPopup; }
     TPU_Friend_AddFriendEditPopup& ADD_FRIEND_POPUP() { return m_AddFirendEditPopup; }
     TPU_FriendBottomMenu& BOTTOM_MENU() { return m_BottomMenu; }
+    TPU_Friend_BattlePlayer& BATTLE_TAB() { return m_BattlePlayer; }
+    TPU_Friend_Message& MESSAGE_TAB() { return m_MessageList; }
+    TPU_Friend_BattleReadyPopup& BATTLE_READY_POPUP() { return m_BattleReadyPopup; }
+    TPU_Friend_MessageEditPopup& MESSAGE_EDIT_POPUP() { return m_MessageEditPopup; }
     bool IsUILocked() const { return m_bLock; }
     bool IsMessageListRequested() const { return m_bReq_MessageList; }
     bool IsFriendTabMarkShown() const;
@@ -159,8 +166,6 @@ private:
     void CancelFriendBattle();
     void ToRankList();
     void ToEventList();
-    void StartFriendBattleRoom();
-    void NotBuilt(const char* hook) const;
 
     enumMenu m_curMenu = enumMenu::friend_;
     Ref<engine::Text> m_textList[3];
@@ -168,6 +173,10 @@ private:
     Ref<Transform> m_menuNewMessage;
     TPU_Friend_MenuPopup m_MenuPopup;
     TPU_Friend_List m_FriendList;
+    TPU_Friend_BattleReadyPopup m_BattleReadyPopup;
+    TPU_Friend_BattlePlayer m_BattlePlayer;
+    TPU_Friend_Message m_MessageList;
+    TPU_Friend_MessageEditPopup m_MessageEditPopup;
     Ref<CFriendUI> m_FriendUI;
     bool m_bReq_MessageList = false;
     TPU_Friend_AddFriendEditPopup m_AddFirendEditPopup;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "tables/NMStringTBL.h"
+#include "ui/friend/FriendWidgetLoad.h"
 #include "ui/ingame/IGWidgetBinding.h"
 
 namespace ballpark {
@@ -37,7 +38,7 @@ bool TPU_Friend_MenuPopup::IsShow() const {
 void TPU_Friend_MenuPopup::Show(std::int32_t nFriendIdx, std::uint8_t btOnlineState, const std::string& strName,
                                 float fPosY) {
     m_nUserIndex = nFriendIdx;
-    if (engine::Text* name = m_textName.get()) name->text(strName);
+    SetLiteralText(m_textName.get(), strName);
     const bool online = btOnlineState == 1;
     if (GameObject* battle = m_BattleBt.get()) battle->SetActive(online);
     if (RectTransform* rect = m_BackTrRect.get()) {

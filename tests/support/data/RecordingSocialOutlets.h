@@ -63,7 +63,22 @@ public:
         calls.push_back("DeleteMail " + std::to_string(uid));
         std::erase_if(mails, [&](const FRIEND_MAILCONTENTS& m) { return m.nMailUID == uid; });
     }
+    bool SelectByMailUID(int32_t uid) override {
+        auto it = std::find_if(mails.begin(), mails.end(), [&](const FRIEND_MAILCONTENTS& m) { return m.nMailUID == uid; });
+        if (it == mails.end()) return false;
+        selected = static_cast<int>(it - mails.begin());
+        return true;
+    }
+    const FRIEND_MAILCONTENTS* GetCurrentMail() const override {
+        return selected >= 0 && selected < static_cast<int>(mails.size()) ? &mails[static_cast<size_t>(selected)] : nullptr;
+    }
+    void OnClickInviteBtn() override {
+        calls.push_back("OnClickInviteBtn");
+        if (!GetCurrentMail()) return;
+        mails.erase(mails.begin() + selected);
+    }
     std::vector<FRIEND_MAILCONTENTS> mails;
+    int selected = -1;
     std::vector<std::string> calls;
 };
 

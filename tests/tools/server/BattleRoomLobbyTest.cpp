@@ -184,6 +184,28 @@ TEST(BattleRoomLobbyTest, WhatComesOutOfTurnNamesAnotherMatchOrIsCutShortIsRefus
     }
 }
 
+// A friend battle's room request: user index, friend's index, pitcher, type 3, 0, level, battle id.
+Bytes FriendJoin(std::uint32_t pitcher, std::uint32_t battleID) {
+    return PacketBody().U32(4321).U32(20).U32(pitcher).U8(3).U8(0).U8(4).U32(battleID).bytes;
+}
+
+TEST(BattleRoomLobbyTest, TwoSeatsNamingTheSameFriendBattleArePairedAndAnotherBattleIsRefused) {
+    Lobby t;
+    t.SignIn(0);
+    t.SignIn(1);
+    t.away.Send(5141, FriendJoin(kAwayPitcher, 9));
+    EXPECT_EQ(t.away.Drain(), (Frames{{5142, server::JoinAnswer(0, 2, 3, 4, BattleRoom::kMatchUID)}}));
+    t.home.Send(5141, FriendJoin(kHomePitcher, 8));
+    EXPECT_EQ(t.home.Drain(), (Frames{{5142, server::JoinAnswer(2, 0, 0, 0, 0)}}));
+    t.home.Send(5006, Join(kHomePitcher));
+    EXPECT_EQ(t.home.Drain(), (Frames{{5007, server::JoinAnswer(2, 0, 0, 0, 0)}}));
+    EXPECT_EQ(t.room.Refusals().size(), 2u);
+    t.home.Send(5141, FriendJoin(kHomePitcher, 9));
+    const Bytes joined = server::JoinEvent(BattleRoom::kMatchUID, kAwayKey, kHomeKey, 3, 4);
+    EXPECT_EQ(t.home.Drain(), (Frames{{5142, server::JoinAnswer(1, 3, 3, 4, BattleRoom::kMatchUID)}, {5008, joined}}));
+    EXPECT_EQ(t.away.Drain(), (Frames{{5008, joined}}));
+}
+
 TEST(BattleTeamsTest, ASampleTeamIsItsShippedLineUpNumberedFromItsFirstCard) {
     const OpponentTeam team = server::SampleBattleTeam(std::string(BALLPARK_SOURCE_DIR) + "/assets", 7, 2000001, 1001);
     EXPECT_EQ(team.m_TeamDBKey, 7u);

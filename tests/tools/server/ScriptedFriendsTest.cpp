@@ -10,6 +10,7 @@
 
 #include "net/PacketInterface.h"
 #include "net/PacketWriter.h"
+#include "support/net/RecordedAnswers.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tools/server/ScriptedFriends.h"
 
@@ -19,16 +20,7 @@ namespace {
 using P = PACKET_TYPE;
 using server::ScriptedFriends;
 
-// Keeps the body of every answer the client does not read itself (none of the friend screen's
-// answers is read while the screen is not current).
-class Answers : public PacketInterface {
-public:
-    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
-    void OnProcessPacket(PKI_TYPE, uint16_t type, const std::vector<uint8_t>& body, uint8_t) override {
-        bodies[type].push_back(body);
-    }
-    std::map<uint16_t, std::vector<std::vector<uint8_t>>> bodies;
-};
+using Answers = RecordedAnswers;
 
 class ScriptedFriendsTest : public LoopbackUIScene {
 protected:

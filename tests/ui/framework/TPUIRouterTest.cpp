@@ -19,6 +19,7 @@
 #include "net/PACKET_TYPE.h"
 #include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
+#include "support/data/RecordingFriendPopups.h"
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
@@ -252,7 +253,9 @@ TEST_F(TPUIRouterTest, FriendPressesGoToTheFriendManagerAndAClearForgetsItsScree
     Have({G::eTG_MAIN, G::eTG_FRIEND}, G::eTG_MAIN);
     TestGroup* main = Group(G::eTG_MAIN);
 
-    friends->FRIEND_BATTLE_NOTICE_POPUP()->SetActive(true);
+    RecordingFriendPopupMaker popups;
+    friends->SetPopupMaker(&popups);
+    friends->ShowFriendNotice(2, 44, "Owls", 71);
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::TC_FRIEND_BATTLE_NOTICE_BTN));
     EXPECT_FALSE(friends->IsShow_BattleNoticePopup());
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_SNS_BTN));
@@ -261,16 +264,34 @@ TEST_F(TPUIRouterTest, FriendPressesGoToTheFriendManagerAndAClearForgetsItsScree
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_INPUT_POPUP_BTN));
     EXPECT_EQ(screen.calls.back(), "OnShow_AddFriendEditPopup");
 
-    engine::ConsoleCapture console;
+    // The request popup takes its two buttons; a tap on the request banner hides it and opens the popup.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN));
-    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_RESPON_BTN), 1);
-    EXPECT_TRUE(console.Contains(LogLevel::Warning,
-                                 "eBTC_FRIEND_BATTLE_REQUEST_OK_BTN: the friend battle request popup is not built"));
-    EXPECT_TRUE(
-        console.Contains(LogLevel::Warning, "eBTC_FRIEND_INVITE_RESPON_BTN: the battle notice popup is not built"));
-    EXPECT_TRUE(main->clicks.empty());
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_CANCEL_BTN));
+    ASSERT_NE(popups.popup, nullptr);
+    EXPECT_EQ(popups.popup->presses, (std::vector<int32_t>{1029, 1030}));
+    friends->FRIEND_BATTLE_REQUEST_NOTICE_POPUP()->Show(1, 20, "Hawks");
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_SHOW_BTN));
+    EXPECT_FALSE(popups.banner->shown);
+    EXPECT_EQ(popups.banner->clicks, 1);
 
-    friends->FRIEND_BATTLE_REQUEST_POPUP()->SetActive(true);
+    // An invitation answered from the banner removes that mail's row; one answered from the
+    // invitation bar removes the selected row, whatever mail the banner names.
+    RecordingFriendMessages messages;
+    screen.messages = &messages;
+    messages.AddMail(FRIEND_MAILCONTENTS{0, 70, 43, "Cats", 24}, false);
+    messages.AddMail(FRIEND_MAILCONTENTS{0, 71, 44, "Owls", 24}, false);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_INVITE_RESPON_BTN), 0);
+    ASSERT_EQ(messages.mails.size(), 1u);
+    EXPECT_EQ(messages.mails[0].nMailUID, 70);
+    messages.AddMail(FRIEND_MAILCONTENTS{0, 72, 45, "Elks", 24}, false);
+    messages.SelectByMailUID(72);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_INVITE_RESPON_BTN), 1);
+    ASSERT_EQ(messages.mails.size(), 1u);
+    EXPECT_EQ(messages.mails[0].nMailUID, 70);
+    EXPECT_TRUE(main->clicks.empty());
+    screen.messages = nullptr;
+
+    friends->FRIEND_BATTLE_REQUEST_POPUP()->Show(1, 20, "Hawks");
     ui->ClearAllUI();
     EXPECT_FALSE(ui->FindUI(G::eTG_FRIEND));
     EXPECT_EQ(friends->FriendScreen(), nullptr);

@@ -1,7 +1,8 @@
 // The friend screen over the loopback with the server double's friends: the first opening with and
 // without the friends held, the ranking pass that drops a friend the server no longer lists, the
 // per-friend menu by online state, a second showing, the mail list asked once per showing, the rank
-// button that opens the rank list over the main lobby, and the add-by-ID popup's checks and request.
+// button that opens the rank list over the main lobby, the add-by-ID popup's checks and request, the
+// message edit popup's checks, and the message and battle tabs with the server double's mail.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "support/TestTempDir.h"
 #include "net/PacketInterface.h"
 #include "support/ui/FriendScreenScene.h"
+#include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedFriends.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/social/TPUIGroup_RankListPopup.h"
@@ -345,6 +347,86 @@ TEST_F(TPUIGroup_FriendTest, TheAddByIDPopupTrimsChecksTheLengthAndTheOwnIDAndSe
     }
     // The vector for "abcd".
     EXPECT_EQ(server.Received(kAddByID).front().body, (Bytes{8, 0, 0x61, 0, 0x62, 0, 0x63, 0, 0x64, 0}));
+}
+
+TEST_F(TPUIGroup_FriendTest, TheMessagePopupOpensForTheSelectedFriendUnderTenADayAndSendsOneToTwentyFourUnits) {
+    server.On(4119, [](server::GameServerDouble&, const server::GameServerDouble::Frame&) {});  // unanswered
+    ServerFriend(7, true);
+    Open();
+    ASSERT_TRUE(Unlocked());
+    TPU_Friend_MessageEditPopup& popup = Screen()->MESSAGE_EDIT_POPUP();
+    Press(B::eBTC_FRIEND_LIST_MEMBER, 7);
+
+    friends->SendMailCnt(10);
+    Press(B::eBTC_FRIEND_MESSAGE_POPUP_SHOW_BTN);
+    EXPECT_FALSE(popup.IsShow());
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_FRIEND_CNT);
+    EXPECT_EQ(ui->POPUP()->NoticeText(), "At most 10 a day");
+    ui->ClosePopupCase();
+
+    friends->SendMailCnt(9);
+    Press(B::eBTC_FRIEND_LIST_MEMBER, 7);
+    Press(B::eBTC_FRIEND_MESSAGE_POPUP_SHOW_BTN);
+    ASSERT_TRUE(popup.IsShow());
+    EXPECT_EQ(popup.m_nameText->text(), "Team7");
+    for (const std::string& refused : {std::string(25, 'a'), std::string("   ")}) {
+        popup.m_MessageInput->text(refused);
+        Press(B::eBTC_FRIEND_MESSAGE_EDIT_SEND);
+        EXPECT_EQ(Shown(), POPUP_CASE::ePC_FRIEND_CNT) << refused;
+        EXPECT_TRUE(popup.IsShow());
+        ui->ClosePopupCase();
+    }
+    popup.m_MessageInput->text(std::string(24, 'a'));
+    Press(B::eBTC_FRIEND_MESSAGE_EDIT_SEND);
+    EXPECT_FALSE(popup.IsShow());
+    ASSERT_TRUE(Until([&] { return server.Count(4119) == 1; }));
+    const Bytes body = server.Received(4119).back().body;
+    ASSERT_EQ(body.size(), 4u + 4u + 2u + 48u);
+    EXPECT_EQ(Bytes(body.begin(), body.begin() + 10), (Bytes{7, 0, 0, 0, 70, 0, 0, 0, 48, 0}));
+}
+
+TEST_F(TPUIGroup_FriendTest, TheMessageAndBattleTabsOpenWithTheServerDoublesMail) {
+    server::GameServerDouble friendsChannel, opponentsChannel;
+    server::ScriptedFriendMail mail;
+    mail.Attach(server, kOwnUserIndex, 10010, "My Team");
+    mail.Attach(friendsChannel, 7, 70, "Team7");
+    mail.Attach(opponentsChannel, 9, 90, "Owls");
+    ServerFriend(7, true);
+    friends->AddBattlePlayer(90, 3, "<b>Owls</b>");
+    Open();
+    ASSERT_TRUE(Unlocked());
+
+    // A message to the friend is kept by the server and listed on the message tab.
+    Press(B::eBTC_FRIEND_LIST_MEMBER, 7);
+    Press(B::eBTC_FRIEND_MESSAGE_POPUP_SHOW_BTN);
+    Screen()->MESSAGE_EDIT_POPUP().m_MessageInput->text("hi there");
+    Press(B::eBTC_FRIEND_MESSAGE_EDIT_SEND);
+    ASSERT_TRUE(Until([&] { return mail.Mails(kOwnUserIndex).size() == 1; }));
+    Press(B::eBTC_FRIEND_POPUP_MSG_LIST);
+    TPU_Friend_Message& messages = Screen()->MESSAGE_TAB();
+    ASSERT_TRUE(Until([&] { return !Screen()->IsUILocked() && messages.GetItemCount() >= 1; }));
+    ASSERT_NE(messages.m_RootObj.get(), nullptr);
+    EXPECT_TRUE(messages.m_RootObj->gameObject()->activeInHierarchy());
+    const CFriendMessageUIData& row = *messages.Rows().back();
+    EXPECT_EQ(row.m_Data.btMailType, 2);
+    EXPECT_EQ(row.m_Data.nSenderIndex, 7);
+
+    // The battle tab lists the recent opponent by name, literally, and invites him.
+    Press(B::eBTC_FRIEND_POPUP_BATTLE_LIST);
+    EXPECT_FALSE(messages.m_RootObj->gameObject()->activeSelf());
+    TPU_Friend_BattlePlayer& battles = Screen()->BATTLE_TAB();
+    ASSERT_NE(battles.m_List[0], nullptr);
+    ASSERT_NE(battles.m_List[0]->m_textNasme.get(), nullptr);
+    EXPECT_EQ(battles.m_List[0]->m_textNasme->text(), "<b>Owls</b>");
+    EXPECT_FALSE(battles.m_List[0]->m_textNasme->supportRichText());
+    Press(B::eBTC_FRIEND_BATTLE_LIST_MEMBER, 90);
+    EXPECT_TRUE(battles.IsInviteShown());
+    Press(B::eBTC_FRIEND_INVIDE_BTN);
+    ASSERT_TRUE(Until([&] { return battles.m_List[0]->nSendMail == 1; }));
+    EXPECT_EQ(server.Received(4104).back().body, (Bytes{90, 0, 0, 0}));
+    EXPECT_FALSE(battles.IsInviteShown());
+    ASSERT_EQ(mail.Mails(9).size(), 1u);
+    EXPECT_EQ(mail.Mails(9)[0].kind, 0);
 }
 
 }  // namespace
