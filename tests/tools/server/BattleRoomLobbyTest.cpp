@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/server/PlainFrameClient.h"
@@ -169,7 +170,12 @@ TEST(BattleRoomLobbyTest, WhatComesOutOfTurnNamesAnotherMatchOrIsCutShortIsRefus
         }
         t.away.Send(c.type, c.body);
         EXPECT_EQ(t.away.Drain(), c.answer);
-        const std::vector<std::string> refusals = t.room.Refusals();
+        // A refusal without an answer is logged on the room's thread: it is awaited, not raced.
+        std::vector<std::string> refusals = t.room.Refusals();
+        for (int i = 0; refusals.empty() && i < 100; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            refusals = t.room.Refusals();
+        }
         ASSERT_EQ(refusals.size(), 1u);
         EXPECT_EQ(refusals[0].rfind("seat 0: ", 0), 0u) << refusals[0];
         // Nothing was adopted: the seat's proper road still goes through.
