@@ -62,7 +62,6 @@
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
 #include "presentation/EScoreBoard.h"
-#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -654,14 +653,8 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
-    // The umpires' and the players' bodies, which no bundle ships: their motions come from the
-    // animation table. Without a player body an action-mode fielder has no place on the field (he
-    // stays at home plate), so every ball in play of the matches this client plays itself (the
-    // substitute's, and the real-time match's action hits) would fall for a hit.
-    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) {
-        UmpireTemplate::AddBuiltIn(*animations);
-        PlayerTemplate::AddBuiltIn(*animations);
-    }
+    // The umpires' bodies, which no bundle ships: their motions come from the animation table.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
     // An offline job goes to its match from here: the title it leaves is closed.
     if (!cl.server) {
