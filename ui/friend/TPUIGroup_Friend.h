@@ -36,7 +36,7 @@ class CFriendUI;
 
 class TPUIGroup_Friend : public TPUIGroup, public FriendScreenOutlet {
 public:
-    // The tabs (the spec's value names, friend_ spelt with a trailing underscore).
+    // The tabs (`friend_` takes a trailing underscore, as `friend` is a keyword).
     enum class enumMenu : std::int32_t { friend_ = 0, battle = 1, message = 2 };
     // The bottom menu captions by their string ids.
     enum class eBottomMenu : std::uint32_t {
