@@ -4,8 +4,10 @@
 // names the battle listener the client then hops to.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/FriendManager.h"
@@ -133,6 +135,10 @@ TEST(ScriptedFriendMailTwoAccountsTest, AnInvitationAMessageAndAnAcceptedBattleR
     mail.SetBattleSeat(1001, 7100);
     mail.SetBattleSeat(1002, 7101);
     PlainFrameClient hawks{hawksChannel.port()}, owls{owlsChannel.port()};
+    // A push reaches only a connection the channel has taken: both are awaited first.
+    for (int i = 0; !(hawksChannel.Connected() && owlsChannel.Connected()) && i < 200; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(hawksChannel.Connected() && owlsChannel.Connected());
 
     hawks.Send(4104, server::PacketBody().U32(2002).bytes);
     EXPECT_EQ(hawks.Drain(), (Frames{{4105, server::PacketBody().U32(2002).U8(0).bytes}}));
