@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenGroups.h"
 #include "data/AchievementManager.h"
 #include "data/LeagueInfoManager.h"
 #include "data/LeagueManager.h"
@@ -22,12 +23,6 @@
 namespace ballpark::app {
 
 namespace {
-
-template <class Group>
-Group* Find(TPUI_GROUP eGroup) {
-    TPUIManager* ui = TINFO::UI_MANAGER();
-    return ui ? dynamic_cast<Group*>(ui->FindUIGroup(eGroup)) : nullptr;
-}
 
 // The visit's waits: each ends early on the common popup a refused step shows, which ClosePopup
 // prints and closes.
@@ -119,12 +114,12 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_ACHIEVEMENT));
     const AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();
     const auto honoured = [&] {
-        auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP);
+        auto* p = FindGroup<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP);
         return p && ui->CURR_UI() == p && !p->IsLocked() && achievements && achievements->IS_RECV_HONOR_DATA();
     };
     if (!steps.Wait(honoured, "the achievements popup failed")) return false;
     steps.ClosePopup("achievements");
-    if (auto* p = Find<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP)) {
+    if (auto* p = FindGroup<TPUIGroup_AchievementPopup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP)) {
         out << "achievements: " << achievements->HONOR_RANK_LIST().size() << " honours on "
             << p->HONOR_FILLER()->GetItemCount() << " rows\n";
         ui->OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_ACHIEVEMENT), true);
@@ -147,7 +142,7 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
         }
     }
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ACHIEVEMENT_CLOSE));
-    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
+    if (!steps.Wait([&] { return inLobby() && !FindGroup<TPUIGroup>(TPUI_GROUP::eTG_ACHIEVEMENT_POPUP); },
               "leaving the achievements popup failed"))
         return false;
 
@@ -155,14 +150,14 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
     const int grade = TINFO::ACCOUNT() ? TINFO::ACCOUNT()->LEAUGE_LEVEL() : 1;
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_LEAGUE_INFO), grade - 1);
     const auto infoShown = [&] {
-        auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO);
+        auto* p = FindGroup<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO);
         return p && ui->CURR_UI() == p && !p->IsLocked();
     };
     if (!steps.Wait(infoShown, "the league info popup failed")) return false;
-    if (auto* p = Find<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO))
+    if (auto* p = FindGroup<TPUIGroup_LeagueInfoPopup>(TPUI_GROUP::eTG_LEAGUE_INFO))
         out << "league info: grade " << p->TARGET_GRADE() << ", rewards " << Slots(*p) << "\n";
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_LEAGUE_INFO_POPUP_CLOSE));
-    if (!steps.Wait([&] { return inLobby() && !Find<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
+    if (!steps.Wait([&] { return inLobby() && !FindGroup<TPUIGroup>(TPUI_GROUP::eTG_LEAGUE_INFO); }, "leaving the league info popup failed"))
         return false;
     out << "achievements and league info: back in the lobby\n";
     return RunLeagueAndEventPopups(out, runUntil);
@@ -170,7 +165,7 @@ bool RunSocialPopups(std::ostream& out, const RunUntil& runUntil) {
 
 bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
     TPUIManager* ui = TINFO::UI_MANAGER();
-    auto* lobby = Find<TPUIGroup_Main>(TPUI_GROUP::eTG_MAIN);
+    auto* lobby = FindGroup<TPUIGroup_Main>(TPUI_GROUP::eTG_MAIN);
     if (!ui || !lobby) return false;
     using L = TPUIGroup_Main::MATCH_LIST_TYPE;
     Steps steps(*ui, out, runUntil);
@@ -207,7 +202,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
             << ", so the guide buttons are inert\n";
     } else {
         ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_LEAGUE_GUIDE), guide - 1);
-        const auto systems = [&] { return Find<TPUIGroup_LeagueSystemOpenInfoPopup>(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO); };
+        const auto systems = [&] { return FindGroup<TPUIGroup_LeagueSystemOpenInfoPopup>(TPUI_GROUP::eTG_LEAGUE_SYSTEM_OPEN_INFO); };
         if (!steps.Wait([&] { return systems() && ui->CURR_UI() == systems() && !systems()->IsLocked(); },
                   "the league system-open popup failed"))
             return false;
@@ -234,7 +229,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
         if (!steps.Wait([&] { return listed(L::E_EVENT); }, "the event list failed")) return false;
         lobby->EventMatchUpList().ForceSelect(0);
         press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_INFO);
-        const auto reward = [&] { return Find<TPUIGroup_EventRewardPopup>(TPUI_GROUP::eTG_EVENT_REWARD); };
+        const auto reward = [&] { return FindGroup<TPUIGroup_EventRewardPopup>(TPUI_GROUP::eTG_EVENT_REWARD); };
         if (!steps.Wait([&] { return reward() && !reward()->IsLocked(); }, "the event reward popup failed")) return false;
         out << "event rewards: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << RewardRows(*reward())
             << "\n";
@@ -242,7 +237,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
         if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_REWARD), "leaving the event reward popup failed")) return false;
 
         press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_JOIN);
-        const auto start = [&] { return Find<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
+        const auto start = [&] { return FindGroup<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
         if (!steps.Wait([&] { return start() && !start()->IsLocked(); }, "the event start popup failed")) return false;
         out << "event start: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << StartView(*start())
             << "\n";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ScreenGroups.h"
 #include "app/ScreenTaps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
@@ -17,12 +18,6 @@
 namespace ballpark::app {
 
 namespace {
-
-template <class Group>
-Group* Find(TPUI_GROUP eGroup) {
-    TPUIManager* ui = TINFO::UI_MANAGER();
-    return ui ? dynamic_cast<Group*>(ui->FindUIGroup(eGroup)) : nullptr;
-}
 
 std::string Rows(const std::vector<COMMON_RANK_DATA>& list) {
     std::string rows;
@@ -51,7 +46,7 @@ bool RunSocialScreens(std::ostream& out, const RunUntil& runUntil) {
 
     // The mail box: every page fetched, then the first row tapped.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_MAILBOX));
-    const auto box = [] { return Find<TPUIGroup_MailBox>(TPUI_GROUP::eTG_MAILBOX); };
+    const auto box = [] { return FindGroup<TPUIGroup_MailBox>(TPUI_GROUP::eTG_MAILBOX); };
     int idle = 0;
     int lastRows = -1;
     const auto settled = [&] {
@@ -86,7 +81,7 @@ bool RunSocialScreens(std::ostream& out, const RunUntil& runUntil) {
 
     // The rank list: the league page of the team's level, then the country page.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_RANK));
-    const auto rank = [] { return Find<TPUIGroup_RankListPopup>(TPUI_GROUP::eTG_RANK_LIST); };
+    const auto rank = [] { return FindGroup<TPUIGroup_RankListPopup>(TPUI_GROUP::eTG_RANK_LIST); };
     const auto shows = [&](const Ref<GameObject>& page) {
         TPUIGroup_RankListPopup* r = rank();
         return r && !r->IsLocked() && page.get() && page->activeSelf();
