@@ -11,6 +11,7 @@
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/NetworkClient.h"
+#include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/UIViewCameraOutlet.h"
 #include "ui/friend/FriendWidgetLoad.h"
@@ -19,6 +20,15 @@ namespace ballpark {
 namespace {
 
 using G = TPUI_GROUP;
+
+// The face photo camera off and its models gone, as a screen that filmed faces closes.
+void StopFaceCamera() {
+    if (CustomizeSystem* customize = TINFO::CUST_SYSTEM()) {
+        customize->SetACtiveFaceCamera(false);
+        customize->DestroyFaceObj();
+    }
+}
+
 constexpr auto kHideDestroy = TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION;
 constexpr uint8_t kAccept = 0;
 constexpr uint8_t kDecline = 1;
@@ -120,18 +130,22 @@ void TPU_Friend_BattleRequestPopup::CloseForFriendScreen() {
         close(G::eTG_MAIN);
     };
     switch (current) {
+        case G::eTG_OPEN_PACK:
+            StopFaceCamera();
+            [[fallthrough]];
         case G::eTG_USER_PROFILE:
         case G::eTG_RANK_LIST:
         case G::eTG_OPTION:
-        case G::eTG_OPEN_PACK:
             close(current);
             lobbyToo();
             return;
         case G::eTG_TEAM_INFO:
             close(current);
             close(G::eTG_CUSTOMIZING);
-            if (UIViewCameraOutlet* camera = ui->UI_VIEW_CAMERA(); camera && camera->IsUIViewCameraActive())
+            if (UIViewCameraOutlet* camera = ui->UI_VIEW_CAMERA(); camera && camera->IsUIViewCameraActive()) {
                 camera->SetUIViewCameraActive(false);
+                StopFaceCamera();
+            }
             return;
         case G::eTG_SHOP: close(current); return;
         case G::eTG_FRIEND: return;

@@ -2,7 +2,8 @@
 // without the friends held, the ranking pass that drops a friend the server no longer lists, the
 // per-friend menu by online state, a second showing, the mail list asked once per showing, the rank
 // button that opens the rank list over the main lobby, the add-by-ID popup's checks and request, the
-// message edit popup's checks, and the message and battle tabs with the server double's mail.
+// message edit popup's checks, the message and battle tabs with the server double's mail, a battle
+// asked for and cancelled from the ready popup, and invitations answered from the bar and the banner.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,9 +22,11 @@
 #include "match/realtime/RTPlayManager.h"
 #include "support/TestTempDir.h"
 #include "net/PacketInterface.h"
+#include "data/FRIEND_MAILCONTENTS.h"
 #include "support/ui/FriendScreenScene.h"
 #include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedFriends.h"
+#include "ui/friend/FriendWidgetMaker.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/social/TPUIGroup_RankListPopup.h"
 
@@ -427,6 +430,52 @@ TEST_F(TPUIGroup_FriendTest, TheMessageAndBattleTabsOpenWithTheServerDoublesMail
     EXPECT_FALSE(battles.IsInviteShown());
     ASSERT_EQ(mail.Mails(9).size(), 1u);
     EXPECT_EQ(mail.Mails(9)[0].kind, 0);
+}
+
+TEST_F(TPUIGroup_FriendTest, ABattleAskedOfAnOnlineFriendShowsTheReadyPopupWhoseCloseCancelsIt) {
+    for (uint16_t unanswered : {uint16_t{4108}, uint16_t{4116}})
+        server.On(unanswered, [](server::GameServerDouble&, const server::GameServerDouble::Frame&) {});
+    ServerFriend(7, true);
+    Open();
+    ASSERT_TRUE(Unlocked());
+    Press(B::eBTC_FRIEND_LIST_MEMBER, 7);
+    Press(B::eBTC_FRIEND_BATTLE_BTN);
+    ASSERT_TRUE(Until([&] { return server.Count(4108) == 1; }));
+    EXPECT_EQ(server.Received(4108).back().body, (Bytes{7, 0, 0, 0, 2, 0, '-', 0}));
+    EXPECT_TRUE(Screen()->BATTLE_READY_POPUP().IsShow());
+    EXPECT_FALSE(Screen()->MENU_POPUP().IsShow());
+    EXPECT_EQ(friends->m_BattleReqestData.m_nTargetIndex, 7);
+
+    Press(B::eBTC_FRIEND_BATTLE_POPUP_CLOSE_BTN);
+    ASSERT_TRUE(Until([&] { return server.Count(4116) == 1; }));
+    // 0, the own user index (1001), the asked friend.
+    EXPECT_EQ(server.Received(4116).back().body, (Bytes{0, 0xE9, 0x03, 0, 0, 7, 0, 0, 0}));
+    EXPECT_FALSE(Screen()->BATTLE_READY_POPUP().IsShow());
+    EXPECT_EQ(friends->m_BattleReqestData.m_nTargetIndex, -1);
+}
+
+TEST_F(TPUIGroup_FriendTest, AnInvitationAnsweredOnTheBarNamesTheSelectedRowAndOnTheBannerTheBanners) {
+    server.On(4102, [](server::GameServerDouble&, const server::GameServerDouble::Frame&) {});  // unanswered
+    Open();
+    ASSERT_TRUE(Unlocked());
+    TPU_Friend_Message& messages = Screen()->MESSAGE_TAB();
+    messages.AddMail(FRIEND_MAILCONTENTS{0, 70, 43, "Cats", 24}, false);
+    messages.AddMail(FRIEND_MAILCONTENTS{0, 72, 45, "Elks", 24}, false);
+    FriendWidgetMaker banners;
+    friends->SetPopupMaker(&banners);
+    friends->ShowFriendNotice(2, 44, "Owls", 71);  // another invitation on the banner
+
+    Press(B::eBTC_FRIEND_MESSAGE_LIST_MEMBER, 72);
+    Press(B::eBTC_FRIEND_INVITE_RESPON_BTN, 1);
+    ASSERT_TRUE(Until([&] { return server.Count(4102) == 1; }));
+    EXPECT_EQ(server.Received(4102).back().body, (Bytes{1, 72, 0, 0, 0, 45, 0, 0, 0}));
+    EXPECT_EQ(messages.FindByMailUID(72), nullptr);
+
+    Press(B::eBTC_FRIEND_BATTLE_INVITE_RESPON_BTN, 0);
+    ASSERT_TRUE(Until([&] { return server.Count(4102) == 2; }));
+    EXPECT_EQ(server.Received(4102).back().body, (Bytes{0, 71, 0, 0, 0, 44, 0, 0, 0}));
+    EXPECT_NE(messages.FindByMailUID(70), nullptr);
+    friends->SetPopupMaker(nullptr);
 }
 
 }  // namespace

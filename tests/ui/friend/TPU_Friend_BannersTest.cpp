@@ -1,16 +1,24 @@
 // The friend manager's banners and request popup on the upper canvas: the notice banner's queue and
 // timing on the stepped scaled clock and a local clock that follows it, the request banner's timing,
-// and the request popup's answers on the loopback.
+// and the request popup's answers on the loopback: declined, refused for a misfit line-up, and
+// accepted from the screens that close their own groups and cameras first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardManager.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/time/Time.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/ui/FriendTabScene.h"
+#include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/UIViewCameraOutlet.h"
 #include "ui/friend/TPU_Friend_BattleNoticePopup.h"
 #include "ui/friend/TPU_Friend_BattleRequestNoticePopup.h"
 #include "ui/friend/TPU_Friend_BattleRequestPopup.h"
@@ -24,6 +32,11 @@ using Request = TPU_Friend_BattleRequestNoticePopup;
 class TPU_Friend_BannersTest : public FriendTabScene {
 protected:
     void SetUp() override {
+        // One catcher card (table 102, main position 2).
+        tables["TBL/NMPlayerBaseTBL"] = {TableRow(
+            {"102", "C102", "1", "1", "2", "70", "70", "70", "70", "70", "0", "0", "0", "0", "7", "0", "0"})};
+        tables["TBL/NMPlayerLookTBL"] = {
+            TableRow({"102", "0", "0", "0", "0", "1815", "50", "0", "0", "0", "1", "2", "3", "4", "5"})};
         FriendTabScene::SetUp();
         // The local clock follows the stepped clock, whole seconds from a round start.
         engine::DateTime::SetNowSource(
@@ -52,7 +65,30 @@ protected:
             {"type": "RectTransform"}, {"type": "CanvasGroup"}]})"));
     }
 
+    // The catcher as the one starting batter, at the given place.
+    PlayerCard* Catcher(DEF_POSITION at) {
+        MAKE_PLAYERCARD_INFO info;
+        info.m_CardUID = 1;
+        info.m_TblCardID = 102;
+        info.m_CardType = static_cast<uint8_t>(PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER);
+        info.m_DefPosition = static_cast<uint8_t>(at);
+        return R27_GLOBAL::PLAYERCARD_MANAGER()->AddPlayerCard(info);
+    }
+    // A battle request from Hawks (user 20) waiting in its popup.
+    void Requested() {
+        friends->m_BattleReqestData.m_nTargetIndex = 20;
+        friends->m_BattleReqestData.m_strTargetName = "Hawks";
+        friends->FRIEND_BATTLE_REQUEST_POPUP()->Show(1, 20, "Hawks");
+    }
+
     engine::DateTime start{2026, 3, 1, 12, 0, 0};
+};
+
+// The UI view camera as the camera manager gives it to the UI manager.
+struct ViewCamera : UIViewCameraOutlet {
+    bool IsUIViewCameraActive() const override { return on; }
+    void SetUIViewCameraActive(bool bActive) override { on = bActive; }
+    bool on = false;
 };
 
 TEST_F(TPU_Friend_BannersTest, ThreeNoticesInOneSecondShowOneAfterAnotherInArrivalOrder) {
@@ -209,6 +245,89 @@ TEST_F(TPU_Friend_BannersTest, AcceptingFromTheShopClosesOnlyTheShopThenAnswersZ
     Frames(30);
     EXPECT_FALSE(ui->FindUI(TPUI_GROUP::eTG_SHOP));
     EXPECT_TRUE(ui->FindUI(TPUI_GROUP::eTG_TOPBAR));
+}
+
+TEST_F(TPU_Friend_BannersTest, AcceptingWithAMisfitLineUpShowsThePositionPopupAndSendsNothing) {
+    Connect();
+    GroupTemplate(TPUI_GROUP::eTG_FRIEND);
+    RegisterTestGroup(TPUI_GROUP::eTG_FRIEND);
+    PlayerCard* catcher = Catcher(DEF_POSITION::ePDP_3STBASE);
+    ASSERT_NE(catcher, nullptr);
+    Requested();
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN));
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_TEAMCARD_POSITION_NOT_MATCH);
+    EXPECT_EQ(ui->POPUP()->NoticeText(), "#1100106");
+    EXPECT_TRUE(Popup()->IsShow());
+    EXPECT_EQ(friends->m_BattleReqestData.m_nTargetIndex, 20);
+    EXPECT_EQ(SentCount(4110), 0u);
+
+    // Mended, the same request is accepted.
+    ui->POPUP()->ClosePopupCase();
+    catcher->DEFENSE_POSITION(DEF_POSITION::ePDP_CATCHER);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN));
+    EXPECT_EQ(SentBody(4110), (Bytes{0, 20, 0, 0, 0}));
+    EXPECT_FALSE(Popup()->IsShow());
+}
+
+TEST_F(TPU_Friend_BannersTest, AcceptingClosesWhatTheCurrentScreenNeedsClosedAndTheFaceCameraWhereItFilmed) {
+    Connect();
+    for (TPUI_GROUP g : {TPUI_GROUP::eTG_FRIEND, TPUI_GROUP::eTG_MAIN, TPUI_GROUP::eTG_TOPBAR, TPUI_GROUP::eTG_TEAM_INFO,
+                         TPUI_GROUP::eTG_CUSTOMIZING, TPUI_GROUP::eTG_OPEN_PACK}) {
+        GroupTemplate(g);
+        RegisterTestGroup(g);
+    }
+    auto customize = std::make_unique<CustomizeSystem>();
+    customize->PREFAB_NAME("UIPrefabs/CustomizeSystem");
+    ASSERT_TRUE(customize->Initialize());
+    TINFO::CUST_SYSTEM(std::move(customize));
+    CustomizeSystem& faces = *TINFO::CUST_SYSTEM();
+    ViewCamera view;
+    ui->UI_VIEW_CAMERA(&view);
+    PlayerCard card;
+
+    using G = TPUI_GROUP;
+    struct Case {
+        G current;
+        std::vector<G> open;    // besides the current one
+        std::vector<G> closed;  // the current one among them, where it closes
+        bool faceCameraOff;
+    };
+    const Case cases[] = {
+        {G::eTG_TEAM_INFO, {G::eTG_TOPBAR, G::eTG_MAIN, G::eTG_CUSTOMIZING}, {G::eTG_TEAM_INFO, G::eTG_CUSTOMIZING}, true},
+        {G::eTG_OPEN_PACK, {G::eTG_TOPBAR, G::eTG_MAIN}, {G::eTG_OPEN_PACK, G::eTG_TOPBAR, G::eTG_MAIN}, true},
+        {G::eTG_MAIN, {G::eTG_TOPBAR}, {G::eTG_TOPBAR, G::eTG_MAIN}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.current));
+        ui->ClearAllUI();
+        for (G g : c.open) ui->AddUIGroup(g);
+        ui->AddUIGroup(c.current);
+        ui->SetCurrentUIGroup(c.current);
+        Frames(20);
+        view.on = true;
+        faces.SetACtiveFaceCamera(true);
+        const Ref<GameObject> face = faces.BuildPlayerFace(card);
+        ASSERT_NE(face.get(), nullptr);
+        Requested();
+        const size_t answers = SentCount(4110);
+        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_FRIEND_BATTLE_REQUEST_OK_BTN));
+        EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_FRIEND);
+        ASSERT_EQ(SentCount(4110), answers + 1);
+        EXPECT_EQ(SentBody(4110), (Bytes{0, 20, 0, 0, 0}));
+        EXPECT_EQ(faces.FACE_CAMERA()->gameObject()->activeSelf(), !c.faceCameraOff);
+        EXPECT_EQ(face.get() == nullptr, c.faceCameraOff);
+        EXPECT_EQ(view.on, c.current != G::eTG_TEAM_INFO);
+        Frames(30);
+        std::vector<G> all = c.open;
+        all.push_back(c.current);
+        for (G g : all) {
+            const bool closed = std::find(c.closed.begin(), c.closed.end(), g) != c.closed.end();
+            EXPECT_EQ(ui->FindUI(g), !closed) << static_cast<int>(g);
+        }
+    }
+    ui->UI_VIEW_CAMERA(nullptr);
+    faces.DestroyFaceObj();
+    TINFO::CUST_SYSTEM(nullptr);
 }
 
 TEST_F(TPU_Friend_BannersTest, ClearUIDestroysAllThreeAndTheNextUseMakesThemAgain) {
