@@ -106,6 +106,8 @@ public:
     bool IsShowMenuPopup(int32_t delUserIndex) const override;
     void OnHideMenuPopup() override;
     void OnShow_AddFriendEditPopup() override { m_AddFirendEditPopup.Show(); }
+    // No effect; nothing calls it.
+    void ChangeFriendUIList(const CFriendInfo& /*info*/) {}
 
     // The hooks of the message tab, the battle tab, the battle ready popup and the message edit popup.
     void BuildBattleReadyPopup(Transform* root);

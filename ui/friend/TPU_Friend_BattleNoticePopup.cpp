@@ -43,10 +43,6 @@ void TPU_Friend_BattleNoticePopup::SetParent(Transform* parent) {
     if (Transform* root = m_RootObj.get()) root->SetParent(parent, false);
 }
 
-void TPU_Friend_BattleNoticePopup::SetHierachyLast(Transform* tr) {
-    if (tr) tr->SetAsLastSibling();
-}
-
 void TPU_Friend_BattleNoticePopup::Show(uint8_t btType, int32_t nUserIndex, const std::string& strName,
                                         int32_t nMailID) {
     if (!m_RootObj && !LoadResource(FriendUpperCanvas(), kTemplate, kFriendWidgetSiblingIndex)) return;

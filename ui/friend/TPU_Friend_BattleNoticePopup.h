@@ -21,12 +21,16 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendSiblingOrder.h"
 #include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleNoticePopup : public TPUIObject, public FriendNoticeBannerOutlet, public FriendUpperWidget {
+class TPU_Friend_BattleNoticePopup : public TPUIObject, public FriendNoticeBannerOutlet, public FriendUpperWidget,
+                                     private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::SetHierachyLast;
+
     enum class enumFriendNoticeType : uint8_t { none = 0, delete_ = 1, invite = 2, add_friend = 3, give_gold = 4, mail = 5, max = 6 };
     enum class enumTimer : int32_t {
         none = 0,
@@ -62,7 +66,6 @@ public:
     void Click() { m_eType = enumFriendNoticeType::none; }
     bool LoadResource(Transform* parent, const std::string& path, int32_t siblingIndex);
     void SetParent(Transform* parent);
-    void SetHierachyLast(Transform* tr);
 
     enumTimer TimerType() const { return m_TimerType; }
     enumFriendNoticeType NoticeType() const { return m_eType; }

@@ -15,11 +15,16 @@
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
 #include "ui/friend/CFriendBattleUIData.h"
+#include "ui/friend/FriendSiblingOrder.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattlePlayer : public TPUIObject {
+class TPU_Friend_BattlePlayer : public TPUIObject, private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::GetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyLast;
+
     static constexpr int32_t kRows = 5;
     // The friends a user may have.
     static constexpr int32_t kFriendLimit = 50;

@@ -10,11 +10,14 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendSiblingOrder.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleReadyPopup : public TPUIObject {
+class TPU_Friend_BattleReadyPopup : public TPUIObject, private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::SetHierachyLast;
+
     enum class enumText : uint8_t { title = 0, desc = 1, bt = 2, max = 3 };
 
     // Stores the root, binds and fills the texts.

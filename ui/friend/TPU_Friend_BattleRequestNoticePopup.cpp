@@ -18,6 +18,7 @@ void TPU_Friend_BattleRequestNoticePopup::SetUIObject(Transform* root) {
     m_textList = FriendComponentAt<engine::Text>(root, "Text_Message");
     Transform* arrow = root ? root->Find("Image_Arrow") : nullptr;
     m_arrow = arrow ? arrow->gameObject() : nullptr;
+    m_NoticePos = root ? root->gameObject()->GetComponent<UGUITweenPosition>() : nullptr;
 }
 
 bool TPU_Friend_BattleRequestNoticePopup::LoadObj(Transform* parent, const std::string& path, int32_t siblingIndex) {
@@ -96,6 +97,7 @@ void TPU_Friend_BattleRequestNoticePopup::Destory() {
     DestroyRoot();
     m_textList = nullptr;
     m_arrow = nullptr;
+    m_NoticePos = nullptr;
 }
 
 }  // namespace ballpark

@@ -14,12 +14,17 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/framework/UGUITweener.h"
+#include "ui/friend/FriendSiblingOrder.h"
 #include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleRequestNoticePopup : public TPUIObject, public FriendRequestBannerOutlet, public FriendUpperWidget {
+class TPU_Friend_BattleRequestNoticePopup : public TPUIObject, public FriendRequestBannerOutlet, public FriendUpperWidget,
+                                            private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::SetHierachyLast;
+
     enum class enumFriendRequestNoticeType : uint8_t { none = 0, battle = 1, max = 2 };
     enum class enumTimer : int32_t {
         none = 0,
@@ -55,6 +60,7 @@ public:
     int32_t m_nUserIndex = -1;
     engine::DateTime m_StartTime = engine::DateTime::MinValue();
     enumTimer m_TimerType = enumTimer::none;
+    Ref<UGUITweenPosition> m_NoticePos;  // the root's position tween; nothing drives it, the slide is Update's
     Vector3 m_vNewFromPos{0.0f, 100.0f, 0.0f};
     Vector3 m_vNewToPos{0.0f, -50.0f, 0.0f};
     Vector3 m_vNewCurPos{0.0f, 100.0f, 0.0f};

@@ -14,12 +14,16 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendSiblingOrder.h"
 #include "ui/friend/FriendUpperWidget.h"
 
 namespace ballpark {
 
-class TPU_Friend_BattleRequestPopup : public TPUIObject, public FriendRequestPopupOutlet, public FriendUpperWidget {
+class TPU_Friend_BattleRequestPopup : public TPUIObject, public FriendRequestPopupOutlet, public FriendUpperWidget,
+                                      private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::SetHierachyLast;
+
     enum class enumPopupType : uint8_t { invite = kTypeInvite, battle = kTypeBattle, max = 2 };
     enum class enumText : uint8_t { title = 0, ok = 1, cancel = 2, time = 3, max = 4 };
     static constexpr const char* kTemplate = "UIPrefabs/UIFriendBattleRequestPopup";

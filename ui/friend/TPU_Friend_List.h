@@ -23,11 +23,17 @@
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
 #include "ui/friend/CFriendListUIData.h"
+#include "ui/friend/FriendSiblingOrder.h"
 
 namespace ballpark {
 
-class TPU_Friend_List : public TPUIObject {
+class TPU_Friend_List : public TPUIObject, private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::GetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyFirst;
+    using FriendSiblingOrder::SetHierachyLast;
+
     using Row = std::shared_ptr<CFriendListUIData>;
     using Section = std::vector<Row>;
     static constexpr std::int32_t BAR_NEXT_START = 1;

@@ -18,6 +18,9 @@ bool HasObject(const CFriendMessageUIData& row) { return row.m_Obj && row.m_Obj-
 
 void TPU_Friend_Message::Init(Transform* /*screenRoot*/) {
     if (FriendManager* friends = TINFO::friend_()) m_FriendUI = friends->m_FriendUI.get();
+    Transform* rows = RowParent();
+    m_scroll = rows ? rows->gameObject()->GetComponent<CFriendScrollList>() : nullptr;
+    if (CFriendScrollList* scroll = m_scroll.get()) scroll->SetType(CFriendScrollList::enumScollOwnerType::friend_message);
 }
 
 void TPU_Friend_Message::SetUIObject(Transform* root) {
@@ -135,7 +138,10 @@ void TPU_Friend_Message::ScrollToTop() {
     }
 }
 
-void TPU_Friend_Message::RecvDataEnd() { ScrollToTop(); }
+void TPU_Friend_Message::RecvDataEnd() {
+    ScrollToTop();
+    if (CFriendScrollList* scroll = m_scroll.get()) scroll->SetHeight(GetItemCount());
+}
 
 void TPU_Friend_Message::Show() {
     ScrollToTop();

@@ -10,8 +10,8 @@
 //     tab.SetUIScroll(holder);                  // templates pooled, both bars made and parked
 //     tab.AddMail(mail, true);
 //
-// The scroll to the top moves the rows' parent back to height 0; the content height for the row
-// count is the friend screen's scroll list's (it is not kept here).
+// The scroll to the top moves the rows' parent back to height 0; when the rows' parent carries a
+// scroll list (m_scroll), a complete list also gives it the content height for the row count.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,16 +21,24 @@
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
 #include "ui/friend/CFriendMessageUIData.h"
+#include "ui/friend/CFriendScrollList.h"
+#include "ui/friend/FriendSiblingOrder.h"
 #include "ui/friend/TPU_Friend_MessagePopup.h"
 
 namespace ballpark {
 
-class TPU_Friend_Message : public TPUIObject, public FriendMessageOutlet {
+class TPU_Friend_Message : public TPUIObject, public FriendMessageOutlet, private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::GetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyFirst;
+    using FriendSiblingOrder::SetHierachyLast;
+
     // The sibling position the two bars are parked at.
     static constexpr int32_t kParkedBarIndex = 100;
 
-    // Takes the row template holder from the friend manager.
+    // Takes the row template holder from the friend manager and the scroll list of its message rows'
+    // parent, if it has one, as the message tab's.
     void Init(Transform* screenRoot);
     void SetUIObject(Transform* root) override;
     void SetActive(bool bActive) override;
@@ -82,6 +90,7 @@ public:
     Ref<CFriendUI> m_FriendUI;
     TPU_Friend_MessagePopup m_Popup;
     TPU_Friend_MessagePopup m_MailPopup;
+    Ref<CFriendScrollList> m_scroll;
     int32_t m_MailCount = 0;
     int32_t m_nInsertCnt = 0;
     int32_t m_nCurHiearcyCount = 0;

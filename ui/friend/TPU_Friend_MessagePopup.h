@@ -8,11 +8,17 @@
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
+#include "ui/friend/FriendSiblingOrder.h"
 
 namespace ballpark {
 
-class TPU_Friend_MessagePopup : public TPUIObject {
+class TPU_Friend_MessagePopup : public TPUIObject, private FriendSiblingOrder {
 public:
+    using FriendSiblingOrder::GetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyIndex;
+    using FriendSiblingOrder::SetHierachyFirst;
+    using FriendSiblingOrder::SetHierachyLast;
+
     void SetUIObject(Transform* root) override;
     void SetActive(bool bActive) override;
     void DelayActive(bool /*bActive*/) override {}

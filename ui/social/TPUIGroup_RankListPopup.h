@@ -55,6 +55,8 @@ public:
     void SetUILock(bool bLock) { SetLock(bLock); }
     void FadeIn(float seconds) { Fade(0.0f, 1.0f, seconds); }
     void FadeOut(float seconds) { Fade(1.0f, 0.0f, seconds); }
+    // No effect; nothing calls it.
+    void UpdateUIEvent() {}
 
     RANK_PAGE CURRENT_PAGE() const { return m_CurrentPage; }
     std::uint8_t SELECTED_LEAGUE_LV() const { return m_SelectedLeagueLv; }
@@ -85,6 +87,7 @@ private:
     std::vector<COMMON_RANK_DATA> m_PrevCountryRankList;
     std::uint32_t m_MyRank = 0;
     std::uint32_t m_AllRankerCount = 0;
+    [[maybe_unused]] std::int32_t m_MyRankIndex = 0;  // not used
     TPU_RankListPopupTeam m_TeamRankPage;
     TPU_RankListPopupCountry m_CountryRankPage;
     TPU_RankListPopupPrevTeam m_PrevTeamRankPage;

@@ -2,7 +2,8 @@
 // TPUIGroup_SocialPopup: what the achievements, event and league popups share. Each is nothing
 // without its template (the UI manager does not register one whose template did not load), hides
 // as the popups do (with destruction: locked, faded out, then destroyed by the UI manager; a plain
-// hide deactivates the root on the next frame), and takes no press with a value.
+// hide deactivates the root on the next frame), takes no press with a value, and has an empty
+// UpdateUIEvent.
 #include "ui/framework/TPUIGroup.h"
 
 namespace ballpark {
@@ -14,6 +15,8 @@ public:
     bool RequiresTemplate() const override { return true; }
     void OnClick(int32_t /*iButton*/, int32_t /*iValue*/) override {}
     Transform* RECT_TR() const { return ROOT(); }
+    // No effect; nothing calls it.
+    void UpdateUIEvent() {}
 };
 
 }  // namespace ballpark

@@ -1,12 +1,13 @@
 // The message tab: pooled rows by parity, rows on top, expiry on the local clock, the action bars
-// under the tapped row, deleting and the last message number; the edit popup's filter, trim and
-// limits on the loopback.
+// under the tapped row, deleting and the last message number, the scroll list of the rows; the edit
+// popup's filter, trim and limits on the loopback.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/ui/FriendTabScene.h"
+#include "ui/friend/CFriendScrollList.h"
 #include "ui/friend/TPU_Friend_Message.h"
 #include "ui/friend/TPU_Friend_MessageEditPopup.h"
 
@@ -57,6 +58,26 @@ TEST_F(TPU_Friend_MessageTest, RowsAlternateTheTwoTemplatesAndAPushedMailIsDrawn
     EXPECT_EQ(RowObj(3)->parent(), holder->m_MsgScoll_Parent.get());
     EXPECT_EQ(RowObj(3)->gameObject()->GetComponent<BTClickEvent>()->BTEventValue, 14);
     EXPECT_EQ(tab.m_nHiearcyCount, 8);
+}
+
+TEST_F(TPU_Friend_MessageTest, TheRowsScrollListIsTheTabsAndAFullListMayScroll) {
+    GameObject* rows = holder->m_MsgScoll_Parent->gameObject();
+    auto* scroll = rows->AddComponent<CFriendScrollList>();
+    scroll->m_tr = rows->GetComponent<engine::RectTransform>();
+    scroll->m_UnitHeight = 120.0f;
+    tab.Init(screen->transform());
+    EXPECT_EQ(tab.m_scroll.get(), scroll);
+    EXPECT_EQ(scroll->m_eOwnerType, CFriendScrollList::enumScollOwnerType::friend_message);
+    auto scrolledTo = [&](float y) {
+        rows->transform()->localPosition(Vector3(0.0f, y, 0.0f));
+        Frame();
+        return rows->transform()->localPosition().y;
+    };
+    for (int32_t uid = 1; uid <= 5; ++uid) tab.AddMail(Mail(1, uid, 5, "m"), false);
+    EXPECT_EQ(scrolledTo(300.0f), 0.0f);  // no content height yet
+    tab.RecvDataEnd();
+    EXPECT_EQ(rows->transform()->localPosition().y, 0.0f);
+    EXPECT_EQ(scrolledTo(300.0f), 300.0f);  // five rows of 120
 }
 
 TEST_F(TPU_Friend_MessageTest, TitlesTimesAndExpiryFollowTheKindAndTheLocalClock) {
