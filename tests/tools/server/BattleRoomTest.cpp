@@ -103,7 +103,7 @@ TEST_F(BattleRoomTest, EachSideGetsItsResultWhenTheReportsAgreeElseTheObjection)
     EXPECT_EQ(h.Drain(), objection);
 }
 
-TEST(BattleRoomLeagueTest, ALeagueMatchsBallsFollowTheGradeTableAndTheGameEndCarriesThem) {
+TEST_F(BattleRoomTest, ALeagueMatchsBallsFollowTheGradeTableAndTheGameEndCarriesThem) {
     const std::vector<server::LeagueGrade> grades = server::ReadLeagueGrades(BALLPARK_SOURCE_DIR "/assets");
     ASSERT_GE(grades.size(), 3u);
     struct Case {
@@ -116,18 +116,12 @@ TEST(BattleRoomLeagueTest, ALeagueMatchsBallsFollowTheGradeTableAndTheGameEndCar
                           Case{245, 2, 245}, Case{99999999, 0, 99999999 + 10}})
         EXPECT_EQ(server::BallsAfter(grades, c.before, c.result), c.after) << c.before << " result " << int{c.result};
 
-    BattleRoom room{std::chrono::seconds(30)};
     room.SetGameEndPoints(0, 100, 10);
     room.SetLeagueBalls(245, grades);
-    SeatClient a{room.Seat(0).port()}, h{room.Seat(1).port()};
-    a.Send(1, {});
-    h.Send(1, {});
-    a.Drain();
-    h.Drain();
-    a.Send(5109, WithId({0, 2}));
-    h.Send(5109, WithId({1, 2}));
-    EXPECT_EQ(a.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(0).U32(100).U32(255).U8(0).bytes}}));
-    EXPECT_EQ(h.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(242).U8(0).bytes}}));
+    away.Send(5109, WithId({0, 2}));
+    home.Send(5109, WithId({1, 2}));
+    EXPECT_EQ(away.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(0).U32(100).U32(255).U8(0).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(242).U8(0).bytes}}));
 }
 
 TEST_F(BattleRoomTest, LeadsFormationsEmoticonsAndPingsReachTheOtherSide) {
