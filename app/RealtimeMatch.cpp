@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ClientRun.h"
+#include "app/LeagueChangeRun.h"
 #include "app/OnlineMatchSide.h"
 #include "app/SimMatchDriver.h"
 #include "app/SimulatedMatch.h"
@@ -22,6 +23,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
 #include "data/FriendManager.h"
+#include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -115,7 +117,8 @@ std::string SampleSideTeamArg(TEAM_TYPE eSide) {
 
 bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
     const std::string program = ServerProcess::NextToSelf("ballpark-server");
-    std::vector<std::string> args = {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds), "--assets", assets};
+    std::vector<std::string> args = {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds), "--assets", assets,
+                                     "--balls", std::to_string(kSampleBalls)};
     // The room's lobby knows both sample users' teams by their keys.
     for (const TEAM_TYPE eSide : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) args.insert(args.end(), {"--team", SampleSideTeamArg(eSide)});
     if (!m_Process.Start(program, args, why)) return false;
@@ -152,6 +155,15 @@ bool PrepareSide(TEAM_TYPE eUserSide, std::string& why) {
     account.m_TeamName = SimulatedMatch::TeamName(me.teamID);
     // Past a new team's first league, which plays the substitute: the lobby asks for a human.
     account.m_TeamLevel = kTeamLevel;
+    // The local save row a sign-in's play information makes on a new device, where the pending
+    // league change is kept.
+    if (DBManager* db = R27_GLOBAL::DB_MANAGER()) {
+        std::array<std::int32_t, DBManager::kLocalSaveSlots> save{};
+        if (!db->QueryLocalSaveData(save)) db->InsertDefaultLocalSaveData(0, {});
+    }
+    // The ball count the room's game end counts from, and the league grade it makes.
+    account.m_Ball = BattleRoomProcess::kSampleBalls;
+    TINFO::ACCOUNT()->BuildMatchGrade();
     RTPlayManager* rt = TINFO::RTPLAY();
     if (!rt || !TINFO::TMATCH_MANAGER() || !TINFO::UI_MANAGER()) {
         why = "the client has no real-time match manager, match manager or UI manager";
@@ -357,6 +369,19 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     out << "turn results: " << a.agreed + h.agreed << " agreed by the fielding side, " << a.differed + h.differed
         << " differed\n";
     if (a.differed + h.differed != 0) rc = 1;
+    // After a league match each side goes back to the main lobby and enters its league list.
+    for (Side* side : bFriend || rc != 0 ? std::vector<Side*>{} : std::vector<Side*>{&away, &home}) {
+        ClientContext::Scope scope(side->client.Context());
+        const auto until = [side](const std::function<bool()>& done, float seconds) {
+            const float end = Time::unscaledTime() + seconds;
+            while (!done()) {
+                if (Time::unscaledTime() > end || !side->stopped.empty()) return false;
+                side->Frame();
+            }
+            return true;
+        };
+        if (!RunLeagueChange(out, side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away", until)) rc = 1;
+    }
     // A friend battle's end reaches each side's friend manager: the battle is over and the other
     // side is among its recent opponents.
     for (Side* side : bFriend ? std::vector<Side*>{&away, &home} : std::vector<Side*>{}) {

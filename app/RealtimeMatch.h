@@ -43,6 +43,10 @@ class BattleRoomProcess {
 public:
     // Bound on the room's life: longer than any match.
     static constexpr int kLifetimeSeconds = 900;
+    // Both sample users' ball count before the match, which the room's game end counts from: the
+    // top of the first league grade, so a win's balls reach the second (the first grade takes no
+    // balls for a loss, so the loser stays).
+    static constexpr std::uint32_t kSampleBalls = 95;
 
     // False with the reason when the program does not start or names no seats. The room's lobby
     // knows both sample users' teams from the shipped tables under `assets`.
@@ -70,7 +74,9 @@ std::string SampleSideName(TEAM_TYPE eSide);
 std::string SampleSideTeamArg(TEAM_TYPE eSide);
 
 // The real-time match of the main job; the process exit code (0 when both sides reached the game
-// end with the same score).
+// end with the same score, and, after a real-time match, each side went back to the main lobby
+// and entered its league list, where the up-down popup announced the winner's promotion:
+// RunLeagueChange).
 int RunRealtimeJob(const CommandLine& cl, std::ostream& out);
 
 }  // namespace ballpark::app

@@ -1,6 +1,7 @@
 #include "app/SocialPopupsRun.h"
 
 #include <string>
+#include <vector>
 
 #include "app/ScreenGroups.h"
 #include "data/AchievementManager.h"
@@ -23,6 +24,9 @@
 namespace ballpark::app {
 
 namespace {
+
+// A challenge record's state while its run's reward waits.
+constexpr std::uint8_t kRewardWaits = 2;
 
 // The visit's waits: each ends early on the common popup a refused step shows, which ClosePopup
 // prints and closes.
@@ -89,17 +93,24 @@ std::string RewardRows(const TPUIGroup_EventRewardPopup& popup) {
     return out + "; " + TextAt(popup.RECT_TR(), "InBox/EndTimeGroup/Text");
 }
 
-// The event start popup's view: its title, the top prize and the button groups shown.
+// The event start popup's view: its title, the prize shown (the league's top prize, or the user's
+// result: wins, gold and cards) and the button groups shown.
 std::string StartView(const TPUIGroup_EventStartPopup& popup) {
     std::string buttons;
     for (std::size_t i = 0; i < TPUIGroup_EventStartPopup::kButtonGroups; ++i) {
         Transform* t = popup.RECT_TR()->Find("TitleGroup/Btn_Type" + std::to_string(i));
         if (t && t->gameObject()->activeSelf()) buttons += (buttons.empty() ? "" : " ") + std::to_string(i);
     }
-    return "\"" + TextAt(popup.RECT_TR(), "TitleGroup/Text_Title") + "\", top prize " +
-           TextAt(popup.RECT_TR(), "TitleGroup/TopPrizeGroup/WinGroup/Text_Num") + " wins " +
-           TextAt(popup.RECT_TR(), "TitleGroup/TopPrizeGroup/RewardGroup/RewardGold/Text") + ", buttons " +
-           (buttons.empty() ? "none" : buttons);
+    Transform* mine = popup.RECT_TR()->Find("TitleGroup/MyPrizeGroup");
+    const bool bMine = mine && mine->gameObject()->activeInHierarchy();
+    const std::string group = bMine ? "TitleGroup/MyPrizeGroup/" : "TitleGroup/TopPrizeGroup/";
+    std::string prize = (bMine ? "my prize " : "top prize ") + TextAt(popup.RECT_TR(), group + "WinGroup/Text_Num") + " wins " +
+                        TextAt(popup.RECT_TR(), group + "RewardGroup/RewardGold/Text");
+    if (bMine) prize += " " + TextAt(popup.RECT_TR(), group + "RewardGroup/RewardCard/Text");
+    const std::string title = TextAt(popup.RECT_TR(), "TitleGroup/Text_Title");
+    // A joined league's popup is left as the template has it.
+    if (title.empty()) return "the template's texts, buttons " + (buttons.empty() ? std::string("none") : buttons);
+    return "\"" + title + "\", " + prize + ", buttons " + (buttons.empty() ? "none" : buttons);
 }
 
 }  // namespace
@@ -217,11 +228,42 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
             return false;
     }
 
-    // The event lobby, then the running challenge event's first league: its reward table, then its
-    // start popup and the join, which closes the popup whatever the server answers.
+    // The event lobby, which offers a past event's waiting reward on the start popup; its claim
+    // opens the pack screen, revealed by taps, which returns to the lobby. Then the running challenge
+    // event's first league: its reward table, then each league's start popup: a finished run's
+    // result, closed, and the first league's entry with the join, which closes the popup whatever
+    // the server answers.
+    const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
+    const auto start = [&] { return FindGroup<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
+    const auto startShown = [&] { return start() && !start()->IsLocked(); };
     press(BTC_TYPE::eBTC_MAINS_EVENT);
     if (!steps.Wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
-    const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
+    if (const LAST_EVENT_LEAGUE_REWARD_INFO* past = league ? league->GetEventLeagueRewardInfo() : nullptr) {
+        const int pastLeague = static_cast<int>(past->m_LeagueID);
+        if (!steps.Wait(startShown, "the past event's reward popup failed")) return false;
+        out << "event start: a past event's reward, league " << pastLeague << ": " << StartView(*start()) << "\n";
+        press(BTC_TYPE::eBTC_EVENT_START_POPUP_REWARD);
+        if (!steps.Wait([&] { return ui->OPEN_PACK() != nullptr; }, "the past event's reward claim failed")) return false;
+        int taps = 0;
+        const auto back = [&] { return ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && !ui->OPEN_PACK() && !start(); };
+        while (!back() && !steps.Popup() && taps < 40) {
+            if (TPUIGroup* pack = ui->OPEN_PACK(); pack && !pack->IsLocked()) {
+                ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_OPEN_PACK_CLICK));
+                ++taps;
+            }
+            int frames = 0;
+            steps.Wait([&] { return frames++ >= 2; }, "the pack screen failed");
+        }
+        steps.ClosePopup("past event's reward");
+        if (!steps.Wait(back, "the pack screen failed")) return false;
+        const LAST_EVENT_LEAGUE_REWARD_INFO* next = league->GetEventLeagueRewardInfo();
+        out << "event reward: league " << pastLeague << "'s reward claimed through the pack screen (" << taps
+            << " taps), " << (next ? "another past reward waits" : "no past reward waits") << "\n";
+        if (!listed(L::E_EVENT_LOBBY)) press(BTC_TYPE::eBTC_MAINS_EVENT);
+        if (!steps.Wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
+    } else {
+        out << "events: no past event's reward waits\n";
+    }
     if (!league || !league->IsProgressEventLeague()) {
         out << "events: no event runs, so the event popups stay closed\n";
     } else {
@@ -236,9 +278,22 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
         press(BTC_TYPE::eBTC_EVENT_REWARD_POPUP_CLOSE);
         if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_REWARD), "leaving the event reward popup failed")) return false;
 
+        // A finished run whose reward waits shows its result; the popup is closed, the reward kept.
+        const std::vector<CHALLENGE_LEAGUE_DATA> runs = league->ChallengeLeagueList();
+        for (const CHALLENGE_LEAGUE_DATA& run : runs) {
+            if (run.m_LeagueState != kRewardWaits || run.m_LeagueID < 1) continue;
+            lobby->EventMatchUpList().ForceSelect(static_cast<int32_t>(run.m_LeagueID) - 1);
+            press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_JOIN);
+            if (!steps.Wait(startShown, "the event start popup failed")) return false;
+            out << "event start: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ", a finished run of "
+                << static_cast<int>(run.m_ClearLevel) << " wins: " << StartView(*start()) << "\n";
+            press(BTC_TYPE::eBTC_EVENT_START_POPUP_CLOSE);
+            if (!steps.Wait(gone(TPUI_GROUP::eTG_EVENT_START), "leaving the event start popup failed")) return false;
+        }
+
+        lobby->EventMatchUpList().ForceSelect(0);
         press(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_EVENT_JOIN);
-        const auto start = [&] { return FindGroup<TPUIGroup_EventStartPopup>(TPUI_GROUP::eTG_EVENT_START); };
-        if (!steps.Wait([&] { return start() && !start()->IsLocked(); }, "the event start popup failed")) return false;
+        if (!steps.Wait(startShown, "the event start popup failed")) return false;
         out << "event start: league " << static_cast<int>(league->SELECTED_EVENT_LEAGUE_ID()) << ": " << StartView(*start())
             << "\n";
         press(BTC_TYPE::eBTC_EVENT_START_POPUP_JOIN);

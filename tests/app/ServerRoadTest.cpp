@@ -121,8 +121,14 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     // grade yet, so the guide buttons are inert) and the running event's popups and join.
     EXPECT_TRUE(InOrder(first.str(), {"league list: opened; no league change pending, so no up-down popup\n",
                                       "league systems: no play system opens up to grade 0, so the guide buttons are inert\n",
+                                      "event start: a past event's reward, league 3: \"Event Result\", my prize 7 wins X8,000 "
+                                      "X7, buttons 2\n",
+                                      "event reward: league 3's reward claimed through the pack screen (",
+                                      "), no past reward waits\n",
                                       "event rewards: league 1: 1 wins X3 X1,000; 3 wins X3 X1,000; 5 wins X5 X3,000; 7 wins X5 "
                                       "X3,000; 8 wins X7 X8,000; 9 wins X7 X8,000; 10 wins X7 X8,000; Ends in ",
+                                      "event start: league 2, a finished run of 10 wins: \"Event Result\", my prize 10 wins "
+                                      "X8,000 X7, buttons 2\n",
                                       "event start: league 1: \"Event League\", top prize 10 wins X8,000, buttons 0\n",
                                       "event join: joined, state 1; the popup closed\n",
                                       "league and event popups: back in the lobby\n", "match: from the lobby"}))
@@ -245,6 +251,12 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                        "\nresult: "}))
         << second.str();
     EXPECT_FALSE(Has(second, "first run")) << second.str();
+    // The server keeps what the first start collected: the achievement's next step stands in its
+    // place with nothing to claim, and the past event's reward is not offered again.
+    EXPECT_TRUE(Has(second, "achievements: the first category expanded: 10101 main 0/1, 10101 0/1, 102 0/50, 201 0/5,"))
+        << second.str();
+    EXPECT_FALSE(Has(second, "claimed")) << second.str();
+    EXPECT_TRUE(Has(second, "events: no past event's reward waits\n")) << second.str();
     // The grade reached is stored by now: grade 1's guide opens the system-open popup.
     EXPECT_TRUE(Has(second, "league systems: grade 1, page 1 of 1, left to page 1, right to page 1\n")) << second.str();
     // The play-information notice of the second start carries the changed line-up.
@@ -312,8 +324,10 @@ constexpr const char* kMatchScreen = "eTG_QRB9AI_INGAME: eTG_TOPBAR eTG_MAIN eTG
 
 // The road after the shop: the achievements popup and the league info popup over the lobby, each
 // closed back to it; the league system-open popup where a grade is reached (`guide`); the event
-// reward and start popups over the lobby, which stays current; then the match.
-std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide) {
+// reward and start popups over the lobby, which stays current: a past event's reward (`pastReward`,
+// the first start's) claimed through the pack screen, the reward table, the finished run's result
+// and the entry; then the match.
+std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide, bool pastReward) {
     for (const char* step : {"eTG_ACHIEVEMENT_POPUP: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ACHIEVEMENT_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_LEAGUE_INFO: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_INFO",
@@ -323,7 +337,13 @@ std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide
         for (const char* step : {"eTG_LEAGUE_SYSTEM_OPEN_INFO: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_SYSTEM_OPEN_INFO",
                                  "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_LEAGUE_SYSTEM_OPEN_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
             road.push_back(step);
+    if (pastReward)
+        for (const char* step : {"eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_OPEN_PACK: eTG_MAIN eTG_EVENT_START eTG_OPEN_PACK",
+                                 "eTG_OPEN_PACK: eTG_MAIN eTG_OPEN_PACK", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_OPEN_PACK",
+                                 "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
+            road.push_back(step);
     for (const char* step : {"eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_REWARD", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
         road.push_back(step);
     return road;
@@ -401,7 +421,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"},
-                            false))
+                            false, true))
         << first.str();
     // The event popups print their screens as they open.
     EXPECT_NE(DumpUnder(first.str(), "screen eTG_MAIN; groups eTG_TOPBAR eTG_MAIN eTG_EVENT_REWARD").find("UpperUIEventRewardPopup"),
@@ -487,7 +507,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_MAILBOX", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                                         "eTG_RANK_LIST: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_RANK_LIST", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"},
-                            true))
+                            true, false))
         << second.str();
     EXPECT_NE(DumpUnder(second.str(), "screen eTG_LEAGUE_SYSTEM_OPEN_INFO;").find("UpperUILeagueInfoList"), std::string::npos)
         << second.str();

@@ -67,6 +67,12 @@ void BattleRoom::SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t 
     m_Points[static_cast<std::size_t>(seat)] = {points, balls};
 }
 
+void BattleRoom::SetLeagueBalls(std::uint32_t balls, std::vector<LeagueGrade> grades) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_LeagueBalls = balls;
+    m_LeagueGrades = std::move(grades);
+}
+
 std::vector<std::vector<std::uint8_t>> BattleRoom::Notices(int seat, std::uint16_t type) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     std::vector<std::vector<std::uint8_t>> out;
@@ -364,8 +370,10 @@ void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body) {
     const bool agree = (away == kWin && home == kLose) || (away == kLose && home == kWin) || (away == kDraw && home == kDraw);
     for (std::size_t side = 0; side < static_cast<std::size_t>(kSeats); ++side) {
         PacketBody notice;
+        const std::uint32_t balls =
+            m_LeagueBalls ? BallsAfter(m_LeagueGrades, *m_LeagueBalls, *m_Result[side]) : m_Points[side].second;
         if (agree)
-            notice.U8(0).U32(0).U8(*m_Result[side]).U32(m_Points[side].first).U32(m_Points[side].second).U8(0);
+            notice.U8(0).U32(0).U8(*m_Result[side]).U32(m_Points[side].first).U32(balls).U8(0);
         else
             notice.U8(1).U32(0).U8(0);
         m_GameEnd[side] = notice.bytes;

@@ -42,6 +42,8 @@
 // bunt cancel (5081), sudden bunt (5083), check swing (5085), action hit (5087), miss (5089), throw
 // end (5091) and simulated hit (5102); the turn result (5104) is answered (5105) and goes to the
 // other seat unchanged as 5106; a mismatch report (5107) is only kept.
+// The agreed game end carries each side's points and balls as set, or, for a league match
+// (SetLeagueBalls), the side's balls after its result by the league grade table.
 // For the recovery tests the room can drop one given packet to a seat, or hold packets of a type
 // to a seat until the test releases them.
 //
@@ -74,6 +76,7 @@
 #include <string>
 
 #include "tools/server/BattleBodies.h"
+#include "tools/server/BattleTeams.h"
 #include "tools/server/GameServerDouble.h"
 
 namespace ballpark::server {
@@ -99,6 +102,9 @@ public:
     void SetScenes(std::uint32_t firstScene, std::uint8_t firstOrder, std::uint32_t secondScene, std::uint8_t secondOrder);
     // The points and balls a side's agreed game-end notice carries.
     void SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t balls);
+    // Each seat's ball count before the match, in the league grades given: an agreed game end then
+    // carries each side's count after its result (BallsAfter) in place of the one set above.
+    void SetLeagueBalls(std::uint32_t balls, std::vector<LeagueGrade> grades);
 
     // The notices of one type the room has sent to a seat, in order (dropped and held ones are not).
     std::vector<std::vector<std::uint8_t>> Notices(int seat, std::uint16_t type) const;
@@ -195,6 +201,8 @@ private:
     std::array<std::optional<std::vector<std::uint8_t>>, kSeats> m_GameEnd{};
     std::array<std::int32_t, kSeats> m_FriendNamed{};  // the friend's user index each seat's game end names
     std::array<std::pair<std::uint32_t, std::uint32_t>, kSeats> m_Points{};
+    std::optional<std::uint32_t> m_LeagueBalls;  // each seat's balls before the match, by m_LeagueGrades
+    std::vector<LeagueGrade> m_LeagueGrades;
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
     struct Drop {
         int seat;

@@ -81,4 +81,32 @@ OpponentTeam SampleBattleTeam(const std::string& assetsDir, std::uint32_t teamKe
     return team;
 }
 
+std::vector<LeagueGrade> ReadLeagueGrades(const std::string& assetsDir) {
+    const std::string path = assetsDir + "/TBL/NMLeagueGradeTBL.txt";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("battle room: cannot read " + path);
+    std::vector<LeagueGrade> grades;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::vector<std::string> f = TableFields(line);
+        if (f.size() < 6) throw std::runtime_error("battle room: " + path + ": a row is cut short");
+        grades.push_back({Number(path, f[2]), Number(path, f[3]), Number(path, f[4]), Number(path, f[5])});
+    }
+    return grades;
+}
+
+std::uint32_t BallsAfter(const std::vector<LeagueGrade>& grades, std::uint32_t balls, std::uint8_t result) {
+    constexpr std::uint8_t kWin = 0, kLose = 1;
+    const LeagueGrade* grade = nullptr;
+    for (const LeagueGrade& g : grades) {
+        grade = &g;
+        if (balls <= g.m_Max) break;
+    }
+    if (!grade) return balls;
+    if (result == kWin) return balls + grade->m_WinBall;
+    if (result == kLose) return balls > grade->m_DefeatBall ? balls - grade->m_DefeatBall : 0;
+    return balls;
+}
+
 }  // namespace ballpark::server

@@ -6,6 +6,7 @@
 // (NMPlayerBaseTBL). Throws std::runtime_error with the reason when a table or a row is missing.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tools/server/BattleBodies.h"
 
@@ -13,5 +14,17 @@ namespace ballpark::server {
 
 OpponentTeam SampleBattleTeam(const std::string& assetsDir, std::uint32_t teamKey, std::uint32_t teamID,
                               std::uint32_t firstUID);
+
+// One grade of the league grade table "TBL/NMLeagueGradeTBL.txt" (uid, visible type, lowest and
+// highest ball count, win balls, defeat balls, ...): its ball range and the balls a league match's
+// win adds and its loss takes. Throws std::runtime_error when the table cannot be read.
+struct LeagueGrade {
+    std::uint32_t m_Min = 0, m_Max = 0, m_WinBall = 0, m_DefeatBall = 0;
+};
+std::vector<LeagueGrade> ReadLeagueGrades(const std::string& assetsDir);
+// A side's ball count after a league match's result (0 win, 1 loss, anything else a draw) from
+// `balls`, by the grade that holds it (the last grade above its range): a win adds the grade's win
+// balls, a loss takes its defeat balls, not below 0, a draw keeps the count.
+std::uint32_t BallsAfter(const std::vector<LeagueGrade>& grades, std::uint32_t balls, std::uint8_t result);
 
 }  // namespace ballpark::server

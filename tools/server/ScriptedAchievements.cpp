@@ -1,6 +1,8 @@
 #include "tools/server/ScriptedAchievements.h"
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -14,7 +16,12 @@ constexpr std::uint16_t kHonourListAnswer = 4126;
 constexpr std::uint16_t kEventJoin = 4084;
 constexpr std::uint16_t kEventJoinAnswer = 4085;
 constexpr std::uint8_t kGemMoney = 2;
+constexpr std::uint16_t kEventReward = 4086;
+constexpr std::uint16_t kAchievementReward = 4123;
+constexpr std::uint8_t kChallengeType = 1;
 constexpr std::uint8_t kStateJoined = 1;
+constexpr std::uint8_t kStateRewardWaits = 2;
+constexpr std::uint8_t kStateFinished = 3;
 constexpr std::uint32_t kRewardGold = 1;
 constexpr std::uint32_t kRewardGem = 2;
 constexpr std::uint32_t kLastStepGroup = 99;
@@ -62,6 +69,7 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
         reward.m_Gold = type == kRewardGold ? value : 0;
         reward.m_Gems = type == kRewardGem ? value : 0;
         m_Shop.SetAchievementReward(uid, reward);
+        m_Chain[uid] = {reward.m_NextID, static_cast<std::int32_t>(Field(row, 8, achievements))};
     }
     // Held by category, each category's main achievement (group above 99) before its steps, so
     // that an expanded main row is followed by its steps.
@@ -80,6 +88,7 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
     const std::string events = assetsDir + "/TBL/NMEventMatchTBL.txt";
     for (const auto& row : ReadRows(events, 3)) m_EventCost[Field(row, 0, events)] = Field(row, 2, events);
 
+    m_Shop.GateRewards([this](std::uint16_t request, const std::vector<std::uint8_t>& body) { return Claim(request, body); });
     channel.On(kHonourList, [this](GameServerDouble& s, const GameServerDouble::Frame&) { OnHonourList(s); });
     channel.On(kEventJoin, [this](GameServerDouble& s, const GameServerDouble::Frame& f) {
         try {
@@ -91,6 +100,116 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
 
 std::vector<ScriptedAchievements::Honour> ScriptedAchievements::SampleHonours() {
     return {{0, 410, 48, "Slugger Kim", 12, 9}, {1, 840, 131, "Ace Miller", 3, 77}, {2, 392, 402, "Hit Tanaka", 0, 15}};
+}
+
+ScriptedAchievements::Progress ScriptedAchievements::SampleProgress() {
+    Progress p;
+    p.m_Challenges.push_back({kChallengeType, 2, 10, 0, kStateRewardWaits});
+    p.m_PastRewards.push_back({kChallengeType, 3, 7});
+    return p;
+}
+
+void ScriptedAchievements::WriteProgress(PacketBody& b, const Progress& p) {
+    b.U16(static_cast<std::uint16_t>(p.m_Claimed.size()));
+    for (std::uint32_t uid : p.m_Claimed) b.U32(uid);
+    b.U8(static_cast<std::uint8_t>(p.m_Challenges.size()));
+    for (const auto& c : p.m_Challenges) b.U8(c.m_Type).U8(c.m_ID).U8(c.m_ClearLevel).U8(c.m_LoseCount).U8(c.m_State);
+    b.U8(static_cast<std::uint8_t>(p.m_PastRewards.size()));
+    for (const auto& r : p.m_PastRewards) b.U8(r.m_Type).U8(r.m_ID).U8(r.m_ClearLevel);
+}
+
+ScriptedAchievements::Progress ScriptedAchievements::ReadProgress(BodyReader& r) {
+    Progress p;
+    p.m_Claimed.resize(r.U16());
+    for (std::uint32_t& uid : p.m_Claimed) uid = r.U32();
+    p.m_Challenges.resize(r.U8());
+    for (auto& c : p.m_Challenges) {
+        c.m_Type = r.U8();
+        c.m_ID = r.U8();
+        c.m_ClearLevel = r.U8();
+        c.m_LoseCount = r.U8();
+        c.m_State = r.U8();
+    }
+    p.m_PastRewards.resize(r.U8());
+    for (auto& reward : p.m_PastRewards) {
+        reward.m_Type = r.U8();
+        reward.m_ID = r.U8();
+        reward.m_ClearLevel = r.U8();
+    }
+    return p;
+}
+
+std::vector<PlayInfoBody::Count> ScriptedAchievements::HeldAchievements(const Progress& progress) const {
+    const std::set<std::uint32_t> claimed(progress.m_Claimed.begin(), progress.m_Claimed.end());
+    std::vector<PlayInfoBody::Count> held = m_Held;
+    for (PlayInfoBody::Count& count : held) {
+        // Bounded by the chain's length, so a table whose chain loops cannot hang the answer.
+        for (std::size_t step = 0; step <= m_Chain.size() && claimed.count(count.m_UID) != 0; ++step) {
+            const auto link = m_Chain.find(count.m_UID);
+            const auto next = link == m_Chain.end() ? m_Chain.end() : m_Chain.find(link->second.first);
+            if (next == m_Chain.end()) {
+                count.m_NowCount = count.m_GoalCount;
+                count.m_Recv = 1;
+                break;
+            }
+            count.m_UID = next->first;
+            count.m_GoalCount = next->second.second;
+            count.m_NowCount = 0;
+        }
+    }
+    return held;
+}
+
+void ScriptedAchievements::KeepProgressWith(ProgressKeeper keeper) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Keeper = std::move(keeper);
+}
+
+bool ScriptedAchievements::Keep(const std::function<void(Progress&)>& edit) {
+    ProgressKeeper keeper;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        keeper = m_Keeper;
+        if (!keeper) {
+            edit(m_Own);
+            return true;
+        }
+    }
+    return keeper(edit);
+}
+
+std::uint8_t ScriptedAchievements::Claim(std::uint16_t request, const std::vector<std::uint8_t>& body) {
+    BodyReader r(body);
+    std::uint8_t result = kResultNotExist;
+    if (request == kAchievementReward) {
+        const std::uint32_t uid = r.U32();
+        Keep([&](Progress& p) {
+            if (std::find(p.m_Claimed.begin(), p.m_Claimed.end(), uid) != p.m_Claimed.end()) {
+                result = kResultReceived;
+                return;
+            }
+            p.m_Claimed.push_back(uid);
+            result = 0;
+        });
+    } else if (request == kEventReward) {
+        r.U8();  // the league type
+        const std::uint8_t leagueID = r.U8();
+        Keep([&](Progress& p) {
+            const auto past = std::find_if(p.m_PastRewards.begin(), p.m_PastRewards.end(),
+                                           [&](const PlayInfoBody::Reward& w) { return w.m_ID == leagueID; });
+            if (past != p.m_PastRewards.end()) {
+                p.m_PastRewards.erase(past);
+                result = 0;
+                return;
+            }
+            for (PlayInfoBody::Challenge& c : p.m_Challenges)
+                if (c.m_ID == leagueID && c.m_State == kStateRewardWaits) {
+                    c.m_State = kStateFinished;
+                    result = 0;
+                }
+        });
+    }
+    return result;
 }
 
 void ScriptedAchievements::SetHonours(const std::vector<Honour>& honours) {
@@ -127,6 +246,15 @@ void ScriptedAchievements::OnEventJoin(GameServerDouble& s, const GameServerDoub
         s.Send(kEventJoinAnswer, PacketBody().U8(kResultNoGems).bytes);
         return;
     }
+    const PlayInfoBody::Challenge joined{leagueType, leagueID, 0, 0, kStateJoined};
+    Keep([&](Progress& p) {
+        const auto held = std::find_if(p.m_Challenges.begin(), p.m_Challenges.end(),
+                                       [&](const PlayInfoBody::Challenge& c) { return c.m_ID == leagueID; });
+        if (held != p.m_Challenges.end())
+            *held = joined;
+        else
+            p.m_Challenges.push_back(joined);
+    });
     s.Send(kEventJoinAnswer,
            PacketBody().U8(0).U32(m_Shop.Gems()).U8(leagueType).U8(leagueID).U8(0).U8(0).U8(kStateJoined).bytes);
 }

@@ -79,6 +79,7 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.U32(a.m_Team.m_Cash);
     b.U8(static_cast<std::uint8_t>(a.m_LineUpLooks.size()));
     for (const PlayInfoLook& look : a.m_LineUpLooks) WritePlayInfoLook(b, look);
+    ScriptedAchievements::WriteProgress(b, a.m_Progress);
     return Hex(b.bytes);
 }
 
@@ -129,6 +130,8 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
                 a.m_LineUpLooks.resize(r.U8());
                 for (PlayInfoLook& look : a.m_LineUpLooks) look = ReadPlayInfoLook(r);
             }
+            // Lines written before the store kept the achievements and events hold the sample's.
+            if (r.Remaining() != 0) a.m_Progress = ScriptedAchievements::ReadProgress(r);
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -198,6 +201,14 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     m_Mail.OnWalletChanged(keepWallet);
     m_Mail.SetMails(ScriptedMail::SampleMails(kSampleMails));
     m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
+    m_Achievements.KeepProgressWith([this](const std::function<void(ScriptedAchievements::Progress&)>& edit) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        Account* a = FindByName(m_LoggedIn);
+        if (!a) return false;
+        edit(a->m_Progress);
+        SaveStoreLocked();
+        return true;
+    });
 }
 
 void ScriptedGameServer::Stop() {
@@ -562,8 +573,10 @@ std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID
 
 PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     PlayInfoBody notice;
-    notice.m_Achievements = m_Achievements.HeldAchievements();
-    notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs, none of its leagues joined
+    notice.m_Achievements = m_Achievements.HeldAchievements(account.m_Progress);
+    notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs
+    notice.m_Challenges = account.m_Progress.m_Challenges;
+    notice.m_EventRewards = account.m_Progress.m_PastRewards;
     notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);
     // Each line-up card and the ace wear the look sent at team creation, wherever they stand now.

@@ -12,7 +12,8 @@
 // (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, each
 // with the look sent then (the ace's at the index the request names; a request whose index names
 // no look is refused with result 3). It also carries the sample achievements
-// (ScriptedAchievements::HeldAchievements) and a running challenge event of six days.
+// (ScriptedAchievements::HeldAchievements), a running challenge event of six days and the
+// account's event league records and past events' rewards.
 //
 // Each account with a team keeps its cards, gold, items and counted practice sessions (the
 // practice count-up, 4135, answers the new count; TeamCardRules answers the team screen's requests
@@ -73,6 +74,8 @@ public:
         TeamCardAccount m_Team;
         // The practice sessions counted (4135), which the login answer carries.
         std::uint8_t m_PracticsCount = 0;
+        // The achievements collected and the event records (ScriptedAchievements).
+        ScriptedAchievements::Progress m_Progress = ScriptedAchievements::SampleProgress();
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;

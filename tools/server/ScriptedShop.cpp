@@ -389,11 +389,29 @@ void ScriptedShop::OnReduction(GameServerDouble& s, const GameServerDouble::Fram
     s.Send(kReductionAnswer, b.bytes);
 }
 
+void ScriptedShop::GateRewards(RewardGate gate) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_RewardGate = std::move(gate);
+}
+
+std::uint8_t ScriptedShop::PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body) const {
+    RewardGate gate;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        gate = m_RewardGate;
+    }
+    return gate ? gate(request, body) : 0;
+}
+
 void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint8_t leagueType = r.U8();
     const std::uint8_t leagueID = r.U8();
     r.U8();  // the wins
+    if (const std::uint8_t refused = PassGate(kEventReward, f.body); refused != 0) {
+        s.Send(kEventRewardAnswer, PacketBody().U8(refused).bytes);
+        return;
+    }
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -405,6 +423,10 @@ void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Fr
 void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint32_t uid = r.U32();
+    if (const std::uint8_t refused = PassGate(kAchievementReward, f.body); refused != 0) {
+        s.Send(kAchievementRewardAnswer, PacketBody().U8(refused).bytes);
+        return;
+    }
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);

@@ -37,6 +37,7 @@
 //                                 SetAchievementReward gave for it (gold or gems added), that uid,
 //                                 its next achievement and count, and an empty pack; an uid without
 //                                 one gets no next achievement and count 0.
+// A gate (GateRewards) may refuse an event or achievement reward before it is granted.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <functional>
@@ -86,6 +87,12 @@ public:
     ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems);
 
     void SetAchievementReward(std::uint32_t achievementUID, const AchievementReward& reward);
+    // Asked before an event (4086) or achievement (4123) reward is granted, outside the shop's lock,
+    // with the request's type and body: a result other than 0 is answered alone and nothing is
+    // granted; 0 grants it (the gate has then taken the claim as made). Without a gate every reward
+    // is granted.
+    using RewardGate = std::function<std::uint8_t(std::uint16_t request, const std::vector<std::uint8_t>& body)>;
+    void GateRewards(RewardGate gate);
     // Pays a gold (1) or gem (2) price from the wallet for another answer of the channel and tells
     // the wallet's handler; false, and nothing paid, when the wallet cannot.
     bool Spend(std::uint8_t moneyType, std::uint32_t price);
@@ -132,6 +139,8 @@ private:
     void OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f);
+    // The gate's result for a reward request (0 without a gate).
+    std::uint8_t PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body) const;
     // Pays a gold or gem price from the wallet; false when it cannot.
     bool PayLocked(std::uint8_t moneyType, std::uint32_t price);
     PacketBody& Totals(PacketBody& b) const;
@@ -151,6 +160,7 @@ private:
     std::map<std::string, int> m_Grants;
     std::map<std::string, int> m_Requests;
     std::function<void(std::uint32_t, std::uint32_t)> m_WalletChanged;
+    RewardGate m_RewardGate;
 };
 
 }  // namespace ballpark::server

@@ -48,6 +48,8 @@ const char* kUsage =
     "  --team KEY:TEAM:UID  with --battle-room: an account's team the room's lobby knows, its team key,\n"
     "                     its sample team in the shipped tables and its first card's unique id; with\n"
     "                     --battle-substitute: the substitute's team\n"
+    "  --balls N          with --battle-room: each seat's ball count before the match; the game end\n"
+    "                     then carries each side's count after its result by the league grade table\n"
     "  --battle-substitute  run the battle server of a match against the substitute (it serves the\n"
     "                     game channel's hop to itself) instead of the main server\n";
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     long port = 0, lifetime = 600;
     std::string assets = "assets", accounts;
     std::vector<std::array<long, 3>> teams;
+    long balls = -1;
     bool battleRoom = false, substitute = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -111,6 +114,11 @@ int main(int argc, char** argv) {
                 return 2;
             }
             teams.push_back(team);
+        } else if (a == "--balls") {
+            if (!ParseNumber(v, 0, 99999999, balls)) {
+                std::cerr << "ballpark-server: --balls: '" << v << "' is not a number from 0 to 99999999\n";
+                return 2;
+            }
         } else if (a == "--accounts") {
             accounts = v;
         } else {
@@ -147,6 +155,7 @@ int main(int argc, char** argv) {
                 room->AddTeam(ballpark::server::SampleBattleTeam(assets, static_cast<std::uint32_t>(key),
                                                                  static_cast<std::uint32_t>(team),
                                                                  static_cast<std::uint32_t>(uid)));
+            if (balls >= 0) room->SetLeagueBalls(static_cast<std::uint32_t>(balls), ballpark::server::ReadLeagueGrades(assets));
             std::cout << "ballpark-server: battle room, home seat " << host << ":" << room->Seat(1).port()
                       << "; listening on " << host << ":" << room->Seat(0).port() << std::endl;
         } else {

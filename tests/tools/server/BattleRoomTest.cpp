@@ -103,6 +103,27 @@ TEST_F(BattleRoomTest, EachSideGetsItsResultWhenTheReportsAgreeElseTheObjection)
     EXPECT_EQ(h.Drain(), objection);
 }
 
+TEST_F(BattleRoomTest, ALeagueMatchsBallsFollowTheGradeTableAndTheGameEndCarriesThem) {
+    const std::vector<server::LeagueGrade> grades = server::ReadLeagueGrades(BALLPARK_SOURCE_DIR "/assets");
+    ASSERT_GE(grades.size(), 3u);
+    struct Case {
+        std::uint32_t before;
+        std::uint8_t result;
+        std::uint32_t after;
+    };
+    // Grade 1 holds 0-99 (a win +10, a loss -0), grade 2 100-249 (+10, -3), grade 3 250-449 (+10, -5).
+    for (const Case& c : {Case{245, 0, 255}, Case{245, 1, 242}, Case{101, 1, 98}, Case{2, 1, 2}, Case{260, 1, 255},
+                          Case{245, 2, 245}, Case{99999999, 0, 99999999 + 10}})
+        EXPECT_EQ(server::BallsAfter(grades, c.before, c.result), c.after) << c.before << " result " << int{c.result};
+
+    room.SetGameEndPoints(0, 100, 10);
+    room.SetLeagueBalls(245, grades);
+    away.Send(5109, WithId({0, 2}));
+    home.Send(5109, WithId({1, 2}));
+    EXPECT_EQ(away.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(0).U32(100).U32(255).U8(0).bytes}}));
+    EXPECT_EQ(home.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(242).U8(0).bytes}}));
+}
+
 TEST_F(BattleRoomTest, LeadsFormationsEmoticonsAndPingsReachTheOtherSide) {
     away.Send(5121, {1});
     home.Send(5119, PacketBody().U32(100003).bytes);

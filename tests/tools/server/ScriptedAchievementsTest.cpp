@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -48,8 +49,28 @@ protected:
         return answer;
     }
 
+    OpenPackAnswer EventReward(uint8_t leagueID, uint8_t wins) {
+        OpenPackAnswer answer;
+        EXPECT_TRUE(Ask(P::R_EVENT_CHALLENGE_REWARD, P::A_EVENT_CHALLENGE_REWARD,
+                        [&](PacketWriter& w) {
+                            w.Write(uint8_t{1});
+                            w.Write(leagueID);
+                            w.Write(wins);
+                        },
+                        [&](PacketReader& r) { answer = OpenPackAnswer::Read(r, P::A_EVENT_CHALLENGE_REWARD); }));
+        return answer;
+    }
+    // The progress kept outside the channel, as the game server keeps it on the signed-in account.
+    void KeepOutside() {
+        achievements->KeepProgressWith([this](const std::function<void(ScriptedAchievements::Progress&)>& edit) {
+            edit(kept);
+            return true;
+        });
+    }
+
     std::unique_ptr<ScriptedShop> shop;
     std::unique_ptr<ScriptedAchievements> achievements;
+    ScriptedAchievements::Progress kept = ScriptedAchievements::SampleProgress();
 };
 
 TEST_F(ScriptedAchievementsTest, TheHonourListIsTheScriptedOne) {
@@ -90,6 +111,57 @@ TEST_F(ScriptedAchievementsTest, TheJoinPaysTheLeaguesCostOrIsRefused) {
     EXPECT_EQ(Join(2).m_Result, ScriptedAchievements::kResultNoGems) << "1000 gems, 600 held";
     EXPECT_EQ(Join(9).m_Result, ScriptedAchievements::kResultNotExist);
     EXPECT_EQ(shop->Gems(), 600u);
+}
+
+TEST_F(ScriptedAchievementsTest, AnEventRewardIsGrantedOnceForAWaitingPastRewardOrFinishedRun) {
+    KeepOutside();
+    struct Claim {
+        uint8_t league, wins, result, state;
+    };
+    // The sample: league 3's past-event reward of 7 wins, league 2's finished run of 10 wins.
+    for (const Claim& c : {Claim{3, 7, 0, 3}, Claim{3, 7, 4, 0}, Claim{2, 10, 0, 3}, Claim{2, 10, 4, 0}, Claim{1, 1, 4, 0}}) {
+        const OpenPackAnswer answer = EventReward(c.league, c.wins);
+        EXPECT_EQ(answer.m_Result, c.result) << int{c.league};
+        if (c.result == 0) {
+            EXPECT_EQ(answer.m_LeagueState, c.state) << int{c.league};
+        }
+    }
+    EXPECT_TRUE(kept.m_PastRewards.empty());
+    ASSERT_EQ(kept.m_Challenges.size(), 1u);
+    EXPECT_EQ(kept.m_Challenges[0].m_State, 3);
+    // A join restarts the league's record as joined; a new league's is added.
+    Join(1);
+    Join(2);  // refused: 1000 gems, 600 held; the finished run stays
+    ASSERT_EQ(kept.m_Challenges.size(), 2u);
+    EXPECT_EQ(kept.m_Challenges[0].m_State, 3);
+    EXPECT_EQ(kept.m_Challenges[1].m_ID, 1);
+    EXPECT_EQ(kept.m_Challenges[1].m_State, 1);
+}
+
+TEST_F(ScriptedAchievementsTest, AnAchievementIsCollectedOnceAndThenHeldAsItsNextOne) {
+    KeepOutside();
+    const auto& fresh = achievements->HeldAchievements();
+    const auto waiting = std::find_if(fresh.begin(), fresh.end(), [](const auto& a) { return a.m_NowCount == a.m_GoalCount; });
+    ASSERT_NE(waiting, fresh.end());
+    const OpenPackAnswer first = Reward(static_cast<int32_t>(waiting->m_UID));
+    ASSERT_EQ(first.m_Result, 0);
+    ASSERT_NE(first.m_NextAchievementID, 0u);
+    EXPECT_EQ(Reward(static_cast<int32_t>(waiting->m_UID)).m_Result, ScriptedAchievements::kResultReceived);
+    EXPECT_EQ(shop->Gold(), first.m_Point) << "the second claim pays nothing";
+
+    const auto held = achievements->HeldAchievements(kept);
+    const auto& now = held[static_cast<std::size_t>(waiting - fresh.begin())];
+    EXPECT_EQ(now.m_UID, first.m_NextAchievementID);
+    EXPECT_EQ(now.m_GoalCount, static_cast<int32_t>(first.m_AchievementCount));
+    EXPECT_EQ(now.m_NowCount, 0);
+    // The last of a chain, collected, stays held as received.
+    ScriptedAchievements::Progress last;
+    last.m_Claimed = {101, 102, 103};
+    const auto chain = achievements->HeldAchievements(last);
+    const auto at103 = std::find_if(chain.begin(), chain.end(), [](const auto& a) { return a.m_UID == 103; });
+    ASSERT_NE(at103, chain.end());
+    EXPECT_EQ(at103->m_Recv, 1);
+    EXPECT_EQ(at103->m_NowCount, at103->m_GoalCount);
 }
 
 TEST_F(ScriptedAchievementsTest, AnAccountHoldsEachGroupsFirstAchievementByCategoryMainFirst) {

@@ -161,7 +161,10 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
     // it counted practice sessions (and kept the cash after them) as none counted.
     ScriptedGameServer::Account noLooks = a;
     noLooks.m_LineUpLooks.clear();
-    const std::string bare = ScriptedGameServer::StoreLine(noLooks);
+    std::string bare = ScriptedGameServer::StoreLine(noLooks);
+    PacketBody progress;
+    ScriptedAchievements::WriteProgress(progress, noLooks.m_Progress);
+    bare.resize(bare.size() - 2 * progress.bytes.size());  // the achievements and events come last
     const std::string withoutLooks = bare.substr(0, bare.size() - 2);  // no count of looks either
     EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(withoutLooks).m_LineUpLooks.empty());
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(withoutLooks.substr(0, withoutLooks.size() - 10)).m_PracticsCount, 0);
@@ -179,6 +182,36 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
         for (const PlayInfoCard& c : notice.m_Cards) worn = worn || (c.m_TblCardID == tbl && c.m_Look.m_BackName == name);
         EXPECT_TRUE(worn) << name;
     }
+}
+
+TEST(ScriptedGameServerTeamTest, TheStoreKeepsTheAchievementsAndEventsAndAnOlderLineHoldsTheSamples) {
+    ScriptedGameServer server(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(5));
+    ScriptedGameServer::Account a;
+    a.m_Name = "guest-1001";
+    const std::uint32_t collected = server.Achievements().HeldAchievements(a.m_Progress)[0].m_UID;
+    a.m_Progress.m_Claimed = {collected};
+    a.m_Progress.m_Challenges = {{1, 1, 4, 1, 1}, {1, 2, 10, 0, 3}};
+    a.m_Progress.m_PastRewards.clear();
+    const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(ScriptedGameServer::StoreLine(a));
+    const PlayInfoBody notice = server.NoticeFor(back);
+    ASSERT_EQ(notice.m_Challenges.size(), 2u);
+    EXPECT_EQ(notice.m_Challenges[0].m_ClearLevel, 4);
+    EXPECT_EQ(notice.m_Challenges[1].m_State, 3);
+    EXPECT_TRUE(notice.m_EventRewards.empty());
+    ASSERT_FALSE(notice.m_Achievements.empty());
+    EXPECT_NE(notice.m_Achievements[0].m_UID, collected) << "a collected achievement is held as its next one";
+
+    // A line of the store before it kept them: the sample's finished run and past reward.
+    std::string old = ScriptedGameServer::StoreLine(a);
+    PacketBody progress;
+    ScriptedAchievements::WriteProgress(progress, a.m_Progress);
+    old.resize(old.size() - 2 * progress.bytes.size());
+    const PlayInfoBody sample = server.NoticeFor(ScriptedGameServer::ReadStoreLine(old));
+    ASSERT_EQ(sample.m_Challenges.size(), 1u);
+    EXPECT_EQ(sample.m_Challenges[0].m_State, 2);
+    ASSERT_EQ(sample.m_EventRewards.size(), 1u);
+    EXPECT_EQ(sample.m_EventRewards[0].m_ClearLevel, 7);
+    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(old + "0100"), std::runtime_error) << "a cut progress";
 }
 
 TEST(ScriptedGameServerTeamTest, ThePracticeCountUpCountsTheLoggedInAccountUpTo255) {
