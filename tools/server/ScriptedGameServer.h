@@ -123,7 +123,9 @@ public:
     std::string LoggedIn(std::size_t seat) const;
     ScriptedFriends& Friends() { return m_Friends; }
     // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
-    void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
+    // Its accepted invitations make friends in Friends(), and an add-by-ID request puts its
+    // invitation into the other account's box.
+    void UseFriendMail(ScriptedFriendMail* mail);
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -176,7 +178,8 @@ private:
     Account* FindByName(const std::string& name);
     std::uint32_t NextUserIndexLocked() const;
     // The account as a user of the friend answers; the account signed in on the seat becomes the
-    // seat's user there, online.
+    // seat's user there, online, and is attached to the friend mail on the seat (at its login, and
+    // again when it creates its team).
     static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
     void SignInFriends(Seat& seat, const std::string& name);
     Account* FindByMember(const std::string& member);
