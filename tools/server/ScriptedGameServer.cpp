@@ -205,7 +205,7 @@ std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeS
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort, int seats)
     : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
-      m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel) {
+      m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel), m_Lifetime(lifetime) {
     LoadStore();
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
@@ -251,6 +251,7 @@ void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
 
 void ScriptedGameServer::Stop() {
     m_Main.Stop();
+    for (const std::unique_ptr<GameServerDouble>& line : m_MainLines) line->Stop();
     for (const std::unique_ptr<Seat>& seat : m_Seats) seat->m_Channel.Stop();
 }
 
@@ -308,11 +309,29 @@ std::map<std::uint32_t, std::uint32_t> ScriptedGameServer::ReadTeamItemEmblems(c
 }
 
 void ScriptedGameServer::Script() {
-    m_Main.AnswerConnect(1);
-    m_Main.On(kVersion, [](GameServerDouble& s, const GameServerDouble::Frame&) {
+    ScriptMain(m_Main);
+    for (std::size_t i = 1; i < m_Seats.size(); ++i) {
+        m_MainLines.push_back(std::make_unique<GameServerDouble>(m_Lifetime));
+        ScriptMain(*m_MainLines.back());
+    }
+    if (m_MainLines.empty()) return;
+    // A client that comes while the first line is busy takes a free further line.
+    m_Main.HandOffWhileConnected([this](int fd) {
+        for (const std::unique_ptr<GameServerDouble>& line : m_MainLines)
+            if (!line->Connected()) {
+                line->Adopt(fd);
+                return true;
+            }
+        return false;
+    });
+}
+
+void ScriptedGameServer::ScriptMain(GameServerDouble& main) {
+    main.AnswerConnect(1);
+    main.On(kVersion, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(kVersionAnswer, PacketBody().U8(0).bytes);
     });
-    m_Main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
+    main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
         const int port = HandOutSeat().m_Channel.port();
         s.Send(kChannelInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(port)).U16(0).bytes);
     });

@@ -5,10 +5,10 @@
 // The server has one or more game channels ("seats"), each a GameServerDouble that holds one client
 // connection. The main server answers the connect packet, the version request (result 0) and the
 // channel list with one seat's address: a seat with no open connection that it has not handed out
-// in the last kSeatHoldSeconds, else the one handed out longest ago. The main server itself holds
-// one connection at a time (a new one replaces the old, whose client loses it and connects again by
-// its connect timer), so clients sign in one after the other: each is through once its channel
-// answer has come, since the client then leaves the main server for its seat.
+// in the last kSeatHoldSeconds, else the one handed out longest ago. The main server holds as many
+// connections at once as there are seats (a connection that comes while all are open replaces the
+// first's, whose client loses it and connects again by its connect timer); a client leaves the main
+// server for its seat once its channel answer has come.
 //
 // Each seat answers the connect packet (connection index 2 + the seat) and the sign-in requests
 // from the account store the seats share: token authentication (result 1; the member's account
@@ -111,6 +111,8 @@ public:
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
 
+    // The main server's first connection line (the frames of the further lines, which take the
+    // connections that come while it has one, are theirs).
     GameServerDouble& Main() { return m_Main; }
     // A seat's game channel and its shop, mail and achievement answers (seat 0 by default; a seat
     // from 0 to Seats() - 1, else std::out_of_range).
@@ -157,6 +159,7 @@ private:
     static std::vector<std::unique_ptr<Seat>> MakeSeats(int seats, std::chrono::seconds lifetime, const std::string& assetsDir);
     Seat& SeatAt(std::size_t seat) const;
     void Script();
+    void ScriptMain(GameServerDouble& main);
     void ScriptSeat(Seat& seat);
     // The seat the channel list hands out now (see the top of this file), marked handed out.
     Seat& HandOutSeat();
@@ -203,10 +206,12 @@ private:
     mutable std::mutex m_Mutex;  // the store and the seats' sign-in state
     std::vector<Account> m_Accounts;
     GameServerDouble m_Main;
+    std::vector<std::unique_ptr<GameServerDouble>> m_MainLines;  // one fewer than the seats
     std::vector<std::unique_ptr<Seat>> m_Seats;
     ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
     ScriptedFriendMail* m_FriendMail = nullptr;
     std::function<void(std::size_t, const Account&)> m_OnSignedIn;
+    std::chrono::seconds m_Lifetime;
 };
 
 }  // namespace ballpark::server

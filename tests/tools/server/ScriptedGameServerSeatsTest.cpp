@@ -5,6 +5,7 @@
 // seat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -123,8 +124,9 @@ TEST(ScriptedGameServerSeatsTest, TwoClientsSignInOnTwoSeatsAndEachSeatAnswersFo
     EXPECT_EQ(hawks.FriendList(), (std::vector<std::pair<std::uint32_t, bool>>{{owls.userIndex, false}}));
 }
 
-// The channel list hands out a free seat not handed out lately, else the one handed out longest ago;
-// a server of one seat hands out that seat every time.
+// The channel list hands out a free seat not handed out lately, else the one handed out longest ago,
+// also to two clients on the main server at once; a server of one seat hands out that seat every
+// time.
 TEST(ScriptedGameServerSeatsTest, TheChannelListHandsOutAFreeSeatNotHandedOutLately) {
     ScriptedGameServer scripted(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10), 0, 2);
     const int first = scripted.Channel(0).port(), second = scripted.Channel(1).port();
@@ -137,6 +139,20 @@ TEST(ScriptedGameServerSeatsTest, TheChannelListHandsOutAFreeSeatNotHandedOutLat
     PlainFrameClient onFirst{taken.Channel(0).port()};
     for (int i = 0; !taken.Channel(0).Connected() && i < 200; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(AskSeat(taken.port()), taken.Channel(1).port());
+
+    // Two clients on the main server at once each get through to a seat of their own.
+    ScriptedGameServer both(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10), 0, 2);
+    PlainFrameClient early{both.port()}, late{both.port()};
+    std::vector<int> ports;
+    for (PlainFrameClient* c : {&early, &late}) c->Send(1, Body(33, 0));
+    for (PlainFrameClient* c : {&early, &late}) c->Send(101, PacketBody().U32(0).U16(0).bytes);
+    for (PlainFrameClient* c : {&early, &late})
+        if (const std::optional<Body> answer = Await(*c, 102); answer && answer->size() >= 7)
+            ports.push_back((*answer)[5] | (*answer)[6] << 8);
+    std::vector<int> seats{both.Channel(0).port(), both.Channel(1).port()};
+    std::sort(ports.begin(), ports.end());  // the two lines answer on threads of their own
+    std::sort(seats.begin(), seats.end());
+    EXPECT_EQ(ports, seats);
 
     ScriptedGameServer one(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10));
     EXPECT_EQ(AskSeat(one.port()), one.Channel().port());
