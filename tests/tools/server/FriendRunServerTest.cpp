@@ -118,9 +118,9 @@ TEST(FriendRunServerTest, AnAcceptedBattleNamesBothRoomSeatsAndTheRoomsLobbyKnow
     ASSERT_TRUE(owlsRoom.BaseInfo(owls.teamKey));
 
     const std::vector<ScriptedGameServer::Account> accounts = run.Game().Accounts();
+    const auto battleID = static_cast<std::uint32_t>(hawksBattle);
     const auto join = [&](RoomClient& c, const std::string& name) {
-        c.client.Send(5141, PacketBody().U32(0).U32(0).U32(CardOf(Named(accounts, name), 1)).U8(3).U8(0).U8(1).U32(
-                                static_cast<std::uint32_t>(hawksBattle)).bytes);
+        c.client.Send(5141, PacketBody().U32(0).U32(0).U32(CardOf(Named(accounts, name), 1)).U8(3).U8(0).U8(1).U32(battleID).bytes);
         const std::optional<Body> answer = Await(c.client, 5142);
         return answer && (*answer)[0] <= 1;
     };
