@@ -39,8 +39,10 @@
 // (ScriptedAchievements). The friend list, ranking, add-by-ID and delete requests are one
 // ScriptedFriends for all seats, each seat's requests for the account signed in on it among the
 // stored ones; an account is online while its seat's connection is open. The friend mail
-// (UseFriendMail) attaches each seat's account at its login. A test scripts anything else on a
-// channel itself with On, and a failure of the next team-card answer with FailNext.
+// (UseFriendMail) attaches each seat's account at its login and again when it creates its team;
+// its accepted invitations make friends in the friend answers, and an add-by-ID request puts its
+// invitation into the other account's box. A test scripts anything else on a channel itself with
+// On, and a failure of the next team-card answer (on any seat) with FailNext.
 #include <chrono>
 #include <cstdint>
 #include <functional>
