@@ -1,5 +1,6 @@
 // The battle lobby of the room: each seat's client signs in, asks for a match and loads the other
 // seat's team before the room's match begins (the road is described in BattleRoom.h).
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -16,6 +17,7 @@ constexpr std::uint16_t kReady = 5015, kReadyAnswer = 5016, kReadyEvent = 5017, 
 constexpr std::uint16_t kOtherBase = 5019, kOtherBaseNotice = 5020, kOtherDetail = 5021, kOtherDetailNotice = 5022;
 constexpr std::uint16_t kAICreate = 5029, kAICreateAnswer = 5030, kChallenge = 5033, kChallengeAnswer = 5034;
 constexpr std::uint16_t kFriend = 5141, kFriendAnswer = 5142;
+constexpr std::uint16_t kGameChannelInfo = 5152, kGameChannelInfoAnswer = 5153;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
 constexpr std::uint8_t kSealed = 26;  // the login's encryption kind: AES under the session key
 constexpr std::uint8_t kNormalRequest = 1, kFriendRequest = 3, kPitcherCard = 1;
@@ -27,6 +29,16 @@ constexpr std::uint8_t kJoinRefused = 2, kFailed = 1;
 void BattleRoom::AddTeam(const OpponentTeam& team) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Teams.push_back(team);
+}
+
+void BattleRoom::UseAccounts(AccountBook book) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Accounts = std::move(book);
+}
+
+void BattleRoom::UseGameChannels(ChannelBook book) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Channels = std::move(book);
 }
 
 std::vector<std::string> BattleRoom::Refusals() const {
@@ -58,6 +70,7 @@ void BattleRoom::ScriptLobby(int seat) {
         };
     };
     s.On(kBattleServerInfo, guarded(kBattleServerInfo, [this, seat](const Frame&) { OnBattleServerInfo(seat); }));
+    s.On(kGameChannelInfo, guarded(kGameChannelInfo, [this, seat](const Frame&) { OnGameChannelInfo(seat); }));
     s.On(kLogin, guarded(kLogin, [this, seat](const Frame& f) { OnLogin(seat, f); }));
     s.On(kBaseInfo, guarded(kBaseInfo, [this, seat](const Frame& f) { OnBaseInfo(seat, f.body); }));
     s.On(kJoinCreate, guarded(kJoinCreate, [this, seat](const Frame& f) { OnJoin(seat, f.body); }));
@@ -84,6 +97,20 @@ void BattleRoom::OnBattleServerInfo(int seat) {
     SendLocked(seat, kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(port).bytes);
 }
 
+void BattleRoom::OnGameChannelInfo(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!m_Channels) return;
+    const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    const std::optional<int> port = me.m_bLoggedIn ? m_Channels(me.m_AccountName) : std::nullopt;
+    if (!port) {
+        RefuseLocked(seat, "the game channel of an account the room knows no channel of");
+        SendLocked(seat, kGameChannelInfoAnswer, PacketBody().U8(kFailed).U32(0).U16(0).bytes);
+        return;
+    }
+    SendLocked(seat, kGameChannelInfoAnswer,
+               PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(*port)).bytes);
+}
+
 void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
@@ -92,7 +119,27 @@ void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
         SendLocked(seat, kLoginAnswer, PacketBody().U8(kFailed).bytes);
         return;
     }
-    ReadBattleLogin(f.body);  // a login that cannot be read is refused without an answer
+    const BattleLogin login = ReadBattleLogin(f.body);  // a login that cannot be read is refused without an answer
+    if (m_Accounts) {
+        const std::optional<OpponentTeam> team = m_Accounts(login.m_Name, login.m_Key);
+        if (!team) {
+            RefuseLocked(seat, "the login names no account with that key and a team");
+            SendLocked(seat, kLoginAnswer, PacketBody().U8(kFailed).bytes);
+            return;
+        }
+        // The account's team as it stands now, in place of one the room learnt before.
+        const auto known = std::find_if(m_Teams.begin(), m_Teams.end(),
+                                        [&](const OpponentTeam& t) { return t.m_TeamDBKey == team->m_TeamDBKey; });
+        const bool inUse = std::any_of(m_Lobby.begin(), m_Lobby.end(), [&](const LobbySeat& s) {
+            return known != m_Teams.end() && s.m_Team == &*known;
+        });
+        if (known == m_Teams.end())
+            m_Teams.push_back(*team);
+        else if (!inUse)
+            *known = *team;
+        me.m_AccountTeamKey = team->m_TeamDBKey;
+    }
+    me.m_AccountName = login.m_Name;
     me.m_bLoggedIn = true;
     SendLocked(seat, kLoginAnswer, PacketBody().U8(0).bytes);
 }
@@ -108,6 +155,8 @@ void BattleRoom::OnBaseInfo(int seat, const std::vector<std::uint8_t>& body) {
     for (const OpponentTeam& known : m_Teams)
         if (known.m_TeamDBKey == key) team = &known;
     if (!team) return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", which the room does not know");
+    if (m_Accounts && key != me.m_AccountTeamKey)
+        return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", not the logged-in account's");
     if (other.m_Team == team) return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", the other seat's");
     me.m_Team = team;
     SendLocked(seat, kBaseInfoAnswer,

@@ -22,9 +22,13 @@ void PageHead(PacketBody& b, std::int32_t start, std::int32_t rows, std::size_t 
 }
 constexpr std::uint8_t kAccountType = 0;
 
+std::int32_t TeamKey(const ScriptedFriends::User& u) { return u.m_TeamDBKey != 0 ? u.m_TeamDBKey : u.m_TeamIndex; }
+
 }  // namespace
 
-ScriptedFriends::ScriptedFriends(GameServerDouble& channel) {
+ScriptedFriends::ScriptedFriends(GameServerDouble& channel) : m_Home(&channel) { Serve(channel); }
+
+void ScriptedFriends::Serve(GameServerDouble& channel) {
     auto guarded = [this](void (ScriptedFriends::*handler)(GameServerDouble&, const GameServerDouble::Frame&)) {
         return [this, handler](GameServerDouble& s, const GameServerDouble::Frame& f) {
             try {
@@ -52,9 +56,28 @@ void ScriptedFriends::SetOnline(std::uint32_t userIndex, bool bOnline) {
     if (auto it = m_Users.find(userIndex); it != m_Users.end()) it->second.m_bOnline = bOnline;
 }
 
-void ScriptedFriends::SignIn(std::uint32_t userIndex) {
+void ScriptedFriends::SignIn(std::uint32_t userIndex) { SignIn(*m_Home, userIndex); }
+
+void ScriptedFriends::SignIn(const GameServerDouble& channel, std::uint32_t userIndex) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_SignedIn = userIndex;
+    m_SignedIn[&channel] = userIndex;
+    if (auto it = m_Users.find(userIndex); it != m_Users.end()) it->second.m_bOnline = true;
+}
+
+void ScriptedFriends::Closed(const GameServerDouble& channel) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto signedIn = m_SignedIn.find(&channel);
+    if (signedIn == m_SignedIn.end()) return;
+    const std::uint32_t user = signedIn->second;
+    for (const auto& [other, index] : m_SignedIn)
+        if (other != &channel && index == user && other->Connected()) return;
+    if (auto it = m_Users.find(user); it != m_Users.end()) it->second.m_bOnline = false;
+}
+
+std::optional<std::uint32_t> ScriptedFriends::SignedInLocked(const GameServerDouble& channel) const {
+    const auto it = m_SignedIn.find(&channel);
+    if (it == m_SignedIn.end()) return std::nullopt;
+    return it->second;
 }
 
 bool ScriptedFriends::AreFriendsLocked(std::uint32_t a, std::uint32_t b) const {
@@ -87,10 +110,43 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> ScriptedFriends::Requests()
     return m_Requests;
 }
 
-std::vector<ScriptedFriends::Friendship> ScriptedFriends::PageLocked(std::int32_t startRow, std::int32_t rows) const {
+void ScriptedFriends::OnRequested(std::function<void(std::uint32_t, std::uint32_t)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_OnRequested = std::move(handler);
+}
+
+void ScriptedFriends::EntryLocked(PacketBody& b, const Friendship& fr) const {
+    const User& u = m_Users.at(fr.m_Other);
+    I16(b, RankingLocked(u)).U8(kAccountType);
+    I32(b, fr.m_FriendNo);
+    I32(b, static_cast<std::int32_t>(u.m_UserIndex));
+    b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
+    I32(b, u.m_Balls);
+    I32(b, u.m_TeamIndex);
+}
+
+std::optional<std::vector<std::uint8_t>> ScriptedFriends::FriendInfo(std::uint32_t self, std::uint32_t other,
+                                                                     std::int32_t mailUID) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto it = m_Friends.find(self);
+    if (it == m_Friends.end()) return std::nullopt;
+    const auto fr = std::find_if(it->second.begin(), it->second.end(), [other](const Friendship& f) { return f.m_Other == other; });
+    if (fr == it->second.end()) return std::nullopt;
+    PacketBody b;
+    b.U8(0);
+    I32(b, 0);
+    I32(b, static_cast<std::int32_t>(other));
+    I32(b, mailUID);
+    b.Str(m_Users.at(other).m_UserID).Str("");
+    EntryLocked(b, *fr);
+    return b.bytes;
+}
+
+std::vector<ScriptedFriends::Friendship> ScriptedFriends::PageLocked(std::optional<std::uint32_t> self, std::int32_t startRow,
+                                                                     std::int32_t rows) const {
     std::vector<Friendship> page;
-    if (!m_SignedIn || startRow < 0 || rows <= 0) return page;
-    const auto it = m_Friends.find(*m_SignedIn);
+    if (!self || startRow < 0 || rows <= 0) return page;
+    const auto it = m_Friends.find(*self);
     if (it == m_Friends.end()) return page;
     const std::size_t begin = static_cast<std::size_t>(startRow);
     const std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(rows), 255});
@@ -112,16 +168,10 @@ void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::vector<Friendship> page = PageLocked(start, rows);
+        const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
         for (const Friendship& fr : page) {
-            const User& u = m_Users.at(fr.m_Other);
-            I16(b, RankingLocked(u)).U8(kAccountType);
-            I32(b, fr.m_FriendNo);
-            I32(b, static_cast<std::int32_t>(u.m_UserIndex));
-            b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
-            I32(b, u.m_Balls);
-            I32(b, u.m_TeamIndex);
+            EntryLocked(b, fr);
             I16(b, 0);
             I16(b, 0);
             I16(b, 0);
@@ -138,7 +188,7 @@ void ScriptedFriends::OnSelectRankList(GameServerDouble& s, const GameServerDoub
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::vector<Friendship> page = PageLocked(start, rows);
+        const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
         std::vector<Friendship> details;
         for (const Friendship& fr : page) {
@@ -170,13 +220,16 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     std::uint8_t result = 0;
     std::int32_t teamKey = 0;
     std::string name = id;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> requested;
+    std::function<void(std::uint32_t, std::uint32_t)> onRequested;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto target = std::find_if(m_Users.begin(), m_Users.end(), [&](const auto& u) { return u.second.m_UserID == id; });
-        if (!m_SignedIn || target == m_Users.end()) {
+        const std::optional<std::uint32_t> signedIn = SignedInLocked(s);
+        if (!signedIn || target == m_Users.end()) {
             result = 2;
         } else {
-            const std::uint32_t self = *m_SignedIn;
+            const std::uint32_t self = *signedIn;
             const std::uint32_t other = target->first;
             name = target->second.m_TeamName;
             const auto waiting = std::find(m_Requests.begin(), m_Requests.end(), std::make_pair(self, other));
@@ -184,13 +237,15 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
                 result = 3;
             } else if (m_Friends[self].size() >= kMaxFriends || m_Friends[other].size() >= kMaxFriends) {
                 result = 10;
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
             } else if (waiting != m_Requests.end()) {
                 result = 1;
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
             } else {
                 m_Requests.emplace_back(self, other);
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
+                requested = std::make_pair(self, other);
+                onRequested = m_OnRequested;
             }
         }
     }
@@ -199,6 +254,7 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     I32(b, teamKey);
     b.Str(name);
     s.Send(static_cast<std::uint16_t>(kAddByID + 1), b.bytes);
+    if (requested && onRequested) onRequested(requested->first, requested->second);
 }
 
 void ScriptedFriends::OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f) {
@@ -208,9 +264,10 @@ void ScriptedFriends::OnDelete(GameServerDouble& s, const GameServerDouble::Fram
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto o = static_cast<std::uint32_t>(other);
-        if (m_SignedIn && AreFriendsLocked(*m_SignedIn, o)) {
-            std::erase_if(m_Friends[*m_SignedIn], [o](const Friendship& fr) { return fr.m_Other == o; });
-            const std::uint32_t self = *m_SignedIn;
+        const std::optional<std::uint32_t> signedIn = SignedInLocked(s);
+        if (signedIn && AreFriendsLocked(*signedIn, o)) {
+            const std::uint32_t self = *signedIn;
+            std::erase_if(m_Friends[self], [o](const Friendship& fr) { return fr.m_Other == o; });
             std::erase_if(m_Friends[o], [self](const Friendship& fr) { return fr.m_Other == self; });
             result = 0;
         }
