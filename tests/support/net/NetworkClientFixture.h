@@ -1,8 +1,10 @@
 #pragma once
 // A network client in a fresh scene, wired to record-only fakes of the application root and the UI
 // manager, a recording dispatch interface (the scene host's place), a signed-in account, the system
-// strings of the connection texts, and a loopback game server. The connection layer is the process's
-// one; each test starts it afresh by connecting.
+// strings of the connection texts, and a loopback game server. Each test runs on a client context of
+// its own, current for the fixture's life: the connection layer lives as long as its context (the
+// whole run, in the program), and one an earlier test's client left force-disconnected would pass
+// the connection guard with nothing connected.
 //
 // The server answers no connect packet unless a test tells it to, so the client's wait for that
 // answer is set far beyond any test (connectAnswerTimeOutMs); a fixture that tests the wait itself
@@ -15,6 +17,7 @@
 #include <memory>
 #include <thread>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
@@ -140,6 +143,9 @@ public:
         r->DeSerializeEnd();
     }
 
+    // Declared first: made current before the other members are made, freed after them.
+    engine::EngineContext context;
+    engine::EngineContext::Scope scope{context};
     // The setting's value as the client wakes; none leaves it unset.
     const char* connectAnswerTimeOutMs = "600000";
     TestTempDir strings{"net-strings"};
