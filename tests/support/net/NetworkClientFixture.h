@@ -1,8 +1,10 @@
 #pragma once
 // A network client in a fresh scene, wired to record-only fakes of the application root and the UI
 // manager, a recording dispatch interface (the scene host's place), a signed-in account, the system
-// strings of the connection texts, and a loopback game server. The connection layer is the process's
-// one; each test starts it afresh by connecting.
+// strings of the connection texts, and a loopback game server. A test runs on a client context of
+// its own (OwnClientContext): the connection layer lives as long as its context (the whole run, in
+// the program), and one an earlier test's client left force-disconnected would pass the connection
+// guard with nothing connected.
 //
 // The server answers no connect packet unless a test tells it to, so the client's wait for that
 // answer is set far beyond any test (connectAnswerTimeOutMs); a fixture that tests the wait itself
@@ -13,13 +15,16 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "foundation/ClientContext.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
@@ -44,6 +49,23 @@ using server::BodyReader;
 using server::GameServerDouble;
 using server::PacketBody;
 using server::UnansweredListener;
+
+// A client context of its own, current for the object's life; none when the test has already made
+// one current (a test of several clients builds each one's fixture in that client's context).
+class OwnClientContext {
+public:
+    OwnClientContext() {
+        if (engine::EngineContext::Bound()) return;
+        m_Context.emplace();
+        m_Scope.emplace(*m_Context);
+    }
+    OwnClientContext(const OwnClientContext&) = delete;
+    OwnClientContext& operator=(const OwnClientContext&) = delete;
+
+private:
+    std::optional<ClientContext> m_Context;
+    std::optional<ClientContext::Scope> m_Scope;
+};
 
 class NetworkClientFixture : public ::testing::Test {
 public:
@@ -140,6 +162,8 @@ public:
         r->DeSerializeEnd();
     }
 
+    // Declared first: made current before the other members are made, freed after them.
+    OwnClientContext ownContext;
     // The setting's value as the client wakes; none leaves it unset.
     const char* connectAnswerTimeOutMs = "600000";
     TestTempDir strings{"net-strings"};

@@ -4,15 +4,21 @@
 // through the pack screen, and a store success for a product no row sells.
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "data/ItemManager.h"
 #include "data/ShopProductManager.h"
@@ -63,7 +69,7 @@ class TPUIGroup_ShopTest : public LoopbackUIScene {
 protected:
     void SetUp() override {
         ServerSetUp();
-        ClientSetUp();
+        ClientSetUp(server.port(), dir.str());
     }
     // The server double's shop, on the shipped shop table, taking every store order as confirmed.
     void ServerSetUp() {
@@ -73,8 +79,8 @@ protected:
         server.AnswerConnect(7);
     }
     // The client: its scene and registries, the keyed database in the data folder, the publisher
-    // adapter signed in as a guest, connected to the server double.
-    void ClientSetUp() {
+    // adapter signed in as a guest, connected to the server double on that port.
+    void ClientSetUp(int port, const std::string& dataFolder) {
         // The shipped shop rows, and the one package item they sell.
         std::ifstream in(BALLPARK_SOURCE_DIR "/assets/TBL/NMShopTBL.txt");
         for (std::string line; std::getline(in, line);) tables["TBL/NMShopTBL"].push_back(line);
@@ -84,16 +90,16 @@ protected:
                                      TableRow({"1101411", "+{0} gems", "+{0} gems", "j", "e", "c", "c"})};
         ::setenv(SdkSettings::kDeviceId, "device-7f3a", 1);
         ::setenv(DBManager::kPassPhraseEnvironment, "shop-test-pass-phrase", 1);
-        engine::Application::persistentDataPath(dir.str());
+        engine::Application::persistentDataPath(dataFolder);
         LoopbackUIScene::SetUp();
         auto database = std::make_unique<DBManager>();
         database->Initialize();
         database->OpenDataBase(4321);
         R27_GLOBAL::DB_MANAGER(std::move(database));
-        // The server side answers the connect (ServerSetUp); a child process touches only its socket.
+        // The server side answers the connect (ServerSetUp).
         client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
         client->SERVER_IP(server::GameServerDouble::host());
-        client->SERVER_PORT(server.port());
+        client->SERVER_PORT(port);
         ASSERT_TRUE(client->ConnectByCheck(false));
         ASSERT_TRUE(Until([&] { return client->IsConnected(); }));
         Frames(3);  // the connect event is taken and the connect packet, with the session key, leaves first
@@ -306,42 +312,55 @@ TEST_F(TPUIGroup_ShopTest, AnEventProductGoesThroughTheStoreThePackScreenAndBack
     EXPECT_TRUE(Until([&] { return StoredPurchases() == 0; })) << "the pack screen's answer settles it";
 }
 
-// The client runs in a child process on one data folder, the server double in this one.
+// A paid purchase killed before its answer: the client runs in child processes on one data folder,
+// the server double in this one. A child is this test program run again with only
+// ShopPurchaseCrashChild's test, so it starts with no thread but its own: a child forked from this
+// multi-threaded process could wait for ever on a lock one of the server's threads held.
+constexpr const char* kCrashStep = "BALLPARK_SHOP_CRASH_STEP";      // "pay", "resend" or "settle"
+constexpr const char* kCrashPort = "BALLPARK_SHOP_CRASH_PORT";      // the parent's server
+constexpr const char* kCrashFolder = "BALLPARK_SHOP_CRASH_FOLDER";  // the client's data folder
+
 class ShopPurchaseCrashTest : public TPUIGroup_ShopTest {
 protected:
     void SetUp() override { ServerSetUp(); }
-    void TearDown() override {
-        ::unsetenv(SdkSettings::kDeviceId);
-        ::unsetenv(DBManager::kPassPhraseEnvironment);
-    }
-    // Runs the client's step in a child process; with killWhen, the child is killed (SIGKILL) once
-    // that holds on the server's side, else the child's exit code is returned.
-    int Child(const std::function<int()>& step, const std::function<bool()>& killWhen = nullptr) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ClientSetUp();
-            ::_exit(HasFatalFailure() ? 90 : step());
-        }
-        if (child < 0) return -1;
-        if (killWhen) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-            while (!killWhen() && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            ::kill(child, SIGKILL);
-        }
+    void TearDown() override {}  // no client runs in this process
+    // Runs the client's step in a child process. With killWhen, the child is killed (SIGKILL) once
+    // that holds on the server's side: "killed". Else the child ends by itself: "exit 0" when its
+    // test passed. A child that outlives 60 s is killed: "timed out".
+    std::string Child(const char* step, const std::function<bool()>& killWhen = nullptr) {
+        std::vector<std::string> environment;
+        // The parent's test selection, sharding and report file are not the child's. Its temporary
+        // folders go inside the data folder, which this process removes: a killed child cannot.
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "GTEST_", 6) != 0 && std::strncmp(*e, "TMPDIR=", 7) != 0) environment.emplace_back(*e);
+        std::filesystem::create_directories(dir / "tmp");
+        environment.push_back("TMPDIR=" + (dir / "tmp"));
+        environment.push_back(std::string(kCrashStep) + "=" + step);
+        environment.push_back(std::string(kCrashPort) + "=" + std::to_string(server.port()));
+        environment.push_back(std::string(kCrashFolder) + "=" + dir.str());
+        std::vector<char*> envp;
+        for (std::string& entry : environment) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+        std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::string filter = "--gtest_filter=ShopPurchaseCrashChild.*";
+        std::string brief = "--gtest_brief=1";
+        char* argv[] = {program.data(), filter.data(), brief.data(), nullptr};
+        pid_t child = 0;
+        if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return "not started";
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         int status = 0;
-        ::waitpid(child, &status, 0);
-        if (killWhen) return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 91;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 92;
-    }
-    // Frames until the condition, for at most 20 s.
-    bool Wait(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            const bool timedOut = std::chrono::steady_clock::now() >= deadline;
+            if (timedOut || (killWhen && killWhen())) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                return timedOut ? "timed out" : "killed";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return done();
+        if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+        return "signal " + std::to_string(WTERMSIG(status));
     }
     std::vector<std::string> ReportedOrders() {
         std::vector<std::string> orders;
@@ -358,16 +377,7 @@ protected:
 TEST_F(ShopPurchaseCrashTest, APaidPurchaseSurvivesAKillBeforeItsAnswerAndIsGrantedOnce) {
     // Killed after the store's success, its report unanswered.
     shop->WithholdNextCashAnswer(false);
-    EXPECT_EQ(Child(
-                  [&] {
-                      Open();
-                      sdk->ScriptPurchase(Outcome::Success);
-                      Press(B::eBTC_SHOP_CASH_PRODUCT, 1);  // 330 gems
-                      Wait([] { return false; });
-                      return 1;
-                  },
-                  [&] { return server.Count(4131) == 1; }),
-              0);
+    EXPECT_EQ(Child("pay", [&] { return server.Count(4131) == 1; }), "killed");
     ASSERT_EQ(ReportedOrders().size(), 1u);
     const std::string order = ReportedOrders().front();
     EXPECT_EQ(shop->Grants(order), 0);
@@ -375,27 +385,68 @@ TEST_F(ShopPurchaseCrashTest, APaidPurchaseSurvivesAKillBeforeItsAnswerAndIsGran
     // Restarted on the same data: the stored purchase goes once more with the same order id; the
     // server grants it, and the client is killed before it reads the answer.
     shop->WithholdNextCashAnswer(true);
-    EXPECT_EQ(Child(
-                  [&] {
-                      gamePot->ProcessSuccPurchaseList();  // as the sign-in's last step does
-                      Wait([] { return false; });
-                      return 1;
-                  },
-                  [&] { return shop->Grants(order) == 1; }),
-              0);
+    EXPECT_EQ(Child("resend", [&] { return shop->Grants(order) == 1; }), "killed");
     EXPECT_EQ(shop->Gems(), 430u);
 
     // Restarted again: sent once more, nothing more granted, and the answer drops the stored row.
-    EXPECT_EQ(Child([&] {
-                  if (StoredPurchases() != 1) return 3;
-                  gamePot->ProcessSuccPurchaseList();
-                  if (!Wait([&] { return StoredPurchases() == 0; })) return 4;
-                  return TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash == 430u ? 0 : 5;
-              }),
-              0);
+    EXPECT_EQ(Child("settle"), "exit 0");
     EXPECT_EQ(ReportedOrders(), (std::vector<std::string>{order, order, order}));
     EXPECT_EQ(shop->Grants(order), 1);
     EXPECT_EQ(shop->Gems(), 430u) << "the repeated order adds nothing";
+}
+
+// The client's part of ShopPurchaseCrashTest, in the child process that test starts: the step it
+// names, against its server and on its data folder. Run any other way, it skips.
+class ShopPurchaseCrashChild : public TPUIGroup_ShopTest {
+protected:
+    void SetUp() override {
+        const char* step = std::getenv(kCrashStep);
+        if (!step) GTEST_SKIP() << "the client's part of ShopPurchaseCrashTest, which runs it in a child process";
+        const char* port = std::getenv(kCrashPort);
+        const char* folder = std::getenv(kCrashFolder);
+        ASSERT_TRUE(port && folder) << "the parent names its server's port and the data folder";
+        m_Step = step;
+        server.Stop();  // the client talks to the parent's server
+        ClientSetUp(std::atoi(port), folder);
+    }
+    void TearDown() override {
+        if (!IsSkipped()) TPUIGroup_ShopTest::TearDown();
+    }
+    // Frames until the condition, for at most that long.
+    bool Wait(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Frames until the parent kills this process.
+    void AwaitTheKill() {
+        Wait([] { return false; }, std::chrono::seconds(90));
+        ADD_FAILURE() << "the parent never killed the client";
+    }
+
+    std::string m_Step;
+};
+
+TEST_F(ShopPurchaseCrashChild, RunsTheClientStepItsParentNames) {
+    if (m_Step == "pay") {
+        Open();
+        sdk->ScriptPurchase(Outcome::Success);
+        Press(B::eBTC_SHOP_CASH_PRODUCT, 1);  // 330 gems
+        AwaitTheKill();
+    } else if (m_Step == "resend") {
+        gamePot->ProcessSuccPurchaseList();  // as the sign-in's last step does
+        AwaitTheKill();
+    } else if (m_Step == "settle") {
+        ASSERT_EQ(StoredPurchases(), 1);
+        gamePot->ProcessSuccPurchaseList();
+        ASSERT_TRUE(Wait([&] { return StoredPurchases() == 0; }));
+        EXPECT_EQ(TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash, 430u);
+    } else {
+        FAIL() << "no such step: " << m_Step;
+    }
 }
 
 }  // namespace
