@@ -44,6 +44,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
+#include "data/FriendManager.h"
 #include "foundation/ClientContext.h"
 #include "foundation/ConnectInfoData.h"
 #include "foundation/DBManager.h"
@@ -309,6 +310,8 @@ struct StartupScene {
         TPUIManager::LoadCanvasChildren(host->uiCanvas.get(), host->upperCanvas.get());
         data->m_qrb9 = host;
         data->m_EffectManager = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        // The friend manager, which the scene host hands its banner and popup maker as it sets up.
+        data->m_friend = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
         AddBuiltInTemplates();
         root->SetActive(true);
         GameObject* manager = GameObject::Create("GameManager");
