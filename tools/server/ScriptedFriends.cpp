@@ -24,7 +24,9 @@ constexpr std::uint8_t kAccountType = 0;
 
 }  // namespace
 
-ScriptedFriends::ScriptedFriends(GameServerDouble& channel) {
+ScriptedFriends::ScriptedFriends(GameServerDouble& channel) : m_Home(&channel) { Serve(channel); }
+
+void ScriptedFriends::Serve(GameServerDouble& channel) {
     auto guarded = [this](void (ScriptedFriends::*handler)(GameServerDouble&, const GameServerDouble::Frame&)) {
         return [this, handler](GameServerDouble& s, const GameServerDouble::Frame& f) {
             try {
@@ -52,9 +54,28 @@ void ScriptedFriends::SetOnline(std::uint32_t userIndex, bool bOnline) {
     if (auto it = m_Users.find(userIndex); it != m_Users.end()) it->second.m_bOnline = bOnline;
 }
 
-void ScriptedFriends::SignIn(std::uint32_t userIndex) {
+void ScriptedFriends::SignIn(std::uint32_t userIndex) { SignIn(*m_Home, userIndex); }
+
+void ScriptedFriends::SignIn(const GameServerDouble& channel, std::uint32_t userIndex) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_SignedIn = userIndex;
+    m_SignedIn[&channel] = userIndex;
+    if (auto it = m_Users.find(userIndex); it != m_Users.end()) it->second.m_bOnline = true;
+}
+
+void ScriptedFriends::Closed(const GameServerDouble& channel) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto signedIn = m_SignedIn.find(&channel);
+    if (signedIn == m_SignedIn.end()) return;
+    const std::uint32_t user = signedIn->second;
+    for (const auto& [other, index] : m_SignedIn)
+        if (other != &channel && index == user && other->Connected()) return;
+    if (auto it = m_Users.find(user); it != m_Users.end()) it->second.m_bOnline = false;
+}
+
+std::optional<std::uint32_t> ScriptedFriends::SignedInLocked(const GameServerDouble& channel) const {
+    const auto it = m_SignedIn.find(&channel);
+    if (it == m_SignedIn.end()) return std::nullopt;
+    return it->second;
 }
 
 bool ScriptedFriends::AreFriendsLocked(std::uint32_t a, std::uint32_t b) const {
@@ -87,10 +108,11 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> ScriptedFriends::Requests()
     return m_Requests;
 }
 
-std::vector<ScriptedFriends::Friendship> ScriptedFriends::PageLocked(std::int32_t startRow, std::int32_t rows) const {
+std::vector<ScriptedFriends::Friendship> ScriptedFriends::PageLocked(std::optional<std::uint32_t> self, std::int32_t startRow,
+                                                                     std::int32_t rows) const {
     std::vector<Friendship> page;
-    if (!m_SignedIn || startRow < 0 || rows <= 0) return page;
-    const auto it = m_Friends.find(*m_SignedIn);
+    if (!self || startRow < 0 || rows <= 0) return page;
+    const auto it = m_Friends.find(*self);
     if (it == m_Friends.end()) return page;
     const std::size_t begin = static_cast<std::size_t>(startRow);
     const std::size_t count = std::min<std::size_t>({static_cast<std::size_t>(rows), 255});
@@ -112,7 +134,7 @@ void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::vector<Friendship> page = PageLocked(start, rows);
+        const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
         for (const Friendship& fr : page) {
             const User& u = m_Users.at(fr.m_Other);
@@ -138,7 +160,7 @@ void ScriptedFriends::OnSelectRankList(GameServerDouble& s, const GameServerDoub
     PacketBody b;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::vector<Friendship> page = PageLocked(start, rows);
+        const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
         std::vector<Friendship> details;
         for (const Friendship& fr : page) {
@@ -173,10 +195,11 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto target = std::find_if(m_Users.begin(), m_Users.end(), [&](const auto& u) { return u.second.m_UserID == id; });
-        if (!m_SignedIn || target == m_Users.end()) {
+        const std::optional<std::uint32_t> signedIn = SignedInLocked(s);
+        if (!signedIn || target == m_Users.end()) {
             result = 2;
         } else {
-            const std::uint32_t self = *m_SignedIn;
+            const std::uint32_t self = *signedIn;
             const std::uint32_t other = target->first;
             name = target->second.m_TeamName;
             const auto waiting = std::find(m_Requests.begin(), m_Requests.end(), std::make_pair(self, other));
@@ -208,9 +231,10 @@ void ScriptedFriends::OnDelete(GameServerDouble& s, const GameServerDouble::Fram
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto o = static_cast<std::uint32_t>(other);
-        if (m_SignedIn && AreFriendsLocked(*m_SignedIn, o)) {
-            std::erase_if(m_Friends[*m_SignedIn], [o](const Friendship& fr) { return fr.m_Other == o; });
-            const std::uint32_t self = *m_SignedIn;
+        const std::optional<std::uint32_t> signedIn = SignedInLocked(s);
+        if (signedIn && AreFriendsLocked(*signedIn, o)) {
+            const std::uint32_t self = *signedIn;
+            std::erase_if(m_Friends[self], [o](const Friendship& fr) { return fr.m_Other == o; });
             std::erase_if(m_Friends[o], [self](const Friendship& fr) { return fr.m_Other == self; });
             result = 0;
         }

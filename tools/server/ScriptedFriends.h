@@ -1,7 +1,9 @@
 #pragma once
-// The friend answers of a scripted game channel: users (each with a user ID, a team and its balls),
-// the friendships between them and the friend requests waiting, answered for the user signed in on
-// the channel's connection (SignIn).
+// The friend answers of scripted game channels: users (each with a user ID, a team and its balls),
+// the friendships between them and the friend requests waiting. One instance serves every channel
+// it is given (the constructor's and those of Serve); each request is answered for the user signed in
+// on the channel it came from (SignIn), and a user is online while signed in on a channel whose
+// connection is open (Closed marks it offline unless another of its channels is still connected).
 //
 //   R_FRIEND_SELECT_LIST 4094      int32 start row, int32 rows: 4095 with that page of the user's
 //                                  friends (at most 255), in the order the friendships were made.
@@ -54,11 +56,20 @@ public:
     };
 
     explicit ScriptedFriends(GameServerDouble& channel);
+    // Answers the friend requests of another channel as well.
+    void Serve(GameServerDouble& channel);
 
     // Adds the user, or replaces the one of that index.
     void AddUser(const User& user);
     void SetOnline(std::uint32_t userIndex, bool bOnline);
+    // The user signed in on the constructor's channel, or on that channel: the channel's requests
+    // are answered for it from now on, and it is online.
     void SignIn(std::uint32_t userIndex);
+    void SignIn(const GameServerDouble& channel, std::uint32_t userIndex);
+    // The channel's connection closed: its user goes offline unless it is signed in on another
+    // channel that is connected. The channel's requests are still answered for it (a client that
+    // comes back signs in again).
+    void Closed(const GameServerDouble& channel);
     // False (nothing changes) for an unknown user, the same user twice, a pair that are friends
     // already, or a side that has kMaxFriends friends.
     bool MakeFriends(std::uint32_t a, std::uint32_t b);
@@ -77,8 +88,10 @@ private:
     void OnSelectRankList(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnAddByID(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f);
-    // The signed-in user's friendships from the start row, at most the rows asked (and 255).
-    std::vector<Friendship> PageLocked(std::int32_t startRow, std::int32_t rows) const;
+    // The user signed in on the channel.
+    std::optional<std::uint32_t> SignedInLocked(const GameServerDouble& channel) const;
+    // That user's friendships from the start row, at most the rows asked (and 255).
+    std::vector<Friendship> PageLocked(std::optional<std::uint32_t> self, std::int32_t startRow, std::int32_t rows) const;
     std::int16_t RankingLocked(const User& user) const;
     bool AreFriendsLocked(std::uint32_t a, std::uint32_t b) const;
 
@@ -86,7 +99,8 @@ private:
     std::map<std::uint32_t, User> m_Users;
     std::map<std::uint32_t, std::vector<Friendship>> m_Friends;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Requests;
-    std::optional<std::uint32_t> m_SignedIn;
+    const GameServerDouble* m_Home = nullptr;  // the constructor's channel
+    std::map<const GameServerDouble*, std::uint32_t> m_SignedIn;
     std::int32_t m_NextFriendNo = 1;
 };
 

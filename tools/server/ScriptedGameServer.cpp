@@ -1,5 +1,6 @@
 #include "tools/server/ScriptedGameServer.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -62,6 +63,27 @@ std::vector<std::uint8_t> Unhex(const std::string& text) {
 }
 
 }  // namespace
+
+// One game channel with its own client connection, sign-in state and wallet-bound answers.
+struct ScriptedGameServer::Seat {
+    Seat(std::size_t index, std::chrono::seconds lifetime, const std::string& assetsDir)
+        : m_Index(index), m_Channel(lifetime),
+          m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
+          m_Mail(m_Channel, m_Shop), m_Achievements(m_Channel, m_Shop, assetsDir) {}
+
+    std::size_t m_Index = 0;
+    GameServerDouble m_Channel;
+    ScriptedShop m_Shop;  // the seat's shop answers
+    ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
+    ScriptedAchievements m_Achievements;  // the honour list, achievement rewards and event join
+    // Under the server's mutex: the member of the last token and the account a unique key was made
+    // for, until it is created; the account logged in on the seat; when the channel list last
+    // handed the seat out.
+    std::string m_Member;
+    std::optional<Account> m_Pending;
+    std::string m_LoggedIn;
+    std::optional<std::chrono::steady_clock::time_point> m_HandedOut;
+};
 
 // The fields as a packet body would carry them, in hex, so no tab or line end of a name can break
 // the line.
@@ -158,7 +180,7 @@ ScriptedFriends::User ScriptedGameServer::FriendUser(const Account& account, boo
     return user;
 }
 
-void ScriptedGameServer::SignInFriends(const std::string& name) {
+void ScriptedGameServer::SignInFriends(Seat& seat, const std::string& name) {
     std::optional<ScriptedFriends::User> user;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -166,43 +188,72 @@ void ScriptedGameServer::SignInFriends(const std::string& name) {
     }
     if (!user) return;
     m_Friends.AddUser(*user);
-    m_Friends.SignIn(user->m_UserIndex);
+    m_Friends.SignIn(seat.m_Channel, user->m_UserIndex);
+}
+
+std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeSeats(int seats, std::chrono::seconds lifetime,
+                                                                                 const std::string& assetsDir) {
+    if (seats < 1) throw std::invalid_argument("scripted server: " + std::to_string(seats) + " seats; it needs one at least");
+    std::vector<std::unique_ptr<Seat>> out;
+    for (int i = 0; i < seats; ++i) out.push_back(std::make_unique<Seat>(static_cast<std::size_t>(i), lifetime, assetsDir));
+    return out;
 }
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
-                                       std::chrono::seconds lifetime, int mainPort)
+                                       std::chrono::seconds lifetime, int mainPort, int seats)
     : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
-      m_Channel(lifetime), m_Shop(m_Channel, NewAccountResources().m_Point, NewAccountResources().m_Cash),
-      m_Mail(m_Channel, m_Shop),
-      m_Friends(m_Channel),
-      m_Achievements(m_Channel, m_Shop, assetsDir) {
+      m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel) {
     LoadStore();
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
-    // The clients of the scripted servers buy from their own store stand-in: every order counts as
-    // confirmed, and each is granted once.
-    m_Shop.AddProducts(assetsDir);
-    m_Shop.ConfirmEveryOrder(true);
-    // The shop pays from and grants to the signed-in account, so its gold and gems are the ones the
-    // play information and the team-card answers carry, and a later start finds them.
-    const auto keepWallet = [this](std::uint32_t gold, std::uint32_t gems) {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* a = FindByName(m_LoggedIn);
-        if (!a || (a->m_Team.m_Point == gold && a->m_Team.m_Cash == gems)) return;
-        a->m_Team.m_Point = gold;
-        a->m_Team.m_Cash = gems;
-        SaveStoreLocked();
-    };
-    m_Shop.OnWalletChanged(keepWallet);
-    // The mail box pays into the same wallet; its receipts carry the new account's tickets.
-    m_Mail.OnWalletChanged(keepWallet);
-    m_Mail.SetMails(ScriptedMail::SampleMails(kSampleMails));
-    m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
+    for (const std::unique_ptr<Seat>& seat : m_Seats) {
+        if (seat->m_Index != 0) m_Friends.Serve(seat->m_Channel);
+        ScriptSeat(*seat);
+        // The clients of the scripted servers buy from their own store stand-in: every order counts
+        // as confirmed, and each is granted once.
+        seat->m_Shop.AddProducts(assetsDir);
+        seat->m_Shop.ConfirmEveryOrder(true);
+        // The shop pays from and grants to the seat's signed-in account, so its gold and gems are
+        // the ones the play information and the team-card answers carry, and a later start finds them.
+        Seat* const at = seat.get();
+        const auto keepWallet = [this, at](std::uint32_t gold, std::uint32_t gems) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            Account* a = FindByName(at->m_LoggedIn);
+            if (!a || (a->m_Team.m_Point == gold && a->m_Team.m_Cash == gems)) return;
+            a->m_Team.m_Point = gold;
+            a->m_Team.m_Cash = gems;
+            SaveStoreLocked();
+        };
+        seat->m_Shop.OnWalletChanged(keepWallet);
+        // The mail box pays into the same wallet; its receipts carry the new account's tickets.
+        seat->m_Mail.OnWalletChanged(keepWallet);
+        seat->m_Mail.SetMails(ScriptedMail::SampleMails(kSampleMails));
+        seat->m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
+    }
 }
+
+ScriptedGameServer::~ScriptedGameServer() { Stop(); }
 
 void ScriptedGameServer::Stop() {
     m_Main.Stop();
-    m_Channel.Stop();
+    for (const std::unique_ptr<Seat>& seat : m_Seats) seat->m_Channel.Stop();
+}
+
+ScriptedGameServer::Seat& ScriptedGameServer::SeatAt(std::size_t seat) const {
+    if (seat >= m_Seats.size())
+        throw std::out_of_range("scripted server: no seat " + std::to_string(seat) + " of " + std::to_string(m_Seats.size()));
+    return *m_Seats[seat];
+}
+
+GameServerDouble& ScriptedGameServer::Channel(std::size_t seat) { return SeatAt(seat).m_Channel; }
+ScriptedShop& ScriptedGameServer::Shop(std::size_t seat) { return SeatAt(seat).m_Shop; }
+ScriptedMail& ScriptedGameServer::Mail(std::size_t seat) { return SeatAt(seat).m_Mail; }
+ScriptedAchievements& ScriptedGameServer::Achievements(std::size_t seat) { return SeatAt(seat).m_Achievements; }
+
+std::string ScriptedGameServer::LoggedIn(std::size_t seat) const {
+    const Seat& at = SeatAt(seat);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return at.m_LoggedIn;
 }
 
 ScriptedGameServer::LineUp ScriptedGameServer::ReadLineUp(const std::string& assetsDir) {
@@ -247,35 +298,64 @@ void ScriptedGameServer::Script() {
         s.Send(kVersionAnswer, PacketBody().U8(0).bytes);
     });
     m_Main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
-        s.Send(kChannelInfoAnswer,
-               PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(m_Channel.port())).U16(0).bytes);
+        const int port = HandOutSeat().m_Channel.port();
+        s.Send(kChannelInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(port)).U16(0).bytes);
     });
-    m_Channel.AnswerConnect(2);
+}
+
+ScriptedGameServer::Seat& ScriptedGameServer::HandOutSeat() {
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Seat* chosen = nullptr;
+    for (const std::unique_ptr<Seat>& seat : m_Seats) {
+        const bool held = seat->m_HandedOut && now - *seat->m_HandedOut < std::chrono::seconds(kSeatHoldSeconds);
+        if (!held && !seat->m_Channel.Connected()) {
+            chosen = seat.get();
+            break;
+        }
+    }
+    if (!chosen) {  // every seat is taken or held: the one handed out longest ago (one never handed out first)
+        chosen = m_Seats.front().get();
+        for (const std::unique_ptr<Seat>& seat : m_Seats)
+            if (!seat->m_HandedOut || (chosen->m_HandedOut && *seat->m_HandedOut < *chosen->m_HandedOut)) {
+                chosen = seat.get();
+                if (!seat->m_HandedOut) break;
+            }
+    }
+    chosen->m_HandedOut = now;
+    return *chosen;
+}
+
+void ScriptedGameServer::ScriptSeat(Seat& seat) {
+    seat.m_Channel.AnswerConnect(static_cast<std::uint32_t>(2 + seat.m_Index));
+    // A closed connection takes the seat's account offline in the friend answers.
+    seat.m_Channel.OnClosed([this, &seat] { m_Friends.Closed(seat.m_Channel); });
     // A request that cannot be read gets no answer: the client's own wait ends the road.
-    auto guarded = [this](void (ScriptedGameServer::*handler)(const GameServerDouble::Frame&)) {
-        return [this, handler](GameServerDouble&, const GameServerDouble::Frame& f) {
+    auto guarded = [this, &seat](Handler handler) {
+        return [this, &seat, handler](GameServerDouble&, const GameServerDouble::Frame& f) {
             try {
-                (this->*handler)(f);
+                (this->*handler)(seat, f);
             } catch (const std::out_of_range&) {
             }
         };
     };
-    m_Channel.On(kToken, guarded(&ScriptedGameServer::OnToken));
-    m_Channel.On(kUniqueKey, guarded(&ScriptedGameServer::OnUniqueKey));
-    m_Channel.On(kCreate, guarded(&ScriptedGameServer::OnCreateAccount));
-    m_Channel.On(kLogin, guarded(&ScriptedGameServer::OnLogin));
-    m_Channel.On(kTeamCreate, guarded(&ScriptedGameServer::OnTeamCreate));
-    m_Channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
-    m_Channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
-    m_Channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
-    m_Channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
+    GameServerDouble& channel = seat.m_Channel;
+    channel.On(kToken, guarded(&ScriptedGameServer::OnToken));
+    channel.On(kUniqueKey, guarded(&ScriptedGameServer::OnUniqueKey));
+    channel.On(kCreate, guarded(&ScriptedGameServer::OnCreateAccount));
+    channel.On(kLogin, guarded(&ScriptedGameServer::OnLogin));
+    channel.On(kTeamCreate, guarded(&ScriptedGameServer::OnTeamCreate));
+    channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
+    channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
+    channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
+    channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer,
                                  TeamCardRules::kChangeAnswer, ScriptedCustomizing::kCustomizeAnswer,
                                  ScriptedCustomizing::kCustomizeNameAnswer}) {
-        m_Channel.On(static_cast<std::uint16_t>(answer - 1), [this, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
+        channel.On(static_cast<std::uint16_t>(answer - 1), [this, &seat, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
             try {
-                OnTeamCard(answer, f);
+                OnTeamCard(seat, answer, f);
             } catch (const std::out_of_range&) {
             }
         });
@@ -287,12 +367,12 @@ void ScriptedGameServer::FailNext(std::uint16_t answerType, std::uint8_t result)
     m_Failures[answerType] = result;
 }
 
-void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnTeamCard(Seat& seat, std::uint16_t answerType, const GameServerDouble::Frame& f) {
     std::vector<std::uint8_t> answer;
     std::pair<std::uint32_t, std::uint32_t> wallet;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* a = FindByName(m_LoggedIn);
+        Account* a = FindByName(seat.m_LoggedIn);
         if (!a || a->m_TeamDBKey == 0) return;  // nobody to answer for: no answer, as a cut request
         if (a->m_Team.m_Cards.empty()) a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
         std::uint8_t forced = TeamCardRules::kNoForce;
@@ -319,11 +399,11 @@ void ScriptedGameServer::OnTeamCard(std::uint16_t answerType, const GameServerDo
         SaveStoreLocked();
         wallet = {a->m_Team.m_Point, a->m_Team.m_Cash};
     }
-    m_Shop.SetWallet(wallet.first, wallet.second);
-    m_Channel.Send(answerType, answer);
+    seat.m_Shop.SetWallet(wallet.first, wallet.second);
+    seat.m_Channel.Send(answerType, answer);
 }
 
-void ScriptedGameServer::OnMemberCheck(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnMemberCheck(Seat& seat, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     r.Str();  // the publisher member id
     const std::string socialUser = r.Str();
@@ -336,20 +416,30 @@ void ScriptedGameServer::OnMemberCheck(const GameServerDouble::Frame& f) {
         else
             answer = PacketBody().U8(0).bytes;
     }
-    m_Channel.Send(kMemberCheckAnswer, answer);
+    seat.m_Channel.Send(kMemberCheckAnswer, answer);
 }
 
-void ScriptedGameServer::OnTutorialEnd(const GameServerDouble::Frame&) {
+void ScriptedGameServer::OnTutorialEnd(Seat& seat, const GameServerDouble::Frame&) {
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const Account* a = FindByName(m_LoggedIn);
+        const Account* a = FindByName(seat.m_LoggedIn);
         if (!a)
             answer = PacketBody().U8(1).bytes;
         else
             answer = PacketBody().U8(0).U8(kTutorialDoneStep).U32(a->m_Team.m_Point).U32(0).U8(0).bytes;
     }
-    m_Channel.Send(kTutorialEndAnswer, answer);
+    seat.m_Channel.Send(kTutorialEndAnswer, answer);
+}
+
+// Past every stored account and every account a seat has made a key for, so two devices signing up
+// at once get two users.
+std::uint32_t ScriptedGameServer::NextUserIndexLocked() const {
+    std::uint32_t next = kFirstUserIndex;
+    for (const Account& a : m_Accounts) next = std::max(next, a.m_UserIndex + 1);
+    for (const std::unique_ptr<Seat>& seat : m_Seats)
+        if (seat->m_Pending) next = std::max(next, seat->m_Pending->m_UserIndex + 1);
+    return next;
 }
 
 ScriptedGameServer::Account* ScriptedGameServer::FindByName(const std::string& name) {
@@ -369,30 +459,30 @@ std::vector<ScriptedGameServer::Account> ScriptedGameServer::Accounts() const {
     return m_Accounts;
 }
 
-void ScriptedGameServer::OnToken(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnToken(Seat& seat, const GameServerDouble::Frame& f) {
     const TokenRequest q = TokenRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        m_Member = q.m_MemberID;
-        m_LoggedIn.clear();
+        seat.m_Member = q.m_MemberID;
+        seat.m_LoggedIn.clear();
         const Account* a = FindByMember(q.m_MemberID);
         answer = a ? TokenAnswer(0, 1, a->m_AccountType, a->m_Name, a->m_Key) : TokenAnswer(0, 1, q.m_AccountType);
     }
-    m_Channel.Send(kTokenAnswer, answer);
+    seat.m_Channel.Send(kTokenAnswer, answer);
 }
 
-void ScriptedGameServer::OnUniqueKey(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnUniqueKey(Seat& seat, const GameServerDouble::Frame& f) {
     const UniqueKeyRequest q = UniqueKeyRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::string member = q.m_HasMember ? q.m_MemberID : m_Member;
+        const std::string member = q.m_HasMember ? q.m_MemberID : seat.m_Member;
         if (const Account* known = FindByMember(member)) {
             answer = UniqueKeyAnswer(1, known->m_Key, known->m_Name);
         } else {
             Account a;
-            a.m_UserIndex = kFirstUserIndex + static_cast<std::uint32_t>(m_Accounts.size());
+            a.m_UserIndex = NextUserIndexLocked();
             a.m_Name = "guest-" + std::to_string(a.m_UserIndex);
             a.m_Key = engine::Guid::NewGuid();
             a.m_AccountType = q.m_AccountType;
@@ -400,32 +490,32 @@ void ScriptedGameServer::OnUniqueKey(const GameServerDouble::Frame& f) {
             a.m_Team.m_Point = NewAccountResources().m_Point;
             a.m_Team.m_Cash = NewAccountResources().m_Cash;
             answer = UniqueKeyAnswer(0, a.m_Key, a.m_Name);
-            m_Pending = a;
+            seat.m_Pending = a;
         }
     }
-    m_Channel.Send(kUniqueKeyAnswer, answer);
+    seat.m_Channel.Send(kUniqueKeyAnswer, answer);
 }
 
-void ScriptedGameServer::OnCreateAccount(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnCreateAccount(Seat& seat, const GameServerDouble::Frame& f) {
     const CreateAccountRequest q = CreateAccountRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        if (!m_Pending || m_Pending->m_Name != q.m_Name || m_Pending->m_Key != q.m_Key || FindByName(q.m_Name)) {
+        if (!seat.m_Pending || seat.m_Pending->m_Name != q.m_Name || seat.m_Pending->m_Key != q.m_Key || FindByName(q.m_Name)) {
             answer = PacketBody().U8(1).bytes;
         } else {
-            Account a = *m_Pending;
+            Account a = *seat.m_Pending;
             a.m_AccountType = q.m_AccountType;
-            m_Pending.reset();
+            seat.m_Pending.reset();
             m_Accounts.push_back(a);
             SaveStoreLocked();
             answer = CreateAccountAnswer(a.m_Name, a.m_Key, a.m_UserIndex, NewAccountResources());
         }
     }
-    m_Channel.Send(kCreateAnswer, answer);
+    seat.m_Channel.Send(kCreateAnswer, answer);
 }
 
-void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
     const LoginRequest q = LoginRequest::Read(f.body);
     LoginAnswer answer;
     bool signedIn = false;
@@ -435,7 +525,7 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
         if (!a || a->m_Key != q.m_Key) {
             answer.m_Result = 1;
         } else {
-            m_LoggedIn = a->m_Name;
+            seat.m_LoggedIn = a->m_Name;
             answer.m_UserIndex = a->m_UserIndex;
             answer.m_Resources = NewAccountResources();
             answer.m_Resources.m_Point = a->m_Team.m_Point;
@@ -449,12 +539,12 @@ void ScriptedGameServer::OnLogin(const GameServerDouble::Frame& f) {
         }
     }
     if (signedIn) {
-        m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
-        SignInFriends(q.m_Name);
+        seat.m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
+        SignInFriends(seat, q.m_Name);
     }
     if (signedIn && m_FriendMail)
-        m_FriendMail->Attach(m_Channel, static_cast<std::int32_t>(answer.m_UserIndex), static_cast<std::int32_t>(answer.m_TeamDBKey), answer.m_TeamName);
-    m_Channel.Send(kLoginAnswer, answer.Bytes());
+        m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(answer.m_UserIndex), static_cast<std::int32_t>(answer.m_TeamDBKey), answer.m_TeamName);
+    seat.m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 
 std::vector<std::uint8_t> ScriptedGameServer::CountUpAnswer(Account* account, std::optional<std::uint8_t> forced) {
@@ -466,7 +556,7 @@ std::vector<std::uint8_t> ScriptedGameServer::CountUpAnswer(Account* account, st
     return answer.U8(account->m_PracticsCount).bytes;
 }
 
-void ScriptedGameServer::OnPracticeCountUp(const GameServerDouble::Frame& /*f*/) {
+void ScriptedGameServer::OnPracticeCountUp(Seat& seat, const GameServerDouble::Frame& /*f*/) {
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -475,18 +565,18 @@ void ScriptedGameServer::OnPracticeCountUp(const GameServerDouble::Frame& /*f*/)
             forced = it->second;
             m_Failures.erase(it);
         }
-        answer = CountUpAnswer(FindByName(m_LoggedIn), forced);
+        answer = CountUpAnswer(FindByName(seat.m_LoggedIn), forced);
         SaveStoreLocked();
     }
-    m_Channel.Send(kPracticeCountUpAnswer, answer);
+    seat.m_Channel.Send(kPracticeCountUpAnswer, answer);
 }
 
-void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f) {
     const TeamCreateRequest q = TeamCreateRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* a = FindByName(m_LoggedIn);
+        Account* a = FindByName(seat.m_LoggedIn);
         if (!a) {
             answer = TeamCreateAnswer(1);  // no account logged in on this connection
         } else if (a->m_TeamDBKey != 0) {
@@ -514,10 +604,10 @@ void ScriptedGameServer::OnTeamCreate(const GameServerDouble::Frame& f) {
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
         }
     }
-    m_Channel.Send(kTeamCreateAnswer, answer);
+    seat.m_Channel.Send(kTeamCreateAnswer, answer);
 }
 
-void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
+void ScriptedGameServer::OnBaseInfo(Seat& seat, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint32_t teamKey = r.U32();
     BaseInfoAnswer base;
@@ -525,11 +615,11 @@ void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
     std::optional<Account> found;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const Account* a = FindByName(m_LoggedIn);
+        const Account* a = FindByName(seat.m_LoggedIn);
         if (a && a->m_TeamDBKey == teamKey && teamKey != 0) found = *a;
     }
     if (!found) {
-        m_Channel.Send(kBaseInfoAnswer, base.Bytes());  // team index 0: no team of that key
+        seat.m_Channel.Send(kBaseInfoAnswer, base.Bytes());  // team index 0: no team of that key
         return;
     }
     base.m_TeamIndex = found->m_TeamIndex;
@@ -537,8 +627,8 @@ void ScriptedGameServer::OnBaseInfo(const GameServerDouble::Frame& f) {
     base.m_CountryCode = found->m_Nation;
     base.m_AceCardUID = found->m_AceCardID;
     base.m_EmblemItemID = found->m_Team.m_EmblemItemID;
-    m_Channel.Send(kBaseInfoAnswer, base.Bytes());
-    m_Channel.Send(kPlayInfo, NoticeFor(*found).Bytes());
+    seat.m_Channel.Send(kBaseInfoAnswer, base.Bytes());
+    seat.m_Channel.Send(kPlayInfo, NoticeFor(*found).Bytes());
 }
 
 std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID) const {
@@ -562,7 +652,7 @@ std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID
 
 PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     PlayInfoBody notice;
-    notice.m_Achievements = m_Achievements.HeldAchievements();
+    notice.m_Achievements = m_Seats.front()->m_Achievements.HeldAchievements();
     notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs, none of its leagues joined
     notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);

@@ -1,13 +1,22 @@
 #pragma once
-// The scripted main server and game channel: two game-server doubles on 127.0.0.1 that answer the
+// The scripted main server and game channels: game-server doubles on 127.0.0.1 that answer the
 // whole sign-in road as the servers do.
 //
-// The main server answers the connect packet, the version request (result 0) and the channel list
-// (one channel: its own game channel). The game channel answers the connect packet and the sign-in
-// requests from an account store: token authentication (result 1; the member's account when the
-// store has one), the unique key and the account creation of a new device, the login with a stored
-// name and key (result 1 for an account it does not know), the team creation, and the base
+// The server has one or more game channels ("seats"), each a GameServerDouble that holds one client
+// connection. The main server answers the connect packet, the version request (result 0) and the
+// channel list with one seat's address: a seat with no open connection that it has not handed out
+// in the last kSeatHoldSeconds, else the one handed out longest ago. The main server itself holds
+// one connection at a time (a new one replaces the old, whose client loses it and connects again by
+// its connect timer), so clients sign in one after the other: each is through once its channel
+// answer has come, since the client then leaves the main server for its seat.
+//
+// Each seat answers the connect packet (connection index 2 + the seat) and the sign-in requests
+// from the account store the seats share: token authentication (result 1; the member's account
+// when the store has one), the unique key and the account creation of a new device, the login with
+// a stored name and key (result 1 for an account it does not know), the team creation, and the base
 // information followed by the play-information notice, the social-link check and the tutorial end.
+// A seat keeps its own sign-in state (the member of its last token, the account a unique key was
+// made for, the account logged in on it) and answers every request for its own logged-in account.
 // The notice carries the team of the shipped sample data: the starting line-up of a new team
 // (NMCreateTeamTBL, first row) as the line-up's cards and the ace chosen at team creation, each
 // with the look sent then (the ace's at the index the request names; a request whose index names
@@ -22,16 +31,20 @@
 // create-team item set the request names (the base information carries the team's emblem).
 //
 // The store lives in memory, and in a file when one is given: each change is written at once, and
-// a server started on the same file knows the accounts again. The channel answers the shop's pack
-// and purchase requests from the signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products) and the friend list, ranking, add-by-ID and delete requests of the signed-in
-// account among the stored ones (ScriptedFriends); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
-// account of the process) and its rank lists are ScriptedMail's sample pages; the honour list, the achievement rewards and the
-// event league join come from the shipped tables (ScriptedAchievements). A test scripts anything else on the channel itself with On, and a failure of the
-// next team-card answer with FailNext.
+// a server started on the same file knows the accounts again. Each seat answers the shop's pack
+// and purchase requests from its signed-in account's gold and gems (ScriptedShop, the shipped shop
+// table's products); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
+// account signed in on the seat) and its rank lists are ScriptedMail's sample pages; the honour
+// list, the achievement rewards and the event league join come from the shipped tables
+// (ScriptedAchievements). The friend list, ranking, add-by-ID and delete requests are one
+// ScriptedFriends for all seats, each seat's requests for the account signed in on it among the
+// stored ones; an account is online while its seat's connection is open. The friend mail
+// (UseFriendMail) attaches each seat's account at its login. A test scripts anything else on a
+// channel itself with On, and a failure of the next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -81,21 +94,33 @@ public:
     static constexpr std::uint8_t kTutorialDoneStep = 1;
     static constexpr std::uint16_t kPracticeCountUpAnswer = 4136;
     static constexpr std::uint32_t kTeamKeyBase = 5000;
+    // How long a seat handed out by the channel list stays reserved for the client it was handed to.
+    static constexpr int kSeatHoldSeconds = 5;
     // The resources of a new account.
     static AccountResources NewAccountResources();
 
     // `assetsDir` holds TBL/ of the shipped data; `storeFile` empty keeps the accounts in memory only.
-    // The main server listens on `mainPort` (0: a free one), the channel on a free port. Throws
-    // std::runtime_error when the sample line-up or item sets cannot be read or the store file is broken.
+    // The main server listens on `mainPort` (0: a free one), each of the `seats` game channels (at
+    // least one) on a free port. Throws std::runtime_error when the sample line-up or item sets cannot
+    // be read or the store file is broken, std::invalid_argument for no seats.
     explicit ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile = "",
-                                std::chrono::seconds lifetime = std::chrono::seconds(60), int mainPort = 0);
+                                std::chrono::seconds lifetime = std::chrono::seconds(60), int mainPort = 0,
+                                int seats = 1);
+    ~ScriptedGameServer();
+    ScriptedGameServer(const ScriptedGameServer&) = delete;
+    ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
 
     GameServerDouble& Main() { return m_Main; }
-    GameServerDouble& Channel() { return m_Channel; }
-    ScriptedShop& Shop() { return m_Shop; }
-    ScriptedMail& Mail() { return m_Mail; }
+    // A seat's game channel and its shop, mail and achievement answers (seat 0 by default; a seat
+    // from 0 to Seats() - 1, else std::out_of_range).
+    GameServerDouble& Channel(std::size_t seat = 0);
+    ScriptedShop& Shop(std::size_t seat = 0);
+    ScriptedMail& Mail(std::size_t seat = 0);
+    ScriptedAchievements& Achievements(std::size_t seat = 0);
+    std::size_t Seats() const { return m_Seats.size(); }
+    // The name of the account logged in on the seat ("" for none).
+    std::string LoggedIn(std::size_t seat) const;
     ScriptedFriends& Friends() { return m_Friends; }
-    ScriptedAchievements& Achievements() { return m_Achievements; }
     // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
     void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
     int port() const { return m_Main.port(); }
@@ -118,26 +143,35 @@ public:
     void Stop();
 
 private:
+    struct Seat;
+    using Handler = void (ScriptedGameServer::*)(Seat&, const GameServerDouble::Frame&);
+    static std::vector<std::unique_ptr<Seat>> MakeSeats(int seats, std::chrono::seconds lifetime, const std::string& assetsDir);
+    Seat& SeatAt(std::size_t seat) const;
     void Script();
-    void OnToken(const GameServerDouble::Frame& f);
-    void OnUniqueKey(const GameServerDouble::Frame& f);
-    void OnCreateAccount(const GameServerDouble::Frame& f);
-    void OnLogin(const GameServerDouble::Frame& f);
-    void OnTeamCreate(const GameServerDouble::Frame& f);
-    void OnBaseInfo(const GameServerDouble::Frame& f);
+    void ScriptSeat(Seat& seat);
+    // The seat the channel list hands out now (see the top of this file), marked handed out.
+    Seat& HandOutSeat();
+    void OnToken(Seat& seat, const GameServerDouble::Frame& f);
+    void OnUniqueKey(Seat& seat, const GameServerDouble::Frame& f);
+    void OnCreateAccount(Seat& seat, const GameServerDouble::Frame& f);
+    void OnLogin(Seat& seat, const GameServerDouble::Frame& f);
+    void OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f);
+    void OnBaseInfo(Seat& seat, const GameServerDouble::Frame& f);
     // The social-link check (4009: member id, social user id): 1 with the key and name of the
     // account whose member id is that social id, else 0. The tutorial end (4080): the signed-in
     // account's tutorial step 1, its points, 0 balls and no reward package; 1 with nobody signed in.
-    void OnMemberCheck(const GameServerDouble::Frame& f);
-    void OnTutorialEnd(const GameServerDouble::Frame& f);
+    void OnMemberCheck(Seat& seat, const GameServerDouble::Frame& f);
+    void OnTutorialEnd(Seat& seat, const GameServerDouble::Frame& f);
     // The practice count-up of the logged-in account (CountUpAnswer), the store saved.
-    void OnPracticeCountUp(const GameServerDouble::Frame& f);
+    void OnPracticeCountUp(Seat& seat, const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
-    void OnTeamCard(std::uint16_t answerType, const GameServerDouble::Frame& f);
+    void OnTeamCard(Seat& seat, std::uint16_t answerType, const GameServerDouble::Frame& f);
     Account* FindByName(const std::string& name);
-    // The account as a user of the friend answers; the signed-in account becomes theirs, online.
+    std::uint32_t NextUserIndexLocked() const;
+    // The account as a user of the friend answers; the account signed in on the seat becomes the
+    // seat's user there, online.
     static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
-    void SignInFriends(const std::string& name);
+    void SignInFriends(Seat& seat, const std::string& name);
     Account* FindByMember(const std::string& member);
     void LoadStore();
     void SaveStoreLocked() const;
@@ -156,19 +190,11 @@ private:
     TeamCardRules m_Rules;
     std::map<std::uint16_t, std::uint8_t> m_Failures;  // answer type -> the next result
     std::string m_StoreFile;
-    mutable std::mutex m_Mutex;  // the store and the sign-in state below
+    mutable std::mutex m_Mutex;  // the store and the seats' sign-in state
     std::vector<Account> m_Accounts;
-    // The member of the last token and the account a unique key was made for, until it is created.
-    std::string m_Member;
-    std::optional<Account> m_Pending;
-    // The account logged in on the channel's current connection.
-    std::string m_LoggedIn;
     GameServerDouble m_Main;
-    GameServerDouble m_Channel;
-    ScriptedShop m_Shop;  // the channel's shop answers
-    ScriptedMail m_Mail;  // the mail box and rank list answers, paid into the shop's wallet
-    ScriptedFriends m_Friends;  // the channel's friend answers, for the signed-in account
-    ScriptedAchievements m_Achievements;  // the honour list, achievement rewards and event join
+    std::vector<std::unique_ptr<Seat>> m_Seats;
+    ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
     ScriptedFriendMail* m_FriendMail = nullptr;
 };
 
