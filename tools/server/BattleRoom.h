@@ -47,8 +47,11 @@
 //
 // Before the match, each seat is a client of the battle lobby (BattleRoomLobby.cpp): the battle
 // server's address (4016 -> 4017, the seat's own, so the client hops to it), the login (5001 ->
-// 5002: opened with the session key, else result 1), the base info (5003: the team key must be a
-// team the room knows and not the other seat's; -> 5004 with its rotation, then 5005), the match
+// 5002: opened with the session key, else result 1; with an account book (UseAccounts) the login
+// must also name an account of the book with its key and a team, else result 1, and that team
+// becomes one the room knows), the base info (5003: the team key must be a team the room knows and
+// not the other seat's, with an account book the logged-in account's own; -> 5004 with its
+// rotation, then 5005), the match
 // request (5006: a normal request naming one of the team's pitchers; the first seat to ask waits,
 // 5007 result 0; the second joins, 5007 result 1, and both get the join event 5008, the away team
 // seat 0's, the home team seat 1's; a friend battle's request, 5141 naming the pitcher and the friend
@@ -66,6 +69,8 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -119,6 +124,10 @@ public:
 
     // An account's team the lobby knows by its team key (set before the clients ask).
     void AddTeam(const OpponentTeam& team);
+    // The team of the account a login names with its unique key, none for a login that names no
+    // account with a team. Set before the clients ask.
+    using AccountBook = std::function<std::optional<OpponentTeam>(const std::string& name, const engine::Guid& key)>;
+    void UseAccounts(AccountBook book);
     // Why the room refused what a seat sent, in order ("seat 1: ...").
     std::vector<std::string> Refusals() const;
     // Whether both seats are ready and the play-ball notice went out.
@@ -130,6 +139,7 @@ private:
     // A seat's way through the battle lobby.
     struct LobbySeat {
         bool m_bLoggedIn = false;
+        std::uint32_t m_AccountTeamKey = 0;    // the logged-in account's team, with an account book
         const OpponentTeam* m_Team = nullptr;  // from its base info
         bool m_bQueued = false, m_bAskedBase = false, m_bAskedDetail = false, m_bReady = false;
         std::int32_t m_nFriendBattleID = 0;  // the friend battle it asked for (5141), 0 for none
@@ -207,7 +217,8 @@ private:
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Backlog;
     std::array<std::vector<std::uint16_t>, kSeats> m_HeldTypes;
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Held;
-    std::vector<OpponentTeam> m_Teams;
+    std::deque<OpponentTeam> m_Teams;  // a deque: a seat's team stays where it is as teams are added
+    AccountBook m_Accounts;
     std::array<LobbySeat, kSeats> m_Lobby{};
     std::uint8_t m_LeagueLevel = 1;
     bool m_bLobby = false;  // a seat asked for its battle server or a match: the match waits for the play ball

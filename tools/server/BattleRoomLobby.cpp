@@ -1,5 +1,6 @@
 // The battle lobby of the room: each seat's client signs in, asks for a match and loads the other
 // seat's team before the room's match begins (the road is described in BattleRoom.h).
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -27,6 +28,11 @@ constexpr std::uint8_t kJoinRefused = 2, kFailed = 1;
 void BattleRoom::AddTeam(const OpponentTeam& team) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Teams.push_back(team);
+}
+
+void BattleRoom::UseAccounts(AccountBook book) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Accounts = std::move(book);
 }
 
 std::vector<std::string> BattleRoom::Refusals() const {
@@ -92,7 +98,26 @@ void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
         SendLocked(seat, kLoginAnswer, PacketBody().U8(kFailed).bytes);
         return;
     }
-    ReadBattleLogin(f.body);  // a login that cannot be read is refused without an answer
+    const BattleLogin login = ReadBattleLogin(f.body);  // a login that cannot be read is refused without an answer
+    if (m_Accounts) {
+        const std::optional<OpponentTeam> team = m_Accounts(login.m_Name, login.m_Key);
+        if (!team) {
+            RefuseLocked(seat, "the login names no account with that key and a team");
+            SendLocked(seat, kLoginAnswer, PacketBody().U8(kFailed).bytes);
+            return;
+        }
+        // The account's team as it stands now, in place of one the room learnt before.
+        const auto known = std::find_if(m_Teams.begin(), m_Teams.end(),
+                                        [&](const OpponentTeam& t) { return t.m_TeamDBKey == team->m_TeamDBKey; });
+        const bool inUse = std::any_of(m_Lobby.begin(), m_Lobby.end(), [&](const LobbySeat& s) {
+            return known != m_Teams.end() && s.m_Team == &*known;
+        });
+        if (known == m_Teams.end())
+            m_Teams.push_back(*team);
+        else if (!inUse)
+            *known = *team;
+        me.m_AccountTeamKey = team->m_TeamDBKey;
+    }
     me.m_bLoggedIn = true;
     SendLocked(seat, kLoginAnswer, PacketBody().U8(0).bytes);
 }
@@ -108,6 +133,8 @@ void BattleRoom::OnBaseInfo(int seat, const std::vector<std::uint8_t>& body) {
     for (const OpponentTeam& known : m_Teams)
         if (known.m_TeamDBKey == key) team = &known;
     if (!team) return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", which the room does not know");
+    if (m_Accounts && key != me.m_AccountTeamKey)
+        return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", not the logged-in account's");
     if (other.m_Team == team) return RefuseLocked(seat, "base info of team key " + std::to_string(key) + ", the other seat's");
     me.m_Team = team;
     SendLocked(seat, kBaseInfoAnswer,

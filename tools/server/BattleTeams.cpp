@@ -81,4 +81,55 @@ OpponentTeam SampleBattleTeam(const std::string& assetsDir, std::uint32_t teamKe
     return team;
 }
 
+OpponentTeam AccountBattleTeam(const std::string& assetsDir, const ScriptedGameServer::Account& account,
+                               const PlayInfoBody& notice) {
+    const std::string players = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    OpponentTeam team;
+    team.m_TeamDBKey = account.m_TeamDBKey;
+    team.m_TeamIndex = account.m_TeamIndex;
+    team.m_TeamName = account.m_TeamName;
+    team.m_Region = account.m_Nation;
+    team.m_AceCardUID = account.m_AceCardID;
+    team.m_EmblemItemID = account.m_Team.m_EmblemItemID;
+    std::vector<const PlayInfoCard*> lineUp;
+    for (const PlayInfoCard& c : notice.m_Cards)
+        if (c.m_CardType == kBatterCard || c.m_CardType == kPitcherCard) lineUp.push_back(&c);
+    // Batters first in batting order, then the pitchers in theirs.
+    std::stable_sort(lineUp.begin(), lineUp.end(), [](const PlayInfoCard* a, const PlayInfoCard* b) {
+        if (a->m_CardType != b->m_CardType) return a->m_CardType == kBatterCard;
+        return a->m_BattingOrder < b->m_BattingOrder;
+    });
+    for (const PlayInfoCard* c : lineUp) {
+        OpponentPlayer p;
+        p.m_CardType = c->m_CardType;
+        p.m_CardUID = c->m_CardUID;
+        p.m_TblCardID = c->m_TblCardID;
+        p.m_Level = c->m_Level;
+        p.m_Grade = c->m_Grade;
+        p.m_BattingOrder = c->m_CardType == kBatterCard ? c->m_BattingOrder : 0;
+        p.m_DefPosition = c->m_CardType == kBatterCard ? c->m_DefPosition : kPitcherPosition;
+        p.m_Condition = kNormalCondition;
+        const PlayInfoLook& look = c->m_Look;
+        p.m_ChangedCount = look.m_ChangedCount;
+        p.m_Skin = look.m_SkinType;
+        p.m_Face = look.m_Face;
+        p.m_Body = look.m_Body;
+        p.m_Inventory = look.m_Inventory;
+        p.m_Height = look.m_Height;
+        p.m_UnderShirts = look.m_Undershirt;
+        p.m_Pants = look.m_Pants;
+        p.m_Guards = look.m_Guards;
+        p.m_Goggles = look.m_Goggles;
+        p.m_Armband = look.m_Armband;
+        p.m_Hand = look.m_Hand;
+        p.m_Form = look.m_Form;
+        p.m_BackName = look.m_BackName;
+        p.m_PlayerName = look.m_PlayerName;
+        p.m_BackNo = look.m_BackNo;
+        if (p.m_PlayerName.empty()) p.m_PlayerName = Row(players, p.m_TblCardID, 2)[1];
+        team.m_Players.push_back(std::move(p));
+    }
+    return team;
+}
+
 }  // namespace ballpark::server

@@ -454,6 +454,13 @@ ScriptedGameServer::Account* ScriptedGameServer::FindByMember(const std::string&
     return nullptr;
 }
 
+std::optional<ScriptedGameServer::Account> ScriptedGameServer::AccountOf(const std::string& name, const engine::Guid& key) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    for (const Account& a : m_Accounts)
+        if (a.m_Name == name && a.m_Key == key) return a;
+    return std::nullopt;
+}
+
 std::vector<ScriptedGameServer::Account> ScriptedGameServer::Accounts() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Accounts;
@@ -519,6 +526,7 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
     const LoginRequest q = LoginRequest::Read(f.body);
     LoginAnswer answer;
     bool signedIn = false;
+    std::optional<Account> account;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const Account* a = FindByName(q.m_Name);
@@ -536,6 +544,7 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
             answer.m_MarketReviewRemainGames = 50;
             answer.m_PracticsCount = a->m_PracticsCount;
             signedIn = true;
+            account = *a;
         }
     }
     if (signedIn) {
@@ -544,6 +553,7 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
     }
     if (signedIn && m_FriendMail)
         m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(answer.m_UserIndex), static_cast<std::int32_t>(answer.m_TeamDBKey), answer.m_TeamName);
+    if (account && m_OnSignedIn) m_OnSignedIn(seat.m_Index, *account);
     seat.m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 

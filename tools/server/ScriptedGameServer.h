@@ -43,6 +43,7 @@
 // channel itself with On, and a failure of the next team-card answer with FailNext.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -126,6 +127,12 @@ public:
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
+    // The stored account of that name when the key is its own.
+    std::optional<Account> AccountOf(const std::string& name, const engine::Guid& key) const;
+    // Called at each login the seats accept, with the seat and the account, before the login's
+    // answer goes out (set before clients connect; it runs on the seat's thread with none of the
+    // server's locks held).
+    void OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler) { m_OnSignedIn = std::move(handler); }
     // An account as one line of the store file, and back (std::runtime_error for a broken line).
     static std::string StoreLine(const Account& account);
     static Account ReadStoreLine(const std::string& line);
@@ -196,6 +203,7 @@ private:
     std::vector<std::unique_ptr<Seat>> m_Seats;
     ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
     ScriptedFriendMail* m_FriendMail = nullptr;
+    std::function<void(std::size_t, const Account&)> m_OnSignedIn;
 };
 
 }  // namespace ballpark::server

@@ -6,7 +6,11 @@
 // listening on 127.0.0.1:AWAY". With --battle-substitute it is the battle server of a match against
 // the substitute (ScriptedBattleServer), which also serves as the game channel the client hops from;
 // a line "turn-reports" on its input is answered "ballpark-server: turn reports N", the count of
-// turn reports (5108) it took.
+// turn reports (5108) it took. With --friend-run it serves a two-friend run (FriendRunServer): the
+// main server, two game channels with the friend mail and a battle room for their friend battle,
+// and its first line names every port: "ballpark-server: friend run, game channels
+// 127.0.0.1:C0 127.0.0.1:C1, battle room home seat 127.0.0.1:HOME, away seat 127.0.0.1:AWAY;
+// listening on 127.0.0.1:MAIN".
 #include <array>
 #include <poll.h>
 #include <signal.h>
@@ -23,6 +27,7 @@
 
 #include "tools/server/BattleRoom.h"
 #include "tools/server/BattleTeams.h"
+#include "tools/server/FriendRunServer.h"
 #include "tools/server/ScriptedBattleServer.h"
 #include "tools/server/ScriptedGameServer.h"
 
@@ -49,7 +54,11 @@ const char* kUsage =
     "                     its sample team in the shipped tables and its first card's unique id; with\n"
     "                     --battle-substitute: the substitute's team\n"
     "  --battle-substitute  run the battle server of a match against the substitute (it serves the\n"
-    "                     game channel's hop to itself) instead of the main server\n";
+    "                     game channel's hop to itself) instead of the main server\n"
+    "  --friend-run       serve two friends: the main server with two game channels, the friend\n"
+    "                     mail and a battle room for their friend battle (the first account to sign\n"
+    "                     in plays away); the first line names the channels, the room's seats and,\n"
+    "                     last, the main server's port\n";
 
 bool ParseNumber(const std::string& text, long lo, long hi, long& out) {
     const char* last = text.data() + text.size();
@@ -63,7 +72,7 @@ int main(int argc, char** argv) {
     long port = 0, lifetime = 600;
     std::string assets = "assets", accounts;
     std::vector<std::array<long, 3>> teams;
-    bool battleRoom = false, substitute = false;
+    bool battleRoom = false, substitute = false, friendRun = false;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -77,6 +86,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--battle-substitute") {
             substitute = true;
+            continue;
+        }
+        if (a == "--friend-run") {
+            friendRun = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -131,7 +144,12 @@ int main(int argc, char** argv) {
         std::unique_ptr<ballpark::server::ScriptedGameServer> server;
         std::unique_ptr<ballpark::server::BattleRoom> room;
         std::unique_ptr<ballpark::server::ScriptedBattleServer> battle;
-        if (substitute) {
+        std::unique_ptr<ballpark::server::FriendRunServer> friends;
+        if (friendRun) {
+            friends = std::make_unique<ballpark::server::FriendRunServer>(assets, accounts, std::chrono::seconds(lifetime),
+                                                                           static_cast<int>(port));
+            std::cout << friends->FirstLine() << std::endl;
+        } else if (substitute) {
             battle = std::make_unique<ballpark::server::ScriptedBattleServer>(std::chrono::seconds(lifetime));
             battle->ServeHop(battle->Server());
             // The user is the away side; the substitute plays the team named.
@@ -183,6 +201,7 @@ int main(int argc, char** argv) {
         if (server) server->Stop();
         if (room) room->Stop();
         if (battle) battle->Stop();
+        if (friends) friends->Stop();
         std::cout << "ballpark-server: stopped" << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "ballpark-server: " << e.what() << "\n";

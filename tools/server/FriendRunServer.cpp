@@ -1,0 +1,45 @@
+#include "tools/server/FriendRunServer.h"
+
+#include "tools/server/BattleTeams.h"
+
+namespace ballpark::server {
+
+FriendRunServer::FriendRunServer(const std::string& assetsDir, const std::string& storeFile, std::chrono::seconds lifetime,
+                                 int mainPort)
+    : m_AssetsDir(assetsDir), m_Room(lifetime), m_Game(assetsDir, storeFile, lifetime, mainPort, kGameSeats) {
+    m_Mail.SetBattleListener(GameServerDouble::host(), m_Room.Seat(kAwaySeat).port());
+    m_Game.UseFriendMail(&m_Mail);
+    m_Game.OnSignedIn([this](std::size_t, const ScriptedGameServer::Account& account) { SignedIn(account); });
+    m_Room.UseAccounts([this](const std::string& name, const engine::Guid& key) -> std::optional<OpponentTeam> {
+        const std::optional<ScriptedGameServer::Account> account = m_Game.AccountOf(name, key);
+        if (!account || account->m_TeamDBKey == 0) return std::nullopt;
+        return AccountBattleTeam(m_AssetsDir, *account, m_Game.NoticeFor(*account));
+    });
+}
+
+FriendRunServer::~FriendRunServer() { Stop(); }
+
+void FriendRunServer::Stop() {
+    m_Game.Stop();
+    m_Room.Stop();
+}
+
+void FriendRunServer::SignedIn(const ScriptedGameServer::Account& account) {
+    int seat = kHomeSeat;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        if (!m_AwayUser) m_AwayUser = account.m_UserIndex;
+        if (*m_AwayUser == account.m_UserIndex) seat = kAwaySeat;
+    }
+    m_Mail.SetBattleSeat(static_cast<std::int32_t>(account.m_UserIndex), m_Room.Seat(seat).port());
+}
+
+std::string FriendRunServer::FirstLine() {
+    const std::string host = GameServerDouble::host() + ":";
+    return "ballpark-server: friend run, game channels " + host + std::to_string(m_Game.Channel(0).port()) + " " + host +
+           std::to_string(m_Game.Channel(1).port()) + ", battle room home seat " + host +
+           std::to_string(m_Room.Seat(kHomeSeat).port()) + ", away seat " + host + std::to_string(m_Room.Seat(kAwaySeat).port()) +
+           "; listening on " + host + std::to_string(m_Game.port());
+}
+
+}  // namespace ballpark::server
