@@ -2,6 +2,7 @@
 #include "app/WindowServerRoad.h"
 
 #include "app/DeveloperConsole.h"
+#include "app/FriendRun.h"
 #include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
 #include "app/RealtimeMatch.h"
@@ -757,7 +758,8 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
-    if (cl.mode == "realtime" || cl.mode == "friend") return RunRealtimeJob(cl, out);
+    if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
+    if (cl.mode == "friend") return RunFriendJob(cl, out);
     if (cl.mode == "substitute") return RunSubstituteJob(cl, out);
     if (cl.mode == "tutorial")
         return RunClient(cl, out, [](ClientSession& s) {

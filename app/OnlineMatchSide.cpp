@@ -30,13 +30,13 @@ constexpr float kStallSeconds = 120.0f;
 
 }  // namespace
 
-bool ConnectToSeat(ClientSession& session, int port, std::string& why, NetworkClient::ESERVER_TYPE eType) {
+bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
     NetworkClient* client = TINFO::NET_CLIENT();
     if (!client) {
         why = "the client has no network client";
         return false;
     }
-    client->SERVER_TYPE(eType);
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
     client->SERVER_IP("127.0.0.1");
     client->SERVER_PORT(port);
     if (!client->ConnectByCheck(false)) {

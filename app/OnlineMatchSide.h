@@ -14,7 +14,6 @@
 #include "foundation/TEAM_TYPE.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
-#include "net/NetworkClient.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
 namespace ballpark {
@@ -53,10 +52,8 @@ struct OnlineMatchSide {
 };
 
 // The network client on the port, connected as the game channel the matching lobby asks for its
-// battle server (the server answers with its own address), or as the kind given (a friend battle's
-// battle channel); false with the reason.
-bool ConnectToSeat(ClientSession& session, int port, std::string& why,
-                   NetworkClient::ESERVER_TYPE eType = NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+// battle server (the server answers with its own address); false with the reason.
+bool ConnectToSeat(ClientSession& session, int port, std::string& why);
 
 // A finished plate appearance added to the line score of the side that batted.
 void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line);

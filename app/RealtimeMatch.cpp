@@ -21,7 +21,6 @@
 #include "engine/text/StringUtil.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
-#include "data/FriendManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -138,8 +137,6 @@ bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
 
 // The sample users' team level: past a new team's first league.
 constexpr uint16_t kTeamLevel = 2;
-// The friend battle both sides of --mode friend agreed on.
-constexpr int32_t kFriendBattleID = 1;
 
 bool PrepareOnlineClient(std::string& why) {
     if (!TINFO::RTPLAY() || !TINFO::TMATCH_MANAGER() || !TINFO::UI_MANAGER()) {
@@ -173,29 +170,6 @@ bool PrepareSide(TEAM_TYPE eUserSide, std::string& why) {
     rt->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
     rt->LEAGUE_LEVEL(1);
     return true;
-}
-
-// The friend battle both sides agreed on: the friend manager in friend battle mode with the other
-// side as the friend, and the client signing in on its seat of the room as its battle server; the
-// friend battle's hop opens the matching lobby and asks for the friend room on the room's play
-// notice.
-bool EnterFriendBattle(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
-    if (!PrepareSide(eUserSide, why)) return false;
-    // The friend manager, a component of the start-up scene the offline start-up does not make.
-    if (DataReadManager* data = TINFO::data(); data && !data->m_friend)
-        data->m_friend = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
-    FriendManager* friends = TINFO::friend_();
-    if (!friends) {
-        why = "the client has no friend manager";
-        return false;
-    }
-    const SampleSide& me = kSides[SideIndex(eUserSide)];
-    const SampleSide& other = kSides[1 - SideIndex(eUserSide)];
-    friends->m_BattleData.m_nUserIndex = static_cast<int32_t>(me.userIndex);
-    friends->m_BattleData.m_nTargetIndex = static_cast<int32_t>(other.userIndex);
-    friends->m_BattleData.m_nFriendBattleID = kFriendBattleID;
-    friends->m_bFriendBattleMode = true;
-    return ConnectToSeat(session, port, why, NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL);
 }
 
 }  // namespace
@@ -326,7 +300,6 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
 
 int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     const uint32_t seed = cl.seed.value_or(1);
-    const bool bFriend = cl.mode == "friend";
     BattleRoomProcess room;
     std::string why;
     if (!room.Start(cl.assetsDir, why)) {
@@ -351,9 +324,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             return 1;
         }
         ClientContext::Scope scope(side->client.Context());
-        const bool entered = bFriend ? EnterFriendBattle(*side->client.Session(), eSide, room.port(eSide), why)
-                                     : EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why);
-        if (!entered) {
+        if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
             out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
             return 1;
         }
@@ -367,21 +338,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         awayName = SideName(TEAM_TYPE::eTM_AWAY);
         homeName = SideName(TEAM_TYPE::eTM_HOME);
     }
-    int rc = PlayOnlineMatch(away, home, awayName, homeName, bFriend ? "friend battle" : "real-time", seed, cl.dumpUi, out);
-    // A friend battle's end reaches each side's friend manager: the battle is over and the other
-    // side is among its recent opponents.
-    for (Side* side : bFriend ? std::vector<Side*>{&away, &home} : std::vector<Side*>{}) {
-        ClientContext::Scope scope(side->client.Context());
-        const FriendManager* friends = TINFO::friend_();
-        const std::string who = side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away";
-        if (!friends) continue;
-        std::string opponents;
-        for (int32_t i = 0; i < friends->GetBattlePlayerCount(); ++i)
-            opponents += (i ? ", " : "") + friends->GetBattlePlayer(i)->strName;
-        out << "friend: the " << who << " side's battle " << (friends->m_BattleData.m_nFriendBattleID == 0 ? "is recorded" : "is still open")
-            << "; recent opponents: " << (opponents.empty() ? "none" : opponents) << "\n";
-        if (friends->m_BattleData.m_nFriendBattleID != 0 || opponents.empty()) rc = 1;
-    }
+    int rc = PlayOnlineMatch(away, home, awayName, homeName, "real-time", seed, cl.dumpUi, out);
     for (Side* side : {&away, &home}) {
         ClientContext::Scope scope(side->client.Context());
         if (side->driver) GameObject::Destroy(side->driver.get());
