@@ -63,13 +63,6 @@ void ScriptedFriendMail::Attach(GameServerDouble& channel, std::int32_t userInde
             }
             for (const Push& push : pushes)
                 if (push.channel) push.channel->Send(push.type, push.body);
-            std::vector<std::array<std::int32_t, 3>> accepted;
-            {
-                std::lock_guard<std::mutex> lock(m_Mutex);
-                accepted.swap(m_Accepted);
-            }
-            if (m_OnAccepted)
-                for (const auto& [inviter, invitee, mailUID] : accepted) m_OnAccepted(inviter, invitee, mailUID);
         });
     };
     on(kMailList, &ScriptedFriendMail::OnMailList);
@@ -177,45 +170,12 @@ std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnInvite(std::int32_t 
     return {{inviter.channel, kInviteAnswer, answer.bytes}, {it->second.channel, kInvitePush, push.bytes}};
 }
 
-void ScriptedFriendMail::Invite(std::int32_t inviter, std::int32_t invitee) {
-    GameServerDouble* channel = nullptr;
-    PacketBody push;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* from = Find(inviter);
-        Account* to = Find(invitee);
-        if (!from || !to) return;
-        const Mail invitation{m_NextMailUID++, inviter, from->teamName, 0};
-        to->box.push_back(invitation);
-        push.U8(0);
-        I32(push, 0);
-        I32(push, 0);
-        I32(push, inviter);
-        push.Str(from->teamName);
-        Entry(push, invitation);
-        channel = to->channel;
-    }
-    if (channel) channel->Send(kInvitePush, push.bytes);
-}
-
-void ScriptedFriendMail::Notify(std::int32_t userIndex, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    GameServerDouble* channel = nullptr;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (Account* account = Find(userIndex)) channel = account->channel;
-    }
-    if (channel) channel->Send(type, body);
-}
-
 std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnInviteAnswer(std::int32_t self, const Frame& f) {
     BodyReader r(f.body);
-    const std::uint8_t response = r.U8();
+    r.U8();
     const std::int32_t mailUID = ReadI32(r);
     ReadI32(r);
     Account& account = *Find(self);
-    const auto invitation = std::find_if(account.box.begin(), account.box.end(),
-                                         [&](const Mail& mail) { return mail.uid == mailUID && mail.kind == 0; });
-    if (invitation != account.box.end() && response == 0) m_Accepted.push_back({invitation->sender, self, mailUID});
     std::erase_if(account.box, [&](const Mail& mail) { return mail.uid == mailUID && mail.kind == 0; });
     PacketBody answer;
     answer.U8(0);

@@ -15,8 +15,7 @@
 //                                   team name) into that team's box, 4105 result 0 and 4101 to it;
 //                                   result 3 for a team not attached
 //   R_FRIEND_REQUEST_RESPONSE 4102  uint8 response, int32 mail id, int32 inviter: the invitation
-//                                   leaves the box; 4103 result 0 with the mail id (an accepted
-//                                   invitation then goes to OnAccepted)
+//                                   leaves the box; 4103 result 0 with the mail id
 //   R_FRIEND_BATTLE_REQUEST 4108    int32 friend: 4108 to the friend (requester's index and team
 //                                   name) and 4109 result 0; 4 (not found) for a friend not attached
 //   R_FRIEND_BATTLE_RESPONSE 4110   uint8 response, int32 requester: accepted (0), 4111 to both with
@@ -26,9 +25,7 @@
 //   N_FRIEND_BATTLE_CANCEL 4116     uint8 0, int32 own, int32 friend: 4116 to the friend (flag 0)
 //
 // Mails keep 72 hours. The day of the ten-a-day count is the server's local date.
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -60,18 +57,6 @@ public:
     // Answers the friend requests of this channel for the account (an account attached to the channel
     // before is no longer reached there).
     void Attach(GameServerDouble& channel, std::int32_t userIndex, std::int32_t teamIndex, const std::string& teamName);
-    // A friend request by ID from `inviter` to `invitee`: an invitation (kind 0, titled with the
-    // inviter's team name) into the invitee's box and 4101 to it, as R_FRIEND_MAIL_ADD makes one;
-    // nothing when either account is not attached.
-    void Invite(std::int32_t inviter, std::int32_t invitee);
-    // Called after the answer to each accepted invitation (4102 response 0 for an invitation in the
-    // box), with the inviter, the invitee and the invitation's mail id; set once, before clients
-    // connect.
-    void OnAccepted(std::function<void(std::int32_t inviter, std::int32_t invitee, std::int32_t mailUID)> accepted) {
-        m_OnAccepted = std::move(accepted);
-    }
-    // A push to the channel of an attached account; nothing for one not attached.
-    void Notify(std::int32_t userIndex, std::uint16_t type, const std::vector<std::uint8_t>& body);
     // The account's mail box, in arrival order.
     std::vector<Mail> Mails(std::int32_t userIndex) const;
 
@@ -106,9 +91,6 @@ private:
     std::map<std::int32_t, Account> m_Accounts;
     std::int32_t m_NextMailUID = 1;
     std::int32_t m_NextBattleID = 1;
-    std::function<void(std::int32_t, std::int32_t, std::int32_t)> m_OnAccepted;
-    // Invitations accepted by the request being answered: (inviter, invitee, mail id).
-    std::vector<std::array<std::int32_t, 3>> m_Accepted;
     std::string m_BattleHost = GameServerDouble::host();
     int m_BattlePort = 0;
 };

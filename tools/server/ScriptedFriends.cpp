@@ -192,7 +192,6 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     std::uint8_t result = 0;
     std::int32_t teamKey = 0;
     std::string name = id;
-    std::optional<std::pair<std::uint32_t, std::uint32_t>> requested;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto target = std::find_if(m_Users.begin(), m_Users.end(), [&](const auto& u) { return u.second.m_UserID == id; });
@@ -215,7 +214,6 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
             } else {
                 m_Requests.emplace_back(self, other);
                 teamKey = target->second.m_TeamIndex;
-                requested = std::make_pair(self, other);
             }
         }
     }
@@ -224,36 +222,6 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     I32(b, teamKey);
     b.Str(name);
     s.Send(static_cast<std::uint16_t>(kAddByID + 1), b.bytes);
-    if (requested && m_OnRequest) m_OnRequest(requested->first, requested->second);
-}
-
-std::optional<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> ScriptedFriends::AcceptRequest(
-    std::uint32_t from, std::uint32_t to, std::int32_t mailUID) {
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (std::find(m_Requests.begin(), m_Requests.end(), std::make_pair(from, to)) == m_Requests.end()) return std::nullopt;
-    }
-    if (!MakeFriends(from, to)) return std::nullopt;
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    const auto notice = [&](std::uint32_t viewer, std::uint32_t other, std::int32_t mail) {
-        const User& u = m_Users.at(other);
-        const auto& held = m_Friends.at(viewer);
-        const auto fr = std::find_if(held.begin(), held.end(), [other](const Friendship& f) { return f.m_Other == other; });
-        PacketBody b;
-        b.U8(0);
-        I32(b, 0);
-        I32(b, static_cast<std::int32_t>(other));
-        I32(b, mail);
-        b.Str(u.m_UserID).Str("");
-        I16(b, RankingLocked(u)).U8(kAccountType);
-        I32(b, fr->m_FriendNo);
-        I32(b, static_cast<std::int32_t>(u.m_UserIndex));
-        b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
-        I32(b, u.m_Balls);
-        I32(b, u.m_TeamIndex);
-        return b.bytes;
-    };
-    return std::make_pair(notice(from, to, -1), notice(to, from, mailUID));
 }
 
 void ScriptedFriends::OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f) {

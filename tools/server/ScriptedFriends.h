@@ -11,8 +11,7 @@
 //                                  4097 with that page of ranking entries, then the details (number,
 //                                  index, type, team name, team index) of every friend on the page
 //                                  whose friend number is above the one held.
-//   R_FRIEND_MAIL_ADD_BY_ID 4142   string user ID: 4143 result 0 and a waiting request to that user
-//                                  (told to the OnRequest callback then);
+//   R_FRIEND_MAIL_ADD_BY_ID 4142   string user ID: 4143 result 0 and a waiting request to that user;
 //                                  1 when one waits already; 2 for an ID no user has; 3 for the
 //                                  user's own ID or a friend's; 10 when either side has kMaxFriends
 //                                  friends. The team key is the other user's team (0 for results 2
@@ -26,7 +25,6 @@
 // answer to a request, or a test's set-up) refuses a pair where either side is at kMaxFriends. A
 // request that cannot be read gets no answer.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -75,17 +73,6 @@ public:
     // False (nothing changes) for an unknown user, the same user twice, a pair that are friends
     // already, or a side that has kMaxFriends friends.
     bool MakeFriends(std::uint32_t a, std::uint32_t b);
-    // Called after the answer to each friend request by ID that waits now (result 0), with the
-    // asking user and the user asked; set once, before clients connect.
-    void OnRequest(std::function<void(std::uint32_t from, std::uint32_t to)> requested) { m_OnRequest = std::move(requested); }
-    // The waiting request from `from` to `to` accepted: MakeFriends, and the body of the new-friend
-    // notice N_FRIEND_INFO 4115 each side gets (uint8 0, int32 0, int32 the other user, int32 the
-    // invitation's mail id for the user asked and -1 for the asker, string the other's user ID, string profile "", then the other's entry:
-    // int16 ranking, uint8 account type, int32 friend number, int32 user index, uint8 friend type,
-    // uint8 online, string team name, int32 balls, int32 team index), the asker's first. None when
-    // no such request waits or MakeFriends refuses.
-    std::optional<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> AcceptRequest(std::uint32_t from, std::uint32_t to,
-                                                                                                 std::int32_t mailUID);
     // The user's friends in the order the friendships were made.
     std::vector<std::uint32_t> FriendsOf(std::uint32_t userIndex) const;
     // The waiting requests as (from, to).
@@ -115,7 +102,6 @@ private:
     const GameServerDouble* m_Home = nullptr;  // the constructor's channel
     std::map<const GameServerDouble*, std::uint32_t> m_SignedIn;
     std::int32_t m_NextFriendNo = 1;
-    std::function<void(std::uint32_t, std::uint32_t)> m_OnRequest;
 };
 
 }  // namespace ballpark::server

@@ -461,24 +461,6 @@ std::optional<ScriptedGameServer::Account> ScriptedGameServer::AccountOf(const s
     return std::nullopt;
 }
 
-void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
-    m_FriendMail = mail;
-    if (!mail) {
-        m_Friends.OnRequest(nullptr);
-        return;
-    }
-    m_Friends.OnRequest([mail](std::uint32_t from, std::uint32_t to) {
-        mail->Invite(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
-    });
-    mail->OnAccepted([this, mail](std::int32_t inviter, std::int32_t invitee, std::int32_t mailUID) {
-        constexpr std::uint16_t kFriendNotice = 4115;
-        const auto notices = m_Friends.AcceptRequest(static_cast<std::uint32_t>(inviter), static_cast<std::uint32_t>(invitee), mailUID);
-        if (!notices) return;
-        mail->Notify(inviter, kFriendNotice, notices->first);
-        mail->Notify(invitee, kFriendNotice, notices->second);
-    });
-}
-
 std::vector<ScriptedGameServer::Account> ScriptedGameServer::Accounts() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Accounts;
@@ -602,7 +584,6 @@ void ScriptedGameServer::OnPracticeCountUp(Seat& seat, const GameServerDouble::F
 void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f) {
     const TeamCreateRequest q = TeamCreateRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
-    std::optional<Account> created;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         Account* a = FindByName(seat.m_LoggedIn);
@@ -631,15 +612,7 @@ void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame&
             a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
             SaveStoreLocked();
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
-            created = *a;
         }
-    }
-    // The friend answers and the friend mail know the account by its new team from now on.
-    if (created) {
-        SignInFriends(seat, created->m_Name);
-        if (m_FriendMail)
-            m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(created->m_UserIndex),
-                                 static_cast<std::int32_t>(created->m_TeamDBKey), created->m_TeamName);
     }
     seat.m_Channel.Send(kTeamCreateAnswer, answer);
 }

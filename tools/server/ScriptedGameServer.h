@@ -122,11 +122,8 @@ public:
     // The name of the account logged in on the seat ("" for none).
     std::string LoggedIn(std::size_t seat) const;
     ScriptedFriends& Friends() { return m_Friends; }
-    // The friend mail and battle requests each signed-in account's requests are answered from
-    // (borrowed). A friend request by ID then reaches the user asked as an invitation in the friend
-    // mail, and its acceptance there makes the pair friends, each side told by the new-friend notice
-    // (ScriptedFriends::AcceptRequest).
-    void UseFriendMail(ScriptedFriendMail* mail);
+    // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
+    void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
