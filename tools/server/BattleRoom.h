@@ -61,7 +61,10 @@
 // another match or a team the room does not know, or is cut short is refused (a failed answer
 // where the lobby has one, else none) and the reason kept; once a seat has asked for its battle
 // server or a match, the match's own road opens only after the play-ball notice. A connection that ends before the play ball
-// (the hop from the address answer) is no lost match.
+// (the hop from the address answer) is no lost match. With a channel book (UseGameChannels) the
+// request for the game channel (5152) is answered (5153) with 127.0.0.1 and the port the book gives
+// for the account logged in on the seat, or result 1 with no address; without one it goes
+// unanswered.
 //
 //     BattleRoom room;
 //     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()
@@ -128,6 +131,10 @@ public:
     // account with a team. Set before the clients ask.
     using AccountBook = std::function<std::optional<OpponentTeam>(const std::string& name, const engine::Guid& key)>;
     void UseAccounts(AccountBook book);
+    // The game channel port an account returns to after the match, none when it has none. Set
+    // before the clients ask.
+    using ChannelBook = std::function<std::optional<int>(const std::string& name)>;
+    void UseGameChannels(ChannelBook book);
     // Why the room refused what a seat sent, in order ("seat 1: ...").
     std::vector<std::string> Refusals() const;
     // Whether both seats are ready and the play-ball notice went out.
@@ -140,6 +147,7 @@ private:
     struct LobbySeat {
         bool m_bLoggedIn = false;
         std::uint32_t m_AccountTeamKey = 0;    // the logged-in account's team, with an account book
+        std::string m_AccountName;             // the account its login named
         const OpponentTeam* m_Team = nullptr;  // from its base info
         bool m_bQueued = false, m_bAskedBase = false, m_bAskedDetail = false, m_bReady = false;
         std::int32_t m_nFriendBattleID = 0;  // the friend battle it asked for (5141), 0 for none
@@ -147,6 +155,7 @@ private:
     void ScriptLobby(int seat);
     void RefuseLocked(int seat, const std::string& why);
     void OnBattleServerInfo(int seat);
+    void OnGameChannelInfo(int seat);
     void OnLogin(int seat, const GameServerDouble::Frame& f);
     void OnBaseInfo(int seat, const std::vector<std::uint8_t>& body);
     void OnJoin(int seat, const std::vector<std::uint8_t>& body);
@@ -219,6 +228,7 @@ private:
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Held;
     std::deque<OpponentTeam> m_Teams;  // a deque: a seat's team stays where it is as teams are added
     AccountBook m_Accounts;
+    ChannelBook m_Channels;
     std::array<LobbySeat, kSeats> m_Lobby{};
     std::uint8_t m_LeagueLevel = 1;
     bool m_bLobby = false;  // a seat asked for its battle server or a match: the match waits for the play ball

@@ -17,6 +17,7 @@ constexpr std::uint16_t kReady = 5015, kReadyAnswer = 5016, kReadyEvent = 5017, 
 constexpr std::uint16_t kOtherBase = 5019, kOtherBaseNotice = 5020, kOtherDetail = 5021, kOtherDetailNotice = 5022;
 constexpr std::uint16_t kAICreate = 5029, kAICreateAnswer = 5030, kChallenge = 5033, kChallengeAnswer = 5034;
 constexpr std::uint16_t kFriend = 5141, kFriendAnswer = 5142;
+constexpr std::uint16_t kGameChannelInfo = 5152, kGameChannelInfoAnswer = 5153;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
 constexpr std::uint8_t kSealed = 26;  // the login's encryption kind: AES under the session key
 constexpr std::uint8_t kNormalRequest = 1, kFriendRequest = 3, kPitcherCard = 1;
@@ -33,6 +34,11 @@ void BattleRoom::AddTeam(const OpponentTeam& team) {
 void BattleRoom::UseAccounts(AccountBook book) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Accounts = std::move(book);
+}
+
+void BattleRoom::UseGameChannels(ChannelBook book) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Channels = std::move(book);
 }
 
 std::vector<std::string> BattleRoom::Refusals() const {
@@ -64,6 +70,7 @@ void BattleRoom::ScriptLobby(int seat) {
         };
     };
     s.On(kBattleServerInfo, guarded(kBattleServerInfo, [this, seat](const Frame&) { OnBattleServerInfo(seat); }));
+    s.On(kGameChannelInfo, guarded(kGameChannelInfo, [this, seat](const Frame&) { OnGameChannelInfo(seat); }));
     s.On(kLogin, guarded(kLogin, [this, seat](const Frame& f) { OnLogin(seat, f); }));
     s.On(kBaseInfo, guarded(kBaseInfo, [this, seat](const Frame& f) { OnBaseInfo(seat, f.body); }));
     s.On(kJoinCreate, guarded(kJoinCreate, [this, seat](const Frame& f) { OnJoin(seat, f.body); }));
@@ -88,6 +95,20 @@ void BattleRoom::OnBattleServerInfo(int seat) {
     m_bLobby = true;
     const auto port = static_cast<std::uint16_t>(Seat(seat).port());
     SendLocked(seat, kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(port).bytes);
+}
+
+void BattleRoom::OnGameChannelInfo(int seat) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!m_Channels) return;
+    const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    const std::optional<int> port = me.m_bLoggedIn ? m_Channels(me.m_AccountName) : std::nullopt;
+    if (!port) {
+        RefuseLocked(seat, "the game channel of an account the room knows no channel of");
+        SendLocked(seat, kGameChannelInfoAnswer, PacketBody().U8(kFailed).U32(0).U16(0).bytes);
+        return;
+    }
+    SendLocked(seat, kGameChannelInfoAnswer,
+               PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(*port)).bytes);
 }
 
 void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
@@ -118,6 +139,7 @@ void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
             *known = *team;
         me.m_AccountTeamKey = team->m_TeamDBKey;
     }
+    me.m_AccountName = login.m_Name;
     me.m_bLoggedIn = true;
     SendLocked(seat, kLoginAnswer, PacketBody().U8(0).bytes);
 }

@@ -9,7 +9,13 @@ FriendRunServer::FriendRunServer(const std::string& assetsDir, const std::string
     : m_AssetsDir(assetsDir), m_Room(lifetime), m_Game(assetsDir, storeFile, lifetime, mainPort, kGameSeats) {
     m_Mail.SetBattleListener(GameServerDouble::host(), m_Room.Seat(kAwaySeat).port());
     m_Game.UseFriendMail(&m_Mail);
-    m_Game.OnSignedIn([this](std::size_t, const ScriptedGameServer::Account& account) { SignedIn(account); });
+    m_Game.OnSignedIn([this](std::size_t seat, const ScriptedGameServer::Account& account) { SignedIn(seat, account); });
+    m_Room.UseGameChannels([this](const std::string& name) -> std::optional<int> {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const auto it = m_GameSeats.find(name);
+        if (it == m_GameSeats.end()) return std::nullopt;
+        return m_Game.Channel(it->second).port();
+    });
     m_Room.UseAccounts([this](const std::string& name, const engine::Guid& key) -> std::optional<OpponentTeam> {
         const std::optional<ScriptedGameServer::Account> account = m_Game.AccountOf(name, key);
         if (!account || account->m_TeamDBKey == 0) return std::nullopt;
@@ -24,10 +30,11 @@ void FriendRunServer::Stop() {
     m_Room.Stop();
 }
 
-void FriendRunServer::SignedIn(const ScriptedGameServer::Account& account) {
+void FriendRunServer::SignedIn(std::size_t gameSeat, const ScriptedGameServer::Account& account) {
     int seat = kHomeSeat;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        m_GameSeats[account.m_Name] = gameSeat;
         if (!m_AwayUser) m_AwayUser = account.m_UserIndex;
         if (*m_AwayUser == account.m_UserIndex) seat = kAwaySeat;
     }

@@ -8,12 +8,14 @@
 // lobby takes a login only for an account of the game server with its key and a team, and knows
 // that account's team as it stands at the login, built from its stored cards and looks as its play
 // notice carries them (AccountBattleTeam), so the opponent's records name the account's own cards.
+// After the match the room sends each account back to the game channel of its last login.
 //
 //     FriendRunServer run(assetsDir);
 //     std::cout << run.FirstLine() << std::endl;  // every port the clients need
 //     // two clients sign in at run.port(), become friends, one asks for a battle, the other accepts
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,7 +50,7 @@ public:
     void Stop();
 
 private:
-    void SignedIn(const ScriptedGameServer::Account& account);
+    void SignedIn(std::size_t gameSeat, const ScriptedGameServer::Account& account);
 
     std::string m_AssetsDir;
     ScriptedFriendMail m_Mail;
@@ -56,6 +58,7 @@ private:
     ScriptedGameServer m_Game;  // after the friend mail it borrows
     std::mutex m_Mutex;
     std::optional<std::uint32_t> m_AwayUser;  // the account on the away seat
+    std::map<std::string, std::size_t> m_GameSeats;  // each account's game channel, by its name
 };
 
 }  // namespace ballpark::server

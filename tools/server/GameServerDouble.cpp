@@ -346,6 +346,21 @@ void GameServerDouble::Run() {
 void GameServerDouble::Accept() {
     const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) return;
+    std::function<bool(int)> handoff;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_client >= 0 && !m_refuse) handoff = m_handoff;
+    }
+    if (handoff && handoff(fd)) return;
+    if (AcceptLocked(fd)) NotifyClosed();
+}
+
+void GameServerDouble::HandOffWhileConnected(std::function<bool(int fd)> handoff) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handoff = std::move(handoff);
+}
+
+void GameServerDouble::Adopt(int fd) {
     if (AcceptLocked(fd)) NotifyClosed();
 }
 

@@ -2,7 +2,7 @@
 // The game-server double: it listens on 127.0.0.1 at a free port and speaks the packet frame
 // on its own (its own receive and send counters per connection, the session key taken from the
 // client's connect packet), independently of the client's frame code. One client connection at a
-// time: a new one replaces the old. Tests script it per packet type and tell it to answer, split or
+// time: a new one replaces the old, unless a hand-off (HandOffWhileConnected) takes it elsewhere. Tests script it per packet type and tell it to answer, split or
 // join frames, close the connection or stay silent (the default: it answers nothing). Each write
 // leaves at once as a segment of its own (no coalescing of small writes). It stops in
 // its destructor and on its own after its lifetime, so a test can never hang on it.
@@ -125,6 +125,12 @@ public:
     void CloseConnection();
     // From now on a new connection is accepted and closed at once.
     void RefuseConnections(bool refuse);
+    // A connection accepted while one is open goes to the hand-off first (it runs on the server's
+    // thread with its socket): when it returns true the hand-off has taken the socket and the open
+    // connection stays; else the new one replaces the old as usual.
+    void HandOffWhileConnected(std::function<bool(int fd)> handoff);
+    // Takes a socket another double accepted as its connection (replacing an open one).
+    void Adopt(int fd);
 
     // Every frame received so far, in order; those of one type; their number.
     std::vector<Frame> Received() const;
@@ -169,6 +175,7 @@ private:
     std::vector<Frame> m_frames;
     std::map<std::uint16_t, Handler> m_handlers;
     std::function<void()> m_onClosed;
+    std::function<bool(int)> m_handoff;
     int m_protocolErrors = 0;
     std::mutex m_writeMutex;
 };

@@ -16,7 +16,10 @@ constexpr std::uint16_t kInviteResponse = 4102, kInviteResponseAnswer = 4103;
 constexpr std::uint16_t kBattleRequest = 4108, kBattleRequestAnswer = 4109;
 constexpr std::uint16_t kBattleResponse = 4110, kBattleResponseAnswer = 4111;
 constexpr std::uint16_t kBattleCancel = 4116;
+constexpr std::uint16_t kFriendInfo = 4115;
 constexpr std::uint8_t kNotFound = 4;
+constexpr std::uint8_t kNoInvitation = 1, kFriendsFull = 10;
+constexpr std::uint8_t kAccept = 0;
 
 PacketBody& I32(PacketBody& b, std::int32_t v) { return b.U32(static_cast<std::uint32_t>(v)); }
 std::int32_t ReadI32(BodyReader& r) { return static_cast<std::int32_t>(r.U32()); }
@@ -72,6 +75,36 @@ void ScriptedFriendMail::Attach(GameServerDouble& channel, std::int32_t userInde
     on(kBattleRequest, &ScriptedFriendMail::OnBattleRequest);
     on(kBattleResponse, &ScriptedFriendMail::OnBattleResponse);
     on(kBattleCancel, &ScriptedFriendMail::OnBattleCancel);
+}
+
+void ScriptedFriendMail::UseFriends(ScriptedFriends* friends) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Friends = friends;
+}
+
+void ScriptedFriendMail::Invite(std::int32_t from, std::int32_t to) {
+    Push push;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        const Account* inviter = Find(from);
+        if (!inviter || from == to) return;
+        const Account copy = *inviter;
+        push = InviteLocked(from, copy, m_Accounts[to]);
+    }
+    if (push.channel) push.channel->Send(push.type, push.body);
+}
+
+ScriptedFriendMail::Push ScriptedFriendMail::InviteLocked(std::int32_t self, const Account& inviter, Account& target) {
+    const Mail invitation{m_NextMailUID++, self, inviter.teamName, 0};
+    target.box.push_back(invitation);
+    PacketBody push;
+    push.U8(0);
+    I32(push, 0);
+    I32(push, 0);
+    I32(push, self);
+    push.Str(inviter.teamName);
+    Entry(push, invitation);
+    return {target.channel, kInvitePush, push.bytes};
 }
 
 std::vector<ScriptedFriendMail::Mail> ScriptedFriendMail::Mails(std::int32_t userIndex) const {
@@ -158,30 +191,41 @@ std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnInvite(std::int32_t 
         return {{inviter.channel, kInviteAnswer, answer.bytes}};
     }
     answer.U8(0);
-    const Mail invitation{m_NextMailUID++, self, inviter.teamName, 0};
-    it->second.box.push_back(invitation);
-    PacketBody push;
-    push.U8(0);
-    I32(push, 0);
-    I32(push, 0);
-    I32(push, self);
-    push.Str(inviter.teamName);
-    Entry(push, invitation);
-    return {{inviter.channel, kInviteAnswer, answer.bytes}, {it->second.channel, kInvitePush, push.bytes}};
+    return {{inviter.channel, kInviteAnswer, answer.bytes}, InviteLocked(self, inviter, it->second)};
 }
 
 std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnInviteAnswer(std::int32_t self, const Frame& f) {
     BodyReader r(f.body);
-    r.U8();
+    const std::uint8_t response = r.U8();
     const std::int32_t mailUID = ReadI32(r);
-    ReadI32(r);
+    const std::int32_t inviterIndex = ReadI32(r);
     Account& account = *Find(self);
-    std::erase_if(account.box, [&](const Mail& mail) { return mail.uid == mailUID && mail.kind == 0; });
+    const std::size_t held = account.box.size();
+    std::erase_if(account.box, [&](const Mail& mail) { return mail.uid == mailUID && mail.kind == 0 && mail.sender == inviterIndex; });
+    std::uint8_t result = held == account.box.size() ? kNoInvitation : 0;
+    std::vector<Push> pushes;
+    if (result == 0 && response == kAccept && m_Friends) {
+        const auto me = static_cast<std::uint32_t>(self), inviter = static_cast<std::uint32_t>(inviterIndex);
+        const bool made = m_Friends->MakeFriends(me, inviter);
+        // A pair that are friends already stay so; otherwise a refusal is the cap's or a user the
+        // friend answers do not know.
+        if (!made && !m_Friends->FriendInfo(me, inviter, mailUID)) {
+            const bool full = m_Friends->FriendsOf(me).size() >= ScriptedFriends::kMaxFriends ||
+                              m_Friends->FriendsOf(inviter).size() >= ScriptedFriends::kMaxFriends;
+            result = full ? kFriendsFull : kNoInvitation;
+        }
+        if (made) {
+            if (const auto info = m_Friends->FriendInfo(me, inviter, mailUID)) pushes.push_back({account.channel, kFriendInfo, *info});
+            if (const Account* other = Find(inviterIndex))
+                if (const auto info = m_Friends->FriendInfo(inviter, me, -1)) pushes.push_back({other->channel, kFriendInfo, *info});
+        }
+    }
     PacketBody answer;
-    answer.U8(0);
+    answer.U8(result);
     I32(answer, 0);
     I32(answer, mailUID);
-    return {{account.channel, kInviteResponseAnswer, answer.bytes}};
+    pushes.insert(pushes.begin(), Push{account.channel, kInviteResponseAnswer, answer.bytes});
+    return pushes;
 }
 
 std::vector<ScriptedFriendMail::Push> ScriptedFriendMail::OnBattleRequest(std::int32_t self, const Frame& f) {

@@ -14,8 +14,15 @@
 //   R_FRIEND_MAIL_ADD 4104          int32 team key: an invitation (kind 0, titled with the inviter's
 //                                   team name) into that team's box, 4105 result 0 and 4101 to it;
 //                                   result 3 for a team not attached
-//   R_FRIEND_REQUEST_RESPONSE 4102  uint8 response, int32 mail id, int32 inviter: the invitation
-//                                   leaves the box; 4103 result 0 with the mail id
+//   R_FRIEND_REQUEST_RESPONSE 4102  uint8 response (0 accept, else decline), int32 mail id, int32
+//                                   inviter: the invitation leaves the box; 4103 with the mail id and
+//                                   result 0, 1 when the box holds no invitation of that id from that
+//                                   inviter; with the friend answers given (UseFriends) an accepted
+//                                   invitation makes the two friends on both sides (result 10, no
+//                                   friendship, when either has ScriptedFriends::kMaxFriends; 1 for a
+//                                   user the friend answers do not know) and each
+//                                   gets N_FRIEND_INFO 4115 with the other as its new friend (the
+//                                   invited one's carrying the invitation's mail id, the inviter's -1)
 //   R_FRIEND_BATTLE_REQUEST 4108    int32 friend: 4108 to the friend (requester's index and team
 //                                   name) and 4109 result 0; 4 (not found) for a friend not attached
 //   R_FRIEND_BATTLE_RESPONSE 4110   uint8 response, int32 requester: accepted (0), 4111 to both with
@@ -24,6 +31,7 @@
 //                                   with the response and no address
 //   N_FRIEND_BATTLE_CANCEL 4116     uint8 0, int32 own, int32 friend: 4116 to the friend (flag 0)
 //
+// Invite puts an invitation into an account's box as 4104 does, for the friend answers' add-by-ID.
 // Mails keep 72 hours. The day of the ten-a-day count is the server's local date.
 #include <cstdint>
 #include <map>
@@ -32,6 +40,7 @@
 #include <vector>
 
 #include "tools/server/GameServerDouble.h"
+#include "tools/server/ScriptedFriends.h"
 
 namespace ballpark::server {
 
@@ -57,6 +66,11 @@ public:
     // Answers the friend requests of this channel for the account (an account attached to the channel
     // before is no longer reached there).
     void Attach(GameServerDouble& channel, std::int32_t userIndex, std::int32_t teamIndex, const std::string& teamName);
+    // The friendships an accepted invitation makes (borrowed; none: the invitation only leaves the box).
+    void UseFriends(ScriptedFriends* friends);
+    // An invitation from one account into the other's box, pushed (4101) to its channel when it is
+    // attached; nothing for an inviter never attached.
+    void Invite(std::int32_t from, std::int32_t to);
     // The account's mail box, in arrival order.
     std::vector<Mail> Mails(std::int32_t userIndex) const;
 
@@ -85,6 +99,8 @@ private:
     std::vector<Push> OnBattleResponse(std::int32_t self, const Frame& f);
     std::vector<Push> OnBattleCancel(std::int32_t self, const Frame& f);
     static void Entry(PacketBody& b, const Mail& mail);
+    // The invitation into the target's box and its push.
+    Push InviteLocked(std::int32_t self, const Account& inviter, Account& target);
     Account* Find(std::int32_t userIndex);
 
     mutable std::mutex m_Mutex;
@@ -93,6 +109,7 @@ private:
     std::int32_t m_NextBattleID = 1;
     std::string m_BattleHost = GameServerDouble::host();
     int m_BattlePort = 0;
+    ScriptedFriends* m_Friends = nullptr;
 };
 
 }  // namespace ballpark::server

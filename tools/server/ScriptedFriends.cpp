@@ -22,6 +22,8 @@ void PageHead(PacketBody& b, std::int32_t start, std::int32_t rows, std::size_t 
 }
 constexpr std::uint8_t kAccountType = 0;
 
+std::int32_t TeamKey(const ScriptedFriends::User& u) { return u.m_TeamDBKey != 0 ? u.m_TeamDBKey : u.m_TeamIndex; }
+
 }  // namespace
 
 ScriptedFriends::ScriptedFriends(GameServerDouble& channel) : m_Home(&channel) { Serve(channel); }
@@ -108,6 +110,38 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> ScriptedFriends::Requests()
     return m_Requests;
 }
 
+void ScriptedFriends::OnRequested(std::function<void(std::uint32_t, std::uint32_t)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_OnRequested = std::move(handler);
+}
+
+void ScriptedFriends::EntryLocked(PacketBody& b, const Friendship& fr) const {
+    const User& u = m_Users.at(fr.m_Other);
+    I16(b, RankingLocked(u)).U8(kAccountType);
+    I32(b, fr.m_FriendNo);
+    I32(b, static_cast<std::int32_t>(u.m_UserIndex));
+    b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
+    I32(b, u.m_Balls);
+    I32(b, u.m_TeamIndex);
+}
+
+std::optional<std::vector<std::uint8_t>> ScriptedFriends::FriendInfo(std::uint32_t self, std::uint32_t other,
+                                                                     std::int32_t mailUID) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const auto it = m_Friends.find(self);
+    if (it == m_Friends.end()) return std::nullopt;
+    const auto fr = std::find_if(it->second.begin(), it->second.end(), [other](const Friendship& f) { return f.m_Other == other; });
+    if (fr == it->second.end()) return std::nullopt;
+    PacketBody b;
+    b.U8(0);
+    I32(b, 0);
+    I32(b, static_cast<std::int32_t>(other));
+    I32(b, mailUID);
+    b.Str(m_Users.at(other).m_UserID).Str("");
+    EntryLocked(b, *fr);
+    return b.bytes;
+}
+
 std::vector<ScriptedFriends::Friendship> ScriptedFriends::PageLocked(std::optional<std::uint32_t> self, std::int32_t startRow,
                                                                      std::int32_t rows) const {
     std::vector<Friendship> page;
@@ -137,13 +171,7 @@ void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::
         const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
         for (const Friendship& fr : page) {
-            const User& u = m_Users.at(fr.m_Other);
-            I16(b, RankingLocked(u)).U8(kAccountType);
-            I32(b, fr.m_FriendNo);
-            I32(b, static_cast<std::int32_t>(u.m_UserIndex));
-            b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
-            I32(b, u.m_Balls);
-            I32(b, u.m_TeamIndex);
+            EntryLocked(b, fr);
             I16(b, 0);
             I16(b, 0);
             I16(b, 0);
@@ -192,6 +220,8 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     std::uint8_t result = 0;
     std::int32_t teamKey = 0;
     std::string name = id;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> requested;
+    std::function<void(std::uint32_t, std::uint32_t)> onRequested;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto target = std::find_if(m_Users.begin(), m_Users.end(), [&](const auto& u) { return u.second.m_UserID == id; });
@@ -207,13 +237,15 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
                 result = 3;
             } else if (m_Friends[self].size() >= kMaxFriends || m_Friends[other].size() >= kMaxFriends) {
                 result = 10;
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
             } else if (waiting != m_Requests.end()) {
                 result = 1;
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
             } else {
                 m_Requests.emplace_back(self, other);
-                teamKey = target->second.m_TeamIndex;
+                teamKey = TeamKey(target->second);
+                requested = std::make_pair(self, other);
+                onRequested = m_OnRequested;
             }
         }
     }
@@ -222,6 +254,7 @@ void ScriptedFriends::OnAddByID(GameServerDouble& s, const GameServerDouble::Fra
     I32(b, teamKey);
     b.Str(name);
     s.Send(static_cast<std::uint16_t>(kAddByID + 1), b.bytes);
+    if (requested && onRequested) onRequested(requested->first, requested->second);
 }
 
 void ScriptedFriends::OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f) {

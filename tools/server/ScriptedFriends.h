@@ -14,17 +14,24 @@
 //   R_FRIEND_MAIL_ADD_BY_ID 4142   string user ID: 4143 result 0 and a waiting request to that user;
 //                                  1 when one waits already; 2 for an ID no user has; 3 for the
 //                                  user's own ID or a friend's; 10 when either side has kMaxFriends
-//                                  friends. The team key is the other user's team (0 for results 2
-//                                  and 3) and the name its team name (the ID as typed for 2).
+//                                  friends. The team key is the other user's team key (its team
+//                                  index for a user given none; 0 for results 2 and 3) and the name
+//                                  its team name (the ID as typed for 2).
 //   R_FRIEND_DELETE 4092           int32 friend index: 4093 with that index, result 0 and the
 //                                  friendship gone on both sides; 1 when it is no friend.
 //   R_FRIEND_GIVE_POINT 4117       (no body): 4118 result 1, no friend points to give.
+//
+//
+// A request made by add-by-ID (result 0) is passed on to OnRequested (the friend mail puts the
+// invitation into the other user's box); FriendInfo is the friend's record of N_FRIEND_INFO (4115)
+// that the friend mail sends when an invitation is accepted.
 //
 // A friend's ranking is its place among all users by balls (1 + the users with more, so equal
 // balls rank equal). Friendship numbers run from 1 over the server's life. MakeFriends (the
 // answer to a request, or a test's set-up) refuses a pair where either side is at kMaxFriends. A
 // request that cannot be read gets no answer.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -53,6 +60,7 @@ public:
         std::int32_t m_TeamIndex = 0;
         std::int32_t m_Balls = 0;
         bool m_bOnline = false;
+        std::int32_t m_TeamDBKey = 0;  // 0: the user's team is known by its index alone
     };
 
     explicit ScriptedFriends(GameServerDouble& channel);
@@ -77,6 +85,13 @@ public:
     std::vector<std::uint32_t> FriendsOf(std::uint32_t userIndex) const;
     // The waiting requests as (from, to).
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Requests() const;
+    // Called (with none of the locks held) with each request add-by-ID makes, as (from, to).
+    void OnRequested(std::function<void(std::uint32_t from, std::uint32_t to)> handler);
+    // N_FRIEND_INFO for `self`: result 0, the friend as the notice's user, the invitation's mail id
+    // (-1: none), the friend's user ID, an empty profile text and the friend's entry (ranking,
+    // account type, friend number, index, type, online, team name, balls, team index); none when the
+    // two are no friends.
+    std::optional<std::vector<std::uint8_t>> FriendInfo(std::uint32_t self, std::uint32_t other, std::int32_t mailUID) const;
 
 private:
     struct Friendship {
@@ -94,6 +109,8 @@ private:
     std::vector<Friendship> PageLocked(std::optional<std::uint32_t> self, std::int32_t startRow, std::int32_t rows) const;
     std::int16_t RankingLocked(const User& user) const;
     bool AreFriendsLocked(std::uint32_t a, std::uint32_t b) const;
+    // A friend's entry of the list (4095) and of N_FRIEND_INFO, up to its team index.
+    void EntryLocked(PacketBody& b, const Friendship& friendship) const;
 
     mutable std::mutex m_Mutex;
     std::map<std::uint32_t, User> m_Users;
@@ -102,6 +119,7 @@ private:
     const GameServerDouble* m_Home = nullptr;  // the constructor's channel
     std::map<const GameServerDouble*, std::uint32_t> m_SignedIn;
     std::int32_t m_NextFriendNo = 1;
+    std::function<void(std::uint32_t, std::uint32_t)> m_OnRequested;
 };
 
 }  // namespace ballpark::server

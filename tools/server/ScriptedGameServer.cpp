@@ -177,6 +177,7 @@ ScriptedFriends::User ScriptedGameServer::FriendUser(const Account& account, boo
     user.m_TeamName = account.m_TeamName;
     user.m_TeamIndex = static_cast<std::int32_t>(account.m_TeamIndex ? account.m_TeamIndex : account.m_TeamDBKey);
     user.m_bOnline = bOnline;
+    user.m_TeamDBKey = static_cast<std::int32_t>(account.m_TeamDBKey);
     return user;
 }
 
@@ -189,6 +190,8 @@ void ScriptedGameServer::SignInFriends(Seat& seat, const std::string& name) {
     if (!user) return;
     m_Friends.AddUser(*user);
     m_Friends.SignIn(seat.m_Channel, user->m_UserIndex);
+    if (m_FriendMail)
+        m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(user->m_UserIndex), user->m_TeamDBKey, user->m_TeamName);
 }
 
 std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeSeats(int seats, std::chrono::seconds lifetime,
@@ -202,7 +205,7 @@ std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeS
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort, int seats)
     : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
-      m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel) {
+      m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel), m_Lifetime(lifetime) {
     LoadStore();
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
@@ -234,8 +237,21 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
 
 ScriptedGameServer::~ScriptedGameServer() { Stop(); }
 
+void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
+    m_FriendMail = mail;
+    if (!mail) {
+        m_Friends.OnRequested(nullptr);
+        return;
+    }
+    mail->UseFriends(&m_Friends);
+    m_Friends.OnRequested([mail](std::uint32_t from, std::uint32_t to) {
+        mail->Invite(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
+    });
+}
+
 void ScriptedGameServer::Stop() {
     m_Main.Stop();
+    for (const std::unique_ptr<GameServerDouble>& line : m_MainLines) line->Stop();
     for (const std::unique_ptr<Seat>& seat : m_Seats) seat->m_Channel.Stop();
 }
 
@@ -293,11 +309,29 @@ std::map<std::uint32_t, std::uint32_t> ScriptedGameServer::ReadTeamItemEmblems(c
 }
 
 void ScriptedGameServer::Script() {
-    m_Main.AnswerConnect(1);
-    m_Main.On(kVersion, [](GameServerDouble& s, const GameServerDouble::Frame&) {
+    ScriptMain(m_Main);
+    for (std::size_t i = 1; i < m_Seats.size(); ++i) {
+        m_MainLines.push_back(std::make_unique<GameServerDouble>(m_Lifetime));
+        ScriptMain(*m_MainLines.back());
+    }
+    if (m_MainLines.empty()) return;
+    // A client that comes while the first line is busy takes a free further line.
+    m_Main.HandOffWhileConnected([this](int fd) {
+        for (const std::unique_ptr<GameServerDouble>& line : m_MainLines)
+            if (!line->Connected()) {
+                line->Adopt(fd);
+                return true;
+            }
+        return false;
+    });
+}
+
+void ScriptedGameServer::ScriptMain(GameServerDouble& main) {
+    main.AnswerConnect(1);
+    main.On(kVersion, [](GameServerDouble& s, const GameServerDouble::Frame&) {
         s.Send(kVersionAnswer, PacketBody().U8(0).bytes);
     });
-    m_Main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
+    main.On(kChannelInfo, [this](GameServerDouble& s, const GameServerDouble::Frame&) {
         const int port = HandOutSeat().m_Channel.port();
         s.Send(kChannelInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(port)).U16(0).bytes);
     });
@@ -551,8 +585,6 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
         seat.m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
         SignInFriends(seat, q.m_Name);
     }
-    if (signedIn && m_FriendMail)
-        m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(answer.m_UserIndex), static_cast<std::int32_t>(answer.m_TeamDBKey), answer.m_TeamName);
     if (account && m_OnSignedIn) m_OnSignedIn(seat.m_Index, *account);
     seat.m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
@@ -584,6 +616,7 @@ void ScriptedGameServer::OnPracticeCountUp(Seat& seat, const GameServerDouble::F
 void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f) {
     const TeamCreateRequest q = TeamCreateRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
+    std::string created;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         Account* a = FindByName(seat.m_LoggedIn);
@@ -612,8 +645,11 @@ void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame&
             a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
             SaveStoreLocked();
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
+            created = a->m_Name;
         }
     }
+    // The friend answers know the new team (its name, index and key) from now on.
+    if (!created.empty()) SignInFriends(seat, created);
     seat.m_Channel.Send(kTeamCreateAnswer, answer);
 }
 

@@ -5,10 +5,10 @@
 // The server has one or more game channels ("seats"), each a GameServerDouble that holds one client
 // connection. The main server answers the connect packet, the version request (result 0) and the
 // channel list with one seat's address: a seat with no open connection that it has not handed out
-// in the last kSeatHoldSeconds, else the one handed out longest ago. The main server itself holds
-// one connection at a time (a new one replaces the old, whose client loses it and connects again by
-// its connect timer), so clients sign in one after the other: each is through once its channel
-// answer has come, since the client then leaves the main server for its seat.
+// in the last kSeatHoldSeconds, else the one handed out longest ago. The main server holds as many
+// connections at once as there are seats (a connection that comes while all are open replaces the
+// first's, whose client loses it and connects again by its connect timer); a client leaves the main
+// server for its seat once its channel answer has come.
 //
 // Each seat answers the connect packet (connection index 2 + the seat) and the sign-in requests
 // from the account store the seats share: token authentication (result 1; the member's account
@@ -39,8 +39,10 @@
 // (ScriptedAchievements). The friend list, ranking, add-by-ID and delete requests are one
 // ScriptedFriends for all seats, each seat's requests for the account signed in on it among the
 // stored ones; an account is online while its seat's connection is open. The friend mail
-// (UseFriendMail) attaches each seat's account at its login. A test scripts anything else on a
-// channel itself with On, and a failure of the next team-card answer with FailNext.
+// (UseFriendMail) attaches each seat's account at its login and again when it creates its team;
+// its accepted invitations make friends in the friend answers, and an add-by-ID request puts its
+// invitation into the other account's box. A test scripts anything else on a channel itself with
+// On, and a failure of the next team-card answer (on any seat) with FailNext.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -111,6 +113,8 @@ public:
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
 
+    // The main server's first connection line (the frames of the further lines, which take the
+    // connections that come while it has one, are theirs).
     GameServerDouble& Main() { return m_Main; }
     // A seat's game channel and its shop, mail and achievement answers (seat 0 by default; a seat
     // from 0 to Seats() - 1, else std::out_of_range).
@@ -123,7 +127,9 @@ public:
     std::string LoggedIn(std::size_t seat) const;
     ScriptedFriends& Friends() { return m_Friends; }
     // The friend mail and battle requests each signed-in account's requests are answered from (borrowed).
-    void UseFriendMail(ScriptedFriendMail* mail) { m_FriendMail = mail; }
+    // Its accepted invitations make friends in Friends(), and an add-by-ID request puts its
+    // invitation into the other account's box.
+    void UseFriendMail(ScriptedFriendMail* mail);
     int port() const { return m_Main.port(); }
 
     std::vector<Account> Accounts() const;
@@ -155,6 +161,7 @@ private:
     static std::vector<std::unique_ptr<Seat>> MakeSeats(int seats, std::chrono::seconds lifetime, const std::string& assetsDir);
     Seat& SeatAt(std::size_t seat) const;
     void Script();
+    void ScriptMain(GameServerDouble& main);
     void ScriptSeat(Seat& seat);
     // The seat the channel list hands out now (see the top of this file), marked handed out.
     Seat& HandOutSeat();
@@ -176,7 +183,8 @@ private:
     Account* FindByName(const std::string& name);
     std::uint32_t NextUserIndexLocked() const;
     // The account as a user of the friend answers; the account signed in on the seat becomes the
-    // seat's user there, online.
+    // seat's user there, online, and is attached to the friend mail on the seat (at its login, and
+    // again when it creates its team).
     static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
     void SignInFriends(Seat& seat, const std::string& name);
     Account* FindByMember(const std::string& member);
@@ -200,10 +208,12 @@ private:
     mutable std::mutex m_Mutex;  // the store and the seats' sign-in state
     std::vector<Account> m_Accounts;
     GameServerDouble m_Main;
+    std::vector<std::unique_ptr<GameServerDouble>> m_MainLines;  // one fewer than the seats
     std::vector<std::unique_ptr<Seat>> m_Seats;
     ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
     ScriptedFriendMail* m_FriendMail = nullptr;
     std::function<void(std::size_t, const Account&)> m_OnSignedIn;
+    std::chrono::seconds m_Lifetime;
 };
 
 }  // namespace ballpark::server

@@ -1,7 +1,7 @@
 // The servers of a two-friend run: two devices sign up one after the other, a battle one asks for
 // and the other accepts names the battle room's away seat to the first and its home seat to the
-// second, and the room's lobby takes each account's login and team key and shows the other seat the
-// account's own cards and looks.
+// second, the room's lobby takes each account's login and team key and shows the other seat the
+// account's own cards and looks, and it sends each back to its own game channel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,9 +118,9 @@ TEST(FriendRunServerTest, AnAcceptedBattleNamesBothRoomSeatsAndTheRoomsLobbyKnow
     ASSERT_TRUE(owlsRoom.BaseInfo(owls.teamKey));
 
     const std::vector<ScriptedGameServer::Account> accounts = run.Game().Accounts();
+    const auto battleID = static_cast<std::uint32_t>(hawksBattle);
     const auto join = [&](RoomClient& c, const std::string& name) {
-        c.client.Send(5141, PacketBody().U32(0).U32(0).U32(CardOf(Named(accounts, name), 1)).U8(3).U8(0).U8(1).U32(
-                                static_cast<std::uint32_t>(hawksBattle)).bytes);
+        c.client.Send(5141, PacketBody().U32(0).U32(0).U32(CardOf(Named(accounts, name), 1)).U8(3).U8(0).U8(1).U32(battleID).bytes);
         const std::optional<Body> answer = Await(c.client, 5142);
         return answer && (*answer)[0] <= 1;
     };
@@ -148,6 +148,17 @@ TEST(FriendRunServerTest, AnAcceptedBattleNamesBothRoomSeatsAndTheRoomsLobbyKnow
     EXPECT_EQ(d.U32(), CardOf(Named(accounts, owls.name), 2));
     EXPECT_TRUE(Contains(*detail, "Owls 1"));  // in the look the owls gave him
     EXPECT_FALSE(Contains(*detail, "Hawks 1"));
+
+    // After the match each goes back to the game channel it signed in on.
+    for (auto [room, channel] : {std::pair{&hawksRoom, 0}, std::pair{&owlsRoom, 1}}) {
+        room->client.Send(5152, PacketBody().U32(0).U16(0).bytes);
+        const std::optional<Body> back = Await(room->client, 5153);
+        ASSERT_TRUE(back);
+        BodyReader r(*back);
+        EXPECT_EQ(r.U8(), 0);
+        EXPECT_EQ(r.U32(), 0x0100007Fu);
+        EXPECT_EQ(r.U16(), run.Game().Channel(static_cast<std::size_t>(channel)).port());
+    }
 }
 
 }  // namespace

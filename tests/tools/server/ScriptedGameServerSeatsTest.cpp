@@ -1,15 +1,18 @@
 // The scripted game server with two seats: two plain socket clients take a seat each from the main
 // server, sign up as two new accounts with their steps interleaved, and each seat answers for its own
-// account: the login, the play notice, the friend list (the other online, then offline once its
-// connection closes) and a message that reaches the other seat.
+// account: the login, the play notice, an add-by-ID invitation the other accepts, the friend list
+// (the other online, then offline once its connection closes) and a message that reaches the other
+// seat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -69,7 +72,39 @@ TEST(ScriptedGameServerSeatsTest, TwoClientsSignInOnTwoSeatsAndEachSeatAnswersFo
     EXPECT_EQ(owlsNotice, scripted.NoticeFor(owlsAccount).Bytes());
     EXPECT_NE(hawksNotice, owlsNotice);  // each ace wears its own look
 
-    ASSERT_TRUE(scripted.Friends().MakeFriends(hawks.userIndex, owls.userIndex));
+    // The hawks add the owls by their ID: the owls get the invitation and accept it; each gets
+    // the other as a new friend, and a second answer to the same invitation finds none.
+    hawks.client.Send(4142, PacketBody().Str(owls.name).bytes);
+    const std::optional<Body> added = Await(hawks.client, 4143);
+    ASSERT_TRUE(added);
+    BodyReader add(*added);
+    EXPECT_EQ(add.U8(), 0);
+    EXPECT_EQ(add.U32(), owls.teamKey);
+    const std::optional<Body> invited = Await(owls.client, 4101);
+    ASSERT_TRUE(invited);
+    BodyReader invitation(*invited);
+    invitation.Raw(9);
+    EXPECT_EQ(invitation.U32(), hawks.userIndex);
+    EXPECT_EQ(invitation.Str(), "Hawks");
+    const std::uint32_t mailUID = invitation.U32();
+    const auto answer = [&] {
+        owls.client.Send(4102, PacketBody().U8(0).U32(mailUID).U32(hawks.userIndex).bytes);
+        const std::optional<Body> answered = Await(owls.client, 4103);
+        return answered ? (*answered)[0] : -1;
+    };
+    EXPECT_EQ(answer(), 0);
+    // N_FRIEND_INFO: result, an unused int32, the new friend, the mail id, the friend's ID.
+    const auto newFriend = [](PlainFrameClient& c) {
+        const std::optional<Body> info = Await(c, 4115);
+        if (!info) return std::make_tuple(0u, 0u, std::string());
+        BodyReader r(*info);
+        r.Raw(5);
+        const std::uint32_t who = r.U32(), mail = r.U32();
+        return std::make_tuple(who, mail, r.Str());
+    };
+    EXPECT_EQ(newFriend(owls.client), std::make_tuple(hawks.userIndex, mailUID, hawks.name));
+    EXPECT_EQ(newFriend(hawks.client), std::make_tuple(owls.userIndex, 0xFFFFFFFFu, owls.name));
+    EXPECT_EQ(answer(), 1);  // the invitation is gone
     EXPECT_EQ(hawks.FriendList(), (std::vector<std::pair<std::uint32_t, bool>>{{owls.userIndex, true}}));
     EXPECT_EQ(owls.FriendList(), (std::vector<std::pair<std::uint32_t, bool>>{{hawks.userIndex, true}}));
 
@@ -89,8 +124,9 @@ TEST(ScriptedGameServerSeatsTest, TwoClientsSignInOnTwoSeatsAndEachSeatAnswersFo
     EXPECT_EQ(hawks.FriendList(), (std::vector<std::pair<std::uint32_t, bool>>{{owls.userIndex, false}}));
 }
 
-// The channel list hands out a free seat not handed out lately, else the one handed out longest ago;
-// a server of one seat hands out that seat every time.
+// The channel list hands out a free seat not handed out lately, else the one handed out longest ago,
+// also to two clients on the main server at once; a server of one seat hands out that seat every
+// time.
 TEST(ScriptedGameServerSeatsTest, TheChannelListHandsOutAFreeSeatNotHandedOutLately) {
     ScriptedGameServer scripted(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10), 0, 2);
     const int first = scripted.Channel(0).port(), second = scripted.Channel(1).port();
@@ -103,6 +139,20 @@ TEST(ScriptedGameServerSeatsTest, TheChannelListHandsOutAFreeSeatNotHandedOutLat
     PlainFrameClient onFirst{taken.Channel(0).port()};
     for (int i = 0; !taken.Channel(0).Connected() && i < 200; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(AskSeat(taken.port()), taken.Channel(1).port());
+
+    // Two clients on the main server at once each get through to a seat of their own.
+    ScriptedGameServer both(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10), 0, 2);
+    PlainFrameClient early{both.port()}, late{both.port()};
+    std::vector<int> ports;
+    for (PlainFrameClient* c : {&early, &late}) c->Send(1, Body(33, 0));
+    for (PlainFrameClient* c : {&early, &late}) c->Send(101, PacketBody().U32(0).U16(0).bytes);
+    for (PlainFrameClient* c : {&early, &late})
+        if (const std::optional<Body> answer = Await(*c, 102); answer && answer->size() >= 7)
+            ports.push_back((*answer)[5] | (*answer)[6] << 8);
+    std::vector<int> seats{both.Channel(0).port(), both.Channel(1).port()};
+    std::sort(ports.begin(), ports.end());  // the two lines answer on threads of their own
+    std::sort(seats.begin(), seats.end());
+    EXPECT_EQ(ports, seats);
 
     ScriptedGameServer one(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(10));
     EXPECT_EQ(AskSeat(one.port()), one.Channel().port());
