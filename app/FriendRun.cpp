@@ -310,7 +310,7 @@ bool ReportRecords(Side& side, const Account& other, std::ostream& out) {
 
 }  // namespace
 
-int RunFriendRoad(const CommandLine& cl, const std::string& host, const std::array<int, 2>& ports, std::ostream& out) {
+int RunFriendRoad(const CommandLine& cl, const std::string& host, int awayPort, int homePort, std::ostream& out) {
     const uint32_t seed = cl.seed.value_or(1);
     const std::string base = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
     std::array<std::unique_ptr<Side>, 2> sides;
@@ -322,7 +322,7 @@ int RunFriendRoad(const CommandLine& cl, const std::string& host, const std::arr
         CommandLine own = cl;
         own.server = true;
         own.serverHost = host;
-        own.serverPort = ports[i];
+        own.serverPort = i == 0 ? awayPort : homePort;
         own.seed = seed + static_cast<uint32_t>(i);
         // Each account on a device of its own: a fresh data folder, so the first run's road.
         own.dataDir = base + "/friend-" + Who(*side);
@@ -387,7 +387,7 @@ int RunFriendJob(const CommandLine& cl, std::ostream& out) {
         return 1;
     }
     out << "friend: the local servers started for the run, main server on 127.0.0.1:" << servers.port() << "\n";
-    const int rc = RunFriendRoad(cl, "127.0.0.1", {servers.port(), servers.port()}, out);
+    const int rc = RunFriendRoad(cl, "127.0.0.1", servers.port(), servers.port(), out);
     servers.Stop();
     return rc;
 }

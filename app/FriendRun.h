@@ -19,7 +19,6 @@
 //
 // Each step prints a line "friend: ..."; a step that does not come within its time ends the run with
 // the reason.
-#include <array>
 #include <ostream>
 #include <string>
 
@@ -28,10 +27,10 @@
 namespace ballpark::app {
 
 // The friend road on a game server already running on `host` that holds both accounts at once; each
-// client starts on its main server port (`ports`: the away client's, then the home client's; one
-// port twice where both share one). The process exit code: 0 when every step came and the match ran
-// to its end.
-int RunFriendRoad(const CommandLine& cl, const std::string& host, const std::array<int, 2>& ports, std::ostream& out);
+// client starts on its main server port (the away client on `awayPort`, the home client on
+// `homePort`; one port twice where both share one). The process exit code: 0 when every step came
+// and the match ran to its end.
+int RunFriendRoad(const CommandLine& cl, const std::string& host, int awayPort, int homePort, std::ostream& out);
 
 // --mode friend: the local server program started for the run with its two-friend option, then the
 // friend road on it.

@@ -33,7 +33,7 @@ TEST_F(FriendRunTest, TwoFriendsMeetTalkAgreeOnABattleAndBothRecordItsResult) {
     cl.assetsDir = assets;
     cl.seed = 3;
     std::ostringstream out;
-    const int rc = app::RunFriendRoad(cl, "127.0.0.1", {run.port(), run.port()}, out);
+    const int rc = app::RunFriendRoad(cl, "127.0.0.1", run.port(), run.port(), out);
     const std::string text = out.str();
     ASSERT_EQ(rc, 0) << text;
 
