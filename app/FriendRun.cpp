@@ -364,15 +364,7 @@ int RunFriendRoad(const CommandLine& cl, const std::string& host, int awayPort, 
         if (!ReportRecords(away, h, out)) rc = 1;
         if (!ReportRecords(home, a, out)) rc = 1;
     }
-    for (Side* side : {&away, &home}) {
-        ClientContext::Scope scope(side->client.Context());
-        if (side->driver) GameObject::Destroy(side->driver.get());
-        side->driver = nullptr;
-    }
-    for (auto& side : sides) {
-        ClientContext::Scope scope(side->client.Context());
-        side.reset();
-    }
+    EndOnlineSides(sides);
     return rc;
 }
 

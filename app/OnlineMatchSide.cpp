@@ -6,6 +6,7 @@
 #include "app/SimMatchDriver.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
+#include "foundation/ClientContext.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
@@ -116,6 +117,20 @@ void OnlineMatchSide::Frame() {
         stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
                   " s of match time (screen " +
                   (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
+    }
+}
+
+void EndOnlineSides(OnlineSides& sides) {
+    for (auto& side : sides) {
+        if (!side) continue;
+        ClientContext::Scope scope(side->client.Context());
+        if (side->driver) GameObject::Destroy(side->driver.get());
+        side->driver = nullptr;
+    }
+    for (auto& side : sides) {
+        if (!side) continue;
+        ClientContext::Scope scope(side->client.Context());
+        side.reset();
     }
 }
 

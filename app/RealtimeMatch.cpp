@@ -339,15 +339,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         homeName = SideName(TEAM_TYPE::eTM_HOME);
     }
     int rc = PlayOnlineMatch(away, home, awayName, homeName, "real-time", seed, cl.dumpUi, out);
-    for (Side* side : {&away, &home}) {
-        ClientContext::Scope scope(side->client.Context());
-        if (side->driver) GameObject::Destroy(side->driver.get());
-        side->driver = nullptr;
-    }
-    for (auto& side : sides) {
-        ClientContext::Scope scope(side->client.Context());
-        side.reset();
-    }
+    EndOnlineSides(sides);
     room.Stop();
     return rc;
 }
