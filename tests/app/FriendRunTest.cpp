@@ -89,7 +89,25 @@ TEST_F(FriendRunTest, TwoFriendsMeetTalkAgreeOnABattleAndBothRecordItsResult) {
     }
     EXPECT_EQ(battleIDs[0], battleIDs[1]);
     EXPECT_GT(battleIDs[0], 0u);
-    EXPECT_TRUE(Has(text, "against " + accounts[1].m_TeamName)) << text;
+    // Each message tab lists both messages, by the other's team and the text as it was typed.
+    const std::string& awayTeam = accounts[0].m_TeamName;
+    const std::string& homeTeam = accounts[1].m_TeamName;
+    EXPECT_TRUE(Has(text, "friend: the away client's message tab: sent \"To " + homeTeam + ": Fancy a game tonight?\"; received \"" +
+                              homeTeam + ": Sure, send the request\"\n"))
+        << text;
+    EXPECT_TRUE(Has(text, "friend: the home client's message tab: received \"" + awayTeam + ": Fancy a game tonight?\"; sent \"To " +
+                              awayTeam + ": Sure, send the request\"\n"))
+        << text;
+    // The result against the other, once on each side.
+    const std::size_t awayRecord = text.find("friend: the away side's battle is recorded; against " + homeTeam + " ");
+    const std::size_t homeRecord = text.find("friend: the home side's battle is recorded; against " + awayTeam + " ");
+    ASSERT_NE(awayRecord, std::string::npos) << text;
+    ASSERT_NE(homeRecord, std::string::npos) << text;
+    const bool awayWon = Has(text, "\nresult: " + awayTeam + " win"), homeWon = Has(text, "\nresult: " + homeTeam + " win");
+    const std::string awayLine = text.substr(awayRecord, text.find('\n', awayRecord) - awayRecord);
+    const std::string homeLine = text.substr(homeRecord, text.find('\n', homeRecord) - homeRecord);
+    EXPECT_TRUE(Has(awayLine, awayWon ? " 1 won, 0 drawn, 0 lost" : homeWon ? " 0 won, 0 drawn, 1 lost" : " 0 won, 1 drawn, 0 lost")) << awayLine;
+    EXPECT_TRUE(Has(homeLine, homeWon ? " 1 won, 0 drawn, 0 lost" : awayWon ? " 0 won, 0 drawn, 1 lost" : " 0 won, 1 drawn, 0 lost")) << homeLine;
 }
 
 }  // namespace
