@@ -2,6 +2,7 @@
 #include "app/WindowServerRoad.h"
 
 #include "app/DeveloperConsole.h"
+#include "app/FriendRun.h"
 #include "app/ExportImages.h"
 #include "app/PracticeMatch.h"
 #include "app/RealtimeMatch.h"
@@ -44,6 +45,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDump.h"
+#include "data/FriendManager.h"
 #include "foundation/ClientContext.h"
 #include "foundation/ConnectInfoData.h"
 #include "foundation/DBManager.h"
@@ -309,6 +311,8 @@ struct StartupScene {
         TPUIManager::LoadCanvasChildren(host->uiCanvas.get(), host->upperCanvas.get());
         data->m_qrb9 = host;
         data->m_EffectManager = GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        // The friend manager, which the scene host hands its banner and popup maker as it sets up.
+        data->m_friend = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
         AddBuiltInTemplates();
         root->SetActive(true);
         GameObject* manager = GameObject::Create("GameManager");
@@ -754,7 +758,8 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         const uint64_t steps = static_cast<uint64_t>(*cl.frames);
         return RunClient(cl, out, [steps](ClientSession& session) { return RunMainLoop(session, steps); }, sound);
     }
-    if (cl.mode == "realtime" || cl.mode == "friend") return RunRealtimeJob(cl, out);
+    if (cl.mode == "realtime") return RunRealtimeJob(cl, out);
+    if (cl.mode == "friend") return RunFriendJob(cl, out);
     if (cl.mode == "substitute") return RunSubstituteJob(cl, out);
     if (cl.mode == "tutorial")
         return RunClient(cl, out, [](ClientSession& s) {

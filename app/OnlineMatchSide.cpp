@@ -6,6 +6,7 @@
 #include "app/SimMatchDriver.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
+#include "foundation/ClientContext.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
@@ -30,13 +31,13 @@ constexpr float kStallSeconds = 120.0f;
 
 }  // namespace
 
-bool ConnectToSeat(ClientSession& session, int port, std::string& why, NetworkClient::ESERVER_TYPE eType) {
+bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
     NetworkClient* client = TINFO::NET_CLIENT();
     if (!client) {
         why = "the client has no network client";
         return false;
     }
-    client->SERVER_TYPE(eType);
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
     client->SERVER_IP("127.0.0.1");
     client->SERVER_PORT(port);
     if (!client->ConnectByCheck(false)) {
@@ -116,6 +117,20 @@ void OnlineMatchSide::Frame() {
         stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
                   " s of match time (screen " +
                   (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
+    }
+}
+
+void EndOnlineSides(OnlineSides& sides) {
+    for (auto& side : sides) {
+        if (!side) continue;
+        ClientContext::Scope scope(side->client.Context());
+        if (side->driver) GameObject::Destroy(side->driver.get());
+        side->driver = nullptr;
+    }
+    for (auto& side : sides) {
+        if (!side) continue;
+        ClientContext::Scope scope(side->client.Context());
+        side.reset();
     }
 }
 

@@ -4,6 +4,8 @@
 // match, the plate appearances it finished, its end, and why it stopped (an error that reached its
 // watcher, a lobby that made no match, a wait longer than any play takes). The helpers the runs
 // share: the connection to a battle channel, and a finished plate appearance added to the line score.
+#include <array>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +16,6 @@
 #include "foundation/TEAM_TYPE.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
-#include "net/NetworkClient.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
 namespace ballpark {
@@ -53,10 +54,15 @@ struct OnlineMatchSide {
 };
 
 // The network client on the port, connected as the game channel the matching lobby asks for its
-// battle server (the server answers with its own address), or as the kind given (a friend battle's
-// battle channel); false with the reason.
-bool ConnectToSeat(ClientSession& session, int port, std::string& why,
-                   NetworkClient::ESERVER_TYPE eType = NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL);
+// battle server (the server answers with its own address); false with the reason.
+bool ConnectToSeat(ClientSession& session, int port, std::string& why);
+
+// A run's two sides, the away side's first.
+using OnlineSides = std::array<std::unique_ptr<OnlineMatchSide>, 2>;
+
+// The end of a run's two sides: each side's driver destroyed, then each side (its client ends as the
+// application quits), each in its own context.
+void EndOnlineSides(OnlineSides& sides);
 
 // A finished plate appearance added to the line score of the side that batted.
 void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line);

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <chrono>
+#include <functional>
 #include <iomanip>
 #include <memory>
 #include <optional>
@@ -22,7 +23,6 @@
 #include "engine/text/StringUtil.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiDump.h"
-#include "data/FriendManager.h"
 #include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -141,8 +141,21 @@ bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
 
 // The sample users' team level: past a new team's first league.
 constexpr uint16_t kTeamLevel = 2;
-// The friend battle both sides of --mode friend agreed on.
-constexpr int32_t kFriendBattleID = 1;
+
+bool PrepareOnlineClient(std::string& why) {
+    if (!TINFO::RTPLAY() || !TINFO::TMATCH_MANAGER() || !TINFO::UI_MANAGER()) {
+        why = "the client has no real-time match manager, match manager or UI manager";
+        return false;
+    }
+    // The answer watchdog of the online match, a component of the start-up scene.
+    if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
+        data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
+    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
+    // fence, home-run wall and stands the ball flights meet (without them every batted ball would
+    // leave the park).
+    TestStadium::Build();
+    return true;
+}
 
 namespace {
 
@@ -164,45 +177,12 @@ bool PrepareSide(TEAM_TYPE eUserSide, std::string& why) {
     // The ball count the room's game end counts from, and the league grade it makes.
     account.m_Ball = BattleRoomProcess::kSampleBalls;
     TINFO::ACCOUNT()->BuildMatchGrade();
+    if (!PrepareOnlineClient(why)) return false;
     RTPlayManager* rt = TINFO::RTPLAY();
-    if (!rt || !TINFO::TMATCH_MANAGER() || !TINFO::UI_MANAGER()) {
-        why = "the client has no real-time match manager, match manager or UI manager";
-        return false;
-    }
-    // The answer watchdog of the online match, a component of the start-up scene.
-    if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
-        data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
     rt->Clear();
     rt->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
     rt->LEAGUE_LEVEL(1);
-    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
-    // fence, home-run wall and stands the ball flights meet (without them every batted ball would
-    // leave the park).
-    TestStadium::Build();
     return true;
-}
-
-// The friend battle both sides agreed on: the friend manager in friend battle mode with the other
-// side as the friend, and the client signing in on its seat of the room as its battle server; the
-// friend battle's hop opens the matching lobby and asks for the friend room on the room's play
-// notice.
-bool EnterFriendBattle(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why) {
-    if (!PrepareSide(eUserSide, why)) return false;
-    // The friend manager, a component of the start-up scene the offline start-up does not make.
-    if (DataReadManager* data = TINFO::data(); data && !data->m_friend)
-        data->m_friend = GameObject::Create("FriendManager")->AddComponent<FriendManager>();
-    FriendManager* friends = TINFO::friend_();
-    if (!friends) {
-        why = "the client has no friend manager";
-        return false;
-    }
-    const SampleSide& me = kSides[SideIndex(eUserSide)];
-    const SampleSide& other = kSides[1 - SideIndex(eUserSide)];
-    friends->m_BattleData.m_nUserIndex = static_cast<int32_t>(me.userIndex);
-    friends->m_BattleData.m_nTargetIndex = static_cast<int32_t>(other.userIndex);
-    friends->m_BattleData.m_nFriendBattleID = kFriendBattleID;
-    friends->m_bFriendBattleMode = true;
-    return ConnectToSeat(session, port, why, NetworkClient::ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL);
 }
 
 }  // namespace
@@ -221,51 +201,10 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
     return true;
 }
 
-int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
-    const uint32_t seed = cl.seed.value_or(1);
-    const bool bFriend = cl.mode == "friend";
-    BattleRoomProcess room;
-    std::string why;
-    if (!room.Start(cl.assetsDir, why)) {
-        out << "realtime: the battle room did not start: " << why << "\n";
-        return 1;
-    }
-    out << "realtime: the battle room started for the run, seats 127.0.0.1:" << room.port(TEAM_TYPE::eTM_AWAY)
-        << " (away) and 127.0.0.1:" << room.port(TEAM_TYPE::eTM_HOME) << " (home)\n";
-
-    std::array<std::unique_ptr<Side>, 2> sides;
-    for (const TEAM_TYPE eSide : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
-        auto side = std::make_unique<Side>();
-        side->eSide = eSide;
-        CommandLine own = cl;
-        own.seed = seed + static_cast<uint32_t>(SideIndex(eSide));
-        // The screens of the home side are not dumped: the report is the away side's.
-        if (eSide == TEAM_TYPE::eTM_HOME) own.dumpUi = false;
-        std::ostream& report = eSide == TEAM_TYPE::eTM_AWAY ? out : side->startup;
-        if (!side->client.Start(own, report)) {
-            if (eSide == TEAM_TYPE::eTM_HOME) out << side->startup.str();
-            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " client did not start\n";
-            return 1;
-        }
-        ClientContext::Scope scope(side->client.Context());
-        const bool entered = bFriend ? EnterFriendBattle(*side->client.Session(), eSide, room.port(eSide), why)
-                                     : EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why);
-        if (!entered) {
-            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
-            return 1;
-        }
-        sides[SideIndex(eSide)] = std::move(side);
-    }
-    Side& away = *sides[0];
-    Side& home = *sides[1];
-    std::string awayName, homeName;
-    {
-        ClientContext::Scope scope(away.client.Context());
-        awayName = SideName(TEAM_TYPE::eTM_AWAY);
-        homeName = SideName(TEAM_TYPE::eTM_HOME);
-    }
+int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const std::string& homeName,
+                    const std::string& kind, uint32_t seed, bool dumpUi, std::ostream& out) {
     out << "match: " << awayName << " (the user's team, away) at " << homeName
-        << " (the other client), " << (bFriend ? "friend battle" : "real-time") << ", seed " << seed << "\n";
+        << " (the other client), " << kind << ", seed " << seed << "\n";
 
     // Both sides a frame at a time in turn, the away side's plate appearances printed as it finishes them.
     SimulatedMatch::LineScore score[2];
@@ -337,7 +276,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     {
         ClientContext::Scope scope(away.client.Context());
         // With the screen dump on, the away side's screen as the match ended.
-        if (cl.dumpUi) {
+        if (dumpUi) {
             out << "ui: frame " << Time::frameCount() << ", the game end: the away side's screen\n";
             for (const std::string& line : SplitLines(DumpScreen())) out << "  " << line << "\n";
         }
@@ -369,8 +308,52 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
     out << "turn results: " << a.agreed + h.agreed << " agreed by the fielding side, " << a.differed + h.differed
         << " differed\n";
     if (a.differed + h.differed != 0) rc = 1;
+    return rc;
+}
+
+int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
+    const uint32_t seed = cl.seed.value_or(1);
+    BattleRoomProcess room;
+    std::string why;
+    if (!room.Start(cl.assetsDir, why)) {
+        out << "realtime: the battle room did not start: " << why << "\n";
+        return 1;
+    }
+    out << "realtime: the battle room started for the run, seats 127.0.0.1:" << room.port(TEAM_TYPE::eTM_AWAY)
+        << " (away) and 127.0.0.1:" << room.port(TEAM_TYPE::eTM_HOME) << " (home)\n";
+
+    std::array<std::unique_ptr<Side>, 2> sides;
+    for (const TEAM_TYPE eSide : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
+        auto side = std::make_unique<Side>();
+        side->eSide = eSide;
+        CommandLine own = cl;
+        own.seed = seed + static_cast<uint32_t>(SideIndex(eSide));
+        // The screens of the home side are not dumped: the report is the away side's.
+        if (eSide == TEAM_TYPE::eTM_HOME) own.dumpUi = false;
+        std::ostream& report = eSide == TEAM_TYPE::eTM_AWAY ? out : side->startup;
+        if (!side->client.Start(own, report)) {
+            if (eSide == TEAM_TYPE::eTM_HOME) out << side->startup.str();
+            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " client did not start\n";
+            return 1;
+        }
+        ClientContext::Scope scope(side->client.Context());
+        if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
+            out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
+            return 1;
+        }
+        sides[SideIndex(eSide)] = std::move(side);
+    }
+    Side& away = *sides[0];
+    Side& home = *sides[1];
+    std::string awayName, homeName;
+    {
+        ClientContext::Scope scope(away.client.Context());
+        awayName = SideName(TEAM_TYPE::eTM_AWAY);
+        homeName = SideName(TEAM_TYPE::eTM_HOME);
+    }
+    int rc = PlayOnlineMatch(away, home, awayName, homeName, "real-time", seed, cl.dumpUi, out);
     // After a league match each side goes back to the main lobby and enters its league list.
-    for (Side* side : bFriend || rc != 0 ? std::vector<Side*>{} : std::vector<Side*>{&away, &home}) {
+    for (Side* side : rc != 0 ? std::vector<Side*>{} : std::vector<Side*>{&away, &home}) {
         ClientContext::Scope scope(side->client.Context());
         const auto until = [side](const std::function<bool()>& done, float seconds) {
             const float end = Time::unscaledTime() + seconds;
@@ -382,29 +365,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         };
         if (!RunLeagueChange(out, side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away", until)) rc = 1;
     }
-    // A friend battle's end reaches each side's friend manager: the battle is over and the other
-    // side is among its recent opponents.
-    for (Side* side : bFriend ? std::vector<Side*>{&away, &home} : std::vector<Side*>{}) {
-        ClientContext::Scope scope(side->client.Context());
-        const FriendManager* friends = TINFO::friend_();
-        const std::string who = side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away";
-        if (!friends) continue;
-        std::string opponents;
-        for (int32_t i = 0; i < friends->GetBattlePlayerCount(); ++i)
-            opponents += (i ? ", " : "") + friends->GetBattlePlayer(i)->strName;
-        out << "friend: the " << who << " side's battle " << (friends->m_BattleData.m_nFriendBattleID == 0 ? "is recorded" : "is still open")
-            << "; recent opponents: " << (opponents.empty() ? "none" : opponents) << "\n";
-        if (friends->m_BattleData.m_nFriendBattleID != 0 || opponents.empty()) rc = 1;
-    }
-    for (Side* side : {&away, &home}) {
-        ClientContext::Scope scope(side->client.Context());
-        if (side->driver) GameObject::Destroy(side->driver.get());
-        side->driver = nullptr;
-    }
-    for (auto& side : sides) {
-        ClientContext::Scope scope(side->client.Context());
-        side.reset();
-    }
+    EndOnlineSides(sides);
     room.Stop();
     return rc;
 }

@@ -37,6 +37,7 @@
 namespace ballpark::app {
 
 struct ClientSession;
+struct OnlineMatchSide;
 
 // The relaying battle room program of one run: both seats' ports once it started.
 class BattleRoomProcess {
@@ -67,6 +68,20 @@ private:
 // within the lobby's wait, asks for the substitute and starts the match against it). False with the
 // reason when any of it fails.
 bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, std::string& why);
+
+// What an online match needs of a signed-in client (its context current) before its battle server
+// makes the match: the answer watchdog of the start-up scene and the built-in stadium. False with
+// the reason when the client lacks its managers.
+bool PrepareOnlineClient(std::string& why);
+
+// Both sides of an online match on their clients, a frame of each in turn, from the battle server's
+// conversation to the game end, printed as the real-time run prints it: the heading (`kind`: "real-time",
+// "friend battle"), the away side's plate appearances, the line score, the in-game score board, the
+// result and the turn results. The process exit code: 0 when both sides reached the game end with the
+// same score and every check agreed.
+int PlayOnlineMatch(OnlineMatchSide& away, OnlineMatchSide& home, const std::string& awayName,
+                    const std::string& homeName, const std::string& kind, uint32_t seed, bool dumpUi,
+                    std::ostream& out);
 
 // The sample team of a side (the user of the away side, the other of the home side): its name in
 // the client's team table (a client's context current), and the server program's --team value.

@@ -109,21 +109,13 @@ TMatch* CurrentMatch() {
 
 }  // namespace
 
-int RunServerJob(ClientSession& session, uint32_t seed) {
-    std::ostream& out = session.out;
-    SignInScreens* screens = session.screens;
-    NetworkClient* client = TINFO::NET_CLIENT();
-    TPUIManager* ui = TINFO::UI_MANAGER();
-    if (!screens || !client || !ui) {
-        out << "server: sign-in failed: the client did not start through a main server\n";
-        return 1;
-    }
-    // The title's start button: the channel list of the main server.
-    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
-    auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-    // Frames (the screens' events answered after each) until the step is done; false, with the
-    // failure or the time-out said, when the run fails first.
-    const auto runUntil = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
+namespace {
+
+// Frames of the session's client (the screens' events answered after each) until a step is done;
+// false, with the failure or the time-out said, when the run fails first or `deadline` passes.
+RunUntil RoadRunUntil(ClientSession& session, const std::chrono::steady_clock::time_point& deadline) {
+    return [&session, &deadline](const std::function<bool()>& done, const char* failed, const char* missing) {
+        std::ostream& out = session.out;
         while (!done()) {
             if (session.failed()) {
                 out << "server: " << failed << ": " << session.failure() << "\n";
@@ -135,13 +127,30 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
             }
             PlayerLoop::RunFrame();
             session.afterFrame();
-            screens->Step();
+            session.screens->Step();
             if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     };
+}
+
+}  // namespace
+
+bool RunSignInRoad(ClientSession& session) {
+    std::ostream& out = session.out;
+    SignInScreens* screens = session.screens;
+    NetworkClient* client = TINFO::NET_CLIENT();
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!screens || !client || !ui) {
+        out << "server: sign-in failed: the client did not start through a main server\n";
+        return false;
+    }
+    // The title's start button: the channel list of the main server.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
+    auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
+    const RunUntil runUntil = RoadRunUntil(session, deadline);
     if (!runUntil([&] { return screens->Done() || screens->FirstRun(); }, "sign-in failed", "no play information"))
-        return 1;
+        return false;
 
     if (screens->FirstRun()) {
         // A fresh device: the graphics quality screen, whose confirm (the quality preselected)
@@ -151,7 +160,7 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
             const TPUIGroup* quality = ui->FindUIGroup(TPUI_GROUP::eTG_ADVENCE_SETTING);
             return quality && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_ADVENCE_SETTING && !quality->IsLocked();
         };
-        if (!runUntil(qualityOpen, "the first run failed", "no graphics quality screen open for input")) return 1;
+        if (!runUntil(qualityOpen, "the first run failed", "no graphics quality screen open for input")) return false;
         TutorialMatch tutorial(session.host, out);
         tutorial.PrepareScene();
         tutorial.AfterFrame(session.afterFrame);
@@ -163,7 +172,7 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
             return match && match->MINFO() &&
                    match->MINFO()->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER;
         };
-        if (!runUntil(tutorialStarted, "the first run failed", "no tutorial match")) return 1;
+        if (!runUntil(tutorialStarted, "the first run failed", "no tutorial match")) return false;
         const MATCH_INFO& request = *CurrentMatch()->MINFO();
         out << "tutorial match: " << TeamText(request.AWAY_TEAM()) << " at " << TeamText(request.HOME_TEAM())
             << ", match-player type " << static_cast<int>(request.m_eMatchPlayerType) << ", game mode "
@@ -173,12 +182,12 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
                    "without it\n";
         else
             out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
-        if (!tutorial.PlayStartedBatting()) return 1;
+        if (!tutorial.PlayStartedBatting()) return false;
         session.afterFrame();
         // The tutorial's end opens the create-team screen: a look, the ace's name and OK.
-        if (!RunCreateTeamScreen(out, runUntil)) return 1;
+        if (!RunCreateTeamScreen(out, runUntil)) return false;
         deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-        if (!runUntil([&] { return screens->Done(); }, "team creation failed", "no play information")) return 1;
+        if (!runUntil([&] { return screens->Done(); }, "team creation failed", "no play information")) return false;
     }
 
     // The photo pass over the team's cards, then the title (or team creation) gives way to the main
@@ -187,7 +196,7 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         return ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR) && !ui->FindUIGroup(TPUI_GROUP::eTG_LOGO) &&
                !ui->FindUIGroup(TPUI_GROUP::eTG_CREATE_TEAM);
     };
-    if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return 1;
+    if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return false;
     out << "lobby: the top bar shown; the main lobby's screen "
         << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
 
@@ -216,6 +225,14 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
         << (achievements ? achievements->ACHIEVEMENT_LIST().size() : 0) << ", league records "
         << (league ? league->GetLeagueRecordCount() : 0) << ", event leagues "
         << (league ? league->GetEventLeagueCount() : 0) << ", saved plays " << info.m_SaveDataList.size() << "\n";
+    return true;
+}
+
+int RunServerJob(ClientSession& session, uint32_t seed) {
+    std::ostream& out = session.out;
+    if (!RunSignInRoad(session)) return 1;
+    const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
+    const RunUntil runUntil = RoadRunUntil(session, deadline);
 
     // The team screen: a card change, an automatic change and a level-up against the server, then
     // back to the lobby.

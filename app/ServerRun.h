@@ -86,6 +86,13 @@ private:
     std::string m_PopupText;
 };
 
+// The sign-in road on a client in play whose start-up went through the main server: the channel
+// list, the sign-in, the first run's branch (the graphics quality screen, the batting tutorial and
+// the create-team screen) or the stored account's login, then the photo pass into the lobby with
+// the top bar, and the account, team and snapshot lines. False (said) when a step fails or runs out
+// of time.
+bool RunSignInRoad(ClientSession& session);
+
 // The road's job on a client in play whose start-up went through the main server: the sign-in, the
 // first run's branch or the way into the lobby, then the main job's match played with `seed` to its
 // result. Returns the process exit code.

@@ -2,7 +2,27 @@
 
 #include <cstdlib>
 
+#include "engine/context/EngineContext.h"
+
 namespace ballpark {
+
+namespace {
+
+// The device identifier given to the current client, empty when it reads the setting's.
+struct DeviceState {
+    std::string id;
+};
+
+DeviceState& Device() { return engine::EngineContext::Current().Get<DeviceState>(); }
+
+}  // namespace
+
+std::string SdkSettings::DeviceId() {
+    const std::string& own = Device().id;
+    return own.empty() ? Value(kDeviceId) : own;
+}
+
+void SdkSettings::SetDeviceId(const std::string& id) { Device().id = id; }
 
 std::string SdkSettings::Value(const char* name) {
     const char* value = std::getenv(name);

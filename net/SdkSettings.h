@@ -15,7 +15,8 @@
 //                                   an opponent's photo may be fetched (a name under one counts);
 //                                   unset: graph.facebook.com, fbcdn.net and fbsbx.com
 //
-// A value that is not set is empty; none is built in. The analytics secret is never written to the
+// A value that is not set is empty; none is built in. The device identifier may also be given to one
+// client (SetDeviceId), which then reads its own instead of the setting's. The analytics secret is never written to the
 // console or a log: only whether it is set and well formed is reported.
 #include <string>
 #include <vector>
@@ -41,7 +42,11 @@ public:
     // The setting's value, empty when unset.
     static std::string Value(const char* name);
     static std::string PublisherProjectId() { return Value(kPublisherProjectId); }
-    static std::string DeviceId() { return Value(kDeviceId); }
+    // The device's unique identifier: the one the current client was given (a host that runs
+    // several devices in one process gives each client its own), else BALLPARK_DEVICE_ID.
+    static std::string DeviceId();
+    // Gives the current client its own device identifier; empty returns it to the setting's.
+    static void SetDeviceId(const std::string& id);
     static std::string StoreUrl() { return Value(kStoreUrl); }
     // The picture hosts, lower case, blanks trimmed, empty entries left out.
     static std::vector<std::string> PictureHosts();

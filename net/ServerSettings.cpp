@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/log/Console.h"
+#include "net/SdkSettings.h"
 #include "net/TPClientNetwork.h"
 
 namespace ballpark {
@@ -13,6 +14,10 @@ std::string ServerSettings::Value(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     return value ? std::string(value) : std::string();
 }
+
+// The same identifier the publisher's guest sign-in uses, so a client given its own device sends it
+// in its logins too.
+std::string ServerSettings::DeviceUniqueIdentifier() { return SdkSettings::DeviceId(); }
 
 Guid ServerSettings::ClientIdentity() {
     static std::atomic<bool> warned{false};

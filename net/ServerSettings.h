@@ -13,7 +13,8 @@
 //                              transport's connect time-out, 2000, when unset or not such a number)
 //   BALLPARK_PUBLISHER_PROJECT_ID
 //                              the publisher project id sent in token authentication (a GUID text)
-//   BALLPARK_DEVICE_ID         the device's unique identifier sent in the game-server login
+//   BALLPARK_DEVICE_ID         the device's unique identifier sent in the game-server login (read
+//                              through SdkSettings::DeviceId, so a client given its own sends that)
 //   BALLPARK_BATTLE_HOP_HOSTS  the battle servers a friend battle may hop to: entries separated by
 //                              commas, each a dotted IPv4 range "a.b.c.d/n", a dotted address, or a
 //                              host name (exact, case-insensitive); the loopback 127.0.0.0/8 when unset
@@ -36,7 +37,6 @@ public:
     static constexpr const char* kDevServerPrefix = "BALLPARK_DEV_SERVER_";
     static constexpr const char* kConnectAnswerTimeOut = "BALLPARK_CONNECT_ANSWER_TIMEOUT_MS";
     static constexpr const char* kPublisherProjectID = "BALLPARK_PUBLISHER_PROJECT_ID";
-    static constexpr const char* kDeviceID = "BALLPARK_DEVICE_ID";
     static constexpr const char* kBattleHopHosts = "BALLPARK_BATTLE_HOP_HOSTS";
     static constexpr const char* kDefaultBattleHopHosts = "127.0.0.0/8";
     static constexpr int32_t kMaxConnectAnswerTimeOutMs = 600000;
@@ -48,7 +48,7 @@ public:
     // the setting is not a whole number in range.
     static int32_t ConnectAnswerTimeOutMs();
     static std::string PublisherProjectID() { return Value(kPublisherProjectID); }
-    static std::string DeviceUniqueIdentifier() { return Value(kDeviceID); }
+    static std::string DeviceUniqueIdentifier();
     // The host (a dotted IPv4 address or a name) lies among the battle hop hosts of the setting.
     static bool IsBattleHopHost(const std::string& host);
     // The setting's value, empty when unset.

@@ -1,7 +1,6 @@
-// The main job's friend battle (--mode friend), run as the program with its server program next to
-// it: the two clients, friends who agreed on a friend battle, each hop to their seat of the local
-// battle room, ask for the friend room with the friend battle id, play the match to its end, and
-// both record the result and the opponent.
+// The main job's friend road (--mode friend), run as the program with its server program next to
+// it: the local servers of a two-friend run start, the two clients sign in, become friends, agree on
+// a friend battle, play it to its end, and both record the result against the other.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,7 +16,7 @@ namespace {
 
 class FriendBattleJobTest : public RegistryFixture {};
 
-TEST_F(FriendBattleJobTest, BothFriendsHopPlayTheFriendRoomToItsEndAndRecordIt) {
+TEST_F(FriendBattleJobTest, TheProgramStartsTheLocalServersAndPlaysTheFriendRoadToItsEnd) {
     const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode friend --seed 3 --data-dir " +
                                 dir.str() + " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
     FILE* run = ::popen(command.c_str(), "r");
@@ -29,11 +28,10 @@ TEST_F(FriendBattleJobTest, BothFriendsHopPlayTheFriendRoomToItsEndAndRecordIt) 
     ASSERT_EQ(status, 0) << text;
     EXPECT_NE(text.find("(the other client), friend battle, seed 3"), std::string::npos) << text;
     EXPECT_NE(text.find("\nresult: "), std::string::npos) << text;
-    EXPECT_NE(text.find("friend: the away side's battle is recorded; recent opponents: Busan Harbor Gulls"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("friend: the home side's battle is recorded; recent opponents: Seoul Comets"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("friend: the local servers started for the run"), std::string::npos) << text;
+    EXPECT_NE(text.find("friend: the home client accepted the friend battle"), std::string::npos) << text;
+    EXPECT_NE(text.find("friend: the away side's battle is recorded"), std::string::npos) << text;
+    EXPECT_NE(text.find("friend: the home side's battle is recorded"), std::string::npos) << text;
 }
 
 TEST(FriendBattleJobCommandLineTest, TheFriendModeStartsItsOwnRoomAndPlaysHeadless) {

@@ -1,6 +1,7 @@
 // The friend screen's lobby strings: the per-friend menu's battle and delete captions, the list's
-// headers and score line, the title and the header buttons, and the add-by-ID popup with the
-// notices and popups of its answer.
+// headers and score line, the title and the header buttons, the message tab's titles of a received
+// and a sent message (the team, then the text), and the add-by-ID popup with the notices and popups
+// of its answer.
 #include "tools/data/SampleStrings.h"
 #include "tools/data/SampleTables.h"
 
@@ -20,6 +21,8 @@ BALLPARK_SAMPLE_TABLES(FriendStrings) {
         {158, {"{0}승 {1}무 {2}패", "{0}W {1}D {2}L", "{0}勝 {1}分 {2}敗", "{0}G {1}E {2}P", "{0}胜 {1}平 {2}负",
                "{0}勝 {1}和 {2}敗"}},
         {159, {"친구 초대", "Invite", "招待", "Invitar", "邀请", "邀請"}},
+        {171, {"{0}: {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}", "{0}: {1}"}},
+        {172, {"{0}에게: {1}", "To {0}: {1}", "{0}へ: {1}", "Para {0}: {1}", "致 {0}: {1}", "致 {0}: {1}"}},
         {558304, {"ID로 추가", "Add by ID", "IDで追加", "Añadir por ID", "按 ID 添加", "按 ID 新增"}},
         {558305, {"친구의 ID를 입력하세요.", "Enter your friend's ID.", "フレンドのIDを入力してください。",
                   "Escribe el ID de tu amigo.", "请输入好友的 ID。", "請輸入好友的 ID。"}},

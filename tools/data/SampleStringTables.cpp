@@ -23,6 +23,7 @@ constexpr std::uint32_t kNoServer = 100012;        // title: the connect call wa
 constexpr std::uint32_t kConnecting = 100014;      // title: the prompt once start is pressed
 constexpr std::uint32_t kPatchFailed = 20016;
 constexpr std::uint32_t kNetworkError = 20022;          // {0}: the server's answer byte
+constexpr std::uint32_t kPublisherLoginFailed = 1101357;  // {0}: the login type the publisher refused
 // Patch progress texts, by the kind of file being downloaded (20002 to 20015).
 constexpr std::uint32_t kPatchInfoFirst = 20002;
 
@@ -54,6 +55,9 @@ void SystemStrings(SampleTableSet& out) {
     SystemString(out, kConnecting,
                  {"서버에 연결하는 중...", "Connecting to the server...", "サーバーに接続中...", "Conectando con el servidor...",
                   "正在连接服务器...", "正在連線伺服器..."});
+    SystemString(out, kPublisherLoginFailed,
+                 {"{0} 로그인에 실패했습니다.", "The {0} sign-in failed.", "{0}のログインに失敗しました。",
+                  "No se pudo iniciar sesión con {0}.", "{0} 登录失败。", "{0} 登入失敗。"});
     SystemString(out, kTouchToStart,
                  {"화면을 터치하세요", "Touch the screen to start", "画面をタッチしてください", "Toca la pantalla para empezar",
                   "请触摸屏幕", "請觸碰螢幕"});
