@@ -335,7 +335,7 @@ int RunFriendRoad(const CommandLine& cl, const std::string& host, int awayPort, 
         // ... and an identifier of its own, which its publisher sign-in and game-server logins carry.
         {
             ClientContext::Scope scope(side->client.Context());
-            SdkSettings::SetDeviceId("friend-" + Who(*side) + "-device");
+            SdkSettings::SetDeviceId(std::string("friend-") + Who(*side) + "-device");
         }
         bool ok = side->client.Start(own, report);
         if (ok) {
