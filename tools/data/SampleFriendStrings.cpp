@@ -8,11 +8,7 @@
 namespace ballpark::sampledata {
 
 BALLPARK_SAMPLE_TABLES(FriendStrings) {
-    struct Named {
-        std::uint32_t id;
-        Texts6 t;
-    };
-    const Named named[] = {
+    const NamedText named[] = {
         {147, {"대전", "Battle", "対戦", "Partido", "对战", "對戰"}},
         {148, {"삭제", "Delete", "削除", "Eliminar", "删除", "刪除"}},
         {152, {"오프라인", "Offline", "オフライン", "Desconectados", "离线", "離線"}},
@@ -37,7 +33,7 @@ BALLPARK_SAMPLE_TABLES(FriendStrings) {
         {558315, {"ID는 4자에서 24자입니다.", "An ID has 4 to 24 letters.", "IDは4文字から24文字です。",
                   "Un ID tiene de 4 a 24 letras.", "ID 为 4 到 24 个字符。", "ID 為 4 到 24 個字元。"}},
     };
-    for (const Named& n : named) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
 }
 
 }  // namespace ballpark::sampledata

@@ -8,13 +8,8 @@ namespace ballpark::sampledata {
 
 namespace {
 
-struct Named {
-    std::uint32_t id;
-    Texts6 t;
-};
-
 // Friend messages, invitations, banners and battle requests.
-const Named kFriendTexts[] = {
+const NamedText kFriendTexts[] = {
     {149, {"수락", "Accept", "承諾", "Aceptar", "接受", "接受"}},
     {150, {"거절", "Decline", "拒否", "Rechazar", "拒绝", "拒絕"}},
     {154, {"{0}님이 친구 대전을 신청했습니다.", "{0} challenges you to a friend battle.", "{0}さんからフレンド対戦の申し込みです。",
@@ -59,7 +54,7 @@ const Named kFriendTexts[] = {
 };
 
 // The bottom menu's captions.
-const Named kBottomMenuTexts[] = {
+const NamedText kBottomMenuTexts[] = {
     {1100036, {"팀 정보", "Team", "チーム", "Equipo", "球队", "球隊"}},
     {1100037, {"상점", "Shop", "ショップ", "Tienda", "商店", "商店"}},
     {1100013, {"홈", "Home", "ホーム", "Inicio", "主页", "首頁"}},
@@ -68,7 +63,7 @@ const Named kBottomMenuTexts[] = {
 };
 
 // The rank list, the achievements and honours, the league info and the league system pages.
-const Named kSocialPopupTexts[] = {
+const NamedText kSocialPopupTexts[] = {
     {1101416, {"순위를 불러오지 못했습니다. ({0})", "The rankings could not be loaded. ({0})", "ランキングを読み込めませんでした。({0})",
                "No se pudo cargar la clasificación. ({0})", "无法载入排名。({0})", "無法載入排名。({0})"}},
     {1101006, {"지난 시즌 {0}", "Last season: {0}", "前シーズン {0}", "Temporada anterior: {0}", "上赛季 {0}", "上賽季 {0}"}},
@@ -112,9 +107,9 @@ const Named kSocialPopupTexts[] = {
 }  // namespace
 
 BALLPARK_SAMPLE_TABLES(SocialStrings) {
-    for (const Named& n : kFriendTexts) LobbyString(out, n.id, n.t);
-    for (const Named& n : kBottomMenuTexts) LobbyString(out, n.id, n.t);
-    for (const Named& n : kSocialPopupTexts) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : kFriendTexts) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : kBottomMenuTexts) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : kSocialPopupTexts) LobbyString(out, n.id, n.t);
 }
 
 }  // namespace ballpark::sampledata

@@ -109,12 +109,6 @@ void SystemStrings(SampleTableSet& out) {
                   "Se produjo un error de red. ({0})", "发生网络错误。({0})", "發生網路錯誤。({0})"});
 }
 
-// A text by id, for the lists of named strings.
-struct Named {
-    std::uint32_t id;
-    Texts6 t;
-};
-
 void SharedLobbyStrings(SampleTableSet& out) {
     LobbyString(out, kQuitMessage,
                 {"오류가 발생했습니다.\\n게임을 종료합니다.", "An error occurred.\\nThe game will close.",
@@ -158,7 +152,7 @@ void SharedLobbyStrings(SampleTableSet& out) {
     id = 110797;
     for (const Texts6& t : pitches) LobbyString(out, id++, t);
 
-    const Named named[] = {
+    const NamedText named[] = {
         // Player stats.
         {1100049, {"수비", "Defense", "守備", "Defensa", "守备", "守備"}},
         {1100114, {"컨택", "Contact", "ミート", "Contacto", "击球", "擊球"}},
@@ -202,7 +196,7 @@ void SharedLobbyStrings(SampleTableSet& out) {
         {1100138, {"{0}분{1}초", "{0}m{1}s", "{0}分{1}秒", "{0}m{1}s", "{0}分{1}秒", "{0}分{1}秒"}},
         {1100139, {"{0}초", "{0}s", "{0}秒", "{0}s", "{0}秒", "{0}秒"}},
     };
-    for (const Named& n : named) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
 }
 
 void ScreenStrings(SampleTableSet& out) {
@@ -218,7 +212,7 @@ void ScreenStrings(SampleTableSet& out) {
                               "离开时间过长，将返回标题画面。", "離開時間過長，將返回標題畫面。"});
 
     // The lobby strings the UI manager, the top bar, the popup, the lobby, the options and the profile look up.
-    const Named named[] = {
+    const NamedText named[] = {
         // The UI manager: the loading overlay of the team pictures, the not-game-server notice.
         {1100096, {"팀 이미지를 만드는 중...", "Creating team images...", "チーム画像を作成中...", "Creando imágenes del equipo...",
                    "正在生成球队图片...", "正在產生球隊圖片..."}},
@@ -399,7 +393,7 @@ void ScreenStrings(SampleTableSet& out) {
                    "一緒に野球しよう！ボールパーク・ナインで待ってるよ。", "¡Juega al béisbol conmigo! Te espero en Ballpark Nine.",
                    "和我一起打棒球吧！在球场九人等你。", "和我一起打棒球吧！在球場九人等你。"}},
     };
-    for (const Named& n : named) LobbyString(out, n.id, n.t);
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
 }
 
 void PackStrings(SampleTableSet& out) {

@@ -21,6 +21,12 @@ inline void LobbyString(SampleTableSet& out, std::uint32_t id, const Texts6& t) 
     out.Table("TBL/NMStringTBL").Row(id, t.kr, t.en, t.jp, t.esp, t.cn1, t.cn2);
 }
 
+// A lobby string by its id, for the families that list their texts in a table.
+struct NamedText {
+    std::uint32_t id;
+    Texts6 t;
+};
+
 // A row of the system string table, the built-in "SISystemStringTBL": id and the six languages.
 inline void SystemString(SampleTableSet& out, std::uint32_t id, const Texts6& t) {
     out.Table("SISystemStringTBL").Row(id, t.kr, t.en, t.jp, t.esp, t.cn1, t.cn2);
