@@ -157,8 +157,12 @@ void RTPlayManager::VsTeamBuildPlayerCard() {
         card->BATTING_ORDER(info.m_BattingOrder);
         card->DEFENSE_POSITION(static_cast<DEF_POSITION>(info.m_DefPostion));
         card->TODAY_CONDITION_TYPE(static_cast<PLAYER_CONDITION_TYPE>(info.m_btCondition));
-        for (std::size_t i = 0; i < SD_USER_PLAYER_BASE_INFO::kStats; ++i)
-            card->SetLevelStat(static_cast<NMPLAYER_STAT>(i), info.m_LevelStat[i]);
+        // The stats the owner's client plays this card with: the growth of its level by the enchant
+        // table and the penalty of a fielder out of his main position, as the owner's card collection
+        // computes them. Both clients then judge its plays alike (who fields a ball, whether a runner
+        // goes). The record's level stats (info.m_LevelStat) only feed the totals the lobby shows.
+        card->ApplyLevelStat();
+        card->ApplyPositionStat();
         if (const PlayerCostumeData* costume = VsTeamGetCosumeData(info.m_CardUID))
             card->COSTUME_INFO()->CopyData(*costume);
         if (bBatter)

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "cards/PlayerCard.h"
+#include "cards/PlayerCardManager.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "match/framework/TMatch.h"
@@ -101,6 +103,69 @@ TEST_F(RTPlayManagerTest, CardsAreBuiltFromTheReceivedRecords) {
     EXPECT_EQ(cards[1]->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), bat.m_tblID) << "a batter wears slot 2's table id";
     EXPECT_EQ(cards[0]->COSTUME_INFO()->EquipTblID(PLAYER_ITEM_EQUIP_SLOT::E_BAT), 111u) << "a pitcher keeps the copied costume";
     EXPECT_EQ(rt.GetVsTeamPlayerCard(502), cards[1]);
+}
+
+// Both clients of a match play the opponent's cards: the owner's client with the cards of its own
+// collection, the other with the cards built from the records. Each such card must have the stats
+// the owner's card has, or the clients judge the same play apart (who fields a ball, whether a runner
+// goes on). The records' level stats are ignored for this: the sample battle room sends none, and
+// here they claim a power gain the card's level does not give.
+TEST_F(RTPlayManagerTest, AnOpponentsCardHasTheStatsOfTheOwnersCard) {
+    struct Case {
+        const char* what;
+        uint32_t tblID;
+        uint8_t type, level;
+        bool offPosition;  // fielding away from his main position
+    };
+    const Case cases[] = {{"a batter at his main position", 20008, 2, 12, false},
+                          {"a batter away from his main position", 20008, 2, 17, true},
+                          {"a pitcher", 20011, 1, 9, false}};
+    PlayerCardManager owner;
+    owner.Initialize();
+    uint32_t uid = 600;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerCard plain;
+        ASSERT_TRUE(plain.Initialize(c.tblID));
+        const DEF_POSITION main = plain.MainPosition();
+        const DEF_POSITION position = !c.offPosition                      ? main
+                                      : main == DEF_POSITION::ePDP_LFMAN ? DEF_POSITION::ePDP_RFMAN
+                                                                          : DEF_POSITION::ePDP_LFMAN;
+        ++uid;
+        MAKE_PLAYERCARD_INFO info;
+        info.m_CardType = c.type;
+        info.m_CardUID = uid;
+        info.m_TblCardID = c.tblID;
+        info.m_TeamDBKey = kTheirKey;
+        info.m_Level = c.level;
+        info.m_DefPosition = static_cast<uint8_t>(position);
+        const PlayerCard* own = owner.AddPlayerCard(info);
+        ASSERT_NE(own, nullptr);
+
+        rt.VsTeamClearInfo();
+        auto record = Player(uid, c.tblID, c.type);
+        record->m_Level = c.level;
+        record->m_DefPostion = static_cast<uint8_t>(position);
+        record->m_LevelStat[1] = 4;
+        if (c.type == 1)
+            rt.VsTeamAddPitcherBaseInfo(uid, record);
+        else
+            rt.VsTeamAddBatterBaseInfo(uid, record);
+        rt.VsTeamBuildPlayerCard();
+        const PlayerCard* copy = rt.GetVsTeamPlayerCard(uid);
+        ASSERT_NE(copy, nullptr);
+
+        for (int stat = 0; stat < static_cast<int>(NMPLAYER_STAT::E_MAX); ++stat) {
+            const auto type = static_cast<NMPLAYER_STAT>(stat);
+            EXPECT_EQ(copy->GetStat(type), own->GetStat(type)) << "stat " << stat;
+        }
+        for (int32_t pitch = 0; pitch < 8; ++pitch) EXPECT_EQ(copy->GetPitchingStat(pitch), own->GetPitchingStat(pitch));
+    }
+    // The level grows the stats at all (a card of level 1 would pass the comparison above by luck).
+    const PlayerCard* grown = rt.GetVsTeamPlayerCard(uid);
+    PlayerCard plain;
+    ASSERT_TRUE(plain.Initialize(20011));
+    EXPECT_GT(grown->GetStat(NMPLAYER_STAT::E_CONTROL), plain.GetStat(NMPLAYER_STAT::E_CONTROL));
 }
 
 TEST_F(RTPlayManagerTest, TrainingRaisesOnlyTheStatItsTypeMapsTo) {
