@@ -32,6 +32,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/players/MOTION_CONVERT.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -40,6 +41,7 @@
 #include "net/NetworkClient.h"
 #include "net/TAccountManager.h"
 #include "presentation/TestStadium.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
@@ -150,6 +152,10 @@ bool PrepareOnlineClient(std::string& why) {
     // The answer watchdog of the online match, a component of the start-up scene.
     if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
         data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
+    // The players' bodies, which no bundle ships: without a body a fielder has no place on the field
+    // (he stays at home plate), so the runners' first decisions after a hit, made on the play state,
+    // would differ from those of the hit's simulation, which places the fielders in formation.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet (without them every batted ball would
     // leave the park).
