@@ -52,6 +52,9 @@ TEST(ServerProcessTest, AFailedStartSaysWhyAndLeavesNoChild) {
         {"/bin/sh", Shell("echo 'no colon here'; exec cat"), "/bin/sh named no port: no colon here"},
         // A program that keeps its output open and says nothing: the wait is bounded.
         {"/bin/sh", Shell("exec cat"), "/bin/sh named no port within 10 seconds"},
+        // The server program refuses two runs at once and names no port.
+        {BALLPARK_BINARY_DIR "/app/ballpark-server", {"--friend-run", "--battle-room"},
+         BALLPARK_BINARY_DIR "/app/ballpark-server ended or closed its output before naming its port"},
     };
     for (const Case& c : cases) {
         ServerProcess server;

@@ -295,7 +295,8 @@ void ScriptedBattleServer::ScriptSubstitute() {
             port = m_ChannelPort;
         }
         if (port == 0) {
-            s.Send(kChannelInfoAnswer, PacketBody().U8(1).bytes);
+            // The answer's whole layout, as the client reads the address and port whatever the result.
+            s.Send(kChannelInfoAnswer, PacketBody().U8(1).U32(0).U16(0).bytes);
             return;
         }
         s.Send(kChannelInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(static_cast<std::uint16_t>(port)).bytes);

@@ -140,6 +140,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Each of these runs a server of its own: one program serves one of them.
+    if (static_cast<int>(battleRoom) + static_cast<int>(substitute) + static_cast<int>(friendRun) > 1) {
+        std::cerr << "ballpark-server: --battle-room, --battle-substitute and --friend-run cannot be combined\n";
+        return 2;
+    }
+
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);

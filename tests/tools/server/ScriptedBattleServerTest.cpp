@@ -67,7 +67,7 @@ TEST_F(ScriptedBattleServerTest, TheWayBackGoesToTheChannelTheHopCameFrom) {
     client.Send(5027, {});
     EXPECT_EQ(client.Drain(), (Frames{{5028, {0}}}));
     client.Send(5152, PacketBody().U32(0).U16(0).bytes);
-    EXPECT_EQ(client.Drain(), (Frames{{5153, {1}}}));
+    EXPECT_EQ(client.Drain(), (Frames{{5153, {1, 0, 0, 0, 0, 0, 0}}}));
     server::GameServerDouble channel;
     battle.ServeHop(channel);
     client.Send(5152, PacketBody().U32(0).U16(0).bytes);
