@@ -108,6 +108,9 @@ TEST_F(FriendRunTest, TwoFriendsMeetTalkAgreeOnABattleAndBothRecordItsResult) {
     const std::string homeLine = text.substr(homeRecord, text.find('\n', homeRecord) - homeRecord);
     EXPECT_TRUE(Has(awayLine, awayWon ? " 1 won, 0 drawn, 0 lost" : homeWon ? " 0 won, 0 drawn, 1 lost" : " 0 won, 1 drawn, 0 lost")) << awayLine;
     EXPECT_TRUE(Has(homeLine, homeWon ? " 1 won, 0 drawn, 0 lost" : awayWon ? " 0 won, 0 drawn, 1 lost" : " 0 won, 1 drawn, 0 lost")) << homeLine;
+    // A friend is no recent opponent: the battle tab offers only opponents who are no friends yet.
+    EXPECT_TRUE(Has(awayLine, "recent opponents: none")) << awayLine;
+    EXPECT_TRUE(Has(homeLine, "recent opponents: none")) << homeLine;
 }
 
 }  // namespace

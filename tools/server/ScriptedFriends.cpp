@@ -122,7 +122,8 @@ void ScriptedFriends::EntryLocked(PacketBody& b, const Friendship& fr) const {
     I32(b, static_cast<std::int32_t>(u.m_UserIndex));
     b.U8(kFriendType).U8(u.m_bOnline ? 1 : 0).Str(u.m_TeamName);
     I32(b, u.m_Balls);
-    I32(b, u.m_TeamIndex);
+    // The friend's team as the battle records name an opponent's: by its team key.
+    I32(b, TeamKey(u));
 }
 
 std::optional<std::vector<std::uint8_t>> ScriptedFriends::FriendInfo(std::uint32_t self, std::uint32_t other,
@@ -207,7 +208,7 @@ void ScriptedFriends::OnSelectRankList(GameServerDouble& s, const GameServerDoub
                 I32(b, fr.m_FriendNo);
                 I32(b, static_cast<std::int32_t>(u.m_UserIndex));
                 b.U8(kFriendType).Str(u.m_TeamName);
-                I32(b, u.m_TeamIndex);
+                I32(b, TeamKey(u));
             }
         }
     }

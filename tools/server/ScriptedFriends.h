@@ -11,6 +11,9 @@
 //                                  4097 with that page of ranking entries, then the details (number,
 //                                  index, type, team name, team index) of every friend on the page
 //                                  whose friend number is above the one held.
+//   A friend's team index in the list, the ranking details and N_FRIEND_INFO is its team key (its
+//   team index for a user given none), the number an opponent's battle record names its team by, so
+//   the client's friend check of its recent opponents finds a friend.
 //   R_FRIEND_MAIL_ADD_BY_ID 4142   string user ID: 4143 result 0 and a waiting request to that user;
 //                                  1 when one waits already; 2 for an ID no user has; 3 for the
 //                                  user's own ID or a friend's; 10 when either side has kMaxFriends
