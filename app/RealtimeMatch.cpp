@@ -153,8 +153,9 @@ bool PrepareOnlineClient(std::string& why) {
     if (DataReadManager* data = TINFO::data(); data && !data->m_MatchCheckManager)
         data->m_MatchCheckManager = GameObject::Create("MatchCheckManager")->AddComponent<MatchCheckManager>();
     // The players' bodies, which no bundle ships: without a body a fielder has no place on the field
-    // (he stays at home plate), so the runners' first decisions after a hit, made on the play state,
-    // would differ from those of the hit's simulation, which places the fielders in formation.
+    // (he stays at home plate), so a hit played in action mode would always fall for a hit, and the
+    // runners' first decisions after a simulated hit, made on the play state, would differ from
+    // those of the hit's simulation, which places the fielders in formation.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet (without them every batted ball would

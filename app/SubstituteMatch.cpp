@@ -13,11 +13,9 @@
 #include "foundation/ClientContext.h"
 #include "foundation/MATCH_INFO.h"
 #include "match/framework/TMatch.h"
-#include "match/players/MOTION_CONVERT.h"
 #include "match/realtime/TMatchPlayQRB9RTPlayAI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
-#include "presentation/animation/PlayerTemplate.h"
 
 namespace ballpark::app {
 
@@ -65,10 +63,6 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out) {
     int rc = 0;
     {
         ClientContext::Scope scope(side->client.Context());
-        // The players' bodies, which no bundle ships: this client plays every hit in action mode, and
-        // without a body a fielder has no place on the field (he stays at home plate), so every ball
-        // in play would fall for a hit.
-        if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
         if (!EnterMatchingLobby(*side->client.Session(), TEAM_TYPE::eTM_AWAY, server.port(), why)) {
             out << "substitute: the client could not be set up: " << why << "\n";
             return 1;

@@ -223,12 +223,12 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
         // the ones the play information and the team-card answers carry, and a later start finds them.
         Seat* const at = seat.get();
         const auto keepWallet = [this, at](std::uint32_t gold, std::uint32_t gems) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            Account* a = FindByName(at->m_LoggedIn);
-            if (!a || (a->m_Team.m_Point == gold && a->m_Team.m_Cash == gems)) return;
-            a->m_Team.m_Point = gold;
-            a->m_Team.m_Cash = gems;
-            SaveStoreLocked();
+            EditLoggedIn(*at, [gold, gems](Account& a) {
+                if (a.m_Team.m_Point == gold && a.m_Team.m_Cash == gems) return false;
+                a.m_Team.m_Point = gold;
+                a.m_Team.m_Cash = gems;
+                return true;
+            });
         };
         seat->m_Shop.OnWalletChanged(keepWallet);
         // The mail box pays into the same wallet; its receipts carry the new account's tickets.
@@ -237,17 +237,23 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
         seat->m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
         // The achievements collected and the event records belong to the seat's signed-in account.
         seat->m_Achievements.KeepProgressWith([this, at](const std::function<void(ScriptedAchievements::Progress&)>& edit) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            Account* a = FindByName(at->m_LoggedIn);
-            if (!a) return false;
-            edit(a->m_Progress);
-            SaveStoreLocked();
-            return true;
+            return EditLoggedIn(*at, [&edit](Account& a) {
+                edit(a.m_Progress);
+                return true;
+            });
         });
     }
 }
 
 ScriptedGameServer::~ScriptedGameServer() { Stop(); }
+
+bool ScriptedGameServer::EditLoggedIn(const Seat& seat, const std::function<bool(Account&)>& edit) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    Account* a = FindByName(seat.m_LoggedIn);
+    if (!a) return false;
+    if (edit(*a)) SaveStoreLocked();
+    return true;
+}
 
 void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
     m_FriendMail = mail;
@@ -360,14 +366,12 @@ ScriptedGameServer::Seat& ScriptedGameServer::HandOutSeat() {
             break;
         }
     }
-    if (!chosen) {  // every seat is taken or held: the one handed out longest ago (one never handed out first)
-        chosen = m_Seats.front().get();
-        for (const std::unique_ptr<Seat>& seat : m_Seats)
-            if (!seat->m_HandedOut || (chosen->m_HandedOut && *seat->m_HandedOut < *chosen->m_HandedOut)) {
-                chosen = seat.get();
-                if (!seat->m_HandedOut) break;
-            }
-    }
+    // Every seat is taken or held: the one handed out longest ago, one never handed out first (an
+    // empty time orders before any).
+    if (!chosen)
+        chosen = std::min_element(m_Seats.begin(), m_Seats.end(), [](const auto& a, const auto& b) {
+                     return a->m_HandedOut < b->m_HandedOut;
+                 })->get();
     chosen->m_HandedOut = now;
     return *chosen;
 }

@@ -183,6 +183,9 @@ private:
     void OnPracticeCountUp(Seat& seat, const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(Seat& seat, std::uint16_t answerType, const GameServerDouble::Frame& f);
+    // Runs `edit` on the seat's signed-in account under the store's lock, saving the store when it
+    // returns true; false, and nothing run, with nobody signed in on the seat.
+    bool EditLoggedIn(const Seat& seat, const std::function<bool(Account&)>& edit);
     Account* FindByName(const std::string& name);
     std::uint32_t NextUserIndexLocked() const;
     // The account as a user of the friend answers; the account signed in on the seat becomes the
