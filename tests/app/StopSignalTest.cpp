@@ -36,8 +36,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kPassPhrase = "stop-signal-test-pass-phrase";
-// Bound on the real time a run may take to reach the point where the signal is sent.
-constexpr auto kReachLimit = std::chrono::seconds(90);
+// Bound on the real time a run may take to reach the point where the signal is sent: the window's
+// first plate appearance, drawn by the software renderer, takes the longest (half a minute on a
+// loaded machine, more under the sanitizers).
+constexpr auto kReachLimit = std::chrono::seconds(240);
 // How long a stopped run may take to end.
 constexpr auto kStopLimit = std::chrono::seconds(2);
 // Past this the test ends the run itself, so that it stays bounded when the stop fails.
