@@ -241,7 +241,9 @@ TEST_P(StopSignalTest, TheRunEndsAtItsNextStepAndLosesNothing) {
         Clock::now() + kReachLimit);
     ASSERT_TRUE(there) << run.report() << ReadFile(data / "console.txt");
     const std::vector<pid_t> children = ChildrenOf(run.pid());
-    if (c.children) EXPECT_FALSE(children.empty()) << "no server child runs";
+    if (c.children) {
+        EXPECT_FALSE(children.empty()) << "no server child runs";
+    }
     const int printed = CountLines(run.report(), kPlateAppearanceLine);
 
     const auto sent = Clock::now();
@@ -262,7 +264,9 @@ TEST_P(StopSignalTest, TheRunEndsAtItsNextStepAndLosesNothing) {
     EXPECT_EQ(held.problems, "");
     EXPECT_GT(held.databases, 0);
     EXPECT_GE(held.replayRows, printed) << printed << " plate appearances printed before the signal";
-    if (c.accountRow) EXPECT_GE(held.accountRows, 1);
+    if (c.accountRow) {
+        EXPECT_GE(held.accountRows, 1);
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<StopCase, int>>& info) {
