@@ -391,8 +391,9 @@ public:
     bool ProcessAdvance();
     // The runner or batter is put out.
     void ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult);
-    // Its reduced form for the playback of a simulated play: the role and the state only.
-    void ProcessOut_TBO();
+    // Its reduced form for the playback of a simulated play: the role and the state only (and the
+    // runner manager told of the out, with its kind when the caller knows it).
+    void ProcessOut_TBO(PLAYER_OUT_TYPE ePOutType = PLAYER_OUT_TYPE::ePOT_NONE);
     void ProcessSafe();
     // A ground-rule double puts the runner on the base of that state.
     void Process2BAdvance(RUNNER_STATE eRState);

@@ -264,7 +264,11 @@ bool TBAEPlayer::ProcessAdvance() {
     return true;
 }
 
-void TBAEPlayer::ProcessOut_TBO() {
+void TBAEPlayer::ProcessOut_TBO(PLAYER_OUT_TYPE ePOutType) {
+    // The runner manager judges the out (the third one decides the runs of the play) while the
+    // player still has his role and state.
+    if (m_Team && OutStateOf(m_eRunnerState) != m_eRunnerState)
+        m_Team->ATTACK_RUNNER()->NoteOut(*this, m_eRunnerState, ePOutType);
     m_PlayerRole = SIPLAYER_ROLE::eSR_OUTER;
     if (m_Team) m_Team->ATTACK_RUNNER()->ClearBaseRunner(this);
     m_eRunnerState = OutStateOf(m_eRunnerState);
@@ -272,7 +276,7 @@ void TBAEPlayer::ProcessOut_TBO() {
 
 void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     const RS before = m_eRunnerState;
-    ProcessOut_TBO();
+    ProcessOut_TBO(ePOutType);
     // A state with no out of its own (already out, or no runner) stays, and no umpire calls it.
     const bool putOut = m_eRunnerState != before;
     TBAEPlayInfo* play = PLAY_INFO();
