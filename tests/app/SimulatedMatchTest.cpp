@@ -81,16 +81,18 @@ struct MatchRun {
     int rc = -1;
 };
 
+// The main job's options on the shipped data, with its data folder in the given one.
+app::CommandLine LocalMatchOptions(const TestTempDir& data, uint32_t seed) {
+    app::CommandLine cl;
+    cl.dataDir = data.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    cl.seed = seed;
+    return cl;
+}
+
 class SimulatedMatchTest : public RegistryFixture {
 protected:
-    // The main job's options on the shipped data, with its data folder in the given one.
-    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) {
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
-        return cl;
-    }
+    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) { return LocalMatchOptions(data, seed); }
     // onStep, when given, sees the running match after every step.
     MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
                   TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
@@ -764,12 +766,8 @@ protected:
     static Figures Play(uint32_t seed) {
         Figures figures;
         TestTempDir data("aimatch");
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
         std::ostringstream out;
-        const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+        const int rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
             if (!sim.Start(ctx.host, 9, why, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)) {
@@ -959,12 +957,8 @@ protected:
     static Played Play(uint32_t seed, TPMATCHPLAYER_TYPE eType) {
         Played played;
         TestTempDir data("thirdout");
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
         std::ostringstream out;
-        played.rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+        played.rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
             TurnRecords records;
             TINFO::ONLINE_MATCH_OUTLET(&records);
             app::MatchJob job(ctx, seed, 9, eType);
