@@ -3,6 +3,7 @@
 #include "app/SimMatchDriver.h"
 
 #include <algorithm>
+#include <exception>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -86,7 +87,12 @@ bool SimulatedMatch::SignInSampleUser(uint32_t userIndex, uint32_t teamKey, uint
     SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
     info.m_UserIndex = userIndex;
     info.m_TeamDBKey = teamKey;
-    db->OpenDataBase(userIndex);
+    try {
+        db->OpenDataBase(userIndex);
+    } catch (const std::exception& e) {
+        why = std::string("the user's local database does not open: ") + e.what();
+        return false;
+    }
 
     cards->Clear();
     for (const SampleCard& card : lineup) {
