@@ -181,9 +181,16 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     // through the director's calculation, and its pitches without them.
     if (eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)
         if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
-    TMatch* match = matches->AddMatch(request);
-    match->PrepareModule(&host);
-    match->BuildPlayer();
+    // Building the mode empties the user's replay table: a database that refuses ends the start.
+    TMatch* match = nullptr;
+    try {
+        match = matches->AddMatch(request);
+        match->PrepareModule(&host);
+        match->BuildPlayer();
+    } catch (const std::exception& e) {
+        why = std::string("the match could not be built: ") + e.what();
+        return false;
+    }
     TMatchPlayQRB9AIPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
     if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {

@@ -1,13 +1,14 @@
 // One data folder, one client, as the program runs: of two clients on one folder the one that takes
 // it first runs to its end and the other stops at once with one line naming it; a read-only folder
-// that holds databases stops a client with a line saying so; a user database that does not open
-// ends the run with its line, never with an abort.
+// that holds databases stops a client with a line saying so; a user database that fails ends the
+// run with its line, never with an abort.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/db/Database.h"
 #include "support/ReadOnlyView.h"
 #include "support/TestTempDir.h"
 
@@ -167,17 +169,42 @@ TEST_F(DataFolderTest, AReadOnlyFolderHoldingDatabasesIsReportedAsReadOnly) {
     EXPECT_EQ(again.rc, 0) << again.Shown();
 }
 
-TEST_F(DataFolderTest, AUserDatabaseThatDoesNotOpenEndsTheRunWithItsLine) {
+// The user's database as something else left it: the match's run ends with its reason, never
+// with an abort.
+TEST_F(DataFolderTest, AUserDatabaseThatFailsEndsTheRunWithItsLine) {
     const ProgramRun made = Play("made", {"--frames", "1"});
     ASSERT_EQ(made.rc, 0) << made.Shown();
-    dir.Write("data/LocalData_1", "only text, no database\n");
-    const ProgramRun run = Play("match", {});
-    EXPECT_EQ(run.rc, 1) << run.Shown();
-    EXPECT_NE(run.Out().find("\nmatch: not started: the user's local database does not open: database '" + data +
-                             "/LocalData_1' does not read with the pass phrase given (file is encrypted or is not a "
-                             "database)\n"),
-              std::string::npos)
-        << run.Shown();
+    const std::string user = data + "/LocalData_1";
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", [&] { dir.Write("data/LocalData_1", "only text, no database\n"); },
+         "match: not started: the user's local database does not open: database '" + user +
+             "' does not read with the pass phrase given (file is encrypted or is not a database)"},
+        // Keyed as the client keys it, but its replay table is a view, which the match cannot empty.
+        {"a replay table that cannot be emptied",
+         [&] {
+             std::string pass = TestTempDir::Read(data + "/db.key");
+             if (!pass.empty() && pass.back() == '\n') pass.pop_back();
+             engine::Database db;
+             db.Open(user);
+             db.Key(pass);
+             db.Execute("CREATE VIEW ReplayTBL AS SELECT 1 AS id;");
+         },
+         "match: not started: the match could not be built: prepare failed: cannot modify ReplayTBL because it is "
+         "a view [DELETE FROM ReplayTBL;]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(user);
+        c.leave();
+        const ProgramRun run = Play("match", {});
+        EXPECT_EQ(run.rc, 1) << run.Shown();
+        EXPECT_NE(run.Out().find("\n" + c.line + "\n"), std::string::npos) << run.Shown();
+    }
 }
 
 }  // namespace
