@@ -1,6 +1,7 @@
 #include "app/ClientRun.h"
 #include "app/WindowServerRoad.h"
 
+#include "app/DataFolder.h"
 #include "app/DeveloperConsole.h"
 #include "app/FriendRun.h"
 #include "app/ExportImages.h"
@@ -706,7 +707,9 @@ bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
     return true;
 }
 
-int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
+namespace {
+
+int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.server) {
         const uint32_t seed = cl.seed.value_or(1);
         const std::string screenshot = cl.screenshot;
@@ -717,9 +720,6 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
         // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
         // accounts in the data folder beside the device's.
-        const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
         ServerProcess local;
         std::string why;
         const std::string program = ServerProcess::NextToSelf("ballpark-server");
@@ -780,6 +780,24 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         }
         return match.Finish();
     }, sound);
+}
+
+}  // namespace
+
+int RunClient(const CommandLine& cl, std::ostream& out, const SoundOpener& openSound) {
+    // The data folder is this run's alone, from before anything touches it (the local server's
+    // accounts included) to its end; the friend run's two clients work in sub-folders of it.
+    const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
+    engine::FolderLock lock;
+    if (!LockDataFolder(dataDir, lock, out)) return 1;
+    // An error no step caught (a local database that cannot be opened or written, say) ends the
+    // run with its line, never with an abort.
+    try {
+        return RunJobs(cl, dataDir, out, openSound ? openSound() : nullptr);
+    } catch (const std::exception& e) {
+        out << "run failed: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, engine::AudioOutput* sound) {
