@@ -8,7 +8,6 @@
 //     stalled.Request(900, 200);                  // the answers pile up
 //     std::vector<std::uint8_t> got;
 //     EXPECT_TRUE(stalled.ReadToClose(5s, got));  // the server dropped it
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -22,22 +21,16 @@
 #include <thread>
 #include <vector>
 
+#include "support/server/PlainFrameClient.h"
+
 namespace ballpark::test {
 
 class StalledPeer {
 public:
-    explicit StalledPeer(int port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int window = 4096;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof(window));  // before the connect fixes it
+    explicit StalledPeer(int port) : m_fd(ConnectLoopback(port, 4096)) {
         // A server that stops reading holds a send up for a moment only.
         const timeval patience{0, 200 * 1000};
         ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<std::uint16_t>(port));
-        EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
     }
     ~StalledPeer() { ::close(m_fd); }
     StalledPeer(const StalledPeer&) = delete;
