@@ -186,15 +186,17 @@ ScriptedFriends::User ScriptedGameServer::FriendUser(const Account& account, boo
 
 void ScriptedGameServer::SignInFriends(Seat& seat, const std::string& name) {
     std::optional<ScriptedFriends::User> user;
+    ScriptedFriendMail* friendMail = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (const Account* a = FindByName(name)) user = FriendUser(*a, true);
+        friendMail = m_FriendMail;
     }
     if (!user) return;
     m_Friends.AddUser(*user);
     m_Friends.SignIn(seat.m_Channel, user->m_UserIndex);
-    if (m_FriendMail)
-        m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(user->m_UserIndex), user->m_TeamDBKey, user->m_TeamName);
+    if (friendMail)
+        friendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(user->m_UserIndex), user->m_TeamDBKey, user->m_TeamName);
 }
 
 std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeSeats(int seats, std::chrono::seconds lifetime,
@@ -255,8 +257,16 @@ bool ScriptedGameServer::EditLoggedIn(const Seat& seat, const std::function<bool
     return true;
 }
 
+void ScriptedGameServer::OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_OnSignedIn = std::move(handler);
+}
+
 void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
-    m_FriendMail = mail;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_FriendMail = mail;
+    }
     if (!mail) {
         m_Friends.OnRequested(nullptr);
         return;
@@ -577,8 +587,10 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
     LoginAnswer answer;
     bool signedIn = false;
     std::optional<Account> account;
+    std::function<void(std::size_t, const Account&)> onSignedIn;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        onSignedIn = m_OnSignedIn;
         const Account* a = FindByName(q.m_Name);
         if (!a || a->m_Key != q.m_Key) {
             answer.m_Result = 1;
@@ -601,7 +613,7 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
         seat.m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
         SignInFriends(seat, q.m_Name);
     }
-    if (account && m_OnSignedIn) m_OnSignedIn(seat.m_Index, *account);
+    if (account && onSignedIn) onSignedIn(seat.m_Index, *account);
     seat.m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 

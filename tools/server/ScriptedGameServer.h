@@ -139,9 +139,9 @@ public:
     // The stored account of that name when the key is its own.
     std::optional<Account> AccountOf(const std::string& name, const engine::Guid& key) const;
     // Called at each login the seats accept, with the seat and the account, before the login's
-    // answer goes out (set before clients connect; it runs on the seat's thread with none of the
-    // server's locks held).
-    void OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler) { m_OnSignedIn = std::move(handler); }
+    // answer goes out (it runs on the seat's thread with none of the server's locks held; a login
+    // accepted before it is set calls none).
+    void OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler);
     // An account as one line of the store file, and back (std::runtime_error for a broken line).
     static std::string StoreLine(const Account& account);
     static Account ReadStoreLine(const std::string& line);
@@ -217,8 +217,8 @@ private:
     std::vector<std::unique_ptr<GameServerDouble>> m_MainLines;  // one fewer than the seats
     std::vector<std::unique_ptr<Seat>> m_Seats;
     ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
-    ScriptedFriendMail* m_FriendMail = nullptr;
-    std::function<void(std::size_t, const Account&)> m_OnSignedIn;
+    ScriptedFriendMail* m_FriendMail = nullptr;  // under m_Mutex
+    std::function<void(std::size_t, const Account&)> m_OnSignedIn;  // under m_Mutex
     std::chrono::seconds m_Lifetime;
 };
 
