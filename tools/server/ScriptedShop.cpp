@@ -178,23 +178,17 @@ void ScriptedShop::SetOpenNowPrice(std::uint32_t gems) {
     m_OpenNowPrice = gems;
 }
 
-std::uint32_t ScriptedShop::Gold() {
-    std::uint32_t gold = 0;
+std::uint32_t ScriptedShop::Held(std::uint32_t AccountLedger::*purse) {
+    std::uint32_t held = 0;
     Keep([&](AccountLedger& l) {
-        gold = l.m_Gold;
+        held = l.*purse;
         return false;
     });
-    return gold;
+    return held;
 }
 
-std::uint32_t ScriptedShop::Gems() {
-    std::uint32_t gems = 0;
-    Keep([&](AccountLedger& l) {
-        gems = l.m_Gems;
-        return false;
-    });
-    return gems;
-}
+std::uint32_t ScriptedShop::Gold() { return Held(&AccountLedger::m_Gold); }
+std::uint32_t ScriptedShop::Gems() { return Held(&AccountLedger::m_Gems); }
 
 int ScriptedShop::Grants(const std::string& orderID) const {
     std::lock_guard<std::mutex> lock(m_Mutex);

@@ -155,6 +155,8 @@ private:
     void OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     // The gate's result for a reward request (0 without a gate).
     std::uint8_t PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body, AccountLedger& ledger) const;
+    // What that purse of the ledger the answers use holds (0 when there is none).
+    std::uint32_t Held(std::uint32_t AccountLedger::*purse);
     // The product of that shop id, if listed.
     std::optional<Product> FindProduct(std::uint32_t shopID) const;
     static PacketBody& Totals(PacketBody& b, const AccountLedger& ledger);
