@@ -41,10 +41,12 @@
 // come from the shipped tables (ScriptedAchievements). What these answers grant once (the store
 // orders, each with the gems it added; the mails received; the achievements collected; the event
 // records and past rewards) is the signed-in account's ledger (AccountLedger), kept in its store
-// line with its gold and gems. A request whose change cannot be written to the store is not answered
-// (the reason goes to the standard error and the connection is closed). The friend list, ranking, add-by-ID and delete requests are one
-// ScriptedFriends for all seats, each seat's requests for the account signed in on it among the
-// stored ones; an account is online while its seat's connection is open. The friend mail
+// line with its gold and gems. A request whose change cannot be written to the store is not
+// answered (the reason goes to the standard error and the connection is closed).
+//
+// The friend list, ranking, add-by-ID and delete requests are one ScriptedFriends for all seats,
+// each seat's requests for the account signed in on it among the stored ones; an account is
+// online while its seat's connection is open. The friend mail
 // (UseFriendMail) attaches each seat's account at its login and again when it creates its team;
 // its accepted invitations make friends in the friend answers, and an add-by-ID request puts its
 // invitation into the other account's box. A test scripts anything else on a channel itself with

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -187,6 +188,31 @@ TEST(ScriptedGameServerStoreTest, TwoServersOnOneFileKeepEachOthersChangesAndThe
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(ScriptedGameServerStoreTest, AChangeTheStoreCannotTakeIsNotAnsweredAndGrantsNothing) {
+    TestTempDir dir("grants");
+    const std::string path = dir / "server-accounts";
+    ScriptedGameServer scripted(kAssets, path, std::chrono::seconds(20));
+    Device hawks{AskSeat(scripted.port())};
+    hawks.SignUp("member-hawks", "Hawks", "Ace Hawk");
+    // A folder stands where the store was: it cannot be read, so the receipt cannot be kept.
+    std::filesystem::rename(path, dir / "kept");
+    std::filesystem::create_directory(path);
+    const Grant mail{"mail", 4024, PacketBody().U32(1).U32(10000001).U32(500).U32(0), 1};
+    const auto sent = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask(hawks, mail).result, 0xFF) << "no answer";
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(1)) << "the connection closed, not left silent";
+
+    // The store back: the mail was never received, and the next receipt grants it once.
+    std::filesystem::remove(path);
+    std::filesystem::rename(dir / "kept", path);
+    Device again{AskSeat(scripted.port())};
+    SignInAgain(again, hawks.name, hawks.key);
+    const Answer received = Ask(again, mail);
+    EXPECT_EQ(received.result, 0);
+    EXPECT_EQ(received.gold, 1000u + 500);
+    EXPECT_EQ(Ask(again, mail).result, 1);
 }
 
 }  // namespace
