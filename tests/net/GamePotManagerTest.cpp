@@ -279,6 +279,32 @@ TEST_F(GamePotManagerTest, TheStoresOrderIdsAreNeverGivenTwiceWhateverItsKeptNum
     EXPECT_NE(screens.popups[0].first.find(" Code.-3"), std::string::npos) << screens.popups[0].first;
 }
 
+TEST_F(GamePotManagerTest, APurchaseTheShopCouldNotReportWaitsAndGoesOutOnceUnderItsOwnOrderId) {
+    gamePot->OnGamePotLogin();
+    screens.open.insert(TPUI_GROUP::eTG_SHOP);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");  // the shop takes it from the store, with no connection to report it
+    ASSERT_EQ(screens.shopSuccesses.size(), 1u);
+    const std::string order = screens.shopSuccesses[0].second;
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+    gamePot->PurchaseNotSent(order);
+    gamePot->PurchaseNotSent(order);  // said twice, queued once
+    gamePot->PurchaseNotSent("order-of-another-run");
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 1u);
+
+    // Once connected, the pass sends it under its own order id; its answer settles it.
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
+    EXPECT_EQ(CashPurchaseOrders(), std::vector<std::string>{order});
+    gamePot->PurchaseNotSent(order);
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty()) << "one out is not queued again";
+    gamePot->CashPurchaseAnswered();
+    int stored = 0;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchaseRows([&](const DBManager::StoredPurchase&) { ++stored; });
+    EXPECT_EQ(stored, 0);
+}
+
 TEST_F(GamePotManagerTest, QueuedPurchasesAreReportedOneACallAndNoLogNamesTheMember) {
     ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
     gamePot->OnGamePotLogin();
