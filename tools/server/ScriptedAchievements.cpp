@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -208,20 +209,20 @@ void ScriptedAchievements::OnEventJoin(GameServerDouble& s, const GameServerDoub
     BodyReader r(f.body);
     const std::uint8_t leagueType = r.U8();
     const std::uint8_t leagueID = r.U8();
-    std::uint32_t cost = 0;
+    std::optional<std::uint32_t> cost;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const auto it = m_EventCost.find(leagueID);
-        if (it == m_EventCost.end()) {
-            s.Send(kEventJoinAnswer, PacketBody().U8(kResultNotExist).bytes);
-            return;
-        }
-        cost = it->second;
+        if (const auto it = m_EventCost.find(leagueID); it != m_EventCost.end()) cost = it->second;
+    }
+    // Answers leave with no lock held: once a client has its answer, nothing here waits on it.
+    if (!cost) {
+        s.Send(kEventJoinAnswer, PacketBody().U8(kResultNotExist).bytes);
+        return;
     }
     const PlayInfoBody::Challenge joined{leagueType, leagueID, 0, 0, kStateJoined};
     PacketBody b;
     const bool kept = m_Shop.Keep([&](AccountLedger& l) {
-        if (!ScriptedShop::Pay(l, kGemMoney, cost)) {
+        if (!ScriptedShop::Pay(l, kGemMoney, *cost)) {
             b.U8(kResultNoGems);
             return false;
         }
