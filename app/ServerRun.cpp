@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "app/ClientRun.h"
 #include "app/CreateTeamRun.h"
@@ -31,6 +32,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
 
 namespace ballpark::app {
 
@@ -55,7 +57,10 @@ const char* AccountTypeText(uint8_t type) {
 void SignInScreens::ShowPopup(const std::string& text, POPUP_CASE ePopupCase) {
     m_PopupText = text;
     m_UI.ShowPopup(text, ePopupCase);
+    m_bMessageShown = ePopupCase == POPUP_CASE::ePC_SHOW_MESSAGE;
 }
+
+std::vector<std::string> SignInScreens::TakeClosedMessages() { return std::exchange(m_ClosedMessages, {}); }
 
 void SignInScreens::PushUIEvent(UI_EVENT eEvent, uint32_t param) {
     m_Events.push_back(eEvent);
@@ -78,6 +83,14 @@ bool SignInScreens::StartTitlePatch() {
 }
 
 void SignInScreens::Step() {
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    const TPU_Popup* box = ui ? ui->POPUP() : nullptr;
+    if (m_bMessageShown && box && box->IsShown() && box->IsPopupCase(POPUP_CASE::ePC_SHOW_MESSAGE) &&
+        box->NoticeText() == m_PopupText) {
+        m_UI.ClosePopupCase();
+        m_ClosedMessages.push_back(m_PopupText);
+    }
+    m_bMessageShown = false;
     while (!m_Events.empty()) {
         const UI_EVENT e = m_Events.front();
         m_Events.pop_front();
@@ -128,6 +141,8 @@ RunUntil RoadRunUntil(ClientSession& session, const std::chrono::steady_clock::t
             PlayerLoop::RunFrame();
             session.afterFrame();
             session.screens->Step();
+            for (const std::string& message : session.screens->TakeClosedMessages())
+                out << "server: the popup says \"" << message << "\"; closed\n";
             if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;

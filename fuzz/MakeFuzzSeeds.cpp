@@ -523,6 +523,8 @@ void ServerSeeds() {
     account.m_Key = key;
     account.m_TeamName = "Nine";
     account.m_AceLook = look;
+    account.m_Orders = {{"order-1", 60}, {"order-2", 0}};
+    account.m_ReceivedMails = {1, 2};
     const std::string line = server::ScriptedGameServer::StoreLine(account);
     Seed("server_request", "store_line", Prefixed(5, Bytes(line.begin(), line.end())));
     Seed("server_request", "battle_login",
