@@ -811,9 +811,18 @@ int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, en
     }
     if (!client.Start(cl, out)) return 1;
     ClientContext::Scope scope(client.Context());
-    engine::AudioOutput::Current(sound);
-    int rc = job(*client.Session());
-    engine::AudioOutput::Current(nullptr);
+    // The client's sound goes to `sound` while its job runs, also when a stop unwinds the job.
+    struct SoundScope {
+        explicit SoundScope(engine::AudioOutput* output) { engine::AudioOutput::Current(output); }
+        ~SoundScope() { engine::AudioOutput::Current(nullptr); }
+        SoundScope(const SoundScope&) = delete;
+        SoundScope& operator=(const SoundScope&) = delete;
+    };
+    int rc = 0;
+    {
+        SoundScope heard(sound);
+        rc = job(*client.Session());
+    }
     if (console && !console->Finish(out) && rc == 0) rc = 1;
     return rc;
 }

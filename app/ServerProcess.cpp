@@ -7,15 +7,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "engine/loop/StopRequest.h"
+
 extern char** environ;
 
 namespace ballpark::app {
+
+namespace {
+
+// How often the wait for the child's line looks for a requested stop.
+constexpr long long kStopCheckMs = 50;
+
+}  // namespace
 
 std::string ServerProcess::NextToSelf(const std::string& name) {
     std::error_code ec;
@@ -106,6 +116,8 @@ bool ServerProcess::ReadLine(std::string& line, std::string& why, bool bFirst) {
     std::string& text = m_Pending;
     const int output = m_Output;
     while (text.find('\n') == std::string::npos) {
+        // A requested stop ends the wait (the destructor then stops and reaps the child).
+        engine::StopRequest::ThrowIfRequested();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             why = m_Program + (bFirst ? " named no port within " : " did not answer within ") + std::to_string(kStartLimit.count()) +
@@ -113,7 +125,8 @@ bool ServerProcess::ReadLine(std::string& line, std::string& why, bool bFirst) {
             return false;
         }
         pollfd p{output, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        // In slices: the stop's signal may land on another thread and leave this poll asleep.
+        const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left.count(), kStopCheckMs)));
         if (ready < 0 && errno == EINTR) continue;
         if (ready <= 0) continue;
         char c[256];

@@ -3,7 +3,8 @@
 // a shell (posix_spawn) with a pipe on its input and one on its output; its first line,
 // "ballpark-server: listening on 127.0.0.1:PORT", gives its port. Closing its input stops it: Stop,
 // and the destructor, close it and reap the child (a SIGTERM after five seconds, a SIGKILL after
-// five more), also when the start failed after the spawn.
+// five more), also when the start failed after the spawn. A stop requested by a signal ends the
+// wait for a line with engine::StopRequested; the destructor then stops and reaps the child.
 #include <chrono>
 #include <string>
 #include <sys/types.h>

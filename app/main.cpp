@@ -5,9 +5,12 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/loop/StopRequest.h"
 
 int main(int argc, char** argv) {
     using namespace ballpark::app;
+    // SIGINT and SIGTERM ask the run to stop, before any library (SDL) can take them.
+    engine::StopRequest::InstallSignalHandlers();
     // The report goes out a whole line at a time, as it is made: the console's log lines (written at
     // once to the error stream) then fall between report lines, in the order both happened, when the
     // two streams share a pipe or a file.
@@ -26,5 +29,20 @@ int main(int argc, char** argv) {
     // The client runs in a context of its own, whose managers go in a known order as it ends; its
     // sound goes to the machine's device (SDL's "dummy" driver where there is none).
     engine::MixerOutput mixer;
-    return RunClient(cl, std::cout, &mixer);
+    int rc = 1;
+    try {
+        rc = RunClient(cl, std::cout, &mixer);
+    } catch (const engine::StopRequested&) {
+        // The job ended at its next step and unwound: the databases closed, the server children
+        // stopped and reaped, the window closed.
+    }
+    // A stop that a signal asked for ends the run with that signal's code, also one that came as
+    // the run was ending.
+    if (const int signal = engine::StopRequest::Signal(); signal != 0) {
+        const engine::StopRequested stop(signal);
+        std::cout.flush();
+        std::cerr << "ballpark: stopped by " << stop.SignalName() << "\n";
+        return stop.ExitCode();
+    }
+    return rc;
 }

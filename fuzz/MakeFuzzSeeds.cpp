@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <iostream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 #include "tools/server/BattleBodies.h"
+#include "tools/server/BattleTeams.h"
 #include "tools/server/ScriptedGameServer.h"
 #include "tools/server/ScriptedMail.h"
 
@@ -528,7 +530,7 @@ void ServerSeeds() {
 }
 
 // The battle lobby's answers and the opponent's two notices: the reader's number, then the body.
-void BattleSeeds() {
+void BattleSeeds(const std::string& assets) {
     server::OpponentTeam team;
     team.m_TeamDBKey = 7100;
     team.m_TeamName = "Rivals";
@@ -586,17 +588,41 @@ void BattleSeeds() {
     Seed("rtplay_packet", "miss", Prefixed(45, server::PacketBody().F32(0.1f).F32(0.8f).F32(2.0f).U8(2).bytes));
     Seed("rtplay_packet", "throw_end", Prefixed(46, server::PacketBody().F32(10.0f).bytes));
     Seed("rtplay_packet", "sim_hit", Prefixed(47, server::PacketBody(hit).U8(0).U16(4).U32(0).bytes));
-    Seed("battle_answer", "login", Bytes{0, 5});
-    Seed("battle_answer", "base_info", Prefixed(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
-    Seed("battle_answer", "join_wait", Prefixed(2, server::JoinAnswer(0, 2, 1, 3, 7001)));
-    Seed("battle_answer", "join_full", Prefixed(3, server::JoinAnswer(1, 3, 2, 3, 7001)));
-    Seed("battle_answer", "join_friend", Prefixed(4, server::JoinAnswer(1, 3, 3, 3, 7001)));
-    Seed("battle_answer", "join_event", Prefixed(6, server::JoinEvent(7001, 7100, 6001, 3, 2)));
-    Seed("battle_answer", "ready", Bytes{7, 1, 0x59, 0x1B, 0, 0, 1});
-    Seed("battle_answer", "error", Bytes{11, 2, 3});
-    Seed("battle_answer", "other_base", Prefixed(12, server::OtherTeamBaseInfo(team)));
-    Seed("battle_answer", "other_detail", Prefixed(13, server::OtherTeamDetailInfo(team)));
-    Seed("battle_answer", "other_detail_read", Prefixed(14, server::OtherTeamDetailInfo(team)));
+    // The battle lobby's road: each packet its reader byte, its uint16 length and its body.
+    const auto packet = [](std::uint8_t reader, const Bytes& body) {
+        Bytes bytes = {reader, static_cast<std::uint8_t>(body.size()), static_cast<std::uint8_t>(body.size() >> 8)};
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        return bytes;
+    };
+    const auto road = [](std::initializer_list<Bytes> packets) {
+        Bytes bytes;
+        for (const Bytes& p : packets) bytes.insert(bytes.end(), p.begin(), p.end());
+        return bytes;
+    };
+    Seed("battle_answer", "login", packet(0, {5}));
+    Seed("battle_answer", "base_info", packet(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
+    Seed("battle_answer", "join_wait", packet(2, server::JoinAnswer(0, 2, 1, 3, 7001)));
+    Seed("battle_answer", "join_full", packet(3, server::JoinAnswer(1, 3, 2, 3, 7001)));
+    Seed("battle_answer", "join_friend", packet(4, server::JoinAnswer(1, 3, 3, 3, 7001)));
+    Seed("battle_answer", "join_event", packet(6, server::JoinEvent(7001, 7100, 6001, 3, 2)));
+    Seed("battle_answer", "ready", packet(7, {1, 0x59, 0x1B, 0, 0, 1}));
+    Seed("battle_answer", "error", packet(11, {2, 3}));
+    Seed("battle_answer", "other_base", packet(12, server::OtherTeamBaseInfo(team)));
+    Seed("battle_answer", "other_detail", packet(13, server::OtherTeamDetailInfo(team)));
+    Seed("battle_answer", "other_detail_read", packet(14, server::OtherTeamDetailInfo(team)));
+    // Up to the play ball: a sample team that fields a side and starts the match, the same with a
+    // short line-up, and a play ball before any notice.
+    server::OpponentTeam full = server::SampleBattleTeam(assets, 7100, 2000002, 501);
+    full.m_EmblemItemID = 30000003;
+    const Bytes playBall = packet(9, server::PacketBody().U32(7001).bytes);
+    Seed("battle_answer", "road_started",
+         road({packet(12, server::OtherTeamBaseInfo(full)), packet(13, server::OtherTeamDetailInfo(full)),
+               packet(7, {0, 0x59, 0x1B, 0, 0, 1}), playBall}));
+    server::OpponentTeam shortTeam = full;
+    shortTeam.m_Players.pop_back();
+    Seed("battle_answer", "road_short_lineup",
+         road({packet(12, server::OtherTeamBaseInfo(shortTeam)), packet(13, server::OtherTeamDetailInfo(shortTeam)), playBall}));
+    Seed("battle_answer", "road_play_ball_first", road({playBall, packet(12, server::OtherTeamBaseInfo(full)), playBall}));
 }
 
 int main(int argc, char** argv) {
@@ -613,7 +639,7 @@ int main(int argc, char** argv) {
         TimelineSeeds(argv[1]);
         RealTimeSeeds();
         ServerSeeds();
-        BattleSeeds();
+        BattleSeeds(argv[1]);
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

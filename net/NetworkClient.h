@@ -60,6 +60,7 @@
 #include "foundation/NotBuilt.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "net/PacketInterface.h"
+#include "net/RTPlayServerOutlet.h"
 #include "net/TPUI_GROUP.h"
 #include "tables/SHOP_PRODUCT_TYPE.h"
 #include "foundation/UI_EVENT.h"
@@ -535,7 +536,23 @@ public:
     void ANS_BSERVER_MATCH_LEAVE();
     void EVENT_BSERVER_MATCH_LEAVE();
     void ANS_BSERVER_MATCH_ERROR();
+    // The follow-up of a match error: outside friend battles the matching lobby turns to a
+    // substitute (elsewhere the client goes back to a game channel), a friend battle shows the popup
+    // that leads back to one. A client already leaving the battle server starts nothing more.
     void BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result);
+    // The client is on its way back from the battle server to a game channel: the popup that leads
+    // there is up (ePC_BSERVER_GOTO_GAMESERVER), or the channel has been asked for.
+    bool IsLeavingBattleServer() const;
+    // An online match the real-time match manager refused to create (its opponent's records set up
+    // no match) is given up as an opponent notice that cannot be read is: the battle server is told
+    // with that notice's match error (11 when the base info is at fault, else 12) and the popup with
+    // that notice's text leads back to a game channel once confirmed (ePC_BSERVER_GOTO_GAMESERVER),
+    // where the matching lobby's form of the channel answer opens the main lobby.
+    void RefuseUnbuildableMatch(E_CREATE_MATCH_RESULT eResult);
+    static constexpr const char* kOtherTeamBaseNotice = "상대방의 정보를 확인 할 수 없습니다";
+    static constexpr const char* kOtherTeamDetailNotice = "상대방의 자세한 정보를 확인 할 수 없습니다";
+    static constexpr uint8_t kOtherTeamBaseError = 11;
+    static constexpr uint8_t kOtherTeamDetailError = 12;
     // Does nothing: no flow reports the substitute's commands.
     void REPORT_AICOMMAND(int32_t /*kind*/) {}
 

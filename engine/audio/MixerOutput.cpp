@@ -64,6 +64,8 @@ MixerOutput::~MixerOutput() {
 
 bool MixerOutput::Open(const std::string& driver, const std::string& device) {
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    // SDL takes no signals: SIGINT and SIGTERM are the program's (engine/loop/StopRequest.h).
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Console::LogWarning("MixerOutput: the audio driver \"" + driver + "\" does not start: " + SDL_GetError());
         return false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/context/EngineContext.h"
+#include "engine/loop/StopRequest.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -104,6 +105,8 @@ void PlayerLoop::RemoveLateFrameService(const std::string& name) {
 }
 
 void PlayerLoop::RunFrame() {
+    // A requested stop ends the run at its next frame, before anything of the frame runs.
+    StopRequest::ThrowIfRequested();
     FrameScope frame;
     Time::BeginFrame();
     LoopState& loop = Loop();

@@ -27,6 +27,8 @@
 // SetExceptionHandler (the game installs its watcher) and the frame goes on with the next
 // behaviour; with no handler it leaves RunFrame. Either way the loop stays consistent: the next
 // RunFrame starts a clean frame, and what was destroyed is freed at the end of a later frame.
+// A stop requested by a signal (engine/loop/StopRequest.h) makes the next RunFrame throw
+// StopRequested before the frame begins, so every loop that runs frames ends at its next step.
 // Main thread only; RunFrame must not be called from inside a frame.
 
 #include <functional>

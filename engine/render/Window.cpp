@@ -51,6 +51,8 @@ std::unique_ptr<Window> Window::Open(int width, int height, const std::string& t
     // A window needs a display: SDL's off-screen and dummy drivers are left out unless SDL_VIDEODRIVER
     // names them.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    // SDL takes no signals: SIGINT and SIGTERM are the program's (engine/loop/StopRequest.h).
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("no display can be opened: ") + SDL_GetError();
         return nullptr;

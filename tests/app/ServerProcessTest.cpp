@@ -3,13 +3,20 @@
 // leaves no child behind.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ServerProcess.h"
+#include "engine/loop/StopRequest.h"
 
 namespace ballpark::test {
 namespace {
@@ -64,6 +71,35 @@ TEST(ServerProcessTest, AFailedStartSaysWhyAndLeavesNoChild) {
         EXPECT_EQ(server.port(), 0) << c.reason;
         EXPECT_TRUE(NoChildLeft()) << c.reason;
     }
+}
+
+// A stop that a signal asks for while the start waits for the program's first line ends the wait at
+// once (not at its ten-second bound) and leaves no child behind. The case runs in a child process
+// of its own, whose signal handlers are its alone.
+TEST(ServerProcessTest, AStopRequestedDuringTheStartEndsTheWaitAndLeavesNoChild) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::StopRequest::InstallSignalHandlers();
+            std::thread signal([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                ::kill(::getpid(), SIGTERM);
+            });
+            try {
+                ServerProcess server;
+                std::string why;
+                // A program that keeps its output open and names no port.
+                const bool started = server.Start("/bin/sh", Shell("exec cat"), why);
+                std::fprintf(stderr, "the start ended: %s\n", started ? "started" : why.c_str());
+                std::_Exit(1);
+            } catch (const engine::StopRequested& stop) {
+                signal.join();
+                std::fprintf(stderr, "stopped by %s, %s\n", stop.SignalName().c_str(),
+                             NoChildLeft() ? "no child left" : "a child left");
+                std::_Exit(stop.ExitCode());
+            }
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM), "stopped by SIGTERM, no child left");
 }
 
 }  // namespace

@@ -135,9 +135,9 @@ TEST(LayerCheckTest, ListedIncludesPassAndAGoneEntryFailsWithItsListLine) {
               "list.txt:9: ui/framework/W.cpp -> data/ItemManager.h no longer stands; remove it from the list\n");
 }
 
-TEST(LayerCheckTest, TheReadmeLayoutTableNamesTheLayersInTheCheckOrder) {
+TEST(LayerCheckTest, TheLayoutPageTableNamesTheLayersInTheCheckOrder) {
     // The layout table's rows that name a layer folder, in the order they stand.
-    std::ifstream readme(fs::path(BALLPARK_SOURCE_DIR) / "README.md");
+    std::ifstream readme(fs::path(BALLPARK_SOURCE_DIR) / "docs" / "layout.md");
     const std::regex row(R"(^\| `([a-z/]+)/?`)");
     std::vector<std::string> rows;
     std::string line;
