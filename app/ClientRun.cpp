@@ -5,6 +5,8 @@
 #include "app/DeveloperConsole.h"
 #include "app/FriendRun.h"
 #include "app/ExportImages.h"
+#include "app/LostServer.h"
+#include "app/PopupVerdict.h"
 #include "app/PracticeMatch.h"
 #include "app/RealtimeMatch.h"
 #include "app/SubstituteMatch.h"
@@ -361,20 +363,34 @@ struct StartupScene {
 
     bool Failed() const {
         WatchException* watcher = host->WATCH_EXCEPTION();
-        return (watcher && watcher->CheckHasException()) || QuitPopupShown();
+        return (watcher && watcher->CheckHasException()) || ErrorPopupShown();
     }
-    // A shown box ends the run, except the publisher's login-failure box: it tells the user that
-    // the road goes on with the stored token, which it does.
-    bool QuitPopupShown() const {
+    // A shown box of an error case ends the run (an informational one, a reward or a notice, does
+    // not: the road closes it and goes on). A box that ends the connection while the client still
+    // gets a lost connection back waits for the outcome: the connection comes back, or the client
+    // gives it up.
+    bool ErrorPopupShown() const {
         TPUIManager* ui = TINFO::UI_MANAGER();
-        return ui && ui->POPUP() && ui->POPUP()->IsShown() && !ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_GAMEPOT_LOGIN);
+        if (!ui || !ui->POPUP() || !ui->POPUP()->IsShown()) return false;
+        const POPUP_CASE shown = ui->POPUP()->PCASE();
+        if (VerdictOf(shown) == PopupVerdict::Informational) return false;
+        return !(TPU_Popup::IsDisconnectCase(shown) && ServerReconnecting());
     }
+    // What failed, never empty: the exception; for a box that ends the connection of a server the
+    // client gave up, that server, what it did and the attempts and time spent; else the error box's
+    // text (its case when it has none).
     std::string FailureText() const {
         WatchException* watcher = host->WATCH_EXCEPTION();
         if (watcher && watcher->CheckHasException()) return watcher->ExceptionString();
         TPUIManager* ui = TINFO::UI_MANAGER();
-        if (QuitPopupShown()) return ui->POPUP()->NoticeText();
-        return "unknown failure";
+        if (ErrorPopupShown()) {
+            if (std::string lost = LostServerText(); !lost.empty() && TPU_Popup::IsDisconnectCase(ui->POPUP()->PCASE()))
+                return lost;
+            const std::string& text = ui->POPUP()->NoticeText();
+            return text.empty() ? "a popup of case " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE()) + " without text"
+                                : text;
+        }
+        return "no exception, no server given up and no error popup";
     }
 };
 
@@ -654,7 +670,11 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     const bool setUp =
         RunUntil(trace, [&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
     if (!setUp || scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
-        out << "start-up failed: " << scene.FailureText() << "\n";
+        out << "start-up failed: "
+            << (scene.Failed() ? scene.FailureText()
+                : !setUp ? "the after-patch set-up did not reach play within " + std::to_string(kStepTimeLimit.count()) + " s"
+                         : std::string("the after-patch set-up made no table manager"))
+            << "\n";
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
@@ -733,8 +753,8 @@ int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out
         CommandLine onLocal = cl;
         onLocal.serverHost = "127.0.0.1";
         onLocal.serverPort = local.port();
-        out << "server: the local server " << program << " started for the run, main server on "
-            << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
+        out << "server: the local server " << program << " started for the run (process " << local.pid()
+            << "), main server on " << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
         return RunClient(onLocal, out, road, sound);
     }
     if (cl.window) {

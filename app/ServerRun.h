@@ -13,9 +13,6 @@
 // watches the events the client pushes (the first run's graphics quality screen, the photo pass
 // that ends the sign-in); it is also the first receiver of what the client passes on (before the
 // scene host). The create-team screen after the tutorial is driven by taps (RunCreateTeamScreen).
-// A message box the client shows on its own (the gems of a store purchase an earlier run left
-// unanswered, granted when it is sent again at the sign-in) is news, not a failure: the screens
-// answer it as the user does, and the road says what it said.
 #include <cstdint>
 #include <deque>
 #include <ostream>
@@ -70,11 +67,8 @@ public:
     void UnlockTitleAfterFocus() override { m_UI.UnlockTitleAfterFocus(); }
 
     bool PatchStarted() const { return m_bPatchStarted; }
-    // Answers the UI events pushed since the last call, as the screens would, and closes the
-    // client's message box, between frames.
+    // Answers the UI events pushed since the last call, as the screens would, between frames.
     void Step();
-    // The texts of the client's message boxes closed since the last call.
-    std::vector<std::string> TakeClosedMessages();
     // The notice moved the screen on: the road is done.
     bool Done() const { return m_bDone; }
     // The sign-in found no account on the device and opened the graphics quality screen.
@@ -90,8 +84,6 @@ private:
     bool m_bDone = false;
     bool m_bFirstRun = false;
     std::string m_PopupText;
-    bool m_bMessageShown = false;  // the client's last box is a message, to be closed
-    std::vector<std::string> m_ClosedMessages;
 };
 
 // The sign-in road on a client in play whose start-up went through the main server: the channel

@@ -213,7 +213,7 @@ TEST_P(ServerRoadKillTest, TheSecondRunShowsEachGrantOnce) {
     EXPECT_EQ(After(second.report, "account: user index 1001, guest, ", std::string(point.signIn).size()), point.signIn)
         << LineWith(second.report, "account: ");
     // The order left unanswered is answered once, on the way to the lobby (none is left otherwise).
-    const std::string resent = "server: the popup says \"You received 60 gems.\"; closed\n";
+    const std::string resent = "notice: \"You received 60 gems.\" (ePC_SHOW_MESSAGE) closed by its button\n";
     const std::size_t answered = second.report.find(resent);
     EXPECT_EQ(answered != std::string::npos, point.hold != Hold::None) << second.report;
     if (answered != std::string::npos) {

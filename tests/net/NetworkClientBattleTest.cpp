@@ -331,7 +331,7 @@ TEST_F(NetworkClientBattleTest, AMatchErrorAnswerOnTheWayBackToAGameChannelStart
 }
 
 TEST_F(NetworkClientBattleTest, TheWatchdogGivesUpAfter35SilentSeconds) {
-    engine::Time::UseVirtualClock(0.5);
+    engine::Time::UseVirtualWallClock(0.5);  // the watchdog counts the wall clock
     OnBattleChannel();
     client->REQ_BASERVER_OTHERTEAM_BASEINFO(7001);
     ASSERT_TRUE(watchdog->IsArmed());
