@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <regex>
@@ -98,6 +99,7 @@ TEST_F(LostServerTest, AServerKilledInTheLobbyTheShopOrTheMatchEndsTheRunWithinT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         const std::string folder = dir.str() + "/run" + std::to_string(++run);
+        std::filesystem::create_directories(folder);
         app::ServerProcess server;
         std::string why;
         ASSERT_TRUE(server.Start(BALLPARK_BINARY_DIR "/app/ballpark-server",
