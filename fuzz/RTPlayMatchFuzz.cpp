@@ -11,9 +11,11 @@
 #include <cstdint>
 
 #include "app/RealtimeMatch.h"
+#include "engine/enum/Enum.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
 #include "fuzz/FuzzClient.h"
+#include "fuzz/RTPlayPackets.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
@@ -25,35 +27,17 @@ using S = TMATCHPLAYER_STATE;
 
 namespace {
 
-constexpr std::array kPackets = {
-    P::A_BSERVER_RTPLAY_ERROR,        P::A_BSERVER_RTPLAY_LOAD_READY,         P::A_BSERVER_RTPLAY_SKIP,
-    P::D_BSERVER_RTPLAY_SKIP,         P::N_BSERVER_RTPLAY_DIRECTOR_UID1,      P::N_BSERVER_RTPLAY_DIRECTOR_UID2,
-    P::N_BSERVER_RTPLAY_DIRECTOR_UID_EVEMT, P::A_BSERVER_RTPLAY_DIRECTOR_UID_LOST, P::N_BSERVER_RTPLAY_INGAME_START1,
-    P::N_BSERVER_RTPLAY_INGAME_START2, P::A_BSERVER_RTPLAY_TURN_READY,        P::N_BSERVER_RTPLAY_STRATEGY_TURN,
-    P::A_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE, P::D_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE,
-    P::A_BSERVER_RTPLAY_DEFENCE_STURN_COMPLETE, P::N_BSERVER_RTPLAY_THROWPOS_TURN,
-    P::A_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE, P::N_BSERVER_RTPLAY_PICKOFF_TURN_START,
-    P::N_BSERVER_RTPLAY_HITBYPITCH_TURN_START, P::N_BSERVER_RTPLAY_PITCHOUT_TURN_START,
-    P::N_BSERVER_RTPLAY_THROWBALL_TURN_START, P::D_BSERVER_RTPLAY_TURN_RESULT,  P::N_BSERVER_RTPLAY_GAME_END,
-    P::N_BSERVER_RTPLAY_EVENT_GAME_END, P::N_BSERVER_RTPLAY_FRIEND_GAME_END,  P::A_BSERVER_RTPLAY_LOST_GAMEEND,
-    P::A_BSERVER_RTPLAY_EVENT_LOST_GAMEEND, P::A_BSERVER_RTPLAY_FRIEND_LOST_GAMEEND,
-    P::D_BSERVER_RTPLAY_CHANGE_FORMATION, P::D_BSERVER_RTPLAY_RUNNER_LEAD,    P::D_BSERVER_RTPLAY_MY_EMOTICON,
-    P::D_BSERVER_RTPLAY_ACTION,       P::A_BSERVER_RTPLAY_GAME_GIVEUP,        P::A_BSERVER_RTPLAY_FRIEND_GAME_GIVEUP,
-    P::D_BSERVER_RTPLAY_GAME_GIVEUP,  P::A_BSERVER_RTPLAY_REMATCH_REQUEST,    P::D_BSERVER_RTPLAY_REMATCH_REQUEST,
-    P::N_BSERVER_RTPLAY_REMATCH_OTHERUSER_EXIT, P::A_BSERVER_RTPLAY_CSPING,  P::A_BSERVER_RTPLAY_CCPING,
-    P::Q_BSERVER_RTPLAY_CCPING_REP,   P::D_BSERVER_RTPLAY_BUNT_CANCEL,        P::D_BSERVER_RTPLAY_SUDDEN_BUNT_START,
-    P::D_BSERVER_RTPLAY_CHECK_SWING,  P::D_BSERVER_RTPLAY_AHIT,               P::D_BSERVER_RTPLAY_AHUTSWING,
-    P::D_BSERVER_RTPLAY_ATHROW_END,   P::D_BSERVER_RTPLAY_SIM_HIT,            P::A_BSERVER_RTPLAY_TURN_RESULT,
-    P::E_BSERVER_MATCH_LOST,          P::E_BSERVER_MATCH_LOST_RECOVER,        P::A_BSERVER_MATCH_ERROR,
-};
+using fuzz::kRTPlayPackets;
+using fuzz::kSubstitutePackets;
 
-constexpr std::array kSubstitutePackets = {
-    P::A_BSERVER_MATCH_ERROR,           P::A_BSERVER_RTPLAY_ERROR,          P::A_BSERVER_RTPLAY_LOAD_READY,
-    P::N_BSERVER_RTPLAY_INGAME_START1,  P::N_BSERVER_RTPLAY_GAME_END,       P::N_BSERVER_RTPLAY_EVENT_GAME_END,
-    P::A_BSERVER_RTPLAY_GAME_GIVEUP,    P::A_BSERVER_RTPLAY_REMATCH_REQUEST, P::N_BSERVER_RTPLAY_REMATCH_OTHERUSER_EXIT,
-    P::A_BSERVER_RTPLAY_CSPING,         P::Q_BSERVER_RTPLAY_CCPING_REP,     P::A_BSERVER_RTPLAY_CCPING,
-    P::A_GSERVER_CHANNEL_INFO,
-};
+// The switch's packets, then the network client's battle events and error answer, which the mode
+// hands on while it runs.
+constexpr std::array kMatchEvents = {P::E_BSERVER_MATCH_LOST, P::E_BSERVER_MATCH_LOST_RECOVER, P::A_BSERVER_MATCH_ERROR};
+constexpr std::size_t kPacketCount = kRTPlayPackets.size() + kMatchEvents.size();
+P OnlinePacket(std::uint8_t choice) {
+    const std::size_t i = choice % kPacketCount;
+    return i < kRTPlayPackets.size() ? kRTPlayPackets[i] : kMatchEvents[i - kRTPlayPackets.size()];
+}
 
 constexpr std::uint32_t kMatchUID = 7001;
 // The sample teams' keys: the away side is the user's.
@@ -61,18 +45,23 @@ constexpr std::uint32_t kAwayKey = 9001, kHomeKey = 9002;
 
 TMatch* CurrentMatch() { return TINFO::TMATCH_MANAGER()->CURR_MATCH(); }
 
-// Frames until the match is in that state; false when it never got there.
-bool FramesUntil(FuzzClient& client, S state, int limit) {
+// Frames until the match is in that state; aborts naming the state it is in when it never got there.
+void FramesUntil(FuzzClient& client, S state, int limit) {
     for (int i = 0; i < limit; ++i) {
         TMatch* match = CurrentMatch();
-        if (match && match->MD_STATE() == state) return true;
+        if (match && match->MD_STATE() == state) return;
         client.Frame();
     }
-    return false;
+    TMatch* match = CurrentMatch();
+    FuzzClient::Fail("the match never reached " + Enum<S>::ToString(state) + "; it is " +
+                     (match ? "in " + Enum<S>::ToString(match->MD_STATE()) : std::string("gone")));
 }
 
 // A new match of that kind between the sample teams, at the turn of the first batter.
 void StartMatch(FuzzClient& client, bool bSubstitute) {
+    // The last match's screens and state cleared as the client clears them when it leaves a match
+    // (its in-game screens, the real-time manager, the time scale), and the match itself gone.
+    client.UI().ClearAllUI();
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
     client.CloseOthers(TPUI_GROUP::eTG_MAX);
@@ -99,11 +88,10 @@ void StartMatch(FuzzClient& client, bool bSubstitute) {
     TMatch* match = matches->AddMatch(request);
     match->PrepareModule(TINFO::PMANAGER());
     match->BuildPlayer();
-    if (!FramesUntil(client, S::eTPS_QRB9_RTPLAY_PREPARE, 60)) FuzzClient::Fail("the match never entered its preparation");
+    FramesUntil(client, S::eTPS_QRB9_RTPLAY_PREPARE, 60);
     client.Deliver(P::A_BSERVER_RTPLAY_LOAD_READY, FuzzClient::Bytes{});
     client.Deliver(P::N_BSERVER_RTPLAY_INGAME_START1, FuzzClient::Bytes{});
-    if (!bSubstitute && !FramesUntil(client, S::eTPS_QRB9_RTPLAY_TURN_PREPARE, 2000))
-        FuzzClient::Fail("the match never reached its first turn");
+    if (!bSubstitute) FramesUntil(client, S::eTPS_QRB9_RTPLAY_TURN_PREPARE, 2000);
 }
 
 }  // namespace
@@ -121,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool bSubstitute = (data[0] & 0x80) != 0;
     StartMatch(client, bSubstitute);
     const P packet = bSubstitute ? kSubstitutePackets[(data[0] & 0x7F) % kSubstitutePackets.size()]
-                                 : kPackets[data[0] % kPackets.size()];
+                                 : OnlinePacket(data[0]);
     client.Deliver(packet, data + 1, size - 1);
     client.Frames(3);
     const RTPlayManager& rt = *TINFO::RTPLAY();
