@@ -1,12 +1,13 @@
 // A running real-time match fed the battle server's packets, on a whole signed-in client connected
 // to its battle server: the online match against another user (the first byte's high bit clear) or
 // the match against the substitute (set). Each input's match is made anew between the two sample
-// teams (both fielded from their data), the user's team away, and brought to its first turn the way the battle server brings it
-// there (the load-ready answer, then the start of play in the top of the ninth); then the rest of the
-// first byte picks one of the packets the mode reads and the rest of the input is its body. The frame
-// takes the client's own road (the scene host hands what no screen takes to the match), then frames
-// run the match on. Whatever the body, nothing may crash, hang or reach the exception watcher, and
-// the peer's values the real-time manager keeps stay within their ranges.
+// teams (both fielded from their data), the user's team away, and brought to its first turn the way
+// the battle server brings it there (the load-ready answer, then the start of play in the top of the
+// ninth); then the rest of the first byte picks one of the packets the mode reads and the rest of
+// the input is its body. The frame takes the client's own road (the scene host hands what no screen
+// takes to the match), then frames run the match on. Whatever the body, nothing may crash, hang or
+// reach the exception watcher, and the peer's values the real-time manager keeps stay within their
+// ranges.
 #include <array>
 #include <cstdint>
 
