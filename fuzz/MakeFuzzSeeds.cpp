@@ -627,6 +627,90 @@ void BattleSeeds(const std::string& assets) {
     Seed("battle_answer", "road_play_ball_first", road({playBall, packet(12, server::OtherTeamBaseInfo(full)), playBall}));
 }
 
+// The whole-client targets take the bodies seeded above for the readers alone, behind their own
+// selector bytes: each copy names the seed it is made from.
+Bytes SeedBody(const std::string& target, const std::string& name, std::size_t skip) {
+    const Bytes bytes = engine::File::ReadAllBytes((g_out / target / name).string());
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(skip, bytes.size())), bytes.end());
+}
+void Reseed(const std::string& target, const Bytes& selector, const std::string& from, const std::string& name,
+            std::size_t skip) {
+    Bytes bytes = selector;
+    const Bytes body = SeedBody(from, name, skip);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    Seed(target, from + "_" + name + "_" + std::to_string(selector.front()), bytes);
+}
+
+void WholeClientSeeds() {
+    // The screens: the screen's place, the packet's place among the screen's, the body (the lobby
+    // and team-card seeds after their one selector byte).
+    struct Copy {
+        std::uint8_t screen, packet;
+        const char* from;
+        const char* name;
+    };
+    const Copy screens[] = {
+        {0, 0, "lobby_answer", "buy"},           {0, 0, "lobby_answer", "buy_used_item"},
+        {0, 3, "lobby_answer", "daily_list"},    {1, 0, "lobby_answer", "pack_reward"},
+        {1, 1, "lobby_answer", "pack_shop_item"}, {2, 0, "lobby_answer", "mail_list"},
+        {2, 1, "lobby_answer", "mail_recv"},     {3, 0, "lobby_answer", "rank_list"},
+        {5, 0, "lobby_answer", "ads_list"},      {6, 0, "team_card_answer", "swap"},
+        {6, 0, "team_card_answer", "swap_refused"}, {6, 1, "team_card_answer", "auto_swap"},
+        {6, 2, "team_card_answer", "level_up"},  {6, 3, "team_card_answer", "item_equip"},
+        {6, 5, "lobby_answer", "buy"},           {8, 0, "team_card_answer", "item_equip"},
+        {8, 1, "team_card_answer", "customize"}, {8, 2, "team_card_answer", "customize_name"},
+        {9, 0, "lobby_answer", "guest_to_member"}, {9, 1, "lobby_answer", "team_country"},
+        {10, 0, "lobby_answer", "team_name"},    {11, 0, "lobby_answer", "package_unlock"},
+        {11, 1, "lobby_answer", "package_reduction"}, {11, 2, "lobby_answer", "tutorial_end"},
+        {11, 3, "lobby_answer", "event_join"},   {11, 4, "lobby_answer", "market_review"},
+        {11, 5, "lobby_answer", "ads_list"},     {11, 6, "lobby_answer", "buy"},
+        {11, 7, "lobby_answer", "statistics"},   {11, 8, "lobby_answer", "new_mail"},
+        {11, 9, "lobby_answer", "attendance"},   {11, 10, "lobby_answer", "gathering"},
+        {12, 4, "lobby_answer", "rtplay_error"}, {12, 5, "lobby_answer", "match_leave"},
+        {12, 8, "lobby_answer", "lost_recover"},
+    };
+    for (const Copy& c : screens) Reseed("screen_packet", {c.screen, c.packet}, c.from, c.name, 1);
+    Seed("screen_packet", "honor_list", Prefixed(4, Prefixed(0, SeedBody("honor_rank_list", "two", 0))));
+
+    // The friend screen: the friend seeds' selectors are the target's, after them a flags byte.
+    for (const char* name : {"friend_list", "profiles", "rank_list", "mail_list", "battle_hop", "invitation"}) {
+        const Bytes seed = SeedBody("friend_answer", name, 0);
+        Reseed("friend_screen", {seed.front()}, "friend_answer", name, 2);
+    }
+    // The hop's answers: 129 the battle server's sign-in, 130 its base information.
+    Reseed("friend_screen", {129}, "battle_answer", "login", 3);
+    Reseed("friend_screen", {130}, "battle_answer", "base_info", 3);
+
+    // The sign-in screens: 0 the channel answer, then the create-team screen's six answers (the
+    // sign-in seeds after their reader and server-type bytes).
+    Seed("sign_in_screen", "channel", Bytes{0, 0, 0x7F, 0, 0, 1, 0xB6, 0x46, 0, 0});
+    Reseed("sign_in_screen", {0}, "network_answer", "channel_refused", 2);
+    Reseed("sign_in_screen", {1}, "network_answer", "unique_key", 2);
+    Reseed("sign_in_screen", {2}, "network_answer", "account_create", 2);
+    Reseed("sign_in_screen", {3}, "network_answer", "login", 2);
+    Reseed("sign_in_screen", {3}, "network_answer", "login_three", 2);
+    Reseed("sign_in_screen", {4}, "network_answer", "team_create", 2);
+    Reseed("sign_in_screen", {5}, "network_answer", "base_info_whole", 2);
+    Reseed("sign_in_screen", {6}, "play_info", "item_and_slot", 0);
+
+    // The running match: the real-time switch's seeds, whose selectors are the target's.
+    for (const auto& seed : fs::directory_iterator(g_out / "rtplay_packet"))
+        Seed("rtplay_match", seed.path().filename().string(), engine::File::ReadAllBytes(seed.path().string()));
+
+    // Names: plain, Hangul, a pair of a character outside the basic plane, a broken pair, control
+    // characters, and one longer than any back name; each for an opponent (0) and the own card (1).
+    const std::pair<const char*, Bytes> names[] = {
+        {"plain", {'K', 0, 'I', 0, 'M', 0}},
+        {"hangul", {0x40, 0xAE, 0x1C, 0xD5}},
+        {"pair", {0x3D, 0xD8, 0x00, 0xDE, 'A', 0}},
+        {"broken_pair", {0x3D, 0xD8, 'A', 0, 0x00, 0xDE}},
+        {"control", {'A', 0, 0x0A, 0, 0x1B, 0, 0x28, 0x20, 'B', 0}},
+        {"long", Bytes(120, 'W')},
+    };
+    for (std::uint8_t road : {0, 1})
+        for (const auto& [name, utf16] : names) Seed("name_lettering", std::string(name) + "_" + std::to_string(road), Prefixed(road, utf16));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: make_fuzz_seeds ASSETS OUT\n";
@@ -642,6 +726,7 @@ int main(int argc, char** argv) {
         RealTimeSeeds();
         ServerSeeds();
         BattleSeeds(argv[1]);
+        WholeClientSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;
