@@ -95,7 +95,13 @@ TEST(FolderLockTest, AChildProcessDoesNotKeepTheLock) {
     char* argv[] = {sleep, seconds, nullptr};
     ASSERT_EQ(::posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
     lock.Release();
+    // The kernel lets the spawning parent go on a moment before the child's close-on-exec files are
+    // closed, so the child may hold the lock for that moment; one that kept it would hold it 30 s.
     FolderLock again = FolderLock::Acquire(dir.str());
+    for (int tries = 0; again.state() == State::InUse && tries < 200; ++tries) {
+        ::usleep(5000);
+        again = FolderLock::Acquire(dir.str());
+    }
     EXPECT_EQ(again.state(), State::Held) << "the child still holds the lock";
     ::kill(child, SIGKILL);
     int status = 0;
