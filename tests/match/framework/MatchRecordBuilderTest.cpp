@@ -210,6 +210,36 @@ TEST_F(MatchRecordBuilderTest, APlateAppearanceCountsOnceHoweverManyPitchesItTak
     }
 }
 
+// A force out is a forced runner put out at the base he was forced to; one put out past it, or a
+// runner nothing forced, makes none.
+TEST_F(MatchRecordBuilderTest, ForceOutsAreForcedRunnersOutAtTheBaseTheyWereForcedTo) {
+    using Bases = std::array<std::optional<RS>, 3>;
+    struct Case {
+        const char* what;
+        Bases runners;
+        std::array<bool, 3> out;
+        int forcedOuts;
+    };
+    for (const Case& c : {
+             Case{"the runner from first out at second", Bases{RS::eRRE_OUT_T_2B, std::nullopt, std::nullopt}, {true, false, false}, 1},
+             Case{"the runner from first out at home", Bases{RS::eRRE_OUT_HOME, std::nullopt, std::nullopt}, {true, false, false}, 0},
+             Case{"the runner from first doubled off", Bases{RS::eRRE_OUT_B_1B, std::nullopt, std::nullopt}, {true, false, false}, 0},
+             Case{"a runner on second alone out at third", Bases{std::nullopt, RS::eRRE_OUT_T_3B, std::nullopt}, {false, true, false}, 0},
+             Case{"both runners out ahead of the batter", Bases{RS::eRRE_OUT_T_2B, RS::eRRE_OUT_T_3B, std::nullopt}, {true, true, false}, 2},
+             Case{"the runner from third out at home, the bases loaded",
+                  Bases{RS::eRRE_2B, RS::eRRE_3B, RS::eRRE_OUT_HOME}, {false, false, true}, 1},
+         }) {
+        Play p;
+        p.batter = RS::eRRE_1B;
+        p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+        p.runners = c.runners;
+        p.runnerOut = c.out;
+        p.outsAfter = static_cast<int>(std::count(c.out.begin(), c.out.end(), true));
+        Record(p);
+        EXPECT_EQ(summary.forcedOuts, c.forcedOuts) << c.what;
+    }
+}
+
 TEST_F(MatchRecordBuilderTest, AGrandSlamCountsFourRuns) {
     Play p;
     p.batter = RS::eRRE_HOME;
