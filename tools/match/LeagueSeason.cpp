@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 #include <sstream>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
@@ -142,8 +145,13 @@ int PlayOnline(const LeagueSeason& season, const app::CommandLine& cl, MatchTall
 
 bool PlayOne(const LeagueSeason& season, uint32_t seed, const std::string& dataDir, MatchTally& tally, std::string& why,
              QuietConsole& console) {
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
+    std::error_code made;
+    std::filesystem::remove_all(dataDir, made);
+    if (!made) std::filesystem::create_directories(dataDir, made);
+    if (made) {
+        why = "seed " + std::to_string(seed) + ": the data folder " + dataDir + " cannot be made: " + made.message() + "\n";
+        return false;
+    }
     app::CommandLine cl;
     cl.mode = season.mode;
     cl.assetsDir = season.assets;
@@ -153,23 +161,32 @@ bool PlayOne(const LeagueSeason& season, uint32_t seed, const std::string& dataD
     tally.seed = seed;
     std::ostringstream report;
     std::string stopped;
-    const int rc = LeagueSeason::WholeGames(season.mode) ? PlayLocal(season, cl, tally, report, stopped)
-                                                         : PlayOnline(season, cl, tally, report);
-    std::filesystem::remove_all(dataDir);
+    int rc = 1;
+    try {
+        rc = LeagueSeason::WholeGames(season.mode) ? PlayLocal(season, cl, tally, report, stopped)
+                                                   : PlayOnline(season, cl, tally, report);
+    } catch (const std::exception& e) {
+        stopped = e.what();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
     const std::string errors = console.TakeErrors();
     if (rc == 0) return true;
-    why = "seed " + std::to_string(seed) + ": the match was not played" + (stopped.empty() ? "" : ": " + stopped) +
-          "\n" + report.str();
+    // Without a reason of the match's own the run's report says last why it ended.
+    if (stopped.empty()) {
+        const std::string text = report.str();
+        const std::size_t end = text.find_last_not_of('\n');
+        const std::size_t start = end == std::string::npos ? std::string::npos : text.rfind('\n', end);
+        stopped = end == std::string::npos ? "no reason given"
+                                           : text.substr(start == std::string::npos ? 0 : start + 1,
+                                                         end - (start == std::string::npos ? 0 : start + 1) + 1);
+    }
+    why = "seed " + std::to_string(seed) + ": the match was not played: " + stopped + "\n" + report.str();
     if (!errors.empty()) why += "its last error lines:\n" + errors;
     return false;
 }
 
 }  // namespace
-
-const std::vector<std::string>& LeagueSeason::MODES() {
-    static const std::vector<std::string> modes(kModes.begin(), kModes.end());
-    return modes;
-}
 
 bool LeagueSeason::IsMode(const std::string& mode) {
     return std::find(kModes.begin(), kModes.end(), mode) != kModes.end();
@@ -180,12 +197,6 @@ bool LeagueSeason::WholeGames(const std::string& mode) { return mode == "sim" ||
 unsigned LeagueSeason::Workers() const {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     return std::max(1u, std::min(jobs == 0 ? cores : jobs, std::max(matches, 1u)));
-}
-
-bool PlayLeagueMatch(const LeagueSeason& season, uint32_t seed, const std::string& dataDir, MatchTally& tally,
-                     std::string& why) {
-    QuietConsole console;
-    return PlayOne(season, seed, dataDir, tally, why, console);
 }
 
 bool PlayLeagueSeason(const LeagueSeason& season, LeagueTable& table, std::string& why) {
@@ -214,7 +225,8 @@ bool PlayLeagueSeason(const LeagueSeason& season, LeagueTable& table, std::strin
     for (unsigned w = 1; w < season.Workers(); ++w) workers.emplace_back(work, w);
     work(0);
     for (std::thread& worker : workers) worker.join();
-    std::filesystem::remove_all(root);
+    std::error_code ignored;
+    std::filesystem::remove_all(root, ignored);
     if (const int signal = engine::StopRequest::Signal(); signal != 0) {
         why = "stopped by " + engine::StopRequested(signal).SignalName() + "\n";
         return false;

@@ -15,7 +15,6 @@
 // reason, its report and its last error lines.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "tools/match/LeagueTable.h"
 
@@ -36,19 +35,13 @@ struct LeagueSeason {
     // The server program of the online modes (ballpark-server).
     std::string serverProgram;
 
-    // The modes a season can play.
-    static const std::vector<std::string>& MODES();
+    // Whether a season can play that mode.
     static bool IsMode(const std::string& mode);
     // Whether the mode's matches are whole games (false: their earlier innings are recorded scenes).
     static bool WholeGames(const std::string& mode);
     // The worker threads a season runs on: `jobs`, or one a core, never more than its matches.
     unsigned Workers() const;
 };
-
-// One match of the season's mode with that seed, in a client of its own on this thread, its data
-// folder `dataDir`; false with the reason when it was not played.
-bool PlayLeagueMatch(const LeagueSeason& season, uint32_t seed, const std::string& dataDir, MatchTally& tally,
-                     std::string& why);
 
 // Plays the season's matches into the table (which must measure the season's mode: LeagueTable(
 // LeagueSeason::WholeGames(mode))), in the order of their seeds. Every match is played; one that

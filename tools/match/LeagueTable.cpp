@@ -94,6 +94,13 @@ std::string VoidingOut(const PLATE_APPEARANCE_LINE& line) {
     return "";
 }
 
+// A printed row without the blanks of the empty columns at its end.
+void Emit(std::ostream& out, const char* row) {
+    std::string text = row;
+    const std::size_t end = text.find_last_not_of(" \n");
+    out << text.substr(0, end == std::string::npos ? 0 : end + 1) << "\n";
+}
+
 // A list of entries, each on its own line, at most kShownEntries of them.
 void PrintEntries(std::ostream& out, const std::vector<std::string>& entries) {
     for (std::size_t i = 0; i < entries.size() && i < kShownEntries; ++i) out << "  " << entries[i] << "\n";
@@ -342,7 +349,7 @@ void LeagueTable::Print(std::ostream& out) const {
     out << line;
     std::snprintf(line, sizeof line, "%-6s %-34s %8s %8s %8s %8s  %-7s %s\n", "", "a team-game unless named", "all",
                   "user", "other", "MLB", "vs MLB", "sides");
-    out << line;
+    Emit(out, line);
     for (const Figure& figure : kFigures) {
         const double all = figure.value(both), user = figure.value(m_Sides[0]), other = figure.value(m_Sides[1]);
         const double major = Major(figure);
@@ -350,15 +357,15 @@ void LeagueTable::Print(std::ostream& out) const {
                       Format(figure.format, all).c_str(), Format(figure.format, user).c_str(),
                       Format(figure.format, other).c_str(), major < 0.0 ? "" : Format(figure.format, major).c_str(),
                       MajorMark(all, major).c_str(), SidesMark(user, other).c_str());
-        out << line;
+        Emit(out, line);
     }
     const double userShare = Ratio(m_AwayWins, m_Matches), homeShare = Ratio(m_HomeWins, m_Matches);
     std::snprintf(line, sizeof line, "%-6s %-34s %8.3f %8s %8s %8s\n", "W-USER", "the user's side's share of the wins",
                   userShare, "", "", "");
-    out << line;
+    Emit(out, line);
     std::snprintf(line, sizeof line, "%-6s %-34s %8.3f %8s %8s %8.3f  %s\n", "W-HOME", "the home side's share of the wins",
                   homeShare, "", "", kMajorHomeWinShare, MajorMark(homeShare, kMajorHomeWinShare).c_str());
-    out << line;
+    Emit(out, line);
 
     std::snprintf(line, sizeof line, "pitchers: %.1f pitches an appearance, %lld at most (seed %u); %lld pick-offs\n",
                   PitchesPerAppearance(), static_cast<long long>(m_MostPitches), m_MostPitchesSeed,

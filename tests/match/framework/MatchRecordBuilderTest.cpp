@@ -17,8 +17,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
-#include "support/match/MatchFrameworkFixture.h"
-#include "support/match/MatchSideTables.h"
+#include "support/match/MatchSidesFixture.h"
 #include "support/match/TestMatch.h"
 #include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
 
@@ -48,16 +47,8 @@ struct Play {
     BALL_RESULT ballResult = BALL_RESULT::eBR_NONE;
 };
 
-class MatchRecordBuilderTest : public MatchFrameworkFixture {
+class MatchRecordBuilderTest : public MatchSidesFixture {
 protected:
-    void SetUp() override {
-        MatchFrameworkFixture::SetUp();
-        LoadTables(MatchSideCardTables());
-        match.Initialize();
-        match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_DATA));
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_DATA));
-    }
     // A player of a side, his card under the team key and unique id the records name.
     static TBAEPlayer& Mark(TBAEPlayer* player, uint32_t team, uint32_t uid) {
         player->PLAYER_CARD()->TEAM_DBKEY(team);
@@ -114,8 +105,6 @@ protected:
     }
     static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
 
-    MATCH_INFO match;
-    TBDGameInfo game;
     TURN_RECORD_SUMMARY summary;  // what the last Record call's turn came to
 };
 

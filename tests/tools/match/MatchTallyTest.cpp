@@ -13,9 +13,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDGameInfo.h"
-#include "support/match/MatchFrameworkFixture.h"
-#include "support/match/MatchSideTables.h"
+#include "support/match/MatchSidesFixture.h"
 #include "support/match/TestMatch.h"
 #include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
 #include "tools/match/MatchTally.h"
@@ -25,15 +23,10 @@ namespace {
 
 using RS = RUNNER_STATE;
 
-class RecordTapTest : public MatchFrameworkFixture {
+class RecordTapTest : public MatchSidesFixture {
 protected:
     void SetUp() override {
-        MatchFrameworkFixture::SetUp();
-        LoadTables(MatchSideCardTables());
-        match.Initialize();
-        match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_DATA));
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_DATA));
+        MatchSidesFixture::SetUp();
         TINFO::RTPLAY(std::make_unique<RTPlayManager>());
     }
 
@@ -62,8 +55,6 @@ protected:
         TINFO::ONLINE_MATCH_OUTLET(nullptr);
     }
 
-    MATCH_INFO match;
-    TBDGameInfo game;
     std::array<tools::RunnerRecords, 2> runners{};
 };
 
