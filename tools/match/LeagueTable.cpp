@@ -184,9 +184,18 @@ void LeagueTable::AddMatch(const MatchTally& match) {
                 int64_t bases = 0;
                 switch (record.batterRecord) {
                     case BR::E_HIT1: bases = 1; break;
-                    case BR::E_HIT2: bases = 2, ++side.doubles; break;
-                    case BR::E_HIT3: bases = 3, ++side.triples; break;
-                    case BR::E_HOMERUN: bases = 4, ++side.homeRuns; break;
+                    case BR::E_HIT2:
+                        bases = 2;
+                        ++side.doubles;
+                        break;
+                    case BR::E_HIT3:
+                        bases = 3;
+                        ++side.triples;
+                        break;
+                    case BR::E_HOMERUN:
+                        bases = 4;
+                        ++side.homeRuns;
+                        break;
                     case BR::E_STRIKEOUTS:
                         ++side.strikeOuts;
                         if (line.siResult == SI_RESULT::eSI_LOOKING_OUT) ++side.calledThirdStrikes;

@@ -49,13 +49,14 @@ TEST(LeagueSeasonTest, AShortSeasonPlaysLikeBaseball) {
     EXPECT_GE(table.HOME_WINS(), 1);
 }
 
-// The same seeds give the same table however many threads play them, in a local and an online mode.
+// The same seeds give the same table however many threads play them, in a local mode and in both
+// online ones (whose matches start their server programs).
 TEST(LeagueSeasonTest, TheSameSeedsGiveTheSameTableWhateverTheThreads) {
     struct Case {
         const char* mode;
         uint32_t matches;
     };
-    for (const Case& c : {Case{"sim", 6}, Case{"substitute", 4}}) {
+    for (const Case& c : {Case{"sim", 6}, Case{"substitute", 4}, Case{"realtime", 2}}) {
         std::string printed[2];
         for (uint32_t jobs : {1u, 3u}) {
             tools::LeagueSeason season;
