@@ -47,6 +47,7 @@ const std::vector<LeagueTable::Figure> kFigures = {
     {"CS", "caught stealing", [](const Side& s) { return PerGame(s.caughtStealing, s); }, 0.18, true, "%.2f"},
     {"E", "errors (in the field)", [](const Side& s) { return PerGame(s.errors, s); }, 0.53, true, "%.2f"},
     {"GIDP", "double plays grounded into", [](const Side& s) { return PerGame(s.doublePlays, s); }, 0.68, true, "%.2f"},
+    {"SH", "sacrifice bunts", [](const Side& s) { return PerGame(s.sacrificeBunts, s); }, 0.07, true, "%.2f"},
     {"PA", "plate appearances", [](const Side& s) { return PerGame(s.plateAppearances, s); }, 37.9, true, "%.1f"},
     {"P/PA", "pitches a plate appearance", [](const Side& s) { return Ratio(s.pitches, s.plateAppearances); }, 3.90,
      false, "%.2f"},

@@ -2,7 +2,7 @@
 // LeagueTable: the figures of a run of matches as a season's league table gives them, beside a
 // major-league season's, so that anyone can see whether the matches play like baseball: per
 // team-game runs, hits by kind, walks, strike-outs, hit batsmen, steals, caught stealing, errors,
-// double plays grounded into, plate appearances and pitchers used; pitches a plate appearance and
+// double plays grounded into, sacrifice bunts, plate appearances and pitchers used; pitches a plate appearance and
 // fouls a pitch; the batting, on-base and slugging averages; walks and strike-outs a plate
 // appearance; the called third strikes among the strike-outs; and the user's side's and the home
 // side's shares of the wins. Each figure is given for both sides together and for each (the user's

@@ -134,7 +134,7 @@ TEST(LeagueTableTest, AHandScoredMatchGivesItsFigures) {
     for (const Case& c : {Case{"R", 1.5, 1, 2}, Case{"H", 2, 2, 2}, Case{"2B", 0.5, 1, 0}, Case{"3B", 0.5, 0, 1},
                           Case{"HR", 0.5, 0, 1}, Case{"BB", 0.5, 1, 0}, Case{"SO", 1.5, 2, 1}, Case{"HBP", 0.5, 0, 1},
                           Case{"SB", 1, 2, 0}, Case{"CS", 1, 1, 1}, Case{"E", 0.5, 1, 0}, Case{"GIDP", 0.5, 1, 0},
-                          Case{"PA", 8.5, 8, 9}, Case{"P/PA", 40.0 / 17, 3, 16.0 / 9}, Case{"F/P", 7.0 / 40, 4.0 / 24, 3.0 / 16},
+                          Case{"SH", 0.5, 0, 1}, Case{"PA", 8.5, 8, 9}, Case{"P/PA", 40.0 / 17, 3, 16.0 / 9}, Case{"F/P", 7.0 / 40, 4.0 / 24, 3.0 / 16},
                           Case{"PIT", 1.5, 1, 2}, Case{"AVG", 4.0 / 14, 2.0 / 7, 2.0 / 7},
                           Case{"OBP", 6.0 / 16, 3.0 / 8, 3.0 / 8}, Case{"SLG", 10.0 / 14, 3.0 / 7, 1},
                           Case{"BB/PA", 1.0 / 17, 1.0 / 8, 0}, Case{"SO/PA", 3.0 / 17, 2.0 / 8, 1.0 / 9},
