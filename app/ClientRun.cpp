@@ -1,9 +1,12 @@
 #include "app/ClientRun.h"
 #include "app/WindowServerRoad.h"
 
+#include "app/DataFolder.h"
 #include "app/DeveloperConsole.h"
 #include "app/FriendRun.h"
 #include "app/ExportImages.h"
+#include "app/LostServer.h"
+#include "app/PopupVerdict.h"
 #include "app/PracticeMatch.h"
 #include "app/RealtimeMatch.h"
 #include "app/SubstituteMatch.h"
@@ -360,20 +363,34 @@ struct StartupScene {
 
     bool Failed() const {
         WatchException* watcher = host->WATCH_EXCEPTION();
-        return (watcher && watcher->CheckHasException()) || QuitPopupShown();
+        return (watcher && watcher->CheckHasException()) || ErrorPopupShown();
     }
-    // A shown box ends the run, except the publisher's login-failure box: it tells the user that
-    // the road goes on with the stored token, which it does.
-    bool QuitPopupShown() const {
+    // A shown box of an error case ends the run (an informational one, a reward or a notice, does
+    // not: the road closes it and goes on). A box that ends the connection while the client still
+    // gets a lost connection back waits for the outcome: the connection comes back, or the client
+    // gives it up.
+    bool ErrorPopupShown() const {
         TPUIManager* ui = TINFO::UI_MANAGER();
-        return ui && ui->POPUP() && ui->POPUP()->IsShown() && !ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_GAMEPOT_LOGIN);
+        if (!ui || !ui->POPUP() || !ui->POPUP()->IsShown()) return false;
+        const POPUP_CASE shown = ui->POPUP()->PCASE();
+        if (VerdictOf(shown) == PopupVerdict::Informational) return false;
+        return !(TPU_Popup::IsDisconnectCase(shown) && ServerReconnecting());
     }
+    // What failed, never empty: the exception; for a box that ends the connection of a server the
+    // client gave up, that server, what it did and the attempts and time spent; else the error box's
+    // text (its case when it has none).
     std::string FailureText() const {
         WatchException* watcher = host->WATCH_EXCEPTION();
         if (watcher && watcher->CheckHasException()) return watcher->ExceptionString();
         TPUIManager* ui = TINFO::UI_MANAGER();
-        if (QuitPopupShown()) return ui->POPUP()->NoticeText();
-        return "unknown failure";
+        if (ErrorPopupShown()) {
+            if (std::string lost = LostServerText(); !lost.empty() && TPU_Popup::IsDisconnectCase(ui->POPUP()->PCASE()))
+                return lost;
+            const std::string& text = ui->POPUP()->NoticeText();
+            return text.empty() ? "a popup of case " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE()) + " without text"
+                                : text;
+        }
+        return "no exception, no server given up and no error popup";
     }
 };
 
@@ -653,7 +670,11 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     const bool setUp =
         RunUntil(trace, [&] { return scene.host->GameStatus() == enumGameStatus::play || scene.Failed(); });
     if (!setUp || scene.Failed() || !R27_GLOBAL::TBL_MANAGER()) {
-        out << "start-up failed: " << scene.FailureText() << "\n";
+        out << "start-up failed: "
+            << (scene.Failed() ? scene.FailureText()
+                : !setUp ? "the after-patch set-up did not reach play within " + std::to_string(kStepTimeLimit.count()) + " s"
+                         : std::string("the after-patch set-up made no table manager"))
+            << "\n";
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
@@ -706,7 +727,9 @@ bool Client::AwaitVersion(const CommandLine& cl, std::ostream& out) {
     return true;
 }
 
-int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound) {
+namespace {
+
+int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out, engine::AudioOutput* sound) {
     if (cl.server) {
         const uint32_t seed = cl.seed.value_or(1);
         const std::string screenshot = cl.screenshot;
@@ -717,9 +740,6 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         if (!cl.serverHost.empty()) return RunClient(cl, out, road, sound);
         // No address: the local server program for this run, on 127.0.0.1 at a free port, keeping its
         // accounts in the data folder beside the device's.
-        const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
         ServerProcess local;
         std::string why;
         const std::string program = ServerProcess::NextToSelf("ballpark-server");
@@ -733,8 +753,8 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         CommandLine onLocal = cl;
         onLocal.serverHost = "127.0.0.1";
         onLocal.serverPort = local.port();
-        out << "server: the local server " << program << " started for the run, main server on "
-            << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
+        out << "server: the local server " << program << " started for the run (process " << local.pid()
+            << "), main server on " << onLocal.serverHost << ":" << onLocal.serverPort << "\n";
         return RunClient(onLocal, out, road, sound);
     }
     if (cl.window) {
@@ -780,6 +800,24 @@ int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sou
         }
         return match.Finish();
     }, sound);
+}
+
+}  // namespace
+
+int RunClient(const CommandLine& cl, std::ostream& out, const SoundOpener& openSound) {
+    // The data folder is this run's alone, from before anything touches it (the local server's
+    // accounts included) to its end; the friend run's two clients work in sub-folders of it.
+    const std::string dataDir = cl.dataDir.empty() ? Application::persistentDataPath() : cl.dataDir;
+    engine::FolderLock lock;
+    if (!LockDataFolder(dataDir, lock, out)) return 1;
+    // An error no step caught (a local database that cannot be opened or written, say) ends the
+    // run with its line, never with an abort.
+    try {
+        return RunJobs(cl, dataDir, out, openSound ? openSound() : nullptr);
+    } catch (const std::exception& e) {
+        out << "run failed: " << e.what() << "\n";
+        return 1;
+    }
 }
 
 int RunClient(const CommandLine& cl, std::ostream& out, const ClientJob& job, engine::AudioOutput* sound) {

@@ -102,9 +102,12 @@ private:
 // local server program ballpark-server, app/ServerProcess.h, started for the run when no address is
 // given), with --window the match in a window (app/WindowMatch.h), with --frames that many steps of
 // the main loop, else the simulated match. Returns the process exit code: 0 when the job ran to its
-// end, 1 when start-up or the job failed. The client's sound is heard on `sound` (the process's
-// mixer), or on nothing.
-int RunClient(const CommandLine& cl, std::ostream& out, engine::AudioOutput* sound = nullptr);
+// end, 1 when start-up or the job failed. The data folder is the run's alone from the start (see
+// app/DataFolder.h): a folder another process holds, or one that cannot be written, ends the run
+// with one line before anything else happens. Then `openSound` opens the process's mixer, where
+// the client's sound is heard (without one, on nothing).
+using SoundOpener = std::function<engine::AudioOutput*()>;
+int RunClient(const CommandLine& cl, std::ostream& out, const SoundOpener& openSound = {});
 // A Client started, then the job in its context; the client ends as the application quits. Several
 // runs may go side by side on several threads, each client in a context of its own (and only one of
 // them on the process's mixer).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/PopupVerdict.h"
 #include "app/ScreenTaps.h"
 #include "cards/PlayerCard.h"
 #include "engine/time/Time.h"
@@ -88,7 +89,12 @@ bool RunCreateTeamScreen(std::ostream& out, const RunUntil& runUntil) {
     const POPUP_CASE before = shownCase();
     TapIn(screen.ROOT(), "ContentsGroup/BackNameContents/OKBtn");
     out << "team creation: OK" << (guest ? ": a guest account first, then the team" : ": the team") << "\n";
-    const auto popup = [&] { return shownCase() != POPUP_CASE::ePC_NONE && shownCase() != before; };
+    // A refusal's popup ends the wait; a reward or a notice that comes meanwhile (a purchase an
+    // earlier run left, granted as the sign-in ends) is the road's to close.
+    const auto popup = [&] {
+        const POPUP_CASE shown = shownCase();
+        return shown != POPUP_CASE::ePC_NONE && shown != before && VerdictOf(shown) == PopupVerdict::Error;
+    };
     // The team's answer stores its key; the play information then starts the photo job under the
     // loading overlay, whose end opens the lobby.
     const auto created = [&] {

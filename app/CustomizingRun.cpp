@@ -99,7 +99,7 @@ bool RunCustomizing(std::ostream& out, const RunUntil& runUntil) {
     };
     const auto frames = [&] {
         int n = 0;
-        wait([&] { return n++ >= 2; }, "the customizing screen failed", "");
+        wait([&] { return n++ >= 2; }, "the customizing screen failed", "the tap's two frames");
     };
     if (!OpenAceDetail(*team, frames)) {
         out << "customizing: no ace on the team screen's pages\n";

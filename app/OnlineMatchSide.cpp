@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ServerProcess.h"
 #include "app/SimMatchDriver.h"
 #include "engine/enum/Enum.h"
 #include "engine/loop/PlayerLoop.h"
@@ -132,6 +133,10 @@ void EndOnlineSides(OnlineSides& sides) {
         ClientContext::Scope scope(side->client.Context());
         side.reset();
     }
+}
+
+std::string OnlineRunHooks::Program() const {
+    return serverProgram.empty() ? ServerProcess::NextToSelf("ballpark-server") : serverProgram;
 }
 
 void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line) {

@@ -5,6 +5,7 @@
 // watcher, a lobby that made no match, a wait longer than any play takes). The helpers the runs
 // share: the connection to a battle channel, and a finished plate appearance added to the line score.
 #include <array>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -63,6 +64,21 @@ using OnlineSides = std::array<std::unique_ptr<OnlineMatchSide>, 2>;
 // The end of a run's two sides: each side's driver destroyed, then each side (its client ends as the
 // application quits), each in its own context.
 void EndOnlineSides(OnlineSides& sides);
+
+// What a caller that measures online matches (the league tool) asks of a run beside its report:
+// the server program it starts (empty: ballpark-server next to this executable), whether a
+// real-time run goes on to the league lists after its match, and what it sees of the away side's
+// client: the client once it has started (its context current) and each plate appearance as the
+// away side finishes it. The main job's runs take the defaults.
+struct OnlineRunHooks {
+    std::string serverProgram;
+    bool leagueChange = true;
+    std::function<void()> onAwayStarted;
+    std::function<void(const PLATE_APPEARANCE_LINE&)> onAwayLine;
+
+    // The server program the run starts.
+    std::string Program() const;
+};
 
 // A finished plate appearance added to the line score of the side that batted.
 void AddToLineScore(SimulatedMatch::LineScore& away, SimulatedMatch::LineScore& home, const PLATE_APPEARANCE_LINE& line);

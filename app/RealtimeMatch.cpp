@@ -117,8 +117,7 @@ std::string SampleSideTeamArg(TEAM_TYPE eSide) {
     return std::to_string(side.teamKey) + ":" + std::to_string(side.teamID) + ":" + std::to_string(side.firstUID);
 }
 
-bool BattleRoomProcess::Start(const std::string& assets, std::string& why) {
-    const std::string program = ServerProcess::NextToSelf("ballpark-server");
+bool BattleRoomProcess::Start(const std::string& program, const std::string& assets, std::string& why) {
     std::vector<std::string> args = {"--battle-room", "--lifetime", std::to_string(kLifetimeSeconds), "--assets", assets,
                                      "--balls", std::to_string(kSampleBalls)};
     // The room's lobby knows both sample users' teams by their keys.
@@ -209,7 +208,8 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
 }
 
 int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const std::string& homeName,
-                    const std::string& kind, uint32_t seed, bool dumpUi, std::ostream& out) {
+                    const std::string& kind, uint32_t seed, bool dumpUi, std::ostream& out,
+                    const std::function<void(const PLATE_APPEARANCE_LINE&)>& onAwayLine) {
     out << "match: " << awayName << " (the user's team, away) at " << homeName
         << " (the other client), " << kind << ", seed " << seed << "\n";
 
@@ -236,6 +236,7 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
             out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+            if (onAwayLine) onAwayLine(line);
             lastLine = line;
         }
         // A side that waits for the room lets the loopback traffic move.
@@ -318,11 +319,13 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
     return rc;
 }
 
-int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
+int RunRealtimeJob(const CommandLine& cl, std::ostream& out) { return RunRealtimeJob(cl, out, OnlineRunHooks{}); }
+
+int RunRealtimeJob(const CommandLine& cl, std::ostream& out, const OnlineRunHooks& hooks) {
     const uint32_t seed = cl.seed.value_or(1);
     BattleRoomProcess room;
     std::string why;
-    if (!room.Start(cl.assetsDir, why)) {
+    if (!room.Start(hooks.Program(), cl.assetsDir, why)) {
         out << "realtime: the battle room did not start: " << why << "\n";
         return 1;
     }
@@ -344,6 +347,7 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
             return 1;
         }
         ClientContext::Scope scope(side->client.Context());
+        if (eSide == TEAM_TYPE::eTM_AWAY && hooks.onAwayStarted) hooks.onAwayStarted();
         if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
             out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
             return 1;
@@ -358,9 +362,9 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out) {
         awayName = SideName(TEAM_TYPE::eTM_AWAY);
         homeName = SideName(TEAM_TYPE::eTM_HOME);
     }
-    int rc = PlayOnlineMatch(away, home, awayName, homeName, "real-time", seed, cl.dumpUi, out);
+    int rc = PlayOnlineMatch(away, home, awayName, homeName, "real-time", seed, cl.dumpUi, out, hooks.onAwayLine);
     // After a league match each side goes back to the main lobby and enters its league list.
-    for (Side* side : rc != 0 ? std::vector<Side*>{} : std::vector<Side*>{&away, &home}) {
+    for (Side* side : rc != 0 || !hooks.leagueChange ? std::vector<Side*>{} : std::vector<Side*>{&away, &home}) {
         ClientContext::Scope scope(side->client.Context());
         const auto until = [side](const std::function<bool()>& done, float seconds) {
             const float end = Time::unscaledTime() + seconds;

@@ -27,6 +27,7 @@
 // sides that end with different scores, a turn result the fielding side did not take as its own or
 // a board that disagrees ends the job with the reason.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -34,10 +35,15 @@
 #include "app/ServerProcess.h"
 #include "foundation/TEAM_TYPE.h"
 
+namespace ballpark {
+struct PLATE_APPEARANCE_LINE;
+}
+
 namespace ballpark::app {
 
 struct ClientSession;
 struct OnlineMatchSide;
+struct OnlineRunHooks;
 
 // The relaying battle room program of one run: both seats' ports once it started.
 class BattleRoomProcess {
@@ -50,8 +56,9 @@ public:
     static constexpr std::uint32_t kSampleBalls = 95;
 
     // False with the reason when the program does not start or names no seats. The room's lobby
-    // knows both sample users' teams from the shipped tables under `assets`.
-    bool Start(const std::string& assets, std::string& why);
+    // knows both sample users' teams from the shipped tables under `assets`. `program` is the
+    // server program (ballpark-server).
+    bool Start(const std::string& program, const std::string& assets, std::string& why);
     // Seat 0 the away side's, seat 1 the home side's.
     int port(TEAM_TYPE eSide) const { return eSide == TEAM_TYPE::eTM_HOME ? m_HomePort : m_Process.port(); }
     void Stop() { m_Process.Stop(); }
@@ -78,10 +85,12 @@ bool PrepareOnlineClient(std::string& why);
 // conversation to the game end, printed as the real-time run prints it: the heading (`kind`: "real-time",
 // "friend battle"), the away side's plate appearances, the line score, the in-game score board, the
 // result and the turn results. The process exit code: 0 when both sides reached the game end with the
-// same score and every check agreed.
+// same score and every check agreed. `onAwayLine`, when given, sees each of the away side's plate
+// appearances as it is printed.
 int PlayOnlineMatch(OnlineMatchSide& away, OnlineMatchSide& home, const std::string& awayName,
                     const std::string& homeName, const std::string& kind, uint32_t seed, bool dumpUi,
-                    std::ostream& out);
+                    std::ostream& out,
+                    const std::function<void(const PLATE_APPEARANCE_LINE&)>& onAwayLine = {});
 
 // The sample team of a side (the user of the away side, the other of the home side): its name in
 // the client's team table (a client's context current), and the server program's --team value.
@@ -91,7 +100,8 @@ std::string SampleSideTeamArg(TEAM_TYPE eSide);
 // The real-time match of the main job; the process exit code (0 when both sides reached the game
 // end with the same score, and, after a real-time match, each side went back to the main lobby
 // and entered its league list, where the up-down popup announced the winner's promotion:
-// RunLeagueChange).
+// RunLeagueChange, which hooks.leagueChange false leaves out).
 int RunRealtimeJob(const CommandLine& cl, std::ostream& out);
+int RunRealtimeJob(const CommandLine& cl, std::ostream& out, const OnlineRunHooks& hooks);
 
 }  // namespace ballpark::app

@@ -26,6 +26,8 @@ public:
     // port within kStartLimit; the child is then already stopped and reaped.
     bool Start(const std::string& program, const std::vector<std::string>& args, std::string& why);
     int port() const { return m_Port; }
+    // The child's process id while it runs, else -1.
+    pid_t pid() const { return m_Pid; }
     // The program's first line as it printed it (a program that serves more than one port names
     // the others there).
     const std::string& firstLine() const { return m_FirstLine; }

@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "app/ClientRun.h"
 #include "app/CreateTeamRun.h"
+#include "app/LostServer.h"
+#include "app/PopupVerdict.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
 #include "data/AchievementManager.h"
@@ -31,13 +35,21 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
 
 namespace ballpark::app {
 
 namespace {
 
-// Bound on the real time the sign-in road may take from the channel request to the notice.
-constexpr auto kRoadTimeLimit = std::chrono::seconds(30);
+// Each wait of the road counts the client's frames: a step takes about a hundred at most (a
+// screen's fade of a second or so at 60 frames a second, the local server's answers within a few
+// frames each), so the budget is generous, also for a server slow to answer (the frames between
+// rest a millisecond each, so it spans at least 20 s of real time), and a slow renderer or a loaded
+// machine, whose frames take longer, never runs it out. The wall-clock guard, far above it, only
+// catches a client that stopped making frames. Frames spent waiting to get a lost connection back
+// do not count: the reconnection's own schedule bounds them.
+constexpr int kRoadStepFrames = 20000;
+constexpr auto kRoadWallGuard = std::chrono::minutes(5);
 
 const char* AccountTypeText(uint8_t type) {
     switch (type) {
@@ -111,26 +123,56 @@ TMatch* CurrentMatch() {
 
 namespace {
 
+// An informational popup (a reward, a notice) the step does not wait for is closed by its button,
+// said, and the road goes on; true when one was.
+bool CloseNotice(std::ostream& out) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!ui || !ui->POPUP() || !ui->POPUP()->IsShown()) return false;
+    const POPUP_CASE shown = ui->POPUP()->PCASE();
+    if (VerdictOf(shown) != PopupVerdict::Informational) return false;
+    out << "notice: \"" << ui->POPUP()->NoticeText() << "\" (" << Enum<POPUP_CASE>::ToString(shown)
+        << ") closed by its button\n";
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_POPUP_OK));
+    return true;
+}
+
 // Frames of the session's client (the screens' events answered after each) until a step is done;
-// false, with the failure or the time-out said, when the run fails first or `deadline` passes.
-RunUntil RoadRunUntil(ClientSession& session, const std::chrono::steady_clock::time_point& deadline) {
-    return [&session, &deadline](const std::function<bool()>& done, const char* failed, const char* missing) {
+// false, with what failed said, when the run fails first or the step's frames run out. While the
+// client gets a lost connection back the road waits for it, as a user before the wait overlay does,
+// a frame at a time in real time; when the client gives the connection up, the run fails with the
+// server, what it did and the attempts spent. The failure is said once: after it every wait of the
+// road fails at once.
+RunUntil RoadRunUntil(ClientSession& session) {
+    auto said = std::make_shared<bool>(false);
+    return [&session, said](const std::function<bool()>& done, const char* failed, const char* missing) {
+        if (*said) return false;
         std::ostream& out = session.out;
-        while (!done()) {
-            if (session.failed()) {
-                out << "server: " << failed << ": " << session.failure() << "\n";
-                return false;
-            }
-            if (std::chrono::steady_clock::now() > deadline) {
-                out << "server: " << failed << ": " << missing << " within " << kRoadTimeLimit.count() << " s\n";
-                return false;
-            }
+        const auto fail = [&out, &said](const std::string& line) {
+            out << "server: " << line << "\n";
+            *said = true;
+            return false;
+        };
+        const auto guard = std::chrono::steady_clock::now() + kRoadWallGuard;
+        ReconnectPace pace;
+        int frames = 0;
+        for (;;) {
+            if (const std::string lost = LostServerText(); !lost.empty()) return fail(std::string(failed) + ": " + lost);
+            const bool reconnecting = ServerReconnecting();
+            if (!reconnecting && done()) return true;
+            if (session.failed()) return fail(std::string(failed) + ": " + session.failure());
+            if (!reconnecting && CloseNotice(out)) continue;
+            if (!reconnecting && ++frames > kRoadStepFrames)
+                return fail(std::string(failed) + ": " + missing + " within " + std::to_string(kRoadStepFrames) + " frames");
+            if (std::chrono::steady_clock::now() > guard)
+                return fail(std::string(failed) + ": " + missing + " within " +
+                            std::to_string(std::chrono::duration_cast<std::chrono::minutes>(kRoadWallGuard).count()) +
+                            " minutes");
             PlayerLoop::RunFrame();
             session.afterFrame();
             session.screens->Step();
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            pace.AfterFrame();
+            if (!ServerReconnecting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return true;
     };
 }
 
@@ -147,8 +189,7 @@ bool RunSignInRoad(ClientSession& session) {
     }
     // The title's start button: the channel list of the main server.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
-    auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-    const RunUntil runUntil = RoadRunUntil(session, deadline);
+    const RunUntil runUntil = RoadRunUntil(session);
     if (!runUntil([&] { return screens->Done() || screens->FirstRun(); }, "sign-in failed", "no play information"))
         return false;
 
@@ -186,7 +227,6 @@ bool RunSignInRoad(ClientSession& session) {
         session.afterFrame();
         // The tutorial's end opens the create-team screen: a look, the ace's name and OK.
         if (!RunCreateTeamScreen(out, runUntil)) return false;
-        deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
         if (!runUntil([&] { return screens->Done(); }, "team creation failed", "no play information")) return false;
     }
 
@@ -231,8 +271,7 @@ bool RunSignInRoad(ClientSession& session) {
 int RunServerJob(ClientSession& session, uint32_t seed) {
     std::ostream& out = session.out;
     if (!RunSignInRoad(session)) return 1;
-    const auto deadline = std::chrono::steady_clock::now() + kRoadTimeLimit;
-    const RunUntil runUntil = RoadRunUntil(session, deadline);
+    const RunUntil runUntil = RoadRunUntil(session);
 
     // The team screen: a card change, an automatic change and a level-up against the server, then
     // back to the lobby.
@@ -249,7 +288,27 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     MatchJob match(session, seed, 9, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     match.KeepSignedInTeam();
     if (!match.Start()) return 1;
+    // The match is the client's own, but the run stays on the game server: a connection lost
+    // during it is got back or given up, and given up it ends the run at once. A reconnection still
+    // under way when the match ends is waited for before the result counts.
+    const char* const kDuringTheMatch = " during the match";
+    ReconnectPace pace;
     while (match.Step()) {
+        if (const std::string lost = LostServerText(kDuringTheMatch); !lost.empty()) {
+            out << "server: " << lost << "\n";
+            return 1;
+        }
+        pace.AfterFrame();
+    }
+    const auto guard = std::chrono::steady_clock::now() + kRoadWallGuard;
+    while (ServerReconnecting() && std::chrono::steady_clock::now() < guard) {
+        PlayerLoop::RunFrame();
+        session.afterFrame();
+        pace.AfterFrame();
+    }
+    if (const std::string lost = LostServerText(kDuringTheMatch); !lost.empty()) {
+        out << "server: " << lost << "\n";
+        return 1;
     }
     return match.Finish();
 }

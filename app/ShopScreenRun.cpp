@@ -46,7 +46,7 @@ bool RunShopScreen(std::ostream& out, const RunUntil& runUntil) {
         ui->POPUP()->ClosePopupCase();
     };
     const auto wait = [&](const std::function<bool()>& done, const char* failed) {
-        return runUntil([&] { return done() || popup(); }, failed, "");
+        return runUntil([&] { return done() || popup(); }, failed, "neither the step's end nor a popup");
     };
     const auto frames = [&] {
         int n = 0;

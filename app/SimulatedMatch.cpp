@@ -3,6 +3,7 @@
 #include "app/SimMatchDriver.h"
 
 #include <algorithm>
+#include <exception>
 #include <iomanip>
 #include <sstream>
 #include <utility>
@@ -86,7 +87,12 @@ bool SimulatedMatch::SignInSampleUser(uint32_t userIndex, uint32_t teamKey, uint
     SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
     info.m_UserIndex = userIndex;
     info.m_TeamDBKey = teamKey;
-    db->OpenDataBase(userIndex);
+    try {
+        db->OpenDataBase(userIndex);
+    } catch (const std::exception& e) {
+        why = std::string("the user's local database does not open: ") + e.what();
+        return false;
+    }
 
     cards->Clear();
     for (const SampleCard& card : lineup) {
@@ -175,9 +181,16 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     // through the director's calculation, and its pitches without them.
     if (eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)
         if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
-    TMatch* match = matches->AddMatch(request);
-    match->PrepareModule(&host);
-    match->BuildPlayer();
+    // Building the mode empties the user's replay table: a database that refuses ends the start.
+    TMatch* match = nullptr;
+    try {
+        match = matches->AddMatch(request);
+        match->PrepareModule(&host);
+        match->BuildPlayer();
+    } catch (const std::exception& e) {
+        why = std::string("the match could not be built: ") + e.what();
+        return false;
+    }
     TMatchPlayQRB9AIPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
     if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {

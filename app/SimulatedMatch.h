@@ -114,7 +114,8 @@ public:
                                     const std::string& homeName);
 
     // The user's stand-in: the account's keys, the user's local database and the sample team's
-    // starting line-up as his equipped cards. False with the reason when the sample data lacks it.
+    // starting line-up as his equipped cards. False with the reason when the sample data lacks it
+    // or the user's database does not open.
     static bool SignInSampleUser(std::string& why);
     // The same for another user: his index, his team's key and the sample team he plays, his cards'
     // unique ids counted from firstUID (batters in batting order, then the three starting pitchers).

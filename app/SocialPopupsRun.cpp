@@ -40,7 +40,7 @@ public:
         m_UI.POPUP()->ClosePopupCase();
     }
     bool Wait(const std::function<bool()>& done, const char* failed) const {
-        return m_RunUntil([&] { return done() || Popup(); }, failed, "");
+        return m_RunUntil([&] { return done() || Popup(); }, failed, "neither the step's end nor a popup");
     }
 
 private:

@@ -40,7 +40,7 @@ bool RunSocialScreens(std::ostream& out, const RunUntil& runUntil) {
         ui->POPUP()->ClosePopupCase();
     };
     const auto wait = [&](const std::function<bool()>& done, const char* failed) {
-        return runUntil([&] { return done() || popup(); }, failed, "");
+        return runUntil([&] { return done() || popup(); }, failed, "neither the step's end nor a popup");
     };
     const SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
 

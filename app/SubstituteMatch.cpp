@@ -40,11 +40,13 @@ long TurnReportsOf(const std::string& answer) {
 
 }  // namespace
 
-int RunSubstituteJob(const CommandLine& cl, std::ostream& out) {
+int RunSubstituteJob(const CommandLine& cl, std::ostream& out) { return RunSubstituteJob(cl, out, OnlineRunHooks{}); }
+
+int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHooks& hooks) {
     const uint32_t seed = cl.seed.value_or(1);
     ServerProcess server;
     std::string why;
-    if (!server.Start(ServerProcess::NextToSelf("ballpark-server"),
+    if (!server.Start(hooks.Program(),
                       {"--battle-substitute", "--lifetime", std::to_string(kServerLifetimeSeconds), "--assets", cl.assetsDir,
                        "--team", SampleSideTeamArg(TEAM_TYPE::eTM_HOME)},
                       why)) {
@@ -63,6 +65,7 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out) {
     int rc = 0;
     {
         ClientContext::Scope scope(side->client.Context());
+        if (hooks.onAwayStarted) hooks.onAwayStarted();
         if (!EnterMatchingLobby(*side->client.Session(), TEAM_TYPE::eTM_AWAY, server.port(), why)) {
             out << "substitute: the client could not be set up: " << why << "\n";
             return 1;
@@ -86,6 +89,7 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out) {
             for (const PLATE_APPEARANCE_LINE& line : std::exchange(side->lines, {})) {
                 AddToLineScore(score[0], score[1], line);
                 out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+                if (hooks.onAwayLine) hooks.onAwayLine(line);
             }
             // A client that waits for the server lets the loopback traffic move.
             if (side->eLastState == before && !side->Mode()) std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -23,8 +23,11 @@
 
 namespace ballpark::app {
 
+struct OnlineRunHooks;
+
 // The match against the substitute of the main job; the process exit code (0 when the match reached
 // its end and every check held).
 int RunSubstituteJob(const CommandLine& cl, std::ostream& out);
+int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHooks& hooks);
 
 }  // namespace ballpark::app

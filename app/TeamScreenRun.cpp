@@ -57,7 +57,7 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (!ui) return false;
     // A popup the server's answer or the screen shows ends a wait (the step then says what it said),
-    // where the road's own waits count every popup as a failure.
+    // where the road's own waits end the run on an error popup.
     const auto popup = [&] { return ui->POPUP() && ui->POPUP()->IsShown(); };
     const auto wait = [&](const std::function<bool()>& done, const char* failed, const char* missing) {
         return runUntil([&] { return done() || popup(); }, failed, missing);
@@ -65,7 +65,7 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
     // Two frames: the taps' events are taken and drawn.
     const auto frames = [&] {
         int n = 0;
-        wait([&] { return n++ >= 2; }, "the team screen failed", "");
+        wait([&] { return n++ >= 2; }, "the team screen failed", "the tap's two frames");
     };
     ClosePopup(out, "the lobby");
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_TEAMINFO));

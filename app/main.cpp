@@ -1,6 +1,7 @@
 // The ballpark client, headless: builds the start-up scene, runs the frame loop and reports.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
@@ -27,11 +28,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     // The client runs in a context of its own, whose managers go in a known order as it ends; its
-    // sound goes to the machine's device (SDL's "dummy" driver where there is none).
-    engine::MixerOutput mixer;
+    // sound goes to the machine's device (SDL's "dummy" driver where there is none), opened once the
+    // data folder is the run's.
+    std::optional<engine::MixerOutput> mixer;
     int rc = 1;
     try {
-        rc = RunClient(cl, std::cout, &mixer);
+        rc = RunClient(cl, std::cout, [&mixer]() -> engine::AudioOutput* { return &mixer.emplace(); });
     } catch (const engine::StopRequested&) {
         // The job ended at its next step and unwound: the databases closed, the server children
         // stopped and reaped, the window closed.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <iostream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 #include "tools/server/BattleBodies.h"
+#include "tools/server/BattleTeams.h"
 #include "tools/server/ScriptedGameServer.h"
 #include "tools/server/ScriptedMail.h"
 
@@ -521,6 +523,8 @@ void ServerSeeds() {
     account.m_Key = key;
     account.m_TeamName = "Nine";
     account.m_AceLook = look;
+    account.m_Orders = {{"order-1", 60}, {"order-2", 0}};
+    account.m_ReceivedMails = {1, 2};
     const std::string line = server::ScriptedGameServer::StoreLine(account);
     Seed("server_request", "store_line", Prefixed(5, Bytes(line.begin(), line.end())));
     Seed("server_request", "battle_login",
@@ -528,7 +532,7 @@ void ServerSeeds() {
 }
 
 // The battle lobby's answers and the opponent's two notices: the reader's number, then the body.
-void BattleSeeds() {
+void BattleSeeds(const std::string& assets) {
     server::OpponentTeam team;
     team.m_TeamDBKey = 7100;
     team.m_TeamName = "Rivals";
@@ -586,17 +590,125 @@ void BattleSeeds() {
     Seed("rtplay_packet", "miss", Prefixed(45, server::PacketBody().F32(0.1f).F32(0.8f).F32(2.0f).U8(2).bytes));
     Seed("rtplay_packet", "throw_end", Prefixed(46, server::PacketBody().F32(10.0f).bytes));
     Seed("rtplay_packet", "sim_hit", Prefixed(47, server::PacketBody(hit).U8(0).U16(4).U32(0).bytes));
-    Seed("battle_answer", "login", Bytes{0, 5});
-    Seed("battle_answer", "base_info", Prefixed(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
-    Seed("battle_answer", "join_wait", Prefixed(2, server::JoinAnswer(0, 2, 1, 3, 7001)));
-    Seed("battle_answer", "join_full", Prefixed(3, server::JoinAnswer(1, 3, 2, 3, 7001)));
-    Seed("battle_answer", "join_friend", Prefixed(4, server::JoinAnswer(1, 3, 3, 3, 7001)));
-    Seed("battle_answer", "join_event", Prefixed(6, server::JoinEvent(7001, 7100, 6001, 3, 2)));
-    Seed("battle_answer", "ready", Bytes{7, 1, 0x59, 0x1B, 0, 0, 1});
-    Seed("battle_answer", "error", Bytes{11, 2, 3});
-    Seed("battle_answer", "other_base", Prefixed(12, server::OtherTeamBaseInfo(team)));
-    Seed("battle_answer", "other_detail", Prefixed(13, server::OtherTeamDetailInfo(team)));
-    Seed("battle_answer", "other_detail_read", Prefixed(14, server::OtherTeamDetailInfo(team)));
+    // The battle lobby's road: each packet its reader byte, its uint16 length and its body.
+    const auto packet = [](std::uint8_t reader, const Bytes& body) {
+        Bytes bytes = {reader, static_cast<std::uint8_t>(body.size()), static_cast<std::uint8_t>(body.size() >> 8)};
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        return bytes;
+    };
+    const auto road = [](std::initializer_list<Bytes> packets) {
+        Bytes bytes;
+        for (const Bytes& p : packets) bytes.insert(bytes.end(), p.begin(), p.end());
+        return bytes;
+    };
+    Seed("battle_answer", "login", packet(0, {5}));
+    Seed("battle_answer", "base_info", packet(1, server::PacketBody().U32(0).U32(0).Str("").U16(0).U32(0).U16(0).U32(0).U32(0).U8(1).bytes));
+    Seed("battle_answer", "join_wait", packet(2, server::JoinAnswer(0, 2, 1, 3, 7001)));
+    Seed("battle_answer", "join_full", packet(3, server::JoinAnswer(1, 3, 2, 3, 7001)));
+    Seed("battle_answer", "join_friend", packet(4, server::JoinAnswer(1, 3, 3, 3, 7001)));
+    Seed("battle_answer", "join_event", packet(6, server::JoinEvent(7001, 7100, 6001, 3, 2)));
+    Seed("battle_answer", "ready", packet(7, {1, 0x59, 0x1B, 0, 0, 1}));
+    Seed("battle_answer", "error", packet(11, {2, 3}));
+    Seed("battle_answer", "other_base", packet(12, server::OtherTeamBaseInfo(team)));
+    Seed("battle_answer", "other_detail", packet(13, server::OtherTeamDetailInfo(team)));
+    Seed("battle_answer", "other_detail_read", packet(14, server::OtherTeamDetailInfo(team)));
+    // Up to the play ball: a sample team that fields a side and starts the match, the same with a
+    // short line-up, and a play ball before any notice.
+    server::OpponentTeam full = server::SampleBattleTeam(assets, 7100, 2000002, 501);
+    full.m_EmblemItemID = 30000003;
+    const Bytes playBall = packet(9, server::PacketBody().U32(7001).bytes);
+    Seed("battle_answer", "road_started",
+         road({packet(12, server::OtherTeamBaseInfo(full)), packet(13, server::OtherTeamDetailInfo(full)),
+               packet(7, {0, 0x59, 0x1B, 0, 0, 1}), playBall}));
+    server::OpponentTeam shortTeam = full;
+    shortTeam.m_Players.pop_back();
+    Seed("battle_answer", "road_short_lineup",
+         road({packet(12, server::OtherTeamBaseInfo(shortTeam)), packet(13, server::OtherTeamDetailInfo(shortTeam)), playBall}));
+    Seed("battle_answer", "road_play_ball_first", road({playBall, packet(12, server::OtherTeamBaseInfo(full)), playBall}));
+}
+
+// The whole-client targets take the bodies seeded above for the readers alone, behind their own
+// selector bytes: each copy names the seed it is made from.
+Bytes SeedBody(const std::string& target, const std::string& name, std::size_t skip) {
+    const Bytes bytes = engine::File::ReadAllBytes((g_out / target / name).string());
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(std::min(skip, bytes.size())), bytes.end());
+}
+void Reseed(const std::string& target, const Bytes& selector, const std::string& from, const std::string& name,
+            std::size_t skip) {
+    Bytes bytes = selector;
+    const Bytes body = SeedBody(from, name, skip);
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    Seed(target, from + "_" + name + "_" + std::to_string(selector.front()), bytes);
+}
+
+void WholeClientSeeds() {
+    // The screens: the screen's place, the packet's place among the screen's, the body (the lobby
+    // and team-card seeds after their one selector byte).
+    struct Copy {
+        std::uint8_t screen, packet;
+        const char* from;
+        const char* name;
+    };
+    const Copy screens[] = {
+        {0, 0, "lobby_answer", "buy"},           {0, 0, "lobby_answer", "buy_used_item"},
+        {0, 3, "lobby_answer", "daily_list"},    {1, 0, "lobby_answer", "pack_reward"},
+        {1, 1, "lobby_answer", "pack_shop_item"}, {2, 0, "lobby_answer", "mail_list"},
+        {2, 1, "lobby_answer", "mail_recv"},     {3, 0, "lobby_answer", "rank_list"},
+        {5, 0, "lobby_answer", "ads_list"},      {6, 0, "team_card_answer", "swap"},
+        {6, 0, "team_card_answer", "swap_refused"}, {6, 1, "team_card_answer", "auto_swap"},
+        {6, 2, "team_card_answer", "level_up"},  {6, 3, "team_card_answer", "item_equip"},
+        {6, 5, "lobby_answer", "buy"},           {8, 0, "team_card_answer", "item_equip"},
+        {8, 1, "team_card_answer", "customize"}, {8, 2, "team_card_answer", "customize_name"},
+        {9, 0, "lobby_answer", "guest_to_member"}, {9, 1, "lobby_answer", "team_country"},
+        {10, 0, "lobby_answer", "team_name"},    {11, 0, "lobby_answer", "package_unlock"},
+        {11, 1, "lobby_answer", "package_reduction"}, {11, 2, "lobby_answer", "tutorial_end"},
+        {11, 3, "lobby_answer", "event_join"},   {11, 4, "lobby_answer", "market_review"},
+        {11, 5, "lobby_answer", "ads_list"},     {11, 6, "lobby_answer", "buy"},
+        {11, 7, "lobby_answer", "statistics"},   {11, 8, "lobby_answer", "new_mail"},
+        {11, 9, "lobby_answer", "attendance"},   {11, 10, "lobby_answer", "gathering"},
+        {12, 4, "lobby_answer", "rtplay_error"}, {12, 5, "lobby_answer", "match_leave"},
+        {12, 8, "lobby_answer", "lost_recover"},
+    };
+    for (const Copy& c : screens) Reseed("screen_packet", {c.screen, c.packet}, c.from, c.name, 1);
+    Seed("screen_packet", "honor_list", Prefixed(4, Prefixed(0, SeedBody("honor_rank_list", "two", 0))));
+
+    // The friend screen: the friend seeds' selectors are the target's, after them a flags byte.
+    for (const char* name : {"friend_list", "profiles", "rank_list", "mail_list", "battle_hop", "invitation"}) {
+        const Bytes seed = SeedBody("friend_answer", name, 0);
+        Reseed("friend_screen", {seed.front()}, "friend_answer", name, 2);
+    }
+    // The hop's answers: 129 the battle server's sign-in, 130 its base information.
+    Reseed("friend_screen", {129}, "battle_answer", "login", 3);
+    Reseed("friend_screen", {130}, "battle_answer", "base_info", 3);
+
+    // The sign-in screens: 0 the channel answer, then the create-team screen's six answers (the
+    // sign-in seeds after their reader and server-type bytes).
+    Seed("sign_in_screen", "channel", Bytes{0, 0, 0x7F, 0, 0, 1, 0xB6, 0x46, 0, 0});
+    Reseed("sign_in_screen", {0}, "network_answer", "channel_refused", 2);
+    Reseed("sign_in_screen", {1}, "network_answer", "unique_key", 2);
+    Reseed("sign_in_screen", {2}, "network_answer", "account_create", 2);
+    Reseed("sign_in_screen", {3}, "network_answer", "login", 2);
+    Reseed("sign_in_screen", {3}, "network_answer", "login_three", 2);
+    Reseed("sign_in_screen", {4}, "network_answer", "team_create", 2);
+    Reseed("sign_in_screen", {5}, "network_answer", "base_info_whole", 2);
+    Reseed("sign_in_screen", {6}, "play_info", "item_and_slot", 0);
+
+    // The running match: the real-time switch's seeds, whose selectors are the target's.
+    for (const auto& seed : fs::directory_iterator(g_out / "rtplay_packet"))
+        Seed("rtplay_match", seed.path().filename().string(), engine::File::ReadAllBytes(seed.path().string()));
+
+    // Names: plain, Hangul, a pair of a character outside the basic plane, a broken pair, control
+    // characters, and one longer than any back name; each for an opponent (0) and the own card (1).
+    const std::pair<const char*, Bytes> names[] = {
+        {"plain", {'K', 0, 'I', 0, 'M', 0}},
+        {"hangul", {0x40, 0xAE, 0x1C, 0xD5}},
+        {"pair", {0x3D, 0xD8, 0x00, 0xDE, 'A', 0}},
+        {"broken_pair", {0x3D, 0xD8, 'A', 0, 0x00, 0xDE}},
+        {"control", {'A', 0, 0x0A, 0, 0x1B, 0, 0x28, 0x20, 'B', 0}},
+        {"long", Bytes(120, 'W')},
+    };
+    for (std::uint8_t road : {0, 1})
+        for (const auto& [name, utf16] : names) Seed("name_lettering", std::string(name) + "_" + std::to_string(road), Prefixed(road, utf16));
 }
 
 int main(int argc, char** argv) {
@@ -613,7 +725,8 @@ int main(int argc, char** argv) {
         TimelineSeeds(argv[1]);
         RealTimeSeeds();
         ServerSeeds();
-        BattleSeeds();
+        BattleSeeds(argv[1]);
+        WholeClientSeeds();
     } catch (const std::exception& e) {
         std::cerr << "make_fuzz_seeds: " << e.what() << "\n";
         return 1;

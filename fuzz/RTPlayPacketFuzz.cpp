@@ -12,6 +12,7 @@
 
 #include "foundation/TINFO.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/RTPlayPackets.h"
 #include "fuzz/RefusingConnector.h"
 #include "match/realtime/RTPlayManager.h"
 #include "match/realtime/TMatchPlayQRB9RTPlay.h"
@@ -26,39 +27,8 @@
 using namespace ballpark;
 using P = PACKET_TYPE;
 
-namespace {
-
-constexpr std::array kPackets = {
-    P::A_BSERVER_RTPLAY_ERROR,        P::A_BSERVER_RTPLAY_LOAD_READY,         P::A_BSERVER_RTPLAY_SKIP,
-    P::D_BSERVER_RTPLAY_SKIP,         P::N_BSERVER_RTPLAY_DIRECTOR_UID1,      P::N_BSERVER_RTPLAY_DIRECTOR_UID2,
-    P::N_BSERVER_RTPLAY_DIRECTOR_UID_EVEMT, P::A_BSERVER_RTPLAY_DIRECTOR_UID_LOST, P::N_BSERVER_RTPLAY_INGAME_START1,
-    P::N_BSERVER_RTPLAY_INGAME_START2, P::A_BSERVER_RTPLAY_TURN_READY,        P::N_BSERVER_RTPLAY_STRATEGY_TURN,
-    P::A_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE, P::D_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE,
-    P::A_BSERVER_RTPLAY_DEFENCE_STURN_COMPLETE, P::N_BSERVER_RTPLAY_THROWPOS_TURN,
-    P::A_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE, P::N_BSERVER_RTPLAY_PICKOFF_TURN_START,
-    P::N_BSERVER_RTPLAY_HITBYPITCH_TURN_START, P::N_BSERVER_RTPLAY_PITCHOUT_TURN_START,
-    P::N_BSERVER_RTPLAY_THROWBALL_TURN_START, P::D_BSERVER_RTPLAY_TURN_RESULT,  P::N_BSERVER_RTPLAY_GAME_END,
-    P::N_BSERVER_RTPLAY_EVENT_GAME_END, P::N_BSERVER_RTPLAY_FRIEND_GAME_END,  P::A_BSERVER_RTPLAY_LOST_GAMEEND,
-    P::A_BSERVER_RTPLAY_EVENT_LOST_GAMEEND, P::A_BSERVER_RTPLAY_FRIEND_LOST_GAMEEND,
-    P::D_BSERVER_RTPLAY_CHANGE_FORMATION, P::D_BSERVER_RTPLAY_RUNNER_LEAD,    P::D_BSERVER_RTPLAY_MY_EMOTICON,
-    P::D_BSERVER_RTPLAY_ACTION,       P::A_BSERVER_RTPLAY_GAME_GIVEUP,        P::A_BSERVER_RTPLAY_FRIEND_GAME_GIVEUP,
-    P::D_BSERVER_RTPLAY_GAME_GIVEUP,  P::A_BSERVER_RTPLAY_REMATCH_REQUEST,    P::D_BSERVER_RTPLAY_REMATCH_REQUEST,
-    P::N_BSERVER_RTPLAY_REMATCH_OTHERUSER_EXIT, P::A_BSERVER_RTPLAY_CSPING,  P::A_BSERVER_RTPLAY_CCPING,
-    P::Q_BSERVER_RTPLAY_CCPING_REP,
-    P::D_BSERVER_RTPLAY_BUNT_CANCEL,  P::D_BSERVER_RTPLAY_SUDDEN_BUNT_START,  P::D_BSERVER_RTPLAY_CHECK_SWING,
-    P::D_BSERVER_RTPLAY_AHIT,         P::D_BSERVER_RTPLAY_AHUTSWING,          P::D_BSERVER_RTPLAY_ATHROW_END,
-    P::D_BSERVER_RTPLAY_SIM_HIT,      P::A_BSERVER_RTPLAY_TURN_RESULT,
-};
-
-constexpr std::array kSubstitutePackets = {
-    P::A_BSERVER_MATCH_ERROR,           P::A_BSERVER_RTPLAY_ERROR,          P::A_BSERVER_RTPLAY_LOAD_READY,
-    P::N_BSERVER_RTPLAY_INGAME_START1,  P::N_BSERVER_RTPLAY_GAME_END,       P::N_BSERVER_RTPLAY_EVENT_GAME_END,
-    P::A_BSERVER_RTPLAY_GAME_GIVEUP,    P::A_BSERVER_RTPLAY_REMATCH_REQUEST, P::N_BSERVER_RTPLAY_REMATCH_OTHERUSER_EXIT,
-    P::A_BSERVER_RTPLAY_CSPING,         P::Q_BSERVER_RTPLAY_CCPING_REP,     P::A_BSERVER_RTPLAY_CCPING,
-    P::A_GSERVER_CHANNEL_INFO,
-};
-
-}  // namespace
+using fuzz::kRTPlayPackets;
+using fuzz::kSubstitutePackets;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietConsole();
@@ -79,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool bSubstitute = (data[0] & 0x80) != 0;
     TMatchPlayQRB9RTPlay* mode = bSubstitute ? substitute : online;
     const P packet = bSubstitute ? kSubstitutePackets[(data[0] & 0x7F) % kSubstitutePackets.size()]
-                                 : kPackets[data[0] % kPackets.size()];
+                                 : kRTPlayPackets[data[0] % kRTPlayPackets.size()];
     PacketReader* reader = NetworkClient::READER();
     reader->DeSerializeStart(std::vector<uint8_t>(data + 1, data + size));
     try {

@@ -18,6 +18,13 @@ float AdsManager::GetAdsRewardCoolTime() const {
     return static_cast<float>(m_AdsRewardCoolTimeSec) - (Time::unscaledTime() - m_AdsRewardCoolTimeStartTime);
 }
 
+uint32_t AdsManager::GetAdsRewardCoolTimeSec() const {
+    const float left = GetAdsRewardCoolTime();
+    if (!(left > 0.0f)) return 0;
+    if (left >= static_cast<float>(m_AdsRewardCoolTimeSec)) return m_AdsRewardCoolTimeSec;
+    return static_cast<uint32_t>(left);
+}
+
 bool AdsManager::CheckCoolTimeEnd() const { return GetAdsRewardCoolTime() <= 0.0f && IsCoolTime(); }
 
 // Right after Initialize the last advert lies exactly 60 s back, which the strict spacing would

@@ -23,6 +23,9 @@ public:
 
     // Cool-down seconds minus the time since the cool-down began; negative once it is over.
     float GetAdsRewardCoolTime() const;
+    // What is left of it in whole seconds, as the screens show it: 0 once it is over, and never
+    // more than its length (the server's length may be any 32-bit count, which a float rounds).
+    uint32_t GetAdsRewardCoolTimeSec() const;
     // The cool-down is over and more than 6 adverts were watched.
     bool CheckCoolTimeEnd() const;
     // More than 6 adverts were watched.

@@ -441,6 +441,15 @@ void GamePotManager::CashPurchaseSent(const std::string& orderId) {
     if (run != m_RunPurchases.end()) m_CashOrdersInFlight.push_back(*run);
 }
 
+void GamePotManager::PurchaseNotSent(const std::string& orderId) {
+    const auto named = [&](const succPurchaseInfo& e) { return e.orderId == orderId; };
+    const auto run = std::find_if(m_RunPurchases.begin(), m_RunPurchases.end(), named);
+    if (run == m_RunPurchases.end() || std::any_of(m_succPurchaseList.begin(), m_succPurchaseList.end(), named) ||
+        std::any_of(m_CashOrdersInFlight.begin(), m_CashOrdersInFlight.end(), named))
+        return;
+    m_succPurchaseList.push_back(*run);
+}
+
 void GamePotManager::PackagePurchaseSent(const std::string& orderId) {
     if (orderId.empty()) return;
     for (const std::vector<succPurchaseInfo>* known : {&m_RunPurchases, &m_StoredPurchases}) {

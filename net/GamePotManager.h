@@ -133,6 +133,10 @@ public:
     // The server answered the oldest gem purchase reported and not yet answered (A_CASH_PURCHASE,
     // granted or refused): it no longer waits. Nothing when none is out.
     void CashPurchaseAnswered();
+    // A purchase of this run with that order id, which the shop took from the store, could not be
+    // reported (no connection): it waits in the queue, so the next pass sends it under its own
+    // order id.
+    void PurchaseNotSent(const std::string& orderId);
     // A store-bought package with that order id was sent for opening (R_SHOP_PACKAGE_PURCHASE); the
     // read answer settles it (PurchaseAcknowledged).
     void PackagePurchaseSent(const std::string& orderId);

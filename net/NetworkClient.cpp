@@ -60,6 +60,7 @@ void NetworkClient::Awake() {
     S().m_fNow = Time::realtimeSinceStartup();
     S().m_fHeartBeat = S().m_fNow + kHeartBeatInterval;
     S().m_nConnectAnswerTimeOutMs = ServerSettings::ConnectAnswerTimeOutMs();
+    layer->CLIENT()->reconnectSchedule = ServerSettings::Reconnect();
 }
 
 void NetworkClient::OnDestroy() {
@@ -112,9 +113,13 @@ void NetworkClient::SetSocketConnector(std::unique_ptr<SocketConnector> connecto
 
 void NetworkClient::Connect(bool bReConnect) { ConnectByCheck(bReConnect); }
 
-bool NetworkClient::ConnectByCheck(bool bReConnect) { return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect); }
+bool NetworkClient::ConnectByCheck(bool bReConnect) {
+    EndLostConnection();
+    return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect);
+}
 
 void NetworkClient::Connect(const std::string& hostName, int32_t port, bool bReConnect) {
+    EndLostConnection();
     CLIENT()->Connect(hostName, port, bReConnect);
 }
 
@@ -138,9 +143,10 @@ bool NetworkClient::CheckConnect() {
 
 // ---------------------------------------------------------------- connection events
 
-void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams&) {
+void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) {
     try {
         if (eventType == ORTCPEventType::Connected) {
+            m_bLinkUp = true;
             if (IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) m_UI->ClosePopupCase();
             _REQ_NET_CONNECT();
             return;
@@ -149,9 +155,13 @@ void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
         S().m_bConnectAnswerAwaited = false;
         KillThread();
         ClearMatchCheck();
+        NoteLostConnection(eventParams.message);
         switch (m_eServerType) {
             case ESERVER_TYPE::eST_MAIN_SERVER:
-                if (!IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) CLIENT()->CreateConnectTimer();
+                if (!IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER))
+                    ReconnectLater();
+                else
+                    GiveUpReconnection(true);
                 break;
             case ESERVER_TYPE::eST_BATTLE_CHANNEL:
             case ESERVER_TYPE::eST_GAME_CHANNEL: {
@@ -160,15 +170,23 @@ void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
                 if (!battle)
                     if (GamePotManager* publisher = TINFO::GamePot()) publisher->ConnectionLost();
                 if (battle) ClearMatchCheck();
-                if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) CLIENT()->CreateConnectTimer();
+                if (IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) {
+                    GiveUpReconnection(true);
+                    break;
+                }
+                // The overlay first: a schedule already spent takes it down again with its popup.
                 if (m_UI && !m_UI->IsWaitConnectActive()) {
                     ShowWaitOverlay(battle ? kOverlayBattleLost : kOverlayGameLost);
                     PushUIEvent(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED);
                 }
+                ReconnectLater();
                 break;
             }
             default:  // the three hops
-                if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED)) CLIENT()->CreateConnectTimer();
+                if (!IsPopupCase(POPUP_CASE::ePC_RTPLAY_NETWORK_NOT_CONNECTED))
+                    ReconnectLater();
+                else
+                    GiveUpReconnection(true);
                 break;
         }
     } catch (const std::exception& e) {
@@ -186,7 +204,7 @@ bool NetworkClient::_REQ_NET_CONNECT() {
     w->Write(layer->AESCIPHER()->GetKey());
     const bool sent = w->PacketEnd();
     S().m_bConnectAnswerAwaited = sent;
-    S().m_fConnectAnswerDue = Time::realtimeSinceStartup() + static_cast<float>(S().m_nConnectAnswerTimeOutMs) / 1000.0f;
+    S().m_fConnectAnswerDue = Time::wallTime() + static_cast<double>(S().m_nConnectAnswerTimeOutMs) / 1000.0;
     return sent;
 }
 
@@ -197,12 +215,13 @@ void NetworkClient::CheckConnectAnswer() {
         S().m_bConnectAnswerAwaited = false;
         return;
     }
-    if (Time::realtimeSinceStartup() < S().m_fConnectAnswerDue) return;
+    if (Time::wallTime() < S().m_fConnectAnswerDue) return;
     S().m_bConnectAnswerAwaited = false;
+    const std::string silence = "accepted the connection but sent no answer within " +
+                                std::to_string(S().m_nConnectAnswerTimeOutMs) + " ms";
     LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "NET_CONNECT_RESULT: the server " + m_ServerIP + ":" +
-                                                   std::to_string(m_ServerPort) +
-                                                   " accepted the connection but sent no answer within " +
-                                                   std::to_string(S().m_nConnectAnswerTimeOutMs) + " ms; closing it");
+                                                   std::to_string(m_ServerPort) + " " + silence + "; closing it");
+    m_PendingLoss = silence;
     DisConnect();
 }
 
@@ -216,6 +235,8 @@ void NetworkClient::ANS_NET_CONNECT_RESULT() {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " NET_CONNECT_RESULT FAILED!! CODE = False");
         return;
     }
+    // The handshake is answered: a lost connection is back, and a later loss starts a new series.
+    EndLostConnection();
     switch (m_eServerType) {
         case ESERVER_TYPE::eST_MAIN_SERVER:
             REQ_VERSION();

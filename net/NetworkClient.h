@@ -11,10 +11,16 @@
 //
 // A new connection waits for the server's answer to its connect packet (NET_CONNECT_RESULT) for the
 // connect-answer time-out (ServerSettings::ConnectAnswerTimeOutMs, 2000 ms by default), measured on
-// the real-time clock and checked each frame after the drain, as the match watchdog measures its
-// wait. A server that accepts and never answers has its connection closed then, with an error line,
+// the wall clock (Time::wallTime: real time, however fast a headless run steps its frames) and
+// checked each frame after the drain. A server that accepts and never answers has its connection closed then, with an error line,
 // and the connection is lost like any other: its Disconnected takes the lost-connection path (the
 // connect timer retries; on a game or battle channel the wait overlay shows).
+//
+// A lost connection is got back on the connect timer's schedule (ServerSettings::Reconnect: 2 s,
+// then doubling to at most 8 s, five attempts by default), counted on the wall clock. When its
+// attempts are spent the client gives it up: the wait overlay goes and the reconnection-failed
+// popup (system string 20021, ePC_RECONNECT_FAIL) shows; LOST_CONNECTION() says which server was
+// lost, how, and after how many attempts in how long it was given up.
 //
 // What it needs of the application around it goes through two interfaces it owns: NetworkHost (the
 // scene host: pause, version, match watchdog, match, sound, real-time manager) and NetworkUI (the UI
@@ -54,6 +60,7 @@
 #include "foundation/NotBuilt.h"
 #include "match/framework/MatchServerOutlet.h"
 #include "net/PacketInterface.h"
+#include "net/RTPlayServerOutlet.h"
 #include "net/TPUI_GROUP.h"
 #include "tables/SHOP_PRODUCT_TYPE.h"
 #include "foundation/UI_EVENT.h"
@@ -158,6 +165,27 @@ public:
     void SendPing();
     // Recovery after the application regained focus, given the seconds spent out of focus.
     void OnApplicationFocus_ConnectServer(double nPassSeconds);
+
+    // A connection the client lost: being got back, or given up. A new connection whose handshake
+    // is answered ends it, as does a connection to a new address.
+    struct LostConnection {
+        bool m_bActive = false;   // a connection is lost and not back
+        bool m_bGaveUp = false;   // no further attempt follows (attempts spent, or a popup stopped them)
+        ESERVER_TYPE m_eServerType = ESERVER_TYPE::eST_MAIN_SERVER;
+        std::string m_Address;    // "host:port"
+        std::string m_Loss;       // what the server did: "closed the connection", ...
+        int32_t m_nAttempts = 0;  // attempts made to get it back
+        double m_fLostAt = 0.0;   // wall-clock seconds of the loss
+        double m_fGaveUpAfter = 0.0;
+        // "the game server at 127.0.0.1:40123 closed the connection; gave up after 5 attempts in
+        // 30 s", with `during` (" during the match") after what the server did.
+        std::string Text(const std::string& during = std::string()) const;
+    };
+    const LostConnection& LOST_CONNECTION() const { return m_Lost; }
+    // A lost connection is being got back (its attempts are not spent).
+    bool IsReconnecting() const { return m_Lost.m_bActive && !m_Lost.m_bGaveUp; }
+    // "the main server", "the game server" or "the battle server" (a hop names where it goes).
+    static const char* ServerName(ESERVER_TYPE eType);
 
     // PacketInterface.
     void OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) override;
@@ -508,7 +536,23 @@ public:
     void ANS_BSERVER_MATCH_LEAVE();
     void EVENT_BSERVER_MATCH_LEAVE();
     void ANS_BSERVER_MATCH_ERROR();
+    // The follow-up of a match error: outside friend battles the matching lobby turns to a
+    // substitute (elsewhere the client goes back to a game channel), a friend battle shows the popup
+    // that leads back to one. A client already leaving the battle server starts nothing more.
     void BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result);
+    // The client is on its way back from the battle server to a game channel: the popup that leads
+    // there is up (ePC_BSERVER_GOTO_GAMESERVER), or the channel has been asked for.
+    bool IsLeavingBattleServer() const;
+    // An online match the real-time match manager refused to create (its opponent's records set up
+    // no match) is given up as an opponent notice that cannot be read is: the battle server is told
+    // with that notice's match error (11 when the base info is at fault, else 12) and the popup with
+    // that notice's text leads back to a game channel once confirmed (ePC_BSERVER_GOTO_GAMESERVER),
+    // where the matching lobby's form of the channel answer opens the main lobby.
+    void RefuseUnbuildableMatch(E_CREATE_MATCH_RESULT eResult);
+    static constexpr const char* kOtherTeamBaseNotice = "상대방의 정보를 확인 할 수 없습니다";
+    static constexpr const char* kOtherTeamDetailNotice = "상대방의 자세한 정보를 확인 할 수 없습니다";
+    static constexpr uint8_t kOtherTeamBaseError = 11;
+    static constexpr uint8_t kOtherTeamDetailError = 12;
     // Does nothing: no flow reports the substitute's commands.
     void REPORT_AICOMMAND(int32_t /*kind*/) {}
 
@@ -605,6 +649,17 @@ private:
     void ClearMatchCheck();
     // Closes a connection whose connect answer is overdue.
     void CheckConnectAnswer();
+    // A Disconnected: the lost connection noted (the first of a series), then the connect timer
+    // started, or the connection given up when the schedule's attempts are spent.
+    void NoteLostConnection(const std::string& message);
+    void ReconnectLater();
+    // No further attempt: given up with the reconnection-failed popup, or (bPopupShown) stopped by
+    // the disconnect popup already shown.
+    void GiveUpReconnection(bool bPopupShown);
+    // The lost connection is back (its handshake answered) or left for another address.
+    void EndLostConnection();
+    // The connection found dropped after a pause: noted as a new loss, then the connect timer.
+    void RestartLostConnection();
     // After a hop answer: the new address and server type, the heartbeat re-armed, and an attempt
     // with the reconnect flag.
     void HopTo(uint32_t ipv4, uint16_t port, ESERVER_TYPE eType);
@@ -624,6 +679,12 @@ private:
     PacketInterface* m_DispachInterface = nullptr;
     NetworkHost* m_Host = nullptr;
     NetworkUI* m_UI = nullptr;
+    LostConnection m_Lost;
+    // A connection came up since the last Disconnected (its loss is the server's doing, not a
+    // failed attempt's).
+    bool m_bLinkUp = false;
+    // What the next Disconnected is, when the client closed the connection itself.
+    std::string m_PendingLoss;
 
     // The state of the current client (a slot of its context).
     struct State {
@@ -633,10 +694,10 @@ private:
         // connect packet waits for its answer, the real time it is due by.
         int32_t m_nConnectAnswerTimeOutMs = 0;
         bool m_bConnectAnswerAwaited = false;
-        float m_fConnectAnswerDue = 0.0f;
+        double m_fConnectAnswerDue = 0.0;
         // A Facebook login waiting for the member's photo, and the real time its wait ends.
         bool m_bLoginPhotoAwaited = false;
-        float m_fLoginPhotoDue = 0.0f;
+        double m_fLoginPhotoDue = 0.0;
     };
     static State& S();
 };

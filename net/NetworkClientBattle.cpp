@@ -412,15 +412,17 @@ void NetworkClient::EVENT_BSERVER_MATCH_PLAYBALL() {
     RTPlayServerOutlet* rt = RT();
     if (!rt) return;
     rt->VsTeamBuildPlayerCard();
+    E_CREATE_MATCH_RESULT made = E_CREATE_MATCH_RESULT::eCMR_STARTED;
     switch (rt->REQUEST_GAME_TYPE()) {
         case E_REQUEST_GAME_TYPE::eRGT_NORMAL:
         case E_REQUEST_GAME_TYPE::eRGT_FRIEND:
             if (FriendManager* friends = TINFO::friend_()) friends->m_bFriendBattleMode = false;
-            rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
-            return;
-        case E_REQUEST_GAME_TYPE::eRGT_EVENT: rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT); return;
+            made = rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
+            break;
+        case E_REQUEST_GAME_TYPE::eRGT_EVENT: made = rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT); break;
         default: return;
     }
+    if (made != E_CREATE_MATCH_RESULT::eCMR_STARTED) RefuseUnbuildableMatch(made);
 }
 
 bool NetworkClient::REQ_BSERVER_MATCH_LEAVE() {
@@ -459,6 +461,13 @@ void NetworkClient::ANS_BSERVER_MATCH_ERROR() {
 }
 
 void NetworkClient::BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result) {
+    // The way back is taken already: no substitute and no second request for the channel.
+    if (IsLeavingBattleServer()) {
+        const std::string code = std::to_string(returnCode) + "-" + std::to_string(result);
+        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
+                                "A_BSERVER_MATCH_ERROR " + code + " while the client goes back to a game channel");
+        return;
+    }
     const FriendManager* friends = TINFO::friend_();
     const bool friendMode = friends && friends->m_bFriendBattleMode;
     const RTPlayServerOutlet* rt = RT();
@@ -477,6 +486,16 @@ void NetworkClient::BATTLE_ERROR_FUNCTION(uint8_t returnCode, uint8_t result) {
     if (!TryFormat(text, "{0} No.{1}-{2} ", kText, static_cast<int32_t>(returnCode), static_cast<int32_t>(result)))
         text = kText;
     ShowPopup(text, POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
+}
+
+bool NetworkClient::IsLeavingBattleServer() const {
+    return IsPopupCase(POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER) || m_eServerType == ESERVER_TYPE::eST_BATTLE_2_GAME_CHANNEL;
+}
+
+void NetworkClient::RefuseUnbuildableMatch(E_CREATE_MATCH_RESULT eResult) {
+    const bool base = eResult == E_CREATE_MATCH_RESULT::eCMR_REFUSED_BASE_INFO;
+    REQ_BSERVER_MATCH_ERROR(base ? kOtherTeamBaseError : kOtherTeamDetailError);
+    ShowPopup(base ? kOtherTeamBaseNotice : kOtherTeamDetailNotice, POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
 }
 
 // ---------------------------------------------------------------- the lobby's dispatch

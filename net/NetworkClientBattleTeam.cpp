@@ -188,18 +188,17 @@ void NetworkClient::GiveUpOpponentData(const char* notice, uint8_t errorType) {
 }
 
 void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_BASEINFO() {
-    static constexpr const char* kNotice = "상대방의 정보를 확인 할 수 없습니다";
     if (MatchCheckManager* watch = TINFO::match_check()) watch->Recv("N_BASERVER_OTHERTEAM_BASEINFO");
     OTHERTEAM_BASE_ANSWER a;
     try {
         a = ReadOtherTeamBaseInfo(*READER());
     } catch (const std::exception& e) {  // a cut body or text that is not UTF-16
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("N_BASERVER_OTHERTEAM_BASEINFO: ") + e.what());
-        GiveUpOpponentData(kNotice, 11);
+        GiveUpOpponentData(kOtherTeamBaseNotice, kOtherTeamBaseError);
         return;
     }
     if (a.result != 0) {
-        GiveUpOpponentData(kNotice, 11);
+        GiveUpOpponentData(kOtherTeamBaseNotice, kOtherTeamBaseError);
         return;
     }
     SD_USER_TEAM_BASE_INFO& team = a.info;
@@ -241,19 +240,18 @@ void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_BASEINFO() {
 }
 
 void NetworkClient::NOTIFY_BSERVER_OTHERTEAM_DETAILINFO() {
-    static constexpr const char* kNotice = "상대방의 자세한 정보를 확인 할 수 없습니다";
     OTHERTEAM_DETAIL_ANSWER a;
     try {
         a = ReadOtherTeamDetailInfo(*READER());
     } catch (const std::exception& e) {  // a cut body, a look byte outside its list or text that is not UTF-16
         if (MatchCheckManager* watch = TINFO::match_check()) watch->Recv("N_BASERVER_OTHERTEAM_DETAILINFO");
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, std::string("N_BASERVER_OTHERTEAM_DETAILINFO: ") + e.what());
-        GiveUpOpponentData(kNotice, 12);
+        GiveUpOpponentData(kOtherTeamDetailNotice, kOtherTeamDetailError);
         return;
     }
     if (MatchCheckManager* watch = TINFO::match_check()) watch->Recv("N_BASERVER_OTHERTEAM_DETAILINFO");
     if (a.result != 0) {
-        GiveUpOpponentData(kNotice, 12);
+        GiveUpOpponentData(kOtherTeamDetailNotice, kOtherTeamDetailError);
         return;
     }
     if (!TINFO::RTPLAY_SERVER()) return;

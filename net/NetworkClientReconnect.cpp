@@ -1,5 +1,11 @@
-// Keeping the connection: the heartbeat, the reconnection answer, the recovery after the application
-// regained focus, the logout notice and the battle server's sample exchange.
+// Keeping the connection: the heartbeat, a lost connection got back on the connect timer's schedule
+// or given up, the reconnection answer, the recovery after the application regained focus, the
+// logout notice and the battle server's sample exchange.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/log/Console.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
 #include "foundation/Define.h"
@@ -12,6 +18,79 @@
 #include "net/TPClientNetwork.h"
 
 namespace ballpark {
+
+namespace {
+
+// The reconnection-failed popup's text: the connection was given up.
+constexpr uint32_t kReconnectFailText = 20021;
+
+}  // namespace
+
+// ---------------------------------------------------------------- a lost connection
+
+const char* NetworkClient::ServerName(ESERVER_TYPE eType) {
+    switch (eType) {
+        case ESERVER_TYPE::eST_MAIN_SERVER: return "the main server";
+        case ESERVER_TYPE::eST_GAME_2_BATTLE_CHANNEL:
+        case ESERVER_TYPE::eST_BATTLE_CHANNEL: return "the battle server";
+        default: return "the game server";
+    }
+}
+
+std::string NetworkClient::LostConnection::Text(const std::string& during) const {
+    std::string text = std::string(ServerName(m_eServerType)) + " at " + m_Address + " " + m_Loss + during;
+    if (!m_bGaveUp) return text + "; reconnecting";
+    const long seconds = std::lround(m_fGaveUpAfter);
+    return text + "; gave up after " + std::to_string(m_nAttempts) + (m_nAttempts == 1 ? " attempt" : " attempts") +
+           " in " + std::to_string(seconds) + " s";
+}
+
+void NetworkClient::NoteLostConnection(const std::string& message) {
+    const bool linkUp = std::exchange(m_bLinkUp, false);
+    const std::string pending = std::exchange(m_PendingLoss, std::string());
+    if (m_Lost.m_bActive && !m_Lost.m_bGaveUp) return;  // a failed attempt of the series under way
+    m_Lost = LostConnection();
+    m_Lost.m_bActive = true;
+    m_Lost.m_eServerType = m_eServerType;
+    m_Lost.m_Address = m_ServerIP + ":" + std::to_string(m_ServerPort);
+    m_Lost.m_fLostAt = Time::wallTime();
+    if (!pending.empty())
+        m_Lost.m_Loss = pending;
+    else if (!linkUp)
+        m_Lost.m_Loss = "could not be reached" + (message.empty() ? std::string() : " (" + message + ")");
+    else if (message.empty())
+        m_Lost.m_Loss = "closed the connection";
+    else
+        m_Lost.m_Loss = "dropped the connection (" + message + ")";
+}
+
+void NetworkClient::ReconnectLater() {
+    if (CLIENT()->CreateConnectTimer()) return;
+    GiveUpReconnection(false);
+}
+
+void NetworkClient::GiveUpReconnection(bool bPopupShown) {
+    if (!m_Lost.m_bActive || m_Lost.m_bGaveUp) return;
+    m_Lost.m_bGaveUp = true;
+    m_Lost.m_nAttempts = CLIENT()->CLIENT()->ConnectTryCount();
+    m_Lost.m_fGaveUpAfter = Time::wallTime() - m_Lost.m_fLostAt;
+    // Stopped by a box that says so already (an offline title's refused connect, say), it stays quiet.
+    if (bPopupShown) return;
+    Console::LogWarning("NetworkClient: " + m_Lost.Text());
+    ClearMatchCheck();
+    if (m_UI) m_UI->HideWaitConnect();
+    // A box that already ends the connection keeps its own follow-up.
+    if (m_UI && m_UI->IsPopupDisconnectCase()) return;
+    ShowPopup(SystemString(kReconnectFailText), POPUP_CASE::ePC_RECONNECT_FAIL);
+}
+
+void NetworkClient::EndLostConnection() {
+    m_Lost = LostConnection();
+    m_PendingLoss.clear();
+    CLIENT()->CLIENT()->ResetConntectTryCount();
+}
+
+// ---------------------------------------------------------------- the heartbeat
 
 void NetworkClient::SendPing() {
     if (m_Host && m_Host->Pause()) return;
@@ -120,7 +199,7 @@ void NetworkClient::OnApplicationFocus_ConnectServer(double nPassSeconds) {
             break;
         case ESERVER_TYPE::eST_MAIN_SERVER:
             if (IsCurrentUI(TPUI_GROUP::eTG_LOGO)) {
-                CLIENT()->CreateConnectTimer();
+                RestartLostConnection();
                 m_UI->UnlockTitleAfterFocus();
                 return;
             }
@@ -136,8 +215,17 @@ void NetworkClient::OnApplicationFocus_ConnectServer(double nPassSeconds) {
         ShowPopup(SystemString(20020), POPUP_CASE::ePC_ACCOUNT_TO_LOGO);
         return;
     }
-    CLIENT()->CreateConnectTimer();
     ShowWaitOverlay(code);
+    RestartLostConnection();
+}
+
+void NetworkClient::RestartLostConnection() {
+    // The connection found dropped is a new loss, with a schedule of its own.
+    const bool linkUp = m_bLinkUp;
+    EndLostConnection();
+    m_bLinkUp = linkUp;
+    NoteLostConnection(std::string());
+    ReconnectLater();
 }
 
 void NetworkClient::ANS_USER_LOGOUT() { ShowPopup(LocalString(20050), POPUP_CASE::ePC_USER_LOGOUT); }

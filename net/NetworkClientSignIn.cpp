@@ -313,7 +313,7 @@ void NetworkClient::GameServerAccountLogin() {
             // for ever.
             if (!S().m_bLoginPhotoAwaited) {
                 S().m_bLoginPhotoAwaited = true;
-                S().m_fLoginPhotoDue = Time::realtimeSinceStartup() + kLoginPhotoWaitSec;
+                S().m_fLoginPhotoDue = Time::wallTime() + kLoginPhotoWaitSec;
                 PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_LOGO);
             }
             return;
@@ -330,7 +330,7 @@ void NetworkClient::OnLoginPhotoReady() {
 }
 
 void NetworkClient::CheckLoginPhotoWait() {
-    if (!S().m_bLoginPhotoAwaited || Time::realtimeSinceStartup() < S().m_fLoginPhotoDue) return;
+    if (!S().m_bLoginPhotoAwaited || Time::wallTime() < S().m_fLoginPhotoDue) return;
     LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "The member's photo did not arrive in time: the login goes without it");
     OnLoginPhotoReady();
 }

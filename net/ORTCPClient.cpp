@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <exception>
 
 #include "engine/log/Console.h"
@@ -56,6 +55,12 @@ void ORTCPClient::SetConnector(std::unique_ptr<SocketConnector> connector) {
 // ---------------------------------------------------------------- connecting
 
 bool ORTCPClient::ConnectWithTimeOut(const std::string& host, int32_t portNumber, int32_t timeOut, bool bReConnect) {
+    if (_state.load() == ORTCPClientState::stConnected) return true;
+    m_nConnectTryCount = 0;
+    return StartAttempt(host, portNumber, timeOut, bReConnect);
+}
+
+bool ORTCPClient::StartAttempt(const std::string& host, int32_t portNumber, int32_t timeOut, bool bReConnect) {
     if (_state.load() == ORTCPClientState::stConnected) return true;
     try {
         hostname = host;
@@ -129,7 +134,6 @@ void ORTCPClient::FailAttempt(const std::string& reason, bool refused) {
 void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
     StopReadThread();
     _client = stream;
-    m_nConnectTryCount = 0;
     uint64_t serial = 0;
     {
         std::lock_guard<std::mutex> guard(m_EventLock);
@@ -385,22 +389,21 @@ bool ORTCPClient::IsAliveReadThread() const {
 }
 
 float ORTCPClient::ConnectTimerDelay() const {
-    const int32_t beyond = m_nConnectTryCount - (kConnectTriesAtFirstDelay - 1);
-    if (beyond <= 0) return connectionRefusedTryInterval;
-    const float delay = connectionRefusedTryInterval * std::pow(2.0f, static_cast<float>(std::min(beyond, 16)));
-    return std::min(delay, std::max(kMaxConnectTimerDelay, connectionRefusedTryInterval));
+    return static_cast<float>(reconnectSchedule.DelayMs(m_nConnectTryCount)) / 1000.0f;
 }
 
-void ORTCPClient::CreateConnectTimer() {
+bool ORTCPClient::CreateConnectTimer() {
+    if (m_nConnectTryCount >= std::max(1, reconnectSchedule.attempts)) return false;
     m_Timers.erase(std::remove_if(m_Timers.begin(), m_Timers.end(), [](const Ref<ORTimer>& t) { return !t; }),
                    m_Timers.end());
     m_Timers.emplace_back(ORTimer::Execute(this, ORTCPEventType::ConnectionRefused, ConnectTimerDelay()));
+    return true;
 }
 
 void ORTCPClient::OnConnectionRefusedTimer(ORTimer*) {
     if (IsConnected()) return;
     ++m_nConnectTryCount;
-    ConnectWithTimeOut(hostname, port, 2000, true);
+    StartAttempt(hostname, port, 2000, true);
 }
 
 void ORTCPClient::OnDisconnectTimer(ORTimer*) {}

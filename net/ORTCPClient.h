@@ -47,6 +47,7 @@
 #include "engine/scene/Object.h"
 #include "foundation/Engine.h"
 #include "net/ORTCPEventType.h"
+#include "net/ReconnectSchedule.h"
 #include "net/SocketStream.h"
 
 namespace ballpark {
@@ -95,10 +96,6 @@ public:
 
 class ORTCPClient : public TimerInterface {
 public:
-    // Attempts made by the connect timer keep the timer's delay for this many attempts in a row,
-    // then the delay doubles with each further failed attempt up to kMaxConnectTimerDelay seconds.
-    static constexpr int32_t kConnectTriesAtFirstDelay = 5;
-    static constexpr float kMaxConnectTimerDelay = 30.0f;
     // How long the read thread waits for data before it looks again whether its connection is over.
     static constexpr int kReadWaitMs = 200;
     // The received bytes a connection may have queued and not yet handed to the owner: four frames of
@@ -115,8 +112,9 @@ public:
     // another connector). A null connector keeps the current one.
     void SetConnector(std::unique_ptr<SocketConnector> connector);
 
-    // The delay of the connect timer in seconds (the connection layer sets 2.0).
-    float connectionRefusedTryInterval = 2.0f;
+    // The connect timer's series: its first delay (the connection layer sets 2 s), the doubling up
+    // to the longest delay and the attempts it makes.
+    ReconnectSchedule reconnectSchedule;
     // The address of the current or last attempt.
     std::string hostname;
     int32_t port = 0;
@@ -127,8 +125,10 @@ public:
 
     // Starts one connect attempt with a time-out of timeOut milliseconds, without waiting: true when
     // the connection is up or the attempt runs (or was made and closed again at once: its
-    // Disconnected follows), false when it failed already (its Disconnected is queued). While connected: true at once, and nothing else happens. Any other state (an attempt
-    // under way included) is left for the new attempt, and the events still queued are dropped.
+    // Disconnected follows), false when it failed already (its Disconnected is queued). While
+    // connected: true at once, and nothing else happens. Any other state (an attempt under way
+    // included) is left for the new attempt, and the events still queued are dropped. The owner's
+    // own attempt starts a new series of the connect timer (its attempts count from 0).
     bool ConnectWithTimeOut(const std::string& hostname, int32_t port, int32_t timeOut, bool bReConnect);
     // The same with the stored host and port and 2000 ms.
     bool Connect(bool bReconnect);
@@ -155,15 +155,17 @@ public:
     // Stops the read thread if it runs (its stream is shut) and forgets it.
     void KillThread();
 
-    // Starts the one-shot connect timer; when it fires and the socket-level check finds no
-    // connection, one attempt is made to the stored address with bReConnect set.
-    void CreateConnectTimer();
+    // Starts the one-shot connect timer with the series' next delay; when it fires and the
+    // socket-level check finds no connection, one attempt is made to the stored address with
+    // bReConnect set. False, and no timer, once the series has made the schedule's attempts.
+    bool CreateConnectTimer();
     void OnConnectionRefusedTimer(ORTimer* timer) override;
     // Never started by the client.
     void OnDisconnectTimer(ORTimer* timer) override;
-    // The delay the next connect timer gets (see kConnectTriesAtFirstDelay).
+    // The delay the next connect timer gets.
     float ConnectTimerDelay() const;
-    // Timer attempts since the last connection came up.
+    // Timer attempts of the series: since the owner's last own attempt or ResetConntectTryCount (the
+    // network client resets it once a connection's handshake is answered).
     int32_t ConnectTryCount() const { return m_nConnectTryCount; }
     void ResetConntectTryCount() { m_nConnectTryCount = 0; }
 
@@ -191,6 +193,8 @@ private:
         std::shared_ptr<std::atomic<bool>> done;
     };
 
+    // One attempt, without touching the timer's series (ConnectWithTimeOut less its reset).
+    bool StartAttempt(const std::string& hostname, int32_t port, int32_t timeOut, bool bReConnect);
     // Polls the attempt under way: false when it fails now (its Disconnected is queued).
     bool PollAttempt();
     void FailAttempt(const std::string& reason, bool refused);

@@ -15,12 +15,12 @@ ORTimer* ORTimer::Execute(TimerInterface* owner, ORTCPEventType kind, float seco
     timer->timerInterface = owner;
     timer->eORType = kind;
     timer->duration = seconds;
-    timer->_startTime = Time::realtimeSinceStartup();
+    timer->_startTime = Time::wallTime();
     return timer;
 }
 
 void ORTimer::Update() {
-    if (m_bFired || Time::realtimeSinceStartup() - _startTime < duration) return;
+    if (m_bFired || Time::wallTime() - _startTime < duration) return;
     m_bFired = true;
     TimerInterface* owner = timerInterface;
     Object::Destroy(gameObject());

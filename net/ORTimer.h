@@ -1,7 +1,7 @@
 #pragma once
-// A one-shot timer measured in real time (the game's time scale does not stretch it): a scene object
-// that looks at the clock once a frame and, when its duration has passed, calls its owner once and
-// destroys itself. The kind selects the callback: ConnectionRefused calls OnConnectionRefusedTimer,
+// A one-shot timer measured in real time (the wall clock, Time::wallTime: neither the game's time
+// scale nor a headless run's stepped frames stretch or shrink it): a scene object that looks at the
+// clock once a frame and, when its duration has passed, calls its owner once and destroys itself. The kind selects the callback: ConnectionRefused calls OnConnectionRefusedTimer,
 // Disconnected calls OnDisconnectTimer, any other kind logs an error instead.
 //
 //     ORTimer::Execute(&transport, ORTCPEventType::ConnectionRefused, 2.0f);
@@ -23,8 +23,8 @@ public:
     TimerInterface* timerInterface = nullptr;  // none once the owner is gone
     float duration = 0.0f;
     ORTCPEventType eORType = ORTCPEventType::None;
-    // Real time in seconds since application start when the timer was created.
-    float _startTime = 0.0f;
+    // Wall-clock seconds when the timer was created.
+    double _startTime = 0.0;
 
 private:
     bool m_bFired = false;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
 #include "engine/log/Console.h"
@@ -15,24 +18,33 @@ namespace ballpark {
 
 namespace {
 
-// A store never gives two purchases one order id: the stand-in keeps the last number it gave in the
-// data folder, so the purchases of a later run on the same device get new ones. A file that cannot be
-// read as a number counts as none given.
-std::string NextOrderId() {
+// A store never gives two purchases one order id, and the game server grants an order id once: the
+// stand-in keeps the last number it gave in the data folder, written (atomically) before the purchase
+// is confirmed, so the purchases of a later run on the same device get new ones. A file that is there
+// but cannot be read as a number leaves the numbers given before unknown: the purchase gets an order
+// id of its own (a new GUID) in place of a number that may have been given. A number that cannot be
+// kept gives nothing, with the reason: a later purchase would get it again, so this one fails
+// uncharged.
+std::optional<std::string> NextOrderId(std::string& why) {
     const std::string folder = engine::Application::persistentDataPath();
     const std::string path = engine::Path::Combine(folder.empty() ? "." : folder, "publisher-last-order");
     std::int64_t last = 0;
-    if (const auto bytes = engine::File::TryReadAllBytes(path)) {
-        const char* first = reinterpret_cast<const char*>(bytes->data());
-        if (std::from_chars(first, first + bytes->size(), last).ec != std::errc() || last < 0) last = 0;
-    }
-    ++last;
     try {
-        engine::File::WriteAllText(path, std::to_string(last));
+        if (const auto bytes = engine::File::TryReadAllBytes(path)) {
+            const char* first = reinterpret_cast<const char*>(bytes->data());
+            const char* end = first + bytes->size();
+            const auto read = std::from_chars(first, end, last);
+            if (read.ec != std::errc() || read.ptr != end || last < 0 || last == INT64_MAX) {
+                engine::Console::LogWarning("The store stand-in's last order number is damaged; the purchase gets an order id of its own");
+                return "order-" + engine::Guid::NewGuid().ToString();
+            }
+        }
+        engine::File::WriteAllText(path, std::to_string(last + 1));
     } catch (const std::exception& e) {
-        engine::Console::LogWarning(std::string("The store stand-in could not keep its last order number: ") + e.what());
+        why = e.what();
+        return std::nullopt;
     }
-    return "order-" + std::to_string(last);
+    return "order-" + std::to_string(last + 1);
 }
 
 }  // namespace
@@ -152,10 +164,16 @@ void LocalPublisherSdk::Purchase(const std::string& productId) {
     PurchaseScript script = std::move(m_PurchaseScripts.front());
     m_PurchaseScripts.pop_front();
     switch (script.outcome) {
-        case Outcome::Success:
-            m_Listener->onPurchaseSuccess(
-                {productId, NextOrderId(), script.price, script.productName});
+        case Outcome::Success: {
+            std::string why;
+            const std::optional<std::string> orderId = NextOrderId(why);
+            if (!orderId) {
+                m_Listener->onPurchaseFailure({"The store could not keep its order number: " + why, -3});
+                return;
+            }
+            m_Listener->onPurchaseSuccess({productId, *orderId, script.price, script.productName});
             return;
+        }
         case Outcome::Failure: m_Listener->onPurchaseFailure({"The purchase was refused", -2}); return;
         case Outcome::Cancel: m_Listener->onPurchaseCancel(); return;
     }

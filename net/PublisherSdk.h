@@ -6,6 +6,10 @@
 // and fails when that setting is empty; a Google or Facebook login answers as scripted (ScriptLogin)
 // and fails when nothing was scripted; logout succeeds; a purchase answers as scripted
 // (ScriptPurchase: success with an order id, failure, cancel) and fails when nothing was scripted.
+// Its order ids are never given twice on one data folder: "order-N" counts on from the last number,
+// kept in the data folder's "publisher-last-order" before the success is reported (a purchase
+// whose number cannot be kept fails, uncharged), and a kept number that cannot be read makes the
+// id "order-" and a new GUID.
 // The last login type is the type of the last successful login of this SDK object. Push and night
 // push settings succeed; a coupon succeeds once when it was issued (IssueCoupon) and fails
 // otherwise; deleting the member succeeds and forgets the login. What the SDK reports on its own
@@ -156,7 +160,7 @@ public:
     // The answer to the next login of that type (Google or Facebook): success with the user info,
     // failure or cancel.
     void ScriptLogin(GAMEPOT_LOGIN_TYPE type, Outcome outcome, GamePotUserInfo info = {});
-    // The answer to the next purchase: success (with a fresh order id), failure or cancel.
+    // The answer to the next purchase: success (with an order id never given before), failure or cancel.
     void ScriptPurchase(Outcome outcome, std::string price = "0.99", std::string productName = {});
     void LastLoginType(GAMEPOT_LOGIN_TYPE type) { m_LastLoginType = type; }
     // A coupon code that a later Coupon redeems once.

@@ -20,6 +20,16 @@ class PlayerCostumeData;
 class SD_USER_PLAYER_BASE_INFO;
 class SD_USER_TEAM_BASE_INFO;
 
+// How an online match's creation ended: it started, or it was refused, the opponent's base info
+// at fault (none arrived, or it names a team the tables do not hold) or something else (the
+// opponent's line-up or the user's own fields no team). A refused match leaves nothing behind: no
+// match of it stays current (one it pushed down is current again) and the session is cleared.
+enum class E_CREATE_MATCH_RESULT : uint8_t {
+    eCMR_STARTED = 0,
+    eCMR_REFUSED_BASE_INFO = 1,
+    eCMR_REFUSED = 2,
+};
+
 class RTPlayServerOutlet {
 public:
     virtual ~RTPlayServerOutlet() = default;
@@ -53,8 +63,9 @@ public:
 
     // The opponent's player cards made from the received records.
     virtual void VsTeamBuildPlayerCard() = 0;
-    // The online match of that match-player type made, added to the match manager and started.
-    virtual void CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) = 0;
+    // The online match of that match-player type made, added to the match manager and started, or
+    // refused with the reason logged.
+    virtual E_CREATE_MATCH_RESULT CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) = 0;
 };
 
 }  // namespace ballpark

@@ -1,5 +1,6 @@
 #include "net/ServerSettings.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cstdlib>
@@ -31,17 +32,41 @@ Guid ServerSettings::ClientIdentity() {
     return Guid();
 }
 
-int32_t ServerSettings::ConnectAnswerTimeOutMs() {
-    const std::string text = Value(kConnectAnswerTimeOut);
-    if (text.empty()) return TPClientNetwork::kConnectTimeOutMs;
+namespace {
+
+// The whole number of the setting from `lowest` to `highest`; `fallback` when it is unset, and, with a
+// warning naming what the fallback means, when it is anything else.
+int32_t WholeSetting(const char* name, int32_t lowest, int32_t highest, int32_t fallback, const std::string& unit,
+                     const std::string& meaning) {
+    const std::string text = ServerSettings::Value(name);
+    if (text.empty()) return fallback;
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc() && end == text.data() + text.size() && value >= 1 && value <= kMaxConnectAnswerTimeOutMs)
-        return value;
-    Console::LogWarning(std::string(kConnectAnswerTimeOut) + " '" + text + "' is not a number of milliseconds from 1 to " +
-                        std::to_string(kMaxConnectAnswerTimeOutMs) + ": the connect answer waits " +
-                        std::to_string(TPClientNetwork::kConnectTimeOutMs) + " ms");
-    return TPClientNetwork::kConnectTimeOutMs;
+    if (error == std::errc() && end == text.data() + text.size() && value >= lowest && value <= highest) return value;
+    Console::LogWarning(std::string(name) + " '" + text + "' is not a number of " + unit + " from " +
+                        std::to_string(lowest) + " to " + std::to_string(highest) + ": " + meaning);
+    return fallback;
+}
+
+}  // namespace
+
+int32_t ServerSettings::ConnectAnswerTimeOutMs() {
+    return WholeSetting(kConnectAnswerTimeOut, 1, kMaxConnectAnswerTimeOutMs, TPClientNetwork::kConnectTimeOutMs,
+                        "milliseconds",
+                        "the connect answer waits " + std::to_string(TPClientNetwork::kConnectTimeOutMs) + " ms");
+}
+
+ReconnectSchedule ServerSettings::Reconnect() {
+    const ReconnectSchedule defaults;
+    ReconnectSchedule schedule;
+    schedule.firstDelayMs = WholeSetting(kReconnectDelay, 1, kMaxReconnectDelayMs, defaults.firstDelayMs, "milliseconds",
+                                         "the first reconnection waits " + std::to_string(defaults.firstDelayMs) + " ms");
+    schedule.maxDelayMs = WholeSetting(kReconnectMaxDelay, 1, kMaxReconnectDelayMs, defaults.maxDelayMs, "milliseconds",
+                                       "reconnections wait at most " + std::to_string(defaults.maxDelayMs) + " ms");
+    schedule.maxDelayMs = std::max(schedule.maxDelayMs, schedule.firstDelayMs);
+    schedule.attempts = WholeSetting(kReconnectAttempts, 1, kMaxReconnectAttempts, defaults.attempts, "attempts",
+                                     "a lost connection gets " + std::to_string(defaults.attempts) + " attempts");
+    return schedule;
 }
 
 namespace {

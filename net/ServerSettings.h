@@ -11,6 +11,17 @@
 //                              how long a new connection waits for the server's answer to its connect
 //                              packet before it is given up, in milliseconds (1 to 600000; the
 //                              transport's connect time-out, 2000, when unset or not such a number)
+//   BALLPARK_RECONNECT_DELAY_MS
+//                              how long after a lost connection the client makes its first attempt to
+//                              get it back, in milliseconds (1 to 600000; default 2000); each failed
+//                              attempt doubles the delay before the next
+//   BALLPARK_RECONNECT_MAX_DELAY_MS
+//                              the longest delay between two attempts (1 to 600000, at least the first
+//                              delay; default 8000)
+//   BALLPARK_RECONNECT_ATTEMPTS
+//                              the attempts a lost connection gets; when they have failed the client
+//                              gives it up and shows the reconnection-failed popup (1 to 1000;
+//                              default 5: attempts 2, 6, 14, 22 and 30 s after the loss)
 //   BALLPARK_PUBLISHER_PROJECT_ID
 //                              the publisher project id sent in token authentication (a GUID text)
 //   BALLPARK_DEVICE_ID         the device's unique identifier sent in the game-server login (read
@@ -26,6 +37,7 @@
 
 #include "engine/guid/Guid.h"
 #include "foundation/Engine.h"
+#include "net/ReconnectSchedule.h"
 
 namespace ballpark {
 
@@ -36,6 +48,11 @@ public:
     static constexpr const char* kTestServer = "BALLPARK_TEST_SERVER";
     static constexpr const char* kDevServerPrefix = "BALLPARK_DEV_SERVER_";
     static constexpr const char* kConnectAnswerTimeOut = "BALLPARK_CONNECT_ANSWER_TIMEOUT_MS";
+    static constexpr const char* kReconnectDelay = "BALLPARK_RECONNECT_DELAY_MS";
+    static constexpr const char* kReconnectMaxDelay = "BALLPARK_RECONNECT_MAX_DELAY_MS";
+    static constexpr const char* kReconnectAttempts = "BALLPARK_RECONNECT_ATTEMPTS";
+    static constexpr int32_t kMaxReconnectDelayMs = 600000;
+    static constexpr int32_t kMaxReconnectAttempts = 1000;
     static constexpr const char* kPublisherProjectID = "BALLPARK_PUBLISHER_PROJECT_ID";
     static constexpr const char* kBattleHopHosts = "BALLPARK_BATTLE_HOP_HOSTS";
     static constexpr const char* kDefaultBattleHopHosts = "127.0.0.0/8";
@@ -47,6 +64,9 @@ public:
     // The connect answer's time-out in milliseconds; the default, with a warning on the console, when
     // the setting is not a whole number in range.
     static int32_t ConnectAnswerTimeOutMs();
+    // The reconnection schedule; each value that is not a whole number in its range is its default,
+    // with a warning on the console (a longest delay below the first is the first).
+    static ReconnectSchedule Reconnect();
     static std::string PublisherProjectID() { return Value(kPublisherProjectID); }
     static std::string DeviceUniqueIdentifier();
     // The host (a dotted IPv4 address or a name) lies among the battle hop hosts of the setting.

@@ -31,7 +31,7 @@ public:
     virtual ~SocketStream() = default;
     // Waits up to `timeoutMs` for bytes or the peer's close; true when a Read will not block.
     virtual bool WaitReadable(int timeoutMs) = 0;
-    // Reads up to `count` bytes; 0 when the peer closed the stream (or it was shut down).
+    // Reads up to `count` bytes; 0 when the peer closed or reset the stream (or it was shut down).
     virtual std::size_t Read(std::uint8_t* buffer, std::size_t count) = 0;
     // Writes every byte, bounded by the send time-out; SocketError when that fails.
     virtual void Write(const std::uint8_t* data, std::size_t count) = 0;

@@ -43,7 +43,7 @@ TPClientNetwork::~TPClientNetwork() {
 
 void TPClientNetwork::InitializeClient(std::unique_ptr<SocketConnector> connector) {
     m_Client = std::make_unique<ORTCPClient>(std::move(connector));
-    m_Client->connectionRefusedTryInterval = 2.0f;
+    m_Client->reconnectSchedule.firstDelayMs = 2000;
     m_Client->socketBufferSize = m_SocketBufferSize;
     m_Client->m_INetwork = this;
     m_StreamManager = std::make_unique<StreamManager>();
@@ -104,9 +104,7 @@ bool TPClientNetwork::CheckConnected() const {
 
 bool TPClientNetwork::CheckConnectedFocus() { return m_Client && m_Client->IsConnected(); }
 
-void TPClientNetwork::CreateConnectTimer() {
-    if (m_Client) m_Client->CreateConnectTimer();
-}
+bool TPClientNetwork::CreateConnectTimer() { return m_Client && m_Client->CreateConnectTimer(); }
 
 bool TPClientNetwork::SendPacket(const uint8_t* bytes, int32_t offset, int32_t size) {
     return m_Client && m_Client->SendBytes(bytes, offset, size);

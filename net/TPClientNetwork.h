@@ -75,7 +75,8 @@ public:
     bool CheckConnected() const;
     // The transport's socket-level check.
     bool CheckConnectedFocus();
-    void CreateConnectTimer();
+    // The transport's connect timer: false when its series' attempts are spent (no timer started).
+    bool CreateConnectTimer();
     void SetConIndex(uint32_t uiConIndex) { m_uiConIndex = uiConIndex; }
     uint32_t GetConIndex() const { return m_uiConIndex; }
 

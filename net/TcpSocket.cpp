@@ -43,6 +43,9 @@ public:
             if (n >= 0) return static_cast<std::size_t>(n);
             if (errno == EINTR) continue;
             if (m_bShutdown.load()) return 0;
+            // A reset is the peer's close too: a server that goes away with bytes of ours unread
+            // resets the connection instead of closing it.
+            if (errno == ECONNRESET) return 0;
             throw SocketError("recv: " + SystemReason(errno));
         }
     }

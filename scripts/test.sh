@@ -7,8 +7,11 @@
 #   scripts/test.sh --sanitize  in build-sanitize/, under AddressSanitizer and
 #                               UndefinedBehaviorSanitizer; the first report fails its test
 #   scripts/test.sh --tsan      in build-tsan/ (clang), under ThreadSanitizer: the tests that run
-#                               clients, contexts and connections on several threads; the first
-#                               report fails its test
+#                               clients, contexts and connections on several threads, the server
+#                               doubles' own tests (every suite of tests/tools/server) and the friend
+#                               road run as the program with its server program; the first report
+#                               fails its test. It builds only what these tests need: their
+#                               executables, the programs they start and the binary tables.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 configure=(-DBALLPARK_TESTS=ON)
@@ -26,9 +29,10 @@ case "${1:-}" in
     export BALLPARK_BUILD_DIR=build-tsan
     export CC=clang CXX=clang++
     configure+=(-DBALLPARK_TSAN=ON)
-    export BALLPARK_TARGET="${BALLPARK_TARGET:-test_app test_engine_context test_net}"
+    export BALLPARK_TARGET="${BALLPARK_TARGET:-table_bin test_app test_engine_context test_net test_tools_server}"
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-    select=(-R '^(ClientsSideBySideTest|EngineContextTest|ORTCPClientTest|NetworkClient[A-Za-z]*Test|TPClientNetworkTest)\.')
+    server_suites=$(sed -nE 's/^TEST(_F|_P)?\(([A-Za-z0-9_]+),.*/\2/p' tests/tools/server/*Test.cpp | sort -u | paste -sd'|')
+    select=(-R "^(ClientsSideBySideTest|FriendBattleJobTest|EngineContextTest|ORTCPClientTest|NetworkClient[A-Za-z]*Test|TPClientNetworkTest|${server_suites})\.")
     ;;
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac

@@ -2,9 +2,13 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <utility>
+
+#include <unistd.h>
 
 namespace engine {
 
@@ -46,6 +50,37 @@ bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
         if (x != y) return false;
     }
     return true;
+}
+
+bool MeansReadOnly(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
+[[noreturn]] void ThrowReadOnly(const std::string& path, const std::string& why) {
+    throw DatabaseError("database '" + path + "' is read-only: " + why, SQLITE_READONLY);
+}
+
+// The error of a failed first read, told apart by SQLite's code.
+[[noreturn]] void ThrowFirstReadError(const std::string& path, int rc, const std::string& message) {
+    const std::string name = "database '" + path + "' ";
+    switch (rc) {
+        case SQLITE_NOTADB:
+            throw DatabaseError(name + "does not read with the pass phrase given (" + message + ")", rc);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw DatabaseError(name + "is locked by another connection (" + message + ")", rc);
+        case SQLITE_CORRUPT:
+            throw DatabaseError(name + "is damaged (" + message + ")", rc);
+        case SQLITE_READONLY:
+            ThrowReadOnly(path, message);
+        default:
+            break;
+    }
+    // An open or permission error on a file or folder that cannot be written (its journal or
+    // write-ahead log cannot be made) is that, not a fault of the file.
+    if (rc == SQLITE_CANTOPEN || rc == SQLITE_PERM || rc == SQLITE_IOERR || rc == SQLITE_AUTH) {
+        const std::string blocked = DatabaseWriteBlocker(path);
+        if (!blocked.empty()) ThrowReadOnly(path, blocked + "; " + message);
+    }
+    throw DatabaseError(name + "cannot be read (" + message + ")", rc);
 }
 
 const char* TypeName(int type) {
@@ -272,8 +307,12 @@ Database& Database::operator=(Database&& other) noexcept {
     return *this;
 }
 
-void Database::Open(const std::string& path) {
+void Database::Open(const std::string& path, std::chrono::milliseconds busyTimeout) {
     Close();
+    // SQLite would open a file it cannot write for reading alone, and fail on the first write, or
+    // on the first read of a database whose write-ahead log it cannot make: refused here instead.
+    const std::string blocked = DatabaseWriteBlocker(path);
+    if (!blocked.empty()) ThrowReadOnly(path, blocked);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -281,7 +320,12 @@ void Database::Open(const std::string& path) {
         sqlite3_close_v2(db);
         throw DatabaseError("cannot open database '" + path + "': " + message, rc);
     }
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close_v2(db);
+        ThrowReadOnly(path, "the file opens for reading only");
+    }
     sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
     m_db = db;
     m_path = path;
 }
@@ -312,10 +356,7 @@ void Database::Key(std::string_view passPhrase) {
     }
     const std::string message = rc == SQLITE_OK ? std::string() : Message(m_db, rc);
     sqlite3_finalize(stmt);
-    if (rc != SQLITE_OK) {
-        throw DatabaseError("database '" + m_path + "' does not read with the pass phrase given (" + message + ")",
-                            rc);
-    }
+    if (rc != SQLITE_OK) ThrowFirstReadError(m_path, rc, message);
 }
 
 int Database::PrepareRaw(std::string_view sql, sqlite3_stmt** out, std::string& error) {
@@ -399,6 +440,19 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
     m_db.Commit();
     m_done = true;
+}
+
+std::string DatabaseWriteBlocker(const std::string& path) {
+    // In-memory and temporary databases have no file of their own.
+    if (path.empty() || path == ":memory:") return {};
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0 && MeansReadOnly(errno))
+        return std::string("the file cannot be written (") + std::strerror(errno) + ")";
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    if (::access(folder.c_str(), W_OK) != 0 && MeansReadOnly(errno))
+        return "its folder '" + folder + "' cannot be written (" + std::strerror(errno) + ")";
+    return {};
 }
 
 bool IsPlainSqliteFile(const std::string& path) {

@@ -11,8 +11,12 @@
 //     while (st.Step()) use(st.GetText("f_name"));
 //
 // Errors (open, key, prepare, bind, step, a column of the wrong kind) throw DatabaseError with
-// SQLite's message. No message ever carries the pass phrase.
+// SQLite's message and result code. No message ever carries the pass phrase.
+//
+// A connection waits for another connection's lock on the same file up to its busy time-out before
+// a statement fails with "database is locked" (SQLITE_BUSY).
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -121,17 +125,30 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // How long a statement waits for another connection's lock before it fails as locked.
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+
     // Opens the file for reading and writing, creating it when missing. An open connection is closed
-    // first. Throws DatabaseError when the file cannot be opened.
-    void Open(const std::string& path);
+    // first. Throws DatabaseError when the file cannot be opened; a file or folder that cannot be
+    // written (a read-only file system, an immutable file, no write permission) is refused as
+    // read-only (code SQLITE_READONLY) rather than opened for reading alone.
+    void Open(const std::string& path, std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
     bool IsOpen() const { return m_db != nullptr; }
     const std::string& path() const { return m_path; }
     // Closes the connection; statements still alive keep it until they are finalized.
     void Close();
 
     // Sets the key of the open database (the pass phrase goes through SQLCipher's key derivation)
-    // and reads the schema once: a file made with another key, or one that is not a database,
-    // throws DatabaseError and is left untouched.
+    // and reads the schema once, which tells the failures of a first read apart, each a
+    // DatabaseError with SQLite's code that leaves the file untouched:
+    //   SQLITE_NOTADB    a file made with another key, or one that is not a database:
+    //                    "database 'P' does not read with the pass phrase given (...)"
+    //   SQLITE_BUSY/LOCKED  another connection held its lock past the busy time-out:
+    //                    "database 'P' is locked by another connection (...)"
+    //   SQLITE_READONLY  (or an open or permission error where the file or folder cannot be
+    //                    written): "database 'P' is read-only: ..."
+    //   SQLITE_CORRUPT   "database 'P' is damaged (...)"
+    //   anything else    "database 'P' cannot be read (...)"
     void Key(std::string_view passPhrase);
 
     // Prepares one statement. Throws DatabaseError when it cannot be prepared or when text follows
@@ -175,6 +192,10 @@ private:
     Database& m_db;
     bool m_done = false;
 };
+
+// Why a database file at the path could not be written, or empty when it can: the file (when it
+// exists) and its folder must both be writable, since a write also makes a journal beside it.
+std::string DatabaseWriteBlocker(const std::string& path);
 
 // True when the first 16 bytes of the file are the plain SQLite header "SQLite format 3\0".
 bool IsPlainSqliteFile(const std::string& path);

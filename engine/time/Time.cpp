@@ -16,11 +16,27 @@ constexpr float kDefaultMaximumDeltaTime = 1.0f / 3.0f;
 constexpr float kMinimumFixedDeltaTime = 0.0001f;
 constexpr float kSmoothing = 0.2f;
 
+// A clock that may be replaced, whose seconds since startup run on across the replacement.
+struct ReplaceableClock {
+    explicit ReplaceableClock(std::unique_ptr<Clock> first) : clock(std::move(first)) {}
+
+    double Seconds() const { return base + (clock->Now() - start); }
+    void Replace(std::unique_ptr<Clock> next, const char* caller) {
+        if (!next) throw std::invalid_argument(std::string("Time::") + caller + ": no clock given");
+        base += clock->Now() - start;
+        clock = std::move(next);
+        start = clock->Now();
+    }
+
+    std::unique_ptr<Clock> clock;
+    double start = 0.0;  // the current clock's reading that counts as startup
+    double base = 0.0;   // seconds accumulated on earlier clocks
+};
+
 struct TimeState {
-    std::unique_ptr<Clock> clock = std::make_unique<VirtualClock>();
-    double clockStart = 0.0;      // clock reading that counts as startup (for the current clock)
-    double realBase = 0.0;        // realtime accumulated on earlier clocks
-    double lastNow = 0.0;         // clock reading at the previous frame start
+    ReplaceableClock frameClock{std::make_unique<VirtualClock>()};
+    double lastNow = 0.0;         // frame clock reading at the previous frame start
+    ReplaceableClock wall{std::make_unique<RealClock>()};
 
     float fixedDeltaTime = kDefaultFixedDeltaTime;
     float timeScale = 1.0f;
@@ -86,18 +102,15 @@ bool Time::inFixedTimeStep() { return S().inFixedStep; }
 
 float Time::realtimeSinceStartup() {
     const TimeState& s = S();
-    return static_cast<float>(s.realBase + (s.clock->Now() - s.clockStart));
+    return static_cast<float>(s.frameClock.Seconds());
 }
 
-Clock& Time::clock() { return *S().clock; }
+Clock& Time::clock() { return *S().frameClock.clock; }
 
 void Time::SetClock(std::unique_ptr<Clock> clock) {
-    if (!clock) throw std::invalid_argument("Time::SetClock: no clock given");
     TimeState& s = S();
-    s.realBase += s.clock->Now() - s.clockStart;
-    s.clock = std::move(clock);
-    s.clockStart = s.clock->Now();
-    s.lastNow = s.clockStart;
+    s.frameClock.Replace(std::move(clock), "SetClock");
+    s.lastNow = s.frameClock.start;
 }
 
 VirtualClock& Time::UseVirtualClock(double step) {
@@ -109,12 +122,26 @@ VirtualClock& Time::UseVirtualClock(double step) {
 
 void Time::UseRealClock() { SetClock(std::make_unique<RealClock>()); }
 
+double Time::wallTime() { return S().wall.Seconds(); }
+
+Clock& Time::wallClock() { return *S().wall.clock; }
+
+void Time::SetWallClock(std::unique_ptr<Clock> clock) { S().wall.Replace(std::move(clock), "SetWallClock"); }
+
+VirtualClock& Time::UseVirtualWallClock(double step) {
+    auto clock = std::make_unique<VirtualClock>(step);
+    VirtualClock& ref = *clock;
+    SetWallClock(std::move(clock));
+    return ref;
+}
+
 void Time::Reset() { S() = TimeState{}; }
 
 void Time::BeginFrame() {
     TimeState& s = S();
     s.inFixedStep = false;
-    double now = s.clock->BeginFrame();
+    s.wall.clock->BeginFrame();
+    double now = s.frameClock.clock->BeginFrame();
     double raw = std::max(0.0, now - s.lastNow);
     s.lastNow = now;
 

@@ -10,6 +10,12 @@
 // Time reads real time from its Clock: a stepped VirtualClock (the default: 1/60 s a frame,
 // deterministic) or a RealClock for interactive runs.
 //
+// The wall clock is a second clock, real by default whatever drives the frames: waits on the world
+// outside the process (a server's answer, the delay before a reconnection) count it, so a headless
+// run, whose frames step a virtual clock as fast as they can, waits for them as long as a device
+// would. A test may step it instead (UseVirtualWallClock: each frame start advances it as it does a
+// virtual frame clock).
+//
 // Per frame, with raw = clock seconds since the previous frame:
 //   unscaledDeltaTime = raw                     unscaledTime += raw
 //   deltaTime         = min(raw, maximumDeltaTime) * timeScale
@@ -55,8 +61,14 @@ public:
     static VirtualClock& UseVirtualClock(double step = 1.0 / 60.0);
     static void UseRealClock();
 
+    // Seconds of the wall clock since this context's time began (continuous across SetWallClock).
+    static double wallTime();
+    static Clock& wallClock();
+    static void SetWallClock(std::unique_ptr<Clock> clock);
+    static VirtualClock& UseVirtualWallClock(double step = 1.0 / 60.0);
+
     // Every value to its default (fixedDeltaTime 0.02, timeScale 1, maximumDeltaTime 1/3, all times
-    // and the frame count 0) and a fresh VirtualClock of 1/60 s.
+    // and the frame count 0), a fresh VirtualClock of 1/60 s and a fresh real wall clock.
     static void Reset();
 
     // Frame driving, for the frame loop.

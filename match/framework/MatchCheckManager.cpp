@@ -13,7 +13,7 @@ namespace ballpark {
 void MatchCheckManager::Arm() {
     m_nMaxWaitTime = kMaxWaitTime;
     m_bCheckEnable = true;
-    m_sendPackTime = Time::realtimeSinceStartup();
+    m_sendPackTime = Time::wallTime();
     enabled(true);
 }
 
@@ -43,13 +43,13 @@ void MatchCheckManager::Clear() {
 
 void MatchCheckManager::Update() {
     if (!m_bCheckEnable) return;
-    const double span = Time::realtimeSinceStartup() - m_sendPackTime;
+    const double span = Time::wallTime() - m_sendPackTime;
     if (span < m_nMaxWaitTime) return;
     if (m_Resend) {
         // The request goes out once more and the wait starts again; its resend is used up.
         const std::function<void()> resend = std::exchange(m_Resend, nullptr);
         m_bResent = true;
-        m_sendPackTime = Time::realtimeSinceStartup();
+        m_sendPackTime = Time::wallTime();
         resend();
         return;
     }

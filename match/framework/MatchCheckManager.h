@@ -8,9 +8,10 @@
 // the 35 s restart; only the second time-out is reported, and it also shows the time-out popup
 // (ePC_RTPLAY_ERROR), whose confirmation ends the match.
 //
-// The span is measured on the engine's real-time clock (Time::realtimeSinceStartup(): monotonic,
-// neither scaled nor stopped with the game), so time-scale changes and pauses do not stretch it and a
-// date change cannot shorten it. The component's per-frame check runs only while it is armed: arming
+// The span is measured on the engine's wall clock (Time::wallTime(): monotonic real time, neither
+// scaled nor stopped with the game, nor raced by a headless run's stepped frames), so time-scale
+// changes and pauses do not stretch it, a fast frame loop cannot shorten the server's time to
+// answer, and a date change cannot shorten it. The component's per-frame check runs only while it is armed: arming
 // enables it, disarming disables it.
 #include <cstdint>
 #include <functional>
@@ -56,7 +57,7 @@ public:
 private:
     void Arm();
 
-    double m_sendPackTime = 0.0;  // real-time seconds when armed; meaningless while disarmed
+    double m_sendPackTime = 0.0;  // wall-clock seconds when armed; meaningless while disarmed
     int32_t m_eType = 0;          // PACKET_TYPE of the request watched, 0 when none
     bool m_bCheckEnable = false;
     int32_t m_vsTeamIdex = -1;

@@ -44,6 +44,15 @@ private:
 
 bool IsOut(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; }
 
+// The state of a runner of that base put out on his way to the next one.
+RUNNER_STATE ForcedOutState(RUNNER_TYPE slot) {
+    switch (slot) {
+        case RUNNER_TYPE::eRT_1ST_BASE: return RUNNER_STATE::eRRE_OUT_T_2B;
+        case RUNNER_TYPE::eRT_2ST_BASE: return RUNNER_STATE::eRRE_OUT_T_3B;
+        default: return RUNNER_STATE::eRRE_OUT_HOME;
+    }
+}
+
 // A hit (0) or a walk (1) of the attacking team on the stadium's score board.
 void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->UpdateElectricScoreBoard(play, nType);
@@ -75,10 +84,14 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
     summary.plateAppearance = B->RUN_STATE() != RUNNER_STATE::eRRE_BATTER;
     if (summary.plateAppearance) record.Batter(B, BR::E_BATS);
 
-    // 3: a forced runner was put out.
+    // 3: a forced runner was put out; a force out when at the base he was forced to.
     bool forced = false;
-    for (RUNNER_TYPE slot : slots)
-        if (IsOut(runners->GetRunner(slot)) && runners->IsForceOutRunner(slot)) forced = true;
+    for (RUNNER_TYPE slot : slots) {
+        const TBAEPlayer* R = runners->GetRunner(slot);
+        if (!IsOut(R) || !runners->IsForceOutRunner(slot)) continue;
+        forced = true;
+        if (R->RUN_STATE() == ForcedOutState(slot)) ++summary.forcedOuts;
+    }
 
     const bool steal = runners->IS_ACTIVE_STEALBASE();
     const bool batted = defense->AICOMMAND() != AI_COMMAND::eAC_NONE;

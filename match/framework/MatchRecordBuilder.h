@@ -27,7 +27,9 @@ struct TURN_RECORD_SUMMARY {
     BATTER_RECORD_TYPE batterRecord = BATTER_RECORD_TYPE::E_MAX;
     bool fieldersChoice = false;  // put in play, the batter safe at first, a forced runner out
     bool sacrificeBunt = false;   // a bunt: the batter out, a runner moved up to second
+    int32_t forcedOuts = 0;       // force outs: forced runners put out at the base they were forced to
     int32_t runs = 0;             // the runs the play counts
+    int32_t errors = 0;           // the fielding errors charged on the play: none while no fielder misplays a ball
     bool IsHit() const;
 };
 

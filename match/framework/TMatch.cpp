@@ -20,6 +20,7 @@
 #include "match/framework/TMatchPlayer.h"
 #include "match/framework/UmpireCrew.h"
 #include "match/team/AIBATTER_RESULT.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBDGameInfo.h"
 #include "match/timeline/TBARecoder.h"
 #include "match/timeline/TBE_Recorder.h"
@@ -99,7 +100,7 @@ uint32_t TMatch::StadiumHomeTeamID(const MATCH_INFO& matchInfo) {
     return row ? row->m_GroundNo : 10000u;
 }
 
-void TMatch::BuildPlayer() {
+bool TMatch::BuildPlayer() {
     if (!m_MatchInfo) throw std::logic_error("TMatch::BuildPlayer before Initialize");
     if (m_GameInfo) m_GameInfo->Destroy();
     m_GameInfo = std::make_unique<TBDGameInfo>();
@@ -121,10 +122,19 @@ void TMatch::BuildPlayer() {
         if (online)
             if (MatchCheckManager* watchdog = TINFO::match_check()) watchdog->Wait(name);
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " 매치플레이어 빌드 오류 매치플레이어 타입 = " + name);
-        return;
+        return false;
     }
     m_Player = std::move(player);
-    if (!m_Player->Initialize(this, m_MatchInfo.get(), m_GameInfo.get())) {
+    bool initialized = false;
+    try {
+        initialized = m_Player->Initialize(this, m_MatchInfo.get(), m_GameInfo.get());
+    } catch (const MatchSetUpError&) {
+        // Half set up: the mode takes down what it made before the match leaves with it.
+        m_Player->Destroy();
+        m_Player.reset();
+        throw;
+    }
+    if (!initialized) {
         // A mode that cannot set its match up never starts it: the watcher reports why, no state is
         // entered and the mode goes.
         const std::runtime_error error("TMatch::BuildPlayer: the mode of match-player type " +
@@ -135,9 +145,10 @@ void TMatch::BuildPlayer() {
             watcher->SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, error);
         m_Player->Destroy();
         m_Player.reset();
-        return;
+        return false;
     }
     PushState(first, true);
+    return true;
 }
 
 TBAEPlayInfo* TMatch::TPLAY_INFO() const { return m_Player ? m_Player->TPLAY_INFO() : nullptr; }

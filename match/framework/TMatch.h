@@ -57,8 +57,10 @@ public:
     // A type without a mode class leaves the match without one and logs it in red; in an online
     // match it also arms the match watchdog. A mode whose Initialize answers false (one whose play is
     // not built) does not start the match either: the error is logged and handed to the exception
-    // watcher, no state is queued and the mode goes. Throws std::logic_error before Initialize.
-    void BuildPlayer();
+    // watcher, no state is queued and the mode goes. A MatchSetUpError of the mode's set-up (a side
+    // that fields no team) passes to the caller, the mode gone and nothing queued. True when the
+    // first state is queued. Throws std::logic_error before Initialize.
+    bool BuildPlayer();
     // The mode's first state for a match-player type; eTPS_NONE for a type without a mode class.
     static TMATCHPLAYER_STATE FirstState(TPMATCHPLAYER_TYPE eType);
     // The home-team id of the stadium a local mode loads: the settings' stadium number when they

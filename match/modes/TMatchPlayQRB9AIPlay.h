@@ -89,6 +89,7 @@ struct PLATE_APPEARANCE_LINE {
     int32_t outsBefore = 0;                               // outs when the plate appearance's play began
     int32_t outs = 0;                                     // outs after the play
     int32_t pitches = 0;                                  // pitches of the plate appearance
+    int32_t fouls = 0;                                    // fouls among them
     int32_t awayScore = 0;
     int32_t homeScore = 0;
 };

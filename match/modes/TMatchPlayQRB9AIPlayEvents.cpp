@@ -370,6 +370,7 @@ PLATE_APPEARANCE_LINE TMatchPlayQRB9AIPlay::TurnLineBefore() const {
     line.outsBefore = m_CurrentOutCount;
     // The count holds the balls, strikes and fouls; a ball put in play is one pitch more.
     line.pitches = play.GetBallCount(BALL_COUNT_TYPE::E_PITCHING_1TURN) + (line.batted ? 1 : 0);
+    line.fouls = play.GetBallCount(BALL_COUNT_TYPE::E_FOUL);
     return line;
 }
 

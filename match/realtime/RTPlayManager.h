@@ -182,8 +182,12 @@ public:
     // Both sides from the opponent's base info and the signed-in account.
     void BuildTeamInfo();
     // The online match of that type: its MATCH_INFO made and added to the match manager, its state
-    // machine prepared with the scene host and its mode built.
-    void CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) override;
+    // machine prepared with the scene host and its mode built; then, unless the opponent is a
+    // substitute, the opponent recorded as a recent battle opponent. A match whose teams cannot be
+    // put in play (the opponent's base info missing or naming a team the tables do not hold, a
+    // line-up that fields no team) is refused: the reason logged in red, the match destroyed (the
+    // match it pushed down current again) and the session cleared (Clear).
+    E_CREATE_MATCH_RESULT CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) override;
 
     // ---- the substitute's AI holders
     // An AI holder, reset and bound to the play state and the side's team, for each side not played

@@ -15,6 +15,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "net/GamePotManager.h"
 #include "net/TAccountManager.h"
+#include "tables/SITeamTBL.h"
 
 namespace ballpark {
 
@@ -279,7 +280,7 @@ void RTPlayManager::UpdateAI(TMATCHPLAYER_STATE eState) {
         if (team.m_NetworkAI) team.m_NetworkAI->UpdateAI(eState, R27_GLOBAL::FIXED_TIME());
 }
 
-void RTPlayManager::CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) {
+E_CREATE_MATCH_RESULT RTPlayManager::CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) {
     auto info = std::make_unique<MATCH_INFO>();
     info->Initialize();
     info->m_eMatchPlayerType = matchPlayerType;
@@ -293,10 +294,6 @@ void RTPlayManager::CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) {
         info->m_MatchLv = m_EventLeagueLv;
     }
     const SD_USER_TEAM_BASE_INFO& vs = m_vsTeamInfo.teamBaseInfo;
-    if (!m_bAI_Battle)
-        if (FriendManager* friends = TINFO::friend_())
-            friends->AddBattlePlayer(static_cast<int32_t>(vs.m_TeamDBKey), vs.m_TeamLevel, vs.m_TeamName);
-
     const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     std::string socialID;
     if (account) {
@@ -319,12 +316,35 @@ void RTPlayManager::CreateMatch(TPMATCHPLAYER_TYPE matchPlayerType) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     if (!matches) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "CreateMatch: no match manager; the online match is not made");
-        return;
+        Clear();
+        return E_CREATE_MATCH_RESULT::eCMR_REFUSED;
     }
     TMatch* match = matches->AddMatch(std::move(info));
-    if (!match) return;
-    match->PrepareModule(TINFO::PMANAGER());
-    match->BuildPlayer();
+    std::string refusal;
+    try {
+        match->PrepareModule(TINFO::PMANAGER());
+        if (!match->BuildPlayer()) refusal = "its mode could not set it up";
+    } catch (const MatchSetUpError& e) {
+        refusal = e.what();
+    }
+    if (refusal.empty()) {
+        // A recent opponent is one the user has played against.
+        if (!m_bAI_Battle)
+            if (FriendManager* friends = TINFO::friend_())
+                friends->AddBattlePlayer(static_cast<int32_t>(vs.m_TeamDBKey), vs.m_TeamLevel, vs.m_TeamName);
+        return E_CREATE_MATCH_RESULT::eCMR_STARTED;
+    }
+    const SI_TEAM_BASE_INFO* row = nullptr;
+    const bool knownTeam = m_bVsTeamBaseInfo && SITeamTBL::FindFromTBL(vs.m_TeamIndex, row) && row;
+    LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED,
+                          "CreateMatch: the online match with team " + std::to_string(vs.m_TeamDBKey) +
+                              (m_bVsTeamBaseInfo ? " (team index " + std::to_string(vs.m_TeamIndex) + ")"
+                                                 : std::string(" (no base info arrived)")) +
+                              " is refused: " + refusal);
+    // The match leaves as it came: the one it pushed down is current again.
+    if (matches->CURR_MATCH() == match) matches->DestoryCurrMatch();
+    Clear();
+    return knownTeam ? E_CREATE_MATCH_RESULT::eCMR_REFUSED : E_CREATE_MATCH_RESULT::eCMR_REFUSED_BASE_INFO;
 }
 
 }  // namespace ballpark

@@ -102,8 +102,8 @@ void TBAEPlayInfo::SetMatchInfo(::ballpark::MATCH_INFO* matchInfo) {
 void TBAEPlayInfo::CreateTeam(TBDGameInfo& gInfo) {
     for (TEAM_TYPE side : {TEAM_TYPE::eTM_AWAY, TEAM_TYPE::eTM_HOME}) {
         if (!CreateTeam(side, gInfo.GetTeam(side)))
-            throw std::runtime_error("TBAEPlayInfo::CreateTeam: the " + Enum<TEAM_TYPE>::ToString(side) +
-                                     " team cannot be created; the match is not set up");
+            throw MatchSetUpError("TBAEPlayInfo::CreateTeam: the " + Enum<TEAM_TYPE>::ToString(side) +
+                                  " team cannot be created; the match is not set up");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,13 @@ struct ST_RTPLAY_ACTION;
 #define ENUM_DEF "match/team/E_END_GAME_TYPE.def"
 #include "engine/enum/EnumDefine.inc"
 
+// A match whose teams cannot be put in play: a side's team data fields no team (its team is not in
+// the tables, its line-up is short, ...). Whoever starts the match decides what becomes of it.
+class MatchSetUpError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TBAEPlayInfo : public AimPlayState, public CardPlayState {
 public:
     // Pick-off throws allowed in one plate appearance.
@@ -97,7 +105,7 @@ public:
     // Keeps the match record (borrowed) and takes the team names of its entries 0 and 1.
     void SetMatchInfo(::ballpark::MATCH_INFO* matchInfo);
     // Both teams from the match team data, away first. A side that cannot be created throws
-    // std::runtime_error naming it: the match is not set up on an empty slot.
+    // MatchSetUpError naming it: the match is not set up on an empty slot.
     void CreateTeam(TBDGameInfo& gInfo);
     // One team into one slot: a team from the pool bound to the data, made the user's team when its
     // control type says so (user control, or no control and the account's team key). False, with

@@ -8,15 +8,23 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "app/ServerRun.h"
 #include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
+#include "foundation/TINFO.h"
 #include "tools/server/ScriptedGameServer.h"
+#include "ui/framework/TPUIManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -26,7 +34,7 @@ using server::ScriptedGameServer;
 
 class ServerRoadTest : public RegistryFixture {
 public:
-    int Run(std::ostringstream& out, bool uiDump = false) {
+    app::CommandLine Line(bool uiDump = false) {
         app::CommandLine cl;
         cl.dumpUi = uiDump;
         cl.dataDir = dir.str();
@@ -34,8 +42,9 @@ public:
         cl.server = true;
         cl.serverHost = GameServerDouble::host();
         cl.serverPort = scripted.port();
-        return app::RunClient(cl, out);
+        return cl;
     }
+    int Run(std::ostringstream& out, bool uiDump = false) { return app::RunClient(Line(uiDump), out); }
     // What a failed road shows: the packet types each server received, then the client's log.
     std::string Seen() {
         std::string seen = "main server:";
@@ -58,7 +67,8 @@ public:
     }
 
     std::string assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    ScriptedGameServer scripted{assets};
+    // Long enough for a slowed road; the fixture stops it as the test ends.
+    ScriptedGameServer scripted{assets, "", std::chrono::seconds(600)};
 };
 
 // The report's lines in order: each of `lines` is found after the one before it.
@@ -515,6 +525,75 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     for (const engine::LogLine& line : console.lines())
         photoPass = photoPass || line.text.find("each photo is a stand-in picture") != std::string::npos;
     EXPECT_TRUE(photoPass) << "the title's photo pass ran";
+}
+
+// The road's own verdicts on a fresh device: a reward the server grants on the way to the lobby
+// (a gem purchase an earlier run left unanswered, reported again as the sign-in ends) shows its
+// popup, which the road closes by its button before it goes on; and frames that come slowly (a slow
+// renderer, a loaded machine) make the road slower, never a failure: its waits count frames.
+TEST_F(ServerRoadTest, TheRoadClosesARewardPopupAndGoesOnAndSlowFramesNeverFailIt) {
+    struct Case {
+        const char* what;
+        const char* order;              // a stored purchase the sign-in reports again, or none
+        std::chrono::milliseconds slow;  // added to each frame until the lobby shows
+    };
+    const Case cases[] = {
+        {"a reward popup on the way to the lobby", "order-of-a-lost-run", std::chrono::milliseconds(0)},
+        {"frames slowed until the lobby", nullptr, std::chrono::milliseconds(16)},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::CommandLine cl = Line();
+        cl.dataDir = dir.str() + "/device" + std::to_string(++run);
+        if (c.order) {
+            // Kept in the database of the user the device is about to become: the server's first
+            // account.
+            engine::Application::persistentDataPath(cl.dataDir);
+            DBManager db;
+            db.Initialize();
+            db.OpenDataBase(ScriptedGameServer::kFirstUserIndex);
+            db.InsertPurchase(c.order, "ballpark_gem_60", "0.99", "GEM_60", 1001, 4);
+        }
+        std::optional<std::chrono::steady_clock::time_point> first, lobby;
+        std::ostringstream out;
+        const int rc = app::RunClient(cl, out, [&](app::ClientSession& session) {
+            const std::function<void()> inner = session.afterFrame;
+            session.afterFrame = [&, inner] {
+                if (inner) inner();
+                if (lobby || c.slow.count() == 0) return;
+                const TPUIManager* ui = TINFO::UI_MANAGER();
+                if (ui && ui->FindUIGroup(TPUI_GROUP::eTG_TOPBAR)) {
+                    lobby = std::chrono::steady_clock::now();
+                    return;
+                }
+                if (!first) first = std::chrono::steady_clock::now();
+                std::this_thread::sleep_for(c.slow);
+            };
+            return app::RunServerJob(session, 1);
+        });
+        EXPECT_EQ(rc, 0) << out.str() << Seen();
+        EXPECT_TRUE(InOrder(out.str(), {"lobby: the top bar shown", "shop: back in the lobby\n", "\nresult: "})) << out.str();
+        if (c.order) {
+            EXPECT_TRUE(InOrder(out.str(), {"notice: \"You received 60 gems.\" (ePC_SHOW_MESSAGE) closed by its button\n",
+                                            "lobby: the top bar shown"}))
+                << out.str();
+            // The server took the order again: its R_CASH_PURCHASE (shop id, member id, order id).
+            bool reported = false;
+            for (const GameServerDouble::Frame& f : scripted.Channel().Received(4131)) {
+                server::BodyReader r(f.body);
+                const std::uint32_t shop = r.U32();
+                r.Str();
+                reported = reported || (shop == 1001u && r.Str() == c.order);
+            }
+            EXPECT_TRUE(reported) << Seen();
+        } else {
+            // Slower than a wall-clock bound of the sign-in road's 30 s would have allowed.
+            ASSERT_TRUE(first && lobby);
+            EXPECT_GT(*lobby - *first, std::chrono::seconds(30)) << "the frames were not slow enough to show it";
+            EXPECT_EQ(out.str().find("notice: \"You received"), std::string::npos) << out.str();
+        }
+    }
 }
 
 TEST_F(ServerRoadTest, AServerThatIsNotThereEndsTheRunWithOneLine) {

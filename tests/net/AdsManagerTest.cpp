@@ -2,6 +2,8 @@
 // six adverts, on the engine's unscaled time.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/loop/PlayerLoop.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -48,6 +50,24 @@ TEST_F(AdsManagerTest, TheCoolDownEndsOnlyAfterMoreThanSixAdverts) {
     Seconds(1000);
     EXPECT_FALSE(ads.IsCoolTime());
     EXPECT_FALSE(ads.CheckCoolTimeEnd()) << "six adverts never end a cool-down, however long ago it began";
+}
+
+// The whole seconds left, as the screens show them, for lengths up to the largest the answer can
+// carry: truncated while the cool-down runs, 0 once it is over, never past the length.
+TEST_F(AdsManagerTest, TheSecondsLeftAreWholeAndWithinTheLength) {
+    struct Case {
+        std::uint32_t length;
+        int after;
+        std::uint32_t left;
+    };
+    const Case cases[] = {{30, 0, 30}, {30, 10, 20}, {30, 30, 0}, {30, 31, 0}, {0, 0, 0},
+                          {4294967295u, 0, 4294967295u}};
+    for (const Case& c : cases) {
+        ads.Initialize();
+        ads.SetRewardState(1, 7, c.length);
+        Seconds(c.after);
+        EXPECT_EQ(ads.GetAdsRewardCoolTimeSec(), c.left) << c.length << " after " << c.after;
+    }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ItemManager.h"
+#include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
+#include "engine/io/File.h"
 #include "engine/scene/Transform.h"
 #include "foundation/DBManager.h"
 #include "net/GamePotManager.h"
@@ -221,6 +225,84 @@ TEST_F(GamePotManagerTest, APurchaseConfirmedWithTheShopOpenGoesToTheShop) {
     ASSERT_EQ(screens.popups.size(), 1u);
     EXPECT_EQ(screens.popups[0].second, POPUP_CASE::ePC_SHOP_BUY_NMONEY);
     EXPECT_NE(screens.popups[0].first.find(" Code.-2"), std::string::npos);
+}
+
+TEST_F(GamePotManagerTest, TheStoresOrderIdsAreNeverGivenTwiceWhateverItsKeptNumberHolds) {
+    const std::string kept = dir / "publisher-last-order";
+    struct Case {
+        const char* what;
+        std::optional<std::string> before;  // the kept number's file (none: no file)
+        std::string order;                  // the order id ("guid": "order-" and a new GUID)
+        std::optional<std::string> after;   // the file after (none: as before)
+    };
+    const Case cases[] = {
+        {"a first purchase", std::nullopt, "order-1", "1"},
+        {"a later one", "41", "order-42", "42"},
+        {"a damaged number", "4x", "guid", std::nullopt},
+        {"an empty file", "", "guid", std::nullopt},
+        {"a negative number", "-3", "guid", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(kept);
+        if (c.before) dir.Write("publisher-last-order", *c.before);
+        gamePot->m_succPurchaseList.clear();
+        sdk->ScriptPurchase(Outcome::Success);
+        gamePot->Purchase("gem_100");
+        ASSERT_EQ(gamePot->m_succPurchaseList.size(), 1u) << c.what;
+        const std::string order = gamePot->m_succPurchaseList[0].orderId;
+        if (c.order == "guid") {
+            engine::Guid guid;
+            EXPECT_TRUE(order.rfind("order-", 0) == 0 && engine::Guid::TryParse(order.substr(6), guid)) << c.what << ": " << order;
+        } else {
+            EXPECT_EQ(order, c.order) << c.what;
+        }
+        const auto now = engine::File::TryReadAllBytes(kept);
+        const std::optional<std::string> after = c.after ? c.after : c.before;
+        EXPECT_EQ(now ? std::optional<std::string>(std::string(now->begin(), now->end())) : std::nullopt, after) << c.what;
+    }
+    // Two damaged-number purchases get two ids.
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 2u);
+    EXPECT_NE(gamePot->m_succPurchaseList[0].orderId, gamePot->m_succPurchaseList[1].orderId);
+
+    // A number that cannot be kept (a folder stands where its file goes): the purchase fails
+    // uncharged, nothing is stored, and the next purchase cannot be given the same number.
+    std::filesystem::remove(kept);
+    std::filesystem::create_directory(kept);
+    gamePot->m_succPurchaseList.clear();
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+    ASSERT_EQ(screens.popups.size(), 1u);
+    EXPECT_EQ(screens.popups[0].second, POPUP_CASE::ePC_SHOP_BUY_NMONEY);
+    EXPECT_NE(screens.popups[0].first.find(" Code.-3"), std::string::npos) << screens.popups[0].first;
+}
+
+TEST_F(GamePotManagerTest, APurchaseTheShopCouldNotReportWaitsAndGoesOutOnceUnderItsOwnOrderId) {
+    gamePot->OnGamePotLogin();
+    screens.open.insert(TPUI_GROUP::eTG_SHOP);
+    sdk->ScriptPurchase(Outcome::Success);
+    gamePot->Purchase("gem_100");  // the shop takes it from the store, with no connection to report it
+    ASSERT_EQ(screens.shopSuccesses.size(), 1u);
+    const std::string order = screens.shopSuccesses[0].second;
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty());
+    gamePot->PurchaseNotSent(order);
+    gamePot->PurchaseNotSent(order);  // said twice, queued once
+    gamePot->PurchaseNotSent("order-of-another-run");
+    ASSERT_EQ(gamePot->m_succPurchaseList.size(), 1u);
+
+    // Once connected, the pass sends it under its own order id; its answer settles it.
+    ConnectTo(server, NetworkClient::ESERVER_TYPE::eST_MAIN_2_GAME_CHANNEL);
+    gamePot->ProcessSuccPurchaseList();
+    ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));
+    EXPECT_EQ(CashPurchaseOrders(), std::vector<std::string>{order});
+    gamePot->PurchaseNotSent(order);
+    EXPECT_TRUE(gamePot->m_succPurchaseList.empty()) << "one out is not queued again";
+    gamePot->CashPurchaseAnswered();
+    int stored = 0;
+    R27_GLOBAL::DB_MANAGER()->QueryPurchaseRows([&](const DBManager::StoredPurchase&) { ++stored; });
+    EXPECT_EQ(stored, 0);
 }
 
 TEST_F(GamePotManagerTest, QueuedPurchasesAreReportedOneACallAndNoLogNamesTheMember) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "cards/PlayerCardManager.h"
@@ -20,6 +21,7 @@
 #include "net/OtherTeamAnswers.h"
 #include "tables/NMStringTBL.h"
 #include "support/net/RivalTeam.h"
+#include "support/net/SampleLineups.h"
 #include "support/net/SampleTables.h"
 #include "tools/server/BattleBodies.h"
 #include "tools/server/ScriptedBattleServer.h"
@@ -63,6 +65,11 @@ protected:
         ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
         dispatch.onPacket = [this](const RecordingPacketInterface::Packet& p) { LobbyHandsOver(p); };
     }
+    void TearDown() override {
+        // A match leaves before the registries it reaches.
+        while (TINFO::TMATCH_MANAGER()->CURR_MATCH()) TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
+        SampleTablesFixture::TearDown();
+    }
     // What the matching lobby does with the packets it hands to the network client unchanged.
     void LobbyHandsOver(const RecordingPacketInterface::Packet& p) {
         if (ui.current == TPUI_GROUP::eTG_VS_RTPLAY) client->DispatchBattleLobby(p.type);
@@ -82,9 +89,11 @@ protected:
 };
 
 TEST_F(NetworkClientBattleTest, SignsInOnTheBattleServerIsMatchedAndCreatesTheMatch) {
+    // Both sides field a team: the user's sample line-up against the rivals'.
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kTeamKey, kSampleUserTeamID, 1001)));
     ScriptedBattleServer battle;
     battle.SetMatchmaking(ScriptedBattleServer::Matchmaking::JoinAtOnce);
-    battle.SetOpponent(Rivals());
+    battle.SetOpponent(FullRivals());
     battle.UserHome(true);
     battle.ServeHop(server);
     server.AnswerConnect(5);
@@ -109,13 +118,14 @@ TEST_F(NetworkClientBattleTest, SignsInOnTheBattleServerIsMatchedAndCreatesTheMa
     EXPECT_TRUE(rt()->MatchSucc());
     EXPECT_EQ(rt()->GetTeamIndex(TEAM_TYPE::eTM_HOME), kTeamKey);
     EXPECT_EQ(rt()->VsTeamGetTeamBaseInfo().m_TeamEmblemNo, 1);
-    EXPECT_EQ(rt()->VsTeamInfo().playerBaseInfo.size(), 2u);
+    EXPECT_EQ(rt()->VsTeamInfo().playerBaseInfo.size(), 12u);
     EXPECT_EQ(watchdog->VSTeamIdex(), 7100);
 
     ASSERT_TRUE(client->REQ_BSERVER_MATCH_READY(true));
     ASSERT_TRUE(Step([&] { return TINFO::TMATCH_MANAGER()->CURR_MATCH() != nullptr; }));
+    EXPECT_TRUE(TINFO::TMATCH_MANAGER()->IsCurrMatchValid());
     EXPECT_FALSE(watchdog->IsArmed());
-    ASSERT_EQ(rt()->VsTeamGetPlayerCardList().size(), 2u);
+    ASSERT_EQ(rt()->VsTeamGetPlayerCardList().size(), 12u);
     const MATCH_INFO* info = TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO();
     EXPECT_EQ(info->m_eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
     EXPECT_EQ(info->m_MatchType, MATCH_TYPE::eMT_RTPLAY);
@@ -276,7 +286,8 @@ TEST_F(NetworkClientBattleTest, MatchErrorsLeadToTheirFollowUps) {
     EXPECT_TRUE(ui.fullLoading);
     EXPECT_TRUE(Arrives([&] { return server.Count(5152) == 1; }));
 
-    // A friend battle never turns into a substitute match.
+    // A friend battle never turns into a substitute match (a new one, on its battle server).
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
     ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
     TINFO::friend_()->m_bFriendBattleMode = true;
     Deliver(PacketBody().U8(2).U8(3).bytes, [&] { client->ANS_BSERVER_MATCH_ERROR(); });
@@ -285,8 +296,42 @@ TEST_F(NetworkClientBattleTest, MatchErrorsLeadToTheirFollowUps) {
     EXPECT_NE(ui.popups.back().first.find("No.2-3"), std::string::npos);
 }
 
+TEST_F(NetworkClientBattleTest, AMatchErrorAnswerOnTheWayBackToAGameChannelStartsNothingMore) {
+    OnBattleChannel();
+    struct Case {
+        const char* way;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"the popup that leads back is up", [&] { ui.ShowPopup("back", POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER); }},
+        {"the channel is asked for", [&] { ASSERT_TRUE(client->REQ_GSERVER_CHANNEL_INFO()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
+        ui = FakeNetworkUI();
+        ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
+        c.take();
+        Frames(2);
+        const size_t asked = server.Count(5152);
+        EXPECT_TRUE(client->IsLeavingBattleServer());
+        Deliver(PacketBody().U8(0).U8(12).bytes, [&] { client->ANS_BSERVER_MATCH_ERROR(); });
+        EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI), 0u);
+        EXPECT_FALSE(ui.fullLoading);
+        Frames(2);
+        EXPECT_EQ(server.Count(5152), asked) << "no second request for the channel";
+    }
+    // On the battle server with no popup up, the same answer turns the lobby to a substitute.
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_BATTLE_CHANNEL);
+    ui = FakeNetworkUI();
+    ui.current = TPUI_GROUP::eTG_VS_RTPLAY;
+    EXPECT_FALSE(client->IsLeavingBattleServer());
+    Deliver(PacketBody().U8(0).U8(12).bytes, [&] { client->ANS_BSERVER_MATCH_ERROR(); });
+    EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_MATCH_ERROR_THEN_CHANGE_AI), 1u);
+}
+
 TEST_F(NetworkClientBattleTest, TheWatchdogGivesUpAfter35SilentSeconds) {
-    engine::Time::UseVirtualClock(0.5);
+    engine::Time::UseVirtualWallClock(0.5);  // the watchdog counts the wall clock
     OnBattleChannel();
     client->REQ_BASERVER_OTHERTEAM_BASEINFO(7001);
     ASSERT_TRUE(watchdog->IsArmed());

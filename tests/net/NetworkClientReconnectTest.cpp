@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
 #include "support/net/NetworkClientFixture.h"
@@ -43,6 +48,7 @@ TEST_F(NetworkClientReconnectTest, AHeartbeatEveryHalfSecondOnABattleServerWithT
     host.matchUID = 0xA1B2C3D4;
     ConnectTo(server, ServerType::eST_BATTLE_CHANNEL);
     client->ReSetSendPingTime();
+    const float armed = NetworkClient::NOW();
     Frames(305);  // the first one after 5 s
     ASSERT_TRUE(Arrives([&] { return server.Count(154) == 1u; }));
     Frames(30);   // then every 0.5 s
@@ -51,7 +57,7 @@ TEST_F(NetworkClientReconnectTest, AHeartbeatEveryHalfSecondOnABattleServerWithT
     EXPECT_TRUE(Arrives([&] { return server.Count(154) == 3u; }));
     BodyReader ping(server.Received(154)[0].body);
     EXPECT_EQ(ping.U32(), 0xA1B2C3D4u);
-    EXPECT_NEAR(ping.F32(), 5.0f, 0.1f);
+    EXPECT_NEAR(ping.F32(), armed + 5.0f, 0.1f);
     EXPECT_EQ(server.Count(152), 0u);
 }
 
@@ -68,7 +74,7 @@ TEST_F(NetworkClientReconnectTest, NoHeartbeatWhilePausedAndTheFirstFrameBackSen
 
 // ---------------------------------------------------------------- a lost battle connection
 
-TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetriesEveryTwoSeconds) {
+TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetriesOnItsSchedule) {
     server.AnswerConnect(21);
     ConnectTo(server, ServerType::eST_BATTLE_CHANNEL);
     ASSERT_TRUE(Step([&] { return Layer()->GetConIndex() == 21; }));
@@ -79,12 +85,15 @@ TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetri
     EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED), 1u);
     EXPECT_GE(host.watchClears, 1);
 
+    EXPECT_TRUE(client->IsReconnecting());
     const int tries = Transport()->ConnectTryCount();
     Frames(115);
     EXPECT_EQ(Transport()->ConnectTryCount(), tries) << "not before 2 s";
     Frames(10);
     EXPECT_EQ(Transport()->ConnectTryCount(), tries + 1);
-    Frames(125);
+    Frames(230);
+    EXPECT_EQ(Transport()->ConnectTryCount(), tries + 1) << "the next one 4 s after the first";
+    Frames(20);
     EXPECT_EQ(Transport()->ConnectTryCount(), tries + 2);
     EXPECT_EQ(ui.overlayMessages.size(), 1u) << "one overlay";
     EXPECT_EQ(ui.Count(UI_EVENT::eUE_QRB9_RTPLAY_DISCONNECTED), 1u) << "one disconnect event";
@@ -98,6 +107,81 @@ TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetri
     EXPECT_EQ(Layer()->GetConIndex(), 22u);
     EXPECT_EQ(host.watchTexts, (std::vector<std::string>{"reconnect"})) << "the room waits: the watchdog is armed";
     EXPECT_EQ(client->SERVER_TYPE(), ServerType::eST_BATTLE_CHANNEL);
+    // Back: a later loss gets a schedule of its own.
+    EXPECT_FALSE(client->IsReconnecting());
+    EXPECT_FALSE(client->LOST_CONNECTION().m_bActive);
+    EXPECT_EQ(Transport()->ConnectTryCount(), 0);
+}
+
+// The connection lost on a game channel, by the server's doing or by the client's wait for an
+// answer to its connect packet, is got back on the schedule (2, 4, 8, 8 and 8 s by default, frames
+// of a 60th of a second here) and given up when its attempts are spent: the overlay goes, the
+// reconnection-failed popup shows, and no attempt follows.
+class NetworkClientGiveUpTest : public NetworkClientReconnectTest {
+public:
+    NetworkClientGiveUpTest() { connectAnswerTimeOutMs = "500"; }
+
+    // Frames until the series is given up; the frames between one attempt and the next.
+    std::vector<int> AttemptGaps() {
+        std::vector<int> gaps;
+        int tries = Transport()->ConnectTryCount(), since = 0;
+        for (int frame = 0; frame < 4000 && !client->LOST_CONNECTION().m_bGaveUp; ++frame) {
+            engine::PlayerLoop::RunFrame();
+            ++since;
+            if (Transport()->ConnectTryCount() != tries) {
+                tries = Transport()->ConnectTryCount();
+                gaps.push_back(since);
+                since = 0;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return gaps;
+    }
+};
+
+TEST_F(NetworkClientGiveUpTest, ALostConnectionIsGivenUpWhenItsAttemptsAreSpent) {
+    struct Case {
+        const char* what;
+        bool silent;      // the server accepts every connection and never answers its connect packet
+        std::string loss;
+        int handshake;    // frames each attempt then waits for the answer (500 ms)
+    };
+    const Case cases[] = {
+        {"the server goes away", false, "closed the connection", 0},
+        {"the server stops answering", true, "accepted the connection but sent no answer within 500 ms", 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui = test::FakeNetworkUI();
+        GameServerDouble gone;
+        if (!c.silent) gone.AnswerConnect(8);
+        ConnectTo(gone, ServerType::eST_GAME_CHANNEL);
+        if (c.silent)
+            ASSERT_TRUE(Step([&] { return client->LOST_CONNECTION().m_bActive; }));
+        else
+            gone.Stop();
+        ASSERT_TRUE(Step([&] { return ui.overlayShown; }));
+        const std::vector<int> gaps = AttemptGaps();
+        ASSERT_EQ(gaps.size(), 5u);
+        const int delays[] = {120, 240, 480, 480, 480};
+        for (size_t i = 0; i < gaps.size(); ++i)
+            EXPECT_NEAR(gaps[i], delays[i] + (i == 0 ? 0 : c.handshake), 6) << "attempt " << i + 1;
+        ASSERT_TRUE(client->LOST_CONNECTION().m_bGaveUp);
+        const std::string address = "127.0.0.1:" + std::to_string(gone.port());
+        const std::string text = client->LOST_CONNECTION().Text();
+        EXPECT_EQ(text.rfind("the game server at " + address + " " + c.loss + "; gave up after 5 attempts in ", 0), 0u)
+            << text;
+        EXPECT_FALSE(client->IsReconnecting());
+        EXPECT_FALSE(ui.overlayShown);
+        EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_RECONNECT_FAIL);
+        EXPECT_EQ(ui.PopupText(), "Could not reconnect");
+        // Nothing more is tried.
+        const int connections = gone.Connections();
+        Frames(1200);
+        EXPECT_EQ(Transport()->ConnectTryCount(), 5);
+        EXPECT_EQ(gone.Connections(), connections);
+        EXPECT_EQ(ui.popups.size(), 1u);
+    }
 }
 
 TEST_F(NetworkClientReconnectTest, ALostMainServerConnectionIsNotRetriedWhileItsPopupShows) {
@@ -110,6 +194,11 @@ TEST_F(NetworkClientReconnectTest, ALostMainServerConnectionIsNotRetriedWhileIts
     EXPECT_EQ(Transport()->ConnectTryCount(), tries);
     EXPECT_EQ(server.Connections(), 1);
     EXPECT_FALSE(ui.overlayShown);
+    // Stopped by the popup, the connection counts as given up, and the popup keeps its own case.
+    EXPECT_TRUE(client->LOST_CONNECTION().m_bGaveUp);
+    EXPECT_EQ(client->LOST_CONNECTION().Text(),
+              "the main server at 127.0.0.1:" + std::to_string(server.port()) + " closed the connection; gave up after 0 attempts in 0 s");
+    EXPECT_EQ(ui.PopupCase(), POPUP_CASE::ePC_NOT_CONNECT_SERVER);
 }
 
 // ---------------------------------------------------------------- the reconnection answer

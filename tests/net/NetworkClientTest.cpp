@@ -172,10 +172,10 @@ public:
 // connection is given up as lost (the wait overlay, the disconnect event, the retry), and the retry,
 // answered in time, keeps its connection.
 TEST_F(NetworkClientConnectAnswerTest, AnUnansweredConnectIsLostAfterTheTimeOutThenRetried) {
-    const float start = engine::Time::realtimeSinceStartup();
+    const double start = engine::Time::wallTime();
     ConnectTo(server, ServerType::eST_GAME_CHANNEL);
     ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
-    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 2.0f, 0.1f);
+    EXPECT_NEAR(engine::Time::wallTime() - start, 2.0, 0.1);
     EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "sent no answer within 2000 ms"));
     ASSERT_TRUE(Step([&] { return ui.overlayShown; }));
     EXPECT_EQ(ui.overlayMessages, (std::vector<std::string>{"Waiting for the server 6"}));
@@ -195,10 +195,10 @@ public:
 };
 
 TEST_F(NetworkClientShortConnectAnswerTest, TheSettingSetsTheWaitForTheConnectAnswer) {
-    const float start = engine::Time::realtimeSinceStartup();
+    const double start = engine::Time::wallTime();
     ConnectTo(server, ServerType::eST_MAIN_SERVER);
     ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
-    EXPECT_NEAR(engine::Time::realtimeSinceStartup() - start, 0.5f, 0.1f);
+    EXPECT_NEAR(engine::Time::wallTime() - start, 0.5, 0.1);
     ASSERT_TRUE(Step([&] { return server.Connections() == 2; })) << "the main server is retried";
     EXPECT_FALSE(ui.overlayShown);
 }

@@ -65,6 +65,8 @@ public:
     void SetUp() override {
         engine::Scene::Reset();
         engine::Time::Reset();
+        // The connect timer counts the wall clock: stepped here, a 60th of a second a frame.
+        engine::Time::UseVirtualWallClock();
         client.m_INetwork = &owner;
     }
     void TearDown() override { engine::Scene::Reset(); }
@@ -315,15 +317,33 @@ TEST_F(ORTCPClientTest, TheConnectTimerFiresOnceAfterTwoSecondsOfRealTimeEvenWhe
     EXPECT_EQ(owner.Count(ORTCPEventType::Connected), 1u);
 }
 
-TEST_F(ORTCPClientTest, TheConnectTimerBacksOffAfterFiveFailedAttempts) {
-    std::vector<float> delays;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        delays.push_back(client.ConnectTimerDelay());
-        client.OnConnectionRefusedTimer(nullptr);  // one failed attempt (no address)
+TEST_F(ORTCPClientTest, TheConnectTimerDoublesItsDelayUpToTheLongestAndStopsWhenItsAttemptsAreSpent) {
+    struct Case {
+        ReconnectSchedule schedule;
+        std::vector<float> delays;  // of each attempt the series makes
+    };
+    const Case cases[] = {
+        {ReconnectSchedule{}, {2, 4, 8, 8, 8}},  // the defaults: given up 30 s after the loss
+        {{500, 500, 3}, {0.5f, 0.5f, 0.5f}},
+        {{1000, 30000, 7}, {1, 2, 4, 8, 16, 30, 30}},
+        {{3000, 1000, 2}, {3, 3}},  // a longest delay below the first is the first
+    };
+    for (const Case& c : cases) {
+        client.reconnectSchedule = c.schedule;
+        client.ConnectWithTimeOut("", 1, 2000, false);  // the owner's own attempt starts a series
+        std::vector<float> delays;
+        while (delays.size() <= c.delays.size() && client.CreateConnectTimer()) {
+            delays.push_back(client.ConnectTimerDelay());
+            client.OnConnectionRefusedTimer(nullptr);  // one failed attempt (no address)
+        }
+        EXPECT_EQ(delays, c.delays) << c.schedule.firstDelayMs;
+        EXPECT_FALSE(client.CreateConnectTimer()) << "the series is over";
+        EXPECT_EQ(client.ConnectTryCount(), static_cast<int32_t>(c.delays.size()));
     }
-    EXPECT_EQ(delays, (std::vector<float>{2, 2, 2, 2, 2, 4, 8, 16, 30, 30}));
+    client.reconnectSchedule = ReconnectSchedule{};
     client.ResetConntectTryCount();
     EXPECT_EQ(client.ConnectTimerDelay(), 2.0f);
+    EXPECT_TRUE(client.CreateConnectTimer());
 }
 
 }  // namespace

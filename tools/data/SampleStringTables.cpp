@@ -207,6 +207,12 @@ void ScreenStrings(SampleTableSet& out) {
     // after too long a pause.
     SystemString(out, 20018, {"서버에 다시 연결하는 중... ({0})", "Reconnecting to the server... ({0})", "サーバーに再接続中...({0})",
                               "Reconectando con el servidor... ({0})", "正在重新连接服务器...({0})", "正在重新連線伺服器...({0})"});
+    // The reconnection-failed popup: the attempts to get a lost connection back are spent.
+    SystemString(out, 20021, {"서버에 다시 연결하지 못했습니다.\\n타이틀로 돌아갑니다.",
+                              "Could not reconnect to the server.\\nReturning to the title.",
+                              "サーバーに再接続できませんでした。\\nタイトルに戻ります。",
+                              "No se pudo reconectar con el servidor.\\nVolviendo al título.",
+                              "无法重新连接服务器。\\n将返回标题画面。", "無法重新連線伺服器。\\n將返回標題畫面。"});
     SystemString(out, 20020, {"오랫동안 연결되지 않아 타이틀로 돌아갑니다.", "You were away too long. Returning to the title.",
                               "長時間接続がなかったため、タイトルに戻ります。", "Estuviste ausente demasiado tiempo. Volviendo al título.",
                               "离开时间过长，将返回标题画面。", "離開時間過長，將返回標題畫面。"});

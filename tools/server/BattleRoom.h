@@ -66,7 +66,8 @@
 // (the hop from the address answer) is no lost match. With a channel book (UseGameChannels) the
 // request for the game channel (5152) is answered (5153) with 127.0.0.1 and the port the book gives
 // for the account logged in on the seat, or result 1 with no address; without one it goes
-// unanswered.
+// unanswered. A seat's match error (5031: the error type, the client giving the match up) is kept
+// and answered (5032: return code 0, the error type as the result) at any step.
 //
 //     BattleRoom room;
 //     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()
@@ -145,6 +146,8 @@ public:
     std::vector<std::string> Refusals() const;
     // Whether both seats are ready and the play-ball notice went out.
     bool PlayBall() const;
+    // The error types of the match errors (5031) a seat sent, in order.
+    std::vector<std::uint8_t> MatchErrors(int seat) const;
 
     void Stop();
 
@@ -172,6 +175,7 @@ private:
     void QueueLocked(int seat, std::uint16_t answer, std::uint8_t requestType, std::uint8_t level);
     void OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body);
     void OnReady(int seat, const std::vector<std::uint8_t>& body);
+    void OnMatchError(int seat, const std::vector<std::uint8_t>& body);
     bool Paired() const { return m_Lobby[0].m_bQueued && m_Lobby[1].m_bQueued; }
 
     // One step both users must reach: who has sent its request, and the notice once it went out.
@@ -242,6 +246,7 @@ private:
     bool m_bLobby = false;  // a seat asked for its battle server or a match: the match waits for the play ball
     bool m_bPlayBall = false;
     std::vector<std::string> m_Refusals;
+    std::array<std::vector<std::uint8_t>, kSeats> m_MatchErrors;
     std::array<std::unique_ptr<GameServerDouble>, kSeats> m_Seats;
 };
 

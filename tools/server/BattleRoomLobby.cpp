@@ -18,6 +18,7 @@ constexpr std::uint16_t kOtherBase = 5019, kOtherBaseNotice = 5020, kOtherDetail
 constexpr std::uint16_t kAICreate = 5029, kAICreateAnswer = 5030, kChallenge = 5033, kChallengeAnswer = 5034;
 constexpr std::uint16_t kFriend = 5141, kFriendAnswer = 5142;
 constexpr std::uint16_t kGameChannelInfo = 5152, kGameChannelInfoAnswer = 5153;
+constexpr std::uint16_t kMatchError = 5031, kMatchErrorAnswer = 5032;
 constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
 constexpr std::uint8_t kSealed = 26;  // the login's encryption kind: AES under the session key
 constexpr std::uint8_t kNormalRequest = 1, kFriendRequest = 3, kPitcherCard = 1;
@@ -51,6 +52,11 @@ bool BattleRoom::PlayBall() const {
     return m_bPlayBall;
 }
 
+std::vector<std::uint8_t> BattleRoom::MatchErrors(int seat) const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_MatchErrors[static_cast<std::size_t>(seat)];
+}
+
 void BattleRoom::RefuseLocked(int seat, const std::string& why) {
     m_Refusals.push_back("seat " + std::to_string(seat) + ": " + why);
 }
@@ -77,6 +83,7 @@ void BattleRoom::ScriptLobby(int seat) {
     s.On(kOtherBase, guarded(kOtherBase, [this, seat](const Frame& f) { OnOtherTeam(seat, false, f.body); }));
     s.On(kOtherDetail, guarded(kOtherDetail, [this, seat](const Frame& f) { OnOtherTeam(seat, true, f.body); }));
     s.On(kReady, guarded(kReady, [this, seat](const Frame& f) { OnReady(seat, f.body); }));
+    s.On(kMatchError, guarded(kMatchError, [this, seat](const Frame& f) { OnMatchError(seat, f.body); }));
     // The room plays one match between its two seats, normal or friendly: no event or substitute match.
     s.On(kFriend, guarded(kFriend, [this, seat](const Frame& f) { OnFriendJoin(seat, f.body); }));
     for (const auto& [request, answer] : {std::pair{kChallenge, kChallengeAnswer}, std::pair{kAICreate, kAICreateAnswer}}) {
@@ -295,6 +302,13 @@ void BattleRoom::OnReady(int seat, const std::vector<std::uint8_t>& body) {
     if (!m_Lobby[0].m_bReady || !m_Lobby[1].m_bReady) return;
     m_bPlayBall = true;
     ToBothLocked(kPlayBall, PacketBody().U32(uid).bytes);
+}
+
+void BattleRoom::OnMatchError(int seat, const std::vector<std::uint8_t>& body) {
+    const std::uint8_t type = BodyReader(body).U8();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_MatchErrors[static_cast<std::size_t>(seat)].push_back(type);
+    SendLocked(seat, kMatchErrorAnswer, PacketBody().U8(0).U8(type).bytes);
 }
 
 }  // namespace ballpark::server

@@ -5,13 +5,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <iostream>
 #include <stdexcept>
 
 #include "engine/crypto/Aes.h"
@@ -160,16 +161,29 @@ std::vector<std::uint8_t> BodyReader::Raw(std::size_t count) {
 GameServerDouble::GameServerDouble(std::chrono::seconds lifetime, int port)
     : m_port(port), m_deadline(std::chrono::steady_clock::now() + lifetime) {
     m_listen = ListenLoopback(8, m_port);
+    m_wake = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wake < 0) {
+        ::close(m_listen);
+        throw std::runtime_error("test server: eventfd failed");
+    }
     m_thread = std::thread([this] { Run(); });
 }
 
-GameServerDouble::~GameServerDouble() { Stop(); }
+GameServerDouble::~GameServerDouble() {
+    Stop();
+    ::close(m_wake);
+}
 
 void GameServerDouble::Stop() {
     if (m_stop.exchange(true)) return;
     if (m_thread.joinable()) m_thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
     CloseClientLocked();
+    for (const Closing& c : m_closing) {
+        ::shutdown(c.fd, SHUT_RDWR);
+        ::close(c.fd);
+    }
+    m_closing.clear();
     if (m_listen >= 0) ::close(m_listen);
     m_listen = -1;
 }
@@ -187,20 +201,20 @@ void GameServerDouble::AnswerConnect(std::uint32_t conIndex, bool result) {
 
 std::vector<std::uint8_t> GameServerDouble::MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
                                                     std::uint8_t kind) {
-    std::uint8_t sequence = 0;
-    std::vector<std::uint8_t> key;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sendCount = m_sendCount < 200 ? m_sendCount + 1 : 1;
-        sequence = static_cast<std::uint8_t>(m_sendCount);
-        key = m_key;
-    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return MakeFrameLocked(type, body, kind);
+}
+
+std::vector<std::uint8_t> GameServerDouble::MakeFrameLocked(std::uint16_t type, const std::vector<std::uint8_t>& body,
+                                                          std::uint8_t kind) {
+    m_sendCount = m_sendCount < 200 ? m_sendCount + 1 : 1;
+    const auto sequence = static_cast<std::uint8_t>(m_sendCount);
     std::vector<std::uint8_t> travel = body;
     if (kind == 42) {
         for (std::uint8_t& b : travel) b ^= sequence;
     } else if (kind == 26) {
-        if (key.size() != 16) throw std::logic_error("test server: no session key for an AES frame");
-        travel = engine::Aes128Ecb::Encrypt(KeyOf(key), body.data(), body.size());
+        if (m_key.size() != 16) throw std::logic_error("test server: no session key for an AES frame");
+        travel = engine::Aes128Ecb::Encrypt(KeyOf(m_key), body.data(), body.size());
     }
     std::uint32_t sum = 0;
     for (std::uint8_t b : travel) sum += b;
@@ -218,8 +232,18 @@ std::vector<std::uint8_t> GameServerDouble::MakeFrame(std::uint16_t type, const 
     return frame;
 }
 
+// The frame takes its sequence and its place in the output under one lock, so frames sent from
+// several threads leave in the order of their sequences.
 bool GameServerDouble::Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind) {
-    return SendBytes(MakeFrame(type, body, kind));
+    bool written = false, wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const std::vector<std::uint8_t> frame = MakeFrameLocked(type, body, kind);
+        written = WriteLocked(frame.data(), frame.size());
+        wake = m_out.bytes > 0 || m_droppedUnreported;
+    }
+    if (wake) Wake();
+    return written;
 }
 
 bool GameServerDouble::SendBytes(const std::vector<std::uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
@@ -237,20 +261,78 @@ bool GameServerDouble::SendSplit(const std::vector<std::uint8_t>& bytes, const s
 }
 
 bool GameServerDouble::Write(const std::uint8_t* data, std::size_t size) {
-    std::lock_guard<std::mutex> write(m_writeMutex);
-    int fd = -1;
+    bool written = false, wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        fd = m_client;
+        written = WriteLocked(data, size);
+        wake = m_out.bytes > 0 || m_droppedUnreported;
     }
-    if (fd < 0) return false;
-    while (size > 0) {
-        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
-        if (n <= 0) return false;
+    if (wake) Wake();
+    return written;
+}
+
+bool GameServerDouble::WriteLocked(const std::uint8_t* data, std::size_t size) {
+    if (m_client < 0) return false;
+    // Straight to the socket while nothing waits before these bytes.
+    while (m_out.bytes == 0 && size > 0) {
+        const ssize_t n = ::send(m_client, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) return false;  // the socket failed: its reader closes the connection
         data += n;
         size -= static_cast<std::size_t>(n);
     }
+    if (size == 0) return true;
+    if (m_out.bytes + size > kOutputBound) {
+        std::cerr << "game-server double " << host() << ":" << m_port << ": dropped connection " << m_connections
+                  << ": its peer reads too slowly or not at all (" << m_out.bytes + size
+                  << " bytes would wait to go out, more than the " << kOutputBound << " a connection may queue)\n";
+        CloseClientLocked();
+        m_droppedUnreported = true;
+        return false;
+    }
+    m_out.chunks.emplace_back(data, data + size);
+    m_out.bytes += size;
     return true;
+}
+
+bool GameServerDouble::Flush(int fd, OutputQueue& out) {
+    while (!out.chunks.empty()) {
+        const std::vector<std::uint8_t>& chunk = out.chunks.front();
+        const ssize_t n = ::send(fd, chunk.data() + out.sentOfFirst, chunk.size() - out.sentOfFirst, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n <= 0) return false;
+        out.sentOfFirst += static_cast<std::size_t>(n);
+        out.bytes -= static_cast<std::size_t>(n);
+        if (out.sentOfFirst == chunk.size()) {
+            out.chunks.pop_front();
+            out.sentOfFirst = 0;
+        }
+    }
+    return true;
+}
+
+bool GameServerDouble::FlushQueues() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool failed = m_client >= 0 && m_out.bytes > 0 && !Flush(m_client, m_out);
+    if (failed) CloseClientLocked();
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = m_closing.begin(); it != m_closing.end();) {
+        if (Flush(it->fd, it->out) && it->out.bytes > 0 && now < it->until) {
+            ++it;
+            continue;
+        }
+        ::shutdown(it->fd, SHUT_RDWR);
+        ::close(it->fd);
+        it = m_closing.erase(it);
+    }
+    return failed;
+}
+
+void GameServerDouble::Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(m_wake, &one, sizeof(one));  // a full counter is raised already
 }
 
 void GameServerDouble::OnClosed(std::function<void()> handler) {
@@ -270,10 +352,18 @@ void GameServerDouble::NotifyClosed() {
 void GameServerDouble::CloseConnection() {
     bool closed = false;
     {
-        std::lock_guard<std::mutex> write(m_writeMutex);
         std::lock_guard<std::mutex> lock(m_mutex);
-        closed = CloseClientLocked();
+        closed = m_client >= 0;
+        if (closed && m_out.bytes > 0 && Flush(m_client, m_out) && m_out.bytes > 0) {
+            m_closing.push_back(Closing{m_client, std::move(m_out), std::chrono::steady_clock::now() + kCloseLinger});
+            m_client = -1;
+            m_out = OutputQueue{};
+            m_buffer.clear();
+        } else {
+            CloseClientLocked();
+        }
     }
+    Wake();
     if (closed) NotifyClosed();
 }
 
@@ -289,24 +379,34 @@ bool GameServerDouble::CloseClientLocked() {
         ::close(m_client);
     }
     m_client = -1;
+    m_out = OutputQueue{};
     m_buffer.clear();
     return open;
 }
 
 std::vector<GameServerDouble::Frame> GameServerDouble::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_frames;
+    return std::vector<Frame>(m_kept.begin(), m_kept.end());
 }
 
 std::vector<GameServerDouble::Frame> GameServerDouble::Received(std::uint16_t type) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<Frame> out;
-    for (const Frame& f : m_frames)
+    for (const Frame& f : m_kept)
         if (f.type == type) out.push_back(f);
     return out;
 }
 
-std::size_t GameServerDouble::Count(std::uint16_t type) const { return Received(type).size(); }
+std::size_t GameServerDouble::Count(std::uint16_t type) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_counts.find(type);
+    return it == m_counts.end() ? 0 : it->second;
+}
+
+std::uint64_t GameServerDouble::Total() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_total;
+}
 
 int GameServerDouble::Connections() const {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -329,22 +429,37 @@ int GameServerDouble::ProtocolErrors() const {
 }
 
 void GameServerDouble::Run() {
+    std::vector<pollfd> fds;
     while (!m_stop && std::chrono::steady_clock::now() < m_deadline) {
         int client = -1;
+        bool queued = false;
+        fds.assign({{m_listen, POLLIN, 0}, {m_wake, POLLIN, 0}});
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             client = m_client;
+            queued = m_out.bytes > 0 || !m_closing.empty();
+            fds.push_back({client, static_cast<short>(POLLIN | (m_out.bytes > 0 ? POLLOUT : 0)), 0});
+            for (const Closing& c : m_closing) fds.push_back({c.fd, POLLOUT, 0});
         }
-        pollfd p[2] = {{m_listen, POLLIN, 0}, {client, POLLIN, 0}};
-        const int n = ::poll(p, client >= 0 ? 2 : 1, 20);
-        if (n <= 0) continue;
-        if (p[0].revents & POLLIN) Accept();
-        if (client >= 0 && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadClient();
+        if (::poll(fds.data(), fds.size(), 20) < 0) continue;
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t raised = 0;
+            [[maybe_unused]] const ssize_t n = ::read(m_wake, &raised, sizeof(raised));
+        }
+        if (fds[0].revents & POLLIN) Accept();
+        bool closed = queued && FlushQueues();
+        if (client >= 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR))) ReadClient();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            closed = closed || m_droppedUnreported;
+            m_droppedUnreported = false;
+        }
+        if (closed) NotifyClosed();
     }
 }
 
 void GameServerDouble::Accept() {
-    const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+    const int fd = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (fd < 0) return;
     std::function<bool(int)> handoff;
     {
@@ -361,19 +476,19 @@ void GameServerDouble::HandOffWhileConnected(std::function<bool(int fd)> handoff
 }
 
 void GameServerDouble::Adopt(int fd) {
-    if (AcceptLocked(fd)) NotifyClosed();
+    const bool replaced = AcceptLocked(fd);
+    Wake();  // the I/O thread polls the new socket from its next turn on
+    if (replaced) NotifyClosed();
 }
 
 bool GameServerDouble::AcceptLocked(int fd) {
-    std::lock_guard<std::mutex> write(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_refuse) {
         ::close(fd);
         return false;
     }
     const bool replaced = CloseClientLocked();
-    timeval tv{2, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv));
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     // Every write leaves as a segment of its own, as a split or a flood asks.
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
@@ -392,12 +507,10 @@ void GameServerDouble::ReadClient() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_client < 0) return;
-        std::uint8_t chunk[4096];
+        std::uint8_t chunk[65536];
         const ssize_t n = ::recv(m_client, chunk, sizeof(chunk), MSG_DONTWAIT);
         if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-            ::close(m_client);
-            m_client = -1;
-            m_buffer.clear();
+            CloseClientLocked();
             closed = true;
         } else if (n > 0) {
             m_buffer.insert(m_buffer.end(), chunk, chunk + n);
@@ -414,24 +527,25 @@ void GameServerDouble::ReadClient() {
 }
 
 void GameServerDouble::CutFrames(std::vector<Frame>& out) {
-    for (;;) {
-        if (m_buffer.size() < 2) return;
-        const std::uint16_t size = static_cast<std::uint16_t>(m_buffer[0] | m_buffer[1] << 8);
+    std::size_t at = 0;  // the frames before it are cut; the buffer drops them once, at the end
+    while (m_buffer.size() - at >= 2) {
+        const std::uint8_t* head = m_buffer.data() + at;
+        const std::uint16_t size = static_cast<std::uint16_t>(head[0] | head[1] << 8);
         if (size < kHeader) {
             ++m_protocolErrors;
             CloseClientLocked();
             return;
         }
-        if (m_buffer.size() < size) return;
+        if (m_buffer.size() - at < size) break;
         Frame f;
         f.size = size;
-        f.kind = m_buffer[2];
-        f.sequence = m_buffer[3];
-        f.checksum = static_cast<std::uint16_t>(m_buffer[4] | m_buffer[5] << 8);
-        f.type = static_cast<std::uint16_t>(m_buffer[6] | m_buffer[7] << 8);
+        f.kind = head[2];
+        f.sequence = head[3];
+        f.checksum = static_cast<std::uint16_t>(head[4] | head[5] << 8);
+        f.type = static_cast<std::uint16_t>(head[6] | head[7] << 8);
         f.connection = m_connections;
-        std::vector<std::uint8_t> travel(m_buffer.begin() + kHeader, m_buffer.begin() + size);
-        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + size);
+        const std::vector<std::uint8_t> travel(head + kHeader, head + size);
+        at += size;
         m_recvCount = m_recvCount < 200 ? m_recvCount + 1 : 1;
         f.sequenceOk = f.sequence == m_recvCount;
         std::uint32_t sum = 0;
@@ -451,8 +565,20 @@ void GameServerDouble::CutFrames(std::vector<Frame>& out) {
             }
         }
         if (f.type == kNetConnect && f.body.size() >= 33) m_key.assign(f.body.begin() + 17, f.body.begin() + 33);
-        m_frames.push_back(f);
-        out.push_back(f);
+        Record(f);
+        out.push_back(m_kept.back());
+    }
+    m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+void GameServerDouble::Record(const Frame& f) {
+    ++m_counts[f.type];
+    m_kept.push_back(f);
+    m_kept.back().number = ++m_total;
+    m_keptBodyBytes += f.body.size();
+    while (m_kept.size() > kKeptFrames || m_keptBodyBytes > kKeptBodyBytes) {
+        m_keptBodyBytes -= m_kept.front().body.size();
+        m_kept.pop_front();
     }
 }
 

@@ -2,10 +2,10 @@
 // The game-server double: it listens on 127.0.0.1 at a free port and speaks the packet frame
 // on its own (its own receive and send counters per connection, the session key taken from the
 // client's connect packet), independently of the client's frame code. One client connection at a
-// time: a new one replaces the old, unless a hand-off (HandOffWhileConnected) takes it elsewhere. Tests script it per packet type and tell it to answer, split or
-// join frames, close the connection or stay silent (the default: it answers nothing). Each write
-// leaves at once as a segment of its own (no coalescing of small writes). It stops in
-// its destructor and on its own after its lifetime, so a test can never hang on it.
+// time: a new one replaces the old, unless a hand-off (HandOffWhileConnected) takes it elsewhere.
+// Tests script it per packet type and tell it to answer, split or join frames, close the
+// connection or stay silent (the default: it answers nothing). It stops in its destructor and on
+// its own after its lifetime, so a test can never hang on it.
 //
 //     GameServerDouble server;
 //     server.AnswerConnect(7);                                  // NET_CONNECT -> NET_CONNECT_RESULT(7, true)
@@ -15,12 +15,25 @@
 //     client.Connect("127.0.0.1", server.port(), false);
 //     RunFramesUntil([&] { return server.Count(103) == 1; });
 //
-// Handlers run on the server's thread; Send and the other sending calls may be made from any thread.
-
+// Handlers run on the server's one I/O thread; Send and the other sending calls may be made from
+// any thread, and none of them waits for the peer. Each write goes to the socket at once, without
+// waiting, as a segment of its own (no coalescing of small writes); what the socket does not take
+// waits in the connection's output queue, in order, and leaves when the socket is writable again.
+// A peer that lets more than kOutputBound bytes wait (it reads nothing, or far too slowly) is
+// dropped: its connection is closed, one line on standard error says so, and OnClosed's handler
+// runs on the I/O thread. So a peer that never reads stalls neither the I/O thread nor the
+// connections of other doubles whose handlers send to it.
+//
+// The record of received frames is bounded, however long the double runs: every frame is counted
+// by type (Count) and in all (Total) for the double's whole life, and each carries its number among
+// all received (Frame::number); the frames themselves, bodies included, are kept for the latest
+// kKeptFrames frames holding at most kKeptBodyBytes of bodies, the oldest going first. A test asks
+// for the frames of a stretch of its run by their numbers (those above the Total it noted).
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -83,6 +96,7 @@ public:
         std::uint16_t checksum = 0;
         std::uint16_t type = 0;
         int connection = 0;           // 1 for the first connection accepted, 2 for the next...
+        std::uint64_t number = 0;     // 1 for the first frame the double received, 2 for the next...
         bool sequenceOk = false;      // the sequence the server's own receive counter expected
         bool checksumOk = false;
         bool decrypted = false;       // the body could be opened (always for kinds 10 and 42)
@@ -92,6 +106,13 @@ public:
 
     static constexpr std::uint16_t kNetConnect = 1;
     static constexpr std::uint16_t kNetConnectResult = 2;
+    // The frames kept with their bodies: the latest, at most this many and this many body bytes.
+    static constexpr std::size_t kKeptFrames = 8192;
+    static constexpr std::size_t kKeptBodyBytes = std::size_t{4} << 20;
+    // The bytes a connection's output queue holds at most; a write that would pass it drops the peer.
+    static constexpr std::size_t kOutputBound = std::size_t{1} << 20;
+    // How long a connection closed with bytes still queued stays open for them to leave.
+    static constexpr std::chrono::seconds kCloseLinger{5};
 
     // On a free port, or on the port given (a server that comes back where an earlier one was).
     explicit GameServerDouble(std::chrono::seconds lifetime = std::chrono::seconds(30), int port = 0);
@@ -114,14 +135,17 @@ public:
     // 1); kind 42 XORs the body with the sequence, kind 26 encrypts it with the session key.
     std::vector<std::uint8_t> MakeFrame(std::uint16_t type, const std::vector<std::uint8_t>& body,
                                         std::uint8_t kind = 10);
-    // One frame in one write.
+    // One frame in one write. The sending calls return false with no connection open, when the
+    // socket failed, or when the write dropped the peer.
     bool Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind = 10);
     // Bytes as they stand, in one write (several frames joined, a frame with a bad field).
     bool SendBytes(const std::vector<std::uint8_t>& bytes);
-    // The bytes in pieces of the given sizes (the rest in a last piece), a pause between writes.
+    // The bytes in pieces of the given sizes (the rest in a last piece), a pause between writes. The
+    // pauses hold up the caller: a test calls it from a thread of its own, never from a handler.
     bool SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,
                    std::chrono::milliseconds gap = std::chrono::milliseconds(40));
-    // Closes the current connection (the client sees the peer close).
+    // Closes the current connection (the client sees the peer close). Bytes still queued for it
+    // leave first, within kCloseLinger; the double takes a new connection meanwhile.
     void CloseConnection();
     // From now on a new connection is accepted and closed at once.
     void RefuseConnections(bool refuse);
@@ -132,10 +156,12 @@ public:
     // Takes a socket another double accepted as its connection (replacing an open one).
     void Adopt(int fd);
 
-    // Every frame received so far, in order; those of one type; their number.
+    // The frames kept (see the top of this file), in order; those of one type among them.
     std::vector<Frame> Received() const;
     std::vector<Frame> Received(std::uint16_t type) const;
+    // The frames of that type received so far, and of every type: kept or not.
     std::size_t Count(std::uint16_t type) const;
+    std::uint64_t Total() const;
     // Connections accepted so far; whether one is open now.
     int Connections() const;
     bool Connected() const;
@@ -147,37 +173,68 @@ public:
     void Stop();
 
 private:
+    // Bytes accepted for a socket that it has not taken yet: each write's rest, in order.
+    struct OutputQueue {
+        std::deque<std::vector<std::uint8_t>> chunks;
+        std::size_t sentOfFirst = 0;  // bytes of the first chunk already sent
+        std::size_t bytes = 0;        // bytes waiting in all
+    };
+    // A connection closed while bytes waited for it: open until they have left or its time is up.
+    struct Closing {
+        int fd = -1;
+        OutputQueue out;
+        std::chrono::steady_clock::time_point until;
+    };
+
     void Run();
     void Accept();
     // Takes the accepted socket as the connection; true when it replaced an open one.
     bool AcceptLocked(int fd);
     void ReadClient();
     void CutFrames(std::vector<Frame>& out);
+    void Record(const Frame& f);
     bool Write(const std::uint8_t* data, std::size_t size);
-    // Closes the current connection; true when there was one.
+    // Sends what the socket takes at once and queues the rest, dropping the peer when the queue
+    // would pass its bound; false when nothing could be written or the peer was dropped.
+    bool WriteLocked(const std::uint8_t* data, std::size_t size);
+    std::vector<std::uint8_t> MakeFrameLocked(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind);
+    // Sends the queued bytes the socket takes now; false when the socket failed.
+    static bool Flush(int fd, OutputQueue& out);
+    // The I/O thread's turn at the queues, the connection's and those of closing connections:
+    // each sends what its socket takes; a closing connection whose queue is empty, whose socket
+    // failed or whose time is up is closed. True when the connection's socket failed.
+    bool FlushQueues();
+    // Closes the current connection at once; true when there was one.
     bool CloseClientLocked();
+    void Wake();
     void NotifyClosed();
 
     int m_listen = -1;
     int m_port = 0;
+    int m_wake = -1;  // an event the sending threads raise so the I/O thread polls for writing
     std::chrono::steady_clock::time_point m_deadline;
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
 
     mutable std::mutex m_mutex;  // everything below
     int m_client = -1;
+    OutputQueue m_out;  // the current connection's
+    std::vector<Closing> m_closing;
+    bool m_droppedUnreported = false;  // a dropped peer whose close OnClosed has not heard of yet
     int m_connections = 0;
     bool m_refuse = false;
     std::vector<std::uint8_t> m_buffer;
     std::uint32_t m_recvCount = 0;
     std::uint32_t m_sendCount = 0;
     std::vector<std::uint8_t> m_key;
-    std::vector<Frame> m_frames;
+    std::deque<Frame> m_kept;
+    std::size_t m_keptBodyBytes = 0;
+    std::map<std::uint16_t, std::size_t> m_counts;
+    std::uint64_t m_total = 0;
     std::map<std::uint16_t, Handler> m_handlers;
     std::function<void()> m_onClosed;
     std::function<bool(int)> m_handoff;
     int m_protocolErrors = 0;
-    std::mutex m_writeMutex;
 };
 
 // A listener on 127.0.0.1 that never completes a connect: its accept queue is full and nothing

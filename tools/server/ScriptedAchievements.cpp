@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -88,7 +89,9 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
     const std::string events = assetsDir + "/TBL/NMEventMatchTBL.txt";
     for (const auto& row : ReadRows(events, 3)) m_EventCost[Field(row, 0, events)] = Field(row, 2, events);
 
-    m_Shop.GateRewards([this](std::uint16_t request, const std::vector<std::uint8_t>& body) { return Claim(request, body); });
+    m_Shop.GateRewards([this](std::uint16_t request, const std::vector<std::uint8_t>& body, AccountLedger& ledger) {
+        return Claim(request, body, ledger.m_Progress);
+    });
     channel.On(kHonourList, [this](GameServerDouble& s, const GameServerDouble::Frame&) { OnHonourList(s); });
     channel.On(kEventJoin, [this](GameServerDouble& s, const GameServerDouble::Frame& f) {
         try {
@@ -160,55 +163,29 @@ std::vector<PlayInfoBody::Count> ScriptedAchievements::HeldAchievements(const Pr
     return held;
 }
 
-void ScriptedAchievements::KeepProgressWith(ProgressKeeper keeper) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Keeper = std::move(keeper);
-}
-
-bool ScriptedAchievements::Keep(const std::function<void(Progress&)>& edit) {
-    ProgressKeeper keeper;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        keeper = m_Keeper;
-        if (!keeper) {
-            edit(m_Own);
-            return true;
-        }
-    }
-    return keeper(edit);
-}
-
-std::uint8_t ScriptedAchievements::Claim(std::uint16_t request, const std::vector<std::uint8_t>& body) {
+std::uint8_t ScriptedAchievements::Claim(std::uint16_t request, const std::vector<std::uint8_t>& body, Progress& p) const {
     BodyReader r(body);
-    std::uint8_t result = kResultNotExist;
     if (request == kAchievementReward) {
         const std::uint32_t uid = r.U32();
-        Keep([&](Progress& p) {
-            if (std::find(p.m_Claimed.begin(), p.m_Claimed.end(), uid) != p.m_Claimed.end()) {
-                result = kResultReceived;
-                return;
-            }
-            p.m_Claimed.push_back(uid);
-            result = 0;
-        });
-    } else if (request == kEventReward) {
-        r.U8();  // the league type
-        const std::uint8_t leagueID = r.U8();
-        Keep([&](Progress& p) {
-            const auto past = std::find_if(p.m_PastRewards.begin(), p.m_PastRewards.end(),
-                                           [&](const PlayInfoBody::Reward& w) { return w.m_ID == leagueID; });
-            if (past != p.m_PastRewards.end()) {
-                p.m_PastRewards.erase(past);
-                result = 0;
-                return;
-            }
-            for (PlayInfoBody::Challenge& c : p.m_Challenges)
-                if (c.m_ID == leagueID && c.m_State == kStateRewardWaits) {
-                    c.m_State = kStateFinished;
-                    result = 0;
-                }
-        });
+        if (std::find(p.m_Claimed.begin(), p.m_Claimed.end(), uid) != p.m_Claimed.end()) return kResultReceived;
+        p.m_Claimed.push_back(uid);
+        return 0;
     }
+    if (request != kEventReward) return kResultNotExist;
+    r.U8();  // the league type
+    const std::uint8_t leagueID = r.U8();
+    const auto past = std::find_if(p.m_PastRewards.begin(), p.m_PastRewards.end(),
+                                   [&](const PlayInfoBody::Reward& w) { return w.m_ID == leagueID; });
+    if (past != p.m_PastRewards.end()) {
+        p.m_PastRewards.erase(past);
+        return 0;
+    }
+    std::uint8_t result = kResultNotExist;
+    for (PlayInfoBody::Challenge& c : p.m_Challenges)
+        if (c.m_ID == leagueID && c.m_State == kStateRewardWaits) {
+            c.m_State = kStateFinished;
+            result = 0;
+        }
     return result;
 }
 
@@ -232,31 +209,34 @@ void ScriptedAchievements::OnEventJoin(GameServerDouble& s, const GameServerDoub
     BodyReader r(f.body);
     const std::uint8_t leagueType = r.U8();
     const std::uint8_t leagueID = r.U8();
-    std::uint32_t cost = 0;
+    std::optional<std::uint32_t> cost;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const auto it = m_EventCost.find(leagueID);
-        if (it == m_EventCost.end()) {
-            s.Send(kEventJoinAnswer, PacketBody().U8(kResultNotExist).bytes);
-            return;
-        }
-        cost = it->second;
+        if (const auto it = m_EventCost.find(leagueID); it != m_EventCost.end()) cost = it->second;
     }
-    if (!m_Shop.Spend(kGemMoney, cost)) {
-        s.Send(kEventJoinAnswer, PacketBody().U8(kResultNoGems).bytes);
+    // Answers leave with no lock held: once a client has its answer, nothing here waits on it.
+    if (!cost) {
+        s.Send(kEventJoinAnswer, PacketBody().U8(kResultNotExist).bytes);
         return;
     }
     const PlayInfoBody::Challenge joined{leagueType, leagueID, 0, 0, kStateJoined};
-    Keep([&](Progress& p) {
-        const auto held = std::find_if(p.m_Challenges.begin(), p.m_Challenges.end(),
+    PacketBody b;
+    const bool kept = m_Shop.Keep([&](AccountLedger& l) {
+        if (!ScriptedShop::Pay(l, kGemMoney, *cost)) {
+            b.U8(kResultNoGems);
+            return false;
+        }
+        std::vector<PlayInfoBody::Challenge>& records = l.m_Progress.m_Challenges;
+        const auto held = std::find_if(records.begin(), records.end(),
                                        [&](const PlayInfoBody::Challenge& c) { return c.m_ID == leagueID; });
-        if (held != p.m_Challenges.end())
+        if (held != records.end())
             *held = joined;
         else
-            p.m_Challenges.push_back(joined);
+            records.push_back(joined);
+        b.U8(0).U32(l.m_Gems).U8(leagueType).U8(leagueID).U8(0).U8(0).U8(kStateJoined);
+        return true;
     });
-    s.Send(kEventJoinAnswer,
-           PacketBody().U8(0).U32(m_Shop.Gems()).U8(leagueType).U8(leagueID).U8(0).U8(0).U8(kStateJoined).bytes);
+    if (kept) s.Send(kEventJoinAnswer, b.bytes);
 }
 
 }  // namespace ballpark::server

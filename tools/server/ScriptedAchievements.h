@@ -9,15 +9,18 @@
 //                                 (NMEventMatchTBL) is paid from the wallet: 4085 result 0, uint32
 //                                 gem total and the joined record (league type, league id, clear
 //                                 level 0, loss count 0, state 1); 7 when the wallet cannot pay; 4
-//                                 for a league the table lacks. The account keeps the record.
-// What each account keeps of them (Progress, in the account store): the achievements whose reward
-// it collected, its event league records and its past events' rewards not yet claimed. A new
-// account's (SampleProgress) has a finished run of ten wins in event league 2, its reward
-// waiting, and the reward of seven wins in league 3 of a past event.
+//                                 for a league the table lacks. The payment and the record are kept
+//                                 together on the account's ledger.
+// What each account keeps of them (Progress, on the ledger of the shop: AccountLedger, in the
+// account store): the achievements whose reward it collected, its event league records and its
+// past events' rewards not yet claimed. A new account's (SampleProgress) has a finished run of ten
+// wins in event league 2, its reward waiting, and the reward of seven wins in league 3 of a past
+// event; the shop's own ledger starts with none.
 // The shop's event reward (R_EVENT_CHALLENGE_REWARD 4086) is granted for a waiting past-event
 // reward of that league, which it removes, else for a run of that league whose reward waits (state
 // 2), which becomes finished (state 3); anything else is refused with 4. An achievement's reward is
-// granted once: the uid is kept and a second claim is refused with kResultReceived.
+// granted once: the uid is kept and a second claim is refused with kResultReceived. Each claim is
+// taken on the ledger the reward is paid to, in the same change.
 // The sample account holds the first achievement of every group of the table, by category with
 // the category's main achievement (group above 99) first, counted from zero, except that the first
 // group's first step is complete with its reward waiting (HeldAchievements, for the sign-in
@@ -29,7 +32,6 @@
 // A request that cannot be read gets no answer. A table that cannot be read is a std::runtime_error
 // naming the file.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -53,14 +55,7 @@ public:
     };
 
     // What an account keeps between sign-ins.
-    struct Progress {
-        std::vector<std::uint32_t> m_Claimed;  // achievements whose reward was collected
-        std::vector<PlayInfoBody::Challenge> m_Challenges;
-        std::vector<PlayInfoBody::Reward> m_PastRewards;
-    };
-    // Runs an edit on the signed-in account's progress and keeps the result; false, and nothing
-    // run, when nobody is signed in.
-    using ProgressKeeper = std::function<bool(const std::function<void(Progress&)>& edit)>;
+    using Progress = AccountLedger::Progress;
 
     static constexpr std::uint8_t kResultNotExist = 4;
     static constexpr std::uint8_t kResultReceived = 5;
@@ -68,9 +63,6 @@ public:
 
     ScriptedAchievements(GameServerDouble& channel, ScriptedShop& shop, const std::string& assetsDir);
 
-    // The progress the answers read and change; without a keeper, one of the channel's own that
-    // starts as SampleProgress.
-    void KeepProgressWith(ProgressKeeper keeper);
     static Progress SampleProgress();
     // A progress as the account store carries it, appended to an account's fields, and back
     // (std::out_of_range for a cut one).
@@ -89,8 +81,7 @@ private:
     void OnHonourList(GameServerDouble& s);
     void OnEventJoin(GameServerDouble& s, const GameServerDouble::Frame& f);
     // The shop's gate: the reward's claim made on the progress, or the refusal.
-    std::uint8_t Claim(std::uint16_t request, const std::vector<std::uint8_t>& body);
-    bool Keep(const std::function<void(Progress&)>& edit);
+    std::uint8_t Claim(std::uint16_t request, const std::vector<std::uint8_t>& body, Progress& progress) const;
 
     ScriptedShop& m_Shop;
     mutable std::mutex m_Mutex;
@@ -99,8 +90,6 @@ private:
     std::vector<PlayInfoBody::Count> m_Held;
     // Each achievement's next one (0: the last of its chain) and goal count.
     std::map<std::uint32_t, std::pair<std::uint32_t, std::int32_t>> m_Chain;
-    ProgressKeeper m_Keeper;
-    Progress m_Own = SampleProgress();  // kept when no keeper is given
 };
 
 }  // namespace ballpark::server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -102,6 +103,10 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.U8(static_cast<std::uint8_t>(a.m_LineUpLooks.size()));
     for (const PlayInfoLook& look : a.m_LineUpLooks) WritePlayInfoLook(b, look);
     ScriptedAchievements::WriteProgress(b, a.m_Progress);
+    b.U16(static_cast<std::uint16_t>(a.m_Orders.size()));
+    for (const auto& [order, gems] : a.m_Orders) b.Str(order).U32(gems);
+    b.U16(static_cast<std::uint16_t>(a.m_ReceivedMails.size()));
+    for (std::uint32_t mail : a.m_ReceivedMails) b.U32(mail);
     return Hex(b.bytes);
 }
 
@@ -154,6 +159,14 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
             }
             // Lines written before the store kept the achievements and events hold the sample's.
             if (r.Remaining() != 0) a.m_Progress = ScriptedAchievements::ReadProgress(r);
+            if (r.Remaining() != 0) {  // lines written before the store kept the grants have none
+                for (std::uint16_t n = r.U16(); n > 0; --n) {
+                    const std::string order = r.Str();
+                    a.m_Orders[order] = r.U32();
+                }
+                a.m_ReceivedMails.resize(r.U16());
+                for (std::uint32_t& mail : a.m_ReceivedMails) mail = r.U32();
+            }
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -186,15 +199,18 @@ ScriptedFriends::User ScriptedGameServer::FriendUser(const Account& account, boo
 
 void ScriptedGameServer::SignInFriends(Seat& seat, const std::string& name) {
     std::optional<ScriptedFriends::User> user;
+    ScriptedFriendMail* friendMail = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         if (const Account* a = FindByName(name)) user = FriendUser(*a, true);
+        friendMail = m_FriendMail;
     }
     if (!user) return;
     m_Friends.AddUser(*user);
     m_Friends.SignIn(seat.m_Channel, user->m_UserIndex);
-    if (m_FriendMail)
-        m_FriendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(user->m_UserIndex), user->m_TeamDBKey, user->m_TeamName);
+    if (friendMail)
+        friendMail->Attach(seat.m_Channel, static_cast<std::int32_t>(user->m_UserIndex), user->m_TeamDBKey, user->m_TeamName);
 }
 
 std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeSeats(int seats, std::chrono::seconds lifetime,
@@ -207,9 +223,13 @@ std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeS
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort, int seats)
-    : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_StoreFile(storeFile), m_Main(lifetime, mainPort),
+    : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_Main(lifetime, mainPort),
       m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel), m_Lifetime(lifetime) {
-    LoadStore();
+    if (!storeFile.empty()) m_Store.emplace(storeFile);
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
+    }
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
     for (const std::unique_ptr<Seat>& seat : m_Seats) {
@@ -219,29 +239,13 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
         // as confirmed, and each is granted once.
         seat->m_Shop.AddProducts(assetsDir);
         seat->m_Shop.ConfirmEveryOrder(true);
-        // The shop pays from and grants to the seat's signed-in account, so its gold and gems are
-        // the ones the play information and the team-card answers carry, and a later start finds them.
+        // The shop, the mail box and the achievements pay from and grant to the seat's signed-in
+        // account, so its gold and gems are the ones the play information and the team-card answers
+        // carry, and a later start (of this server or another on the store) finds them and the grants.
         Seat* const at = seat.get();
-        const auto keepWallet = [this, at](std::uint32_t gold, std::uint32_t gems) {
-            EditLoggedIn(*at, [gold, gems](Account& a) {
-                if (a.m_Team.m_Point == gold && a.m_Team.m_Cash == gems) return false;
-                a.m_Team.m_Point = gold;
-                a.m_Team.m_Cash = gems;
-                return true;
-            });
-        };
-        seat->m_Shop.OnWalletChanged(keepWallet);
-        // The mail box pays into the same wallet; its receipts carry the new account's tickets.
-        seat->m_Mail.OnWalletChanged(keepWallet);
+        seat->m_Shop.KeepLedgerWith([this, at](const std::function<bool(AccountLedger&)>& edit) { return EditLedger(*at, edit); });
         seat->m_Mail.SetMails(ScriptedMail::SampleMails(kSampleMails));
         seat->m_Mail.SetTickets(NewAccountResources().m_PlayTicket, NewAccountResources().m_RechargeSec);
-        // The achievements collected and the event records belong to the seat's signed-in account.
-        seat->m_Achievements.KeepProgressWith([this, at](const std::function<void(ScriptedAchievements::Progress&)>& edit) {
-            return EditLoggedIn(*at, [&edit](Account& a) {
-                edit(a.m_Progress);
-                return true;
-            });
-        });
     }
 }
 
@@ -249,14 +253,62 @@ ScriptedGameServer::~ScriptedGameServer() { Stop(); }
 
 bool ScriptedGameServer::EditLoggedIn(const Seat& seat, const std::function<bool(Account&)>& edit) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    Account* a = FindByName(seat.m_LoggedIn);
-    if (!a) return false;
-    if (edit(*a)) SaveStoreLocked();
-    return true;
+    bool found = false;
+    ChangeStoreLocked([&] {
+        Account* a = FindByName(seat.m_LoggedIn);
+        found = a != nullptr;
+        return found && edit(*a);
+    });
+    return found;
+}
+
+void ScriptedGameServer::StoreFailed(Seat& seat, const std::runtime_error& e) {
+    std::cerr << "scripted server: " << e.what() << "; the request is not answered and its connection is closed\n";
+    seat.m_Channel.CloseConnection();
+}
+
+void ScriptedGameServer::Guard(Seat& seat, const std::function<void()>& handle) {
+    try {
+        handle();
+    } catch (const std::out_of_range&) {
+    } catch (const std::runtime_error& e) {
+        StoreFailed(seat, e);
+    }
+}
+
+bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(AccountLedger&)>& edit) {
+    try {
+        return EditLoggedIn(seat, [&edit](Account& a) {
+            AccountLedger ledger;
+            ledger.m_Gold = a.m_Team.m_Point;
+            ledger.m_Gems = a.m_Team.m_Cash;
+            ledger.m_Orders = a.m_Orders;
+            ledger.m_ReceivedMails = a.m_ReceivedMails;
+            ledger.m_Progress = a.m_Progress;
+            if (!edit(ledger)) return false;
+            a.m_Team.m_Point = ledger.m_Gold;
+            a.m_Team.m_Cash = ledger.m_Gems;
+            a.m_Orders = std::move(ledger.m_Orders);
+            a.m_ReceivedMails = std::move(ledger.m_ReceivedMails);
+            a.m_Progress = std::move(ledger.m_Progress);
+            return true;
+        });
+    } catch (const std::runtime_error& e) {
+        StoreFailed(seat, e);
+        return false;
+    }
+}
+
+void ScriptedGameServer::OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_OnSignedIn = std::move(handler);
 }
 
 void ScriptedGameServer::UseFriendMail(ScriptedFriendMail* mail) {
-    m_FriendMail = mail;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_FriendMail = mail;
+    }
     if (!mail) {
         m_Friends.OnRequested(nullptr);
         return;
@@ -380,13 +432,9 @@ void ScriptedGameServer::ScriptSeat(Seat& seat) {
     seat.m_Channel.AnswerConnect(static_cast<std::uint32_t>(2 + seat.m_Index));
     // A closed connection takes the seat's account offline in the friend answers.
     seat.m_Channel.OnClosed([this, &seat] { m_Friends.Closed(seat.m_Channel); });
-    // A request that cannot be read gets no answer: the client's own wait ends the road.
     auto guarded = [this, &seat](Handler handler) {
         return [this, &seat, handler](GameServerDouble&, const GameServerDouble::Frame& f) {
-            try {
-                (this->*handler)(seat, f);
-            } catch (const std::out_of_range&) {
-            }
+            Guard(seat, [&] { (this->*handler)(seat, f); });
         };
     };
     GameServerDouble& channel = seat.m_Channel;
@@ -404,10 +452,7 @@ void ScriptedGameServer::ScriptSeat(Seat& seat) {
                                  TeamCardRules::kChangeAnswer, ScriptedCustomizing::kCustomizeAnswer,
                                  ScriptedCustomizing::kCustomizeNameAnswer}) {
         channel.On(static_cast<std::uint16_t>(answer - 1), [this, &seat, answer](GameServerDouble&, const GameServerDouble::Frame& f) {
-            try {
-                OnTeamCard(seat, answer, f);
-            } catch (const std::out_of_range&) {
-            }
+            Guard(seat, [&] { OnTeamCard(seat, answer, f); });
         });
     }
 }
@@ -419,11 +464,12 @@ void ScriptedGameServer::FailNext(std::uint16_t answerType, std::uint8_t result)
 
 void ScriptedGameServer::OnTeamCard(Seat& seat, std::uint16_t answerType, const GameServerDouble::Frame& f) {
     std::vector<std::uint8_t> answer;
-    std::pair<std::uint32_t, std::uint32_t> wallet;
+    bool bAnswered = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ChangeStoreLocked([&] {
         Account* a = FindByName(seat.m_LoggedIn);
-        if (!a || a->m_TeamDBKey == 0) return;  // nobody to answer for: no answer, as a cut request
+        if (!a || a->m_TeamDBKey == 0) return false;  // nobody to answer for: no answer, as a cut request
         if (a->m_Team.m_Cards.empty()) a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
         std::uint8_t forced = TeamCardRules::kNoForce;
         if (const auto it = m_Failures.find(answerType); it != m_Failures.end()) {
@@ -446,11 +492,11 @@ void ScriptedGameServer::OnTeamCard(Seat& seat, std::uint16_t answerType, const 
             case TeamCardRules::kChangeAnswer: answer = m_Rules.Change(a->m_Team, f.body, forced, a->m_AceCardID); break;
             default: answer = m_Rules.EmblemEquip(a->m_Team, f.body, forced); break;
         }
-        SaveStoreLocked();
-        wallet = {a->m_Team.m_Point, a->m_Team.m_Cash};
+        bAnswered = true;
+        return true;
+        });
     }
-    seat.m_Shop.SetWallet(wallet.first, wallet.second);
-    seat.m_Channel.Send(answerType, answer);
+    if (bAnswered) seat.m_Channel.Send(answerType, answer);
 }
 
 void ScriptedGameServer::OnMemberCheck(Seat& seat, const GameServerDouble::Frame& f) {
@@ -460,6 +506,7 @@ void ScriptedGameServer::OnMemberCheck(Seat& seat, const GameServerDouble::Frame
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         // A social account already linked to a game account answers 1 with that account.
         if (const Account* a = FindByMember(socialUser))
             answer = PacketBody().U8(1).Guid(a->m_Key).Str(a->m_Name).bytes;
@@ -473,6 +520,7 @@ void ScriptedGameServer::OnTutorialEnd(Seat& seat, const GameServerDouble::Frame
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         const Account* a = FindByName(seat.m_LoggedIn);
         if (!a)
             answer = PacketBody().U8(1).bytes;
@@ -506,14 +554,14 @@ ScriptedGameServer::Account* ScriptedGameServer::FindByMember(const std::string&
 
 std::optional<ScriptedGameServer::Account> ScriptedGameServer::AccountOf(const std::string& name, const engine::Guid& key) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    for (const Account& a : m_Accounts)
+    for (const Account& a : StoredLocked())
         if (a.m_Name == name && a.m_Key == key) return a;
     return std::nullopt;
 }
 
 std::vector<ScriptedGameServer::Account> ScriptedGameServer::Accounts() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Accounts;
+    return StoredLocked();
 }
 
 void ScriptedGameServer::OnToken(Seat& seat, const GameServerDouble::Frame& f) {
@@ -521,6 +569,7 @@ void ScriptedGameServer::OnToken(Seat& seat, const GameServerDouble::Frame& f) {
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         seat.m_Member = q.m_MemberID;
         seat.m_LoggedIn.clear();
         const Account* a = FindByMember(q.m_MemberID);
@@ -534,6 +583,7 @@ void ScriptedGameServer::OnUniqueKey(Seat& seat, const GameServerDouble::Frame& 
     std::vector<std::uint8_t> answer;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         const std::string member = q.m_HasMember ? q.m_MemberID : seat.m_Member;
         if (const Account* known = FindByMember(member)) {
             answer = UniqueKeyAnswer(1, known->m_Key, known->m_Name);
@@ -556,18 +606,22 @@ void ScriptedGameServer::OnUniqueKey(Seat& seat, const GameServerDouble::Frame& 
 void ScriptedGameServer::OnCreateAccount(Seat& seat, const GameServerDouble::Frame& f) {
     const CreateAccountRequest q = CreateAccountRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
+    bool created = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        if (!seat.m_Pending || seat.m_Pending->m_Name != q.m_Name || seat.m_Pending->m_Key != q.m_Key || FindByName(q.m_Name)) {
-            answer = PacketBody().U8(1).bytes;
-        } else {
+        ChangeStoreLocked([&] {
+            if (!seat.m_Pending || seat.m_Pending->m_Name != q.m_Name || seat.m_Pending->m_Key != q.m_Key ||
+                FindByName(q.m_Name)) {
+                answer = PacketBody().U8(1).bytes;
+                return false;
+            }
             Account a = *seat.m_Pending;
             a.m_AccountType = q.m_AccountType;
-            seat.m_Pending.reset();
             m_Accounts.push_back(a);
-            SaveStoreLocked();
             answer = CreateAccountAnswer(a.m_Name, a.m_Key, a.m_UserIndex, NewAccountResources());
-        }
+            return created = true;
+        });
+        if (created) seat.m_Pending.reset();  // written: the account is the store's now
     }
     seat.m_Channel.Send(kCreateAnswer, answer);
 }
@@ -577,8 +631,11 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
     LoginAnswer answer;
     bool signedIn = false;
     std::optional<Account> account;
+    std::function<void(std::size_t, const Account&)> onSignedIn;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        onSignedIn = m_OnSignedIn;
+        ReadStoreLocked();
         const Account* a = FindByName(q.m_Name);
         if (!a || a->m_Key != q.m_Key) {
             answer.m_Result = 1;
@@ -597,11 +654,8 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
             account = *a;
         }
     }
-    if (signedIn) {
-        seat.m_Shop.SetWallet(answer.m_Resources.m_Point, answer.m_Resources.m_Cash);
-        SignInFriends(seat, q.m_Name);
-    }
-    if (account && m_OnSignedIn) m_OnSignedIn(seat.m_Index, *account);
+    if (signedIn) SignInFriends(seat, q.m_Name);
+    if (account && onSignedIn) onSignedIn(seat.m_Index, *account);
     seat.m_Channel.Send(kLoginAnswer, answer.Bytes());
 }
 
@@ -623,8 +677,11 @@ void ScriptedGameServer::OnPracticeCountUp(Seat& seat, const GameServerDouble::F
             forced = it->second;
             m_Failures.erase(it);
         }
-        answer = CountUpAnswer(FindByName(seat.m_LoggedIn), forced);
-        SaveStoreLocked();
+        ChangeStoreLocked([&] {
+            Account* a = FindByName(seat.m_LoggedIn);
+            answer = CountUpAnswer(a, forced);
+            return a != nullptr;
+        });
     }
     seat.m_Channel.Send(kPracticeCountUpAnswer, answer);
 }
@@ -635,14 +692,20 @@ void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame&
     std::string created;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        Account* a = FindByName(seat.m_LoggedIn);
-        if (!a) {
-            answer = TeamCreateAnswer(1);  // no account logged in on this connection
-        } else if (a->m_TeamDBKey != 0) {
-            answer = TeamCreateAnswer(2);  // the account has its team
-        } else if (q.m_TeamName.empty() || q.m_AceIndex < 0 || static_cast<std::size_t>(q.m_AceIndex) >= q.m_Looks.size()) {
-            answer = TeamCreateAnswer(3);  // no name, or no look at the ace's index
-        } else {
+        ChangeStoreLocked([&] {
+            Account* a = FindByName(seat.m_LoggedIn);
+            if (!a) {
+                answer = TeamCreateAnswer(1);  // no account logged in on this connection
+                return false;
+            }
+            if (a->m_TeamDBKey != 0) {
+                answer = TeamCreateAnswer(2);  // the account has its team
+                return false;
+            }
+            if (q.m_TeamName.empty() || q.m_AceIndex < 0 || static_cast<std::size_t>(q.m_AceIndex) >= q.m_Looks.size()) {
+                answer = TeamCreateAnswer(3);  // no name, or no look at the ace's index
+                return false;
+            }
             a->m_TeamDBKey = kTeamKeyBase + a->m_UserIndex;
             a->m_TeamIndex = q.m_TeamIndex != 0 ? q.m_TeamIndex : a->m_UserIndex;
             a->m_TeamName = q.m_TeamName;
@@ -659,10 +722,10 @@ void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame&
             for (std::size_t i = 0; i < q.m_Looks.size(); ++i)
                 if (i != ace) a->m_LineUpLooks.push_back(q.m_Looks[i]);
             a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
-            SaveStoreLocked();
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
             created = a->m_Name;
-        }
+            return true;
+        });
     }
     // The friend answers know the new team (its name, index and key) from now on.
     if (!created.empty()) SignInFriends(seat, created);
@@ -677,6 +740,7 @@ void ScriptedGameServer::OnBaseInfo(Seat& seat, const GameServerDouble::Frame& f
     std::optional<Account> found;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
+        ReadStoreLocked();
         const Account* a = FindByName(seat.m_LoggedIn);
         if (a && a->m_TeamDBKey == teamKey && teamKey != 0) found = *a;
     }
@@ -737,27 +801,35 @@ PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     return notice;
 }
 
-void ScriptedGameServer::LoadStore() {
-    if (m_StoreFile.empty()) return;
-    std::ifstream in(m_StoreFile);
-    if (!in) return;  // a first start: no accounts yet
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        m_Accounts.push_back(ReadStoreLine(line));
-    }
+namespace {
+
+std::vector<ScriptedGameServer::Account> AccountsOf(const std::vector<std::string>& lines) {
+    std::vector<ScriptedGameServer::Account> accounts;
+    for (const std::string& line : lines) accounts.push_back(ScriptedGameServer::ReadStoreLine(line));
+    return accounts;
 }
 
-void ScriptedGameServer::SaveStoreLocked() const {
-    if (m_StoreFile.empty()) return;
-    const std::string temp = m_StoreFile + ".new";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        for (const Account& a : m_Accounts) out << StoreLine(a) << "\n";
-        if (!out) throw std::runtime_error("account store: cannot write " + temp);
+}  // namespace
+
+void ScriptedGameServer::ReadStoreLocked() {
+    if (m_Store) m_Accounts = AccountsOf(m_Store->Read());
+}
+
+std::vector<ScriptedGameServer::Account> ScriptedGameServer::StoredLocked() const {
+    return m_Store ? AccountsOf(m_Store->Read()) : m_Accounts;
+}
+
+void ScriptedGameServer::ChangeStoreLocked(const std::function<bool()>& change) {
+    if (!m_Store) {
+        change();
+        return;
     }
-    if (std::rename(temp.c_str(), m_StoreFile.c_str()) != 0)
-        throw std::runtime_error("account store: cannot replace " + m_StoreFile);
+    StoreFile::Change held = m_Store->Begin();
+    m_Accounts = AccountsOf(held.Lines());
+    if (!change()) return;
+    std::vector<std::string> lines;
+    for (const Account& a : m_Accounts) lines.push_back(StoreLine(a));
+    held.Write(lines);
 }
 
 }  // namespace ballpark::server

@@ -31,15 +31,22 @@
 // inventory (a shortstop, a centre fielder and a starting pitcher), and wears the emblem of the
 // create-team item set the request names (the base information carries the team's emblem).
 //
-// The store lives in memory, and in a file when one is given: each change is written at once, and
-// a server started on the same file knows the accounts again. Each seat answers the shop's pack
-// and purchase requests from its signed-in account's gold and gems (ScriptedShop, the shipped shop
-// table's products); its mail box holds kSampleMails sample mails (ScriptedMail, one box for every
-// account signed in on the seat) and its rank lists are ScriptedMail's sample pages; the honour
-// list, the achievement rewards and the event league join come from the shipped tables
-// (ScriptedAchievements). The friend list, ranking, add-by-ID and delete requests are one
-// ScriptedFriends for all seats, each seat's requests for the account signed in on it among the
-// stored ones; an account is online while its seat's connection is open. The friend mail
+// The store lives in memory, and in a file when one is given (StoreFile): each change is made on
+// the file read afresh under its lock and written at once, before the answer leaves, so a server
+// started on the same file knows the accounts again and two servers on one file keep each other's
+// changes. Each seat answers the shop's pack and purchase requests from its signed-in account's
+// gold and gems (ScriptedShop, the shipped shop table's products), its mail box holds kSampleMails
+// sample mails (ScriptedMail) but for those the account has received, and its rank lists are
+// ScriptedMail's sample pages; the honour list, the achievement rewards and the event league join
+// come from the shipped tables (ScriptedAchievements). What these answers grant once (the store
+// orders, each with the gems it added; the mails received; the achievements collected; the event
+// records and past rewards) is the signed-in account's ledger (AccountLedger), kept in its store
+// line with its gold and gems. A request whose change cannot be written to the store is not
+// answered (the reason goes to the standard error and the connection is closed).
+//
+// The friend list, ranking, add-by-ID and delete requests are one ScriptedFriends for all seats,
+// each seat's requests for the account signed in on it among the stored ones; an account is
+// online while its seat's connection is open. The friend mail
 // (UseFriendMail) attaches each seat's account at its login and again when it creates its team;
 // its accepted invitations make friends in the friend answers, and an add-by-ID request puts its
 // invitation into the other account's box. A test scripts anything else on a channel itself with
@@ -51,6 +58,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,6 +71,7 @@
 #include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
+#include "tools/server/StoreFile.h"
 #include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
@@ -92,6 +101,10 @@ public:
         std::uint8_t m_PracticsCount = 0;
         // The achievements collected and the event records (ScriptedAchievements).
         ScriptedAchievements::Progress m_Progress = ScriptedAchievements::SampleProgress();
+        // The store orders granted, each with the gems it added (ScriptedShop), and the mails
+        // received (ScriptedMail).
+        std::map<std::string, std::uint32_t> m_Orders;
+        std::vector<std::uint32_t> m_ReceivedMails;
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
@@ -105,7 +118,8 @@ public:
     // The resources of a new account.
     static AccountResources NewAccountResources();
 
-    // `assetsDir` holds TBL/ of the shipped data; `storeFile` empty keeps the accounts in memory only.
+    // `assetsDir` holds TBL/ of the shipped data; `storeFile` empty keeps the accounts in memory only
+    // (else the file is made, or narrowed, to mode 0600).
     // The main server listens on `mainPort` (0: a free one), each of the `seats` game channels (at
     // least one) on a free port. Throws std::runtime_error when the sample line-up or item sets cannot
     // be read or the store file is broken, std::invalid_argument for no seats.
@@ -139,10 +153,11 @@ public:
     // The stored account of that name when the key is its own.
     std::optional<Account> AccountOf(const std::string& name, const engine::Guid& key) const;
     // Called at each login the seats accept, with the seat and the account, before the login's
-    // answer goes out (set before clients connect; it runs on the seat's thread with none of the
-    // server's locks held).
-    void OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler) { m_OnSignedIn = std::move(handler); }
-    // An account as one line of the store file, and back (std::runtime_error for a broken line).
+    // answer goes out (it runs on the seat's thread with none of the server's locks held; a login
+    // accepted before it is set calls none).
+    void OnSignedIn(std::function<void(std::size_t seat, const Account&)> handler);
+    // An account as one line of the store file, and back (std::runtime_error for a broken line; a
+    // line of an earlier version, without the later fields, reads with their defaults).
     static std::string StoreLine(const Account& account);
     static Account ReadStoreLine(const std::string& line);
     // The count-up answer for the logged-in account (none: result 1) or the result forced on it: on
@@ -186,6 +201,23 @@ private:
     // Runs `edit` on the seat's signed-in account under the store's lock, saving the store when it
     // returns true; false, and nothing run, with nobody signed in on the seat.
     bool EditLoggedIn(const Seat& seat, const std::function<bool(Account&)>& edit);
+    // The seat's shop keeper: `edit` on the signed-in account's ledger, kept as above; false when
+    // nobody is signed in or the store cannot take the change (StoreFailed).
+    bool EditLedger(Seat& seat, const std::function<bool(AccountLedger&)>& edit);
+    // A request whose change the store cannot take is not answered: the reason goes to the standard
+    // error and the seat's connection is closed, so the client asks again once it is back (an
+    // answer it could not match to its request would settle the wrong one).
+    void StoreFailed(Seat& seat, const std::runtime_error& e);
+    // Runs a seat's request handler: a request that cannot be read gets no answer (the client's own
+    // wait ends the road); a store failure is StoreFailed.
+    void Guard(Seat& seat, const std::function<void()>& handle);
+    // With the server's mutex held: the accounts read afresh from the store file (none: as they are).
+    void ReadStoreLocked();
+    // With the server's mutex held: `change` run on the accounts under the store file's lock, read
+    // afresh first, and the file written when it returns true.
+    void ChangeStoreLocked(const std::function<bool()>& change);
+    // The accounts of the store as it stands (a copy), with the server's mutex held.
+    std::vector<Account> StoredLocked() const;
     Account* FindByName(const std::string& name);
     std::uint32_t NextUserIndexLocked() const;
     // The account as a user of the friend answers; the account signed in on the seat becomes the
@@ -194,8 +226,6 @@ private:
     static ScriptedFriends::User FriendUser(const Account& account, bool bOnline);
     void SignInFriends(Seat& seat, const std::string& name);
     Account* FindByMember(const std::string& member);
-    void LoadStore();
-    void SaveStoreLocked() const;
 
     struct LineUp {
         std::array<std::uint32_t, 9> m_Batters{};
@@ -210,15 +240,15 @@ private:
     std::map<std::uint32_t, std::uint32_t> m_TeamItemEmblems;
     TeamCardRules m_Rules;
     std::map<std::uint16_t, std::uint8_t> m_Failures;  // answer type -> the next result
-    std::string m_StoreFile;
+    std::optional<StoreFile> m_Store;  // none: the accounts live in memory only
     mutable std::mutex m_Mutex;  // the store and the seats' sign-in state
     std::vector<Account> m_Accounts;
     GameServerDouble m_Main;
     std::vector<std::unique_ptr<GameServerDouble>> m_MainLines;  // one fewer than the seats
     std::vector<std::unique_ptr<Seat>> m_Seats;
     ScriptedFriends m_Friends;  // the friend answers of every seat, each for its signed-in account
-    ScriptedFriendMail* m_FriendMail = nullptr;
-    std::function<void(std::size_t, const Account&)> m_OnSignedIn;
+    ScriptedFriendMail* m_FriendMail = nullptr;  // under m_Mutex
+    std::function<void(std::size_t, const Account&)> m_OnSignedIn;  // under m_Mutex
     std::chrono::seconds m_Lifetime;
 };
 

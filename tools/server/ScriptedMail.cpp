@@ -47,16 +47,6 @@ void ScriptedMail::SetMails(const std::vector<Mail>& mails) {
     m_Mails = mails;
 }
 
-std::vector<ScriptedMail::Mail> ScriptedMail::Mails() const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Mails;
-}
-
-void ScriptedMail::OnWalletChanged(std::function<void(std::uint32_t, std::uint32_t)> handler) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    m_WalletChanged = std::move(handler);
-}
-
 void ScriptedMail::SetTickets(std::uint32_t tickets, std::uint32_t rechargeSec) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Tickets = tickets;
@@ -122,43 +112,42 @@ void ScriptedMail::OnMailList(GameServerDouble& s, const GameServerDouble::Frame
     BodyReader r(f.body);
     const std::uint8_t page = r.U8();
     PacketBody b;
-    {
+    const bool kept = m_Wallet.Keep([&](AccountLedger& l) {
+        const std::vector<std::uint32_t>& received = l.m_ReceivedMails;
         std::lock_guard<std::mutex> lock(m_Mutex);
-        const std::size_t first = page == 0 ? m_Mails.size() : std::min<std::size_t>((page - 1u) * kPageSize, m_Mails.size());
-        const std::size_t end = std::min<std::size_t>(first + kPageSize, m_Mails.size());
-        b.U8(0).U8(page).U32(static_cast<std::uint32_t>(m_Mails.size())).U8(static_cast<std::uint8_t>(end - first));
+        std::vector<const Mail*> box;
+        for (const Mail& m : m_Mails)
+            if (std::find(received.begin(), received.end(), m.m_MailUID) == received.end()) box.push_back(&m);
+        const std::size_t first = page == 0 ? box.size() : std::min<std::size_t>((page - 1u) * kPageSize, box.size());
+        const std::size_t end = std::min<std::size_t>(first + kPageSize, box.size());
+        b.U8(0).U8(page).U32(static_cast<std::uint32_t>(box.size())).U8(static_cast<std::uint8_t>(end - first));
         for (std::size_t i = first; i < end; ++i) {
-            const Mail& m = m_Mails[i];
+            const Mail& m = *box[i];
             b.U32(m.m_MailUID).U8(m.m_Kind).Str(m.m_Title).Str(m.m_Body).U32(m.m_ItemID).U32(m.m_Count)
                 .U32(m.m_RandomGradeID).U16(m.m_RemainHour);
         }
-    }
-    s.Send(kMailListAnswer, b.bytes);
+        return false;
+    });
+    if (kept) s.Send(kMailListAnswer, b.bytes);
 }
 
 void ScriptedMail::OnMailRecv(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint32_t mailID = r.U32();
     PacketBody b;
-    std::function<void(std::uint32_t, std::uint32_t)> changed;
-    std::uint32_t gold = 0;
-    std::uint32_t gems = 0;
-    {
+    const bool kept = m_Wallet.Keep([&](AccountLedger& l) {
+        std::vector<std::uint32_t>& received = l.m_ReceivedMails;
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto it = std::find_if(m_Mails.begin(), m_Mails.end(), [mailID](const Mail& m) { return m.m_MailUID == mailID; });
-        if (it == m_Mails.end()) {
-            s.Send(kMailRecvAnswer, PacketBody().U8(kResultNoMail).bytes);
-            return;
+        if (it == m_Mails.end() || std::find(received.begin(), received.end(), mailID) != received.end()) {
+            b.U8(kResultNoMail);
+            return false;
         }
-        const Mail mail = *it;
-        m_Mails.erase(it);
-        gold = m_Wallet.Gold();
-        gems = m_Wallet.Gems();
-        if (mail.m_ItemID == kGoldItemID) gold += mail.m_Count;
-        if (mail.m_ItemID == kGemItemID) gems += mail.m_Count;
-        m_Wallet.SetWallet(gold, gems);
-        changed = m_WalletChanged;
-        b.U8(0).U32(gold).U32(gems).U8(1).U32(mail.m_MailUID);
+        const Mail& mail = *it;
+        received.push_back(mailID);
+        if (mail.m_ItemID == kGoldItemID) l.m_Gold += mail.m_Count;
+        if (mail.m_ItemID == kGemItemID) l.m_Gems += mail.m_Count;
+        b.U8(0).U32(l.m_Gold).U32(l.m_Gems).U8(1).U32(mail.m_MailUID);
         if (mail.m_ItemID == kGoldItemID || mail.m_ItemID == kGemItemID) {
             b.U8(0);
         } else {
@@ -178,9 +167,9 @@ void ScriptedMail::OnMailRecv(GameServerDouble& s, const GameServerDouble::Frame
             b.U8(1).U32(uid).U32(mail.m_ItemID).U32(count).U8(1).U8(0).U32(0).U8(0).U8(0).U8(0).U8(0).U32(0).F64(0.0);
         }
         b.U32(m_Tickets).U32(m_RechargeSec).U32(0);
-    }
-    s.Send(kMailRecvAnswer, b.bytes);
-    if (changed) changed(gold, gems);
+        return true;
+    });
+    if (kept) s.Send(kMailRecvAnswer, b.bytes);
 }
 
 void ScriptedMail::OnRankList(GameServerDouble& s, const GameServerDouble::Frame& f) {

@@ -1,21 +1,23 @@
 #pragma once
-// The mail box's and the rank list's answers of a scripted game channel.
+// The mail box's and the rank list's answers of a scripted game channel. The box is the same for
+// every account (SetMails) but for the mails an account has received, which its ledger (the shop's,
+// AccountLedger) keeps, so a received mail stays received across sign-ins and the server's restarts.
 //
 //   R_MAIL_LIST 4022   uint8 page from 1: 4023 result 0, the page, the total, and mails
-//                      (page - 1) * kPageSize to page * kPageSize - 1 of the box, in order (none
-//                      past the end).
+//                      (page - 1) * kPageSize to page * kPageSize - 1 of the account's box, in order
+//                      (none past the end).
 //   R_MAIL_RECV 4024   uint32 mail id, uint32 item id, uint32 count, uint32 random-grade id: the mail
-//                      leaves the box and its attachment is granted: gold (item 10000001) and gems
-//                      (10000002, the shipped item table's money rows) to the wallet, a stack to the one record of its table id (its count
+//                      leaves the box and its attachment is granted, both kept on the ledger before
+//                      the answer: gold (item 10000001) and gems (10000002, the shipped item table's
+//                      money rows) to the wallet, a stack to the one record of its table id (its count
 //                      grows), anything else as a new item record. 4025 result 0 with the wallet's
 //                      totals, the mail id removed, the granted record (none for money), the tickets
 //                      and recharge seconds (SetTickets) and a further amount of 0. A mail id the box
-//                      lacks: result 1.
+//                      lacks (never there, or received): result 1.
 //   R_RANK_LIST 4068   uint8 page (RANK_PAGE), uint8 league level: 4069 with the page SetRankPage gave
 //                      for that page and level, else SampleRankPage's.
-// A request that cannot be read gets no answer.
+// A request that cannot be read, or whose ledger cannot be kept, gets no answer.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -63,15 +65,12 @@ public:
         std::vector<Rank> m_ListC;  // around the user
     };
 
-    // The mails and ranks answer from the wallet of the shop (gold and gems a mail brings are the
+    // The mails answer from and grant to the ledger of the shop (gold and gems a mail brings are the
     // shop's to spend).
     ScriptedMail(GameServerDouble& channel, ScriptedShop& wallet);
 
+    // Every account's box before it receives any.
     void SetMails(const std::vector<Mail>& mails);
-    // After a receipt that brought gold or gems the handler gets the wallet's totals, outside the
-    // mail's lock (the game channel keeps them on the signed-in account).
-    void OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler);
-    std::vector<Mail> Mails() const;
     void SetTickets(std::uint32_t tickets, std::uint32_t rechargeSec);
     void SetRankPage(std::uint8_t page, std::uint8_t leagueLevel, const RankPage& answer);
 
@@ -90,14 +89,13 @@ private:
     void OnRankList(GameServerDouble& s, const GameServerDouble::Frame& f);
 
     ScriptedShop& m_Wallet;
-    mutable std::mutex m_Mutex;
+    mutable std::mutex m_Mutex;  // everything below; taken after the ledger's lock, never before
     std::vector<Mail> m_Mails;
     std::uint32_t m_Tickets = 5;
     std::uint32_t m_RechargeSec = 0;
     std::uint32_t m_NextItemUID = kFirstItemUID;
     std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>> m_Stacks;  // table id -> uid, count
     std::map<std::pair<std::uint8_t, std::uint8_t>, RankPage> m_RankPages;
-    std::function<void(std::uint32_t, std::uint32_t)> m_WalletChanged;
 };
 
 }  // namespace ballpark::server

@@ -50,23 +50,15 @@ PacketBody& EmptyPack(PacketBody& b) { return b.U8(0).U8(0); }
 
 }  // namespace
 
-ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems)
-    : m_Gold(gold), m_Gems(gems) {
-    auto guarded = [this](auto handler) {
-        return [this, handler](GameServerDouble& s, const GameServerDouble::Frame& f) {
+ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems) {
+    m_Own.m_Gold = gold;
+    m_Own.m_Gems = gems;
+    auto guarded = [](auto handler) {
+        return [handler](GameServerDouble& s, const GameServerDouble::Frame& f) {
             try {
                 handler(s, f);
             } catch (const std::out_of_range&) {
             }
-            std::function<void(std::uint32_t, std::uint32_t)> changed;
-            std::uint32_t gold = 0, gems = 0;
-            {
-                std::lock_guard<std::mutex> lock(m_Mutex);
-                changed = m_WalletChanged;
-                gold = m_Gold;
-                gems = m_Gems;
-            }
-            if (changed) changed(gold, gems);
         };
     };
     channel.On(kShopPackageOpen, guarded([this](GameServerDouble& s, const auto& f) { OnPackageOpen(s, f); }));
@@ -84,10 +76,21 @@ ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::u
     channel.On(kAchievementReward, guarded([this](GameServerDouble& s, const auto& f) { OnAchievementReward(s, f); }));
 }
 
-void ScriptedShop::SetWallet(std::uint32_t gold, std::uint32_t gems) {
+void ScriptedShop::KeepLedgerWith(LedgerKeeper keeper) {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_Gold = gold;
-    m_Gems = gems;
+    m_Keeper = std::move(keeper);
+}
+
+bool ScriptedShop::Keep(const std::function<bool(AccountLedger&)>& edit) {
+    LedgerKeeper keeper;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        keeper = m_Keeper;
+    }
+    if (keeper) return keeper(edit);
+    std::lock_guard<std::mutex> lock(m_OwnMutex);
+    edit(m_Own);
+    return true;
 }
 
 void ScriptedShop::SetAchievementReward(std::uint32_t achievementUID, const AchievementReward& reward) {
@@ -95,23 +98,19 @@ void ScriptedShop::SetAchievementReward(std::uint32_t achievementUID, const Achi
     m_AchievementRewards[achievementUID] = reward;
 }
 
-bool ScriptedShop::Spend(std::uint8_t moneyType, std::uint32_t price) {
-    std::function<void(std::uint32_t, std::uint32_t)> changed;
-    std::uint32_t gold = 0, gems = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (!PayLocked(moneyType, price)) return false;
-        changed = m_WalletChanged;
-        gold = m_Gold;
-        gems = m_Gems;
-    }
-    if (changed) changed(gold, gems);
+bool ScriptedShop::Pay(AccountLedger& ledger, std::uint8_t moneyType, std::uint32_t price) {
+    if (moneyType != 1 && moneyType != 2) return true;  // real money or free: paid elsewhere
+    std::uint32_t& purse = moneyType == 1 ? ledger.m_Gold : ledger.m_Gems;
+    if (purse < price) return false;
+    purse -= price;
     return true;
 }
 
-void ScriptedShop::OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler) {
+std::optional<ScriptedShop::Product> ScriptedShop::FindProduct(std::uint32_t shopID) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    m_WalletChanged = std::move(handler);
+    const auto product = m_Products.find(shopID);
+    if (product == m_Products.end()) return std::nullopt;
+    return product->second;
 }
 
 void ScriptedShop::AddProduct(std::uint32_t shopID, const Product& product) {
@@ -179,15 +178,17 @@ void ScriptedShop::SetOpenNowPrice(std::uint32_t gems) {
     m_OpenNowPrice = gems;
 }
 
-std::uint32_t ScriptedShop::Gold() const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Gold;
+std::uint32_t ScriptedShop::Held(std::uint32_t AccountLedger::*purse) {
+    std::uint32_t held = 0;
+    Keep([&](AccountLedger& l) {
+        held = l.*purse;
+        return false;
+    });
+    return held;
 }
 
-std::uint32_t ScriptedShop::Gems() const {
-    std::lock_guard<std::mutex> lock(m_Mutex);
-    return m_Gems;
-}
+std::uint32_t ScriptedShop::Gold() { return Held(&AccountLedger::m_Gold); }
+std::uint32_t ScriptedShop::Gems() { return Held(&AccountLedger::m_Gems); }
 
 int ScriptedShop::Grants(const std::string& orderID) const {
     std::lock_guard<std::mutex> lock(m_Mutex);
@@ -201,50 +202,48 @@ int ScriptedShop::Requests(const std::string& orderID) const {
     return found == m_Requests.end() ? 0 : found->second;
 }
 
-bool ScriptedShop::PayLocked(std::uint8_t moneyType, std::uint32_t price) {
-    std::uint32_t& purse = moneyType == 1 ? m_Gold : m_Gems;
-    if (moneyType != 1 && moneyType != 2) return true;  // real money or free: paid elsewhere
-    if (purse < price) return false;
-    purse -= price;
-    return true;
-}
-
-PacketBody& ScriptedShop::Totals(PacketBody& b) const { return b.U32(m_Gold).U32(m_Gems); }
+PacketBody& ScriptedShop::Totals(PacketBody& b, const AccountLedger& ledger) { return b.U32(ledger.m_Gold).U32(ledger.m_Gems); }
 
 void ScriptedShop::OnPackageOpen(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
-    const std::uint32_t shopID = r.U32();
+    const std::optional<Product> product = FindProduct(r.U32());
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        const auto product = m_Products.find(shopID);
-        if (product == m_Products.end()) {
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (!product) {
             b.U8(kResultNotExist);
-        } else if (!PayLocked(product->second.m_MoneyType, product->second.m_Price)) {
-            b.U8(kResultNoMoney);
-        } else {
-            b.U8(0).U32(0);
-            EmptyPack(Totals(b));
+            return false;
         }
-    }
-    s.Send(kShopPackageOpenAnswer, b.bytes);
+        if (!Pay(l, product->m_MoneyType, product->m_Price)) {
+            b.U8(kResultNoMoney);
+            return false;
+        }
+        b.U8(0).U32(0);
+        EmptyPack(Totals(b, l));
+        return true;
+    });
+    if (kept) s.Send(kShopPackageOpenAnswer, b.bytes);
 }
 
 void ScriptedShop::OnRewardOpen(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint8_t slot = r.U8();
     const std::uint8_t useGems = r.U8();
-    PacketBody b;
+    std::uint32_t price = 0;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        if (useGems != 0 && !PayLocked(2, m_OpenNowPrice)) {
-            b.U8(kResultNoMoney);
-        } else {
-            b.U8(0).U8(slot).U8(1).U32(0).U32(1);
-            EmptyPack(Totals(b));
-        }
+        price = m_OpenNowPrice;
     }
-    s.Send(kRewardPackageOpenAnswer, b.bytes);
+    PacketBody b;
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (useGems != 0 && !Pay(l, 2, price)) {
+            b.U8(kResultNoMoney);
+            return false;
+        }
+        b.U8(0).U8(slot).U8(1).U32(0).U32(1);
+        EmptyPack(Totals(b, l));
+        return useGems != 0;
+    });
+    if (kept) s.Send(kRewardPackageOpenAnswer, b.bytes);
 }
 
 void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame& f, bool bCash) {
@@ -252,30 +251,45 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
     const std::uint32_t shopID = r.U32();
     r.Str();  // the member id
     const std::string orderID = r.Str();
-    PacketBody b;
+    Withhold withhold = Withhold::None;
+    bool bConfirmed = false;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         ++m_Requests[orderID];
-        const Withhold withhold = bCash ? m_Withhold : Withhold::None;
-        if (bCash) m_Withhold = Withhold::None;
-        if (withhold == Withhold::Drop) return;
-        std::uint32_t added = 0;
-        const auto product = m_Products.find(shopID);
-        if ((!m_bConfirmEvery && !m_Confirmed.count(orderID)) || product == m_Products.end()) {
-            b.U8(kResultUnknownOrder);
-        } else if (m_Grants[orderID] == 0) {
-            m_Grants[orderID] = 1;
-            added = bCash ? product->second.m_Gems : 0;
-            m_Gems += added;
-        }
-        if (withhold == Withhold::GrantThenDrop) return;
-        if (b.bytes.empty() && bCash) {
-            b.U8(0).U32(0).U32(added).U32(m_Gems);
-        } else if (b.bytes.empty()) {
-            b.U8(0).U32(shopID);
-            EmptyPack(Totals(b));
-        }
+        if (bCash) withhold = std::exchange(m_Withhold, Withhold::None);
+        bConfirmed = !orderID.empty() && (m_bConfirmEvery || m_Confirmed.count(orderID) != 0);
     }
+    if (withhold == Withhold::Drop) return;
+    const std::optional<Product> product = FindProduct(shopID);
+    PacketBody b;
+    bool bGranted = false;
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (!bConfirmed || !product) {
+            b.U8(kResultUnknownOrder);
+            return false;
+        }
+        // The first request grants the order; one that names it again gets that grant's answer.
+        auto order = l.m_Orders.find(orderID);
+        if (order == l.m_Orders.end()) {
+            const std::uint32_t added = bCash ? product->m_Gems : 0;
+            l.m_Gems += added;
+            order = l.m_Orders.emplace(orderID, added).first;
+            bGranted = true;
+        }
+        if (bCash) {
+            b.U8(0).U32(0).U32(order->second).U32(l.m_Gems);
+        } else {
+            b.U8(0).U32(shopID);
+            EmptyPack(Totals(b, l));
+        }
+        return bGranted;
+    });
+    if (!kept) return;
+    if (bGranted) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        ++m_Grants[orderID];
+    }
+    if (withhold == Withhold::GrantThenDrop) return;
     s.Send(bCash ? kCashPurchaseAnswer : kShopPackagePurchaseAnswer, b.bytes);
 }
 
@@ -285,13 +299,13 @@ void ScriptedShop::OnAdsReward(GameServerDouble& s, const GameServerDouble::Fram
     const std::uint8_t viewed = r.U8();
     const std::uint8_t next = viewed < kLadderLength ? static_cast<std::uint8_t>(viewed + 1) : kLadderLength;
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+    const bool kept = Keep([&](AccountLedger& l) {
         b.U8(0);
-        Totals(b).U8(ladder).U8(next).U32(next >= kLadderLength ? kAdsCoolTimeSec : 0);
+        Totals(b, l).U8(ladder).U8(next).U32(next >= kLadderLength ? kAdsCoolTimeSec : 0);
         EmptyPack(b);
-    }
-    s.Send(kAdsRewardAnswer, b.bytes);
+        return false;
+    });
+    if (kept) s.Send(kAdsRewardAnswer, b.bytes);
 }
 
 void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Frame& f) {
@@ -331,36 +345,37 @@ void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Fr
 void ScriptedShop::OnShopBuy(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint32_t shopID = r.U32();
+    const std::optional<Product> product = FindProduct(shopID);
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        const auto product = m_Products.find(shopID);
-        if (product != m_Products.end() && !PayLocked(product->second.m_MoneyType, product->second.m_Price)) {
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (product && !Pay(l, product->m_MoneyType, product->m_Price)) {
             b.U8(kResultBuyNoMoney);
-        } else {
-            b.U8(0).U32(m_Gold).U32(m_Gems).U32(shopID).U32(1).U8(0).U8(0);
+            return false;
         }
-    }
-    s.Send(kShopBuyAnswer, b.bytes);
+        b.U8(0).U32(l.m_Gold).U32(l.m_Gems).U32(shopID).U32(1).U8(0).U8(0);
+        return product.has_value();
+    });
+    if (kept) s.Send(kShopBuyAnswer, b.bytes);
 }
 
 void ScriptedShop::OnExchange(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
-    const std::uint32_t shopID = r.U32();
+    const std::optional<Product> product = FindProduct(r.U32());
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        const auto product = m_Products.find(shopID);
-        if (product == m_Products.end()) {
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (!product) {
             b.U8(kResultNotExist);
-        } else if (!PayLocked(2, product->second.m_Price)) {
-            b.U8(kResultNoGems);
-        } else {
-            m_Gold += product->second.m_Gold;
-            b.U8(0).U32(m_Gems).U32(m_Gold);
+            return false;
         }
-    }
-    s.Send(kExchangeAnswer, b.bytes);
+        if (!Pay(l, 2, product->m_Price)) {
+            b.U8(kResultNoGems);
+            return false;
+        }
+        l.m_Gold += product->m_Gold;
+        b.U8(0).U32(l.m_Gems).U32(l.m_Gold);
+        return true;
+    });
+    if (kept) s.Send(kExchangeAnswer, b.bytes);
 }
 
 void ScriptedShop::OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& f) {
@@ -394,13 +409,13 @@ void ScriptedShop::GateRewards(RewardGate gate) {
     m_RewardGate = std::move(gate);
 }
 
-std::uint8_t ScriptedShop::PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body) const {
+std::uint8_t ScriptedShop::PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body, AccountLedger& ledger) const {
     RewardGate gate;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
         gate = m_RewardGate;
     }
-    return gate ? gate(request, body) : 0;
+    return gate ? gate(request, body, ledger) : 0;
 }
 
 void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
@@ -408,35 +423,40 @@ void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Fr
     const std::uint8_t leagueType = r.U8();
     const std::uint8_t leagueID = r.U8();
     r.U8();  // the wins
-    if (const std::uint8_t refused = PassGate(kEventReward, f.body); refused != 0) {
-        s.Send(kEventRewardAnswer, PacketBody().U8(refused).bytes);
-        return;
-    }
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        Totals(b.U8(0)).U8(leagueType).U8(leagueID).U8(3);
-    }
-    s.Send(kEventRewardAnswer, EmptyPack(b).bytes);
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (const std::uint8_t refused = PassGate(kEventReward, f.body, l); refused != 0) {
+            b.U8(refused);
+            return false;
+        }
+        Totals(b.U8(0), l).U8(leagueType).U8(leagueID).U8(3);
+        EmptyPack(b);
+        return true;
+    });
+    if (kept) s.Send(kEventRewardAnswer, b.bytes);
 }
 
 void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint32_t uid = r.U32();
-    if (const std::uint8_t refused = PassGate(kAchievementReward, f.body); refused != 0) {
-        s.Send(kAchievementRewardAnswer, PacketBody().U8(refused).bytes);
-        return;
-    }
-    PacketBody b;
+    AchievementReward reward;
     {
         std::lock_guard<std::mutex> lock(m_Mutex);
-        AchievementReward reward;
         if (const auto it = m_AchievementRewards.find(uid); it != m_AchievementRewards.end()) reward = it->second;
-        m_Gold += reward.m_Gold;
-        m_Gems += reward.m_Gems;
-        Totals(b.U8(0)).U32(uid).U32(reward.m_NextID).U32(reward.m_Count);
     }
-    s.Send(kAchievementRewardAnswer, EmptyPack(b).bytes);
+    PacketBody b;
+    const bool kept = Keep([&](AccountLedger& l) {
+        if (const std::uint8_t refused = PassGate(kAchievementReward, f.body, l); refused != 0) {
+            b.U8(refused);
+            return false;
+        }
+        l.m_Gold += reward.m_Gold;
+        l.m_Gems += reward.m_Gems;
+        Totals(b.U8(0), l).U32(uid).U32(reward.m_NextID).U32(reward.m_Count);
+        EmptyPack(b);
+        return true;
+    });
+    if (kept) s.Send(kAchievementRewardAnswer, b.bytes);
 }
 
 }  // namespace ballpark::server

@@ -1,7 +1,12 @@
 #pragma once
-// The shop's answers of a scripted game channel, from one wallet (gold and gems) and the products a
-// test or the program lists. Every answer carries the wallet's totals (the client sets its totals
-// from them) and an empty pack (no cards, no items).
+// The shop's answers of a scripted game channel, from the ledger of the account they are for (its
+// wallet of gold and gems and its once-only grants: AccountLedger) and the products a test or the
+// program lists. The ledger is the shop's own, starting with the gold and gems given at
+// construction, unless a keeper is given (KeepLedgerWith: the game server's, the signed-in
+// account's in its store); each answer's change is kept before the answer leaves, and a request
+// whose ledger cannot be kept (nobody signed in, a store that cannot be written) gets no answer.
+// Every answer carries the wallet's totals (the client sets its totals from them) and an empty pack
+// (no cards, no items).
 //
 //   R_SHOP_PACKAGE_OPEN 4033      uint32 shop id. A product paid in gold or gems is paid from the
 //                                 wallet: 4034 result 0; 7 when the wallet cannot pay; 4 for a shop
@@ -11,9 +16,11 @@
 //                                 price given by SetOpenNowPrice is paid first (7 when it cannot be).
 //   R_SHOP_PACKAGE_PURCHASE 4137  uint32 shop id, string member id, string order id: 4138 with the
 //   R_CASH_PURCHASE 4131          shop id / 4132 (int32 0, int32 gems added, uint32 gem total). An
-//                                 order the store confirmed (ConfirmOrder) is granted once; the same
-//                                 order again gets the current totals and nothing added; an order the
-//                                 store never confirmed is refused with result 6.
+//                                 order the store confirmed (ConfirmOrder) is granted once: the
+//                                 ledger keeps its order id with the gems it added; the same order
+//                                 again is answered with that first grant (the same gems added, the
+//                                 totals now) and adds nothing; an order the store never confirmed,
+//                                 or without an order id, is refused with result 6.
 //   R_ADS_REWARD_REWARD 4129      uint8 ladder, uint8 view count: 4130 with the view count plus one
 //                                 and, after the seventh, a cool-down of kAdsCoolTimeSec.
 //   R_SHOP_SPECIAL_ITEM_LIST 4039 uint8 list type + 1 (the daily list then carries the client's drawn
@@ -37,16 +44,19 @@
 //                                 SetAchievementReward gave for it (gold or gems added), that uid,
 //                                 its next achievement and count, and an empty pack; an uid without
 //                                 one gets no next achievement and count 0.
-// A gate (GateRewards) may refuse an event or achievement reward before it is granted.
+// A gate (GateRewards) may refuse an event or achievement reward before it is granted; it takes the
+// claim on the same ledger, so the claim and what the reward pays are kept together.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tools/server/AccountLedger.h"
 #include "tools/server/GameServerDouble.h"
 
 namespace ballpark::server {
@@ -84,18 +94,27 @@ public:
         std::uint32_t m_Gems = 0;
     };
 
+    // The shop's own ledger starts with that gold and those gems.
     ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems);
 
+    // From now on the answers read and change the ledger the keeper hands out in place of the
+    // shop's own (set before clients connect).
+    void KeepLedgerWith(LedgerKeeper keeper);
+    // Runs `edit` on the ledger the answers use, as the keeper does (the other answers of the
+    // channel, such as the mail's and the achievements', pay and grant through it).
+    bool Keep(const std::function<bool(AccountLedger&)>& edit);
+
     void SetAchievementReward(std::uint32_t achievementUID, const AchievementReward& reward);
-    // Asked before an event (4086) or achievement (4123) reward is granted, outside the shop's lock,
-    // with the request's type and body: a result other than 0 is answered alone and nothing is
-    // granted; 0 grants it (the gate has then taken the claim as made). Without a gate every reward
-    // is granted.
-    using RewardGate = std::function<std::uint8_t(std::uint16_t request, const std::vector<std::uint8_t>& body)>;
+    // Asked before an event (4086) or achievement (4123) reward is granted, with the request's type
+    // and body and the ledger the reward goes to: a result other than 0 is answered alone and
+    // nothing is granted; 0 grants it (the gate has then taken the claim on the ledger). Without a
+    // gate every reward is granted.
+    using RewardGate =
+        std::function<std::uint8_t(std::uint16_t request, const std::vector<std::uint8_t>& body, AccountLedger& ledger)>;
     void GateRewards(RewardGate gate);
-    // Pays a gold (1) or gem (2) price from the wallet for another answer of the channel and tells
-    // the wallet's handler; false, and nothing paid, when the wallet cannot.
-    bool Spend(std::uint8_t moneyType, std::uint32_t price);
+    // Pays a gold (1) or gem (2) price from the ledger's wallet; false, and nothing paid, when it
+    // cannot. Other money types (real money, free) are paid elsewhere.
+    static bool Pay(AccountLedger& ledger, std::uint8_t moneyType, std::uint32_t price);
 
     void AddProduct(std::uint32_t shopID, const Product& product);
     // Every row of the shop table's text form "TBL/NMShopTBL.txt" under assetsDir (a gem row adds
@@ -114,15 +133,10 @@ public:
     void SetOffers(std::uint8_t listType, const std::vector<Offer>& offers);
     void SetListSeconds(std::uint32_t seconds);
 
-    std::uint32_t Gold() const;
-    std::uint32_t Gems() const;
-    // The wallet becomes the signed-in account's totals (the game channel sets them at each sign-in
-    // and after each answer of its own that spends them); after every shop request the handler given
-    // here gets the wallet's totals, outside the shop's lock, so the account keeps what the shop paid
-    // and granted.
-    void SetWallet(std::uint32_t gold, std::uint32_t gems);
-    void OnWalletChanged(std::function<void(std::uint32_t gold, std::uint32_t gems)> handler);
-    // How many times the order was granted (0 or 1) and how many requests named it.
+    // The totals of the ledger the answers use (0 when there is none).
+    std::uint32_t Gold();
+    std::uint32_t Gems();
+    // How many times this shop granted the order (0 or 1) and how many requests named it.
     int Grants(const std::string& orderID) const;
     int Requests(const std::string& orderID) const;
 
@@ -140,14 +154,14 @@ private:
     void OnEventReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnAchievementReward(GameServerDouble& s, const GameServerDouble::Frame& f);
     // The gate's result for a reward request (0 without a gate).
-    std::uint8_t PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body) const;
-    // Pays a gold or gem price from the wallet; false when it cannot.
-    bool PayLocked(std::uint8_t moneyType, std::uint32_t price);
-    PacketBody& Totals(PacketBody& b) const;
+    std::uint8_t PassGate(std::uint16_t request, const std::vector<std::uint8_t>& body, AccountLedger& ledger) const;
+    // What that purse of the ledger the answers use holds (0 when there is none).
+    std::uint32_t Held(std::uint32_t AccountLedger::*purse);
+    // The product of that shop id, if listed.
+    std::optional<Product> FindProduct(std::uint32_t shopID) const;
+    static PacketBody& Totals(PacketBody& b, const AccountLedger& ledger);
 
-    mutable std::mutex m_Mutex;
-    std::uint32_t m_Gold = 0;
-    std::uint32_t m_Gems = 0;
+    mutable std::mutex m_Mutex;  // everything below but the own ledger; taken after a ledger's lock, never before
     std::uint32_t m_OpenNowPrice = 0;
     std::map<std::uint32_t, Product> m_Products;
     std::map<std::uint32_t, AchievementReward> m_AchievementRewards;
@@ -159,8 +173,10 @@ private:
     Withhold m_Withhold = Withhold::None;
     std::map<std::string, int> m_Grants;
     std::map<std::string, int> m_Requests;
-    std::function<void(std::uint32_t, std::uint32_t)> m_WalletChanged;
     RewardGate m_RewardGate;
+    LedgerKeeper m_Keeper;
+    std::mutex m_OwnMutex;  // the own ledger
+    AccountLedger m_Own;
 };
 
 }  // namespace ballpark::server

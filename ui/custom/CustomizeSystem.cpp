@@ -648,14 +648,24 @@ std::int32_t CustomizeSystem::BuildPlayerPhotoAll(std::int32_t count) {
         m_PhotoCards.clear();
         if (manager) {
             for (PlayerCard* card : manager->GetAllCardList()) {
-                if (card) m_PhotoCards.push_back(card);
+                if (card) m_PhotoCards.push_back(card->UNIQUE_ID());
             }
         }
         ForceRender_Backname();
         return kStepContinue;
     }
     if (static_cast<std::size_t>(count) <= m_PhotoCards.size()) {
-        const PlayerCard& card = *m_PhotoCards[static_cast<std::size_t>(count - 1)];
+        // The job runs over several frames: the collection may have been refilled since it began
+        // (its cards freed), so each card is found again by its id; one it no longer holds has
+        // nothing to photograph.
+        const std::uint32_t uid = m_PhotoCards[static_cast<std::size_t>(count - 1)];
+        const PlayerCard* live = manager ? manager->GetPlayerCard(uid) : nullptr;
+        if (!live) {
+            LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "CustomizeSystem: card " + std::to_string(uid) +
+                                                                " left the collection before its photo; it is skipped");
+            return kStepContinue;
+        }
+        const PlayerCard& card = *live;
         GameObject* model = BuildPlayerFace(card);
         SettingFaceCamera(count, model);
         SaveFaceImageData(card);

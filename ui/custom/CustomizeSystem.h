@@ -179,6 +179,9 @@ public:
     void SaveFaceImageData(const PlayerCard& card, GameObject* model);
     std::int32_t BuildPlayerPhoto();
     std::int32_t BuildNewPlayerPhoto() override;
+    // Step 0 takes the ids of the collection's cards; step n photographs the card the collection
+    // holds under the n-th id (a new play-information notice may have refilled it meanwhile; an id
+    // it no longer holds is skipped); the step after the last one finishes.
     std::int32_t BuildPlayerPhotoAll(std::int32_t count) override;
     // The bodies of the running job's models (a destroyed one reads as empty), and the models.
     const std::vector<Ref<GameObject>>& PLAYER_FACE_LIST() const { return m_PlayerFaceList; }
@@ -233,7 +236,7 @@ private:
     std::vector<Ref<GameObject>> m_PlayerFaceList;
     std::vector<std::unique_ptr<TBAEUIPlayer>> m_PlayerFaceModels;
     std::vector<const PlayerCard*> m_PlayerFaceCards;  // the card of each model
-    std::vector<const PlayerCard*> m_PhotoCards;       // the cards of the running BuildPlayerPhotoAll
+    std::vector<std::uint32_t> m_PhotoCards;  // the card ids of the running BuildPlayerPhotoAll
     std::list<BacknameTexture> m_BacknameDataList;
     bool m_StandInSaid = false;
     FaceRenderOutlet* m_FaceRenderer = nullptr;

@@ -77,11 +77,12 @@ void NormalTimeScale() {
 }
 
 // The local save keeps the table id of the home uniform the team wears (0 with none), once the
-// photos of a team are made; without a user database open there is nothing to keep it in.
+// photos of a team are made; without the user's own database open (none, or the device's account
+// database that a re-login opened while the photos were made) there is nothing to keep it in.
 void SaveUniform() {
     DBManager* db = R27_GLOBAL::DB_MANAGER();
     const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
-    if (!db || !db->IsOpen() || !items) return;
+    if (!db || !db->IsOpen() || db->OpenPath() != db->GameDBFile() || !items) return;
     db->UpdateLocalSaveForUniformID(items->GetEquipItemTblID(ITEM_EQUIP_SLOT::E_UNIFORM, TEAM_TYPE::eTM_HOME));
 }
 

@@ -167,8 +167,9 @@ void TPUIGroup_VsRTPlay::SendMatchUID(PACKET_TYPE eType) {
 
 void TPUIGroup_VsRTPlay::REQ_BSERVER_CHANGE_AI_MATCH() {
     // A made human match keeps its opponent: a late time-out, the button or a failed join ask for
-    // no substitute then.
+    // no substitute then; nor does a client on its way back to a game channel.
     if (HumanMatchMade()) return;
+    if (const NetworkClient* client = Client(); client && client->IsLeavingBattleServer()) return;
     if (MatchCheckManager* watch = TINFO::match_check()) watch->Clear();
     if (RequestKind() != E_REQUEST_GAME_TYPE::eRGT_EVENT) {
         SendMatchUID(P::R_BSERVER_CHANGE_AI_MATCH);
@@ -259,9 +260,10 @@ void TPUIGroup_VsRTPlay::ANS_BSERVER_AIPLAY_START() {
     RTPlayManager* rt = RT();
     if (!rt) return;
     rt->VsTeamBuildPlayerCard();
+    E_CREATE_MATCH_RESULT made = E_CREATE_MATCH_RESULT::eCMR_STARTED;
     switch (rt->REQUEST_GAME_TYPE()) {
-        case E_REQUEST_GAME_TYPE::eRGT_EVENT: rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT_AI); return;
-        case E_REQUEST_GAME_TYPE::eRGT_NORMAL: rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI); return;
+        case E_REQUEST_GAME_TYPE::eRGT_EVENT: made = rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT_AI); break;
+        case E_REQUEST_GAME_TYPE::eRGT_NORMAL: made = rt->CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI); break;
         default: {
             const std::string kind = Enum<E_REQUEST_GAME_TYPE>::ToString(rt->REQUEST_GAME_TYPE());
             std::string text;
@@ -271,6 +273,8 @@ void TPUIGroup_VsRTPlay::ANS_BSERVER_AIPLAY_START() {
             return;
         }
     }
+    if (made == E_CREATE_MATCH_RESULT::eCMR_STARTED) return;
+    if (NetworkClient* client = Client()) client->RefuseUnbuildableMatch(made);
 }
 
 // ---- the opponent leaves or loses its connection ----

@@ -12,7 +12,10 @@
 // computer opponent is asked for: a late 10-second timer, the button or a failed join send nothing.
 // Computer path: 5023 (5035 for an event match, with the event table's join levels) -> 5024/5036
 // base record, 5025 -> 5026 detail, 242 "Pic", 243 the side's animation, 245 (5027) -> 5028, and
-// CreateMatch with eTPMT_QRB9_RTPLAY_AI (4) or eTPMT_QRB9_RTPLAY_EVENT_AI (5).
+// CreateMatch with eTPMT_QRB9_RTPLAY_AI (4) or eTPMT_QRB9_RTPLAY_EVENT_AI (5). A match either
+// path cannot build (its teams field no side) is refused by the network client
+// (RefuseUnbuildableMatch): the room is told, the popup leads back to the main lobby, and while it
+// is up no computer opponent is asked for.
 // The opponent leaves (5011 reason 6 to 9, 5014 reason 0: 238): the match data and the opponent go,
 // the card disappears, the message is string 1100172, the cancel button returns and a new wait
 // (151) starts in the same room (its match uid kept). Other reasons: a notice and a match error.

@@ -287,7 +287,7 @@ void TPUIGroup_AdsRewardPopup::OnUpdate() {
 void TPUIGroup_AdsRewardPopup::UpdateRemainTime() {
     if (!IsShow()) return;
     const AdsManager* ads = R27_GLOBAL::ADS_MANAGER();
-    const auto seconds = ads ? static_cast<std::uint32_t>(ads->GetAdsRewardCoolTime()) : 0u;
+    const std::uint32_t seconds = ads ? ads->GetAdsRewardCoolTimeSec() : 0u;
     if (seconds != 0) SetText(m_Text_RemainTime, GameUtilText::ConvertTimeSecCompact(seconds));
 }
 
@@ -300,7 +300,7 @@ void TPUIGroup_AdsRewardPopup::FillData() {
     ShowGo(m_CoolTimeGroup, bCoolTime);
     ShowGo(m_DisAdsBtn, bCoolTime);
     if (bCoolTime)
-        SetText(m_Text_RemainTime, GameUtilText::ConvertTimeSecCompact(static_cast<std::uint32_t>(ads->GetAdsRewardCoolTime())));
+        SetText(m_Text_RemainTime, GameUtilText::ConvertTimeSecCompact(ads->GetAdsRewardCoolTimeSec()));
     const NM_ADS_REWARD_DATA* row = NMAdsTBL::FindDate(ads->ADS_REWARD_UID());
     if (!row) return;
     const std::uint8_t v = ads->ADS_REWARD_VIEW_COUNT();

@@ -325,8 +325,10 @@ void TPUIGroup_Shop::CarryOutPurchase() {
         case T::E_GEM: {
             GamePotManager* publisher = TINFO::GamePot();
             const std::string member = publisher ? publisher->MemberID() : std::string();
-            if (client && client->REQ_CASH_PURCHASE(m_SelectedShopID, member, m_succOrderID) && publisher)
-                publisher->CashPurchaseSent(m_succOrderID);
+            const bool sent = client && client->REQ_CASH_PURCHASE(m_SelectedShopID, member, m_succOrderID);
+            if (!sent) Loading(false);  // no answer comes: the purchase waits for the next sign-in
+            if (publisher && sent) publisher->CashPurchaseSent(m_succOrderID);
+            if (publisher && !sent) publisher->PurchaseNotSent(m_succOrderID);
             return;
         }
         case T::E_GOLD: {

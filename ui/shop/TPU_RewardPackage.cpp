@@ -53,6 +53,11 @@ float CoolDownLeft() {
     return ads ? std::max(ads->GetAdsRewardCoolTime(), 0.0f) : 0.0f;
 }
 
+std::uint32_t CoolDownLeftSec() {
+    const AdsManager* ads = R27_GLOBAL::ADS_MANAGER();
+    return ads ? ads->GetAdsRewardCoolTimeSec() : 0;
+}
+
 std::uint32_t CoolDownLength() {
     const AdsManager* ads = R27_GLOBAL::ADS_MANAGER();
     return ads ? ads->ADS_REWARD_COOLTIME_SEC() : 0;
@@ -260,7 +265,7 @@ void TPU_RewardPackage::UpdateRemainTime() {
         if (const std::uint32_t t = SecondsLeft(ItemManager::kFreeSlotIndex); t != 0)
             SetText(m_FreePackage.m_RemainTime, GameUtilText::ConvertTimeSecCompact(t));
     if (CoolDownLength() != 0)
-        SetText(m_ADPackage.m_TimerText, GameUtilText::ConvertTimeSecCompact(static_cast<std::uint32_t>(CoolDownLeft())));
+        SetText(m_ADPackage.m_TimerText, GameUtilText::ConvertTimeSecCompact(CoolDownLeftSec()));
 }
 
 void TPU_RewardPackage::UpdateRemainTime_ADPackage() {

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "support/ReadOnlyView.h"
 #include "support/TestTempDir.h"
 
 using engine::Database;
@@ -190,6 +196,102 @@ TEST_F(DatabaseTest, ResetRunsAgainWithNewBindings) {
     Statement sel = db.Prepare("SELECT sum(a) FROM t;");
     ASSERT_TRUE(sel.Step());
     EXPECT_EQ(sel.GetInt32(0), 3);
+}
+
+// The code and text of the error that opening and keying `path` ends with, or "opened".
+std::string OpenError(const std::string& path, const std::string& pass,
+                      std::chrono::milliseconds busyTimeout = Database::kDefaultBusyTimeout) {
+    try {
+        Database db;
+        db.Open(path, busyTimeout);
+        db.Key(pass);
+        return "opened";
+    } catch (const DatabaseError& e) {
+        return std::to_string(e.code()) + " " + e.what();
+    }
+}
+
+// A first read that fails says what failed: only a file the pass phrase does not open is a matter
+// of the pass phrase.
+TEST_F(DatabaseTest, AFailedFirstReadSaysWhatFailed) {
+    {
+        Database db = OpenKeyed();
+        db.Execute("CREATE TABLE t (a);");
+    }
+    const std::string text = dir.Write("text.db", "only text, no database\n");
+    struct Case {
+        const char* name;
+        std::string path;
+        std::string pass;
+        bool locked;  // another connection holds the file's exclusive lock meanwhile
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"another pass phrase", path, "another pass phrase", false,
+         "26 database '" + path + "' does not read with the pass phrase given (file is encrypted or is not a database)"},
+        {"not a database", text, kPass, false,
+         "26 database '" + text + "' does not read with the pass phrase given (file is encrypted or is not a database)"},
+        {"locked by another connection", path, kPass, true,
+         "5 database '" + path + "' is locked by another connection (database is locked)"},
+        {"a folder", dir.str(), kPass, false,
+         "14 cannot open database '" + dir.str() + "': unable to open database file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Database> holder;
+        if (c.locked) {
+            holder.emplace(OpenKeyed());
+            holder->Execute("BEGIN EXCLUSIVE;");
+        }
+        EXPECT_EQ(OpenError(c.path, c.pass, std::chrono::milliseconds(50)), c.expected);
+    }
+}
+
+TEST_F(DatabaseTest, AConnectionWaitsOutAnotherConnectionsLock) {
+    Database holder = OpenKeyed();
+    holder.Execute("CREATE TABLE t (a);");
+    holder.Execute("BEGIN EXCLUSIVE;");
+    holder.Execute("INSERT INTO t VALUES (1);");
+    std::thread commit([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        holder.Execute("COMMIT;");
+    });
+    Database waiter;
+    waiter.Open(path);
+    EXPECT_NO_THROW(waiter.Key(kPass));
+    commit.join();
+    Statement sel = waiter.Prepare("SELECT count(*) FROM t;");
+    ASSERT_TRUE(sel.Step());
+    EXPECT_EQ(sel.GetInt32(0), 1);
+}
+
+// A database in a folder that cannot be written is read-only, never a matter of the pass phrase:
+// a file in either journal mode, and one that would have to be made.
+TEST_F(DatabaseTest, AReadOnlyFolderIsReportedAsReadOnly) {
+    const std::string folder = dir / "kept";
+    std::filesystem::create_directories(folder);
+    for (const char* mode : {"DELETE", "WAL"}) {
+        Database db;
+        db.Open(folder + "/" + mode + ".db");
+        db.Key(kPass);
+        db.Execute(std::string("PRAGMA journal_mode=") + mode + ";");
+        db.Execute("CREATE TABLE t (a);");
+    }
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"DELETE.db", "the file cannot be written (Read-only file system)"},
+        {"WAL.db", "the file cannot be written (Read-only file system)"},
+        {"missing.db", "its folder '" + folder + "' cannot be written (Read-only file system)"},
+    };
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = folder + "/" + name;
+        std::string none;
+        const std::optional<std::string> seen =
+            ballpark::test::InReadOnlyView(folder, [&file] { return OpenError(file, kPass); }, none);
+        if (!seen) GTEST_SKIP() << none;
+        EXPECT_EQ(*seen, "8 database '" + file + "' is read-only: " + why);
+    }
+    EXPECT_EQ(OpenError(folder + "/WAL.db", kPass), "opened") << "writable again outside the view";
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using engine::Time;
@@ -169,6 +172,38 @@ TEST_F(TimeTest, RealClockMovesForward) {
     Frame();
     EXPECT_GE(Time::realtimeSinceStartup(), a);
     EXPECT_GE(Time::deltaTime(), 0.0f);
+}
+
+TEST_F(TimeTest, TheWallClockKeepsRealTimeWhileVirtualFramesRace) {
+    // Ten virtual seconds of frames pass in a moment of real time; the wall clock sees the moment.
+    const double before = Time::wallTime();
+    for (int frame = 0; frame < 600; ++frame) Frame();
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 10.0f);
+    EXPECT_LT(Time::wallTime() - before, 5.0);
+    const double slept = Time::wallTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_GE(Time::wallTime() - slept, 0.03);
+    // Reset brings a real wall clock back.
+    Time::UseVirtualWallClock();
+    Time::Reset();
+    const double real = Time::wallTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GT(Time::wallTime(), real);
+}
+
+TEST_F(TimeTest, AVirtualWallClockStepsWithTheFramesAndStaysContinuous) {
+    Time::UseVirtualWallClock(0.5);
+    const double start = Time::wallTime();
+    Frame();
+    Frame();
+    EXPECT_DOUBLE_EQ(Time::wallTime() - start, 1.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_DOUBLE_EQ(Time::wallTime() - start, 1.0) << "nothing but a frame moves it";
+    Time::UseVirtualWallClock(0.25);
+    EXPECT_DOUBLE_EQ(Time::wallTime() - start, 1.0);
+    Frame();
+    EXPECT_DOUBLE_EQ(Time::wallTime() - start, 1.25);
+    EXPECT_THROW(Time::SetWallClock(nullptr), std::invalid_argument);
 }
 
 }  // namespace

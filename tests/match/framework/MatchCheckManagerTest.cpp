@@ -1,5 +1,5 @@
 // The match watchdog: armed by a request, disarmed by its answer, and a time-out reported once at
-// 35 s on the real-time clock.
+// 35 s on the wall clock (stepped here, a tenth of a second a frame).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,12 +18,12 @@ class MatchCheckManagerTest : public MatchFrameworkFixture {
 protected:
     void SetUp() override {
         MatchFrameworkFixture::SetUp();
-        clock = &engine::Time::UseVirtualClock(0.1);
+        clock = &engine::Time::UseVirtualWallClock(0.1);
         watchdog = engine::GameObject::Create("MatchCheck")->AddComponent<MatchCheckManager>();
     }
-    // Frames until the real-time clock reads at least `seconds` since the start.
+    // Frames until the wall clock reads at least `seconds` since the start.
     void RunTo(double seconds) {
-        while (engine::Time::realtimeSinceStartup() + 1e-6 < seconds) engine::PlayerLoop::RunFrame();
+        while (engine::Time::wallTime() + 1e-6 < seconds) engine::PlayerLoop::RunFrame();
     }
     engine::VirtualClock* clock = nullptr;
     MatchCheckManager* watchdog = nullptr;

@@ -17,8 +17,7 @@
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDGameInfo.h"
-#include "support/match/MatchFrameworkFixture.h"
-#include "support/match/MatchSideTables.h"
+#include "support/match/MatchSidesFixture.h"
 #include "support/match/TestMatch.h"
 #include "tables/E_ACHIEVEMENT_CONDITION_TYPE.h"
 
@@ -48,16 +47,8 @@ struct Play {
     BALL_RESULT ballResult = BALL_RESULT::eBR_NONE;
 };
 
-class MatchRecordBuilderTest : public MatchFrameworkFixture {
+class MatchRecordBuilderTest : public MatchSidesFixture {
 protected:
-    void SetUp() override {
-        MatchFrameworkFixture::SetUp();
-        LoadTables(MatchSideCardTables());
-        match.Initialize();
-        match.m_eGameMode = GAME_MODE::eGM_TUT_BATTER;
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_DATA));
-        ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_DATA));
-    }
     // A player of a side, his card under the team key and unique id the records name.
     static TBAEPlayer& Mark(TBAEPlayer* player, uint32_t team, uint32_t uid) {
         player->PLAYER_CARD()->TEAM_DBKEY(team);
@@ -114,8 +105,6 @@ protected:
     }
     static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
 
-    MATCH_INFO match;
-    TBDGameInfo game;
     TURN_RECORD_SUMMARY summary;  // what the last Record call's turn came to
 };
 
@@ -207,6 +196,36 @@ TEST_F(MatchRecordBuilderTest, APlateAppearanceCountsOnceHoweverManyPitchesItTak
         }
         EXPECT_EQ(bats, 1) << static_cast<int>(a.result);
         EXPECT_EQ(summary.batterRecord, a.result);
+    }
+}
+
+// A force out is a forced runner put out at the base he was forced to; one put out past it, or a
+// runner nothing forced, makes none.
+TEST_F(MatchRecordBuilderTest, ForceOutsAreForcedRunnersOutAtTheBaseTheyWereForcedTo) {
+    using Bases = std::array<std::optional<RS>, 3>;
+    struct Case {
+        const char* what;
+        Bases runners;
+        std::array<bool, 3> out;
+        int forcedOuts;
+    };
+    for (const Case& c : {
+             Case{"the runner from first out at second", Bases{RS::eRRE_OUT_T_2B, std::nullopt, std::nullopt}, {true, false, false}, 1},
+             Case{"the runner from first out at home", Bases{RS::eRRE_OUT_HOME, std::nullopt, std::nullopt}, {true, false, false}, 0},
+             Case{"the runner from first doubled off", Bases{RS::eRRE_OUT_B_1B, std::nullopt, std::nullopt}, {true, false, false}, 0},
+             Case{"a runner on second alone out at third", Bases{std::nullopt, RS::eRRE_OUT_T_3B, std::nullopt}, {false, true, false}, 0},
+             Case{"both runners out ahead of the batter", Bases{RS::eRRE_OUT_T_2B, RS::eRRE_OUT_T_3B, std::nullopt}, {true, true, false}, 2},
+             Case{"the runner from third out at home, the bases loaded",
+                  Bases{RS::eRRE_2B, RS::eRRE_3B, RS::eRRE_OUT_HOME}, {false, false, true}, 1},
+         }) {
+        Play p;
+        p.batter = RS::eRRE_1B;
+        p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+        p.runners = c.runners;
+        p.runnerOut = c.out;
+        p.outsAfter = static_cast<int>(std::count(c.out.begin(), c.out.end(), true));
+        Record(p);
+        EXPECT_EQ(summary.forcedOuts, c.forcedOuts) << c.what;
     }
 }
 

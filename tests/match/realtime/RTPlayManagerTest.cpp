@@ -12,6 +12,7 @@
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/TAccountManager.h"
+#include "support/net/SampleLineups.h"
 #include "support/net/SampleTables.h"
 #include "tables/ItemTypes.h"
 #include "tables/NMPlayerBaseTBL.h"
@@ -60,6 +61,32 @@ protected:
         rt.VsTeamSetTeamBaseInfo(team);
         rt.SetTeamIndex(TEAM_TYPE::eTM_AWAY, kTheirKey);
         rt.SetTeamIndex(TEAM_TYPE::eTM_HOME, kMyKey);
+        TINFO::VS_TEAM(&rt);  // the opponent the match's team builder fields
+    }
+    void TearDown() override {
+        // A match leaves before the registries it reaches.
+        while (TINFO::TMATCH_MANAGER()->CURR_MATCH()) TINFO::TMATCH_MANAGER()->DestoryCurrMatch();
+        SampleTablesFixture::TearDown();
+    }
+    // The team's players as the opponent's received records and their cards built, its base info
+    // under that team index (none when 0).
+    void ReceiveOpponent(const server::OpponentTeam& team, uint32_t teamIndex = kSampleRivalTeamID) {
+        if (teamIndex != 0) {
+            SD_USER_TEAM_BASE_INFO base = rt.VsTeamGetTeamBaseInfo();
+            base.m_TeamIndex = teamIndex;
+            rt.VsTeamSetTeamBaseInfo(base);
+        }
+        for (const server::OpponentPlayer& p : team.m_Players) {
+            auto info = Player(p.m_CardUID, p.m_TblCardID, p.m_CardType);
+            info->m_BattingOrder = p.m_BattingOrder;
+            info->m_DefPostion = p.m_DefPosition;
+            info->m_Level = p.m_Level;
+            if (p.m_CardType == 1)
+                rt.VsTeamAddPitcherBaseInfo(p.m_CardUID, info);
+            else
+                rt.VsTeamAddBatterBaseInfo(p.m_CardUID, info);
+        }
+        rt.VsTeamBuildPlayerCard();
     }
     RTPlayManager rt;
 };
@@ -209,12 +236,56 @@ TEST_F(RTPlayManagerTest, TheUserAtHomeGetsTheHomeEntry) {
 
     rt.SetMatcUID(7001);
     rt.REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_NORMAL);
-    // The match's mode builds its play state from both teams, and this fixture holds no cards of the
-    // user's team: the match is made and added, and its mode cannot field the team.
-    EXPECT_THROW(rt.CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY), std::runtime_error);
-    const MATCH_INFO* info = TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO();
+    // Both sides field a team: the user's with a sample line-up, the opponent's with another.
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kMyKey, kSampleUserTeamID, 1001)));
+    ReceiveOpponent(SampleTeam(kTheirKey, kSampleRivalTeamID, 501));
+    ASSERT_EQ(rt.CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY), E_CREATE_MATCH_RESULT::eCMR_STARTED);
+    const TMatch* match = TINFO::TMATCH_MANAGER()->CURR_MATCH();
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(TINFO::TMATCH_MANAGER()->IsCurrMatchValid());
+    const MATCH_INFO* info = match->MINFO();
     EXPECT_EQ(info->HOME_TEAM()->m_TeamName, "Home Nine");
+    EXPECT_EQ(info->HOME_TEAM()->m_GameIndex, kMyKey);
     EXPECT_EQ(info->AWAY_TEAM()->m_TeamName, "Rivals");
+    EXPECT_EQ(info->AWAY_TEAM()->m_GameIndex, kTheirKey);
+}
+
+TEST_F(RTPlayManagerTest, AMatchItsTeamsCannotFieldIsRefusedAndLeavesTheMatchesAsTheyWere) {
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kMyKey, kSampleUserTeamID, 1001)));
+    server::OpponentTeam shortTeam = SampleTeam(kTheirKey, kSampleRivalTeamID, 501);
+    shortTeam.m_Players.pop_back();  // two pitchers
+    struct Case {
+        const char* what;
+        uint32_t teamIndex;  // 0: no base info arrived
+        server::OpponentTeam team;
+        E_CREATE_MATCH_RESULT result;
+    };
+    const Case cases[] = {
+        {"no base info", 0, SampleTeam(kTheirKey, kSampleRivalTeamID, 501), E_CREATE_MATCH_RESULT::eCMR_REFUSED_BASE_INFO},
+        {"a team index the tables do not hold", 71, SampleTeam(kTheirKey, kSampleRivalTeamID, 501),
+         E_CREATE_MATCH_RESULT::eCMR_REFUSED_BASE_INFO},
+        {"two pitchers", kSampleRivalTeamID, shortTeam, E_CREATE_MATCH_RESULT::eCMR_REFUSED},
+    };
+    // An earlier match, pushed down by the new one while it is being built.
+    auto earlier = std::make_unique<MATCH_INFO>();
+    earlier->Initialize();
+    TMatch* before = TINFO::TMATCH_MANAGER()->AddMatch(std::move(earlier));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt.Clear();
+        rt.SetMatcUID(7001);
+        rt.SetTeamIndex(TEAM_TYPE::eTM_AWAY, kTheirKey);
+        rt.SetTeamIndex(TEAM_TYPE::eTM_HOME, kMyKey);
+        ReceiveOpponent(c.team, c.teamIndex);
+        EXPECT_EQ(rt.CreateMatch(TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY), c.result);
+        EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH(), before);
+        EXPECT_EQ(TINFO::TMATCH_MANAGER()->STACKED_COUNT(), 0u);
+        EXPECT_EQ(rt.GetMatchUID(), 0u);
+        EXPECT_FALSE(rt.HasVsTeamBaseInfo());
+        EXPECT_TRUE(rt.VsTeamInfo().playerBaseInfo.empty());
+        EXPECT_TRUE(console.Contains(engine::LogLevel::Error, "is refused: ")) << c.what;
+        console.Clear();
+    }
 }
 
 TEST_F(RTPlayManagerTest, TheAILevelOfAnEventMatchIsThreeTimesItsLevel) {

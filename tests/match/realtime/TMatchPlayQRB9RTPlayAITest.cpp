@@ -74,7 +74,7 @@ protected:
         // Every state the match enters, as the scene host hears it.
         side->host->onEnterModule = [this](int32_t eState) { ++entered[static_cast<S>(eState)]; };
         ASSERT_FALSE(side->HasFatalFailure());
-        framesBefore = battle.Server().Received().size();
+        framesBefore = battle.Server().Total();
         mode = dynamic_cast<TMatchPlayQRB9RTPlayAI*>(side->mode);
         ASSERT_NE(mode, nullptr);
     }
@@ -111,9 +111,8 @@ protected:
     // The real-time packets (ids from 5050) the server received since the match was made.
     std::vector<server::GameServerDouble::Frame> MatchFrames() {
         std::vector<server::GameServerDouble::Frame> frames;
-        const auto all = battle.Server().Received();
-        for (std::size_t i = framesBefore; i < all.size(); ++i)
-            if (all[i].type >= 5050) frames.push_back(all[i]);
+        for (const auto& f : battle.Server().Received())
+            if (f.number > framesBefore && f.type >= 5050) frames.push_back(f);
         return frames;
     }
 
@@ -121,7 +120,7 @@ protected:
     ClientContext context;
     std::unique_ptr<RTPlaySide> side;
     TMatchPlayQRB9RTPlayAI* mode = nullptr;
-    std::size_t framesBefore = 0;
+    std::uint64_t framesBefore = 0;  // the frames the server had received when the match was made
     std::map<S, int> entries;  // by the states' first frames
     std::map<S, int> entered;  // every entry
     std::vector<int32_t> scenes;

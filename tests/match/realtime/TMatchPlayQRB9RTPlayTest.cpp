@@ -484,16 +484,17 @@ TEST_F(RTPlayModeTest, AReportTheConnectionCouldNotTakeGoesOutOnceItIsBack) {
 
 TEST_F(RTPlayModeTest, ALateTurnNoticeGetsTheSameRequestOnceThenMatchError13AndThePopup) {
     engine::Time::UseVirtualClock(0.5);
+    engine::Time::UseVirtualWallClock(0.5);  // the watchdog counts the wall clock
     ToFirstTurn();
     ASSERT_EQ(Sent(P::R_BSERVER_RTPLAY_TURN_READY), 1u);
     services.calls.clear();
-    const double start = engine::Time::realtimeSinceStartup();
-    while (engine::Time::realtimeSinceStartup() < start + 36.0) engine::PlayerLoop::RunFrame();
+    const double start = engine::Time::wallTime();
+    while (engine::Time::wallTime() < start + 36.0) engine::PlayerLoop::RunFrame();
     const auto bodies = Bodies(P::R_BSERVER_RTPLAY_TURN_READY, 2);
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0], bodies[1]);
     EXPECT_TRUE(services.With("REQ_BSERVER_MATCH_ERROR").empty());
-    while (engine::Time::realtimeSinceStartup() < start + 72.0) engine::PlayerLoop::RunFrame();
+    while (engine::Time::wallTime() < start + 72.0) engine::PlayerLoop::RunFrame();
     EXPECT_EQ(services.With("REQ_BSERVER_MATCH_ERROR"), std::vector<std::string>{"REQ_BSERVER_MATCH_ERROR 13"});
     EXPECT_EQ(services.With("ShowPopup").size(), 1u);
     EXPECT_EQ(Sent(P::R_BSERVER_RTPLAY_TURN_READY), 2u);

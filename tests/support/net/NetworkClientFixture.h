@@ -76,8 +76,15 @@ public:
             ::setenv(ServerSettings::kConnectAnswerTimeOut, connectAnswerTimeOutMs, 1);
         else
             ::unsetenv(ServerSettings::kConnectAnswerTimeOut);
+        // The reconnection schedule at its defaults.
+        for (const char* name : {ServerSettings::kReconnectDelay, ServerSettings::kReconnectMaxDelay,
+                                 ServerSettings::kReconnectAttempts})
+            ::unsetenv(name);
         engine::Scene::Reset();
         engine::Time::Reset();
+        // The client's timers (connect timer, connect answer, photo wait) count the wall clock:
+        // stepped here with the frames, a 60th of a second each, so a test counts them in frames.
+        engine::Time::UseVirtualWallClock();
         TINFO::Release();
         R27_GLOBAL::Release();
         GAME_OPTION_MANAGER::ResetToInitialValues();
@@ -85,6 +92,7 @@ public:
         strings.Write("SISystemStringTBL",
                       std::string("20018ㆍKRㆍWaiting for the server {0}ㆍJPㆍESPㆍCN1ㆍCN2\n"
                                   "20020ㆍKRㆍAway too longㆍJPㆍESPㆍCN1ㆍCN2\n"
+                                  "20021ㆍKRㆍCould not reconnectㆍJPㆍESPㆍCN1ㆍCN2\n"
                                   "20022ㆍKRㆍVersion error {0}ㆍJPㆍESPㆍCN1ㆍCN2\n"
                                   "1101354ㆍKRㆍNo game channelㆍJPㆍESPㆍCN1ㆍCN2\n"
                                   "1101355ㆍKRㆍGame channel errorㆍJPㆍESPㆍCN1ㆍCN2\n"

@@ -24,6 +24,11 @@ public:
 
 class LoopbackAskScene : public LoopbackUIScene {
 protected:
+    // The server's thread ends before the test's own members go: its handlers belong to them.
+    void TearDown() override {
+        server.Stop();
+        LoopbackUIScene::TearDown();
+    }
     // Connects and keeps the answers; the server's handlers are set before or after.
     void ConnectAndKeep() {
         Connect();

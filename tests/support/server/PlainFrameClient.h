@@ -20,16 +20,22 @@
 
 namespace ballpark::test {
 
+// A socket connected to 127.0.0.1 at the port (a failed connect fails the test's expectation), with
+// the receive window given, if any, set before the connect fixes it.
+inline int ConnectLoopback(int port, int receiveWindow = 0) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveWindow > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveWindow, sizeof(receiveWindow));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<std::uint16_t>(port));
+    EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    return fd;
+}
+
 class PlainFrameClient {
 public:
-    explicit PlainFrameClient(int port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<std::uint16_t>(port));
-        EXPECT_EQ(::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
-    }
+    explicit PlainFrameClient(int port) : m_fd(ConnectLoopback(port)) {}
     ~PlainFrameClient() { ::close(m_fd); }
 
     void Send(std::uint16_t type, const std::vector<std::uint8_t>& body) { SendFrame(type, body, 10); }

@@ -15,6 +15,7 @@ namespace {
 TEST(LeagueSeasonTest, AShortSeasonPlaysLikeBaseball) {
     tools::LeagueSeason season;
     season.matches = 24;
+    season.jobs = 3;
     season.assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
     season.dataDir = (std::filesystem::path(BALLPARK_BINARY_DIR) / "league-season-test").string();
     tools::LeagueTable table;
@@ -46,6 +47,36 @@ TEST(LeagueSeasonTest, AShortSeasonPlaysLikeBaseball) {
     EXPECT_LE(table.PitchesPerPlateAppearance(), 3.8);
     EXPECT_GE(table.AWAY_WINS(), 1);
     EXPECT_GE(table.HOME_WINS(), 1);
+}
+
+// The same seeds give the same table however many threads play them, in a local mode and in both
+// online ones (whose matches start their server programs).
+TEST(LeagueSeasonTest, TheSameSeedsGiveTheSameTableWhateverTheThreads) {
+    struct Case {
+        const char* mode;
+        uint32_t matches;
+    };
+    for (const Case& c : {Case{"sim", 6}, Case{"substitute", 4}, Case{"realtime", 2}}) {
+        std::string printed[2];
+        for (uint32_t jobs : {1u, 3u}) {
+            tools::LeagueSeason season;
+            season.mode = c.mode;
+            season.matches = c.matches;
+            season.firstSeed = 40;
+            season.jobs = jobs;
+            season.assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+            season.dataDir = (std::filesystem::path(BALLPARK_BINARY_DIR) / "league-season-test-jobs").string();
+            season.serverProgram = BALLPARK_SERVER_PROGRAM;
+            tools::LeagueTable table(tools::LeagueSeason::WholeGames(c.mode));
+            std::string why;
+            ASSERT_TRUE(tools::PlayLeagueSeason(season, table, why)) << c.mode << ": " << why;
+            EXPECT_EQ(table.MATCHES(), c.matches);
+            std::ostringstream out;
+            table.Print(out);
+            printed[jobs == 1 ? 0 : 1] = out.str();
+        }
+        EXPECT_EQ(printed[0], printed[1]) << c.mode;
+    }
 }
 
 TEST(LeagueSeasonTest, AMissingDataSetStopsTheSeasonWithItsSeed) {

@@ -190,6 +190,20 @@ TEST(BattleRoomLobbyTest, WhatComesOutOfTurnNamesAnotherMatchOrIsCutShortIsRefus
     }
 }
 
+TEST(BattleRoomLobbyTest, AMatchErrorIsKeptAndAnsweredAtAnyStep) {
+    Lobby t;
+    t.away.Send(5031, {13});
+    EXPECT_EQ(t.away.Drain(), (Frames{{5032, {0, 13}}})) << "before the login";
+    t.Paired();
+    t.away.Send(5031, {12});
+    EXPECT_EQ(t.away.Drain(), (Frames{{5032, {0, 12}}}));
+    t.away.Send(5031, {});  // cut: refused without an answer, and not kept
+    EXPECT_EQ(t.away.Drain(), Frames{});
+    EXPECT_EQ(t.room.MatchErrors(0), (std::vector<std::uint8_t>{13, 12}));
+    EXPECT_TRUE(t.room.MatchErrors(1).empty());
+    EXPECT_EQ(t.home.Drain(), Frames{}) << "the other seat hears nothing of it";
+}
+
 // A friend battle's room request: user index, friend's index, pitcher, type 3, 0, level, battle id.
 Bytes FriendJoin(std::uint32_t pitcher, std::uint32_t battleID) {
     return PacketBody().U32(4321).U32(20).U32(pitcher).U8(3).U8(0).U8(4).U32(battleID).bytes;

@@ -60,17 +60,22 @@ protected:
                         [&](PacketReader& r) { answer = OpenPackAnswer::Read(r, P::A_EVENT_CHALLENGE_REWARD); }));
         return answer;
     }
-    // The progress kept outside the channel, as the game server keeps it on the signed-in account.
+    // The ledger kept outside the channel, as the game server keeps it on the signed-in account,
+    // with a new account's progress.
     void KeepOutside() {
-        achievements->KeepProgressWith([this](const std::function<void(ScriptedAchievements::Progress&)>& edit) {
-            edit(kept);
+        ledger.m_Gold = 1000;
+        ledger.m_Gems = 600;
+        ledger.m_Progress = ScriptedAchievements::SampleProgress();
+        shop->KeepLedgerWith([this](const std::function<bool(server::AccountLedger&)>& edit) {
+            edit(ledger);
             return true;
         });
     }
 
     std::unique_ptr<ScriptedShop> shop;
     std::unique_ptr<ScriptedAchievements> achievements;
-    ScriptedAchievements::Progress kept = ScriptedAchievements::SampleProgress();
+    server::AccountLedger ledger;
+    ScriptedAchievements::Progress& kept = ledger.m_Progress;
 };
 
 TEST_F(ScriptedAchievementsTest, TheHonourListIsTheScriptedOne) {

@@ -2,7 +2,7 @@
 // server, sign up as two new accounts with their steps interleaved, and each seat answers for its own
 // account: the login, the play notice, an add-by-ID invitation the other accepts, the friend list
 // (the other online, then offline once its connection closes) and a message that reaches the other
-// seat.
+// seat. A peer on the main server that never reads holds up no other client's road.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 
 #include "support/server/PlainFrameClient.h"
 #include "support/server/PlainSignIn.h"
+#include "support/server/StalledPeer.h"
 #include "tools/server/ScriptedFriendMail.h"
 #include "tools/server/ScriptedGameServer.h"
 
@@ -158,6 +159,26 @@ TEST(ScriptedGameServerSeatsTest, TheChannelListHandsOutAFreeSeatNotHandedOutLat
     EXPECT_EQ(AskSeat(one.port()), one.Channel().port());
     EXPECT_EQ(AskSeat(one.port()), one.Channel().port());
     EXPECT_THROW(ScriptedGameServer(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(1), 0, 0), std::invalid_argument);
+}
+
+// A peer on the main server asks for the version again and again and never reads: its answers pile
+// up until it is dropped, and a device that comes meanwhile walks the whole road on a seat.
+TEST(ScriptedGameServerSeatsTest, APeerThatNeverReadsOnTheMainServerLeavesTheRoadOpenToAnother) {
+    ScriptedGameServer scripted(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(30), 0, 2);
+    StalledPeer stalled{scripted.port()};
+    for (int i = 0; !scripted.Main().Connected() && i < 200; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(scripted.Main().Connected());
+    // A million answers of 9 bytes: past what the sockets hold and the output bound.
+    std::thread flood([&stalled] { stalled.Request(103, 1000000); });
+
+    Device device{AskSeat(scripted.port())};
+    device.SignUp("member-road", "Hawks", "Ace Hawk");
+    EXPECT_NE(device.teamKey, 0u);
+    EXPECT_TRUE(scripted.LoggedIn(0) == device.name || scripted.LoggedIn(1) == device.name);
+    flood.join();
+    std::vector<std::uint8_t> got;
+    EXPECT_TRUE(stalled.ReadToClose(std::chrono::seconds(10), got)) << "the stalled peer is dropped";
+    EXPECT_LT(got.size(), 1000000u * 9);
 }
 
 }  // namespace

@@ -108,28 +108,37 @@ TEST_F(ScriptedShopTest, AScriptedEventListAndTheExchangesRefusals) {
     EXPECT_EQ(shop->Gold(), 1000u);
 }
 
-TEST_F(ScriptedShopTest, TheWalletIsTheOneSetAndEveryRequestHandsItsTotalsOn) {
-    // The handler runs on the server's thread.
+TEST_F(ScriptedShopTest, TheAnswersPayFromTheKeptLedgerAndKeepEachChangeBeforeTheyLeave) {
+    // The ledger kept outside the shop, as the game server keeps it on the signed-in account; the
+    // keeper runs on the server's thread.
     std::mutex mutex;
-    std::vector<std::pair<uint32_t, uint32_t>> handed;
-    shop->OnWalletChanged([&](uint32_t gold, uint32_t gems) {
+    server::AccountLedger kept;
+    kept.m_Gold = 500;
+    kept.m_Gems = 300;
+    std::vector<std::pair<uint32_t, uint32_t>> saved;  // the totals of each change kept
+    shop->KeepLedgerWith([&](const std::function<bool(server::AccountLedger&)>& edit) {
         std::lock_guard<std::mutex> lock(mutex);
-        handed.emplace_back(gold, gems);
+        if (edit(kept)) saved.emplace_back(kept.m_Gold, kept.m_Gems);
+        return true;
     });
-    shop->SetWallet(500, 300);  // the signed-in account's totals
     ExchangeCashToPointAnswer answer;
-    // 2002 costs 250 gems: the set wallet pays it, the handler gets the totals the answer carries.
+    // 2002 costs 250 gems: the kept ledger pays it, and the change is kept when the answer arrives.
     ASSERT_TRUE(Ask(P::R_EXCHANGE_CASHTOPOINT, P::A_EXCHANGE_CASHTOPOINT, [](PacketWriter& w) { w.Write(uint32_t{2002}); },
                     [&](PacketReader& r) { answer = ExchangeCashToPointAnswer::Read(r); }));
     EXPECT_EQ(answer.m_Result, 0);
     EXPECT_EQ(answer.m_Cash, 50u);
-    EXPECT_GT(answer.m_Point, 500u);
-    ASSERT_TRUE(Until([&] {
+    EXPECT_EQ(answer.m_Point, 500u + 55000u);
+    {
         std::lock_guard<std::mutex> lock(mutex);
-        return !handed.empty();
-    }));
+        EXPECT_EQ(saved, (std::vector<std::pair<uint32_t, uint32_t>>{{answer.m_Point, answer.m_Cash}}));
+    }
+    EXPECT_EQ(shop->Gems(), 50u);
+    // A refusal changes nothing and keeps nothing.
+    ASSERT_TRUE(Ask(P::R_EXCHANGE_CASHTOPOINT, P::A_EXCHANGE_CASHTOPOINT, [](PacketWriter& w) { w.Write(uint32_t{2002}); },
+                    [&](PacketReader& r) { answer = ExchangeCashToPointAnswer::Read(r); }));
+    EXPECT_EQ(answer.m_Result, 1);
     std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_EQ(handed.back(), std::make_pair(answer.m_Point, answer.m_Cash));
+    EXPECT_EQ(saved.size(), 1u);
 }
 
 }  // namespace

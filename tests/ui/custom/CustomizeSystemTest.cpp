@@ -273,5 +273,22 @@ TEST_F(PhotoJobTest, TwelveCardsStepThirteenTimesAndEachStepPhotographsOne) {
               0u);
 }
 
+// The job runs over several frames: a play-information notice read meanwhile refills the collection
+// and frees the cards the job took. Each step finds its card again by its id: one that left is
+// skipped, one the notice brought anew is photographed as it now is.
+TEST_F(PhotoJobTest, EachStepPhotographsTheCardTheCollectionHoldsNowUnderItsId) {
+    ASSERT_EQ(custom.BuildPlayerPhotoAll(0), PlayerPhotoOutlet::kStepContinue);
+    ASSERT_TRUE(cards->m_AllCardList.Remove(5));
+    ASSERT_TRUE(cards->m_AllCardList.Remove(6));
+    cards->m_AllCardList.Add(6, Card(88, 6, "NEW6"));
+    for (std::int32_t count = 1; count <= 12; ++count)
+        ASSERT_EQ(custom.BuildPlayerPhotoAll(count), PlayerPhotoOutlet::kStepContinue) << count;
+    EXPECT_EQ(custom.BuildPlayerPhotoAll(13), PlayerPhotoOutlet::kStepFinished);
+    EXPECT_EQ(custom.PLAYER_FACE_LIST().size(), 11u);
+    EXPECT_EQ(custom.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, *Card(88, 5, "NAME5")), nullptr);
+    EXPECT_NE(custom.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_FACE, *cards->m_AllCardList[6]), nullptr);
+    EXPECT_NE(custom.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, *cards->m_AllCardList[6]), nullptr);
+}
+
 }  // namespace
 }  // namespace ballpark

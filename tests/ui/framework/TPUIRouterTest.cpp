@@ -2,15 +2,19 @@
 // mode start states, the packets no screen reads, the clearing operations and the tutorial match.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/io/Application.h"
 #include "engine/log/Console.h"
 #include "engine/resources/Resources.h"
 #include "data/FriendManager.h"
 #include "engine/resources/TemplateAsset.h"
 #include "foundation/BTC_TYPE.h"
+#include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
 #include "match/framework/TMatch.h"
@@ -20,6 +24,7 @@
 #include "net/SingularMgr.h"
 #include "net/TAccountManager.h"
 #include "support/data/RecordingFriendPopups.h"
+#include "support/TestTempDir.h"
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
@@ -395,6 +400,37 @@ TEST_F(TPUIRouterTest, TheViewCameraGoesOffAfterTeamCreationAndOnAClearFromTeamI
     Frame();
     EXPECT_FALSE(camera.on);
     ui->UI_VIEW_CAMERA(nullptr);
+}
+
+// The photos' end keeps the home uniform in the local save of the user's own database. With the
+// device's account database open instead (a re-login while the photos were being made) there is no
+// local save to write: the road goes on to the lobby all the same.
+TEST_F(TPUIRouterTest, ThePhotosEndKeepsTheUniformOnlyInTheUsersOwnDatabase) {
+    test::TestTempDir dir{"router-uniform"};
+    engine::Application::persistentDataPath(dir.str());
+    R27_GLOBAL::DB_MANAGER(std::make_unique<DBManager>());
+    DBManager& db = *R27_GLOBAL::DB_MANAGER();
+    db.Initialize();
+    db.OpenDataBase(1);
+    db.InsertDefaultLocalSaveData(1, {});
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own);
+        own ? db.OpenDataBase(1) : db.OpenAccountDB();
+        ui->AllHideUIGroupForReLogin();
+        ui->DestroyUIGroup(G::eTG_LOGO);
+        Frame();
+        Have({G::eTG_LOGO}, G::eTG_LOGO);
+        ui->PushUIEvent(E::eUE_MAKE_PHOTO_FOR_LOGO_END, 0);
+        Settle();
+        EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+        db.OpenDataBase(1);
+        std::array<std::int32_t, DBManager::kLocalSaveSlots> slots{};
+        ASSERT_TRUE(db.QueryLocalSaveData(slots));
+        // The team wears no uniform item: the kept id is 0, where the default row holds -1.
+        EXPECT_EQ(slots[13], own ? 0 : -1);
+    }
+    R27_GLOBAL::DB_MANAGER(nullptr);
+    engine::Application::Reset();
 }
 
 TEST_F(TPUIRouterTest, TheReturnFromABattleServerOpensTheLobbyWithOneCollection) {

@@ -4,8 +4,11 @@
 // connection, the cancel button and the opponent records that cannot be read.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,15 +21,19 @@
 #include "match/framework/TMatchManager.h"
 #include "match/realtime/RTPlayManager.h"
 #include "foundation/DataReadManager.h"
+#include "foundation/WatchException.h"
 #include "net/GamePotManager.h"
 #include "net/PacketInterface.h"
 #include "net/TAccountManager.h"
 #include "support/RecordingSound.h"
 #include "support/net/RivalTeam.h"
+#include "support/net/SampleLineups.h"
+#include "support/server/PlainFrameClient.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tables/NMStringTBL.h"
 #include "tables/TBLSource.h"
 #include "tools/server/BattleBodies.h"
+#include "tools/server/BattleRoom.h"
 #include "tools/server/ScriptedBattleServer.h"
 #include "ui/framework/TPU_Notice.h"
 #include "ui/framework/TPU_WaitConnection.h"
@@ -48,6 +55,12 @@ constexpr int32_t kRoom = 7001;
 // The shipped line-up's rivals, under a name with markup (other players' names show literally).
 OpponentTeam MarkedRivals() {
     OpponentTeam t = Rivals();
+    t.m_TeamName = "Rivals <b>";
+    return t;
+}
+// The same with a line-up that fields a team.
+OpponentTeam MarkedFullRivals() {
+    OpponentTeam t = FullRivals();
     t.m_TeamName = "Rivals <b>";
     return t;
 }
@@ -88,6 +101,9 @@ protected:
         ui->RegisterUIGroupClass(G::eTG_VS_RTPLAY, [] { return std::make_unique<TPUIGroup_VsRTPlay>(); });
     }
     void TearDown() override {
+        // A match leaves before the registries it reaches.
+        if (TMatchManager* matches = TINFO::TMATCH_MANAGER())
+            while (matches->CURR_MATCH()) matches->DestoryCurrMatch();
         TINFO::SOUND(nullptr);
         LoopbackUIScene::TearDown();
     }
@@ -155,8 +171,9 @@ TEST_F(TPUIGroup_VsRTPlayTest, AWaitingRoomAsksForAComputerOpponentAfterTenSecon
 }
 
 TEST_F(TPUIGroup_VsRTPlayTest, AHumanOpponentIsLoadedAnimatedAndReadiedWithoutAComputerRequest) {
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kTeamKey, kSampleUserTeamID, 1001)));
     ScriptedBattleServer battle;
-    battle.SetOpponent(MarkedRivals());
+    battle.SetOpponent(MarkedFullRivals());
     battle.UserHome(true);
     Open(battle.Server());
     ASSERT_TRUE(client->REQ_BSERVER_GAME_BASEINFO());  // the server learns the user's team key
@@ -174,6 +191,7 @@ TEST_F(TPUIGroup_VsRTPlayTest, AHumanOpponentIsLoadedAnimatedAndReadiedWithoutAC
     ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTLOBBY_MATCHING_TEAM_TYPE_FOR_PVP; }));
     EXPECT_TRUE(Until([&] { return lobby->IsPlay("Home"); }));  // the user plays at home
     ASSERT_TRUE(Until([&] { return TINFO::TMATCH_MANAGER()->CURR_MATCH() != nullptr; }));
+    EXPECT_TRUE(TINFO::TMATCH_MANAGER()->IsCurrMatchValid());
     EXPECT_EQ(lobby->VS_RTPLAY().WAIT_MESSAGE(), NMStringTBL::GetString(1100174));
     EXPECT_EQ(battle.Server().Received(5015).back().body, (Bytes{0x59, 0x1B, 0, 0, 1}));
     EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO()->m_eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY);
@@ -196,10 +214,11 @@ TEST_F(TPUIGroup_VsRTPlayTest, AHumanOpponentIsLoadedAnimatedAndReadiedWithoutAC
 
 TEST_F(TPUIGroup_VsRTPlayTest, AComputerOpponentIsAskedForLoadedAnimatedAndStarted) {
     // A brand-new team in the first league meets "COM".
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kTeamKey, kSampleUserTeamID, 1001)));
     TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamLevel = 1;
     rt()->LEAGUE_LEVEL(1);
     ScriptedBattleServer battle;
-    battle.SetOpponent(MarkedRivals());
+    battle.SetOpponent(MarkedFullRivals());
     Open(battle.Server());
     WaitingRoom(battle.Server(), 1);
     ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTPLAY_MATCH_CREATE_WAIT; }));
@@ -211,10 +230,11 @@ TEST_F(TPUIGroup_VsRTPlayTest, AComputerOpponentIsAskedForLoadedAnimatedAndStart
     EXPECT_EQ(lobby->VS_RTPLAY().WAIT_MESSAGE(), "");
     EXPECT_EQ(lobby->VS_RTPLAY().OTHER_TEAM().m_FaceBookName->text(), "COM");
     ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTLOBBY_MATCHING_PIC; }));
-    EXPECT_EQ(rt()->VsTeamInfo().playerBaseInfo.size(), 2u);
+    EXPECT_EQ(rt()->VsTeamInfo().playerBaseInfo.size(), 12u);
     ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTLOBBY_MATCHING_TEAM_TYPE; }));
     EXPECT_TRUE(Until([&] { return lobby->IsPlay("Away"); }));
     ASSERT_TRUE(Until([&] { return TINFO::TMATCH_MANAGER()->CURR_MATCH() != nullptr; }));
+    EXPECT_TRUE(TINFO::TMATCH_MANAGER()->IsCurrMatchValid());
     EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH()->MINFO()->m_eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI);
 
     std::vector<uint16_t> asked;
@@ -356,6 +376,25 @@ TEST_F(TPUIGroup_VsRTPlayTest, AnOpponentRecordThatCannotBeReadAdoptsNothingAndL
     EXPECT_EQ(SentCount(5025), 0u);
 }
 
+TEST_F(TPUIGroup_VsRTPlayTest, AComputerOpponentTheClientCannotBuildIsRefusedAsAHumanOneIs) {
+    ASSERT_TRUE(SignInWithLineup(SampleTeam(kTeamKey, kSampleUserTeamID, 1001)));
+    OpenOnLoopback();
+    // The computer opponent's records as its two answers leave them: a line-up of ten players.
+    OpponentTeam shortRivals = MarkedFullRivals();
+    shortRivals.m_Players.resize(10);
+    ASSERT_TRUE(Deliver(PACKET_TYPE::A_BSERVER_CHANGE_AI_MATCH, server::AIMatchAnswer(shortRivals)));
+    ASSERT_TRUE(Deliver(PACKET_TYPE::A_BSERVER_AITEAM_DETAILINFO, server::OtherTeamDetailInfo(shortRivals)));
+    ASSERT_TRUE(Deliver(PACKET_TYPE::A_BSERVER_AIPLAY_START, {0}));
+    EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH(), nullptr);
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
+    EXPECT_EQ(ui->POPUP()->NoticeText(), NetworkClient::kOtherTeamDetailNotice);
+    EXPECT_EQ(SentBody(5031), (Bytes{12}));
+    EXPECT_FALSE(rt()->AI_Battle());
+    // While the popup is up the button asks for no other computer opponent.
+    lobby->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_CHANGE_AI_MATCH));
+    EXPECT_EQ(SentCount(5023), 0u);
+}
+
 TEST_F(TPUIGroup_VsRTPlayTest, CancelAsksForTheGameChannelUntilTheMatchIsMade) {
     OpenOnLoopback();
     rt()->MatchSucc(true);
@@ -369,6 +408,147 @@ TEST_F(TPUIGroup_VsRTPlayTest, CancelAsksForTheGameChannelUntilTheMatchIsMade) {
     // The game channel's answer is the lobby's: back to the main lobby, not for the match.
     EXPECT_TRUE(Deliver(PACKET_TYPE::A_GSERVER_CHANNEL_INFO, PacketBody().U8(1).U32(0).U16(0).bytes));
 }
+
+// ---- an opponent the client cannot build
+
+// What the scene host does with what the client receives: the UI manager first, then the current
+// match. A malformed body goes back to the connection layer, which drops the packet; any other
+// error goes to the watcher.
+class ToSceneHost : public PacketInterface {
+public:
+    void OnConnectionEvent(ORTCPEventType, ORTCPEventParams&) override {}
+    void OnProcessPacket(PKI_TYPE, uint16_t usPacketType, const std::vector<uint8_t>&, uint8_t) override {
+        try {
+            const auto eType = static_cast<PACKET_TYPE>(usPacketType);
+            if (TPUIManager* ui = TINFO::UI_MANAGER(); ui && ui->OnProcessPacket(eType)) return;
+            if (TMatch* match = TINFO::TMATCH_MANAGER()->CURR_MATCH()) match->OnProcessPacket(eType);
+        } catch (...) {
+            if (PacketReader::IsMalformedPacket(std::current_exception())) throw;
+            watcher.SetException(WATCH_EXCEPTION::eWE_PLAY_SCENE_DETECT, std::current_exception());
+        }
+    }
+    WatchException watcher;
+};
+
+// An opponent of a refused match: its team as the room sends it (none: it never joins, and the
+// play ball comes before any opponent notice), and what the client tells the room and shows.
+struct RefusedOpponent {
+    const char* what;
+    void (*spoil)(OpponentTeam&);
+    uint8_t error;
+    const char* notice;
+};
+
+void PrintTo(const RefusedOpponent& row, std::ostream* out) { *out << row.what; }
+
+// The user's client in the matching lobby on seat 0 of the battle room, with the sample line-up of
+// team 2000001; on seat 1 the opponent as a plain client. The room answers the way back with the
+// fixture's game server, which the client then hops to.
+class RefusedOpponentTest : public TPUIGroup_VsRTPlayTest, public ::testing::WithParamInterface<RefusedOpponent> {
+protected:
+    static constexpr uint32_t kOpponentKey = 7100;
+
+    void SetUp() override {
+        TPUIGroup_VsRTPlayTest::SetUp();
+        client->SetPacketInterface(&sceneHost);
+        RegisterTestGroup(G::eTG_MAIN);
+        RegisterTestGroup(G::eTG_TOPBAR);
+        const OpponentTeam mine = SampleTeam(kTeamKey, kSampleUserTeamID, 1001);
+        ASSERT_TRUE(SignInWithLineup(mine));
+        room.AddTeam(mine);
+        const int channel = server.port();
+        room.UseGameChannels([channel](const std::string&) { return std::optional<int>(channel); });
+        server.AnswerConnect(7);
+    }
+    void TearDown() override {
+        room.Stop();
+        TPUIGroup_VsRTPlayTest::TearDown();
+    }
+
+    // The opponent on seat 1: connected with a session key, signed in with its team and waiting in
+    // the room for the user.
+    void OpponentWaits(const OpponentTeam& team) {
+        opponent = std::make_unique<PlainFrameClient>(room.Seat(1).port());
+        Bytes connect(17, 0);
+        connect.insert(connect.end(), kSessionKey.begin(), kSessionKey.end());
+        opponent->Send(1, connect);
+        opponent->SendSealed(5001, PacketBody().Str("rival").U8(1).U8(0).Guid(engine::Guid()).Str("").U8(0).Str("")
+                                       .Str("device").Str("").Str("").Str("").bytes,
+                             kSessionKey);
+        opponent->Send(5003, PacketBody().U32(team.m_TeamDBKey).bytes);
+        uint32_t pitcher = 0;
+        for (const server::OpponentPlayer& p : team.m_Players)
+            if (p.m_CardType == 1 && pitcher == 0) pitcher = p.m_CardUID;
+        opponent->Send(5006, PacketBody().U32(pitcher).U8(1).U8(0).U8(2).bytes);
+        opponent->Drain();
+    }
+    // The opponent takes the user's records and is ready.
+    void OpponentReady() {
+        const Bytes match = PacketBody().U32(server::BattleRoom::kMatchUID).bytes;
+        opponent->Send(5019, match);
+        opponent->Send(5021, match);
+        opponent->Send(5015, PacketBody().U32(server::BattleRoom::kMatchUID).U8(1).bytes);
+    }
+
+    static constexpr engine::Aes128Ecb::Key kSessionKey = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    ToSceneHost sceneHost;
+    server::BattleRoom room{std::chrono::seconds(60)};
+    std::unique_ptr<PlainFrameClient> opponent;
+};
+
+TEST_P(RefusedOpponentTest, IsRefusedWithTheRoomToldAndThePopupLeadsBackToTheMainLobby) {
+    const RefusedOpponent& row = GetParam();
+    if (row.spoil) {
+        OpponentTeam team = SampleTeam(kOpponentKey, kSampleRivalTeamID, 501);
+        row.spoil(team);
+        room.AddTeam(team);
+        OpponentWaits(team);
+    }
+    Open(room.Seat(0));
+    if (row.spoil) {
+        // The user joins the waiting opponent, loads its records, plays the matching animation and
+        // is ready; the opponent too: the play ball.
+        ASSERT_TRUE(Until([&] { return rt()->CHECK_DATA_STATUS() == E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_DETAIL; }));
+        OpponentReady();
+    } else {
+        // The user waits in a room of its own when the play ball comes.
+        ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTPLAY_MATCH_CREATE_WAIT; }));
+        room.Seat(0).Send(5018, PacketBody().U32(0).bytes);
+    }
+    ASSERT_TRUE(Until([&] { return Shown() == POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER; }));
+    EXPECT_EQ(ui->POPUP()->NoticeText(), row.notice);
+    EXPECT_EQ(TINFO::TMATCH_MANAGER()->CURR_MATCH(), nullptr);
+    EXPECT_EQ(TINFO::TMATCH_MANAGER()->STACKED_COUNT(), 0u);
+    EXPECT_EQ(rt()->GetMatchUID(), 0u);
+    EXPECT_FALSE(rt()->HasVsTeamBaseInfo());
+    ASSERT_TRUE(Until([&] { return !room.MatchErrors(0).empty(); }));
+    EXPECT_EQ(room.MatchErrors(0), std::vector<uint8_t>{row.error});
+
+    // The room's answer to the error and the lobby's wait run out with the popup up: no substitute.
+    Seconds(11.0f);
+    for (uint16_t substitute : {5023, 5029}) EXPECT_EQ(room.Seat(0).Count(substitute), 0u) << substitute;
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
+
+    // Confirmed, it goes back to the game channel, whose answer the client still takes: the main lobby.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_POPUP_OK));
+    ASSERT_TRUE(Until([&] { return ui->CURR_UI_TYPE() == G::eTG_MAIN; }));
+    EXPECT_EQ(ui->FindUIGroup(G::eTG_VS_RTPLAY), nullptr);
+    EXPECT_EQ(room.Seat(0).Count(5152), 1u);
+    EXPECT_TRUE(Until([&] { return server.Count(server::GameServerDouble::kNetConnect) > 0; })) << "the hop to the game channel";
+    EXPECT_FALSE(sceneHost.watcher.CheckHasException()) << sceneHost.watcher.ExceptionString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opponents, RefusedOpponentTest,
+    ::testing::Values(
+        RefusedOpponent{"an unknown team index", [](OpponentTeam& t) { t.m_TeamIndex = 71; }, 11,
+                        NetworkClient::kOtherTeamBaseNotice},
+        RefusedOpponent{"two pitchers", [](OpponentTeam& t) { t.m_Players.pop_back(); }, 12,
+                        NetworkClient::kOtherTeamDetailNotice},
+        RefusedOpponent{"eight batters",
+                        [](OpponentTeam& t) { t.m_Players.erase(t.m_Players.begin()); }, 12,
+                        NetworkClient::kOtherTeamDetailNotice},
+        RefusedOpponent{"the play ball first", nullptr, 11, NetworkClient::kOtherTeamBaseNotice}));
 
 TEST(TPU_TipTest, ANewPlayerAlwaysReadsTheFirstLeagueTip) {
     for (int i = 0; i < 50; ++i) {

@@ -1,0 +1,15 @@
+#include "app/PopupVerdict.h"
+
+namespace ballpark::app {
+
+PopupVerdict VerdictOf(POPUP_CASE ePopupCase) {
+    switch (ePopupCase) {
+        case POPUP_CASE::ePC_SHOW_MESSAGE:
+        case POPUP_CASE::ePC_GO_TEAMINFO:
+        case POPUP_CASE::ePC_GAMEPOT_LOGIN:
+        case POPUP_CASE::ePC_ACCOUNT_UPDATE_OK: return PopupVerdict::Informational;
+        default: return PopupVerdict::Error;
+    }
+}
+
+}  // namespace ballpark::app

@@ -1,0 +1,38 @@
+#pragma once
+// What the shop, mail and achievement answers of a scripted game channel keep of one account: its
+// wallet and every grant it is given once. The game server keeps it on the signed-in account in
+// its store, written before the answer that grants leaves, so a grant is made once however often
+// the client asks again, across the server's restarts too.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/server/PlayInfoBody.h"
+
+namespace ballpark::server {
+
+struct AccountLedger {
+    // What the achievements and event leagues leave on an account (ScriptedAchievements).
+    struct Progress {
+        std::vector<std::uint32_t> m_Claimed;  // achievements whose reward was collected
+        std::vector<PlayInfoBody::Challenge> m_Challenges;
+        std::vector<PlayInfoBody::Reward> m_PastRewards;
+    };
+
+    std::uint32_t m_Gold = 0;
+    std::uint32_t m_Gems = 0;
+    // Each store order granted, by its order id, with the gems its grant added (0 for a package).
+    std::map<std::string, std::uint32_t> m_Orders;
+    // The mails received, by mail id.
+    std::vector<std::uint32_t> m_ReceivedMails;
+    Progress m_Progress;
+};
+
+// Runs `edit` on the ledger of the account an answer is for, and keeps the ledger when `edit`
+// returns true (it changed), before the caller answers; false, and nothing run, when there is no
+// such account or the ledger cannot be kept.
+using LedgerKeeper = std::function<bool(const std::function<bool(AccountLedger&)>& edit)>;
+
+}  // namespace ballpark::server
