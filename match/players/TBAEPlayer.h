@@ -389,7 +389,7 @@ public:
     // The runner sets off for the next base; false when he has scored or his state is not one
     // of a runner (that is logged).
     bool ProcessAdvance();
-    // The runner or batter is put out.
+    // The runner or batter is put out (a batter caught on a fly is out as one before first base).
     void ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult);
     // Its reduced form for the playback of a simulated play: the role and the state only (and the
     // runner manager told of the out, with its kind when the caller knows it).

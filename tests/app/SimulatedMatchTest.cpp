@@ -909,9 +909,11 @@ ThirdOutSeen JudgeThirdOut(const SlotsSeen& before, const SlotsSeen& after) {
         ++outs;
         third.what += "slot " + std::to_string(slot) + " out from " + Enum<RS>::ToString(before.state[k]) + "; ";
         if (slot == 0) {
-            if (before.state[0] == RS::eRRE_BATTER || before.state[0] == RS::eRRE_TO_1B) {
+            // Before first base: at bat, on his way there, or caught on a fly wherever he ran.
+            if (before.state[0] == RS::eRRE_BATTER || before.state[0] == RS::eRRE_TO_1B ||
+                after.state[0] == RS::eRRE_OUT_T_1B) {
                 batter = true;
-                struckOut = before.state[0] == RS::eRRE_BATTER;
+                struckOut = after.state[0] == RS::eRRE_OUT_BATTER;
                 ++voiding;
             }
             continue;
@@ -937,7 +939,7 @@ ThirdOutSeen JudgeThirdOut(const SlotsSeen& before, const SlotsSeen& after) {
 class ThirdOutRunsTest : public RegistryFixture {
 protected:
     struct Played {
-        int thirdOuts = 0, runsOnThirdOuts = 0;
+        int thirdOuts = 0;
         std::string report;
         int rc = -1;
     };
@@ -999,10 +1001,11 @@ protected:
                     score = after;
                     if (line.outs < 3) continue;
                     ++played.thirdOuts;
-                    played.runsOnThirdOuts += line.runs;
                     ASSERT_TRUE(third.has_value()) << "no step showed the third out";
                     SCOPED_TRACE(third->what);
-                    if (third->kind != ThirdOutSeen::kTimePlay) EXPECT_EQ(line.runs, 0);
+                    if (third->kind != ThirdOutSeen::kTimePlay) {
+                        EXPECT_EQ(line.runs, 0);
+                    }
                     EXPECT_LE(line.runs, third->homeIn);
                     third.reset();
                 }
@@ -1051,8 +1054,9 @@ protected:
 };
 
 // The seeds whose matches once booked a run on a strikeout for the third out (simulated 34, 39, 97,
-// 105, 146; AI 73), on a run that crossed after the tag for the third out (AI 88), a run that counts
-// on a time play at home (simulated 82) and a draw after the extra inning (simulated 5).
+// 105, 146; AI 73) and on a fly caught for the third out while the batter ran on to second (AI 88),
+// a run that counts on a time play at home (simulated 82) and a draw after the extra inning
+// (simulated 5).
 TEST_F(ThirdOutRunsTest, NoRunScoresOnAThirdOutByTheBatterBeforeFirstOrByAForceOrAfterIt) {
     for (uint32_t seed : Seeds({5, 34, 39, 82, 97, 105, 146})) Check(seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     for (uint32_t seed : Seeds({73, 88})) Check(seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);

@@ -4,6 +4,7 @@
 // runs of a play that makes the third out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -304,7 +305,7 @@ PlayStep CaughtFly() { return {PlayStep::kCaughtFly}; }
 // plate before it. Each play runs through the players' own outs and arrivals, the base judgement,
 // the strikeout's end of every runner's play, the turn-end bookkeeping, the turn result and the
 // turn record, in both modes; the score, the turn result and the record agree.
-TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyBeforeATagOrTimeOut) {
+TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyWhenItCrossedBeforeATimePlay) {
     using O = std::optional<RS>;
     using TOT = THIRD_OUT_TYPE;
     const struct {
@@ -352,9 +353,15 @@ TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyBeforeATagOrTimeOut)
         {"a fly caught for the third out after the runner from third left early and crossed",
          {RS::eRRE_TO_1B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), CaughtFly()}, 0,
          TOT::eTOT_BATTER},
+        {"a fly caught for the third out while the batter ran on to second, after the runner from third crossed",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), CaughtFly()}, 0,
+         TOT::eTOT_BATTER},
         {"a fly caught with one out, the runner from third tags and scores, the runner from first doubled off",
          {RS::eRRE_TO_1B, RS::eRRE_BACK_TO_1B, O(), RS::eRRE_TO_HOME}, 1,
          {CaughtFly(), Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_1BASE)}, 1, TOT::eTOT_TIME_PLAY},
+        {"a double steal: the runner from first caught stealing second after the runner from third crossed",
+         {RS::eRRE_BATTER, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)},
+         1, TOT::eTOT_TIME_PLAY},
     };
     RunnerMotion(PLAYER_MOTION_TYPE::ePMT_R_RUN_SLOW, 1.0f);
     const BR bases[] = {BR::eBR_HOME_BASE, BR::eBR_1BASE, BR::eBR_2BASE, BR::eBR_3BASE};
@@ -400,6 +407,13 @@ TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyBeforeATagOrTimeOut)
             ASSERT_EQ(Play().OUT_COUNT(), 3);
             EXPECT_EQ(Runners().THIRD_OUT().m_eType, c.third);
             const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(Play(), static_cast<uint8_t>(c.outs));
+            // A batter caught on a fly is out on the catch wherever he ran, and has no hit.
+            const bool caught = std::any_of(c.steps.begin(), c.steps.end(),
+                                            [](const PlayStep& step) { return step.kind == PlayStep::kCaughtFly; });
+            if (caught) {
+                EXPECT_EQ(p[0]->RUN_STATE(), RS::eRRE_OUT_T_1B);
+                EXPECT_FALSE(record.IsHit());
+            }
             int32_t runs = -1;
             const TURN_RESULT result = PLAYER_AI::ProcessTurnResult(Play(), runs);
             EXPECT_EQ(runs, c.runs);
