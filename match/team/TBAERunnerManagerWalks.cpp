@@ -20,13 +20,17 @@ using SR = SIPLAYER_ROLE;
 
 bool InPlay(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() != SR::eSR_OUTER; }
 
-// The state of a runner of slot 1 to 3 on his way to the next base, the one he can be forced to.
-RS ToNextBase(RT eRType) {
+// Whether a player of the slot put out in this state was put out at the next base, the one he can
+// be forced to (the batter: first base): on his way there, or shown standing on it. Nobody is put
+// out standing on a base; the playback of a simulated play shows an arrival at the base the
+// moment the out there was made, before the out itself, and the out is the one made there.
+bool OutAtNextBase(RT eRType, RS eBefore) {
     switch (eRType) {
-        case RT::eRT_1ST_BASE: return RS::eRRE_TO_2B;
-        case RT::eRT_2ST_BASE: return RS::eRRE_TO_3B;
-        case RT::eRT_3ST_BASE: return RS::eRRE_TO_HOME;
-        default: return RS::eRRE_NONE;
+        case RT::eRT_BATTER: return eBefore == RS::eRRE_BATTER || eBefore == RS::eRRE_TO_1B || eBefore == RS::eRRE_1B;
+        case RT::eRT_1ST_BASE: return eBefore == RS::eRRE_TO_2B || eBefore == RS::eRRE_2B;
+        case RT::eRT_2ST_BASE: return eBefore == RS::eRRE_TO_3B || eBefore == RS::eRRE_3B;
+        case RT::eRT_3ST_BASE: return eBefore == RS::eRRE_TO_HOME || eBefore == RS::eRRE_HOME;
+        default: return false;
     }
 }
 
@@ -199,10 +203,10 @@ void TBAERunnerManager::NoteOut(const TBAEPlayer& tPlayer, RUNNER_STATE eBefore,
         const bool onStrikesOrCaught = ePOutType == PLAYER_OUT_TYPE::ePOT_BATTER ||
                                        ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL ||
                                        ePOutType == PLAYER_OUT_TYPE::ePOT_BUNT_OUT;
-        const bool beforeFirst = eBefore == RS::eRRE_BATTER || eBefore == RS::eRRE_TO_1B;
+        const bool beforeFirst = OutAtNextBase(slot, eBefore);
         third.m_eType = onStrikesOrCaught || beforeFirst ? THIRD_OUT_TYPE::eTOT_BATTER : THIRD_OUT_TYPE::eTOT_TIME_PLAY;
     } else {
-        const bool forced = eBefore == ToNextBase(slot) && IsForcedNow(slot);
+        const bool forced = OutAtNextBase(slot, eBefore) && IsForcedNow(slot);
         third.m_eType = forced ? THIRD_OUT_TYPE::eTOT_FORCE : THIRD_OUT_TYPE::eTOT_TIME_PLAY;
     }
     for (int k = 0; k < kSlotCount; ++k) {

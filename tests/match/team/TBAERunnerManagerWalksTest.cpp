@@ -292,10 +292,16 @@ TEST_F(RunnerWalksTest, TheJudgementAtABaseByWhoIsComingGoingOrStanding) {
 
 // One thing that happens in a play, in the order the play makes them.
 struct PlayStep {
-    enum Kind { kCrosses, kBaseTaken, kStrikeOut, kCaughtFly } kind;
-    int what = 0;  // the runner's slot that crosses the plate, the base where a fielder takes the ball
+    enum Kind { kCrosses, kBaseTaken, kStrikeOut, kCaughtFly, kReaches, kShownOut } kind;
+    // The runner's slot that crosses the plate, reaches the next base or is shown out; the base
+    // where a fielder takes the ball.
+    int what = 0;
 };
 PlayStep Crosses(RT slot) { return {PlayStep::kCrosses, static_cast<int>(slot)}; }
+// The playback of a simulated play: a player reaches the next base, and an out the simulation made
+// is shown on him (the playback may show the arrival at a base before the out made there).
+PlayStep Reaches(RT slot) { return {PlayStep::kReaches, static_cast<int>(slot)}; }
+PlayStep ShownOut(RT slot) { return {PlayStep::kShownOut, static_cast<int>(slot)}; }
 PlayStep BallAt(BR base) { return {PlayStep::kBaseTaken, static_cast<int>(base)}; }
 PlayStep StrikeOut() { return {PlayStep::kStrikeOut}; }
 PlayStep CaughtFly() { return {PlayStep::kCaughtFly}; }
@@ -359,6 +365,15 @@ TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyWhenItCrossedBeforeA
         {"a fly caught with one out, the runner from third tags and scores, the runner from first doubled off",
          {RS::eRRE_TO_1B, RS::eRRE_BACK_TO_1B, O(), RS::eRRE_TO_HOME}, 1,
          {CaughtFly(), Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_1BASE)}, 1, TOT::eTOT_TIME_PLAY},
+        {"the playback shows the batter on first before his out there, after the runner from third crossed",
+         {RS::eRRE_TO_1B, O(), O(), RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), Reaches(RT::eRT_BATTER), ShownOut(RT::eRT_BATTER)}, 0, TOT::eTOT_BATTER},
+        {"the playback shows the forced runner on second before his force out there",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), Reaches(RT::eRT_1ST_BASE), ShownOut(RT::eRT_1ST_BASE)}, 0, TOT::eTOT_FORCE},
+        {"the playback shows the batter out at second after the runner from third crossed",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), ShownOut(RT::eRT_BATTER)}, 1,
+         TOT::eTOT_TIME_PLAY},
         {"a double steal: the runner from first caught stealing second after the runner from third crossed",
          {RS::eRRE_BATTER, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)},
          1, TOT::eTOT_TIME_PLAY},
@@ -401,6 +416,17 @@ TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyWhenItCrossedBeforeA
                     case PlayStep::kCaughtFly:
                         Defense().BallResult(BALL_RESULT::eBR_FLY_RESULT);
                         Runners().OnFlyBallJudge(&F(SR::eSR_CFMAN));
+                        break;
+                    case PlayStep::kReaches: {
+                        TBAEPlayer& r = *p[static_cast<std::size_t>(step.what)];
+                        r.SetPosition(BasePos(bases[(step.what + 1) % 4]));
+                        EXPECT_TRUE(r.ProcessReach(&Play()));
+                        break;
+                    }
+                    case PlayStep::kShownOut:
+                        // The playback's out: the player's state and role, the out counted by the match.
+                        p[static_cast<std::size_t>(step.what)]->ProcessOut_TBO();
+                        Play().AddOutCount();
                         break;
                 }
             }
