@@ -20,7 +20,8 @@
 // then doubling to at most 8 s, five attempts by default), counted on the wall clock. When its
 // attempts are spent the client gives it up: the wait overlay goes and the reconnection-failed
 // popup (system string 20021, ePC_RECONNECT_FAIL) shows; LOST_CONNECTION() says which server was
-// lost, how, and after how many attempts in how long it was given up.
+// lost, how, and after how many attempts in how long it was given up. What the running match
+// builds meanwhile on a battle server waits for the reconnection's answer (KeepUntilResumed).
 //
 // What it needs of the application around it goes through two interfaces it owns: NetworkHost (the
 // scene host: pause, version, match watchdog, match, sound, real-time manager) and NetworkUI (the UI
@@ -194,8 +195,6 @@ public:
     // given-up reconnection, or a connection to a new address, drops what waits. False when no
     // such reconnection is under way: the caller sends as usual.
     bool KeepUntilResumed(PACKET_TYPE eType, const std::vector<uint8_t>& body, std::function<void()> sent = {});
-    // How many packets wait for the reconnection's answer.
-    std::size_t KEPT_UNTIL_RESUMED() const { return m_KeptUntilResumed.size(); }
     // "the main server", "the game server" or "the battle server" (a hop names where it goes).
     static const char* ServerName(ESERVER_TYPE eType);
 
