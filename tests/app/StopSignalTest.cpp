@@ -229,7 +229,8 @@ std::vector<std::string> WithData(std::vector<std::string> args, const TestTempD
 class StopSignalTest : public ::testing::TestWithParam<std::tuple<StopCase, int>> {};
 
 TEST_P(StopSignalTest, TheRunEndsAtItsNextStepAndLosesNothing) {
-    const auto& [c, signal] = GetParam();
+    const StopCase& c = std::get<0>(GetParam());
+    const int signal = std::get<1>(GetParam());
     TestTempDir data("stop-" + c.name);
     ProgramRun run(WithData(c.args, data), data / "console.txt");
     ASSERT_GT(run.pid(), 0);
