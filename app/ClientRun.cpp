@@ -248,13 +248,18 @@ constexpr auto kLocalServerLifetime = std::chrono::seconds(7200);
 // Bound on the real time the main server may take to answer the connection and the version.
 constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
 
+// Frames a step runs before its time can be up: what the step waits for is handled in frames, so
+// a client whose frames are slow (a software renderer, the sanitizers, a loaded machine) is given
+// them before the server is judged silent.
+constexpr int kStepMinimumFrames = 100;
+
 // Runs frames until the condition holds or the step's time is up; a frame that finds the condition
 // still open gives the worker threads a moment before the next one.
 bool RunUntil(StatusTrace& trace, const std::function<bool()>& done,
               std::chrono::seconds limit = std::chrono::duration_cast<std::chrono::seconds>(kStepTimeLimit)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    for (int frames = 0; !done(); ++frames) {
+        if (std::chrono::steady_clock::now() > deadline && frames >= kStepMinimumFrames) return false;
         PlayerLoop::RunFrame();
         trace.AfterFrame();
         if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

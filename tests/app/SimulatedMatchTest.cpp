@@ -60,6 +60,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
+#include "support/SanitizerSlowdown.h"
 #include "support/TestTempDir.h"
 
 namespace ballpark::test {
@@ -546,7 +547,8 @@ TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppe
     const std::regex total(R"(^ {12}.*?((?: +(?:\d+|-))+) +(\d+) +(\d+)$)");
     const std::regex cell(R"(\d+|-)");
     const std::regex hit(R"(^(single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
-    for (uint32_t seed = 1; seed <= 50; ++seed) {
+    // Fifty seeds; the sanitizers' build, several times slower, checks the first of them.
+    for (uint32_t seed = 1; seed <= 50 / kSanitizerSlowdown; ++seed) {
         SCOPED_TRACE(seed);
         TestTempDir data("linescore");
         std::ostringstream out;

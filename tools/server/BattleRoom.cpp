@@ -137,8 +137,16 @@ void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std:
 }
 
 void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    m_Sent[static_cast<std::size_t>(seat)].emplace_back(type, body);
-    Seat(seat).Send(type, body);
+    const auto me = static_cast<std::size_t>(seat);
+    const bool ok = Seat(seat).Send(type, body);
+    // In the match, a connection that has just ended before its close reached the room (the close
+    // and this send raced on two threads): the packet waits in the backlog as for the lost seat.
+    const bool inMatch = !m_bLobby || m_bPlayBall;
+    if (!ok && inMatch && Seat(seat).Connections() > 0 && !Seat(seat).Connected()) {
+        m_Backlog[me].emplace_back(type, body);
+        return;
+    }
+    m_Sent[me].emplace_back(type, body);
 }
 
 void BattleRoom::OnClosed(int seat) {

@@ -7,7 +7,8 @@
 // for seat 1 on their first connections, two more on each later one.
 //
 // A seat whose connection ends is lost: the other seat gets E_BSERVER_MATCH_LOST (5012) unless it
-// is lost itself, and what the room sends the lost seat waits in its backlog. A reconnect request
+// is lost itself, and what the room sends the lost seat waits in its backlog (so does what it sent
+// as the connection ended, before the room heard of the close). A reconnect request
 // (150: the lost connection's index, the user index) on the seat's new connection is answered (151)
 // with result 0 and the room's battle status when the index is that of the seat's connection
 // before; then the backlog goes out in order and the other seat, unless lost, gets
