@@ -1,6 +1,7 @@
 // One step of the 3D crowd with no window: the crowd manager's update with the stands full (a
 // stadium's seat table, every seat kept) and the game camera at home plate looking out to the
-// field. Without a renderer nothing that the step prepares is seen.
+// field. Without a renderer nothing that the step prepares is seen; with one (a frame viewer) the
+// step culls the blocks and queues a draw per seat in view.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,12 +10,14 @@
 #include "engine/anim/BakedMeshAnimation.h"
 #include "engine/log/Console.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "presentation/stadium/CROWD_MOTION.h"
@@ -73,5 +76,22 @@ void BM_HeadlessCrowdStep(benchmark::State& state) {
     engine::Resources::Reset();
 }
 BENCHMARK(BM_HeadlessCrowdStep)->Unit(benchmark::kMicrosecond);
+
+// The same step while a camera draws the frames (a window's renderer lives): the seats are culled
+// and queued.
+void BM_DrawnCrowdStep(benchmark::State& state) {
+    engine::Console::SetSink([](engine::LogLevel, const std::string&) {});
+    engine::Scene::Reset();
+    engine::Graphics::FrameViewer viewer;
+    CrowdGroupManager* crowd = FullStands();
+    for (auto _ : state) {
+        engine::Time::BeginFrame();  // a new frame: the last one's draws are dropped
+        crowd->Update();
+    }
+    state.counters["draws"] = static_cast<double>(engine::Graphics::FrameDraws().size());
+    engine::Scene::Reset();
+    engine::Resources::Reset();
+}
+BENCHMARK(BM_DrawnCrowdStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
