@@ -44,7 +44,9 @@
 #include "presentation/animation/PlayerTemplate.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "foundation/BTC_TYPE.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
+#include "ui/ingame/TPU_IGEmoticon.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -207,6 +209,52 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
     return true;
 }
 
+namespace {
+
+// The away user's greeting: an emoticon picked from his screen's list at his side's first batter
+// appearance, which the other client's screen shows in the away side's bubble.
+class EmoticonGreeting {
+public:
+    static constexpr int32_t kType = 1;
+
+    // Picks it once the away side's match shows its first batter (the away side's context current).
+    void Send(Side& away) {
+        TMatch* match = away.Match();
+        if (bSent || !match || match->MD_STATE() != S::eTPS_QRB9_RTPLAY_BATTER_APP) return;
+        away.client.Session()->host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_EMOTICON_1) + kType - 1);
+        bSent = true;
+    }
+    // Whether the home side's screen shows it in the away bubble (the home side's context current).
+    void Look() {
+        if (!bSent || bShown) return;
+        const TPU_IGEmoticon* panel = TPUIGroup_QRB9RTPlayInGame::RTPlayEmoticon();
+        const engine::Image* bubble = panel ? panel->BubbleImage(0) : nullptr;
+        const auto sprite = bubble && bubble->gameObject()->activeInHierarchy() ? bubble->sprite() : nullptr;
+        // Either frame of the type's two-frame animation.
+        const std::string frame1 = TPU_IGEmoticon::GetEmoticonSprite(kType, 1), frame2 = TPU_IGEmoticon::GetEmoticonSprite(kType, 2);
+        if (sprite && (sprite->name() == frame1 || sprite->name() == frame2)) {
+            bShown = true;
+            shownSprite = sprite->name();
+        }
+    }
+    void Report(std::ostream& out) const {
+        if (!bSent) return;
+        out << "emoticon: the away side sent emoticon " << kType << " at its first batter; ";
+        if (bShown)
+            out << "the home side's screen shows it in the away bubble (" << shownSprite << ")\n";
+        else
+            out << "it never reached the home side's screen\n";
+    }
+    bool Failed() const { return bSent && !bShown; }
+
+private:
+    bool bSent = false;
+    bool bShown = false;
+    std::string shownSprite;
+};
+
+}  // namespace
+
 int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const std::string& homeName,
                     const std::string& kind, uint32_t seed, bool dumpUi, std::ostream& out,
                     const std::function<void(const PLATE_APPEARANCE_LINE&)>& onAwayLine) {
@@ -221,6 +269,7 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
     std::optional<PLATE_APPEARANCE_LINE> lastLine;
     const auto deadline = std::chrono::steady_clock::now() + kMatchLimit;
     bool timedOut = false;
+    EmoticonGreeting greeting;
     while (!(away.Done() && home.Done())) {
         if (std::chrono::steady_clock::now() > deadline) {
             timedOut = true;
@@ -232,6 +281,10 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
             const S before = side->eLastState;
             side->Frame();
             moved = moved || side->eLastState != before;
+            if (side == &away)
+                greeting.Send(away);
+            else
+                greeting.Look();
         }
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
@@ -244,6 +297,8 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
     }
 
     int rc = 0;
+    greeting.Report(out);
+    if (greeting.Failed()) rc = 1;
     for (Side* side : {&away, &home}) {
         if (side->stopped.empty()) continue;
         out << "match stopped: the " << (side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side: " << side->stopped << "\n";

@@ -485,6 +485,9 @@ public:
     // The tutorial's end (NetworkClientTutorial.cpp): R_TUTORIAL_PLAY_END 4080 (plain), an empty
     // body sent with no connection check first. Its answer 4081 is the tutorial in-game screen's.
     bool REQ_TUTORIAL_PLAY_END() override;
+    // The tutorial's social link: the social adapter's step "create", then the publisher SDK's
+    // sign-in with its Facebook login type.
+    bool StartTutorialSocialLink() override;
 
     // ---------------------------------------------------------------- battle server
     // The battle server's lobby (NetworkClientBattle.cpp), the opponent's team

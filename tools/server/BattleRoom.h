@@ -44,7 +44,8 @@
 // end (5091) and simulated hit (5102); the turn result (5104) is answered (5105) and goes to the
 // other seat unchanged as 5106; a mismatch report (5107) is only kept.
 // The agreed game end carries each side's points and balls as set, or, for a league match
-// (SetLeagueBalls), the side's balls after its result by the league grade table.
+// (SetLeagueBalls), the side's balls after its result by the league grade table; in such a match
+// the opponent's team records name those starting balls as its trophies.
 // For the recovery tests the room can drop one given packet to a seat, or hold packets of a type
 // to a seat until the test releases them.
 //

@@ -273,7 +273,10 @@ void BattleRoom::OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint
         return;
     }
     (bDetail ? me.m_bAskedDetail : me.m_bAskedBase) = true;
-    SendLocked(seat, notice, bDetail ? OtherTeamDetailInfo(*other) : OtherTeamBaseInfo(*other));
+    // In a league match every seat starts with the balls set for it: the opponent's trophies.
+    OpponentTeam shown = *other;
+    if (m_LeagueBalls) shown.m_Trophies = *m_LeagueBalls;
+    SendLocked(seat, notice, bDetail ? OtherTeamDetailInfo(shown) : OtherTeamBaseInfo(shown));
 }
 
 void BattleRoom::OnReady(int seat, const std::vector<std::uint8_t>& body) {
