@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "data/ShopProductManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -141,6 +142,17 @@ bool RunLeagueChange(std::ostream& out, const std::string& side, const SideFrame
                                                                          : "closed itself " + Seconds(open) + " after the fade-in, not " + Seconds(wait);
     out << who << ": the popup " << (up ? std::string("closed by its button") : itself)
         << "; league change " << account->LEAGUE_LEVEL_VAR() << " (stored " << StoredChange() << ")\n";
+    if (!up) return true;
+    // The promotion's close asks for the league-up list behind the loading overlay, which its answer
+    // closes.
+    const ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
+    const auto loading = [ui] { return ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive(); };
+    if (!shop || !until([&] { return shop->IS_RECV_LEAGUE_UP_ITEM() && !loading(); }, 10.0f)) {
+        out << who << ": the league-up list did not come" << (loading() ? "; the loading overlay stays up" : "") << "\n";
+        return false;
+    }
+    out << who << ": the league-up list came (" << shop->GetProductList(SHOP_PRODUCT_TYPE::E_LEAGUE_UP).size()
+        << " offers); the loading overlay closed\n";
     return true;
 }
 
