@@ -1,8 +1,10 @@
 #include "app/LeagueChangeRun.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/ScreenGroups.h"
 #include "engine/time/Time.h"
@@ -60,6 +62,8 @@ bool EffectPlays(AUDIO_CLIP eClip) {
 
 // How late a timed step may be seen: a few frames.
 constexpr float kFrameSlack = 0.3f;
+// How long a server's answer may take to come.
+constexpr auto kAnswerWait = std::chrono::seconds(10);
 
 std::string Seconds(float seconds) {
     char text[32];
@@ -144,10 +148,16 @@ bool RunLeagueChange(std::ostream& out, const std::string& side, const SideFrame
         << "; league change " << account->LEAGUE_LEVEL_VAR() << " (stored " << StoredChange() << ")\n";
     if (!up) return true;
     // The promotion's close asks for the league-up list behind the loading overlay, which its answer
-    // closes.
+    // closes. The answer takes real time to come over the loopback: the frames run in short slices
+    // with a pause between, for at most kAnswerWait.
     const ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
     const auto loading = [ui] { return ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive(); };
-    if (!shop || !until([&] { return shop->IS_RECV_LEAGUE_UP_ITEM() && !loading(); }, 10.0f)) {
+    const auto listed = [&] { return shop && shop->IS_RECV_LEAGUE_UP_ITEM() && !loading(); };
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    while (!listed() && std::chrono::steady_clock::now() < deadline) {
+        if (!until(listed, kFrameSlack)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!listed()) {
         out << who << ": the league-up list did not come" << (loading() ? "; the loading overlay stays up" : "") << "\n";
         return false;
     }

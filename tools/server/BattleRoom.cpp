@@ -142,7 +142,7 @@ void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<s
     const bool ok = Seat(seat).Send(type, body);
     // In the match, a connection that has just ended before its close reached the room (the close
     // and this send raced on two threads): the packet waits in the backlog as for the lost seat.
-    const bool inMatch = !m_bLobby || m_bPlayBall;
+    const bool inMatch = !BeforePlayBallLocked() || PlaysSubstituteLocked(seat);
     if (!ok && inMatch && Seat(seat).Connections() > 0 && !Seat(seat).Connected()) {
         m_Backlog[me].emplace_back(type, body);
         return;
@@ -157,8 +157,13 @@ void BattleRoom::OnClosed(int seat) {
     if (BeforePlayBallLocked()) {
         const LobbySeat& lobby = m_Lobby[me];
         // Before the login the connection ends with the hop to the seat's address; a seat that
-        // waits alone leaves its room, and one that plays the substitute keeps its match.
-        if (!lobby.m_bLoggedIn || lobby.m_Substitute) return;
+        // waits alone leaves its room. One that plays the substitute is lost with no one to tell.
+        if (!lobby.m_bLoggedIn) return;
+        if (PlaysSubstituteLocked(seat)) {
+            m_Lost[me] = true;
+            return;
+        }
+        if (lobby.m_Substitute) return;
         if (!Paired()) {
             if (lobby.m_bQueued) BackToSignInLocked(seat);
             return;
@@ -191,7 +196,7 @@ void BattleRoom::OnReconnect(int seat, int connection, const std::vector<std::ui
     const bool wasLost = m_Lost[me];
     m_Lost[me] = false;
     for (const auto& [type, kept] : std::exchange(m_Backlog[me], {})) DeliverLocked(seat, type, kept);
-    if (!wasLost || m_Lost[static_cast<std::size_t>(Other(seat))]) return;
+    if (!wasLost || m_Lost[static_cast<std::size_t>(Other(seat))] || PlaysSubstituteLocked(seat)) return;
     // The matching lobby reads the recovery's match uid and kind (0: its wait ends); the match reads nothing.
     SendLocked(Other(seat), kMatchLostRecover, BeforePlayBallLocked() ? PacketBody().U32(static_cast<std::uint32_t>(kMatchUID)).U8(0).bytes : std::vector<std::uint8_t>{});
 }

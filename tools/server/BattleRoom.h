@@ -106,7 +106,9 @@
 // seat's own, else the first team the room knows that is not the seat's own; without one the
 // request fails (5030 result 1, or 5024 / 5036 result 1). The substitute's requests of a seat that
 // waits alone take it out of its room; a paired seat's are refused. Its battle status: 4 loading,
-// 9 from the game start on, 10 after the game end.
+// 9 from the game start on, 10 after the game end. Once its match has started, the seat whose
+// connection ends is lost as in the two users' match (its backlog kept, its reconnect answered),
+// with no one to tell.
 //
 //     BattleRoom room;
 //     // client A connects to room.Seat(0).port(), client D to room.Seat(1).port()

@@ -258,6 +258,21 @@ TEST(BattleRoomLobbyTest, TwoEventRequestsArePairedAsTwoNormalOnesAre) {
     EXPECT_TRUE(t.room.Refusals().empty());
 }
 
+// A seat's reconnect on a new connection to its seat: the connection's answer, then the reconnect's.
+Frames Reconnect(PlainFrameClient& again, std::uint32_t lostIndex) {
+    again.Send(1, Bytes(33, 0));
+    again.Send(150, PacketBody().U32(lostIndex).U32(5).bytes);
+    Frames got = again.Drain();
+    if (!got.empty() && got.front().first == 2) got.erase(got.begin());
+    return got;
+}
+
+// Whether the condition comes to hold within a second (the room's thread acts on a close).
+bool Until(const std::function<bool()>& done) {
+    for (int i = 0; i < 100 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
 // A seat's match against the substitute, with the points and balls a game end carries set.
 struct SubstituteLobby : Lobby {
     SubstituteLobby() { room.SetGameEndPoints(0, 30, 60); }
@@ -306,6 +321,12 @@ TEST(BattleRoomLobbyTest, ASeatPlaysTheSubstituteOnItsOwnToItsGameEnd) {
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}}));
     t.away.Send(5109, end);
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}})) << "a repeat gets the notice again";
+    // Its connection lost and got back: its match's status, and no word to the other seat.
+    t.room.DropConnection(0);
+    EXPECT_TRUE(Until([&] { return t.room.Lost(0); }));
+    PlainFrameClient back{t.room.Seat(0).port()};
+    EXPECT_EQ(Reconnect(back, BattleRoom::ConIndexOf(0, 1)), (Frames{{151, {0, 10}}}));
+    EXPECT_FALSE(t.room.Lost(0));
 
     EXPECT_EQ(t.home.Drain(), Frames{}) << "the other seat hears nothing of it";
     EXPECT_EQ(t.room.Refusals(), (std::vector<std::string>{
@@ -332,15 +353,6 @@ TEST(BattleRoomLobbyTest, AnEventWaitTurnsToAnEventSubstituteAndTheOtherSeatThen
     t.home.Send(5033, Challenge(kHomePitcher));
     EXPECT_EQ(t.home.Drain(), (Frames{{5034, server::JoinAnswer(0, 2, 2, 7, BattleRoom::kMatchUID)}}));
     EXPECT_EQ(t.away.Drain(), Frames{});
-}
-
-// A seat's reconnect on a new connection to its seat: the connection's answer, then the reconnect's.
-Frames Reconnect(PlainFrameClient& again, std::uint32_t lostIndex) {
-    again.Send(1, Bytes(33, 0));
-    again.Send(150, PacketBody().U32(lostIndex).U32(5).bytes);
-    Frames got = again.Drain();
-    if (!got.empty() && got.front().first == 2) got.erase(got.begin());
-    return got;
 }
 
 TEST(BattleRoomLobbyTest, ASeatThatGivesTheMatchUpBeforeThePlayBallSendsTheOtherBackToWaiting) {
