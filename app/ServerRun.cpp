@@ -218,11 +218,7 @@ bool RunSignInRoad(ClientSession& session) {
         out << "tutorial match: " << TeamText(request.AWAY_TEAM()) << " at " << TeamText(request.HOME_TEAM())
             << ", match-player type " << static_cast<int>(request.m_eMatchPlayerType) << ", game mode "
             << Enum<GAME_MODE>::ToString(request.m_eGameMode) << "\n";
-        if (!ui->HasUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
-            out << "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays "
-                   "without it\n";
-        else
-            out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
+        out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
         if (!tutorial.PlayStartedBatting()) return false;
         session.afterFrame();
         // The tutorial's end opens the create-team screen: a look, the ace's name and OK.
@@ -238,7 +234,7 @@ bool RunSignInRoad(ClientSession& session) {
     };
     if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return false;
     out << "lobby: the top bar shown; the main lobby's screen "
-        << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
+        << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "not open") << "\n";
 
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();

@@ -624,9 +624,6 @@ public:
     // the sign-in, matchmaking, ready, play ball, the opponent's notices, the match errors and the
     // game channel's address in the form that returns to the main lobby); false for any other.
     bool DispatchBattleLobby(uint16_t usPacketType);
-    // The lobby packets the dispatch hands to their own readers: each is logged as not built and
-    // dropped.
-    void DropUnbuiltAnswer(const char* handler);
 
     // ---------------------------------------------------------------- state
     const std::string& SERVER_IP() const { return m_ServerIP; }

@@ -1,13 +1,11 @@
 // The UI manager's screen flow: what its UI events, presses, match states and packets do to the
 // registry, the current group and the match; the clearing operations; the tutorial match start.
 //
-// Rows that reach a neighbour the client does not have (the lobby tutorial overlay, the friend
-// battle popups' own actions, the player detail popup) do the screen part of the row and leave that
-// call out; the presses whose only handler is missing say so in the log. Face capture is the
-// customisation system's (TINFO::PHOTO_OUTLET()): the photo rows switch its face camera on, and the
-// rows that end a pass switch it off and destroy the pass's photo models. The cut-scene presses (280, 281) are
-// the scene host's, which hands them to the timeline director above this layer. A screen whose class is not built is
-// logged by the registry and the current group stays.
+// Face capture is the customisation system's (TINFO::PHOTO_OUTLET()): the photo rows switch its
+// face camera on, and the rows that end a pass switch it off and destroy the pass's photo models.
+// The cut-scene presses (280, 281) are the scene host's, which hands them to the timeline director
+// above this layer. A screen whose class is not built is logged by the registry and the current
+// group stays.
 #include <any>
 #include <cstdint>
 
