@@ -1,5 +1,6 @@
 #include "engine/http/WebRequest.h"
 #include "engine/context/EngineContext.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 
 #include <curl/curl.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -56,6 +58,15 @@ struct HttpWorker {
     // Main thread only: requests sent and not yet published as done.
     std::vector<std::shared_ptr<WebRequest>> pending;
 
+    // Raised as each request ends, so a frame loop waiting for it wakes (engine/loop/IoWait.h); while
+    // requests are pending, each frame waits for them a poll pace at most.
+    std::shared_ptr<WakeEvent> ended = IoWait::Event();
+    IoWait::Registration source = IoWait::AddSource([this] {
+        IoWait::Await await;
+        if (!pending.empty()) await.until = IoWait::Clock::now() + IoWait::kPollPace;
+        return await;
+    });
+
     // The current context's worker (each client's requests run on its own thread).
     static HttpWorker& Instance() { return EngineContext::Current().Get<HttpWorker>(); }
 
@@ -91,6 +102,7 @@ struct HttpWorker {
                 running = request;
             }
             request->Perform();
+            ended->Raise();
             std::lock_guard<std::mutex> lock(mutex);
             running.reset();
         }
