@@ -59,13 +59,10 @@ struct HttpWorker {
     std::vector<std::shared_ptr<WebRequest>> pending;
 
     // Raised as each request ends, so a frame loop waiting for it wakes (engine/loop/IoWait.h); while
-    // requests are pending, each frame waits for them a poll pace at most.
-    std::shared_ptr<WakeEvent> ended = IoWait::Event();
-    IoWait::Registration source = IoWait::AddSource([this] {
-        IoWait::Await await;
-        if (!pending.empty()) await.until = IoWait::Clock::now() + IoWait::kPollPace;
-        return await;
-    });
+    // requests are pending, each frame waits for them a poll pace at most. Both are taken as the
+    // worker starts: the context makes no other slot while it makes this one.
+    std::shared_ptr<WakeEvent> ended;
+    IoWait::Registration source;
 
     // The current context's worker (each client's requests run on its own thread).
     static HttpWorker& Instance() { return EngineContext::Current().Get<HttpWorker>(); }
@@ -75,6 +72,14 @@ struct HttpWorker {
     void Start() {
         static std::once_flag curlInit;
         std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        if (!ended) {
+            ended = IoWait::Event();
+            source = IoWait::AddSource([this] {
+                IoWait::Await await;
+                if (!pending.empty()) await.until = IoWait::Clock::now() + IoWait::kPollPace;
+                return await;
+            });
+        }
         std::lock_guard<std::mutex> lock(mutex);
         if (thread.joinable()) return;
         stop = false;
