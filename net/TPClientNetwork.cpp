@@ -81,9 +81,13 @@ engine::IoWait::Await TPClientNetwork::Awaited() const {
     const Clock::time_point now = Clock::now();
     if (m_Client->IsConnecting()) {
         await.until = now + engine::IoWait::kPollPace;
-    } else if (const std::optional<double> due = m_Client->NextTimerDue()) {
-        const auto left = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*due - Time::wallTime()));
-        await.until = now + std::clamp<Clock::duration>(left, Clock::duration::zero(), kReconnectFramePace);
+    } else if (const std::optional<double> due = m_Client->NextTimerDue(); due || m_bReconnecting) {
+        Clock::duration wait = kReconnectFramePace;
+        if (due)
+            wait = std::clamp<Clock::duration>(
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*due - Time::wallTime())),
+                Clock::duration::zero(), wait);
+        await.until = now + wait;
     }
     return await;
 }

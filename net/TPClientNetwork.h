@@ -27,8 +27,9 @@
 // before the drain hands them over; a connection's end and a new connection count as heard: no
 // answer comes over a closed one), whether bytes sit in the socket that the read thread has yet to
 // take, a connect attempt under way (looked at once a frame:
-// IoWait::kPollPace) and, while a connect timer waits to try again, a frame's pace of
-// kReconnectFramePace of real time, as on a device (or the timer's due time when that is sooner).
+// IoWait::kPollPace) and, while the client gets a lost connection back or a connect timer waits to
+// try again, a frame's pace of kReconnectFramePace of real time, as on a device (or the timer's due
+// time when that is sooner): the game's own clocks must not race the reconnection's schedule.
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -123,6 +124,8 @@ public:
     uint32_t DROPPED_COUNT() const { return m_uiDropCount; }
     // What the frame loop waits for (see the top of this file).
     engine::IoWait::Await Awaited() const;
+    // Whether the client is getting a lost connection back (the network client says so each frame).
+    void PaceAsReconnecting(bool bReconnecting) { m_bReconnecting = bReconnecting; }
 
 private:
     void ResetCounters();
@@ -150,6 +153,7 @@ private:
     uint32_t m_uiDropCount = 0;
     // The latest request and notice sent and bytes heard (the I/O under way is the transport's).
     engine::IoWait::Await m_Await;
+    bool m_bReconnecting = false;
     engine::IoWait::Registration m_IoSource;
 };
 
