@@ -343,7 +343,11 @@ TEST_F(TPClientNetworkWaitTest, ANoticeOrAHeartbeatHoldsNothingUp) {
 TEST_F(TPClientNetworkWaitTest, TheServersCloseEndsTheWaitForAnAnswer) {
     Send(103);
     server.CloseConnection();
-    EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::Woken);
+    // The close ends the wait as it arrives (or has ended it already when it came first).
+    engine::IoWait::Outcome outcome{};
+    const auto took = Took([&] { outcome = engine::IoWait::ForCurrent(); });
+    EXPECT_NE(outcome, engine::IoWait::Outcome::DeadlinePassed);
+    EXPECT_LT(took, engine::IoWait::kReplyWindow);
     ASSERT_TRUE(test::RunFramesUntil([&] {
         layer.UpdateClient();
         return !layer.IsConnected();
