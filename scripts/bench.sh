@@ -35,7 +35,7 @@ done
 # a name is given).
 counter() {  # FILE COUNTER [NAME-OR-LABEL]
   awk -v key="\"$2\":" -v at="${3:-}" '
-    at == "" || index($0, "\"" at "\"") { armed = 1 }
+    at == "" || index($0, "\"name\": \"" at) { armed = 1 }
     armed && index($0, key) { sub(/.*: /, ""); sub(/,$/, ""); print; exit }' "$1"
 }
 # A figure, its goal and, when the goal is missed, by how much.
