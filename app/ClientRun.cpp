@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <iomanip>
 #include <sstream>
 
@@ -32,6 +31,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -253,8 +253,8 @@ constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
 // them before the server is judged silent.
 constexpr int kStepMinimumFrames = 100;
 
-// Runs frames until the condition holds or the step's time is up; a frame that finds the condition
-// still open gives the worker threads a moment before the next one.
+// Runs frames until the condition holds or the step's time is up; after a frame that leaves the
+// condition open, a client that waits for its storage or server waits for the answer.
 bool RunUntil(StatusTrace& trace, const std::function<bool()>& done,
               std::chrono::seconds limit = std::chrono::duration_cast<std::chrono::seconds>(kStepTimeLimit)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -262,7 +262,7 @@ bool RunUntil(StatusTrace& trace, const std::function<bool()>& done,
         if (std::chrono::steady_clock::now() > deadline && frames >= kStepMinimumFrames) return false;
         PlayerLoop::RunFrame();
         trace.AfterFrame();
-        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!done()) engine::IoWait::ForCurrent();
     }
     return true;
 }

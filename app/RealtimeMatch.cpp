@@ -69,6 +69,8 @@ std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1
 
 // Bound on the real time the whole match may take.
 constexpr auto kMatchLimit = std::chrono::seconds(600);
+// The pace of the lobby's frames in which nothing changed (see PlayOnlineMatch).
+constexpr auto kLobbyFramePace = std::chrono::microseconds(200);
 
 using Side = OnlineMatchSide;
 
@@ -275,25 +277,33 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
             timedOut = true;
             break;
         }
+        // What a side sent the room lands before the next frame of either: after each side's frame
+        // the loop waits for the room's reply.
         bool moved = false;
         for (Side* side : {&away, &home}) {
-            ClientContext::Scope scope(side->client.Context());
-            const S before = side->eLastState;
-            side->Frame();
-            moved = moved || side->eLastState != before;
-            if (side == &away)
-                greeting.Send(away);
-            else
-                greeting.Look();
+            {
+                ClientContext::Scope scope(side->client.Context());
+                const S before = side->eLastState;
+                side->Frame();
+                moved = moved || side->eLastState != before;
+                if (side == &away)
+                    greeting.Send(away);
+                else
+                    greeting.Look();
+            }
+            AwaitServers({&away, &home});
         }
+        // In the matching lobby, before either side has its match, the lobby's frames run on its
+        // own timers while the room's notices come unasked (the pairing, the other side's ready):
+        // which frame a notice lands in shapes the match to come, so the lobby's frames keep the
+        // pace at which every notice lands in the frame after its cause.
+        if (!moved && !away.Mode() && !home.Mode()) std::this_thread::sleep_for(kLobbyFramePace);
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
             out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
             if (onAwayLine) onAwayLine(line);
             lastLine = line;
         }
-        // A side that waits for the room lets the loopback traffic move.
-        if (!moved) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 
     int rc = 0;

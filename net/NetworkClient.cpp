@@ -103,6 +103,8 @@ void NetworkClient::Update() {
         }
     }
     if (IsConnected() && S().m_fHeartBeat < S().m_fNow && LoggedIn()) SendPing();
+    // While a lost connection is got back, the frames come at a device's pace (the layer's wait).
+    CLIENT()->PaceAsReconnecting(IsReconnecting());
 }
 
 // ---------------------------------------------------------------- connection control
