@@ -309,6 +309,9 @@ void TMatchDirector::AdjustRunnerResult() {
         const TBAEPlayer* from = calc->GetRunner(eType);
         if (to && from) to->RUN_STATE(from->RUN_STATE());
     }
+    // A fielder's misplay in the calculation is the play's.
+    if (TBAETeam* defense = m_OrigPlayInfo->DEFENSE_TEAM(); defense && m_CalcPlayInfo->DEFENSE_TEAM())
+        defense->ERROR_ROLE(m_CalcPlayInfo->DEFENSE_TEAM()->ERROR_ROLE());
 }
 
 // ---- shared

@@ -126,7 +126,8 @@ public:
     // simulation throws.
     void Build();
     // For the batter and the runners on first to third: where both play states have a player in the
-    // slot, the real one takes the calculation one's run state.
+    // slot, the real one takes the calculation one's run state; the real fielding side takes the
+    // calculation's fielder charged with an error.
     void AdjustRunnerResult();
 
     // ---- scene rows

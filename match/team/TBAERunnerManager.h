@@ -146,7 +146,9 @@ public:
     void UpdateRunners(int32_t& homeInPoint);
     // True when the runs of the play do not count: three or more outs, the last made on the batter
     // (out on a fly ball or on his way to first) or on a forced runner from first or second put out
-    // on his way to the next base (the runner from third never voids them).
+    // on his way to the next base (the runner from third never voids them). A runner is forced only
+    // when the batter put the ball in play: with the batter still at bat or struck out, a runner put
+    // out stealing or picked off is tagged, and the runs that crossed before count.
     bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
