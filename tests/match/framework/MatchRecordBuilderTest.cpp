@@ -283,8 +283,8 @@ TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
     EXPECT_EQ(summary.runnerPlays[0].base, BASE_ROLE::eBR_2BASE);
     EXPECT_FALSE(summary.runnerPlays[0].runnerName.empty());
 
-    // A lead runner picked off at his own base, no steal on: the pitcher's record is the Part's
-    // (a pick-off while a steal was on), the summary names the play.
+    // A lead runner picked off at his own base, no steal on: the pitcher is credited with the out
+    // only (his pick-off success is counted when a steal was on), and the summary names the play.
     Play pickedOff;
     pickedOff.pickOff = true;
     pickedOff.runners[0] = RS::eRRE_OUT_B_1B;
