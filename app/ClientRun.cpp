@@ -489,7 +489,7 @@ void MatchJob::PrintTurnLines() {
     SimulatedMatch& sim = *m_Sim;
     for (const SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
         const PLATE_APPEARANCE_LINE& line = pa.line;
-        m_Session.out << SimulatedMatch::TurnLineText(sim.PLATE_APPEARANCES(), line, sim.AWAY().name, sim.HOME().name)
+        m_Session.out << SimulatedMatch::TurnLineText(pa.number, line, sim.AWAY().name, sim.HOME().name)
                       << "\n";
         if (pa.commentary != 0) m_Session.out << "  " << SimulatedMatch::CommentaryText(pa.commentary) << "\n";
     }
@@ -532,7 +532,7 @@ int MatchJob::Finish() {
         out << "result: " << (away > home ? sim.AWAY().name : sim.HOME().name) << " win " << std::max(away, home) << "-"
             << std::min(away, home) << "\n";
 
-    out << "database: " << sim.PLATE_APPEARANCES() << " plate appearances, stored in the user's replay table\n";
+    out << "database: " << sim.STORED_TURNS() << " plate appearances, stored in the user's replay table\n";
     if (!sim.REPLAY_LOADED()) {
         out << "replay: none: " << sim.REPLAY_ERROR() << "\n";
         return 0;

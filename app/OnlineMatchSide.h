@@ -77,12 +77,10 @@ void EndOnlineSides(OnlineSides& sides);
 // What a caller that measures online matches (the league tool) asks of a run beside its report:
 // the server program it starts (empty: ballpark-server next to this executable), whether a
 // real-time run goes on to the league lists after its match, and what it sees of the away side's
-// client: the client once it has started (its context current) and each plate appearance as the
-// away side finishes it. The main job's runs take the defaults.
+// client: each plate appearance as the away side finishes it. The main job's runs take the defaults.
 struct OnlineRunHooks {
     std::string serverProgram;
     bool leagueChange = true;
-    std::function<void()> onAwayStarted;
     std::function<void(const PLATE_APPEARANCE_LINE&)> onAwayLine;
 
     // The server program the run starts.

@@ -300,7 +300,7 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
         if (!moved && !away.Mode() && !home.Mode()) std::this_thread::sleep_for(kLobbyFramePace);
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
-            out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+            out << SimulatedMatch::TurnLineText(SimulatedMatch::LineNumber(plateAppearances, line), line, awayName, homeName) << "\n";
             if (onAwayLine) onAwayLine(line);
             lastLine = line;
         }
@@ -412,7 +412,6 @@ int RunRealtimeJob(const CommandLine& cl, std::ostream& out, const OnlineRunHook
             return 1;
         }
         ClientContext::Scope scope(side->client.Context());
-        if (eSide == TEAM_TYPE::eTM_AWAY && hooks.onAwayStarted) hooks.onAwayStarted();
         if (!EnterMatchingLobby(*side->client.Session(), eSide, room.port(eSide), why)) {
             out << "realtime: the " << (eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side could not be set up: " << why << "\n";
             return 1;

@@ -157,6 +157,7 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
         return false;
     }
     MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
+    request.matchLv = kMatchLevel;
     if (m_bSignedInTeam) {
         const TAccountManager* account = TINFO::ACCOUNT();
         if (!account || account->ACCOUNT_INFO().m_TeamDBKey == 0) {
@@ -176,11 +177,11 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
     // fence, home-run wall and stands the ball flights meet.
     if (!m_Stadium) m_Stadium = TestStadium::Build();
-    // Nor player bundles: the AI match plays every ball in action mode on the players' bodies, and
-    // without them no fielder has a place on the field. The simulated match plays its balls in play
-    // through the director's calculation, and its pitches without them.
-    if (eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)
-        if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+    // Nor player bundles: the built-in players' bodies stand in. The AI match plays every ball in
+    // action mode on them, and without them no fielder has a place on the field; the simulated match
+    // plays its balls in play through the director's calculation, but its steals, pick-offs, fouls
+    // and home runs in action mode, whose throws start from a fielder's body and go to another's.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     // Building the mode empties the user's replay table: a database that refuses ends the start.
     TMatch* match = nullptr;
     try {
@@ -290,14 +291,19 @@ void SimulatedMatch::Note(const std::vector<PLATE_APPEARANCE_LINE>& lines) {
         side.runs[inning] += line.runs;
         side.total += line.runs;
         if (line.record.IsHit()) ++side.hits;
-        ++m_PlateAppearances;
-        m_Pending.push_back({line, std::exchange(m_LastCommentary, 0)});
+        if (line.turnResult != TURN_RESULT::eTR_NEXT_BALL) ++m_StoredTurns;
+        const int32_t number = LineNumber(m_PlateAppearances, line);
+        m_Pending.push_back({line, std::exchange(m_LastCommentary, 0), number});
     }
     m_LastCommentary = std::exchange(m_NextCommentary, 0);
 }
 
 std::string SimulatedMatch::HalfInningText(int32_t inning) {
     return std::string(inning & 1 ? "bottom " : "top ") + std::to_string(inning / 2 + 1);
+}
+
+int32_t SimulatedMatch::LineNumber(int32_t& plateAppearances, const PLATE_APPEARANCE_LINE& line) {
+    return line.record.plateAppearance ? ++plateAppearances : plateAppearances + 1;
 }
 
 std::string SimulatedMatch::TurnLineText(int32_t number, const PLATE_APPEARANCE_LINE& line, const std::string& awayName,
@@ -316,7 +322,41 @@ std::string SimulatedMatch::CommentaryText(int32_t key) {
     return text;
 }
 
+std::string SimulatedMatch::FielderText(SIPLAYER_ROLE eRole) {
+    switch (eRole) {
+        case SIPLAYER_ROLE::eSR_CATCHER: return "the catcher";
+        case SIPLAYER_ROLE::eSR_PITCHER: return "the pitcher";
+        case SIPLAYER_ROLE::eSR_FBMAN: return "the first baseman";
+        case SIPLAYER_ROLE::eSR_SBMAN: return "the second baseman";
+        case SIPLAYER_ROLE::eSR_TBMAN: return "the third baseman";
+        case SIPLAYER_ROLE::eSR_SSMAN: return "the shortstop";
+        case SIPLAYER_ROLE::eSR_LFMAN: return "the left fielder";
+        case SIPLAYER_ROLE::eSR_CFMAN: return "the center fielder";
+        case SIPLAYER_ROLE::eSR_RFMAN: return "the right fielder";
+        default: return "a fielder";
+    }
+}
+
+std::string SimulatedMatch::RunnerPlayText(const RUNNER_PLAY_RECORD& play) {
+    static constexpr const char* kBases[4] = {"first", "second", "third", "home"};
+    const int32_t base = static_cast<int32_t>(play.base);
+    const std::string where = base >= 0 && base < 4 ? kBases[base] : "a base";
+    switch (play.kind) {
+        case RUNNER_PLAY_KIND::eRPK_STOLEN_BASE:
+            return "stolen base, " + play.runnerName + (base == 3 ? " steals home" : " takes " + where);
+        case RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING: return "caught stealing, " + play.runnerName + " out at " + where;
+        case RUNNER_PLAY_KIND::eRPK_PICKED_OFF: return "picked off, " + play.runnerName + " out at " + where;
+    }
+    return std::string();
+}
+
 std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
+    std::string text = line.record.plateAppearance || line.record.runnerPlays.empty() ? BatterResultText(line) : "";
+    for (const RUNNER_PLAY_RECORD& play : line.record.runnerPlays) text += (text.empty() ? "" : ", ") + RunnerPlayText(play);
+    return text;
+}
+
+std::string SimulatedMatch::BatterResultText(const PLATE_APPEARANCE_LINE& line) {
     using SI = SI_RESULT;
     using RS = RUNNER_STATE;
     using BR = BATTER_RECORD_TYPE;
@@ -333,7 +373,9 @@ std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
     const TURN_RECORD_SUMMARY& record = line.record;
     const bool out = line.batterState >= RS::eRRE_OUT_BATTER;
     switch (record.batterRecord) {
-        case BR::E_HIT1: return out ? "single, out stretching it" : "single";
+        case BR::E_HIT1:
+            if (record.bunt) return out ? "bunt single, out stretching it" : "bunt single";
+            return out ? "single, out stretching it" : "single";
         case BR::E_HIT2:
             if (line.siResult == SI::eSIH_2BASE_RUN) return "ground-rule double";
             return out ? "double, out stretching it" : "double";
@@ -343,8 +385,10 @@ std::string SimulatedMatch::ResultText(const PLATE_APPEARANCE_LINE& line) {
         case BR::E_BALLS: return "walk";
         default: break;
     }
-    if (record.fieldersChoice) return "fielder's choice";
+    if (record.reachedOnError) return "reaches on an error by " + FielderText(record.errorRole);
+    if (record.fieldersChoice) return record.bunt ? "fielder's choice on a bunt" : "fielder's choice";
     if (record.sacrificeBunt) return "sacrifice bunt";
+    if (out && record.bunt) return "out on a bunt";
     if (out) return line.batted ? "out in play" : "out";
     if (line.batterState == RS::eRRE_1B) return "reached first";
     return line.batted ? "ball in play" : "the at-bat goes on";

@@ -40,6 +40,10 @@ public:
     static constexpr uint32_t kUserTeamID = 2000001;
     static constexpr uint32_t kAITeamKey = 2;
     static constexpr uint32_t kAITeamID = 2000002;
+    // The level of the whole local match: the first at which the in-game aids of the shipped tables
+    // offer every play of the strategy turn (bunt, defence shift, steal, lead, pick-off), so that both
+    // sides may make them.
+    static constexpr uint8_t kMatchLevel = 5;
     // Seconds of match time one state may last before the match counts as stopped.
     static constexpr float kStallSeconds = 120.0f;
 
@@ -51,11 +55,13 @@ public:
         int32_t hits = 0;
     };
 
-    // One finished plate appearance: the mode's line and the last commentary line chosen during it
-    // (its audio-cache key, 0 when the rules chose none).
+    // One finished plate appearance (or the runners' play during one): the mode's line, the last
+    // commentary line chosen during it (its audio-cache key, 0 when the rules chose none) and the
+    // number of the plate appearance it belongs to.
     struct PlateAppearance {
         PLATE_APPEARANCE_LINE line;
         int32_t commentary = 0;
+        int32_t number = 0;
     };
 
     SimulatedMatch() = default;
@@ -95,6 +101,9 @@ public:
     const LineScore& AWAY() const { return m_Away; }
     const LineScore& HOME() const { return m_Home; }
     int32_t PLATE_APPEARANCES() const { return m_PlateAppearances; }
+    // The turns stored in the user's replay table: every line's but a runners' play with the batter
+    // still at the plate.
+    int32_t STORED_TURNS() const { return m_StoredTurns; }
     // The replay at the end: whether one was loaded and how many statuses it held.
     bool REPLAY_LOADED() const { return m_ReplayLoaded; }
     std::size_t REPLAY_STATUSES() const { return m_ReplayStatuses; }
@@ -102,12 +111,22 @@ public:
     bool REPLAY_PLAYED() const { return m_ReplayPlayed; }
     float REPLAY_SECONDS() const { return m_ReplaySeconds; }
 
-    // What a plate appearance came to, in words ("single", "strike out swinging", ...).
+    // What a plate appearance came to, in words ("single", "strike out swinging", "reaches on an error
+    // by the shortstop", ...), then what the runners made of a steal or a pick-off ("stolen base, Kim
+    // takes second", "caught stealing, Kim out at third", "picked off, Kim out at first"); a line of
+    // the runners' play alone says only that.
     static std::string ResultText(const PLATE_APPEARANCE_LINE& line);
+    static std::string RunnerPlayText(const RUNNER_PLAY_RECORD& play);
+    static std::string BatterResultText(const PLATE_APPEARANCE_LINE& line);
+    // "the shortstop", "the left fielder" for a fielder's field role.
+    static std::string FielderText(SIPLAYER_ROLE eRole);
     // A commentary line by its key and the recording it names: commentary: 2094 "sound/Commentary/en/94".
     static std::string CommentaryText(int32_t key);
     // "top 1", "bottom 9" for a half-inning counter.
     static std::string HalfInningText(int32_t inning);
+    // The number a line shows, counting the plate appearances so far: the plate appearance it ends,
+    // or the one in progress for a line that ends none (the runners' play, a third out on the bases).
+    static int32_t LineNumber(int32_t& plateAppearances, const PLATE_APPEARANCE_LINE& line);
     // The report's line of the match's plate appearance number `number`:
     // "PA   3  top 1      Kim vs Lee: single; Seoul Tigers 0, Busan Giants 0".
     static std::string TurnLineText(int32_t number, const PLATE_APPEARANCE_LINE& line, const std::string& awayName,
@@ -174,6 +193,7 @@ private:
     LineScore m_Away;
     LineScore m_Home;
     int32_t m_PlateAppearances = 0;
+    int32_t m_StoredTurns = 0;
     bool m_bReplayEntered = false;
     bool m_ReplayLoaded = false;
     std::size_t m_ReplayStatuses = 0;

@@ -64,7 +64,6 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHo
     int rc = 0;
     {
         ClientContext::Scope scope(side->client.Context());
-        if (hooks.onAwayStarted) hooks.onAwayStarted();
         if (!EnterMatchingLobby(*side->client.Session(), TEAM_TYPE::eTM_AWAY, server.port(), why)) {
             out << "substitute: the client could not be set up: " << why << "\n";
             return 1;
@@ -86,7 +85,7 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHo
             side->Frame();
             for (const PLATE_APPEARANCE_LINE& line : std::exchange(side->lines, {})) {
                 AddToLineScore(score[0], score[1], line);
-                out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+                out << SimulatedMatch::TurnLineText(SimulatedMatch::LineNumber(plateAppearances, line), line, awayName, homeName) << "\n";
                 if (hooks.onAwayLine) hooks.onAwayLine(line);
             }
             // A request of the client lands in the next frame: the loop waits for the answer.

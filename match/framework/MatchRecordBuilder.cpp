@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "cards/PlayerCard.h"
 #include "foundation/TINFO.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
@@ -53,6 +54,43 @@ RUNNER_STATE ForcedOutState(RUNNER_TYPE slot) {
     }
 }
 
+// The base a runner's run state puts him on (1 to 3, 4 for home), 0 for none or an out.
+int32_t BaseOf(RUNNER_STATE state) {
+    switch (state) {
+        case RUNNER_STATE::eRRE_1B: return 1;
+        case RUNNER_STATE::eRRE_2B: return 2;
+        case RUNNER_STATE::eRRE_3B: return 3;
+        case RUNNER_STATE::eRRE_HOME: return 4;
+        default: return 0;
+    }
+}
+
+BASE_ROLE BaseRole(int32_t base) { return static_cast<BASE_ROLE>(base - 1); }
+
+std::string NameOf(const TBAEPlayer& player) {
+    const PlayerCard* card = player.PLAYER_CARD();
+    return card && card->BASE_INFO() ? card->BASE_INFO()->m_Name : std::string();
+}
+
+// A runner put out on a steal or a pick-off: at his own base (back) or on his way to the next one.
+RUNNER_PLAY_RECORD OutPlay(const TBAEPlayer& runner, int32_t ownBase, bool bPickOff) {
+    RUNNER_PLAY_RECORD play;
+    play.runnerName = NameOf(runner);
+    switch (runner.RUN_STATE()) {
+        case RUNNER_STATE::eRRE_OUT_B_1B:
+        case RUNNER_STATE::eRRE_OUT_B_2B:
+        case RUNNER_STATE::eRRE_OUT_B_3B:
+            play.kind = bPickOff ? RUNNER_PLAY_KIND::eRPK_PICKED_OFF : RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING;
+            play.base = BaseRole(ownBase);
+            break;
+        default:
+            play.kind = RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING;
+            play.base = BaseRole(ownBase + 1);
+            break;
+    }
+    return play;
+}
+
 // A hit (0) or a walk (1) of the attacking team on the stadium's score board.
 void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
     if (ScoreBoardOutlet* board = TINFO::SCORE_BOARD_OUTLET()) board->UpdateElectricScoreBoard(play, nType);
@@ -63,6 +101,13 @@ void ScoreBoard(const TBAEPlayInfo& play, int32_t nType) {
 bool TURN_RECORD_SUMMARY::IsHit() const {
     return batterRecord == BR::E_HIT1 || batterRecord == BR::E_HIT2 || batterRecord == BR::E_HIT3 ||
            batterRecord == BR::E_HOMERUN;
+}
+
+int32_t TURN_RECORD_SUMMARY::Count(RUNNER_PLAY_KIND kind) const {
+    int32_t n = 0;
+    for (const RUNNER_PLAY_RECORD& play : runnerPlays)
+        if (play.kind == kind) ++n;
+    return n;
 }
 
 TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play, uint8_t outCountBefore) {
@@ -94,7 +139,11 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
     }
 
     const bool steal = runners->IS_ACTIVE_STEALBASE();
+    const bool pickOff = defense->IsPickOff();
     const bool batted = defense->AICOMMAND() != AI_COMMAND::eAC_NONE;
+    summary.bunt = batted && play.IsBuntSwing();
+    // A booted ground ball is the batter's error to reach on when no one was put out on the play.
+    const bool onError = batted && defense->ERROR_ROLE() != SIPLAYER_ROLE::eSR_NONE && outs == outCountBefore && !IsOut(B);
     const int32_t onBase = attack->CalcRunnerCountExceptBatter();
     const int32_t lead = defense->TOTAL_SCORE() - attack->TOTAL_SCORE();
     int32_t runs = 0;
@@ -132,18 +181,33 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
         switch (B->RUN_STATE()) {
             case RUNNER_STATE::eRRE_BATTER:
                 if (!steal) break;
-                for (RUNNER_TYPE slot : slots) {
-                    const TBAEPlayer* R = runners->GetRunner(slot);
+                for (std::size_t i = 0; i < slots.size(); ++i) {
+                    const TBAEPlayer* R = runners->GetRunner(slots[i]);
                     if (!R) continue;
                     if (IsOut(R)) {
-                        if (defense->IsPickOff()) record.Pitcher(P, PR::E_PICKOFF_SUCCESS);
-                    } else if (outs <= 2) {
+                        if (pickOff) record.Pitcher(P, PR::E_PICKOFF_SUCCESS);
+                    } else if (outs <= 2 && BaseOf(R->RUN_STATE()) > static_cast<int32_t>(i) + 1) {
+                        // Credited to the runners who took a base, not to one who held his.
                         record.Batter(R, BR::E_STEAL_SUCCESS);
                         record.Team(R, AC::E_B_STEAL);
                     }
                 }
                 break;
             case RUNNER_STATE::eRRE_1B:
+            case RUNNER_STATE::eRRE_2B:
+            case RUNNER_STATE::eRRE_3B:
+                if (onError) {
+                    summary.reachedOnError = true;
+                    break;
+                }
+                if (B->RUN_STATE() == RUNNER_STATE::eRRE_2B) {
+                    hit(BR::E_HIT2, AC::E_B_HIT2);
+                    break;
+                }
+                if (B->RUN_STATE() == RUNNER_STATE::eRRE_3B) {
+                    hit(BR::E_HIT3, AC::E_B_HIT3);
+                    break;
+                }
                 if (!batted) {
                     summary.batterRecord = BR::E_BALLS;
                     record.Batter(B, BR::E_BALLS);
@@ -157,8 +221,6 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
                     summary.fieldersChoice = true;
                 }
                 break;
-            case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2); break;
-            case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3); break;
             case RUNNER_STATE::eRRE_HOME: {
                 // Round the bases after the play's third out: his run does not count, and he is
                 // credited with the third base he had reached.
@@ -185,6 +247,30 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
                 break;
             }
             default: break;
+        }
+    }
+
+    if (summary.reachedOnError) {
+        summary.errors = 1;
+        summary.errorRole = defense->ERROR_ROLE();
+    }
+
+    // What the runners made of a steal or a pick-off while the batter stayed (or struck out).
+    const RUNNER_STATE batterState = B->RUN_STATE();
+    // A strike-out that made the play's only out ended every runner's play without a throw: the
+    // runners marked out then were not put out.
+    const bool runnersPutOut = !(batterState == RUNNER_STATE::eRRE_OUT_BATTER && outs <= outCountBefore + 1);
+    if ((steal || pickOff) && (batterState == RUNNER_STATE::eRRE_BATTER || batterState == RUNNER_STATE::eRRE_OUT_BATTER)) {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const TBAEPlayer* R = runners->GetRunner(slots[i]);
+            const int32_t ownBase = static_cast<int32_t>(i) + 1;
+            if (!R) continue;
+            if (IsOut(R)) {
+                if (!runnersPutOut) continue;
+                summary.runnerPlays.push_back(OutPlay(*R, ownBase, pickOff));
+            } else if (const int32_t base = BaseOf(R->RUN_STATE()); base > ownBase) {
+                summary.runnerPlays.push_back({RUNNER_PLAY_KIND::eRPK_STOLEN_BASE, BaseRole(base), NameOf(*R)});
+            }
         }
     }
 

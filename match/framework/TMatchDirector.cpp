@@ -311,6 +311,9 @@ void TMatchDirector::AdjustRunnerResult() {
     }
     // The runs are judged on the simulation's third out, whose runner states these are.
     real->THIRD_OUT(calc->THIRD_OUT());
+    // A fielder's misplay in the calculation is the play's.
+    if (TBAETeam* defense = m_OrigPlayInfo->DEFENSE_TEAM(); defense && m_CalcPlayInfo->DEFENSE_TEAM())
+        defense->ERROR_ROLE(m_CalcPlayInfo->DEFENSE_TEAM()->ERROR_ROLE());
 }
 
 // ---- shared

@@ -127,7 +127,8 @@ public:
     void Build();
     // For the batter and the runners on first to third: where both play states have a player in the
     // slot, the real one takes the calculation one's run state; the real batting side takes the
-    // simulation's third out, on which the runs of the play are judged.
+    // simulation's third out, on which the runs of the play are judged, and the real fielding side
+    // the calculation's fielder charged with an error.
     void AdjustRunnerResult();
 
     // ---- scene rows

@@ -5,10 +5,13 @@
 #include "foundation/BehaviourExt.h"
 #include "foundation/LOG_MANAGER.h"
 #include "match/framework/TMatch.h"
+#include "match/modes/ActionPlayStrategy.h"
+#include "match/modes/SubstituteSideAI.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
 #include "match/modes/TMatchPlayQRB9PracticePlay.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/TBParameter.h"
 #include "match/physics/ZoneStick.h"
@@ -109,6 +112,13 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
     TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        // The pick-off panel of the pitch choice first: a throw to a base by the runners' lead.
+        const BTC_TYPE order = mode.IsWholeLocalMatch() ? ActionPlayStrategy::PlanDefence(play, ActionPlayStrategy::Plays(play))
+                                                    : BTC_TYPE::eBTC_ACTION_PITCHING;
+        if (order != BTC_TYPE::eBTC_ACTION_PITCHING) {
+            Click(host, static_cast<int32_t>(order));
+            return;
+        }
         int typeID = 0;
         param->RTPlayAICalcThrowBallType(play, m_BallSlot, typeID);
         Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + m_BallSlot);
@@ -125,10 +135,59 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
 void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
-        if (bFresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+        if (!bFresh) return;
+        if (mode.IsWholeLocalMatch())
+            BatStrategy(host, play);
+        else
+            Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
         return;
     }
-    if (eState == S::eTPS_ACTION_THROW) SwingAtPitch(host, play);
+    if (eState != S::eTPS_ACTION_THROW) return;
+    if (!BuntAtPitch(host, play, bFresh)) SwingAtPitch(host, play);
+}
+
+void ActionPlayAutoPlayer::BatStrategy(BehaviourExt& host, TBAEPlayInfo& play) {
+    using AT = QRB9_ATATCK_AI_TYPE;
+    const ActionPlayAttackPlan plan = ActionPlayStrategy::PlanAttack(play, ActionPlayStrategy::Plays(play));
+    // The steal group of the strategy turn: the lead buttons, a steal toggle for each runner.
+    if (plan.bLeads) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_RUNNER_LAED_0) + static_cast<int32_t>(plan.eLead));
+    if (plan.bSteal) {
+        const TBAERunnerManager& runners = *play.ATTACK_TEAM()->ATTACK_RUNNER();
+        static constexpr RUNNER_TYPE kBases[3] = {RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE, RUNNER_TYPE::eRT_3ST_BASE};
+        for (int32_t i = 0; i < 3; ++i)
+            if (runners.IsExistRunner(kBases[i])) host.OnValueChange(static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_1B) + i, 1);
+    }
+    // The bunt-mode button starts the pitch itself; a sudden bunt is squared before the ready button.
+    m_Bunt = plan.eBunt;
+    switch (plan.eBunt) {
+        case AT::eQAAT_SACRIFICE_BUNT:
+        case AT::eQAAT_SQUEEZ_BUNT:
+        case AT::eQAAT_FAKE_BUNT: Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BUNT_MODE)); return;
+        case AT::eQAAT_SUDDEN_BUNT: Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_SUDDEN_BUNT)); break;
+        default: break;
+    }
+    Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+}
+
+bool ActionPlayAutoPlayer::BuntAtPitch(BehaviourExt& host, TBAEPlayInfo& play, bool bFresh) {
+    const BATTER_SWING_MODE eMode = play.BSWING_MODE();
+    if (eMode != BATTER_SWING_MODE::eBST_BUNT_SWING && eMode != BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING) return false;
+    // The fake bunt pulls back as the ball leaves the hand and swings as at any pitch.
+    if (m_Bunt == QRB9_ATATCK_AI_TYPE::eQAAT_FAKE_BUNT) {
+        if (bFresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BUNT_CANCEL));
+        return true;
+    }
+    // A squared bunter bunts at a strike (the mode meets the ball near the plate) and pulls back from
+    // a ball, as the computer's bunter does, once the pitch is near enough to judge.
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
+    const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
+    const TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
+    if (!ball || !param || ball->GetPosition(ball->CUR_TIME()).z >= SubstituteSideAI::kBuntDecisionZ) return true;
+    if (!BBMath::CalcInSideStrikeZone(param->FIN_POS())) {
+        m_Swing = 1;  // the pitch is taken
+        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BUNT_CANCEL));
+    }
+    return true;
 }
 
 void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel, const uint8_t* leagueLevel) {

@@ -30,6 +30,7 @@
 #include <cstdint>
 
 #include "foundation/Engine.h"
+#include "tables/QRB9_ATATCK_AI_TYPE.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
 namespace ballpark {
@@ -59,6 +60,11 @@ public:
 private:
     void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
+    // The strategy turn at bat: the lead, the steal toggles and a bunt, drawn as the computer's side
+    // draws them, then the button that starts the pitch.
+    void BatStrategy(BehaviourExt& host, TBAEPlayInfo& play);
+    // A bunt's part of the pitch flight; false when the batter is not squared to bunt.
+    bool BuntAtPitch(BehaviourExt& host, TBAEPlayInfo& play, bool bFresh);
     // The swing decision while the pitch flies, and the swing once the ball reaches the batter; with
     // the levels, by the substitute's rules.
     void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel = nullptr, const uint8_t* leagueLevel = nullptr);
@@ -78,6 +84,8 @@ private:
     int32_t m_BallSlot = 0;
     // The swing decision for the pitch in flight: 0 undecided, 1 take, 2 swing, 3 swung.
     int32_t m_Swing = 0;
+    // The bunt kind of the pitch at bat (eQAAT_NONE for none).
+    QRB9_ATATCK_AI_TYPE m_Bunt = QRB9_ATATCK_AI_TYPE::eQAAT_NONE;
     int32_t m_LastButton = 0;
     int32_t m_LastStick = 0;
     int32_t m_PracticeSets = 1;

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "cards/PlayerCard.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/OnlineMatchOutlet.h"
+#include "match/modes/ActionPlayStrategy.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/GObjectManager.h"
-#include "match/physics/MatchContext.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/IActionBrain.h"
@@ -83,7 +82,7 @@ bool SubstituteSideAI::CalcAIAttackStrategyTurn(TBAEPlayInfo& playInfo, TBParame
         default: break;
     }
     if (row && (eBunt == AT::eQAAT_SUDDEN_BUNT || eBunt == AT::eQAAT_SACRIFICE_BUNT || eBunt == AT::eQAAT_SQUEEZ_BUNT))
-        ChooseBuntDirection(playInfo, *row);
+        m_eAIBuntDirection = ActionPlayStrategy::BuntDirection(playInfo, *row);
 
     const AT eSteal = QRB9_AI::CalcAIStealBase(m_AILevel, playInfo, row);
     if (eSteal == AT::eQAAT_HIT_N_RUN || eSteal == AT::eQAAT_DOUBLE_STEAL) {
@@ -92,28 +91,6 @@ bool SubstituteSideAI::CalcAIAttackStrategyTurn(TBAEPlayInfo& playInfo, TBParame
             if (runners.IsExistRunner(slot)) runners.SetStealBaseOnOff(slot, true);
     }
     return bLead;
-}
-
-void SubstituteSideAI::ChooseBuntDirection(const TBAEPlayInfo& playInfo, const SIQRB9AttackActionAIData& row) {
-    using RE = RUNNER_EXIST_TYPE;
-    const RE situation = Situation(playInfo);
-    if (situation == RE::eRET_RUNNER_3B) {
-        m_eAIBuntDirection = AIBATTER_BUNT_DIRECTION::eABD_3B;
-        return;
-    }
-    if (situation != RE::eRET_RUNNER_1B_3B) {
-        m_eAIBuntDirection = AIBATTER_BUNT_DIRECTION::eABD_1B;
-        return;
-    }
-    const TBAETeam& defense = Defense(playInfo);
-    const TBAEPlayer* firstBaseman = defense.GetDefenceLineup(DEFENSE_ROLE::eDR_FBMAN);
-    const TBAEPlayer* pitcher = defense.CURR_PITCHER();
-    const bool leftFirstBaseman = firstBaseman && firstBaseman->PLAYER_CARD() && firstBaseman->PLAYER_CARD()->IS_LEFT_DEFENDER();
-    const bool leftPitcher = pitcher && pitcher->PLAYER_CARD() && pitcher->PLAYER_CARD()->IS_LEFT_PITCHER();
-    const float rate = leftFirstBaseman ? row.m_f1BL_1B : leftPitcher ? row.m_f1BR_PL_1B : row.m_f1BR_PR_1B;
-    m_eAIBuntDirection = BBMath::CalcRandomPer100(rate, MatchContext::RANDOM(&playInfo.CONTEXT()))
-                             ? AIBATTER_BUNT_DIRECTION::eABD_1B
-                             : AIBATTER_BUNT_DIRECTION::eABD_3B;
 }
 
 void SubstituteSideAI::CalcAIDefenceStrategyTurn(TBAEPlayInfo& playInfo, TBParameter& param, bool bRunnerLead,

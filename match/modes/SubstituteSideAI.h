@@ -19,7 +19,6 @@
 
 namespace ballpark {
 
-class SIQRB9AttackActionAIData;
 class TBAEPlayInfo;
 class TBAEPlayer;
 class TBParameter;
@@ -70,9 +69,6 @@ public:
     void OnPthrowUpdate(TBAEPlayInfo& playInfo, const TBParameter& param, float fBallZ, float fFlightTime);
 
 private:
-    // The bunt side for the runners: third base with a runner on third only, by the row's rates and
-    // the fielders' hands with runners on first and third, else first base.
-    void ChooseBuntDirection(const TBAEPlayInfo& playInfo, const SIQRB9AttackActionAIData& row);
     // Swing or take at the league level; a swing's timing at the AI level.
     bool DecideSwing(TBAEPlayInfo& playInfo, TBParameter& param, TBAEPlayer& batter);
     // The bunt rules of the flight for one bunt kind's tactics.

@@ -16,6 +16,7 @@
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
+#include "match/modes/ActionPlayStrategy.h"
 #include "match/modes/CommentaryOutlet.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/modes/TutorialManager.h"
@@ -515,6 +516,9 @@ void TMatchPlayQRB9AIPlay::OnEnterBatterApp(bool bReport) {
 
 void TMatchPlayQRB9AIPlay::OnEnterCheckTurn() {
     TBAEPlayInfo& play = *m_PlayInfo;
+    // A run that scored while the batter stayed at the plate (a steal of home) leaves him batting.
+    if (m_eLastTurnResult == TR::eTR_GET_POINT && play.OUT_COUNT() <= 2 && BatterStaysAtPlate())
+        m_eLastTurnResult = TR::eTR_NONE;
     if (BringsNextBatter(m_eLastTurnResult)) {
         if (play.OUT_COUNT() > 2) {
             PushState(S::eTPS_ACTION_CHANGE_INNING);
@@ -592,9 +596,22 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnPrepare() {
         PARAM()->ATK_COMMAND_PARAM().SWING_TYPE(CP_SWING_TYPE::eCST_NORMAL_SWING);
         if (TBAEPlayer* catcher = defense->CURR_CATHER()) catcher->CatcherSighReady();
         defense->ApplyAIAnimatorParam(false);
+        CalcAIAttackStrategyTurn();
     }
     play.Save_DaliyData_Base();
     ApplyStrategyCamera();
+}
+
+bool TMatchPlayQRB9AIPlay::IsWholeLocalMatch() const {
+    const MATCH_INFO* info = m_Match ? m_Match->MINFO() : nullptr;
+    return info && (info->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY ||
+                    info->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+}
+
+void TMatchPlayQRB9AIPlay::CalcAIAttackStrategyTurn() {
+    if (!IsWholeLocalMatch()) return;
+    TBAEPlayInfo& play = *m_PlayInfo;
+    ActionPlayStrategy::ApplyAttack(ActionPlayStrategy::PlanAttack(play, ActionPlayStrategy::Plays(play)), play, *PARAM());
 }
 
 void TMatchPlayQRB9AIPlay::CalcAIDefenceStrategyTurn() {

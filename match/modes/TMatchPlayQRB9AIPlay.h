@@ -73,7 +73,9 @@ class TMatchReplayer;
 #include "engine/enum/EnumDefine.inc"
 
 // One finished plate appearance as the mode saw it at its turn result: who batted against whom,
-// what the pitch or play came to, and the score after it.
+// what the pitch or play came to, and the score after it. A pitch after which the batter stays at the
+// plate has a line of its own when the runners made something of it (a steal, a pick-off): its record
+// is then no plate appearance, and its runner plays say what happened.
 struct PLATE_APPEARANCE_LINE {
     int32_t inning = 0;  // the half-inning counter
     uint32_t batterCardID = 0;
@@ -153,7 +155,8 @@ public:
     TMatchReplayer* REPLAYER() const { return m_Replayer.get(); }
     // The team key whose plate appearances the replay state shows (0 before it is entered).
     uint32_t REPLAY_TEAM_KEY() const { return m_ReplayTeamKey; }
-    // The plate appearances finished since the last call, oldest first.
+    // The plate appearances finished since the last call, with the runners' plays between them,
+    // oldest first.
     std::vector<PLATE_APPEARANCE_LINE> TakeTurnLines() { return std::exchange(m_TurnLines, {}); }
     // How many finished plate appearances wait to be taken.
     std::size_t TURN_LINE_COUNT() const { return m_TurnLines.size(); }
@@ -161,9 +164,22 @@ public:
     // ---- the mode's decisions, as tables of cases
     // The pitching stick's release grade (PITCHER_RELEASE) for the aim ring's rate.
     static int32_t CalcReleaseGrade(float fAimRate);
-    // A pitch that reaches the catcher: with a swing, inside the zone or outside, at these counts
-    // (before the pitch): the result (-1 none, a strike-out or a walk) and the play event it raises.
-    static SI_RESULT JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls, int32_t& ePlayEvent);
+    // A pitch that reaches the catcher: with a swing, inside the zone or outside, into the batter's
+    // body or not, at these counts (before the pitch): the result (-1 none, a strike-out, a walk, or a
+    // hit batter when he took it) and the play event it raises.
+    static SI_RESULT JudgeThrowEnd(bool bSwung, bool bInZone, bool bHitsBatter, int32_t strikes, int32_t balls,
+                                   int32_t& ePlayEvent);
+    // The batter's body on the plate plane, where a pitch meets it (metres from the middle of the
+    // plate toward his side, and up): from his front knee and hands, just over the inner line of the
+    // box (the hit-by-pitch throw aims at his chest, 0.606 m out), to the back of the box, shin to
+    // shoulder.
+    static constexpr float kBatterBodyInnerX = 0.4f;
+    static constexpr float kBatterBodyOuterX = 1.2f;
+    static constexpr float kBatterBodyLowY = 0.2f;
+    static constexpr float kBatterBodyHighY = 1.6f;
+    // Whether a pitch ending at the point meets the batter's body (a left-handed batter on the side of
+    // positive x).
+    static bool PitchHitsBatter(const Vector3& v3FinPos, bool bLeftHitter);
     // The state after the throw end's judgement.
     static TMATCHPLAYER_STATE ThrowEndResultNext(bool bSteal, SI_RESULT siResult);
     // The hit sound of a batted ball.
@@ -190,6 +206,11 @@ public:
     // flies: for a user at the controls; off for the auto-player, whose swings the marker's
     // movement would otherwise change (the marker is the ball point the swing reads).
     void BATTER_GUIDE(bool bOn) { m_bBatterGuide = bOn; }
+
+    // A whole match against the computer played on this client alone (the AI match, the simulated
+    // match): there both sides make their strategy plays (ActionPlayStrategy), the computer's by the
+    // mode, the user's by whoever holds the controls.
+    bool IsWholeLocalMatch() const;
 
     // In a match against a computer-controlled substitute, the levels its decisions are made at
     // (every decision at aiLevel, the swing-or-take choice at leagueLevel), so that the auto-player
@@ -243,6 +264,12 @@ protected:
     void OnEnterTurnPrepare();
     // The computer pitcher's pitch for the turn, drawn as the turn is prepared.
     virtual void CalcAIDefenceStrategyTurn();
+    // The computer's batting plan for the turn (the runners' lead, a bunt, a steal), as the turn is
+    // prepared while the user fields.
+    void CalcAIAttackStrategyTurn();
+    // The user's batter is ready: the computer's pitcher first throws to a base when he picks a
+    // runner off, else the pitch starts (eStart: the state that starts it).
+    void StartPitchOrPickOff(TMATCHPLAYER_STATE eStart);
     void OnEnterInningApp();
     void OnEnterPitcherApp();
     void OnEnterPitcherChangeApp();
@@ -421,6 +448,9 @@ protected:
     // The end of a plate appearance that both modes share: the balls go, the turn result is worked
     // out (runs onto the score board) and the turn's line is noted with its record.
     void CloseTurn(const TURN_RECORD_SUMMARY& record);
+    // Whether the batter is still at the plate after the play's turn result (the runners' play of a
+    // steal or a pick-off left him batting).
+    bool BatterStaysAtPlate() const;
 
     // ---- scene helpers
     // The mode's own copy of an action-play state: the shared action play pushes and compares the

@@ -290,6 +290,15 @@ void TMatchPlayQRB9AIPlay::CloseTurn(const TURN_RECORD_SUMMARY& record) {
     m_eLastTurnResult = ProcessTurnResult(runs);
     if (runs > 0) ScoreBoardRuns();
     NoteTurnLine(std::move(line), runs);
+    // The next play's record counts its outs from here: a runner put out while the batter stays at
+    // the plate is an out of this play, not of the next one too.
+    m_CurrentOutCount = m_PlayInfo->OUT_COUNT();
+}
+
+bool TMatchPlayQRB9AIPlay::BatterStaysAtPlate() const {
+    const TBAETeam* attack = m_PlayInfo->ATTACK_TEAM();
+    const TBAEPlayer* batter = attack->ATTACK_RUNNER()->GetRunner(RUNNER_TYPE::eRT_BATTER);
+    return batter && batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER && batter->RUN_STATE() == RUNNER_STATE::eRRE_BATTER;
 }
 
 void TMatchPlayQRB9AIPlay::CheckPitcherChange() {
@@ -311,7 +320,10 @@ TURN_RESULT TMatchPlayQRB9AIPlay::ProcessTurnResult(int32_t& homeInPoint) {
 
 void TMatchPlayQRB9AIPlay::ApplyTurnResult() {
     TBAEPlayInfo& play = *m_PlayInfo;
-    if (m_eLastTurnResult == TR::eTR_CHANGE_INNING) {
+    // A half-inning that ends with the batter still at the plate (a runner put out for the third out,
+    // on a play that may have scored a run first) leaves him to lead off his side's next one.
+    const bool thirdOut = m_eLastTurnResult == TR::eTR_CHANGE_INNING || (m_eLastTurnResult == TR::eTR_GET_POINT && play.OUT_COUNT() > 2);
+    if (thirdOut) {
         TBAETeam* attack = play.ATTACK_TEAM();
         const TBAEPlayer* batter = attack->CURR_BATTER();
         if (batter && batter->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER && batter->RUN_STATE() == RUNNER_STATE::eRRE_BATTER)
@@ -375,7 +387,8 @@ PLATE_APPEARANCE_LINE TMatchPlayQRB9AIPlay::TurnLineBefore() const {
 }
 
 void TMatchPlayQRB9AIPlay::NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs) {
-    if (m_eLastTurnResult == TR::eTR_NEXT_BALL) return;
+    // A pitch after which the batter stays is noted only for what the runners made of it.
+    if (m_eLastTurnResult == TR::eTR_NEXT_BALL && line.record.runnerPlays.empty()) return;
     const TBAEPlayInfo& play = *m_PlayInfo;
     line.siResult = m_SIResult;
     line.turnResult = m_eLastTurnResult;

@@ -13,6 +13,7 @@
 #include "match/framework/TMatchDirector.h"
 #include "match/framework/TMatchReplayer.h"
 #include "match/framework/UmpireCrew.h"
+#include "match/modes/ActionPlayStrategy.h"
 #include "match/modes/InGameUIOutlet.h"
 #include "match/modes/MatchAnalyticsOutlet.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
@@ -108,7 +109,7 @@ void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
     const bool batterLeft = batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER();
 
     if (is(B::eBTC_ACTION_STB_READY) || is(B::eBTC_ACTION_PITCHER_THROW)) {
-        PushState(S::eTPS_ACTION_THROW_START);
+        StartPitchOrPickOff(S::eTPS_ACTION_THROW_START);
     } else if (Between(iButton, B::eBTC_ACTION_RUNNER_LAED_0, B::eBTC_ACTION_RUNNER_LAED_3)) {
         const int32_t lead = iButton - static_cast<int32_t>(B::eBTC_ACTION_RUNNER_LAED_0);
         attack->ATTACK_RUNNER()->SetRunnerAllLeadDist(static_cast<RUNNER_LEAD_DIST>(lead));
@@ -157,6 +158,19 @@ void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
     } else if (DeveloperButtonsOn()) {
         OnDeveloperClick(iButton);
     }
+}
+
+void TMatchPlayQRB9AIPlay::StartPitchOrPickOff(TMATCHPLAYER_STATE eStart) {
+    TBAEPlayInfo* play = m_PlayInfo.get();
+    if (play && IsWholeLocalMatch() && MyTeamAttack() && InState(State(), S::eTPS_ACTION_TURN_PREPARE)) {
+        const B order = ActionPlayStrategy::PlanDefence(*play, ActionPlayStrategy::Plays(*play));
+        if (Between(static_cast<int32_t>(order), B::eBTC_ACTION_APICKOFF_1B, B::eBTC_ACTION_APICKOFF_3B)) {
+            PushState(static_cast<S>(static_cast<int32_t>(S::eTPS_ACTION_PICKOFF_1B) + static_cast<int32_t>(order) -
+                                     static_cast<int32_t>(B::eBTC_ACTION_APICKOFF_1B)));
+            return;
+        }
+    }
+    PushState(eStart);
 }
 
 bool TMatchPlayQRB9AIPlay::DeveloperButtonsOn() const {
@@ -323,7 +337,7 @@ void TMatchPlayQRB9AIPlay::SendParameter(IPARAM_TYPE eParamType, const Vector3& 
                 track->SetObjectPosition(E_SZONE_OBJECT::BContact, Vector3(v3Value.x, kStickOriginY + v3Value.y, at.z));
             }
             return;
-        case IPARAM_TYPE::eIPT_ACTION_CONTACT_UP: PushState(S::eTPS_ACTION_THROW_START); return;
+        case IPARAM_TYPE::eIPT_ACTION_CONTACT_UP: StartPitchOrPickOff(S::eTPS_ACTION_THROW_START); return;
         default: return;
     }
 }

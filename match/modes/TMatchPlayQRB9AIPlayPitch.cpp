@@ -13,6 +13,7 @@
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/GObjectManager.h"
+#include "match/physics/MatchContext.h"
 #include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/IUmpireManager.h"
@@ -32,8 +33,12 @@ using PMT = PLAYER_MOTION_TYPE;
 
 // ---------------------------------------------------------------- decisions
 
-SI_RESULT TMatchPlayQRB9AIPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_t strikes, int32_t balls,
-                                              int32_t& ePlayEvent) {
+SI_RESULT TMatchPlayQRB9AIPlay::JudgeThrowEnd(bool bSwung, bool bInZone, bool bHitsBatter, int32_t strikes,
+                                              int32_t balls, int32_t& ePlayEvent) {
+    if (!bSwung && bHitsBatter) {
+        ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_HIT_BY_PITCH);
+        return SI_RESULT::eSI_DEAD_BALL;
+    }
     if (bSwung || bInZone) {
         if (strikes + 1 < 3) {
             ePlayEvent = static_cast<int32_t>(PLAY_EVENT::ePE_TBA_STRIKE);
@@ -50,7 +55,15 @@ SI_RESULT TMatchPlayQRB9AIPlay::JudgeThrowEnd(bool bSwung, bool bInZone, int32_t
     return SI_RESULT::eSI_BASE_ON_BALLS;
 }
 
+bool TMatchPlayQRB9AIPlay::PitchHitsBatter(const Vector3& v3FinPos, bool bLeftHitter) {
+    // A right-handed batter stands on the side of negative x, a left-handed one on the other.
+    const float x = bLeftHitter ? v3FinPos.x : -v3FinPos.x;
+    return x >= kBatterBodyInnerX && x <= kBatterBodyOuterX && v3FinPos.y >= kBatterBodyLowY && v3FinPos.y <= kBatterBodyHighY;
+}
+
 TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::ThrowEndResultNext(bool bSteal, SI_RESULT siResult) {
+    // A pitch that hits the batter is a dead ball: no runner goes on with a steal.
+    if (siResult == SI_RESULT::eSI_DEAD_BALL) return S::eTPS_ACTION_BATTER_ACTION;
     if (bSteal) return S::eTPS_ACTION_THROW_END_STEALBASE;
     return siResult == SI_RESULT::eSI_NONE ? S::eTPS_ACTION_THROW_END_VISUAL1 : S::eTPS_ACTION_BATTER_ACTION;
 }
@@ -69,6 +82,8 @@ TMATCHPLAYER_STATE TMatchPlayQRB9AIPlay::ReleaseNext(TMATCHPLAYER_STATE eState) 
 void TMatchPlayQRB9AIPlay::OnPrepareReplay() {
     if (m_Replayer && m_PlayInfo) m_Replayer->ReplaySetting(*m_PlayInfo, m_UmpireManager.get());
     m_SIResult = SI_RESULT::eSI_NONE;
+    // Every pitch and pick-off starts here: the fielding side's pick-off flag is the new play's.
+    if (m_PlayInfo && m_PlayInfo->DEFENSE_TEAM()) m_PlayInfo->DEFENSE_TEAM()->IsPickOff(false);
 }
 
 void TMatchPlayQRB9AIPlay::OnEnterPThrowPos() {
@@ -140,6 +155,8 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
                                                 : Vector3::zero();
     PMT motion = PMT::ePMT_P_THROW_2;
     if (runners == 0) {
+        // No runner can steal on this pitch, whatever an earlier pitch of the plate appearance left.
+        attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE(false);
         CalcPitch(play, Vector2(target.x, target.y), motion, myAttack);
         if (pitcher) pitcher->PitcherThrowStart(motion);
         defense->DefensePrepareByPitcherThrow(attack, myAttack);
@@ -303,12 +320,18 @@ void TMatchPlayQRB9AIPlay::OnEnterThrowEndResult() {
 
     const bool swung = play.BSWING_TYPE() != BATTER_SWING_TYPE::eBST_NONE;
     const bool inZone = BBMath::CalcInSideStrikeZone(PARAM()->FIN_POS());
+    const TBAEPlayer* batter = attack->CURR_BATTER();
+    const bool hitsBatter = PitchHitsBatter(PARAM()->FIN_POS(), batter && batter->PLAYER_CARD() && batter->PLAYER_CARD()->IS_LEFTHITTER());
     int32_t event = 0;
-    m_SIResult = JudgeThrowEnd(swung, inZone, play.STRIKE_COUNT(), play.BALL_COUNT(), event);
-    if (swung || inZone)
+    m_SIResult = JudgeThrowEnd(swung, inZone, hitsBatter, play.STRIKE_COUNT(), play.BALL_COUNT(), event);
+    if (m_SIResult == SI_RESULT::eSI_DEAD_BALL) {
+        // The ball is dead: a runner who went with the pitch goes back, and only the forced ones move.
+        attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE(false);
+    } else if (swung || inZone) {
         play.AddStrikeCount();
-    else
+    } else {
         play.AddBallCount();
+    }
     OnPlayEvent(event, std::any());
     ProcessThrowEnd(m_SIResult, false);
 
@@ -591,6 +614,8 @@ void TMatchPlayQRB9AIPlay::OnEnterPickOff(TMATCHPLAYER_STATE eState) {
     TBAETeam* defense = play.DEFENSE_TEAM();
     OnPrepareReplay();
     play.AddPickOffCount();
+    // The records read it: a runner put out on this play was picked off.
+    defense->IsPickOff(true);
     struct PickOff {
         DTEAM_RESULT result;
         PMT motion;

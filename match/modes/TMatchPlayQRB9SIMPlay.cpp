@@ -50,6 +50,7 @@ void TMatchPlayQRB9SIMPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
                 // the simulated outcome is copied again, so the turn result reads it and no runner
                 // scores or takes a base after the play has ended.
                 if (m_MatchDirector) m_MatchDirector->AdjustRunnerResult();
+                RestoreHitSwing();
                 PushState(S::eTPS_ACTION_TURN_RESULT);
             }
             return;
@@ -94,6 +95,7 @@ void TMatchPlayQRB9SIMPlay::HandOverHit() {
         return;
     }
     TBParameter* param = PARAM();
+    m_eHitSwingType = m_PlayInfo->BSWING_TYPE();
     BuildSIMHitAfterAction();
     m_PlayInfo->DEFENSE_TEAM()->SetRecvPlayer(nullptr);
     AttackCommandParam& command = param->ATK_COMMAND_PARAM();
@@ -125,6 +127,13 @@ void TMatchPlayQRB9SIMPlay::OnEnterSimHitTimemachineReset() {
 void TMatchPlayQRB9SIMPlay::OnEnterSIMHitPlayEnd() {
     m_MatchDirector->LogCalcPlayInfo();
     m_MatchDirector->AdjustRunnerResult();
+    RestoreHitSwing();
+}
+
+void TMatchPlayQRB9SIMPlay::RestoreHitSwing() {
+    // The director plays the ball in play from a forced swing; the records read the batter's own (a
+    // bunt stays a bunt).
+    if (m_PlayInfo) m_PlayInfo->BSWING_TYPE(m_eHitSwingType);
 }
 
 }  // namespace ballpark

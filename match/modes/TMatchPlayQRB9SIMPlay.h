@@ -29,6 +29,10 @@ private:
     void OnEnterSimHitTimemachinePlay();
     void OnEnterSimHitTimemachineReset();
     void OnEnterSIMHitPlayEnd();
+    void RestoreHitSwing();
+
+    // The batter's swing that put the ball in play (the director replays it as a forced swing).
+    BATTER_SWING_TYPE m_eHitSwingType = BATTER_SWING_TYPE::eBST_NONE;
 };
 
 }  // namespace ballpark

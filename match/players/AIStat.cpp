@@ -52,6 +52,9 @@ void AIStat::CalcAIStat(const SIDefenseRuleTBL& rules) {
         {AI::E_OF_THROW_POWER, ST::E_THROW, DR::eDR_DEF_OF_THROWPOWER_MIN, DR::eDR_DEF_OF_THROWPOWER_MAX},
         {AI::E_OF_THROW_POWER2, ST::E_THROW, DR::eDR_DEF_OF_THROWPOWER2_MIN, DR::eDR_DEF_OF_THROWPOWER2_MAX},
         {AI::E_IF_THROW_POWER, ST::E_THROW, DR::eDR_DEF_IF_THROWPOWER_MIN, DR::eDR_DEF_IF_THROWPOWER_MAX},
+        // The chance in percent that he boots a ground ball he fields: the table's minimum for the
+        // poorest glove, its maximum (the smaller number) for the best.
+        {AI::E_ERROR_CATCH_RATE, ST::E_DEFENSE, DR::eDR_DEF_ERROR_RATE_MIN, DR::eDR_DEF_ERROR_RATE_MAX},
     };
     for (const auto& s : kStats) {
         const float rate = m_CardInfo->GetPhysicsStatRate(s.rate);

@@ -2,8 +2,8 @@
 // AIStat: the fielding AI stats of a match player, derived from his card: reaction times of
 // infielders and outfielders, jump-catch height, running time per 100 m, outfield and infield arm
 // strengths, and three catch rates. A new AIStat, and one after Initialize, has every stat 0;
-// CalcAIStat computes the first seven from the card's physical stat rates between the bounds of the
-// defence rule table; the catch rates stay 0.
+// CalcAIStat computes the first seven and the error-catch rate from the card's physical stat rates
+// between the bounds of the defence rule table; the sliding- and jump-catch rates stay 0.
 #include <array>
 
 #include "foundation/Engine.h"
@@ -28,8 +28,8 @@ public:
     void SetAIStat(SI_PLAYER_AI_STAT eStat, float fValue);
 
     // Each of the seven fielding stats is the table minimum lerped to the table maximum by a physical
-    // stat rate of the card ((stat - 60) / 40, clamped to 0..1): running time by speed, reaction times
-    // and jump-catch height by defence, arm strengths by throw. Uses the defence rule table of the
+    // stat rate of the card ((stat - 60) / 40, clamped to 0..1): running time by speed, reaction times,
+    // jump-catch height and the error-catch rate (percent) by defence, arm strengths by throw. Uses the defence rule table of the
     // registry; without it, or without a card, throws std::logic_error and leaves the stats as they were.
     void CalcAIStat();
     void CalcAIStat(const SIDefenseRuleTBL& rules);

@@ -141,10 +141,12 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
     GameObject* last = nullptr;
     for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         // A renderer without a mesh (the stand-in parts that carry only a texture) has nothing to
-        // wear; said once per template.
+        // wear: the body goes without that part, which is no failure of the match; said once per
+        // template, as a warning.
         if (!skin->sharedMesh()) {
             if (MissingTemplates().insert(prefabName + "#mesh").second)
-                LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = the template's renderer has no mesh");
+                LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
+                                        " AttachItem: Prefab = " + prefabName + " has no mesh to wear");
             continue;
         }
         if (GameObject* part = ProcessBoneObject(container->transform(), *skin)) last = part;

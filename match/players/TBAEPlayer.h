@@ -581,6 +581,12 @@ public:
     // the play state check the end of the turn.
     bool CalcThrow();
     bool CalcAIThrow();
+    // The fielder of a fair ground ball, the first time he has it in his hands, boots it by his
+    // error-catch rate when a throw from there would put a runner out: he picks it up again after
+    // kFumbleTime and decides anew, and his side keeps him as the fielder charged with the error (in
+    // the modes that make errors, TBAEPlayInfo::FieldingErrors). True when he boots it.
+    static constexpr float kFumbleTime = 1.5f;
+    bool CalcFieldingError();
     bool CalcThrowStealBase();
     bool CalcThrowBasePlayer();
     // Where a base player receiving the ball will throw, without throwing.

@@ -177,9 +177,34 @@ bool TBAEPlayer::CalcAIThrow() {
         default:
             break;
     }
+    if (CalcFieldingError()) return true;
     if (DefenseMath::IsOutFielder(*this)) return CalcThrowOutfielder();
     if (!IsBasePlayer()) return CalcThrowInfielder();
     return CalcThrowBasePlayer();
+}
+
+bool TBAEPlayer::CalcFieldingError() {
+    TBAEPlayInfo& info = PlayInfo(*this);
+    TBAETeam& def = DefenseTeam(info);
+    if (!def.TakeFieldedBall(this) || !info.FieldingErrors()) return false;
+    const float rate = DefenseMath::AIStatOf(*this, SI_PLAYER_AI_STAT::E_ERROR_CATCH_RATE);
+    if (rate <= 0.0f) return false;
+    // Only a ball that ordinary play turns into an out is an error when it is booted.
+    bool outable = false;
+    for (BR base : {BR::eBR_1BASE, BR::eBR_2BASE, BR::eBR_3BASE, BR::eBR_HOME_BASE}) {
+        THROW_TYPE type = THROW_TYPE::eTT_NONE;
+        float wait = 0.0f;
+        PMT motion = PMT::ePMT_NONE;
+        if (def.CalcPossible2Out(this, base, type, wait, motion)) {
+            outable = true;
+            break;
+        }
+    }
+    if (!outable) return false;
+    if (!BBMath::CalcRandomPer100(rate, MATCH_RANDOM())) return false;
+    def.ERROR_ROLE(PLAYER_ROLE());
+    DefWaitThrowCalc(kFumbleTime);
+    return true;
 }
 
 bool TBAEPlayer::CalcThrowStealBase() {

@@ -317,9 +317,10 @@ void TBAE_BBPlayer::PushNotify(std::unique_ptr<TBAStatus> tStatus) {
     }
     if (m_tPlayer) {
         const NOTIFY_COMMAND command = m_tPlayer->NCommand();
+        // A fielder with no status left stands where he is, ready, whatever his last command.
         const bool ready = command == NOTIFY_COMMAND::eNC_DEF_REACHED ||
                            command == NOTIFY_COMMAND::eNC_DEF_BASE_REACHED ||
-                           command == NOTIFY_COMMAND::eNC_DEF_MOVE_STOP;
+                           command == NOTIFY_COMMAND::eNC_DEF_MOVE_STOP || CURR_STATUS() == S::eTBA_NONE;
         if (ready || CURR_STATUS() == S::eTBA_DEF_SLOW_MOVE) {
             // Standing ready, the receive is worked out at once; a slow move is cut off for it
             // without its transition.

@@ -81,6 +81,13 @@ public:
     TEAM_TYPE DefenseTeamType() const override;
     const PlayerCard* CurrentBatterCard() const override;
     uint8_t MatchLevel() const override { return m_CurrentMatchInfo ? m_CurrentMatchInfo->m_MatchLv : 0; }
+    // Whether fielders boot balls by their error-catch rates: in a whole match against the computer
+    // played on this client alone (the AI match, the simulated match), whose plays and records are its
+    // own. The online modes exchange no misplays between their clients, so theirs make none.
+    bool FieldingErrors() const {
+        return m_CurrentMatchInfo && (m_CurrentMatchInfo->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY ||
+                                      m_CurrentMatchInfo->m_eMatchPlayerType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+    }
     // CardPlayState (with the counts, the inning, the engine mode and AddSkillEffect below): the
     // settings' innings; the teams' runs and the batting team's runners, none before the teams are
     // in play.

@@ -347,6 +347,9 @@ bool TBAERunnerManager::CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) con
     if (isOuter(batter) && ((defense && defense->BallResult() == BALL_RESULT::eBR_FLY_RESULT) ||
                             batter->RUN_STATE() == RS::eRRE_OUT_T_1B || batter->RUN_STATE() == RS::eRRE_OUT_BATTER))
         return true;
+    // With the batter still at the plate, or struck out, no runner is forced: one caught stealing or
+    // picked off for the third out is tagged, and a run that crossed before the tag counts.
+    if (batter && (batter->RUN_STATE() == RS::eRRE_BATTER || batter->RUN_STATE() == RS::eRRE_OUT_BATTER)) return false;
     const TBAEPlayer* first = GetRunner(RUNNER_TYPE::eRT_1ST_BASE);
     if (isOuter(first) && IsForceOutRunner(RUNNER_TYPE::eRT_1ST_BASE) && first->RUN_STATE() == RS::eRRE_OUT_T_2B)
         return true;

@@ -160,7 +160,8 @@ public:
     // made on the batter before he reached first base or on a forced runner (THIRD_OUT_INFO). When
     // the outs were not made on the slots' players (a play state set up with its outs), the slots
     // tell: the batter out on a fly ball, on strikes or on his way to first, or a forced runner from
-    // first or second put out on his way to the next base.
+    // first or second put out on his way to the next base; with the batter still at bat
+    // no runner is forced, and one tagged out stealing or picked off leaves the runs before it.
     bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
     // Whether the player of a slot scores on the play: he stands on home plate and is not out, and
     // when the play has made three outs, the third out leaves its runs standing and he had crossed

@@ -174,7 +174,15 @@ void TBAETeam::ClearResult() {
     m_LastThrowPlayer = nullptr;
     m_TurnEndPlayer = nullptr;
     m_CalcResult.Initialize();
+    m_bGroundBallInPlay = false;
+    m_eErrorRole = SIPLAYER_ROLE::eSR_NONE;
     m_BaseManager.ClearBasePlayer();
+}
+
+bool TBAETeam::TakeFieldedBall(const TBAEPlayer* tPlayer) {
+    if (!m_bGroundBallInPlay || !tPlayer || tPlayer != m_CalcResult.tPlayer) return false;
+    m_bGroundBallInPlay = false;
+    return true;
 }
 
 void TBAETeam::ClearPrevData() {

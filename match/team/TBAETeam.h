@@ -239,8 +239,8 @@ public:
     // The catch result's command and the user's throw target back to none.
     void ClearAICommand();
     // The user's throw target, the defence result, the ball result, the last receiver, thrower and
-    // turn-end player, the catch result and the base covers cleared; the catch range, the pick-off
-    // flag and the user's run event stay.
+    // turn-end player, the catch result, the play's fielding error and the base covers cleared; the
+    // catch range, the pick-off flag and the user's run event stay.
     void ClearResult();
     // Ball and defence results, catch range and pick-off flag cleared; while batting the runner
     // manager's previous data, while fielding the base covers and every fielder's previous data.
@@ -248,6 +248,13 @@ public:
     // While fielding, every fielder's action brain drops its statuses.
     void ClearActionStatus();
     void SetFlyBallCatchResult() { m_BallResult = ::ballpark::BALL_RESULT::eBR_FLY_CATCH_RESULT; }
+    // The fielding error of the play. The fielder who fields a fair ground ball has it in his hands
+    // for the first time once (set as the ball's catch player is chosen): TakeFieldedBall answers true
+    // for him then, and false after and for everybody else. ERROR_ROLE is the field role of the
+    // fielder charged with an error on the play, eSR_NONE for none; both are cleared with the result.
+    bool TakeFieldedBall(const TBAEPlayer* tPlayer);
+    SIPLAYER_ROLE ERROR_ROLE() const { return m_eErrorRole; }
+    void ERROR_ROLE(SIPLAYER_ROLE value) { m_eErrorRole = value; }
     void SetBallCatchPos(const Vector3& v3Pos) { m_CalcResult.v3BallPos = v3Pos; }
     // Runs to the team data's inning (0-based inning number) and to the total; an inning the team
     // data keeps no runs for is refused (logged, false) and neither changes.
@@ -664,6 +671,8 @@ private:
     FElement m_CalcResult;
     DTEAM_RESULT m_eDRResult = DTEAM_RESULT::eDR_NORMAL;
     bool m_PitcherPickOff = false;
+    bool m_bGroundBallInPlay = false;  // a fair ground ball its fielder has not yet handled
+    SIPLAYER_ROLE m_eErrorRole = SIPLAYER_ROLE::eSR_NONE;
     std::array<FElement, ciMaxFElement> m_FindList{};
     DEFENCE_THROW_EVENT m_DThrowEvent = DEFENCE_THROW_EVENT::eDTE_NONE;
     ATTACK_RUNNER_EVENT m_ARunEvent = ATTACK_RUNNER_EVENT::eARE_NONE;

@@ -286,6 +286,8 @@ void TBAETeam::BuildCatchPlayer(int32_t tLine, const BBHitBall& ball) {
     // A search that found nobody has no fielder to give the role to.
     if (found.tPlayer) found.tPlayer->SetAction(PROCESS_ROLE::ePR_CATCH_PLAYER, PLAYER_STATUS::ePS_CALC_DEF_MOVE_WAIT);
     m_CalcResult = found;
+    m_bGroundBallInPlay = m_BallResult == ::ballpark::BALL_RESULT::eBR_GROUND_RESULT;
+    m_eErrorRole = SIPLAYER_ROLE::eSR_NONE;
     m_CalcResult.v3HitPos = ball.BHitPos();
 
     BuildTeamResult(ball, m_BallResult);

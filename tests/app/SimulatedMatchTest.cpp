@@ -71,7 +71,8 @@ using S = TMATCHPLAYER_STATE;
 struct MatchRun {
     std::vector<std::string> trace;  // "step: state" at every change of state
     std::vector<std::string> rows;   // the replay table, row by row
-    std::vector<std::string> lines;  // the plate appearances
+    std::vector<std::string> lines;  // the plate appearances, and the runners' plays between them
+    std::size_t storedLines = 0;     // the lines that end a plate appearance or a half-inning
     std::string stopped;
     bool watcherClean = false;
     // The replay button pressed once the replay has played: the state entered again, the team
@@ -120,6 +121,7 @@ protected:
             }
             for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
                 const PLATE_APPEARANCE_LINE& line = pa.line;
+                if (line.turnResult != TURN_RESULT::eTR_NEXT_BALL) ++run.storedLines;
                 run.lines.push_back(app::SimulatedMatch::HalfInningText(line.inning) + " " + line.batterName + ": " +
                                     app::SimulatedMatch::ResultText(line) + " " + std::to_string(line.awayScore) + "-" +
                                     std::to_string(line.homeScore));
@@ -187,7 +189,7 @@ TEST_F(SimulatedMatchTest, OneInningPlaysToItsReplayAndTheSameSeedPlaysTheSameMa
     EXPECT_EQ(first.secondTeam, first.firstTeam);
     EXPECT_TRUE(first.replayedAgain);
     EXPECT_FALSE(first.lines.empty());
-    EXPECT_EQ(first.rows.size(), first.lines.size());  // every plate appearance stored, once
+    EXPECT_EQ(first.rows.size(), first.storedLines);  // every plate appearance stored, once
 
     const MatchRun second = Play(7);
     ASSERT_EQ(second.rc, 0) << second.stopped;
@@ -216,7 +218,7 @@ TEST_F(SimulatedMatchTest, OneInningAgainstAnAITeamPlaysToItsReplayAndTheSameSee
     EXPECT_EQ(first.afterButton, S::eTPS_QRB9_REPLAY_PLAY);
     EXPECT_EQ(first.secondTeam, first.firstTeam);
     EXPECT_FALSE(first.lines.empty());
-    EXPECT_EQ(first.rows.size(), first.lines.size());
+    EXPECT_EQ(first.rows.size(), first.storedLines);
 
     const MatchRun second = Play(7, {}, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
     ASSERT_EQ(second.rc, 0) << second.stopped;
@@ -447,7 +449,7 @@ TEST_F(SimulatedMatchTest, EveryPlateAppearanceIsStoredWhenAContactTestMisses) {
         EXPECT_EQ(run.stopped, "");
         EXPECT_TRUE(run.watcherClean);
         EXPECT_FALSE(run.lines.empty());
-        EXPECT_EQ(run.rows.size(), run.lines.size());
+        EXPECT_EQ(run.rows.size(), run.storedLines);
     }
 }
 
@@ -546,7 +548,7 @@ TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppe
     const std::regex pa(R"(^PA +\d+ +(top|bottom) (\d+) +.* vs .*: (.*); .* (\d+), .* (\d+)$)");
     const std::regex total(R"(^ {12}.*?((?: +(?:\d+|-))+) +(\d+) +(\d+)$)");
     const std::regex cell(R"(\d+|-)");
-    const std::regex hit(R"(^(single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
+    const std::regex hit(R"(^(single|bunt single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
     // Fifty seeds; the sanitizers' build, several times slower, checks the first of them.
     for (uint32_t seed = 1; seed <= 50 / kSanitizerSlowdown; ++seed) {
         SCOPED_TRACE(seed);
@@ -678,6 +680,41 @@ TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
     EXPECT_GT(namedLines, plateAppearances / 2);
     EXPECT_GT(homeRuns, 0);
     EXPECT_EQ(printed(1), first);
+}
+
+// Both local matches play the runners' and the fielders' plays of a whole match: a seeded match of
+// each shows a stolen base, a runner caught stealing, one picked off, a bunt, a batter hit by a pitch
+// and one reaching on an error, and the same seed prints the same lines.
+TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABall) {
+    auto printed = [](const std::string& mode, uint32_t seed) {
+        TestTempDir data("runnerplays");
+        app::CommandLine cl = Options(data, seed);
+        cl.mode = mode;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunClient(cl, out), 0) << out.str();
+        ResetProcessState();
+        std::vector<std::string> lines;
+        std::istringstream report(out.str());
+        for (std::string line; std::getline(report, line);)
+            if (line.rfind("PA ", 0) == 0) lines.push_back(line);
+        return lines;
+    };
+    for (const auto& [mode, seed] : {std::pair<std::string, uint32_t>{"sim", 168}, {"ai", 13}}) {
+        SCOPED_TRACE(mode + " seed " + std::to_string(seed));
+        const std::vector<std::string> lines = printed(mode, seed);
+        std::string all;
+        for (const std::string& line : lines) all += line + "\n";
+        for (const std::regex& play :
+             {std::regex(R"(: (.*, )?stolen base, .* takes (second|third|home)[,;])"),
+              std::regex(R"(: (.*, )?caught stealing, .* out at (second|third|home)[,;])"),
+              std::regex(R"(: (.*, )?picked off, .* out at (first|second|third)[,;])"),
+              std::regex(R"(: (sacrifice bunt|bunt single|.* on a bunt)[,;])"), std::regex(R"(: hit by pitch[,;])"),
+              std::regex(R"(: reaches on an error by the [a-z ]+[,;])")})
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&](const std::string& line) { return std::regex_search(line, play); }))
+                << all;
+        EXPECT_EQ(printed(mode, seed), lines);
+    }
 }
 
 // A client killed in the middle of a match loses no plate appearance it has stored: the databases

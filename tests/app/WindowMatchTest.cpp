@@ -269,9 +269,9 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
 }
 
 // The batter's body is posed from his motion and dressed from his part list: through his first
-// swing of seed 5 the id pass of a camera in front of him finds his forearms and hands, and the bat
-// his list gives him, where the pose puts them, and both have moved well across the picture
-// between two frames of the swing.
+// swing of seed 5 that is no foul the id pass of a camera in front of him finds his forearms and
+// hands, and the bat his list gives him, where the pose puts them, and both have moved well across
+// the picture between two frames of the swing.
 TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
     struct Frame {
         std::string motion;
@@ -299,6 +299,13 @@ TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
                 continue;
             if (swingStep < 0) swingStep = step;
             if (step != swingStep && step != swingStep + kLater) continue;
+            // A swing that met the ball foul plays the foul's own motion from the stance on by then:
+            // the next swing is looked at instead.
+            if (step == swingStep + kLater && motion.find("FOULSWING") != std::string::npos) {
+                frames.clear();
+                swingStep = -1;
+                continue;
+            }
             Transform* hand = PlayerBones::Find(model, PlayerBones::eHandR);
             if (!hand) return "the batter has no skeleton";
             const Vector3 chest = model->transform()->position() + Vector3(0.0f, 1.3f, 0.0f);

@@ -79,12 +79,14 @@ void AttackTables(SampleTableSet& out) {
         int outs[3];
         float low, high;
     } kinds[] = {
-        {0, {1, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 0}, 2, 8},      // a bunt for a hit
-        {1, {0, 1, 1, 0, 1, 0, 0, 0}, {1, 0, 0}, 30, 60},    // a sacrifice bunt
-        {2, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 0}, 10, 30},    // a squeeze
-        {3, {0, 1, 0, 0, 1, 0, 0, 0}, {1, 1, 0}, 5, 15},     // a fake bunt and slash
-        {4, {0, 1, 0, 0, 0, 1, 0, 0}, {1, 1, 0}, 5, 20},     // hit and run
-        {5, {0, 0, 0, 0, 1, 1, 0, 0}, {1, 1, 1}, 3, 12},     // a double steal
+        // The chances are a pitch's: a batter sees four pitches or so, and a runner stands on first
+        // for a good many of them in a game.
+        {0, {1, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 0}, 1, 3},      // a bunt for a hit
+        {1, {0, 1, 1, 0, 1, 0, 0, 0}, {1, 0, 0}, 5, 12},     // a sacrifice bunt
+        {2, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 0}, 2, 6},      // a squeeze
+        {3, {0, 1, 0, 0, 1, 0, 0, 0}, {1, 1, 0}, 2, 6},      // a fake bunt and slash
+        {4, {0, 1, 1, 0, 0, 1, 0, 0}, {1, 1, 1}, 1, 3.5},    // hit and run, a runner on second sent for third
+        {5, {0, 0, 0, 0, 1, 1, 0, 0}, {1, 1, 1}, 0.5, 2},    // a double steal
         {6, {0, 1, 0, 0, 1, 1, 0, 1}, {1, 1, 1}, 20, 70},    // a lead off first
         {7, {0, 0, 1, 0, 1, 0, 1, 1}, {1, 1, 1}, 20, 60},    // a lead off second
         {8, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 1}, 10, 40},    // a lead off third

@@ -173,9 +173,14 @@ void BatterRule(SampleTableSet& out) {
         {B::eBR_1B_RATE, 72}, {B::eBR_2B_RATE, 74}, {B::eBR_3B_RATE, 25}, {B::eBR_1S_RATE, 75}, {B::eBR_2S_RATE, 92},
         {B::eBR_1S1B_RATE, 77}, {B::eBR_1S2B_RATE, 80}, {B::eBR_1S3B_RATE, 82}, {B::eBR_2S1B_RATE, 91},
         {B::eBR_2S2B_RATE, 93}, {B::eBR_2S3B_RATE, 95},
-        // Steal and pick-off waits (seconds) and the computer batter's contact movement rate.
-        {B::eBR_STEALABSE_USER_WIAT, 2.0f}, {B::eBR_STEALBASE_AI_WAIT_MIN, 1.0f}, {B::eBR_STEALBASE_AI_WAIT_MAX, 3.0f},
-        {B::eBR_PICOFF_WAIT_MIN, 1.5f}, {B::eBR_PICOFF_WAIT_MAX, 4.0f}, {B::eBR_CONTACT_MOVE_RATE_AI, 0.8f},
+        // Steal and pick-off waits (seconds) and the computer batter's contact movement rate. A runner
+        // sent reads the pitcher for a second or more before he goes, which leaves about one steal in
+        // five thrown out; one on a lead starts back half a second to a second after the pitcher turns
+        // to throw to his base, so that the quickest of the lead runners, who wait longest, are now
+        // and then picked off. With waits of a few seconds nearly every steal and every lead runner
+        // the pitcher throws behind is out.
+        {B::eBR_STEALABSE_USER_WIAT, 2.0f}, {B::eBR_STEALBASE_AI_WAIT_MIN, 1.2f}, {B::eBR_STEALBASE_AI_WAIT_MAX, 1.4f},
+        {B::eBR_PICOFF_WAIT_MIN, 0.45f}, {B::eBR_PICOFF_WAIT_MAX, 1.1f}, {B::eBR_CONTACT_MOVE_RATE_AI, 0.8f},
         // Contact-area scale by the pitcher's release grade.
         {B::eBT_CONTACT_SCALE_BY_RELEASE_PERFECT, 0.85f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_GOOD, 0.95f},
         {B::eBT_CONTACT_SCALE_BY_RELEASE_NICE, 1.05f}, {B::eBT_CONTACT_SCALE_BY_RELEASE_BAD, 1.25f},
@@ -192,11 +197,13 @@ void DefenseRule(SampleTableSet& out) {
         {D::eDR_DEF_ACTIONSPEED2_MAX, 0.5f}, {D::eDR_DEF_ACTIONSPEED2_MIN, 0.9f},
         // Seconds to run 100 m, fastest and slowest.
         {D::eDR_DEF_MOVESPEED_MAX, 11.0f}, {D::eDR_DEF_MOVESPEED_MIN, 15.5f},
-        // Sliding and jumping catches (percent; jump reach in metres), error rates (percent).
+        // Sliding and jumping catches (percent; jump reach in metres), and the error rates (percent of
+        // the ground balls a fielder would turn into an out: a bobble or a throw pulled off the bag),
+        // the best glove's and the poorest's.
         {D::eDR_DEF_SLIDINGCATCH_RATE_MAX, 60}, {D::eDR_DEF_SLIDINGCATCH_RATE_MIN, 20},
         {D::eDR_DEF_JUMPCATCH_HEIGHT_MAX, 3.2f}, {D::eDR_DEF_JUMPCATCH_HEIGHT_MIN, 2.6f},
         {D::eDR_DEF_JUMPCATCH_RATE_MAX, 50}, {D::eDR_DEF_JUMPCATCH_RATE_MIN, 15},
-        {D::eDR_DEF_ERROR_RATE_MAX, 1}, {D::eDR_DEF_ERROR_RATE_MIN, 6},
+        {D::eDR_DEF_ERROR_RATE_MAX, 5}, {D::eDR_DEF_ERROR_RATE_MIN, 12},
         // Arm strengths (game force): outfield (two kinds of throw) and infield, strongest and weakest.
         {D::eDR_DEF_OF_THROWPOWER_MAX, 285}, {D::eDR_DEF_OF_THROWPOWER_MIN, 228},
         {D::eDR_DEF_OF_THROWPOWER2_MAX, 255}, {D::eDR_DEF_OF_THROWPOWER2_MIN, 205},

@@ -23,7 +23,6 @@
 #include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
 #include "engine/loop/StopRequest.h"
-#include "foundation/TINFO.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "match/team/TBDTeam.h"
@@ -69,18 +68,6 @@ private:
     std::deque<std::string> m_Errors;
 };
 
-// The tap on the current client's online-match outlet for as long as it lives.
-class TapScope {
-public:
-    explicit TapScope(std::array<RunnerRecords, 2>& runners) : m_Tap(runners) { TINFO::ONLINE_MATCH_OUTLET(&m_Tap); }
-    ~TapScope() { TINFO::ONLINE_MATCH_OUTLET(nullptr); }
-    TapScope(const TapScope&) = delete;
-    TapScope& operator=(const TapScope&) = delete;
-
-private:
-    RecordTap m_Tap;
-};
-
 // The runs per inning each side's team holds in the match's play state, unless the mode plays its
 // replay by then.
 void HoldLineScore(const app::SimulatedMatch& sim, MatchTally& tally) {
@@ -115,7 +102,6 @@ int PlayLocal(const LeagueSeason& season, const app::CommandLine& cl, MatchTally
     const TPMATCHPLAYER_TYPE type =
         season.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
     return app::RunClient(cl, report, [&](app::ClientSession& ctx) {
-        TapScope tap(tally.runners);
         app::SimulatedMatch sim;
         if (!sim.Start(ctx.host, season.innings, stopped, type)) return 1;
         auto take = [&] {
@@ -134,11 +120,9 @@ int PlayLocal(const LeagueSeason& season, const app::CommandLine& cl, MatchTally
 }
 
 int PlayOnline(const LeagueSeason& season, const app::CommandLine& cl, MatchTally& tally, std::ostream& report) {
-    RecordTap tap(tally.runners);
     app::OnlineRunHooks hooks;
     hooks.serverProgram = season.serverProgram;
     hooks.leagueChange = false;
-    hooks.onAwayStarted = [&tap] { TINFO::ONLINE_MATCH_OUTLET(&tap); };
     hooks.onAwayLine = [&tally](const PLATE_APPEARANCE_LINE& line) { tally.lines.push_back(line); };
     return season.mode == "realtime" ? app::RunRealtimeJob(cl, report, hooks) : app::RunSubstituteJob(cl, report, hooks);
 }

@@ -155,12 +155,21 @@ void LeagueTable::AddMatch(const MatchTally& match) {
         const std::size_t bat = (line.inning & 1) ? 1 : 0, field = 1 - bat;
         Side& side = sides[bat];
         innings[bat].insert(line.inning);
-        side.pitches += line.pitches;
-        side.fouls += line.fouls;
+        // A line of the runners' play within a plate appearance that goes on holds that plate
+        // appearance's pitches so far; the line that ends it counts them.
+        const bool countGoesOn = line.turnResult == TURN_RESULT::eTR_NEXT_BALL ||
+                                 (line.turnResult == TURN_RESULT::eTR_GET_POINT && !line.record.plateAppearance && line.outs < 3);
+        if (!countGoesOn) {
+            side.pitches += line.pitches;
+            side.fouls += line.fouls;
+        }
         side.runs += line.runs;
         sides[field].errors += line.record.errors;
+        side.steals += line.record.Count(RUNNER_PLAY_KIND::eRPK_STOLEN_BASE);
+        side.caughtStealing += line.record.Count(RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING);
+        side.pickOffs += line.record.Count(RUNNER_PLAY_KIND::eRPK_PICKED_OFF);
         int64_t pitchedBefore = 0;
-        if (line.pitcherCardID != 0) {
+        if (line.pitcherCardID != 0 && !countGoesOn) {
             auto& used = pitchers[field];
             auto it = std::find_if(used.begin(), used.end(), [&](const auto& p) { return p.first == line.pitcherCardID; });
             if (it == used.end()) it = used.insert(used.end(), {line.pitcherCardID, 0});
@@ -230,9 +239,6 @@ void LeagueTable::AddMatch(const MatchTally& match) {
         Side& side = sides[s];
         side.teamGames = 1;
         side.inningsBatted = static_cast<int64_t>(innings[s].size());
-        side.steals = match.runners[s].steals;
-        side.caughtStealing = match.runners[s].CaughtStealing();
-        side.pickOffs = match.runners[s].pickOffs;
         side.pitchersUsed = static_cast<int64_t>(pitchers[s].size());
         for (const auto& [card, pitches] : pitchers[s]) {
             ++m_Appearances;

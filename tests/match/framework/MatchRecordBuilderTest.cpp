@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
+#include "match/team/PLAYER_AI.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 #include "match/team/TBAETeam.h"
@@ -45,6 +47,7 @@ struct Play {
     E_END_GAME_TYPE end = E_END_GAME_TYPE::E_NONE;
     int defenseTotal = 0, attackTotal = 0;
     BALL_RESULT ballResult = BALL_RESULT::eBR_NONE;
+    SIPLAYER_ROLE errorRole = SIPLAYER_ROLE::eSR_NONE;  // the fielder who booted the ball
 };
 
 class MatchRecordBuilderTest : public MatchSidesFixture {
@@ -57,7 +60,8 @@ protected:
     }
 
     std::vector<std::string> Record(const Play& p) {
-        TBAEPlayInfo play;
+        m_Play = std::make_unique<TBAEPlayInfo>();
+        TBAEPlayInfo& play = *m_Play;
         play.CreateTeam(game);
         SetUpHalfInning(play, 0);  // the away side bats
         TBAETeam& attack = *play.ATTACK_TEAM();
@@ -80,6 +84,7 @@ protected:
         defense.AICOMMAND(p.command);
         defense.IsPickOff(p.pickOff);
         defense.BallResult(p.ballResult);
+        defense.ERROR_ROLE(p.errorRole);
         slots.IS_ACTIVE_STEALBASE(p.steal);
         if (p.bunt) play.BSWING_TYPE(BATTER_SWING_TYPE::eBST_BUNT_SWING);
         for (int i = 0; i < p.strikes; ++i) play.AddStrikeCount();
@@ -106,6 +111,7 @@ protected:
     static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
 
     TURN_RECORD_SUMMARY summary;  // what the last Record call's turn came to
+    std::unique_ptr<TBAEPlayInfo> m_Play;  // the last Record call's play state
 };
 
 TEST_F(MatchRecordBuilderTest, StrikeOutsByTheCountOfTheAppearance) {
@@ -266,6 +272,56 @@ TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
     stole.outsBefore = stole.outsAfter = 3;  // no steal credited once the side is out
     EXPECT_TRUE(Record(stole).empty());
 
+    // The runner on third who held while the one from first stole is credited with nothing.
+    Play held;
+    held.steal = true;
+    held.runners[0] = RS::eRRE_2B;
+    held.runners[2] = RS::eRRE_3B;
+    EXPECT_EQ(Record(held), (std::vector<std::string>{B(BR::E_STEAL_SUCCESS, 11), A(kBat, AC::E_B_STEAL)}));
+    ASSERT_EQ(summary.runnerPlays.size(), 1u);
+    EXPECT_EQ(summary.runnerPlays[0].kind, RUNNER_PLAY_KIND::eRPK_STOLEN_BASE);
+    EXPECT_EQ(summary.runnerPlays[0].base, BASE_ROLE::eBR_2BASE);
+    EXPECT_FALSE(summary.runnerPlays[0].runnerName.empty());
+
+    // A lead runner picked off at his own base, no steal on: the pitcher is credited with the out
+    // only (his pick-off success is counted when a steal was on), and the summary names the play.
+    Play pickedOff;
+    pickedOff.pickOff = true;
+    pickedOff.runners[0] = RS::eRRE_OUT_B_1B;
+    pickedOff.runnerOut[0] = true;
+    pickedOff.outsAfter = 1;
+    EXPECT_EQ(Record(pickedOff), (std::vector<std::string>{P(PR::E_OUTS)}));
+    ASSERT_EQ(summary.runnerPlays.size(), 1u);
+    EXPECT_EQ(summary.runnerPlays[0].kind, RUNNER_PLAY_KIND::eRPK_PICKED_OFF);
+    EXPECT_EQ(summary.runnerPlays[0].base, BASE_ROLE::eBR_1BASE);
+    EXPECT_FALSE(summary.plateAppearance);
+    // A runner sent on the pick-off move and thrown out at the next base is caught stealing.
+    pickedOff.steal = true;
+    pickedOff.runners[0] = RS::eRRE_OUT_T_2B;
+    Record(pickedOff);
+    ASSERT_EQ(summary.runnerPlays.size(), 1u);
+    EXPECT_EQ(summary.runnerPlays[0].kind, RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING);
+    EXPECT_EQ(summary.runnerPlays[0].base, BASE_ROLE::eBR_2BASE);
+
+    // A strike-out for the third out ends every runner's play: the runner sent is no caught stealing.
+    Play strikeOut;
+    strikeOut.steal = true;
+    strikeOut.batter = RS::eRRE_OUT_BATTER;
+    strikeOut.batterOut = true;
+    strikeOut.runners[0] = RS::eRRE_OUT_T_2B;
+    strikeOut.runnerOut[0] = true;
+    strikeOut.outsBefore = 2;
+    strikeOut.outsAfter = 3;
+    strikeOut.strikes = 3;
+    Record(strikeOut);
+    EXPECT_TRUE(summary.runnerPlays.empty());
+    // Struck out and thrown out on the same pitch (two outs): a caught stealing beside the strike-out.
+    strikeOut.outsBefore = 0;
+    strikeOut.outsAfter = 2;
+    Record(strikeOut);
+    EXPECT_EQ(summary.Count(RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING), 1);
+    EXPECT_EQ(summary.batterRecord, BR::E_STRIKEOUTS);
+
     Play bunt;  // the batter out at first, the runner moved up to second on the bunt
     bunt.batter = RS::eRRE_OUT_T_1B;
     bunt.batterOut = true;
@@ -278,6 +334,145 @@ TEST_F(MatchRecordBuilderTest, StealsPickOffsAndBunts) {
     bunt.bunt = false;
     EXPECT_EQ(Record(bunt), (std::vector<std::string>{P(PR::E_OUTS), B(BR::E_BATS)}));
     EXPECT_FALSE(summary.sacrificeBunt);
+}
+
+TEST_F(MatchRecordBuilderTest, ABootedGroundBallIsAnErrorWhenTheBatterReachesWithNoOneOut) {
+    Play booted;
+    booted.batter = RS::eRRE_1B;
+    booted.command = AI_COMMAND::eAC_MID_GROUND_CATCH_RUN;
+    booted.ballResult = BALL_RESULT::eBR_GROUND_RESULT;
+    booted.errorRole = SIPLAYER_ROLE::eSR_SSMAN;
+    EXPECT_EQ(Record(booted), (std::vector<std::string>{B(BR::E_BATS)}));  // an at-bat, no hit
+    EXPECT_TRUE(summary.reachedOnError);
+    EXPECT_EQ(summary.errors, 1);
+    EXPECT_EQ(summary.errorRole, SIPLAYER_ROLE::eSR_SSMAN);
+    EXPECT_FALSE(summary.IsHit());
+    booted.batter = RS::eRRE_2B;  // on to second on the misplay: still no double
+    Record(booted);
+    EXPECT_TRUE(summary.reachedOnError);
+    EXPECT_EQ(summary.batterRecord, BR::E_MAX);
+
+    // The fielder recovered in time for an out elsewhere: a fielder's choice, no error.
+    Play recovered = booted;
+    recovered.batter = RS::eRRE_1B;
+    recovered.runners[0] = RS::eRRE_OUT_T_2B;
+    recovered.runnerOut[0] = true;
+    recovered.outsAfter = 1;
+    Record(recovered);
+    EXPECT_FALSE(summary.reachedOnError);
+    EXPECT_EQ(summary.errors, 0);
+    EXPECT_TRUE(summary.fieldersChoice);
+    // And the batter put out after the bobble: no error either.
+    Play thrownOut = booted;
+    thrownOut.batter = RS::eRRE_OUT_T_1B;
+    thrownOut.batterOut = true;
+    thrownOut.outsAfter = 1;
+    Record(thrownOut);
+    EXPECT_EQ(summary.errors, 0);
+    // A clean single with no misplay is a hit.
+    Play single = booted;
+    single.batter = RS::eRRE_1B;
+    single.errorRole = SIPLAYER_ROLE::eSR_NONE;
+    Record(single);
+    EXPECT_EQ(summary.batterRecord, BR::E_HIT1);
+    EXPECT_EQ(summary.errors, 0);
+}
+
+// The rules of the runners' plays and of the hit batter and the error, through the record and the
+// turn result a mode takes from the same play state: runs, outs, who bats next.
+TEST_F(MatchRecordBuilderTest, RunnerPlaysHitBattersAndErrorsAsTheRulesCountThem) {
+    struct Case {
+        const char* what;
+        Play play;
+        bool walkForce;  // the runners are forced on as for a walk (a hit batter) before the turn's end
+        int32_t runs;
+        TURN_RESULT result;
+        int32_t stolen, caught, pickedOff, errors;
+        bool sacrifice;
+    };
+    const auto with = [](std::initializer_list<std::optional<RS>> runners, std::initializer_list<bool> outs) {
+        Play p;
+        std::size_t i = 0;
+        for (const std::optional<RS>& r : runners) p.runners[i++] = r;
+        i = 0;
+        for (bool out : outs) p.runnerOut[i++] = out;
+        return p;
+    };
+    std::vector<Case> cases;
+    {
+        Play p = with({RS::eRRE_2B}, {false});
+        p.steal = true;
+        cases.push_back({"a steal of second made", p, false, 0, TURN_RESULT::eTR_NEXT_BALL, 1, 0, 0, 0, false});
+    }
+    {
+        Play p = with({RS::eRRE_OUT_T_2B}, {true});
+        p.steal = true;
+        p.outsBefore = 1;
+        p.outsAfter = 2;
+        cases.push_back({"a steal of second caught", p, false, 0, TURN_RESULT::eTR_NEXT_BALL, 0, 1, 0, 0, false});
+    }
+    {
+        Play p = with({RS::eRRE_OUT_B_1B, std::nullopt, RS::eRRE_3B}, {true, false, false});
+        p.pickOff = true;
+        p.outsBefore = 2;
+        p.outsAfter = 3;
+        cases.push_back({"a pick-off for the third out, the runner on third stranded", p, false, 0,
+                         TURN_RESULT::eTR_CHANGE_INNING, 0, 0, 1, 0, false});
+    }
+    {
+        // A double steal: the runner from third crosses before the tag at second for the third out.
+        Play p = with({RS::eRRE_OUT_T_2B, std::nullopt, RS::eRRE_HOME}, {true, false, false});
+        p.steal = true;
+        p.outsBefore = 2;
+        p.outsAfter = 3;
+        cases.push_back({"a run home before the third out's tag", p, false, 1, TURN_RESULT::eTR_GET_POINT, 1, 1, 0, 0,
+                         false});
+    }
+    {
+        Play p = with({RS::eRRE_2B}, {false});
+        p.batter = RS::eRRE_OUT_T_1B;
+        p.batterOut = true;
+        p.outsAfter = 1;
+        p.command = AI_COMMAND::eAC_MID_GROUND_CATCH_RUN;
+        p.bunt = true;
+        cases.push_back({"a sacrifice bunt", p, false, 0, TURN_RESULT::eTR_NEXT_BATTER, 0, 0, 0, 0, true});
+    }
+    {
+        Play p = with({RS::eRRE_1B, RS::eRRE_2B, RS::eRRE_3B}, {false, false, false});
+        p.batter = RS::eRRE_BATTER;
+        cases.push_back({"a hit batter with the bases loaded", p, true, 1, TURN_RESULT::eTR_GET_POINT, 0, 0, 0, 0, false});
+    }
+    {
+        Play p = with({std::nullopt, std::nullopt, RS::eRRE_HOME}, {false, false, false});
+        p.batter = RS::eRRE_1B;
+        p.command = AI_COMMAND::eAC_MID_GROUND_CATCH_RUN;
+        p.ballResult = BALL_RESULT::eBR_GROUND_RESULT;
+        p.errorRole = SIPLAYER_ROLE::eSR_TBMAN;
+        p.outsBefore = p.outsAfter = 1;
+        cases.push_back({"an error that lets a run in", p, false, 1, TURN_RESULT::eTR_GET_POINT, 0, 0, 0, 1, false});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(c.play);
+        TBAEPlayInfo& play = *m_Play;
+        TBAERunnerManager& runners = *play.ATTACK_TEAM()->ATTACK_RUNNER();
+        if (c.walkForce) {
+            runners.UpdateRunnersFrom4Ball();
+            summary = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(c.play.outsBefore));
+            EXPECT_EQ(summary.batterRecord, BR::E_BALLS);
+        }
+        EXPECT_EQ(summary.Count(RUNNER_PLAY_KIND::eRPK_STOLEN_BASE), c.stolen);
+        EXPECT_EQ(summary.Count(RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING), c.caught);
+        EXPECT_EQ(summary.Count(RUNNER_PLAY_KIND::eRPK_PICKED_OFF), c.pickedOff);
+        EXPECT_EQ(summary.errors, c.errors);
+        EXPECT_EQ(summary.sacrificeBunt, c.sacrifice);
+        EXPECT_EQ(summary.runs, c.runs);
+        int32_t runs = -1;
+        EXPECT_EQ(PLAYER_AI::ProcessTurnResult(play, runs), c.result);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(play.ATTACK_TEAM()->TOTAL_SCORE(), c.runs);
+        EXPECT_EQ(play.OUT_COUNT(), c.play.outsAfter);
+    }
 }
 
 TEST_F(MatchRecordBuilderTest, WinningRunsAndInningEnds) {

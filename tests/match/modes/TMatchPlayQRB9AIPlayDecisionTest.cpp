@@ -24,32 +24,62 @@ TEST(ActionPlayDecisionTest, TheReleaseGradeByTheAimRingsRate) {
     for (const auto& c : cases) EXPECT_EQ(M::CalcReleaseGrade(c.rate), c.grade) << c.rate;
 }
 
-TEST(ActionPlayDecisionTest, ThePitchAtTheCatcherIsJudgedByTheSwingTheZoneAndTheCount) {
+TEST(ActionPlayDecisionTest, ThePitchAtTheCatcherIsJudgedByTheSwingTheZoneTheBatterAndTheCount) {
     const struct {
         const char* what;
-        bool swung, inZone;
+        bool swung, inZone, atBatter;
         int32_t strikes, balls;
         SI result;
         E event;
         S next;
+        S nextWithSteal;
     } cases[] = {
-        {"a swing and a miss", true, false, 0, 3, SI::eSI_NONE, E::ePE_TBA_STRIKE, S::eTPS_ACTION_THROW_END_VISUAL1},
-        {"a swing on the third strike", true, true, 2, 0, SI::eSI_HUTSWING_OUT, E::ePE_TBA_STRIKE_OUT,
-         S::eTPS_ACTION_BATTER_ACTION},
-        {"a called strike", false, true, 1, 1, SI::eSI_NONE, E::ePE_TBA_STRIKE, S::eTPS_ACTION_THROW_END_VISUAL1},
-        {"a called third strike", false, true, 2, 3, SI::eSI_LOOKING_OUT, E::ePE_TBA_STRIKE_OUT,
-         S::eTPS_ACTION_BATTER_ACTION},
-        {"a ball", false, false, 2, 2, SI::eSI_NONE, E::ePE_TBA_BALL, S::eTPS_ACTION_THROW_END_VISUAL1},
-        {"the fourth ball", false, false, 2, 3, SI::eSI_BASE_ON_BALLS, E::ePE_TBA_BASE_ON_BALLS,
-         S::eTPS_ACTION_BATTER_ACTION},
+        {"a swing and a miss", true, false, false, 0, 3, SI::eSI_NONE, E::ePE_TBA_STRIKE, S::eTPS_ACTION_THROW_END_VISUAL1,
+         S::eTPS_ACTION_THROW_END_STEALBASE},
+        {"a swing on the third strike", true, true, false, 2, 0, SI::eSI_HUTSWING_OUT, E::ePE_TBA_STRIKE_OUT,
+         S::eTPS_ACTION_BATTER_ACTION, S::eTPS_ACTION_THROW_END_STEALBASE},
+        {"a called strike", false, true, false, 1, 1, SI::eSI_NONE, E::ePE_TBA_STRIKE, S::eTPS_ACTION_THROW_END_VISUAL1,
+         S::eTPS_ACTION_THROW_END_STEALBASE},
+        {"a called third strike", false, true, false, 2, 3, SI::eSI_LOOKING_OUT, E::ePE_TBA_STRIKE_OUT,
+         S::eTPS_ACTION_BATTER_ACTION, S::eTPS_ACTION_THROW_END_STEALBASE},
+        {"a ball", false, false, false, 2, 2, SI::eSI_NONE, E::ePE_TBA_BALL, S::eTPS_ACTION_THROW_END_VISUAL1,
+         S::eTPS_ACTION_THROW_END_STEALBASE},
+        {"the fourth ball", false, false, false, 2, 3, SI::eSI_BASE_ON_BALLS, E::ePE_TBA_BASE_ON_BALLS,
+         S::eTPS_ACTION_BATTER_ACTION, S::eTPS_ACTION_THROW_END_STEALBASE},
+        // A taken pitch into the batter is a dead ball at any count, and no runner steals on it.
+        {"a pitch into the batter", false, false, true, 0, 0, SI::eSI_DEAD_BALL, E::ePE_TBA_HIT_BY_PITCH,
+         S::eTPS_ACTION_BATTER_ACTION, S::eTPS_ACTION_BATTER_ACTION},
+        {"a pitch into the batter on a full count", false, false, true, 2, 3, SI::eSI_DEAD_BALL, E::ePE_TBA_HIT_BY_PITCH,
+         S::eTPS_ACTION_BATTER_ACTION, S::eTPS_ACTION_BATTER_ACTION},
+        {"a swing at a pitch into the batter", true, false, true, 1, 0, SI::eSI_NONE, E::ePE_TBA_STRIKE,
+         S::eTPS_ACTION_THROW_END_VISUAL1, S::eTPS_ACTION_THROW_END_STEALBASE},
     };
     for (const auto& c : cases) {
         int32_t event = 0;
-        EXPECT_EQ(M::JudgeThrowEnd(c.swung, c.inZone, c.strikes, c.balls, event), c.result) << c.what;
+        EXPECT_EQ(M::JudgeThrowEnd(c.swung, c.inZone, c.atBatter, c.strikes, c.balls, event), c.result) << c.what;
         EXPECT_EQ(event, static_cast<int32_t>(c.event)) << c.what;
         EXPECT_EQ(M::ThrowEndResultNext(false, c.result), c.next) << c.what;
-        EXPECT_EQ(M::ThrowEndResultNext(true, c.result), S::eTPS_ACTION_THROW_END_STEALBASE) << c.what;
+        EXPECT_EQ(M::ThrowEndResultNext(true, c.result), c.nextWithSteal) << c.what;
     }
+}
+
+TEST(ActionPlayDecisionTest, APitchHitsTheBatterOnlyWhereHisBodyIs) {
+    const struct {
+        float x, y;
+        bool left, hits;
+    } cases[] = {
+        {-0.606f, 1.333f, false, true},   // the hit-by-pitch throw's aim at a right-handed batter
+        {0.606f, 1.333f, true, true},     // and at a left-handed one
+        {0.606f, 1.333f, false, false},   // the far side of the plate from him
+        {-0.39f, 1.0f, false, false},     // just in front of him
+        {-0.4f, 0.2f, false, true},       // his front shin
+        {-1.21f, 1.0f, false, false},     // behind the box
+        {-0.7f, 0.19f, false, false},     // under his shin
+        {-0.7f, 1.61f, false, false},     // over his shoulder
+        {0.0f, 0.75f, false, false},      // the middle of the zone
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(M::PitchHitsBatter(Vector3(c.x, c.y, 0.0f), c.left), c.hits) << c.x << ", " << c.y << (c.left ? " left" : "");
 }
 
 TEST(ActionPlayDecisionTest, TheHitSoundByTheSwingAndTheHitsPower) {

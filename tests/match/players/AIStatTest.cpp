@@ -37,6 +37,8 @@ protected:
         Rule(DR::eDR_DEF_OF_THROWPOWER2_MAX, 250.0f);
         Rule(DR::eDR_DEF_IF_THROWPOWER_MIN, 180.0f);
         Rule(DR::eDR_DEF_IF_THROWPOWER_MAX, 260.0f);
+        Rule(DR::eDR_DEF_ERROR_RATE_MIN, 6.0f);
+        Rule(DR::eDR_DEF_ERROR_RATE_MAX, 1.0f);
     }
     void Rule(DR row, float value) { rules.m_DefenseRuleValue[static_cast<std::size_t>(row)] = value; }
 
@@ -57,8 +59,8 @@ TEST_F(AIStatTest, StatsLieBetweenTheTableBoundsByTheCardsRates) {
     EXPECT_FLOAT_EQ(stats.GetAIStat(AI::E_OF_THROW_POWER), 300.0f);  // a rate above 1 stops at the maximum
     EXPECT_FLOAT_EQ(stats.GetAIStat(AI::E_OF_THROW_POWER2), 250.0f);
     EXPECT_FLOAT_EQ(stats.GetAIStat(AI::E_IF_THROW_POWER), 260.0f);
-    for (AI rate : {AI::E_SLID_CATCH_RATE, AI::E_JUMP_CATCH_RATE, AI::E_ERROR_CATCH_RATE})
-        EXPECT_EQ(stats.GetAIStat(rate), 0.0f);
+    EXPECT_FLOAT_EQ(stats.GetAIStat(AI::E_ERROR_CATCH_RATE), 1.0f);  // the best glove boots the fewest
+    for (AI rate : {AI::E_SLID_CATCH_RATE, AI::E_JUMP_CATCH_RATE}) EXPECT_EQ(stats.GetAIStat(rate), 0.0f);
 
     // A stat of 60 or less is the table minimum.
     PlayerCard slow;
@@ -67,6 +69,7 @@ TEST_F(AIStatTest, StatsLieBetweenTheTableBoundsByTheCardsRates) {
     floor.CalcAIStat(rules);
     EXPECT_FLOAT_EQ(floor.GetAIStat(AI::E_MOVESPEED_TIME), 20.0f);
     EXPECT_FLOAT_EQ(floor.GetAIStat(AI::E_IF_THROW_POWER), 180.0f);
+    EXPECT_FLOAT_EQ(floor.GetAIStat(AI::E_ERROR_CATCH_RATE), 6.0f);
     EXPECT_THROW(floor.GetAIStat(AI::E_MAX), std::out_of_range);
 }
 

@@ -272,6 +272,13 @@ TEST_F(ActionBrainTest, ReceiveNoticeByWhereTheFielderIs) {
     Brain().UpdateAction();
     EXPECT_EQ(Recorded(), std::vector<S>{S::eTBA_DEF_RECV_CALC});
 
+    // Idle with no command left (he stood still at his place through the play): ready as well.
+    Brain().ClearAllStatus();
+    player.NCommand(NOTIFY_COMMAND::eNC_NONE);
+    Brain().PushNotify(notice());
+    ASSERT_EQ(Brain().STATUS_LIST().size(), 1u);
+    EXPECT_EQ(Brain().STATUS_LIST().front()->m_eStatus, S::eTBA_DEF_RECV_CALC);
+
     // In a slow move: the calculation replaces it without its transition.
     Brain().ClearAllStatus();
     player.NCommand(NOTIFY_COMMAND::eNC_NONE);
@@ -298,8 +305,11 @@ TEST_F(ActionBrainTest, DroppedNoticesGoBackToThePool) {
     Brain().PushNotify(Make(S::eTBA_NOTIFY_ROLE_CHANGE, 0.0f));
     EXPECT_EQ(Pooled(), start);
     EXPECT_EQ(Brain().NOTIFY_STATUS(), nullptr);
-    // A kept notice replaced by a new one returns to the pool.
+    // A kept notice (the fielder still on his move) replaced by a new one returns to the pool.
+    Brain().PushStatus(Move(S::eTBA_DEF_MOVE, 3.0f, Vector3(0, 0, 30), Vector3(0, 0, 40)));
+    Brain().UpdateAction();
     Brain().PushNotify(Make(S::eTBA_NOTIFY_DEF_RECV, 1.0f, A::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_RECV));
+    ASSERT_NE(Brain().NOTIFY_STATUS(), nullptr);
     const TBAStatus* first = Brain().NOTIFY_STATUS();
     const int kept = Pooled();
     Brain().PushNotify(Make(S::eTBA_NOTIFY_DEF_RECV, 1.0f, A::eTSAT_NORMAL, TBE_DATA_TYPE::eTDT_RECV));

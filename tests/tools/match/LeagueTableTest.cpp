@@ -34,6 +34,13 @@ struct Turn {
     int recordRuns = -1;  // the turn record's runs, the booked ones when negative
 };
 
+// A runner's play of that kind on the line (the base and the name are not counted).
+RUNNER_PLAY_RECORD Play(RUNNER_PLAY_KIND kind) {
+    RUNNER_PLAY_RECORD play;
+    play.kind = kind;
+    return play;
+}
+
 Turn Single(int inning, int pitches, int fouls, uint32_t pitcher) {
     return {inning, BR::E_HIT1, SI::eSI_HIT, RS::eRRE_1B, 0, 0, 0, pitches, fouls, pitcher};
 }
@@ -99,8 +106,10 @@ MatchTally HandScoredMatch() {
                                  StrikeOut(1, 1, SI::eSI_HUTSWING_OUT, 4, 2, 100), Out(1, 2, 100, 2),
                                  StrikeOut(2, 0, SI::eSI_HUTSWING_OUT, 3, 0, 901), Out(2, 1, 901), Out(2, 2, 901),
                                  Out(3, 0, 100), Out(3, 1, 100), Out(3, 2, 100)});
-    match.runners[0] = {2, 1, 0};  // two steals, one caught
-    match.runners[1] = {0, 2, 1};  // two out on steals, one of them picked off
+    using K = RUNNER_PLAY_KIND;
+    // The user's side: two steals, one caught; the other: one caught stealing, one picked off.
+    match.lines[3].record.runnerPlays = {Play(K::eRPK_STOLEN_BASE), Play(K::eRPK_STOLEN_BASE), Play(K::eRPK_CAUGHT_STEALING)};
+    match.lines[6].record.runnerPlays = {Play(K::eRPK_CAUGHT_STEALING), Play(K::eRPK_PICKED_OFF)};
     return match;
 }
 
@@ -253,6 +262,24 @@ TEST(LeagueTableTest, FiguresAQuarterOffTheMajorsOrBetweenTheSidesAreMarked) {
     live.AddMatch(HandScoredMatch());
     EXPECT_NE(Row(live, "R").find("1.03  +46%"), std::string::npos) << Row(live, "R");
     EXPECT_NE(Row(live, "AVG").find("0.248"), std::string::npos) << Row(live, "AVG");
+}
+
+TEST(LeagueTableTest, ARunnersPlayLineCountsItsPlaysAndLeavesThePitchesToThePlateAppearance) {
+    // A steal on the second pitch of a plate appearance that ends in a single on its fourth.
+    MatchTally match = Match(3, {Single(0, 4, 1, 900)});
+    PLATE_APPEARANCE_LINE steal = match.lines[0];
+    steal.turnResult = TURN_RESULT::eTR_NEXT_BALL;
+    steal.record = TURN_RECORD_SUMMARY{};
+    steal.record.runnerPlays = {Play(RUNNER_PLAY_KIND::eRPK_STOLEN_BASE)};
+    steal.pitches = 2;
+    steal.fouls = 1;
+    match.lines.insert(match.lines.begin(), steal);
+    LeagueTable table;
+    table.AddMatch(match);
+    EXPECT_EQ(table.SIDE(0).steals, 1);
+    EXPECT_EQ(table.SIDE(0).plateAppearances, 1);
+    EXPECT_EQ(table.SIDE(0).pitches, 4);
+    EXPECT_EQ(table.SIDE(0).fouls, 1);
 }
 
 }  // namespace
