@@ -173,14 +173,21 @@ bool RunCustomizing(std::ostream& out, const RunUntil& runUntil) {
         return false;
     {
         TPUIGroup_ChangePositionPopup& popup = *positions();
-        const DEF_POSITION from = popup.SELECTED_POSITION();
-        const int32_t other = (TPUIGroup_ChangePositionPopup::ToggleIndex(from) + 1) % TPUIGroup_ChangePositionPopup::kPositions;
-        if (engine::Toggle* toggle = popup.POSITION_TOGGLE(other)) toggle->isOn(true);
-        const PlayerCard* candidate = popup.CHANGE_CARD();
-        out << "position change: " << ace.GetPlayerName() << " at " << GameUtil::GetDefensePositionName_Eng(from) << "; "
-            << GameUtil::GetDefensePositionName_Eng(popup.SELECTED_POSITION()) << " chosen, candidate "
-            << (candidate ? candidate->GetPlayerName() + " (overall " + std::to_string(candidate->GetOverAll()) + ")" : std::string("none"))
-            << "; closed by its button, nothing changed\n";
+        if (!popup.TARGET_CARD()) {
+            // A pitcher ace is kept out: the popup offers no position.
+            out << "position change: the ace " << ace.GetPlayerName()
+                << " is a pitcher, so the popup offers no position; closed by its button, nothing changed\n";
+        } else {
+            const DEF_POSITION from = popup.SELECTED_POSITION();
+            const int32_t other = (TPUIGroup_ChangePositionPopup::ToggleIndex(from) + 1) % TPUIGroup_ChangePositionPopup::kPositions;
+            if (engine::Toggle* toggle = popup.POSITION_TOGGLE(other)) toggle->isOn(true);
+            const PlayerCard* candidate = popup.CHANGE_CARD();
+            out << "position change: " << ace.GetPlayerName() << " at " << GameUtil::GetDefensePositionName_Eng(from) << "; "
+                << GameUtil::GetDefensePositionName_Eng(popup.SELECTED_POSITION()) << " chosen, candidate "
+                << (candidate ? candidate->GetPlayerName() + " (overall " + std::to_string(candidate->GetOverAll()) + ")"
+                              : std::string("none"))
+                << "; closed by its button, nothing changed\n";
+        }
         app::TapIn(popup.RECT_TR(), "InBox/CloseBtn");
     }
     if (!wait([&] { return !positions() && Screen() && ui->CURR_UI() == Screen(); }, "the position change failed",

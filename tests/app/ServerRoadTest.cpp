@@ -567,7 +567,8 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
     const std::string report = out.str();
     const std::string team = scripted.Accounts().front().m_TeamName;
     EXPECT_TRUE(InOrder(report, {
-        "position change: LEE at ", " chosen, candidate ", "; closed by its button, nothing changed\n",
+        "position change: the ace LEE is a pitcher, so the popup offers no position; closed by its button, nothing "
+        "changed\n",
         "customizing: back on the team screen, page ",
         "achievements and league info: back in the lobby\n",
         "profile: " + team + ", user ", ", league level 1, 0 games, 0 wins, ace ", "; name unchanged\n",
