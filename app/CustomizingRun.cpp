@@ -9,11 +9,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/BTC_TYPE.h"
+#include "foundation/GameUtil.h"
 #include "foundation/TINFO.h"
 #include "ui/custom/TPUIGroup_Customizing.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
 #include "ui/team/InvenCardItemFiller.h"
+#include "ui/team/TPUIGroup_ChangePositionPopup.h"
 #include "ui/team/TPUIGroup_PlayerDetailPopup.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 
@@ -161,6 +163,36 @@ bool RunCustomizing(std::ostream& out, const RunUntil& runUntil) {
         TapIn(seventeen ? "Main/BackNumberGroup/Digit3" : "Main/BackNumberGroup/Digit7");
     };
     if (!change("back number", "Main/MainGroup/BackNoBtn", digits, "Main/BackNumberGroup/OKBtn")) return false;
+
+    // The position change: the popup over the screen, another position chosen to compare its card,
+    // then its close button, which changes nothing (a change costs cash).
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_CUSTOMIZING_CHANGE_POSITION));
+    const auto positions = [&] { return dynamic_cast<TPUIGroup_ChangePositionPopup*>(ui->FindUIGroup(TPUI_GROUP::eTG_CHANGE_POSITION)); };
+    if (!wait([&] { return positions() && ui->CURR_UI() == positions() && !positions()->IsLocked(); },
+              "the position change failed", "no position change popup open for input"))
+        return false;
+    {
+        TPUIGroup_ChangePositionPopup& popup = *positions();
+        if (!popup.TARGET_CARD()) {
+            // A pitcher ace is kept out: the popup offers no position.
+            out << "position change: the ace " << ace.GetPlayerName()
+                << " is a pitcher, so the popup offers no position; closed by its button, nothing changed\n";
+        } else {
+            const DEF_POSITION from = popup.SELECTED_POSITION();
+            const int32_t other = (TPUIGroup_ChangePositionPopup::ToggleIndex(from) + 1) % TPUIGroup_ChangePositionPopup::kPositions;
+            if (engine::Toggle* toggle = popup.POSITION_TOGGLE(other)) toggle->isOn(true);
+            const PlayerCard* candidate = popup.CHANGE_CARD();
+            out << "position change: " << ace.GetPlayerName() << " at " << GameUtil::GetDefensePositionName_Eng(from) << "; "
+                << GameUtil::GetDefensePositionName_Eng(popup.SELECTED_POSITION()) << " chosen, candidate "
+                << (candidate ? candidate->GetPlayerName() + " (overall " + std::to_string(candidate->GetOverAll()) + ")"
+                              : std::string("none"))
+                << "; closed by its button, nothing changed\n";
+        }
+        app::TapIn(popup.RECT_TR(), "InBox/CloseBtn");
+    }
+    if (!wait([&] { return !positions() && Screen() && ui->CURR_UI() == Screen(); }, "the position change failed",
+              "the position change popup closed by its button"))
+        return false;
 
     // The exit button: the screen closes and the team screen opens again.
     TapIn("Main/MainGroup/ExitBtn");

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiInput.h"
 
 namespace ballpark::app {
@@ -26,6 +27,12 @@ void Tap(const Transform* t) {
 void TapIn(Transform* root, const std::string& child) {
     if (root)
         if (Transform* t = root->Find(child)) Tap(t);
+}
+
+std::string TextAt(Transform* root, const std::string& path) {
+    Transform* t = root ? root->Find(path) : nullptr;
+    const auto* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string("-");
 }
 
 }  // namespace ballpark::app

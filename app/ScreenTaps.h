@@ -14,5 +14,7 @@ std::string PathOf(const Transform* t);
 void Tap(const Transform* t);
 // A tap on the child at that path under the root, when there is one.
 void TapIn(Transform* root, const std::string& child);
+// The text at a path below a screen's root, "-" where there is none or it is hidden.
+std::string TextAt(Transform* root, const std::string& path);
 
 }  // namespace ballpark::app

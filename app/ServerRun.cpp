@@ -7,6 +7,8 @@
 
 #include "app/ClientRun.h"
 #include "app/CreateTeamRun.h"
+#include "app/LobbyMatchRun.h"
+#include "app/LobbyScreensRun.h"
 #include "app/LostServer.h"
 #include "app/PopupVerdict.h"
 #include "cards/PlayerCard.h"
@@ -277,6 +279,13 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     if (!RunSocialScreens(out, runUntil)) return 1;
     // The achievements popup with the server's honour list, and the league info of the account's grade.
     if (!RunSocialPopups(out, runUntil)) return 1;
+    // The profile, the options and the advert rewards, then the line-up button's team screen with
+    // its record popup, each back to the lobby.
+    if (!RunLobbyPopups(out, runUntil)) return 1;
+    if (!RunLineUpScreen(out, runUntil)) return 1;
+    // The lobby's play button: a real-time match against the substitute through the matching lobby,
+    // its game end and the way back to the lobby.
+    if (!RunLobbyRealtimeMatch(session, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
     out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";

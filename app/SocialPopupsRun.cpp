@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ScreenGroups.h"
+#include "app/ScreenTaps.h"
 #include "data/AchievementManager.h"
 #include "data/LeagueInfoManager.h"
 #include "data/LeagueManager.h"
@@ -60,13 +61,6 @@ std::string Slots(const TPUIGroup_LeagueInfoPopup& popup) {
         out += (out.empty() ? "" : ", ") + (t && t->gameObject()->activeSelf() && text ? text->text() : std::string("-"));
     }
     return out;
-}
-
-// The text at a path below a popup's root, "-" where there is none or it is hidden.
-std::string TextAt(Transform* root, const std::string& path) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    const auto* text = t && t->gameObject()->activeInHierarchy() ? t->gameObject()->GetComponent<engine::Text>() : nullptr;
-    return text ? text->text() : std::string("-");
 }
 
 // The achievement list's rows: each id with its count, "main" for a category's main row.

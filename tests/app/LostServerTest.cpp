@@ -1,5 +1,6 @@
 // The --server road against the local server program, killed (SIGKILL, by its process id) at a
-// point of the road: in the lobby, in the shop and in the middle of the match. Each run gets its lost
+// point of the road: in the lobby, in the shop, in the middle of the real-time match (its battle
+// room goes with the program) and in the middle of the simulated match. Each run gets its lost
 // connection back on the reconnection schedule, which the settings make short here, gives it up
 // when the attempts are spent and ends with one line naming the server and what it did, exit 1, and
 // while it waits it sleeps between its frames instead of spinning.
@@ -89,11 +90,14 @@ TEST_F(LostServerTest, AServerKilledInTheLobbyTheShopOrTheMatchEndsTheRunWithinT
         const char* where;
         const char* killAt;  // the report line the server is killed at, as it is written
         const char* during;  // what the line says of the moment
+        const char* server;  // the server it names: the game channel, or the battle room of a real-time match
     };
     const Case cases[] = {
-        {"in the lobby", "lobby: the top bar shown", ""},
-        {"in the shop", "shop: opened;", ""},
-        {"mid-match", "PA   1 ", " during the match"},
+        {"in the lobby", "lobby: the top bar shown", "", "game"},
+        {"in the shop", "shop: opened;", "", "game"},
+        {"mid-real-time-match", "PA   1 ", "", "battle"},
+        // The simulated match's first commentary line: the real-time match says none.
+        {"mid-match", "  commentary: ", " during the match", "game"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -134,8 +138,9 @@ TEST_F(LostServerTest, AServerKilledInTheLobbyTheShopOrTheMatchEndsTheRunWithinT
         // One line, the last, names the server (the game channel the main server sent the client
         // to), what it did and what the client spent on it; said once.
         const std::string last = report.LastLine();
-        const std::regex said("server: (.+ failed: )?the game server at 127\\.0\\.0\\.1:[0-9]+ closed the connection" +
-                              std::string(c.during) + "; gave up after 3 attempts in [0-9]+ s");
+        const std::regex said("server: (.+ failed: )?the " + std::string(c.server) +
+                              " server at 127\\.0\\.0\\.1:[0-9]+ closed the connection" + std::string(c.during) +
+                              "; gave up after 3 attempts in [0-9]+ s");
         EXPECT_TRUE(std::regex_match(last, said)) << report.text;
         EXPECT_EQ(report.text.find("gave up"), report.text.rfind("gave up")) << report.text;
 

@@ -28,6 +28,7 @@
 
 #include "support/SanitizerSlowdown.h"
 #include "support/TestTempDir.h"
+#include "tools/server/RoadServer.h"
 #include "tools/server/ScriptedGameServer.h"
 #include "tools/server/StoreFile.h"
 
@@ -171,8 +172,8 @@ protected:
         for (const std::string& a : {std::string("--data-dir"), dir.str(), std::string("--assets"), assets}) args.push_back(a);
         return args;
     }
-    std::unique_ptr<ScriptedGameServer> Scripted() const {
-        return std::make_unique<ScriptedGameServer>(assets, dir / "server-accounts", std::chrono::seconds(150));
+    std::unique_ptr<server::RoadServer> Scripted() const {
+        return std::make_unique<server::RoadServer>(assets, dir / "server-accounts", std::chrono::seconds(150));
     }
     ScriptedGameServer::Account Stored() const {
         const std::vector<std::string> lines = server::StoreFile(dir / "server-accounts").Read();
@@ -195,7 +196,8 @@ TEST_P(ServerRoadKillTest, TheSecondRunShowsEachGrantOnce) {
         });
         second = RunProgram(Args(std::nullopt));
     } else {
-        std::unique_ptr<ScriptedGameServer> scripted = Scripted();
+        std::unique_ptr<server::RoadServer> road = Scripted();
+        ScriptedGameServer* scripted = &road->Game();
         if (point.hold == Hold::Unseen)
             scripted->Channel().On(kCashPurchase, [](server::GameServerDouble&, const server::GameServerDouble::Frame&) {});
         if (point.hold != Hold::Unseen) scripted->Shop().WithholdNextCashAnswer(point.hold == Hold::Unanswered);
@@ -204,9 +206,9 @@ TEST_P(ServerRoadKillTest, TheSecondRunShowsEachGrantOnce) {
                                                   : scripted->Channel().Count(kCashPurchase) == 1 &&
                                                         scripted->Shop().Requests("order-1") == (point.hold == Hold::Ungranted ? 1 : 0);
         });
-        scripted.reset();  // the server goes with the client: what it granted is in the store already
-        scripted = Scripted();
-        second = RunProgram(Args(scripted->port()));
+        road.reset();  // the server goes with the client: what it granted is in the store already
+        road = Scripted();
+        second = RunProgram(Args(road->port()));
     }
     ASSERT_EQ(first.end, "killed") << first.report;
     ASSERT_EQ(second.end, "exit 0") << second.report;

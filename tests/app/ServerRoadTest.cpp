@@ -23,6 +23,7 @@
 #include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
 #include "foundation/TINFO.h"
+#include "tools/server/RoadServer.h"
 #include "tools/server/ScriptedGameServer.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -67,8 +68,10 @@ public:
     }
 
     std::string assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    // Long enough for a slowed road; the fixture stops it as the test ends.
-    ScriptedGameServer scripted{assets, "", std::chrono::seconds(600)};
+    // Long enough for a slowed road; the fixture stops it as the test ends. The game channel's
+    // battle room plays the lobby's real-time match against the substitute.
+    server::RoadServer road{assets, "", std::chrono::seconds(600)};
+    ScriptedGameServer& scripted = road.Game();
 };
 
 // The report's lines in order: each of `lines` is found after the one before it.
@@ -236,7 +239,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     std::vector<uint16_t> road;
     for (const GameServerDouble::Frame& f : channel.Received())
         if ((f.type > 4000 && f.type <= 4015) || f.type == 4133) road.push_back(f.type);
-    EXPECT_EQ(road, (std::vector<uint16_t>{4133, 4001, 4003, 4005, 4011, 4013})) << Seen();
+    // The second login and base information are the way back from the real-time match's battle room.
+    EXPECT_EQ(road, (std::vector<uint16_t>{4133, 4001, 4003, 4005, 4011, 4013, 4005, 4013})) << Seen();
     for (uint16_t aes : {4133, 4001, 4003, 4005}) EXPECT_EQ(channel.Received(aes).front().kind, 26) << aes;
     EXPECT_EQ(channel.Received(4013).front().kind, 42);
     EXPECT_EQ(server::LoginRequest::Read(channel.Received(4005).front().body).m_Name, account.m_Name);
@@ -283,7 +287,8 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
-    ASSERT_EQ(channel.Count(4005), 2u);
+    // Each run logs in twice: at the sign-in and on its way back from the real-time match.
+    ASSERT_EQ(channel.Count(4005), 4u);
     const server::LoginRequest login = server::LoginRequest::Read(channel.Received(4005).back().body);
     EXPECT_EQ(login.m_Name, account.m_Name);
     EXPECT_EQ(login.m_Key, account.m_Key);
@@ -354,7 +359,24 @@ std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide
             road.push_back(step);
     for (const char* step : {"eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_REWARD", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
-                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
+        road.push_back(step);
+    // The profile, the options and the advert rewards over the lobby, each closed back to it; the
+    // line-up button's team screen with its record popup; then the play button's matching lobby,
+    // which gives way to the real-time in-game screen, whose confirm brings the lobby back.
+    for (const char* step : {"eTG_USER_PROFILE: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN",
+                             "eTG_MAIN: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_OPTION: eTG_TOPBAR eTG_MAIN eTG_OPTION", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_OPTION",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_ADS_REWARD_POPUP: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
+                             "eTG_TEAMINFO_RECORD_POPUP: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
+                             "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
+                             "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_VS_RTPLAY: eTG_TOPBAR eTG_MAIN eTG_VS_RTPLAY",
+                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_VS_RTPLAY", "eTG_VS_RTPLAY: eTG_VS_RTPLAY",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_VS_RTPLAY eTG_QRB9_RTPLAY_INGAME",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_QRB9_RTPLAY_INGAME", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
         road.push_back(step);
     return road;
 }
@@ -420,6 +442,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         // the ace's detail popup opens the customizing screen, whose exit reopens the team screen
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_CUSTOMIZING: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING eTG_PLAYER_DETIAL",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
+                                        // the position change popup over it, closed by its button
+                                        "eTG_CHANGE_POSITION: eTG_TOPBAR eTG_CUSTOMIZING eTG_CHANGE_POSITION",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING eTG_CHANGE_POSITION",
                                         "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
@@ -506,6 +532,10 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_PLAYER_DETIAL",
                                         "eTG_CUSTOMIZING: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING eTG_PLAYER_DETIAL",
                                         "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
+                                        // the position change popup over it, closed by its button
+                                        "eTG_CHANGE_POSITION: eTG_TOPBAR eTG_CUSTOMIZING eTG_CHANGE_POSITION",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING eTG_CHANGE_POSITION",
+                                        "eTG_CUSTOMIZING: eTG_TOPBAR eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_CUSTOMIZING",
                                         "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                                         "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
@@ -525,6 +555,60 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     for (const engine::LogLine& line : console.lines())
         photoPass = photoPass || line.text.find("each photo is a stand-in picture") != std::string::npos;
     EXPECT_TRUE(photoPass) << "the title's photo pass ran";
+}
+
+// From the lobby the road opens the profile, the options, the advert rewards, the position change
+// (over the customizing screen), the line-up button's team screen with its record popup, each by
+// its button and each left by its own; then the lobby's play button: the matching lobby, a
+// real-time match against the room's substitute, its game end and the confirm back to the lobby.
+TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTheSubstitute) {
+    std::ostringstream out;
+    ASSERT_EQ(Run(out, true), 0) << out.str() << Seen();
+    const std::string report = out.str();
+    const std::string team = scripted.Accounts().front().m_TeamName;
+    EXPECT_TRUE(InOrder(report, {
+        "position change: the ace LEE is a pitcher, so the popup offers no position; closed by its button, nothing "
+        "changed\n",
+        "customizing: back on the team screen, page ",
+        "achievements and league info: back in the lobby\n",
+        "profile: " + team + ", user ", ", league level 1, 0 games, 0 wins, ace ", "; name unchanged\n",
+        "options: the sound, help, options tabs shown; BGM on, effects on, commentary on, language E_EN; closed by its button\n",
+        "advert rewards: the ladder of 7 rewards, 0 watched, the next reward 1; closed by its button\n",
+        "line-up: the team screen opened on its line-up page; starting batters ",
+        "records: E_SEASON_BATTER, page 1/2, then 2/2; closed by its button\n",
+        "line-up: back in the lobby\n",
+        "matching lobby: opened by the lobby's play button, league 1\n",
+        "matching lobby: no opponent within 10 s; the substitute COM (team key 2), the user away\n",
+        "match: " + team + " (the user's team, away) at ",
+        "\nPA   1  top 9 ",
+        "\ngame end: the result page shows " + team + " (trophies ",
+        "\nresult: ",
+        "\nlobby: back from the match by the game end's confirm button; ",
+        "match: from the lobby, the main job's simulated match",
+    })) << report;
+    // The lobby asked the game channel for the battle server, the room for the substitute, sent
+    // its result, and went back to the game channel, where it logged in again.
+    EXPECT_EQ(scripted.Channel().Count(4016), 1u) << Seen();
+    EXPECT_EQ(road.Room().Seat(0).Count(5029), 1u) << Seen();
+    EXPECT_EQ(road.Room().Seat(0).Count(5109), 1u) << Seen();
+    EXPECT_EQ(road.Room().Seat(0).Count(5152), 1u) << Seen();
+    EXPECT_EQ(scripted.Channel().Count(4005), 2u) << Seen();
+    EXPECT_TRUE(road.Room().Refusals().empty()) << road.Room().Refusals().front();
+
+    // Each screen showed as the current one, and the registry after it holds it no more.
+    const std::vector<std::string> registries = Registries(report);
+    for (const char* group : {"eTG_USER_PROFILE", "eTG_OPTION", "eTG_ADS_REWARD_POPUP", "eTG_CHANGE_POSITION",
+                              "eTG_TEAMINFO_RECORD_POPUP", "eTG_VS_RTPLAY", "eTG_QRB9_RTPLAY_INGAME"}) {
+        SCOPED_TRACE(group);
+        const std::string current = std::string(group) + ":";
+        const auto shown = std::find_if(registries.begin(), registries.end(),
+                                        [&](const std::string& entry) { return entry.rfind(current, 0) == 0; });
+        ASSERT_NE(shown, registries.end()) << report;
+        const auto left = std::find_if(shown, registries.end(), [&](const std::string& entry) {
+            return (entry + " ").find(" " + std::string(group) + " ") == std::string::npos;
+        });
+        EXPECT_NE(left, registries.end()) << report;
+    }
 }
 
 // The road's own verdicts on a fresh device: a reward the server grants on the way to the lobby

@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "support/RegistryFixture.h"
 #include "support/SanitizerSlowdown.h"
+#include "tools/server/RoadServer.h"
 #include "tools/server/ScriptedGameServer.h"
 
 namespace ballpark::test {
@@ -27,7 +28,8 @@ protected:
     std::string assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
     // It serves both runs: the headless one and the window's, slow on the software renderer and
     // slower under the sanitizers.
-    ScriptedGameServer scripted{assets, "", std::chrono::seconds(150) * kSanitizerSlowdown};
+    server::RoadServer road{assets, "", std::chrono::seconds(150) * kSanitizerSlowdown};
+    ScriptedGameServer& scripted = road.Game();
 };
 
 TEST_F(WindowServerRoadTest, TheRoadRunsInTheWindowAndPicturesTheShopsBuyPopup) {

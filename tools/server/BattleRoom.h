@@ -105,7 +105,8 @@
 //   answered (5140) in the absent peer's place with the bytes after the match uid
 // The substitute plays the team the finder key names when the room knows it and it is not the
 // seat's own, else the first team the room knows that is not the seat's own; without one the
-// request fails (5030 result 1, or 5024 / 5036 result 1). The substitute's requests of a seat that
+// request fails (5030 result 1, or 5024 / 5036 result 1). Once its game end went out, the seat's
+// request for its game channel ends that match: the seat's next login asks for a match anew. The substitute's requests of a seat that
 // waits alone take it out of its room; a paired seat's are refused. Its battle status: 4 loading,
 // 9 from the game start on, 10 after the game end. Once its match has started, the seat whose
 // connection ends is lost as in the two users' match (its backlog kept, its reconnect answered),

@@ -114,11 +114,14 @@ void BattleRoom::OnBattleServerInfo(int seat) {
 
 void BattleRoom::OnGameChannelInfo(int seat) {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     // Before the play ball the way back leaves the room (the lobby's cancel, a popup's way out).
-    if (BeforePlayBallLocked() && !m_Lobby[static_cast<std::size_t>(seat)].m_Substitute) LeaveRoomLocked(seat);
+    if (BeforePlayBallLocked() && !me.m_Substitute) LeaveRoomLocked(seat);
+    const std::optional<int> port = m_Channels && me.m_bLoggedIn ? m_Channels(me.m_AccountName) : std::nullopt;
+    // A match against the substitute that has ended is over once its seat goes back: the seat's
+    // next login (the same user's next match, or another's) asks for a match anew.
+    if (me.m_Substitute && me.m_Substitute->m_GameEnd) BackToSignInLocked(seat);
     if (!m_Channels) return;
-    const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
-    const std::optional<int> port = me.m_bLoggedIn ? m_Channels(me.m_AccountName) : std::nullopt;
     if (!port) {
         RefuseLocked(seat, "the game channel of an account the room knows no channel of");
         SendLocked(seat, kGameChannelInfoAnswer, PacketBody().U8(kFailed).U32(0).U16(0).bytes);

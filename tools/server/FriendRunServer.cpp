@@ -1,6 +1,6 @@
 #include "tools/server/FriendRunServer.h"
 
-#include "tools/server/BattleTeams.h"
+#include "tools/server/RoadServer.h"
 
 namespace ballpark::server {
 
@@ -10,16 +10,11 @@ FriendRunServer::FriendRunServer(const std::string& assetsDir, const std::string
     m_Mail.SetBattleListener(GameServerDouble::host(), m_Room.Seat(kAwaySeat).port());
     m_Game.UseFriendMail(&m_Mail);
     m_Game.OnSignedIn([this](std::size_t seat, const ScriptedGameServer::Account& account) { SignedIn(seat, account); });
-    m_Room.UseGameChannels([this](const std::string& name) -> std::optional<int> {
+    ServeAccounts(m_Room, m_Game, m_AssetsDir, [this](const std::string& name) -> std::optional<std::size_t> {
         std::lock_guard<std::mutex> lock(m_Mutex);
         const auto it = m_GameSeats.find(name);
         if (it == m_GameSeats.end()) return std::nullopt;
-        return m_Game.Channel(it->second).port();
-    });
-    m_Room.UseAccounts([this](const std::string& name, const engine::Guid& key) -> std::optional<OpponentTeam> {
-        const std::optional<ScriptedGameServer::Account> account = m_Game.AccountOf(name, key);
-        if (!account || account->m_TeamDBKey == 0) return std::nullopt;
-        return AccountBattleTeam(m_AssetsDir, *account, m_Game.NoticeFor(*account));
+        return it->second;
     });
 }
 

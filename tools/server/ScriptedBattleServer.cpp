@@ -40,9 +40,13 @@ void ScriptedBattleServer::ServeHop(GameServerDouble& channel) {
         std::lock_guard<std::mutex> lock(m_Mutex);
         m_ChannelPort = channel.port();
     }
-    const auto port = static_cast<std::uint16_t>(m_Server.port());
-    channel.On(kBattleServerInfo, [port](GameServerDouble& s, const GameServerDouble::Frame&) {
-        s.Send(kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(port).bytes);
+    AnswerBattleServerInfo(channel, m_Server.port());
+}
+
+void AnswerBattleServerInfo(GameServerDouble& channel, int port) {
+    const auto answered = static_cast<std::uint16_t>(port);
+    channel.On(kBattleServerInfo, [answered](GameServerDouble& s, const GameServerDouble::Frame&) {
+        s.Send(kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(answered).bytes);
     });
 }
 

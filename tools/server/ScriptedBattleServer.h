@@ -39,6 +39,10 @@
 
 namespace ballpark::server {
 
+// The channel answers the battle-server request (R_BATTLE_SERVER_INFO, 4016) with 127.0.0.1 and
+// `port`, the battle server the client hops to.
+void AnswerBattleServerInfo(GameServerDouble& channel, int port);
+
 class ScriptedBattleServer {
 public:
     enum class Matchmaking { Wait, JoinAtOnce };

@@ -1,5 +1,6 @@
-// ballpark-server: the scripted main server and game channel as a program. It listens on
-// 127.0.0.1, prints "ballpark-server: listening on 127.0.0.1:PORT" as its first line, and runs until
+// ballpark-server: the scripted main server and game channel as a program, with the battle room its
+// game channel sends the matching lobby to (RoadServer: a user alone there plays the substitute). It
+// listens on 127.0.0.1, prints "ballpark-server: listening on 127.0.0.1:PORT" as its first line, and runs until
 // its standard input closes, a SIGINT or SIGTERM arrives, or its lifetime is over. With
 // --battle-room it is the relaying battle room of one real-time match instead, and its first line
 // names both seats, the away seat last: "ballpark-server: battle room, home seat 127.0.0.1:HOME;
@@ -31,7 +32,7 @@
 #include "tools/server/BattleTeams.h"
 #include "tools/server/FriendRunServer.h"
 #include "tools/server/ScriptedBattleServer.h"
-#include "tools/server/ScriptedGameServer.h"
+#include "tools/server/RoadServer.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ bool TurnReportsAwaited(const std::string& line, std::size_t& count) {
 const char* kUsage =
     "usage: ballpark-server [options]\n"
     "\n"
-    "Runs the scripted main server and game channel on 127.0.0.1 until standard input closes,\n"
+    "Runs the scripted main server and game channel, with a battle room whose substitute plays a\n"
+    "user who waits alone, on 127.0.0.1 until standard input closes,\n"
     "a SIGINT or SIGTERM arrives, or the lifetime is over.\n"
     "\n"
     "options:\n"
@@ -174,7 +176,7 @@ int main(int argc, char** argv) {
 
     try {
         const std::string host = ballpark::server::GameServerDouble::host();
-        std::unique_ptr<ballpark::server::ScriptedGameServer> server;
+        std::unique_ptr<ballpark::server::RoadServer> server;
         std::unique_ptr<ballpark::server::BattleRoom> room;
         std::unique_ptr<ballpark::server::ScriptedBattleServer> battle;
         std::unique_ptr<ballpark::server::FriendRunServer> friends;
@@ -202,8 +204,8 @@ int main(int argc, char** argv) {
             std::cout << "ballpark-server: battle room, home seat " << host << ":" << room->Seat(1).port()
                       << "; listening on " << host << ":" << room->Seat(0).port() << std::endl;
         } else {
-            server = std::make_unique<ballpark::server::ScriptedGameServer>(assets, accounts, std::chrono::seconds(lifetime),
-                                                                            static_cast<int>(port));
+            server = std::make_unique<ballpark::server::RoadServer>(assets, accounts, std::chrono::seconds(lifetime),
+                                                                    static_cast<int>(port));
             std::cout << "ballpark-server: listening on " << host << ":" << server->port() << std::endl;
         }
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetime);

@@ -58,6 +58,8 @@ using E = UI_EVENT;
 using B = BTC_TYPE;
 constexpr auto kHideDestroy = TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION;
 constexpr auto kShowCreate = TPUIG_ACTION_EVENT::eTAE_SHOW_CREATE;
+// The team screen's line-up page (its first: the fielders on their positions and the batting order).
+constexpr uint8_t kTeamInfoLineUpPage = 0;
 constexpr int32_t kTopbarSibling = 10000;
 constexpr int32_t kOnTopSibling = 10005;
 constexpr int32_t kDetailPopupSibling = 10001;
@@ -585,8 +587,13 @@ void TPUIManager::OnClick(int32_t iButton) {
             OpenAndCurrent(G::eTG_ACHIEVEMENT_POPUP);
             OnTop(G::eTG_ACHIEVEMENT_POPUP);
             return;
-        // The team line-up screen has no class: the press is taken and the lobby stays.
-        case B::eBTC_MAINS_LINEUP: return;
+        // The line-up is the team screen's line-up page (its close, eUE_TEAM_LINEUP_CLOSE, closes
+        // eTG_TEAM_INFO): the press opens the team screen on that page.
+        case B::eBTC_MAINS_LINEUP:
+            m_PrevUIPage = kTeamInfoLineUpPage;
+            ShowLoadingGroup(true);
+            PushUIEvent(E::eUE_SHOW_MAINS_TEAMINFO, 0);
+            return;
         case B::eBTC_MAINS_MAILBOX:
             CloseGroup(G::eTG_MAIN);
             OpenAndCurrent(G::eTG_MAILBOX);

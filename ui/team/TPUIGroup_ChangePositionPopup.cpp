@@ -104,7 +104,8 @@ void TPUIGroup_ChangePositionPopup::BindUIObjects(Transform* root) {
     const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
     PlayerCard* ace = cards ? cards->ACE_PLAYERCARD() : nullptr;
     if (ace && ace->IsMainPitcher()) {
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "ChangePositionPopup: the ace is a pitcher; no position change is offered");
+        // An expected case, not a fault: the popup opens with nothing to choose.
+        LOG_MANAGER::Log("ChangePositionPopup: the ace is a pitcher; no position change is offered");
         ace = nullptr;
     }
     m_TargetCard = ace;

@@ -215,11 +215,27 @@ TEST_F(TPUIRouterTest, ThePackCloseAtTutorialStepThreeQueuesTheTeamInfoLessonInT
     EXPECT_EQ(seeing->seen, (std::vector<int>{113}));
 }
 
+// The lobby's line-up press opens the team screen on its line-up page (the first), whatever page
+// it was left on; the line-up's close takes it back to the lobby.
+TEST_F(TPUIRouterTest, TheLineUpPressOpensTheTeamScreenOnItsLineUpPageAndItsCloseReturns) {
+    Have({G::eTG_MAIN}, G::eTG_MAIN);
+    ui->PREV_UI_PAGE(2);
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_LINEUP));
+    EXPECT_EQ(ui->PREV_UI_PAGE(), 0);
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_MAIN));
+    EXPECT_TRUE(ui->FindUI(G::eTG_TEAM_INFO));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_TEAM_INFO);
+    ui->PushUIEvent(E::eUE_TEAM_LINEUP_CLOSE, 0);
+    Settle();
+    EXPECT_FALSE(ui->FindUI(G::eTG_TEAM_INFO));
+    EXPECT_EQ(ui->CURR_UI_TYPE(), G::eTG_MAIN);
+}
+
 TEST_F(TPUIRouterTest, PressesTheManagerTakesAndThoseItPassesOn) {
     Have({G::eTG_MAIN}, G::eTG_MAIN);
     TestGroup* main = Group(G::eTG_MAIN);
-    // The line-up press is taken: the lobby stays current and hears nothing.
-    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_LINEUP));
+    // The AI-play press is taken: the lobby stays current and hears nothing.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_MAINS_QRB9_AIPLAY));
     Settle();
     EXPECT_TRUE(ui->FindUI(G::eTG_MAIN));

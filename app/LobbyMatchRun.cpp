@@ -1,0 +1,185 @@
+#include "app/LobbyMatchRun.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/RealtimeMatch.h"
+#include "app/ScreenGroups.h"
+#include "app/ScreenTaps.h"
+#include "app/SimMatchDriver.h"
+#include "app/SimulatedMatch.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/BTC_TYPE.h"
+#include "foundation/MATCH_INFO.h"
+#include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/modes/ActionPlayAutoPlayer.h"
+#include "match/realtime/RTPlayManager.h"
+#include "match/realtime/TMatchPlayQRB9RTPlay.h"
+#include "net/NetworkClient.h"
+#include "net/TAccountManager.h"
+#include "ui/framework/TPUIManager.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
+#include "ui/lobby/TPUIGroup_VsRTPlay.h"
+
+namespace ballpark::app {
+
+namespace {
+
+using G = TPUI_GROUP;
+using S = TMATCHPLAYER_STATE;
+
+TMatch* CurrentMatch() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    return matches ? matches->CURR_MATCH() : nullptr;
+}
+
+TMatchPlayQRB9RTPlay* OnlineMode() {
+    TMatch* match = CurrentMatch();
+    return match ? dynamic_cast<TMatchPlayQRB9RTPlay*>(match->MATCH_PLAYER()) : nullptr;
+}
+
+// The user's side at the controls: after each main-loop step, the auto-player plays it and the
+// finished plate appearances are kept for the report, until the game end.
+class UserSide {
+public:
+    explicit UserSide(QRB_9Zavedud& host) : m_Host(host) {
+        GameObject* made = GameObject::Create("SimMatchDriver");
+        made->AddComponent<SimMatchDriver>()->afterStep = [this] { AfterStep(); };
+        m_Driver = made;
+    }
+    ~UserSide() {
+        if (m_Driver) GameObject::Destroy(m_Driver.get());
+    }
+    UserSide(const UserSide&) = delete;
+    UserSide& operator=(const UserSide&) = delete;
+
+    bool Ended() const { return m_bEnded; }
+    bool Gone() const { return m_bGone; }
+    std::vector<PLATE_APPEARANCE_LINE> TakeLines() { return std::exchange(m_Lines, {}); }
+
+private:
+    void AfterStep() {
+        if (m_bEnded || m_bGone) return;
+        TMatch* match = CurrentMatch();
+        TMatchPlayQRB9RTPlay* mode = OnlineMode();
+        if (!match || !mode) {
+            m_bGone = true;
+            return;
+        }
+        for (PLATE_APPEARANCE_LINE& line : mode->TakeTurnLines()) m_Lines.push_back(std::move(line));
+        m_AutoPlayer.Update(m_Host, *match);
+        const S state = match->MD_STATE();
+        m_bEnded = state == S::eTPS_QRB9_RTPLAY_GAME_END || state == S::eTPS_QRB9_REPLAY_PLAY;
+    }
+
+    QRB_9Zavedud& m_Host;
+    ActionPlayAutoPlayer m_AutoPlayer;
+    Ref<GameObject> m_Driver;
+    std::vector<PLATE_APPEARANCE_LINE> m_Lines;
+    bool m_bEnded = false;
+    bool m_bGone = false;
+};
+
+}  // namespace
+
+bool RunLobbyRealtimeMatch(ClientSession& session, const RunUntil& runUntil) {
+    std::ostream& out = session.out;
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    RTPlayManager* rt = TINFO::RTPLAY();
+    NetworkClient* client = TINFO::NET_CLIENT();
+    std::string why;
+    if (!ui || !rt || !client || !PrepareOnlineClient(why)) {
+        out << "matching lobby: the client cannot play online: " << (why.empty() ? "no UI manager or network client" : why) << "\n";
+        return false;
+    }
+    const auto usable = [&](G eGroup) {
+        const TPUIGroup* group = ui->FindUIGroup(eGroup);
+        return group && ui->CURR_UI() == group && !group->IsLocked();
+    };
+
+    // The main lobby's play button (its league list's start): the matching lobby takes the screen.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_UI_START));
+    if (!runUntil([&] { return usable(G::eTG_VS_RTPLAY); }, "the matching lobby failed", "no matching lobby open for input"))
+        return false;
+    out << "matching lobby: opened by the lobby's play button, league " << int{rt->LEAGUE_LEVEL()} << "\n";
+
+    // The battle server's address, the hop, the login and the match request; the wait for an
+    // opponent runs out and the lobby asks for the substitute, then the ready and the play ball.
+    if (!runUntil([&] { return OnlineMode() != nullptr; }, "the matching lobby failed", "no match made")) return false;
+    const SD_USER_TEAM_BASE_INFO& vs = rt->VsTeamGetTeamBaseInfo();
+    const bool home = rt->GetMyTeamType() == TEAM_TYPE::eTM_HOME;
+    out << "matching lobby: " << (rt->AI_Battle() ? "no opponent within " + std::to_string(static_cast<int>(TPUIGroup_VsRTPlay::kMatchWaitSeconds)) + " s; the substitute "
+                                                  : std::string("a human opponent, "))
+        << vs.m_TeamName << " (team key " << vs.m_TeamDBKey << "), the user " << (home ? "home" : "away") << "\n";
+
+    const MATCH_INFO* info = CurrentMatch()->MINFO();
+    const std::string awayName = info && info->AWAY_TEAM() ? info->AWAY_TEAM()->m_TeamName : "away";
+    const std::string homeName = info && info->HOME_TEAM() ? info->HOME_TEAM()->m_TeamName : "home";
+    const char* opponent = rt->AI_Battle() ? "the substitute" : "the other user";
+    out << "match: " << awayName << (home ? " (" + std::string(opponent) + ", away)" : " (the user's team, away)") << " at "
+        << homeName << (home ? " (the user's team)" : " (" + std::string(opponent) + ")") << "\n";
+
+    int plateAppearances = 0;
+    {
+        UserSide user(session.host);
+        // Each plate appearance has the road's budget of frames; each prints as it ends.
+        const auto nextLine = [&] {
+            bool printed = false;
+            for (const PLATE_APPEARANCE_LINE& line : user.TakeLines()) {
+                out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
+                printed = true;
+            }
+            return printed || user.Ended() || user.Gone();
+        };
+        while (!user.Ended() && !user.Gone())
+            if (!runUntil(nextLine, "the match failed", "no plate appearance's end")) return false;
+        nextLine();
+        if (user.Gone()) {
+            out << "match stopped: the match was gone before its game end\n";
+            return false;
+        }
+    }
+
+    // The game end: the in-game screen's result page, then its confirm button.
+    const auto pages = [] {
+        auto* screen = FindGroup<TPUIGroup_QRB9RTPlayInGame>(G::eTG_QRB9_RTPLAY_INGAME);
+        return screen ? screen->GAME_END().ROOT() : nullptr;
+    };
+    if (!runUntil([&] { return pages() && pages()->gameObject()->activeInHierarchy(); }, "the game end failed",
+                  "no game-end pages shown"))
+        return false;
+    Transform* page = pages();
+    const std::string board = "GameResultGroup/ScoreBoard/";
+    out << "game end: the result page shows " << TextAt(page, board + "AwayTeam/InfoGroup/Text_Name") << " (trophies "
+        << TextAt(page, board + "AwayTeam/TrophyGroup/Text") << ") and " << TextAt(page, board + "HomeTeam/InfoGroup/Text_Name")
+        << " (trophies " << TextAt(page, board + "HomeTeam/TrophyGroup/Text") << ")\n";
+    const MATCH_INFO* ended = CurrentMatch() ? CurrentMatch()->MINFO() : nullptr;
+    if (ended && ended->AWAY_TEAM() && ended->HOME_TEAM()) {
+        const int away = ended->AWAY_TEAM()->m_Score, homeScore = ended->HOME_TEAM()->m_Score;
+        if (away == homeScore)
+            out << "result: a draw, " << away << "-" << homeScore << "\n";
+        else
+            out << "result: " << (away > homeScore ? awayName : homeName) << " win " << std::max(away, homeScore) << "-"
+                << std::min(away, homeScore) << "\n";
+    }
+
+    // The confirm asks the battle server for the game channel and hops back; the lobby opens with
+    // the top bar once the client is on the game channel again.
+    session.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM));
+    const auto back = [&] {
+        return !OnlineMode() && usable(G::eTG_MAIN) && ui->FindUIGroup(G::eTG_TOPBAR) &&
+               client->SERVER_TYPE() == NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL && client->IsConnected();
+    };
+    if (!runUntil(back, "the way back to the lobby failed", "no main lobby on the game channel")) return false;
+    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    out << "lobby: back from the match by the game end's confirm button; " << account.m_Point << " points, "
+        << account.m_Ball << " balls\n";
+    return true;
+}
+
+}  // namespace ballpark::app
