@@ -5,11 +5,10 @@
 // change in the local save as well and brings the league-up list behind the loading overlay.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "support/RegistryFixture.h"
+#include "support/RunProgram.h"
 
 namespace ballpark::test {
 namespace {
@@ -19,13 +18,7 @@ protected:
     std::string Run() {
         const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode realtime --seed 1 --data-dir " +
                                     dir.str() + " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
-        FILE* run = ::popen(command.c_str(), "r");
-        if (!run) return "popen failed";
-        std::string text;
-        std::array<char, 4096> chunk{};
-        while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), run)) text += chunk.data();
-        status = ::pclose(run);
-        return text;
+        return RunProgram(command, status);
     }
     int status = -1;
 };

@@ -162,7 +162,8 @@ SharedTexts MainCatalogue(Catalogue& shop) {
                   "每天更新的商品。", "每天更新的商品。"});
     }
 
-    // Packages of each league level: one for gems, one for real money a grade higher.
+    // Packages of each league level: one for gems, one for real money a grade higher (five for gems
+    // follow the event offers).
     const std::uint32_t packGems[kPackageGrades] = {80, 200, 450};
     const std::uint32_t packWon[kPackageGrades] = {3300, 5900, 12000};
     const float packUsd[kPackageGrades] = {2.99f, 4.99f, 9.99f};
@@ -210,6 +211,18 @@ SharedTexts MainCatalogue(Catalogue& shop) {
               "週末特別卡包"},
              {"주말에만 판매합니다.", "On sale at weekends only.", "週末限定で販売します。", "A la venta solo los fines de semana.",
               "仅限周末销售。", "僅限週末銷售。"});
+
+    // Five of each league's gem packs at once, a fifth off: the package section's third slot. (Added
+    // last, so the texts of the rows above keep their ids.)
+    for (int league = 1; league <= kLeagueLevels; ++league) {
+        const int g = LeaguePackageGrade(league);
+        const std::string l = N(league);
+        shop.Add({static_cast<std::uint32_t>(4000 + 10 * league + 3), kPackageRow, PackageItem(g), 5, kSellGem,
+                  packGems[g - 1] * 4, 0, 0, league, 10, "PACK_L" + l + "_GEM5", 400 + static_cast<std::uint32_t>(g), "", 20},
+                 Concat(kPackNames[g - 1], {" 5개", " x5", " x5", " x5", " x5", " x5"}),
+                 {"팩 5개를 20% 할인된 가격에 드립니다.", "Five packs for the price of four.", "パック5個を20%引きでお届けします。",
+                  "Cinco sobres al precio de cuatro.", "五个卡包，八折优惠。", "五個卡包，八折優惠。"});
+    }
     return shared;
 }
 

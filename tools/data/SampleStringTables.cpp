@@ -402,6 +402,178 @@ void ScreenStrings(SampleTableSet& out) {
     for (const NamedText& n : named) LobbyString(out, n.id, n.t);
 }
 
+// The matching lobby's wait messages, the battle server's refusals and the tips under the wait.
+void MatchingLobbyStrings(SampleTableSet& out) {
+    const NamedText named[] = {
+        {1100175, {"상대 팀을 찾고 있습니다...", "Looking for an opponent...", "対戦相手を探しています...", "Buscando un rival...",
+                   "正在寻找对手...", "正在尋找對手..."}},
+        {1100174, {"플레이볼! 경기를 준비합니다.", "Play ball! Getting the match ready.", "プレイボール！試合の準備中です。",
+                   "¡A jugar! Preparando el partido.", "比赛开始！正在准备比赛。", "比賽開始！正在準備比賽。"}},
+        {1100172, {"상대 팀이 나갔습니다. 다른 상대를 찾습니다.", "The opponent left. Looking for another one.",
+                   "対戦相手が退出しました。別の相手を探します。", "El rival se fue. Buscando otro.", "对手已离开。正在寻找其他对手。",
+                   "對手已離開。正在尋找其他對手。"}},
+        {1100107, {"대전 서버가 점검 중입니다. 잠시 후 다시 시도해 주세요.", "The match server is down for maintenance. Please try again later.",
+                   "対戦サーバーはメンテナンス中です。しばらくしてからお試しください。",
+                   "El servidor de partidos está en mantenimiento. Inténtalo más tarde.", "对战服务器正在维护。请稍后再试。",
+                   "對戰伺服器正在維護。請稍後再試。"}},
+        {1100108, {"대전 서버에 연결하지 못했습니다.", "Could not connect to the match server.", "対戦サーバーに接続できませんでした。",
+                   "No se pudo conectar con el servidor de partidos.", "无法连接对战服务器。", "無法連線對戰伺服器。"}},
+        {1101343, {"상대의 연결을 기다리는 중입니다...", "Waiting for the opponent to reconnect...", "相手の再接続を待っています...",
+                   "Esperando a que el rival se reconecte...", "正在等待对手重新连接...", "正在等待對手重新連線..."}},
+        {1101352, {"경기를 시작하지 못했습니다.", "The match could not start.", "試合を開始できませんでした。", "No se pudo empezar el partido.",
+                   "无法开始比赛。", "無法開始比賽。"}},
+        {558318, {"경기 준비에 실패했습니다. ({0})", "The match could not get ready. ({0})", "試合の準備に失敗しました。({0})",
+                  "No se pudo preparar el partido. ({0})", "比赛准备失败。({0})", "比賽準備失敗。({0})"}},
+        // The tips, 2101000 to 2101023; the last is the one a new player always reads.
+        {2101000, {"강한 타구는 공을 끝까지 보는 데서 나옵니다.", "Hard hits come from watching the ball all the way.",
+                   "強い打球はボールを最後まで見ることから。", "Los golpes fuertes nacen de mirar la bola hasta el final.",
+                   "紧盯来球才能打出强劲的球。", "緊盯來球才能打出強勁的球。"}},
+        {2101001, {"투수의 체력이 떨어지면 구속도 떨어집니다.", "A tired pitcher throws slower.", "疲れた投手は球速が落ちます。",
+                   "Un lanzador cansado lanza más lento.", "投手疲劳时球速会下降。", "投手疲勞時球速會下降。"}},
+        {2101002, {"같은 구종을 계속 던지면 타자가 익숙해집니다.", "Throw the same pitch too often and batters get used to it.",
+                   "同じ球種ばかりだと打者に慣れられます。", "Si repites el mismo lanzamiento, el bateador se acostumbra.",
+                   "总投同一种球，打者就会适应。", "總投同一種球，打者就會適應。"}},
+        {2101003, {"볼카운트가 유리할 때 유인구를 던져 보세요.", "Ahead in the count? Try a pitch off the plate.",
+                   "カウントが有利なら誘い球を投げてみましょう。", "¿Vas por delante en la cuenta? Prueba un lanzamiento fuera.",
+                   "球数领先时，试试投诱导球。", "球數領先時，試試投誘導球。"}},
+        {2101004, {"팀 정보에서 라인업을 바꿀 수 있습니다.", "You can change the line-up in Team Info.", "チーム情報でラインナップを変更できます。",
+                   "Puedes cambiar la alineación en Info. del equipo.", "可以在球队信息中更改阵容。", "可以在球隊資訊中更改陣容。"}},
+        {2101005, {"선수의 레벨을 올리면 능력치가 오릅니다.", "Levelling a player up raises his stats.", "選手のレベルを上げると能力が上がります。",
+                   "Subir de nivel a un jugador mejora sus estadísticas.", "提升球员等级可以提高能力值。", "提升球員等級可以提高能力值。"}},
+        {2101006, {"발 빠른 주자는 도루를 노려 보세요.", "A fast runner can try to steal.", "足の速い走者は盗塁を狙いましょう。",
+                   "Un corredor rápido puede intentar robar.", "跑得快的跑者可以尝试盗垒。", "跑得快的跑者可以嘗試盜壘。"}},
+        {2101007, {"리그에서 이기면 트로피를 얻습니다.", "League wins earn trophies.", "リーグで勝つとトロフィーを獲得します。",
+                   "Las victorias de liga dan trofeos.", "联赛获胜可以获得奖杯。", "聯賽獲勝可以獲得獎盃。"}},
+        {2101008, {"우편함의 보상은 기간 안에 받아 주세요.", "Collect your mailbox rewards before they expire.",
+                   "メールボックスの報酬は期限内に受け取りましょう。", "Recoge las recompensas del buzón antes de que caduquen.",
+                   "请在期限内领取邮箱奖励。", "請在期限內領取郵箱獎勵。"}},
+        {2101009, {"이벤트 리그에서 특별한 보상을 받을 수 있습니다.", "Event leagues give special rewards.",
+                   "イベントリーグでは特別な報酬がもらえます。", "Las ligas de evento dan recompensas especiales.", "活动联赛可以获得特别奖励。",
+                   "活動聯賽可以獲得特別獎勵。"}},
+        {2101010, {"업적을 달성하면 골드를 받습니다.", "Achievements pay gold.", "実績を達成するとゴールドがもらえます。",
+                   "Los logros dan oro.", "达成成就可以获得金币。", "達成成就可以獲得金幣。"}},
+        {2101011, {"친구와 친선 경기를 즐겨 보세요.", "Play a friendly match with a friend.", "フレンドと親善試合を楽しみましょう。",
+                   "Juega un amistoso con un amigo.", "和好友来一场友谊赛吧。", "和好友來一場友誼賽吧。"}},
+        {2101012, {"번트로 주자를 한 베이스 보낼 수 있습니다.", "A bunt can move a runner up one base.", "バントで走者を一つ進められます。",
+                   "Un toque puede adelantar una base al corredor.", "触击可以让跑者推进一个垒。", "觸擊可以讓跑者推進一個壘。"}},
+        {2101013, {"스트라이크 존 구석을 노리면 치기 어렵습니다.", "Pitches on the corners are hard to hit.", "コースの隅を突くと打たれにくくなります。",
+                   "Los lanzamientos en las esquinas son difíciles de batear.", "投向好球带角落的球难以击中。", "投向好球帶角落的球難以擊中。"}},
+        {2101014, {"팩을 열어 새 선수를 얻으세요.", "Open packs to get new players.", "パックを開けて新しい選手を手に入れましょう。",
+                   "Abre sobres para conseguir jugadores nuevos.", "打开卡包获得新球员。", "打開卡包獲得新球員。"}},
+        {2101015, {"에이스 투수는 중요한 경기에 아껴 두세요.", "Save your ace for the big games.", "エースは大事な試合に取っておきましょう。",
+                   "Guarda a tu as para los partidos importantes.", "把王牌投手留给重要的比赛。", "把王牌投手留給重要的比賽。"}},
+        {2101016, {"파워가 높은 타자는 홈런을 잘 칩니다.", "Batters with high power hit more home runs.", "パワーの高い打者はホームランをよく打ちます。",
+                   "Los bateadores con mucho poder batean más jonrones.", "力量高的打者更容易打出全垒打。", "力量高的打者更容易打出全壘打。"}},
+        {2101017, {"컨택이 높은 타자는 삼진이 적습니다.", "Batters with high contact strike out less.", "ミートの高い打者は三振が少なくなります。",
+                   "Los bateadores con mucho contacto se ponchan menos.", "击球高的打者较少被三振。", "擊球高的打者較少被三振。"}},
+        {2101018, {"연습 모드에서 타격을 익혀 보세요.", "Practise your batting in practice mode.", "練習モードでバッティングを磨きましょう。",
+                   "Practica el bateo en el modo práctica.", "在练习模式中练习击球。", "在練習模式中練習擊球。"}},
+        {2101019, {"포지션에 맞는 선수를 기용하면 수비가 좋아집니다.", "Players at their own positions field better.",
+                   "適正ポジションの選手は守備が上手です。", "Los jugadores en su posición defienden mejor.", "让球员守自己的位置，防守会更好。",
+                   "讓球員守自己的位置，防守會更好。"}},
+        {2101020, {"광고를 보고 보상을 받을 수 있습니다.", "Watch an advert to earn a reward.", "広告を見て報酬を受け取れます。",
+                   "Mira un anuncio para ganar una recompensa.", "观看广告可以获得奖励。", "觀看廣告可以獲得獎勵。"}},
+        {2101021, {"매일 접속하면 출석 보상을 받습니다.", "Sign in every day for attendance rewards.", "毎日ログインすると出席報酬がもらえます。",
+                   "Entra cada día para ganar premios de asistencia.", "每天登录可以获得签到奖励。", "每天登入可以獲得簽到獎勵。"}},
+        {2101022, {"상점의 일일 상품은 매일 바뀝니다.", "The shop's daily deals change every day.", "ショップの日替わり商品は毎日変わります。",
+                   "Las ofertas diarias de la tienda cambian cada día.", "商店的每日商品每天更新。", "商店的每日商品每天更新。"}},
+        {2101023, {"공이 오면 타이밍에 맞춰 스윙하세요!", "Swing in time with the ball as it comes!", "ボールが来たらタイミングよくスイング！",
+                   "¡Batea a tiempo cuando llegue la bola!", "球来时把握时机挥棒！", "球來時把握時機揮棒！"}},
+    };
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
+}
+
+// The practice screen's pitch-settings panel, its banner and its result popup (their template texts
+// name these ids).
+void PracticeStrings(SampleTableSet& out) {
+    const NamedText named[] = {
+        {1101600, {"구종", "Pitches", "球種", "Lanzamientos", "球种", "球種"}},
+        {1101601, {"구속", "Pitch Speed", "球速", "Velocidad", "球速", "球速"}},
+        {1101602, {"파워", "Power", "パワー", "Poder", "力量", "力量"}},
+        {1101603, {"컨택", "Contact", "ミート", "Contacto", "击球", "擊球"}},
+        {1101604, {"랜덤", "Random", "ランダム", "Al azar", "随机", "隨機"}},
+        {1101605, {"연습 완료", "PRACTICE COMPLETE", "練習完了", "PRÁCTICA TERMINADA", "练习完成", "練習完成"}},
+        {1101606, {"연습 결과", "Practice Results", "練習結果", "Resultados de la práctica", "练习结果", "練習結果"}},
+        {1101607, {"확인", "OK", "OK", "Aceptar", "确定", "確定"}},
+        {1101608, {"계속하기", "Continue", "続ける", "Continuar", "继续", "繼續"}},
+        {1101609, {"설정 변경", "Settings", "設定変更", "Ajustes", "更改设置", "變更設定"}},
+        {1101610, {"나가기", "Exit", "終了", "Salir", "退出", "退出"}},
+    };
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
+}
+
+// The event start popup: where a joined or finished run stands, and its buttons' labels (the template
+// names the labels' ids).
+void EventPopupStrings(SampleTableSet& out) {
+    const NamedText named[] = {
+        {1101611, {"이벤트 리그에 참가 중입니다. 경기를 계속해 더 큰 보상에 도전하세요!",
+                   "You are in this event league. Keep playing for a bigger prize!",
+                   "イベントリーグに参加中です。試合を続けてより大きな報酬を目指しましょう！",
+                   "Estás en esta liga del evento. ¡Sigue jugando por un premio mayor!", "你正在参加活动联赛。继续比赛，争取更大的奖励！",
+                   "你正在參加活動聯賽。繼續比賽，爭取更大的獎勵！"}},
+        {1101612, {"이번 도전은 끝났습니다. 다음 이벤트에서 만나요!", "This run is over. See you at the next event!",
+                   "今回の挑戦は終わりました。次のイベントでお会いしましょう！", "Esta ronda terminó. ¡Nos vemos en el próximo evento!",
+                   "本次挑战已结束。下次活动再见！", "本次挑戰已結束。下次活動再見！"}},
+        {1101613, {"참가", "Join", "参加", "Unirse", "参加", "參加"}},
+        {1101614, {"보상 받기", "Reward", "報酬を受け取る", "Recompensa", "领取奖励", "領取獎勵"}},
+        {1101615, {"다시 도전", "Restart", "再挑戦", "Reintentar", "再次挑战", "再次挑戰"}},
+    };
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
+}
+
+// The texts the in-game banners, the team screen's popups, the adverts' popup and the director name
+// by id.
+void MatchAndTeamStrings(SampleTableSet& out) {
+    const NamedText named[] = {
+        {1100142, {"초", "Top", "表", "Alta", "上半", "上半"}},
+        {1100143, {"말", "Bottom", "裏", "Baja", "下半", "下半"}},
+        {1100147, {"아웃", " out", "アウト", " out", "出局", "出局"}},
+        {1100015, {"타석", "At bat", "打席", "Al bate", "打击中", "打擊中"}},
+        {1100144, {"출루", "On base", "出塁", "En base", "上垒", "上壘"}},
+        {1100193, {"튜토리얼 리그", "Tutorial League", "チュートリアルリーグ", "Liga tutorial", "教学联赛", "教學聯賽"}},
+        {558321, {"팀을 만들지 못했습니다. ({0})", "The team could not be created. ({0})", "チームを作成できませんでした。({0})",
+                  "No se pudo crear el equipo. ({0})", "无法创建球队。({0})", "無法建立球隊。({0})"}},
+        {1101342, {"재생할 장면이 없습니다.", "There is no scene to play.", "再生するシーンがありません。", "No hay ninguna escena que reproducir.",
+                   "没有可播放的场景。", "沒有可播放的場景。"}},
+        {1101373, {"광고 목록을 받지 못했습니다. ({0} {1})", "Could not get the advert list. ({0} {1})", "広告リストを取得できませんでした。({0} {1})",
+                   "No se pudo obtener la lista de anuncios. ({0} {1})", "无法获取广告列表。({0} {1})", "無法取得廣告列表。({0} {1})"}},
+        {1101374, {"광고 보상을 받지 못했습니다. ({0})", "Could not collect the advert reward. ({0})", "広告報酬を受け取れませんでした。({0})",
+                   "No se pudo recoger la recompensa del anuncio. ({0})", "无法领取广告奖励。({0})", "無法領取廣告獎勵。({0})"}},
+        {1101412, {"바꿀 수 있는 선수가 없습니다.", "No player can take this place.", "交代できる選手がいません。",
+                   "Ningún jugador puede ocupar este puesto.", "没有可以替换的球员。", "沒有可以替換的球員。"}},
+        {1101413, {"같은 선수입니다.", "That is the same player.", "同じ選手です。", "Es el mismo jugador.", "是同一名球员。", "是同一名球員。"}},
+        {1100098, {"선수를 바꿀까요?", "Swap these players?", "選手を交代しますか？", "¿Cambiar a estos jugadores?", "要替换球员吗？",
+                   "要替換球員嗎？"}},
+        {1101375, {"선수를 바꾸지 못했습니다. ({0})", "The players could not be swapped. ({0})", "選手を交代できませんでした。({0})",
+                   "No se pudo cambiar a los jugadores. ({0})", "无法替换球员。({0})", "無法替換球員。({0})"}},
+        {1100105, {"골드가 부족합니다. 상점으로 갈까요?", "Not enough gold. Go to the shop?", "ゴールドが足りません。ショップへ行きますか？",
+                   "No tienes suficiente oro. ¿Ir a la tienda?", "金币不足。要前往商店吗？", "金幣不足。要前往商店嗎？"}},
+        {1101358, {"포지션 외 수비", "Out of position", "守備位置外", "Fuera de posición", "非本职守位", "非本職守位"}},
+        // The player detail's stat and pitch descriptions (201 + stat, 207 + pitch slot).
+        {201, {"컨택: 공을 맞히는 능력입니다.", "Contact: how well he puts the bat on the ball.", "ミート：ボールを捉える力です。",
+               "Contacto: lo bien que conecta con la bola.", "击球：击中球的能力。", "擊球：擊中球的能力。"}},
+        {202, {"파워: 타구를 멀리 보내는 힘입니다.", "Power: how far he drives the ball.", "パワー：打球を遠くへ飛ばす力です。",
+               "Poder: lo lejos que manda la bola.", "力量：把球打远的能力。", "力量：把球打遠的能力。"}},
+        {203, {"주루: 베이스를 달리는 빠르기입니다.", "Speed: how fast he runs the bases.", "走力：塁間を走る速さです。",
+               "Velocidad: lo rápido que corre las bases.", "跑垒：跑垒的速度。", "跑壘：跑壘的速度。"}},
+        {204, {"수비: 타구를 잡아내는 능력입니다.", "Defense: how well he fields the ball.", "守備：打球を捕る力です。",
+               "Defensa: lo bien que fildea la bola.", "防守：接球的能力。", "防守：接球的能力。"}},
+        {205, {"송구: 공을 던지는 힘과 정확도입니다.", "Throw: the strength and aim of his arm.", "肩力：送球の強さと正確さです。",
+               "Brazo: la fuerza y la puntería de su brazo.", "传球：传球的力量与准度。", "傳球：傳球的力量與準度。"}},
+        {206, {"멘탈: 승부처에서의 침착함입니다.", "Mental: his calm when the game is on the line.", "メンタル：勝負所での落ち着きです。",
+               "Mentalidad: su calma en los momentos decisivos.", "心态：关键时刻的冷静。", "心態：關鍵時刻的冷靜。"}},
+        {207, {"포심 패스트볼", "Four-seam Fastball", "フォーシーム", "Recta de cuatro costuras", "四缝线快速球", "四縫線快速球"}},
+        {208, {"커터", "Cutter", "カットボール", "Cortada", "卡特球", "卡特球"}},
+        {209, {"슬라이더", "Slider", "スライダー", "Slider", "滑球", "滑球"}},
+        {210, {"커브", "Curveball", "カーブ", "Curva", "曲球", "曲球"}},
+        {211, {"포크볼", "Forkball", "フォーク", "Bola de tenedor", "指叉球", "指叉球"}},
+        {212, {"싱커", "Sinker", "シンカー", "Sinker", "伸卡球", "伸卡球"}},
+        {213, {"투심 패스트볼", "Two-seam Fastball", "ツーシーム", "Recta de dos costuras", "二缝线快速球", "二縫線快速球"}},
+        {214, {"체인지업", "Changeup", "チェンジアップ", "Cambio", "变速球", "變速球"}},
+    };
+    for (const NamedText& n : named) LobbyString(out, n.id, n.t);
+}
+
 void PackStrings(SampleTableSet& out) {
     // The pack-opening screen's texts of achievement and advert rewards.
     PackString(out, 1, {"업적 보상", "Achievement Reward", "実績報酬", "", "成就奖励", "成就獎勵"});
@@ -418,6 +590,10 @@ BALLPARK_SAMPLE_TABLES(StringTables) {
     SystemStrings(out);
     SharedLobbyStrings(out);
     ScreenStrings(out);
+    MatchingLobbyStrings(out);
+    PracticeStrings(out);
+    EventPopupStrings(out);
+    MatchAndTeamStrings(out);
     PackStrings(out);
 }
 

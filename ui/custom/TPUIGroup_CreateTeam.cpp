@@ -71,7 +71,10 @@ void TPUIGroup_CreateTeam::BindUIObjects(Transform* root) {
 
 // OnCreate: the upper background behind the fade-in.
 void TPUIGroup_CreateTeam::CreateAction() {
-    if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->SetActiveUpperBG(true);
+    if (TPUIManager* ui = TINFO::UI_MANAGER()) {
+        ui->SetActiveUpperBG(true);
+        m_bUpperBGRaised = true;
+    }
     FadeIn(kFadeTime);
     PushUIEvent(UI_EVENT::eUE_UI_INITIALIZE, ConvUIParam2Float(kFadeTime));
 }
@@ -79,6 +82,7 @@ void TPUIGroup_CreateTeam::CreateAction() {
 void TPUIGroup_CreateTeam::OnUIInitializeEnd() {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (ui) ui->SetActiveUpperBG(false);
+    m_bUpperBGRaised = false;
     SetUILock(false);
     if (ui && ui->UI_VIEW_CAMERA()) ui->UI_VIEW_CAMERA()->SetUIViewCameraActive(true);
     SetPage(UI_PAGE::E_SELECT_LOOK);
@@ -89,6 +93,10 @@ void TPUIGroup_CreateTeam::OnUIInitializeEnd() {
 }
 
 void TPUIGroup_CreateTeam::Destroy() {
+    if (m_bUpperBGRaised) {
+        if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->SetActiveUpperBG(false);
+        m_bUpperBGRaised = false;
+    }
     TPUIGroup::Destroy();
     if (m_TeamCreate) m_TeamCreate->Destroy();
     m_TeamCreate.reset();

@@ -104,6 +104,9 @@ private:
     CREATE_TEAM_STEP m_CurCreateStep = CREATE_TEAM_STEP::E_NO_ACCOUNT;
     NMCreateTeamItemTBL* m_TeamItemsTBL = nullptr;
     const NM_CREATE_TEAM_ITEM* m_SelectTeamItem = nullptr;
+    // The upper background this screen raised at its opening and has not lowered yet: a screen
+    // destroyed before its fade-in ends lowers it itself, so it never covers the next screen.
+    bool m_bUpperBGRaised = false;
 };
 
 }  // namespace ballpark

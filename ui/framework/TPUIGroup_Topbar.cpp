@@ -82,6 +82,7 @@ void TPU_Resources::FillResource() {
     const TAccountManager* account = TINFO::ACCOUNT();
     if (!account) return;
     const SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
+    m_Shown = Wallet{info.m_Point, info.m_Cash, info.m_Ball};
     SetText(m_Point.get(), Format("{0:n0}", info.m_Point));
     SetText(m_Cash.get(), Format("{0:n0}", info.m_Cash));
     SetText(m_Trophy.get(), Format("{0:n0}", info.m_Ball));
@@ -105,6 +106,14 @@ void TPU_Resources::FillResource() {
     }
     SetText(m_Rank.get(), Format(NMStringTBL::GetString(kRankStringID), rank));
     if (engine::Animator* ani = m_Ani_Rank.get()) ani->Play("Rank");
+}
+
+void TPU_Resources::FollowWallet() {
+    const TAccountManager* account = TINFO::ACCOUNT();
+    if (!account) return;
+    const SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();
+    if (m_Shown && *m_Shown == Wallet{info.m_Point, info.m_Cash, info.m_Ball}) return;
+    FillResource();
 }
 
 void TPU_Resources::FillTeamName(const SD_GAME_ACCOUNT_INFO& info) {
@@ -139,6 +148,11 @@ void TPUIGroup_Topbar::BindUIObjects(Transform* root) {
     m_Ani_Menu = ComponentAt<engine::Animator>(root, "Root");
     if (engine::Animator* ani = m_Ani_Menu.get()) ani->Play("Idle");
     m_Ani_GetCoin = ComponentAt<engine::Animator>(root, "Root/MoneyGroup");
+}
+
+void TPUIGroup_Topbar::OnUpdate() {
+    TPUIGroup::OnUpdate();
+    m_ResourceUI.FollowWallet();
 }
 
 void TPUIGroup_Topbar::Hide(TPUIG_ACTION_EVENT eAction, uint32_t uiParam) {

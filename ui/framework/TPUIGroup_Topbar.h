@@ -7,7 +7,9 @@
 // TPU_Resources: counts as "{0:n0}"; the rank display shows only for ranks 1 to 100, with the gold,
 // silver or bronze medal for 1 to 3; the name is the account's team name, or, after a social
 // sign-in, the name and photo of the signed-in user's profile in the publisher adapter's cache.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -31,6 +33,9 @@ public:
     void DelayActive(bool /*bActive*/) override {}
     TPUI_TYPE GetUIType() const override { return TPUI_TYPE::eTUIT_RESOURCES; }
     void FillResource();
+    // Refills the values when the account's points, cash or balls differ from the figures last
+    // written, so the bar follows every change of the wallet, whichever answer made it.
+    void FollowWallet();
     void SetActiveMenu(bool bOpen);
     // The medal sprite of a rank; empty for ranks without one.
     static std::string MedalOfRank(int32_t rank);
@@ -38,6 +43,12 @@ public:
 private:
     void FillTeamName(const SD_GAME_ACCOUNT_INFO& info);
 
+    // The points, cash and balls the texts show; unset until the first fill.
+    struct Wallet {
+        uint32_t point = 0, cash = 0, ball = 0;
+        bool operator==(const Wallet&) const = default;
+    };
+    std::optional<Wallet> m_Shown;
     Ref<Text> m_Point;
     Ref<Text> m_Cash;
     Ref<Text> m_Trophy;
@@ -68,6 +79,8 @@ public:
     void PlayGetGoldAni(bool bGold) override;
 
     TPU_Resources& RESOURCES() { return m_ResourceUI; }
+
+    void OnUpdate() override;
 
 protected:
     void BindUIObjects(Transform* root) override;

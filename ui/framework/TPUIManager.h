@@ -390,6 +390,7 @@ private:
     void ClosePackToTeamInfo(TPUI_GROUP eFrom);
     void StartTutorialBatter();
     void OpenTutorialGuide(int32_t step);
+    void KeepGuidePromptOnTheLobby();
     void ReconnectFail();
 
     void BindLowerCanvas(Transform* canvas);
@@ -433,6 +434,8 @@ private:
     float m_fFullCollectPassTime = 0.0f;
     // The black fade image's state while no canvas is bound.
     bool m_bActiveBG = false;
+    // The guide's match-play prompt was put away because something lay over the lobby.
+    bool m_bGuidePromptCovered = false;
     bool m_bInGameNotBuiltSaid = false;
 };
 

@@ -35,11 +35,36 @@ void TPUIManager::ProcessUIEvent() {
 
 void TPUIManager::OnUpdate() {
     ProcessUIEvent();
+    KeepGuidePromptOnTheLobby();
     for (const std::unique_ptr<TPUIGroup>& slot : m_UIGroupList) {
         TPUIGroup* group = slot.get();
         if (group && group->IsShow()) group->UpdateBase();
     }
     m_DestroyedGroups.clear();
+}
+
+// The guide's match-play prompt is the main lobby's own panel. It is put away while another screen or
+// a popup lies over the lobby, and comes back when the lobby is on top again; a prompt the lobby
+// itself put away (its start press) stays away.
+void TPUIManager::KeepGuidePromptOnTheLobby() {
+    LobbyGuideOutlet* guide = m_TutorialGuide.get();
+    if (!guide || guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep) {
+        m_bGuidePromptCovered = false;
+        return;
+    }
+    bool covered = m_CurrentUIGroup && m_CurrentUIGroup->UI_GROUP() != TPUI_GROUP::eTG_MAIN;
+    for (int i = 0; !covered && i < kGroupCount; ++i) {
+        const auto eGroup = static_cast<TPUI_GROUP>(i);
+        if (eGroup != TPUI_GROUP::eTG_MAIN && eGroup != TPUI_GROUP::eTG_TOPBAR && m_UIGroupList[static_cast<std::size_t>(i)])
+            covered = true;
+    }
+    if (covered && guide->IsShown()) {
+        guide->SetActive(false);
+        m_bGuidePromptCovered = true;
+    } else if (!covered && m_bGuidePromptCovered) {
+        guide->SetActive(true);
+        m_bGuidePromptCovered = false;
+    }
 }
 
 void TPUIManager::OnValueChange(int32_t iControl, bool bOn) {

@@ -123,6 +123,7 @@ void TPUIManager::AddUIGroup(TPUI_GROUP eGroup) {
         return;
     }
     SetUIGroup(eGroup, std::move(group));
+    KeepGuidePromptOnTheLobby();
 }
 
 void TPUIManager::SetUIGroup(TPUI_GROUP eGroup, std::unique_ptr<TPUIGroup> group) {

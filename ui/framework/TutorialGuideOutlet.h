@@ -39,6 +39,8 @@ public:
     virtual void Initialize(Transform* parent, const std::string& templateName) = 0;
     virtual void Destroy() = 0;
     virtual void SetActive(bool bActive) = 0;
+    // True while the overlay exists and shows.
+    virtual bool IsShown() const = 0;
     virtual void SetActive_TutorialUI(int32_t step, bool bActive) = 0;
     virtual void SetTutorialStep(int32_t step) = 0;
     virtual void NextStep() = 0;

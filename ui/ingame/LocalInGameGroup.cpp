@@ -99,6 +99,9 @@ void LocalInGameGroup<TInput>::CreateFill() {
     m_GameInput.SetActive(false);
     m_AddScore.SetActive(false);
     m_NextBatter.SetActive(false);
+    // The card panel shows once a batter or a pitcher comes up, filled with him (never in practice,
+    // whose batter stays at the plate).
+    m_PlayerInfo.SetActive(false);
     m_RunnerBoard.SetActive(false);
     m_ReleaseCall.SetActive(false);
     m_GameEnd.SetActive(false);

@@ -115,6 +115,8 @@ void TPUIGroup_QRB9RTPlayInGame::CreateFill() {
     m_GameInput.ActiveInputTypeGroup(GAME_INPUT_TYPE::eIT_DEACTIVE_ALL);
     m_AddScore.SetActive(false);
     m_NextBatter.SetActive(false);
+    // The card panel shows once a batter or a pitcher comes up, filled with him.
+    m_PlayerInfo.SetActive(false);
     m_RunnerBoard.SetActive(false);
     m_HighLight.SetActive(false);
     m_TImerMessage.SetActive(false);

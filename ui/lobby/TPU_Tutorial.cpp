@@ -86,6 +86,11 @@ void TPU_Tutorial::SetActive(bool bActive) {
     if (Transform* root = m_RootTR.get()) root->gameObject()->SetActive(bActive);
 }
 
+bool TPU_Tutorial::IsShown() const {
+    const Transform* root = m_RootTR.get();
+    return root && root->gameObject()->activeSelf();
+}
+
 void TPU_Tutorial::Destroy() {
     if (Transform* root = m_RootTR.get()) engine::Object::Destroy(root->gameObject());
     m_RootTR = nullptr;

@@ -43,6 +43,7 @@ public:
     // LobbyGuideOutlet.
     void Initialize(Transform* parent, const std::string& templateName) override;
     void Destroy() override;
+    bool IsShown() const override;
     void SetActive_TutorialUI(int32_t step, bool bActive) override;
     void SetTutorialStep(int32_t step) override;
     void NextStep() override { SetTutorialStep(m_TutorialUIStep + 1); }

@@ -22,6 +22,7 @@ using shopparts::ShowGo;
 
 constexpr std::int32_t kMaxWins = 10;
 constexpr std::uint8_t kStateReady = 0;
+constexpr std::uint8_t kStateJoined = 1;
 constexpr std::uint8_t kStateRewardPending = 2;
 
 const EVENT_MATCH_DATA* EventRow(std::uint32_t leagueID) {
@@ -94,6 +95,16 @@ void TPUIGroup_EventStartPopup::SetResult(const EVENT_MATCH_DATA& event, std::in
     SetText(m_Text_NeedGem, GameUtil::ConvertGold(event.m_Cost));
 }
 
+void TPUIGroup_EventStartPopup::FillTopPrize(const EVENT_MATCH_DATA& event) {
+    std::string gold;
+    std::string cards;
+    if (!EventPackagePrize(event, kMaxWins, gold, cards)) return;
+    SetText(m_Text_Wins[0], "10");
+    SetText(m_Text_Gold[0], gold);
+    SetText(m_Text_Card[0], cards);
+    SetSprite(m_MedalIcon, SPRITE_PACK::eSP_Q9_FIXED_A, GameUtil::GetMedalIcon(event.m_RewardMedal));
+}
+
 void TPUIGroup_EventStartPopup::FillData() {
     const LeagueManager* league = R27_GLOBAL::LEAGUE_MANAGER();
     if (!league) return;
@@ -115,17 +126,20 @@ void TPUIGroup_EventStartPopup::FillData() {
         SetText(m_Text_Desc, NMStringTBL::GetString(kEntryDescText));
         ShowPrizeGroups(true);
         ShowButtonGroup(0);
-        std::string gold;
-        std::string cards;
-        if (EventPackagePrize(*event, kMaxWins, gold, cards)) {
-            SetText(m_Text_Wins[0], "10");
-            SetText(m_Text_Gold[0], gold);
-            SetText(m_Text_Card[0], cards);
-            SetSprite(m_MedalIcon, SPRITE_PACK::eSP_Q9_FIXED_A, GameUtil::GetMedalIcon(event->m_RewardMedal));
-        }
+        FillTopPrize(*event);
         return;
     }
-    if (record->m_LeagueState != kStateRewardPending) return;
+    if (record->m_LeagueState != kStateRewardPending) {
+        // A joined league plays on and a finished run has nothing left to take: the popup names the
+        // league and says where the run stands, with the top prize still to play for and only its
+        // close button.
+        SetText(m_Text_Title, NMStringTBL::GetString(kEntryTitleText));
+        SetText(m_Text_Desc, NMStringTBL::GetString(record->m_LeagueState == kStateJoined ? kJoinedDescText : kFinishedDescText));
+        ShowPrizeGroups(true);
+        ShowButtonGroup(kButtonGroups);
+        FillTopPrize(*event);
+        return;
+    }
     SetText(m_Text_Title, NMStringTBL::GetString(kResultTitleText));
     SetText(m_Text_Desc, NMStringTBL::GetString(kResultDescText));
     ShowPrizeGroups(false);

@@ -36,6 +36,9 @@ public:
     static constexpr std::uint32_t kEntryDescText = 1101312;
     static constexpr std::uint32_t kResultTitleText = 1101314;
     static constexpr std::uint32_t kResultDescText = 1101315;
+    // A league the user has joined and plays on, and a run that is over with its reward taken.
+    static constexpr std::uint32_t kJoinedDescText = 1101611;
+    static constexpr std::uint32_t kFinishedDescText = 1101612;
     static constexpr std::size_t kButtonGroups = 4;
 
     TPUI_GROUP UI_GROUP() const override { return TPUI_GROUP::eTG_EVENT_START; }
@@ -46,6 +49,8 @@ protected:
     void BindUIObjects(Transform* root) override;
 
 private:
+    // The 10-win prize on the top prize group.
+    void FillTopPrize(const EVENT_MATCH_DATA& event);
     // The result texts of k wins on the user's prize group.
     void SetResult(const EVENT_MATCH_DATA& event, std::int32_t wins);
     void ShowButtonGroup(std::size_t shown);

@@ -147,6 +147,22 @@ TEST_F(TPUIGroup_CreateTeamTest, EachDrawTakesARowAndALookAndEveryRowCanBeDrawn)
     EXPECT_GT(newLooks, 300);
 }
 
+// The upper background the screen raises for its fade-in comes down with the screen, also when the
+// screen goes before its fade-in ends, so the next screen is not left black.
+TEST_F(TPUIGroup_CreateTeamTest, AScreenDestroyedDuringItsOpeningTakesItsUpperBackgroundWithIt) {
+    GameObject* background = At(upper, "GameBackGround");
+    ui->PushUIEvent(UI_EVENT::eUE_LOGO_TEAM_CREATE_VIEW, 0);
+    ASSERT_TRUE(Until([&] { return group != nullptr; }));
+    EXPECT_TRUE(background->activeSelf()) << "the opening raises it";
+    ui->DestroyUIGroup(TPUI_GROUP::eTG_CREATE_TEAM);
+    group = nullptr;
+    Frames(2);
+    EXPECT_FALSE(background->activeSelf());
+
+    Open();
+    EXPECT_FALSE(background->activeSelf()) << "a finished opening lowered it";
+}
+
 TEST_F(TPUIGroup_CreateTeamTest, TheNamePageShowsTheTypedNameInUpperCaseOnTheBackNameMaker) {
     Open();
     Type("ki");

@@ -68,6 +68,21 @@ TEST_F(TPUIGroup_TopbarTest, CountsAreGroupedByThousandsAndTheNameIsTheTeams) {
     EXPECT_EQ(TextAt("MoneyGroup/CashGroup/Text"), "2,500");
 }
 
+// Whatever answer changes the wallet (a mail's gold, say, which asks no refresh), the bar shows the
+// new figures on the next frame and keeps them.
+TEST_F(TPUIGroup_TopbarTest, TheCountsFollowEveryChangeOfTheWallet) {
+    SD_GAME_ACCOUNT_INFO& info = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    info.m_Point = 11300;
+    info.m_Cash = 60;
+    Frames(1);
+    EXPECT_EQ(TextAt("MoneyGroup/GoldGroup/Text"), "11,300");
+    EXPECT_EQ(TextAt("MoneyGroup/CashGroup/Text"), "60");
+    info.m_Ball = 1005;
+    Frames(1);
+    EXPECT_EQ(TextAt("MyTeam/TrophyGroup/Text"), "1,005");
+    EXPECT_EQ(TextAt("MoneyGroup/GoldGroup/Text"), "11,300");
+}
+
 // After a social sign-in the cached profile of the signed-in user gives the name and the photo;
 // otherwise the team's name shows and no photo.
 TEST_F(TPUIGroup_TopbarTest, ASocialSignInShowsTheCachedProfilesNameAndPhoto) {

@@ -47,6 +47,7 @@ public:
     void Initialize(Transform*, const std::string&) override {}
     void Destroy() override {}
     void SetActive(bool) override {}
+    bool IsShown() const override { return false; }
     void SetActive_TutorialUI(int32_t, bool) override {}
     void SetTutorialStep(int32_t step) override { m_Steps.push_back(step); }
     void NextStep() override {}

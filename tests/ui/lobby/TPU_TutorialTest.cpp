@@ -40,6 +40,35 @@ protected:
     TPU_Tutorial* guide = nullptr;
 };
 
+// The match-play prompt is the lobby's own: a screen or a popup over the lobby puts it away, and it
+// comes back when the lobby is on top again; a later step is not touched.
+TEST_F(TPU_TutorialTest, TheMatchPlayPromptShowsOnlyWhileTheLobbyIsOnTop) {
+    RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
+    RegisterTestGroup(TPUI_GROUP::eTG_MAILBOX);
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAIN);
+    ui->SetCurrentUIGroup(TPUI_GROUP::eTG_MAIN);
+    ui->PushUIEvent(E::eUE_TUTORIAL_START, 0);
+    ui->OnUpdate();
+    ASSERT_TRUE(guide->IsShown());
+
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    EXPECT_FALSE(guide->IsShown()) << "put away as the popup opens";
+    ui->DestroyUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    ui->OnUpdate();
+    EXPECT_TRUE(guide->IsShown()) << "back with the lobby on top";
+
+    // Put away by the lobby itself (its start press), it stays away.
+    guide->SetActive(false);
+    ui->OnUpdate();
+    EXPECT_FALSE(guide->IsShown());
+
+    ui->PushUIEvent(E::eUE_TUTORIAL_OPEN_PACKAGE, 0);
+    ui->OnUpdate();
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    ui->OnUpdate();
+    EXPECT_TRUE(guide->IsShown()) << "the package step leads on to other screens";
+}
+
 TEST_F(TPU_TutorialTest, TheEventsBuildTheOverlayOnceStepItAndDestroyIt) {
     ui->PushUIEvent(E::eUE_TUTORIAL_OPEN_PACKAGE, 0);
     ui->OnUpdate();

@@ -15,6 +15,7 @@
 #include "support/ui/ImageSprite.h"
 #include "tests/ui/social/EventLeagueTables.h"
 #include "tests/ui/social/LobbyPopupScene.h"
+#include "tables/NMStringTBL.h"
 #include "ui/social/TPUIGroup_EventStartPopup.h"
 
 namespace ballpark::test {
@@ -84,8 +85,10 @@ TEST_F(TPUIGroup_EventStartPopupTest, TheViewFollowsTheChallengeState) {
         {2, 0, "result", "3", "0", "-", "-"},
         {2, 5, "result", "1", "5", "X1,000", "X3"},
         {2, 10, "result", "2", "10", "X123K", "X12"},
-        {1, 4, "", "0123", "", "", ""},
-        {3, 4, "", "0123", "", "", ""},
+        // A joined league and a finished run name the league and where the run stands, with the top
+        // prize and no button but the close.
+        {1, 4, "entry", "", "", "", ""},
+        {3, 4, "entry", "", "", "", ""},
     };
     for (const Case& c : cases) {
         league->ClearChallengeLeagueList();
@@ -102,6 +105,12 @@ TEST_F(TPUIGroup_EventStartPopupTest, TheViewFollowsTheChallengeState) {
             EXPECT_FALSE(Active("TitleGroup/MyPrizeGroup")) << where;
             EXPECT_EQ(Text("TitleGroup/TopPrizeGroup/WinGroup/Text_Num"), "10") << where;
             EXPECT_EQ(Text("TitleGroup/TopPrizeGroup/RewardGroup/RewardGold/Text"), "X123K") << where;
+        }
+        if (c.state == 1 || c.state == 3) {
+            EXPECT_EQ(Text("TitleGroup/Text_Desc"),
+                      NMStringTBL::GetString(c.state == 1 ? TPUIGroup_EventStartPopup::kJoinedDescText
+                                                          : TPUIGroup_EventStartPopup::kFinishedDescText))
+                << where;
         }
         if (c.state == 2 && c.wins == 0) {
             EXPECT_EQ(Text("TitleGroup/Btn_Type3/Type1/Text_NeedGem"), "50") << where;
