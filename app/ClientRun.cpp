@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/DeveloperConsole.h"
 #include "app/FriendRun.h"
+#include "app/LauncherRun.h"
 #include "app/ExportImages.h"
 #include "app/LostServer.h"
 #include "app/PopupVerdict.h"
@@ -88,6 +89,8 @@
 #include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9TUTInGame.h"
+#include "ui/friend/TPUIGroup_Friend.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
 #include "ui/title/LoadAsset.h"
 #include "ui/title/TPUIGroup_Logo.h"
@@ -132,6 +135,14 @@ std::string InGamePages(const TPUIGroup* group) {
     if (const auto* ai = dynamic_cast<const TPUIGroup_QRB9AIInGame*>(group)) {
         page(ShownObject(ai->TIME_MENU().ROOT()), "time menu");
         page(ShownObject(ai->GAME_END().ROOT()), "game-end page");
+    } else if (const auto* tutorial = dynamic_cast<const TPUIGroup_QRB9TUTInGame*>(group)) {
+        // The lesson panel shown, by its name in the template ("TBStep4", "TPStep2").
+        auto lesson = [&page](const Transform* root) {
+            if (ShownObject(root)) page(true, ("lesson page " + root->gameObject()->name()).c_str());
+        };
+        for (int32_t i = 0; i < TPU_IGTUTBatter::kSteps; ++i) lesson(tutorial->BATTER().STEP(i).root.get());
+        for (int32_t i = 0; i < TPU_IGTUTPitcher::kSteps; ++i) lesson(tutorial->PITCHER().STEP(i).root.get());
+        page(ShownObject(tutorial->GAME_END().ROOT()), "game-end page");
     } else if (const auto* practice = dynamic_cast<const TPUIGroup_QRB9PracticeInGame*>(group)) {
         const TPUIGroup_QRB9PracticeInGame& screen = *practice;
         page(ShownObject(screen.TIME_MENU().ROOT()), "time menu");
@@ -141,6 +152,30 @@ std::string InGamePages(const TPUIGroup* group) {
         page(ShownObject(screen.PRACTICE_RESULT().SELECT_MENU()), "select menu");
     }
     return pages;
+}
+
+// The popups of the friend screen and the friend manager's banners and request popup, as they show:
+// the add-friend popup, the friend menu, the message popups, the battle-ready popup, the request
+// banner, the request popup and the notice banner.
+std::string FriendPopups(const TPUIManager& ui) {
+    std::string shown;
+    auto popup = [&shown](bool bShown, const char* name) {
+        if (bShown) shown += std::string(", ") + name;
+    };
+    if (const auto* screen = dynamic_cast<const TPUIGroup_Friend*>(ui.FindUIGroup(TPUI_GROUP::eTG_FRIEND))) {
+        popup(screen->ADD_FRIEND_POPUP().IsShow(), "friend add popup");
+        popup(screen->MENU_POPUP().IsShow(), "friend menu popup");
+        popup(screen->MESSAGE_EDIT_POPUP().IsShow(), "message edit popup");
+        popup(screen->MESSAGE_TAB().InvitePopup().IsShow(), "invitation message popup");
+        popup(screen->MESSAGE_TAB().MailPopup().IsShow(), "mail message popup");
+        popup(screen->BATTLE_READY_POPUP().IsShow(), "ready popup");
+    }
+    if (const FriendManager* friends = TINFO::friend_()) {
+        popup(friends->IsShown_RequestNoticePopup(), "request banner");
+        popup(friends->IsShown_BattleRequestPopup(), "request popup");
+        popup(friends->IsShown_BattleNoticePopup(), "notice banner");
+    }
+    return shown;
 }
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
@@ -153,8 +188,16 @@ std::string InGamePages(const TPUIGroup* group) {
 //       ...
 class StatusTrace {
 public:
-    StatusTrace(std::ostream& out, const QRB_9Zavedud& host, bool uiDump) : m_Out(out), m_Host(host), m_bUiDump(uiDump) {
+    StatusTrace(std::ostream& out, const QRB_9Zavedud& host, bool uiDump) : m_Out(&out), m_Host(host), m_bUiDump(uiDump) {
         Write();
+    }
+
+    // From now on the trace goes to `out`, its screen lines named by `label` ("ui: the home client:
+    // frame 12, ..."), with the screen dump on or off.
+    void Redirect(std::ostream& out, const std::string& label, bool uiDump) {
+        m_Out = &out;
+        m_Label = label.empty() ? std::string() : label + ": ";
+        m_bUiDump = uiDump;
     }
 
     // After a frame, or a call between frames, that may have changed them.
@@ -165,17 +208,17 @@ public:
         const std::string shown = ShownScreens(settled);
         if (shown == m_Shown) return;
         m_Shown = shown;
-        m_Out << "ui: frame " << Time::frameCount() << ", status " << Enum<enumGameStatus>::ToString(m_Status) << ", "
-              << shown << "\n";
+        *m_Out << "ui: " << m_Label << "frame " << Time::frameCount() << ", status "
+               << Enum<enumGameStatus>::ToString(m_Status) << ", " << shown << "\n";
         if (!settled) return;
-        for (const std::string& line : SplitLines(DumpScreen())) m_Out << "  " << line << "\n";
+        for (const std::string& line : SplitLines(DumpScreen())) *m_Out << "  " << line << "\n";
     }
 
 private:
     void Write() {
         m_Status = m_Host.m_eGameStatus;
         m_Step = m_Host.m_eSetStep;
-        m_Out << "frame " << Time::frameCount() << ": status " << Enum<enumGameStatus>::ToString(m_Status)
+        *m_Out << m_Label << "frame " << Time::frameCount() << ": status " << Enum<enumGameStatus>::ToString(m_Status)
               << ", after-patch step " << Enum<enumAtferPathAwake>::ToString(m_Step) << "\n";
     }
 
@@ -218,6 +261,7 @@ private:
             shown += pack->IS_INTRO() ? std::string(", pack intro")
                                       : ", pack entries left " + std::to_string(pack->REMAIN_ITEM_COUNT());
         shown += InGamePages(ui->CURR_UI());
+        shown += FriendPopups(*ui);
         if (ui->POPUP() && ui->POPUP()->IsShown()) shown += ", popup " + Enum<POPUP_CASE>::ToString(ui->POPUP()->PCASE());
         if (ui->IsWaitConnectActive()) shown += ", wait-connection overlay";
         if (ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive()) shown += ", loading overlay";
@@ -234,9 +278,10 @@ private:
         return shown;
     }
 
-    std::ostream& m_Out;
+    std::ostream* m_Out;
+    std::string m_Label;
     const QRB_9Zavedud& m_Host;
-    const bool m_bUiDump;
+    bool m_bUiDump;
     enumGameStatus m_Status = enumGameStatus::none;
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
     std::string m_Shown;
@@ -469,7 +514,8 @@ bool MatchJob::Start() {
     std::ostream& out = m_Session.out;
     SimulatedMatch& sim = *m_Sim;
     std::string why;
-    if (!sim.Start(m_Session.host, m_Innings, why, m_eType)) {
+    if (m_bLauncher ? !LauncherRun(m_Session).Launch(sim, m_eType, LauncherRun::kAITeamIndex, why)
+                    : !sim.Start(m_Session.host, m_Innings, why, m_eType)) {
         out << "match: not started: " << why << "\n";
         return false;
     }
@@ -541,7 +587,19 @@ int MatchJob::Finish() {
     out << "replay: a plate appearance of team " << (mode ? mode->REPLAY_TEAM_KEY() : 0) << ", "
         << sim.REPLAY_STATUSES() << " statuses over " << Format("{0:0.00}", sim.REPLAY_SECONDS()) << " s, "
         << (sim.REPLAY_PLAYED() ? "played to its end" : "not played to its end") << "\n";
-    return sim.REPLAY_PLAYED() ? 0 : 1;
+    if (!sim.REPLAY_PLAYED()) return 1;
+    if (m_bLauncher) {
+        // Once the game-end confirm has brought the launcher back, its director plays a scene and
+        // its replay tool the replayed plate appearance again (exported before the match goes).
+        std::string why;
+        LauncherRun launcher(m_Session);
+        if (!LauncherRun::ExportReplay(mode ? mode->REPLAY_TEAM_KEY() : 0, why) || !launcher.PlayDirector(why) ||
+            !launcher.PlayReplayTool(why)) {
+            out << "launcher: " << why << "\n";
+            return 1;
+        }
+    }
+    return 0;
 }
 
 struct Client::Impl {
@@ -572,6 +630,10 @@ Client::~Client() {
 ClientContext& Client::Context() { return m->context; }
 
 ClientSession* Client::Session() { return m->session.get(); }
+
+void Client::TraceTo(std::ostream& out, const std::string& label, bool uiDump) {
+    if (m->trace) m->trace->Redirect(out, label, uiDump);
+}
 
 bool Client::Start(const CommandLine& cl, std::ostream& out) {
     ClientContext::Scope scope(m->context);
@@ -800,6 +862,8 @@ int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out
     return RunClient(cl, out, [seed, cameraTrace, type](ClientSession& session) {
         MatchJob match(session, seed, 9, type);
         if (cameraTrace) match.TraceCameras();
+        // The AI match is started from the developer launcher, as its user starts it.
+        if (type == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY) match.ThroughLauncher();
         if (!match.Start()) return 1;
         while (match.Step()) {
         }

@@ -55,6 +55,8 @@ public:
     ClientContext& Context();
     // The session once Start succeeded, else none.
     ClientSession* Session();
+    // The status trace from now on to `out`, its lines named by `label`, the screen dump on or off.
+    void TraceTo(std::ostream& out, const std::string& label, bool uiDump);
 
 private:
     void InstallSignInScreens();
@@ -86,6 +88,11 @@ public:
     // The match fields the signed-in team's cards (as the play-information notice filled them)
     // instead of the sample team's.
     void KeepSignedInTeam();
+    // The match is started from the developer launcher as a user starts it there (the team chosen in
+    // its chooser, its start button tapped), and left through it after the report: the game-end
+    // confirm back to the launcher, whose replay tool then plays the replayed plate appearance again
+    // on its own screen.
+    void ThroughLauncher() { m_bLauncher = true; }
     SimulatedMatch& SIM() const { return *m_Sim; }
 
 private:
@@ -96,6 +103,7 @@ private:
     uint8_t m_Innings;
     TPMATCHPLAYER_TYPE m_eType;
     std::unique_ptr<SimulatedMatch> m_Sim;
+    bool m_bLauncher = false;
 };
 
 // The main job: with --server the start-up road on the main server and then the simulated match (the

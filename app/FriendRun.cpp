@@ -170,12 +170,17 @@ bool AreFriends(Side& away, Side& home, const Account& a, const Account& h) {
 
 // The friendship: the away client asks for the home account by its ID, the home client accepts the
 // invitation from its message tab's invitation bar.
+// The side's screen between two presses, as its user sees it: a --ui-dump prints what changed (a
+// popup the press opened). Called in the side's context.
+void Glance(Side& side) { side.client.Session()->afterFrame(); }
+
 bool MakeFriends(Side& away, Side& home, const Account& a, const Account& h, std::ostream& out) {
     if (!OpenFriendScreen(away, away, home, out)) return false;
     In(away, [&] {
         Press(B::eBTC_FRIEND_INVITE_INPUT_POPUP_BTN);
         TPUIGroup_Friend* screen = FriendScreen();
         if (engine::InputField* input = screen ? screen->ADD_FRIEND_POPUP().Input() : nullptr) input->text(h.id);
+        Glance(away);
         Press(B::eBTC_FRIEND_INVITE_INPUT_POPUP_OK_BTN);
     });
     out << "friend: the away client asked for the home account by its ID\n";
@@ -224,7 +229,9 @@ bool ExchangeMessages(Side& away, Side& home, const Account& a, const Account& h
     In(away, [&] {
         Press(B::eBTC_FRIEND_POPUP_FRIEND_LIST);
         Press(B::eBTC_FRIEND_LIST_MEMBER, h.userIndex);
+        Glance(away);
         Press(B::eBTC_FRIEND_MESSAGE_POPUP_SHOW_BTN);
+        Glance(away);
         send(kAwayMessage);
     });
     out << "friend: the away client sent \"" << kAwayMessage << "\"\n";
@@ -236,6 +243,7 @@ bool ExchangeMessages(Side& away, Side& home, const Account& a, const Account& h
     In(home, [&] {
         Press(B::eBTC_FRIEND_MESSAGE_LIST_MEMBER, MessageRow(1, a.userIndex)->m_Data.nMailUID);
         Press(B::eBTC_FRIEND_MAIL_POPUP_BTN, 0);
+        Glance(home);
         send(kHomeMessage);
     });
     out << "friend: the home client replied \"" << kHomeMessage << "\"\n";
@@ -283,7 +291,10 @@ bool AgreeOnBattle(Side& away, Side& home, const Account& a, const Account& h, s
     const auto banner = [&] { return In(home, [] { return TINFO::friend_()->IsShow_RequestNoticePopup(); }); };
     if (!Until(away, home, banner, "the home client's request banner", out)) return false;
     out << "friend: the home client's request banner shows " << a.team << "'s request\n";
-    In(home, [] { Press(B::eBTC_FRIEND_BATTLE_REQUEST_SHOW_BTN); });
+    In(home, [&] {
+        Press(B::eBTC_FRIEND_BATTLE_REQUEST_SHOW_BTN);
+        Glance(home);
+    });
     const auto popup = [&] { return In(home, [] { return TINFO::friend_()->IsShow_BattleRequestPopup(); }); };
     if (!Until(away, home, popup, "the home client's request popup", out)) return false;
     out << "friend: the home client tapped the banner; the request popup shows\n";
@@ -359,6 +370,8 @@ int RunFriendRoad(const CommandLine& cl, const std::string& host, int awayPort, 
         }
         out << "friend: the " << Who(*side) << " client signed in: " << accounts[i].team << ", user index "
             << accounts[i].userIndex << "\n";
+        // From here on the home client's screens, popups and banners are dumped too, named as its.
+        if (eSide == TEAM_TYPE::eTM_HOME && cl.dumpUi) side->client.TraceTo(out, "the home client", true);
         sides[i] = std::move(side);
     }
     Side& away = *sides[0];

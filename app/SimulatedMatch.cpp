@@ -1,5 +1,6 @@
 #include "app/SimulatedMatch.h"
 
+#include "app/ScreenTaps.h"
 #include "app/SimMatchDriver.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "engine/scene/Behaviour.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/DBManager.h"
+#include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -34,6 +36,8 @@
 #include "presentation/stadium/TPU_EScoreBoard.h"
 #include "engine/ui/Text.h"
 #include "presentation/TestStadium.h"
+#include "ui/framework/TPUIGroup.h"
+#include "ui/framework/TPUIManager.h"
 #include "presentation/sound/SBCommentaryManager.h"
 #include "presentation/animation/PlayerTemplate.h"
 #include "tables/SIAnimationNameTBL.h"
@@ -43,6 +47,12 @@
 namespace ballpark::app {
 
 using S = TMATCHPLAYER_STATE;
+
+namespace {
+// The in-game screen's time-menu button and its dialog's continue button.
+constexpr const char* kTimeMenuButton = "ExitBtn";
+constexpr const char* kTimeMenuContinue = "TimeMenuGroup/QuitDialog/ContinueButton";
+}  // namespace
 
 std::string SimulatedMatch::TeamName(uint32_t teamID) {
     const SI_TEAM_BASE_INFO* row = nullptr;
@@ -148,14 +158,27 @@ bool SimulatedMatch::RunHostFrame(QRB_9Zavedud& host, std::string& stopped) {
     return stopped.empty();
 }
 
-bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
+bool SimulatedMatch::Prepare(QRB_9Zavedud& host, std::string& why, TPMATCHPLAYER_TYPE eType) {
     m_Host = &host;
     if (!m_bSignedInTeam && !SignInSampleUser(why)) return false;
-    TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    if (!matches) {
+    if (!TINFO::TMATCH_MANAGER()) {
         why = "the client has no match manager";
         return false;
     }
+    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
+    // fence, home-run wall and stands the ball flights meet.
+    if (!m_Stadium) m_Stadium = TestStadium::Build();
+    // Nor player bundles: the built-in players' bodies stand in. The AI match plays every ball in
+    // action mode on them, and without them no fielder has a place on the field; the simulated match
+    // plays its balls in play through the director's calculation, but its steals, pick-offs, fouls
+    // and home runs in action mode, whose throws start from a fielder's body and go to another's.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
+    return true;
+}
+
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
+    if (!Prepare(host, why, eType)) return false;
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
     MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
     request.matchLv = kMatchLevel;
     if (m_bSignedInTeam) {
@@ -174,32 +197,28 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
         request.aCountryCode = info.m_CountryCode;
         request.aLeagueLv = static_cast<uint8_t>(info.m_TeamLevel & 0xFF);
     }
-    // The headless client has no stadium bundles: the match is played in the built-in stadium, whose
-    // fence, home-run wall and stands the ball flights meet.
-    if (!m_Stadium) m_Stadium = TestStadium::Build();
-    // Nor player bundles: the built-in players' bodies stand in. The AI match plays every ball in
-    // action mode on them, and without them no fielder has a place on the field; the simulated match
-    // plays its balls in play through the director's calculation, but its steals, pick-offs, fouls
-    // and home runs in action mode, whose throws start from a fielder's body and go to another's.
-    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) PlayerTemplate::AddBuiltIn(*animations);
     // Building the mode empties the user's replay table: a database that refuses ends the start.
-    TMatch* match = nullptr;
     try {
-        match = matches->AddMatch(request);
+        TMatch* match = matches->AddMatch(request);
         match->PrepareModule(&host);
         match->BuildPlayer();
     } catch (const std::exception& e) {
         why = std::string("the match could not be built: ") + e.what();
         return false;
     }
+    return Attach(why);
+}
+
+bool SimulatedMatch::Attach(std::string& why) {
     TMatchPlayQRB9AIPlay* mode = MODE();
     TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
-    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM()) {
+    const MATCH_INFO* info = MATCH() ? MATCH()->MINFO() : nullptr;
+    if (!play || !play->AWAY_TEAM() || !play->HOME_TEAM() || !info || !info->AWAY_TEAM() || !info->HOME_TEAM()) {
         why = "the match could not take the field";
         return false;
     }
-    m_Away.name = request.aTeamName;
-    m_Home.name = request.hTeamName;
+    m_Away.name = info->AWAY_TEAM()->m_TeamName;
+    m_Home.name = info->HOME_TEAM()->m_TeamName;
     if (SBCommentaryManager* commentary = R27_GLOBAL::SB_COMMENTARY_MANAGER())
         commentary->LINE_LISTENER([this](int32_t key) {
             const TMatchPlayQRB9AIPlay* mode = MODE();
@@ -246,6 +265,7 @@ void SimulatedMatch::AfterStep() {
     if (m_OnStep) m_OnStep(m_Steps);
 
     const S state = match->MD_STATE();
+    if (m_bAutoPlay) UseTimeMenu(state);
     if (state != m_eLastState) {
         m_eLastState = state;
         m_fStateSeconds = 0.0f;
@@ -279,6 +299,23 @@ void SimulatedMatch::AfterStep() {
         m_Stopped = "the match waited in " + Enum<TMATCHPLAYER_STATE>::ToString(state) + " for " +
                     std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
         m_bDone = true;
+    }
+}
+
+void SimulatedMatch::UseTimeMenu(TMATCHPLAYER_STATE eState) {
+    if (m_eTimeMenu == TimeMenuUse::eLeft) return;
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    const TPUIGroup* screen = ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr;
+    Transform* root = screen ? screen->ROOT() : nullptr;
+    if (!root) return;
+    if (m_eTimeMenu == TimeMenuUse::eOpen) {
+        TapIn(root, kTimeMenuContinue);
+        m_eTimeMenu = TimeMenuUse::eLeft;
+    } else if (eState == S::eTPS_ACTION_CHANGE_INNING && eState != m_eLastState) {
+        // The first change of sides is a dead ball: the time menu opens there, and its continue
+        // button closes it a step later.
+        TapIn(root, kTimeMenuButton);
+        m_eTimeMenu = TimeMenuUse::eOpen;
     }
 }
 

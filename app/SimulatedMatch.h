@@ -73,6 +73,14 @@ public:
     // The mode is the simulated match's unless eType names another action-play mode (the AI match).
     bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why,
                TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+    // What a match of that type needs before it is built, when another screen builds it (the
+    // developer launcher): the user signed in, the built-in stadium and, for the AI match, the
+    // players' bodies. False with the reason when the client lacks them.
+    bool Prepare(QRB_9Zavedud& host, std::string& why, TPMATCHPLAYER_TYPE eType);
+    // The client's current match, built after Prepare, as this one: its sides' names from the
+    // match's information, the commentary lines and the per-step driver. False with the reason when
+    // it has no action-play mode on the field.
+    bool Attach(std::string& why);
     // One frame; false once the match is over (STOPPED says how). The user's input is given after
     // every main-loop step of the host, so one seed gives one match whatever the frames.
     bool Step();
@@ -174,6 +182,9 @@ private:
     // progress and the stall check.
     void AfterStep();
     void Note(const std::vector<PLATE_APPEARANCE_LINE>& lines);
+    // The auto-player's use of the in-game screen's time menu: opened at the first change of sides
+    // and closed by its continue button the step after.
+    void UseTimeMenu(TMATCHPLAYER_STATE eState);
 
     QRB_9Zavedud* m_Host = nullptr;
     Ref<GameObject> m_Driver;
@@ -184,6 +195,8 @@ private:
     ActionPlayAutoPlayer m_AutoPlayer;
     bool m_bAutoPlay = true;
     bool m_bSignedInTeam = false;
+    enum class TimeMenuUse { eNone, eOpen, eLeft };
+    TimeMenuUse m_eTimeMenu = TimeMenuUse::eNone;
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;

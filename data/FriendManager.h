@@ -186,6 +186,12 @@ public:
     bool IsShow_BattleRequestPopup();
     bool IsShow_RequestNoticePopup();
     bool IsShow_BattleNoticePopup();
+    // Whether each widget is made and shows, without making it.
+    bool IsShown_BattleRequestPopup() const { return m_BattleRequestPopup.p && m_BattleRequestPopup.p->IsShow(); }
+    bool IsShown_RequestNoticePopup() const {
+        return m_BattleRequestNoticePopup.p && m_BattleRequestNoticePopup.p->IsShow();
+    }
+    bool IsShown_BattleNoticePopup() const { return m_BattleNoticePopup.p && m_BattleNoticePopup.p->IsShow(); }
     // A friend notice on the notice banner (nothing without one).
     void ShowFriendNotice(uint8_t btType, int32_t nUserIndex, const std::string& strName, int32_t nMailID);
     // The request banner's timer state (nothing without the banner).

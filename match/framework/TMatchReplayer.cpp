@@ -5,6 +5,7 @@
 
 #include "cards/PlayerCard.h"
 #include "engine/io/Application.h"
+#include "engine/io/Binary.h"
 #include "engine/io/File.h"
 #include "engine/io/Stream.h"
 #include "foundation/DBManager.h"
@@ -244,6 +245,17 @@ bool TMatchReplayer::ReadReplayFile(std::span<const uint8_t> bytes, ReplayFile& 
         return false;
     }
     return blob("snapshot", file.playInfo) && blob("status list", file.statuses);
+}
+
+std::vector<uint8_t> TMatchReplayer::WriteReplayFile(std::span<const uint8_t> playInfo, std::span<const uint8_t> statuses) {
+    BinaryWriter writer;
+    writer.WriteInt32(0);
+    for (int i = 0; i < 3; ++i) writer.WriteByte(0);
+    for (const std::span<const uint8_t> blob : {playInfo, statuses}) {
+        writer.WriteInt32(static_cast<int32_t>(blob.size()));
+        writer.WriteBytes(blob.data(), blob.size());
+    }
+    return writer.ToArray();
 }
 
 bool TMatchReplayer::LoadReplayFromFile() {

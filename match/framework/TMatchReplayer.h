@@ -95,6 +95,9 @@ public:
     // Splits the bytes of a replay file into its two blobs, checking every length against the
     // bytes there are; false with the reason when they do not fit.
     static bool ReadReplayFile(std::span<const uint8_t> bytes, ReplayFile& file, std::string& why);
+    // The bytes of a replay file holding the two blobs (the leading int32 and three bytes zero), as
+    // ReadReplayFile reads them.
+    static std::vector<uint8_t> WriteReplayFile(std::span<const uint8_t> playInfo, std::span<const uint8_t> statuses);
 
     TBARecoder* RECORDER() const { return m_TBARecorder.get(); }
     TBAPlayer* PLAYER() const { return m_TBAPlayer.get(); }

@@ -32,6 +32,7 @@ TEST_F(FriendRunTest, TwoFriendsMeetTalkAgreeOnABattleAndBothRecordItsResult) {
     cl.dataDir = dir.str();
     cl.assetsDir = assets;
     cl.seed = 3;
+    cl.dumpUi = true;
     std::ostringstream out;
     const int rc = app::RunFriendRoad(cl, "127.0.0.1", run.port(), run.port(), out);
     const std::string text = out.str();
@@ -54,6 +55,18 @@ TEST_F(FriendRunTest, TwoFriendsMeetTalkAgreeOnABattleAndBothRecordItsResult) {
         ASSERT_NE(found, std::string::npos) << "no \"" << step << "\" after offset " << at << "\n" << text;
         at = found;
     }
+
+    // The screen dump names each popup and banner as it shows, on the client that shows it.
+    const auto shown = [&text](const std::string& client, const std::string& popup) {
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("ui: " + client + "frame ", 0) == 0 && (Has(line, ", " + popup + ",") || Has(line, ", " + popup + ";"))) return true;
+        return false;
+    };
+    for (const char* popup : {"friend add popup", "friend menu popup", "message edit popup", "ready popup"})
+        EXPECT_TRUE(shown("", popup)) << popup;
+    for (const char* popup : {"notice banner", "request banner", "request popup", "message edit popup"})
+        EXPECT_TRUE(shown("the home client: ", popup)) << popup;
 
     // The server saw the same road: one friendship, a message each way, the acceptance of the battle
     // and each seat's ask for the friend room with the battle's id.

@@ -3,6 +3,8 @@
 // the same report twice for one seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <regex>
 #include <sstream>
 #include <string>
@@ -22,13 +24,14 @@ protected:
         int rc = -1;
         std::string report;  // from the batting tutorial's start to the end of the run
     };
-    Run Play(uint32_t seed) {
+    Run Play(uint32_t seed, bool bDumpUi = false) {
         TestTempDir data("tutorial");
         app::CommandLine cl;
         cl.dataDir = data.str();
         cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
         cl.seed = seed;
         cl.mode = "tutorial";
+        cl.dumpUi = bDumpUi;
         std::ostringstream out;
         Run run;
         run.rc = app::RunClient(cl, out);
@@ -119,6 +122,31 @@ TEST_F(TutorialMatchTest, BothTutorialsPlayToTheirEndsAndOneSeedGivesOneReport) 
     const Run second = Play(5);
     EXPECT_EQ(second.rc, 0);
     EXPECT_EQ(second.report, first.report);
+}
+
+// With the screen dump each lesson page prints as it shows, with the screen under it: the batting
+// lesson's pages from its first, then the pitching lesson's.
+TEST_F(TutorialMatchTest, EachLessonPagePrintsItsScreenAsItShows) {
+    const Run run = Play(5, true);
+    ASSERT_EQ(run.rc, 0) << run.report;
+    const std::regex heading(R"(^ui: frame \d+, .*screen eTG_QRB9_TUT_INGAME, lesson page (T[BP]Step\d+)[,;].*$)");
+    std::vector<std::string> pages;
+    std::istringstream lines(run.report);
+    std::smatch m;
+    for (std::string line, previous; std::getline(lines, line); previous = line) {
+        if (std::regex_match(previous, m, heading)) {
+            pages.push_back(m[1]);
+            EXPECT_EQ(line.rfind("  canvas", 0), 0u) << previous << "\n" << line;
+        }
+    }
+    ASSERT_GE(pages.size(), 4u) << run.report;
+    EXPECT_EQ(pages.front(), "TBStep1");
+    const auto pitching = std::find(pages.begin(), pages.end(), "TPStep1");
+    ASSERT_NE(pitching, pages.end());
+    EXPECT_TRUE(std::all_of(pages.begin(), pitching, [](const std::string& p) { return p.rfind("TBStep", 0) == 0; }));
+    EXPECT_TRUE(std::all_of(pitching, pages.end(), [](const std::string& p) { return p.rfind("TPStep", 0) == 0; }));
+    // Pages change within each lesson, each change a dump of its own.
+    EXPECT_GT(std::count_if(pages.begin(), pitching, [](const std::string& p) { return p != "TBStep1"; }), 2);
 }
 
 }  // namespace

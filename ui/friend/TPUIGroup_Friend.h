@@ -147,6 +147,11 @@ public:
     TPU_Friend_Message& MESSAGE_TAB() { return m_MessageList; }
     TPU_Friend_BattleReadyPopup& BATTLE_READY_POPUP() { return m_BattleReadyPopup; }
     TPU_Friend_MessageEditPopup& MESSAGE_EDIT_POPUP() { return m_MessageEditPopup; }
+    const TPU_Friend_MenuPopup& MENU_POPUP() const { return m_MenuPopup; }
+    const TPU_Friend_AddFriendEditPopup& ADD_FRIEND_POPUP() const { return m_AddFirendEditPopup; }
+    const TPU_Friend_Message& MESSAGE_TAB() const { return m_MessageList; }
+    const TPU_Friend_BattleReadyPopup& BATTLE_READY_POPUP() const { return m_BattleReadyPopup; }
+    const TPU_Friend_MessageEditPopup& MESSAGE_EDIT_POPUP() const { return m_MessageEditPopup; }
     bool IsUILocked() const { return m_bLock; }
     bool IsMessageListRequested() const { return m_bReq_MessageList; }
     bool IsFriendTabMarkShown() const;

@@ -81,6 +81,8 @@ public:
 
     TPU_Friend_MessagePopup& InvitePopup() { return m_Popup; }
     TPU_Friend_MessagePopup& MailPopup() { return m_MailPopup; }
+    const TPU_Friend_MessagePopup& InvitePopup() const { return m_Popup; }
+    const TPU_Friend_MessagePopup& MailPopup() const { return m_MailPopup; }
     const std::vector<std::shared_ptr<CFriendMessageUIData>>& Rows() const { return m_MsgList; }
     int32_t SelectedIndex() const { return m_selectedListIndex; }
 

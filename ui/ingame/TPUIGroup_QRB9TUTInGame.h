@@ -104,6 +104,8 @@ public:
 
     void SetUILock(bool bLock);
     TPU_IGTUTBatter* GetBatter() { return &m_TutBatter; }
+    const TPU_IGTUTBatter& BATTER() const { return m_TutBatter; }
+    const TPU_IGTUTPitcher& PITCHER() const { return m_TutPitcher; }
     GameObject* TP4_PITGROUP() const { return m_PITGroup.get(); }
 
     void ANS_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER();
@@ -114,6 +116,7 @@ public:
     TPU_IGJudgement& JUDGEMENT() { return m_Judgement; }
     TPU_IGRunnerBoard& RUNNER_BOARD() { return m_RunnerBoard; }
     TPU_IGTUTGameEnd& GAME_END() { return m_GameEnd; }
+    const TPU_IGTUTGameEnd& GAME_END() const { return m_GameEnd; }
     TPU_IGPitchingResult& PITCHING_RESULT() { return m_PitchingResult; }
     TPU_IGReleaseCall& RELEASE_CALL() { return m_ReleaseCall; }
     GameObject* FB_LOGIN() const { return m_FBLogin.get(); }

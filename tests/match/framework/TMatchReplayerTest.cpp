@@ -88,6 +88,17 @@ TEST(TMatchReplayerFileTest, ALengthThatRunsPastTheFileIsRefused) {
     }
 }
 
+TEST(TMatchReplayerFileTest, AWrittenFileReadsBackItsTwoBlobs) {
+    const Bytes snapshot{1, 2, 3, 4, 5}, statuses{9, 8};
+    const Bytes bytes = TMatchReplayer::WriteReplayFile(snapshot, statuses);
+    EXPECT_EQ(bytes.size(), 7u + 4u + snapshot.size() + 4u + statuses.size());
+    TMatchReplayer::ReplayFile read;
+    std::string why;
+    ASSERT_TRUE(TMatchReplayer::ReadReplayFile(bytes, read, why)) << why;
+    EXPECT_EQ(read.playInfo, snapshot);
+    EXPECT_EQ(read.statuses, statuses);
+}
+
 using TMatchReplayerTest = ReplayerFixture;
 
 TEST_F(TMatchReplayerTest, AStoredPlateAppearanceIsRebuiltAndReplayedToItsEnd) {
