@@ -84,7 +84,7 @@ bool LauncherRun::Launch(SimulatedMatch& sim, TPMATCHPLAYER_TYPE eType, int32_t 
         why = "the client has no UI manager or the launcher no start button for that match";
         return false;
     }
-    if (!sim.Prepare(m_Session.host, why, eType)) return false;
+    if (!sim.Prepare(m_Session.host, why)) return false;
     // The launcher fields the account's team: the sample user's is the sample team, under its name.
     if (TAccountManager* account = TINFO::ACCOUNT()) {
         SD_GAME_ACCOUNT_INFO& info = account->ACCOUNT_INFO();

@@ -158,7 +158,7 @@ bool SimulatedMatch::RunHostFrame(QRB_9Zavedud& host, std::string& stopped) {
     return stopped.empty();
 }
 
-bool SimulatedMatch::Prepare(QRB_9Zavedud& host, std::string& why, TPMATCHPLAYER_TYPE eType) {
+bool SimulatedMatch::Prepare(QRB_9Zavedud& host, std::string& why) {
     m_Host = &host;
     if (!m_bSignedInTeam && !SignInSampleUser(why)) return false;
     if (!TINFO::TMATCH_MANAGER()) {
@@ -177,7 +177,7 @@ bool SimulatedMatch::Prepare(QRB_9Zavedud& host, std::string& why, TPMATCHPLAYER
 }
 
 bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
-    if (!Prepare(host, why, eType)) return false;
+    if (!Prepare(host, why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
     request.matchLv = kMatchLevel;

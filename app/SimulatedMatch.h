@@ -73,10 +73,10 @@ public:
     // The mode is the simulated match's unless eType names another action-play mode (the AI match).
     bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why,
                TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
-    // What a match of that type needs before it is built, when another screen builds it (the
-    // developer launcher): the user signed in, the built-in stadium and, for the AI match, the
-    // players' bodies. False with the reason when the client lacks them.
-    bool Prepare(QRB_9Zavedud& host, std::string& why, TPMATCHPLAYER_TYPE eType);
+    // What a match needs before it is built, when another screen builds it (the developer
+    // launcher): the user signed in, the built-in stadium and the players' bodies. False with the
+    // reason when the client lacks them.
+    bool Prepare(QRB_9Zavedud& host, std::string& why);
     // The client's current match, built after Prepare, as this one: its sides' names from the
     // match's information, the commentary lines and the per-step driver. False with the reason when
     // it has no action-play mode on the field.
