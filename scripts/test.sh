@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 configure=(-DBALLPARK_TESTS=ON)
 select=()
 case "${1:-}" in
-  "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF) ;;
+  "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF -DBALLPARK_BENCH=ON) ;;
   --sanitize)
     export BALLPARK_BUILD_DIR=build-sanitize
     export CC=clang CXX=clang++
