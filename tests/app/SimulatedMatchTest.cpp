@@ -56,6 +56,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
+#include "support/app/MainJobOptions.h"
 #include "support/TestTempDir.h"
 
 namespace ballpark::test {
@@ -80,13 +81,7 @@ struct MatchRun {
 class SimulatedMatchTest : public RegistryFixture {
 protected:
     // The main job's options on the shipped data, with its data folder in the given one.
-    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) {
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
-        return cl;
-    }
+    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) { return MainJobOptions(data, seed); }
     // onStep, when given, sees the running match after every step.
     MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
                   TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
@@ -789,7 +784,7 @@ protected:
                     if (!line.batted || line.siResult == SI_RESULT::eSIH_HOMERUN) continue;
                     ++figures.ballsInPlay;
                     // The third out ends the half-inning and the count starts again at none.
-                    const int made = line.outs < line.outsBefore ? 3 - line.outsBefore : line.outs - line.outsBefore;
+                    const int made = line.OutsMade();
                     if (made <= 0) continue;
                     ++figures.outsInPlay;
                     if (made > 1) ++figures.doublePlays;
