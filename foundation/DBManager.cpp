@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
+#include "engine/db/DerivedKeys.h"
 #include "engine/db/PassPhrase.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
@@ -242,8 +244,11 @@ void DBManager::OpenKeyed(const std::string& path) {
     if (!folder.empty()) Directory::CreateDirectory(folder);
     std::string pass = PassPhrase(folder);
     try {
+        // The keys of the pass phrase stay for the manager's life: each file salt is derived once
+        // (the files this manager makes share one), not on every open.
+        if (!m_Keys || !m_Keys->Of(pass)) m_Keys = std::make_unique<engine::DerivedKeys>(pass);
         m_DB.Open(path);
-        m_DB.Key(pass);
+        m_DB.Key(*m_Keys);
         // A write-ahead log with normal synchronisation: a commit appends to the log without a disk
         // sync of its own, so storing a plate appearance costs no sync; a killed process loses at
         // most the transaction being written, never a committed one.

@@ -9,9 +9,12 @@
 //
 // The pass phrase is a setting: the environment variable BALLPARK_DB_PASSPHRASE when set, else the
 // key file "db.key" in the data folder, created with a random pass phrase (mode 0600) on first start.
-// It is never logged. A key file missing while databases are in the folder is not made again (no new
-// pass phrase opens them): opening stops with engine::MissingKeyFileError, which names the key file
-// and the databases and says how to give their pass phrase.
+// It is never logged. The page keys derived from it are kept in memory for the manager's life, each
+// file salt derived once and the files the manager makes sharing one (engine/db/DerivedKeys.h), so
+// switching between the files costs no derivation. A key file missing while databases are in the
+// folder is not made again (no new pass phrase opens them): opening stops with
+// engine::MissingKeyFileError, which names the key file and the databases and says how to give
+// their pass phrase.
 //
 // Every value a statement compares or stores is bound; table and column names given by callers are
 // checked against the fixed lists below (DBIdentifierError otherwise).
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "engine/db/Database.h"
+#include "engine/db/DerivedKeys.h"
 #include "engine/enum/Enum.h"
 #include "foundation/Engine.h"
 
@@ -300,6 +304,8 @@ private:
     }
 
     engine::Database m_DB;
+    // The page keys of the pass phrase, in memory only, made at the first open.
+    std::unique_ptr<engine::DerivedKeys> m_Keys;
     std::string m_DBFile;
     std::string m_AccountDBFile;
     std::string m_GameDBFile;

@@ -26,6 +26,11 @@ DataReadManager& Facade(const char* operation) {
 
 }  // namespace
 
+AudioCache::~AudioCache() {
+    for (const auto& [key, clip] : m_CacheAudioClip)
+        if (clip) clip->ReleaseDecoded();
+}
+
 void AudioCache::PreLoad() {
     if (m_bPreLoad) return;
     DataReadManager& facade = Facade("PreLoad");
@@ -54,7 +59,10 @@ bool AudioCache::AddAudioClip(int32_t iAClip, std::shared_ptr<AudioClip> audioCl
             return false;
         }
         // Replacing a clip by itself keeps it alive.
-        if (it->second && it->second != audioClip) it->second->Destroy();
+        if (it->second && it->second != audioClip) {
+            it->second->Destroy();
+            it->second->ReleaseDecoded();
+        }
         m_CacheAudioClip.erase(it);
     }
     m_CacheAudioClip.emplace(iAClip, std::move(audioClip));

@@ -6,7 +6,9 @@
 //   1000 + i      Korean commentary clip i of the commentary table (62)
 //   2000 + n      English commentary clip n, 1 to 321
 // Clips come from the resource facade (TINFO::data()); a missing clip is skipped and its key stays
-// absent. Loads without a facade in the scene (or, for the Korean clips, without the table) throw
+// absent. The sound device keeps each clip's decoded samples with the clip, so a clip decodes once
+// however often it plays; the cache frees those samples with itself, and a clip it replaces or
+// destroys frees them at once (a sound still being heard plays to its end). Loads without a facade in the scene (or, for the Korean clips, without the table) throw
 // std::logic_error.
 #include <cstdint>
 #include <map>
@@ -29,6 +31,8 @@ public:
     static constexpr int32_t kEnglishCommentaryCount = 321;
 
     AudioCache() = default;
+    AudioCache(const AudioCache& other) = default;
+    ~AudioCache() override;
 
     void Awake() override { useGUILayout(false); }
 

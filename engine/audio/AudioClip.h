@@ -2,6 +2,11 @@
 // AudioClip: a sound asset. Headless it keeps what describes the sound (sample rate, channels,
 // samples and so its length) and its encoded bytes; nothing is played.
 // AudioSource (engine/audio/AudioSource.h) plays them.
+//
+// A sound device that plays the clip keeps the samples it decoded from the bytes with the clip
+// (decoded()), so a clip that has played starts again without decoding; they go with the clip, or
+// earlier with ReleaseDecoded (what a device is playing stays until it has played). A copy of the
+// clip starts without them.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +15,12 @@
 #include "engine/resources/Asset.h"
 
 namespace engine {
+
+// What a sound device decoded a clip into; each device defines its own.
+class DecodedAudio {
+public:
+    virtual ~DecodedAudio() = default;
+};
 
 class AudioClip : public Asset {
 public:
@@ -29,6 +40,11 @@ public:
     float length() const { return m_frequency > 0 ? static_cast<float>(m_samples) / static_cast<float>(m_frequency) : 0.0f; }
     const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
 
+    // The samples a device decoded the clip into, or none.
+    const std::shared_ptr<const DecodedAudio>& decoded() const { return m_decoded.value; }
+    void decoded(std::shared_ptr<const DecodedAudio> value) const { m_decoded.value = std::move(value); }
+    void ReleaseDecoded() const { m_decoded.value.reset(); }
+
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<AudioClip>(*this); }
 
 private:
@@ -36,6 +52,18 @@ private:
     int m_channels;
     int m_samples;
     std::vector<std::uint8_t> m_encoded;
+    // What the bytes decode to, a cache: filling it does not change the clip, and a copy of the
+    // clip starts without it.
+    struct DecodedSlot {
+        std::shared_ptr<const DecodedAudio> value;
+        DecodedSlot() = default;
+        DecodedSlot(const DecodedSlot&) {}
+        DecodedSlot& operator=(const DecodedSlot&) {
+            value.reset();
+            return *this;
+        }
+    };
+    mutable DecodedSlot m_decoded;
 };
 
 }  // namespace engine

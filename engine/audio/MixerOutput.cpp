@@ -41,6 +41,14 @@ bool MayHaveSoundDevice() {
 
 }  // namespace
 
+// A clip's samples as this mixer plays them: the decoded, converted bytes and the format they are in.
+struct MixerOutput::Samples : DecodedAudio {
+    std::vector<Uint8> bytes;
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
 MixerOutput::MixerOutput(const std::string& driver, const std::string& device) {
     if (g_open.exchange(true)) throw std::logic_error("MixerOutput: a mixer is already open in this process");
     if (!driver.empty()) {
@@ -79,13 +87,20 @@ bool MixerOutput::Open(const std::string& driver, const std::string& device) {
     const char* current = SDL_GetCurrentAudioDriver();
     m_driver = current ? current : driver;
     m_channelCount = Mix_AllocateChannels(0);
+    if (Mix_QuerySpec(&m_frequency, &m_format, &m_outputChannels) == 0) {
+        m_frequency = kFrequency;
+        m_format = AUDIO_S16SYS;
+        m_outputChannels = kChannels;
+    }
     return true;
 }
 
 void MixerOutput::Release(Channel& channel) {
     if (channel.index >= 0) Mix_HaltChannel(channel.index);
+    // The chunk only points at the samples: freeing it leaves them to their holders.
     if (channel.chunk) Mix_FreeChunk(channel.chunk);
     channel.chunk = nullptr;
+    channel.samples.reset();
 }
 
 const MixerOutput::Channel* MixerOutput::Find(const AudioSource& source) const {
@@ -110,7 +125,10 @@ int MixerOutput::TakeChannel() {
     return index;
 }
 
-Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
+std::shared_ptr<const MixerOutput::Samples> MixerOutput::Decode(const AudioClip& clip) const {
+    if (auto kept = std::dynamic_pointer_cast<const Samples>(clip.decoded()))
+        if (kept->frequency == m_frequency && kept->format == m_format && kept->channels == m_outputChannels)
+            return kept;
     const std::vector<std::uint8_t>& bytes = clip.encoded();
     if (bytes.empty()) {
         Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' has no sound data; it is silent");
@@ -118,10 +136,35 @@ Mix_Chunk* MixerOutput::Decode(const AudioClip& clip) {
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk)
+    if (!chunk) {
         Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not decode (" + Mix_GetError() +
                             "); it is silent");
-    return chunk;
+        return nullptr;
+    }
+    auto samples = std::make_shared<Samples>();
+    samples->bytes.assign(chunk->abuf, chunk->abuf + chunk->alen);
+    samples->frequency = m_frequency;
+    samples->format = m_format;
+    samples->channels = m_outputChannels;
+    Mix_FreeChunk(chunk);
+    clip.decoded(samples);
+    return samples;
+}
+
+bool MixerOutput::Load(Channel& channel, const AudioClip& clip) const {
+    std::shared_ptr<const Samples> samples = Decode(clip);
+    if (!samples) return false;
+    // A chunk that points at the samples without owning them (the mixer frees only the chunk).
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(samples->bytes.data()),
+                                         static_cast<Uint32>(samples->bytes.size()));
+    if (!chunk) {
+        Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not load (" + Mix_GetError() +
+                            "); it is silent");
+        return false;
+    }
+    channel.chunk = chunk;
+    channel.samples = std::move(samples);
+    return true;
 }
 
 void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
@@ -130,8 +173,7 @@ void MixerOutput::Start(const AudioSource& source, const AudioClip& clip) {
     Channel& channel = it->second;
     if (added) channel.index = TakeChannel();
     Release(channel);
-    channel.chunk = Decode(clip);
-    if (!channel.chunk) return;
+    if (!Load(channel, clip)) return;
     Mix_Volume(channel.index, MixVolume(source.volume()));
     if (Mix_PlayChannel(channel.index, channel.chunk, source.loop() ? -1 : 0) < 0)
         Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not play: " + Mix_GetError());
@@ -145,9 +187,9 @@ void MixerOutput::OneShot(const AudioSource&, const AudioClip& clip, float volum
         m_free.push_back(channel.index);
         return true;
     });
-    Mix_Chunk* chunk = Decode(clip);
-    if (!chunk) return;
-    Channel channel{TakeChannel(), chunk};
+    Channel channel;
+    if (!Load(channel, clip)) return;
+    channel.index = TakeChannel();
     Mix_Volume(channel.index, MixVolume(volume));
     if (Mix_PlayChannel(channel.index, channel.chunk, 0) < 0)
         Console::LogWarning("MixerOutput: the clip '" + clip.name() + "' does not play: " + Mix_GetError());

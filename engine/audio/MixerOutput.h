@@ -1,6 +1,9 @@
 #pragma once
 // MixerOutput: the sound device of the process, on SDL2_mixer. Each source that plays gets a mixer
-// channel of its own; a clip is decoded from its WAV bytes when its source starts it.
+// channel of its own; a clip is decoded from its WAV bytes, into the mixer's sample format, the
+// first time a source starts it, and the samples stay with the clip (AudioClip::decoded), so every
+// later start of that clip, on this mixer or the next one, plays them without decoding again. A
+// channel holds the samples it plays until it stops, so a clip freed while it is heard plays on.
 //
 //     engine::MixerOutput mixer;                   // the machine's device, or "dummy" without one
 //     engine::AudioOutput::Current(&mixer);
@@ -14,6 +17,7 @@
 // per channel) and gives no channel precedence over another: pitch and priority are not heard. One mixer is open in a process at a time;
 // a second one throws std::logic_error. Main thread only.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,18 +51,27 @@ public:
     void UnPause(const AudioSource& source) override;
 
 private:
+    struct Samples;
     struct Channel {
         int index = -1;
+        // The mixer's view of the samples being played (it does not own them).
         Mix_Chunk* chunk = nullptr;
+        std::shared_ptr<const Samples> samples;
     };
     bool Open(const std::string& driver, const std::string& device);
     void Release(Channel& channel);
     const Channel* Find(const AudioSource& source) const;
     int TakeChannel();
-    // The decoded clip, or null (logged) when it has no sound data or does not decode.
-    static Mix_Chunk* Decode(const AudioClip& clip);
+    // The clip's samples in the mixer's format (decoded now when the clip holds none of that
+    // format), or null (logged) when it has no sound data or does not decode.
+    std::shared_ptr<const Samples> Decode(const AudioClip& clip) const;
+    // Puts the clip's samples on the channel: false (logged) when there are none.
+    bool Load(Channel& channel, const AudioClip& clip) const;
 
     std::string m_driver;
+    int m_frequency = 0;
+    unsigned short m_format = 0;
+    int m_outputChannels = 0;
     // The channel of each source from its start to its stop; a stopped source's channel is free
     // for the next source that starts.
     std::map<const AudioSource*, Channel> m_sources;

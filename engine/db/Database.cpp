@@ -1,5 +1,6 @@
 #include "engine/db/Database.h"
 
+#include <openssl/crypto.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <utility>
 
 #include <unistd.h>
+
+#include "engine/db/DerivedKeys.h"
 
 namespace engine {
 
@@ -345,7 +348,23 @@ void Database::RequireOpen(const char* what) const {
 void Database::Key(std::string_view passPhrase) {
     RequireOpen("key");
     if (passPhrase.empty()) throw DatabaseError("key: the pass phrase is empty");
-    int rc = sqlite3_key(m_db, passPhrase.data(), static_cast<int>(passPhrase.size()));
+    ApplyKey(passPhrase);
+}
+
+void Database::Key(DerivedKeys& keys) {
+    RequireOpen("key");
+    std::string text = keys.KeyTextFor(m_path);
+    try {
+        ApplyKey(text);
+    } catch (...) {
+        OPENSSL_cleanse(text.data(), text.size());
+        throw;
+    }
+    OPENSSL_cleanse(text.data(), text.size());
+}
+
+void Database::ApplyKey(std::string_view text) {
+    int rc = sqlite3_key(m_db, text.data(), static_cast<int>(text.size()));
     if (rc != SQLITE_OK) throw DatabaseError("cannot key database '" + m_path + "': " + Message(m_db, rc), rc);
     // The key takes effect on first read: read the schema now, so a wrong key shows here.
     sqlite3_stmt* stmt = nullptr;

@@ -30,6 +30,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class DerivedKeys;
+
 class DatabaseError : public std::runtime_error {
 public:
     DatabaseError(const std::string& message, int code = 0) : std::runtime_error(message), m_code(code) {}
@@ -150,6 +152,10 @@ public:
     //   SQLITE_CORRUPT   "database 'P' is damaged (...)"
     //   anything else    "database 'P' cannot be read (...)"
     void Key(std::string_view passPhrase);
+    // The same with the pass phrase's keys derived once (engine/db/DerivedKeys.h): the file is the
+    // one Key(passPhrase) reads and writes, the errors are the same, and only a salt the keys have
+    // not met yet pays the derivation.
+    void Key(DerivedKeys& keys);
 
     // Prepares one statement. Throws DatabaseError when it cannot be prepared or when text follows
     // the first statement (one statement per call, so nothing can be appended to it).
@@ -173,6 +179,8 @@ public:
 
 private:
     void RequireOpen(const char* what) const;
+    // sqlite3_key with the text, then the first read.
+    void ApplyKey(std::string_view text);
     int PrepareRaw(std::string_view sql, sqlite3_stmt** out, std::string& error);
 
     sqlite3* m_db = nullptr;

@@ -10,6 +10,14 @@
 // Immediate-mode drawing (engine/render/GL.h) adds its draws to the same list. The submissions belong
 // to the current engine context; a submission of a later frame first drops the earlier frame's. Main
 // thread only.
+//
+// Whether a camera draws the context's frames at all: FramesDrawn is true while a FrameViewer lives
+// in the context (a window's renderer holds one; so does anything else that reads the frame's
+// draws). Without one no camera draws, and code that only prepares what the cameras would show
+// (culling, submitting the frame's draws) skips that work.
+//
+//     engine::Graphics::FrameViewer viewer;   // from here on the frames are drawn
+//     if (engine::Graphics::FramesDrawn()) cull_and_submit();
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,6 +57,20 @@ public:
                          int submeshIndex = 0, bool castShadows = true, bool receiveShadows = true);
     // The submissions of the current frame, in the order made.
     static const std::vector<MeshDraw>& FrameDraws();
+
+    // Whether anything draws the current context's frames (a FrameViewer lives in it).
+    static bool FramesDrawn();
+    // Marks the frames of the context it is made in as drawn, for its life.
+    class FrameViewer {
+    public:
+        FrameViewer();
+        ~FrameViewer();
+        FrameViewer(const FrameViewer&) = delete;
+        FrameViewer& operator=(const FrameViewer&) = delete;
+
+    private:
+        std::shared_ptr<int> m_viewers;
+    };
 
 private:
     friend class GL;

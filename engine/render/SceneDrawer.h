@@ -28,6 +28,8 @@
 // off-screen picture of the texture's size of its own (the last Draw's picture stays), read back into
 // the texture's pixels, which take the same read-back, PNG and database paths as a headless picture.
 //
+// While a drawer lives, the frames of its context count as drawn (Graphics::FramesDrawn).
+//
 // Pixel positions are x from the left and y from the top, as in pictures. A GL error in a frame
 // throws std::runtime_error naming it. Main thread only.
 #include <cstdint>
@@ -39,6 +41,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -125,6 +128,9 @@ private:
     std::vector<std::uint32_t> m_idPixels;     // rows from the top
     int m_idWidth = 0, m_idHeight = 0;
     std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, glyph
+    // The window draws the frames of the context it is made in: what code prepares only for the
+    // cameras (Graphics::FramesDrawn) is prepared while it lives.
+    Graphics::FrameViewer m_frameViewer;
 };
 
 }  // namespace engine

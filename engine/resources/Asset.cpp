@@ -111,7 +111,8 @@ namespace {
 
 struct TypeRegistry {
     std::mutex mutex;
-    std::vector<std::string> order;
+    // Replaced, never changed, when an extension is added: a list handed out stays as it was.
+    std::shared_ptr<const std::vector<std::string>> order = std::make_shared<const std::vector<std::string>>();
     std::map<std::string, AssetTypes::Factory, std::less<>> factories;
 
     TypeRegistry() {
@@ -134,7 +135,11 @@ struct TypeRegistry {
     }
 
     void Add(const std::string& ext, AssetTypes::Factory factory) {
-        if (factories.find(ext) == factories.end()) order.push_back(ext);
+        if (factories.find(ext) == factories.end()) {
+            auto grown = std::make_shared<std::vector<std::string>>(*order);
+            grown->push_back(ext);
+            order = std::move(grown);
+        }
         factories[ext] = std::move(factory);
     }
 
@@ -160,7 +165,7 @@ bool AssetTypes::IsKnown(std::string_view extension) {
     return r.factories.find(extension) != r.factories.end();
 }
 
-std::vector<std::string> AssetTypes::Extensions() {
+std::shared_ptr<const std::vector<std::string>> AssetTypes::Extensions() {
     TypeRegistry& r = TypeRegistry::Instance();
     std::lock_guard<std::mutex> lock(r.mutex);
     return r.order;

@@ -173,8 +173,9 @@ public:
     // Registers (or replaces) the factory of an extension such as ".template". Lower case, with the dot.
     static void Register(const std::string& extension, Factory factory);
     static bool IsKnown(std::string_view extension);
-    // Extensions in the order a name is looked for (built-in first, then registered ones by name).
-    static std::vector<std::string> Extensions();
+    // Extensions in the order a name is looked for (built-in first, then registered ones by name):
+    // the list as it stands, which a later Register does not change (it makes a new one).
+    static std::shared_ptr<const std::vector<std::string>> Extensions();
     // The asset of that extension; AssetFormatError for an unknown extension or bad bytes.
     static std::shared_ptr<Asset> Make(std::string_view extension, const std::string& name,
                                        std::vector<std::uint8_t> bytes);

@@ -9,6 +9,12 @@
 // A load of a missing path, of an unsafe path (absolute, "..", "\\", see IsSafeRelativePath) or of
 // a file whose bytes do not make its asset returns null; the last is also logged as an error.
 // Loaded assets are shared and kept until UnloadUnusedAssets.
+//
+// The files are indexed: each folder is listed once, at its first look-up, and only the names its
+// listing holds are opened, so a name that is nowhere costs no file system call after the first.
+// The listings go with the loaded files (UnloadUnusedAssets, a new root, Reset), so a file put into a
+// folder after its listing is found once they have gone, as a changed file is read again only then;
+// a file taken out is missed at once.
 
 #include <map>
 #include <memory>
@@ -40,7 +46,7 @@ public:
     // Adds a built-in asset under a path (an unsafe path throws std::invalid_argument).
     static void Add(const std::string& path, std::shared_ptr<Asset> asset);
     static void Remove(const std::string& path);
-    // Forgets the loaded files (they are read again on the next load).
+    // Forgets the loaded files and the folder listings (they are read again on the next load).
     static void UnloadUnusedAssets();
     // Forgets added assets and loaded files, and returns to the default folder (tests).
     static void Reset();

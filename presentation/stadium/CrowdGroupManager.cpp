@@ -204,7 +204,9 @@ void CrowdGroupManager::Destory() {
 }
 
 void CrowdGroupManager::Update() {
-    if (!m_bActive) return;
+    // The seats' meshes, culling and draws are only what a camera would show: while no camera draws
+    // the frames (headless), none of it is prepared.
+    if (!m_bActive || !Graphics::FramesDrawn()) return;
     for (const std::unique_ptr<CrowdManager>& kind : m_CrowdManagerList) kind->UpdateCurrMesh();
     GameObject* cameraObject = m_CullCamera.get();
     const Camera* camera = cameraObject ? cameraObject->GetComponent<Camera>() : nullptr;

@@ -2,7 +2,9 @@
 // CrowdGroupManager (TINFO::CROWD_MANAGER()): the 3D crowd of the stands, the component of the crowd
 // template the scene host instantiates when the 3D crowd option is on. A few figure kinds animate on
 // objects far off the field; each frame, while drawing is on, every seat of a seating block the cull
-// camera sees is drawn as its kind's current mesh at the seat (no scene object per spectator).
+// camera sees is drawn as its kind's current mesh at the seat (no scene object per spectator). The
+// culling and the draws are made only while a camera draws the frames (engine::Graphics::FramesDrawn):
+// a headless client prepares nothing that no one sees.
 //
 // Seats come from a stadium's seat table (LoadFromTBL). Every seat of the table is kept; the crowd amount
 // option decides which are drawn, so ReApplyVisualData with a higher amount than at load time brings

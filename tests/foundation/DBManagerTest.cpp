@@ -285,6 +285,44 @@ TEST_F(DBManagerTest, PassPhraseFromTheEnvironmentKeysNewFilesAndNoKeyFileIsMade
     }
 }
 
+// Files an earlier build keyed with the pass phrase (each with a salt of its own) open through the
+// manager's derived keys, and what the manager writes there still opens with the pass phrase alone.
+TEST_F(DBManagerTest, AnEarlierBuildsDataFolderOpensAndStaysReadableByIt) {
+    const std::string pass = "earlier build's pass phrase";
+    ::setenv(DBManager::kPassPhraseEnvironment, pass.c_str(), 1);
+    for (const char* file : {"DataBase.db", "AccountInfo.db", "LocalData_1"}) {
+        engine::Database earlier;
+        earlier.Open(dir / file);
+        earlier.Key(pass);
+        earlier.Execute("CREATE TABLE Earlier (a INTEGER);");
+        earlier.Execute("INSERT INTO Earlier VALUES (7);");
+    }
+    db.Initialize();
+    db.OpenAccountDB();
+    SD_GAME_ACCOUNT_INFO info;
+    info.m_AccountName = "carried over";
+    EXPECT_TRUE(db.InsertGameAccountInfo2(info));
+    db.OpenDataBase(1);
+    db.OpenAccountDB();  // back again, with the key already derived
+    SD_GAME_ACCOUNT_INFO read;
+    EXPECT_TRUE(db.QueryGameAccountInfoByLoginID(read, "carried over"));
+    db.Destroy();
+
+    for (const char* file : {"DataBase.db", "AccountInfo.db", "LocalData_1"}) {
+        engine::Database earlier;
+        earlier.Open(dir / file);
+        earlier.Key(pass);
+        EXPECT_TRUE(earlier.Prepare("SELECT a FROM Earlier;").Step()) << file;
+        EXPECT_GT(TableNames(earlier).size(), 1u) << file;
+    }
+    engine::Database accounts;
+    accounts.Open(dir / "AccountInfo.db");
+    accounts.Key(pass);
+    engine::Statement st = accounts.Prepare("SELECT f_name FROM GameAccountTBL;");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.GetText(0), "carried over");
+}
+
 // The key file goes after the databases were made: no new key is written over the loss, the error
 // says what is missing and how to give the pass phrase, and the databases open again once it is given.
 TEST_F(DBManagerTest, ALostKeyFileStopsTheOpeningAndWritesNoNewKey) {

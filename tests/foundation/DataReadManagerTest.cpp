@@ -45,13 +45,14 @@ TEST_F(DataReadManagerTest, IsTheSingleInstanceWithTheSceneDefaults) {
 }
 
 TEST_F(DataReadManagerTest, FirstResourceFolderFlagChoosesTheOrder) {
+    // The built-in files are there from the start (the folder is listed at its first look-up).
     builtin.Write("UIPrefabs/Notice.txt", "built in");
+    builtin.Write("UIPrefabs/OnlyBuiltIn.txt", "b");
     AddBundle("UIPrefabs/UI_A", {{"UIPrefabs/Notice", "bundle"}});
     EXPECT_EQ(Text(dm->LoadResource("UIPrefabs/Notice", BundleType::UIPrefabs)), "built in");
     dm->m_bFirstResouceFolder = false;
     EXPECT_EQ(Text(dm->LoadResource("UIPrefabs/Notice", BundleType::UIPrefabs)), "bundle");
     // Either way the other place answers when the first has nothing.
-    builtin.Write("UIPrefabs/OnlyBuiltIn.txt", "b");
     EXPECT_EQ(Text(dm->LoadResource("UIPrefabs/OnlyBuiltIn", BundleType::UIPrefabs)), "b");
     dm->m_bFirstResouceFolder = true;
     AddBundle("UIPrefabs/UI_B", {{"UIPrefabs/OnlyBundle", "u"}});
@@ -72,6 +73,8 @@ TEST_F(DataReadManagerTest, KindsSearchTheirBundlesOrThe3DKinds) {
 }
 
 TEST_F(DataReadManagerTest, LoadTblFallsBackAcrossKinds) {
+    builtin.Write("TBL/SIC.txt", "built in text");
+    builtin.Write("TBL/Pic.png", TestPng(1, 1));
     AddBundle("TBL/TBL_A", {{"TBL/SIA", "text form"}});
     // Binary tables on, the name only in a TBL bundle: its bytes.
     EXPECT_EQ(Str(dm->LoadTBL("TBL/SIA")), "text form");
@@ -83,11 +86,9 @@ TEST_F(DataReadManagerTest, LoadTblFallsBackAcrossKinds) {
     EXPECT_EQ(Str(dm->LoadTBL("TBL/SIB")), "from field");
 
     dm->LOAD_BIN_TBL(false);
-    builtin.Write("TBL/SIC.txt", "built in text");
     EXPECT_EQ(Str(dm->LoadTBL("TBL/SIC")), "built in text");
     EXPECT_EQ(Str(dm->LoadTBL("TBL/None")), "<none>");
     // A found asset that is not text counts as nothing.
-    builtin.Write("TBL/Pic.png", TestPng(1, 1));
     EXPECT_EQ(Str(dm->LoadTBL("TBL/Pic")), "<none>");
 }
 

@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerOutput.h"
+#include "engine/io/File.h"
 #include "foundation/CacheFixture.h"
 #include "presentation/AudioCache.h"
 #include "tables/SICommentaryTBL.h"
@@ -99,6 +102,41 @@ TEST_F(AudioCacheTest, KoreanCommentaryFollowsTheTableOnlyInKorean) {
     EXPECT_EQ(cache->GetAudioClip(1002), nullptr);
     // Without the table registry the Korean load fails clearly.
     EXPECT_THROW(cache->LoadCommentaryAudio(), std::logic_error);
+}
+
+// The samples a clip decodes to on its first start stay with the cache's clip, so it decodes once;
+// they go with the cache, and with a clip it replaces, while a sound still heard plays to its end.
+TEST_F(AudioCacheTest, TheDecodedSamplesOfItsClipsGoWithTheCache) {
+    engine::MixerOutput mixer("dummy");
+    ASSERT_TRUE(mixer.IsOpen());
+    engine::AudioOutput::Current(&mixer);
+    auto shipped = [](const std::string& name) {
+        return engine::AudioClip::FromWav(
+            name, engine::File::ReadAllBytes(std::string(BALLPARK_SOURCE_DIR) + "/assets/Sound/" + name + ".wav"));
+    };
+    cache->AddAudioClip(0, shipped("cheer_People1"), false);
+    cache->AddAudioClip(1, shipped("eff_game_hit1"), false);
+    auto* source = GameObject::Create("Source")->AddComponent<engine::AudioSource>();
+    std::shared_ptr<engine::AudioClip> crowd = cache->GetAudioClip(0);
+    std::shared_ptr<engine::AudioClip> bat = cache->GetAudioClip(1);
+    EXPECT_EQ(crowd->decoded(), nullptr);
+    source->clip(crowd);
+    source->Play();
+    const std::shared_ptr<const engine::DecodedAudio> samples = crowd->decoded();
+    ASSERT_NE(samples, nullptr);
+    source->PlayOneShot(bat);
+    source->Play();  // started again: the samples kept, nothing decoded
+    EXPECT_EQ(crowd->decoded(), samples);
+    ASSERT_NE(bat->decoded(), nullptr);
+
+    cache->AddAudioClip(1, shipped("eff_game_hit2"), true);
+    EXPECT_EQ(bat->decoded(), nullptr);
+    engine::Object::DestroyImmediate(cache->gameObject());
+    EXPECT_EQ(crowd->decoded(), nullptr);
+    EXPECT_TRUE(mixer.IsMixing(*source));  // what is heard plays on
+
+    source->Stop();
+    engine::AudioOutput::Current(nullptr);
 }
 
 TEST_F(AudioCacheTest, LoadsWithoutTheFacadeFailClearly) {

@@ -111,7 +111,8 @@ void CustomTextMaker::StartUp() {
 }
 
 void CustomTextMaker::LateUpdate() {
-    if (m_CameraActive) ForceRender();
+    // The camera follows the lettering: a frame draws only when something it shows has changed.
+    if (m_CameraActive && !(m_Drawn && *m_Drawn == CurrentLettering())) ForceRender();
 }
 
 void CustomTextMaker::AddFont(std::int32_t index, const std::string& path) {
@@ -183,9 +184,20 @@ void CustomTextMaker::SelectCurve(std::int32_t index) {
     }
 }
 
-void CustomTextMaker::ForceRender() {
-    if (!m_Started) StartUp();
-    LetteringStyle style;
+bool CustomTextMaker::LetteringInputs::operator==(const LetteringInputs& other) const {
+    const auto same = [](const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    const LetteringStyle& a = style;
+    const LetteringStyle& b = other.style;
+    return text == other.text && background == other.background && a.fonts == b.fonts && a.size == b.size &&
+           same(a.color, b.color) && a.outline == b.outline && same(a.outlineColor, b.outlineColor) &&
+           a.outlineWidth == b.outlineWidth && a.letterSpacing == b.letterSpacing && a.yPos == b.yPos &&
+           a.rotation == b.rotation && a.curved == b.curved && a.curvature == b.curvature;
+}
+
+CustomTextMaker::LetteringInputs CustomTextMaker::CurrentLettering() const {
+    LetteringInputs lettering;
+    lettering.text = m_DisplayText;
+    LetteringStyle& style = lettering.style;
     if (const CustomFont* font = GetFont(m_FontIndex)) style.fonts = {font->file, kHangulFont};
     style.size = static_cast<float>(std::max(1, m_FontSize));
     style.color = m_TextColor;
@@ -196,10 +208,16 @@ void CustomTextMaker::ForceRender() {
     style.rotation = m_RotationZ;
     style.curved = m_RoundOn;
     style.curvature = m_RoundValue;
+    lettering.background = Background();
+    return lettering;
+}
 
+void CustomTextMaker::ForceRender() {
+    if (!m_Started) StartUp();
+    LetteringInputs lettering = CurrentLettering();
     std::vector<std::uint8_t> background;
     int bgWidth = 0, bgHeight = 0;
-    if (std::shared_ptr<Texture> texture = Background()) {
+    if (const std::shared_ptr<Texture>& texture = lettering.background) {
         if (auto* picture = dynamic_cast<Texture2D*>(texture.get())) {
             if (!picture->encoded().empty()) {
                 ImageConversion::Image image;
@@ -218,7 +236,9 @@ void CustomTextMaker::ForceRender() {
         }
     }
     std::vector<std::uint8_t>& pixels = m_Target->pixels();
-    pixels = Lettering::Draw(m_DisplayText, style, m_Target->width(), m_Target->height(), background, bgWidth, bgHeight);
+    pixels = Lettering::Draw(lettering.text, lettering.style, m_Target->width(), m_Target->height(), background, bgWidth,
+                             bgHeight);
+    m_Drawn = std::move(lettering);
 }
 
 std::shared_ptr<Texture> CustomTextMaker::LIVE_TEXTURE() {

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/lettering/Lettering.h"
 #include "engine/math/Color.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Behaviour.h"
@@ -119,7 +120,20 @@ protected:
     bool m_CameraActive = false;
 
 private:
+    // What a drawing of the lettering shows: the text, its style and the picture behind it.
+    struct LetteringInputs {
+        std::string text;
+        LetteringStyle style;
+        std::shared_ptr<Texture> background;
+        // Every value the same, colours exactly.
+        bool operator==(const LetteringInputs& other) const;
+    };
+    LetteringInputs CurrentLettering() const;
+
     std::shared_ptr<RenderTexture> m_Target;
+    // What the render texture shows since the last drawing (none before the first, and in a copy,
+    // whose texture is new).
+    std::optional<LetteringInputs> m_Drawn;
     std::shared_ptr<Texture> m_LiveTexture;  // made on first use
     std::array<CustomFont, kFontCount> m_FontList{};
     std::optional<CustomizingFontInfo> m_CurrentFontfInfo;
@@ -144,7 +158,8 @@ class NameSystem : public Cloneable<NameSystem, CustomTextMaker> {
 public:
     NameSystem(int width, int height) : Cloneable(width, height) {}
 
-    // On: the render texture follows every change, drawn each frame; off: only ForceRender draws.
+    // On: the render texture follows every change, drawn in the frame's late update when the
+    // lettering differs from what it shows; off: only ForceRender draws.
     void SetActiveCamera(bool on) { m_CameraActive = on; }
 
     void ApplySmallEmblemMaker(const CompactTeamCustomizingData& teamCustomizing, std::uint32_t colorID);

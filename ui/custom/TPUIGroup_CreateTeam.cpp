@@ -118,6 +118,8 @@ void TPUIGroup_CreateTeam::RefreshPlayer() {
 
 void TPUIGroup_CreateTeam::SetPage(UI_PAGE ePage) {
     m_eCurrPage = ePage;
+    // The live back-name picture ends with its page.
+    if (ePage != UI_PAGE::E_INPUT_BACKNME && m_AcePlayerView) m_AcePlayerView->EndBackNameLive();
     switch (ePage) {
         case UI_PAGE::E_SELECT_LOOK:
             if (m_TeamCreate) m_TeamCreate->SetPage(true);

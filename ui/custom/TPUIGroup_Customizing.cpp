@@ -111,6 +111,8 @@ void TPUIGroup_Customizing::Frame(UIVIEW_CAMERA_RECTTYPE eType, std::optional<fl
 
 void TPUIGroup_Customizing::SetPage(UI_CUSTOMIZING_PAGE ePage) {
     m_CurrPage = ePage;
+    // The live back-name picture ends with its page.
+    if (ePage != P::E_BACKNAME && m_PlayerView) m_PlayerView->EndBackNameLive();
     TPU_CustomizingMain* main = m_MainPage.get();
     TPU_CustomizingPersonalEquip* equip = m_PersonalEquipPage.get();
     switch (ePage) {

@@ -144,6 +144,7 @@ void TPageTeamLineUP::SetInterActableMouseInput(bool bAct) {
 
 void TPageTeamLineUP::Destroy() {
     Hide();
+    EndBackNameLive();
     DestroyPlayer();
     if (GameObject* root = m_Root.get()) {
         auto* users = root->GetComponent<PreviewGroupUsers>();
@@ -441,7 +442,14 @@ void TPageTeamLineUP::EditBackNameLive(const std::string& text) {
     if (!customize) return;
     AttachBackNameTexture(customize->GetBackNameCameraLiveTexture());
     customize->SetActiveBacknameCamera(true);
+    m_bBackNameLive = true;
     customize->SetBacknameText(text);
+}
+
+void TPageTeamLineUP::EndBackNameLive() {
+    if (!m_bBackNameLive) return;
+    m_bBackNameLive = false;
+    if (CustomizeSystem* customize = TINFO::CUST_SYSTEM()) customize->SetActiveBacknameCamera(false);
 }
 
 void TPageTeamLineUP::RefreshFrontNumber(TEAM_TYPE eTType, FRONT_NUMBER_ATTACH_TYPE eType, const PartsIDList& partsIDList) {

@@ -92,8 +92,9 @@ public:
     // The turntable's local rotation.
     void SetRotate(const Quaternion& rot);
     void SetInterActableMouseInput(bool bAct);
-    // The camera off, the model destroyed, this page's use of the group given up (the last user
-    // removes it) and the group forgotten.
+    // The camera off (the back-name maker's live camera too, when this page turned it on), the
+    // model destroyed, this page's use of the group given up (the last user removes it) and the
+    // group forgotten.
     void Destroy();
     void DestroyPlayer();
 
@@ -139,8 +140,12 @@ public:
     void AttachBackNameTexture(const std::shared_ptr<Texture>& tex);
     // Starts the back-name maker (TINFO's customisation system) on the text and dresses the model's
     // back in the maker's live picture, so each typed change shows on the shirt. Nothing without
-    // the customisation system; the picture stays off a rebuilt model.
+    // the customisation system; the picture stays off a rebuilt model. The maker's camera stays on
+    // until EndBackNameLive or Destroy.
     void EditBackNameLive(const std::string& text);
+    // Turns off the back-name maker's camera that EditBackNameLive turned on (the screen leaves its
+    // name page); nothing otherwise. The shirt keeps the picture as it was last drawn.
+    void EndBackNameLive();
     void RefreshFrontNumber(TEAM_TYPE eTType, FRONT_NUMBER_ATTACH_TYPE eType, const PartsIDList& partsIDList);
     void SetAvtiveAttachObject(ATTACH_EQUIP eAEquip, bool bActive);
     // Warns (LOG_MANAGER) on an empty slot.
@@ -184,6 +189,7 @@ private:
     Ref<SpinWithMouse> m_SpinMouseInput;
     std::unique_ptr<TBAEUIPlayer> m_SelectPlayer;
     bool m_bAttacker = false;
+    bool m_bBackNameLive = false;  // this page turned the back-name maker's camera on
     TEAM_TYPE m_eTeamType = TEAM_TYPE::eTM_HOME;
     CompactTeamCustomizingData m_CTCData;
     PlayerCostumeData m_PCData;

@@ -1,13 +1,15 @@
 // The mixer on SDL's "dummy" driver (mixes and discards) and on its "disk" driver (writes the mix to
-// a file): a source's clip is mixed until it stops or pauses, a clip that does not decode is a
-// warning and silence, and a short mix of shipped sounds written through the disk driver is not
-// silent.
+// a file): a source's clip is mixed until it stops or pauses, a clip decodes on its first start only
+// and its kept samples mix as a fresh decode, a clip that does not decode is a warning and silence,
+// and a short mix of shipped sounds written through the disk driver is not silent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerOutput.h"
@@ -60,6 +62,30 @@ TEST_F(MixerOutputTest, ASourceIsMixedUntilItPausesOrStops) {
     EXPECT_FALSE(mixer.IsMixing(*crowd));
     EXPECT_TRUE(mixer.IsMixing(*bat));
     GameObject::DestroyImmediate(bat->gameObject());  // a source that goes away is no longer heard
+}
+
+TEST_F(MixerOutputTest, AClipDecodesOnItsFirstStartOnly) {
+    MixerOutput mixer("dummy");
+    AudioOutput::Current(&mixer);
+    std::shared_ptr<AudioClip> clip = Shipped("eff_game_hit1");
+    AudioSource* first = NewSource("first", clip);
+    AudioSource* second = NewSource("second", clip);
+    EXPECT_EQ(clip->decoded(), nullptr);
+    first->Play();
+    const std::shared_ptr<const DecodedAudio> samples = clip->decoded();
+    ASSERT_NE(samples, nullptr);
+    second->Play();
+    first->Play();
+    first->PlayOneShot(clip);
+    EXPECT_EQ(clip->decoded(), samples);
+    EXPECT_TRUE(mixer.IsMixing(*first));
+    EXPECT_TRUE(mixer.IsMixing(*second));
+    // A copy of the clip (a resource copy) starts without them; freeing them leaves what plays.
+    EXPECT_EQ(std::static_pointer_cast<AudioClip>(clip->Clone())->decoded(), nullptr);
+    clip->ReleaseDecoded();
+    EXPECT_TRUE(mixer.IsMixing(*first));
+    first->Stop();
+    second->Stop();
 }
 
 TEST_F(MixerOutputTest, AClipThatDoesNotDecodeIsAWarningAndSilence) {
@@ -115,6 +141,42 @@ TEST_F(MixerOutputTest, AMixWrittenThroughTheDiskDriverIsNotSilent) {
     for (size_t at = 44; at + 1 < bytes.size(); at += 2)
         peak = std::max(peak, std::abs(static_cast<int>(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)))));
     EXPECT_GT(peak, 3000);
+}
+
+// The disk driver's mix of one clip started by a mixer: silence until the first callback after the
+// start, then the clip's samples from their first one.
+std::vector<std::uint8_t> MixOf(const std::string& raw, const std::shared_ptr<AudioClip>& clip) {
+    {
+        MixerOutput mixer("disk", raw);
+        EXPECT_TRUE(mixer.IsOpen());
+        AudioOutput::Current(&mixer);
+        auto* source = GameObject::Create("source")->AddComponent<AudioSource>();
+        source->clip(clip);
+        source->Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        AudioOutput::Current(nullptr);
+        Scene::Reset();
+    }
+    std::vector<std::uint8_t> pcm = File::ReadAllBytes(raw);
+    std::size_t start = 0;
+    while (start < pcm.size() && pcm[start] == 0) ++start;
+    start -= start % 4;  // whole stereo frames of 16-bit samples
+    return std::vector<std::uint8_t>(pcm.begin() + static_cast<std::ptrdiff_t>(start), pcm.end());
+}
+
+// A clip started again plays the samples its first start decoded, on the next mixer too: the same
+// sound as a fresh decode, sample for sample.
+TEST_F(MixerOutputTest, KeptSamplesSoundAsAFreshDecode) {
+    ballpark::test::TestTempDir dir("mixer-kept");
+    std::shared_ptr<AudioClip> clip = Shipped("cheer_People2");
+    const std::vector<std::uint8_t> decoded = MixOf(dir.str() + "/decoded.raw", clip);
+    const std::shared_ptr<const DecodedAudio> samples = clip->decoded();
+    ASSERT_NE(samples, nullptr);
+    const std::vector<std::uint8_t> kept = MixOf(dir.str() + "/kept.raw", clip);
+    EXPECT_EQ(clip->decoded(), samples);
+    const std::size_t common = std::min(decoded.size(), kept.size());
+    ASSERT_GT(common, 8192u);
+    EXPECT_TRUE(std::equal(decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(common), kept.begin()));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Immediate mesh drawing keeps the submissions of the current frame only; the box test against
-// planes passes boxes inside or crossing the volume and fails boxes wholly outside one plane.
+// Immediate mesh drawing keeps the submissions of the current frame only, and a context's frames
+// count as drawn while a frame viewer lives in it; the box test against planes passes boxes inside
+// or crossing the volume and fails boxes wholly outside one plane.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "engine/context/EngineContext.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/GeometryUtility.h"
 #include "engine/render/Graphics.h"
@@ -25,6 +27,27 @@ TEST(GraphicsTest, TheDrawsOfAFrameAreDroppedWhenTheNextFrameSubmits) {
     PlayerLoop::RunFrames(1);
     EXPECT_TRUE(Graphics::FrameDraws().empty());
     Time::Reset();
+}
+
+TEST(GraphicsTest, TheFramesOfAContextAreDrawnWhileAViewerLivesInIt) {
+    EngineContext client;
+    EXPECT_FALSE(Graphics::FramesDrawn());
+    std::unique_ptr<Graphics::FrameViewer> outer;
+    {
+        EngineContext::Scope scope(client);
+        EXPECT_FALSE(Graphics::FramesDrawn());
+        outer = std::make_unique<Graphics::FrameViewer>();
+        {
+            Graphics::FrameViewer inner;
+            EXPECT_TRUE(Graphics::FramesDrawn());
+        }
+        EXPECT_TRUE(Graphics::FramesDrawn());
+    }
+    // The viewer counts for the context it was made in only, wherever it ends.
+    EXPECT_FALSE(Graphics::FramesDrawn());
+    outer.reset();
+    EngineContext::Scope scope(client);
+    EXPECT_FALSE(Graphics::FramesDrawn());
 }
 
 TEST(GeometryUtilityTest, ABoxPassesUnlessItLiesWhollyOutsideAPlane) {

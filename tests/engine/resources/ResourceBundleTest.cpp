@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <zlib.h>
 
@@ -257,6 +259,52 @@ TEST(ResourceBuiltIn, LoadsFilesByPathAddedAssetsFirst) {
     EXPECT_EQ(Resources::LoadAll("TBL/SIA").size(), 2u);
     Resources::Remove("TBL/SIA");
     EXPECT_EQ(Resources::Load<TextAsset>("TBL/SIA")->text(), "file");
+    Resources::Reset();
+}
+
+// The folder listings find what opening every extension found, in the same order, and a file added
+// to a listed folder shows once the loaded files are forgotten, a removed one at once.
+TEST(ResourceBuiltIn, TheIndexFindsWhatTheFilesHoldAndSeesChanges) {
+    TestTempDir dir("builtin-index");
+    dir.Write("x/y.txt", "y text");
+    dir.Write("x/y.json", "{}");
+    dir.Write("x/gone.txt", "gone");
+    dir.Write("x/gone.bytes", "gone bytes");
+    dir.Write("top.txt", "top");
+    dir.Write("dotted.name.txt", "dotted");
+    dir.Write("x/sub/deep.csv", "a,b");
+    std::filesystem::create_directories(dir / "x/dir.txt");
+    Resources::Reset();
+    Resources::root(dir.str());
+    struct Case {
+        const char* path;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {{"x/y", {"y text", "{}"}},  {"top", {"top"}},         {"dotted.name", {"dotted"}},
+                          {"x/sub/deep", {"a,b"}},    {"x/dir", {}},            {"x/Y", {}},
+                          {"nowhere/y", {}},          {"x", {}},                {"x/sub", {}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> texts;
+        for (const std::shared_ptr<Asset>& asset : Resources::LoadAll(c.path))
+            texts.push_back(std::dynamic_pointer_cast<TextAsset>(asset)->text());
+        EXPECT_EQ(texts, c.texts) << c.path;
+    }
+
+    std::filesystem::remove(dir / "x/gone.txt");
+    EXPECT_EQ(Resources::Load<TextAsset>("x/gone")->text(), "gone bytes") << "a removed file is missed at once";
+    dir.Write("x/new.txt", "new");
+    dir.Write("elsewhere/new.txt", "elsewhere");
+    EXPECT_FALSE(Resources::Load("x/new")) << "the folder was listed before the file came";
+    EXPECT_TRUE(Resources::Load("elsewhere/new")) << "a folder not listed yet is listed now";
+    Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(Resources::Load<TextAsset>("x/new"));
+    EXPECT_EQ(Resources::Load<TextAsset>("x/new")->text(), "new");
+
+    TestTempDir other("builtin-index-other");
+    other.Write("x/y.bytes", "other");
+    Resources::root(other.str());
+    EXPECT_EQ(Resources::LoadAll("x/y").size(), 1u);
+    EXPECT_FALSE(Resources::Load("top"));
     Resources::Reset();
 }
 

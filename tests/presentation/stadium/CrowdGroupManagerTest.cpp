@@ -1,8 +1,9 @@
 // The crowd's seats from a seat table: bad lines skipped with a log, the kept set drawn from the
-// random source in the order kind, keep test, material; the per-frame drawing by visible block; the
-// clips; and the seats' return to the match object cache.
+// random source in the order kind, keep test, material; the per-frame drawing by visible block, made
+// only while a camera draws the frames; the clips; and the seats' return to the match object cache.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -164,6 +165,7 @@ TEST_F(CrowdDrawingTest, OnlyTheSeatsOfVisibleBlocksAreDrawn) {
     GAME_OPTION_MANAGER::CROWD_AMOUNT(100.0f);
     crowd->LoadFromTBL(kTable);
 
+    auto viewer = std::make_unique<Graphics::FrameViewer>();  // a camera draws the frames
     crowd->Update();  // drawing off
     EXPECT_TRUE(Graphics::FrameDraws().empty());
     EXPECT_TRUE(crowd->m_PosTypeManager[1].m_bActive);
@@ -178,6 +180,18 @@ TEST_F(CrowdDrawingTest, OnlyTheSeatsOfVisibleBlocksAreDrawn) {
     EXPECT_EQ(draws[0].mesh, crowd->m_CrowdManagerList[0]->CURR_MESH());
     EXPECT_EQ(draws[0].mesh->name(), "Crowd/Figure0Seat_Idle010");
     EXPECT_TRUE(crowd->m_PosTypeManager[0].m_bActive);
+    EXPECT_FALSE(crowd->m_PosTypeManager[1].m_bActive);
+
+    // Once no camera draws (headless), a step neither culls nor queues anything.
+    viewer.reset();
+    crowd->SetAllActivePosTypeManager(true);
+    crowd->Update();
+    EXPECT_EQ(Graphics::FrameDraws().size(), 2u);
+    EXPECT_TRUE(crowd->m_PosTypeManager[1].m_bActive);
+    // A camera that starts drawing again gets the culled seats.
+    Graphics::FrameViewer again;
+    crowd->Update();
+    EXPECT_EQ(Graphics::FrameDraws().size(), 4u);
     EXPECT_FALSE(crowd->m_PosTypeManager[1].m_bActive);
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "foundation/CompactTeamCustomizingData.h"
 #include "support/net/SampleTables.h"
@@ -120,6 +123,50 @@ TEST_F(NameSystemTest, LettersWhiteTextInsideItsBoxWithTransparentCorners) {
     int covered = 0;
     for (size_t i = 3; i < rt.pixels().size(); i += 4) covered += rt.pixels()[i] > 0;
     EXPECT_GT(covered, 50);
+}
+
+// With the camera on, a frame's late update draws the lettering once after each change and leaves
+// the picture alone while nothing it shows changes (a mark put into the picture stays).
+TEST_F(NameSystemTest, TheLiveCameraDrawsOncePerChange) {
+    maker->SelectFont(FONT_TARGET_TYPE::E_BACKNAME, 0);
+    maker->SetText("KIM");
+    maker->LateUpdate();
+    std::vector<std::uint8_t>& pixels = maker->RTEXTURE()->pixels();
+    for (std::size_t i = 3; i < pixels.size(); i += 4) ASSERT_EQ(pixels[i], 0) << "the camera is off: nothing drawn";
+    maker->SetActiveCamera(true);
+    const auto drawnAsForced = [&] {
+        const std::vector<std::uint8_t> live = pixels;
+        maker->ForceRender();
+        return live == pixels;
+    };
+    const auto marked = [&] { return pixels[3] == 77; };
+    maker->LateUpdate();
+    EXPECT_TRUE(drawnAsForced());
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"text", [&] { maker->SetText("LEE"); }},
+        {"colour", [&] { maker->SetTextColor(1.0f, 0.5f, 0.0f, 1.0f); }},
+        {"outline", [&] { maker->ApplyOutLine(true); }},
+        {"curve", [&] { maker->SelectCurve(1); }},
+        {"font row", [&] { maker->SelectFont(FONT_TARGET_TYPE::E_BACKNAME, 1); }},
+    };
+    for (const Change& change : changes) {
+        pixels[3] = 77;
+        maker->LateUpdate();
+        maker->LateUpdate();
+        EXPECT_TRUE(marked()) << "no change before " << change.what << ": no drawing";
+        change.apply();
+        maker->LateUpdate();
+        EXPECT_FALSE(marked()) << change.what;
+        EXPECT_TRUE(drawnAsForced()) << change.what;
+    }
+    maker->SetText("LEE");  // the same text again changes nothing shown
+    pixels[3] = 77;
+    maker->LateUpdate();
+    EXPECT_TRUE(marked());
 }
 
 TEST_F(NameSystemTest, SmallEmblemOfAnEmptyNameIsEmpty) {

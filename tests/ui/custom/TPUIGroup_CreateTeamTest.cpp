@@ -173,6 +173,11 @@ TEST_F(TPUIGroup_CreateTeamTest, TheShirtsBackWearsTheTypedNameLive) {
     ASSERT_TRUE(group->WIDGET()->INPUT()->Type("m"));
     Frames(1);
     EXPECT_NE(worn->GetPixels32(), ki) << "the shirt follows the typed name";
+    // The live picture ends with the screen.
+    const NameSystem* maker = TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM();
+    EXPECT_TRUE(maker->CameraActive());
+    ui->HideUIGroup(TPUI_GROUP::eTG_CREATE_TEAM, TPUIG_ACTION_EVENT::eTAE_HIDE_AND_DESTORY_ACTION);
+    EXPECT_FALSE(maker->CameraActive());
 }
 
 TEST_F(TPUIGroup_CreateTeamTest, ANameThatCannotBeSentShowsItsPopupAndSendsNothing) {

@@ -323,8 +323,11 @@ TEST_F(TPUIGroup_CustomizingTest, TheBackNamePanelDressesTheShirtInTheTypedNameL
     Frames(1);
     EXPECT_EQ(TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM()->OriginalText(), "KIM");
     EXPECT_NE(worn->GetPixels32(), k) << "the shirt follows the typed name";
+    const NameSystem* maker = TINFO::CUST_SYSTEM()->BACKNAME_SYSTEM();
+    EXPECT_TRUE(maker->CameraActive());
     Press(B::eBTC_CUSTOMIZING_2MAIN);
     EXPECT_EQ(shirtTexture(), nullptr) << "leaving unconfirmed rebuilds the model from the card";
+    EXPECT_FALSE(maker->CameraActive()) << "the live picture ends with the name page";
 }
 
 TEST_F(TPUIGroup_CustomizingTest, TheLookRequestCarriesTheWorkingCopyAndLocksUntilItsAnswer) {
