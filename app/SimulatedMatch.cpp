@@ -318,11 +318,20 @@ std::string SimulatedMatch::TurnLineText(int32_t number, const PLATE_APPEARANCE_
     return text.str();
 }
 
+namespace {
+
+// "1 run", "3 runs".
+std::string Counted(int32_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
 std::string SimulatedMatch::PitchingChangeText(const PITCHING_CHANGE& change, const std::string& awayName,
                                                const std::string& homeName) {
     return "pitching change: " + (change.side == TEAM_TYPE::eTM_AWAY ? awayName : homeName) + " bring in " +
-           change.inName + " for " + change.outName + " (" + change.outName + ": " + std::to_string(change.outPitches) +
-           " pitches)";
+           change.inName + " for " + change.outName + " (" + change.outName + ": " +
+           Counted(change.outPitches, "pitch", "pitches") + ")";
 }
 
 std::string SimulatedMatch::PitchersText(TEAM_TYPE eSide, const std::vector<PITCHER_LINE>& lines, const std::string& name) {
@@ -330,8 +339,9 @@ std::string SimulatedMatch::PitchersText(TEAM_TYPE eSide, const std::vector<PITC
     const char* separator = " ";
     for (const PITCHER_LINE& line : lines) {
         if (line.side != eSide) continue;
-        text += separator + line.name + " " + std::to_string(line.pitches) + " pitches, " + std::to_string(line.outs / 3) +
-                "." + std::to_string(line.outs % 3) + " innings, " + std::to_string(line.runs) + " runs";
+        text += separator + line.name + " " + Counted(line.pitches, "pitch", "pitches") + ", " +
+                std::to_string(line.outs / 3) + "." + std::to_string(line.outs % 3) + " innings, " +
+                Counted(line.runs, "run", "runs");
         separator = "; ";
     }
     return text;

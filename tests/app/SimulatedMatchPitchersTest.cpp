@@ -172,5 +172,26 @@ TEST_F(SimulatedMatchPitchersTest, AnAIMatchManagesBothBullpensByTheSameRules) {
     ExpectRecordsAgree(m);
 }
 
+// The report's words for a side's pitchers and a change: innings as whole innings and the outs over,
+// one pitch and one run in the singular, the other side's pitchers left out.
+TEST(SimulatedMatchPitchersTextTest, TheLinesCountInningsAndWordsForEachPitcher) {
+    const std::vector<PITCHER_LINE> lines = {
+        {TEAM_TYPE::eTM_AWAY, 11, "Lee", 0, 0, 97, 18, 3},
+        {TEAM_TYPE::eTM_HOME, 21, "Kim", 1, 1, 120, 27, 0},
+        {TEAM_TYPE::eTM_AWAY, 12, "Park", 3, 12, 1, 4, 1},
+    };
+    EXPECT_EQ(app::SimulatedMatch::PitchersText(TEAM_TYPE::eTM_AWAY, lines, "Seoul"),
+              "pitchers: Seoul: Lee 97 pitches, 6.0 innings, 3 runs; Park 1 pitch, 1.1 innings, 1 run");
+    EXPECT_EQ(app::SimulatedMatch::PitchersText(TEAM_TYPE::eTM_HOME, lines, "Busan"),
+              "pitchers: Busan: Kim 120 pitches, 9.0 innings, 0 runs");
+    PITCHING_CHANGE change;
+    change.side = TEAM_TYPE::eTM_HOME;
+    change.outName = "Kim";
+    change.outPitches = 1;
+    change.inName = "Oh";
+    EXPECT_EQ(app::SimulatedMatch::PitchingChangeText(change, "Seoul", "Busan"),
+              "pitching change: Busan bring in Oh for Kim (Kim: 1 pitch)");
+}
+
 }  // namespace
 }  // namespace ballpark::test
