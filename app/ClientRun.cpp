@@ -539,6 +539,8 @@ void MatchJob::PrintTurnLines() {
                       << "\n";
         if (pa.commentary != 0) m_Session.out << "  " << SimulatedMatch::CommentaryText(pa.commentary) << "\n";
     }
+    for (const PITCHING_CHANGE& change : sim.TakePitchingChanges())
+        m_Session.out << SimulatedMatch::PitchingChangeText(change, sim.AWAY().name, sim.HOME().name) << "\n";
 }
 
 int MatchJob::Finish() {
@@ -546,6 +548,9 @@ int MatchJob::Finish() {
     SimulatedMatch& sim = *m_Sim;
     const int innings = m_Innings;
     if (!SimulatedMatch::PrintBoardLineScore(out, sim.AWAY(), sim.HOME(), static_cast<std::size_t>(innings))) return 1;
+    const std::vector<PITCHER_LINE> pitchers = sim.PitcherLines();
+    out << SimulatedMatch::PitchersText(TEAM_TYPE::eTM_AWAY, pitchers, sim.AWAY().name) << "\n"
+        << SimulatedMatch::PitchersText(TEAM_TYPE::eTM_HOME, pitchers, sim.HOME().name) << "\n";
     std::vector<std::string> disagree;
     // The in-game screen's score board, as its digits show the totals, against the same records.
     const TPUIManager* ui = TINFO::UI_MANAGER();

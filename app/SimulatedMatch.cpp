@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "cards/Bullpen.h"
 #include "cards/RecordManager.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
@@ -73,9 +74,16 @@ bool SimulatedMatch::SampleLineup(uint32_t teamID, uint32_t firstUID, std::vecto
     for (int order = 0; order < 9; ++order)
         add(lineup->m_StartingBatter[static_cast<std::size_t>(order)], PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER,
             lineup->m_BatterPosition[static_cast<std::size_t>(order)], order);
-    for (int slot = 0; slot < 3; ++slot)
-        add(lineup->m_StartingPitcher[static_cast<std::size_t>(slot)], PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER,
-            DEF_POSITION::ePDP_PITCHER, slot);
+    std::vector<uint32_t> rotation;
+    for (int slot = 0; slot < 3; ++slot) {
+        const SI_TEAM_LINEUP_CARD& card = lineup->m_StartingPitcher[static_cast<std::size_t>(slot)];
+        add(card, PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER, DEF_POSITION::ePDP_PITCHER, slot);
+        rotation.push_back(card.m_CardID);
+    }
+    // The bullpen: the team's other pitcher cards, equipped after the rotation at level 1.
+    for (const Bullpen::CARD& relief : Bullpen::FromCardTable(rotation))
+        cards.push_back({uid++, relief.m_CardID, PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER, DEF_POSITION::ePDP_SUB_PITCHER,
+                         relief.m_OrderNumber, 1});
     return true;
 }
 
@@ -261,6 +269,7 @@ void SimulatedMatch::AfterStep() {
     }
     ++m_Steps;
     Note(mode->TakeTurnLines());
+    for (PITCHING_CHANGE& change : mode->TakePitchingChanges()) m_PendingChanges.push_back(std::move(change));
     if (m_bAutoPlay) m_AutoPlayer.Update(*m_Host, *match);
     if (m_OnStep) m_OnStep(m_Steps);
 
@@ -350,6 +359,40 @@ std::string SimulatedMatch::TurnLineText(int32_t number, const PLATE_APPEARANCE_
          << std::right << "  " << line.batterName << " vs " << line.pitcherName << ": " << ResultText(line) << "; "
          << awayName << " " << line.awayScore << ", " << homeName << " " << line.homeScore;
     return text.str();
+}
+
+namespace {
+
+// "1 run", "3 runs".
+std::string Counted(int32_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string SimulatedMatch::PitchingChangeText(const PITCHING_CHANGE& change, const std::string& awayName,
+                                               const std::string& homeName) {
+    return "pitching change: " + (change.side == TEAM_TYPE::eTM_AWAY ? awayName : homeName) + " bring in " +
+           change.inName + " for " + change.outName + " (" + change.outName + ": " +
+           Counted(change.outPitches, "pitch", "pitches") + ")";
+}
+
+std::string SimulatedMatch::PitchersText(TEAM_TYPE eSide, const std::vector<PITCHER_LINE>& lines, const std::string& name) {
+    std::string text = "pitchers: " + name + ":";
+    const char* separator = " ";
+    for (const PITCHER_LINE& line : lines) {
+        if (line.side != eSide) continue;
+        text += separator + line.name + " " + Counted(line.pitches, "pitch", "pitches") + ", " +
+                std::to_string(line.outs / 3) + "." + std::to_string(line.outs % 3) + " innings, " +
+                Counted(line.runs, "run", "runs");
+        separator = "; ";
+    }
+    return text;
+}
+
+std::vector<PITCHER_LINE> SimulatedMatch::PitcherLines() const {
+    const TMatchPlayQRB9AIPlay* mode = MODE();
+    return mode ? mode->PITCHER_LINES() : std::vector<PITCHER_LINE>{};
 }
 
 std::string SimulatedMatch::CommentaryText(int32_t key) {

@@ -1,9 +1,11 @@
 #pragma once
 // SimulatedMatch: the main job's match. After start-up it stands in for the signed-in user (his
-// account, his local database, the sample team's starting line-up as his equipped cards), builds a
-// simulated match between that team (away) and an AI team (home) on the scene host, and steps it
-// frame by frame at the fixed step with the auto-player at the user's controls, until the game is
-// over and one of the winning side's stored plate appearances has been replayed to its end.
+// account, his local database, the sample team's starting line-up and bullpen as his equipped
+// cards), builds a simulated match between that team (away) and an AI team (home) on the scene
+// host, and steps it frame by frame at the fixed step with the auto-player at the user's controls,
+// until the game is over and one of the winning side's stored plate appearances has been replayed
+// to its end. The mode changes both sides' pitchers; each change is reported after the plate
+// appearances before it, and the pitchers' lines stay readable after the game.
 //
 // A match that waits in one state longer than any play takes (kStallSeconds of match time) is
 // stopped and the state named: a part of the play that is missing never passes for a result.
@@ -106,6 +108,10 @@ public:
     // The plate appearances finished since the last call, each with the hits it earned and its
     // commentary line.
     std::vector<PlateAppearance> TakeTurnLines();
+    // The pitching changes made since the last call (each after the plate appearances before it).
+    std::vector<PITCHING_CHANGE> TakePitchingChanges() { return std::exchange(m_PendingChanges, {}); }
+    // Every pitcher of the match, both sides, in the order they took the mound; empty before Start.
+    std::vector<PITCHER_LINE> PitcherLines() const;
     const LineScore& AWAY() const { return m_Away; }
     const LineScore& HOME() const { return m_Home; }
     int32_t PLATE_APPEARANCES() const { return m_PlateAppearances; }
@@ -139,13 +145,21 @@ public:
     // "PA   3  top 1      Kim vs Lee: single; Seoul Tigers 0, Busan Giants 0".
     static std::string TurnLineText(int32_t number, const PLATE_APPEARANCE_LINE& line, const std::string& awayName,
                                     const std::string& homeName);
+    // The report's line of a pitching change:
+    // "pitching change: Busan Giants bring in Park for Lee (Lee: 97 pitches)".
+    static std::string PitchingChangeText(const PITCHING_CHANGE& change, const std::string& awayName,
+                                          const std::string& homeName);
+    // One side's pitchers, each with his pitches, innings (outs / 3, then the outs over) and runs:
+    // "pitchers: Busan Giants: Lee 97 pitches, 6.0 innings, 3 runs; Park 18 pitches, 1.1 innings, 0 runs".
+    static std::string PitchersText(TEAM_TYPE eSide, const std::vector<PITCHER_LINE>& lines, const std::string& name);
 
     // The user's stand-in: the account's keys, the user's local database and the sample team's
     // starting line-up as his equipped cards. False with the reason when the sample data lacks it
     // or the user's database does not open.
     static bool SignInSampleUser(std::string& why);
     // The same for another user: his index, his team's key and the sample team he plays, his cards'
-    // unique ids counted from firstUID (batters in batting order, then the three starting pitchers).
+    // unique ids counted from firstUID (batters in batting order, the three starting pitchers, then
+    // the bullpen).
     static bool SignInSampleUser(uint32_t userIndex, uint32_t teamKey, uint32_t teamID, uint32_t firstUID,
                                  std::string& why);
     // One card of a sample team's starting line-up, as SignInSampleUser gives it to the user.
@@ -154,10 +168,11 @@ public:
         uint32_t tblCardID = 0;
         PLAYERCARD_SLOT_TYPE slot = PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER;
         DEF_POSITION position = DEF_POSITION::ePDP_PITCHER;
-        int order = 0;  // the batting order, or the pitcher's rotation slot
+        int order = 0;  // the batting order, or the pitcher's order number (0 to 2 the rotation)
         uint8_t level = 1;
     };
-    // The sample team's starting line-up in that order; false with the reason when the data lacks it.
+    // The sample team's starting line-up in that order, then its bullpen (Bullpen::FromCardTable);
+    // false with the reason when the data lacks the line-up.
     static bool SampleLineup(uint32_t teamID, uint32_t firstUID, std::vector<SampleCard>& cards, std::string& why);
     // The request of a local match of the user's team (away) against a computer-played team (home),
     // at match level 1.
@@ -201,6 +216,7 @@ private:
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
     std::vector<PlateAppearance> m_Pending;
+    std::vector<PITCHING_CHANGE> m_PendingChanges;
     int32_t m_LastCommentary = 0;  // the last line chosen since the last plate appearance ended
     int32_t m_NextCommentary = 0;  // the last line chosen after the mode finished one not yet taken
     LineScore m_Away;

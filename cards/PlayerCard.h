@@ -307,8 +307,11 @@ public:
     void ResetUserLeagueStrength() { m_Strength = 100.0f; }
     int32_t GetSaveStrength() const;
     void SetSaveStrength(int32_t strength) { m_Strength = static_cast<float>(strength) * 0.01f; }
-    uint8_t GetRemainStrength() const { return 100; }
-    uint8_t GetCurrentStrengthRate() const { return 100; }
+    // The match stamina as a whole percentage (0 to 100, truncated): what the in-match pitcher's
+    // speed, quality and release terms and the pitcher-change rules read, so a tired pitcher throws
+    // slower, flatter pitches and is relieved.
+    uint8_t GetRemainStrength() const { return StrengthRate(); }
+    uint8_t GetCurrentStrengthRate() const { return StrengthRate(); }
     void SetRemainStrength(uint8_t value) { m_RemainStrength = value; }
     float STRENGTH() const { return m_Strength; }
 
@@ -422,6 +425,7 @@ private:
     // The costume defaults of the card type from its base and look rows.
     void DefaultCostume(const NM_PLAYER_CARD_BASE& base, const NM_PLAYER_LOOK& look);
     void ClearSkillSlot(int32_t index);
+    uint8_t StrengthRate() const;
 
 public:
     uint32_t m_UniqueID = 0;

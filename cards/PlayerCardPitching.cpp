@@ -2,6 +2,7 @@
 // ball-mix patterns, pitch counters) and the stamina.
 #include "cards/PlayerCard.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -288,5 +289,9 @@ void PlayerCard::ReduceStrength(PITCHER_REDUCE_STRENGTH_TYPE type, int32_t count
 }
 
 int32_t PlayerCard::GetSaveStrength() const { return RecordRates::Truncate<int32_t>(m_Strength * 100.0f); }
+
+uint8_t PlayerCard::StrengthRate() const {
+    return static_cast<uint8_t>(RecordRates::Truncate<int32_t>(std::clamp(m_Strength, 0.0f, 100.0f)));
+}
 
 }  // namespace ballpark

@@ -77,15 +77,7 @@ void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& p
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
         int slot = 0, typeID = 0;
         QRB9_AI::CalcAIPitchingBallType(aiLevel, *pitcher, slot, typeID);
-        // The buttons choose by the order of the pitcher's style.
-        const NM_PITCHING_STYLE& style = pitcher->PLAYER_CARD()->PITCHING_STYLE();
-        int32_t order = 0;
-        for (int32_t i = 0; i < 8; ++i)
-            if (style.GetPitchByOrder(i) == slot) {
-                order = i;
-                break;
-            }
-        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + order);
+        ClickPitchType(host, *pitcher->PLAYER_CARD(), slot);
         return;
     }
     if (eState != S::eTPS_ACTION_PTHROW_POS) return;
@@ -121,14 +113,22 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
         }
         int typeID = 0;
         param->RTPlayAICalcThrowBallType(play, m_BallSlot, typeID);
-        Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + m_BallSlot);
+        if (const TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER(); pitcher && pitcher->PLAYER_CARD())
+            ClickPitchType(host, *pitcher->PLAYER_CARD(), m_BallSlot);
         return;
     }
     if (eState != S::eTPS_ACTION_PTHROW_POS) return;
     TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
     const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
                                                                       : PITCHER_RELEASE::ePR_NICE;
-    const Vector2 target = param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
+    param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
+    // The stick aims where the pitch's break brings it to the course's point, as the computer's
+    // pitches are aimed; the throw scatters that aim by the release, as it does a user's.
+    const Vector2 target = pitcher ? param->CalcAimForBreak(*pitcher, release,
+                                                            TMatchPlayQRB9AIPlay::PitchMotion(
+                                                                play.ATTACK_TEAM()->CalcRunnerCountExceptBatter()),
+                                                            param->PITCH_POS())
+                                   : param->PITCH_POS();
     Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
 }
 
@@ -245,6 +245,18 @@ void ActionPlayAutoPlayer::UserControl(BehaviourExt& host, TBAEPlayInfo& play) {
         default: break;
     }
     Click(host, static_cast<int32_t>(button));
+}
+
+void ActionPlayAutoPlayer::ClickPitchType(BehaviourExt& host, const PlayerCard& pitcher, int32_t slot) {
+    // The buttons choose by the order of the pitcher's style: the n-th pitch he holds.
+    const NM_PITCHING_STYLE& style = pitcher.PITCHING_STYLE();
+    int32_t order = 0;
+    for (int32_t i = 0; i < 8; ++i)
+        if (style.GetPitchByOrder(i) == slot) {
+            order = i;
+            break;
+        }
+    Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_BALLTYPE_1) + order);
 }
 
 void ActionPlayAutoPlayer::Click(BehaviourExt& host, int32_t iButton) {

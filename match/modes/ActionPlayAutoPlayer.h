@@ -36,6 +36,7 @@
 namespace ballpark {
 
 class BehaviourExt;
+class PlayerCard;
 class TBAEPlayInfo;
 class TMatch;
 class TMatchPlayQRB9AIPlay;
@@ -75,6 +76,8 @@ private:
     void Stick(BehaviourExt& host, int32_t eStick, float x, float y);
     void Practice(BehaviourExt& host, TMatchPlayQRB9PracticePlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);
+    // The pitch-type button of the pitch in that slot of the pitcher's style.
+    void ClickPitchType(BehaviourExt& host, const PlayerCard& pitcher, int32_t slot);
     // The tutorial's presses; true when the state was one of the script's.
     bool Tutorial(BehaviourExt& host, TMatchPlayQRB9TUTPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     // The command of the user-control wait: the throw when fielding, the runners' when batting.

@@ -102,6 +102,8 @@ void TMatchPlayQRB9AIPlay::BuildPlayState(TMatch* match, MATCH_INFO* matchInfo, 
     else
         m_PlayInfo = std::make_unique<TBAEPlayInfo>();
     m_PlayInfo->Initialize(false);
+    m_PitcherLines.clear();
+    m_PitchingChanges.clear();
     // The play state's objects reach this match through its context, as do the balls they play with.
     if (match) m_PlayInfo->CONTEXT(match->PLAY_CONTEXT());
     if (BBBallManager* balls = BALLS()) balls->PLAY_CONTEXT(&m_PlayInfo->CONTEXT());
@@ -473,6 +475,7 @@ void TMatchPlayQRB9AIPlay::OnEnterBatterApp(bool bReport) {
     attack->ClearDeadPlayer();
     m_CurrentOutCount = play.OUT_COUNT();
     if (BringsNextBatter(m_eLastTurnResult)) {
+        if (StartPitchingChange()) return;
         play.NextBatter();
         m_eLastTurnResult = TR::eTR_NONE;
     }
@@ -524,6 +527,7 @@ void TMatchPlayQRB9AIPlay::OnEnterCheckTurn() {
             PushState(S::eTPS_ACTION_CHANGE_INNING);
             m_eLastTurnResult = TR::eTR_CHANGE_INNING;
         } else {
+            if (StartPitchingChange()) return;
             play.ATTACK_TEAM()->ClearDeadPlayer();
             play.NextBatter();
             PushState(S::eTPS_ACTION_BATTER_APP);

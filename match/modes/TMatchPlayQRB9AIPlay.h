@@ -40,6 +40,7 @@
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/framework/TMatchPlayer.h"
 #include "match/modes/BatterAimController.h"
+#include "match/modes/PitchingChangeRule.h"
 #include "match/physics/BATTER_SWING_TYPE.h"
 #include "match/physics/CALC_THROW_METHOD.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
@@ -94,6 +95,9 @@ struct PLATE_APPEARANCE_LINE {
     int32_t fouls = 0;                                    // fouls among them
     int32_t awayScore = 0;
     int32_t homeScore = 0;
+
+    // The outs the play made (a half-inning's count that started again counts to the third out).
+    int32_t OutsMade() const { return outs < outsBefore ? 3 - outsBefore : outs - outsBefore; }
 };
 
 class TMatchPlayQRB9AIPlay : public TMatchPlayer {
@@ -160,10 +164,25 @@ public:
     std::vector<PLATE_APPEARANCE_LINE> TakeTurnLines() { return std::exchange(m_TurnLines, {}); }
     // How many finished plate appearances wait to be taken.
     std::size_t TURN_LINE_COUNT() const { return m_TurnLines.size(); }
+    // Every pitcher of the match so far, both sides, in the order they took the mound (kept after
+    // the game's end, when the play state is gone).
+    const std::vector<PITCHER_LINE>& PITCHER_LINES() const { return m_PitcherLines; }
+    // The pitching changes made since the last call, oldest first.
+    std::vector<PITCHING_CHANGE> TakePitchingChanges() { return std::exchange(m_PitchingChanges, {}); }
+    // Whether the mode manages both sides' pitchers: a hit given up tires the pitcher, and a pitcher
+    // the change rules call for is relieved from his side's bullpen before the next batter or
+    // half-inning (the AI and the simulated match; the tutorial, practice and the online matches do
+    // not).
+    virtual bool ManagesPitchers() const { return true; }
 
     // ---- the mode's decisions, as tables of cases
     // The pitching stick's release grade (PITCHER_RELEASE) for the aim ring's rate.
     static int32_t CalcReleaseGrade(float fAimRate);
+    // The pitcher's throw motion with that many runners on base: the wind-up (ePMT_P_THROW_2) with
+    // none, the set position (ePMT_P_THROW_1) with any.
+    static PLAYER_MOTION_TYPE PitchMotion(int32_t runners) {
+        return runners == 0 ? PLAYER_MOTION_TYPE::ePMT_P_THROW_2 : PLAYER_MOTION_TYPE::ePMT_P_THROW_1;
+    }
     // A pitch that reaches the catcher: with a swing, inside the zone or outside, into the batter's
     // body or not, at these counts (before the pitch): the result (-1 none, a strike-out, a walk, or a
     // hit batter when he took it) and the play event it raises.
@@ -445,6 +464,19 @@ protected:
     void OnEnterGetPoint();
     PLATE_APPEARANCE_LINE TurnLineBefore() const;
     void NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs);
+
+    // ---- the pitchers (TMatchPlayQRB9AIPlayPitchers.cpp)
+    // A turn's end: the hit it gave up tires the pitcher, and the fielding side's pitcher is marked
+    // (CHECK_CHANGE_PLAYER eCPT_PITCHER_REQUIRE) when the change rules call for his relief.
+    void CheckPitchersAtTurnEnd(const TURN_RECORD_SUMMARY& record);
+    // The change point, before a new batter comes up or a half-inning starts: a fielding pitcher who
+    // is due or marked is relieved from the bullpen and the pitcher-change scene follows (true);
+    // false when he stays or the bullpen is empty.
+    bool StartPitchingChange();
+    // The line of a side's pitcher, made when he first appears.
+    PITCHER_LINE& PitcherLine(TEAM_TYPE eSide, const PlayerCard& card);
+    // A finished plate appearance counted for the pitcher who pitched it.
+    void NotePitcherLine(const PLATE_APPEARANCE_LINE& line);
     // The end of a plate appearance that both modes share: the balls go, the turn result is worked
     // out (runs onto the score board) and the turn's line is noted with its record.
     void CloseTurn(const TURN_RECORD_SUMMARY& record);
@@ -530,6 +562,11 @@ protected:
     // may be turning at contact, and the snapshot holds facings only): the rewind puts each back, so the turn goes on alike.
     std::vector<std::pair<TBAEPlayer*, SmoothRotator::Turn>> m_HitTurns;
     std::vector<SmoothRotator::Turn> m_HitUmpireTurns;  // the umpires', likewise
+    // Where the basemen and outfielders stood when the actions for the batted ball were first built
+    // (the catcher and the pitcher the reset places itself, as the snapshot does not hold them): the
+    // rewind builds them again from there, not from the reset's places (a first baseman off the bag
+    // at the pitch would stand back at it), so the same fielder goes for the ball.
+    std::vector<std::pair<TBAEPlayer*, Vector3>> m_HitFielderPlaces;
     // The rewind was done in this step: its play step is the rest of the contact step.
     bool m_bRewoundInStep = false;
 
@@ -538,6 +575,8 @@ protected:
     uint32_t m_ReplayTeamKey = 0;
     bool m_bReplayTeamChosen = false;
     std::vector<PLATE_APPEARANCE_LINE> m_TurnLines;
+    std::vector<PITCHER_LINE> m_PitcherLines;
+    std::vector<PITCHING_CHANGE> m_PitchingChanges;
 };
 
 }  // namespace ballpark

@@ -405,7 +405,14 @@ void TMatchPlayQRB9AIPlay::RestoreHitTurns() {
 
 void TMatchPlayQRB9AIPlay::BuildHitAfterAction() {
     engine::RandomStream& random = MatchContext::RANDOM(&m_PlayInfo->CONTEXT());
-    if (m_bUseTimeMachine) m_HitRandomAtContact = random.state();
+    if (m_bUseTimeMachine) {
+        m_HitRandomAtContact = random.state();
+        m_HitFielderPlaces.clear();
+        const TBAETeam& defense = *m_PlayInfo->DEFENSE_TEAM();
+        for (int role = static_cast<int>(DEFENSE_ROLE::eDR_FBMAN); role < TBAETeam::kFielderCount; ++role)
+            if (TBAEPlayer* fielder = defense.GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)))
+                m_HitFielderPlaces.emplace_back(fielder, fielder->GetPosition());
+    }
     BuildAfterHitCommon();
     if (!m_bUseTimeMachine) {
         const float lr = PARAM()->HIT_LRVALUE();
@@ -511,6 +518,7 @@ void TMatchPlayQRB9AIPlay::OnEnterHitDirectorReset() {
     random.state(m_HitRandomAtContact);
     BBHitBallObject* hit = BALLS()->HIT_BALL();
     defense->PitcherThrowEndWait();
+    for (const auto& [fielder, place] : m_HitFielderPlaces) fielder->SetPosition(place);
     if (hit) defense->BuildCatchPlayer(0, *hit->BBall());
     ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_DPLAYER_INFO_CALC_DEFENCE_PLAYER), defense->CatchPlayer());
     if (hit) defense->BuildDefenceAction(*hit->BBall());

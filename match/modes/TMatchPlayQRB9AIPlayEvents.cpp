@@ -279,6 +279,7 @@ void TMatchPlayQRB9AIPlay::OnEnterTurnResult() {
     const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(play, static_cast<uint8_t>(m_CurrentOutCount));
     if (MyTeamAttack()) CheckPitcherChange();
     CloseTurn(record);
+    CheckPitchersAtTurnEnd(record);
     ApplyTurnResult();
 }
 
@@ -302,16 +303,8 @@ bool TMatchPlayQRB9AIPlay::BatterStaysAtPlate() const {
 }
 
 void TMatchPlayQRB9AIPlay::CheckPitcherChange() {
-    const TBAEPlayInfo& play = *m_PlayInfo;
-    TBAETeam* defense = play.DEFENSE_TEAM();
-    bool change = play.IsPitcherSaveCondition() || play.IsPitcherSPCondition();
-    if (!change) {
-        const TBAEPlayer* pitcher = defense->CURR_PITCHER();
-        const PlayerCard* card = pitcher ? pitcher->PLAYER_CARD() : nullptr;
-        const float rule = RuleDefine(SI_RULE_DEFINE::eSRD_PITCHER_CHANGE_CONDITION_2);
-        change = card && rule >= static_cast<float>(card->GetCurrentStrengthRate());
-    }
-    if (change) defense->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
+    if (PitchingChangeRule::TurnResultCondition(*m_PlayInfo) != PITCHING_CHANGE_REASON::E_NONE)
+        m_PlayInfo->DEFENSE_TEAM()->CHECK_CHANGE_PLAYER(CHANGED_PLAYER_TYPE::eCPT_PITCHER_REQUIRE);
 }
 
 TURN_RESULT TMatchPlayQRB9AIPlay::ProcessTurnResult(int32_t& homeInPoint) {
@@ -396,6 +389,7 @@ void TMatchPlayQRB9AIPlay::NoteTurnLine(PLATE_APPEARANCE_LINE line, int32_t runs
     line.outs = play.OUT_COUNT();
     line.awayScore = play.AWAY_TEAM()->TOTAL_SCORE();
     line.homeScore = play.HOME_TEAM()->TOTAL_SCORE();
+    NotePitcherLine(line);
     m_TurnLines.push_back(std::move(line));
 }
 

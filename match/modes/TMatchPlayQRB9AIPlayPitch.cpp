@@ -153,7 +153,7 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
     if (pitcher) pitcher->CalcPitcherThrowPos(false);
     const Vector3 target = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->GetObjectPosition(E_SZONE_OBJECT::PitcherBallPos)
                                                 : Vector3::zero();
-    PMT motion = PMT::ePMT_P_THROW_2;
+    const PMT motion = PitchMotion(runners);
     if (runners == 0) {
         // No runner can steal on this pitch, whatever an earlier pitch of the plate appearance left.
         attack->ATTACK_RUNNER()->IS_ACTIVE_STEALBASE(false);
@@ -168,7 +168,6 @@ void TMatchPlayQRB9AIPlay::OnEnterCommonThrowStart() {
         } else {
             defense->DefensePrepareByPitcherThrow(attack, myAttack);
         }
-        motion = PMT::ePMT_P_THROW_1;
         CalcPitch(play, Vector2(target.x, target.y), motion, myAttack);
         if (pitcher) pitcher->PitcherThrowStart(motion);
     }

@@ -67,6 +67,9 @@ public:
     // The hit commentary's direction class of a horizontal launch angle (five bands).
     static int32_t PracticeDirectionClass(float fLRDegree);
 
+    // The practice opponent's pitcher throws the whole set.
+    bool ManagesPitchers() const override { return false; }
+
 protected:
     bool PitchFlightChecks() const override { return false; }
     // The hit commentary's facts of the batted ball: force, direction in five bands, height.

@@ -77,6 +77,9 @@ public:
     // The base whose umpire signals safe for a runner in that run state (eBR_NONE: no signal).
     static BASE_ROLE SafeSignalBase(RUNNER_STATE eRunState);
 
+    // The lessons' pitchers are the script's.
+    bool ManagesPitchers() const override { return false; }
+
 protected:
     void ProcessBatterHit(bool bBunt) override;
     // The hit commentary in five direction bands, judged also after an outfielder's running catch.

@@ -90,16 +90,21 @@ Vector3 TBParameter::CalcAdvancePosition(const Vector3& position, const Vector3&
     return Quaternion::LookRotation(target - position, Vector3::up()) * offset;
 }
 
+std::unique_ptr<BBSpline> TBParameter::AimedPath(const Vector3& release, const SIBallData& ballData, float quality,
+                                                 float aimY, const Vector2& target) {
+    std::unique_ptr<BBSpline> path = BBMath::BuildRealSpline(release, ballData, quality);
+    path->SetApplyRotate(true);
+    path->StartPos(kPathStart);
+    path->Rotate(AimRotation(Vector3(0.0f, aimY, 18.44f), target));
+    return path;
+}
+
 void TBParameter::BuildPath(const Vector3& release, float aimY, bool bCornerMiss) {
-    m_Spline = BBMath::BuildRealSpline(release, *m_BallData, m_fBallQuality);
-    m_Spline->SetApplyRotate(true);
-    const Vector3 aim(0.0f, aimY, 18.44f);
-    m_Spline->StartPos(kPathStart);
-    m_Spline->Rotate(AimRotation(aim, m_v2PitchPos));
+    m_Spline = AimedPath(release, *m_BallData, m_fBallQuality, aimY, m_v2PitchPos);
     if (bCornerMiss) {
         const Vector3 c = m_Spline->FindPosition(m_BallData->m_fCenterRate);
         m_v2PitchPos = m_v2PitchPos + (m_v2PitchPos - XY(c));
-        m_Spline->Rotate(AimRotation(aim, m_v2PitchPos));
+        m_Spline->Rotate(AimRotation(Vector3(0.0f, aimY, 18.44f), m_v2PitchPos));
     }
     m_fZTime = m_BallData->m_fCenterRate / m_BallData->m_fEndRate * m_fSecPrtMeter;
     m_fFinTime = m_fSecPrtMeter;

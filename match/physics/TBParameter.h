@@ -101,6 +101,12 @@ public:
     // Without a chosen pitch: the pitch of the pitcher's style at that order and its id.
     void BuildDefaultBallType(const TBAEPlayer& pitcher, int orderIndex);
     Vector2 RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITCHER_RELEASE release);
+    // The point to aim the chosen pitch (BALL_TYPE_ID) at so that it arrives at the target: the
+    // target moved against the break its path from the pitcher's release point of that motion puts
+    // on it at that release, as a computer pitcher's corner pitch allows for it. The target itself
+    // when the type has no ball data.
+    Vector2 CalcAimForBreak(TBAEPlayer& pitcher, PITCHER_RELEASE release, PLAYER_MOTION_TYPE ePMotion,
+                            const Vector2& target) const;
     PITCHER_RELEASE CalcPitcherRelease(TBAEPlayInfo& playInfo);
     PITCHER_RELEASE UpdatePitherRelease(TBAEPlayInfo& playInfo);
     float CalcPitchRateValue() const;
@@ -214,6 +220,10 @@ private:
     void BuildFromRecord(const TBE_TBPARAM& param, const Vector3& pitcherPosition, PITCHER_HAND hand);
     // Steps 9, 10 and 12 (and 11 with the corner miss): the path from release R with the aim at aimY.
     void BuildPath(const Vector3& release, float aimY, bool bCornerMiss);
+    // Steps 9 and 10: the path of a ball from release R at that quality, turned from the aim point
+    // at aimY toward the target.
+    static std::unique_ptr<BBSpline> AimedPath(const Vector3& release, const SIBallData& ballData, float quality,
+                                               float aimY, const Vector2& target);
 
     PITCHER_RELEASE m_PitcherRelease = PITCHER_RELEASE::ePR_NICE;
     float m_fOrigSecPrtMeter = 0.0f;

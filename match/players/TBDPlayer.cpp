@@ -42,6 +42,12 @@ int TBDPlayer::CalcPitcherPitchType(int slot) const {
     return pitches[static_cast<std::size_t>(slot)];
 }
 
+int TBDPlayer::Calc1stPitcherPitchType() const {
+    const NM_PITCHING_STYLE& style = Card().PITCHING_STYLE();
+    const int fastball = CalcPitcherPitchType(style.GetFastballType());
+    return fastball >= 1 ? fastball : CalcPitcherPitchType(style.GetPitchByOrder(0));
+}
+
 bool TBDPlayer::FindPitcherPitchType(int ballTypeID) const {
     for (int32_t id : Card().PITCHING_STYLE().m_Pitch)
         if (id == ballTypeID) return true;

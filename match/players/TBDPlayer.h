@@ -42,10 +42,12 @@ public:
     const AIStat& AI_STAT() const { return m_AIStat; }
 
     // The pitch repertoire of the card's pitching style (eight pitch type ids, 0 or less for none).
-    // The entry of a slot (std::out_of_range outside 0 to 7; std::logic_error without a card); the
-    // first entry; whether any entry is that ball type id.
+    // The entry of a slot (std::out_of_range outside 0 to 7; std::logic_error without a card); his
+    // first pitch, the four-seam fastball of slot 0 (for a pitcher without one the two-seam fastball,
+    // else the first pitch he holds; 0 only for a card that holds none), which stands in for a pitch
+    // he does not hold; whether any entry is that ball type id.
     int CalcPitcherPitchType(int slot) const;
-    int Calc1stPitcherPitchType() const { return CalcPitcherPitchType(0); }
+    int Calc1stPitcherPitchType() const;
     bool FindPitcherPitchType(int ballTypeID) const;
     // Always -1: no pitch is chosen this way.
     int CalcPitchingBallType() const { return -1; }

@@ -130,6 +130,8 @@ public:
     // The user's input: the strategy turn stands for the action play's turn preparation (a ready,
     // or a pitch type), the aim turn for its aim, the pitch flight for its swing.
     TMATCHPLAYER_STATE UserStep(TMATCHPLAYER_STATE eState) const override;
+    // The two clients play the same pitchers; no pitching change is agreed between them.
+    bool ManagesPitchers() const override { return false; }
 
     // ---- the mode's decisions, as tables of cases
     // The order byte of the defence strategy request: 1 to 4 for the pick-offs and the pitch-out, 0

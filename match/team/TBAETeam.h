@@ -575,6 +575,10 @@ public:
     const std::vector<uint32_t>& GetChangedSubPlayerList() const { return m_ChangedSubPlayerList; }
     // The list emptied, then every id above 0 appended in order (a restored replay).
     void SetChangedSubPlayerList(const std::vector<int32_t>& list);
+    // The bench of one kind: the cards of the team's players whose current position is that kind
+    // (ePDP_SUB_BATTER or ePDP_SUB_PITCHER) and who are on neither line-up and have not entered the
+    // match, in the order they joined the team. Empty without team data.
+    std::vector<PlayerCard*> GetBenchCards(DEF_POSITION eKind) const;
     // The new fielder of a slot walks on from the fielding side's dugout: an infielder from 30 % and
     // an outfielder from 70 % of the way to his formation place, the catcher from 30 % of the way to
     // home plate; the pitcher and any other slot do nothing.

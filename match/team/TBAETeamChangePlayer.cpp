@@ -3,6 +3,7 @@
 //
 // A player who bats and fields is two entities of the team; a substitution replaces both with two
 // entities of the substitute, except that a new pitcher leaves the batting line-up as it was.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "match/team/TBDTeam.h"
 
 namespace ballpark {
 
@@ -75,6 +77,22 @@ void TBAETeam::SetChangedSubPlayerList(const std::vector<int32_t>& list) {
         if (id > 0) m_ChangedSubPlayerList.push_back(static_cast<uint32_t>(id));
 }
 
+std::vector<PlayerCard*> TBAETeam::GetBenchCards(DEF_POSITION eKind) const {
+    std::vector<PlayerCard*> bench;
+    const TBDTeam* data = TEAM_DATA();
+    if (!data) return bench;
+    for (const TBDPlayer* player : data->GetAllPlayerList()) {
+        PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
+        if (!card || card->DEFENSE_POSITION() != eKind) continue;
+        const uint32_t id = card->TBL_CARD_ID();
+        if (FindBatterLineUp(id) || FindDefenseLineUp(id)) continue;
+        if (std::find(m_ChangedSubPlayerList.begin(), m_ChangedSubPlayerList.end(), id) != m_ChangedSubPlayerList.end())
+            continue;
+        bench.push_back(card);
+    }
+    return bench;
+}
+
 bool TBAETeam::ChangePlayer(uint32_t tblOutCardID, uint32_t tblInCardID) {
     return m_bAttackTeam ? AttackTeamChangePlayer(tblOutCardID, tblInCardID)
                          : DefenceTeamChangePlayer(tblOutCardID, tblInCardID);
@@ -128,7 +146,9 @@ std::unique_ptr<TBAEPlayer> TBAETeam::BeginChange(TBAEPlayer& tOut, TBDPlayer& t
     inCard->DEFENSE_POSITION(tOut.PLAYER_CARD()->DEFENSE_POSITION());
     if (bAttack || tOut.PLAYER_ROLE() != SR::eSR_PITCHER) inCard->BATTING_ORDER(tOut.PLAYER_CARD()->BATTING_ORDER());
     n.UpdateRoleIndex();
-    n.BuildMotionList(play && play->IsMyTeamAttack());
+    // His motions are a batter's when his team bats, a fielder's when it fields, whichever side
+    // changes (the computer's side changes its pitcher while the user bats).
+    n.BuildMotionList(bAttack);
     // A pinch hitter's body is built when he steps in, on the side he bats from against the pitcher
     // he faces.
     if (!bAttack || tOut.PLAYER_ROLE() != SR::eSR_BATTER) n.CreateObject(::ballpark::PITCHER_HAND::ePH_RP_OVER);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "cards/Bullpen.h"
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
 #include "foundation/GameUtil.h"
@@ -154,16 +155,16 @@ bool TBDTeam::CreateMyTeam(::ballpark::TEAM_TYPE eTeamType, const MATCH_TEAM_INF
     const PlayerCardManager* cards = R27_GLOBAL::PLAYERCARD_MANAGER();
     if (!cards) return Refuse("there is no card collection");
 
+    // The rotation, then the bullpen: the equipped pitchers after the third sit on the bench as
+    // substitute pitchers with the order numbers the account gives them.
     int index = 0;
-    for (PlayerCard* card : cards->GetEquipPitcherCardList()) {
+    for (PlayerCard* card : cards->GetPlayedPitcherList()) {
         if (!card) continue;
-        TBDPlayer* player = AddPlayer(card->TBL_CARD_ID(), card->DEFENSE_POSITION(), card);
+        const bool bullpen = index >= kPitcherRotation;
+        TBDPlayer* player =
+            AddPlayer(card->TBL_CARD_ID(), bullpen ? DEF_POSITION::ePDP_SUB_PITCHER : card->DEFENSE_POSITION(), card);
         if (!player) return Refuse(m_BuildFault);
-        if (index >= kPitcherRotation) {
-            LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, kBenchLine);
-        } else if (index == teamInfo.m_PitcherRot && !PlaceStartPitcher(player)) {
-            return Refuse(m_BuildFault);
-        }
+        if (!bullpen && index == teamInfo.m_PitcherRot && !PlaceStartPitcher(player)) return Refuse(m_BuildFault);
         ++index;
     }
     int slot = 0;
@@ -204,18 +205,30 @@ bool TBDTeam::CreateDefaultTeam(::ballpark::TEAM_TYPE eTeamType, const MATCH_TEA
         dress(*player->PLAYER_CARD(), slot);
         if (!PlaceBatter(slot, player)) return Refuse(m_BuildFault);
     }
-    for (int index = 0; index < kPitcherRotation; ++index) {
-        TBDPlayer* player =
-            AddPlayer(lineup->m_PitcherList[static_cast<std::size_t>(index)], DEF_POSITION::ePDP_PITCHER, nullptr);
-        if (!player) return Refuse(m_BuildFault);
-        PlayerCard& card = *player->PLAYER_CARD();
-        dress(card, index);
+    auto dressPitcher = [&](PlayerCard& card, int32_t order) {
+        dress(card, order);
         card.SetPitcherAllBallType();
         card.SetPitcherBallMixLevel(GameUtil::GetMyTeamPitcherBallMixLevel(1));
         card.BALL_COURSE_ID(GameUtil::GetMyTeamPitcherBallCourseLevel(1));
+    };
+    std::vector<uint32_t> rotation;
+    for (int index = 0; index < kPitcherRotation; ++index) {
+        rotation.push_back(lineup->m_PitcherList[static_cast<std::size_t>(index)]);
+        TBDPlayer* player = AddPlayer(rotation.back(), DEF_POSITION::ePDP_PITCHER, nullptr);
+        if (!player) return Refuse(m_BuildFault);
+        dressPitcher(*player->PLAYER_CARD(), index);
         if (index == teamInfo.m_PitcherRot && !PlaceStartPitcher(player)) return Refuse(m_BuildFault);
     }
-    return CheckComplete();
+    if (!CheckComplete()) return false;
+    // The bullpen: the card table's other pitchers of the rotation's team, on the bench as
+    // substitute pitchers. A card the side already holds is left out.
+    for (const Bullpen::CARD& relief : Bullpen::FromCardTable(rotation)) {
+        if (FindPlayer(relief.m_CardID)) continue;
+        TBDPlayer* player = AddPlayer(relief.m_CardID, DEF_POSITION::ePDP_SUB_PITCHER, nullptr);
+        if (!player) return Refuse(m_BuildFault);
+        dressPitcher(*player->PLAYER_CARD(), relief.m_OrderNumber);
+    }
+    return true;
 }
 
 bool TBDTeam::CreateRTPlayVsTeam(::ballpark::TEAM_TYPE eTeamType, const MATCH_TEAM_INFO& teamInfo,

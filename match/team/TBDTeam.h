@@ -46,12 +46,14 @@ public:
     void Initialize();
     // The user's own side (control type eCT_USER) from the team table row of the side's UID and the
     // equipped cards: the first three pitchers are the rotation, the one at the info's rotation index
-    // starts; the first nine batters bat in list order and field by their positions (position 0 is
-    // the designated hitter). Later pitchers and batters join the players only, each with the error
-    // line "후보 뺐음~~~~~~~~~~~~~~~~". False, and no players, when the UID is not in the team table or
-    // the side is refused.
+    // starts; the equipped pitchers after them are the bullpen, players at ePDP_SUB_PITCHER with
+    // their cards' order numbers. The first nine batters bat in list order and field by their
+    // positions (position 0 is the designated hitter); later batters join the players only, each
+    // with the error line "후보 뺐음~~~~~~~~~~~~~~~~". False, and no players, when the UID is not in
+    // the team table or the side is refused.
     bool CreateMyTeam(TEAM_TYPE eTeamType, const MATCH_TEAM_INFO& teamInfo);
-    // A side from line-up 1 of the default line-up table, every player at level 1 in uniform 1000200.
+    // A side from line-up 1 of the default line-up table, every player at level 1 in uniform 1000200,
+    // with the bullpen the card table gives its rotation (Bullpen::FromCardTable) at ePDP_SUB_PITCHER.
     bool CreateDefaultTeam(TEAM_TYPE eTeamType, const MATCH_TEAM_INFO& teamInfo, CONTROL_TYPE eControlType);
     // The real-time opponent from his received cards (three pitchers, then nine batters).
     bool CreateRTPlayVsTeam(TEAM_TYPE eTeamType, const MATCH_TEAM_INFO& teamInfo, CONTROL_TYPE eControlType);

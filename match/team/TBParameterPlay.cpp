@@ -367,6 +367,16 @@ Vector2 TBParameter::RTPlayAICalcThrowPos(TBAEPlayInfo& playInfo, int slot, PITC
     return PitchingMath::AdjustPitchPosition(P, release, target);
 }
 
+Vector2 TBParameter::CalcAimForBreak(TBAEPlayer& pitcher, PITCHER_RELEASE release, PLAYER_MOTION_TYPE ePMotion,
+                                     const Vector2& target) const {
+    const SIBallData* ball = FindBallData(m_BallTypeID);
+    if (!ball) return target;
+    const float quality = PitchingMath::CalcBallQuality(pitcher, release, m_BallTypeID);
+    const Vector3 arrival =
+        AimedPath(ReleasePoint(pitcher, ePMotion), *ball, quality, kAimPoint.y, target)->FindPosition(ball->m_fCenterRate);
+    return target + (target - XY(arrival));
+}
+
 PITCHER_RELEASE TBParameter::CalcPitcherRelease(TBAEPlayInfo& playInfo) {
     return Pitcher(playInfo).PLAYER_CARD()->CalcPitcherRandomRelease();
 }

@@ -61,6 +61,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
 #include "support/SanitizerSlowdown.h"
+#include "support/app/MainJobOptions.h"
 #include "support/TestTempDir.h"
 
 namespace ballpark::test {
@@ -83,18 +84,10 @@ struct MatchRun {
     int rc = -1;
 };
 
-// The main job's options on the shipped data, with its data folder in the given one.
-app::CommandLine LocalMatchOptions(const TestTempDir& data, uint32_t seed) {
-    app::CommandLine cl;
-    cl.dataDir = data.str();
-    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    cl.seed = seed;
-    return cl;
-}
-
 class SimulatedMatchTest : public RegistryFixture {
 protected:
-    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) { return LocalMatchOptions(data, seed); }
+    // The main job's options on the shipped data, with its data folder in the given one.
+    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) { return MainJobOptions(data, seed); }
     // onStep, when given, sees the running match after every step.
     MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
                   TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
@@ -806,7 +799,7 @@ protected:
         Figures figures;
         TestTempDir data("aimatch");
         std::ostringstream out;
-        const int rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
+        const int rc = app::RunClient(MainJobOptions(data, seed), out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
             if (!sim.Start(ctx.host, 9, why, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)) {
@@ -830,7 +823,7 @@ protected:
                     if (!line.batted || line.siResult == SI_RESULT::eSIH_HOMERUN) continue;
                     ++figures.ballsInPlay;
                     // The third out ends the half-inning and the count starts again at none.
-                    const int made = line.outs < line.outsBefore ? 3 - line.outsBefore : line.outs - line.outsBefore;
+                    const int made = line.OutsMade();
                     if (made <= 0) continue;
                     ++figures.outsInPlay;
                     if (made > 1) ++figures.doublePlays;
@@ -999,7 +992,7 @@ protected:
         Played played;
         TestTempDir data("thirdout");
         std::ostringstream out;
-        played.rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
+        played.rc = app::RunClient(MainJobOptions(data, seed), out, [&](app::ClientSession& ctx) {
             TurnRecords records;
             TINFO::ONLINE_MATCH_OUTLET(&records);
             app::MatchJob job(ctx, seed, 9, eType);

@@ -47,6 +47,7 @@ struct CardRow {
     std::array<int32_t, 8> pitches{};
     std::array<int32_t, 8> values{};
     bool writeStyle = true;  // a pitching-style row for a pitcher
+    int team = 1;            // the team number of the card's row
 };
 
 class CardFixture : public ::testing::Test {
@@ -117,7 +118,7 @@ public:
         AddSystemStringFile(files);
         std::vector<std::string> base, look, style;
         for (const CardRow& c : cards) {
-            std::vector<std::string> f = {std::to_string(c.id), c.name, "1", std::to_string(c.grade),
+            std::vector<std::string> f = {std::to_string(c.id), c.name, std::to_string(c.team), std::to_string(c.grade),
                                           std::to_string(c.mainPosition)};
             for (int32_t s : c.stats) f.push_back(std::to_string(s));
             f.insert(f.end(), {std::to_string(c.enchant), "7", std::to_string(c.hand), std::to_string(c.pitcherHand)});

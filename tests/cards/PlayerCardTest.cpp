@@ -455,8 +455,14 @@ TEST_F(PlayerCardTest, StaminaLossByCauseAndMental) {
     p->SetSaveStrength(8750);
     EXPECT_FLOAT_EQ(p->STRENGTH(), 87.5f);
     EXPECT_EQ(p->GetSaveStrength(), 8750);
-    EXPECT_EQ(p->GetRemainStrength(), 100);
+    // The match's readers of the stamina see its whole percent: a tired pitcher throws slower and is
+    // relieved.
+    EXPECT_EQ(p->GetRemainStrength(), 87);
+    EXPECT_EQ(p->GetCurrentStrengthRate(), 87);
+    p->ResetStrengthFull();
     EXPECT_EQ(p->GetCurrentStrengthRate(), 100);
+    p->SetSaveStrength(99);
+    EXPECT_EQ(p->GetCurrentStrengthRate(), 0);
 }
 
 TEST_F(PlayerCardTest, SkillSlotsAndPositionSkillsStayPacked) {

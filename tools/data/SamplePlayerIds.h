@@ -8,7 +8,8 @@
 //                             keys the card rows (NMPlayerBaseTBL, NMPlayerLookTBL, NMPitchingStyleTBL)
 //                             and the world player rows (SIPlayerBaseTBL and its position and pitch rows)
 //   ace cards                 10000 + team: a second card of the team's star (the ace range 10000-10999)
-//   starter cards             20000 + n (n 1 .. 12): the line-up of a newly created team, team number 0
+//   starter cards             20000 + n (n 1 .. 12): the line-up of a newly created team, team number 0;
+//                             n 13 .. 20 its bullpen, the relief pitchers of team number 0
 //   ball type ids             PLAYER_PITCH_BALL slot + 1 (1 four-seam .. 8 change-up)
 //   growth types              NMPlayerEnchantTBL keys 1 .. 8 (kEnchant*)
 //   skills                    SIAbilityGetTBL id 5000 + category x 100 + level; its condition set
@@ -21,7 +22,8 @@
 //
 // Roster of every world team (kRosterSize players): slots 1 - 9 the first nine (C, 1B, 2B, 3B, SS,
 // DH, LF, CF, RF; the sixth non-pitcher plays as designated hitter), 10 - 18 the second nine in the
-// same positions, 19 - 24 six starting pitchers, 25 - 28 four relievers, 29 - 30 two closers.
+// same positions, 19 - 24 six starting pitchers, 25 - 28 four relievers, 29 - 30 two closers. A
+// team's bullpen is its first eight pitchers after the three it starts: slots 22 - 29.
 #include <array>
 #include <cstdint>
 
@@ -32,6 +34,9 @@ namespace ballpark::sampledata {
 
 inline constexpr int kRosterSize = 30;
 inline constexpr int kStarterCount = 12;
+// The new team's bullpen (starter cards 13 to 20) copies the first world team's roster slots 22 to 29.
+inline constexpr int kBullpenSize = 8;
+inline constexpr int kFirstBullpenSlot = 22;
 
 constexpr std::uint32_t TeamID(int team) { return 2000000u + static_cast<std::uint32_t>(team); }
 // The computer teams the developer launcher plays against, uids 10000001 to 10000020: computer team

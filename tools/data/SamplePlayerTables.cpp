@@ -276,6 +276,7 @@ struct AllCards {
     std::vector<Card> aces;      // AceCardID(team)
     std::vector<Card> starters;  // StarterCardID(1 .. 12)
     std::vector<Card> created;   // kCreateTeamAceCardID
+    std::vector<Card> bullpen;   // StarterCardID(kStarterCount + 1 .. kStarterCount + kBullpenSize)
 };
 
 const AllCards& Cards() {
@@ -330,6 +331,20 @@ const AllCards& Cards() {
         created.name = drawn.name;
         created.skin = drawn.skin;
         all.created.push_back(created);
+        // The new team's bullpen: players of their own in the places of the first world team's
+        // relief pitchers (roster slots 22 to 29), who join the user's team at level 1, so they keep
+        // those players' values as they are (drawn after the cards above, which keep their draws).
+        for (int k = 0; k < kBullpenSize; ++k) {
+            const int slot = kFirstBullpenSlot + k;
+            const Card drawn = MakeWorldCard(1, slot, 3 + k, rng);
+            Card card = all.world[static_cast<std::size_t>(slot - 1)];
+            card.id = StarterCardID(kStarterCount + 1 + k);
+            card.name = drawn.name;
+            card.skin = drawn.skin;
+            card.team = 0;
+            card.grade = 1;
+            all.bullpen.push_back(card);
+        }
         return all;
     }();
     return cards;
@@ -341,6 +356,7 @@ void ForEachCard(Fn&& fn) {
     for (const Card& card : Cards().aces) fn(card);
     for (const Card& card : Cards().starters) fn(card);
     for (const Card& card : Cards().created) fn(card);
+    for (const Card& card : Cards().bullpen) fn(card);
 }
 
 // ---- card tables ----

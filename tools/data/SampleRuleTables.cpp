@@ -51,8 +51,10 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_RELEASE_GAUGESPEED_UP_BYSTR1, 0}, {S::eSRD_RELEASE_GAUGESPEED_UP_BYSTR2, 10},
         {S::eSRD_RELEASE_GAUGESPEED_UP_BYSTR3, 20},
         {S::eSRD_RELEASE_GAUGESPEED_UP_BYRUNNER_STATMAX, 3}, {S::eSRD_RELEASE_GAUGESPEED_UP_BYRUNNER_STATMIN, 8},
-        // Strength lost per pitch, hit and home run, by stat (max stat, min stat).
-        {S::eSRD_STR_REDUCE_BYBALL_STATMAX, 0.6f}, {S::eSRD_STR_REDUCE_BYBALL_STATMIN, 1.0f},
+        // Strength lost per pitch, hit and home run, by stat (max stat, min stat): a starter of middling
+        // mental who gives up six hits reaches the tired mark of the pitcher-change rule (25) after
+        // about ninety pitches.
+        {S::eSRD_STR_REDUCE_BYBALL_STATMAX, 0.45f}, {S::eSRD_STR_REDUCE_BYBALL_STATMIN, 0.75f},
         {S::eSRD_STR_REDUCE_BYHIT_STATMAX, 1.5f}, {S::eSRD_STR_REDUCE_BYHIT_STATMIN, 2.5f},
         {S::eSRD_STR_REDUCE_BYHOMERUN_STATMAX, 4}, {S::eSRD_STR_REDUCE_BYHOMERUN_STATMMIN, 6},
         // The strike zone (metres; centred on the plate, its lower edge above the ground) and its
@@ -101,7 +103,7 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_PLAY_CAMERA_FOVSTART, 30}, {S::eSRD_PLAY_CAMERA_FOVEND, 55}, {S::eSRD_PLAY_CAMERA_FOVDIST, 60},
         // Fastball stat bonus by pace, change-ball stamina loss, power bonus steps.
         {S::eSRD_FASTBALL_ADD_STAT_MIN, 0}, {S::eSRD_FASTBALL_ADD_STAT_MAX, 5},
-        {S::eSRD_STR_REDUCE_BYCHANGEBALL_STATMAX, 0.8f}, {S::eSRD_STR_REDUCE_BYCHANGEBALL_STATMIN, 1.3f},
+        {S::eSRD_STR_REDUCE_BYCHANGEBALL_STATMAX, 0.6f}, {S::eSRD_STR_REDUCE_BYCHANGEBALL_STATMIN, 0.95f},
         {S::eSRD_HIT_POWER_ADD_POWER_START, 80}, {S::eSRD_HIT_POWER_ADD_POWER_REDUCE_MIN, 0.5f},
         {S::eSRD_HIT_POWER_ADD_POWER_REDUCE_MAX, 1.0f},
         // Defensive action rates (percent): back and turning throws, jumping and sliding catches.

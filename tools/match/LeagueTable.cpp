@@ -240,6 +240,10 @@ void LeagueTable::AddMatch(const MatchTally& match) {
         side.teamGames = 1;
         side.inningsBatted = static_cast<int64_t>(innings[s].size());
         side.pitchersUsed = static_cast<int64_t>(pitchers[s].size());
+        if (!pitchers[s].empty()) {
+            ++m_Starts;
+            m_StartPitches += pitchers[s].front().second;
+        }
         for (const auto& [card, pitches] : pitchers[s]) {
             ++m_Appearances;
             m_AppearancePitches += pitches;
@@ -328,6 +332,8 @@ double LeagueTable::PitchesPerPlateAppearance() const { const Side b = Both(); r
 double LeagueTable::FoulsPerPitch() const { const Side b = Both(); return Ratio(b.fouls, b.pitches); }
 double LeagueTable::PitchesPerAppearance() const { return Ratio(m_AppearancePitches, m_Appearances); }
 
+double LeagueTable::PitchesPerStart() const { return Ratio(m_StartPitches, m_Starts); }
+
 double LeagueTable::Major(const Figure& figure) const {
     if (figure.major < 0.0 || m_bWholeGames || !figure.perGame) return figure.major;
     const Side both = Both();
@@ -383,8 +389,9 @@ void LeagueTable::Print(std::ostream& out) const {
                   homeShare, "", "", kMajorHomeWinShare, MajorMark(homeShare, kMajorHomeWinShare).c_str());
     Emit(out, line);
 
-    std::snprintf(line, sizeof line, "pitchers: %.1f pitches an appearance, %lld at most (seed %u); %lld pick-offs\n",
-                  PitchesPerAppearance(), static_cast<long long>(m_MostPitches), m_MostPitchesSeed,
+    std::snprintf(line, sizeof line,
+                  "pitchers: %.1f pitches an appearance, %.1f a start, %lld at most (seed %u); %lld pick-offs\n",
+                  PitchesPerAppearance(), PitchesPerStart(), static_cast<long long>(m_MostPitches), m_MostPitchesSeed,
                   static_cast<long long>(both.pickOffs));
     out << line;
     auto ops = [](const std::array<int64_t, 4>& s) { return Ratio(s[1], s[0]) + Ratio(s[3], s[2]); };

@@ -82,6 +82,8 @@ public:
     const std::vector<std::string>& DISAGREEMENTS() const { return m_Disagreements; }
     // Pitches of one pitcher's appearance: on average and at most, with the seed of the most.
     double PitchesPerAppearance() const;
+    // Pitches of a side's first pitcher of a match, on average.
+    double PitchesPerStart() const;
     int64_t MOST_PITCHES() const { return m_MostPitches; }
     uint32_t MOST_PITCHES_SEED() const { return m_MostPitchesSeed; }
 
@@ -119,6 +121,7 @@ private:
     std::vector<std::string> m_ThirdOutPlays;
     std::vector<std::string> m_Disagreements;
     int64_t m_Appearances = 0, m_AppearancePitches = 0, m_MostPitches = 0;
+    int64_t m_Starts = 0, m_StartPitches = 0;
     uint32_t m_MostPitchesSeed = 0;
     // Against a pitcher before his hundredth pitch (0) and from it on (1): the plate appearances
     // on-base average counts (sacrifices apart), times on base, at-bats and total bases.

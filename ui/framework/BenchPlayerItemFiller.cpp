@@ -1,14 +1,10 @@
 #include "ui/framework/BenchPlayerItemFiller.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "foundation/GameUtil.h"
 #include "foundation/TINFO.h"
-#include "match/players/TBDPlayer.h"
 #include "match/team/TBAETeam.h"
-#include "match/team/TBDTeam.h"
 #include "ui/framework/BTClickEvent.h"
 
 namespace ballpark {
@@ -48,18 +44,8 @@ void BenchPlayerItemFiller::Clear() {
 
 void BenchPlayerItemFiller::FillBench(const TBAETeam* team) {
     m_PlayerDataList.clear();
-    const TBDTeam* data = team ? team->TEAM_DATA() : nullptr;
-    if (data != nullptr) {
-        const std::vector<uint32_t>& entered = team->GetChangedSubPlayerList();
-        for (const TBDPlayer* player : data->GetAllPlayerList()) {
-            const PlayerCard* card = player ? player->PLAYER_CARD() : nullptr;
-            if (card == nullptr || card->DEFENSE_POSITION() != m_ePosition) continue;
-            const uint32_t id = card->TBL_CARD_ID();
-            if (team->FindBatterLineUp(id) || team->FindDefenseLineUp(id)) continue;
-            if (std::find(entered.begin(), entered.end(), id) != entered.end()) continue;
-            m_PlayerDataList.push_back(*card);
-        }
-    }
+    if (team != nullptr)
+        for (const PlayerCard* card : team->GetBenchCards(m_ePosition)) m_PlayerDataList.push_back(*card);
     RefreshItems();
 }
 

@@ -39,6 +39,33 @@ TEST_F(PitchBuildTest, PathPointsAndTimes) {
     EXPECT_GT(p.SPLINE()->FindPosition(0.0f).z, 17.0f);
 }
 
+// A pitch aimed at a point drops and breaks away from it (the fixture's by 1.2 m); aimed where
+// CalcAimForBreak says, it comes in within a tenth of that of the point, as a computer pitcher's
+// corner pitch, aimed by the same one correction, does.
+TEST_F(PitchBuildTest, AnAimAllowingForTheBreakBringsThePitchToItsTarget) {
+    StartPitch();
+    TBParameter& p = Param();
+    const Vector2 target{0.1f, 0.7f};
+    auto arrival = [&](const Vector2& aim) {
+        p.ClearData();
+        p.BALL_TYPE(0);
+        p.BALL_TYPE_ID(kFastball);
+        p.PITCH_RELEASE(PR::ePR_NICE);
+        p.CalcThrow(*info, aim, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, false, CTM::eCTM_DBALL);  // no corner, no miss
+        return Vector2(p.FIN_POS().x, p.FIN_POS().y);
+    };
+    const float naive = (arrival(target) - target).magnitude();
+    EXPECT_GT(naive, 1.0f);
+    const Vector2 aim = p.CalcAimForBreak(*pitcher, PR::ePR_NICE, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, target);
+    EXPECT_GT(aim.y, target.y + 1.0f);  // above it, against the drop
+    EXPECT_LT((arrival(aim) - target).magnitude(), 0.1f * naive);
+    // A type without ball data: the target as it is.
+    p.BALL_TYPE_ID(4242);
+    const Vector2 same = p.CalcAimForBreak(*pitcher, PR::ePR_NICE, PLAYER_MOTION_TYPE::ePMT_P_THROW_1, target);
+    EXPECT_FLOAT_EQ(same.x, target.x);
+    EXPECT_FLOAT_EQ(same.y, target.y);
+}
+
 TEST_F(PitchBuildTest, CentreRateEqualToEndRate) {
     StartPitch(1.0f, 1.0f);
     TBParameter& p = Param();

@@ -133,6 +133,33 @@ TEST_F(PitchingMathTest, QualityByHand) {
     EXPECT_FLOAT_EQ(PM::CalcBallQuality(*pitcher, PR::ePR_PERFECT, 4242), 0.0f);
 }
 
+// Stamina above gauge 1 (70) costs nothing, down to gauge 2 (40) 3 % of the speed and 5 % of the
+// quality, below it 6 % and 10 %.
+TEST_F(PitchingMathTest, ATiredPitcherThrowsSlowerAndFlatter) {
+    ruleDefine[0] = 70.0f;
+    ruleDefine[1] = 40.0f;
+    ruleDefine[3] = 3.0f;
+    ruleDefine[4] = 6.0f;
+    ruleDefine[10] = 5.0f;
+    ruleDefine[11] = 10.0f;
+    StartPitch();
+    struct Case {
+        float stamina, km, quality;
+    };
+    // 145 km/h and quality 0.5 when fresh (Ball speed and Quality by hand, no release loss).
+    // The gauges compare the stamina's whole percent.
+    for (const Case& c : {Case{100.0f, 145.0f, 0.5f}, Case{71.0f, 145.0f, 0.5f}, Case{70.9f, 140.65f, 0.475f},
+                          Case{41.0f, 140.65f, 0.475f}, Case{40.9f, 136.3f, 0.45f}, Case{0.0f, 136.3f, 0.45f}}) {
+        SCOPED_TRACE(c.stamina);
+        pitcher->PLAYER_CARD()->SetSaveStrength(static_cast<int32_t>(c.stamina * 100.0f));
+        float power = 0.0f;
+        float km = 0.0f;
+        (void)PM::CalcBallSpeed(*pitcher, Ball(kFastball), PR::ePR_NONE, false, power, km);
+        EXPECT_NEAR(km, c.km, 1e-3f);
+        EXPECT_NEAR(PM::CalcBallQuality(*pitcher, PR::ePR_NONE, kFastball), c.quality, 1e-6f);
+    }
+}
+
 TEST_F(PitchingMathTest, RepertoireAndReleasePoint) {
     StartPitch();
     EXPECT_EQ(PM::Calc1stPitcherPitchType(*pitcher), kFastball);

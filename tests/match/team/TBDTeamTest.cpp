@@ -240,6 +240,58 @@ TEST_F(TBDTeamTest, TheUsersStartingPitcherIsTheMatchsCopyAndExtrasSitOnTheBench
     EXPECT_EQ(game.HOME_TEAM()->CTYPE(), CONTROL_TYPE::eCT_USER);
 }
 
+// The user's equipped pitchers after the rotation, and the card table's other pitchers of the
+// default line-up's team, sit on the bench as substitute pitchers with their order numbers.
+TEST_F(TBDTeamTest, BothKindsOfSideBringTheirBullpen) {
+    for (uint32_t id : {1204u, 1205u}) cards.push_back(Pitcher(id, 70, {{3, 70}}));
+    Begin();
+    match.m_eGameMode = GAME_MODE::eGM_QRB9_AIPLAY;
+    for (int i = 0; i < 3; ++i)
+        Cards().AddPlayerCard(Info(1 + i, kFirstPitcher + i, PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER, 1, i));
+    Cards().AddPlayerCard(Info(4, 1205, PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER, 101, 6));
+    Cards().AddPlayerCard(Info(5, 1204, PLAYERCARD_SLOT_TYPE::ePCT_START_PITCHER, 1, 10));
+    static const int kPositions[9] = {2, 3, 4, 5, 6, 7, 8, 9, 0};
+    for (int i = 0; i < 9; ++i)
+        Cards().AddPlayerCard(Info(10 + i, kFirstBatter + i, PLAYERCARD_SLOT_TYPE::ePCT_START_BATTER, kPositions[i], i));
+    engine::ConsoleCapture log;
+    ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_AWAY, CONTROL_TYPE::eCT_USER));
+    ASSERT_TRUE(game.CreateTeam(match, TEAM_TYPE::eTM_HOME, CONTROL_TYPE::eCT_DATA));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    const TBDTeam& mine = *game.AWAY_TEAM();
+    EXPECT_EQ(mine.GetAllPlayerList().size(), 14u);
+    EXPECT_EQ(mine.START_PITCHER(), mine.FindPlayerCard(1202));
+    struct Reliever {
+        uint32_t id;
+        int32_t order;
+    };
+    for (const Reliever& r : {Reliever{1205, 6}, Reliever{1204, 10}}) {
+        const PlayerCard* card = mine.FindPlayerCard(r.id);
+        ASSERT_NE(card, nullptr) << r.id;
+        EXPECT_EQ(card->DEFENSE_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER) << r.id;
+        EXPECT_EQ(card->BATTING_ORDER(), r.order) << r.id;
+    }
+
+    // The default side's bullpen, in table order, numbered 3 up with the last the closer, dressed as
+    // its rotation is.
+    const TBDTeam& other = *game.HOME_TEAM();
+    EXPECT_EQ(other.GetAllPlayerList().size(), 14u);
+    for (const Reliever& r : {Reliever{1204, 3}, Reliever{1205, 10}}) {
+        const PlayerCard* card = other.FindPlayerCard(r.id);
+        ASSERT_NE(card, nullptr) << r.id;
+        EXPECT_EQ(card->DEFENSE_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER) << r.id;
+        EXPECT_EQ(card->BATTING_ORDER(), r.order) << r.id;
+        EXPECT_EQ(card->CUR_LEVEL(), 1) << r.id;
+        EXPECT_EQ(card->UNIFORM_ID(), TBDTeam::kDefaultUniformID) << r.id;
+        EXPECT_EQ(card->TEAM_DBKEY(), 32u) << r.id;
+        EXPECT_EQ(card->BALL_COURSE_ID(), 1) << r.id;
+    }
+    for (int role = 0; role < 9; ++role) {
+        EXPECT_NE(other.GetDefenderLineUPPlayer(role)->PLAYER_CARD()->TBL_CARD_ID(), 1204u);
+        EXPECT_NE(other.GetDefenderLineUPPlayer(role)->PLAYER_CARD()->TBL_CARD_ID(), 1205u);
+    }
+}
+
 TEST_F(TBDTeamTest, TheRealTimeOpponentPlaysTheCardsHeSent) {
     Begin();
     match.m_eGameMode = GAME_MODE::eGM_QRB9_RTPLAY;
@@ -367,8 +419,15 @@ TEST_F(TBDTeamTest, AMatchPlayerMakesHisCardOnceAndPicksFromItsPitches) {
     EXPECT_EQ(picks.size(), 3u);
     for (int slot : {0, 2, 6}) EXPECT_GT(picks[slot], 70) << slot;
     EXPECT_TRUE(R27_GLOBAL::TB_PARAM()->PITCHVALUE_LIST().empty());
+    // A pitcher without a four-seam fastball throws his two-seam one in its place, a pitcher without
+    // either his first pitch.
+    card->PITCHING_STYLE().m_Pitch = {0, 0, 1010003, 0, 0, 0, 1010007, 0};
+    EXPECT_EQ(player.Calc1stPitcherPitchType(), 1010007);
+    card->PITCHING_STYLE().m_Pitch = {0, 0, 1010003, 0, 1010005, 0, 0, 0};
+    EXPECT_EQ(player.Calc1stPitcherPitchType(), 1010003);
     card->PITCHING_STYLE().m_Pitch.fill(0);
     EXPECT_EQ(player.CalcPitchingBallType2(), -1);
+    EXPECT_EQ(player.Calc1stPitcherPitchType(), 0);
 
     player.Destroy();
     EXPECT_EQ(player.PLAYER_CARD(), nullptr);

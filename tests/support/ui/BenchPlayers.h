@@ -1,9 +1,10 @@
 #pragma once
 // A bench for the substitution page tests: the account's side of a running match built from the
 // collection as the client equips it (the fixture line-up, then two substitute batters, one more
-// substitute batter who has already come in and gone, and a substitute pitcher, whom the side
-// leaves out: it takes the rotation's three pitchers only), and the names a bench list shows in
-// sight, in list order.
+// substitute batter who has already come in and gone, and a substitute pitcher, the side's bullpen
+// after the rotation's three), and the names a bench list shows in sight, in list order. The
+// substitute pitcher's card is of the fixture line-up's team, so a default side has him in its
+// bullpen too.
 //
 //     class MyTest : public test::IGWidgetFixture {
 //         void SetUp() override { test::AddBenchCardRows(cards); IGWidgetFixture::SetUp(); }

@@ -158,6 +158,7 @@ TEST(LeagueTableTest, AHandScoredMatchGivesItsFigures) {
     EXPECT_EQ(table.SIDE(0).inningsBatted, 2);
     // Three appearances: 900 threw 19 pitches, 901 threw 5 and 100 threw 16.
     EXPECT_NEAR(table.PitchesPerAppearance(), 40.0 / 3, 1e-9);
+    EXPECT_NEAR(table.PitchesPerStart(), 35.0 / 2, 1e-9);  // the starters 900 and 100
     EXPECT_EQ(table.MOST_PITCHES(), 19);
     EXPECT_EQ(table.MOST_PITCHES_SEED(), 7u);
     EXPECT_EQ(table.THIRD_OUT_RUNS(), 0);

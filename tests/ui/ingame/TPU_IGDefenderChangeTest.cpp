@@ -97,10 +97,11 @@ TEST_F(TPU_IGDefenderChangeTest, TheBenchFilterSwitchesWithTheKindOfTargetAndDro
     EXPECT_EQ(page.BENCH_LIST()->GetItemCount(), 1);
     EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "Relief");
 
-    // Back to the pitcher: the team's substitute pitchers again, the card listed by hand gone.
+    // Back to the pitcher: the team's substitute pitchers again (the default side's bullpen, its
+    // team's other pitcher card), the card listed by hand gone.
     page.SetElectTargetPlayer(1);
     EXPECT_EQ(page.BENCH_LIST()->FILTER_POSITION(), DEF_POSITION::ePDP_SUB_PITCHER);
-    EXPECT_TRUE(BenchNames().empty());  // the fixture's sides have no bench
+    EXPECT_EQ(BenchNames(), (std::vector<std::string>{"Arm"}));
     EXPECT_EQ(page.SELECT_PLAYER().m_PlayerName->text(), "");
 
     // No such block: nothing changes.
@@ -114,13 +115,15 @@ TEST_F(TPU_IGDefenderChangeTest, TheBenchFilterSwitchesWithTheKindOfTargetAndDro
 }
 
 // The account's bench: the list shows the substitutes of the target's kind who have not come in, in
-// the order they joined; the rotation's pitchers are not on it.
+// the order they joined; the rotation's pitchers are not on it, the equipped pitcher after them is.
 TEST_F(TPU_IGDefenderChangeTest, TheBenchListShowsTheTeamsUnusedSubstitutesOfTheTargetsKind) {
     TBAETeam& mine = test::StartMatchWithBench();
     page.FillData(&mine);
-    EXPECT_TRUE(BenchNames().empty());  // no substitute pitcher joins the side
+    EXPECT_EQ(BenchNames(), (std::vector<std::string>{"Arm"}));
     page.SetElectTargetPlayer(5);  // the short stop: the substitute fielders
     EXPECT_EQ(BenchNames(), (std::vector<std::string>{"Pinch", "Swing"}));
+    // Once he has come in he is on the list no more.
+    mine.SetChangedSubPlayerList({static_cast<int32_t>(test::kBenchSpent), static_cast<int32_t>(test::kBenchArm)});
     page.SetElectTargetPlayer(1);
     EXPECT_TRUE(BenchNames().empty());
     page.SetElectTargetPlayer(6);
