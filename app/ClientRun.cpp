@@ -144,9 +144,9 @@ std::string InGamePages(const TPUIGroup* group) {
 }
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
-// "frame 12: status load, after-patch step awake". With the screen dump on, each change of the
-// current screen, of the popup shown, of an overlay shown or of the groups the UI manager holds
-// prints the frame, the game status, what shows and the screen's text dump:
+// "frame 12: status load, after-patch step awake". Each change of the current screen, of the popup
+// shown, of an overlay shown or of the groups the UI manager holds prints one line: the frame, the
+// game status and what shows. With the screen dump on, the screen's text dump follows it:
 //
 //     ui: frame 1, status none, screen eTG_LOGO; groups eTG_LOGO
 //       canvas Canvas order=0
@@ -160,14 +160,13 @@ public:
     // After a frame, or a call between frames, that may have changed them.
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
-        if (!m_bUiDump) return;
         bool settled = true;
         const std::string shown = ShownScreens(settled);
         if (shown == m_Shown) return;
         m_Shown = shown;
         m_Out << "ui: frame " << Time::frameCount() << ", status " << Enum<enumGameStatus>::ToString(m_Status) << ", "
               << shown << "\n";
-        if (!settled) return;
+        if (!m_bUiDump || !settled) return;
         for (const std::string& line : SplitLines(DumpScreen())) m_Out << "  " << line << "\n";
     }
 
@@ -642,17 +641,12 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         << ", service " << info.m_ServiceIP << ":" << info.m_ServicePort << ", branch " << info.m_BrancheIP << ":"
         << info.m_BranchePort << "\n";
 
-    // The main server's version answer starts the patch download. Offline the title's connect is
-    // refused at once (no main server is named): the run says so, puts the popup away and goes on.
+    // The main server's version answer starts the patch download. Offline no main server is named,
+    // so the title does not connect, and the run starts the patch itself.
     if (cl.server) {
         if (!AwaitVersion(cl, out)) return false;
     } else {
-        TPUIManager* ui = TINFO::UI_MANAGER();
-        if (ui && ui->POPUP() && ui->POPUP()->IsShown() && ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) {
-            out << "title: no main server in an offline run; its connect is refused and the run goes on offline\n";
-            // The popup is put away but keeps its case, so the client does not try the connect again.
-            ui->POPUP()->SetActive(false);
-        }
+        out << "title: offline: no main server is named, so the title does not connect\n";
         if (scene.Failed()) {
             out << "start-up failed: " << scene.FailureText() << "\n";
             return false;
