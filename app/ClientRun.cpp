@@ -67,6 +67,7 @@
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
 #include "presentation/EScoreBoard.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -677,8 +678,13 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
-    // The umpires' bodies, which no bundle ships: their motions come from the animation table.
-    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
+    // The umpires' and the players' bodies, which no bundle ships: their motions come from the
+    // animation table. The players' are there before any screen shows a player model (the team
+    // screen's equipment page on a stored account, which runs no photo job first).
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) {
+        UmpireTemplate::AddBuiltIn(*animations);
+        PlayerTemplate::AddBuiltIn(*animations);
+    }
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
     // An offline job goes to its match from here: the title it leaves is closed.
     if (!cl.server) {

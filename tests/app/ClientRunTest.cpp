@@ -163,6 +163,8 @@ protected:
     static std::string Untimed(const std::string& report) {
         std::string text = std::regex_replace(report, std::regex(R"( rows in [0-9.]+ ms)"), " rows");
         text = std::regex_replace(text, std::regex(R"(frame [0-9]+: status)"), "frame N: status");
+        // The start-up's frames wait for worker threads, so the screens' lines name other frames.
+        text = std::regex_replace(text, std::regex(R"(ui: frame [0-9]+,)"), "ui: frame N,");
         return std::regex_replace(text, std::regex(R"(ready after [0-9]+ frames)"), "ready after N frames");
     }
 };
