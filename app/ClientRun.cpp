@@ -145,9 +145,10 @@ std::string InGamePages(const TPUIGroup* group) {
 }
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
-// "frame 12: status load, after-patch step awake". Each change of the current screen, of the popup
-// shown, of an overlay shown or of the groups the UI manager holds prints one line: the frame, the
-// game status and what shows. With the screen dump on, the screen's text dump follows it:
+// "frame 12: status load, after-patch step awake". Each screen prints its name as it opens
+// ("screen: eTG_MAIN"). With the screen dump on, each change of the current screen, of the popup
+// shown, of an overlay shown or of the groups the UI manager holds prints the frame, the game
+// status, what shows and the screen's text dump instead:
 //
 //     ui: frame 1, status none, screen eTG_LOGO; groups eTG_LOGO
 //       canvas Canvas order=0
@@ -161,13 +162,21 @@ public:
     // After a frame, or a call between frames, that may have changed them.
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
+        if (!m_bUiDump) {
+            const TPUIManager* ui = TINFO::UI_MANAGER();
+            const TPUI_GROUP current = ui ? ui->CURR_UI_TYPE() : TPUI_GROUP::eTG_MAX;
+            if (current != m_Screen && current != TPUI_GROUP::eTG_MAX)
+                m_Out << "screen: " << Enum<TPUI_GROUP>::ToString(current) << "\n";
+            m_Screen = current;
+            return;
+        }
         bool settled = true;
         const std::string shown = ShownScreens(settled);
         if (shown == m_Shown) return;
         m_Shown = shown;
         m_Out << "ui: frame " << Time::frameCount() << ", status " << Enum<enumGameStatus>::ToString(m_Status) << ", "
               << shown << "\n";
-        if (!m_bUiDump || !settled) return;
+        if (!settled) return;
         for (const std::string& line : SplitLines(DumpScreen())) m_Out << "  " << line << "\n";
     }
 
@@ -240,6 +249,7 @@ private:
     enumGameStatus m_Status = enumGameStatus::none;
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
     std::string m_Shown;
+    TPUI_GROUP m_Screen = TPUI_GROUP::eTG_MAX;  // the current screen last named (without the dump)
 };
 
 // The local server program outlives any run's road and match.
@@ -678,12 +688,13 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
-    // The umpires' and the players' bodies, which no bundle ships: their motions come from the
-    // animation table. The players' are there before any screen shows a player model (the team
-    // screen's equipment page on a stored account, which runs no photo job first).
+    // The umpires' bodies, which no bundle ships: their motions come from the animation table. On
+    // the server road the players' too, before any screen shows a player model (the team screen's
+    // equipment page on a stored account, which runs no photo job first); an offline match makes
+    // them as it is set up.
     if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) {
         UmpireTemplate::AddBuiltIn(*animations);
-        PlayerTemplate::AddBuiltIn(*animations);
+        if (cl.server) PlayerTemplate::AddBuiltIn(*animations);
     }
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
     // An offline job goes to its match from here: the title it leaves is closed.

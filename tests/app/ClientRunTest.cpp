@@ -163,8 +163,6 @@ protected:
     static std::string Untimed(const std::string& report) {
         std::string text = std::regex_replace(report, std::regex(R"( rows in [0-9.]+ ms)"), " rows");
         text = std::regex_replace(text, std::regex(R"(frame [0-9]+: status)"), "frame N: status");
-        // The start-up's frames wait for worker threads, so the screens' lines name other frames.
-        text = std::regex_replace(text, std::regex(R"(ui: frame [0-9]+,)"), "ui: frame N,");
         return std::regex_replace(text, std::regex(R"(ready after [0-9]+ frames)"), "ready after N frames");
     }
 };
@@ -250,10 +248,9 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
     plain.frames = 0;
     std::ostringstream out;
     ASSERT_EQ(app::RunClient(plain, out), 0) << out.str();
-    // Without the option each change prints its heading line alone.
-    std::string headingLines;
-    for (const std::string& heading : headings) headingLines += heading + "\n";
-    EXPECT_EQ(ScreenDumps(out.str()), headingLines);
+    // Without the option each screen prints its name as it opens, and no dump.
+    EXPECT_EQ(ScreenDumps(out.str()), "");
+    EXPECT_NE(out.str().find("\nscreen: eTG_LOGO\n"), std::string::npos) << out.str();
     EXPECT_TRUE(app::ParseCommandLine({"--ui-dump"}).dumpUi);
     EXPECT_THROW(app::ParseCommandLine({"--ui-dump=yes"}), app::CommandLineError);
     EXPECT_THROW(app::ParseCommandLine({"--dump-ui"}), app::CommandLineError) << "one name for the option";
