@@ -68,6 +68,7 @@
 #include "net/NetworkClient.h"
 #include "presentation/AudioCache.h"
 #include "presentation/EScoreBoard.h"
+#include "presentation/animation/PlayerTemplate.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -179,9 +180,10 @@ std::string FriendPopups(const TPUIManager& ui) {
 }
 
 // The game status and after-patch step of the scene host, written whenever a frame changes them:
-// "frame 12: status load, after-patch step awake". With the screen dump on, each change of the
-// current screen, of the popup shown, of an overlay shown or of the groups the UI manager holds
-// prints the frame, the game status, what shows and the screen's text dump:
+// "frame 12: status load, after-patch step awake". Each screen prints its name as it opens
+// ("screen: eTG_MAIN"). With the screen dump on, each change of the current screen, of the popup
+// shown, of an overlay shown or of the groups the UI manager holds prints the frame, the game
+// status, what shows and the screen's text dump instead:
 //
 //     ui: frame 1, status none, screen eTG_LOGO; groups eTG_LOGO
 //       canvas Canvas order=0
@@ -203,7 +205,14 @@ public:
     // After a frame, or a call between frames, that may have changed them.
     void AfterFrame() {
         if (m_Host.m_eGameStatus != m_Status || m_Host.m_eSetStep != m_Step) Write();
-        if (!m_bUiDump) return;
+        if (!m_bUiDump) {
+            const TPUIManager* ui = TINFO::UI_MANAGER();
+            const TPUI_GROUP current = ui ? ui->CURR_UI_TYPE() : TPUI_GROUP::eTG_MAX;
+            if (current != m_Screen && current != TPUI_GROUP::eTG_MAX)
+                m_Out << "screen: " << Enum<TPUI_GROUP>::ToString(current) << "\n";
+            m_Screen = current;
+            return;
+        }
         bool settled = true;
         const std::string shown = ShownScreens(settled);
         if (shown == m_Shown) return;
@@ -285,6 +294,7 @@ private:
     enumGameStatus m_Status = enumGameStatus::none;
     enumAtferPathAwake m_Step = enumAtferPathAwake::none;
     std::string m_Shown;
+    TPUI_GROUP m_Screen = TPUI_GROUP::eTG_MAX;  // the current screen last named (without the dump)
 };
 
 // The local server program outlives any run's road and match.
@@ -709,17 +719,12 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         << ", service " << info.m_ServiceIP << ":" << info.m_ServicePort << ", branch " << info.m_BrancheIP << ":"
         << info.m_BranchePort << "\n";
 
-    // The main server's version answer starts the patch download. Offline the title's connect is
-    // refused at once (no main server is named): the run says so, puts the popup away and goes on.
+    // The main server's version answer starts the patch download. Offline no main server is named,
+    // so the title does not connect, and the run starts the patch itself.
     if (cl.server) {
         if (!AwaitVersion(cl, out)) return false;
     } else {
-        TPUIManager* ui = TINFO::UI_MANAGER();
-        if (ui && ui->POPUP() && ui->POPUP()->IsShown() && ui->POPUP()->IsPopupCase(POPUP_CASE::ePC_NOT_CONNECT_SERVER)) {
-            out << "title: no main server in an offline run; its connect is refused and the run goes on offline\n";
-            // The popup is put away but keeps its case, so the client does not try the connect again.
-            ui->POPUP()->SetActive(false);
-        }
+        out << "title: offline: no main server is named, so the title does not connect\n";
         if (scene.Failed()) {
             out << "start-up failed: " << scene.FailureText() << "\n";
             return false;
@@ -750,8 +755,14 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
         return false;
     }
     ReportTables(out, *R27_GLOBAL::TBL_MANAGER(), cl.tables);
-    // The umpires' bodies, which no bundle ships: their motions come from the animation table.
-    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) UmpireTemplate::AddBuiltIn(*animations);
+    // The umpires' bodies, which no bundle ships: their motions come from the animation table. On
+    // the server road the players' too, before any screen shows a player model (the team screen's
+    // equipment page on a stored account, which runs no photo job first); an offline match makes
+    // them as it is set up.
+    if (const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable()) {
+        UmpireTemplate::AddBuiltIn(*animations);
+        if (cl.server) PlayerTemplate::AddBuiltIn(*animations);
+    }
     out << "start-up: ready after " << Time::frameCount() << " frames\n";
     // An offline job goes to its match from here: the title it leaves is closed.
     if (!cl.server) {

@@ -66,6 +66,7 @@ const char* CommandLineUsage() {
            "                     banner, result popup, select menu), print the frame, the game status\n"
            "                     and the text dump of the active interface nodes in draw order (the\n"
            "                     title's dump once its start button shows)\n"
+           "  --verbose          print the console's debug lines too (as BALLPARK_VERBOSE=1 does)\n"
            "  --console          (developer builds) keep the in-game console for the run (F12 in the window);\n"
            "                     at exit print its records and export them as CSV to the data folder\n"
            "  --mode MODE        the match to play: sim (a simulated match, default), ai (against an AI team),\n"
@@ -141,6 +142,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--ui-dump") {
             if (inlineValue) throw CommandLineError("--ui-dump takes no value");
             cl.dumpUi = true;
+        } else if (name == "--verbose") {
+            if (inlineValue) throw CommandLineError("--verbose takes no value");
+            cl.verbose = true;
         } else if (name == "--console") {
             if (inlineValue) throw CommandLineError("--console takes no value");
 #ifndef BALLPARK_DEVELOPER_BUILD

@@ -17,6 +17,7 @@ struct CommandLine {
     bool tables = false;             // the start-up report lists every table loaded
     bool cameraTrace = false;        // the match prints a line for each game camera shot
     bool dumpUi = false;             // --ui-dump: each change of screen, popup or overlay prints the screen
+    bool verbose = false;            // --verbose: the console's debug lines too (as BALLPARK_VERBOSE=1)
     bool console = false;            // --console (developer builds): the in-game console, dumped and exported at exit
     std::string language;            // interface language code; empty: from the locale
     std::string mode = "sim";        // the main job's match: "sim" (simulated) or "ai" (against an AI team)

@@ -160,17 +160,23 @@ bool RunTeamScreen(std::ostream& out, const RunUntil& runUntil) {
         out << "team screen: detail popup of " << CardText(lead) << " over " << Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE())
             << "\n";
         const int level = lead->CUR_LEVEL();
-        // The popup's button while it takes a press; greyed (too few cards), the same press as the
-        // team screen takes it, so the server's refusal shows.
+        // The popup's button while it takes a press. Greyed (the user holds too few copies of the
+        // card, as a returning user does after the first run's level-up), a user cannot press it,
+        // and neither does the road: the card keeps its level and no request goes out.
         Transform* upgrade = detail()->ROOT()->Find("InBox/BaseInfoGroup/BtnGroup/UpgradeBtn");
         const engine::Button* button = upgrade ? upgrade->gameObject()->GetComponent<engine::Button>() : nullptr;
-        if (button && button->IsInteractable())
-            Tap(upgrade);
-        else
-            ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_DETAIL_POPUP_UPGRADE));
-        if (!wait([&] { return lead->CUR_LEVEL() != level && !screen->IsLocked(); }, "the level-up failed", "no answer"))
-            return false;
-        ClosePopup(out, "level-up");
+        if (!button || button->IsInteractable()) {
+            if (button)
+                Tap(upgrade);
+            else
+                ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_DETAIL_POPUP_UPGRADE));
+            if (!wait([&] { return lead->CUR_LEVEL() != level && !screen->IsLocked(); }, "the level-up failed", "no answer"))
+                return false;
+            ClosePopup(out, "level-up");
+        } else {
+            out << "team screen: the level-up button of " << CardText(lead)
+                << " is greyed (too few copies of the card), so it is not pressed\n";
+        }
         if (lead->CUR_LEVEL() != level)
             out << "team screen: level-up of " << CardText(lead) << ", gold " << gold << " -> " << account.m_Point << "\n";
         else

@@ -15,8 +15,10 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/TMatch.h"
+#include "match/framework/MatchServerOutlet.h"
 #include "match/framework/TMatchManager.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
+#include "net/NetworkClient.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/TBParameter.h"
@@ -32,6 +34,12 @@ namespace ballpark::app {
 using S = TMATCHPLAYER_STATE;
 
 namespace {
+
+// A match server with no game server behind it: every report comes back unsent.
+class OfflineMatchServer : public MatchServerOutlet {
+public:
+    bool REQ_BSERVER_MATCH_ERROR(uint8_t) override { return false; }
+};
 
 bool IsScriptState(S state) {
     const int id = static_cast<int>(state);
@@ -73,6 +81,11 @@ bool TutorialMatch::Play(TPMATCHPLAYER_TYPE eType, bool started) {
     m_fStateSeconds = 0.0f;
     m_fTutorialSeconds = 0.0f;
     m_AutoPlayer = ActionPlayAutoPlayer();
+    // Offline there is no game server to tell the tutorial's end: the match's server sends nothing.
+    if (const NetworkClient* client = TINFO::NET_CLIENT(); !client || !client->IsConnected()) {
+        if (!m_OfflineServer) m_OfflineServer = std::make_unique<OfflineMatchServer>();
+        TINFO::MATCH_SERVER_OUTLET(m_OfflineServer.get());
+    }
     std::string why;
     if (!(started ? Attach(why) : Start(eType, why))) {
         m_Out << name << " tutorial: not started: " << why << "\n";
@@ -238,6 +251,7 @@ void TutorialMatch::PrintHit(const std::string& sub) {
 }
 
 void TutorialMatch::Finish() {
+    if (m_OfflineServer && TINFO::MATCH_SERVER_OUTLET() == m_OfflineServer.get()) TINFO::MATCH_SERVER_OUTLET(nullptr);
     if (TMatch* match = MATCH()) match->ENTER_LISTENER(nullptr);
     if (m_Driver) {
         GameObject::Destroy(m_Driver.get());

@@ -4,7 +4,7 @@
 // "Sharks"), each on the scene host frame by frame with the auto-player pressing what each panel
 // offers. It prints every script state the mode enters with the tutorial sub-step it holds, and how
 // each tutorial ends: the batting one at its confirm, the pitching one at the tutorial-end request,
-// which offline is not sent and comes back to the job.
+// which offline (no game server connected) is not sent and comes back to the job.
 //
 // Each batted ball is printed with its launch (horizontal and vertical angle, power). A tutorial that
 // waits in one state longer than any script step takes (kStallSeconds of match time), or whose final
@@ -12,6 +12,7 @@
 // and the state named.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "match/modes/ActionPlayAutoPlayer.h"
 
 namespace ballpark {
+class MatchServerOutlet;
 class QRB_9Zavedud;
 class TMatch;
 class TMatchPlayQRB9TUTPlay;
@@ -73,6 +75,9 @@ private:
 
     QRB_9Zavedud& m_Host;
     std::ostream& m_Out;
+    // The match's server while a tutorial plays offline: it sends nothing, so the tutorial's end
+    // comes back unsent instead of meeting a connection that was never made.
+    std::unique_ptr<MatchServerOutlet> m_OfflineServer;
     Ref<GameObject> m_Driver;
     Ref<GameObject> m_Stadium;
     ActionPlayAutoPlayer m_AutoPlayer;

@@ -1,11 +1,13 @@
 // The ballpark client, headless: builds the start-up scene, runs the frame loop and reports.
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "engine/audio/MixerOutput.h"
+#include "engine/log/Verbose.h"
 #include "engine/loop/StopRequest.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::cout << CommandLineUsage();
         return 0;
+    }
+    // --verbose is the environment's setting for this process, so every client context it makes and
+    // the server programs it starts print their debug lines as well.
+    if (cl.verbose) {
+        setenv("BALLPARK_VERBOSE", "1", 1);
+        engine::SetVerbose(true);
     }
     // The client runs in a context of its own, whose managers go in a known order as it ends; its
     // sound goes to the machine's device (SDL's "dummy" driver where there is none), opened once the

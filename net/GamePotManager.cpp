@@ -316,6 +316,8 @@ bool GamePotManager::IsOpponentPhotoUrl(const std::string& url) {
 // and the whole download is cut after kPictureTimeOutSec of real time.
 engine::Routine GamePotManager::RequestFacebookPhoto(std::string userId, std::string url,
                                                      Ref<engine::RawImage> image) {
+    // No address is a user without a profile picture: nothing to fetch and nothing wrong.
+    if (url.empty()) co_return;
     if (!IsFetchableUrl(url)) {
         Console::LogWarning("A profile picture address is not http or https; it is not fetched");
         co_return;

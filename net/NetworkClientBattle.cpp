@@ -326,9 +326,9 @@ void NetworkClient::ANS_BSERVER_MATCH_JOIN_CREATE_FRIEND() {
         return;
     }
     std::string text;
-    if (!TryFormat(text, "{0} No.{1} ", "죄송합니다. 보수 공사로 인해,\n 관리인이 친선 경기장의 사용을 허가하지 않습니다",
+    if (!TryFormat(text, "{0} No.{1} ", "죄송합니다. 보수 공사로 인해,\n 관리인이 친선 경기장의 사용을 허가하지 않습니다 (Sorry: the friendly stadium is closed for repairs)",
                    static_cast<int32_t>(result)))
-        text = "죄송합니다. 보수 공사로 인해,\n 관리인이 친선 경기장의 사용을 허가하지 않습니다";
+        text = "죄송합니다. 보수 공사로 인해,\n 관리인이 친선 경기장의 사용을 허가하지 않습니다 (Sorry: the friendly stadium is closed for repairs)";
     ShowPopup(text, POPUP_CASE::ePC_BSERVER_GOTO_GAMESERVER);
 }
 

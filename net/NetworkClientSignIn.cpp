@@ -413,8 +413,8 @@ void NetworkClient::ANS_ACCOUNT_LOGIN_THIRD_PARTY() {
         case 99: ShowPopup(LocalString(1100148), POPUP_CASE::ePC_BLOCK_ACCOUNT); return;
         default: {
             std::string text;
-            if (!TryFormat(text, "로그인을 승인 받지 못했습니다. No.{0}", static_cast<int32_t>(a.m_Result)))
-                text = "로그인을 승인 받지 못했습니다.";
+            if (!TryFormat(text, "로그인을 승인 받지 못했습니다. (The login was not approved.) No.{0}", static_cast<int32_t>(a.m_Result)))
+                text = "로그인을 승인 받지 못했습니다. (The login was not approved.)";
             ShowPopup(text, POPUP_CASE::ePC_NETWORK_ERROR);
             return;
         }
@@ -481,8 +481,8 @@ void NetworkClient::ANS_ACCOUNT_CREATE_THIRD_PARTY() {
     const CreateAnswer a = ReadWhole("A_GAMEACCOUNT_CREATE_THIRD_PARTY", [&] { return CreateAnswer::Read(*READER()); });
     if (a.m_Result != 0) {
         std::string text;
-        if (!TryFormat(text, "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다. No.{0}", static_cast<int32_t>(a.m_Result)))
-            text = "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다.";
+        if (!TryFormat(text, "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다. (There is a problem with your account; please contact us.) No.{0}", static_cast<int32_t>(a.m_Result)))
+            text = "고객님의 계정에 관해 문제가 있으니, 회사에 연락바랍니다. (There is a problem with your account; please contact us.)";
         ShowPopup(text, POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
         return;
     }

@@ -25,10 +25,14 @@ Guid ServerSettings::ClientIdentity() {
     const std::string text = Value(kClientGuid);
     Guid id;
     if (Guid::TryParse(text, id)) return id;
-    if (!warned.exchange(true))
-        Console::LogWarning(std::string(kClientGuid) +
-                            (text.empty() ? " is not set" : " is not a GUID") +
-                            ": the connect packet carries the empty client identity");
+    // Unset is the default (the local server double asks for no identity) and said as information;
+    // a value that is no GUID is a mistake in the setting and a warning.
+    if (!warned.exchange(true)) {
+        if (text.empty())
+            Console::Log(std::string(kClientGuid) + " is not set: the connect packet carries the empty client identity");
+        else
+            Console::LogWarning(std::string(kClientGuid) + " is not a GUID: the connect packet carries the empty client identity");
+    }
     return Guid();
 }
 

@@ -54,7 +54,8 @@ MixerOutput::MixerOutput(const std::string& driver, const std::string& device) {
     if (!driver.empty()) {
         Open(driver, device);
     } else if (!MayHaveSoundDevice() || !Open("", device)) {
-        Console::LogWarning("MixerOutput: no sound device; the mix goes to the \"dummy\" driver");
+        // A machine without sound (a server, a container, a test run) is a normal place to run.
+        Console::Log("MixerOutput: no sound device; the mix goes to the \"dummy\" driver");
         Open("dummy", "");
     }
     if (!IsOpen()) g_open = false;

@@ -1,9 +1,11 @@
 #include "engine/log/Console.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/context/EngineContext.h"
 #include "engine/log/LogMessages.h"
+#include "engine/log/Verbose.h"
 
 namespace engine {
 
@@ -16,12 +18,14 @@ std::mutex& ConsoleMutex() {
     return *mutex;
 }
 
-// Where the current client's lines go.
+// Where the current client's lines go, and whether its debug lines are written.
 struct ConsoleSink {
     Console::Sink sink;
+    bool verbose = VerboseFromEnvironment();
 };
 
-Console::Sink& CurrentSink() { return EngineContext::Current().Get<ConsoleSink>().sink; }
+ConsoleSink& CurrentConsole() { return EngineContext::Current().Get<ConsoleSink>(); }
+Console::Sink& CurrentSink() { return CurrentConsole().sink; }
 
 }  // namespace
 
@@ -48,10 +52,48 @@ void Console::Write(LogLevel level, const std::string& text) {
         sink(level, text);
         return;
     }
+    const std::string plain = StripColorTags(text);
     std::lock_guard<std::mutex> lock(ConsoleMutex());
     const char* prefix = level == LogLevel::Error ? "[Error] " : level == LogLevel::Warning ? "[Warning] " : "";
-    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    std::fprintf(stderr, "%s%s\n", prefix, plain.c_str());
     std::fflush(stderr);
+}
+
+void LogDebug(const std::string& text) {
+    if (IsVerbose()) {
+        Console::Write(LogLevel::Info, text);
+        return;
+    }
+    LogMessages::Raise(text, "", LogType::Log);
+}
+
+bool IsVerbose() { return CurrentConsole().verbose; }
+void SetVerbose(bool verbose) { CurrentConsole().verbose = verbose; }
+
+bool VerboseFromEnvironment() {
+    const char* value = std::getenv("BALLPARK_VERBOSE");
+    return value && *value && std::string(value) != "0";
+}
+
+std::string StripColorTags(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            std::size_t end = std::string::npos;
+            if (text.compare(i, 7, "<color=") == 0)
+                end = text.find('>', i + 7);
+            else if (text.compare(i, 8, "</color>") == 0)
+                end = i + 7;
+            if (end != std::string::npos) {
+                i = end + 1;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
 }
 
 Console::Sink Console::SetSink(Sink sink) {

@@ -1,3 +1,4 @@
+#include "engine/log/Verbose.h"
 #include "match/modes/SimHitSnapshot.h"
 
 #include <cmath>
@@ -81,7 +82,7 @@ void SimHitSnapshot::DumpRunner(const TBAERunnerManager& runners, BinaryWriter& 
         const uint8_t id = static_cast<uint8_t>(static_cast<int32_t>(status) & 0xFF);
         bw.WriteByte(id);
         if (id == 0) continue;
-        LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) + ", 러너상태 = " +
+        engine::LogDebug("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) + ", 러너상태 = " +
                          Enum<RUNNER_STATE>::ToString(runner->RUN_STATE()) + " TBAStatus = " + Enum<TBA_STATUS>::ToString(status));
         bw.WriteByte(static_cast<uint8_t>(runner->RUN_STATE()));
         bw.WriteByte(static_cast<uint8_t>(runner->PSTATUS()));

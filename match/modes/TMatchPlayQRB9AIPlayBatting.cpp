@@ -3,6 +3,7 @@
 // ball is previewed, then the play is put back to the snapshot taken at the hit and played again.
 #include "cards/PlayerCard.h"
 #include "engine/io/Binary.h"
+#include "engine/log/Verbose.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
@@ -251,11 +252,10 @@ bool TMatchPlayQRB9AIPlay::BuildHitParam(const Vector2& v2Contact, const Vector2
 void TMatchPlayQRB9AIPlay::BatterHitAdjustForce() const {
     const TBParameter* param = PARAM();
     const Vector3& pos = param->HIT_POS();
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) +
-                                                        ", " + std::to_string(pos.z) + ") LH = " +
-                                                        std::to_string(param->HIT_LHVALUE()) + " LR = " +
-                                                        std::to_string(param->HIT_LRVALUE()) + " Power = " +
-                                                        std::to_string(param->HIT_POWER()));
+    engine::LogDebug("HitPos = (" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + ", " +
+                     std::to_string(pos.z) + ") LH = " + std::to_string(param->HIT_LHVALUE()) +
+                     " LR = " + std::to_string(param->HIT_LRVALUE()) + " Power = " +
+                     std::to_string(param->HIT_POWER()));
 }
 
 // ---------------------------------------------------------------- the batted ball
@@ -584,7 +584,7 @@ void TMatchPlayQRB9AIPlay::OnEnterFoulBall() {
         attack->ATTACK_RUNNER()->RunnerFoulReset(false);
         OnPlayEvent(static_cast<int32_t>(PLAY_EVENT::ePE_TBA_FOUL_BALL), std::any());
     }
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "현재 픽스타임 = " + std::to_string(R27_GLOBAL::FIXED_TIME()));
+    engine::LogDebug("현재 픽스타임 = " + std::to_string(R27_GLOBAL::FIXED_TIME()));
     play.DEFENSE_TEAM()->ExecuteDefenceTeamFoulballAction();
     PushState(S::eTPS_ACTION_HIT_END);
 }

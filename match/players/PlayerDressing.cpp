@@ -43,11 +43,23 @@ void SetShape(engine::SkinnedMeshRenderer* skin, int index, float weight) {
 
 void LogError(const std::string& text) { LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, text); }
 
-// The part templates found missing in this client, each logged once.
+// The part templates found missing (or without a mesh) in this client.
 struct MissingTemplateSlot {
     std::set<std::string> names;
 };
 std::set<std::string>& MissingTemplates() { return engine::EngineContext::Current().Get<MissingTemplateSlot>().names; }
+
+// The data set ships its part templates later than its tables: a body dresses from templates that
+// are not there, or that carry only a texture. That is said once for the client, as information,
+// with the first one found; each body then stands bare where its part is missing.
+void NoteMissingTemplate(const std::string& prefabName, const std::string& why) {
+    std::set<std::string>& missing = MissingTemplates();
+    const bool first = missing.insert("#part").second;
+    missing.insert(prefabName);
+    if (first)
+        LOG_MANAGER::Log(" AttachItem: the data set's part templates are not all wearable, so bodies stand bare where "
+                         "a part is missing (first: Prefab = " + prefabName + ", " + why + ")");
+}
 
 bool InRange(ATTACH_EQUIP eAEquip) {
     const int slot = static_cast<int>(eAEquip);
@@ -130,9 +142,7 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
         return nullptr;
     }
     if (!item) {
-        // Said once per template: a client without part templates dresses every body from the same few.
-        if (MissingTemplates().insert(prefabName).second)
-            LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = no such template");
+        NoteMissingTemplate(prefabName, "no such template");
         return nullptr;
     }
     // The container of the new copies; the slot's old part keeps its own until it is replaced.
@@ -140,13 +150,9 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
     container->layer(static_cast<int>(SCENE_LAYER::eSL_3D));
     GameObject* last = nullptr;
     for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
-        // A renderer without a mesh (the stand-in parts that carry only a texture) has nothing to
-        // wear: the body goes without that part, which is no failure of the match; said once per
-        // template, as a warning.
+        // A renderer without a mesh (the stand-in parts that carry only a texture) has nothing to wear.
         if (!skin->sharedMesh()) {
-            if (MissingTemplates().insert(prefabName + "#mesh").second)
-                LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                                        " AttachItem: Prefab = " + prefabName + " has no mesh to wear");
+            NoteMissingTemplate(prefabName, "the template's renderer has no mesh");
             continue;
         }
         if (GameObject* part = ProcessBoneObject(container->transform(), *skin)) last = part;
@@ -383,8 +389,14 @@ GameObject* PlayerDressing::LoadOverride(const std::string& name) {
     DataReadManager* reader = TINFO::data();
     if (name.empty() || !reader) return nullptr;
     GameObject* loaded = reader->LoadObject(name, BundleType::Player);
-    // Said once per template, as a missing part template is.
-    if (!loaded && MissingTemplates().insert(name).second) LogError("  LoadedObject == nul " + name);
+    // The data set ships no override templates yet: said once for the client, as information, with
+    // the first one asked for; the model then keeps its own controller.
+    if (!loaded) {
+        std::set<std::string>& missing = MissingTemplates();
+        if (missing.insert("#override").second)
+            LOG_MANAGER::Log("  LoadedObject == nul " + name + " (the data set has no override templates: the models keep their own controllers)");
+        missing.insert(name);
+    }
     return loaded;
 }
 

@@ -344,7 +344,7 @@ void TMatchPlayQRB9RTPlayAI::NOTIFY_AI_GAME_END(bool bEvent) {
         const std::string why = std::string(bEvent ? "N_BSERVER_RTPLAY_EVENT_GAME_END" : "N_BSERVER_RTPLAY_GAME_END") +
                                 " status " + std::to_string(status) + ": the match is not counted";
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, why);
-        ShowPopup("경기 결과가 반영되지 않았습니다. (No." + std::to_string(status) + ")", POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
+        ShowPopup("경기 결과가 반영되지 않았습니다. (The match result was not recorded.) (No." + std::to_string(status) + ")", POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
     } else if (bEvent) {
         r.ReadUInt32();
         const uint8_t result = r.ReadByte();

@@ -550,7 +550,7 @@ void TMatchPlayQRB9RTPlay::ANS_LOST_GAMEEND(PACKET_TYPE ePacketType) {
     ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
     if (ePacketType == P::A_BSERVER_RTPLAY_FRIEND_LOST_GAMEEND) {
         if (objection != 0) {
-            ShowPopup("심판이 게임결과에 이의를 제기하였습니다.", POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
+            ShowPopup("심판이 게임결과에 이의를 제기하였습니다. (The umpire disputed the game result.)", POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
         } else {
             r.ReadUInt32();
             const int32_t winner = r.ReadInt32();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cards/PlayerCard.h"
+#include "engine/log/Verbose.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
@@ -329,7 +330,7 @@ void TMatchPlayQRB9RTPlay::ProcessBatterHutSwingRecv() {
 
 void TMatchPlayQRB9RTPlay::ProcessBatterHitFromRecv(bool bSim) {
     TBAEPlayInfo& play = *m_PlayInfo;
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "받은 스윙모드 = " + Enum<BSM>::ToString(play.BSWING_MODE()));
+    engine::LogDebug("받은 스윙모드 = " + Enum<BSM>::ToString(play.BSWING_MODE()));
     R27_GLOBAL::SetFixedTime(m_fSyncFixedTime);
     BatterHit(play.BSWING_TYPE());
     if (!bSim) {

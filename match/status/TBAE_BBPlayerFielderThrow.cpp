@@ -5,6 +5,7 @@
 // after a catch try and the relay point.
 #include <algorithm>
 
+#include "engine/log/Verbose.h"
 #include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -287,9 +288,10 @@ void TBAE_BBPlayer::RecvFinAction() {
                 player.LOCKSTATE(LOCK_SATTE::eLS_NONE);
                 return;
             }
+            // The third out's catch ends the play: no next motion is the expected case, so it is a
+            // line for developers only.
             if (next == PMT::ePMT_NONE)
-                LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                                        "Next Motion == null, curr = " + std::string(Enum<PMT>::ToString(last)));
+                engine::LogDebug("Next Motion == null, curr = " + std::string(Enum<PMT>::ToString(last)));
         }
         if (next == PMT::ePMT_NONE) {
             player.LOCKSTATE(LOCK_SATTE::eLS_NONE);

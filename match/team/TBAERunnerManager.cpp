@@ -1,3 +1,4 @@
+#include "engine/log/Verbose.h"
 #include "match/team/TBAERunnerManager.h"
 
 #include <sstream>
@@ -705,12 +706,11 @@ void TBAERunnerManager::RunnerInningEnd() {
 }
 
 void TBAERunnerManager::LogRunnerState() const {
-    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                            "로그러너스테이트~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
+    engine::LogDebug("로그러너스테이트~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TBAEPlayer* p = m_RunnerList[static_cast<std::size_t>(slot)];
         if (!p) continue;
-        LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) +
+        engine::LogDebug("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) +
                          ", 러너상태 = " + Enum<RUNNER_STATE>::ToString(p->RUN_STATE()));
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/io/Binary.h"
 #include "engine/io/Stream.h"
+#include "engine/log/Verbose.h"
 #include "foundation/LOG_MANAGER.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAERunnerManager.h"
@@ -29,7 +30,7 @@ E ReadEnum(uint8_t raw, int slot, const char* what) {
 }
 
 void LogDumped(int slot, const TBAEPlayer& runner, const TBAStatus* status) {
-    LOG_MANAGER::Log("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) + ", 러너상태 = " +
+    engine::LogDebug("러너타입 " + Enum<RUNNER_TYPE>::ToString(static_cast<RUNNER_TYPE>(slot)) + ", 러너상태 = " +
                      Enum<RUNNER_STATE>::ToString(runner.RUN_STATE()) + " TBAStatus = " + TBAEPlayer::DumpStatusName(status));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/log/Verbose.h"
 #include "match/timeline/TBA_BOPlayer.h"
 
 #include <string>
@@ -143,7 +144,9 @@ void TBA_BOPlayer::ShowMessage(const TBAStatus& tStatus) {
     const S kind = m_TBAStatus.m_eStatus;
     if (IsQuietEntry(kind)) return;
     if (EnterFielder(m_TBAStatus) || EnterBatterPitcherCatcher(m_TBAStatus) || EnterRunner(m_TBAStatus)) return;
-    LOG_MANAGER::LogError(COLOR_TYPE::eCT_YELLOW, " 리플레이 핸들링 안됨 STATUS = " + Enum<S>::ToString(kind));
+    // Many kinds have no replay action by design (the pitcher's throw end and return among them): a
+    // line for developers.
+    engine::LogDebug(" 리플레이 핸들링 안됨 STATUS = " + Enum<S>::ToString(kind));
 }
 
 void TBA_BOPlayer::OnLeaveStatus(const TBAStatus& tStatus) {

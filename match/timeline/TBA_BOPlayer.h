@@ -5,8 +5,9 @@
 //
 // Each status first runs the leave step of the body's current status (a status's end actions happen
 // when the next status of the same player arrives, not at its target time), then becomes the
-// current status (a copy), then runs its enter step. A status kind without a replay action logs
-// " 리플레이 핸들링 안됨 STATUS = " with its name and still becomes the current status.
+// current status (a copy), then runs its enter step. A status kind without a replay action writes the
+// debug line " 리플레이 핸들링 안됨 STATUS = " ("no replay handling") with its name and still becomes
+// the current status.
 //
 // Steps that reach another recorded player look him up by slot in the replay player the body
 // belongs to. Pooled as eCT_TBA_BOPLAYER; back in the pool a body has status none, no player and

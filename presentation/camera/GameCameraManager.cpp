@@ -265,7 +265,8 @@ void GameCameraManager::PlayClip(const std::string& clipName, float fNormalizedT
     if (!animator) return;
     if (!animator->runtimeAnimatorController()) {
         if (!m_bNoClipSetLogged)
-            engine::Console::LogWarning("GameCameraManager: the game camera has no clip set, so its animated shots (first \"" +
+            // The data set ships no camera clips yet: said once, as information.
+            engine::Console::Log("GameCameraManager: the game camera has no clip set, so its animated shots (first \"" +
                                 clipName + "\") keep the camera where it is");
         m_bNoClipSetLogged = true;
         return;

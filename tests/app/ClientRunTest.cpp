@@ -215,15 +215,15 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
         dump = ScreenDumps(out.str());
     }
     EXPECT_EQ(dumps[0], dumps[1]);
-    // The title as it opens, the refused connect of an offline run, the patch step, the loading, the
-    // title ready with its start button, then the title closed for the offline job.
+    // The title as it opens (an offline run names no main server, so no connect and no popup), the
+    // patch step, the loading, the title ready with its start button, then the title closed for the
+    // offline job.
     std::vector<std::string> headings;
     std::istringstream lines(dumps[0]);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("ui: ", 0) == 0) headings.push_back(line);
     EXPECT_EQ(headings, (std::vector<std::string>{
                             "ui: frame N, status none, screen eTG_LOGO; groups eTG_LOGO",
-                            "ui: frame N, status check_ver, screen eTG_LOGO, popup ePC_NOT_CONNECT_SERVER; groups eTG_LOGO",
                             "ui: frame N, status patch, screen eTG_LOGO, the patch; groups eTG_LOGO",
                             "ui: frame N, status load, screen eTG_LOGO; groups eTG_LOGO",
                             "ui: frame N, status play, screen eTG_LOGO, start button; groups eTG_LOGO",
@@ -248,7 +248,9 @@ TEST_F(ClientsSideBySideTest, TheScreenDumpFollowsTheTitlesRoadTheSameOnEveryRun
     plain.frames = 0;
     std::ostringstream out;
     ASSERT_EQ(app::RunClient(plain, out), 0) << out.str();
+    // Without the option each screen prints its name as it opens, and no dump.
     EXPECT_EQ(ScreenDumps(out.str()), "");
+    EXPECT_NE(out.str().find("\nscreen: eTG_LOGO\n"), std::string::npos) << out.str();
     EXPECT_TRUE(app::ParseCommandLine({"--ui-dump"}).dumpUi);
     EXPECT_THROW(app::ParseCommandLine({"--ui-dump=yes"}), app::CommandLineError);
     EXPECT_THROW(app::ParseCommandLine({"--dump-ui"}), app::CommandLineError) << "one name for the option";

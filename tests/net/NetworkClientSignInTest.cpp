@@ -284,7 +284,7 @@ TEST_F(SignInTest, LoginResultsShowTheirPopups) {
     } cases[] = {
         {1, "1100126", POPUP_CASE::ePC_NOT_EXIST_ACCOUNT},  {2, "1100127", POPUP_CASE::ePC_NOT_PASS_MATCH},
         {4, "1100128", POPUP_CASE::ePC_NOT_VERSION_MATCH},  {99, "1100148", POPUP_CASE::ePC_BLOCK_ACCOUNT},
-        {7, "로그인을 승인 받지 못했습니다. No.7", POPUP_CASE::ePC_NETWORK_ERROR},
+        {7, "로그인을 승인 받지 못했습니다. (The login was not approved.) No.7", POPUP_CASE::ePC_NETWORK_ERROR},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.result));

@@ -133,6 +133,10 @@ void ScriptedBattleServer::Script() {
     m_Server.On(kReconnect, [this](GameServerDouble& s, const GameServerDouble::Frame& f) {
         BodyReader r(f.body);
         const std::uint32_t index = r.U32();
+        // A request that names no connection (index 0: the client has had none here) has nothing
+        // to take up: a client that reaches the server as its battle channel asks by habit, and its
+        // road goes on unanswered, as the battle room does.
+        if (index == 0) return;
         const bool known = f.connection > 1 && index == ConIndexOf(f.connection - 1);
         std::uint8_t status = 0;
         {

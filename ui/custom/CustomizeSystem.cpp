@@ -554,8 +554,8 @@ void CustomizeSystem::AimFaceCamera(std::int32_t index, GameObject* target, floa
 void CustomizeSystem::DrawFaceStandIn(const PlayerCard& card) {
     RenderTexture* target = m_FaceCamera->targetTexture();
     if (!m_StandInSaid) {
-        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                                "CustomizeSystem: no renderer for face photos; each photo is a stand-in picture");
+        // A headless client draws no pictures: each photo is its stand-in, as designed.
+        LOG_MANAGER::Log("CustomizeSystem: no renderer for face photos; each photo is a stand-in picture");
         m_StandInSaid = true;
     }
     const int w = target->width(), h = target->height();

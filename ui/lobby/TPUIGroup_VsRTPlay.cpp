@@ -215,7 +215,7 @@ void TPUIGroup_VsRTPlay::ANS_BSERVER_CHANGE_AI_MATCH() {
         return;
     }
     if (a.m_Result != 0) {
-        Notice("죄송합니다. 우천으로 경기가 취소되었습니다. No.{0}", a.m_Result);
+        Notice("죄송합니다. 우천으로 경기가 취소되었습니다. (Sorry, the match was called off for rain.) No.{0}", a.m_Result);
         MatchError(9);
         return;
     }
@@ -282,7 +282,7 @@ void TPUIGroup_VsRTPlay::ANS_BSERVER_AIPLAY_START() {
 void TPUIGroup_VsRTPlay::EVENT_BSERVER_MATCH_LEAVE() {
     const MatchLeaveEvent e = MatchLeaveEvent::Read(*NetworkClient::READER());
     if (MatchCheckManager* watch = TINFO::match_check()) watch->Recv("E_BSERVER_MATCH_LEAVE");
-    static constexpr const char* kLeft = "대전 상대가 경기장을 벗어났습니다. No.{0}";
+    static constexpr const char* kLeft = "대전 상대가 경기장을 벗어났습니다. (Your opponent left the stadium.) No.{0}";
     if (e.m_Reason < 6) {
         Notice(kLeft, e.m_Reason);
         MatchError(10);
@@ -296,7 +296,7 @@ void TPUIGroup_VsRTPlay::EVENT_BSERVER_MATCH_LEAVE() {
 
 void TPUIGroup_VsRTPlay::EVENT_BSERVER_MATCH_LEAVE_LOST() {
     const MatchLeaveEvent e = MatchLeaveEvent::Read(*NetworkClient::READER());
-    static constexpr const char* kLeft = "대전 상대가 , 경기장을 떠낫습니다. No.{0}";
+    static constexpr const char* kLeft = "대전 상대가 , 경기장을 떠낫습니다. (Your opponent has left the stadium.) No.{0}";
     if (e.m_Reason == 0) {
         if (TPUIManager* ui = UI()) ui->HideWaitConnect();
         PushUIEvent(E::eUE_RTLOBBY_VS_LEAVE, 0);
@@ -394,7 +394,7 @@ void TPUIGroup_VsRTPlay::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_RTPLAY_MATCH_CREATE_WAIT: PlaySound(AUDIO_CLIP::eff_matching2_loop, true); break;
         case E::eUE_RTPLAY_MATCH_CREATE_WAIT_END:
             if (RequestKind() == E_REQUEST_GAME_TYPE::eRGT_FRIEND)
-                Popup("친구가 대전에서 이탈 하였습니다 ", POPUP_CASE::ePC_NETWORK_ERROR);
+                Popup("친구가 대전에서 이탈 하였습니다 (Your friend left the match) ", POPUP_CASE::ePC_NETWORK_ERROR);
             else
                 REQ_BSERVER_CHANGE_AI_MATCH();
             break;

@@ -48,7 +48,7 @@ constexpr std::uint32_t kRewardRefusedText = 110424;
 constexpr std::uint8_t kTutorialStepOpenPack = 2;
 constexpr std::uint8_t kTutorialStepAfterPack = 3;
 constexpr const char* kEventRewardRefused =
-    "챌린저 보상을 담당하는 직원이, 외출에서 돌아오면 처리해드리겠습니다.   No.{0}";
+    "챌린저 보상을 담당하는 직원이, 외출에서 돌아오면 처리해드리겠습니다. (The challenger reward will be handled as soon as our staff is back.)   No.{0}";
 // The popups of the screen's own refusals (not server texts).
 constexpr const char* kBadAnswerText = "The pack could not be opened: its answer was not readable.";
 constexpr const char* kNoAnswerText = "The pack could not be opened: the server did not answer in time.";

@@ -79,8 +79,9 @@ void TPUIGroup_Logo::BindUIObjects(Transform* root) {
 
 void TPUIGroup_Logo::CreateAction() {
     PushUIEvent(UI_EVENT::eUE_UI_INITIALIZE, 0);
+    // Without the file no main server is named: an offline client, which is not a fault.
     if (!m_ConfigFile.LoadFromFile(kConnectInfoFile))
-        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "접속 정보 파일을 읽지 못하였습니다.!!");
+        LOG_MANAGER::Log("접속 정보 파일을 읽지 못하였습니다.!! (no connection-info file: no main server is named, the client plays offline)");
     if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->SetActiveBG(true);
     FadeIn(kOpeningFadeTime);
 }
@@ -156,6 +157,12 @@ void TPUIGroup_Logo::OnlinePlay() {
     PatchLoader* loader = TINFO::patch();
     client->SelectMainServer(data && data->m_bFirstResouceFolder, data ? data->m_nVersionDay : 0,
                              loader ? loader->m_ConnectInfo.get() : nullptr, &m_ConfigFile);
+    // A client whose connection settings name no main server plays offline: there is nothing to
+    // connect to, and so no failure to show.
+    if (client->m_eConnectServerType == enumConnectServerType::file && client->m_ServerIP.empty()) {
+        LOG_MANAGER::Log("title: no main server is named; the client plays offline");
+        return;
+    }
     client->ReSetSendPingTime();
     if (!client->ConnectByCheck(false))
         Popup(SystemString(kConnectFailStringID), POPUP_CASE::ePC_NOT_CONNECT_SERVER);

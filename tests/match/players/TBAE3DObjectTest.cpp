@@ -512,11 +512,12 @@ TEST_F(MatchDressingTest, ModelsByRoleAndBattingSideWithTheirOverrides) {
         const std::size_t before = console.Count(LogLevel::Error);
         Dress(c.role, c.pitcher);
         EXPECT_EQ(body.OBJECT()->name().rfind(c.model, 0), 0u) << body.OBJECT()->name();
-        if (c.override)
-            EXPECT_TRUE(console.Contains(LogLevel::Error, std::string("LoadedObject == nul ") + c.override));
-        else
-            EXPECT_EQ(console.Count(LogLevel::Error), before);
+        // A missing override is no error: the data set ships none yet.
+        EXPECT_EQ(console.Count(LogLevel::Error), before);
     }
+    // The first override asked for is named once, as information.
+    EXPECT_TRUE(console.Contains(LogLevel::Info, "LoadedObject == nul Player/Override/BT1_R (the data set has no override"));
+    EXPECT_FALSE(console.Contains("LoadedObject == nul Player/Override/BT2_L"));
 }
 
 TEST_F(MatchDressingTest, TheBackNameFallsBackToTheRenderedCostumeNameOrStaysBare) {

@@ -363,7 +363,7 @@ TEST_F(GameCameraManagerTest, AnimatedShotsOfACameraWithoutClipsKeepItsPoseAndAr
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const engine::LogLine& l) { return l.text.find("has no clip set") != std::string::npos; }),
               1);
-    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "(first \"Cam_"));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Info, "(first \"Cam_"));
     EXPECT_FALSE(console.Contains(engine::LogLevel::Warning, "without a controller"));
     EXPECT_FALSE(camera->GetComponent<Animator>()->enabled()) << "the animator stays off";
 }

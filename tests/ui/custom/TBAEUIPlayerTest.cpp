@@ -282,9 +282,12 @@ TEST_F(TBAEUIPlayerTest, ReplacingAndDetachingRemoveEveryCopyOfAPart) {
     EXPECT_EQ(model.GetAttachedEquip(AE::eAE_GOGGLE), nullptr);
     model.DetachEquip(AE::eAE_GOGGLE);  // an empty slot: nothing
 
-    // A missing template registers nothing and says which.
+    // A missing template registers nothing and says which, once for the client and as information:
+    // the shipped data set has no wearable part templates yet.
     EXPECT_EQ(model.AttachItem("NoSuchPart", AE::eAE_HAIR), nullptr);
-    EXPECT_TRUE(console.Contains(engine::LogLevel::Error, " AttachItem Error!! Prefab = NoSuchPart"));
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Info, "Prefab = NoSuchPart, no such template"));
+    EXPECT_EQ(model.AttachItem("NoSuchPart2", AE::eAE_HAIR), nullptr);
+    EXPECT_FALSE(console.Contains("NoSuchPart2"));
     // A part id without a parts-item row too.
     list[static_cast<std::size_t>(IE::eIE_FACE)] = 999;
     model.AttachFaceItem(list);

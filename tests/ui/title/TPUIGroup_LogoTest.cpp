@@ -110,7 +110,9 @@ TEST_F(TPUIGroup_LogoTest, CreationShowsTheVersionHidesThePromptAndLocks) {
     // The title does not time its creation event: only the template's control ends the opening.
     Frames(120);
     EXPECT_EQ(logo->CUI_EVENT(), UI_EVENT::eUE_UI_INITIALIZE) << "no connection attempt before the opening ends";
-    EXPECT_TRUE(console.Contains(LogLevel::Error, "접속 정보 파일을 읽지 못하였습니다.!!"));
+    // No connection-info file names no main server: an offline client, said as information.
+    EXPECT_TRUE(console.Contains(LogLevel::Info, "접속 정보 파일을 읽지 못하였습니다.!!"));
+    EXPECT_EQ(console.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(TPUIGroup_LogoTest, TheMainServerIsChosenByKindAndPublishedVersion) {
@@ -151,9 +153,24 @@ TEST_F(TPUIGroup_LogoTest, TheMainServerIsChosenByKindAndPublishedVersion) {
     engine::Resources::Remove(TPUIGroup_Logo::kConnectInfoFile);
 }
 
-TEST_F(TPUIGroup_LogoTest, FailuresOnTheTitlesOwnStepsShowTheirPopups) {
-    // Kind file with no "SConnectInfo": no address, so the connect call is refused at once.
+TEST_F(TPUIGroup_LogoTest, WithoutAConnectionFileTheTitleStaysOfflineWithoutAFailure) {
+    // Kind file with no "SConnectInfo": no main server is named, so there is nothing to connect to.
     client->m_eConnectServerType = enumConnectServerType::file;
+    ConnectInfoRead(static_cast<uint32_t>(kVersionDay), 1, 1);
+    engine::ConsoleCapture console;
+    Open();
+    EndOpening();
+    Frames(2);
+    EXPECT_EQ(Shown(), POPUP_CASE::ePC_NONE);
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_TRUE(console.Contains(LogLevel::Info, "no main server is named; the client plays offline"));
+    EXPECT_EQ(console.Count(LogLevel::Warning) + console.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(TPUIGroup_LogoTest, FailuresOnTheTitlesOwnStepsShowTheirPopups) {
+    // The built-in table's test server with no address set: the connect call is refused at once.
+    ::unsetenv(ServerSettings::kTestServer);
+    client->m_eConnectServerType = enumConnectServerType::inside;
     ConnectInfoRead(static_cast<uint32_t>(kVersionDay), 1, 1);
     Open();
     EndOpening();
