@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <iomanip>
 #include <sstream>
 
@@ -32,6 +31,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/io/Application.h"
 #include "engine/log/Console.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
@@ -248,16 +248,21 @@ constexpr auto kLocalServerLifetime = std::chrono::seconds(7200);
 // Bound on the real time the main server may take to answer the connection and the version.
 constexpr auto kServerAnswerLimit = std::chrono::seconds(15);
 
-// Runs frames until the condition holds or the step's time is up; a frame that finds the condition
-// still open gives the worker threads a moment before the next one.
+// Frames a step runs before its time can be up: what the step waits for is handled in frames, so
+// a client whose frames are slow (a software renderer, the sanitizers, a loaded machine) is given
+// them before the server is judged silent.
+constexpr int kStepMinimumFrames = 100;
+
+// Runs frames until the condition holds or the step's time is up; after a frame that leaves the
+// condition open, a client that waits for its storage or server waits for the answer.
 bool RunUntil(StatusTrace& trace, const std::function<bool()>& done,
               std::chrono::seconds limit = std::chrono::duration_cast<std::chrono::seconds>(kStepTimeLimit)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    for (int frames = 0; !done(); ++frames) {
+        if (std::chrono::steady_clock::now() > deadline && frames >= kStepMinimumFrames) return false;
         PlayerLoop::RunFrame();
         trace.AfterFrame();
-        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!done()) engine::IoWait::ForCurrent();
     }
     return true;
 }

@@ -98,10 +98,10 @@ const char* CommandLineUsage() {
            "  --export-images DIR  write the sample team's emblems, face photos and back names as PNG\n"
            "                     files into DIR and exit\n"
            "\n"
-           "in the window without --auto (a --screenshot run keeps the auto-player): the pitch stick\n"
-           "(bottom left: drag to aim, release to pitch) and the bat stick (bottom right: drag to place\n"
-           "the contact point, release to swing) take the mouse and touches; keys (button calls of the\n"
-           "in-game screens):\n"
+           "in the window without --auto (a --screenshot run keeps the auto-player): the in-game\n"
+           "screen's pitch stick (shown while the pitch is aimed: drag to aim, release to pitch) and hit\n"
+           "stick (shown while the pitch comes: drag to place the contact point, release to swing) take\n"
+           "the mouse and touches; keys (button calls of the in-game screens):\n"
            "  Space pitch / ready, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all\n"
            "  runners back, J K L H throw to first, second, third, home, R replay\n";
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "app/ClientRun.h"
 #include "app/OnlineMatchSide.h"
@@ -113,14 +112,19 @@ void PutAwayPopup(Side& side, std::ostream& out) {
     });
 }
 
-// One frame of each client in turn (the sign-in screens' events answered after each).
+// One frame of each client in turn (the sign-in screens' events answered after each). What a client
+// sent the server lands before the next frame of either: after each frame the loop waits for the
+// server's reply.
 void FrameBoth(Side& away, Side& home) {
     for (Side* side : {&away, &home}) {
-        ClientContext::Scope scope(side->client.Context());
-        ClientSession& session = *side->client.Session();
-        PlayerLoop::RunFrame();
-        session.afterFrame();
-        if (session.screens) session.screens->Step();
+        {
+            ClientContext::Scope scope(side->client.Context());
+            ClientSession& session = *side->client.Session();
+            PlayerLoop::RunFrame();
+            session.afterFrame();
+            if (session.screens) session.screens->Step();
+        }
+        AwaitServers({&away, &home});
     }
 }
 
@@ -144,7 +148,6 @@ bool Until(Side& away, Side& home, const std::function<bool()>& done, const std:
             return false;
         }
         FrameBoth(away, home);
-        if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
 }

@@ -1,14 +1,17 @@
 #include "app/LeagueChangeRun.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "app/ScreenGroups.h"
 #include "engine/time/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
+#include "data/ShopProductManager.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -59,6 +62,8 @@ bool EffectPlays(AUDIO_CLIP eClip) {
 
 // How late a timed step may be seen: a few frames.
 constexpr float kFrameSlack = 0.3f;
+// How long a server's answer may take to come.
+constexpr auto kAnswerWait = std::chrono::seconds(10);
 
 std::string Seconds(float seconds) {
     char text[32];
@@ -141,6 +146,23 @@ bool RunLeagueChange(std::ostream& out, const std::string& side, const SideFrame
                                                                          : "closed itself " + Seconds(open) + " after the fade-in, not " + Seconds(wait);
     out << who << ": the popup " << (up ? std::string("closed by its button") : itself)
         << "; league change " << account->LEAGUE_LEVEL_VAR() << " (stored " << StoredChange() << ")\n";
+    if (!up) return true;
+    // The promotion's close asks for the league-up list behind the loading overlay, which its answer
+    // closes. The answer takes real time to come over the loopback: the frames run in short slices
+    // with a pause between, for at most kAnswerWait.
+    const ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
+    const auto loading = [ui] { return ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive(); };
+    const auto listed = [&] { return shop && shop->IS_RECV_LEAGUE_UP_ITEM() && !loading(); };
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerWait;
+    while (!listed() && std::chrono::steady_clock::now() < deadline) {
+        if (!until(listed, kFrameSlack)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!listed()) {
+        out << who << ": the league-up list did not come" << (loading() ? "; the loading overlay stays up" : "") << "\n";
+        return false;
+    }
+    out << who << ": the league-up list came (" << shop->GetProductList(SHOP_PRODUCT_TYPE::E_LEAGUE_UP).size()
+        << " offers); the loading overlay closed\n";
     return true;
 }
 

@@ -6,7 +6,8 @@
 // lobby's league list entered (button 77 on the league entry), which opens the up-down popup when a
 // change is pending; the popup's old and new emblems, then for a promotion the sound it plays after
 // the fade-in and its close button, for a relegation its own close after the wait; then the change
-// held and stored after the close. Each step prints one line.
+// held and stored after the close, and after a promotion's close its league-up list come and the
+// loading overlay closed. Each step prints one line.
 #include <functional>
 #include <ostream>
 #include <string>

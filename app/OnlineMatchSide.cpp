@@ -1,11 +1,12 @@
 #include "app/OnlineMatchSide.h"
 
 #include <chrono>
-#include <thread>
+#include <vector>
 
 #include "app/ServerProcess.h"
 #include "app/SimMatchDriver.h"
 #include "engine/enum/Enum.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/ClientContext.h"
 #include "foundation/R27_GLOBAL.h"
@@ -29,6 +30,12 @@ constexpr auto kConnectLimit = std::chrono::seconds(10);
 constexpr float kLobbySeconds = 60.0f;
 // Seconds of match time one state may last before a side counts as stopped.
 constexpr float kStallSeconds = 120.0f;
+// Both bounds count only once this much real time has passed too: a side whose server has yet to
+// send what it waits for plays its frames meanwhile as fast as they compute, so match time alone
+// would run out in a moment of the server's.
+constexpr auto kWaitFloor = std::chrono::seconds(5);
+
+std::string FloorText() { return std::to_string(kWaitFloor.count()) + " s of real time"; }
 
 }  // namespace
 
@@ -54,7 +61,7 @@ bool ConnectToSeat(ClientSession& session, int port, std::string& why) {
         }
         PlayerLoop::RunFrame();
         session.afterFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::IoWait::ForCurrent();
     }
     return true;
 }
@@ -85,15 +92,17 @@ void OnlineMatchSide::AfterStep() {
         bEnded = true;
         return;
     }
+    const auto now = std::chrono::steady_clock::now();
     if (state != eLastState) {
         eLastState = state;
         fStateSeconds = 0.0f;
+        stateSince = now;
     } else {
         fStateSeconds += R27_GLOBAL::UPDATE_TIME();
     }
-    if (fStateSeconds > kStallSeconds)
+    if (fStateSeconds > kStallSeconds && now - stateSince > kWaitFloor)
         stopped = "the match waited in " + Enum<S>::ToString(state) + " for " +
-                  std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
+                  std::to_string(static_cast<int>(kStallSeconds)) + " s of match time and " + FloorText();
 }
 
 void OnlineMatchSide::Frame() {
@@ -112,13 +121,24 @@ void OnlineMatchSide::Frame() {
         driver = made;
         return;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (fLobbySeconds == 0.0f) lobbySince = now;
     fLobbySeconds += R27_GLOBAL::UPDATE_TIME();
-    if (fLobbySeconds > kLobbySeconds) {
+    if (fLobbySeconds > kLobbySeconds && now - lobbySince > kWaitFloor) {
         TPUIManager* ui = TINFO::UI_MANAGER();
         stopped = "the matching lobby made no match within " + std::to_string(static_cast<int>(kLobbySeconds)) +
-                  " s of match time (screen " +
+                  " s of match time and " + FloorText() + " (screen " +
                   (ui ? Enum<TPUI_GROUP>::ToString(ui->CURR_UI_TYPE()) : std::string("none")) + ")";
     }
+}
+
+void AwaitServers(std::initializer_list<OnlineMatchSide*> sides) {
+    std::vector<engine::IoWait::Waiter> waiters;
+    for (OnlineMatchSide* side : sides) {
+        ClientContext::Scope scope(side->client.Context());
+        waiters.push_back(engine::IoWait::Current());
+    }
+    engine::IoWait::Wait(waiters);
 }
 
 void EndOnlineSides(OnlineSides& sides) {

@@ -2,10 +2,13 @@
 // One client of the main job's online matches (--mode realtime, --mode substitute) in its own client
 // context: its start-up, the auto-player at the user's controls once the matching lobby made the
 // match, the plate appearances it finished, its end, and why it stopped (an error that reached its
-// watcher, a lobby that made no match, a wait longer than any play takes). The helpers the runs
+// watcher, a lobby that made no match, a wait longer than any play takes: each counted in match time
+// and, as a floor, in real time). The helpers the runs
 // share: the connection to a battle channel, and a finished plate appearance added to the line score.
 #include <array>
+#include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -37,6 +40,7 @@ struct OnlineMatchSide {
     TMATCHPLAYER_STATE eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float fStateSeconds = 0.0f;
     float fLobbySeconds = 0.0f;
+    std::chrono::steady_clock::time_point stateSince{}, lobbySince{};
     bool bEnded = false;
     std::string stopped;
     std::vector<PLATE_APPEARANCE_LINE> lines;
@@ -57,6 +61,11 @@ struct OnlineMatchSide {
 // The network client on the port, connected as the game channel the matching lobby asks for its
 // battle server (the server answers with its own address); false with the reason.
 bool ConnectToSeat(ClientSession& session, int port, std::string& why);
+
+// After a turn of frames of the sides' clients, one server's: from what one of them sent until one of
+// them hears back (or the reply window passes), the loop waits (engine/loop/IoWait.h); at once when
+// nothing is awaited.
+void AwaitServers(std::initializer_list<OnlineMatchSide*> sides);
 
 // A run's two sides, the away side's first.
 using OnlineSides = std::array<std::unique_ptr<OnlineMatchSide>, 2>;

@@ -44,7 +44,9 @@
 #include "presentation/animation/PlayerTemplate.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TPU_Popup.h"
+#include "foundation/BTC_TYPE.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
+#include "ui/ingame/TPU_IGEmoticon.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -67,6 +69,8 @@ std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1
 
 // Bound on the real time the whole match may take.
 constexpr auto kMatchLimit = std::chrono::seconds(600);
+// The pace of the lobby's frames in which nothing changed (see PlayOnlineMatch).
+constexpr auto kLobbyFramePace = std::chrono::microseconds(200);
 
 using Side = OnlineMatchSide;
 
@@ -207,6 +211,52 @@ bool EnterMatchingLobby(ClientSession& session, TEAM_TYPE eUserSide, int port, s
     return true;
 }
 
+namespace {
+
+// The away user's greeting: an emoticon picked from his screen's list at his side's first batter
+// appearance, which the other client's screen shows in the away side's bubble.
+class EmoticonGreeting {
+public:
+    static constexpr int32_t kType = 1;
+
+    // Picks it once the away side's match shows its first batter (the away side's context current).
+    void Send(Side& away) {
+        TMatch* match = away.Match();
+        if (bSent || !match || match->MD_STATE() != S::eTPS_QRB9_RTPLAY_BATTER_APP) return;
+        away.client.Session()->host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_QRB9_RTPLAY_EMOTICON_1) + kType - 1);
+        bSent = true;
+    }
+    // Whether the home side's screen shows it in the away bubble (the home side's context current).
+    void Look() {
+        if (!bSent || bShown) return;
+        const TPU_IGEmoticon* panel = TPUIGroup_QRB9RTPlayInGame::RTPlayEmoticon();
+        const engine::Image* bubble = panel ? panel->BubbleImage(0) : nullptr;
+        const auto sprite = bubble && bubble->gameObject()->activeInHierarchy() ? bubble->sprite() : nullptr;
+        // Either frame of the type's two-frame animation.
+        const std::string frame1 = TPU_IGEmoticon::GetEmoticonSprite(kType, 1), frame2 = TPU_IGEmoticon::GetEmoticonSprite(kType, 2);
+        if (sprite && (sprite->name() == frame1 || sprite->name() == frame2)) {
+            bShown = true;
+            shownSprite = sprite->name();
+        }
+    }
+    void Report(std::ostream& out) const {
+        if (!bSent) return;
+        out << "emoticon: the away side sent emoticon " << kType << " at its first batter; ";
+        if (bShown)
+            out << "the home side's screen shows it in the away bubble (" << shownSprite << ")\n";
+        else
+            out << "it never reached the home side's screen\n";
+    }
+    bool Failed() const { return bSent && !bShown; }
+
+private:
+    bool bSent = false;
+    bool bShown = false;
+    std::string shownSprite;
+};
+
+}  // namespace
+
 int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const std::string& homeName,
                     const std::string& kind, uint32_t seed, bool dumpUi, std::ostream& out,
                     const std::function<void(const PLATE_APPEARANCE_LINE&)>& onAwayLine) {
@@ -221,29 +271,44 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
     std::optional<PLATE_APPEARANCE_LINE> lastLine;
     const auto deadline = std::chrono::steady_clock::now() + kMatchLimit;
     bool timedOut = false;
+    EmoticonGreeting greeting;
     while (!(away.Done() && home.Done())) {
         if (std::chrono::steady_clock::now() > deadline) {
             timedOut = true;
             break;
         }
+        // What a side sent the room lands before the next frame of either: after each side's frame
+        // the loop waits for the room's reply.
         bool moved = false;
         for (Side* side : {&away, &home}) {
-            ClientContext::Scope scope(side->client.Context());
-            const S before = side->eLastState;
-            side->Frame();
-            moved = moved || side->eLastState != before;
+            {
+                ClientContext::Scope scope(side->client.Context());
+                const S before = side->eLastState;
+                side->Frame();
+                moved = moved || side->eLastState != before;
+                if (side == &away)
+                    greeting.Send(away);
+                else
+                    greeting.Look();
+            }
+            AwaitServers({&away, &home});
         }
+        // In the matching lobby, before either side has its match, the lobby's frames run on its
+        // own timers while the room's notices come unasked (the pairing, the other side's ready):
+        // which frame a notice lands in shapes the match to come, so the lobby's frames keep the
+        // pace at which every notice lands in the frame after its cause.
+        if (!moved && !away.Mode() && !home.Mode()) std::this_thread::sleep_for(kLobbyFramePace);
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
             out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
             if (onAwayLine) onAwayLine(line);
             lastLine = line;
         }
-        // A side that waits for the room lets the loopback traffic move.
-        if (!moved) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 
     int rc = 0;
+    greeting.Report(out);
+    if (greeting.Failed()) rc = 1;
     for (Side* side : {&away, &home}) {
         if (side->stopped.empty()) continue;
         out << "match stopped: the " << (side->eSide == TEAM_TYPE::eTM_HOME ? "home" : "away") << " side: " << side->stopped << "\n";

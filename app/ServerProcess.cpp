@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,14 +150,23 @@ void ServerProcess::Stop() {
     if (m_Output >= 0) ::close(m_Output);
     m_Output = -1;
     if (m_Pid <= 0) return;
-    const auto waitFor = [this](std::chrono::seconds limit) {
+    // The child's end is waited for on its process descriptor, which becomes readable as it ends
+    // (where the system has none, in polls of 10 ms).
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, m_Pid, 0));
+    const auto waitFor = [this, ended](std::chrono::seconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < deadline) {
+        for (;;) {
             const pid_t done = ::waitpid(m_Pid, nullptr, WNOHANG);
             if (done == m_Pid || (done < 0 && errno != EINTR)) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            if (ended < 0) {
+                std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+                continue;
+            }
+            pollfd p{ended, POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(left.count()));
         }
-        return false;
     };
     if (!waitFor(std::chrono::seconds(5))) {
         ::kill(m_Pid, SIGTERM);
@@ -166,6 +176,7 @@ void ServerProcess::Stop() {
             }
         }
     }
+    if (ended >= 0) ::close(ended);
     m_Pid = -1;
 }
 

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/ClientRun.h"
 #include "app/CreateTeamRun.h"
@@ -22,6 +21,7 @@
 #include "app/TeamScreenRun.h"
 #include "app/TutorialMatch.h"
 #include "engine/enum/Enum.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/text/Format.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -43,9 +43,9 @@ namespace {
 
 // Each wait of the road counts the client's frames: a step takes about a hundred at most (a
 // screen's fade of a second or so at 60 frames a second, the local server's answers within a few
-// frames each), so the budget is generous, also for a server slow to answer (the frames between
-// rest a millisecond each, so it spans at least 20 s of real time), and a slow renderer or a loaded
-// machine, whose frames take longer, never runs it out. The wall-clock guard, far above it, only
+// frames each), so the budget is generous, also for a server slow to answer (a frame after a
+// request waits for its answer, up to the connection layer's answer window), and a slow renderer
+// or a loaded machine, whose frames take longer, never runs it out. The wall-clock guard, far above it, only
 // catches a client that stopped making frames. Frames spent waiting to get a lost connection back
 // do not count: the reconnection's own schedule bounds them.
 constexpr int kRoadStepFrames = 20000;
@@ -139,7 +139,8 @@ bool CloseNotice(std::ostream& out) {
 // Frames of the session's client (the screens' events answered after each) until a step is done;
 // false, with what failed said, when the run fails first or the step's frames run out. While the
 // client gets a lost connection back the road waits for it, as a user before the wait overlay does,
-// a frame at a time in real time; when the client gives the connection up, the run fails with the
+// a frame at a time in real time (the connection layer's pace of frames while its connect timer
+// waits); when the client gives the connection up, the run fails with the
 // server, what it did and the attempts spent. The failure is said once: after it every wait of the
 // road fails at once.
 RunUntil RoadRunUntil(ClientSession& session) {
@@ -153,7 +154,6 @@ RunUntil RoadRunUntil(ClientSession& session) {
             return false;
         };
         const auto guard = std::chrono::steady_clock::now() + kRoadWallGuard;
-        ReconnectPace pace;
         int frames = 0;
         for (;;) {
             if (const std::string lost = LostServerText(); !lost.empty()) return fail(std::string(failed) + ": " + lost);
@@ -170,8 +170,7 @@ RunUntil RoadRunUntil(ClientSession& session) {
             PlayerLoop::RunFrame();
             session.afterFrame();
             session.screens->Step();
-            pace.AfterFrame();
-            if (!ServerReconnecting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::IoWait::ForCurrent();
         }
     };
 }
@@ -218,11 +217,7 @@ bool RunSignInRoad(ClientSession& session) {
         out << "tutorial match: " << TeamText(request.AWAY_TEAM()) << " at " << TeamText(request.HOME_TEAM())
             << ", match-player type " << static_cast<int>(request.m_eMatchPlayerType) << ", game mode "
             << Enum<GAME_MODE>::ToString(request.m_eGameMode) << "\n";
-        if (!ui->HasUIGroupClass(TPUI_GROUP::eTG_QRB9_TUT_INGAME))
-            out << "tutorial lesson: the tutorial's in-game lesson screen is not built; the batting tutorial plays "
-                   "without it\n";
-        else
-            out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
+        out << "tutorial lesson: the batting tutorial plays on its in-game lesson screen\n";
         if (!tutorial.PlayStartedBatting()) return false;
         session.afterFrame();
         // The tutorial's end opens the create-team screen: a look, the ace's name and OK.
@@ -238,7 +233,7 @@ bool RunSignInRoad(ClientSession& session) {
     };
     if (!runUntil(inLobby, "the way to the lobby failed", "no top bar")) return false;
     out << "lobby: the top bar shown; the main lobby's screen "
-        << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "is not built") << "\n";
+        << (ui->FindUIGroup(TPUI_GROUP::eTG_MAIN) ? "shown" : "not open") << "\n";
 
     TAccountManager& account = *TINFO::ACCOUNT();
     const SD_GAME_ACCOUNT_INFO& info = account.ACCOUNT_INFO();
@@ -292,19 +287,18 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     // during it is got back or given up, and given up it ends the run at once. A reconnection still
     // under way when the match ends is waited for before the result counts.
     const char* const kDuringTheMatch = " during the match";
-    ReconnectPace pace;
     while (match.Step()) {
         if (const std::string lost = LostServerText(kDuringTheMatch); !lost.empty()) {
             out << "server: " << lost << "\n";
             return 1;
         }
-        pace.AfterFrame();
+        engine::IoWait::ForCurrent();
     }
     const auto guard = std::chrono::steady_clock::now() + kRoadWallGuard;
     while (ServerReconnecting() && std::chrono::steady_clock::now() < guard) {
         PlayerLoop::RunFrame();
         session.afterFrame();
-        pace.AfterFrame();
+        engine::IoWait::ForCurrent();
     }
     if (const std::string lost = LostServerText(kDuringTheMatch); !lost.empty()) {
         out << "server: " << lost << "\n";

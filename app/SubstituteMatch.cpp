@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "app/OnlineMatchSide.h"
 #include "app/RealtimeMatch.h"
@@ -84,15 +83,14 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHo
                 timedOut = true;
                 break;
             }
-            const TMATCHPLAYER_STATE before = side->eLastState;
             side->Frame();
             for (const PLATE_APPEARANCE_LINE& line : std::exchange(side->lines, {})) {
                 AddToLineScore(score[0], score[1], line);
                 out << SimulatedMatch::TurnLineText(++plateAppearances, line, awayName, homeName) << "\n";
                 if (hooks.onAwayLine) hooks.onAwayLine(line);
             }
-            // A client that waits for the server lets the loopback traffic move.
-            if (side->eLastState == before && !side->Mode()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // A request of the client lands in the next frame: the loop waits for the answer.
+            AwaitServers({side.get()});
         }
         if (!side->stopped.empty()) {
             out << "match stopped: " << side->stopped << "\n";
@@ -129,10 +127,10 @@ int RunSubstituteJob(const CommandLine& cl, std::ostream& out, const OnlineRunHo
                 out << "result: " << (away > home ? awayName : homeName) << " win " << std::max(away, home) << "-"
                     << std::min(away, home) << "\n";
         }
-        // What the server took, once what the client sent has arrived.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // What the server took, once what the client sent has arrived: the server answers when it
+        // has all of them (or after its wait, with fewer).
         std::string answer;
-        const long taken = server.Ask("turn-reports", answer, why) ? TurnReportsOf(answer) : -1;
+        const long taken = server.Ask("turn-reports " + std::to_string(sent), answer, why) ? TurnReportsOf(answer) : -1;
         if (taken < 0) {
             out << "turn reports: the battle server did not tell its count (" << (answer.empty() ? why : answer) << ")\n";
             rc = 1;

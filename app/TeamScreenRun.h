@@ -3,9 +3,9 @@
 // lobby's team button is pressed as the title's start button is): each page once, one card change
 // (the first inventory batter for the starter who stands at its main position, through the compare
 // popup), the automatic change when the card manager proposes one, a level-up of the lead-off
-// batter when the gold allows it (the detail popup that holds its button is not built, so the job
-// presses it), the ace's visit to the customizing screen (app/CustomizingRun.h), then back to the lobby. Each step prints one line; a step the server refuses prints
-// its popup's text and the visit goes on.
+// batter when the gold allows it (by the level-up button of his detail popup, opened from the card
+// menu), the ace's visit to the customizing screen (app/CustomizingRun.h), then back to the lobby.
+// Each step prints one line; a step the server refuses prints its popup's text and the visit goes on.
 #include <functional>
 #include <ostream>
 

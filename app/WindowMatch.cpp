@@ -9,7 +9,7 @@
 #include "app/SimulatedMatch.h"
 #include "app/WindowAim.h"
 #include "app/WindowPhoto.h"
-#include "app/WindowSticks.h"
+#include "app/WindowInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
@@ -91,7 +91,8 @@ bool WindowMatch::Start() {
     GivePhotoRenderer();
     SIM().AutoPlay(m_Options.autoPlay);
     if (!m_Options.autoPlay) {
-        m_Sticks = WindowSticks::Build();
+        WindowInput::Attach();
+        m_bUserControls = true;
         m_Aim = std::make_unique<WindowAim>();
         TINFO::INGAME_UI_OUTLET(m_Aim.get());
         if (TMatchPlayQRB9AIPlay* mode = SIM().MODE()) mode->BATTER_GUIDE(true);

@@ -10,9 +10,9 @@
 // of match time: a frame holds none or one) as fast as it can, draws that frame, writes it as a PNG
 // and ends. The looks are brought up to date after every step, so one seed gives one picture.
 //
-// Without the auto-player the user holds the controls: the touch sticks (WindowSticks) take the
-// window's mouse and touches, and keys that engine/input does not take reach the scene host as
-// button calls (KeyButtons, listed by --help). A picture run (a screenshot) keeps the auto-player.
+// Without the auto-player the user holds the controls: the window's mouse and touches reach the
+// in-game screen's touch sticks and buttons (WindowInput), and keys that engine/input does not take
+// reach the scene host as button calls (KeyButtons, listed by --help). A picture run (a screenshot) keeps the auto-player.
 // While the window is open the customisation system's face photos are drawn by it (WindowPhoto).
 // A window that cannot open, a missing font or an OpenGL error ends the run with a line saying so
 // and exit code 1. Main thread only.
@@ -50,7 +50,7 @@ public:
         std::string screenshot;  // empty: play in real time
         int64_t steps = 0;       // with a screenshot: the match steps played before it
         // The auto-player at the user's controls; without it the user bats and pitches with the
-        // window's touch sticks (WindowSticks), the mouse and the keys.
+        // in-game screen's touch sticks (WindowInput), the mouse and the keys.
         bool autoPlay = true;
         // The font files of the lettering (engine::GlyphAtlas), Debian's unless set.
         std::vector<std::string> fonts;
@@ -89,8 +89,8 @@ public:
     SimulatedMatch& SIM() const;
     MatchJob& JOB() const { return *m_Job; }
     const WindowDressing& DRESSING() const { return m_Dressing; }
-    // The canvas of the touch sticks while the user holds the controls; none with the auto-player.
-    GameObject* STICKS() const { return m_Sticks.get(); }
+    // Whether the user holds the controls: the window's pointer reaches the screens (WindowInput).
+    bool USER_CONTROLS() const { return m_bUserControls; }
 
 private:
     ClientSession& m_Session;
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<engine::Window> m_Window;
     std::unique_ptr<engine::SceneDrawer> m_Drawer;
     WindowDressing m_Dressing;
-    Ref<GameObject> m_Sticks;
+    bool m_bUserControls = false;
     std::unique_ptr<WindowAim> m_Aim;  // the timing ring's outlet while the user pitches
     // The customisation system's face renderer while the window is open.
     std::unique_ptr<WindowPhoto> m_Photo;

@@ -1,7 +1,9 @@
 // One frame of the match against an AI team in a 1280 x 720 window on the machine's GL (Mesa's
-// software renderer under scripts/bench.sh, which gives the run a display): the picture through the
-// game camera and the object-id pass, timed apart, at the first pitch of seed 5 (the aim: each under
-// 16 ms). Start-up and the frames before the pitch are outside the timing.
+// software renderer under scripts/bench.sh, which gives the run a display) at the first pitch of
+// seed 5, timed in parts: the whole frame as the window shows it (the picture, its copy to the
+// window and the present), the picture through the game camera alone (the aim: under 16 ms) and the
+// object-id pass. The present is the frame less the picture. Start-up and the frames before the
+// pitch are outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,7 +22,9 @@ using namespace ballpark;
 
 constexpr uint64_t kPitchStep = 88;
 
-void WindowFrame(benchmark::State& state, bool ids) {
+enum class Part { Frame, Picture, Ids };
+
+void WindowFrame(benchmark::State& state, Part part) {
     const std::filesystem::path data = BALLPARK_BENCH_DATA_DIR;
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
@@ -41,11 +45,13 @@ void WindowFrame(benchmark::State& state, bool ids) {
         }
         while (match.STEPS() < kPitchStep && match.Step()) {
         }
+        engine::Camera* camera = match.CAMERA();
         for (auto _ : state) {
-            if (ids)
-                match.DrawIds();
-            else
-                match.Draw();
+            switch (part) {
+                case Part::Frame: match.Draw(); break;
+                case Part::Picture: match.DRAWER().Draw(*camera, options.width, options.height); break;
+                case Part::Ids: match.DrawIds(); break;
+            }
         }
         return 0;
     });
@@ -53,8 +59,10 @@ void WindowFrame(benchmark::State& state, bool ids) {
     if (!error.empty()) state.SkipWithError(error.c_str());
 }
 
-void BM_WindowPicture(benchmark::State& state) { WindowFrame(state, false); }
-void BM_WindowIdPass(benchmark::State& state) { WindowFrame(state, true); }
+void BM_WindowFrame(benchmark::State& state) { WindowFrame(state, Part::Frame); }
+void BM_WindowPicture(benchmark::State& state) { WindowFrame(state, Part::Picture); }
+void BM_WindowIdPass(benchmark::State& state) { WindowFrame(state, Part::Ids); }
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WindowPicture)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WindowIdPass)->Unit(benchmark::kMillisecond)->Iterations(60);
 

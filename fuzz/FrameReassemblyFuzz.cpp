@@ -78,6 +78,8 @@ public:
         std::lock_guard<std::mutex> lock(m_lock);
         return m_shut || m_read >= m_size;
     }
+    // No frame loop waits on the target's client.
+    std::size_t Unread() override { return 0; }
 
     // Lets the next `pieces` pieces through; the number of bytes that adds.
     std::size_t Allow(std::size_t pieces) {

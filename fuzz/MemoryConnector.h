@@ -126,6 +126,8 @@ class MemoryConnector : public SocketConnector {
         }
         void Shutdown() override { m_Server->Close(m_uiConnection); }
         bool IsPeerClosed() override { return m_Server->Closed(m_uiConnection); }
+        // What the server has queued reaches the read thread at once; nothing waits in a system.
+        std::size_t Unread() override { return 0; }
 
     private:
         std::shared_ptr<MemoryServer> m_Server;

@@ -52,7 +52,7 @@ void FaceBookManager::LoginResult(const SocialLoginResult* result) {
     if (!result || !result->error.empty()) return;
     if (result->cancelled) {
         m_IsCanceled = true;
-        if (SdkScreens* screens = SdkScreens::Get()) screens->PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
+        if (SdkScreens* screens = SdkScreens::Get()) screens->PushCurrentUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
         return;
     }
     if (result->rawResult.empty()) return;

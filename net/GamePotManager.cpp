@@ -127,7 +127,14 @@ void GamePotManager::onLoginSuccess(const GamePotUserInfo& info) {
 
 void GamePotManager::onLoginCancel() {
     SdkScreens* screens = SdkScreens::Get();
-    if (screens && screens->FindUI(TPUI_GROUP::eTG_OPTION)) screens->onLoginCancel();
+    if (!screens) return;
+    if (screens->FindUI(TPUI_GROUP::eTG_OPTION)) {
+        screens->onLoginCancel();
+        return;
+    }
+    // A social link started elsewhere (the tutorial's) waits on the current screen: the cancel ends
+    // its wait as a failure does, so the screen is not left locked.
+    if (m_eTryLoginType == GAMEPOT_LOGIN_TYPE::FACEBOOK) screens->PushCurrentUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
 }
 
 void GamePotManager::onLoginFailure(const GamePotError& error) {
@@ -135,7 +142,7 @@ void GamePotManager::onLoginFailure(const GamePotError& error) {
     SdkScreens* screens = SdkScreens::Get();
     bool goOn = true;
     if (m_eTryLoginType == GAMEPOT_LOGIN_TYPE::FACEBOOK) {
-        if (screens) screens->PushUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
+        if (screens) screens->PushCurrentUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
         if (screens && screens->FindUI(TPUI_GROUP::eTG_OPTION))
             screens->UpdateFBLogin();
         else

@@ -170,6 +170,8 @@ public:
     void HideLoginGamePot();
 
     void onLoginSuccess(const GamePotUserInfo& info) override;
+    // The options screen's own cancel when it exists; otherwise a cancelled Facebook sign-in ends
+    // the current screen's wait for it (eUE_ACCOUNT_FACEBOOK_CANCELED), as a failed one does.
     void onLoginCancel() override;
     void onLoginFailure(const GamePotError& error) override;
     void onLogoutSuccess() override;

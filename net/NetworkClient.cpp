@@ -103,6 +103,8 @@ void NetworkClient::Update() {
         }
     }
     if (IsConnected() && S().m_fHeartBeat < S().m_fNow && LoggedIn()) SendPing();
+    // While a lost connection is got back, the frames come at a device's pace (the layer's wait).
+    CLIENT()->PaceAsReconnecting(IsReconnecting());
 }
 
 // ---------------------------------------------------------------- connection control
@@ -115,11 +117,13 @@ void NetworkClient::Connect(bool bReConnect) { ConnectByCheck(bReConnect); }
 
 bool NetworkClient::ConnectByCheck(bool bReConnect) {
     EndLostConnection();
+    LeaveResume();
     return CLIENT()->Connect(m_ServerIP, m_ServerPort, bReConnect);
 }
 
 void NetworkClient::Connect(const std::string& hostName, int32_t port, bool bReConnect) {
     EndLostConnection();
+    LeaveResume();
     CLIENT()->Connect(hostName, port, bReConnect);
 }
 
@@ -153,6 +157,8 @@ void NetworkClient::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams
         }
         if (eventType != ORTCPEventType::Disconnected) return;
         S().m_bConnectAnswerAwaited = false;
+        // A reconnect request that the loss cut off is asked again on the next connection.
+        m_bResumeAwaited = false;
         KillThread();
         ClearMatchCheck();
         NoteLostConnection(eventParams.message);
@@ -235,6 +241,8 @@ void NetworkClient::ANS_NET_CONNECT_RESULT() {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, " NET_CONNECT_RESULT FAILED!! CODE = False");
         return;
     }
+    // A connection that takes the place of a lost one asks the server to take the client back.
+    const bool bAfterLoss = IsReconnecting();
     // The handshake is answered: a lost connection is back, and a later loss starts a new series.
     EndLostConnection();
     switch (m_eServerType) {
@@ -266,7 +274,7 @@ void NetworkClient::ANS_NET_CONNECT_RESULT() {
             break;
         case ESERVER_TYPE::eST_GAME_CHANNEL:
         case ESERVER_TYPE::eST_BATTLE_CHANNEL:
-            _REQ_GAMEACCOUNT_RECONNECT();
+            m_bResumeAwaited = _REQ_GAMEACCOUNT_RECONNECT() && bAfterLoss;
             SetConIndex(index);
             break;
     }

@@ -20,7 +20,8 @@
 // then doubling to at most 8 s, five attempts by default), counted on the wall clock. When its
 // attempts are spent the client gives it up: the wait overlay goes and the reconnection-failed
 // popup (system string 20021, ePC_RECONNECT_FAIL) shows; LOST_CONNECTION() says which server was
-// lost, how, and after how many attempts in how long it was given up.
+// lost, how, and after how many attempts in how long it was given up. What the running match
+// builds meanwhile on a battle server waits for the reconnection's answer (KeepUntilResumed).
 //
 // What it needs of the application around it goes through two interfaces it owns: NetworkHost (the
 // scene host: pause, version, match watchdog, match, sound, real-time manager) and NetworkUI (the UI
@@ -47,6 +48,7 @@
 // The cipher key travels in the clear inside NET_CONNECT because that is what the servers read; it
 // is never logged. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +76,7 @@ class PublisherMember;
 class SD_GAME_ACCOUNT_INFO;
 class SD_USER_TEAM_BASE_INFO;
 enum class GAME_ACCOUNT_TYPE : uint8_t;
+enum class PACKET_TYPE : int32_t;
 class CConfig;
 class NetworkHost;
 class NetworkUI;
@@ -184,6 +187,14 @@ public:
     const LostConnection& LOST_CONNECTION() const { return m_Lost; }
     // A lost connection is being got back (its attempts are not spent).
     bool IsReconnecting() const { return m_Lost.m_bActive && !m_Lost.m_bGaveUp; }
+    // A packet of the running match built while the battle-server connection is being got back
+    // (from its loss until the server answers the reconnect request): it waits there with those
+    // built before it and goes out, in order and ahead of anything the answer brings, once the
+    // server has taken the client back (A_CLIENT_RECONNECT result 0); then `sent` runs. So the
+    // other side never waits for a message this client built while it was away. A refused or
+    // given-up reconnection, or a connection to a new address, drops what waits. False when no
+    // such reconnection is under way: the caller sends as usual.
+    bool KeepUntilResumed(PACKET_TYPE eType, const std::vector<uint8_t>& body, std::function<void()> sent = {});
     // "the main server", "the game server" or "the battle server" (a hop names where it goes).
     static const char* ServerName(ESERVER_TYPE eType);
 
@@ -474,6 +485,9 @@ public:
     // The tutorial's end (NetworkClientTutorial.cpp): R_TUTORIAL_PLAY_END 4080 (plain), an empty
     // body sent with no connection check first. Its answer 4081 is the tutorial in-game screen's.
     bool REQ_TUTORIAL_PLAY_END() override;
+    // The tutorial's social link: the social adapter's step "create", then the publisher SDK's
+    // sign-in with its Facebook login type.
+    bool StartTutorialSocialLink() override;
 
     // ---------------------------------------------------------------- battle server
     // The battle server's lobby (NetworkClientBattle.cpp), the opponent's team
@@ -610,9 +624,6 @@ public:
     // the sign-in, matchmaking, ready, play ball, the opponent's notices, the match errors and the
     // game channel's address in the form that returns to the main lobby); false for any other.
     bool DispatchBattleLobby(uint16_t usPacketType);
-    // The lobby packets the dispatch hands to their own readers: each is logged as not built and
-    // dropped.
-    void DropUnbuiltAnswer(const char* handler);
 
     // ---------------------------------------------------------------- state
     const std::string& SERVER_IP() const { return m_ServerIP; }
@@ -685,6 +696,21 @@ private:
     bool m_bLinkUp = false;
     // What the next Disconnected is, when the client closed the connection itself.
     std::string m_PendingLoss;
+    // The reconnect request went out on the new connection and its answer has not come.
+    bool m_bResumeAwaited = false;
+    struct KeptPacket {
+        PACKET_TYPE m_eType;
+        std::vector<uint8_t> m_Body;
+        std::function<void()> m_Sent;
+    };
+    std::vector<KeptPacket> m_KeptUntilResumed;
+    // The kept packets out in order (the server took the client back).
+    void SendKeptPackets();
+    // A connection to a new address: no reconnection is answered any more, and nothing waits for one.
+    void LeaveResume() {
+        m_bResumeAwaited = false;
+        m_KeptUntilResumed.clear();
+    }
 
     // The state of the current client (a slot of its context).
     struct State {

@@ -72,6 +72,8 @@ void NetworkClient::ReconnectLater() {
 void NetworkClient::GiveUpReconnection(bool bPopupShown) {
     if (!m_Lost.m_bActive || m_Lost.m_bGaveUp) return;
     m_Lost.m_bGaveUp = true;
+    // No match resumes on this connection: what waited for it is dropped.
+    m_KeptUntilResumed.clear();
     m_Lost.m_nAttempts = CLIENT()->CLIENT()->ConnectTryCount();
     m_Lost.m_fGaveUpAfter = Time::wallTime() - m_Lost.m_fLostAt;
     // Stopped by a box that says so already (an offline title's refused connect, say), it stays quiet.
@@ -82,6 +84,21 @@ void NetworkClient::GiveUpReconnection(bool bPopupShown) {
     // A box that already ends the connection keeps its own follow-up.
     if (m_UI && m_UI->IsPopupDisconnectCase()) return;
     ShowPopup(SystemString(kReconnectFailText), POPUP_CASE::ePC_RECONNECT_FAIL);
+}
+
+bool NetworkClient::KeepUntilResumed(PACKET_TYPE eType, const std::vector<uint8_t>& body, std::function<void()> sent) {
+    if (m_eServerType != ESERVER_TYPE::eST_BATTLE_CHANNEL || !(IsReconnecting() || m_bResumeAwaited)) return false;
+    m_KeptUntilResumed.push_back({eType, body, std::move(sent)});
+    return true;
+}
+
+void NetworkClient::SendKeptPackets() {
+    for (KeptPacket& kept : std::exchange(m_KeptUntilResumed, {})) {
+        PacketWriter* w = WRITER();
+        w->PacketPrepare(kept.m_eType, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+        w->Write(kept.m_Body);
+        if (w->PacketEnd() && kept.m_Sent) kept.m_Sent();
+    }
 }
 
 void NetworkClient::EndLostConnection() {
@@ -135,7 +152,9 @@ void NetworkClient::ANS_CLIENT_RECONNECT() {
     PacketReader* r = READER();
     const uint8_t result = r->ReadByte();
     const auto status = static_cast<E_BATTLE_STATUS>(r->ReadByte());
+    m_bResumeAwaited = false;
     if (result != 0) {
+        m_KeptUntilResumed.clear();
         if (m_UI) {
             m_UI->DisconnectForTutorial();
             m_UI->HideWaitConnect();
@@ -155,6 +174,9 @@ void NetworkClient::ANS_CLIENT_RECONNECT() {
         return;
     }
     if (m_UI) m_UI->HideWaitConnect();
+    // What the match built while the client was away goes first: the server has it before
+    // anything this client answers to the notices it missed.
+    SendKeptPackets();
     const E_BATTLE_STATUS local = m_Host ? m_Host->BattleStatus() : E_BATTLE_STATUS::eBS_NOT_EXIST;
     switch (status) {
         case E_BATTLE_STATUS::eBS_NOT_EXIST:

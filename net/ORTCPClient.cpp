@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/log/Console.h"
+#include "engine/loop/IoWait.h"
 #include "engine/scene/Scene.h"
 #include "net/ORTimer.h"
 #include "net/TcpSocket.h"
@@ -32,7 +33,8 @@ private:
 }  // namespace
 
 ORTCPClient::ORTCPClient(std::unique_ptr<SocketConnector> connector)
-    : m_Connector(connector ? std::move(connector) : std::make_unique<TcpSocketConnector>()) {}
+    : m_Connector(connector ? std::move(connector) : std::make_unique<TcpSocketConnector>()),
+      m_Wake(engine::IoWait::Event()) {}
 
 ORTCPClient::~ORTCPClient() {
     {
@@ -144,13 +146,13 @@ void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
     auto done = std::make_shared<std::atomic<bool>>(false);
     _readThread.done = done;
     _readThread.thread = std::thread(&ORTCPClient::ReadData, this, std::move(stream), serial,
-                                     std::max<int32_t>(1, socketBufferSize), done);
+                                     std::max<int32_t>(1, socketBufferSize), done, m_Wake);
 }
 
 // ---------------------------------------------------------------- read thread
 
 void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial, int32_t bufferSize,
-                           std::shared_ptr<std::atomic<bool>> done) {
+                           std::shared_ptr<std::atomic<bool>> done, std::shared_ptr<engine::WakeEvent> wake) {
     std::string error;
     bool flooded = false;
     try {
@@ -181,10 +183,14 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
                     queuedChunk = true;
                 }
             }
+            m_LastArrival.store(std::chrono::steady_clock::now().time_since_epoch().count());
             if (!queuedChunk) continue;
-            std::lock_guard<std::mutex> guard(m_EventLock);
-            if (m_uiSerial.load() != serial) break;
-            _events.push_back({ORTCPEventType::DataReceived, serial, std::string()});
+            {
+                std::lock_guard<std::mutex> guard(m_EventLock);
+                if (m_uiSerial.load() != serial) break;
+                _events.push_back({ORTCPEventType::DataReceived, serial, std::string()});
+            }
+            wake->Raise();
         }
     } catch (const std::exception& e) {
         error = std::string("ReadData ") + e.what();
@@ -200,6 +206,8 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
             m_uiReportedSerial = serial;
         }
     }
+    m_LastArrival.store(std::chrono::steady_clock::now().time_since_epoch().count());
+    wake->Raise();
     stream->Shutdown();
     done->store(true);
 }
@@ -234,6 +242,19 @@ bool ORTCPClient::EndConnection(uint64_t serial, const std::string& reason) {
         }
     }
     return true;
+}
+
+std::chrono::steady_clock::time_point ORTCPClient::LastArrival() const {
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_LastArrival.load()));
+}
+
+size_t ORTCPClient::UnreadBytes() const {
+    if (!_client || _state.load() != ORTCPClientState::stConnected) return 0;
+    try {
+        return _client->Unread();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 size_t ORTCPClient::QueuedBytes() const {
@@ -390,6 +411,17 @@ bool ORTCPClient::IsAliveReadThread() const {
 
 float ORTCPClient::ConnectTimerDelay() const {
     return static_cast<float>(reconnectSchedule.DelayMs(m_nConnectTryCount)) / 1000.0f;
+}
+
+std::optional<double> ORTCPClient::NextTimerDue() const {
+    std::optional<double> due;
+    for (const Ref<ORTimer>& timer : m_Timers) {
+        const ORTimer* t = timer.get();
+        if (!t) continue;
+        const double at = t->_startTime + static_cast<double>(t->duration);
+        if (!due || at < *due) due = at;
+    }
+    return due;
 }
 
 bool ORTCPClient::CreateConnectTimer() {

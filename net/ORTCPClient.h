@@ -31,13 +31,17 @@
 // stream can take its place.
 //
 // Threads: everything here runs on the main thread except the read thread, which only reads,
-// queues chunks and reports events. Each queue has its own lock; no code holds both at once. The
+// queues chunks and reports events, and raises the wake event of the client's context (the one
+// current when the transport was made, engine/loop/IoWait.h) whenever it has queued something, so a
+// frame loop that waits for the server wakes as the bytes arrive. Each queue has its own lock; no code holds both at once. The
 // owner's callbacks and the timer's callback always run on the main thread.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -49,6 +53,10 @@
 #include "net/ORTCPEventType.h"
 #include "net/ReconnectSchedule.h"
 #include "net/SocketStream.h"
+
+namespace engine {
+class WakeEvent;
+}
 
 namespace ballpark {
 
@@ -164,6 +172,9 @@ public:
     void OnDisconnectTimer(ORTimer* timer) override;
     // The delay the next connect timer gets.
     float ConnectTimerDelay() const;
+    // When the earliest connect timer still waiting fires, in wall-clock seconds (Time::wallTime);
+    // none while no timer waits.
+    std::optional<double> NextTimerDue() const;
     // Timer attempts of the series: since the owner's last own attempt or ResetConntectTryCount (the
     // network client resets it once a connection's handshake is answered).
     int32_t ConnectTryCount() const { return m_nConnectTryCount; }
@@ -181,6 +192,11 @@ public:
     bool IsConnecting() const { return m_Attempt != nullptr; }
     // Received bytes queued and not yet handed to the owner.
     size_t QueuedBytes() const;
+    // When the read thread last queued something (bytes, or a connection's end), on the steady
+    // clock, whether or not the owner has been handed it yet; the clock's epoch before anything.
+    std::chrono::steady_clock::time_point LastArrival() const;
+    // Received bytes that the system holds and the read thread has not taken yet.
+    size_t UnreadBytes() const;
 
 private:
     struct QueuedEvent {
@@ -208,9 +224,11 @@ private:
     void StopReadThread();
     void JoinStoppedThreads(bool wait);
     void ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial, int32_t bufferSize,
-                  std::shared_ptr<std::atomic<bool>> done);
+                  std::shared_ptr<std::atomic<bool>> done, std::shared_ptr<engine::WakeEvent> wake);
 
     std::unique_ptr<SocketConnector> m_Connector;
+    std::shared_ptr<engine::WakeEvent> m_Wake;
+    std::atomic<std::chrono::steady_clock::rep> m_LastArrival{0};
     std::atomic<ORTCPClientState> _state{ORTCPClientState::stDisconnected};
     std::shared_ptr<SocketStream> _client;
     ReadThread _readThread;

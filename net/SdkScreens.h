@@ -24,8 +24,10 @@ public:
     virtual ~SdkScreens() = default;
 
     virtual bool FindUI(TPUI_GROUP eGroup) const = 0;
-    // To the current UI group.
+    // To the UI manager's queue.
     virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
+    // To the current UI group's own queue (nothing without a current group).
+    virtual void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
     virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
     virtual void HideLoading() = 0;
     // The root of the UI manager's upper canvas; none while there is no canvas.

@@ -39,6 +39,8 @@ public:
     virtual void Shutdown() = 0;
     // The socket-level check: true when the peer has closed the stream or the socket failed.
     virtual bool IsPeerClosed() = 0;
+    // Received bytes the system holds that no Read has taken yet (0 when it cannot tell).
+    virtual std::size_t Unread() = 0;
 };
 
 // One connect attempt under way.

@@ -1,5 +1,6 @@
 #include "net/TPClientNetwork.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -7,8 +8,10 @@
 #include "engine/enum/Enum.h"
 #include "engine/io/Stream.h"
 #include "engine/log/Console.h"
+#include "engine/time/Time.h"
 #include "foundation/LOG_MANAGER.h"
 #include "net/CryptoGraph.h"
+#include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
 
 namespace ballpark {
@@ -53,6 +56,40 @@ void TPClientNetwork::InitializeClient(std::unique_ptr<SocketConnector> connecto
     m_Reader = std::make_unique<PacketReader>();
     m_CryptoGraph = std::make_unique<CryptoGraph>();
     m_uiRecvCount = 0;
+    m_Await = engine::IoWait::Await{};
+    m_IoSource = engine::IoWait::AddSource([this] { return Awaited(); });
+}
+
+bool TPClientNetwork::AwaitsAnswer(uint16_t usPacketType) {
+    const auto eType = static_cast<PACKET_TYPE>(usPacketType);
+    return eType == PACKET_TYPE::NET_CONNECT || Enum<PACKET_TYPE>::GetName(eType).starts_with("R_");
+}
+
+bool TPClientNetwork::IsHeartbeat(uint16_t usPacketType) {
+    const auto eType = static_cast<PACKET_TYPE>(usPacketType);
+    return eType == PACKET_TYPE::R_CLIENT_PING || eType == PACKET_TYPE::R_BSERVER_CLIENT_PING;
+}
+
+engine::IoWait::Await TPClientNetwork::Awaited() const {
+    using Clock = engine::IoWait::Clock;
+    engine::IoWait::Await await = m_Await;
+    if (!m_Client) return await;
+    // When bytes arrived, not when they are handed over: bytes that were on their way before a send
+    // answer nothing it sent, and bytes that have arrived answer it before the next frame drains them.
+    await.heard = std::max(await.heard, m_Client->LastArrival());
+    await.unread = m_Client->UnreadBytes() > 0;
+    const Clock::time_point now = Clock::now();
+    if (m_Client->IsConnecting()) {
+        await.until = now + engine::IoWait::kPollPace;
+    } else if (const std::optional<double> due = m_Client->NextTimerDue(); due || m_bReconnecting) {
+        Clock::duration wait = kReconnectFramePace;
+        if (due)
+            wait = std::clamp<Clock::duration>(
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*due - Time::wallTime())),
+                Clock::duration::zero(), wait);
+        await.until = now + wait;
+    }
+    return await;
 }
 
 // ---------------------------------------------------------------- connection control
@@ -107,7 +144,14 @@ bool TPClientNetwork::CheckConnectedFocus() { return m_Client && m_Client->IsCon
 bool TPClientNetwork::CreateConnectTimer() { return m_Client && m_Client->CreateConnectTimer(); }
 
 bool TPClientNetwork::SendPacket(const uint8_t* bytes, int32_t offset, int32_t size) {
-    return m_Client && m_Client->SendBytes(bytes, offset, size);
+    // Stamped before the write: an answer on loopback can arrive before the write call returns.
+    const engine::IoWait::Clock::time_point sentAt = engine::IoWait::Clock::now();
+    if (!m_Client || !m_Client->SendBytes(bytes, offset, size)) return false;
+    if (size < PacketWriter::usHeaderSize) return true;
+    const auto usPacketType = static_cast<uint16_t>(bytes[offset + 6] | bytes[offset + 7] << 8);
+    if (IsHeartbeat(usPacketType)) return true;
+    (AwaitsAnswer(usPacketType) ? m_Await.asked : m_Await.told) = sentAt;
+    return true;
 }
 
 void TPClientNetwork::ResetCounters() {
@@ -125,12 +169,14 @@ void TPClientNetwork::ResetReceive() {
 void TPClientNetwork::OnConnectionEvent(ORTCPEventType eventType, ORTCPEventParams& eventParams) {
     switch (eventType) {
         case ORTCPEventType::Connected:
+            m_Await.heard = engine::IoWait::Clock::now();
             m_eServerStatus = SERVER_STATUS::CONNECT;
             ResetCounters();
             ResetReceive();
             if (m_IPacket) m_IPacket->OnConnectionEvent(eventType, eventParams);
             break;
         case ORTCPEventType::Disconnected:
+            m_Await.heard = engine::IoWait::Clock::now();
             m_eServerStatus = SERVER_STATUS::DISCONNECT;
             ResetReceive();
             if (m_IPacket) m_IPacket->OnConnectionEvent(eventType, eventParams);

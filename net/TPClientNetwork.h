@@ -19,6 +19,18 @@
 //
 // Both counters (and the reassembly buffer) start again on Connect, on every Connected and on every
 // Disconnected, so each new connection starts at 1 in both directions.
+//
+// What the client's frame loop waits for (engine/loop/IoWait.h; the layer is a source of its context
+// from InitializeClient on): the latest request sent (AwaitsAnswer), the latest other packet sent
+// (a notice, which the server passes on or files; the heartbeats count as neither, nothing waits
+// for their answers), when bytes last arrived (the transport's read thread stamps them as they come,
+// before the drain hands them over; a connection's end and a new connection count as heard: no
+// answer comes over a closed one), whether bytes sit in the socket that the read thread has yet to
+// take, a connect attempt under way (looked at once a frame:
+// IoWait::kPollPace) and, while the client gets a lost connection back or a connect timer waits to
+// try again, a frame's pace of kReconnectFramePace of real time, as on a device (or the timer's due
+// time when that is sooner): the game's own clocks must not race the reconnection's schedule.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -26,6 +38,7 @@
 #include <vector>
 
 #include "engine/enum/Enum.h"
+#include "engine/loop/IoWait.h"
 #include "engine/io/Stream.h"
 #include "foundation/Engine.h"
 #include "foundation/StreamManager.h"
@@ -47,6 +60,12 @@ class TPClientNetwork : public NetClientInterface, public SendInterface {
 public:
     static constexpr uint32_t MAX_RECV_PACKET_SEQUENCE = 200;
     static constexpr int32_t kConnectTimeOutMs = 2000;
+    static constexpr std::chrono::microseconds kReconnectFramePace{16667};
+
+    // Whether the server answers a packet of that type to its sender: a request (its name R_...) or
+    // the connect packet. The heartbeats are requests, but nothing waits for their answers.
+    static bool AwaitsAnswer(uint16_t usPacketType);
+    static bool IsHeartbeat(uint16_t usPacketType);
 
     TPClientNetwork();
     ~TPClientNetwork() override;
@@ -103,6 +122,10 @@ public:
     uint32_t RECV_COUNT() const { return m_uiRecvCount; }
     // Frames dropped so far (sequence, checksum, decryption, malformed body).
     uint32_t DROPPED_COUNT() const { return m_uiDropCount; }
+    // What the frame loop waits for (see the top of this file).
+    engine::IoWait::Await Awaited() const;
+    // Whether the client is getting a lost connection back (the network client says so each frame).
+    void PaceAsReconnecting(bool bReconnecting) { m_bReconnecting = bReconnecting; }
 
 private:
     void ResetCounters();
@@ -128,6 +151,10 @@ private:
     // Bumped whenever received bytes stop belonging to the connection they came from.
     uint64_t m_uiReceiveSerial = 0;
     uint32_t m_uiDropCount = 0;
+    // The latest request and notice sent and bytes heard (the I/O under way is the transport's).
+    engine::IoWait::Await m_Await;
+    bool m_bReconnecting = false;
+    engine::IoWait::Registration m_IoSource;
 };
 
 }  // namespace ballpark

@@ -77,6 +77,12 @@ public:
         return available == 0;
     }
 
+    std::size_t Unread() override {
+        int available = 0;
+        if (::ioctl(m_fd, FIONREAD, &available) != 0 || available < 0) return 0;
+        return static_cast<std::size_t>(available);
+    }
+
 private:
     int m_fd;
     std::atomic<bool> m_bShutdown{false};

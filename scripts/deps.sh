@@ -3,7 +3,7 @@
 # Does nothing when all are present; says what is missing when it cannot install.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config
+packages=(cmake g++ make pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlcipher-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libzip-dev
   clang libclang-rt-14-dev

@@ -4,8 +4,10 @@
 # A run in which no test ran fails.
 #
 #   scripts/test.sh             in build/
-#   scripts/test.sh --sanitize  in build-sanitize/, under AddressSanitizer and
-#                               UndefinedBehaviorSanitizer; the first report fails its test
+#   scripts/test.sh --sanitize  in build-sanitize/ (clang), under AddressSanitizer and
+#                               UndefinedBehaviorSanitizer; the first report fails its test. The
+#                               same folder builds the fuzz targets (scripts/fuzz.sh runs them), so
+#                               the instrumented tree is compiled once for both.
 #   scripts/test.sh --tsan      in build-tsan/ (clang), under ThreadSanitizer: the tests that run
 #                               clients, contexts and connections on several threads, the server
 #                               doubles' own tests (every suite of tests/tools/server) and the friend
@@ -20,7 +22,8 @@ case "${1:-}" in
   "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF) ;;
   --sanitize)
     export BALLPARK_BUILD_DIR=build-sanitize
-    configure+=(-DBALLPARK_SANITIZE=ON)
+    export CC=clang CXX=clang++
+    configure+=(-DBALLPARK_SANITIZE=ON -DBALLPARK_FUZZ=ON)
     export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
     export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
     export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"

@@ -1,5 +1,6 @@
 #include "engine/http/WebRequest.h"
 #include "engine/context/EngineContext.h"
+#include "engine/loop/IoWait.h"
 #include "engine/loop/PlayerLoop.h"
 
 #include <curl/curl.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -56,6 +58,12 @@ struct HttpWorker {
     // Main thread only: requests sent and not yet published as done.
     std::vector<std::shared_ptr<WebRequest>> pending;
 
+    // Raised as each request ends, so a frame loop waiting for it wakes (engine/loop/IoWait.h); while
+    // requests are pending, each frame waits for them a poll pace at most. Both are taken as the
+    // worker starts: the context makes no other slot while it makes this one.
+    std::shared_ptr<WakeEvent> ended;
+    IoWait::Registration source;
+
     // The current context's worker (each client's requests run on its own thread).
     static HttpWorker& Instance() { return EngineContext::Current().Get<HttpWorker>(); }
 
@@ -64,6 +72,14 @@ struct HttpWorker {
     void Start() {
         static std::once_flag curlInit;
         std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        if (!ended) {
+            ended = IoWait::Event();
+            source = IoWait::AddSource([this] {
+                IoWait::Await await;
+                if (!pending.empty()) await.until = IoWait::Clock::now() + IoWait::kPollPace;
+                return await;
+            });
+        }
         std::lock_guard<std::mutex> lock(mutex);
         if (thread.joinable()) return;
         stop = false;
@@ -91,6 +107,7 @@ struct HttpWorker {
                 running = request;
             }
             request->Perform();
+            ended->Raise();
             std::lock_guard<std::mutex> lock(mutex);
             running.reset();
         }

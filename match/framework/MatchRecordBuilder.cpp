@@ -160,6 +160,12 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
             case RUNNER_STATE::eRRE_2B: hit(BR::E_HIT2, AC::E_B_HIT2); break;
             case RUNNER_STATE::eRRE_3B: hit(BR::E_HIT3, AC::E_B_HIT3); break;
             case RUNNER_STATE::eRRE_HOME: {
+                // Round the bases after the play's third out: his run does not count, and he is
+                // credited with the third base he had reached.
+                if (!runners->IsScoredRun(RUNNER_TYPE::eRT_BATTER, play)) {
+                    hit(BR::E_HIT3, AC::E_B_HIT3);
+                    break;
+                }
                 summary.batterRecord = BR::E_HOMERUN;
                 record.Batter(B, BR::E_HOMERUN);
                 record.Batter(B, BR::E_RBI);
@@ -182,13 +188,13 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
         }
     }
 
-    // 6: the runners.
-    const bool runsVoid = runners->CheckRunnerClearPoint(play);
+    // 6: the runners; a run counts as the turn-end bookkeeping counts it (not after the third out,
+    // nor on a third out made on the batter before first or on a force).
     for (RUNNER_TYPE slot : slots) {
         const TBAEPlayer* R = runners->GetRunner(slot);
         if (!R) continue;
-        if (!IsOut(R) && R->RUN_STATE() == RUNNER_STATE::eRRE_HOME) {
-            if (runsVoid) continue;
+        if (R->RUN_STATE() == RUNNER_STATE::eRRE_HOME && !IsOut(R)) {
+            if (!runners->IsScoredRun(slot, play)) continue;
             record.Pitcher(P, PR::E_RUNS);
             record.Batter(B, BR::E_RBI);
             record.Batter(R, BR::E_RUNS);

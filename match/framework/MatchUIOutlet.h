@@ -21,6 +21,8 @@ public:
     virtual void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) = 0;
     // A UI event queued for the next UI step.
     virtual void PushUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
+    // A UI event for the current screen's own queue (nothing without a current screen).
+    virtual void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) = 0;
     // A play event (PLAY_EVENT) with its object, for the current UI group.
     virtual void OnPlayEvent(int32_t ePlayEvent, const std::any& tbeObj) = 0;
     // A short notice on the notice banner.

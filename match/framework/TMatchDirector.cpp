@@ -301,7 +301,7 @@ void TMatchDirector::BuildTurnResult() {
 
 void TMatchDirector::AdjustRunnerResult() {
     if (!m_OrigPlayInfo || !m_CalcPlayInfo || !m_OrigPlayInfo->ATTACK_TEAM() || !m_CalcPlayInfo->ATTACK_TEAM()) return;
-    const TBAERunnerManager* real = m_OrigPlayInfo->ATTACK_TEAM()->ATTACK_RUNNER();
+    TBAERunnerManager* real = m_OrigPlayInfo->ATTACK_TEAM()->ATTACK_RUNNER();
     const TBAERunnerManager* calc = m_CalcPlayInfo->ATTACK_TEAM()->ATTACK_RUNNER();
     for (RUNNER_TYPE eType : {RUNNER_TYPE::eRT_BATTER, RUNNER_TYPE::eRT_1ST_BASE, RUNNER_TYPE::eRT_2ST_BASE,
                               RUNNER_TYPE::eRT_3ST_BASE}) {
@@ -309,6 +309,8 @@ void TMatchDirector::AdjustRunnerResult() {
         const TBAEPlayer* from = calc->GetRunner(eType);
         if (to && from) to->RUN_STATE(from->RUN_STATE());
     }
+    // The runs are judged on the simulation's third out, whose runner states these are.
+    real->THIRD_OUT(calc->THIRD_OUT());
 }
 
 // ---- shared

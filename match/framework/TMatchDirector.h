@@ -126,7 +126,8 @@ public:
     // simulation throws.
     void Build();
     // For the batter and the runners on first to third: where both play states have a player in the
-    // slot, the real one takes the calculation one's run state.
+    // slot, the real one takes the calculation one's run state; the real batting side takes the
+    // simulation's third out, on which the runs of the play are judged.
     void AdjustRunnerResult();
 
     // ---- scene rows

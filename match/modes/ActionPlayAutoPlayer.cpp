@@ -3,6 +3,7 @@
 #include "cards/PlayerCard.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
+#include "foundation/LOG_MANAGER.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
@@ -10,6 +11,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/TBParameter.h"
+#include "match/physics/ZoneStick.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/QRB9_AI.h"
@@ -90,8 +92,17 @@ void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& p
 
 void ActionPlayAutoPlayer::Stick(BehaviourExt& host, int32_t eStick, float x, float y) {
     m_LastStick = eStick;
-    host.OnStickChange(static_cast<ZONESTICK_TYPE>(eStick), Vector2(x, y - kStickOriginY));
-    host.OnStickDownUPChange(static_cast<ZONESTICK_TYPE>(eStick), false);
+    const auto kind = static_cast<ZONESTICK_TYPE>(eStick);
+    const Vector2 value(x, y - kStickOriginY);
+    // The screen's stick takes the touch as a finger's and tells the host itself.
+    if (ScreenStick* stick = ScreenStick::Shown(kind)) {
+        if (stick->Touch(value)) return;
+        LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "ActionPlayAutoPlayer: the stick " + stick->gameObject()->name() +
+                                                       " is shown but does not take a touch; its events are sent for it");
+    }
+    // No screen shows the stick (a match played without its in-game screen): what it would send.
+    host.OnStickChange(kind, value);
+    host.OnStickDownUPChange(kind, false);
 }
 
 void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState) {
@@ -108,9 +119,7 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
     const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
                                                                       : PITCHER_RELEASE::ePR_NICE;
     const Vector2 target = param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
-    m_LastStick = static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS);
-    host.OnStickChange(ZONESTICK_TYPE::eZST_ACTION_THROW_POS, Vector2(target.x, target.y - kStickOriginY));
-    host.OnStickDownUPChange(ZONESTICK_TYPE::eZST_ACTION_THROW_POS, false);
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
 }
 
 void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {

@@ -1,8 +1,10 @@
 #pragma once
 // ActionPlayAutoPlayer: the user's side of an action-play match (the AI match, the simulated match)
 // when no one holds the controls (the headless client, the tests). Once per frame, after the match
-// has stepped, it makes the calls the in-game UI and the touch sticks would make for the user,
-// choosing as the computer side chooses:
+// has stepped, it makes the calls the in-game UI would make for the user and touches the in-game
+// screen's touch sticks as a finger would (ScreenStick::Touch, through the event system), so the
+// sticks tell the scene host themselves; a match played with no screen showing the stick gets the
+// stick's calls from it directly. It chooses as the computer side chooses:
 //
 //   - fielding: in the turn preparation it picks the pitch the computer pitcher would pick (the
 //     pitch-type button), aims where he would aim and releases the pitching stick; in the wait for
@@ -62,6 +64,8 @@ private:
     void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel = nullptr, const uint8_t* leagueLevel = nullptr);
     // The pitch type and aim against the substitute, by its rules at its level.
     void FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel);
+    // The stick whose drags send that kind, moved to (x, y) of the zone (metres; y from the ground)
+    // and released.
     void Stick(BehaviourExt& host, int32_t eStick, float x, float y);
     void Practice(BehaviourExt& host, TMatchPlayQRB9PracticePlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Click(BehaviourExt& host, int32_t iButton);

@@ -8,7 +8,8 @@
 // E_TUT_PARAM), the scripted batted balls, the turn result by the batting script's step, its buttons
 // and toggles, the calls of a strike (no count commentary) and of a runner safe (his base's umpire
 // signals it), the batter's appearance without the score board, the hit commentary in five bands,
-// and the tutorial-end request of the pitching tutorial's game-end confirm.
+// the social link of the "FBLogin" panel and the tutorial-end request of the pitching tutorial's
+// game-end confirm.
 //
 // A state with no tutorial rule moves on as it does in the AI match, so a play that reaches one (a
 // home run, a change of inning) does not stop the script.
@@ -45,6 +46,9 @@ public:
     void FullCount();
     // Sends the tutorial-end request through the match's server outlet; false when it was not sent.
     bool _REQ_TUTORIAL_PLAY_END();
+    // The "FBLogin" panel's button: the screen begins its wait for the social link and the social
+    // sign-in starts; a sign-in that cannot start ends the wait at once.
+    void StartSocialLink();
 
     E_TUT_PARAM TUT_PARAM() const { return m_eTUTParam; }
     void TUT_PARAM(E_TUT_PARAM value) { m_eTUTParam = value; }

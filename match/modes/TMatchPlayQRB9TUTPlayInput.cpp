@@ -99,6 +99,8 @@ void TMatchPlayQRB9TUTPlay::OnClick(int32_t iButton) {
         if (State() == S::eTPS_QRB9_TUT_PITCHER_STEP3) ToUI(static_cast<int32_t>(PLAY_EVENT::ePE_TUT_FINGER_HIDE));
         const S next = BallTypeNext(m_eTUTParam);
         if (next != S::eTPS_NONE) PushState(next);
+    } else if (is(B::eBTC_TUTORIAL_FB_LOGIN)) {
+        StartSocialLink();
     } else if (is(B::eBTC_TUTORIAL_PITCH_POSITION_SELECT)) {
         PushState(S::eTPS_QRB9_TUT_PITCHER_STEP5);
     } else if (is(B::eBTC_TUTORIAL_IG_SKIP_NEXT)) {
@@ -124,6 +126,16 @@ void TMatchPlayQRB9TUTPlay::OnClick(int32_t iButton) {
         // developer buttons) as the AI match has them.
         TMatchPlayQRB9AIPlay::OnClick(iButton);
     }
+}
+
+void TMatchPlayQRB9TUTPlay::StartSocialLink() {
+    MatchUIOutlet* ui = TINFO::UI_OUTLET();
+    // The screen's wait goes first: the SDK may end the sign-in at once, and its end must find the
+    // wait begun. A sign-in that cannot start ends the wait straight away.
+    if (ui) ui->PushCurrentUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_TUT, 0);
+    MatchServerOutlet* server = TINFO::MATCH_SERVER_OUTLET();
+    if ((!server || !server->StartTutorialSocialLink()) && ui)
+        ui->PushCurrentUIEvent(UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED, 0);
 }
 
 bool TMatchPlayQRB9TUTPlay::_REQ_TUTORIAL_PLAY_END() {

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Format.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/LOG_MANAGER.h"
@@ -165,7 +166,11 @@ engine::RectTransform* ScreenStick::RECT_TRANSFORM() {
     return m_RectTransform.get();
 }
 
-void ScreenStick::Start() {
+void ScreenStick::Start() { EnsureStarted(); }
+
+void ScreenStick::EnsureStarted() {
+    if (m_bStarted) return;
+    m_bStarted = true;
     ParseKind("ScreenStick", gameObject(), UpStickTypeString, m_eUpStickType);
     ParseKind("ScreenStick", gameObject(), DragStickTypeString, m_eDragStickType);
     ParseKind("ScreenStick", gameObject(), DownStickTypeString, m_eDownStickType);
@@ -207,6 +212,7 @@ void MoveTo(engine::RectTransform* node, const Vector3& local) {
 }  // namespace
 
 void ScreenStick::OnPointerDown(engine::PointerEventData& eventData) {
+    EnsureStarted();
     Measure(eventData);
     const Vector3 at = PlaceOf(RECT_TRANSFORM(), m_v2StickPos);
     MoveTo(m_BackGround.get(), at);
@@ -215,6 +221,7 @@ void ScreenStick::OnPointerDown(engine::PointerEventData& eventData) {
 }
 
 void ScreenStick::OnDrag(engine::PointerEventData& eventData) {
+    EnsureStarted();
     Measure(eventData);
     MoveTo(m_JoyStick.get(), PlaceOf(RECT_TRANSFORM(), m_v2StickPos));
     m_v2LastDragPos = m_v2RStickPos;
@@ -222,6 +229,7 @@ void ScreenStick::OnDrag(engine::PointerEventData& eventData) {
 }
 
 void ScreenStick::OnPointerUp(engine::PointerEventData& eventData) {
+    EnsureStarted();
     Measure(eventData);
     const Vector3 at = PlaceOf(RECT_TRANSFORM(), m_v2StickPos);
     MoveTo(m_BackGround.get(), at);
@@ -231,15 +239,84 @@ void ScreenStick::OnPointerUp(engine::PointerEventData& eventData) {
         m_JoyStick->transform()->localPosition(m_BackGround->transform()->localPosition());
 }
 
+ScreenStick* ScreenStick::Shown(ZONESTICK_TYPE eDragKind) {
+    for (GameObject* root : engine::Scene::GetRootGameObjects()) {
+        if (!root->activeInHierarchy()) continue;
+        for (ScreenStick* stick : root->GetComponentsInChildren<ScreenStick>(false)) {
+            if (!stick->isActiveAndEnabled()) continue;
+            stick->EnsureStarted();  // the kinds are known once it has started
+            if (stick->m_eDragStickType == eDragKind) return stick;
+        }
+    }
+    return nullptr;
+}
+
+bool ScreenStick::Touch(const Vector2& v2Value) {
+    EnsureStarted();
+    engine::RectTransform* own = RECT_TRANSFORM();
+    engine::RectTransform* background = m_BackGround.get();
+    // A stick whose canvas groups take no input takes no touch either.
+    if (!own || !background || engine::FindEventHandler<engine::IPointerDownHandler>(gameObject()) != gameObject())
+        return false;
+    const Rect r = own->rect();
+    const Vector3 middle = own->transform()->TransformPoint(Vector3(r.center().x, r.center().y, 0.0f));
+    const Vector2 press(middle.x, middle.y);
+    // The axis that sends the value, as a point of the background (which the press centres on the
+    // finger), then as a screen offset.
+    auto axisOf = [](float value, float size) { return size == 0.0f ? 0.0f : value / size; };
+    const Vector2 axis(axisOf(m_bConverX ? -v2Value.x : v2Value.x, m_v2MatchingSize.x), axisOf(v2Value.y, m_v2MatchingSize.y));
+    const Rect b = background->rect();
+    const Vector3 offset =
+        background->transform()->TransformVector(Vector3(axis.x * b.width * 0.5f, axis.y * b.height * 0.5f, 0.0f));
+    const Vector2 to(press.x + offset.x, press.y + offset.y);
+
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (!events) {
+        // A client without an event system (headless) hands the touch to the stick itself, in the
+        // order the event system would.
+        engine::PointerEventData touch(nullptr);
+        touch.position = touch.pressPosition = press;
+        touch.pointerPress = gameObject();
+        OnPointerDown(touch);
+        touch.delta = to - press;
+        touch.position = to;
+        touch.dragging = true;
+        OnDrag(touch);
+        touch.delta = Vector2(0.0f, 0.0f);
+        OnPointerUp(touch);
+        return true;
+    }
+    // Through the event system the press at the stick's middle must reach this stick.
+    if (events->pointerPressed()) return false;
+    engine::PointerEventData probe(events);
+    probe.position = press;
+    std::vector<engine::RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    if (hits.empty() || engine::FindEventHandler<engine::IPointerDownHandler>(hits.front().gameObject) != gameObject())
+        return false;
+    events->PointerDown(press);
+    // A drag begins past the event system's threshold: a shorter way first goes past it and back.
+    const float threshold = static_cast<float>(events->pixelDragThreshold());
+    if ((to - press).magnitude() <= threshold) events->PointerMove(Vector2(press.x, press.y + threshold + 1.0f));
+    events->PointerMove(to);
+    events->PointerUp(to);
+    return true;
+}
+
 // ---------------------------------------------------------------- HitStick
 
-void HitStick::Start() {
+void HitStick::Start() { EnsureStarted(); }
+
+void HitStick::EnsureStarted() {
+    if (m_bStarted) return;
+    m_bStarted = true;
     m_RectTransform = gameObject()->GetComponent<engine::RectTransform>();
     ParseKind("HitStick", gameObject(), stickTypeString, m_eStickType);
     m_StickEventHandler = FindHandler(m_StickEventHandler, kHitStickHandlerMissing, gameObject());
 }
 
 void HitStick::OnPointerDown(engine::PointerEventData& eventData) {
+    EnsureStarted();
     engine::RectTransform* rect = m_RectTransform.get();
     if (!rect) return;
     const Vector2 p = LocalPoint(rect, eventData.position);

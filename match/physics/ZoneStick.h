@@ -15,7 +15,12 @@
 // The stick kinds are texts set on the scene object (a ZONESTICK_TYPE name, any case), parsed at
 // Start; a text that does not parse logs two error lines and leaves the kind as it was. A stick
 // without a handler moves its knob and sends nothing. Screen-space canvases lay out in screen
-// pixels, so a touch point is a point of the canvas. Main thread only.
+// pixels, so a touch point is a point of the canvas. A ScreenStick or HitStick touched in the frame
+// it is shown, before the frame loop has started it, starts itself first. Main thread only.
+//
+// The in-game screens carry them in their templates (the hit, pitch-position and bunt groups'
+// ScreenSticks); the window's mouse and touches reach them through the event system, and a player
+// that acts for the user touches them through it as well (ScreenStick::Shown, Touch).
 //
 //     auto* stick = go->AddComponent<ZoneStick>();
 //     stick->STICK(knob); stick->m_v2MatchingSize = {1, 1};
@@ -105,6 +110,18 @@ public:
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void OnDeselect() {}
 
+    // The stick on screen (enabled, on an active object of the scene) whose drags send that kind;
+    // none when no screen shows one. The first in the scene's order when several do.
+    static ScreenStick* Shown(ZONESTICK_TYPE eDragKind);
+    // A finger's touch: pressed at the stick's middle, dragged to the point whose drag sends
+    // `v2Value` (the value as the handler receives it, before the stick's clamp to its background)
+    // and released there, so the handler hears the drag's value, then the release kind with it.
+    // Through the current event system when the client has one (a window): false, touching nothing,
+    // while a pointer is down or when another control lies over the stick's middle. Without one (a
+    // headless client) the stick takes the press, the drag and the release itself. False as well
+    // for a stick without its background or under a canvas group that takes no input.
+    bool Touch(const Vector2& v2Value);
+
     ZONESTICK_TYPE DRAG_TYPE() const { return m_eDragStickType; }
     ZONESTICK_TYPE DOWN_TYPE() const { return m_eDownStickType; }
     ZONESTICK_TYPE UP_TYPE() const { return m_eUpStickType; }
@@ -122,6 +139,8 @@ private:
     // m_v2StickPos and m_v2RStickPos of a touch point.
     void Measure(const engine::PointerEventData& eventData);
     void Send(ZONESTICK_TYPE eType, const Vector2& v2Value);
+    // Start's work, once, whichever comes first: the frame loop's Start or a touch.
+    void EnsureStarted();
 
     Ref<engine::RectTransform> m_JoyStick;
     Ref<engine::RectTransform> m_BackGround;
@@ -134,6 +153,7 @@ private:
     Ref<engine::RectTransform> m_RectTransform;
     bool m_bDontCallEvent = false;
     BehaviourExt* m_StickEventHandler = nullptr;
+    bool m_bStarted = false;
 };
 
 class HitStick : public Cloneable<HitStick>, public engine::IPointerDownHandler {
@@ -158,11 +178,14 @@ public:
     Vector2 m_v2XRotMMAX = Vector2(-30.0f, 30.0f);
 
 private:
+    void EnsureStarted();
+
     Ref<engine::RectTransform> m_JoyStick;
     Ref<engine::Text> m_Debug;
     Ref<engine::RectTransform> m_RectTransform;
     BehaviourExt* m_StickEventHandler = nullptr;
     ZONESTICK_TYPE m_eStickType = ZONESTICK_TYPE::eZST_NONE;
+    bool m_bStarted = false;
 };
 
 }  // namespace ballpark

@@ -1,12 +1,13 @@
 #pragma once
-// MatchBodyLookOutlet: what a match body (TBAE3DObject) wears, as the layers above the players know
-// it: the side of the player's team in the play, his part list and his team's customising data, the
+// MatchBodyLookOutlet: what a match body (TBAE3DObject) and a cut-scene actor wear, as the layers
+// above the players know it: the side of the player's team in the play, his part list and his team's customising data, the
 // team's own emblem and the back-name pictures. The customisation system makes the client's and
 // sets it while it lives (ui/custom/MatchBodyLooks.h); while none is set a body keeps its bare model.
 // The setting is kept per client (engine context).
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/resources/Asset.h"
 #include "foundation/Engine.h"
@@ -44,6 +45,9 @@ public:
                             std::shared_ptr<Texture>& capEmblem) = 0;
     // The card's stored back-name picture; none without one (or one that does not decode).
     virtual std::shared_ptr<Texture> StoredBackName(const PlayerCard& card) = 0;
+    // The back name lettered from its text, as the opponents' back names are drawn for a real-time
+    // match; none when that text has not been drawn.
+    virtual std::shared_ptr<Texture> LetteredBackName(const std::string& backName) = 0;
 
     // The client's outlet (none while none is set); setting none clears it.
     static MatchBodyLookOutlet* Current();

@@ -389,10 +389,11 @@ public:
     // The runner sets off for the next base; false when he has scored or his state is not one
     // of a runner (that is logged).
     bool ProcessAdvance();
-    // The runner or batter is put out.
+    // The runner or batter is put out (a batter caught on a fly is out as one before first base).
     void ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult);
-    // Its reduced form for the playback of a simulated play: the role and the state only.
-    void ProcessOut_TBO();
+    // Its reduced form for the playback of a simulated play: the role and the state only (and the
+    // runner manager told of the out, with its kind when the caller knows it).
+    void ProcessOut_TBO(PLAYER_OUT_TYPE ePOutType = PLAYER_OUT_TYPE::ePOT_NONE);
     void ProcessSafe();
     // A ground-rule double puts the runner on the base of that state.
     void Process2BAdvance(RUNNER_STATE eRState);

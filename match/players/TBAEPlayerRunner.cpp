@@ -264,15 +264,30 @@ bool TBAEPlayer::ProcessAdvance() {
     return true;
 }
 
-void TBAEPlayer::ProcessOut_TBO() {
+void TBAEPlayer::ProcessOut_TBO(PLAYER_OUT_TYPE ePOutType) {
+    RS out = OutStateOf(m_eRunnerState);
+    // A batter caught out on a fly is out on the catch, wherever he has run: his out is a batter's
+    // before first base, not a runner's thrown out at the base he was running to. The playback of a
+    // simulated play does not name the kind of its outs; a batter put out on a ball that the
+    // fielders take in the air is out on the catch there too.
+    if (out != m_eRunnerState && m_PlayerRole == SIPLAYER_ROLE::eSR_BATTER) {
+        const TBAETeam* defense = DefenseTeam(*this);
+        const BALL_RESULT ball = defense ? defense->BallResult() : BALL_RESULT::eBR_NONE;
+        const bool inTheAir = ball == BALL_RESULT::eBR_FLY_RESULT || ball == BALL_RESULT::eBR_FLY_CATCH_RESULT;
+        if (ePOutType == PLAYER_OUT_TYPE::ePOT_NONE && inTheAir) ePOutType = PLAYER_OUT_TYPE::ePOT_FLY_BALL;
+        if (ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL) out = RS::eRRE_OUT_T_1B;
+    }
+    // The runner manager judges the out (the third one decides the runs of the play) while the
+    // player still has his role and state.
+    if (m_Team && out != m_eRunnerState) m_Team->ATTACK_RUNNER()->NoteOut(*this, m_eRunnerState, ePOutType);
     m_PlayerRole = SIPLAYER_ROLE::eSR_OUTER;
     if (m_Team) m_Team->ATTACK_RUNNER()->ClearBaseRunner(this);
-    m_eRunnerState = OutStateOf(m_eRunnerState);
+    m_eRunnerState = out;
 }
 
 void TBAEPlayer::ProcessOut(PLAYER_OUT_TYPE ePOutType, SI_RESULT siResult) {
     const RS before = m_eRunnerState;
-    ProcessOut_TBO();
+    ProcessOut_TBO(ePOutType);
     // A state with no out of its own (already out, or no runner) stays, and no umpire calls it.
     const bool putOut = m_eRunnerState != before;
     TBAEPlayInfo* play = PLAY_INFO();

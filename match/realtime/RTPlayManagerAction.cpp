@@ -65,6 +65,10 @@ void RTPlayManager::SEND_RTPLAY_ACTION(const ST_RTPLAY_ACTION& stAction) {
     if (!writer) return;
     BinaryWriter body;
     stAction.Write(body);
+    // The other side's play waits for this decision: made while the connection is being got
+    // back, it goes out once the server has taken this client back.
+    if (NetworkClient* net = TINFO::NET_CLIENT(); net && net->KeepUntilResumed(PACKET_TYPE::R_BSERVER_RTPLAY_ACTION, body.ToArray()))
+        return;
     writer->PacketPrepare(PACKET_TYPE::R_BSERVER_RTPLAY_ACTION, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
     for (uint8_t b : body.ToArray()) writer->Write(b);
     writer->PacketEnd();

@@ -118,11 +118,11 @@ void TMatchPlayQRB9RTPlay::OnEnter(TMATCHPLAYER_STATE eState) {
         case S::eTPS_QRB9_DIRECTOR2_PLAY_END: StopBGM(); break;
         case S::eTPS_QRB9_DIRECTOR1_PLAY_END_WAIT:
             if (m_MatchDirector) m_MatchDirector->Clear();
-            if (Send(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE, {})) WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE);
+            Send(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE, {}, [] { WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE); });
             break;
         case S::eTPS_QRB9_DIRECTOR2_PLAY_END_WAIT:
             if (m_MatchDirector) m_MatchDirector->Clear();
-            if (Send(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE, {})) WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE);
+            Send(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE, {}, [] { WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE); });
             break;
         case S::eTPS_QRB9_RTPLAY_PITCHER_APP: OnEnterRTPitcherApp(); break;
         case S::eTPS_QRB9_RTPLAY_BATTER_APP: OnEnterRTBatterApp(); break;
@@ -242,7 +242,7 @@ void TMatchPlayQRB9RTPlay::ApplyRTStateRule(TMATCHPLAYER_STATE eState) {
 void TMatchPlayQRB9RTPlay::OnEnterPrepare() {
     m_PlayInfo->InitializeInning();
     m_UmpireManager = TINFO::UMPIRE_MAKER()->MakeUmpireCrew(&m_PlayInfo->CONTEXT());
-    if (Send(PACKET_TYPE::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody())) WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_LOAD_READY);
+    Send(PACKET_TYPE::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody(), [] { WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_LOAD_READY); });
 }
 
 void TMatchPlayQRB9RTPlay::OnEnterStartPrepare() {
@@ -331,8 +331,8 @@ void TMatchPlayQRB9RTPlay::OnEnterSecondTransitionInEnd() {
     m_PlayInfo->SetBallCount(0, 0);
     m_PlayInfo->SetOutCount(1);
     m_eLastTurnResult = TR::eTR_NEXT_BATTER;
-    if (Send(PACKET_TYPE::R_BSERVER_RTPLAY_INGAME_START1_END, MatchIdBody()))
-        WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_INGAME_START1_END);
+    Send(PACKET_TYPE::R_BSERVER_RTPLAY_INGAME_START1_END, MatchIdBody(),
+         [] { WatchSend(PACKET_TYPE::R_BSERVER_RTPLAY_INGAME_START1_END); });
 }
 
 // ---------------------------------------------------------------- half-inning and plate appearance

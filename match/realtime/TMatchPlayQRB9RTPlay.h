@@ -42,6 +42,7 @@
 // states and the sticks (Turn); the packet switch and the game end (Packet); buttons, values,
 // emoticons, pings and commentary (Input).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -301,8 +302,13 @@ protected:
     void SetGameEnd(PLAY_END_TYPE eEnd, uint8_t result);
     void EndGame();
     void ReportGameEnd();
-    // A request of the mode: unencrypted, only while the network client's connection check passes.
-    static bool Send(PACKET_TYPE eType, const std::vector<uint8_t>& body);
+    // A request of the mode, unencrypted: out now while the network client's connection check
+    // passes, else not at all. While the battle connection is being got back, though, the match's
+    // own messages (all but the pings and emoticons, which only mean something at once) wait for
+    // the reconnection (NetworkClient::KeepUntilResumed) and count as sent: the other side or the
+    // room waits for them, and would wait for ever. `sent` runs once the request went out, now or
+    // after the reconnection (the watchdog is armed then, the reconnection having cleared it).
+    static bool Send(PACKET_TYPE eType, const std::vector<uint8_t>& body, std::function<void()> sent = {});
     static std::vector<uint8_t> MatchIdBody();
     static RTPlayManager* RT();
     static void WatchSend(PACKET_TYPE eType);

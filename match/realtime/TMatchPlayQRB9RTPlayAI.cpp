@@ -231,7 +231,7 @@ void TMatchPlayQRB9RTPlayAI::OnEnterAIPrepare() {
     if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->LoadTransition();
     PushUIEvent(UI_EVENT::eUE_QRB9_RTPLAY_MATCH_START);
     Camera(GAME_OPTION_MANAGER::CROWD_AMOUNT() > kCrowdForIntro ? E_CAMERA_TYPE::eCT_INTRO : E_CAMERA_TYPE::eCT_INTRO_2);
-    if (Send(P::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody())) WatchSend(P::R_BSERVER_RTPLAY_LOAD_READY);
+    Send(P::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody(), [] { WatchSend(P::R_BSERVER_RTPLAY_LOAD_READY); });
 }
 
 void TMatchPlayQRB9RTPlayAI::OnEnterAIStart() {

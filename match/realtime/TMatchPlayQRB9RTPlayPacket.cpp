@@ -88,13 +88,19 @@ std::vector<uint8_t> TMatchPlayQRB9RTPlay::MatchIdBody() {
     return body.ToArray();
 }
 
-bool TMatchPlayQRB9RTPlay::Send(PACKET_TYPE eType, const std::vector<uint8_t>& body) {
+bool TMatchPlayQRB9RTPlay::Send(PACKET_TYPE eType, const std::vector<uint8_t>& body, std::function<void()> sent) {
     NetworkClient* net = TINFO::NET_CLIENT();
-    if (!net || !net->CheckConnect()) return false;
+    if (!net) return false;
+    const bool bMomentary = eType == P::R_BSERVER_RTPLAY_CSPING || eType == P::R_BSERVER_RTPLAY_CCPING ||
+                            eType == P::A_BSERVER_RTPLAY_CCPING_REP || eType == P::R_BSERVER_RTPLAY_MY_EMOTICON;
+    if (!bMomentary && net->KeepUntilResumed(eType, body, sent)) return true;
+    if (!net->CheckConnect()) return false;
     PacketWriter* w = NetworkClient::WRITER();
     w->PacketPrepare(eType, PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
     w->Write(body);
-    return w->PacketEnd();
+    if (!w->PacketEnd()) return false;
+    if (sent) sent();
+    return true;
 }
 
 void TMatchPlayQRB9RTPlay::WatchSend(PACKET_TYPE eType) {
@@ -618,7 +624,7 @@ void TMatchPlayQRB9RTPlay::NOTIFY_REMATCH_START() {
     Initialize(match, match->MINFO(), match->GINFO());
     m_PlayInfo->InitializeInning();
     if (MatchUIOutlet* ui = TINFO::UI_OUTLET()) ui->LoadTransition();
-    if (Send(P::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody())) WatchSend(P::R_BSERVER_RTPLAY_LOAD_READY);
+    Send(P::R_BSERVER_RTPLAY_LOAD_READY, MatchIdBody(), [] { WatchSend(P::R_BSERVER_RTPLAY_LOAD_READY); });
     PushState(S::eTPS_QRB9_RTPLAY_START_PREPARE);
 }
 

@@ -57,12 +57,11 @@ float TMatchPlayQRB9RTPlay::AdjustRule(bool bStrategy) {
 }
 
 bool TMatchPlayQRB9RTPlay::SendTurnRequest(PACKET_TYPE eType, const std::vector<uint8_t>& body) {
-    if (!Send(eType, body)) return false;
     // The request goes out once more with the same bytes when its notice is late; the second
     // time-out is the watchdog's report.
-    if (MatchCheckManager* watch = TINFO::match_check())
-        watch->Send(eType, [eType, body] { Send(eType, body); });
-    return true;
+    return Send(eType, body, [eType, body] {
+        if (MatchCheckManager* watch = TINFO::match_check()) watch->Send(eType, [eType, body] { Send(eType, body); });
+    });
 }
 
 // ---------------------------------------------------------------- turn preparation

@@ -127,6 +127,7 @@ void TBAERunnerManager::ClearRunnerList() {
     }
     ClearDeadPlayer();
     ClearAllBaseRunner();
+    m_ThirdOut = {};
 }
 
 void TBAERunnerManager::ClearRunnerListExceptBatter() {
@@ -168,6 +169,7 @@ void TBAERunnerManager::ClearActionStatus() {
 void TBAERunnerManager::ClearPrevData() {
     m_ActiveStealBase = false;
     m_eDPLAY_Type = DBPLAY_TYPE::eDPT_NONE;
+    m_ThirdOut = {};
     for (TBAEPlayer* player : m_RunnerList)
         if (player) player->ClearPrevData();
     ClearAllBaseRunner();
@@ -202,6 +204,7 @@ void TBAERunnerManager::ClearBaseRunner(TBAEPlayer* tPlayer) {
 
 void TBAERunnerManager::UpdateRegistBaseRunner() {
     m_eDPLAY_Type = DBPLAY_TYPE::eDPT_NONE;
+    m_ThirdOut = {};
     ClearAllBaseRunner();
     for (int slot = 1; slot < kSlotCount; ++slot)
         if (TBAEPlayer* runner = m_RunnerList[static_cast<std::size_t>(slot)])
@@ -280,7 +283,6 @@ const MatchContext* TBAERunnerManager::PLAY_CONTEXT() const {
 void TBAERunnerManager::UpdateRunners(int32_t& homeInPoint) {
     homeInPoint = 0;
     const TBAEPlayInfo* play = PLAY_INFO();
-    const bool voidRuns = play && CheckRunnerClearPoint(*play);
 
     auto leave = [this](TBAEPlayer* player) { m_DeadPlayerList.push_back(player); };
     // Into calculation slot `slot` with that slot's role. A runner still running yields a taken base
@@ -320,31 +322,45 @@ void TBAERunnerManager::UpdateRunners(int32_t& homeInPoint) {
             case RS::eRRE_BACK_TO_2B: onBase(from, player, 2, true); break;
             case RS::eRRE_TO_3B:
             case RS::eRRE_BACK_TO_3B: onBase(from, player, 3, true); break;
-            case RS::eRRE_HOME:
-                ++homeInPoint;
+            case RS::eRRE_HOME: {
+                // Without a play state there is no out to judge: a player on home plate who is not
+                // out has scored.
+                const auto slot = static_cast<RUNNER_TYPE>(from);
+                if (play ? IsScoredRun(slot, *play) : player->PLAYER_ROLE() != SIPLAYER_ROLE::eSR_OUTER) ++homeInPoint;
                 leave(player);
                 break;
+            }
             default: leave(player); break;
         }
     }
-    if (voidRuns) homeInPoint = 0;
     m_RunnerList = m_CalcList;
     m_CalcList.fill(nullptr);
+    m_ThirdOut = {};
 }
 
 bool TBAERunnerManager::CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const {
     if (tPlayInfo.OUT_COUNT() < 3) return false;
+    if (m_ThirdOut.m_eType != THIRD_OUT_TYPE::eTOT_NONE) return m_ThirdOut.VoidsRuns();
     auto isOuter = [](const TBAEPlayer* p) { return p && p->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER; };
     const TBAEPlayer* batter = GetRunner(RUNNER_TYPE::eRT_BATTER);
     const TBAETeam* defense = tPlayInfo.DEFENSE_TEAM();
     if (isOuter(batter) && ((defense && defense->BallResult() == BALL_RESULT::eBR_FLY_RESULT) ||
-                            batter->RUN_STATE() == RS::eRRE_OUT_T_1B))
+                            batter->RUN_STATE() == RS::eRRE_OUT_T_1B || batter->RUN_STATE() == RS::eRRE_OUT_BATTER))
         return true;
     const TBAEPlayer* first = GetRunner(RUNNER_TYPE::eRT_1ST_BASE);
     if (isOuter(first) && IsForceOutRunner(RUNNER_TYPE::eRT_1ST_BASE) && first->RUN_STATE() == RS::eRRE_OUT_T_2B)
         return true;
     const TBAEPlayer* second = GetRunner(RUNNER_TYPE::eRT_2ST_BASE);
     return isOuter(second) && IsForceOutRunner(RUNNER_TYPE::eRT_2ST_BASE) && second->RUN_STATE() == RS::eRRE_OUT_T_3B;
+}
+
+bool TBAERunnerManager::IsScoredRun(RUNNER_TYPE eRType, const TBAEPlayInfo& tPlayInfo) const {
+    const TBAEPlayer* player = GetRunner(eRType);
+    if (!player || player->RUN_STATE() != RS::eRRE_HOME || player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_OUTER)
+        return false;
+    if (tPlayInfo.OUT_COUNT() < 3) return true;
+    if (CheckRunnerClearPoint(tPlayInfo)) return false;
+    return m_ThirdOut.m_eType == THIRD_OUT_TYPE::eTOT_NONE || m_ThirdOut.m_HomeIn[Index(eRType)];
 }
 
 bool TBAERunnerManager::IsForceOutRunner(RUNNER_TYPE eRType) const {
@@ -393,6 +409,7 @@ void TBAERunnerManager::UpdateResult(TBAERunnerManager& DestRManager) const {
         to->RUN_STATE(from->RUN_STATE());
         to->PLAYER_ROLE(from->PLAYER_ROLE());
     }
+    DestRManager.m_ThirdOut = m_ThirdOut;
 }
 
 // ---------------------------------------------------------------- queries

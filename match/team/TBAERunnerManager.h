@@ -22,12 +22,14 @@
 #include "match/players/BALL_RESULT.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/players/BASE_ROLE.h"
+#include "match/players/PLAYER_OUT_TYPE.h"
 #include "match/players/PLAYER_STATUS.h"
 #include "match/players/PROCESS_ROLE.h"
 #include "match/players/RUNNER_STATE.h"
 #include "match/players/SI_RESULT.h"
 #include "match/team/ATTACK_RUNNER_EVENT.h"
 #include "match/team/DBPLAY_TYPE.h"
+#include "match/team/THIRD_OUT_TYPE.h"
 #include "tables/RUNNER_EXIST_TYPE.h"
 
 namespace engine {
@@ -46,6 +48,16 @@ class TBAStatus;
 class TBEMessage;
 // The lead step of the action brain; whoever names its values includes its header.
 enum class RUNNER_LEAD_DIST : int32_t;
+
+// The third out of the play in progress, as the runs of the play are judged on it: how it was made
+// and who stood on home plate at that moment (a run crosses the plate before the third out, or it
+// does not count).
+struct THIRD_OUT_INFO {
+    THIRD_OUT_TYPE m_eType = THIRD_OUT_TYPE::eTOT_NONE;
+    std::array<bool, 4> m_HomeIn{};  // by runner slot
+    // No run of the play counts: the out was the batter's before first base, or a force.
+    bool VoidsRuns() const { return m_eType == THIRD_OUT_TYPE::eTOT_BATTER || m_eType == THIRD_OUT_TYPE::eTOT_FORCE; }
+};
 
 class TBAERunnerManager {
 public:
@@ -140,14 +152,34 @@ public:
     void RunnerClearReplay();
     // The turn-end bookkeeping: every slot's player moves into the slot of the base he reached (the
     // batter still at bat stays), scorers and players who left play go onto the dead list, and the
-    // runs that came home are counted into homeInPoint, unless the third out voids them
-    // (CheckRunnerClearPoint). Two players ending on one base: the first in slot order keeps it, the
-    // other is logged and goes onto the dead list; so does a player in a state at no base.
+    // runs that came home are counted into homeInPoint, each as IsScoredRun judges it. Two players
+    // ending on one base: the first in slot order keeps it, the other is logged and goes onto the dead
+    // list; so does a player in a state at no base. The play's third out is forgotten.
     void UpdateRunners(int32_t& homeInPoint);
-    // True when the runs of the play do not count: three or more outs, the last made on the batter
-    // (out on a fly ball or on his way to first) or on a forced runner from first or second put out
-    // on his way to the next base (the runner from third never voids them).
+    // True when the runs of the play do not count: three or more outs, and the play's third out was
+    // made on the batter before he reached first base or on a forced runner (THIRD_OUT_INFO). When
+    // the outs were not made on the slots' players (a play state set up with its outs), the slots
+    // tell: the batter out on a fly ball, on strikes or on his way to first, or a forced runner from
+    // first or second put out on his way to the next base.
     bool CheckRunnerClearPoint(const TBAEPlayInfo& tPlayInfo) const;
+    // Whether the player of a slot scores on the play: he stands on home plate and is not out, and
+    // when the play has made three outs, the third out leaves its runs standing and he had crossed
+    // the plate before it was made.
+    bool IsScoredRun(RUNNER_TYPE eRType, const TBAEPlayInfo& tPlayInfo) const;
+    // A player of the slots is being put out, his run state until now eBefore (his out state and
+    // role are not set yet). When this out is the play's third, it is kept with who stands on home
+    // plate: on the batter before first base (out on strikes, on a caught fly or a bunted third
+    // strike, or before he touched first), on a runner forced to the base he was running to, or else
+    // a time play.
+    void NoteOut(const TBAEPlayer& tPlayer, RUNNER_STATE eBefore, PLAYER_OUT_TYPE ePOutType);
+    // The play's third out (eTOT_NONE before it is made); the director's playback takes the one of
+    // its simulation.
+    const THIRD_OUT_INFO& THIRD_OUT() const { return m_ThirdOut; }
+    void THIRD_OUT(const THIRD_OUT_INFO& value) { m_ThirdOut = value; }
+    // Whether the runner of a slot is forced to the next base now: the batter has become a runner and
+    // he and every runner behind this one are still in play (a force ends when a runner behind is put
+    // out). The batter's slot and any other value: false.
+    bool IsForcedNow(RUNNER_TYPE eRType) const;
     // Whether the player of the slot is forced to run, from the slots' occupancy now: third when first
     // and second are occupied, second when first is, the batter, first and any other value always.
     bool IsForceOutRunner(RUNNER_TYPE eRType) const;
@@ -164,7 +196,8 @@ public:
     void ProcessMessage(TBEMessage* tMsg);
     void BuildMessage(int32_t tLine);
     void UpdateAllUserPosition(int32_t timeLine);
-    // Each occupied slot's player in the other manager takes this slot's run state and field role.
+    // Each occupied slot's player in the other manager takes this slot's run state and field role,
+    // and the other manager this one's third out.
     void UpdateResult(TBAERunnerManager& DestRManager) const;
 
     // ---- queries
@@ -421,6 +454,7 @@ private:
     bool m_ActiveStealBase = false;
     std::vector<TBAEPlayer*> m_DeadPlayerList;
     DBPLAY_TYPE m_eDPLAY_Type = DBPLAY_TYPE::eDPT_NONE;
+    THIRD_OUT_INFO m_ThirdOut;
 };
 
 }  // namespace ballpark

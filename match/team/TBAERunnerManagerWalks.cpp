@@ -1,10 +1,11 @@
 // The pitch outcomes that move the runners by rule rather than by running (a walk or a hit batter,
-// a ground-rule double, a home run, a foul, a strikeout and the third out it makes), and the
-// judgement of the runners at a base where a fielder holds the ball, with the double-play
-// bookkeeping. The turn-end bookkeeping later turns the run states left here into the next turn's
-// slots, runs and players who left play.
+// a ground-rule double, a home run, a foul, a strikeout and the third out it makes), the judgement
+// of the runners at a base where a fielder holds the ball, with the double-play bookkeeping, and how
+// the play's third out was made. The turn-end bookkeeping later turns the run states left here into
+// the next turn's slots, runs and players who left play.
 #include "foundation/LOG_MANAGER.h"
 #include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAERunnerManager.h"
 
 namespace ballpark {
@@ -15,6 +16,23 @@ using RS = RUNNER_STATE;
 using RT = RUNNER_TYPE;
 using BR = BASE_ROLE;
 using DP = DBPLAY_TYPE;
+using SR = SIPLAYER_ROLE;
+
+bool InPlay(const TBAEPlayer* player) { return player && player->PLAYER_ROLE() != SR::eSR_OUTER; }
+
+// Whether a player of the slot put out in this state was put out at the next base, the one he can
+// be forced to (the batter: first base): on his way there, or shown standing on it. Nobody is put
+// out standing on a base; the playback of a simulated play shows an arrival at the base the
+// moment the out there was made, before the out itself, and the out is the one made there.
+bool OutAtNextBase(RT eRType, RS eBefore) {
+    switch (eRType) {
+        case RT::eRT_BATTER: return eBefore == RS::eRRE_BATTER || eBefore == RS::eRRE_TO_1B || eBefore == RS::eRRE_1B;
+        case RT::eRT_1ST_BASE: return eBefore == RS::eRRE_TO_2B || eBefore == RS::eRRE_2B;
+        case RT::eRT_2ST_BASE: return eBefore == RS::eRRE_TO_3B || eBefore == RS::eRRE_3B;
+        case RT::eRT_3ST_BASE: return eBefore == RS::eRRE_TO_HOME || eBefore == RS::eRRE_HOME;
+        default: return false;
+    }
+}
 
 }  // namespace
 
@@ -159,6 +177,44 @@ void TBAERunnerManager::CalcDoublePlay(const TBAEPlayer* runner) {
         default: return;
     }
     m_eDPLAY_Type = m_eDPLAY_Type == DP::eDPT_NONE ? base : DP::eDPT_DOUBLE_PLAY;
+}
+
+// ---------------------------------------------------------------- the third out
+
+bool TBAERunnerManager::IsForcedNow(RUNNER_TYPE eRType) const {
+    const int slot = static_cast<int>(eRType);
+    if (slot < 1 || slot >= kSlotCount || !m_RunnerList[static_cast<std::size_t>(slot)]) return false;
+    // The batter forces the runners only once he runs: at bat (a steal, a pitch) nobody is forced.
+    const TBAEPlayer* batter = m_RunnerList[0];
+    if (!InPlay(batter) || batter->RUN_STATE() == RS::eRRE_BATTER) return false;
+    for (int behind = 1; behind < slot; ++behind)
+        if (!InPlay(m_RunnerList[static_cast<std::size_t>(behind)])) return false;
+    return true;
+}
+
+void TBAERunnerManager::NoteOut(const TBAEPlayer& tPlayer, RUNNER_STATE eBefore, PLAYER_OUT_TYPE ePOutType) {
+    const TBAEPlayInfo* play = PLAY_INFO();
+    // Only the third out is kept; an out after it (the play runs on to its end) changes nothing.
+    if (!play || play->OUT_COUNT() != 2) return;
+    const RT slot = GetPlayerRunerType(&tPlayer);
+    if (slot == RT::eRT_NONE) return;
+    THIRD_OUT_INFO third;
+    if (slot == RT::eRT_BATTER) {
+        const bool onStrikesOrCaught = ePOutType == PLAYER_OUT_TYPE::ePOT_BATTER ||
+                                       ePOutType == PLAYER_OUT_TYPE::ePOT_FLY_BALL ||
+                                       ePOutType == PLAYER_OUT_TYPE::ePOT_BUNT_OUT;
+        const bool beforeFirst = OutAtNextBase(slot, eBefore);
+        third.m_eType = onStrikesOrCaught || beforeFirst ? THIRD_OUT_TYPE::eTOT_BATTER : THIRD_OUT_TYPE::eTOT_TIME_PLAY;
+    } else {
+        const bool forced = OutAtNextBase(slot, eBefore) && IsForcedNow(slot);
+        third.m_eType = forced ? THIRD_OUT_TYPE::eTOT_FORCE : THIRD_OUT_TYPE::eTOT_TIME_PLAY;
+    }
+    for (int k = 0; k < kSlotCount; ++k) {
+        const TBAEPlayer* player = m_RunnerList[static_cast<std::size_t>(k)];
+        third.m_HomeIn[static_cast<std::size_t>(k)] =
+            player != &tPlayer && InPlay(player) && player->RUN_STATE() == RS::eRRE_HOME;
+    }
+    m_ThirdOut = third;
 }
 
 }  // namespace ballpark

@@ -19,6 +19,7 @@
 #include "match/framework/TMatchManager.h"
 #include "match/physics/GObjectManager.h"
 #include "match/players/CustUtil.h"
+#include "match/players/MatchBodyLookOutlet.h"
 #include "match/realtime/GameUtilParts.h"
 #include "match/team/TBAETeam.h"
 #include "tables/PlayerCostumeData.h"
@@ -220,15 +221,24 @@ void TPTimelineActor::BuildAttacker(Dressing& d) {
 
 void TPTimelineActor::ApplyEmblem(const Dressing& d, bool bDefender) {
     if (!d.tc || !d.tc->m_UsedCustomizing) return;
-    const Color front = UniformColor(d.uniformUID, DEF_COLOR::eDC_NUMBER1);
-    // The team's emblem set would come from the customisation system, which makes none yet: a team
-    // without an emblem texture keeps none, and the logo parts take their colour alone.
+    MatchBodyLookOutlet* looks = MatchBodyLookOutlet::Current();
+    const uint32_t teamKey = d.card->TEAM_DBKEY();
     std::shared_ptr<Texture> uniform, cap;
     if (bDefender && d.team) {
+        // A fielding team's emblem is fetched once and kept on the team for its later fielders.
+        if (!d.team->UF_TEXTURE() && looks) {
+            looks->TeamEmblem(teamKey, uniform, cap);
+            d.team->UF_TEXTURE(uniform);
+            d.team->CAP_TEXTURE(cap);
+        }
         uniform = d.team->UF_TEXTURE();
         cap = d.team->CAP_TEXTURE();
+    } else if (looks) {
+        looks->TeamEmblem(teamKey, uniform, cap);
     }
-    if (GameObject* logo = GetAttachedEquip(AE::eAE_FLOGO)) CustUtil::ApplyCustomizingTexture(logo, uniform, front);
+    // Without the customisation system's emblem the logo parts take their colour alone.
+    if (GameObject* logo = GetAttachedEquip(AE::eAE_FLOGO))
+        CustUtil::ApplyCustomizingTexture(logo, uniform, UniformColor(d.uniformUID, DEF_COLOR::eDC_NUMBER1));
     const IE capPart = bDefender ? IE::eIE_CAP : IE::eIE_HELMET;
     if (GameObject* capLogo = GetAttachedEquip(AE::eAE_CLOGO))
         CustUtil::ApplyCustomizingTexture(capLogo, cap, UniformColor(UniformUIDOf(d, capPart), DEF_COLOR::eDC_NUMBER1));
@@ -237,9 +247,14 @@ void TPTimelineActor::ApplyEmblem(const Dressing& d, bool bDefender) {
 void TPTimelineActor::ApplyBackName(const Dressing& d) {
     GameObject* backName = GetAttachedEquip(AE::eAE_BNAME);
     if (d.tc) {
-        if (backName) backName->SetActive(true);
-        // The personal back-name image and the lettered back name are the customisation system's,
-        // which makes neither yet: the dressing ends here.
+        if (!backName) return;
+        backName->SetActive(true);
+        // The card's own back-name picture, or else his costume's back name as lettered for the
+        // match; with neither the part stays bare.
+        MatchBodyLookOutlet* looks = MatchBodyLookOutlet::Current();
+        std::shared_ptr<Texture> picture = looks ? looks->StoredBackName(*d.card) : nullptr;
+        if (!picture && looks) picture = looks->LetteredBackName(d.card->COSTUME_INFO()->m_BackName);
+        if (picture) CustUtil::ApplyCustomizingTexture(backName, picture, UniformColor(d.uniformUID, DEF_COLOR::eDC_NAME));
         return;
     }
     GObjectManager* objects = R27_GLOBAL::PS_OBJMANAGER();

@@ -10,8 +10,10 @@
 // mesh the bone table does not list yields no part (logged); a bone the figure lacks leaves its slot
 // empty (logged). Attaching into a slot that holds a part destroys the old part first.
 //
-// The emblem sets and the personal back-name images come from the customisation system, which makes
-// none yet: a dressing that needs them goes on without (the emblem parts get their colour only).
+// The team emblem and the back-name pictures come from the customisation system (the client's
+// MatchBodyLookOutlet), as the match bodies' do: a fielding team's emblem is fetched once and kept on
+// the team, a batter's or runner's each time. Without that system, or for a team without an emblem,
+// the logo parts take their colour alone and the back name stays bare.
 #include <array>
 #include <cstdint>
 #include <string>

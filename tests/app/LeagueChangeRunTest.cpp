@@ -1,8 +1,8 @@
 // The main job's real-time match (--mode realtime), run as the program with its server program next
-// to it, after the game end: both sample users start at the top of the second league grade, so
-// the winner's balls reach the third; each side goes back to the main lobby and enters its league
+// to it, after the game end: both sample users start at the top of the first league grade, so
+// the winner's balls reach the second; each side goes back to the main lobby and enters its league
 // list, where the winner's up-down popup announces the promotion, and its close clears the pending
-// change in the local save as well.
+// change in the local save as well and brings the league-up list behind the loading overlay.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -47,6 +47,11 @@ TEST_F(LeagueChangeRunTest, TheWinnersUpDownPopupAnnouncesThePromotionAndItsClos
     EXPECT_LT(popup, sound) << text;
     EXPECT_LT(sound, closed) << text;
     EXPECT_NE(closed, std::string::npos) << text;
+    // The close asks for the league-up list on the client's seat of the battle room, whose answer
+    // closes the loading overlay.
+    const std::size_t list = at("league: the away side: the league-up list came (0 offers); the loading overlay closed\n");
+    EXPECT_NE(list, std::string::npos) << text;
+    EXPECT_LT(closed, list) << text;
     // The first grade takes no balls for a loss: the loser's lobby opens the league list alone.
     EXPECT_NE(at("league: the home side ends with 95 balls, grade 1, league change 0 (stored 0)\n"), std::string::npos) << text;
     EXPECT_NE(at("league: the home side is back in the lobby's league list; no league change, so no up-down popup\n"),

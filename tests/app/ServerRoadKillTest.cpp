@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "support/SanitizerSlowdown.h"
 #include "support/TestTempDir.h"
 #include "tools/server/ScriptedGameServer.h"
 #include "tools/server/StoreFile.h"
@@ -82,7 +83,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::function<
         ::close(out[0]);
         return {"", "not started"};
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120) * kSanitizerSlowdown;
     bool open = true;
     int status = 0;
     for (;;) {

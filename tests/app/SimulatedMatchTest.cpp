@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <bit>
 #include <iomanip>
 #include <map>
@@ -24,10 +26,12 @@
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
 #include "cards/PlayerCard.h"
+#include "cards/RecordManager.h"
 #include "engine/io/Binary.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
+#include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchDirector.h"
@@ -56,6 +60,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/BTC_TYPE.h"
 #include "support/RegistryFixture.h"
+#include "support/SanitizerSlowdown.h"
 #include "support/TestTempDir.h"
 
 namespace ballpark::test {
@@ -77,16 +82,18 @@ struct MatchRun {
     int rc = -1;
 };
 
+// The main job's options on the shipped data, with its data folder in the given one.
+app::CommandLine LocalMatchOptions(const TestTempDir& data, uint32_t seed) {
+    app::CommandLine cl;
+    cl.dataDir = data.str();
+    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
+    cl.seed = seed;
+    return cl;
+}
+
 class SimulatedMatchTest : public RegistryFixture {
 protected:
-    // The main job's options on the shipped data, with its data folder in the given one.
-    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) {
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
-        return cl;
-    }
+    static app::CommandLine Options(const TestTempDir& data, uint32_t seed) { return LocalMatchOptions(data, seed); }
     // onStep, when given, sees the running match after every step.
     MatchRun Play(uint32_t seed, const std::function<void(app::SimulatedMatch&)>& onStep = {},
                   TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY) {
@@ -540,7 +547,8 @@ TEST_F(SimulatedMatchTest, TheLineScoreIsTheBoardsCellsAndAgreesWithThePlateAppe
     const std::regex total(R"(^ {12}.*?((?: +(?:\d+|-))+) +(\d+) +(\d+)$)");
     const std::regex cell(R"(\d+|-)");
     const std::regex hit(R"(^(single|double|triple|home run|ground-rule double|inside-the-park home run)\b)");
-    for (uint32_t seed = 1; seed <= 50; ++seed) {
+    // Fifty seeds; the sanitizers' build, several times slower, checks the first of them.
+    for (uint32_t seed = 1; seed <= 50 / kSanitizerSlowdown; ++seed) {
         SCOPED_TRACE(seed);
         TestTempDir data("linescore");
         std::ostringstream out;
@@ -760,12 +768,8 @@ protected:
     static Figures Play(uint32_t seed) {
         Figures figures;
         TestTempDir data("aimatch");
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
         std::ostringstream out;
-        const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {
+        const int rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
             app::SimulatedMatch sim;
             std::string why;
             if (!sim.Start(ctx.host, 9, why, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY)) {
@@ -831,6 +835,233 @@ TEST_F(AIMatchFiguresTest, MostBallsInPlayAreOutsAndTheScoresAreABallGames) {
     EXPECT_GT(all.flyOuts, 0);
     EXPECT_GT(all.groundOuts, 0);
     EXPECT_GT(all.doublePlays, 0);
+}
+
+}  // namespace
+}  // namespace ballpark::test
+
+namespace ballpark::test {
+namespace {
+
+using RS = RUNNER_STATE;
+using SR = SIPLAYER_ROLE;
+
+// The records a plate appearance's turn adds, kind by kind with the card's table id, in place of
+// the online match manager's turn lists.
+class TurnRecords : public OnlineMatchOutlet {
+public:
+    struct Entry {
+        uint32_t tblCardID;
+        uint8_t kind;
+        int32_t count;
+    };
+    void AddRecord(const PlayerCard& card, uint8_t kind, int32_t count) override {
+        entries.push_back({card.TBL_CARD_ID(), kind, count});
+    }
+    void AddAchievement(const PlayerCard&, uint8_t, int32_t) override {}
+    void ClearTurnRecord() override {}
+    void ClearVSTeamInfo() override {}
+    void SetRunnerLead(bool, int32_t) override {}
+    std::vector<Entry> entries;
+};
+
+// The batting side's runner slots as one step of the match left them.
+struct SlotsSeen {
+    int32_t inning = -1, outs = 0;
+    std::array<const TBAEPlayer*, 4> who{};
+    std::array<RS, 4> state{};
+    std::array<bool, 4> out{};
+};
+
+SlotsSeen Look(const TBAEPlayInfo& play) {
+    SlotsSeen seen;
+    seen.inning = play.CURR_INNING();
+    seen.outs = play.OUT_COUNT();
+    const TBAERunnerManager* runners = play.ATTACK_TEAM() ? play.ATTACK_TEAM()->ATTACK_RUNNER() : nullptr;
+    for (int slot = 0; slot < 4 && runners; ++slot) {
+        const TBAEPlayer* p = runners->GetRunner(static_cast<RUNNER_TYPE>(slot));
+        seen.who[static_cast<std::size_t>(slot)] = p;
+        seen.state[static_cast<std::size_t>(slot)] = p ? p->RUN_STATE() : RS::eRRE_NONE;
+        seen.out[static_cast<std::size_t>(slot)] = p && p->PLAYER_ROLE() == SR::eSR_OUTER;
+    }
+    return seen;
+}
+
+// The third out as the steps showed it: made on the batter before he reached first, or on a runner
+// forced to the base he ran to (the batter and every runner behind him still in play), or a time
+// play; and how many players stood on home plate, not out, when it was made.
+struct ThirdOutSeen {
+    enum Kind { kBatter, kForce, kTimePlay } kind = kTimePlay;
+    int homeIn = 0;
+    std::string what;
+};
+
+ThirdOutSeen JudgeThirdOut(const SlotsSeen& before, const SlotsSeen& after) {
+    auto inPlay = [&](int slot) { return before.who[static_cast<std::size_t>(slot)] && !before.out[static_cast<std::size_t>(slot)]; };
+    const RS toNext[] = {RS::eRRE_TO_1B, RS::eRRE_TO_2B, RS::eRRE_TO_3B, RS::eRRE_TO_HOME};
+    ThirdOutSeen third;
+    // The kind of each out the step made; with more than one, the third is either of them, and the
+    // play's runs are void only when both would void them. A strikeout is the third out whatever
+    // else the step shows (every runner's play ends with it).
+    int outs = 0, voiding = 0;
+    bool batter = false, struckOut = false;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto k = static_cast<std::size_t>(slot);
+        if (!after.who[k] || after.who[k] != before.who[k] || before.out[k] || !after.out[k]) continue;
+        ++outs;
+        third.what += "slot " + std::to_string(slot) + " out from " + Enum<RS>::ToString(before.state[k]) + "; ";
+        if (slot == 0) {
+            // Before first base: at bat, on his way there, or caught on a fly wherever he ran.
+            if (before.state[0] == RS::eRRE_BATTER || before.state[0] == RS::eRRE_TO_1B ||
+                after.state[0] == RS::eRRE_OUT_T_1B) {
+                batter = true;
+                struckOut = after.state[0] == RS::eRRE_OUT_BATTER;
+                ++voiding;
+            }
+            continue;
+        }
+        bool forced = before.state[k] == toNext[k] && inPlay(0) && before.state[0] != RS::eRRE_BATTER;
+        for (int behind = 1; behind < slot; ++behind) forced = forced && inPlay(behind);
+        if (forced) ++voiding;
+    }
+    if (struckOut || (outs > 0 && voiding == outs)) third.kind = batter ? ThirdOutSeen::kBatter : ThirdOutSeen::kForce;
+    for (int slot = 0; slot < 4; ++slot)
+        if (after.who[static_cast<std::size_t>(slot)] && !after.out[static_cast<std::size_t>(slot)] &&
+            after.state[static_cast<std::size_t>(slot)] == RS::eRRE_HOME)
+            ++third.homeIn;
+    return third;
+}
+
+// Whole local matches, the simulated and the AI one, watched step by step: no run is booked on a
+// third out made by the batter before first base or by a force, none that crossed the plate after
+// the third out, and each plate appearance's runs are its records' (the runners' and the pitcher's
+// runs and the turn record), the score's and the printed line's; the line score repeats them and a
+// tie after the extra inning prints as a draw. BALLPARK_MATCH_SEEDS=FIRST-LAST plays those seeds of
+// both modes instead of the few below.
+class ThirdOutRunsTest : public RegistryFixture {
+protected:
+    struct Played {
+        int thirdOuts = 0;
+        std::string report;
+        int rc = -1;
+    };
+
+    static std::vector<uint32_t> Seeds(std::vector<uint32_t> fallback) {
+        const char* range = std::getenv("BALLPARK_MATCH_SEEDS");
+        if (!range) return fallback;
+        const std::string text = range;
+        const std::size_t dash = text.find('-');
+        const uint32_t first = static_cast<uint32_t>(std::stoul(text.substr(0, dash)));
+        const uint32_t last = dash == std::string::npos ? first : static_cast<uint32_t>(std::stoul(text.substr(dash + 1)));
+        std::vector<uint32_t> seeds;
+        for (uint32_t s = first; s <= last; ++s) seeds.push_back(s);
+        return seeds;
+    }
+
+    static Played Play(uint32_t seed, TPMATCHPLAYER_TYPE eType) {
+        Played played;
+        TestTempDir data("thirdout");
+        std::ostringstream out;
+        played.rc = app::RunClient(LocalMatchOptions(data, seed), out, [&](app::ClientSession& ctx) {
+            TurnRecords records;
+            TINFO::ONLINE_MATCH_OUTLET(&records);
+            app::MatchJob job(ctx, seed, 9, eType);
+            if (!job.Start()) return 1;
+            app::SimulatedMatch& sim = job.SIM();
+            SlotsSeen last;
+            std::optional<ThirdOutSeen> third;
+            std::array<int32_t, 2> score{};
+            sim.OnStep([&](uint64_t) {
+                const TMatchPlayQRB9AIPlay* mode = sim.MODE();
+                const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+                if (!play) return;
+                const SlotsSeen now = Look(*play);
+                if (now.inning == last.inning && last.outs < 3 && now.outs >= 3) third = JudgeThirdOut(last, now);
+                last = now;
+                for (const app::SimulatedMatch::PlateAppearance& pa : sim.TakeTurnLines()) {
+                    const PLATE_APPEARANCE_LINE& line = pa.line;
+                    const std::string text = app::SimulatedMatch::TurnLineText(sim.PLATE_APPEARANCES(), line,
+                                                                              sim.AWAY().name, sim.HOME().name);
+                    ctx.out << text << "\n";
+                    SCOPED_TRACE(text);
+                    // The records of this plate appearance: the runners' runs (the batter's on his
+                    // home run among them) and the pitcher's.
+                    int runnerRuns = 0, pitcherRuns = 0;
+                    for (const TurnRecords::Entry& e : records.entries) {
+                        if (e.kind == static_cast<uint8_t>(BATTER_RECORD_TYPE::E_RUNS)) runnerRuns += e.count;
+                        if (e.kind == static_cast<uint8_t>(PITCHER_RECORD_TYPE::E_RUNS) && e.tblCardID == line.pitcherCardID)
+                            pitcherRuns += e.count;
+                    }
+                    records.entries.clear();
+                    EXPECT_EQ(line.record.runs, line.runs);
+                    EXPECT_EQ(runnerRuns, line.runs);
+                    EXPECT_EQ(pitcherRuns, line.runs);
+                    const int side = line.inning & 1;
+                    const std::array<int32_t, 2> after = {line.awayScore, line.homeScore};
+                    EXPECT_EQ(after[static_cast<std::size_t>(side)], score[static_cast<std::size_t>(side)] + line.runs);
+                    EXPECT_EQ(after[static_cast<std::size_t>(1 - side)], score[static_cast<std::size_t>(1 - side)]);
+                    score = after;
+                    if (line.outs < 3) continue;
+                    ++played.thirdOuts;
+                    ASSERT_TRUE(third.has_value()) << "no step showed the third out";
+                    SCOPED_TRACE(third->what);
+                    if (third->kind != ThirdOutSeen::kTimePlay) {
+                        EXPECT_EQ(line.runs, 0);
+                    }
+                    EXPECT_LE(line.runs, third->homeIn);
+                    third.reset();
+                }
+            });
+            while (job.Step()) {
+            }
+            const int rc = job.Finish();
+            TINFO::ONLINE_MATCH_OUTLET(nullptr);
+            return rc;
+        });
+        ResetProcessState();
+        played.report = out.str();
+        return played;
+    }
+
+    static void Check(uint32_t seed, TPMATCHPLAYER_TYPE eType) {
+        SCOPED_TRACE((eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY ? "simulated match, seed " : "AI match, seed ") +
+                     std::to_string(seed));
+        const Played played = Play(seed, eType);
+        ASSERT_EQ(played.rc, 0) << played.report;
+        // The line score's R and the result line repeat the last plate appearance's score.
+        const std::regex pa(R"(^PA +\d+ .*; .* (\d+), .* (\d+)$)");
+        const std::regex total(R"(^ {12}.*?(?: +(?:\d+|-))+ +(\d+) +\d+$)");
+        std::istringstream report(played.report);
+        std::string line, result;
+        std::vector<int> totals;
+        std::array<int, 2> score{};
+        std::smatch m;
+        while (std::getline(report, line)) {
+            if (std::regex_match(line, m, pa)) score = {std::stoi(m[1]), std::stoi(m[2])};
+            else if (std::regex_match(line, m, total)) totals.push_back(std::stoi(m[1]));
+            else if (line.rfind("result: ", 0) == 0) result = line;
+        }
+        ASSERT_EQ(totals.size(), 2u) << played.report;
+        EXPECT_EQ(totals[0], score[0]) << played.report;
+        EXPECT_EQ(totals[1], score[1]) << played.report;
+        if (score[0] == score[1])
+            EXPECT_EQ(result, "result: a draw, " + std::to_string(score[0]) + "-" + std::to_string(score[1]));
+        else
+            EXPECT_NE(result.find(" win " + std::to_string(std::max(score[0], score[1])) + "-" +
+                                  std::to_string(std::min(score[0], score[1]))),
+                      std::string::npos)
+                << result;
+        EXPECT_GT(played.thirdOuts, 10);
+    }
+};
+
+// The seeds whose matches once booked a run on a strikeout for the third out (simulated 34, 39, 97,
+// 105, 146; AI 73) and on a fly caught for the third out while the batter ran on to second (AI 88),
+// a run that counts on a time play at home (simulated 82) and a draw after the extra inning
+// (simulated 5).
+TEST_F(ThirdOutRunsTest, NoRunScoresOnAThirdOutByTheBatterBeforeFirstOrByAForceOrAfterIt) {
+    for (uint32_t seed : Seeds({5, 34, 39, 82, 97, 105, 146})) Check(seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+    for (uint32_t seed : Seeds({73, 88})) Check(seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
 }
 
 }  // namespace

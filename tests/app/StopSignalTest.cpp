@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/db/Database.h"
+#include "support/SanitizerSlowdown.h"
 #include "support/TestTempDir.h"
 
 extern char** environ;
@@ -40,10 +41,11 @@ constexpr const char* kPassPhrase = "stop-signal-test-pass-phrase";
 // first plate appearance, drawn by the software renderer, takes the longest (half a minute on a
 // loaded machine, more under the sanitizers).
 constexpr auto kReachLimit = std::chrono::seconds(240);
-// How long a stopped run may take to end.
-constexpr auto kStopLimit = std::chrono::seconds(2);
+// How long a stopped run may take to end (longer under the sanitizers, which slow the unwinding and
+// check the heap at exit).
+constexpr auto kStopLimit = std::chrono::seconds(2) * kSanitizerSlowdown;
 // Past this the test ends the run itself, so that it stays bounded when the stop fails.
-constexpr auto kKillLimit = std::chrono::seconds(15);
+constexpr auto kKillLimit = std::chrono::seconds(15) * kSanitizerSlowdown;
 
 // The program running with its report on a pipe and its console lines in a file.
 class ProgramRun {
@@ -229,7 +231,8 @@ std::vector<std::string> WithData(std::vector<std::string> args, const TestTempD
 class StopSignalTest : public ::testing::TestWithParam<std::tuple<StopCase, int>> {};
 
 TEST_P(StopSignalTest, TheRunEndsAtItsNextStepAndLosesNothing) {
-    const auto& [c, signal] = GetParam();
+    const StopCase& c = std::get<0>(GetParam());
+    const int signal = std::get<1>(GetParam());
     TestTempDir data("stop-" + c.name);
     ProgramRun run(WithData(c.args, data), data / "console.txt");
     ASSERT_GT(run.pid(), 0);

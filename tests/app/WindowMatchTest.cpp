@@ -236,8 +236,8 @@ TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
 }
 
 // Without --auto the user holds the controls (a picture run keeps the auto-player): the match waits
-// at the user's batter's turn preparation for as long as he takes, with the touch sticks on screen,
-// until Space presses ready and the pitch comes.
+// at the user's batter's turn preparation for as long as he takes, the window's pointer on the
+// screens, until Space presses ready and the pitch comes.
 TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_TRUE(app::ParseCommandLine({"--window", "--auto"}).autoPlay);
     EXPECT_FALSE(app::ParseCommandLine({"--window"}).autoPlay);
@@ -246,7 +246,7 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     TMATCHPLAYER_STATE waiting = TMATCHPLAYER_STATE::eTPS_NONE, after = waiting;
     bool sticks = false;
     const std::string failure = WithMatch(kSeed, false, [&](app::WindowMatch& match) -> std::string {
-        sticks = match.STICKS() != nullptr && !match.SIM().AUTO_PLAY();
+        sticks = match.USER_CONTROLS() && !match.SIM().AUTO_PLAY();
         // Long past the first pitch of the auto-player's run, and past the stall limit of a run
         // without a user.
         const float stall = app::SimulatedMatch::kStallSeconds;

@@ -3,6 +3,7 @@
 // shop first shows its buy popup.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "support/RegistryFixture.h"
+#include "support/SanitizerSlowdown.h"
 #include "tools/server/ScriptedGameServer.h"
 
 namespace ballpark::test {
@@ -23,7 +25,9 @@ using server::ScriptedGameServer;
 class WindowServerRoadTest : public RegistryFixture {
 protected:
     std::string assets = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    ScriptedGameServer scripted{assets};
+    // It serves both runs: the headless one and the window's, slow on the software renderer and
+    // slower under the sanitizers.
+    ScriptedGameServer scripted{assets, "", std::chrono::seconds(150) * kSanitizerSlowdown};
 };
 
 TEST_F(WindowServerRoadTest, TheRoadRunsInTheWindowAndPicturesTheShopsBuyPopup) {

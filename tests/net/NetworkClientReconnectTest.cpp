@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -7,6 +8,7 @@
 
 #include "foundation/TINFO.h"
 #include "net/NetworkClient.h"
+#include "net/PACKET_TYPE.h"
 #include "support/net/NetworkClientFixture.h"
 
 namespace ballpark {
@@ -16,6 +18,8 @@ using server::BodyReader;
 using server::PacketBody;
 using server::GameServerDouble;
 using ServerType = NetworkClient::ESERVER_TYPE;
+
+uint16_t Id(PACKET_TYPE type) { return static_cast<uint16_t>(type); }
 
 class NetworkClientReconnectTest : public test::NetworkClientFixture {
 public:
@@ -111,6 +115,41 @@ TEST_F(NetworkClientReconnectTest, ALostBattleConnectionShowsOneOverlayThenRetri
     EXPECT_FALSE(client->IsReconnecting());
     EXPECT_FALSE(client->LOST_CONNECTION().m_bActive);
     EXPECT_EQ(Transport()->ConnectTryCount(), 0);
+}
+
+// What the match builds while its battle connection is lost waits for the server to take the
+// client back: it goes out, in order, after the accepted reconnection's answer and before what the
+// client does next, each one's follow-up run then; a refused reconnection drops it.
+TEST_F(NetworkClientReconnectTest, TheMatchsPacketsOfALostConnectionGoOutOnceTheServerTakesTheClientBack) {
+    const auto throwEnd = PACKET_TYPE::N_BSERVER_RTPLAY_ATHROW_END, turnReady = PACKET_TYPE::R_BSERVER_RTPLAY_TURN_READY;
+    std::atomic<uint8_t> answer{0};
+    server.AnswerConnect(21);
+    server.On(150, [&answer](GameServerDouble& s, const GameServerDouble::Frame&) { s.Send(151, PacketBody().U8(answer.load()).U8(9).bytes); });
+    ConnectTo(server, ServerType::eST_BATTLE_CHANNEL);
+    ASSERT_TRUE(Step([&] { return Layer()->GetConIndex() == 21; }));
+    EXPECT_FALSE(client->KeepUntilResumed(throwEnd, {1})) << "connected: sent as usual";
+
+    server.CloseConnection();
+    ASSERT_TRUE(Step([&] { return client->IsReconnecting(); }));
+    int followUps = 0;
+    EXPECT_TRUE(client->KeepUntilResumed(throwEnd, {1, 2}));
+    EXPECT_TRUE(client->KeepUntilResumed(turnReady, {3}, [&] { ++followUps; }));
+    ASSERT_TRUE(Step([&] { return server.Count(Id(turnReady)) == 1; }, std::chrono::seconds(10)));
+    EXPECT_EQ(followUps, 1);
+    std::vector<uint16_t> order;
+    for (const auto& f : server.Received())
+        if (f.connection == 2 && f.type != 1 && f.type != 154) order.push_back(f.type);
+    EXPECT_EQ(order, (std::vector<uint16_t>{150, Id(throwEnd), Id(turnReady)}));
+    EXPECT_EQ(server.Received(Id(throwEnd)).back().body, (std::vector<uint8_t>{1, 2}));
+    EXPECT_FALSE(client->KeepUntilResumed(throwEnd, {4})) << "back: sent as usual";
+
+    answer.store(1);
+    server.CloseConnection();
+    ASSERT_TRUE(Step([&] { return client->IsReconnecting(); }));
+    EXPECT_TRUE(client->KeepUntilResumed(throwEnd, {5}));
+    ASSERT_TRUE(Step([&] { return host.matchDestroys == 1; }, std::chrono::seconds(10)));
+    Frames(30);
+    EXPECT_EQ(server.Count(Id(throwEnd)), 1u) << "a refused reconnection drops what waited";
 }
 
 // The connection lost on a game channel, by the server's doing or by the client's wait for an

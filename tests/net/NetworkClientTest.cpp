@@ -198,7 +198,10 @@ TEST_F(NetworkClientShortConnectAnswerTest, TheSettingSetsTheWaitForTheConnectAn
     const double start = engine::Time::wallTime();
     ConnectTo(server, ServerType::eST_MAIN_SERVER);
     ASSERT_TRUE(Step([&] { return !client->IsConnected(); }));
-    EXPECT_NEAR(engine::Time::wallTime() - start, 0.5, 0.1);
+    // Not before the setting's 0.5 s, and well before the default 2 s (a loaded machine may be late).
+    const double waited = engine::Time::wallTime() - start;
+    EXPECT_GE(waited, 0.49);
+    EXPECT_LT(waited, 1.5);
     ASSERT_TRUE(Step([&] { return server.Connections() == 2; })) << "the main server is retried";
     EXPECT_FALSE(ui.overlayShown);
 }

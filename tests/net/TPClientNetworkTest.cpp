@@ -8,6 +8,7 @@
 
 #include "engine/crypto/Aes.h"
 #include "engine/log/Console.h"
+#include "engine/loop/IoWait.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "net/CryptoGraph.h"
@@ -19,8 +20,16 @@
 namespace ballpark {
 namespace {
 
+using server::GameServerDouble;
 using test::RecordingPacketInterface;
 using Bytes = std::vector<uint8_t>;
+
+// The packet types delivered, in order.
+std::vector<uint16_t> TypesOf(const RecordingPacketInterface& sink) {
+    std::vector<uint16_t> t;
+    for (const auto& p : sink.packets) t.push_back(p.type);
+    return t;
+}
 
 // The connection layer fed with chunks by hand, as the transport's drain would hand them over.
 class TPClientNetworkTest : public ::testing::Test {
@@ -59,11 +68,7 @@ public:
         f.insert(f.end(), body.begin(), body.end());
         return f;
     }
-    std::vector<uint16_t> Types() const {
-        std::vector<uint16_t> t;
-        for (const auto& p : sink.packets) t.push_back(p.type);
-        return t;
-    }
+    std::vector<uint16_t> Types() const { return TypesOf(sink); }
 
     TPClientNetwork layer;
     RecordingPacketInterface sink;
@@ -247,6 +252,107 @@ TEST_F(TPClientNetworkTest, CheckConnectedWhileAConnectionIsBeingMadeOrReplaced)
     EXPECT_EQ(layer.STATUS(), SERVER_STATUS::FORCE_DISCONNECT);
     EXPECT_TRUE(layer.CheckConnected());
     EXPECT_FALSE(layer.IsConnected());
+}
+
+// The frame loop's wait on a real connection to 127.0.0.1: a request sent holds the loop until the
+// server's answer arrives (the read thread's raise ends the wait) or the reply window passes; a
+// notice or a heartbeat of the client alone holds nothing up.
+class TPClientNetworkWaitTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        engine::Scene::Reset();
+        engine::Time::Reset();
+        layer.InitializeClient();
+        layer.PACKET_INTERFACE(&sink);
+        ASSERT_TRUE(layer.Connect(GameServerDouble::host(), server.port(), false));
+        ASSERT_TRUE(test::RunFramesUntil([&] {
+            layer.UpdateClient();
+            return layer.IsConnected() && server.Connected();
+        }));
+        // Settled: nothing is under way or awaited once connected.
+        ASSERT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
+    }
+    void TearDown() override {
+        if (answerer.joinable()) answerer.join();
+        engine::Scene::Reset();
+    }
+
+    // The client's next frame of that type, as the writer lays it out (kind 10, no body).
+    void Send(uint16_t type) {
+        sendCount = sendCount < 200 ? sendCount + 1 : 1;
+        const Bytes f = {8, 0, 10, static_cast<uint8_t>(sendCount), 0, 0, static_cast<uint8_t>(type),
+                         static_cast<uint8_t>(type >> 8)};
+        ASSERT_TRUE(layer.SendPacket(f.data(), 0, static_cast<int32_t>(f.size())));
+    }
+
+    template <class F>
+    static std::chrono::steady_clock::duration Took(F f) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    server::GameServerDouble server;
+    TPClientNetwork layer;
+    RecordingPacketInterface sink;
+    std::thread answerer;
+    uint32_t sendCount = 0;
+    engine::ConsoleCapture console;
+};
+
+TEST_F(TPClientNetworkWaitTest, ARequestHoldsTheLoopUntilItsAnswerArrives) {
+    using namespace std::chrono_literals;
+    constexpr auto kThinks = 15ms;
+    server.On(103, [&](GameServerDouble& s, const GameServerDouble::Frame&) {
+        answerer = std::thread([&s, kThinks] {
+            std::this_thread::sleep_for(kThinks);
+            s.Send(104, {0});
+        });
+    });
+    Send(103);  // R_VERSION
+    engine::IoWait::Outcome outcome{};
+    const auto took = Took([&] { outcome = engine::IoWait::ForCurrent(); });
+    EXPECT_EQ(outcome, engine::IoWait::Outcome::Woken);
+    EXPECT_GE(took, kThinks);
+    // The answer is there for the next frame's drain, and then nothing is awaited.
+    layer.UpdateClient();
+    EXPECT_EQ(TypesOf(sink), (std::vector<uint16_t>{104}));
+    EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
+}
+
+TEST_F(TPClientNetworkWaitTest, ARequestTheServerLeavesUnansweredHoldsTheLoopForTheReplyWindow) {
+    Send(103);  // nothing answers it
+    engine::IoWait::Outcome outcome{};
+    const auto took = Took([&] { outcome = engine::IoWait::ForCurrent(); });
+    EXPECT_EQ(outcome, engine::IoWait::Outcome::DeadlinePassed);
+    EXPECT_GE(took, engine::IoWait::kReplyWindow - std::chrono::milliseconds(1));
+    EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
+}
+
+TEST_F(TPClientNetworkWaitTest, ANoticeOrAHeartbeatHoldsNothingUp) {
+    for (const uint16_t type : {uint16_t{4144}, uint16_t{152}, uint16_t{154}}) {  // N_STATISTICS_INSERT, the two pings
+        SCOPED_TRACE(type);
+        Send(type);
+        EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
+    }
+    EXPECT_TRUE(TPClientNetwork::AwaitsAnswer(1));     // NET_CONNECT
+    EXPECT_TRUE(TPClientNetwork::AwaitsAnswer(5066));  // R_BSERVER_RTPLAY_TURN_READY
+    EXPECT_FALSE(TPClientNetwork::AwaitsAnswer(5091)); // N_BSERVER_RTPLAY_ATHROW_END
+}
+
+TEST_F(TPClientNetworkWaitTest, TheServersCloseEndsTheWaitForAnAnswer) {
+    Send(103);
+    server.CloseConnection();
+    // The close ends the wait as it arrives (or has ended it already when it came first).
+    engine::IoWait::Outcome outcome{};
+    const auto took = Took([&] { outcome = engine::IoWait::ForCurrent(); });
+    EXPECT_NE(outcome, engine::IoWait::Outcome::DeadlinePassed);
+    EXPECT_LT(took, engine::IoWait::kReplyWindow);
+    ASSERT_TRUE(test::RunFramesUntil([&] {
+        layer.UpdateClient();
+        return !layer.IsConnected();
+    }));
+    EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
 }
 
 }  // namespace

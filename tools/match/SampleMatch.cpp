@@ -17,7 +17,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
-#include "match/framework/TMatchPlayerPlaceholder.h"
+#include "match/framework/TMatchPlayerDefaults.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/PLAYER_AI.h"
 #include "match/team/SD_MATCH_RESULT_INFO.h"
@@ -43,11 +43,15 @@ constexpr std::uint32_t kHomeKey = 9002;
 // A match longer than this many plate appearances is a fault of the rules, not a long game.
 constexpr int kMaxPlateAppearances = 1000;
 
-// The mode of the sample match: it owns the play state and plays nothing by itself; the tool drives
-// the play state between the plate appearances.
-class SampleMatchMode : public TMatchPlayerPlaceholder {
+// The mode of the sample match: it owns the play state and plays nothing by itself (no umpires,
+// recorder or replay player); the tool drives the play state between the plate appearances.
+class SampleMatchMode : public TMatchPlayerDefaults {
 public:
     TBAEPlayInfo* TPLAY_INFO() const override { return &m_Play; }
+    UmpireCrew* UP_MANAGER() const override { return nullptr; }
+    TBARecoder* RECORDER() const override { return nullptr; }
+    TBAPlayer* PLAYER() const override { return nullptr; }
+    void Destroy() override { m_Match = nullptr; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         m_Play.Initialize(true);

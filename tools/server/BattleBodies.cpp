@@ -92,6 +92,22 @@ std::vector<std::uint8_t> JoinEvent(std::int32_t matchUID, std::uint32_t awayKey
     return PacketBody().U32(static_cast<std::uint32_t>(matchUID)).U32(awayKey).U32(homeKey).Str("").U8(status).U8(level).bytes;
 }
 
+std::optional<std::uint8_t> ReportedResult(const std::vector<std::uint8_t>& report, bool bEvent) {
+    // The match uid, and for an event report its flag byte and int32 level.
+    const std::size_t at = bEvent ? 9 : 4;
+    if (report.size() <= at) return std::nullopt;
+    return report[at];
+}
+
+std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls) {
+    PacketBody b;
+    b.U8(0).U32(0).U8(result);
+    if (!bEvent) b.U32(points).U32(balls).U8(0);
+    return b.bytes;
+}
+
+std::vector<std::uint8_t> ObjectedGameEnd() { return PacketBody().U8(1).U32(0).U8(0).bytes; }
+
 BattleLogin ReadBattleLogin(const std::vector<std::uint8_t>& body) {
     BodyReader r(body);
     BattleLogin l;

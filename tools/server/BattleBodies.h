@@ -12,8 +12,13 @@
 //   N_BASERVER_OTHERTEAM_DETAILINFO 5022 uint8 result; 0: uint32 team key; uint8 n; n players;
 //                                        uint8 n; n items; uint8 n; n batter records; uint8 n; n
 //                                        pitcher records
+//   N_BSERVER_RTPLAY_GAME_END 5110       uint8 0; uint32 0; uint8 result; uint32 points; uint32 balls;
+//                                        uint8 0 (no reward package)
+//   N_BSERVER_RTPLAY_EVENT_GAME_END 5112 uint8 0; uint32 0; uint8 result
+//   (either, objected to)                uint8 1; uint32 0; uint8 0
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,15 @@ std::vector<std::uint8_t> JoinAnswer(std::uint8_t result, std::uint8_t status, s
 // E_BSERVER_MATCH_JOIN 5008.
 std::vector<std::uint8_t> JoinEvent(std::int32_t matchUID, std::uint32_t awayKey, std::uint32_t homeKey,
                                     std::uint8_t status, std::uint8_t level);
+
+// The result a game-end report names (0 win, 1 loss, 2 draw): R_BSERVER_RTPLAY_GAME_END 5109 carries
+// it after the match uid, R_BSERVER_RTPLAY_EVENT_GAME_END 5111 after the match uid, the event flag
+// and the event league level; none for a report cut before it.
+std::optional<std::uint8_t> ReportedResult(const std::vector<std::uint8_t>& report, bool bEvent);
+// The game-end notice of a counted result (5110 with the side's points and balls, or 5112), and the
+// one of a result the server objects to (either packet).
+std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls);
+std::vector<std::uint8_t> ObjectedGameEnd();
 
 // R_BSERVER_LOGIN 5001 as the server reads it once opened with the session key.
 struct BattleLogin {

@@ -15,6 +15,7 @@ constexpr std::uint16_t kAttackDone = 5069, kAttackDoneAnswer = 5070, kAttackDon
 constexpr std::uint16_t kDefenceDone = 5072, kDefenceDoneAnswer = 5073, kThrowPosTurn = 5074;
 constexpr std::uint16_t kThrowPosDone = 5075, kThrowPosDoneAnswer = 5076, kPickOff = 5077, kPitchOut = 5079;
 constexpr std::uint16_t kThrowBall = 5080, kGameEnd = 5109, kGameEndNotice = 5110;
+constexpr std::uint16_t kEventGameEnd = 5111, kEventGameEndNotice = 5112;
 constexpr std::uint16_t kFriendGameEnd = 5143, kFriendGameEndNotice = 5144;
 constexpr std::uint16_t kFormation = 5119, kFormationRelay = 5120, kLead = 5121, kLeadRelay = 5122;
 constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124;
@@ -137,15 +138,37 @@ void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std:
 }
 
 void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    m_Sent[static_cast<std::size_t>(seat)].emplace_back(type, body);
-    Seat(seat).Send(type, body);
+    const auto me = static_cast<std::size_t>(seat);
+    const bool ok = Seat(seat).Send(type, body);
+    // In the match, a connection that has just ended before its close reached the room (the close
+    // and this send raced on two threads): the packet waits in the backlog as for the lost seat.
+    const bool inMatch = !BeforePlayBallLocked() || PlaysSubstituteLocked(seat);
+    if (!ok && inMatch && Seat(seat).Connections() > 0 && !Seat(seat).Connected()) {
+        m_Backlog[me].emplace_back(type, body);
+        return;
+    }
+    m_Sent[me].emplace_back(type, body);
 }
 
 void BattleRoom::OnClosed(int seat) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto me = static_cast<std::size_t>(seat);
-    // Before the play ball a connection ends with no match to lose (the hop to the seat's address).
-    if (m_Lost[me] || (m_bLobby && !m_bPlayBall)) return;
+    if (m_Lost[me]) return;
+    if (BeforePlayBallLocked()) {
+        const LobbySeat& lobby = m_Lobby[me];
+        // Before the login the connection ends with the hop to the seat's address; a seat that
+        // waits alone leaves its room. One that plays the substitute is lost with no one to tell.
+        if (!lobby.m_bLoggedIn) return;
+        if (PlaysSubstituteLocked(seat)) {
+            m_Lost[me] = true;
+            return;
+        }
+        if (lobby.m_Substitute) return;
+        if (!Paired()) {
+            if (lobby.m_bQueued) BackToSignInLocked(seat);
+            return;
+        }
+    }
     m_Lost[me] = true;
     // The connection events tell of the other connection as it is now: a lost seat gets none.
     if (!m_Lost[static_cast<std::size_t>(Other(seat))]) SendLocked(Other(seat), kMatchLost, {});
@@ -173,10 +196,13 @@ void BattleRoom::OnReconnect(int seat, int connection, const std::vector<std::ui
     const bool wasLost = m_Lost[me];
     m_Lost[me] = false;
     for (const auto& [type, kept] : std::exchange(m_Backlog[me], {})) DeliverLocked(seat, type, kept);
-    if (wasLost && !m_Lost[static_cast<std::size_t>(Other(seat))]) SendLocked(Other(seat), kMatchLostRecover, {});
+    if (!wasLost || m_Lost[static_cast<std::size_t>(Other(seat))] || PlaysSubstituteLocked(seat)) return;
+    // The matching lobby reads the recovery's match uid and kind (0: its wait ends); the match reads nothing.
+    SendLocked(Other(seat), kMatchLostRecover, BeforePlayBallLocked() ? PacketBody().U32(static_cast<std::uint32_t>(kMatchUID)).U8(0).bytes : std::vector<std::uint8_t>{});
 }
 
 std::uint8_t BattleRoom::BattleStatusLocked(int seat) const {
+    if (BeforePlayBallLocked()) return LobbyStatusLocked(seat);
     if (m_GameEnd[static_cast<std::size_t>(seat)]) return kStatusGameEnd;
     const bool otherLost = m_Lost[static_cast<std::size_t>(Other(seat))];
     const auto sent = [this](GateId id) { return m_Road[static_cast<std::size_t>(id)].m_Notice.has_value(); };
@@ -213,6 +239,23 @@ void BattleRoom::Script(int seat) {
     });
     s.OnClosed([this, seat] { OnClosed(seat); });
     s.On(kReconnect, [this, seat](GameServerDouble&, const Frame& f) { OnReconnect(seat, f.connection, f.body); });
+    // A request of the two users' match: a seat that plays the substitute has no part in it, and
+    // the requests both matches know go to its substitute's match.
+    const auto human = [this, seat](GameServerDouble::Handler handler, GameServerDouble::Handler substitute = nullptr) {
+        return [this, seat, handler, substitute](GameServerDouble& server, const Frame& f) {
+            bool bSubstitute = false;
+            {
+                std::lock_guard<std::mutex> lock(m_Mutex);
+                bSubstitute = PlaysSubstituteLocked(seat);
+                if (bSubstitute && !substitute)
+                    RefuseLocked(seat, "request " + std::to_string(f.type) + " of the two users' match from a seat that plays the substitute");
+            }
+            if (!bSubstitute)
+                handler(server, f);
+            else if (substitute)
+                substitute(server, f);
+        };
+    };
     // A request whose step both users must reach.
     const auto road = [this, seat](GateId id, std::uint16_t notice, bool bScene) {
         return [this, seat, id, notice, bScene](GameServerDouble&, const Frame&) {
@@ -229,17 +272,20 @@ void BattleRoom::Script(int seat) {
             PassLocked(m_Road[static_cast<std::size_t>(id)], seat, notice, body);
         };
     };
-    s.On(kLoadReady, road(kGateLoadReady, kSceneUID1, true));
-    s.On(kScene1Done, road(kGateFirstSceneDone, kInGameStart1, false));
-    s.On(kInGameStart1End, road(kGateTopDone, kSceneUID2, true));
-    s.On(kScene2Done, road(kGateSecondSceneDone, kInGameStart2, false));
-    s.On(kSkip, [this, seat](GameServerDouble&, const Frame&) { OnSkip(seat); });
-    s.On(kTurnReady, [this, seat](GameServerDouble&, const Frame&) { OnTurnReady(seat); });
-    s.On(kAttackDone, [this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, true, f.body); });
-    s.On(kDefenceDone, [this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, false, f.body); });
-    s.On(kThrowPosDone, [this, seat](GameServerDouble&, const Frame& f) { OnAim(seat, f.body); });
-    s.On(kGameEnd, [this, seat](GameServerDouble&, const Frame& f) { OnGameEnd(seat, f.body); });
-    s.On(kFriendGameEnd, [this, seat](GameServerDouble&, const Frame& f) { OnFriendGameEnd(seat, f.body); });
+    s.On(kLoadReady, human(road(kGateLoadReady, kSceneUID1, true), [this, seat](GameServerDouble&, const Frame&) { OnSubstituteLoadReady(seat); }));
+    s.On(kScene1Done, human(road(kGateFirstSceneDone, kInGameStart1, false)));
+    s.On(kInGameStart1End, human(road(kGateTopDone, kSceneUID2, true)));
+    s.On(kScene2Done, human(road(kGateSecondSceneDone, kInGameStart2, false)));
+    s.On(kSkip, human([this, seat](GameServerDouble&, const Frame&) { OnSkip(seat); }));
+    s.On(kTurnReady, human([this, seat](GameServerDouble&, const Frame&) { OnTurnReady(seat); }));
+    s.On(kAttackDone, human([this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, true, f.body); }));
+    s.On(kDefenceDone, human([this, seat](GameServerDouble&, const Frame& f) { OnStrategy(seat, false, f.body); }));
+    s.On(kThrowPosDone, human([this, seat](GameServerDouble&, const Frame& f) { OnAim(seat, f.body); }));
+    for (const bool bEvent : {false, true})
+        s.On(bEvent ? kEventGameEnd : kGameEnd,
+             human([this, seat, bEvent](GameServerDouble&, const Frame& f) { OnGameEnd(seat, f.body, bEvent); },
+                   [this, seat, bEvent](GameServerDouble&, const Frame& f) { OnSubstituteGameEnd(seat, f.body, bEvent); }));
+    s.On(kFriendGameEnd, human([this, seat](GameServerDouble&, const Frame& f) { OnFriendGameEnd(seat, f.body); }));
     // What one side sends the other sees.
     const auto relay = [this, seat](std::uint16_t to, bool bDropMatchId) {
         return [this, seat, to, bDropMatchId](GameServerDouble&, const Frame& f) {
@@ -247,23 +293,22 @@ void BattleRoom::Script(int seat) {
             SendLocked(Other(seat), to, bDropMatchId ? AfterMatchId(f.body) : f.body);
         };
     };
-    s.On(kFormation, relay(kFormationRelay, false));
-    s.On(kLead, relay(kLeadRelay, false));
-    s.On(kEmoticon, relay(kEmoticonRelay, false));
-    s.On(kCCPing, relay(kCCPingAsk, true));
-    s.On(kCCPingReply, relay(kCCPingAnswer, true));
-    s.On(kBuntCancel, relay(kBuntCancel + 1, true));
-    s.On(kSuddenBunt, relay(kSuddenBunt + 1, true));
-    s.On(kCheckSwing, relay(kCheckSwing + 1, true));
-    s.On(kActionHit, relay(kActionHit + 1, true));
-    s.On(kMiss, relay(kMiss + 1, true));
-    s.On(kThrowEnd, relay(kThrowEnd + 1, true));
-    s.On(kSimHit, relay(kSimHit + 1, true));
-    s.On(kTurnResult, [this, seat](GameServerDouble&, const Frame& f) {
+    s.On(kFormation, human(relay(kFormationRelay, false)));
+    s.On(kLead, human(relay(kLeadRelay, false)));
+    s.On(kEmoticon, human(relay(kEmoticonRelay, false)));
+    // Against the substitute the ping between the clients is answered in the absent peer's place.
+    s.On(kCCPing, human(relay(kCCPingAsk, true), [this, seat](GameServerDouble&, const Frame& f) {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        SendLocked(seat, kCCPingAnswer, AfterMatchId(f.body));
+    }));
+    s.On(kCCPingReply, human(relay(kCCPingAnswer, true)));
+    for (const std::uint16_t play : {kBuntCancel, kSuddenBunt, kCheckSwing, kActionHit, kMiss, kThrowEnd, kSimHit})
+        s.On(play, human(relay(static_cast<std::uint16_t>(play + 1), true)));
+    s.On(kTurnResult, human([this, seat](GameServerDouble&, const Frame& f) {
         std::lock_guard<std::mutex> lock(m_Mutex);
         SendLocked(seat, kTurnResultAnswer, {});
         SendLocked(Other(seat), kTurnResultRelay, f.body);
-    });
+    }));
     s.On(kMismatch, [](GameServerDouble&, const Frame&) {});
     s.On(kCSPing, [this, seat](GameServerDouble&, const Frame& f) {
         std::lock_guard<std::mutex> lock(m_Mutex);
@@ -355,29 +400,30 @@ void BattleRoom::OnAim(int seat, const std::vector<std::uint8_t>& body) {
     m_Turn = Turn::Over;
 }
 
-void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body) {
+std::pair<std::uint32_t, std::uint32_t> BattleRoom::EndPointsLocked(int seat, std::uint8_t result) const {
+    const auto& [points, balls] = m_Points[static_cast<std::size_t>(seat)];
+    return {points, m_LeagueBalls ? BallsAfter(m_LeagueGrades, *m_LeagueBalls, result) : balls};
+}
+
+void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body, bool bEvent) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     const auto me = static_cast<std::size_t>(seat);
+    const std::uint16_t type = bEvent ? kEventGameEndNotice : kGameEndNotice;
     if (m_GameEnd[me]) {
-        SendLocked(seat, kGameEndNotice, *m_GameEnd[me]);
+        SendLocked(seat, type, *m_GameEnd[me]);
         return;
     }
-    const std::vector<std::uint8_t> report = AfterMatchId(body);
-    if (report.empty()) return;
-    m_Result[me] = report[0];
+    const std::optional<std::uint8_t> reported = ReportedResult(body, bEvent);
+    if (!reported) return;
+    m_Result[me] = *reported;
     if (!m_Result[0] || !m_Result[1]) return;
     const std::uint8_t away = *m_Result[0], home = *m_Result[1];
     const bool agree = (away == kWin && home == kLose) || (away == kLose && home == kWin) || (away == kDraw && home == kDraw);
-    for (std::size_t side = 0; side < static_cast<std::size_t>(kSeats); ++side) {
-        PacketBody notice;
-        const std::uint32_t balls =
-            m_LeagueBalls ? BallsAfter(m_LeagueGrades, *m_LeagueBalls, *m_Result[side]) : m_Points[side].second;
-        if (agree)
-            notice.U8(0).U32(0).U8(*m_Result[side]).U32(m_Points[side].first).U32(balls).U8(0);
-        else
-            notice.U8(1).U32(0).U8(0);
-        m_GameEnd[side] = notice.bytes;
-        SendLocked(static_cast<int>(side), kGameEndNotice, notice.bytes);
+    for (int side = 0; side < kSeats; ++side) {
+        const std::uint8_t result = *m_Result[static_cast<std::size_t>(side)];
+        const auto [points, balls] = EndPointsLocked(side, result);
+        m_GameEnd[static_cast<std::size_t>(side)] = agree ? GameEndNotice(bEvent, result, points, balls) : ObjectedGameEnd();
+        SendLocked(side, type, *m_GameEnd[static_cast<std::size_t>(side)]);
     }
 }
 

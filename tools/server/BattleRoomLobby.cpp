@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/server/BattleRoom.h"
+#include "tools/server/ScriptedShop.h"
 
 namespace ballpark::server {
 
@@ -15,15 +16,28 @@ constexpr std::uint16_t kLogin = 5001, kLoginAnswer = 5002, kBaseInfo = 5003, kB
 constexpr std::uint16_t kPlayInfo = 5005, kJoinCreate = 5006, kJoinCreateAnswer = 5007, kJoinEvent = 5008;
 constexpr std::uint16_t kReady = 5015, kReadyAnswer = 5016, kReadyEvent = 5017, kPlayBall = 5018;
 constexpr std::uint16_t kOtherBase = 5019, kOtherBaseNotice = 5020, kOtherDetail = 5021, kOtherDetailNotice = 5022;
-constexpr std::uint16_t kAICreate = 5029, kAICreateAnswer = 5030, kChallenge = 5033, kChallengeAnswer = 5034;
+constexpr std::uint16_t kChallenge = 5033, kChallengeAnswer = 5034;
 constexpr std::uint16_t kFriend = 5141, kFriendAnswer = 5142;
 constexpr std::uint16_t kGameChannelInfo = 5152, kGameChannelInfoAnswer = 5153;
 constexpr std::uint16_t kMatchError = 5031, kMatchErrorAnswer = 5032;
-constexpr std::uint8_t kStatusWait = 2, kStatusFull = 3;
+constexpr std::uint16_t kLeave = 5011, kLeaveLost = 5014, kLostWaitComplete = 5113;
+constexpr std::uint16_t kSpecialList = 4039, kSpecialListAnswer = 4040;
+constexpr std::uint8_t kStatusNotExist = 1, kStatusWait = 2, kStatusFull = 3, kStatusFullLost = 12;
 constexpr std::uint8_t kSealed = 26;  // the login's encryption kind: AES under the session key
-constexpr std::uint8_t kNormalRequest = 1, kFriendRequest = 3, kPitcherCard = 1;
+constexpr std::uint8_t kNormalRequest = 1, kEventRequest = 2, kFriendRequest = 3, kPitcherCard = 1;
 // The failed answers: a join the lobby turns from, a login or a notice that failed.
 constexpr std::uint8_t kJoinRefused = 2, kFailed = 1;
+// The reasons of the leave events that send the lobby back to waiting in its room.
+constexpr std::uint8_t kLeftBackToWaiting = 6, kLeftLostBackToWaiting = 0;
+
+std::string KindName(std::uint8_t requestType) {
+    switch (requestType) {
+        case kNormalRequest: return "a normal match";
+        case kEventRequest: return "an event match";
+        case kFriendRequest: return "a friend battle";
+        default: return "a match of type " + std::to_string(requestType);
+    }
+}
 
 }  // namespace
 
@@ -61,40 +75,34 @@ void BattleRoom::RefuseLocked(int seat, const std::string& why) {
     m_Refusals.push_back("seat " + std::to_string(seat) + ": " + why);
 }
 
+GameServerDouble::Handler BattleRoom::Guarded(int seat, std::function<void(const GameServerDouble::Frame&)> handler) {
+    return [this, seat, handler](GameServerDouble&, const GameServerDouble::Frame& f) {
+        try {
+            handler(f);
+        } catch (const std::exception& e) {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            RefuseLocked(seat, "request " + std::to_string(f.type) + " cannot be read: " + e.what());
+        }
+    };
+}
+
 void BattleRoom::ScriptLobby(int seat) {
     GameServerDouble& s = Seat(seat);
     using Frame = GameServerDouble::Frame;
-    // A request's body that is cut short is refused like any other out-of-place request.
-    const auto guarded = [this, seat](std::uint16_t type, auto handler) {
-        return [this, seat, type, handler](GameServerDouble&, const Frame& f) {
-            try {
-                handler(f);
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> lock(m_Mutex);
-                RefuseLocked(seat, "request " + std::to_string(type) + " cannot be read: " + e.what());
-            }
-        };
-    };
-    s.On(kBattleServerInfo, guarded(kBattleServerInfo, [this, seat](const Frame&) { OnBattleServerInfo(seat); }));
-    s.On(kGameChannelInfo, guarded(kGameChannelInfo, [this, seat](const Frame&) { OnGameChannelInfo(seat); }));
-    s.On(kLogin, guarded(kLogin, [this, seat](const Frame& f) { OnLogin(seat, f); }));
-    s.On(kBaseInfo, guarded(kBaseInfo, [this, seat](const Frame& f) { OnBaseInfo(seat, f.body); }));
-    s.On(kJoinCreate, guarded(kJoinCreate, [this, seat](const Frame& f) { OnJoin(seat, f.body); }));
-    s.On(kOtherBase, guarded(kOtherBase, [this, seat](const Frame& f) { OnOtherTeam(seat, false, f.body); }));
-    s.On(kOtherDetail, guarded(kOtherDetail, [this, seat](const Frame& f) { OnOtherTeam(seat, true, f.body); }));
-    s.On(kReady, guarded(kReady, [this, seat](const Frame& f) { OnReady(seat, f.body); }));
-    s.On(kMatchError, guarded(kMatchError, [this, seat](const Frame& f) { OnMatchError(seat, f.body); }));
-    // The room plays one match between its two seats, normal or friendly: no event or substitute match.
-    s.On(kFriend, guarded(kFriend, [this, seat](const Frame& f) { OnFriendJoin(seat, f.body); }));
-    for (const auto& [request, answer] : {std::pair{kChallenge, kChallengeAnswer}, std::pair{kAICreate, kAICreateAnswer}}) {
-        const std::uint16_t to = answer;
-        const std::uint16_t type = request;
-        s.On(type, [this, seat, type, to](GameServerDouble&, const Frame&) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
-            RefuseLocked(seat, "request " + std::to_string(type) + ": the room plays only a normal match");
-            SendLocked(seat, to, PacketBody().U8(to == kAICreateAnswer ? kFailed : kJoinRefused).bytes);
-        });
-    }
+    s.On(kBattleServerInfo, Guarded(seat, [this, seat](const Frame&) { OnBattleServerInfo(seat); }));
+    s.On(kGameChannelInfo, Guarded(seat, [this, seat](const Frame&) { OnGameChannelInfo(seat); }));
+    s.On(kLogin, Guarded(seat, [this, seat](const Frame& f) { OnLogin(seat, f); }));
+    s.On(kBaseInfo, Guarded(seat, [this, seat](const Frame& f) { OnBaseInfo(seat, f.body); }));
+    s.On(kJoinCreate, Guarded(seat, [this, seat](const Frame& f) { OnJoin(seat, f.body, false); }));
+    s.On(kChallenge, Guarded(seat, [this, seat](const Frame& f) { OnJoin(seat, f.body, true); }));
+    s.On(kOtherBase, Guarded(seat, [this, seat](const Frame& f) { OnOtherTeam(seat, false, f.body); }));
+    s.On(kOtherDetail, Guarded(seat, [this, seat](const Frame& f) { OnOtherTeam(seat, true, f.body); }));
+    s.On(kReady, Guarded(seat, [this, seat](const Frame& f) { OnReady(seat, f.body); }));
+    s.On(kMatchError, Guarded(seat, [this, seat](const Frame& f) { OnMatchError(seat, f.body); }));
+    s.On(kFriend, Guarded(seat, [this, seat](const Frame& f) { OnFriendJoin(seat, f.body); }));
+    s.On(kSpecialList, Guarded(seat, [this, seat](const Frame& f) { OnSpecialList(seat, f.body); }));
+    s.On(kLostWaitComplete, Guarded(seat, [this, seat](const Frame& f) { OnLostWaitComplete(seat, f.body); }));
+    ScriptSubstitute(seat);
 }
 
 void BattleRoom::OnBattleServerInfo(int seat) {
@@ -106,6 +114,8 @@ void BattleRoom::OnBattleServerInfo(int seat) {
 
 void BattleRoom::OnGameChannelInfo(int seat) {
     std::lock_guard<std::mutex> lock(m_Mutex);
+    // Before the play ball the way back leaves the room (the lobby's cancel, a popup's way out).
+    if (BeforePlayBallLocked() && !m_Lobby[static_cast<std::size_t>(seat)].m_Substitute) LeaveRoomLocked(seat);
     if (!m_Channels) return;
     const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const std::optional<int> port = me.m_bLoggedIn ? m_Channels(me.m_AccountName) : std::nullopt;
@@ -171,23 +181,28 @@ void BattleRoom::OnBaseInfo(int seat, const std::vector<std::uint8_t>& body) {
     SendLocked(seat, kPlayInfo, {});
 }
 
-void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body) {
+void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body, bool bEvent) {
     BodyReader r(body);
     const std::uint32_t pitcher = r.U32();
     const std::uint8_t requestType = r.U8();
     r.U8();
     const std::uint8_t level = r.U8();
+    const std::uint16_t answer = bEvent ? kChallengeAnswer : kJoinCreateAnswer;
+    const std::uint8_t kind = bEvent ? kEventRequest : kNormalRequest;
     std::lock_guard<std::mutex> lock(m_Mutex);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    const LobbySeat& other = m_Lobby[static_cast<std::size_t>(1 - seat)];
     std::string why;
     if (!me.m_Team)
         why = "match request before the base info";
     else if (me.m_bQueued)
         why = "a second match request";
-    else if (requestType != kNormalRequest)
-        why = "match request of type " + std::to_string(requestType) + ", not a normal match";
-    else if (m_Lobby[static_cast<std::size_t>(1 - seat)].m_nFriendBattleID != 0)
-        why = "a normal match request while the other seat asked for a friend battle";
+    else if (me.m_Substitute)
+        why = "a match request while the seat plays the substitute";
+    else if (requestType != kind)
+        why = "match request " + std::to_string(bEvent ? kChallenge : kJoinCreate) + " of type " + std::to_string(requestType) + ", not " + KindName(kind);
+    else if (other.m_bQueued && other.m_RequestType != kind)
+        why = KindName(kind) + " request while the other seat waits for " + KindName(other.m_RequestType);
     else {
         const auto& players = me.m_Team->m_Players;
         const bool own = std::any_of(players.begin(), players.end(), [pitcher](const OpponentPlayer& p) {
@@ -197,14 +212,17 @@ void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body) {
     }
     if (!why.empty()) {
         RefuseLocked(seat, why);
-        if (!me.m_bQueued) SendLocked(seat, kJoinCreateAnswer, JoinAnswer(kJoinRefused, 0, 0, 0, 0));
+        if (!me.m_bQueued) SendLocked(seat, answer, JoinAnswer(kJoinRefused, 0, 0, 0, 0));
         return;
     }
-    QueueLocked(seat, kJoinCreateAnswer, requestType, level);
+    QueueLocked(seat, answer, requestType, level);
 }
 
 void BattleRoom::QueueLocked(int seat, std::uint16_t answer, std::uint8_t requestType, std::uint8_t level) {
-    m_Lobby[static_cast<std::size_t>(seat)].m_bQueued = true;
+    LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    me.m_bQueued = true;
+    me.m_RequestType = requestType;
+    me.m_MatchUID = kMatchUID;
     m_bLobby = true;
     if (!Paired()) {
         // The first to ask waits in the room for the other.
@@ -234,6 +252,8 @@ void BattleRoom::OnFriendJoin(int seat, const std::vector<std::uint8_t>& body) {
         why = "friend room request before the base info";
     else if (me.m_bQueued)
         why = "a second match request";
+    else if (me.m_Substitute)
+        why = "a friend room request while the seat plays the substitute";
     else if (requestType != kFriendRequest)
         why = "friend room request of type " + std::to_string(requestType);
     else if (battleID <= 0 || (other.m_bQueued && other.m_nFriendBattleID != battleID))
@@ -273,7 +293,10 @@ void BattleRoom::OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint
         return;
     }
     (bDetail ? me.m_bAskedDetail : me.m_bAskedBase) = true;
-    SendLocked(seat, notice, bDetail ? OtherTeamDetailInfo(*other) : OtherTeamBaseInfo(*other));
+    // In a league match every seat starts with the balls set for it: the opponent's trophies.
+    OpponentTeam shown = *other;
+    if (m_LeagueBalls) shown.m_Trophies = *m_LeagueBalls;
+    SendLocked(seat, notice, bDetail ? OtherTeamDetailInfo(shown) : OtherTeamBaseInfo(shown));
 }
 
 void BattleRoom::OnReady(int seat, const std::vector<std::uint8_t>& body) {
@@ -308,7 +331,62 @@ void BattleRoom::OnMatchError(int seat, const std::vector<std::uint8_t>& body) {
     const std::uint8_t type = BodyReader(body).U8();
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_MatchErrors[static_cast<std::size_t>(seat)].push_back(type);
+    // Before the play ball the client gives up its room (or its substitute's match) and asks anew.
+    if (BeforePlayBallLocked()) LeaveRoomLocked(seat);
     SendLocked(seat, kMatchErrorAnswer, PacketBody().U8(0).U8(type).bytes);
+}
+
+void BattleRoom::OnSpecialList(int seat, const std::vector<std::uint8_t>& body) {
+    const std::optional<std::vector<std::uint8_t>> answer = ScriptedShop::SpecialListAnswer(body, {}, ScriptedShop::kListSeconds);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    if (!answer) return RefuseLocked(seat, "a special list of type " + std::to_string(body.empty() ? 0 : body[0] - 1));
+    SendLocked(seat, kSpecialListAnswer, *answer);
+}
+
+void BattleRoom::BackToSignInLocked(int seat) {
+    const auto me = static_cast<std::size_t>(seat);
+    LobbySeat& lobby = m_Lobby[me];
+    lobby.m_bQueued = lobby.m_bAskedBase = lobby.m_bAskedDetail = lobby.m_bReady = false;
+    lobby.m_RequestType = 0;
+    lobby.m_nFriendBattleID = 0;
+    lobby.m_MatchUID = 0;
+    lobby.m_Substitute.reset();
+    m_Lost[me] = false;
+    m_Backlog[me].clear();
+}
+
+void BattleRoom::WaitAgainLocked(int seat) {
+    LobbySeat& lobby = m_Lobby[static_cast<std::size_t>(seat)];
+    lobby.m_bAskedBase = lobby.m_bAskedDetail = lobby.m_bReady = false;
+}
+
+void BattleRoom::LeaveRoomLocked(int seat) {
+    const bool paired = m_Lobby[static_cast<std::size_t>(seat)].m_bQueued && Paired();
+    BackToSignInLocked(seat);
+    if (!paired) return;
+    WaitAgainLocked(1 - seat);
+    SendLocked(1 - seat, kLeave, PacketBody().U32(static_cast<std::uint32_t>(kMatchUID)).U8(kLeftBackToWaiting).bytes);
+}
+
+void BattleRoom::OnLostWaitComplete(int seat, const std::vector<std::uint8_t>& body) {
+    const std::uint32_t uid = BodyReader(body).U32();
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    const int other = 1 - seat;
+    if (!BeforePlayBallLocked() || !Paired() || !m_Lost[static_cast<std::size_t>(other)])
+        return RefuseLocked(seat, "the end of a wait for a lost opponent, with no opponent lost before the play ball");
+    if (uid != static_cast<std::uint32_t>(kMatchUID)) return RefuseLocked(seat, "the end of a wait in match " + std::to_string(uid));
+    // The lost seat has left the pair; the one that waited for it waits in the room again.
+    BackToSignInLocked(other);
+    WaitAgainLocked(seat);
+    SendLocked(seat, kLeaveLost, PacketBody().U32(static_cast<std::uint32_t>(kMatchUID)).U8(kLeftLostBackToWaiting).bytes);
+}
+
+std::uint8_t BattleRoom::LobbyStatusLocked(int seat) const {
+    const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    if (me.m_Substitute) return SubstituteStatusLocked(seat);
+    if (!me.m_bQueued) return kStatusNotExist;
+    if (!Paired()) return kStatusWait;
+    return m_Lost[static_cast<std::size_t>(1 - seat)] ? kStatusFullLost : kStatusFull;
 }
 
 }  // namespace ballpark::server

@@ -403,6 +403,16 @@ std::size_t GameServerDouble::Count(std::uint16_t type) const {
     return it == m_counts.end() ? 0 : it->second;
 }
 
+std::size_t GameServerDouble::AwaitCount(std::uint16_t type, std::size_t count, std::chrono::milliseconds limit) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const auto counted = [&] {
+        const auto it = m_counts.find(type);
+        return it == m_counts.end() ? std::size_t{0} : it->second;
+    };
+    m_recorded.wait_for(lock, limit, [&] { return counted() >= count; });
+    return counted();
+}
+
 std::uint64_t GameServerDouble::Total() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_total;
@@ -573,6 +583,7 @@ void GameServerDouble::CutFrames(std::vector<Frame>& out) {
 
 void GameServerDouble::Record(const Frame& f) {
     ++m_counts[f.type];
+    m_recorded.notify_all();
     m_kept.push_back(f);
     m_kept.back().number = ++m_total;
     m_keptBodyBytes += f.body.size();

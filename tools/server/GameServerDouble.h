@@ -32,6 +32,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -161,6 +162,8 @@ public:
     std::vector<Frame> Received(std::uint16_t type) const;
     // The frames of that type received so far, and of every type: kept or not.
     std::size_t Count(std::uint16_t type) const;
+    // Waits until `count` frames of that type have been received or the time is up; the count then.
+    std::size_t AwaitCount(std::uint16_t type, std::size_t count, std::chrono::milliseconds limit) const;
     std::uint64_t Total() const;
     // Connections accepted so far; whether one is open now.
     int Connections() const;
@@ -217,6 +220,7 @@ private:
     std::thread m_thread;
 
     mutable std::mutex m_mutex;  // everything below
+    mutable std::condition_variable m_recorded;  // a frame was recorded
     int m_client = -1;
     OutputQueue m_out;  // the current connection's
     std::vector<Closing> m_closing;

@@ -262,21 +262,14 @@ void ScriptedBattleServer::ScriptSubstitute() {
     const auto gameEnd = [this, substitute](std::uint16_t notice, bool bEvent) {
         return [this, substitute, notice, bEvent](GameServerDouble& s, const Frame& f) {
             if (!substitute()) return;
-            // The result byte: after the match id, or after the event flag and level of an event report.
-            const std::size_t at = bEvent ? kMatchId + 5 : kMatchId;
-            if (f.body.size() <= at) return;
-            const std::uint8_t result = f.body[at];
-            PacketBody body;
+            const std::optional<std::uint8_t> result = ReportedResult(f.body, bEvent);
+            if (!result) return;
+            std::vector<std::uint8_t> body;
             {
                 std::lock_guard<std::mutex> lock(m_Mutex);
-                if (m_EndStatus != 0)
-                    body.U8(m_EndStatus);
-                else if (bEvent)
-                    body.U8(0).U32(0).U8(result);
-                else
-                    body.U8(0).U32(0).U8(result).U32(m_EndPoints).U32(m_EndBalls).U8(0);
+                body = m_EndStatus != 0 ? PacketBody().U8(m_EndStatus).bytes : GameEndNotice(bEvent, *result, m_EndPoints, m_EndBalls);
             }
-            s.Send(notice, body.bytes);
+            s.Send(notice, body);
         };
     };
     m_Server.On(kGameEnd, gameEnd(kGameEndNotice, false));

@@ -308,10 +308,12 @@ void ScriptedShop::OnAdsReward(GameServerDouble& s, const GameServerDouble::Fram
     if (kept) s.Send(kAdsRewardAnswer, b.bytes);
 }
 
-void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Frame& f) {
-    BodyReader r(f.body);
+std::optional<std::vector<std::uint8_t>> ScriptedShop::SpecialListAnswer(const std::vector<std::uint8_t>& request,
+                                                                       const std::map<std::uint8_t, std::vector<Offer>>& lists,
+                                                                       std::uint32_t seconds) {
+    BodyReader r(request);
     const std::uint8_t listType = r.U8();
-    if (listType < 1 || listType > 3) return;
+    if (listType < 1 || listType > 3) return std::nullopt;
     std::vector<Offer> offers;
     if (listType - 1 == kDailyList) {
         const std::uint8_t count = r.U8();
@@ -325,13 +327,11 @@ void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Fr
             o.m_MoneyType = r.U8();
             offers.push_back(o);
         }
+    } else if (const auto listed = lists.find(static_cast<std::uint8_t>(listType - 1)); listed != lists.end()) {
+        offers = listed->second;
     }
     PacketBody b;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        if (listType - 1 != kDailyList) offers = m_Offers[static_cast<std::uint8_t>(listType - 1)];
-        b.U8(0).U8(listType).U32(m_ListSeconds).U8(static_cast<std::uint8_t>(offers.size()));
-    }
+    b.U8(0).U8(listType).U32(seconds).U8(static_cast<std::uint8_t>(offers.size()));
     for (const Offer& o : offers)
         b.U32(o.m_ShopID)
             .U8(static_cast<std::uint8_t>(o.m_ShopType + 1))
@@ -339,7 +339,18 @@ void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Fr
             .U32(o.m_ProductID)
             .U32(o.m_Count)
             .U8(o.m_MoneyType);
-    s.Send(kSpecialListAnswer, b.bytes);
+    return b.bytes;
+}
+
+void ScriptedShop::OnSpecialList(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    std::map<std::uint8_t, std::vector<Offer>> lists;
+    std::uint32_t seconds = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        lists = m_Offers;
+        seconds = m_ListSeconds;
+    }
+    if (const auto answer = SpecialListAnswer(f.body, lists, seconds)) s.Send(kSpecialListAnswer, *answer);
 }
 
 void ScriptedShop::OnShopBuy(GameServerDouble& s, const GameServerDouble::Frame& f) {

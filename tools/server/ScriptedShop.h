@@ -129,6 +129,13 @@ public:
     // The next R_CASH_PURCHASE is counted and left unanswered, as a connection lost before the
     // answer: granted first when bGrant (the answer lost on its way), else not even granted.
     void WithholdNextCashAnswer(bool bGrant);
+    // The answer (A_SHOP_SPECIAL_ITEM_LIST 4040) to a list request's body (4039), as the top of this
+    // file lays it out: the daily list echoes the offers the request carries, the event (0) and
+    // league-up (1) lists are those `lists` holds (none when it has no entry); none for a list type
+    // outside 1 to 3. A request cut short throws std::out_of_range.
+    static std::optional<std::vector<std::uint8_t>> SpecialListAnswer(const std::vector<std::uint8_t>& request,
+                                                                      const std::map<std::uint8_t, std::vector<Offer>>& lists,
+                                                                      std::uint32_t seconds);
     // The event (0) or league-up (1) list, and the seconds every list answer carries.
     void SetOffers(std::uint8_t listType, const std::vector<Offer>& offers);
     void SetListSeconds(std::uint32_t seconds);

@@ -6,7 +6,9 @@
 // listening on 127.0.0.1:AWAY". With --battle-substitute it is the battle server of a match against
 // the substitute (ScriptedBattleServer), which also serves as the game channel the client hops from;
 // a line "turn-reports" on its input is answered "ballpark-server: turn reports N", the count of
-// turn reports (5108) it took. With --friend-run it serves a two-friend run (FriendRunServer): the
+// turn reports (5108) it took; "turn-reports N" is answered once it has taken N of them (or after
+// kCountWait, with the count it has then), so a client that sent N reports asks for them without
+// guessing how long the last ones take to arrive. With --friend-run it serves a two-friend run (FriendRunServer): the
 // main server, two game channels with the friend mail and a battle room for their friend battle,
 // and its first line names every port: "ballpark-server: friend run, game channels
 // 127.0.0.1:C0 127.0.0.1:C1, battle room home seat 127.0.0.1:HOME, away seat 127.0.0.1:AWAY;
@@ -37,6 +39,19 @@ volatile sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
+// How long "turn-reports N" waits for the N-th report at most.
+constexpr std::chrono::milliseconds kCountWait{5000};
+
+// "turn-reports N" with N a count: true, with N.
+bool TurnReportsAwaited(const std::string& line, std::size_t& count) {
+    const std::string mark = "turn-reports ";
+    if (line.rfind(mark, 0) != 0) return false;
+    const char* first = line.data() + mark.size();
+    const char* last = line.data() + line.size();
+    const auto parsed = std::from_chars(first, last, count);
+    return parsed.ec == std::errc() && parsed.ptr == last && first != last;
+}
+
 const char* kUsage =
     "usage: ballpark-server [options]\n"
     "\n"
@@ -50,10 +65,13 @@ const char* kUsage =
     "                     share (default: in memory only)\n"
     "  --lifetime S       stop after S seconds (1 to 86400, default 600)\n"
     "  --battle-room      run the relaying battle room of one real-time match (two seats on free\n"
-    "                     ports) instead of the main server\n"
+    "                     ports) instead of the main server: it pairs the seats for a normal, event\n"
+    "                     or friend match, or gives a seat that asks for it a match against the\n"
+    "                     substitute\n"
     "  --team KEY:TEAM:UID  with --battle-room: an account's team the room's lobby knows, its team key,\n"
-    "                     its sample team in the shipped tables and its first card's unique id; with\n"
-    "                     --battle-substitute: the substitute's team\n"
+    "                     its sample team in the shipped tables and its first card's unique id (the\n"
+    "                     substitute plays one the seat does not); with --battle-substitute: the\n"
+    "                     substitute's team\n"
     "  --balls N          with --battle-room: each seat's ball count before the match; the game end\n"
     "                     then carries each side's count after its result by the league grade table\n"
     "  --battle-substitute  run the battle server of a match against the substitute (it serves the\n"
@@ -207,8 +225,12 @@ int main(int argc, char** argv) {
                 for (std::size_t at = request.find('\n'); at != std::string::npos; at = request.find('\n')) {
                     const std::string line = request.substr(0, at);
                     request.erase(0, at + 1);
+                    std::size_t awaited = 0;
                     if (line == "turn-reports" && battle)
                         std::cout << "ballpark-server: turn reports " << battle->Server().Count(5108) << std::endl;
+                    else if (battle && TurnReportsAwaited(line, awaited))
+                        std::cout << "ballpark-server: turn reports "
+                                  << battle->Server().AwaitCount(5108, awaited, kCountWait) << std::endl;
                     else
                         std::cout << "ballpark-server: unknown request '" << line << "'" << std::endl;
                 }

@@ -117,7 +117,7 @@ public:
     ICustomSystem* GetSystem(CUST_TYPE type) const;
     void ForceRender(CUST_TYPE type);
     void ForceRender_Backname();
-    void SetACtiveFaceCamera(bool on);
+    void SetACtiveFaceCamera(bool on) override;
     void SetActiveBacknameCamera(bool on);
     void SetBacknameText(const std::string& text);
     RenderTexture* GetBackNameCameraTexture() const;
@@ -134,7 +134,7 @@ public:
     void Destroy();
     // Destroys the template object at once.
     void Destory();
-    void DestroyFaceObj();
+    void DestroyFaceObj() override;
 
     // --- emblems ---
     EmblemTexture* GetEmblem(std::uint32_t teamDBKey, std::int32_t emblemNo);

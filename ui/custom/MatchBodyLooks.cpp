@@ -50,7 +50,7 @@ bool MatchBodyLooks::LookOf(const TBAEPlayer& player, bool bFielder, MatchBodyLo
     }
     if (look.custom) {
         look.backName = m_Owner.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, *card);
-        look.backNameFallback = m_Owner.GetBacknameTextureData(card->COSTUME_INFO()->m_BackName);
+        look.backNameFallback = LetteredBackName(card->COSTUME_INFO()->m_BackName);
     }
     return true;
 }
@@ -64,6 +64,10 @@ void MatchBodyLooks::TeamEmblem(std::uint32_t teamDBKey, std::shared_ptr<Texture
 
 std::shared_ptr<Texture> MatchBodyLooks::StoredBackName(const PlayerCard& card) {
     return m_Owner.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, card);
+}
+
+std::shared_ptr<Texture> MatchBodyLooks::LetteredBackName(const std::string& backName) {
+    return m_Owner.GetBacknameTextureData(backName);
 }
 
 }  // namespace ballpark

@@ -25,6 +25,7 @@ public:
     void TeamEmblem(std::uint32_t teamDBKey, std::shared_ptr<Texture>& uniformEmblem,
                     std::shared_ptr<Texture>& capEmblem) override;
     std::shared_ptr<Texture> StoredBackName(const PlayerCard& card) override;
+    std::shared_ptr<Texture> LetteredBackName(const std::string& backName) override;
 
 private:
     CustomizeSystem& m_Owner;

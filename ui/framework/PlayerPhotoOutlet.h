@@ -1,6 +1,7 @@
 #pragma once
-// PlayerPhotoOutlet: where the photo jobs of the screens (CoWorkers.h) take their steps. The
-// customisation system implements it and the registry hands it out (TINFO::PHOTO_OUTLET(); none
+// PlayerPhotoOutlet: where the photo jobs of the screens (CoWorkers.h) take their steps, and the face
+// capture the screen flow switches on before a pass and ends after it. The customisation system
+// implements it and the registry hands it out (TINFO::PHOTO_OUTLET(); none
 // before the system exists, and then a job ends at once without a picture).
 #include <cstdint>
 
@@ -18,6 +19,10 @@ public:
     virtual std::int32_t BuildPlayerPhotoAll(std::int32_t count) = 0;
     // The photos of the inventory cards that have none, all at once; 0.
     virtual std::int32_t BuildNewPlayerPhoto() = 0;
+    // The face camera switched on (a photo pass begins) or off.
+    virtual void SetACtiveFaceCamera(bool on) = 0;
+    // The photo models of the last pass destroyed.
+    virtual void DestroyFaceObj() = 0;
 };
 
 }  // namespace ballpark

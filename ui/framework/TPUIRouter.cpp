@@ -1,11 +1,11 @@
 // The UI manager's screen flow: what its UI events, presses, match states and packets do to the
 // registry, the current group and the match; the clearing operations; the tutorial match start.
 //
-// Rows that reach a neighbour the client does not have yet (face capture, the lobby tutorial overlay, the friend battle popups' own actions, the player
-// detail popup) do the screen part of the row and leave that call out; the
-// presses whose only handler is missing say so in the log. The cut-scene presses (280, 281) are
-// the scene host's, which hands them to the timeline director above this layer. A screen whose class is not built is
-// logged by the registry and the current group stays.
+// Face capture is the customisation system's (TINFO::PHOTO_OUTLET()): the photo rows switch its
+// face camera on, and the rows that end a pass switch it off and destroy the pass's photo models.
+// The cut-scene presses (280, 281) are the scene host's, which hands them to the timeline director
+// above this layer. A screen whose class is not built is logged by the registry and the current
+// group stays.
 #include <any>
 #include <cstdint>
 
@@ -43,6 +43,7 @@
 #include "ui/framework/FriendBattleHopOutlet.h"
 #include "ui/framework/OptionScreenOutlet.h"
 #include "ui/framework/PlayerDetailOutlet.h"
+#include "ui/framework/PlayerPhotoOutlet.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/MainLobbyOutlet.h"
 #include "ui/framework/TopbarOutlet.h"
@@ -84,6 +85,17 @@ void SaveUniform() {
     const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
     if (!db || !db->IsOpen() || db->OpenPath() != db->GameDBFile() || !items) return;
     db->UpdateLocalSaveForUniformID(items->GetEquipItemTblID(ITEM_EQUIP_SLOT::E_UNIFORM, TEAM_TYPE::eTM_HOME));
+}
+
+void FaceCameraOn() {
+    if (PlayerPhotoOutlet* photos = TINFO::PHOTO_OUTLET()) photos->SetACtiveFaceCamera(true);
+}
+
+void EndFaceCapture() {
+    if (PlayerPhotoOutlet* photos = TINFO::PHOTO_OUTLET()) {
+        photos->SetACtiveFaceCamera(false);
+        photos->DestroyFaceObj();
+    }
 }
 
 void ReopenAccount() {
@@ -210,18 +222,24 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             ShowLoadingGroup(true);
             m_LoadingGroup->SetBGColor("000000");
             m_LoadingGroup->SetText(NMStringTBL::GetString(kTeamPhotoStringID));
+            FaceCameraOn();
             RequestPhotos(kPhotoMakeTeam);
             break;
         case E::eUE_TEAM_CREATE_COMPLETE:
             ShowLoadingGroup(false);
             if (m_ViewCamera) m_ViewCamera->SetUIViewCameraActive(false);
+            EndFaceCapture();
             SaveUniform();
             CloseGroup(G::eTG_CREATE_TEAM);
             OpenAndCurrent(G::eTG_MAIN);
             OpenGroup(G::eTG_TOPBAR);
             break;
-        case E::eUE_MAKE_PHOTO_FOR_LOGO_START: RequestPhotos(kPhotoMakeLogo); break;
+        case E::eUE_MAKE_PHOTO_FOR_LOGO_START:
+            FaceCameraOn();
+            RequestPhotos(kPhotoMakeLogo);
+            break;
         case E::eUE_MAKE_PHOTO_FOR_LOGO_END:
+            EndFaceCapture();
             SaveUniform();
             PushUIEvent(E::eUE_LOGO_2_MAIN, 0);
             break;
@@ -335,13 +353,17 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_OPENED_PACKAGE_CLOSE_TO_ACHIEVEMENT: ClosePackTo(G::eTG_ACHIEVEMENT_POPUP, eEvent); break;
         case E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD: ClosePackTo(G::eTG_ADS_REWARD_POPUP, eEvent); break;
         case E::eUE_OPENED_PACKAGE_CLOSE_TO_EXCEPTION:
+            EndFaceCapture();
             CloseGroup(G::eTG_OPEN_PACK);
             OpenGroup(G::eTG_TOPBAR);
             ReturnToPrevious();
             RefreshTopbarData();
             if (GamePotManager* publisher = TINFO::GamePot()) publisher->ProcessSuccPurchaseList();
             break;
-        case E::eUE_OPENED_PACKAGE_MAKE_IMAGE_START: RequestPhotos(kPhotoMakeNewPlayer); break;
+        case E::eUE_OPENED_PACKAGE_MAKE_IMAGE_START:
+            FaceCameraOn();
+            RequestPhotos(kPhotoMakeNewPlayer);
+            break;
         case E::eUE_OPENED_PACKAGE_MAIN:
         case E::eUE_PRPITCHING_ONE_COMPLETED:
         case E::eUE_PRPITCHING_RESULT_POPUP:
@@ -353,6 +375,7 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
             ClosePackToTeamInfo(G::eTG_ACHIEVEMENT_POPUP);
             break;
         case E::eUE_OPENED_PACKAGE_CLOSE_FROM_ADS_TO_TEAMINFO:
+            EndFaceCapture();
             DestroyUIGroup(G::eTG_ADS_REWARD_POPUP);
             DestroyUIGroup(G::eTG_MAIN);
             CloseGroup(G::eTG_OPEN_PACK);
@@ -377,9 +400,11 @@ void TPUIManager::OnUIEvent(UI_EVENT eEvent, uint32_t uiParam) {
         case E::eUE_TEAM_INFO_MAKE_IMAGE_START:
             ShowLoadingGroup(true);
             m_LoadingGroup->SetText(NMStringTBL::GetString(kTeamInfoPhotoStringID));
+            FaceCameraOn();
             RequestPhotos(kPhotoMakeAll);
             break;
         case E::eUE_TEAM_INFO_MAKE_IMAGE_END:
+            EndFaceCapture();
             SaveUniform();
             ShowLoadingGroup(false);
             if (m_CurrentUIGroup) m_CurrentUIGroup->OnUIEvent(eEvent, uiParam);
@@ -487,6 +512,7 @@ void TPUIManager::RequestPhotos(int32_t ePlayEvent) {
 }
 
 void TPUIManager::ClosePackTo(TPUI_GROUP eTarget, UI_EVENT eDirect) {
+    EndFaceCapture();
     CloseGroup(G::eTG_OPEN_PACK);
     OpenGroup(G::eTG_TOPBAR);
     SetCurrentUIGroup(eTarget);
@@ -495,6 +521,7 @@ void TPUIManager::ClosePackTo(TPUI_GROUP eTarget, UI_EVENT eDirect) {
 }
 
 void TPUIManager::ClosePackToTeamInfo(TPUI_GROUP eFrom) {
+    EndFaceCapture();
     CloseGroup(G::eTG_OPEN_PACK);
     CloseGroup(eFrom);
     OpenAndCurrent(G::eTG_TEAM_INFO);
@@ -765,8 +792,11 @@ bool TPUIManager::OnProcessPacket(PACKET_TYPE ePacketType) {
 // ---- clearing ----
 
 void TPUIManager::ClearAllUI() {
-    if (CURR_UI_TYPE() == G::eTG_TEAM_INFO && m_ViewCamera && m_ViewCamera->IsUIViewCameraActive())
+    if (CURR_UI_TYPE() == G::eTG_OPEN_PACK) EndFaceCapture();
+    if (CURR_UI_TYPE() == G::eTG_TEAM_INFO && m_ViewCamera && m_ViewCamera->IsUIViewCameraActive()) {
         m_ViewCamera->SetUIViewCameraActive(false);
+        EndFaceCapture();
+    }
     if (FriendManager* friends = TINFO::friend_(); friends && friends->FriendScreen()) {
         DestroyUIGroup(G::eTG_FRIEND);
         friends->ClearUI();

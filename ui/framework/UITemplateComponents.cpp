@@ -1,5 +1,6 @@
 #include "ui/framework/UITemplateComponents.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/enum/Enum.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SpinWithMouse.h"
+#include "match/physics/ZoneStick.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/framework/BenchPlayerItemFiller.h"
 #include "ui/framework/CountryItemContentFiller.h"
@@ -152,6 +154,30 @@ void ToggleListSettings(T& t, const TemplateSettings& s) {
     t.m_ToggleValue = s.Int("m_ToggleValue", 0);
 }
 
+// A touch stick's kind text: kept as text for its start, checked now (an empty one keeps the
+// stick's own kind).
+std::string StickKindSetting(const TemplateSettings& s, const std::string& key) {
+    const std::string text = s.String(key, "");
+    ZONESTICK_TYPE kind{};
+    std::string error;
+    if (!text.empty() && !ParseStickType(text, kind, error)) s.Fail(key, error);
+    return text;
+}
+
+// A part of a touch stick: the rectangle of the stick's child of that name (a "knob" or
+// "background" setting, else the fallback), found once the template is built; a load error when the
+// stick has no such child.
+void StickPart(const TemplateSettings& s, GameObject* go, const std::string& key, const std::string& fallback,
+               std::function<void(RectTransform*)> set) {
+    const std::string name = s.String(key, fallback);
+    s.Later([s, go, key, name, set] {
+        Transform* child = go->transform()->Find(name);
+        RectTransform* rect = child ? child->gameObject()->GetComponent<RectTransform>() : nullptr;
+        if (!rect) s.Fail(key, "the stick has no child '" + name + "' with a rectangle");
+        set(rect);
+    });
+}
+
 }  // namespace
 
 void RegisterUITemplateComponents() {
@@ -172,6 +198,34 @@ void RegisterUITemplateComponents() {
         go->AddComponent<BTClick3>()->level = s.Int("level", 0);
     });
     TemplateAsset::RegisterComponent("EmptyClicker", [](GameObject* go, const TemplateSettings&) { go->AddComponent<EmptyClicker>(); });
+    TemplateAsset::RegisterComponent("ScreenStick", [](GameObject* go, const TemplateSettings& s) {
+        auto* stick = go->AddComponent<ScreenStick>();
+        stick->m_v2MatchingSize = s.Vec2("m_v2MatchingSize", stick->m_v2MatchingSize);
+        stick->m_bConverX = s.Bool("m_bConverX", stick->m_bConverX);
+        stick->m_bResetPosition = s.Bool("m_bResetPosition", stick->m_bResetPosition);
+        stick->DragStickTypeString = StickKindSetting(s, "DragStickTypeString");
+        stick->DownStickTypeString = StickKindSetting(s, "DownStickTypeString");
+        stick->UpStickTypeString = StickKindSetting(s, "UpStickTypeString");
+        const Ref<ScreenStick> ref = stick;
+        StickPart(s, go, "knob", "Graphic", [ref](RectTransform* knob) {
+            if (ScreenStick* st = ref.get()) st->STICK(knob);
+        });
+        StickPart(s, go, "background", "BackGround", [ref](RectTransform* background) {
+            if (ScreenStick* st = ref.get()) st->BACKGROUND(background);
+        });
+    });
+    TemplateAsset::RegisterComponent("HitStick", [](GameObject* go, const TemplateSettings& s) {
+        auto* stick = go->AddComponent<HitStick>();
+        stick->stickTypeString = StickKindSetting(s, "stickTypeString");
+        stick->m_fRate = s.Float("m_fRate", stick->m_fRate);
+        stick->m_bLeft = s.Bool("m_bLeft", stick->m_bLeft);
+        stick->m_v2YRotMMAX = s.Vec2("m_v2YRotMMAX", stick->m_v2YRotMMAX);
+        stick->m_v2XRotMMAX = s.Vec2("m_v2XRotMMAX", stick->m_v2XRotMMAX);
+        const Ref<HitStick> ref = stick;
+        StickPart(s, go, "knob", "Graphic", [ref](RectTransform* knob) {
+            if (HitStick* st = ref.get()) st->STICK(knob);
+        });
+    });
 
     AddTween<UGUITweenPosition>("UGUITweenPosition");
     AddTween<UGUITweenRTPosition>("UGUITweenRTPosition");

@@ -5,6 +5,7 @@
 #include "foundation/GAME_OPTION_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TEAM_TYPE.h"
+#include "foundation/TINFO.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "tables/SIAdjustRuleTBL.h"
@@ -167,10 +168,12 @@ void TPU_IGEmoticon::ChangeGameState(TMATCHPLAYER_STATE eState) {
     }
 }
 
-void TPU_IGEmoticon::ActiveEmoticon(int32_t) {
-    // Each side's current emoticon is kept by the online match's team entries, which come with the
-    // online match's emoticon exchange (not built yet): until then there is no stored emoticon to
-    // show, and the bubble stays as it is.
+void TPU_IGEmoticon::ActiveEmoticon(int32_t side) {
+    // Each side's current emoticon is kept by the online match's team entries; without an online
+    // match there is none to show.
+    const RTPlayManager* online = TINFO::RTPLAY();
+    if (online == nullptr) return;
+    ActiveEmoticon(side, online->GetEmoticonType(side == 0 ? TEAM_TYPE::eTM_AWAY : TEAM_TYPE::eTM_HOME));
 }
 
 void TPU_IGEmoticon::ActiveEmoticon(int32_t side, E_EMOTICON_TYPE eType) {

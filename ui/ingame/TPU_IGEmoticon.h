@@ -54,7 +54,8 @@ public:
     // While the list is closed, the open button shows exactly when no stick group is on screen.
     void ManHitGroupShow(bool bShown);
     void ChangeGameState(TMATCHPLAYER_STATE eState);
-    // The side's current emoticon as the online match keeps it.
+    // The side's current emoticon as the online match keeps it (0 away, else home); none shows
+    // nothing.
     void ActiveEmoticon(int32_t side);
     // Shows the emoticon in the side's bubble (0 away, else home); a type outside 1-8 is dropped.
     void ActiveEmoticon(int32_t side, E_EMOTICON_TYPE eType);

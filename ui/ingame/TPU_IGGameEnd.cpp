@@ -6,6 +6,9 @@
 #include "cards/PlayerCardManager.h"
 #include "engine/log/Console.h"
 #include "engine/text/Format.h"
+#include "data/ItemManager.h"
+#include "data/PACKAGE_SLOT_ITEM.h"
+#include "foundation/DataReadManager.h"
 #include "foundation/GameUtil.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
@@ -21,10 +24,12 @@
 #include "net/PROFILE_DATA.h"
 #include "tables/NMCountryTBL.h"
 #include "tables/NMStringTBL.h"
+#include "tables/SIItemTBL.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
 #include "ui/framework/SpriteManager.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/framework/TPUIManager.h"
 #include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark {
@@ -244,10 +249,10 @@ void TPU_IGGameEndPage1::SetUIObject(Transform* root) {
 
 void TPU_IGGameEndPage1::SetActive(bool bActive) { ShowObject(m_RootObj.get(), bActive); }
 
-int32_t TPU_IGGameEndPage1::CalcVsTeamTrophyCount(uint8_t result, int32_t count, const MATCH_GRADE_DATA& grade) {
+int64_t TPU_IGGameEndPage1::CalcVsTeamTrophyCount(uint8_t result, int64_t count, const MATCH_GRADE_DATA& grade) {
     switch (static_cast<GAME_END_RESULT_TYPE>(result)) {
-        case GAME_END_RESULT_TYPE::E_LOSE: return count + grade.m_WinBall;
-        case GAME_END_RESULT_TYPE::E_WIN: return std::max(0, count - static_cast<int32_t>(grade.m_DefeatBall));
+        case GAME_END_RESULT_TYPE::E_LOSE: return count + static_cast<int64_t>(grade.m_WinBall);
+        case GAME_END_RESULT_TYPE::E_WIN: return std::max<int64_t>(0, count - static_cast<int64_t>(grade.m_DefeatBall));
         default: return count;  // a draw moves no trophies
     }
 }
@@ -258,11 +263,12 @@ void TPU_IGGameEndPage1::FillHeaders() {
     const SD_GAME_ACCOUNT_INFO* account = TINFO::ACCOUNT_INFO();
     if (engine::Text* own = m_TeamGroup[static_cast<size_t>(mine)].m_TrophyCount.get())
         own->text(engine::Format("{0}", account ? account->m_Ball : 0u));
-    // The opponent's trophy count as the online match received it; the online match keeps no
-    // opponent team entry yet (it comes with the real-time match screens), so the count read is 0.
-    const int32_t opponentCount = 0;
+    // The opponent's trophy count as the online match received it with the opponent's team (none
+    // outside an online match).
+    const RTPlayManager* online = TINFO::RTPLAY();
+    const int64_t opponentCount = online ? online->GetRTPlayTeamInfo(false).m_TrophyCnt : 0;
     const MATCH_GRADE_DATA* grade = MatchGrade();
-    const int32_t shown = grade ? CalcVsTeamTrophyCount(GameEndResult(), opponentCount, *grade) : opponentCount;
+    const int64_t shown = grade ? CalcVsTeamTrophyCount(GameEndResult(), opponentCount, *grade) : opponentCount;
     if (engine::Text* other = m_TeamGroup[static_cast<size_t>(1 - mine)].m_TrophyCount.get())
         other->text(engine::Format("{0}", shown));
 }
@@ -281,10 +287,24 @@ void TPU_IGGameEndPage1::FillData() {
     if (engine::Text* gold2 = m_RewardGold2.get()) gold2->text(GameUtil::ConvertGold(money));
     if (won) {
         if (engine::Text* gold = m_RewardGold.get()) gold->text(GameUtil::ConvertGold(money));
-        // The package icon of the newest reward slot comes with the item manager's package slots
-        // (the data managers); until then the icon keeps the template's picture.
+        FillRewardPackageIcon();
     }
     FillRematch(m_TeamGroup, m_RMButton.get(), m_RMDisableButton.get());
+}
+
+void TPU_IGGameEndPage1::FillRewardPackageIcon() {
+    engine::RawImage* icon = m_RewardPackageIcon.get();
+    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    DataReadManager* data = TINFO::data();
+    if (icon == nullptr || items == nullptr || data == nullptr) return;
+    const int32_t newest = items->NEW_REWARD_PACKAGE_INDEX();
+    if (newest < 0) {
+        icon->texture(data->LoadTexture(kFullSlotIcon));  // every slot was full: no package won
+        return;
+    }
+    const PACKAGE_SLOT_ITEM* slot = items->GetPackgeSlotInfo(newest);
+    const SI_ITEM* item = slot && slot->m_ItemID != 0 ? SIItemTBL::GetItem(slot->m_ItemID) : nullptr;
+    if (item != nullptr) icon->texture(data->LoadTexture(engine::Format(kPackageIcon, item->m_IconFileName)));
 }
 
 void TPU_IGGameEndPage1::FillDataEvent() {
@@ -536,8 +556,19 @@ void TPU_IGGameEnd::OnFinishAlphaActive() {
     const std::string name =
         GetResultAniName(GameEndResult(), MySide() == 1 ? TEAM_TYPE::eTM_HOME : TEAM_TYPE::eTM_AWAY, RequestGameType());
     if (!name.empty()) m_Page1.PlayResultAni(name);
-    // The emoticon panel's own result animation belongs to the online in-game group, which the UI
-    // manager does not hold yet (it comes with the online match screens).
+    // Over the online in-game screen its emoticon panel plays its own result animation.
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    if (auto* online = ui ? dynamic_cast<TPUIGroup_QRB9RTPlayInGame*>(ui->CURR_UI()) : nullptr)
+        online->GetEmoticon().ResultEmoticonAni(GetEmoticonAniName(GameEndResult()));
+}
+
+std::string TPU_IGGameEnd::GetEmoticonAniName(uint8_t result) {
+    switch (static_cast<GAME_END_RESULT_TYPE>(result)) {
+        case GAME_END_RESULT_TYPE::E_WIN:
+        case GAME_END_RESULT_TYPE::E_LOSE: return "Hi";
+        case GAME_END_RESULT_TYPE::E_DRAW: return "Center";
+        default: return {};
+    }
 }
 
 void TPU_IGGameEnd::Destory() { ShowObject(m_RootObj.get(), false); }

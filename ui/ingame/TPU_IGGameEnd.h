@@ -3,8 +3,10 @@
 // ("GameResultGroup") shows both teams with their scores and trophies, the win reward and the
 // rematch and detail buttons; page 2 ("GameResultDetailGroup") shows the same score board over a
 // nine-row table of today's batter or pitcher records. The overlay fades in, then page 1 plays the
-// result animation of the result, the user's side and the kind of online match. While shown it
-// follows the rematch handshake of an online match. TPU_IGGameEnd_SoundEvent, on the same template,
+// result animation of the result, the user's side and the kind of online match, and over the online
+// in-game screen its emoticon panel plays its own. While shown it follows the rematch handshake of
+// an online match. The opponent's trophies are those the online match received with its team,
+// moved by the grade's win and defeat trophies. TPU_IGGameEnd_SoundEvent, on the same template,
 // plays the sounds the result animations name.
 //
 //     gameEnd.SetUIObject(groupRoot->Find("TPU_GameEnd"));
@@ -85,7 +87,7 @@ public:
     bool IsPlaying_RankAni() const;
     // The opponent's trophies after the match: up by the grade's win trophies after the user's loss,
     // down by its defeat trophies (not below 0) after the user's win, unchanged after a draw.
-    static int32_t CalcVsTeamTrophyCount(uint8_t result, int32_t count, const MATCH_GRADE_DATA& grade);
+    static int64_t CalcVsTeamTrophyCount(uint8_t result, int64_t count, const MATCH_GRADE_DATA& grade);
     void Destory();
     void SetParent(RectTransform* parent);
 
@@ -98,9 +100,17 @@ public:
     GameObject* RM_DISABLE_BUTTON() const { return m_RMDisableButton.get(); }
     RectTransform* DETAIL_BUTTON() const { return m_DetailBtRect.get(); }
     const std::string& PLAY_ANI_NAME() const { return m_PlayAniName; }
+    engine::RawImage* REWARD_PACKAGE_ICON() const { return m_RewardPackageIcon.get(); }
+
+    // A won package's icon, and the icon of a win that found every package slot full.
+    static constexpr const char* kPackageIcon = "UIPrefabs/Texture/ShopItemIcon/{0}";
+    static constexpr const char* kFullSlotIcon = "UIPrefabs/Texture/ShopItemIcon/fullslot";
 
 private:
     void FillHeaders();
+    // The icon of the package the win put in the newest reward slot; the all-full icon when the
+    // win found no free slot; left as it is for a slot the item table does not know.
+    void FillRewardPackageIcon();
 
     Ref<Transform> m_RootObj;
     std::array<UITEAM_RESULT, 2> m_TeamGroup;
@@ -191,6 +201,9 @@ public:
     // The state page 1 plays for a result (GAME_END_RESULT_TYPE value), the user's side and the kind
     // of online match; empty for a result that is none of the three.
     static std::string GetResultAniName(uint8_t result, TEAM_TYPE mySide, E_REQUEST_GAME_TYPE eType);
+    // The state the online screen's emoticon panel plays for a result: "Hi" after a win or a loss,
+    // "Center" after a draw, empty for any other value.
+    static std::string GetEmoticonAniName(uint8_t result);
     void OnFinishAlphaActive();
     void Destory();
     void SetParent(RectTransform* parent);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
+#include "tables/NMStringTBL.h"
 #include "tables/SIItemTBL.h"
 #include "ui/framework/TPUIManager.h"
 
@@ -17,6 +18,11 @@ void MailItem::Initialize(std::int32_t index, bool /*bSelected*/, std::function<
     BindButton();
     m_ItemIndex = index;
     m_CallBack = std::move(callback);
+    // The texts come from the server: shown as they are written, never read as colour tags.
+    if (engine::Text* title = m_ItemContents.get()) title->text(engine::Text::EscapeMarkup(record.szTitle));
+    if (engine::Text* body = m_ItemDESC.get()) body->text(engine::Text::EscapeMarkup(record.szContents));
+    if (engine::Text* kind = m_ItemType.get()) kind->text(Format("{0}", record.btMailType));
+    if (engine::Text* remain = m_RemainTime.get()) remain->text(RemainText(record.wRemainHour));
     const SI_ITEM* row = SIItemTBL::GetItem(record.nItemUID);
     if (!row) return;
     DataReadManager* data = TINFO::data();
@@ -24,6 +30,14 @@ void MailItem::Initialize(std::int32_t index, bool /*bSelected*/, std::function<
         data ? data->LoadTexture(Format("UIPrefabs/Texture/NewItemIcon/{0}", row->m_IconFileName)) : nullptr;
     if (icon)
         if (engine::RawImage* image = m_ItemImage.get()) image->texture(std::move(icon));
+}
+
+std::string MailItem::RemainText(std::uint16_t hours) {
+    const std::string format = NMStringTBL::GetString(kRemainStringID);
+    std::string text;
+    if (TryFormat(text, format, hours / 24, hours % 24)) return text;
+    // A downloaded text that does not take the two numbers: the hours alone.
+    return Format("{0}h", hours);
 }
 
 void MailItem::BindButton() {

@@ -3,11 +3,13 @@
 // (ListScrollRect) one MailItem row per record; a tap on a row selects its record and pushes
 // eUE_MAILBOX_RECV to the current UI group, which receives that mail.
 //
-// A row shows the attachment's icon only ("UIPrefabs/Texture/NewItemIcon/{icon}" of the item's
-// row); its background and texts are the template's, as the mail's title, body, kind and hours
-// left are kept in the record.
+// A row shows the mail's title ("Text_Contents"), body ("Text_Desc"), kind as the server numbers it
+// ("Text_Type") and the days and hours left ("Text_RemainTime", the lobby text of a time left), and
+// the attachment's icon ("UIPrefabs/Texture/NewItemIcon/{icon}" of the item's row). Title and body
+// are shown as written: a colour tag in them is text.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -20,6 +22,9 @@ namespace ballpark {
 
 class MailItem : public Cloneable<MailItem> {
 public:
+    // The lobby text of a time left, with the days in {0} and the hours in {1}.
+    static constexpr std::uint32_t kRemainStringID = 170;
+
     MailItem() = default;
 
     Ref<engine::Image> m_BG;
@@ -32,10 +37,12 @@ public:
     std::function<void(std::int32_t)> m_CallBack;
     bool m_bBound = false;
 
-    // Keeps the index and callback and shows the icon of the record's item; an item without a
-    // table row keeps the icon the row had.
+    // Keeps the index and callback, shows the record's texts and the icon of its item; an item
+    // without a table row keeps the icon the row had.
     void Initialize(std::int32_t index, bool bSelected, std::function<void(std::int32_t)> callback,
                     const MAILCONTENTS& record);
+    // The time left of a mail kept that many hours: "{0}d {1}h left" filled with days and hours.
+    static std::string RemainText(std::uint16_t hours);
     // The row's button: the callback with the row's index. The row listens to its button from its
     // first fill on (a copy of the row template listens for itself).
     void OnClick();

@@ -15,6 +15,7 @@
 #include "match/physics/BBThrowBall.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/PLAY_EVENT.h"
+#include "match/team/TBAERunnerManager.h"
 #include "match/timeline/TBE_BBPlayer.h"
 #include "match/timeline/TimelineTime.h"
 #include "support/match/FieldPlayFixture.h"
@@ -387,6 +388,11 @@ TEST_F(TMatchDirectorTest, TheRunnersOutcomeIsCarriedOverWhereBothPlayStatesHave
     ASSERT_NE(calc.GetRunner(RUNNER_TYPE::eRT_2ST_BASE), nullptr);
     calc.GetRunner(RUNNER_TYPE::eRT_BATTER)->RUN_STATE(RUNNER_STATE::eRRE_1B);
     calc.GetRunner(RUNNER_TYPE::eRT_2ST_BASE)->RUN_STATE(RUNNER_STATE::eRRE_HOME);
+    // The simulation's third out came after the run: the real side judges the run on it.
+    THIRD_OUT_INFO third;
+    third.m_eType = THIRD_OUT_TYPE::eTOT_TIME_PLAY;
+    third.m_HomeIn[2] = true;
+    calc.THIRD_OUT(third);
     // A runner on first only in the real play state keeps his state.
     TBAEPlayer& first = LineupRunner(RUNNER_TYPE::eRT_1ST_BASE, 4, RUNNER_STATE::eRRE_1B);
 
@@ -394,6 +400,9 @@ TEST_F(TMatchDirectorTest, TheRunnersOutcomeIsCarriedOverWhereBothPlayStatesHave
     EXPECT_EQ(batter->RUN_STATE(), RUNNER_STATE::eRRE_1B);
     EXPECT_EQ(second.RUN_STATE(), RUNNER_STATE::eRRE_HOME);
     EXPECT_EQ(first.RUN_STATE(), RUNNER_STATE::eRRE_1B);
+    const TBAERunnerManager& real = *Play().ATTACK_TEAM()->ATTACK_RUNNER();
+    EXPECT_EQ(real.THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_TIME_PLAY);
+    EXPECT_EQ(real.THIRD_OUT().m_HomeIn, third.m_HomeIn);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -200,6 +201,62 @@ TEST_F(StickTest, AScreenStickFloatsToTheFingerAndReleasesWithTheLastDrag) {
     events->PointerUp({300, 350});
     ASSERT_EQ(handler->events.size(), 1u);
     EXPECT_EQ(handler->events[0].value, Vector2(0.5f, -0.5f));  // the last drag's, not the tap's
+}
+
+// A finger's touch for a value (as an auto-player gives one): the drag's value and the release kind
+// with it, through the event system when there is one and straight into the stick when there is
+// none; even on the frame the stick is shown, before the frame loop has started it (its kinds and
+// handler are then taken at the touch). A control over the stick's middle, or a canvas group that
+// takes no input, refuses the touch.
+TEST_F(StickTest, AScreenStickTakesAFingersTouchForAValueWithOrWithoutTheEventSystem) {
+    RectTransform* area = Rect("PitStick", {400, 200}, {0, 0});
+    RectTransform* back = Rect("Back", {100, 100}, {0, 0}, area->transform());
+    RectTransform* front = Rect("Front", {20, 20}, {0, 0}, area->transform());
+    auto* stick = area->gameObject()->AddComponent<ScreenStick>();
+    stick->BACKGROUND(back);
+    stick->STICK(front);
+    stick->m_v2MatchingSize = Vector2(0.8f, 0.8f);
+    stick->m_bConverX = true;
+    stick->DownStickTypeString = "eZST_NONE";
+    stick->DragStickTypeString = "eZST_ACTION_THROW_POS";
+    stick->UpStickTypeString = "eZST_ACTION_THROW_UP";
+    R27_GLOBAL::TPLAY_MANAGER(handler);  // found when the touch starts it
+    EXPECT_EQ(ScreenStick::Shown(Z::eZST_ACTION_THROW_POS), stick);
+    EXPECT_EQ(ScreenStick::Shown(Z::eZST_ACTION_BAT_POS), nullptr);
+    const Vector2 value(0.24f, -0.5f);
+    for (const bool withEvents : {true, false}) {
+        SCOPED_TRACE(withEvents);
+        events->gameObject()->SetActive(withEvents);
+        handler->events.clear();
+        ASSERT_TRUE(stick->Touch(value));
+        ASSERT_EQ(handler->events.size(), 2u);
+        EXPECT_EQ(handler->events[0].kind, Z::eZST_ACTION_THROW_POS);
+        EXPECT_NEAR(handler->events[0].value.x, value.x, 1e-5f);
+        EXPECT_NEAR(handler->events[0].value.y, value.y, 1e-5f);
+        EXPECT_EQ(handler->events[1].kind, Z::eZST_ACTION_THROW_UP);
+        EXPECT_EQ(handler->events[1].value, handler->events[0].value);
+    }
+    // A small value is a drag all the same: past the threshold first, then back to it.
+    events->gameObject()->SetActive(true);
+    events->pixelDragThreshold(10);
+    handler->events.clear();
+    ASSERT_TRUE(stick->Touch(Vector2(0.0f, 0.0f)));
+    ASSERT_FALSE(handler->events.empty());
+    EXPECT_EQ(handler->events.back().kind, Z::eZST_ACTION_THROW_UP);
+    EXPECT_NEAR(handler->events.back().value.magnitude(), 0.0f, 1e-5f);
+
+    RectTransform* cover = Rect("Cover", {100, 100}, {0, 0});
+    handler->events.clear();
+    EXPECT_FALSE(stick->Touch(value));
+    EXPECT_TRUE(handler->events.empty());
+    cover->gameObject()->SetActive(false);
+    area->gameObject()->AddComponent<engine::CanvasGroup>()->interactable(false);
+    EXPECT_FALSE(stick->Touch(value));
+    events->gameObject()->SetActive(false);
+    EXPECT_FALSE(stick->Touch(value));
+    EXPECT_TRUE(handler->events.empty());
+    area->gameObject()->SetActive(false);
+    EXPECT_EQ(ScreenStick::Shown(Z::eZST_ACTION_THROW_POS), nullptr);
 }
 
 // A HitStick press: two rates across the middle half of the pad (its centre 0.5, a quarter of the

@@ -200,6 +200,36 @@ TEST_F(RunnerStateTest, OutInActionModeCallsTheUmpireOfTheBase) {
     }
 }
 
+// A batter whose fly is caught is out on the catch wherever he has run: out as a batter before
+// first base, called at first with the catch's event, never a runner thrown out at second.
+TEST_F(RunnerStateTest, ABatterCaughtOnAFlyIsOutAsABatterWhereverHeRan) {
+    const TBEObject* none = nullptr;
+    for (RS before : {RS::eRRE_TO_1B, RS::eRRE_1B, RS::eRRE_TO_2B}) {
+        SCOPED_TRACE(Enum<RS>::ToString(before));
+        Mode(false);
+        TBAEPlayer& batter = Run(RT::eRT_BATTER, before, kMidway);
+        batter.PLAYER_ROLE(SR::eSR_BATTER);
+        batter.ProcessOut(PLAYER_OUT_TYPE::ePOT_FLY_BALL, SI_RESULT::eSI_HIT);
+        EXPECT_EQ(batter.RUN_STATE(), RS::eRRE_OUT_T_1B);
+        EXPECT_EQ(Play().OUT_COUNT(), 1);
+        EXPECT_EQ(umpires.judges, (std::vector<std::pair<BR, UMPIRE_JUDGE_TYPE>>{
+                                      {BR::eBR_1BASE, UMPIRE_JUDGE_TYPE::eUPJT_S_BASE_OUT}}));
+        EXPECT_EQ(log->seen, (std::vector<Seen>{{99, 0, none}, {84, 1, none}}));
+    }
+    // The playback of a simulated play does not name its outs: a batter put out on a ball taken in
+    // the air is out on the catch; on a ball that landed he is out where he ran.
+    for (BALL_RESULT ball : {BALL_RESULT::eBR_FLY_RESULT, BALL_RESULT::eBR_FLY_CATCH_RESULT, BALL_RESULT::eBR_GROUND_RESULT}) {
+        SCOPED_TRACE(Enum<BALL_RESULT>::ToString(ball));
+        Mode(true);
+        Defense().BallResult(ball);
+        TBAEPlayer& batter = Run(RT::eRT_BATTER, RS::eRRE_TO_2B, kMidway);
+        batter.PLAYER_ROLE(SR::eSR_BATTER);
+        batter.ProcessOut_TBO();
+        EXPECT_EQ(batter.RUN_STATE(), ball == BALL_RESULT::eBR_GROUND_RESULT ? RS::eRRE_OUT_T_2B : RS::eRRE_OUT_T_1B);
+        EXPECT_EQ(batter.PLAYER_ROLE(), SR::eSR_OUTER);
+    }
+}
+
 TEST_F(RunnerStateTest, OutInEngineModeLeavesCallsToTheTimeline) {
     Mode(true);
     TBAEPlayer& r = Run(RT::eRT_BATTER, RS::eRRE_BATTER, kMidway);

@@ -349,6 +349,7 @@ public:
     }
     void TeamEmblem(std::uint32_t, std::shared_ptr<Texture>&, std::shared_ptr<Texture>&) override {}
     std::shared_ptr<Texture> StoredBackName(const PlayerCard&) override { return nullptr; }
+    std::shared_ptr<Texture> LetteredBackName(const std::string&) override { return nullptr; }
     MatchBodyLook look;
     bool fielder = false;
 };

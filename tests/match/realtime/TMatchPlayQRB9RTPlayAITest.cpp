@@ -1,5 +1,6 @@
 // The match against the substitute on the sample teams: one client connected to the scripted
-// battle server on 127.0.0.1, which hosts only the substitute's start, turn reports and end. Whole
+// battle server on 127.0.0.1 (or to a seat of the battle room), which hosts only the substitute's
+// start, turn reports and end. Whole
 // matches played by the auto-player from either side (what the server sees, the drawn scene and
 // batting order, the substitute's thinking delays), a fielding user who taps nothing, the
 // pitcher's stamina, the bunt foul, the game-end answers and the turn reports across a lost
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "foundation/BTC_TYPE.h"
@@ -35,6 +37,7 @@
 #include "support/match/RTPlaySide.h"
 #include "tables/SIAdjustRuleTBL.h"
 #include "tables/TBLManager.h"
+#include "tools/server/BattleRoom.h"
 #include "tools/server/ScriptedBattleServer.h"
 
 namespace ballpark::test {
@@ -54,6 +57,20 @@ class SubstituteMatchTest : public ::testing::Test {
 protected:
     static constexpr double kFrameStep = 0.02;
 
+    // The lobby's way to the substitute on the scripted battle server: the computer opponent
+    // started (5027).
+    virtual void AskForTheSubstitute() {
+        Request(5027, {});
+        ASSERT_TRUE(NetworkClientFixture::Arrives([&] { return battle.SubstituteMatch(); }));
+    }
+    virtual server::GameServerDouble& Battle() { return battle.Server(); }
+    static void Request(uint16_t type, const std::vector<uint8_t>& body) {
+        PacketWriter* w = NetworkClient::WRITER();
+        w->PacketPrepare(static_cast<P>(type), PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
+        for (uint8_t b : body) w->Write(b);
+        ASSERT_TRUE(w->PacketEnd());
+    }
+
     void Start(bool bUserHome, uint32_t seed = 4242, bool bAutoPlay = true) {
         ClientContext::Scope scope(context);
         engine::Random::InitState(seed);
@@ -61,20 +78,17 @@ protected:
         side = std::make_unique<RTPlaySide>();
         side->matchPlayerType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI;
         side->autoPlay = bAutoPlay;
-        // The lobby's way to the substitute: the computer opponent started (5027), then the sides
-        // as the lobby builds them (the user's and the server-controlled one).
+        // The substitute asked for, then the sides as the lobby builds them (the user's and the
+        // server-controlled one).
         side->alsoBeforeMatch = [this] {
-            PacketWriter* w = NetworkClient::WRITER();
-            w->PacketPrepare(static_cast<P>(5027), PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
-            ASSERT_TRUE(w->PacketEnd());
-            ASSERT_TRUE(NetworkClientFixture::Arrives([&] { return battle.SubstituteMatch(); }));
+            AskForTheSubstitute();
             RTPlayModeFixture::rt()->BuildTeamInfo();
         };
-        side->Start(battle.Server(), bUserHome);
+        side->Start(Battle(), bUserHome);
         // Every state the match enters, as the scene host hears it.
         side->host->onEnterModule = [this](int32_t eState) { ++entered[static_cast<S>(eState)]; };
         ASSERT_FALSE(side->HasFatalFailure());
-        framesBefore = battle.Server().Total();
+        framesBefore = Battle().Total();
         mode = dynamic_cast<TMatchPlayQRB9RTPlayAI*>(side->mode);
         ASSERT_NE(mode, nullptr);
     }
@@ -111,7 +125,7 @@ protected:
     // The real-time packets (ids from 5050) the server received since the match was made.
     std::vector<server::GameServerDouble::Frame> MatchFrames() {
         std::vector<server::GameServerDouble::Frame> frames;
-        for (const auto& f : battle.Server().Received())
+        for (const auto& f : Battle().Received())
             if (f.number > framesBefore && f.type >= 5050) frames.push_back(f);
         return frames;
     }
@@ -203,8 +217,8 @@ TEST_P(SubstituteWholeMatchTest, ThePlayIsLocalAndTheServerSeesOnlyItsPart) {
     EXPECT_EQ(reports, entered[S::eTPS_QRB9_RTPLAY_TURN_RESULT]);
     EXPECT_GT(reports, 0);
     EXPECT_EQ(mode->TURN_REPORTS_SENT(), reports);
-    EXPECT_EQ(battle.Server().Count(Id(P::R_BSERVER_RTPLAY_LOAD_READY)), 1u);
-    EXPECT_EQ(battle.Server().Count(Id(P::R_BSERVER_RTPLAY_GAME_END)), 1u);
+    EXPECT_EQ(Battle().Count(Id(P::R_BSERVER_RTPLAY_LOAD_READY)), 1u);
+    EXPECT_EQ(Battle().Count(Id(P::R_BSERVER_RTPLAY_GAME_END)), 1u);
 
     // The server's answer made the end a counted network end.
     EXPECT_EQ(side->match->MINFO()->GAME_END_TYPE(), PLAY_END_TYPE::E_PET_NETWORK);
@@ -214,6 +228,65 @@ TEST_P(SubstituteWholeMatchTest, ThePlayIsLocalAndTheServerSeesOnlyItsPart) {
 
 INSTANTIATE_TEST_SUITE_P(EitherSide, SubstituteWholeMatchTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "UserHome" : "UserAway"; });
+
+// The same match on a seat of the battle room, which gives the seat its substitute as the lobby
+// asks for it (signed in with a team the room knows, the substitute's match asked for at once, its
+// detail and its start) and then hosts its start, turn reports and end.
+class RoomSubstituteMatchTest : public SubstituteMatchTest {
+protected:
+    static constexpr uint32_t kPitcher = 77, kSubstituteKey = 9901;
+
+    void AskForTheSubstitute() override {
+        server::OpponentTeam mine, theirs;
+        mine.m_TeamDBKey = TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey;
+        server::OpponentPlayer pitcher;
+        pitcher.m_CardType = 1;
+        pitcher.m_CardUID = kPitcher;
+        mine.m_Players = {pitcher};
+        theirs.m_TeamDBKey = kSubstituteKey;
+        room.AddTeam(mine);
+        room.AddTeam(theirs);
+        // The connect result's login goes out in the client's frame.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (room.Seat(0).Count(5001) == 0 && std::chrono::steady_clock::now() < deadline) {
+            engine::PlayerLoop::RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        using server::PacketBody;
+        const uint32_t uid = server::BattleRoom::kSubstituteMatchUID;
+        Request(5003, PacketBody().U32(mine.m_TeamDBKey).bytes);
+        Request(5029, PacketBody().U32(kPitcher).U8(1).U8(0).U8(1).U32(0xFFFFFFFF).bytes);
+        Request(5025, PacketBody().U32(uid).U32(kSubstituteKey).bytes);
+        Request(5027, PacketBody().U32(uid).bytes);
+        ASSERT_TRUE(NetworkClientFixture::Arrives([&] { return room.PlaysSubstitute(0); })) << ::testing::PrintToString(room.Refusals());
+    }
+    server::GameServerDouble& Battle() override { return room.Seat(0); }
+    void TearDown() override {
+        SubstituteMatchTest::TearDown();
+        room.Stop();
+    }
+
+    server::BattleRoom room{std::chrono::seconds(120)};
+};
+
+TEST_F(RoomSubstituteMatchTest, IsPlayedToItsCountedEndWithTheRoomsPointsAndBalls) {
+    room.SetGameEndPoints(0, 1234, 56);
+    Start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Run([&] { return Ended(); })) << Enum<S>::ToString(side->entered) << " " << side->error;
+    ClientContext::Scope scope(context);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(side->match->MINFO()->GAME_END_TYPE(), PLAY_END_TYPE::E_PET_NETWORK);
+    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    EXPECT_EQ(account.m_Point, 1234u);
+    EXPECT_EQ(account.m_Ball, 56u);
+    EXPECT_EQ(room.Seat(0).Count(Id(P::R_BSERVER_RTPLAY_LOAD_READY)), 1u);
+    EXPECT_EQ(room.Seat(0).Count(Id(P::R_BSERVER_RTPLAY_GAME_END)), 1u);
+    EXPECT_GT(mode->TURN_REPORTS_SENT(), 0);
+    EXPECT_EQ(room.Seat(0).Count(Id(P::N_BSERVER_RTPLAYAI_TURN_RESULT)), static_cast<size_t>(mode->TURN_REPORTS_SENT()));
+    EXPECT_TRUE(room.Refusals().empty()) << ::testing::PrintToString(room.Refusals());
+    EXPECT_FALSE(room.PlayBall()) << "no match of the two seats";
+}
 
 // Both sides bat by the substitute's rules, so over a few matches each collects hits and runs. A
 // swing the substitute starts in the pitch's last step before the catcher (its late timing) still

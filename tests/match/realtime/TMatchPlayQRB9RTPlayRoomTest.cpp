@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -73,25 +75,47 @@ protected:
     }
 
     // Frames of both clients in turn, each with its context current, until the condition holds
-    // (checked with neither context current) or the wall-time limit passes; a hook may act on a
-    // client in its context before its frame.
+    // (checked with neither context current); a hook may act on a client in its context before its
+    // frame. A run that stops moving (neither client enters a state for `stall` of wall time: a side
+    // waits for what never comes) or outlasts its limit fails, naming where each side stands.
     bool Run(const std::function<bool()>& until, const std::function<void(int, RTPlaySide&)>& act = {},
-             std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
+             std::chrono::seconds limit = std::chrono::seconds(20), std::chrono::seconds stall = std::chrono::seconds(30)) {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        auto moved = start;
         while (!until()) {
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            bool moved = false;
+            const auto now = Clock::now();
+            if (now - moved >= stall || now - start >= limit) {
+                ADD_FAILURE() << (now - moved >= stall ? "the match stopped moving: no state entered for "
+                                                       : "the run outlasted its limit of ")
+                              << std::chrono::duration_cast<std::chrono::seconds>(now - moved >= stall ? now - moved : now - start).count()
+                              << " s; " << Where(kAway) << "; " << Where(kHome);
+                return false;
+            }
+            bool entered = false;
             for (int seat : {kAway, kHome}) {
                 ClientContext::Scope scope(context[seat]);
                 if (act) act(seat, *side[seat]);
                 const S before = side[seat]->entered;
                 side[seat]->Frame();
-                moved = moved || side[seat]->entered != before;
+                entered = entered || side[seat]->entered != before;
             }
+            if (entered) moved = Clock::now();
             // A client that waits for the room lets the loopback traffic move.
-            if (!moved) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (!entered) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return true;
+    }
+    // Where a side stands: its state and the state time it has spent there, whether its match
+    // stopped on an error, and whether the room holds it lost.
+    std::string Where(int seat) const {
+        const RTPlaySide& c = *side[seat];
+        std::ostringstream where;
+        where << (seat == kAway ? "away" : "home") << " in " << Enum<S>::ToString(c.entered) << " for " << std::fixed
+              << std::setprecision(1) << c.stateTime << " s";
+        if (c.stopped) where << ", stopped on \"" << c.error << "\"";
+        if (room.Lost(seat)) where << ", lost to the room";
+        return where.str();
     }
     bool BothIn(S state) const { return side[kAway]->entered == state && side[kHome]->entered == state; }
     template <class Fn>
@@ -108,8 +132,7 @@ protected:
 TEST_F(RTPlayRoomTest, BothClientsPassTheRoadInStepAndThrowTheSamePitchOfTheFielder) {
     // The road: the load-ready of both brings the scene notice, the scene's end of both the top of
     // the ninth.
-    ASSERT_TRUE(Run([&] { return BothIn(S::eTPS_QRB9_RTPLAY_TURN_PREPARE); })) << Enum<S>::ToString(side[0]->entered)
-                                                                             << " " << Enum<S>::ToString(side[1]->entered);
+    ASSERT_TRUE(Run([&] { return BothIn(S::eTPS_QRB9_RTPLAY_TURN_PREPARE); }));
     for (int seat : {kAway, kHome}) {
         SCOPED_TRACE(seat);
         const RTPlaySide& c = *side[seat];
@@ -179,8 +202,7 @@ TEST_F(RTPlayRoomTest, AConnectionLostInTheFirstSceneComesBackWithTheSceneStatus
     ASSERT_TRUE(Run([&] { return side[kHome]->entered == S::eTPS_QRB9_DIRECTOR1_PLAY; }));
     room.DropConnection(kHome);
     EXPECT_TRUE(room.Lost(kHome));
-    ASSERT_TRUE(Run([&] { return BothIn(S::eTPS_QRB9_RTPLAY_TURN_PREPARE); }))
-        << Enum<S>::ToString(side[kAway]->entered) << " " << Enum<S>::ToString(side[kHome]->entered);
+    ASSERT_TRUE(Run([&] { return BothIn(S::eTPS_QRB9_RTPLAY_TURN_PREPARE); }));
     EXPECT_EQ(room.Notices(kHome, 151), (std::vector<std::vector<uint8_t>>{{0, 6}}));
     EXPECT_EQ(room.Notices(kAway, Id(P::E_BSERVER_MATCH_LOST)).size(), 1u);
     EXPECT_EQ(room.Notices(kAway, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 1u);
@@ -265,8 +287,8 @@ protected:
                                        out.plays.emplace_back(l, RunnersAtTurnStart());
                                    }
                                },
-                               std::chrono::seconds(240));
-        EXPECT_TRUE(ended) << Enum<S>::ToString(side[kAway]->entered) << " " << Enum<S>::ToString(side[kHome]->entered);
+                               std::chrono::seconds(100));
+        EXPECT_TRUE(ended);
         for (int seat : {kAway, kHome}) {
             SCOPED_TRACE(seat);
             EXPECT_EQ(side[seat]->error, "");
@@ -290,6 +312,81 @@ protected:
     }
     // Acts on a client before each of its frames while the whole match plays.
     std::function<void(int, RTPlaySide&)> during;
+
+    // The away side bats first. Waiting for its second pitch notice it loses its connection; the
+    // room holds that notice to it from the start of the turn and lets it go either after the loss (it
+    // waits in the room and follows the reconnection's answer) or just before it (it arrives on the
+    // old connection, and the away side plays the pitch out while it is away: the room refuses its new
+    // connections until it has begun the next turn, so all its batter did is built with no connection).
+    MatchOutcome PlayWithALostConnection(bool bNoticeBeforeTheLoss) {
+        enum class Step { Turn, Held, Released, Away, Back };
+        Step step = Step::Turn;
+        during = [&, bNoticeBeforeTheLoss](int seat, RTPlaySide& c) {
+            if (seat != kAway) return;
+            int waits = 0;
+            for (const auto& [state, time] : c.left) waits += state == S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT;
+            const uint16_t pitch = Id(P::N_BSERVER_RTPLAY_THROWBALL_TURN_START);
+            switch (step) {
+                case Step::Turn:
+                    // The second turn: the notice can come only after this side's strategy.
+                    if (waits < 1 || c.entered != S::eTPS_QRB9_RTPLAY_TURN_PREPARE) return;
+                    room.Hold(kAway, pitch);
+                    step = Step::Held;
+                    return;
+                case Step::Held:
+                    if (c.entered != S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT) return;
+                    if (!bNoticeBeforeTheLoss) {
+                        room.DropConnection(kAway);
+                        room.Release(kAway);
+                        dropped = true;
+                        step = Step::Back;
+                    } else if (room.HeldCount(kAway) == 1) {
+                        room.Release(kAway);
+                        step = Step::Released;
+                    }
+                    return;
+                case Step::Released:
+                    if (c.entered == S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT) return;
+                    room.Seat(kAway).RefuseConnections(true);
+                    room.DropConnection(kAway);
+                    dropped = true;
+                    step = Step::Away;
+                    return;
+                case Step::Away:
+                    if (c.entered != S::eTPS_QRB9_RTPLAY_TURN_PREPARE) return;
+                    room.Seat(kAway).RefuseConnections(false);
+                    step = Step::Back;
+                    return;
+                case Step::Back: return;
+            }
+        };
+        MatchOutcome m = PlayWholeMatch();
+        during = {};
+        EXPECT_EQ(step, Step::Back);
+        return m;
+    }
+    // What the lost side, its reconnection and the other side saw.
+    void ExpectTheMatchWentOnAlike(const MatchOutcome& m) {
+        ASSERT_TRUE(dropped);
+        const auto requests = room.Seat(kAway).Received(150);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].connection, 2);
+        EXPECT_EQ(server::BodyReader(requests[0].body).U32(), server::BattleRoom::kFirstConIndex);
+        EXPECT_EQ(room.Notices(kAway, 151), (std::vector<std::vector<uint8_t>>{{0, 9}}));
+        EXPECT_EQ(In(kAway, [](RTPlaySide&) { return NetworkClient::CLIENT()->GetConIndex(); }),
+                  server::BattleRoom::ConIndexOf(kAway, 2));
+        EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST)).size(), 1u);
+        EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 1u);
+        EXPECT_FALSE(room.Lost(kAway));
+        EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
+        EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
+        EXPECT_EQ(m.mismatches, 0u);
+        for (int seat : {kAway, kHome}) {
+            ASSERT_GE(m.endResult[seat].size(), 6u);
+            EXPECT_EQ(m.endResult[seat][0], 0);
+        }
+    }
+    bool dropped = false;
 };
 
 TEST_F(RTPlayWholeMatchTest, BothClientsPlayTheMatchToItsEndAndAgreeOnEveryTurnResult) {
@@ -361,41 +458,26 @@ TEST_F(RTPlayWholeMatchTest, AMatchWithALostPitchNoticeAndALostTurnResultStillEn
 }
 
 TEST_F(RTPlayWholeMatchTest, AClientWhoseConnectionDropsMidMatchReconnectsAndTheMatchGoesOnToItsEnd) {
-    // The away side bats first. Waiting for its second pitch notice it loses its connection: the
-    // other side hears of it, the notice waits in the room, and after the reconnection (the old
-    // connection's index, answered with the room's play status) the notice comes and the match
-    // goes on.
-    bool dropped = false;
-    during = [&](int seat, RTPlaySide& c) {
-        if (seat != kAway || dropped || c.entered != S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT) return;
-        int waits = 0;
-        for (const auto& [state, time] : c.left) waits += state == S::eTPS_QRB9_RTPLAY_THROWPOS_WAIT;
-        if (waits < 1) return;
-        dropped = true;
-        room.DropConnection(kAway);
-    };
-    const MatchOutcome m = PlayWholeMatch();
+    const MatchOutcome m = PlayWithALostConnection(false);
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(dropped);
-    const auto requests = room.Seat(kAway).Received(150);
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].connection, 2);
-    EXPECT_EQ(server::BodyReader(requests[0].body).U32(), server::BattleRoom::kFirstConIndex);
-    EXPECT_EQ(room.Notices(kAway, 151), (std::vector<std::vector<uint8_t>>{{0, 9}}));
-    EXPECT_EQ(In(kAway, [](RTPlaySide&) { return NetworkClient::CLIENT()->GetConIndex(); }),
-              server::BattleRoom::ConIndexOf(kAway, 2));
-    EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST)).size(), 1u);
-    EXPECT_EQ(room.Notices(kHome, Id(P::E_BSERVER_MATCH_LOST_RECOVER)).size(), 1u);
-    EXPECT_FALSE(room.Lost(kAway));
-    // The pitch notice of the lost connection's time reached the away side after the answer.
+    ExpectTheMatchWentOnAlike(m);
     EXPECT_TRUE(side[kAway]->Passed(S::eTPS_QRB9_RTPLAY_THROW_START));
-    EXPECT_EQ(m.awayScore[kAway], m.awayScore[kHome]);
-    EXPECT_EQ(m.homeScore[kAway], m.homeScore[kHome]);
-    EXPECT_EQ(m.mismatches, 0u);
-    for (int seat : {kAway, kHome}) {
-        ASSERT_GE(m.endResult[seat].size(), 6u);
-        EXPECT_EQ(m.endResult[seat][0], 0);
-    }
+}
+
+TEST_F(RTPlayWholeMatchTest, WhatTheBatterDidWhileItsConnectionWasLostReachesTheFielderOnceItIsBack) {
+    const MatchOutcome m = PlayWithALostConnection(true);
+    ASSERT_FALSE(HasFailure());
+    ExpectTheMatchWentOnAlike(m);
+    // On the new connection, after its handshake and the reconnect request, the first of the
+    // match's own packets is what the batter did with the pitch played while away: the fielder
+    // waits for it before anything else.
+    std::vector<uint16_t> after;
+    for (const auto& f : room.Seat(kAway).Received())
+        if (f.connection == 2 && f.type != 1 && f.type != 150 && f.type != Id(P::R_BSERVER_CLIENT_PING)) after.push_back(f.type);
+    ASSERT_FALSE(after.empty());
+    const std::vector<uint16_t> exchange = {Id(P::N_BSERVER_RTPLAY_AHIT), Id(P::N_BSERVER_RTPLAY_AHUTSWING),
+                                            Id(P::N_BSERVER_RTPLAY_ATHROW_END), Id(P::N_BSERVER_RTPLAY_SIM_HIT)};
+    EXPECT_NE(std::find(exchange.begin(), exchange.end(), after.front()), exchange.end()) << after.front();
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The pitch outcomes that move the runners by rule (walks, ground-rule doubles, home runs, fouls,
-// the third out on a strikeout) with the turn-end bookkeeping that follows them, and the judgement
-// of the runners at a base where a fielder holds the ball, with the double-play bookkeeping.
+// the third out on a strikeout) with the turn-end bookkeeping that follows them, the judgement of
+// the runners at a base where a fielder holds the ball, with the double-play bookkeeping, and the
+// runs of a play that makes the third out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "match/framework/MatchRecordBuilder.h"
+#include "match/team/PLAYER_AI.h"
 #include "match/team/TBAERunnerManager.h"
 #include "support/match/RunnerActionFixture.h"
 
@@ -282,6 +286,210 @@ TEST_F(RunnerWalksTest, TheJudgementAtABaseByWhoIsComingGoingOrStanding) {
     EXPECT_EQ(on3.PLAYER_ROLE(), SR::eSR_3ST_RUNNER);
     EXPECT_FALSE(Runners().OnBaseJudge(&F(SR::eSR_CFMAN)));
     EXPECT_FALSE(Runners().OnBaseJudge(nullptr));
+}
+
+// ---------------------------------------------------------------- runs on the third out
+
+// One thing that happens in a play, in the order the play makes them.
+struct PlayStep {
+    enum Kind { kCrosses, kBaseTaken, kStrikeOut, kCaughtFly, kReaches, kShownOut } kind;
+    // The runner's slot that crosses the plate, reaches the next base or is shown out; the base
+    // where a fielder takes the ball.
+    int what = 0;
+};
+PlayStep Crosses(RT slot) { return {PlayStep::kCrosses, static_cast<int>(slot)}; }
+// The playback of a simulated play: a player reaches the next base, and an out the simulation made
+// is shown on him (the playback may show the arrival at a base before the out made there).
+PlayStep Reaches(RT slot) { return {PlayStep::kReaches, static_cast<int>(slot)}; }
+PlayStep ShownOut(RT slot) { return {PlayStep::kShownOut, static_cast<int>(slot)}; }
+PlayStep BallAt(BR base) { return {PlayStep::kBaseTaken, static_cast<int>(base)}; }
+PlayStep StrikeOut() { return {PlayStep::kStrikeOut}; }
+PlayStep CaughtFly() { return {PlayStep::kCaughtFly}; }
+
+// The runs of a play that makes the third out, as baseball counts them: none when the third out is
+// the batter's before he reaches first base or a force out, and otherwise those that crossed the
+// plate before it. Each play runs through the players' own outs and arrivals, the base judgement,
+// the strikeout's end of every runner's play, the turn-end bookkeeping, the turn result and the
+// turn record, in both modes; the score, the turn result and the record agree.
+TEST_F(RunnerWalksTest, ARunOnThePlayOfTheThirdOutCountsOnlyWhenItCrossedBeforeATimePlay) {
+    using O = std::optional<RS>;
+    using TOT = THIRD_OUT_TYPE;
+    const struct {
+        const char* play;
+        std::array<O, 4> slots;  // the batter and the runners as the play finds them
+        int outs;                // before the play
+        std::vector<PlayStep> steps;
+        int runs;
+        TOT third;
+    } cases[] = {
+        {"strikeout, the runner stealing home crosses before the third strike",
+         {RS::eRRE_BATTER, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), StrikeOut()}, 0, TOT::eTOT_BATTER},
+        {"strikeout, the runner stealing home still on his way",
+         {RS::eRRE_BATTER, O(), O(), RS::eRRE_TO_HOME}, 2, {StrikeOut()}, 0, TOT::eTOT_BATTER},
+        {"ground out at first, the runner from third across first",
+         {RS::eRRE_TO_1B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_1BASE)}, 0,
+         TOT::eTOT_BATTER},
+        {"force at second, the runner from third across first",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)}, 0, TOT::eTOT_FORCE},
+        {"a fielder's choice at third with the bases loaded ends the inning",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, RS::eRRE_TO_3B, RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_3BASE)}, 0, TOT::eTOT_FORCE},
+        {"force at home with the bases loaded",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, RS::eRRE_TO_3B, RS::eRRE_TO_HOME}, 2, {BallAt(BR::eBR_HOME_BASE)}, 0,
+         TOT::eTOT_FORCE},
+        {"the batter stretching a single tagged at second after the run crossed",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)}, 1,
+         TOT::eTOT_TIME_PLAY},
+        {"the same tag before the runner crosses",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {BallAt(BR::eBR_2BASE), Crosses(RT::eRT_3ST_BASE)}, 0,
+         TOT::eTOT_TIME_PLAY},
+        {"the runner from second out at third with first empty, after the run",
+         {RS::eRRE_1B, O(), RS::eRRE_TO_3B, RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_3BASE)},
+         1, TOT::eTOT_TIME_PLAY},
+        {"the runner from first thrown out at home after the runner from second scored",
+         {RS::eRRE_1B, RS::eRRE_TO_HOME, RS::eRRE_TO_HOME, O()}, 2,
+         {Crosses(RT::eRT_2ST_BASE), BallAt(BR::eBR_HOME_BASE)}, 1, TOT::eTOT_TIME_PLAY},
+        {"double play, second then first: the run crossed between the outs",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 1,
+         {BallAt(BR::eBR_2BASE), Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_1BASE)}, 0, TOT::eTOT_BATTER},
+        {"double play, first then second: the batter's out lifts the force",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 1,
+         {BallAt(BR::eBR_1BASE), Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)}, 1, TOT::eTOT_TIME_PLAY},
+        {"a fly caught for the third out after the runner from third left early and crossed",
+         {RS::eRRE_TO_1B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), CaughtFly()}, 0,
+         TOT::eTOT_BATTER},
+        {"a fly caught for the third out while the batter ran on to second, after the runner from third crossed",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), CaughtFly()}, 0,
+         TOT::eTOT_BATTER},
+        {"a fly caught with one out, the runner from third tags and scores, the runner from first doubled off",
+         {RS::eRRE_TO_1B, RS::eRRE_BACK_TO_1B, O(), RS::eRRE_TO_HOME}, 1,
+         {CaughtFly(), Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_1BASE)}, 1, TOT::eTOT_TIME_PLAY},
+        {"the playback shows the batter on first before his out there, after the runner from third crossed",
+         {RS::eRRE_TO_1B, O(), O(), RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), Reaches(RT::eRT_BATTER), ShownOut(RT::eRT_BATTER)}, 0, TOT::eTOT_BATTER},
+        {"the playback shows the forced runner on second before his force out there",
+         {RS::eRRE_TO_1B, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2,
+         {Crosses(RT::eRT_3ST_BASE), Reaches(RT::eRT_1ST_BASE), ShownOut(RT::eRT_1ST_BASE)}, 0, TOT::eTOT_FORCE},
+        {"the playback shows the batter out at second after the runner from third crossed",
+         {RS::eRRE_TO_2B, O(), O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), ShownOut(RT::eRT_BATTER)}, 1,
+         TOT::eTOT_TIME_PLAY},
+        {"a double steal: the runner from first caught stealing second after the runner from third crossed",
+         {RS::eRRE_BATTER, RS::eRRE_TO_2B, O(), RS::eRRE_TO_HOME}, 2, {Crosses(RT::eRT_3ST_BASE), BallAt(BR::eBR_2BASE)},
+         1, TOT::eTOT_TIME_PLAY},
+    };
+    RunnerMotion(PLAYER_MOTION_TYPE::ePMT_R_RUN_SLOW, 1.0f);
+    const BR bases[] = {BR::eBR_HOME_BASE, BR::eBR_1BASE, BR::eBR_2BASE, BR::eBR_3BASE};
+    for (bool engineMode : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(engineMode ? "engine mode: " : "action mode: ") + c.play);
+            NewPlay(engineMode);
+            Runners().UpdateRegistBaseRunner();
+            std::array<TBAEPlayer*, 4> p{};
+            for (int slot = 0; slot < 4; ++slot)
+                if (const O& state = c.slots[static_cast<std::size_t>(slot)])
+                    p[static_cast<std::size_t>(slot)] =
+                        &ActionRunner(static_cast<RT>(slot), *state, BasePos(bases[slot]) + Vector3(0, 0, 1));
+            Play().SetOutCount(c.outs);
+            for (const PlayStep& step : c.steps) {
+                switch (step.kind) {
+                    case PlayStep::kCrosses: {
+                        TBAEPlayer& r = *p[static_cast<std::size_t>(step.what)];
+                        r.RUN_STATE(RS::eRRE_TO_HOME);
+                        r.SetPosition(BasePos(BR::eBR_HOME_BASE));
+                        EXPECT_TRUE(r.ProcessReach(&Play()));
+                        break;
+                    }
+                    case PlayStep::kBaseTaken: {
+                        const auto base = static_cast<BR>(step.what);
+                        const SR cover[] = {SR::eSR_FBMAN, SR::eSR_SSMAN, SR::eSR_TBMAN, SR::eSR_CATCHER};
+                        EXPECT_TRUE(Runners().OnBaseJudge(&Cover(base, cover[step.what], true)));
+                        break;
+                    }
+                    case PlayStep::kStrikeOut:
+                        Runners().ProcessBatterOut(SI_RESULT::eSI_HUTSWING_OUT);
+                        if (engineMode)
+                            Runners().MarkAllDead();
+                        else
+                            Runners().MarkAllDeadAction();
+                        break;
+                    case PlayStep::kCaughtFly:
+                        Defense().BallResult(BALL_RESULT::eBR_FLY_RESULT);
+                        Runners().OnFlyBallJudge(&F(SR::eSR_CFMAN));
+                        break;
+                    case PlayStep::kReaches: {
+                        TBAEPlayer& r = *p[static_cast<std::size_t>(step.what)];
+                        r.SetPosition(BasePos(bases[(step.what + 1) % 4]));
+                        EXPECT_TRUE(r.ProcessReach(&Play()));
+                        break;
+                    }
+                    case PlayStep::kShownOut:
+                        // The playback's out: the player's state and role, the out counted by the match.
+                        p[static_cast<std::size_t>(step.what)]->ProcessOut_TBO();
+                        Play().AddOutCount();
+                        break;
+                }
+            }
+            ASSERT_EQ(Play().OUT_COUNT(), 3);
+            EXPECT_EQ(Runners().THIRD_OUT().m_eType, c.third);
+            const TURN_RECORD_SUMMARY record = MatchRecordBuilder::CalcTurnRecord(Play(), static_cast<uint8_t>(c.outs));
+            // A batter caught on a fly is out on the catch wherever he ran, and has no hit.
+            const bool caught = std::any_of(c.steps.begin(), c.steps.end(),
+                                            [](const PlayStep& step) { return step.kind == PlayStep::kCaughtFly; });
+            if (caught) {
+                EXPECT_EQ(p[0]->RUN_STATE(), RS::eRRE_OUT_T_1B);
+                EXPECT_FALSE(record.IsHit());
+            }
+            int32_t runs = -1;
+            const TURN_RESULT result = PLAYER_AI::ProcessTurnResult(Play(), runs);
+            EXPECT_EQ(runs, c.runs);
+            EXPECT_EQ(record.runs, c.runs);
+            EXPECT_EQ(Attack().TOTAL_SCORE(), c.runs);
+            EXPECT_EQ(result, c.runs > 0 ? TURN_RESULT::eTR_GET_POINT : TURN_RESULT::eTR_CHANGE_INNING);
+            // The turn is closed: the next play starts with no third out.
+            EXPECT_EQ(Runners().THIRD_OUT().m_eType, TOT::eTOT_NONE);
+        }
+    }
+}
+
+// Only the third out is kept, and a turn prepared afresh (a hit scene reset, the next pitch)
+// forgets it; the judgement travels with the play's outcome to another manager.
+TEST_F(RunnerWalksTest, TheThirdOutIsThePlaysOwn) {
+    TBAEPlayer& batter = ActionRunner(RT::eRT_BATTER, RS::eRRE_TO_1B, BasePos(BR::eBR_1BASE));
+    TBAEPlayer& first = ActionRunner(RT::eRT_1ST_BASE, RS::eRRE_TO_2B, BasePos(BR::eBR_2BASE));
+    Play().SetOutCount(1);
+    EXPECT_TRUE(Runners().OnBaseJudge(&Cover(BR::eBR_2BASE, SR::eSR_SSMAN, true)));  // the second out
+    EXPECT_EQ(Runners().THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_NONE);
+    EXPECT_TRUE(Runners().OnBaseJudge(&Cover(BR::eBR_1BASE, SR::eSR_FBMAN, true)));
+    EXPECT_EQ(Runners().THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_BATTER);
+    // An out after the third (the play runs on to its end) leaves it as it was.
+    TBAEPlayer& third = ActionRunner(RT::eRT_3ST_BASE, RS::eRRE_TO_HOME, Vector3::zero());
+    EXPECT_TRUE(Runners().OnBaseJudge(&Cover(BR::eBR_HOME_BASE, SR::eSR_CATCHER, true)));
+    EXPECT_EQ(Runners().THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_BATTER);
+    EXPECT_EQ(third.RUN_STATE(), RS::eRRE_OUT_HOME);
+
+    TBAERunnerManager other;
+    other.AddRunner(RT::eRT_BATTER, &batter, false);
+    Runners().UpdateResult(other);
+    EXPECT_EQ(other.THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_BATTER);
+    other.ClearRunner(RT::eRT_BATTER);
+
+    Runners().UpdateRegistBaseRunner();
+    EXPECT_EQ(Runners().THIRD_OUT().m_eType, THIRD_OUT_TYPE::eTOT_NONE);
+    EXPECT_EQ(first.PLAYER_ROLE(), SR::eSR_OUTER);
+}
+
+// A play state whose outs were not made on its players (a scene set up with its count) is judged
+// from the slots: a strikeout for the third out voids the run of a runner standing on home plate.
+TEST_F(RunnerWalksTest, WithoutARecordedThirdOutTheSlotsTellAStrikeout) {
+    TBAEPlayer& batter = ActionRunner(RT::eRT_BATTER, RS::eRRE_OUT_BATTER, Vector3::zero());
+    batter.PLAYER_ROLE(SR::eSR_OUTER);
+    ActionRunner(RT::eRT_3ST_BASE, RS::eRRE_HOME, Vector3::zero());
+    Play().SetOutCount(3);
+    EXPECT_TRUE(Runners().CheckRunnerClearPoint(Play()));
+    int32_t runs = -1;
+    Runners().UpdateRunners(runs);
+    EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/resources/SyntheticTemplate.h"
 #include "foundation/CompactTeamCustomizingData.h"
+#include "match/players/MatchBodyLookOutlet.h"
+#include "match/team/TBAETeam.h"
 #include "support/tables/GameUtilFixture.h"
 #include "tables/NMPlayerBaseTBL.h"
 
@@ -28,6 +30,26 @@ using IE = ITEM_EQUIP;
 // One part per list entry: part id 100 + entry, template "P<id>/1", mesh "M<id>".
 uint32_t Id(IE e) { return 100 + static_cast<uint32_t>(e); }
 std::string Mesh(IE e) { return "M" + std::to_string(Id(e)); }
+
+// The customisation system as the actors reach it: team 1's emblem set, card 1's stored back-name
+// picture, and the lettered back name "KIM"; it counts the emblem fetches.
+class LooksStandIn : public MatchBodyLookOutlet {
+public:
+    bool LookOf(const TBAEPlayer&, bool, MatchBodyLook&) override { return false; }
+    void TeamEmblem(std::uint32_t teamKey, std::shared_ptr<Texture>& uniform, std::shared_ptr<Texture>& cap) override {
+        ++emblemFetches;
+        uniform = teamKey == 1 ? std::make_shared<engine::Texture2D>("Uniform1", 4, 4) : nullptr;
+        cap = teamKey == 1 ? std::make_shared<engine::Texture2D>("Cap1", 4, 4) : nullptr;
+    }
+    std::shared_ptr<Texture> StoredBackName(const PlayerCard& card) override {
+        return bStored && card.UNIQUE_ID() == 1 ? std::make_shared<engine::Texture2D>("Stored1", 4, 4) : nullptr;
+    }
+    std::shared_ptr<Texture> LetteredBackName(const std::string& name) override {
+        return name == "KIM" ? std::make_shared<engine::Texture2D>("LetteredKIM", 4, 4) : nullptr;
+    }
+    int emblemFetches = 0;
+    bool bStored = true;
+};
 
 class TPTimelineActorTest : public GameUtilFixture {
 protected:
@@ -90,14 +112,14 @@ protected:
         return slots;
     }
     void Dress(SIPLAYER_ROLE role, DEF_POSITION position, PLAYER_HAND hand,
-               const CompactTeamCustomizingData* tc = nullptr) {
+               const CompactTeamCustomizingData* tc = nullptr, TBAETeam* team = nullptr) {
         card.DEFENSE_POSITION(position);
         card.COSTUME_INFO()->m_HandType = hand;
         auto base = std::make_shared<NM_PLAYER_CARD_BASE>();
         base->m_Hand = hand;
         card.SetCardData(1, 1, base);
         actor.Destroy();
-        actor.BuildActor(Figure(), TEAM_TYPE::eTM_HOME, nullptr, role, &card, list, tc);
+        actor.BuildActor(Figure(), TEAM_TYPE::eTM_HOME, team, role, &card, list, tc);
     }
     const engine::Material* MaterialOf(AE slot, const std::string& name) const {
         GameObject* part = actor.GetAttachedEquip(slot);
@@ -282,6 +304,42 @@ TEST_F(TPTimelineActorTest, TheBackNamePartStaysOnlyWithCustomisingDataOrATextur
     Dress(SIPLAYER_ROLE::eSR_PITCHER, DEF_POSITION::ePDP_SSMAN, PLAYER_HAND::ePH_RTRH, &tc);
     ASSERT_NE(actor.GetAttachedEquip(AE::eAE_BNAME), nullptr);
     EXPECT_TRUE(actor.GetAttachedEquip(AE::eAE_BNAME)->activeSelf());
+}
+
+// With its team's customised emblem a fielder's front logo and cap logo wear the emblem the
+// customisation system makes, fetched once for the team; a batter's is fetched each time, his cap
+// logo on the helmet. The back name is the card's stored picture, or else his lettered back name.
+TEST_F(TPTimelineActorTest, TheTeamEmblemAndTheBackNameComeFromTheCustomisationSystem) {
+    LooksStandIn looks;
+    MatchBodyLookOutlet::Use(&looks);
+    CompactTeamCustomizingData tc;
+    tc.m_UsedCustomizing = true;
+    TBAETeam team;
+    Dress(SIPLAYER_ROLE::eSR_PITCHER, DEF_POSITION::ePDP_SSMAN, PLAYER_HAND::ePH_RTRH, &tc, &team);
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_FLOGO, Mesh(IE::eIE_FLOGO) + "_Cloth")), "Uniform1");
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_CLOGO, Mesh(IE::eIE_CAP_LOGO) + "_Cloth")), "Cap1");
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_BNAME, Mesh(IE::eIE_BNAME) + "_Cloth")), "Stored1");
+    ExpectColor(MaterialOf(AE::eAE_BNAME, Mesh(IE::eIE_BNAME) + "_Cloth")->GetColor("_Color"), 0, 0, 1);  // the name colour
+    ASSERT_NE(team.UF_TEXTURE(), nullptr);
+    Dress(SIPLAYER_ROLE::eSR_PITCHER, DEF_POSITION::ePDP_CFMAN, PLAYER_HAND::ePH_RTRH, &tc, &team);
+    EXPECT_EQ(looks.emblemFetches, 1);  // the team keeps it for its next fielder
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_FLOGO, Mesh(IE::eIE_FLOGO) + "_Cloth")), "Uniform1");
+
+    looks.bStored = false;
+    card.COSTUME_INFO()->m_BackName = "KIM";
+    Dress(SIPLAYER_ROLE::eSR_BATTER, DEF_POSITION::ePDP_CFMAN, PLAYER_HAND::ePH_RTRH, &tc, &team);
+    EXPECT_EQ(looks.emblemFetches, 2);
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_CLOGO, Mesh(IE::eIE_HELMET_LOGO) + "_Cloth")), "Cap1");
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_BNAME, Mesh(IE::eIE_BNAME) + "_Cloth")), "LetteredKIM");
+
+    // A team that does not use its emblem keeps the logos of its part list.
+    tc.m_UsedCustomizing = false;
+    card.COSTUME_INFO()->m_BackName = "LEE";  // never lettered: the part stays bare
+    Dress(SIPLAYER_ROLE::eSR_BATTER, DEF_POSITION::ePDP_CFMAN, PLAYER_HAND::ePH_RTRH, &tc, &team);
+    EXPECT_EQ(looks.emblemFetches, 2);
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_FLOGO, Mesh(IE::eIE_FLOGO) + "_Cloth")), "-");
+    EXPECT_EQ(TextureOf(MaterialOf(AE::eAE_BNAME, Mesh(IE::eIE_BNAME) + "_Cloth")), "-");
+    MatchBodyLookOutlet::Use(nullptr);
 }
 
 }  // namespace

@@ -152,6 +152,9 @@ public:
     void PushUIEvent(UI_EVENT eEvent, uint32_t param) override {
         m_Log.Add("PushUIEvent " + Enum<UI_EVENT>::ToString(eEvent) + " " + std::to_string(param));
     }
+    void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) override {
+        m_Log.Add("PushCurrentUIEvent " + Enum<UI_EVENT>::ToString(eEvent) + " " + std::to_string(param));
+    }
     void OnPlayEvent(int32_t ePlayEvent, const std::any& /*tbeObj*/) override {
         m_Log.Add("OnUIPlayEvent " + std::to_string(ePlayEvent));
     }

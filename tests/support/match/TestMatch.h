@@ -25,7 +25,7 @@
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/framework/TMatchPlayer.h"
-#include "match/framework/TMatchPlayerPlaceholder.h"
+#include "match/framework/TMatchPlayerDefaults.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBall.h"
 #include "match/physics/BBThrowBall.h"
@@ -35,12 +35,14 @@
 
 namespace ballpark::test {
 
-class TestMatchPlayer : public TMatchPlayerPlaceholder {
+class TestMatchPlayer : public TMatchPlayerDefaults {
 public:
     // Its own play state, unless a test points it at another one (a second client's).
     TBAEPlayInfo* TPLAY_INFO() const override { return current ? current : &play; }
     UmpireCrew* UP_MANAGER() const override { return umpires; }
     TBARecoder* RECORDER() const override { return recorder; }
+    TBAPlayer* PLAYER() const override { return nullptr; }
+    void Destroy() override { m_Match = nullptr; }
     bool Initialize(TMatch* match, MATCH_INFO* matchInfo, TBDGameInfo* gameInfo) override {
         m_Match = match;
         play.Initialize(useTBE);

@@ -19,6 +19,7 @@ public:
 
     bool FindUI(TPUI_GROUP eGroup) const override { return open.count(eGroup) != 0; }
     void PushUIEvent(UI_EVENT eEvent, uint32_t param) override { events.emplace_back(eEvent, param); }
+    void PushCurrentUIEvent(UI_EVENT eEvent, uint32_t param) override { currentEvents.emplace_back(eEvent, param); }
     void ShowPopup(const std::string& text, POPUP_CASE ePopupCase) override { popups.emplace_back(text, ePopupCase); }
     void HideLoading() override { ++loadingHides; }
     engine::Transform* GetUpperUICanvas() const override { return upperCanvas; }
@@ -34,6 +35,7 @@ public:
 
     std::set<TPUI_GROUP> open;
     std::vector<std::pair<UI_EVENT, uint32_t>> events;
+    std::vector<std::pair<UI_EVENT, uint32_t>> currentEvents;
     std::vector<std::pair<std::string, POPUP_CASE>> popups;
     int loadingHides = 0;
     engine::Transform* upperCanvas = nullptr;

@@ -29,10 +29,11 @@ struct ScrollViewScene {
         engine::Screen::SetResolution(800, 600, true);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>()->pixelDragThreshold(0);
         ScrollViewScene s;
-        s.canvas = engine::GameObject::Create("UI");
-        s.canvas->AddComponent<engine::Canvas>();
-        s.canvas->AddComponent<engine::GraphicRaycaster>();
-        engine::GameObject* view = engine::GameObject::Create("View", s.canvas->transform());
+        engine::GameObject* canvas = engine::GameObject::Create("UI");
+        s.canvas = canvas;
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        engine::GameObject* view = engine::GameObject::Create("View", canvas->transform());
         view->AddComponent<engine::RectTransform>()->sizeDelta({300, 200});
         view->AddComponent<engine::Image>();
         s.view = view->AddComponent<T>();

@@ -90,6 +90,18 @@ TEST_F(BattleRoomTest, EachSideGetsItsResultWhenTheReportsAgreeElseTheObjection)
     EXPECT_EQ(away.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(0).U32(100).U32(10).U8(0).bytes}}));
     EXPECT_EQ(home.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(0).U8(0).bytes}}));
 
+    // An event match's reports the same way: its notice carries only the result.
+    BattleRoom event{std::chrono::seconds(30)};
+    SeatClient ea{event.Seat(0).port()}, eh{event.Seat(1).port()};
+    const Bytes eventReport = {1, 12, 0, 0, 0};  // the event flag and the event league level
+    for (auto [seat, result] : {std::pair{&ea, std::uint8_t{2}}, std::pair{&eh, std::uint8_t{2}}}) {
+        Bytes report = WithId(eventReport);
+        report.push_back(result);
+        seat->Send(5111, report);
+    }
+    EXPECT_EQ(ea.Drain(), (Frames{{5112, PacketBody().U8(0).U32(0).U8(2).bytes}}));
+    EXPECT_EQ(eh.Drain(), (Frames{{5112, PacketBody().U8(0).U32(0).U8(2).bytes}}));
+
     BattleRoom disputed{std::chrono::seconds(30)};
     SeatClient a{disputed.Seat(0).port()}, h{disputed.Seat(1).port()};
     a.Send(1, {});

@@ -35,6 +35,8 @@ public:
         ++newCalls;
         return 0;
     }
+    void SetACtiveFaceCamera(bool) override {}
+    void DestroyFaceObj() override {}
     int newCalls = 0;
 
 private:

@@ -27,6 +27,7 @@
 #include "support/ui/ShippedAssetsFixture.h"
 #include "support/ui/ControlCanvas.h"
 #include "ui/framework/BTClickEvent.h"
+#include "match/physics/ZoneStick.h"
 #include "ui/framework/UGUITweener.h"
 
 namespace ballpark {
@@ -75,6 +76,58 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
         ++count;
     }
     EXPECT_GE(count, 5);
+}
+
+// The in-game screens' input groups carry their touch sticks: the hit stick drags the bat's contact
+// and swings on release, the pitch stick aims and throws, the bunt stick places the bunt; each on
+// its own background and knob. The tutorial's lesson panels carry the same hit stick, the pitching
+// stick of step 5 and the swing pad of its hidden hit button.
+TEST_F(ShippedTemplatesTest, TheInGameScreensCarryTheirTouchSticks) {
+    using Z = ZONESTICK_TYPE;
+    struct Stick {
+        const char* path;
+        Z drag;
+        Z up;
+    };
+    const Stick action[] = {{"HITManualGroup/HitStick", Z::eZST_ACTION_BAT_POS, Z::eZST_ACTION_BAT_UP},
+                            {"PITGroup/PitStick", Z::eZST_ACTION_THROW_POS, Z::eZST_ACTION_THROW_UP},
+                            {"HITBuntGroup/BuntStick", Z::eZST_ACTION_BUNT_POS, Z::eZST_ACTION_BUNT_UP}};
+    const std::pair<const char*, const char*> screens[] = {
+        {"UIPrefabs/ActionGroup", ""},
+        {"UIPrefabs/UIGroupQRB9AIInGame", "ActionGroup/"},
+        {"UIPrefabs/UIGroupQRB9RTPlayInGame", "ActionGroup/"},
+        {"UIPrefabs/UIGroupQRB9PracticeInGame", "ActionGroup/"},
+    };
+    auto check = [&](GameObject* root, const std::string& path, Z drag, Z up) {
+        SCOPED_TRACE(path);
+        GameObject* go = At(root, path);
+        ASSERT_NE(go, nullptr);
+        auto* stick = go->GetComponent<ScreenStick>();
+        ASSERT_NE(stick, nullptr);
+        EXPECT_EQ(stick->BACKGROUND(), At(root, path + "/BackGround")->GetComponent<engine::RectTransform>());
+        EXPECT_EQ(stick->STICK(), At(root, path + "/Graphic")->GetComponent<engine::RectTransform>());
+        EXPECT_GT(stick->m_v2MatchingSize.x, 0.0f);
+        EXPECT_GT(stick->m_v2MatchingSize.y, 0.0f);
+        stick->Start();
+        EXPECT_EQ(stick->DRAG_TYPE(), drag);
+        EXPECT_EQ(stick->UP_TYPE(), up);
+    };
+    for (const auto& [path, prefix] : screens) {
+        SCOPED_TRACE(path);
+        GameObject* root = Show(path);
+        ASSERT_NE(root, nullptr);
+        for (const Stick& s : action) check(root, std::string(prefix) + s.path, s.drag, s.up);
+    }
+    GameObject* practice = Show("UIPrefabs/PracticeActionGroup");
+    ASSERT_NE(practice, nullptr);
+    check(practice, "HITManualGroup/HitStick", Z::eZST_ACTION_BAT_POS, Z::eZST_ACTION_BAT_UP);
+    GameObject* lesson = Show("UIPrefabs/UIGroupQRB9TUTInGame");
+    ASSERT_NE(lesson, nullptr);
+    check(lesson, "TutHit/HitStick", Z::eZST_ACTION_BAT_POS, Z::eZST_ACTION_BAT_UP);
+    check(lesson, "TPStep5/PITGroup/PitStick", Z::eZST_ACTION_THROW_POS, Z::eZST_ACTION_THROW_UP);
+    auto* pad = At(lesson, "TutHit/HitButton")->GetComponent<HitStick>();
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->STICK(), At(lesson, "TutHit/HitButton/Graphic")->GetComponent<engine::RectTransform>());
 }
 
 TEST_F(ShippedTemplatesTest, PopupHasItsChildPathsBindsItsButtonsAndDumpsTheSameEachRun) {

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/LeagueManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/resources/Asset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,15 @@ protected:
     }
     bool ShownAt(const std::string& path) const {
         return At(upper, "UpperUIGroupTopbar/Root/" + path)->activeSelf();
+    }
+    // The state the animator at that path (under the template's root) plays on its first layer.
+    std::string StateAt(const std::string& path, const std::vector<std::string>& states) const {
+        auto* animator = At(upper, "UpperUIGroupTopbar" + path)->GetComponent<engine::Animator>();
+        if (!animator) return "<no animator>";
+        const engine::AnimatorStateInfo info = animator->GetCurrentAnimatorStateInfo(0);
+        for (const std::string& state : states)
+            if (info.IsName(state)) return state;
+        return "<other>";
     }
 };
 
@@ -107,6 +118,36 @@ TEST_F(TPUIGroup_TopbarTest, TheRankDisplayShowsForOneToAHundredWithMedalsForThe
     EXPECT_EQ(TPU_Resources::MedalOfRank(1), "badge_gold");
     EXPECT_EQ(TPU_Resources::MedalOfRank(2), "badge_silver");
     EXPECT_EQ(TPU_Resources::MedalOfRank(3), "badge_bronze");
+}
+
+// The shipped template's animators: the menu's (idle, in, out), the money's gains (coin, gem, back
+// to idle once played) and the team's rank display (overall, rank).
+TEST_F(TPUIGroup_TopbarTest, TheMenuGainAndRankAnimationsPlayOnTheTemplatesAnimators) {
+    const std::vector<std::string> menu = {"Idle", "In", "Out"}, money = {"Idle", "Coin", "Gem"},
+                                   team = {"Overall", "Rank"};
+    EXPECT_EQ(StateAt("/Root", menu), "Idle");
+    EXPECT_EQ(StateAt("/Root/MyTeam", team), "Overall");
+    // An animator takes the state asked of it at its next step.
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_MENU_OPEN));
+    Frame();
+    EXPECT_EQ(StateAt("/Root", menu), "In");
+    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TOPBAR_MENU_CLOSE));
+    Frame();
+    EXPECT_EQ(StateAt("/Root", menu), "Out");
+    ui->PushUIEvent(UI_EVENT::eUE_TOPBAR_GET_GEM, 0);
+    Frames(2);
+    EXPECT_EQ(StateAt("/Root/MoneyGroup", money), "Gem");
+    ui->PushUIEvent(UI_EVENT::eUE_TOPBAR_GET_GOLD, 0);
+    Frames(2);
+    EXPECT_EQ(StateAt("/Root/MoneyGroup", money), "Coin");
+    Frames(60);  // the gain plays through
+    EXPECT_EQ(StateAt("/Root/MoneyGroup", money), "Idle");
+    EXPECT_EQ(StateAt("/Root", menu), "Idle");
+    R27_GLOBAL::LEAGUE_MANAGER(std::make_unique<LeagueManager>());
+    R27_GLOBAL::LEAGUE_MANAGER()->AddLeagueTeamRecord(static_cast<int32_t>(LEAGUE_TEAM_RECORD::E_RANK), 7);
+    ui->RefreshTopbarData();
+    Frame();
+    EXPECT_EQ(StateAt("/Root/MyTeam", team), "Rank");
 }
 
 TEST_F(TPUIGroup_TopbarTest, TheMenuOpensAndClosesThroughTheManagerAndAGoneTopBarIsHarmless) {

@@ -15,6 +15,7 @@
 #include "foundation/DBManager.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "foundation/MATCH_INFO.h"
 #include "foundation/MATCH_PARAM.h"
 #include "match/framework/TMatch.h"
@@ -28,6 +29,7 @@
 #include "support/data/RecordingSocialOutlets.h"
 #include "support/ui/UIManagerScene.h"
 #include "tables/TMATCHPLAYER_STATE.h"
+#include "ui/framework/PlayerPhotoOutlet.h"
 #include "ui/framework/UIViewCameraOutlet.h"
 
 namespace ballpark::test {
@@ -36,6 +38,13 @@ namespace {
 using G = TPUI_GROUP;
 using E = UI_EVENT;
 using engine::LogLevel;
+
+// The UI view camera as the screen flow switches it.
+struct ViewCamera : UIViewCameraOutlet {
+    bool IsUIViewCameraActive() const override { return on; }
+    void SetUIViewCameraActive(bool bActive) override { on = bActive; }
+    bool on = true;
+};
 
 class TPUIRouterTest : public UIManagerScene {
 protected:
@@ -383,11 +392,7 @@ TEST_F(TPUIRouterTest, ThePitchingPracticeStatesReachTheCurrentGroupUnchanged) {
 // The UI view camera goes off at team creation's end, and on a clear from team info; a clear from
 // another screen leaves it.
 TEST_F(TPUIRouterTest, TheViewCameraGoesOffAfterTeamCreationAndOnAClearFromTeamInfo) {
-    struct ViewCamera : UIViewCameraOutlet {
-        bool IsUIViewCameraActive() const override { return on; }
-        void SetUIViewCameraActive(bool bActive) override { on = bActive; }
-        bool on = true;
-    } camera;
+    ViewCamera camera;
     ui->UI_VIEW_CAMERA(&camera);
     Have({G::eTG_MAIN}, G::eTG_MAIN);
     ui->ClearAllUI();
@@ -400,6 +405,60 @@ TEST_F(TPUIRouterTest, TheViewCameraGoesOffAfterTeamCreationAndOnAClearFromTeamI
     Frame();
     EXPECT_FALSE(camera.on);
     ui->UI_VIEW_CAMERA(nullptr);
+}
+
+// The photo passes' rows switch the customisation system's face camera on; the rows that end a
+// pass (team creation, the title's photos, the team info's photos, every close of the pack screen)
+// switch it off and destroy the pass's photo models, as a clear from the pack screen or the team
+// info does.
+TEST_F(TPUIRouterTest, ThePhotoRowsStartAndEndTheFaceCapture) {
+    struct Faces : PlayerPhotoOutlet {
+        int32_t BuildPlayerPhotoAll(int32_t) override { return kStepFinished; }
+        int32_t BuildNewPlayerPhoto() override { return 0; }
+        void SetACtiveFaceCamera(bool on) override { camera = on; }
+        void DestroyFaceObj() override { ++destroyed; }
+        bool camera = false;
+        int destroyed = 0;
+    } faces;
+    TINFO::PHOTO_OUTLET(&faces);
+    struct Row {
+        E event;
+        bool cameraOn;
+    };
+    const Row rows[] = {
+        {E::eUE_TEAM_CREATE_MAKE_IMAGE_START, true},  {E::eUE_TEAM_CREATE_COMPLETE, false},
+        {E::eUE_MAKE_PHOTO_FOR_LOGO_START, true},     {E::eUE_MAKE_PHOTO_FOR_LOGO_END, false},
+        {E::eUE_OPENED_PACKAGE_MAKE_IMAGE_START, true}, {E::eUE_OPENED_PACKAGE_CLOSE_TO_MAIN, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_TO_SHOP, false}, {E::eUE_OPENED_PACKAGE_CLOSE_TO_ACHIEVEMENT, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_TO_ADS_REWARD, false}, {E::eUE_OPENED_PACKAGE_CLOSE_TO_EXCEPTION, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_FROM_MAIN_TO_TEAMINFO, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_FROM_SHOP_TO_TEAMINFO, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_FROM_ACHIEVEMENT_TO_TEAMINFO, false},
+        {E::eUE_OPENED_PACKAGE_CLOSE_FROM_ADS_TO_TEAMINFO, false},
+        {E::eUE_TEAM_INFO_MAKE_IMAGE_START, true},    {E::eUE_TEAM_INFO_MAKE_IMAGE_END, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.event));
+        faces.camera = !row.cameraOn;
+        const int destroyed = faces.destroyed;
+        ui->OnUIEvent(row.event, 0);
+        EXPECT_EQ(faces.camera, row.cameraOn);
+        EXPECT_EQ(faces.destroyed, destroyed + (row.cameraOn ? 0 : 1));
+    }
+    // A clear from the pack screen, or from the team info with the view camera on, ends it too.
+    ViewCamera view;
+    ui->UI_VIEW_CAMERA(&view);
+    for (const G current : {G::eTG_MAIN, G::eTG_OPEN_PACK, G::eTG_TEAM_INFO}) {
+        SCOPED_TRACE(static_cast<int>(current));
+        Have({current}, current);
+        faces.camera = true;
+        const int destroyed = faces.destroyed;
+        ui->ClearAllUI();
+        EXPECT_EQ(faces.camera, current == G::eTG_MAIN);
+        EXPECT_EQ(faces.destroyed, destroyed + (current == G::eTG_MAIN ? 0 : 1));
+    }
+    ui->UI_VIEW_CAMERA(nullptr);
+    TINFO::PHOTO_OUTLET(nullptr);
 }
 
 // The photos' end keeps the home uniform in the local save of the user's own database. With the

@@ -76,6 +76,9 @@ TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
         {R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_99"}})", "inning_99"},
         {R"({"type": "P_ToggleObject", "m_ToggleGroup": ""})", "P_ToggleGroup"},
         {R"({"type": "UITeamColorType", "m_TeamColorCtrlType": "E_PAINT"})", "'E_PAINT'"},
+        {R"({"type": "ScreenStick", "DragStickTypeString": "eZST_ACTION_THROW_POSS"})", "eZST_ACTION_THROW_POSS"},
+        {R"({"type": "ScreenStick", "DragStickTypeString": "eZST_ACTION_THROW_POS"})", "'Graphic'"},  // no knob
+        {R"({"type": "HitStick", "stickTypeString": "eZST_ACTION_HIT_POS", "knob": "Pad"})", "'Pad'"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.components);

@@ -74,7 +74,7 @@ TEST_F(CFriendRowDataTest, AMessageShowsItsDaysAndHoursLeftAndExpiresThatLongAft
     now = now.AddSeconds(3600);
     row.SetUp(row.m_Obj, Mail(1, 48));
     EXPECT_EQ(row.m_szContents->text(), "2d 0h");
-    EXPECT_EQ(row.m_ExpireTime, DateTime(2026, 12, 29, 10, 0, 0).AddSeconds(48 * 3600));
+    EXPECT_EQ(row.m_ExpireTime, (DateTime{2026, 12, 29, 10, 0, 0}.AddSeconds(48 * 3600)));
     EXPECT_FALSE(row.IsExpireTime());
     now = row.m_ExpireTime;
     EXPECT_TRUE(row.IsExpireTime());

@@ -276,6 +276,22 @@ TEST_F(TPUIGroup_QRB9RTPlayInGameTest, RematchRequestAndItsAnswers) {
     EXPECT_EQ(ui->POPUP()->PCASE(), POPUP_CASE::ePC_DEFAULT_NETWORK_ERROR);
 }
 
+// The game-end page's fade over this screen ends in the emoticon panel's result animation: "Hi"
+// after a win or a loss, "Center" after a draw.
+TEST_F(TPUIGroup_QRB9RTPlayInGameTest, TheGameEndsFadeEndsInTheEmoticonPanelsResultAnimation) {
+    TPUIGroup_QRB9RTPlayInGame& screen = Screen();
+    engine::Animator* ani = screen.GetEmoticon().ROOT()->gameObject()->GetComponent<engine::Animator>();
+    ASSERT_NE(ani, nullptr) << "the shipped emoticon panel has its animator";
+    match->MINFO()->GAME_END_RESULT(static_cast<uint8_t>(GAME_END_RESULT_TYPE::E_DRAW));
+    Enter(S::eTPS_QRB9_RTPLAY_GAME_END);
+    EXPECT_FALSE(ani->GetCurrentAnimatorStateInfo(0).IsName("Center"));
+    UIFrames(60);  // the page's one-second fade
+    EXPECT_TRUE(ani->GetCurrentAnimatorStateInfo(0).IsName("Center"));
+    EXPECT_EQ(TPU_IGGameEnd::GetEmoticonAniName(static_cast<uint8_t>(GAME_END_RESULT_TYPE::E_WIN)), "Hi");
+    EXPECT_EQ(TPU_IGGameEnd::GetEmoticonAniName(static_cast<uint8_t>(GAME_END_RESULT_TYPE::E_LOSE)), "Hi");
+    EXPECT_EQ(TPU_IGGameEnd::GetEmoticonAniName(7), "");
+}
+
 TEST_F(TPUIGroup_QRB9RTPlayInGameTest, TheRematchStartRestartsTheMatchOnTheSameScreen) {
     TPUIGroup_QRB9RTPlayInGame& screen = Screen();
     Enter(S::eTPS_QRB9_RTPLAY_GAME_END);

@@ -9,6 +9,7 @@
 
 #include "data/ItemManager.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/resources/Asset.h"
 #include "engine/time/Time.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/R27_GLOBAL.h"
@@ -16,7 +17,11 @@
 #include "match/framework/TimeScaleManager.h"
 #include "match/modes/TMatchPlayQRB9TUTPlay.h"
 #include "match/players/PLAY_EVENT.h"
+#include "foundation/BTC_TYPE.h"
+#include "net/FaceBookManager.h"
 #include "net/GamePotManager.h"
+#include "net/PublisherSdk.h"
+#include "net/SdkScreens.h"
 #include "net/NetworkClient.h"
 #include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
@@ -255,6 +260,66 @@ TEST_F(TPUIGroup_QRB9TUTInGameTest, EveryEndingOfTheSocialLinkSetsTheClockBackTo
     EXPECT_EQ(Scale(), E_TIME_SCALE::eTS_NORMAL);
     EXPECT_FALSE(Shown("FBLogin"));
     EXPECT_EQ(TINFO::ACCOUNT()->REQ_ACCOUNT_TYPE(), GAME_ACCOUNT_TYPE::eGAT_FACEBOOK);
+}
+
+// The "FBLogin" button: the screen waits (locked, the clock stopped) while the publisher SDK's
+// stand-in signs in with the social login type for a new link; the social profile's arrival ends the
+// wait. A sign-in the stand-in refuses or the user cancels ends the wait, unlocked, as does a press
+// with no way to sign in.
+TEST_F(TPUIGroup_QRB9TUTInGameTest, TheLinkButtonSignsInWithTheSocialLoginAndTheScreenWaitsForTheProfile) {
+    Build(TPMATCHPLAYER_TYPE::eTPMT_QRB9_TUTPLAY_BATTER);
+    G& screen = *Screen();
+    TINFO::UI_OUTLET(ui);
+    SdkScreens::Set(ui);  // as the scene host sets it: where the SDK adapters report
+    NetworkClient* client = engine::GameObject::Create("NetworkManager")->AddComponent<NetworkClient>();
+    TINFO::MATCH_SERVER_OUTLET(client);
+    GamePotManager* publisher = TINFO::GamePot();
+    publisher->m_bReqTokenAuthFirstLogin = false;
+    auto* sdk = dynamic_cast<LocalPublisherSdk*>(publisher->SDK());
+    ASSERT_NE(sdk, nullptr);
+    FaceBookManager* social = R27_GLOBAL::FB_MANAGER();
+    social->REQ_FB_TYPE(FB_REQ_TYPE::E_GUEST_TO_MEMBER);
+    const auto press = [&] { mode->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TUTORIAL_FB_LOGIN)); };
+
+    sdk->ScriptLogin(GAMEPOT_LOGIN_TYPE::FACEBOOK, LocalPublisherSdk::Outcome::Success, {"member-5", "Jung", "", "", "", "fb-5"});
+    press();
+    EXPECT_EQ(social->REQ_FB_TYPE(), FB_REQ_TYPE::E_CREATE);
+    EXPECT_EQ(publisher->m_eType, GAMEPOT_LOGIN_TYPE::FACEBOOK);
+    EXPECT_EQ(social->USER_ID(), "fb-5");
+    Frame();
+    EXPECT_EQ(screen.CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_TUT);
+    EXPECT_TRUE(Locked(screen));
+    EXPECT_EQ(Scale(), E_TIME_SCALE::eTS_STOP);
+    Frame();
+    EXPECT_EQ(screen.CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_WAIT_TUT) << "no profile yet";
+    publisher->UpdateProfilePhoto("fb-5", std::make_shared<engine::Texture2D>("fb-5", 4, 4));
+    Frame();
+    Frame();
+    EXPECT_EQ(screen.CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_PROFILE_RECV) << "the wait has ended";
+    EXPECT_TRUE(Locked(screen)) << "until the link check answers";
+    EXPECT_TRUE(Answer(PACKET_TYPE::A_GAMEACCOUNT_CHECK_GAMEPOT_MEMBER, {0}));
+    EXPECT_FALSE(Locked(screen));
+
+    for (const auto outcome : {LocalPublisherSdk::Outcome::Failure, LocalPublisherSdk::Outcome::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        publisher->m_eType = GAMEPOT_LOGIN_TYPE::GUEST;
+        sdk->ScriptLogin(GAMEPOT_LOGIN_TYPE::FACEBOOK, outcome);
+        press();
+        Frame();
+        Frame();
+        EXPECT_EQ(screen.CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED);
+        EXPECT_FALSE(Locked(screen));
+        EXPECT_EQ(Scale(), E_TIME_SCALE::eTS_NORMAL);
+        if (ui->POPUP()->IsShown()) ui->POPUP()->ClosePopupCase();
+    }
+    TINFO::MATCH_SERVER_OUTLET(&services.server);
+    press();  // a server outlet with no sign-in of its own
+    Frame();
+    Frame();
+    EXPECT_EQ(screen.CUI_EVENT(), UI_EVENT::eUE_ACCOUNT_FACEBOOK_CANCELED);
+    EXPECT_FALSE(Locked(screen));
+    SdkScreens::Set(nullptr);
+    TINFO::UI_OUTLET(&services.ui);
 }
 
 TEST_F(TPUIGroup_QRB9TUTInGameTest, ALinkedAccountBecomesTheAccountToSignInWith) {

@@ -3,9 +3,12 @@
 // shown bubble, and types outside the eight.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "foundation/GAME_OPTION_MANAGER.h"
+#include "foundation/TINFO.h"
+#include "match/realtime/RTPlayManager.h"
 #include "support/ui/ShippedWidgetMatchFixture.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 #include "ui/ingame/TPU_IGEmoticon.h"
@@ -122,6 +125,20 @@ TEST_F(TPU_IGEmoticonTest, ASecondEmoticonKeepsTheShownBubbleAndAReplayHangsItUp
     EXPECT_NEAR((m_emo.BubbleImage(1)->transform()->localRotation() * Vector3(0, 1, 0)).y, 1.0f, 1e-5f);
     m_emo.ChangeGameState(S::eTPS_QRB9_DIRECTOR1_PLAY);
     EXPECT_FALSE(m_root->activeSelf());
+}
+
+// An emoticon event names only the side: the bubble shows the type the online match holds for it.
+TEST_F(TPU_IGEmoticonTest, TheSidesBubbleShowsTheTypeTheOnlineMatchHolds) {
+    m_emo.ActiveEmoticon(1);  // no online match: nothing to show
+    EXPECT_FALSE(m_emo.Bubble(1)->gameObject()->activeSelf());
+    TINFO::RTPLAY(std::make_unique<RTPlayManager>());
+    TINFO::RTPLAY()->SetEmoticonType(TEAM_TYPE::eTM_HOME, E_EMOTICON_TYPE::eET_7);
+    m_emo.ActiveEmoticon(1);
+    EXPECT_TRUE(m_emo.Bubble(1)->gameObject()->activeSelf());
+    EXPECT_EQ(SpriteName(m_emo.BubbleImage(1)), "emo_1_7_1");
+    m_emo.ActiveEmoticon(0);  // the away side has sent none
+    EXPECT_FALSE(m_emo.Bubble(0)->gameObject()->activeSelf());
+    TINFO::RTPLAY(nullptr);
 }
 
 TEST_F(TPU_IGEmoticonTest, ATypeOutsideTheEightIsDropped) {

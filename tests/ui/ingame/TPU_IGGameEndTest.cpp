@@ -18,6 +18,9 @@
 #include "match/team/TBAETeam.h"
 #include "support/RecordingSound.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
+#include "data/ItemManager.h"
+#include "engine/resources/Asset.h"
+#include "tables/SIItemTBL.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "ui/framework/BTClickEvent.h"
 #include "ui/ingame/TPU_IGGameEnd.h"
@@ -70,6 +73,13 @@ protected:
         return Digit(n.number100) + " " + Digit(n.number1) + " " + Digit(n.number0) + " " + Digit(n.number00);
     }
     std::string Cell(int row, int column) { return m_end.PAGE2().Cell(row, column)->text(); }
+    // The opponent's trophy count as the online match received it (the user is away).
+    static void VsTrophies(uint32_t count) {
+        RTPlayManager* online = TINFO::RTPLAY();
+        RTPLAY_TEAM team = online->GetRTPlayTeamInfo(false);
+        team.m_TrophyCnt = count;
+        online->SetRTPlayTeamInfo(online->GetVsTeamType(), team);
+    }
 
     test::RecordingSound m_sound;
     GameObject* m_root = nullptr;
@@ -130,10 +140,11 @@ TEST_F(TPU_IGGameEndTest, TheResultAnimationFollowsResultSideAndKindOfMatch) {
 
 TEST_F(TPU_IGGameEndTest, TrophiesRewardAndSoundOfANormalWin) {
     Account().m_Ball = 42;
+    VsTrophies(3);
     End(R::E_WIN);
     const TPU_IGGameEndPage1& page = m_end.PAGE1();
     EXPECT_EQ(page.Team(0).m_TrophyCount->text(), "42");
-    EXPECT_EQ(page.Team(1).m_TrophyCount->text(), "0");  // the opponent's count, floored at 0
+    EXPECT_EQ(page.Team(1).m_TrophyCount->text(), "0");  // 3 less the 5 of a defeat, floored at 0
     EXPECT_EQ(page.Team(0).m_GoldCount->text(), "2500");
     EXPECT_TRUE(page.REWARD_GROUP()->activeSelf());
     EXPECT_EQ(page.REWARD_GOLD()->text(), "2,500");
@@ -144,10 +155,47 @@ TEST_F(TPU_IGGameEndTest, TrophiesRewardAndSoundOfANormalWin) {
     EXPECT_TRUE(m_root->transform()->Find("GameResultGroup")->gameObject()->activeSelf());
     EXPECT_FALSE(m_root->transform()->Find("GameResultDetailGroup")->gameObject()->activeSelf());
 
+    VsTrophies(4000000000u);  // as the battle server sent it: no count wraps
     End(R::E_LOSE);
+    EXPECT_EQ(page.Team(1).m_TrophyCount->text(), "4000000010");
     EXPECT_FALSE(page.REWARD_GROUP()->activeSelf());
     EXPECT_EQ(page.REWARD_GOLD2()->text(), "2,500");
     EXPECT_EQ(m_sound.played.back().eClip, AUDIO_CLIP::eff_result_lose);
+}
+
+// A win's reward block shows the package the win put in the newest reward slot, or the all-full
+// icon when the win found no free slot; a slot the item table does not know leaves the icon.
+TEST_F(TPU_IGGameEndTest, AWinShowsTheIconOfTheNewestRewardPackage) {
+    auto icon = [](const std::string& name) {
+        auto texture = std::make_shared<engine::Texture2D>(name, 4, 4);
+        engine::Resources::Add(name == "fullslot" ? TPU_IGGameEndPage1::kFullSlotIcon
+                                                  : engine::Format(TPU_IGGameEndPage1::kPackageIcon, name),
+                               texture);
+    };
+    // A package item (consumable, package effect) whose icon is 71.
+    files.Text("TBL/SIItemTBL", {Row({"10000001", "1", "1", "1", "1", "0", "0", "0", "8", "0", "0", "0", "0", "71", "0"})});
+    ASSERT_TRUE(R27_GLOBAL::TBL_MANAGER()->ReloadTBL(TBL::eTBL_SIITEM_TBL));
+    const SI_ITEM* package = SIItemTBL::GetItem(10000001);
+    ASSERT_NE(package, nullptr);
+    icon(std::to_string(package->m_IconFileName));
+    icon("fullslot");
+    auto shown = [&] {
+        const auto texture = m_end.PAGE1().REWARD_PACKAGE_ICON()->texture();
+        return texture ? texture->name() : std::string("<none>");
+    };
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    items->InsertRewardPackage(2, PACKAGE_SLOT_STATE::E_LOCKED, package->m_UID, 1);
+    End(R::E_WIN);
+    EXPECT_EQ(shown(), std::to_string(package->m_IconFileName));
+    items->NEW_REWARD_PACKAGE_INDEX(-1);
+    End(R::E_WIN);
+    EXPECT_EQ(shown(), "fullslot");
+    items->InsertRewardPackage(3, PACKAGE_SLOT_STATE::E_LOCKED, 99999999, 1);  // no such item
+    End(R::E_WIN);
+    EXPECT_EQ(shown(), "fullslot");
+    items->NEW_REWARD_PACKAGE_INDEX(2);
+    End(R::E_LOSE);  // no reward block: the icon stays
+    EXPECT_EQ(shown(), "fullslot");
 }
 
 TEST_F(TPU_IGGameEndTest, TheOpponentsTrophiesMoveByTheGradeAndADrawLeavesThemAsTheyAre) {

@@ -1,7 +1,8 @@
 // The real-time matching lobby on its shipped template and the shipped tables, with the network
 // client on the loopback: against the scripted battle server the join answer's wait, the human
 // path and the computer path; with bodies handed to the screen the leave reasons, the lost
-// connection, the cancel button and the opponent records that cannot be read.
+// connection, the cancel button and the opponent records that cannot be read; in the battle room
+// the event match, the room's substitute, and an opponent who gives up or is lost before the play ball.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -444,7 +445,7 @@ void PrintTo(const RefusedOpponent& row, std::ostream* out) { *out << row.what; 
 // The user's client in the matching lobby on seat 0 of the battle room, with the sample line-up of
 // team 2000001; on seat 1 the opponent as a plain client. The room answers the way back with the
 // fixture's game server, which the client then hops to.
-class RefusedOpponentTest : public TPUIGroup_VsRTPlayTest, public ::testing::WithParamInterface<RefusedOpponent> {
+class RoomLobbyTest : public TPUIGroup_VsRTPlayTest {
 protected:
     static constexpr uint32_t kOpponentKey = 7100;
 
@@ -466,8 +467,8 @@ protected:
     }
 
     // The opponent on seat 1: connected with a session key, signed in with its team and waiting in
-    // the room for the user.
-    void OpponentWaits(const OpponentTeam& team) {
+    // the room for the user, for a normal match or an event one.
+    void OpponentWaits(const OpponentTeam& team, bool bEvent = false) {
         opponent = std::make_unique<PlainFrameClient>(room.Seat(1).port());
         Bytes connect(17, 0);
         connect.insert(connect.end(), kSessionKey.begin(), kSessionKey.end());
@@ -479,8 +480,41 @@ protected:
         uint32_t pitcher = 0;
         for (const server::OpponentPlayer& p : team.m_Players)
             if (p.m_CardType == 1 && pitcher == 0) pitcher = p.m_CardUID;
-        opponent->Send(5006, PacketBody().U32(pitcher).U8(1).U8(0).U8(2).bytes);
+        if (bEvent)
+            opponent->Send(5033, PacketBody().U32(pitcher).U8(2).U8(1).U8(3).bytes);
+        else
+            opponent->Send(5006, PacketBody().U32(pitcher).U8(1).U8(0).U8(2).bytes);
         opponent->Drain();
+    }
+    // The opponent that fields a team, in the room's book.
+    OpponentTeam Opponent() {
+        OpponentTeam team = SampleTeam(kOpponentKey, kSampleRivalTeamID, 501);
+        room.AddTeam(team);
+        return team;
+    }
+    // The user in the lobby on seat 0 has the opponent's records and its matching animation is on.
+    void UserJoins() {
+        Open(room.Seat(0));
+        ASSERT_TRUE(Until([&] { return rt()->CHECK_DATA_STATUS() == E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_DETAIL; }));
+    }
+    const MATCH_INFO* MatchMade() {
+        TMatchManager* matches = TINFO::TMATCH_MANAGER();
+        if (!Until([&] { return matches->CURR_MATCH() != nullptr; })) return nullptr;
+        return matches->CURR_MATCH()->MINFO();
+    }
+    // The user, waiting in the room, asks for the substitute once the lobby's ten seconds are over;
+    // the room's answers bring the match against it (its team the opponent's).
+    void TheWaitTurnsToTheSubstitute() {
+        ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTPLAY_MATCH_CREATE_WAIT; }));
+        Seconds(10.2f);
+        const MATCH_INFO* made = MatchMade();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->m_eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_AI);
+        EXPECT_TRUE(rt()->AI_Battle());
+        EXPECT_EQ(rt()->VsTeamGetTeamDBKey(), kOpponentKey);
+        EXPECT_EQ(room.Seat(0).Received(5023).back().body, PacketBody().U32(server::BattleRoom::kMatchUID).bytes);
+        EXPECT_EQ(room.Seat(0).Count(5027), 1u);
+        EXPECT_TRUE(Until([&] { return room.PlaysSubstitute(0); }));
     }
     // The opponent takes the user's records and is ready.
     void OpponentReady() {
@@ -495,6 +529,8 @@ protected:
     server::BattleRoom room{std::chrono::seconds(60)};
     std::unique_ptr<PlainFrameClient> opponent;
 };
+
+class RefusedOpponentTest : public RoomLobbyTest, public ::testing::WithParamInterface<RefusedOpponent> {};
 
 TEST_P(RefusedOpponentTest, IsRefusedWithTheRoomToldAndThePopupLeadsBackToTheMainLobby) {
     const RefusedOpponent& row = GetParam();
@@ -549,6 +585,69 @@ INSTANTIATE_TEST_SUITE_P(
                         [](OpponentTeam& t) { t.m_Players.erase(t.m_Players.begin()); }, 12,
                         NetworkClient::kOtherTeamDetailNotice},
         RefusedOpponent{"the play ball first", nullptr, 11, NetworkClient::kOtherTeamBaseNotice}));
+
+// ---- the room's other roads against the user's client
+
+TEST_F(RoomLobbyTest, AnEventMatchIsPairedInTheRoomAndStartsAsTheEventMatch) {
+    rt()->REQUEST_GAME_TYPE(E_REQUEST_GAME_TYPE::eRGT_EVENT);
+    rt()->EVENT_LEAGUE_LEVEL(3);
+    OpponentWaits(Opponent(), true);
+    UserJoins();
+    OpponentReady();
+    const MATCH_INFO* made = MatchMade();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->m_eMatchPlayerType, TPMATCHPLAYER_TYPE::eTPMT_QRB9_RTPLAY_EVENT);
+    EXPECT_EQ(room.Seat(0).Received(5033).back().body.at(5), 1) << "the event request";
+    EXPECT_EQ(room.Seat(0).Count(5006), 0u);
+    EXPECT_TRUE(room.PlayBall());
+    EXPECT_TRUE(room.Refusals().empty()) << ::testing::PrintToString(room.Refusals());
+}
+
+TEST_F(RoomLobbyTest, AUserWhoWaitsAloneGetsTheRoomsSubstitute) {
+    Opponent();
+    Open(room.Seat(0));
+    TheWaitTurnsToTheSubstitute();
+    EXPECT_TRUE(room.Refusals().empty()) << ::testing::PrintToString(room.Refusals());
+    EXPECT_FALSE(sceneHost.watcher.CheckHasException()) << sceneHost.watcher.ExceptionString();
+}
+
+TEST_F(RoomLobbyTest, AnOpponentWhoGivesUpBeforeThePlayBallSendsTheUserBackToWaitForTheSubstitute) {
+    OpponentWaits(Opponent());
+    UserJoins();
+    opponent->Send(5031, {13});
+    ASSERT_TRUE(Until([&] { return !rt()->MatchSucc(); }));
+    EXPECT_FALSE(OpponentCardShown());
+    EXPECT_EQ(ui->Notice()->TEXT(), "") << "no notice: the user waits again";
+    EXPECT_EQ(rt()->GetMatchUID(), static_cast<uint32_t>(server::BattleRoom::kMatchUID));
+    TheWaitTurnsToTheSubstitute();
+    EXPECT_TRUE(room.MatchErrors(0).empty());
+}
+
+TEST_F(RoomLobbyTest, AnOpponentLostBeforeThePlayBallIsAwaitedFifteenSecondsThenTheUserWaitsAgain) {
+    OpponentWaits(Opponent());
+    UserJoins();
+    room.DropConnection(1);
+    ASSERT_TRUE(Until([&] { return ui->WAIT_CONNECT()->GetActive(); }));
+    ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_QRB9_RTPLAY_LOST_CONNECT; }));
+    Seconds(14.5f);
+    EXPECT_EQ(room.Seat(0).Count(5113), 0u);
+    Seconds(0.6f);
+    ASSERT_TRUE(Until([&] { return !ui->WAIT_CONNECT()->GetActive(); })) << "the room says the opponent left";
+    EXPECT_EQ(room.Seat(0).Received(5113).back().body, PacketBody().U32(server::BattleRoom::kMatchUID).bytes);
+    ASSERT_TRUE(Until([&] { return lobby->CUI_EVENT() == E::eUE_RTPLAY_MATCH_CREATE_WAIT; }));
+    EXPECT_FALSE(OpponentCardShown());
+
+    // The opponent comes back: its reconnect finds no match, it asks again and joins the user's room.
+    PlainFrameClient back{room.Seat(1).port()};
+    Bytes connect(17, 0);
+    connect.insert(connect.end(), kSessionKey.begin(), kSessionKey.end());
+    back.Send(1, connect);
+    back.Send(150, PacketBody().U32(server::BattleRoom::ConIndexOf(1, 1)).U32(5).bytes);
+    back.Send(5006, PacketBody().U32(501 + 9).U8(1).U8(0).U8(2).bytes);
+    ASSERT_TRUE(Until([&] { return rt()->CHECK_DATA_STATUS() == E_CHECK_DATA_STATUS::eCDS_OTHERTEAM_DETAIL; }));
+    EXPECT_TRUE(rt()->MatchSucc());
+    EXPECT_TRUE(room.Refusals().empty()) << ::testing::PrintToString(room.Refusals());
+}
 
 TEST(TPU_TipTest, ANewPlayerAlwaysReadsTheFirstLeagueTip) {
     for (int i = 0; i < 50; ++i) {

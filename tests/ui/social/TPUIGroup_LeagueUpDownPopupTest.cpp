@@ -4,6 +4,7 @@
 // promotion's close only while those offers are not known.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "support/ui/ImageSprite.h"
 #include "tests/ui/social/LeagueTables.h"
 #include "tests/ui/social/LobbyPopupScene.h"
+#include "tools/server/BattleRoom.h"
 #include "ui/social/TPUIGroup_LeagueUpDownPopup.h"
 
 namespace ballpark::test {
@@ -104,6 +106,26 @@ TEST_F(TPUIGroup_LeagueUpDownPopupTest, APromotionsCloseAsksNothingWhileTheLeagu
     ui->OnClick(static_cast<int32_t>(B::eBTC_LEAGUE_UPDOWN_POPUP_CLOSE));
     ASSERT_TRUE(Until([&] { return Popup() == nullptr; }));
     EXPECT_EQ(SentCount(4039), 0u);
+}
+
+TEST_F(TPUIGroup_LeagueUpDownPopupTest, APromotionsCloseOnTheBattleRoomsSeatGetsItsListsAndTheLoadingOverlayCloses) {
+    // Back in the lobby after a real-time match without the hop to a game channel: the client is
+    // still on its seat of the battle room.
+    server::BattleRoom room{std::chrono::seconds(30)};
+    client->ForceDisConnect();
+    client->SERVER_TYPE(NetworkClient::ESERVER_TYPE::eST_MAIN_SERVER);
+    client->SERVER_PORT(room.Seat(0).port());
+    ASSERT_TRUE(client->ConnectByCheck(false));
+    ASSERT_TRUE(Until([&] { return client->IsConnected(); }));
+    Change(500, 1);
+    Frames(20);
+    ui->OnClick(static_cast<int32_t>(B::eBTC_LEAGUE_UPDOWN_POPUP_CLOSE));
+    ASSERT_TRUE(Until([&] { return Popup() == nullptr; }));
+    ShopProductManager* shop = R27_GLOBAL::SHOP_MANAGER();
+    ASSERT_TRUE(Until([&] { return shop->IS_RECV_LEAGUE_UP_ITEM() && shop->IS_RECV_EVENT_ITEM(); }));
+    EXPECT_FALSE(ui->LOADING_GROUP()->IsActive());
+    EXPECT_EQ(room.Seat(0).Count(4039), 2u) << "the league-up list, then the event list the client has not had";
+    room.Stop();
 }
 
 TEST_F(TPUIGroup_LeagueUpDownPopupTest, ARelegationClosesItselfAfterFourSecondsWhateverGroupIsCurrent) {

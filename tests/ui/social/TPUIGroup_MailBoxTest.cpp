@@ -17,6 +17,7 @@
 #include "support/ui/PacketsToScreens.h"
 #include "tools/server/ScriptedMail.h"
 #include "tools/server/ScriptedShop.h"
+#include "ui/social/MailItemListFiller.h"
 #include "ui/social/TPUIGroup_MailBox.h"
 
 namespace ballpark::test {
@@ -38,6 +39,8 @@ protected:
             MatchSideRow({"10000001", "1", "1", "1", "1", "0", "0", "0", "0", "0", "0", "0", "0", "10000001", "0"}),
             MatchSideRow({std::to_string(kCoin), "1", "1", "1", "10", "0", "0", "0", "0", "0", "0", "0", "0", "10000003", "0"}),
             MatchSideRow({std::to_string(kEquipment), "2", "1", "1", "5", "0", "0", "0", "0", "0", "1", "0", "0", "50000100", "0"})};
+        // The lobby text of a time left.
+        tables["TBL/NMStringTBL"] = {TableRow({"170", "{0}d {1}h left", "{0}d {1}h left", "j", "e", "c", "c"})};
         GAME_OPTION_MANAGER::QUALITY(1);
         LoopbackUIScene::SetUp();
         Connect();
@@ -133,6 +136,32 @@ TEST_F(TPUIGroup_MailBoxTest, OnlyPageOneEmptiesTheListAndAListErrorShowsItsPopu
     ASSERT_TRUE(Deliver(P::A_MAIL_LIST, ListPage(1, 1, {7})));
     EXPECT_EQ(Rows(), 1);
     EXPECT_EQ(Box()->MAIL_COUNT(), 1);
+}
+
+// Each row shows its own mail: title, body, kind and the days and hours left; a colour tag in the
+// server's text is shown as text.
+TEST_F(TPUIGroup_MailBoxTest, EachRowShowsItsMailsTitleBodyKindAndTimeLeft) {
+    std::vector<ScriptedMail::Mail> mails = ScriptedMail::SampleMails(2);
+    mails[0].m_Kind = 3;
+    mails[0].m_RemainHour = 50;
+    mails[1].m_Title = "<color=red>Gems</color>";
+    mails[1].m_RemainHour = 5;
+    mail.SetMails(mails);
+    Open();
+    ASSERT_TRUE(Until([&] { return Rows() == 2 && !Box()->IsLocked(); }));
+    Frames(2);  // the list lays its rows out
+    std::vector<const MailItem*> rows(2, nullptr);
+    for (const MailItem* row : Box()->ROOT()->gameObject()->GetComponentsInChildren<MailItem>(false))
+        if (row->m_ItemIndex >= 0 && row->m_ItemIndex < 2) rows[static_cast<size_t>(row->m_ItemIndex)] = row;
+    ASSERT_NE(rows[0], nullptr);
+    ASSERT_NE(rows[1], nullptr);
+    EXPECT_EQ(rows[0]->m_ItemContents->text(), "Gold");
+    EXPECT_EQ(rows[0]->m_ItemDESC->text(), "Gold from the league office");
+    EXPECT_EQ(rows[0]->m_ItemType->text(), "3");
+    EXPECT_EQ(rows[0]->m_RemainTime->text(), "2d 2h left");
+    EXPECT_EQ(rows[1]->m_ItemContents->text(), engine::Text::EscapeMarkup("<color=red>Gems</color>"));
+    EXPECT_EQ(rows[1]->m_ItemType->text(), "0");
+    EXPECT_EQ(rows[1]->m_RemainTime->text(), "0d 5h left");
 }
 
 TEST_F(TPUIGroup_MailBoxTest, ATapSendsTheMailsOwnFieldsAndTheServersGoldArrivesAsTheNewTotal) {
