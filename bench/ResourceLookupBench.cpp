@@ -1,6 +1,6 @@
 // Looking up built-in resources by name as the sound cache does for the play-by-play: the 321
-// English commentary clips, of which the shipped data holds some, loaded afresh (nothing cached
-// from the last pass). Each name is looked for under every known extension.
+// English commentary clips, of which the shipped data holds some, loaded afresh (no file kept from
+// the last pass). Each name is looked for under every known extension.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -44,12 +44,12 @@ int NMStringTBL::BinaryColumn(SI_LANGUAGE_TYPE language) {
 }
 
 void NMStringTBL::LoadDataBin(const std::string& tblName) {
+    // Only the option language's column is decoded; the others are stepped over.
+    const int keep = BinaryColumn(TBLStrings::OptionLanguage());
     TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
         const std::uint32_t id = in.Read<std::uint32_t>();
-        const int keep = BinaryColumn(TBLStrings::OptionLanguage());
         std::string text;
         for (int column = 0; column < 6; ++column) {
-            // Only the option language's column is decoded; the others are stepped over.
             if (column == keep)
                 text = in.Read<std::string>();
             else

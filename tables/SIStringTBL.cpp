@@ -41,12 +41,12 @@ int SIStringTBL::BinaryColumn(SI_LANGUAGE_TYPE language) {
 }
 
 void SIStringTBL::LoadDataBin(const std::string& tblName) {
+    // Only the option language's column is decoded; the others are stepped over.
+    const int keep = BinaryColumn(TBLStrings::OptionLanguage());
     TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
         const std::uint32_t id = in.Read<std::uint32_t>();
-        const int keep = BinaryColumn(TBLStrings::OptionLanguage());
         std::string text;
         for (int column = 0; column < 5; ++column) {
-            // Only the option language's column is decoded; the others are stepped over.
             if (column == keep)
                 text = in.Read<std::string>();
             else

@@ -148,12 +148,22 @@ public:
             throw DuplicateKeyError("An item with the same key has already been added. Key: " + detail::DescribeKey(key));
     }
 
-    // Adds a new entry; false (and nothing changes) when the key is present.
-    bool TryAdd(const K& key, V value) {
-        if (SlotOf(key) >= 0) return false;
-        Insert(key, std::move(value));
+    // Adds a new entry; false (and the entries stay as they are) when the key is present. One probe
+    // finds the key or the free position the new entry takes.
+    bool TryAdd(const K& key, V&& value) {
+        ReserveOne();
+        const std::size_t mask = m_table.size() - 1;
+        std::size_t i = Home(key);
+        for (;; i = (i + 1) & mask) {
+            const std::int32_t slot = m_table[i];
+            if (slot < 0) break;
+            if (KeyEqual{}(m_slots[static_cast<std::size_t>(slot)].entry->first, key)) return false;
+        }
+        m_table[i] = static_cast<std::int32_t>(NewSlot(key, std::move(value)));
+        ++m_count;
         return true;
     }
+    bool TryAdd(const K& key, const V& value) { return TryAdd(key, V(value)); }
 
     // Sets the value of the key, adding the entry when missing (the runtime's indexer set).
     void Set(const K& key, V value) {
@@ -328,8 +338,15 @@ private:
         --m_count;
     }
 
-    std::size_t Insert(const K& key, V value) {
+    std::size_t Insert(const K& key, V&& value) {
         ReserveOne();
+        const std::size_t slot = NewSlot(key, std::move(value));
+        Place(slot);
+        ++m_count;
+        return slot;
+    }
+    // The slot of a new entry (the most recently freed one, else a new one at the end); not indexed.
+    std::size_t NewSlot(const K& key, V&& value) {
         std::size_t slot;
         if (m_freeCount > 0) {
             slot = static_cast<std::size_t>(m_freeList);
@@ -342,8 +359,6 @@ private:
             m_slots.emplace_back();
             m_slots.back().entry.emplace(key, std::move(value));
         }
-        Place(slot);
-        ++m_count;
         return slot;
     }
 

@@ -112,11 +112,28 @@ std::int64_t BinaryReader::Read7BitEncodedInt64() {
 
 std::string BinaryReader::ReadString() { return ReadString(m_encoding); }
 
-void BinaryReader::SkipString() {
-    const std::int64_t at = m_stream->Position();
-    const std::int32_t length = Read7BitEncodedInt();
+namespace {
+
+// The 7-bit byte count of a string (a negative one is InvalidDataError); `at` is where it began.
+// A count below 128 is one byte, taken straight from memory when the reader reads from memory.
+std::int32_t ReadStringLength(BinaryReader& reader, MemoryStream* memory, std::int64_t& at) {
+    at = reader.Position();
+    if (memory && memory->ReadLeft() > 0 && *memory->ReadCursor() < 0x80) {
+        const std::int32_t length = *memory->ReadCursor();
+        memory->Skip(1);
+        return length;
+    }
+    const std::int32_t length = reader.Read7BitEncodedInt();
     if (length < 0)
         throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
+    return length;
+}
+
+}  // namespace
+
+void BinaryReader::SkipString() {
+    std::int64_t at = 0;
+    const std::int32_t length = ReadStringLength(*this, m_memory, at);
     Require(static_cast<std::size_t>(length), "a string");
     if (m_memory)
         m_memory->Skip(static_cast<std::size_t>(length));
@@ -125,14 +142,17 @@ void BinaryReader::SkipString() {
 }
 
 std::string BinaryReader::ReadString(Encoding encoding) {
-    std::int64_t at = m_stream->Position();
-    std::int32_t length = Read7BitEncodedInt();
-    if (length < 0)
-        throw InvalidDataError("Invalid string length " + std::to_string(length) + " at position " + std::to_string(at));
+    std::int64_t at = 0;
+    const std::int32_t length = ReadStringLength(*this, m_memory, at);
     const std::int64_t left = m_memory ? static_cast<std::int64_t>(m_memory->ReadLeft()) : m_stream->Remaining();
     if (length > left)
         throw EndOfStream("String length " + std::to_string(length) + " at position " + std::to_string(at) +
                           " exceeds the " + std::to_string(left) + " bytes left");
+    if (m_memory) {
+        const std::uint8_t* bytes = m_memory->ReadCursor();
+        m_memory->Skip(static_cast<std::size_t>(length));
+        return DecodeText(bytes, static_cast<std::size_t>(length), encoding);
+    }
     return ReadText(static_cast<std::size_t>(length), encoding);
 }
 

@@ -140,7 +140,7 @@ void Resources::Remove(const std::string& path) {
 void Resources::UnloadUnusedAssets() {
     BuiltIn& b = BuiltIn::Instance();
     std::lock_guard<std::mutex> lock(b.mutex);
-    ForgetFilesLocked(b);
+    b.loaded.clear();
 }
 
 void Resources::Reset() {

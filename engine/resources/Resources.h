@@ -12,9 +12,9 @@
 //
 // The files are indexed: each folder is listed once, at its first look-up, and only the names its
 // listing holds are opened, so a name that is nowhere costs no file system call after the first.
-// The listings go with the loaded files (UnloadUnusedAssets, a new root, Reset), so a file put into a
-// folder after its listing is found once they have gone, as a changed file is read again only then;
-// a file taken out is missed at once.
+// The index is the shipped folder's as it was listed: it stays for the root's life (UnloadUnusedAssets
+// keeps it), so a file put into a folder after its listing is found once the root is set again (or
+// after Reset); a file taken out is missed at once.
 
 #include <map>
 #include <memory>
@@ -27,7 +27,8 @@ namespace engine {
 
 class Resources {
 public:
-    // The folder of the built-in files; empty means Application::streamingAssetsPath().
+    // The folder of the built-in files; empty means Application::streamingAssetsPath(). Setting it
+    // forgets the loaded files and the index.
     static void root(std::string folder);
     static std::string root();
 
@@ -46,7 +47,7 @@ public:
     // Adds a built-in asset under a path (an unsafe path throws std::invalid_argument).
     static void Add(const std::string& path, std::shared_ptr<Asset> asset);
     static void Remove(const std::string& path);
-    // Forgets the loaded files and the folder listings (they are read again on the next load).
+    // Forgets the loaded files (they are read again on the next load); the index stays.
     static void UnloadUnusedAssets();
     // Forgets added assets and loaded files, and returns to the default folder (tests).
     static void Reset();

@@ -1,5 +1,9 @@
 #include "engine/text/Utf.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -155,7 +159,23 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
         *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         *o++ = static_cast<char>(0x80 | (cp & 0x3F));
     };
-    for (std::size_t i = 0; i < units; ++i) {
+    std::size_t i = 0;
+    while (i < units) {
+        if constexpr (std::endian::native == std::endian::little) {
+            // Runs of plain ASCII four units at a time: no unit has a bit above the seventh.
+            while (i + 4 <= units) {
+                std::uint64_t four;
+                std::memcpy(&four, bytes + 2 * i, sizeof four);
+                if ((four & 0xFF80FF80FF80FF80ull) != 0) break;
+                o[0] = static_cast<char>(four);
+                o[1] = static_cast<char>(four >> 16);
+                o[2] = static_cast<char>(four >> 32);
+                o[3] = static_cast<char>(four >> 48);
+                o += 4;
+                i += 4;
+            }
+            if (i == units) break;
+        }
         const char32_t u = static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
         if (u < 0x80) {
             *o++ = static_cast<char>(u);
@@ -179,6 +199,7 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
         } else {
             put3(kReplacementChar);  // a lone surrogate
         }
+        ++i;
     }
     if (count % 2 != 0) put3(kReplacementChar);
     return std::string(start, o);

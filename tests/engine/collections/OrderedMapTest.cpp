@@ -131,6 +131,9 @@ TEST(OrderedMap, ManyRemovalsAndReAddsMatchAReferenceFreeList) {
                 }
         } else {
             m.Add(key, step);
+            // A second add of the key, at every size the index passes through, changes nothing.
+            ASSERT_FALSE(m.TryAdd(key, -1));
+            ASSERT_EQ(m.At(key), step);
             if (!freeList.empty()) {
                 slots[freeList.back()] = key;
                 freeList.pop_back();

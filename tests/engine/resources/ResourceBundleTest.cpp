@@ -262,8 +262,9 @@ TEST(ResourceBuiltIn, LoadsFilesByPathAddedAssetsFirst) {
     Resources::Reset();
 }
 
-// The folder listings find what opening every extension found, in the same order, and a file added
-// to a listed folder shows once the loaded files are forgotten, a removed one at once.
+// The folder listings find what opening every extension found, in the same order; a file added to
+// a listed folder shows once the root is set again (forgetting the loaded files keeps the index),
+// a removed one is missed at once.
 TEST(ResourceBuiltIn, TheIndexFindsWhatTheFilesHoldAndSeesChanges) {
     TestTempDir dir("builtin-index");
     dir.Write("x/y.txt", "y text");
@@ -297,6 +298,8 @@ TEST(ResourceBuiltIn, TheIndexFindsWhatTheFilesHoldAndSeesChanges) {
     EXPECT_FALSE(Resources::Load("x/new")) << "the folder was listed before the file came";
     EXPECT_TRUE(Resources::Load("elsewhere/new")) << "a folder not listed yet is listed now";
     Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(Resources::Load("x/new")) << "the index stays";
+    Resources::root(dir.str());
     ASSERT_TRUE(Resources::Load<TextAsset>("x/new"));
     EXPECT_EQ(Resources::Load<TextAsset>("x/new")->text(), "new");
 

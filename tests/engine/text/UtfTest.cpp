@@ -18,6 +18,31 @@ TEST(Utf, RoundTripsAndCountsUtf16Units) {
     EXPECT_EQ(Utf16LeBytesToUtf8(bytes.data(), bytes.size()), "A\xED\x95\x9C");
 }
 
+// The little-endian decoder takes plain ASCII four units at a time: runs of every length around
+// that step, at every offset beside wider characters, pairs, lone surrogates and a cut last byte,
+// decode as the unit-by-unit conversion does.
+TEST(Utf, Utf16LeBytesDecodeAsciiRunsBesideOtherCharacters) {
+    const std::u16string others[] = {u"", u"\u00E9", u"\uD55C", u"\U0001F600", std::u16string{0xD800},
+                                     std::u16string{0xDC00}, std::u16string{0x007F, 0x0080}};
+    for (const std::u16string& before : others) {
+        for (const std::u16string& after : others) {
+            for (std::size_t run = 0; run <= 9; ++run) {
+                std::u16string units = before;
+                for (std::size_t i = 0; i < run; ++i) units.push_back(static_cast<char16_t>(u'a' + i));
+                units += after;
+                std::vector<std::uint8_t> bytes;
+                for (char16_t u : units) {
+                    bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+                    bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+                }
+                EXPECT_EQ(Utf16LeBytesToUtf8(bytes.data(), bytes.size()), Utf16ToUtf8(units)) << "run " << run;
+                bytes.push_back('z');  // a cut last unit: one replacement character at the end
+                EXPECT_EQ(Utf16LeBytesToUtf8(bytes.data(), bytes.size()), Utf16ToUtf8(units) + "\xEF\xBF\xBD");
+            }
+        }
+    }
+}
+
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     const std::string R = "\xEF\xBF\xBD";
     struct Case {
