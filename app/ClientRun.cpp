@@ -209,7 +209,7 @@ public:
             const TPUIManager* ui = TINFO::UI_MANAGER();
             const TPUI_GROUP current = ui ? ui->CURR_UI_TYPE() : TPUI_GROUP::eTG_MAX;
             if (current != m_Screen && current != TPUI_GROUP::eTG_MAX)
-                m_Out << "screen: " << Enum<TPUI_GROUP>::ToString(current) << "\n";
+                *m_Out << m_Label << "screen: " << Enum<TPUI_GROUP>::ToString(current) << "\n";
             m_Screen = current;
             return;
         }
