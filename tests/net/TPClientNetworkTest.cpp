@@ -321,9 +321,12 @@ TEST_F(TPClientNetworkWaitTest, ARequestHoldsTheLoopUntilItsAnswerArrives) {
 }
 
 TEST_F(TPClientNetworkWaitTest, ARequestTheServerLeavesUnansweredHoldsTheLoopForTheReplyWindow) {
-    Send(103);  // nothing answers it
+    // The window counts from the send: a slow send (the sanitizers) leaves less of it to the wait.
     engine::IoWait::Outcome outcome{};
-    const auto took = Took([&] { outcome = engine::IoWait::ForCurrent(); });
+    const auto took = Took([&] {
+        Send(103);  // nothing answers it
+        outcome = engine::IoWait::ForCurrent();
+    });
     EXPECT_EQ(outcome, engine::IoWait::Outcome::DeadlinePassed);
     EXPECT_GE(took, engine::IoWait::kReplyWindow - std::chrono::milliseconds(1));
     EXPECT_EQ(engine::IoWait::ForCurrent(), engine::IoWait::Outcome::NothingAwaited);
