@@ -184,6 +184,10 @@ void CustomizeSystem::ForceRender_Backname() {
     if (m_BacknameSystem) m_BacknameSystem->ForceRender();
 }
 
+NameSystem* CustomizeSystem::BACKNAME_SYSTEM() const { return m_BacknameSystem; }
+
+engine::Camera* CustomizeSystem::FACE_CAMERA() const { return m_FaceCamera; }
+
 void CustomizeSystem::SetACtiveFaceCamera(bool on) {
     if (m_FaceCamera) m_FaceCamera->gameObject()->SetActive(on);
 }

@@ -124,8 +124,8 @@ public:
     // The back-name maker's picture as a texture that follows it, for the live back name on a
     // preview model's shirt while the user types (none without the maker).
     std::shared_ptr<Texture> GetBackNameCameraLiveTexture() const;
-    NameSystem* BACKNAME_SYSTEM() const { return m_BacknameSystem; }
-    engine::Camera* FACE_CAMERA() const { return m_FaceCamera; }
+    NameSystem* BACKNAME_SYSTEM() const;
+    engine::Camera* FACE_CAMERA() const;
     // The renderer of the face photos (borrowed; none: stand-in pictures).
     FaceRenderOutlet* FACE_RENDERER() const { return m_FaceRenderer; }
     void FACE_RENDERER(FaceRenderOutlet* value) { m_FaceRenderer = value; }
@@ -229,9 +229,11 @@ private:
     Ref<GameObject> m_Root;
     std::array<ICustomSystem*, 4> m_CustomSystem{};
     std::list<EmblemTexture> m_EmblemList;
-    NameSystem* m_BacknameSystem = nullptr;
-    engine::Camera* m_FaceCamera = nullptr;
-    CameraLookAt* m_FaceCameraLookAt = nullptr;
+    // The template's parts, held by handles: the root's objects may be destroyed before this system
+    // (a scene torn down, a page closing at the end), and a handle then reads as empty.
+    Ref<NameSystem> m_BacknameSystem;
+    Ref<engine::Camera> m_FaceCamera;
+    Ref<CameraLookAt> m_FaceCameraLookAt;
     std::list<PlayerTexture> m_PlayerDataList;
     std::vector<Ref<GameObject>> m_PlayerFaceList;
     std::vector<std::unique_ptr<TBAEUIPlayer>> m_PlayerFaceModels;
