@@ -25,7 +25,7 @@
 namespace ballpark {
 
 class TBParameter;
-struct SIBallData;
+class SIBallData;
 
 
 class BBPithcerThrowBall : public Cloneable<BBPithcerThrowBall>, public BObject {
