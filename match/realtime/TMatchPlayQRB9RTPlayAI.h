@@ -94,7 +94,7 @@ public:
 
     // The substitute's decisions at their points of the flow (SubstituteSideAI at its levels).
     void CalcAIAttackStrategyTurn();
-    void CalcAIDefenceStrategyTurn();
+    void CalcAIDefenceStrategyTurn() override;
     void CalcAIDefenceThrowPos();
     void CalcAIAttackStrategyByThrowStart();
     void CalcAIAttackStrategyByThrow();
