@@ -41,7 +41,6 @@ using T = SHOP_PRODUCT_TYPE;
 
 constexpr std::uint32_t kDailyNoMoneyText = 1100149;
 constexpr std::uint32_t kNoGemsText = 1100104;
-constexpr std::uint32_t kStoreFailedText = 8308;
 constexpr std::uint32_t kStoreCancelledText = 8309;
 constexpr std::uint32_t kCashDoneText = 1101411;
 constexpr std::uint32_t kCashRefused5Text = 1101431;

@@ -41,7 +41,6 @@ using P = PACKET_TYPE;
 using server::PacketBody;
 
 constexpr uint32_t kShopPack = 4011;       // a package row of the shop
-constexpr uint32_t kBronzePack = 90000001;  // its pack: package type 1
 constexpr uint32_t kGlove = 20009001;       // player equipment
 constexpr uint32_t kNewCard = 5001;
 constexpr uint32_t kOwnedCard = 5002;
