@@ -95,7 +95,9 @@ std::shared_ptr<Texture> DataReadManager::LoadTexture(const std::string& name) {
 
 std::shared_ptr<Texture2D> DataReadManager::LoadTexture2D(const std::string& name) {
     std::shared_ptr<Asset> asset = LoadResource(name, BundleType::UIPrefabs);
-    if (!asset || typeid(*asset) != typeid(Texture2D)) return nullptr;
+    if (!asset) return nullptr;
+    const Asset& loaded = *asset;
+    if (typeid(loaded) != typeid(Texture2D)) return nullptr;
     return std::dynamic_pointer_cast<Texture2D>(asset->Clone());
 }
 
