@@ -108,7 +108,6 @@ std::string StateOf(const CameraClipParam& c) { return c.Clip.name.empty() ? c.C
 // Writes a shot record's fields as columns, in the shot record's field order (SerializeParam).
 class CameraDataOut {
 public:
-    static constexpr bool IsReading = false;
     explicit CameraDataOut(std::vector<std::string>& fields) : m_fields(fields) {}
 
     template <class T>
@@ -132,7 +131,6 @@ private:
 // Reads columns in the same order; the first missing or non-numeric column stops it with a reason.
 class CameraDataIn {
 public:
-    static constexpr bool IsReading = true;
     explicit CameraDataIn(const std::vector<std::string>& fields) : m_fields(fields) {}
 
     template <class T>
