@@ -41,6 +41,14 @@ using P = IPARAM_TYPE;
 
 class TMatchTest : public MatchFrameworkFixture {};
 
+// The class of the mode the client's factory makes for a match type; void when it makes none.
+const std::type_info& MadeModeType(T type) {
+    const std::unique_ptr<TMatchPlayer> made = TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type);
+    if (!made) return typeid(void);
+    const TMatchPlayer& mode = *made;
+    return typeid(mode);
+}
+
 TEST_F(TMatchTest, ARequestFillsTheSettingsAndBothTeamEntries) {
     MATCH_PARAM p;
     p.matchUID = 42;
@@ -129,9 +137,7 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(Enum<T>::ToString(c.type));
         EXPECT_EQ(TMatch::FirstState(c.type), c.first);
-        const std::unique_ptr<TMatchPlayer> made = TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(c.type);
-        ASSERT_NE(made, nullptr);
-        EXPECT_EQ(typeid(*made), c.mode);
+        EXPECT_EQ(MadeModeType(c.type), c.mode);
         console.Clear();
         TMatch& match = AddMatch(c.type);
         // The director tool and the replay tool start in their first state, with their play state
@@ -171,20 +177,20 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
     // the reason (they play in the main job's tests and the real-time modes' own).
     for (const T type : {T::eTPMT_QRB9_RTPLAY, T::eTPMT_QRB9_RTPLAY_EVENT}) {
         EXPECT_EQ(TMatch::FirstState(type), S::eTPS_QRB9_RTPLAY_PREPARE);
-        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9RTPlay));
+        EXPECT_EQ(MadeModeType(type), typeid(TMatchPlayQRB9RTPlay));
     }
     for (const T type : {T::eTPMT_QRB9_RTPLAY_AI, T::eTPMT_QRB9_RTPLAY_EVENT_AI}) {
         EXPECT_EQ(TMatch::FirstState(type), S::eTPS_QRB9_RTPLAY_PREPARE);
-        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9RTPlayAI));
+        EXPECT_EQ(MadeModeType(type), typeid(TMatchPlayQRB9RTPlayAI));
     }
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_AITEAM_PLAY), S::eTPS_QRB9_AIPLAY_PREPARE);
-    EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_AITEAM_PLAY)), typeid(TMatchPlayQRB9AIPlay));
+    EXPECT_EQ(MadeModeType(T::eTPMT_QRB9_AITEAM_PLAY), typeid(TMatchPlayQRB9AIPlay));
     EXPECT_EQ(TMatch::FirstState(T::eTPMT_QRB9_SIM_PLAY), S::eTPS_QRB9_SIMPLAY_PREPARE);
     // So do the two tutorials.
     for (const auto& [type, first] : {std::pair{T::eTPMT_QRB9_TUTPLAY_BATTER, S::eTPS_QRB9_TUT_BATTER_PREPARE},
                                       std::pair{T::eTPMT_QRB9_TUTPLAY_PITCHER, S::eTPS_QRB9_TUT_PITCHER_PREPARE}}) {
         EXPECT_EQ(TMatch::FirstState(type), first);
-        EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(type)), typeid(TMatchPlayQRB9TUTPlay));
+        EXPECT_EQ(MadeModeType(type), typeid(TMatchPlayQRB9TUTPlay));
     }
     // Batting practice too; pitching practice builds the same mode, which refuses it for its lack of
     // a flow.
@@ -207,7 +213,7 @@ TEST_F(TMatchTest, EachMatchPlayerTypeGetsItsModeClassAndFirstState) {
         }
         Matches().DestoryCurrMatch();
     }
-    EXPECT_EQ(typeid(*TINFO::MATCHPLAYER_FACTORY()->CreatePlayer(T::eTPMT_QRB9_PRACTICE_PITCHER)),
+    EXPECT_EQ(MadeModeType(T::eTPMT_QRB9_PRACTICE_PITCHER),
               typeid(TMatchPlayQRB9PracticePlay));
 }
 
