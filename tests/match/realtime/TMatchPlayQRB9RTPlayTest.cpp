@@ -56,8 +56,6 @@ using S = TMATCHPLAYER_STATE;
 using P = PACKET_TYPE;
 using B = BTC_TYPE;
 
-constexpr uint32_t kMatchUID = RTPlayModeFixture::kMatchUID;
-
 uint16_t Id(P type) { return static_cast<uint16_t>(type); }
 
 std::vector<uint8_t> U32(uint32_t v) { return PacketBody().U32(v).bytes; }
