@@ -68,7 +68,12 @@ TEST_F(TBLManagerTest, IdsNamesAndClasses) {
     EXPECT_NE(dynamic_cast<NMStringTBL*>(TBLManager::BuildClass(TBL::eTBL_NMSTRING_TBL).get()), nullptr);
     // Every id builds its own class: 101 different classes.
     std::set<std::string> classes;
-    for (int i = 0; i < TBL_COUNT; ++i) classes.insert(typeid(*TBLManager::BuildClass(Id(i))).name());
+    for (int i = 0; i < TBL_COUNT; ++i) {
+        const std::unique_ptr<TBLObject> table = TBLManager::BuildClass(Id(i));
+        ASSERT_NE(table, nullptr) << i;
+        const TBLObject& built = *table;
+        classes.insert(typeid(built).name());
+    }
     EXPECT_EQ(classes.size(), 101u);
 }
 
