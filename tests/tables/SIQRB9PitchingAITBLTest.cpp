@@ -95,7 +95,6 @@ TEST(SIQRB9PitchingAITBLTest, ALaterRowForALevelWinsAndTheWriterSkipsLevelZero) 
     // Level 3 twice (the second wins) and a level 0 row, which the binary form does not carry.
     TBLByteBuilder bytes;
     bytes.Header();
-    SIQRB9PitchingAIData def;
     for (int lv = 1; lv <= 10; ++lv) {
         if (lv == 3) {
             LevelBytes(bytes, 3);
