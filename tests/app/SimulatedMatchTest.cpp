@@ -675,9 +675,11 @@ TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
     EXPECT_EQ(printed(1), first);
 }
 
-// Both local matches play the runners' and the fielders' plays of a whole match: a seeded match of
-// each shows a stolen base, a runner caught stealing, one picked off, a bunt, a batter hit by a pitch
-// and one reaching on an error, and the same seed prints the same lines.
+// Both local matches play the runners' and the fielders' plays of a whole match, and the same seed
+// prints the same lines. The simulated match, at league level 5, shows a stolen base, a runner caught
+// stealing, one picked off, a bunt, a batter hit by a pitch and one reaching on an error; the AI
+// match, built by the developer launcher at level 1, whose in-game aids offer no steal and no
+// pick-off, shows the bunt, the hit batter and the error.
 TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABall) {
     auto printed = [](const std::string& mode, uint32_t seed) {
         TestTempDir data("runnerplays");
@@ -692,19 +694,29 @@ TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABal
             if (line.rfind("PA ", 0) == 0) lines.push_back(line);
         return lines;
     };
-    for (const auto& [mode, seed] : {std::pair<std::string, uint32_t>{"sim", 168}, {"ai", 13}}) {
+    const std::regex stolen(R"(: (.*, )?stolen base, .* takes (second|third|home)[,;])");
+    const std::regex caught(R"(: (.*, )?caught stealing, .* out at (second|third|home)[,;])");
+    const std::regex pickedOff(R"(: (.*, )?picked off, .* out at (first|second|third)[,;])");
+    const std::regex bunt(R"(: (sacrifice bunt|bunt single|.* on a bunt)[,;])");
+    const std::regex hitBatter(R"(: hit by pitch[,;])");
+    const std::regex error(R"(: reaches on an error by the [a-z ]+[,;])");
+    struct Case {
+        std::string mode;
+        uint32_t seed;
+        std::vector<const std::regex*> plays;
+    };
+    const Case cases[] = {{"sim", 109, {&stolen, &caught, &pickedOff, &bunt, &hitBatter, &error}},
+                          {"ai", 1, {&bunt, &hitBatter, &error}}};
+    for (const Case& c : cases) {
+        const std::string& mode = c.mode;
+        const uint32_t seed = c.seed;
         SCOPED_TRACE(mode + " seed " + std::to_string(seed));
         const std::vector<std::string> lines = printed(mode, seed);
         std::string all;
         for (const std::string& line : lines) all += line + "\n";
-        for (const std::regex& play :
-             {std::regex(R"(: (.*, )?stolen base, .* takes (second|third|home)[,;])"),
-              std::regex(R"(: (.*, )?caught stealing, .* out at (second|third|home)[,;])"),
-              std::regex(R"(: (.*, )?picked off, .* out at (first|second|third)[,;])"),
-              std::regex(R"(: (sacrifice bunt|bunt single|.* on a bunt)[,;])"), std::regex(R"(: hit by pitch[,;])"),
-              std::regex(R"(: reaches on an error by the [a-z ]+[,;])")})
+        for (const std::regex* play : c.plays)
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const std::string& line) { return std::regex_search(line, play); }))
+                                    [&](const std::string& line) { return std::regex_search(line, *play); }))
                 << all;
         EXPECT_EQ(printed(mode, seed), lines);
     }
