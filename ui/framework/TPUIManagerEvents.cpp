@@ -48,11 +48,20 @@ void TPUIManager::OnUpdate() {
 // itself put away (its start press) stays away.
 void TPUIManager::KeepGuidePromptOnTheLobby() {
     LobbyGuideOutlet* guide = m_TutorialGuide.get();
-    if (!guide || guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep) {
+    // A match's in-game screen covers the guide at any of its steps: it leads through the lobby's
+    // screens, never over a match.
+    const TPUI_GROUP current = m_CurrentUIGroup ? m_CurrentUIGroup->UI_GROUP() : TPUI_GROUP::eTG_MAX;
+    bool inGame = false;
+    for (const TPUI_GROUP eGroup : {TPUI_GROUP::eTG_QRB9AI_INGAME, TPUI_GROUP::eTG_QRB9_DIRECTOR_INGAME,
+                                    TPUI_GROUP::eTG_QRB9_REPLAY_INGAME, TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
+                                    TPUI_GROUP::eTG_QRB9_TUT_INGAME, TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME})
+        inGame = inGame || m_UIGroupList[static_cast<std::size_t>(eGroup)] != nullptr;
+    if (!guide || (!inGame && guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep)) {
+        if (guide && m_bGuidePromptCovered) guide->SetActive(true);
         m_bGuidePromptCovered = false;
         return;
     }
-    bool covered = m_CurrentUIGroup && m_CurrentUIGroup->UI_GROUP() != TPUI_GROUP::eTG_MAIN;
+    bool covered = m_CurrentUIGroup && current != TPUI_GROUP::eTG_MAIN;
     for (int i = 0; !covered && i < kGroupCount; ++i) {
         const auto eGroup = static_cast<TPUI_GROUP>(i);
         if (eGroup != TPUI_GROUP::eTG_MAIN && eGroup != TPUI_GROUP::eTG_TOPBAR && m_UIGroupList[static_cast<std::size_t>(i)])
