@@ -173,9 +173,11 @@ bool LauncherRun::PlayDirector(std::string& why) {
     if (Transform* field = screen->Find(kDirectorSceneField))
         if (auto* input = field->gameObject()->GetComponent<engine::InputField>()) input->text(std::to_string(scene));
     TapIn(screen, kDirectorLoad);
-    for (const auto& [button, next] : {std::pair{kDirectorApply, S::eTPS_QRB9_DIRECTOR_APPLY},
-                                       std::pair{kDirectorCalc, S::eTPS_QRB9_DIRECTOR_CALC},
-                                       std::pair{kDirectorPlay, S::eTPS_QRB9_DIRECTOR1_PLAY}}) {
+    for (const auto& step : {std::pair{kDirectorApply, S::eTPS_QRB9_DIRECTOR_APPLY},
+                             std::pair{kDirectorCalc, S::eTPS_QRB9_DIRECTOR_CALC},
+                             std::pair{kDirectorPlay, S::eTPS_QRB9_DIRECTOR1_PLAY}}) {
+        const auto button = step.first;
+        const S next = step.second;
         TapIn(screen, button);
         if (!RunUntil([&] { return state() == next; })) {
             why = std::string("the director's ") + button + " did not reach " + Enum<S>::ToString(next);
