@@ -43,12 +43,13 @@ bool Within(std::chrono::milliseconds limit, Condition condition) {
 // stalled peer's answers pile up runs its exchange in the usual time, on the further line or, once
 // the stalled peer is gone, on the first.
 TEST(GameServerDoubleTest, APeerThatNeverReadsIsDroppedAndHoldsUpNoClientThatComesMeanwhile) {
+    // The count outlives the servers: their threads hear the peers' closes until they are joined.
+    std::atomic<int> closes{0};
     GameServerDouble front(20s), line(20s);
     front.HandOffWhileConnected([&line](int fd) {
         line.Adopt(fd);
         return true;
     });
-    std::atomic<int> closes{0};
     front.OnClosed([&closes] { ++closes; });
     for (GameServerDouble* s : {&front, &line})
         s->On(kAsk, [](GameServerDouble& d, const GameServerDouble::Frame&) { d.Send(kAnswer, Body(kAnswerBytes, 0x5A)); });
