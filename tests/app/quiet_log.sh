@@ -24,14 +24,11 @@ if [ "${1:-}" = "--run" ]; then
   rm -rf "$d"
   exit $found
 fi
-# QUIET_LOG_KNOWN, when set, is a pattern of lines a caller names as a known open fault of its run:
-# they pass, and every other line is still checked.
 status=0
 for f in "$@"; do
-  found=$(grep -nE '^\[(Warning|Error)\] |HitPos = |현재 픽스타임 = ' "$f" | { if [ -n "${QUIET_LOG_KNOWN:-}" ]; then grep -vE "$QUIET_LOG_KNOWN"; else cat; fi; })
-  if [ -n "$found" ]; then
+  if grep -nE '^\[(Warning|Error)\] |HitPos = |현재 픽스타임 = ' "$f" >/dev/null; then
     echo "quiet_log: $f has lines at warning level or above, or debug lines:"
-    echo "$found" | head -40
+    grep -nE '^\[(Warning|Error)\] |HitPos = |현재 픽스타임 = ' "$f" | head -40
     status=1
   fi
 done

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/data/SampleItemIds.h"
+#include "tools/data/SampleLogos.h"
 #include "tools/data/SampleStrings.h"
 #include "tools/data/SampleTables.h"
 
@@ -241,12 +242,14 @@ void UniformSets(Writer& w) {
                Numbered({"헬멧 로고", "Helmet Logo", "ヘルメットロゴ", "Logo del casco", "头盔标志", "頭盔標誌"}, team),
                teamPart);
 
-        // The team's emblem item: front, cap and helmet logo.
+        // The team's emblem item: front, cap and helmet logo. Its effect condition is the emblem
+        // number plus 1, the number of a built-in logo the data set ships (the teams share them in turn).
         w.Item(EmblemItemID(team), 1, ITEM_TYPE::E_EMBLEM, E::E_NONE, 0,
                w.Group(K::GroupEmblem, team, 0, {K::FrontLogo, K::CapLogo, K::HelmetLogo}),
                Numbered({"엠블럼", "Emblem", "エンブレム", "Emblema", "队徽", "隊徽"}, team),
                {"유니폼과 모자, 헬멧의 로고.", "The logo of jersey, cap and helmet.", "ユニフォームと帽子とヘルメットのロゴ。",
-                "El logo de camiseta, gorra y casco.", "球衣、球帽和头盔的标志。", "球衣、球帽和頭盔的標誌。"});
+                "El logo de camiseta, gorra y casco.", "球衣、球帽和头盔的标志。", "球衣、球帽和頭盔的標誌。"},
+               0, static_cast<std::uint32_t>((team - 1) % kSampleLogoCount + 1));
 
         std::vector<std::string> row = {std::to_string(UniformSetID(team)), std::to_string(team)};
         for (int slot = 0; slot < static_cast<int>(S::E_MAX); ++slot) {

@@ -49,11 +49,16 @@ OpponentTeam SampleBattleTeam(const std::string& assetsDir, std::uint32_t teamKe
     const std::string teams = assetsDir + "/TBL/SITeamTBL.txt";
     const std::string lineups = assetsDir + "/TBL/SITeamLineUpTBL.txt";
     const std::string players = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    const std::string items = assetsDir + "/TBL/NMCreateTeamItemTBL.txt";
     OpponentTeam team;
     team.m_TeamDBKey = teamKey;
     team.m_TeamIndex = teamID;
-    team.m_TeamName = Row(teams, teamID, 3)[2];
+    const std::vector<std::string> row = Row(teams, teamID, 3);
+    team.m_TeamName = row[2];
     team.m_TeamLevel = 1;
+    // The team wears the emblem item of its world team's look set (the create-team item row of its
+    // team number), so the client finds an emblem number for it as for a user's team.
+    team.m_EmblemItemID = Number(items, Row(items, Number(teams, row[1]), 7)[6]);
     const std::vector<std::string> lineup = Row(lineups, teamID, kLineupFields);
     std::uint32_t uid = firstUID;
     const auto add = [&](std::size_t at, std::uint8_t type, std::uint8_t position, std::uint8_t order) {
@@ -112,6 +117,7 @@ std::uint32_t BallsAfter(const std::vector<LeagueGrade>& grades, std::uint32_t b
 OpponentTeam AccountBattleTeam(const std::string& assetsDir, const ScriptedGameServer::Account& account,
                                const PlayInfoBody& notice) {
     const std::string players = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    const std::string items = assetsDir + "/TBL/NMCreateTeamItemTBL.txt";
     OpponentTeam team;
     team.m_TeamDBKey = account.m_TeamDBKey;
     team.m_TeamIndex = account.m_TeamIndex;

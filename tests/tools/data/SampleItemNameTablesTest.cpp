@@ -38,6 +38,7 @@
 #include "tables/SITeamTBL.h"
 #include "tables/StringChatModTBL.h"
 #include "tables/TBLManager.h"
+#include "tools/data/SampleLogos.h"
 #include "tables/TBLSource.h"
 
 namespace ballpark {
@@ -93,6 +94,12 @@ TEST_F(SampleItemNameTablesTest, ItemsLeadToTheirPartsGroupsEffectsAndTexts) {
         }
         if (item.m_Type == ITEM_TYPE::E_EQUIPPLAYER) {
             EXPECT_NE(SIEquipEffectTBL::GetEquipEffectData(item.m_EffectCondition), nullptr) << what;
+        }
+        // An emblem item names its emblem number plus 1: a built-in logo the data set ships, so a
+        // team that wears it has a logo to show without pictures of its own.
+        if (item.m_Type == ITEM_TYPE::E_EMBLEM) {
+            EXPECT_GE(item.m_EffectCondition, 1u) << what;
+            EXPECT_LE(item.m_EffectCondition, static_cast<std::uint32_t>(sampledata::kSampleLogoCount)) << what;
         }
     }
     // Every player equipment slot and the package items exist.

@@ -445,6 +445,7 @@ TEST(BattleTeamsTest, ASampleTeamIsItsShippedLineUpNumberedFromItsFirstCard) {
     EXPECT_EQ(team.m_TeamDBKey, 7u);
     EXPECT_EQ(team.m_TeamIndex, 2000001u);
     EXPECT_EQ(team.m_TeamName, "Seoul Comets");
+    EXPECT_EQ(team.m_EmblemItemID, 70000001u) << "the emblem item of world team 1's look set";
     ASSERT_EQ(team.m_Players.size(), 12u);
     const OpponentPlayer& lead = team.m_Players[0];
     EXPECT_EQ(lead.m_CardUID, 1001u);
