@@ -17,6 +17,7 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "bench/FreshRun.h"
 #include "foundation/ClientContext.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatchManager.h"
@@ -29,12 +30,7 @@ constexpr int kMatchesPerThread = 12;
 
 // Starts a client and plays the matches on it; the number of matches that did not play to their end.
 int PlaySeason(uint32_t seed, int matches, const std::filesystem::path& data) {
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    app::CommandLine cl;
-    cl.assetsDir = BALLPARK_SOURCE_DIR "/assets";
-    cl.dataDir = data.string();
-    cl.seed = seed;
+    app::CommandLine cl = bench::FreshRun(data, seed);
     std::ostringstream out;
     int failed = matches;
     {

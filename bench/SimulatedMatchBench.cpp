@@ -12,6 +12,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
+#include "bench/FreshRun.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -23,12 +24,7 @@ void BM_SimulatedNineInningMatch(benchmark::State& state) {
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
-        app::CommandLine cl;
-        cl.assetsDir = BALLPARK_SOURCE_DIR "/assets";
-        cl.dataDir = data.string();
-        cl.seed = 1;
+        app::CommandLine cl = bench::FreshRun(data, 1);
         std::ostringstream out;
         std::string stopped;
         const int rc = app::RunClient(cl, out, [&](app::ClientSession& ctx) {

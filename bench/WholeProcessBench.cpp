@@ -24,6 +24,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
+#include "bench/FreshRun.h"
 #include "engine/time/Time.h"
 
 extern char** environ;
@@ -96,12 +97,7 @@ struct LoopRun {
 
 LoopRun RunMatchLoop() {
     const std::filesystem::path data = BALLPARK_BENCH_DATA_DIR;
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    app::CommandLine cl;
-    cl.assetsDir = BALLPARK_SOURCE_DIR "/assets";
-    cl.dataDir = data.string();
-    cl.seed = 1;
+    app::CommandLine cl = bench::FreshRun(data, 1);
     std::ostringstream out;
     LoopRun run;
     const int rc = app::RunClient(cl, out, [&](app::ClientSession& session) {

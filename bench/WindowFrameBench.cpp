@@ -13,6 +13,7 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/WindowMatch.h"
+#include "bench/FreshRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
 
@@ -26,12 +27,7 @@ enum class Part { Frame, Picture, Ids };
 
 void WindowFrame(benchmark::State& state, Part part) {
     const std::filesystem::path data = BALLPARK_BENCH_DATA_DIR;
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    app::CommandLine cl;
-    cl.assetsDir = BALLPARK_SOURCE_DIR "/assets";
-    cl.dataDir = data.string();
-    cl.seed = 5;
+    app::CommandLine cl = bench::FreshRun(data, 5);
     std::ostringstream out;
     std::string error;
     app::RunClient(cl, out, [&](app::ClientSession& session) {
