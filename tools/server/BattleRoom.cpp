@@ -423,6 +423,7 @@ void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body, bool
         const std::uint8_t result = *m_Result[static_cast<std::size_t>(side)];
         const auto [points, balls] = EndPointsLocked(side, result);
         m_GameEnd[static_cast<std::size_t>(side)] = agree ? GameEndNotice(bEvent, result, points, balls) : ObjectedGameEnd();
+        if (agree) GameEndedLocked(side);
         SendLocked(side, type, *m_GameEnd[static_cast<std::size_t>(side)]);
     }
 }
@@ -454,6 +455,7 @@ void BattleRoom::OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body
             notice.U8(*m_Result[side]);
         }
         m_GameEnd[side] = notice.bytes;
+        if (agree) GameEndedLocked(static_cast<int>(side));
         SendLocked(static_cast<int>(side), kFriendGameEndNotice, notice.bytes);
     }
 }

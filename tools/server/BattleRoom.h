@@ -188,6 +188,12 @@ public:
     // before the clients ask.
     using ChannelBook = std::function<std::optional<int>(const std::string& name)>;
     void UseGameChannels(ChannelBook book);
+    // Called with the account a seat's login named when the seat's match comes to its game end
+    // (once a match: an agreed result of a human, friend or substitute match; an objected one counts
+    // none). It runs under the room's lock, so it must not call back into the room. Set before the
+    // clients ask.
+    using GameEndBook = std::function<void(const std::string& name)>;
+    void UseGameEnds(GameEndBook book);
     // Why the room refused what a seat sent, in order ("seat 1: ...").
     std::vector<std::string> Refusals() const;
     // Whether both seats are ready and the play-ball notice went out.
@@ -238,6 +244,8 @@ private:
     void OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body);
     void OnReady(int seat, const std::vector<std::uint8_t>& body);
     void OnMatchError(int seat, const std::vector<std::uint8_t>& body);
+    // The game-end book told of the seat's game end, when its login named an account.
+    void GameEndedLocked(int seat);
     void OnSpecialList(int seat, const std::vector<std::uint8_t>& body);
     bool Paired() const { return m_Lobby[0].m_bQueued && m_Lobby[1].m_bQueued; }
     // Before the play ball (the lobby used): a seat's leaving and losing its connection count.
@@ -337,6 +345,7 @@ private:
     std::deque<OpponentTeam> m_Teams;  // a deque: a seat's team stays where it is as teams are added
     AccountBook m_Accounts;
     ChannelBook m_Channels;
+    GameEndBook m_GameEnds;
     std::array<LobbySeat, kSeats> m_Lobby{};
     std::uint8_t m_LeagueLevel = 1;
     bool m_bLobby = false;  // a seat asked for its battle server or a match: the match waits for the play ball

@@ -56,6 +56,16 @@ void BattleRoom::UseGameChannels(ChannelBook book) {
     m_Channels = std::move(book);
 }
 
+void BattleRoom::UseGameEnds(GameEndBook book) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_GameEnds = std::move(book);
+}
+
+void BattleRoom::GameEndedLocked(int seat) {
+    const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
+    if (m_GameEnds && me.m_bLoggedIn && !me.m_AccountName.empty()) m_GameEnds(me.m_AccountName);
+}
+
 std::vector<std::string> BattleRoom::Refusals() const {
     std::lock_guard<std::mutex> lock(m_Mutex);
     return m_Refusals;

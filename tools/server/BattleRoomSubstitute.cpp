@@ -171,6 +171,7 @@ void BattleRoom::OnSubstituteGameEnd(int seat, const std::vector<std::uint8_t>& 
         if (!result) return RefuseLocked(seat, "a game end cut before its result");
         const auto [points, balls] = EndPointsLocked(seat, *result);
         match.m_GameEnd = GameEndNotice(bEvent, *result, points, balls);
+        GameEndedLocked(seat);
     }
     SendLocked(seat, type, *match.m_GameEnd);
 }

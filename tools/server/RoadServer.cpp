@@ -1,5 +1,8 @@
 #include "tools/server/RoadServer.h"
 
+#include <iostream>
+#include <stdexcept>
+
 #include "tools/server/BattleTeams.h"
 #include "tools/server/ScriptedBattleServer.h"
 
@@ -16,6 +19,14 @@ void ServeAccounts(BattleRoom& room, ScriptedGameServer& game, const std::string
         const std::optional<ScriptedGameServer::Account> account = game.AccountOf(name, key);
         if (!account || account->m_TeamDBKey == 0) return std::nullopt;
         return AccountBattleTeam(assetsDir, *account, game.NoticeFor(*account));
+    });
+    // Each match's game end counts one game towards the account's store review.
+    room.UseGameEnds([&game](const std::string& name) {
+        try {
+            game.CountGame(name);
+        } catch (const std::runtime_error& e) {
+            std::cerr << "road server: the game of " << name << " is not counted: " << e.what() << "\n";
+        }
     });
 }
 

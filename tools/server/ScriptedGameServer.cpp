@@ -107,6 +107,7 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     for (const auto& [order, gems] : a.m_Orders) b.Str(order).U32(gems);
     b.U16(static_cast<std::uint16_t>(a.m_ReceivedMails.size()));
     for (std::uint32_t mail : a.m_ReceivedMails) b.U32(mail);
+    b.U8(a.m_MarketReview).U16(a.m_MarketReviewRemainGames);
     return Hex(b.bytes);
 }
 
@@ -166,6 +167,10 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
                 }
                 a.m_ReceivedMails.resize(r.U16());
                 for (std::uint32_t& mail : a.m_ReceivedMails) mail = r.U32();
+            }
+            if (r.Remaining() != 0) {  // lines written before the store kept the review are asked as new
+                a.m_MarketReview = r.U8();
+                a.m_MarketReviewRemainGames = r.U16();
             }
         }
     } catch (const std::out_of_range&) {
@@ -447,6 +452,7 @@ void ScriptedGameServer::ScriptSeat(Seat& seat) {
     channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
     channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
     channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
+    channel.On(kMarketReviewAnswer - 1, guarded(&ScriptedGameServer::OnMarketReview));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer,
                                  TeamCardRules::kChangeAnswer, ScriptedCustomizing::kCustomizeAnswer,
@@ -648,7 +654,8 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
             answer.m_TeamDBKey = a->m_TeamDBKey;
             answer.m_TeamName = a->m_TeamName;
             answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
-            answer.m_MarketReviewRemainGames = 50;
+            answer.m_Resources.m_MarketReview = a->m_MarketReview;
+            answer.m_MarketReviewRemainGames = a->m_MarketReviewRemainGames;
             answer.m_PracticsCount = a->m_PracticsCount;
             signedIn = true;
             account = *a;
@@ -684,6 +691,33 @@ void ScriptedGameServer::OnPracticeCountUp(Seat& seat, const GameServerDouble::F
         });
     }
     seat.m_Channel.Send(kPracticeCountUpAnswer, answer);
+}
+
+void ScriptedGameServer::OnMarketReview(Seat& seat, const GameServerDouble::Frame& f) {
+    constexpr std::uint8_t kLater = 0, kGiven = 2;
+    const bool valid = f.body.size() == 1 && f.body[0] <= kGiven;
+    std::uint8_t state = 0;
+    std::uint32_t gems = 0;
+    const bool found = valid && EditLoggedIn(seat, [&](Account& a) {
+        if (f.body[0] == kLater)
+            a.m_MarketReviewRemainGames = kReviewLaterGames;
+        else
+            a.m_MarketReview = f.body[0];
+        state = a.m_MarketReview;
+        gems = a.m_Team.m_Cash;
+        return true;
+    });
+    seat.m_Channel.Send(kMarketReviewAnswer, found ? PacketBody().U8(0).U8(state).U32(gems).bytes : PacketBody().U8(1).bytes);
+}
+
+void ScriptedGameServer::CountGame(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    ChangeStoreLocked([&] {
+        Account* a = FindByName(name);
+        if (!a || a->m_MarketReviewRemainGames == 0) return false;
+        --a->m_MarketReviewRemainGames;
+        return true;
+    });
 }
 
 void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f) {

@@ -51,6 +51,14 @@
 // its accepted invitations make friends in the friend answers, and an add-by-ID request puts its
 // invitation into the other account's box. A test scripts anything else on a channel itself with
 // On, and a failure of the next team-card answer (on any seat) with FailNext.
+//
+// The store review: each account keeps its review state (0 not given, 1 declined, 2 given) and the
+// games left before the question, which the login answer carries; the client asks when both are
+// 0. A new account is asked after its first finished match (CountGame, which the battle room calls
+// at each game end); the review answer (4088: 2 yes, 1 no, 0 later) is answered with 4089 (result
+// 0, the stored state, the account's gems): yes and no store the state, after which the account is
+// never asked again, and later puts the question off for kReviewLaterGames games. An answer other
+// than 0 to 2, or a cut one, is refused with result 1 and changes nothing.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -78,6 +86,9 @@ namespace ballpark::server {
 
 class ScriptedGameServer {
 public:
+    // Games a new account plays before the store review is asked, and that a "later" puts it off.
+    static constexpr std::uint16_t kReviewFirstGames = 1, kReviewLaterGames = 10;
+    static constexpr std::uint16_t kMarketReviewAnswer = 4089;
     struct Account {
         std::string m_Name;
         engine::Guid m_Key;
@@ -105,6 +116,10 @@ public:
         // received (ScriptedMail).
         std::map<std::string, std::uint32_t> m_Orders;
         std::vector<std::uint32_t> m_ReceivedMails;
+        // The store review's state (0 not given, 1 declined, 2 given) and the games left before the
+        // question, both as the login answer carries them.
+        std::uint8_t m_MarketReview = 0;
+        std::uint16_t m_MarketReviewRemainGames = kReviewFirstGames;
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
@@ -170,6 +185,10 @@ public:
     // The next answer of that type (4028, 4091, 4055, 4051, 4053, 4136) carries the result and
     // changes nothing.
     void FailNext(std::uint16_t answerType, std::uint8_t result);
+    // A match of the named account came to its game end: one game fewer before the store review
+    // (none below 0; an unknown name changes nothing). Throws std::runtime_error when the store
+    // cannot be written.
+    void CountGame(const std::string& name);
 
     void Stop();
 
@@ -196,6 +215,8 @@ private:
     void OnTutorialEnd(Seat& seat, const GameServerDouble::Frame& f);
     // The practice count-up of the logged-in account (CountUpAnswer), the store saved.
     void OnPracticeCountUp(Seat& seat, const GameServerDouble::Frame& f);
+    // The store review's answer of the logged-in account (see the top of this file).
+    void OnMarketReview(Seat& seat, const GameServerDouble::Frame& f);
     // A team-card request of the logged-in account: the rule's answer, the store saved.
     void OnTeamCard(Seat& seat, std::uint16_t answerType, const GameServerDouble::Frame& f);
     // Runs `edit` on the seat's signed-in account under the store's lock, saving the store when it

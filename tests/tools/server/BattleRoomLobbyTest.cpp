@@ -274,6 +274,23 @@ bool Until(const std::function<bool()>& done) {
 }
 
 // A seat's match against the substitute, with the points and balls a game end carries set.
+TEST(BattleRoomLobbyTest, AnAgreedGameEndCountsEachSeatsAccountOnceAndAnObjectionNone) {
+    for (const bool agree : {true, false}) {
+        Lobby t;
+        std::vector<std::string> ended;
+        t.room.UseGameEnds([&ended](const std::string& name) { ended.push_back(name + " " + std::to_string(ended.size())); });
+        t.SignIn(0);
+        t.SignIn(1);
+        t.away.Send(5109, PacketBody().U32(BattleRoom::kMatchUID).U8(0).U8(2).bytes);
+        t.home.Send(5109, PacketBody().U32(BattleRoom::kMatchUID).U8(agree ? 1 : 0).U8(2).bytes);
+        EXPECT_EQ(t.away.Drain().size(), 1u);
+        t.away.Send(5109, PacketBody().U32(BattleRoom::kMatchUID).U8(0).U8(2).bytes);  // a repeat
+        EXPECT_EQ(t.away.Drain().size(), 1u);
+        EXPECT_EQ(t.home.Drain().size(), 1u);
+        EXPECT_EQ(ended, agree ? (std::vector<std::string>{"user 0", "user 1"}) : std::vector<std::string>{}) << agree;
+    }
+}
+
 struct SubstituteLobby : Lobby {
     SubstituteLobby() { room.SetGameEndPoints(0, 30, 60); }
     // The substitute's detail and start asked for in that match: the answers.
@@ -286,6 +303,8 @@ struct SubstituteLobby : Lobby {
 
 TEST(BattleRoomLobbyTest, ASeatPlaysTheSubstituteOnItsOwnToItsGameEnd) {
     SubstituteLobby t;
+    std::vector<std::string> ended;  // the game-end book's calls (under the room's lock)
+    t.room.UseGameEnds([&ended](const std::string& name) { ended.push_back(name); });
     t.SignIn(0);
     t.SignIn(1);
     // The other seat waits in the room meanwhile, and waits on.
@@ -321,6 +340,8 @@ TEST(BattleRoomLobbyTest, ASeatPlaysTheSubstituteOnItsOwnToItsGameEnd) {
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}}));
     t.away.Send(5109, end);
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}})) << "a repeat gets the notice again";
+    EXPECT_EQ(t.room.Seat(0).Count(5109), 2u);
+    EXPECT_EQ(ended, std::vector<std::string>{"user"}) << "the game end counts its account's game once";
     // Its connection lost and got back: its match's status, and no word to the other seat.
     t.room.DropConnection(0);
     EXPECT_TRUE(Until([&] { return t.room.Lost(0); }));
