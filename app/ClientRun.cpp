@@ -90,6 +90,7 @@
 #include "ui/shop/TPUIGroup_Shop.h"
 #include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9PracticeInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 #include "ui/ingame/TPUIGroup_QRB9TUTInGame.h"
 #include "ui/friend/TPUIGroup_Friend.h"
 #include "ui/team/TPUIGroup_TeamInfo.h"
@@ -125,8 +126,9 @@ std::string ShownScore(const TPU_IGScore::STNUMBER_2& digits) {
     return shown.empty() ? "-" : shown;
 }
 
-// The pages of an in-game screen that the screen dump tells apart: the time menu, the game-end page
-// and its detail page, and practice's settings panel (once it has opened), practice-complete banner,
+// The pages of an in-game screen that the screen dump tells apart: the time menu and the game-end
+// page (of the AI, simulated and real-time screens; the tutorial's lesson pages and game-end page),
+// and practice's settings panel (once it has opened), practice-complete banner,
 // result popup and select menu.
 std::string InGamePages(const TPUIGroup* group) {
     std::string pages;
@@ -144,6 +146,9 @@ std::string InGamePages(const TPUIGroup* group) {
         for (int32_t i = 0; i < TPU_IGTUTBatter::kSteps; ++i) lesson(tutorial->BATTER().STEP(i).root.get());
         for (int32_t i = 0; i < TPU_IGTUTPitcher::kSteps; ++i) lesson(tutorial->PITCHER().STEP(i).root.get());
         page(ShownObject(tutorial->GAME_END().ROOT()), "game-end page");
+    } else if (const auto* online = dynamic_cast<const TPUIGroup_QRB9RTPlayInGame*>(group)) {
+        page(ShownObject(online->TIME_MENU().ROOT()), "time menu");
+        page(ShownObject(online->GAME_END().ROOT()), "game-end page");
     } else if (const auto* practice = dynamic_cast<const TPUIGroup_QRB9PracticeInGame*>(group)) {
         const TPUIGroup_QRB9PracticeInGame& screen = *practice;
         page(ShownObject(screen.TIME_MENU().ROOT()), "time menu");
@@ -603,13 +608,14 @@ int MatchJob::Finish() {
         << sim.REPLAY_STATUSES() << " statuses over " << Format("{0:0.00}", sim.REPLAY_SECONDS()) << " s, "
         << (sim.REPLAY_PLAYED() ? "played to its end" : "not played to its end") << "\n";
     if (!sim.REPLAY_PLAYED()) return 1;
-    if (m_bLauncher) {
-        // Once the game-end confirm has brought the launcher back, its director plays a scene and
-        // its replay tool the replayed plate appearance again (exported before the match goes).
+    if (m_bLauncher || m_bReplayScreen) {
+        // Once the game-end confirm has brought the launcher back, its director plays a scene (for a
+        // match started from it) and its replay tool the replayed plate appearance again (exported
+        // before the match goes).
         std::string why;
         LauncherRun launcher(m_Session);
-        if (!LauncherRun::ExportReplay(mode ? mode->REPLAY_TEAM_KEY() : 0, why) || !launcher.PlayDirector(why) ||
-            !launcher.PlayReplayTool(why)) {
+        if (!LauncherRun::ExportReplay(mode ? mode->REPLAY_TEAM_KEY() : 0, why) ||
+            (m_bLauncher && !launcher.PlayDirector(why)) || !launcher.PlayReplayTool(why)) {
             out << "launcher: " << why << "\n";
             return 1;
         }

@@ -93,6 +93,10 @@ public:
     // confirm back to the launcher, whose replay tool then plays the replayed plate appearance again
     // on its own screen.
     void ThroughLauncher() { m_bLauncher = true; }
+    // After the report, the match is left by its game-end confirm, which brings the developer
+    // launcher, and the launcher's replay tool plays the replayed plate appearance again on the
+    // replay screen, as after a match started from the launcher (without its director).
+    void ReplayOnItsScreen() { m_bReplayScreen = true; }
     SimulatedMatch& SIM() const { return *m_Sim; }
 
 private:
@@ -104,6 +108,7 @@ private:
     TPMATCHPLAYER_TYPE m_eType;
     std::unique_ptr<SimulatedMatch> m_Sim;
     bool m_bLauncher = false;
+    bool m_bReplayScreen = false;
 };
 
 // The main job: with --server the start-up road on the main server and then the simulated match (the

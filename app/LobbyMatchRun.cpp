@@ -170,15 +170,53 @@ bool RunLobbyRealtimeMatch(ClientSession& session, const RunUntil& runUntil) {
 
     // The confirm asks the battle server for the game channel and hops back; the lobby opens with
     // the top bar once the client is on the game channel again.
+    // The login there answers the account's games before the store review, which the match's game
+    // end counted down: a count that was above 0 changes, so its change tells the login is answered.
+    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    const uint16_t reviewGames = account.m_MarketReviewRemainGames;
     session.host.OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_COMMON_GAMEEND_CONFIRM));
     const auto back = [&] {
-        return !OnlineMode() && usable(G::eTG_MAIN) && ui->FindUIGroup(G::eTG_TOPBAR) &&
+        const bool signedIn = reviewGames == 0 || account.m_MarketReviewRemainGames != reviewGames;
+        const bool loading = ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive();
+        return signedIn && !loading && !OnlineMode() && usable(G::eTG_MAIN) && ui->FindUIGroup(G::eTG_TOPBAR) &&
                client->SERVER_TYPE() == NetworkClient::ESERVER_TYPE::eST_GAME_CHANNEL && client->IsConnected();
     };
     if (!runUntil(back, "the way back to the lobby failed", "no main lobby on the game channel")) return false;
-    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
     out << "lobby: back from the match by the game end's confirm button; " << account.m_Point << " points, "
         << account.m_Ball << " balls\n";
+    // The lobby may have opened after that login and asked the review then: the UI manager takes the
+    // question from its queue in the next frames, while the sign-in's base information is asked
+    // under the loading overlay.
+    int frames = 0;
+    const auto settled = [&] {
+        const bool loading = ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive();
+        return ui->FindUIGroup(G::eTG_REVIEW_POPUP) || (++frames > 3 && !loading && usable(G::eTG_MAIN));
+    };
+    if (!runUntil(settled, "the sign-in on the game channel failed", "no lobby after the sign-in")) return false;
+    return !ui->FindUIGroup(G::eTG_REVIEW_POPUP) || RunReviewPopup(out, runUntil);
+}
+
+bool RunReviewPopup(std::ostream& out, const RunUntil& runUntil) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
+    if (!ui || (!account.IsMarketViewOpen() && !ui->FindUIGroup(G::eTG_REVIEW_POPUP))) return true;
+    const auto popup = [ui] {
+        const TPUIGroup* group = ui->FindUIGroup(G::eTG_REVIEW_POPUP);
+        return group && group->IsShow() && !group->IsLocked() ? group->ROOT() : nullptr;
+    };
+    if (!runUntil([&] { return popup() != nullptr; }, "the review popup failed", "no review popup open")) return false;
+    out << "review popup: asked as the lobby opened (no review given, no games left): \""
+        << TextAt(popup(), "Dialog/Text") << "\"\n";
+    TapIn(popup(), "Dialog/BtnGroup/ButtonNo");
+    const auto answered = [ui, &account] {
+        const TPUIGroup* lobby = ui->FindUIGroup(G::eTG_MAIN);
+        return account.m_MarketReview != 0 && !ui->FindUIGroup(G::eTG_REVIEW_POPUP) && lobby && ui->CURR_UI() == lobby &&
+               !lobby->IsLocked();
+    };
+    if (!runUntil(answered, "the review answer failed", "no lobby back from the review popup with the server's answer"))
+        return false;
+    out << "review popup: closed by its No button; the server answered review state " << int{account.m_MarketReview}
+        << ", asked no more\n";
     return true;
 }
 

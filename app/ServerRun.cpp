@@ -279,18 +279,23 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     if (!RunSocialScreens(out, runUntil)) return 1;
     // The achievements popup with the server's honour list, and the league info of the account's grade.
     if (!RunSocialPopups(out, runUntil)) return 1;
-    // The profile, the options and the advert rewards, then the line-up button's team screen with
-    // its record popup, each back to the lobby.
+    // The profile, the options and the advert rewards, each back to the lobby; after the match, the
+    // line-up button's team screen with its record popup.
     if (!RunLobbyPopups(out, runUntil)) return 1;
-    if (!RunLineUpScreen(out, runUntil)) return 1;
     // The lobby's play button: a real-time match against the substitute through the matching lobby,
     // its game end and the way back to the lobby.
     if (!RunLobbyRealtimeMatch(session, runUntil)) return 1;
+    if (!RunLineUpScreen(out, runUntil)) return 1;
+    // The lobby opened again after the line-up: a new account's first match made the store review
+    // due, so it asks now.
+    if (!RunReviewPopup(out, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.
     out << "match: from the lobby, the main job's simulated match with the signed-in team's line-up\n";
     MatchJob match(session, seed, 9, TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
     match.KeepSignedInTeam();
+    // Its replay plays again on the replay screen once the match is left.
+    match.ReplayOnItsScreen();
     if (!match.Start()) return 1;
     // The match is the client's own, but the run stays on the game server: a connection lost
     // during it is got back or given up, and given up it ends the run at once. A reconnection still

@@ -318,7 +318,7 @@ std::vector<std::string> Screens(const std::string& report) {
 // The UI manager's registry at each dump heading: the current group, then the groups it holds
 // ("eTG_ADVENCE_SETTING: eTG_LOGO eTG_ADVENCE_SETTING"); a heading that changes only the popup or
 // an overlay repeats no entry.
-std::vector<std::string> Registries(const std::string& report) {
+std::vector<std::string> Registries(const std::string& report, bool bKeepReview = false) {
     std::vector<std::string> registries;
     for (const std::string& heading : LinesStarting(report, "ui: frame ")) {
         const std::size_t screen = heading.find(", screen ") + 9;
@@ -326,6 +326,12 @@ std::vector<std::string> Registries(const std::string& report) {
         if (groups == std::string::npos) return {"no registry in: " + heading};
         std::string current = heading.substr(screen, heading.find_first_of(",;", screen) - screen);
         std::string entry = current + ":" + heading.substr(groups + 8);
+        // The store review's popup is held over the lobby as the lobby opens after the sign-in that
+        // made it due: after the match or after the line-up screen, as the answers come. Unless
+        // kept, it is left out, and so is the frame it leaves the registry in.
+        const std::string review = " eTG_REVIEW_POPUP";
+        if (!bKeepReview)
+            if (const std::size_t at = entry.find(review); at != std::string::npos) entry.erase(at, review.size());
         // The shop leaves the registry in the frame the lobby comes back or in the next, as the UI
         // manager's queue takes its close: that frame is not counted.
         if (entry == "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_SHOP") continue;
@@ -361,22 +367,26 @@ std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
         road.push_back(step);
-    // The profile, the options and the advert rewards over the lobby, each closed back to it; the
-    // line-up button's team screen with its record popup; then the play button's matching lobby,
-    // which gives way to the real-time in-game screen, whose confirm brings the lobby back.
+    // The profile, the options and the advert rewards over the lobby, each closed back to it; then
+    // the play button's matching lobby, which gives way to the real-time in-game screen, whose
+    // confirm brings the lobby back; the line-up button's team screen with its record popup; the
+    // simulated match, whose game-end confirm brings the launcher, and its replay tool's screen.
     for (const char* step : {"eTG_USER_PROFILE: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_OPTION: eTG_TOPBAR eTG_MAIN eTG_OPTION", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_OPTION",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_ADS_REWARD_POPUP: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
+                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_MAIN eTG_VS_RTPLAY",
+                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_VS_RTPLAY", "eTG_VS_RTPLAY: eTG_VS_RTPLAY",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_VS_RTPLAY eTG_QRB9_RTPLAY_INGAME",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_QRB9_RTPLAY_INGAME", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                              "eTG_TEAMINFO_RECORD_POPUP: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
-                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_VS_RTPLAY: eTG_TOPBAR eTG_MAIN eTG_VS_RTPLAY",
-                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_VS_RTPLAY", "eTG_VS_RTPLAY: eTG_VS_RTPLAY",
-                             "eTG_QRB9_RTPLAY_INGAME: eTG_VS_RTPLAY eTG_QRB9_RTPLAY_INGAME",
-                             "eTG_QRB9_RTPLAY_INGAME: eTG_QRB9_RTPLAY_INGAME", "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen})
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen, "eTG_VS_AI: eTG_TOPBAR eTG_MAIN eTG_VS_AI",
+                             "eTG_QRB9_REPLAY_INGAME: eTG_TOPBAR eTG_MAIN eTG_VS_AI eTG_QRB9_REPLAY_INGAME",
+                             "eTG_QRB9_REPLAY_INGAME: eTG_TOPBAR eTG_MAIN eTG_QRB9_REPLAY_INGAME"})
         road.push_back(step);
     return road;
 }
@@ -512,8 +522,13 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     const std::vector<std::string> stored = Screens(second.str());
     ASSERT_FALSE(stored.empty());
     // The lobby removes the full loading window as it is built; the road's match then plays under
-    // its in-game screen, which the router opens over the lobby, to the game-end page.
-    EXPECT_EQ(stored.back().rfind("screen eTG_QRB9AI_INGAME, game-end page", 0), 0u) << second.str();
+    // its in-game screen, which the router opens over the lobby, to the game-end page, whose confirm
+    // brings the launcher, whose replay tool's screen the run ends on.
+    EXPECT_NE(std::find_if(stored.begin(), stored.end(),
+                           [](const std::string& shown) { return shown.rfind("screen eTG_QRB9AI_INGAME, game-end page", 0) == 0; }),
+              stored.end())
+        << second.str();
+    EXPECT_EQ(stored.back().rfind("screen eTG_QRB9_REPLAY_INGAME", 0), 0u) << second.str();
     const auto lobby = std::find_if(stored.rbegin(), stored.rend(),
                                     [](const std::string& shown) { return shown.rfind("screen eTG_MAIN", 0) == 0; });
     ASSERT_NE(lobby, stored.rend()) << second.str();
@@ -558,9 +573,11 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
 }
 
 // From the lobby the road opens the profile, the options, the advert rewards, the position change
-// (over the customizing screen), the line-up button's team screen with its record popup, each by
-// its button and each left by its own; then the lobby's play button: the matching lobby, a
-// real-time match against the room's substitute, its game end and the confirm back to the lobby.
+// (over the customizing screen), each by its button and each left by its own; then the lobby's play
+// button: the matching lobby, a real-time match against the room's substitute, its game end and the
+// confirm back to the lobby; the line-up button's team screen with its record popup; the store
+// review the first match made due, answered No; the simulated match and its replay on the replay
+// tool's screen.
 TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTheSubstitute) {
     std::ostringstream out;
     ASSERT_EQ(Run(out, true), 0) << out.str() << Seen();
@@ -574,9 +591,6 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         "profile: " + team + ", user ", ", league level 1, 0 games, 0 wins, ace ", "; name unchanged\n",
         "options: the sound, help, options tabs shown; BGM on, effects on, commentary on, language E_EN; closed by its button\n",
         "advert rewards: the ladder of 7 rewards, 0 watched, the next reward 1; closed by its button\n",
-        "line-up: the team screen opened on its line-up page; starting batters ",
-        "records: E_SEASON_BATTER, page 1/2, then 2/2; closed by its button\n",
-        "line-up: back in the lobby\n",
         "matching lobby: opened by the lobby's play button, league 1\n",
         "matching lobby: no opponent within 10 s; the substitute COM (team key 2), the user away\n",
         "match: " + team + " (the user's team, away) at ",
@@ -584,8 +598,21 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         "\ngame end: the result page shows " + team + " (trophies ",
         "\nresult: ",
         "\nlobby: back from the match by the game end's confirm button; ",
+        "line-up: the team screen opened on its line-up page; starting batters ",
+        "records: E_SEASON_BATTER, page 1/2, then 2/2; closed by its button\n",
+        "line-up: back in the lobby\n",
         "match: from the lobby, the main job's simulated match",
+        "\nreplay tool: the exported plate appearance loaded and played to its end on the replay screen, ",
     })) << report;
+    // The first match's game end made the review due: the lobby asks it after the match or after the
+    // line-up screen, as the sign-in's answers come; the server keeps the No.
+    EXPECT_TRUE(InOrder(report, {"\nlobby: back from the match by the game end's confirm button; ",
+                                 "\nreview popup: asked as the lobby opened (no review given, no games left): \"Enjoying the game? ",
+                                 "\nreview popup: closed by its No button; the server answered review state 1, asked no more\n",
+                                 "match: from the lobby, the main job's simulated match"}))
+        << report;
+    EXPECT_EQ(scripted.Channel().Count(4088), 1u) << Seen();
+    EXPECT_EQ(scripted.Accounts().front().m_MarketReview, 1);
     // The lobby asked the game channel for the battle server, the room for the substitute, sent
     // its result, and went back to the game channel, where it logged in again.
     EXPECT_EQ(scripted.Channel().Count(4016), 1u) << Seen();
@@ -596,7 +623,18 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
     EXPECT_TRUE(road.Room().Refusals().empty()) << road.Room().Refusals().front();
 
     // Each screen showed as the current one, and the registry after it holds it no more.
-    const std::vector<std::string> registries = Registries(report);
+    const std::vector<std::string> registries = Registries(report, true);
+    // The review popup is held over the lobby, which stays the current screen, then let go.
+    const auto holds = [](const std::string& entry, const std::string& group) {
+        return (entry + " ").find(" " + group + " ") != std::string::npos;
+    };
+    const auto review = std::find_if(registries.begin(), registries.end(),
+                                     [&](const std::string& e) { return holds(e, "eTG_REVIEW_POPUP"); });
+    ASSERT_NE(review, registries.end()) << report;
+    EXPECT_EQ(review->rfind("eTG_MAIN:", 0), 0u) << *review;
+    EXPECT_NE(std::find_if(review, registries.end(), [&](const std::string& e) { return !holds(e, "eTG_REVIEW_POPUP"); }),
+              registries.end())
+        << report;
     for (const char* group : {"eTG_USER_PROFILE", "eTG_OPTION", "eTG_ADS_REWARD_POPUP", "eTG_CHANGE_POSITION",
                               "eTG_TEAMINFO_RECORD_POPUP", "eTG_VS_RTPLAY", "eTG_QRB9_RTPLAY_INGAME"}) {
         SCOPED_TRACE(group);

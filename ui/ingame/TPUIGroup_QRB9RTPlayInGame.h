@@ -109,7 +109,9 @@ public:
     TPU_IGHightLight& HIGHLIGHT() { return m_HighLight; }
     TPU_IGReleaseCall& RELEASE_CALL() { return m_ReleaseCall; }
     TPU_IGTimeMenuGroup& TIME_MENU() { return m_TimeMenu; }
+    const TPU_IGTimeMenuGroup& TIME_MENU() const { return m_TimeMenu; }
     TPU_IGGameEnd& GAME_END() { return m_GameEnd; }
+    const TPU_IGGameEnd& GAME_END() const { return m_GameEnd; }
     GameObject* GIVEUP_POPUP() const { return m_GiveUpPopup.get(); }
     GameObject* EXIT_BUTTON() const { return m_exitBtn.get(); }
     bool EVENT_GAME() const { return m_bEventGame; }
