@@ -39,13 +39,24 @@ const std::map<std::string, std::string> kNoScreen = {
     {"eTG_TUTORIAL", "no class: the lobby tutorial is a fixed overlay over the lobby"},
 };
 
-// The groups with a screen that no run reaches yet, with why. The list only shrinks.
-const std::map<std::string, std::string> kNotYetReached = {
-    {"eTG_REVIEW_POPUP", "the server double answers every sign-in with a game count that asks for no review"},
+// The in-game pages, by the words a --ui-dump heading names them with: the time menu and game-end
+// page of the match screens, the tutorial's lesson pages, and practice's settings panel, complete
+// banner, result popup and select menu.
+const char* const kInGamePages[] = {"time menu",         "game-end page", "lesson page", "settings panel",
+                                    "practice complete", "result popup",  "select menu"};
+
+// The in-game pages with a screen that no run reaches yet, with why. The list only shrinks.
+const std::map<std::string, std::string> kPageNotYetReached = {
+    {"select menu", "the practice run is offline: its result popup's OK finds no game channel for the count-up, so the "
+                    "popup stays and the select menu after it never opens"},
 };
 
-// The in-game pages, by the words a --ui-dump heading names them with.
-const char* const kInGamePages[] = {"time menu", "game end", "lesson page"};
+// The in-game pages no screen holds, with why: a dump that names one has a screen for it now.
+const std::map<std::string, std::string> kNoInGamePage = {
+    {"pinch-hitter page", "the time-menu panel that builds it is held by no in-game screen; the time menu is the quit dialog"},
+    {"defender-change page", "the time-menu panel that builds it is held by no in-game screen; the time menu is the quit dialog"},
+    {"in-game option page", "the time-menu panel that builds it is held by no in-game screen; the time menu is the quit dialog"},
+};
 
 // The runs, each as the options it adds to the program's.
 const char* const kRuns[] = {"--mode sim",      "--mode ai",         "--mode practice", "--mode tutorial",
@@ -75,6 +86,8 @@ void Opened(const std::string& report, std::set<std::string>& groups, std::set<s
         for (std::sregex_iterator it(line.begin(), line.end(), group), end; it != end; ++it) groups.insert(it->str());
         for (const char* page : kInGamePages)
             if (line.find(page) != std::string::npos) pages.insert(page);
+        for (const auto& [page, why] : kNoInGamePage)
+            if (line.find(page) != std::string::npos) pages.insert(page);
     }
 }
 
@@ -94,13 +107,14 @@ TEST(EveryScreenReachedTest, EachGroupAndInGamePageIsOpenedBySomeRun) {
     }
     std::string missing;
     for (const std::string& g : InterfaceGroups())
-        if (!groups.count(g) && !kNoScreen.count(g) && !kNotYetReached.count(g)) missing += " " + g;
+        if (!groups.count(g) && !kNoScreen.count(g)) missing += " " + g;
     for (const char* page : kInGamePages)
-        if (!pages.count(page)) missing += std::string(" '") + page + "'";
+        if (!pages.count(page) && !kPageNotYetReached.count(page)) missing += std::string(" '") + page + "'";
     EXPECT_TRUE(missing.empty()) << "no run opens:" << missing;
     // A group listed as having no screen that a run opens after all has a screen now: the list is wrong.
     for (const auto& [g, why] : kNoScreen) EXPECT_FALSE(groups.count(g)) << g << " is opened, though listed as " << why;
-    for (const auto& [g, why] : kNotYetReached) EXPECT_FALSE(groups.count(g)) << g << " is reached now: take it off the list";
+    for (const auto& [page, why] : kNoInGamePage) EXPECT_FALSE(pages.count(page)) << page << " is opened, though listed as " << why;
+    for (const auto& [page, why] : kPageNotYetReached) EXPECT_FALSE(pages.count(page)) << page << " is reached now: take it off the list";
 }
 
 }  // namespace
