@@ -192,14 +192,19 @@ bool RunLobbyRealtimeMatch(ClientSession& session, const RunUntil& runUntil) {
         const bool loading = ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive();
         return ui->FindUIGroup(G::eTG_REVIEW_POPUP) || (++frames > 3 && !loading && usable(G::eTG_MAIN));
     };
-    if (!runUntil(settled, "the sign-in on the game channel failed", "no lobby after the sign-in")) return false;
-    return !ui->FindUIGroup(G::eTG_REVIEW_POPUP) || RunReviewPopup(out, runUntil);
+    return runUntil(settled, "the sign-in on the game channel failed", "no lobby after the sign-in");
 }
 
 bool RunReviewPopup(std::ostream& out, const RunUntil& runUntil) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
-    if (!ui || (!account.IsMarketViewOpen() && !ui->FindUIGroup(G::eTG_REVIEW_POPUP))) return true;
+    if (!ui) return true;
+    // The lobby pushes the question as its opening completes; the UI manager takes it from its
+    // queue in the next frames.
+    int frames = 0;
+    if (!runUntil([&] { return ui->FindUIGroup(G::eTG_REVIEW_POPUP) || ++frames > 3; }, "the lobby failed", "no frames"))
+        return false;
+    if (!ui->FindUIGroup(G::eTG_REVIEW_POPUP)) return true;
     const auto popup = [ui] {
         const TPUIGroup* group = ui->FindUIGroup(G::eTG_REVIEW_POPUP);
         return group && group->IsShow() && !group->IsLocked() ? group->ROOT() : nullptr;

@@ -26,18 +26,15 @@ namespace ballpark::app {
 
 bool RunLobbyRealtimeMatch(ClientSession& session, const RunUntil& runUntil);
 
-// The store review, which the lobby asks as it opens once the server's login answer said it is due
-// (no review given, no games left): the login on the way back from a new account's first match
-// says so, and the lobby asks then when it opened after that login, else at its next opening (the
-// run's way back from the line-up screen). The popup is answered by its No button, which the
-// server keeps, so the account is asked no more, and the lobby takes its controls again once the
-// server has answered:
+// The store review's popup, when the lobby asked it as it opened (the server's login answer said
+// it is due: no review given, no games left, as after a new account's first match). The popup is
+// answered by its No button, which the server keeps, so the account is asked no more, and the
+// lobby takes its controls again once the server has answered:
 //
 //     review popup: asked as the lobby opened (no review given, no games left): "Enjoying the game? ..."
 //     review popup: closed by its No button; the server answered review state 1, asked no more
 //
-// Nothing when the review is neither due nor asked; false, said, when a step fails or runs out of
-// frames. RunLobbyRealtimeMatch calls it when the lobby it comes back to asks.
+// Nothing when the lobby asked none; false, said, when a step fails or runs out of frames.
 bool RunReviewPopup(std::ostream& out, const RunUntil& runUntil);
 
 }  // namespace ballpark::app

@@ -144,7 +144,7 @@ bool RunLobbyPopups(std::ostream& out, const RunUntil& runUntil) {
     return RunProfile(*ui, visit, out) && RunOptions(*ui, visit, out) && RunAdsReward(*ui, visit, out);
 }
 
-bool RunLineUpScreen(std::ostream& out, const RunUntil& runUntil) {
+bool RunLineUpScreen(std::ostream& out, const RunUntil& runUntil, bool bRecords) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (!ui) return false;
     Visit visit(*ui, out, runUntil);
@@ -162,18 +162,20 @@ bool RunLineUpScreen(std::ostream& out, const RunUntil& runUntil) {
     if (page != P::eUP_DEFENSE) return false;
 
     // The team's records over the line-up, paged forward and back, then closed by its button.
-    ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_RECORD_OPEN));
-    const auto records = [] { return FindGroup<TPUIGroup_TeamInfoRecordPopup>(G::eTG_TEAMINFO_RECORD_POPUP); };
-    if (!visit.Wait([&] { return visit.Usable(G::eTG_TEAMINFO_RECORD_POPUP); }, "records", "no record popup open for input"))
-        return false;
-    const std::string pageText = "InBox/PageGroup/Text";
-    const std::string first = TextAt(records()->RECT_TR(), pageText);
-    TapIn(records()->RECT_TR(), "InBox/PageGroup/NextBtn");
-    if (!visit.Wait([&] { return records() && records()->CURRENT_PAGE() == 1; }, "records", "the record popup's next page"))
-        return false;
-    out << "records: " << Enum<RECORD_DATA_TYPE>::ToString(records()->SELECT_TYPE()) << ", page " << first << ", then " << TextAt(records()->RECT_TR(), pageText)
-        << "; closed by its button\n";
-    if (!visit.CloseBy(G::eTG_TEAMINFO_RECORD_POPUP, "InBox/CloseBtn", G::eTG_TEAM_INFO, "records")) return false;
+    if (bRecords) {
+        ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_TEAM_INFO_RECORD_OPEN));
+        const auto records = [] { return FindGroup<TPUIGroup_TeamInfoRecordPopup>(G::eTG_TEAMINFO_RECORD_POPUP); };
+        if (!visit.Wait([&] { return visit.Usable(G::eTG_TEAMINFO_RECORD_POPUP); }, "records", "no record popup open for input"))
+            return false;
+        const std::string pageText = "InBox/PageGroup/Text";
+        const std::string first = TextAt(records()->RECT_TR(), pageText);
+        TapIn(records()->RECT_TR(), "InBox/PageGroup/NextBtn");
+        if (!visit.Wait([&] { return records() && records()->CURRENT_PAGE() == 1; }, "records", "the record popup's next page"))
+            return false;
+        out << "records: " << Enum<RECORD_DATA_TYPE>::ToString(records()->SELECT_TYPE()) << ", page " << first << ", then " << TextAt(records()->RECT_TR(), pageText)
+            << "; closed by its button\n";
+        if (!visit.CloseBy(G::eTG_TEAMINFO_RECORD_POPUP, "InBox/CloseBtn", G::eTG_TEAM_INFO, "records")) return false;
+    }
 
     // The team screen's back button: the line-up closes and the lobby opens.
     TapIn(screen()->ROOT(), "BottomMenu/BackBtn");

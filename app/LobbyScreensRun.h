@@ -20,8 +20,8 @@ namespace ballpark::app {
 // The user profile, the options screen and the advert reward popup, each back to the lobby.
 bool RunLobbyPopups(std::ostream& out, const RunUntil& runUntil);
 
-// The lobby's line-up button: the team screen on its line-up page, its record popup paged and
-// closed, and the screen's back button to the lobby.
-bool RunLineUpScreen(std::ostream& out, const RunUntil& runUntil);
+// The lobby's line-up button: the team screen on its line-up page, with `bRecords` its record popup
+// paged and closed, and the screen's back button to the lobby.
+bool RunLineUpScreen(std::ostream& out, const RunUntil& runUntil, bool bRecords = true);
 
 }  // namespace ballpark::app

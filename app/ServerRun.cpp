@@ -279,15 +279,17 @@ int RunServerJob(ClientSession& session, uint32_t seed) {
     if (!RunSocialScreens(out, runUntil)) return 1;
     // The achievements popup with the server's honour list, and the league info of the account's grade.
     if (!RunSocialPopups(out, runUntil)) return 1;
-    // The profile, the options and the advert rewards, each back to the lobby; after the match, the
-    // line-up button's team screen with its record popup.
+    // The profile, the options and the advert rewards, then the line-up button's team screen with
+    // its record popup, each back to the lobby.
     if (!RunLobbyPopups(out, runUntil)) return 1;
+    if (!RunLineUpScreen(out, runUntil)) return 1;
     // The lobby's play button: a real-time match against the substitute through the matching lobby,
     // its game end and the way back to the lobby.
     if (!RunLobbyRealtimeMatch(session, runUntil)) return 1;
-    if (!RunLineUpScreen(out, runUntil)) return 1;
-    // The lobby opened again after the line-up: a new account's first match made the store review
-    // due, so it asks now.
+    // A new account's first match makes the store review due: the lobby asks it as it opens after
+    // the way back's sign-in, else at its next opening, the way back from the team screen.
+    if (!RunReviewPopup(out, runUntil)) return 1;
+    if (!RunLineUpScreen(out, runUntil, false)) return 1;
     if (!RunReviewPopup(out, runUntil)) return 1;
 
     // From the lobby, the main job's match, in which the signed-in team's line-up takes the field.

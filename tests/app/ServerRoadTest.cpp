@@ -367,22 +367,24 @@ std::vector<std::string> ThenLobbyTail(std::vector<std::string> road, bool guide
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_EVENT_START", "eTG_MAIN: eTG_TOPBAR eTG_MAIN"})
         road.push_back(step);
-    // The profile, the options and the advert rewards over the lobby, each closed back to it; then
-    // the play button's matching lobby, which gives way to the real-time in-game screen, whose
-    // confirm brings the lobby back; the line-up button's team screen with its record popup; the
-    // simulated match, whose game-end confirm brings the launcher, and its replay tool's screen.
+    // The profile, the options and the advert rewards over the lobby, each closed back to it; the
+    // line-up button's team screen with its record popup; then the play button's matching lobby,
+    // which gives way to the real-time in-game screen, whose confirm brings the lobby back; the
+    // team screen again and back (the lobby's next opening); the simulated match, whose game-end
+    // confirm brings the launcher, and its replay tool's screen.
     for (const char* step : {"eTG_USER_PROFILE: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN",
                              "eTG_MAIN: eTG_TOPBAR eTG_USER_PROFILE eTG_MAIN", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_OPTION: eTG_TOPBAR eTG_MAIN eTG_OPTION", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_OPTION",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_ADS_REWARD_POPUP: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_ADS_REWARD_POPUP", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
-                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_MAIN eTG_VS_RTPLAY",
-                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_VS_RTPLAY", "eTG_VS_RTPLAY: eTG_VS_RTPLAY",
-                             "eTG_QRB9_RTPLAY_INGAME: eTG_VS_RTPLAY eTG_QRB9_RTPLAY_INGAME",
-                             "eTG_QRB9_RTPLAY_INGAME: eTG_QRB9_RTPLAY_INGAME", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO",
                              "eTG_TEAMINFO_RECORD_POPUP: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO eTG_TEAMINFO_RECORD_POPUP",
+                             "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
+                             "eTG_MAIN: eTG_TOPBAR eTG_MAIN", "eTG_VS_RTPLAY: eTG_TOPBAR eTG_MAIN eTG_VS_RTPLAY",
+                             "eTG_VS_RTPLAY: eTG_TOPBAR eTG_VS_RTPLAY", "eTG_VS_RTPLAY: eTG_VS_RTPLAY",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_VS_RTPLAY eTG_QRB9_RTPLAY_INGAME",
+                             "eTG_QRB9_RTPLAY_INGAME: eTG_QRB9_RTPLAY_INGAME", "eTG_MAIN: eTG_TOPBAR eTG_MAIN",
                              "eTG_TEAM_INFO: eTG_TOPBAR eTG_TEAM_INFO", "eTG_MAIN: eTG_TOPBAR eTG_MAIN eTG_TEAM_INFO",
                              "eTG_MAIN: eTG_TOPBAR eTG_MAIN", kMatchScreen, "eTG_VS_AI: eTG_TOPBAR eTG_MAIN eTG_VS_AI",
                              "eTG_QRB9_REPLAY_INGAME: eTG_TOPBAR eTG_MAIN eTG_VS_AI eTG_QRB9_REPLAY_INGAME",
@@ -573,11 +575,11 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
 }
 
 // From the lobby the road opens the profile, the options, the advert rewards, the position change
-// (over the customizing screen), each by its button and each left by its own; then the lobby's play
-// button: the matching lobby, a real-time match against the room's substitute, its game end and the
-// confirm back to the lobby; the line-up button's team screen with its record popup; the store
-// review the first match made due, answered No; the simulated match and its replay on the replay
-// tool's screen.
+// (over the customizing screen), the line-up button's team screen with its record popup, each by
+// its button and each left by its own; then the lobby's play button: the matching lobby, a
+// real-time match against the room's substitute, its game end and the confirm back to the lobby;
+// the team screen again and back; the store review the first match made due, answered No; the
+// simulated match and its replay on the replay tool's screen.
 TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTheSubstitute) {
     std::ostringstream out;
     ASSERT_EQ(Run(out, true), 0) << out.str() << Seen();
@@ -591,6 +593,9 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         "profile: " + team + ", user ", ", league level 1, 0 games, 0 wins, ace ", "; name unchanged\n",
         "options: the sound, help, options tabs shown; BGM on, effects on, commentary on, language E_EN; closed by its button\n",
         "advert rewards: the ladder of 7 rewards, 0 watched, the next reward 1; closed by its button\n",
+        "line-up: the team screen opened on its line-up page; starting batters ",
+        "records: E_SEASON_BATTER, page 1/2, then 2/2; closed by its button\n",
+        "line-up: back in the lobby\n",
         "matching lobby: opened by the lobby's play button, league 1\n",
         "matching lobby: no opponent within 10 s; the substitute COM (team key 2), the user away\n",
         "match: " + team + " (the user's team, away) at ",
@@ -599,7 +604,6 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         "\nresult: ",
         "\nlobby: back from the match by the game end's confirm button; ",
         "line-up: the team screen opened on its line-up page; starting batters ",
-        "records: E_SEASON_BATTER, page 1/2, then 2/2; closed by its button\n",
         "line-up: back in the lobby\n",
         "match: from the lobby, the main job's simulated match",
         "\nreplay tool: the exported plate appearance loaded and played to its end on the replay screen, ",

@@ -45,7 +45,8 @@ void TPUIManager::OnUpdate() {
 
 // The guide's match-play prompt is the main lobby's own panel. It is put away while another screen or
 // a popup lies over the lobby, and comes back when the lobby is on top again; a prompt the lobby
-// itself put away (its start press) stays away.
+// itself put away (its start press) stays away. The store review's popup puts the guide away at any
+// step.
 void TPUIManager::KeepGuidePromptOnTheLobby() {
     LobbyGuideOutlet* guide = m_TutorialGuide.get();
     // A match's in-game screen covers the guide at any of its steps: it leads through the lobby's
@@ -56,7 +57,10 @@ void TPUIManager::KeepGuidePromptOnTheLobby() {
                                     TPUI_GROUP::eTG_QRB9_REPLAY_INGAME, TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME,
                                     TPUI_GROUP::eTG_QRB9_TUT_INGAME, TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME})
         inGame = inGame || m_UIGroupList[static_cast<std::size_t>(eGroup)] != nullptr;
-    if (!guide || (!inGame && guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep)) {
+    // The store review's popup over the lobby covers the guide at any of its steps too: the question
+    // is answered first, and the guide comes back as it closes.
+    const bool reviewAsked = m_UIGroupList[static_cast<std::size_t>(TPUI_GROUP::eTG_REVIEW_POPUP)] != nullptr;
+    if (!guide || (!inGame && !reviewAsked && guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep)) {
         if (guide && m_bGuidePromptCovered) guide->SetActive(true);
         m_bGuidePromptCovered = false;
         return;

@@ -41,7 +41,8 @@ protected:
 };
 
 // The match-play prompt is the lobby's own: a screen or a popup over the lobby puts it away, and it
-// comes back when the lobby is on top again; a later step is not touched.
+// comes back when the lobby is on top again; a later step is not touched, but for the store
+// review's popup, which puts any step away.
 TEST_F(TPU_TutorialTest, TheMatchPlayPromptShowsOnlyWhileTheLobbyIsOnTop) {
     RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
     RegisterTestGroup(TPUI_GROUP::eTG_MAILBOX);
@@ -67,6 +68,16 @@ TEST_F(TPU_TutorialTest, TheMatchPlayPromptShowsOnlyWhileTheLobbyIsOnTop) {
     ui->AddUIGroup(TPUI_GROUP::eTG_MAILBOX);
     ui->OnUpdate();
     EXPECT_TRUE(guide->IsShown()) << "the package step leads on to other screens";
+
+    // The store review's popup over the lobby puts the guide away at any step, until it closes.
+    ui->DestroyUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    RegisterTestGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->AddUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->OnUpdate();
+    EXPECT_FALSE(guide->IsShown()) << "put away under the review popup";
+    ui->DestroyUIGroup(TPUI_GROUP::eTG_REVIEW_POPUP);
+    ui->OnUpdate();
+    EXPECT_TRUE(guide->IsShown()) << "back as the review popup closes";
 }
 
 TEST_F(TPU_TutorialTest, TheEventsBuildTheOverlayOnceStepItAndDestroyIt) {
