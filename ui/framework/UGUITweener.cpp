@@ -71,6 +71,7 @@ UGUITweener::UGUITweener(const UGUITweener& other)
       callWhenFinished(other.callWhenFinished),
       mStarted(other.mStarted),
       mStartTime(other.mStartTime),
+      mDelayLeft(other.mDelayLeft),
       mDuration(other.mDuration),
       mAmountPerDelta(other.mAmountPerDelta),
       mFactor(other.mFactor),
@@ -203,8 +204,17 @@ void UGUITweener::Step() {
     if (!mStarted) {
         mStarted = true;
         mStartTime = now + delay;
+        mDelayLeft = delay;
+        if (delay > 0.0f) return;
     }
-    if (now < mStartTime) return;
+    // The delay counts down by the frames' own steps, not by comparing clock readings: a comparison
+    // of two large float times rounds either way, and a start one frame later would make the same
+    // frames fade differently from run to run.
+    else if (mDelayLeft > 0.0f) {
+        mDelayLeft -= delta;
+        if (mDelayLeft > 1e-5f) return;
+        mDelayLeft = 0.0f;
+    }
 
     mFactor += amountPerDelta() * delta;
     // A tween of no duration is at its end on its first step, also when the frame time is 0.

@@ -106,6 +106,7 @@ public:
     std::string callWhenFinished;
     bool mStarted = false;
     float mStartTime = 0.0f;
+    float mDelayLeft = 0.0f;  // what is left of the delay, counted down by frame steps
     float mDuration = 0.0f;
     float mAmountPerDelta = 1000.0f;
     float mFactor = 0.0f;
