@@ -32,7 +32,7 @@ constexpr int kHeight = 720;
 // kSettleFrames frames (its fades done), or on the frame before it gives way, if that comes first.
 constexpr int kSettleFrames = 40;
 // An in-game frame is taken once the match has run long enough for its score board to fill.
-constexpr int kInGameFrames = 300;
+constexpr int kInGameFrames = 900;
 struct Moment {
     const char* file;
     TPUI_GROUP group;
