@@ -95,6 +95,8 @@ const char* CommandLineUsage() {
            "  --screenshot FILE  with --window and --frames N: play N steps of the match (fixed steps of\n"
            "                     match time), write the window's picture to FILE as a PNG and exit;\n"
            "                     with --server --window: the picture as the shop first shows its buy popup\n"
+           "                     (a folder, DIR/: the title, lobby, team, buy popup, pack reveal, mail box\n"
+           "                     and in-game pictures)\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
            "  --export-images DIR  write the sample team's emblems, face photos and back names as PNG\n"
            "                     files into DIR and exit\n"

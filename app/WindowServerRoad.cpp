@@ -1,7 +1,9 @@
 #include "app/WindowServerRoad.h"
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "app/ClientRun.h"
@@ -11,6 +13,7 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
+#include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
@@ -25,11 +28,107 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
+// The screens a picture set holds, by file name: each is taken once its screen has shown for
+// kSettleFrames frames (its fades done), or on the frame before it gives way, if that comes first.
+constexpr int kSettleFrames = 40;
+// An in-game frame is taken once the match has run long enough for its score board to fill.
+constexpr int kInGameFrames = 900;
+struct Moment {
+    const char* file;
+    TPUI_GROUP group;
+};
+constexpr Moment kMoments[] = {
+    {"title.png", TPUI_GROUP::eTG_LOGO},        {"lobby.png", TPUI_GROUP::eTG_MAIN},
+    {"team.png", TPUI_GROUP::eTG_TEAM_INFO},    {"pack-reveal.png", TPUI_GROUP::eTG_OPEN_PACK},
+    {"mailbox.png", TPUI_GROUP::eTG_MAILBOX},
+};
+constexpr const char* kBuyPopupFile = "shop-buy-popup.png";
+constexpr const char* kInGameFile = "in-game.png";
+
+bool InGame(TPUI_GROUP group) {
+    switch (group) {
+        case TPUI_GROUP::eTG_QRB9AI_INGAME:
+        case TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME:
+        case TPUI_GROUP::eTG_QRB9_TUT_INGAME:
+        case TPUI_GROUP::eTG_QRB9_PRACTICE_INGAME: return true;
+        default: return false;
+    }
+}
+
 bool BuyPopupShown() {
     const TPUIManager* ui = TINFO::UI_MANAGER();
     const auto* shop = ui ? dynamic_cast<const TPUIGroup_Shop*>(ui->FindUIGroup(TPUI_GROUP::eTG_SHOP)) : nullptr;
     return shop && shop->BUY_POPUP_ROOT() && shop->BUY_POPUP_ROOT()->gameObject()->activeSelf();
 }
+
+// What the road pictures: one file (the shop's buy popup), or a folder of named screens.
+class RoadPictures {
+public:
+    explicit RoadPictures(const std::string& target)
+        : m_target(target), m_folder(!target.empty() && (target.back() == '/' || std::filesystem::is_directory(target))) {
+        if (m_folder) std::filesystem::create_directories(target);
+    }
+
+    bool wanted() const { return !m_target.empty(); }
+    bool folder() const { return m_folder; }
+    // Every picture asked for is written.
+    bool done() const { return !wanted() || (m_buyPopup && (!m_folder || (m_inGame && m_taken.size() == std::size(kMoments)))); }
+    bool buyPopupWritten() const { return m_buyPopup; }
+
+    // Before the frame is drawn: a screen giving way before it settled is taken from the last
+    // picture, which still shows it.
+    void BeforeDraw(engine::SceneDrawer& drawer, TPUI_GROUP current, std::ostream& out, std::string& failure) {
+        if (!m_folder || current == m_screen) return;
+        if (m_frames > 0 && drawer.width() > 0) TakeScreen(drawer, out, failure);
+        m_screen = current;
+        m_frames = 0;
+    }
+    // After the frame is drawn.
+    void AfterDraw(engine::SceneDrawer& drawer, std::ostream& out, std::string& failure) {
+        ++m_frames;
+        if (!m_buyPopup && BuyPopupShown()) {
+            m_buyPopup = true;
+            const std::string file = m_folder ? Path(kBuyPopupFile) : m_target;
+            if (Write(drawer, file, failure)) out << "window: the shop's buy popup written to " << file << "\n";
+        }
+        if (!m_folder) return;
+        if (m_frames == kSettleFrames) TakeScreen(drawer, out, failure);
+        if (!m_inGame && InGame(m_screen) && m_frames == kInGameFrames) {
+            m_inGame = true;
+            const std::string file = Path(kInGameFile);
+            if (Write(drawer, file, failure)) out << "window: the in-game frame written to " << file << "\n";
+        }
+    }
+
+private:
+    std::string Path(const char* file) const { return (std::filesystem::path(m_target) / file).string(); }
+
+    void TakeScreen(engine::SceneDrawer& drawer, std::ostream& out, std::string& failure) {
+        for (const Moment& moment : kMoments)
+            if (moment.group == m_screen && m_taken.emplace(moment.file).second) {
+                const std::string file = Path(moment.file);
+                if (Write(drawer, file, failure))
+                    out << "window: " << Enum<TPUI_GROUP>::ToString(m_screen) << " written to " << file << "\n";
+            }
+    }
+
+    static bool Write(engine::SceneDrawer& drawer, const std::string& file, std::string& failure) {
+        const std::vector<std::uint8_t> png =
+            engine::ImageConversion::EncodeToPNG(drawer.width(), drawer.height(), drawer.ReadPixels());
+        std::ofstream stream(file, std::ios::binary);
+        if (!png.empty() && stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
+            return true;
+        failure = "the picture cannot be written to '" + file + "'";
+        return false;
+    }
+
+    std::string m_target;
+    bool m_folder;
+    bool m_buyPopup = false, m_inGame = false;
+    std::set<std::string> m_taken;
+    TPUI_GROUP m_screen = TPUI_GROUP::eTG_MAX;
+    int m_frames = 0;
+};
 
 }  // namespace
 
@@ -44,14 +143,14 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     engine::Screen::SetResolution(kWidth, kHeight, false);
     session.out << "window: " << kWidth << " x " << kHeight << ", " << window->Renderer() << "\n";
     bool closed = false;
-    bool pictured = screenshot.empty();
+    RoadPictures pictures(screenshot);
     std::string failure;
     const std::function<void()> afterFrame = session.afterFrame;
     const std::function<bool()> failed = session.failed;
     session.afterFrame = [&] {
         if (afterFrame) afterFrame();
-        // A picture run draws until its picture is written; the rest of the road runs undrawn.
-        if (closed || !failure.empty() || (pictured && !screenshot.empty())) return;
+        // A picture run draws until its pictures are written; the rest of the road runs undrawn.
+        if (closed || !failure.empty() || (pictures.wanted() && pictures.done())) return;
         if (!window->PumpEvents()) {
             closed = true;
             return;
@@ -60,6 +159,8 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
         GameObject* go = cameras ? cameras->GAME_CAMERA() : nullptr;
         engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
         if (!camera) return;
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        pictures.BeforeDraw(drawer, ui ? ui->CURR_UI_TYPE() : TPUI_GROUP::eTG_MAX, session.out, failure);
         try {
             drawer.Draw(*camera, kWidth, kHeight);
             drawer.ShowInWindow(window->width(), window->height());
@@ -68,16 +169,7 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
             failure = e.what();
             return;
         }
-        if (!pictured && BuyPopupShown()) {
-            pictured = true;
-            const std::vector<std::uint8_t> png =
-                engine::ImageConversion::EncodeToPNG(drawer.width(), drawer.height(), drawer.ReadPixels());
-            std::ofstream file(screenshot, std::ios::binary);
-            if (!png.empty() && file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
-                session.out << "window: the shop's buy popup written to " << screenshot << "\n";
-            else
-                failure = "the picture cannot be written to '" + screenshot + "'";
-        }
+        if (pictures.wanted()) pictures.AfterDraw(drawer, session.out, failure);
     };
     const std::function<std::string()> failureText = session.failure;
     session.failed = [&] { return closed || !failure.empty() || (failed && failed()); };
@@ -91,8 +183,12 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
         session.out << "window: " << failure << "\n";
         return 1;
     }
-    if (!pictured) {
+    if (pictures.wanted() && !pictures.buyPopupWritten()) {
         session.out << "window: the shop's buy popup never showed; no picture\n";
+        return 1;
+    }
+    if (!pictures.done()) {
+        session.out << "window: not every screen of the picture set showed\n";
         return 1;
     }
     return closed ? 0 : rc;

@@ -4,7 +4,11 @@
 // list, the achievements, league and event popups, then the match) drawn in a
 // window frame by frame through the game camera, its canvases on top. With --screenshot FILE the
 // window's picture is written as the shop first shows its buy popup, and the rest of the road runs
-// undrawn. Closing the window ends the run.
+// undrawn. With --screenshot DIR/ (a folder: an existing one, or a name ending in '/') the road
+// writes a picture set into it: title.png, lobby.png, team.png, shop-buy-popup.png,
+// pack-reveal.png, mailbox.png (each once its screen has settled, "window: eTG_MAIN written to
+// DIR/lobby.png") and in-game.png (the match's frame with its score board); a set left incomplete
+// fails the run. Closing the window ends the run.
 #include <cstdint>
 #include <string>
 

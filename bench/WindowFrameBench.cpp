@@ -42,6 +42,7 @@ void WindowFrame(benchmark::State& state, Part part) {
         while (match.STEPS() < kPitchStep && match.Step()) {
         }
         engine::Camera* camera = match.CAMERA();
+        if (part == Part::Picture) state.SetLabel("goal: <= 16 ms a picture");
         for (auto _ : state) {
             switch (part) {
                 case Part::Frame: match.Draw(); break;

@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
-# Builds the client and writes a picture of its window: the match against an AI team (seed 5) after
-# 200 steps, as its first hit rolls, through the game camera at 1280 x 720 (default file
-# docs/window.png, the README's). Runs on a display of its own when none is set (scripts/display.sh).
+# Builds the client and writes pictures of its window at 1280 x 720 into a folder (default docs/):
+# - window.png: the match against an AI team (seed 5) after 200 steps, as its first hit rolls,
+#   through the game camera (the README's picture);
+# - the server road's picture set, against the local server double on an account a first headless
+#   run made: title.png, lobby.png, team.png, shop-buy-popup.png, pack-reveal.png, mailbox.png and
+#   in-game.png (the match's frame with its score board).
+# Runs on a display of its own when none is set (scripts/display.sh).
 #
-#   scripts/screenshot.sh [FILE]
+#   scripts/screenshot.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out="${1:-docs/window.png}"
-mkdir -p "$(dirname "$out")"
-BALLPARK_TARGET=ballpark scripts/build.sh >/dev/null
+out="${1:-docs}"
+mkdir -p "$out"
+BALLPARK_TARGET="ballpark ballpark-server" scripts/build.sh >/dev/null
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
 data=$(mktemp -d)
 trap 'rm -rf "$data"; kill "${display_pid:-}" 2>/dev/null || true' EXIT
-if ! build/app/ballpark --window --mode ai --seed 5 --frames 200 --screenshot "$out" --data-dir "$data/run" \
-    --assets assets >"$data/out" 2>&1; then
-  cat "$data/out" >&2
+run() {
+  if ! build/app/ballpark "$@" --data-dir "$data/run" --assets assets >"$data/out" 2>&1; then
+    cat "$data/out" >&2
+    exit 1
+  fi
+  grep '^window: ' "$data/out"
+}
+run --window --mode ai --seed 5 --frames 200 --screenshot "$out/window.png"
+rm -rf "$data/run"
+# The first run of an account plays the tutorial headless; the window takes the stored account.
+if ! build/app/ballpark --server --data-dir "$data/run" --assets assets >"$data/first" 2>&1; then
+  cat "$data/first" >&2
   exit 1
 fi
-grep '^window: ' "$data/out"
+run --server --window --screenshot "$out/"

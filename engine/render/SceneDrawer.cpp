@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +23,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -68,26 +71,32 @@ const char* const kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aGlyph;
+layout(location = 3) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vGlyph;
+out float vMode;
 void main() {
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
     vUv = aUv;
     vColor = aColor;
-    vGlyph = aGlyph;
+    vMode = aMode;
 })";
+// Modes: 0 a flat colour, 1 a glyph's coverage in the colour, 2 a texture tinted by the colour.
 const char* const kUiFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-in float vGlyph;
+in float vMode;
 uniform sampler2D uAtlas;
+uniform sampler2D uImage;
 out vec4 fragColor;
 void main() {
-    float coverage = vGlyph > 0.5 ? texture(uAtlas, vUv).r : 1.0;
-    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    if (vMode > 1.5) {
+        fragColor = vColor * texture(uImage, vUv);
+    } else {
+        float coverage = vMode > 0.5 ? texture(uAtlas, vUv).r : 1.0;
+        fragColor = vec4(vColor.rgb, vColor.a * coverage);
+    }
 })";
 
 unsigned Compile(GLenum kind, const char* source) {
@@ -204,7 +213,8 @@ float SceneDrawer::Shade(const Vector3& normal) {
 
 std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::DefaultFonts(); }
 
-SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts) : m_glyphs(std::make_unique<GlyphAtlas>(fonts)) {
+SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
+    : m_glyphs(std::make_unique<GlyphAtlas>(fonts)), m_textures(std::make_unique<TextureCache>()) {
     m_litProgram = Link(kLitVertex, kLitFragment);
     m_idProgram = Link(kIdVertex, kIdFragment);
     m_uiProgram = Link(kUiVertex, kUiFragment);
@@ -230,6 +240,7 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts) : m_glyphs(std::
 
 SceneDrawer::~SceneDrawer() {
     m_meshes.clear();
+    m_textures.reset();
     for (Target* t : {&m_picture, &m_ids, &m_offscreen}) {
         glDeleteFramebuffers(1, &t->framebuffer);
         glDeleteTextures(1, &t->color);
@@ -353,6 +364,8 @@ Matrix4x4 SceneDrawer::ViewProjection(const Camera& camera, int width, int heigh
 }
 
 void SceneDrawer::Draw(const Camera& camera, int width, int height) {
+    m_drawCalls = 0;
+    m_textures->NextFrame();
     DrawScene(m_picture, camera, width, height);
     m_width = width;
     m_height = height;
@@ -392,6 +405,7 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+        ++m_drawCalls;
     }
     glBindVertexArray(0);
     m_drawnObjects = static_cast<int>(items.size());
@@ -467,12 +481,30 @@ void SceneDrawer::ShowInWindow(int windowWidth, int windowHeight) const {
     CheckErrors("showing the picture");
 }
 
-void SceneDrawer::DrawRect(float x0, float y0, float x1, float y1, const Color& c, bool glyph, float u0, float v0,
+void SceneDrawer::DrawRect(float x0, float y0, float x1, float y1, const Color& c, float mode, float u0, float v0,
                            float u1, float v1) {
-    const float g = glyph ? 1.0f : 0.0f;
     const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
                                  {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
-    for (const auto& v : corners) m_rectVertices.insert(m_rectVertices.end(), {v[0], v[1], v[2], v[3], c.r, c.g, c.b, c.a, g});
+    for (const auto& v : corners)
+        m_rectVertices.insert(m_rectVertices.end(), {v[0], v[1], v[2], v[3], c.r, c.g, c.b, c.a, mode});
+}
+
+void SceneDrawer::DrawTriangles(const std::vector<ImageMesh::Vertex>& triangles, const Color& c, unsigned texture) {
+    if (triangles.empty()) return;
+    const float mode = texture ? kImageMode : kFlatMode;
+    if (texture && texture != m_batchTexture) {
+        // The batch draws with one picture: a new one starts a new batch.
+        if (m_batchTexture) FlushRects();
+        m_batchTexture = texture;
+    }
+    for (const ImageMesh::Vertex& v : triangles)
+        m_rectVertices.insert(m_rectVertices.end(), {v.x, v.y, v.u, v.v, c.r, c.g, c.b, c.a, mode});
+}
+
+void SceneDrawer::Clip(const Vector4& clip) {
+    if (clip == m_batchClip) return;
+    FlushRects();
+    m_batchClip = clip;
 }
 
 void SceneDrawer::FlushRects() {
@@ -487,14 +519,25 @@ void SceneDrawer::FlushRects() {
     glUseProgram(m_uiProgram);
     glUniform2f(glGetUniformLocation(m_uiProgram, "uScreen"), static_cast<float>(m_width), static_cast<float>(m_height));
     glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_batchTexture ? m_batchTexture : m_glyphTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_glyphTexture);
+    if (m_batchClip != NoClip()) {
+        glEnable(GL_SCISSOR_TEST);
+        const int x0 = static_cast<int>(std::floor(m_batchClip.x)), y0 = static_cast<int>(std::floor(m_batchClip.y));
+        const int x1 = static_cast<int>(std::ceil(m_batchClip.z)), y1 = static_cast<int>(std::ceil(m_batchClip.w));
+        glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    }
     glBindVertexArray(m_uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, m_uiVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_rectVertices.size() * sizeof(float)), m_rectVertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_rectVertices.size() / 9));
+    ++m_drawCalls;
     glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
     m_rectVertices.clear();
 }
 
@@ -503,67 +546,187 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     // The canvases lay out for the screen they are drawn on: the picture's size.
     (void)width;
     (void)height;
+    m_batchTexture = 0;
+    m_batchClip = NoClip();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
             canvas->LayOutOnScreen();
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
         }
-        std::vector<Transform*> stack;
         Transform* root = canvas->transform();
-        for (int i = root->childCount() - 1; i >= 0; --i) stack.push_back(root->GetChild(i));
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            GameObject* go = t->gameObject();
-            if (!go->activeSelf()) continue;
-            for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
-            RectTransform* rect = go->GetComponent<RectTransform>();
-            if (!rect) continue;
-            Vector3 corners[4];
-            rect->GetWorldCorners(corners);
-            const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
-            const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
-            const float alpha = CanvasGroup::AlphaOf(go);
+        for (int i = 0; i < root->childCount(); ++i) DrawElement(root->GetChild(i), NoClip(), canvas->scaleFactor());
+    }
+    FlushRects();
+    m_batchTexture = 0;
+    glEnable(GL_DEPTH_TEST);
+}
+
+void SceneDrawer::DrawElement(Transform* t, const Vector4& clip, float scale) {
+    GameObject* go = t->gameObject();
+    if (!go->activeSelf()) return;
+    Vector4 inner = clip;
+    if (RectTransform* rect = go->GetComponent<RectTransform>()) {
+        Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        const float x0 = std::min(corners[0].x, corners[2].x), x1 = std::max(corners[0].x, corners[2].x);
+        const float y0 = std::min(corners[0].y, corners[2].y), y1 = std::max(corners[0].y, corners[2].y);
+        const Mask* mask = go->GetComponent<Mask>();
+        const RectMask2D* rectMask = go->GetComponent<RectMask2D>();
+        const bool masks = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
+        if (masks) {
+            // What lies below is cut to the rectangle, within any cut above.
+            const Vector4 own(x0, y0, x1, y1);
+            inner = clip == NoClip() ? own
+                                     : Vector4(std::max(clip.x, own.x), std::max(clip.y, own.y), std::min(clip.z, own.z),
+                                               std::min(clip.w, own.w));
+        }
+        const bool hidden = mask && mask->enabled() && !mask->showMaskGraphic();
+        const float alpha = CanvasGroup::AlphaOf(go);
+        if (!hidden && alpha > 0.0f)
             for (Graphic* graphic : go->GetComponents<Graphic>()) {
                 if (!graphic->isActiveAndEnabled()) continue;
                 Color c = graphic->color();
                 c.a *= alpha;
                 if (c.a <= 0.0f) continue;
-                auto* text = dynamic_cast<Text*>(graphic);
-                if (!text) {
-                    auto* image = dynamic_cast<Image*>(graphic);
-                    if (std::shared_ptr<Sprite> sprite = image ? image->sprite() : nullptr)
-                        c = c * SpriteColor(sprite->name());
-                    DrawRect(x0, y0, x1, y1, c, false);
-                    continue;
-                }
-                const int size = text->bestFitSize();
-                if (size <= 0) continue;
-                const std::vector<std::string> lines = text->Lines();
-                const std::vector<std::vector<Color>> colors = LetterColors(*text, lines, c);
-                const float lineHeight = m_glyphs->LineHeight(size) * text->lineSpacing();
-                const float block = lineHeight * static_cast<float>(lines.size());
-                const int anchor = static_cast<int>(text->alignment());
-                const int column = anchor % 3, row = anchor / 3;
-                const float top = row == 0 ? y1 : row == 1 ? (y0 + y1 + block) * 0.5f : y0 + block;
-                const float ascender = m_glyphs->Ascender(size);
-                for (std::size_t i = 0; i < lines.size(); ++i) {
-                    float lineWidth = 0.0f;
-                    const std::vector<GlyphAtlas::Quad> quads =
-                        m_glyphs->Layout(Utf8ToUtf32(lines[i]), size, &lineWidth);
-                    const float left = column == 0 ? x0 : column == 1 ? (x0 + x1 - lineWidth) * 0.5f : x1 - lineWidth;
-                    const float baseline = std::round(top - ascender - lineHeight * static_cast<float>(i));
-                    const float pen = std::round(left);
-                    for (const GlyphAtlas::Quad& q : quads)
-                        DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1,
-                                 q.index < colors[i].size() ? colors[i][q.index] : c, true, q.u0, q.v0, q.u1, q.v1);
-                }
+                Clip(clip);
+                if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, x0, y0, x1, y1, c);
+                else DrawImage(*graphic, x0, y0, x1, y1, c, scale);
             }
+    }
+    for (int i = 0; i < t->childCount(); ++i) DrawElement(t->GetChild(i), inner, scale);
+}
+
+void SceneDrawer::DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color c, float scale) {
+    ImageMesh::Shape shape;
+    shape.rect = Vector4(x0, y0, x1, y1);
+    shape.size = Vector2(x1 - x0, y1 - y0);
+    unsigned texture = 0;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        shape.type = image->type();
+        shape.fillMethod = image->fillMethod();
+        shape.fillAmount = image->fillAmount();
+        shape.fillOrigin = image->fillOrigin();
+        shape.fillClockwise = image->fillClockwise();
+        shape.preserveAspect = image->preserveAspect();
+        shape.scale = scale;
+        if (std::shared_ptr<Sprite> sprite = image->sprite()) {
+            const Rect r = sprite->rect();
+            shape.size = Vector2(r.width, r.height);
+            shape.border = sprite->border();
+            const TextureCache::Entry entry = m_textures->ForSprite(*sprite);
+            if (entry.id) {
+                texture = entry.id;
+                const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+                // The rectangle counts rows from the picture's top, as the texture keeps them.
+                shape.uv = Vector4(r.x / w, (r.y + r.height) / h, (r.x + r.width) / w, r.y / h);
+            } else {
+                c = c * SpriteColor(sprite->name());
+            }
+        } else if (shape.type == ImageType::Sliced || shape.type == ImageType::Tiled) {
+            shape.type = ImageType::Simple;  // no sprite: nothing to slice or repeat
+        }
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        if (std::shared_ptr<Texture> picture = raw->texture()) {
+            const TextureCache::Entry entry = m_textures->ForTexture(picture);
+            texture = entry.id;
         }
     }
-    FlushRects();
-    glEnable(GL_DEPTH_TEST);
+    DrawTriangles(ImageMesh::Build(shape), c, texture);
+}
+
+std::vector<std::string> SceneDrawer::Rewrap(const std::vector<std::string>& lines, int size, float width) {
+    std::vector<std::string> out;
+    auto measure = [&](const std::u32string& letters) {
+        float w = 0.0f;
+        m_glyphs->Layout(letters, size, &w);
+        return w;
+    };
+    for (const std::string& line : lines) {
+        const std::u32string letters = Utf8ToUtf32(line);
+        if (measure(letters) <= width + 0.5f) {
+            out.push_back(line);
+            continue;
+        }
+        // Greedy: words while they fit; a word wider than the box alone breaks between letters.
+        std::u32string current;
+        std::size_t at = 0;
+        while (at < letters.size()) {
+            std::size_t end = letters.find(U' ', at);
+            if (end == std::u32string::npos) end = letters.size();
+            const std::u32string word = letters.substr(at, end - at);
+            const std::u32string joined = current.empty() ? word : current + U' ' + word;
+            if (measure(joined) <= width + 0.5f) {
+                current = joined;
+            } else if (!current.empty() && measure(word) <= width + 0.5f) {
+                out.push_back(Utf32ToUtf8(current));
+                current = word;
+            } else {
+                if (!current.empty()) out.push_back(Utf32ToUtf8(current));
+                current.clear();
+                for (char32_t letter : word) {
+                    if (!current.empty() && measure(current + letter) > width + 0.5f) {
+                        out.push_back(Utf32ToUtf8(current));
+                        current.clear();
+                    }
+                    current += letter;
+                }
+            }
+            at = end + 1;
+        }
+        if (!current.empty()) out.push_back(Utf32ToUtf8(current));
+    }
+    return out;
+}
+
+void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& c) {
+    const int size = text.bestFitSize();
+    if (size <= 0) return;
+    // The text's lines are broken by the headless metrics; the letters drawn here are the font's,
+    // so a wrapping text is broken again where a line runs wider than its box, and a truncating one
+    // keeps the lines that fit in its height (the first always shows).
+    std::vector<std::string> lines = text.Lines();
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) lines = Rewrap(lines, size, x1 - x0);
+    const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
+    if (text.verticalOverflow() == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
+        const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor((y1 - y0) / lineHeight + 1e-3f)));
+        if (lines.size() > fit) lines.resize(fit);
+    }
+    const std::vector<std::vector<Color>> colors = LetterColors(text, lines, c);
+    const float block = lineHeight * static_cast<float>(lines.size());
+    const int anchor = static_cast<int>(text.alignment());
+    const int column = anchor % 3, row = anchor / 3;
+    const float top = row == 0 ? y1 : row == 1 ? (y0 + y1 + block) * 0.5f : y0 + block;
+    const float ascender = m_glyphs->Ascender(size);
+    // The effects' copies go under the letters: each effect's copies of every line first.
+    std::vector<TextEffect::Copy> copies;
+    for (const TextEffect* effect : text.gameObject()->GetComponents<TextEffect>())
+        if (effect->enabled()) {
+            const std::vector<TextEffect::Copy> more = effect->Copies(text, size, c);
+            copies.insert(copies.end(), more.begin(), more.end());
+        }
+    struct Line {
+        float pen, baseline;
+        std::vector<GlyphAtlas::Quad> quads;
+    };
+    std::vector<Line> placed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        float lineWidth = 0.0f;
+        std::vector<GlyphAtlas::Quad> quads = m_glyphs->Layout(Utf8ToUtf32(lines[i]), size, &lineWidth);
+        const float left = column == 0 ? x0 : column == 1 ? (x0 + x1 - lineWidth) * 0.5f : x1 - lineWidth;
+        placed.push_back({std::round(left), std::round(top - ascender - lineHeight * static_cast<float>(i)), std::move(quads)});
+    }
+    for (const TextEffect::Copy& copy : copies) {
+        if (copy.color.a <= 0.0f) continue;
+        for (const Line& line : placed)
+            for (const GlyphAtlas::Quad& q : line.quads)
+                DrawRect(line.pen + copy.offset.x + q.x0, line.baseline + copy.offset.y + q.y0, line.pen + copy.offset.x + q.x1,
+                         line.baseline + copy.offset.y + q.y1, copy.color, kGlyphMode, q.u0, q.v0, q.u1, q.v1);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (const GlyphAtlas::Quad& q : placed[i].quads)
+            DrawRect(placed[i].pen + q.x0, placed[i].baseline + q.y0, placed[i].pen + q.x1, placed[i].baseline + q.y1,
+                     q.index < colors[i].size() ? colors[i][q.index] : c, kGlyphMode, q.u0, q.v0, q.u1, q.v1);
 }
 
 void SceneDrawer::DrawGUI(int width, int height) {
@@ -576,7 +739,7 @@ void SceneDrawer::DrawGUI(int width, int height) {
         // GUI rectangles count y from the top; the picture's rectangles from the bottom.
         const float x0 = item.position.x, x1 = item.position.x + item.position.width;
         const float y1 = screenHeight - item.position.y, y0 = y1 - item.position.height;
-        if (!item.style.background.empty()) DrawRect(x0, y0, x1, y1, SpriteColor(item.style.background), false);
+        if (!item.style.background.empty()) DrawRect(x0, y0, x1, y1, SpriteColor(item.style.background), kFlatMode);
         if (item.text.empty()) continue;
         const int size = item.style.shownFontSize();
         const float lineHeight = m_glyphs->LineHeight(size);
@@ -597,7 +760,7 @@ void SceneDrawer::DrawGUI(int width, int height) {
             const std::vector<GlyphAtlas::Quad> quads = m_glyphs->Layout(Utf8ToUtf32(lines[i]), size, &lineWidth);
             const float pen = std::round(item.style.centred ? (x0 + x1 - lineWidth) * 0.5f : x0);
             for (const GlyphAtlas::Quad& q : quads)
-                DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1, item.style.textColor, true, q.u0, q.v0,
+                DrawRect(pen + q.x0, baseline + q.y0, pen + q.x1, baseline + q.y1, item.style.textColor, kGlyphMode, q.u0, q.v0,
                          q.u1, q.v1);
         }
     }

@@ -6,11 +6,20 @@
 //   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
 //   by one fixed sun, high and behind home plate, over a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
-//   each element pre-order by sibling index: an Image or RawImage as a rectangle of its colour; as
-//   the client ships no sprite pictures, an Image's sprite shows as a flat colour of its own picked
-//   from the sprite's name (SpriteColor), times the image's colour; a Text as its shown lines at its drawn size and alignment in
-//   its colour, each colour run of its markup in the run's colour (its alpha times the text's), each
-//   times the alpha of its canvas groups;
+//   each element pre-order by sibling index, so that what comes later covers what came before:
+//   an Image as the triangles of its type (engine/render/ImageMesh.h: simple, sliced by the
+//   sprite's borders, tiled, filled, preserve-aspect) textured from its sprite's atlas picture and
+//   tinted by its colour; a sprite whose atlas has no picture shows as a flat colour of its own
+//   picked from its name (SpriteColor) times the image's colour, and the atlas is logged once
+//   (engine/render/TextureCache.h); a RawImage as its texture (a picture, a render texture: the
+//   view camera's picture, a photo) tinted, or its colour without one; a Text as its shown lines at
+//   its drawn size and alignment in its colour, each colour run of its markup in the run's colour
+//   (its alpha times the text's), under them the copies of its text effects (engine/ui/Shadow.h);
+//   a wrapping text breaks again where the font's letters run wider than its box, and a truncating
+//   one keeps the lines that fit its height (the first always shows);
+//   each times the alpha of its canvas groups. A Mask or RectMask2D cuts what lies below it to its
+//   rectangle (a scissor); a Mask whose graphic is not shown draws nothing itself. Textures upload
+//   once and the triangles go in batches, one draw call per run of quads from one picture;
 // - over them the controls of the frame's GUI pass (engine/gui/GUI.h), in drawing order: a style's
 //   background as the flat colour of its picture's name (SpriteColor), the text in the style's
 //   colour and size, from the top left or centred, cut at the rectangle's bottom.
@@ -41,7 +50,9 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageMesh.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -49,8 +60,12 @@ namespace engine {
 class Camera;
 class GameObject;
 class GlyphAtlas;
+class Graphic;
 class Mesh;
 class RenderTexture;
+class Text;
+class TextureCache;
+class Transform;
 
 class SceneDrawer {
 public:
@@ -89,6 +104,10 @@ public:
 
     // How many scene objects the last Draw drew.
     int drawnObjects() const { return m_drawnObjects; }
+    // The draw calls of the last Draw: the scene's objects and the interface's batches.
+    int drawCalls() const { return m_drawCalls; }
+    // The textures the drawer keeps on the device.
+    const TextureCache& textures() const { return *m_textures; }
 
 private:
     struct GpuMesh;
@@ -110,8 +129,17 @@ private:
     void Bind(Target& target, int width, int height);
     void DrawCanvases(int width, int height);
     void DrawGUI(int width, int height);
-    void DrawRect(float x0, float y0, float x1, float y1, const Color& color, bool glyphs, float u0 = 0, float v0 = 0,
+    static constexpr float kFlatMode = 0.0f, kGlyphMode = 1.0f, kImageMode = 2.0f;
+    static Vector4 NoClip() { return Vector4(-1e9f, -1e9f, 1e9f, 1e9f); }
+    void DrawElement(Transform* t, const Vector4& clip, float scale);
+    void DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color color, float scale);
+    std::vector<std::string> Rewrap(const std::vector<std::string>& lines, int size, float width);
+    void DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& color);
+    void DrawRect(float x0, float y0, float x1, float y1, const Color& color, float mode, float u0 = 0, float v0 = 0,
                   float u1 = 0, float v1 = 0);
+    void DrawTriangles(const std::vector<ImageMesh::Vertex>& triangles, const Color& color, unsigned texture);
+    // Later quads are cut to the clip (x0, y0, x1, y1 in picture pixels from the bottom left).
+    void Clip(const Vector4& clip);
     void FlushRects();
     void CheckErrors(const char* step) const;
     static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
@@ -120,6 +148,10 @@ private:
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
+    std::unique_ptr<TextureCache> m_textures;
+    unsigned m_batchTexture = 0;  // the picture the pending quads sample, 0 for none yet
+    Vector4 m_batchClip = NoClip();
+    int m_drawCalls = 0;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;
     Target m_picture, m_ids, m_offscreen;
     int m_width = 0, m_height = 0;
@@ -127,7 +159,7 @@ private:
     std::vector<Ref<GameObject>> m_idObjects;  // id n is m_idObjects[n - 1]
     std::vector<std::uint32_t> m_idPixels;     // rows from the top
     int m_idWidth = 0, m_idHeight = 0;
-    std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, glyph
+    std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, mode
     // The window draws the frames of the context it is made in: what code prepares only for the
     // cameras (Graphics::FramesDrawn) is prepared while it lives.
     Graphics::FrameViewer m_frameViewer;

@@ -3,11 +3,14 @@
 //
 // A sprite atlas is a built-in resource of the extension ".sprites": UTF-8 text, one sprite a line,
 //
-//     # name x y width height      (pixels of the atlas texture, from the bottom left)
+//     # name x y width height [left top right bottom]   (pixels of the atlas picture, from the top left)
 //     inning_1 0 0 64 32
+//     btn_ok 64 0 96 48 12 12 12 12
 //
-// fields separated by spaces or tabs; empty lines and lines starting with '#' are skipped. A line
-// that is not five fields, a name that is not printable ASCII without spaces, a number that is not a
+// fields separated by spaces or tabs; empty lines and lines starting with '#' are skipped. The four
+// optional columns are a nine-slice sprite's fixed edge widths (Sprite::border); the picture itself
+// is the PNG of the same resource path. A line that is not five or nine fields, borders wider or
+// taller together than the sprite, a name that is not printable ASCII without spaces, a number that is not a
 // whole number from 0 to 65535, a width or height of 0, and a name given twice are format errors
 // (AssetFormatError naming the atlas and the line). Sprites keep the order of the file and know
 // the atlas by its resource name.

@@ -35,6 +35,13 @@ void RectTransform::KeepingLayout(Change change) {
     for (auto& [rt, position] : kept) rt->anchoredPosition(position);
 }
 
+void RectTransform::SetParentKeepingLayout(Transform* parent) {
+    Transform* t = transform();
+    if (!t) return;
+    KeepingLayout([&] { t->SetParent(parent, false); });
+    LayoutRebuilder::MarkDimensionsChanged(this);
+}
+
 void RectTransform::anchorMin(const Vector2& value) {
     if (SameValue(value, m_anchorMin)) return;
     KeepingLayout([&] { m_anchorMin = value; });

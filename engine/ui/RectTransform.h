@@ -58,6 +58,12 @@ public:
     // when the element is seen edge on (or has no transform), leaving `local` as it was.
     bool ScreenPointToLocalPoint(const Vector2& screenPoint, Vector2& local) const;
 
+    // Puts the element under `parent` (Transform::SetParent(parent, false)) keeping its anchored
+    // position and those of every element below it, as the runtime's layout does: a template made
+    // with no parent (whose stretched rectangles were laid out in nothing) takes its places in the
+    // new parent's rectangle, so what is anchored to a screen's top sits at the top.
+    void SetParentKeepingLayout(Transform* parent);
+
 private:
     Vector2 AnchorReference() const;
     template <class Change>

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -107,6 +109,17 @@ void RegisterUiTemplateTypes(const TemplateTypeAdder& add) {
         img->fillClockwise(s.Bool("fillClockwise", true));
         img->preserveAspect(s.Bool("preserveAspect", false));
     });
+    add("Mask", [](GameObject* go, const TemplateSettings& s) {
+        go->AddComponent<Mask>()->showMaskGraphic(s.Bool("showMaskGraphic", true));
+    });
+    add("RectMask2D", [](GameObject* go, const TemplateSettings&) { go->AddComponent<RectMask2D>(); });
+    const auto effect = [](Shadow* e, const TemplateSettings& s) {
+        e->effectColor(s.ColorValue("effectColor", e->effectColor()));
+        e->effectDistance(s.Vec2("effectDistance", e->effectDistance()));
+        e->useGraphicAlpha(s.Bool("useGraphicAlpha", e->useGraphicAlpha()));
+    };
+    add("Shadow", [effect](GameObject* go, const TemplateSettings& s) { effect(go->AddComponent<Shadow>(), s); });
+    add("Outline", [effect](GameObject* go, const TemplateSettings& s) { effect(go->AddComponent<Outline>(), s); });
     add("RawImage", [](GameObject* go, const TemplateSettings& s) { GraphicSettings(go->AddComponent<RawImage>(), s); });
     add("Text", [](GameObject* go, const TemplateSettings& s) {
         auto* t = go->AddComponent<Text>();

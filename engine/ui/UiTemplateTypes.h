@@ -1,6 +1,7 @@
 #pragma once
 // The UI component types that templates name (engine/resources/TemplateAsset.h), by their class
-// names: RectTransform, Canvas, GraphicRaycaster, CanvasGroup, Image, RawImage, Text, Button, Toggle,
+// names: RectTransform, Canvas, GraphicRaycaster, CanvasGroup, Image, Mask, RectMask2D, Shadow,
+// Outline, RawImage, Text, Button, Toggle,
 // ToggleGroup, Slider, InputField, ScrollRect, HorizontalLayoutGroup, VerticalLayoutGroup,
 // GridLayoutGroup, ContentSizeFitter, LayoutElement, EventSystem, VideoPlayer. Their settings are
 // their properties by name; enumerations by value name ("MiddleCenter"), object references by path

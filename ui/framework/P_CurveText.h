@@ -7,7 +7,8 @@
 //   curveMultiplier (P_MultiCurveText: one curve for the upper, one for the lower vertices);
 // - P_LetterSpace moves letters apart by spacing x font size / 100 per letter, keeping each line's
 //   alignment; it warns when its object has no text;
-// - P_Outline draws tinted copies of the glyphs behind the text, offset by the effect distance;
+// - P_Outline draws tinted copies of the glyphs behind the text, offset by the effect distance
+//   diagonally and along both axes (a window's renderer draws them: it is an engine TextEffect);
 // - P_Gradient colours the vertices from vertex1 to vertex2 along its direction;
 // - P_Circle / P_Ellipse draw a ring of a thickness, or a filled disc, over fillPercent of a turn.
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "foundation/Engine.h"
 
 namespace ballpark {
@@ -60,9 +62,14 @@ public:
     void OnEnable() override;
 };
 
-class P_Outline : public Cloneable<P_Outline> {
+class P_Outline : public Cloneable<P_Outline, engine::TextEffect> {
 public:
     P_Outline() = default;
+
+    // Eight copies: the distance's four diagonals and its two axes both ways. With best fit on, the
+    // distance follows the drawn size against the font size; with m_UseGraphicAlpha the copies take
+    // the text's alpha.
+    std::vector<Copy> Copies(const engine::Text& text, int size, const Color& textColor) const override;
 
     Color m_EffectColor = Color(0.0f, 0.0f, 0.0f, 0.5f);
     Vector2 m_EffectDistance = Vector2(1.0f, -1.0f);

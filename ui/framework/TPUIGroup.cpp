@@ -6,6 +6,7 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BuildCompositeID.h"
 #include "foundation/COLOR_TYPE.h"
@@ -27,7 +28,7 @@ void TPUIGroup::Initialize(Transform* canvasRoot, const std::string& path, int32
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "     LoadedObject   go == null " + path);
         return;
     }
-    go->transform()->SetParent(canvasRoot, false);
+    PlaceUnder(go, canvasRoot);
     go->transform()->SetSiblingIndex(siblingIndex);
     m_Root = go->transform();
     m_GroupAlpha = go->GetComponent<UGUITweenCanvasGroupAlpha>();
@@ -179,6 +180,11 @@ void TPUIGroup::UpdateBase() {
         OnUIEvent(m_eUIEvent, m_uiParam);
     }
     OnUpdate();
+}
+
+void TPUIGroup::PlaceUnder(GameObject* go, Transform* parent) {
+    if (auto* rect = go->GetComponent<RectTransform>()) rect->SetParentKeepingLayout(parent);
+    else go->transform()->SetParent(parent, false);
 }
 
 GameObject* TPUIGroup::LoadUIPrefab(const std::string& path) {

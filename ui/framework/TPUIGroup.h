@@ -122,6 +122,9 @@ public:
     // A new instance of a UI template resource, named after the path's last element; none when the
     // template does not load.
     static GameObject* LoadUIPrefab(const std::string& path);
+    // Puts a template's instance under a canvas (or an element), keeping the anchored positions of
+    // its elements, so that what a stretched root anchors to its parent's edges sits at the edges.
+    static void PlaceUnder(GameObject* go, Transform* parent);
     // Seconds as a millisecond parameter, toward zero (0.2 gives 200, 0.0005 gives 0).
     static uint32_t ConvUIParam2Float(float seconds);
     // The current parameter as seconds.

@@ -76,7 +76,7 @@ void TPUIManager::LoadCanvasChildren(Canvas* uiCanvas, Canvas* upperCanvas) {
             if (Child(canvas->transform(), name)) continue;
             GameObject* go = TPUIGroup::LoadUIPrefab("UIPrefabs/" + name);
             if (!go) throw std::runtime_error("TPUIManager: the UI template \"UIPrefabs/" + name + "\" does not load");
-            go->transform()->SetParent(canvas->transform(), false);
+            TPUIGroup::PlaceUnder(go, canvas->transform());
         }
     };
     load(uiCanvas, LowerCanvasChildren());
@@ -150,7 +150,7 @@ engine::RectTransform* TPUIManager::RT_CANVAS() const {
 Transform* TPUIManager::CreateDynamicPrefab(const std::string& path) {
     GameObject* go = TPUIGroup::LoadUIPrefab(path);
     if (!go) return nullptr;
-    go->transform()->SetParent(m_UpperCanvasTransform.get(), false);
+    TPUIGroup::PlaceUnder(go, m_UpperCanvasTransform.get());
     return go->transform();
 }
 
@@ -235,7 +235,7 @@ void TPUIManager::ShowBackgroundImage(bool bShow) {
     GameObject* go = TPUIGroup::LoadUIPrefab(kBackgroundImageResource);
     if (!go) return;
     m_Background_Image = go;
-    go->transform()->SetParent(canvas, false);
+    TPUIGroup::PlaceUnder(go, canvas);
     go->transform()->localPosition(Vector3::zero());
     go->transform()->localScale(Vector3::one());
     if (auto* rt = go->GetComponent<engine::RectTransform>()) {
@@ -263,7 +263,7 @@ void TPUIManager::ShowFullLoadingWin(bool bShow) {
     if (!window) {
         window = TPUIGroup::LoadUIPrefab(kFullLoadingWinResource);
         if (!window) return;
-        window->transform()->SetParent(canvas, false);
+        TPUIGroup::PlaceUnder(window, canvas);
         window->transform()->SetAsLastSibling();
     }
     m_FullLoadingWin = window;

@@ -9,6 +9,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "ui/framework/SpriteManager.h"
+#include "ui/framework/TPUIGroup.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/VideoPlayerController.h"
 
@@ -29,7 +30,7 @@ void TransitionManager::LoadTransition(Transform* parentCanvas) {
     DataReadManager* data = TINFO::data();
     GameObject* go = data ? data->LoadObject(kResourcePath) : nullptr;
     if (go == nullptr) return;
-    go->transform()->SetParent(parentCanvas, false);
+    TPUIGroup::PlaceUnder(go, parentCanvas);
     m_TransitionObject = go->GetComponent<RectTransform>();
     if (!IsLoaded()) {
         // An overlay without a rectangle cannot be laid out on a canvas.

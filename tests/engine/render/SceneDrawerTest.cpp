@@ -3,6 +3,7 @@
 // Latin and Hangul letters. A test that cannot open its window fails and says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
@@ -13,18 +14,26 @@
 #include "engine/gui/GUI.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderTextureImage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -49,6 +58,7 @@ protected:
     }
     void TearDown() override {
         drawer.reset();
+        Resources::Reset();
         window.reset();
         Scene::Reset();
         Screen::Reset();
@@ -271,6 +281,260 @@ TEST_F(SceneDrawerTest, TheGUIPassDrawsItsStyledControlsFromTheTopLeft) {
     EXPECT_GT(WhitePixels(rgba, 0, 100, 160, 160), 30);
     EXPECT_EQ(WhitePixels(rgba, 0, 60, kWidth, 100), 0);
     GUI::Reset();
+}
+
+// The fixture atlas "Sprites/Fixture": the digits 0 to 9 as 3 x 5 blocks of 4 pixels (12 x 20 cells,
+// white ink on navy) along the top row, and below them a 24 x 24 nine-slice panel with a red border
+// of 6 pixels round a green centre. Its table and picture are in the shipped format.
+constexpr const char* kDigitBlocks[10] = {"111101101101111", "010110010010111", "111001111100111", "111001111001111",
+                                          "101101111001001", "111100111001111", "111100111101111", "111001001001001",
+                                          "111101111101111", "111101111001111"};
+constexpr int kCellW = 12, kCellH = 20, kAtlasW = 120, kAtlasH = 44;
+
+std::shared_ptr<SpriteAtlas> FixtureAtlas() {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kAtlasW) * kAtlasH * 4, 0);
+    auto put = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        const std::size_t i = (static_cast<std::size_t>(y) * kAtlasW + x) * 4;
+        rgba[i] = r, rgba[i + 1] = g, rgba[i + 2] = b, rgba[i + 3] = 255;
+    };
+    for (int d = 0; d < 10; ++d)
+        for (int y = 0; y < kCellH; ++y)
+            for (int x = 0; x < kCellW; ++x) {
+                const bool ink = kDigitBlocks[d][(y / 4) * 3 + x / 4] == '1';
+                put(d * kCellW + x, y, ink ? 255 : 20, ink ? 255 : 30, ink ? 255 : 80);
+            }
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const bool edge = x < 6 || y < 6 || x >= 18 || y >= 18;
+            put(x, kCellH + y, edge ? 255 : 0, edge ? 0 : 255, 0);
+        }
+    Resources::Add("Sprites/Fixture",
+                   Texture2D::FromPng("Sprites/Fixture", ImageConversion::EncodeToPNG(kAtlasW, kAtlasH, rgba)));
+    std::string table = "# name x y width height [left top right bottom]\n";
+    for (int d = 0; d < 10; ++d) table += "num_" + std::to_string(d) + " " + std::to_string(d * kCellW) + " 0 12 20\n";
+    table += "panel 0 20 24 24 6 6 6 6\n";
+    return SpriteAtlas::Parse("Sprites/Fixture", table);
+}
+
+std::shared_ptr<Sprite> Named(const SpriteAtlas& atlas, const std::string& name) {
+    for (const auto& sprite : atlas.sprites())
+        if (sprite->name() == name) return sprite;
+    return nullptr;
+}
+
+// An element of the canvas at (x, y) from the bottom left, w x h pixels.
+GameObject* Element(const std::string& name, Transform* parent, float x, float y, float w, float h) {
+    GameObject* go = GameObject::Create(name, parent);
+    RectTransform* rect = go->AddComponent<RectTransform>();
+    rect->anchorMin({0.0f, 0.0f});
+    rect->anchorMax({0.0f, 0.0f});
+    rect->pivot({0.0f, 0.0f});
+    rect->anchoredPosition({x, y});
+    rect->sizeDelta({w, h});
+    return go;
+}
+
+Transform* NewCanvas(const std::string& name, int sortingOrder = 0) {
+    GameObject* root = GameObject::Create(name);
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder(sortingOrder);
+    return root->transform();
+}
+
+// Reads the digit an image drawn at (x, y) from the bottom left, at `scale` times its cell, shows:
+// -1 when its blocks match no digit.
+int DigitAt(const std::vector<std::uint8_t>& rgba, int x, int y, int scale) {
+    std::string blocks;
+    for (int by = 0; by < 5; ++by)
+        for (int bx = 0; bx < 3; ++bx) {
+            const int px = x + (bx * 4 + 2) * scale;
+            const int py = kHeight - 1 - (y + (kCellH - 1 - (by * 4 + 2)) * scale);
+            const std::size_t i = (static_cast<std::size_t>(py) * kWidth + px) * 4;
+            blocks += rgba[i] > 160 && rgba[i + 2] > 160 ? '1' : '0';
+        }
+    for (int d = 0; d < 10; ++d)
+        if (blocks == kDigitBlocks[d]) return d;
+    return -1;
+}
+
+// How many different colours the rectangle (from the bottom left) holds.
+std::size_t Colours(const std::vector<std::uint8_t>& rgba, int x0, int y0, int x1, int y1) {
+    std::vector<std::uint32_t> seen;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+            const std::uint32_t c = rgba[i] | rgba[i + 1] << 8 | rgba[i + 2] << 16;
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+    return seen.size();
+}
+
+// The pixel at (x, y) from the bottom left.
+std::vector<int> Up(const std::vector<std::uint8_t>& rgba, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+// A score's digits drawn from the atlas read back as the digits they name, at the sprite's size and
+// magnified; each is a picture, not a flat placeholder. The atlas uploads once however often it is
+// drawn, and a frame of many images from it and their texts is a handful of draw calls.
+TEST_F(SceneDrawerTest, DigitSpritesReadBackAsTheirDigits) {
+    const std::shared_ptr<SpriteAtlas> atlas = FixtureAtlas();
+    Transform* canvas = NewCanvas("Score");
+    const std::string score = "3141592650";
+    for (std::size_t i = 0; i < score.size(); ++i) {
+        const int scale = i < 5 ? 1 : 2;
+        GameObject* go = Element("Digit", canvas, static_cast<float>(10 + 30 * i), 40.0f, static_cast<float>(kCellW * scale),
+                                 static_cast<float>(kCellH * scale));
+        go->AddComponent<Image>()->sprite(Named(*atlas, std::string("num_") + score[i]));
+        Text* label = Element("Label", go->transform(), 0, -20, 20, 16)->AddComponent<Text>();
+        label->fontSize(10);
+        label->text("#");
+    }
+    drawer->Draw(*camera, kWidth, kHeight);
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    for (std::size_t i = 0; i < score.size(); ++i) {
+        const int scale = i < 5 ? 1 : 2;
+        EXPECT_EQ(DigitAt(rgba, 10 + 30 * static_cast<int>(i), 40, scale), score[i] - '0') << "digit " << i;
+        EXPECT_GE(Colours(rgba, 10 + 30 * static_cast<int>(i), 40, 10 + 30 * static_cast<int>(i) + kCellW, 40 + kCellH), 2u);
+    }
+    EXPECT_EQ(drawer->textures().uploads(), 1);
+    EXPECT_LE(drawer->drawCalls(), 2);
+}
+
+// A panel sliced by its borders keeps its 6-pixel red edge at any size and stretches its green
+// centre; the image's colour tints the picture; half a horizontal fill leaves the right half to
+// what is under it.
+TEST_F(SceneDrawerTest, SlicedAndFilledImagesDrawFromTheirSprite) {
+    const std::shared_ptr<SpriteAtlas> atlas = FixtureAtlas();
+    Transform* canvas = NewCanvas("Panels");
+    Image* sliced = Element("Sliced", canvas, 20, 20, 120, 60)->AddComponent<Image>();
+    sliced->sprite(Named(*atlas, "panel"));
+    sliced->type(ImageType::Sliced);
+    Image* filled = Element("Filled", canvas, 180, 20, 100, 60)->AddComponent<Image>();
+    filled->sprite(Named(*atlas, "panel"));
+    filled->type(ImageType::Filled);
+    filled->fillMethod(FillMethod::Horizontal);
+    filled->fillAmount(0.5f);
+    filled->color(Color(1.0f, 1.0f, 1.0f, 1.0f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    ExpectNear(Up(rgba, 22, 22), {255, 0, 0});
+    ExpectNear(Up(rgba, 24, 50), {255, 0, 0});     // the left edge stays 6 wide
+    ExpectNear(Up(rgba, 34, 50), {0, 255, 0});     // and the centre starts after it
+    ExpectNear(Up(rgba, 80, 50), {0, 255, 0});
+    ExpectNear(Up(rgba, 137, 77), {255, 0, 0});
+    ExpectNear(Up(rgba, 182, 50), {255, 0, 0});    // the filled half: the whole sprite stretched
+    ExpectNear(Up(rgba, 220, 50), {0, 255, 0});
+    ExpectNear(Up(rgba, 260, 50), Bytes(SceneDrawer::SkyColor(), 1.0f));
+    sliced->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    rgba = drawer->ReadPixels();
+    ExpectNear(Up(rgba, 80, 50), {0, 128, 0});
+}
+
+// A popup opened over a screen covers it: nothing of the screen's panels or text shows in the
+// popup's area, whether the popup comes later among the siblings or in a canvas of a higher
+// sorting order made before the screen's.
+TEST_F(SceneDrawerTest, APopupCoversTheScreenBelowIt) {
+    for (const bool ownCanvas : {false, true}) {
+        SCOPED_TRACE(ownCanvas ? "a canvas of its own" : "a later sibling");
+        Scene::Reset();
+        GameObject* eye = GameObject::Create("Camera");
+        eye->transform()->position({0.0f, 0.0f, -5.0f});
+        camera = eye->AddComponent<Camera>();
+        Transform* popupCanvas = ownCanvas ? NewCanvas("Popups", 10) : nullptr;
+        Transform* screen = NewCanvas("Screen");
+        Element("Bar", screen, 0, 0, kWidth, 40)->AddComponent<Image>()->color(Color(0.9f, 0.1f, 0.1f, 1.0f));
+        Text* prompt = Element("Prompt", screen, 0, 40, kWidth, 100)->AddComponent<Text>();
+        prompt->fontSize(40);
+        prompt->text("TUTORIAL TUTORIAL");
+        GameObject* popup = Element("Popup", ownCanvas ? popupCanvas : screen, 40, 10, 240, 140);
+        popup->AddComponent<Image>()->color(Color(0.1f, 0.2f, 0.3f, 1.0f));
+        drawer->Draw(*camera, kWidth, kHeight);
+        const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+        EXPECT_EQ(Colours(rgba, 40, 10, 280, 150), 1u);
+        ExpectNear(Up(rgba, 100, 100), {26, 51, 77});
+        EXPECT_GT(WhitePixels(rgba, 0, 0, 40, kHeight), 0);  // the prompt shows beside it
+    }
+}
+
+// A RectMask2D cuts its children to its rectangle, and so does a Mask, whose own graphic shows only
+// when showMaskGraphic is on; a clip inside a clip keeps to both.
+TEST_F(SceneDrawerTest, MasksClipTheirChildren) {
+    Transform* canvas = NewCanvas("Lists");
+    GameObject* view = Element("View", canvas, 20, 20, 100, 50);
+    view->AddComponent<RectMask2D>();
+    Element("Row", view->transform(), -20, -20, 300, 300)->AddComponent<Image>()->color(Color::white());
+    GameObject* masked = Element("Masked", canvas, 180, 20, 100, 50);
+    masked->AddComponent<Image>()->color(Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Mask* mask = masked->AddComponent<Mask>();
+    GameObject* inner = Element("Inner", masked->transform(), 50, -20, 200, 200);
+    inner->AddComponent<RectMask2D>();
+    Element("Deep", inner->transform(), -100, 0, 400, 400)->AddComponent<Image>()->color(Color(0.0f, 0.0f, 1.0f, 1.0f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    const std::vector<int> sky = Bytes(SceneDrawer::SkyColor(), 1.0f);
+    ExpectNear(Up(rgba, 25, 25), {255, 255, 255});
+    ExpectNear(Up(rgba, 10, 25), sky);
+    ExpectNear(Up(rgba, 125, 25), sky);
+    ExpectNear(Up(rgba, 60, 75), sky);
+    ExpectNear(Up(rgba, 200, 40), {255, 0, 0});   // the mask's own graphic
+    ExpectNear(Up(rgba, 250, 40), {0, 0, 255});   // inside both cuts
+    ExpectNear(Up(rgba, 290, 40), sky);           // inside the inner cut, outside the mask
+    ExpectNear(Up(rgba, 250, 75), sky);
+    mask->showMaskGraphic(false);
+    drawer->Draw(*camera, kWidth, kHeight);
+    rgba = drawer->ReadPixels();
+    ExpectNear(Up(rgba, 200, 40), sky);
+    ExpectNear(Up(rgba, 250, 40), {0, 0, 255});
+}
+
+// Wrapped and truncated, a long text stays inside its box; an outline draws its colour round the
+// letters, inside the box's margin of the effect distance, and a shadow draws beside them.
+TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
+    Transform* canvas = NewCanvas("Texts");
+    Element("Panel", canvas, 0, 0, kWidth, kHeight)->AddComponent<Image>()->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    GameObject* box = Element("Box", canvas, 60, 50, 140, 60);
+    Text* text = box->AddComponent<Text>();
+    text->fontSize(18);
+    text->text("A long message that wraps over many lines and is cut at the bottom of its box");
+    drawer->Draw(*camera, kWidth, kHeight);
+    std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    const int inside = WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50);
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(WhitePixels(rgba, 0, 0, kWidth, kHeight), inside);
+    auto dark = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (Up(rgba, x, y)[0] < 40) ++count;
+        return count;
+    };
+    EXPECT_EQ(dark(0, 0, kWidth, kHeight), 0);
+    Outline* outline = box->AddComponent<Outline>();
+    outline->effectColor(Color(0.0f, 0.0f, 0.0f, 1.0f));
+    outline->effectDistance({2.0f, -2.0f});
+    drawer->Draw(*camera, kWidth, kHeight);
+    rgba = drawer->ReadPixels();
+    EXPECT_GT(dark(58, 48, 202, 112), 100);
+    EXPECT_EQ(dark(0, 0, kWidth, kHeight), dark(58, 48, 202, 112));
+    EXPECT_GT(WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50), inside / 2);  // the letters stay on top
+}
+
+// A raw image shows its texture: a render texture's current picture, again after it changes.
+TEST_F(SceneDrawerTest, ARawImageShowsItsRenderTexture) {
+    Transform* canvas = NewCanvas("Photo");
+    auto photo = std::make_shared<RenderTextureImage>("Face", 8, 8);
+    std::vector<std::uint8_t>& pixels = photo->target()->pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 255, pixels[i + 1] = 128, pixels[i + 3] = 255;
+    Element("Face", canvas, 20, 20, 64, 64)->AddComponent<RawImage>()->texture(photo);
+    drawer->Draw(*camera, kWidth, kHeight);
+    ExpectNear(Up(drawer->ReadPixels(), 50, 50), {255, 128, 0});
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 0, pixels[i + 2] = 255;
+    drawer->Draw(*camera, kWidth, kHeight);
+    ExpectNear(Up(drawer->ReadPixels(), 50, 50), {0, 128, 255});
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ TEST_F(UiTreeTest, ElementsKeepTheirAnchoredPlaceWhenTheParentRectChanges) {
     EXPECT_EQ(corner->anchoredPosition(), Vector2(-300, -150));
 }
 
+// A template made with no parent lays its stretched root out in nothing; put under a screen-sized
+// element keeping the layout, what it anchors to the top right sits at the top right, as its anchored
+// positions say. A plain reparent keeps the local places instead, which put it in the middle.
+TEST_F(UiTreeTest, AnElementPutUnderAParentKeepingTheLayoutTakesItsPlacesThere) {
+    RectTransform* screen = Element("Screen", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1280, 720}, {0, 0});
+    for (const bool keeping : {true, false}) {
+        RectTransform* bar = Element("Topbar", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform* money = Element("Money", bar->transform(), {1, 1}, {1, 1}, {1, 1}, {440, 60}, {-10, -10});
+        if (keeping) bar->SetParentKeepingLayout(screen->transform());
+        else bar->transform()->SetParent(screen->transform(), false);
+        EXPECT_EQ(bar->rect(), Rect(-640, -360, 1280, 720));
+        EXPECT_EQ(money->transform()->localPosition(), keeping ? Vector3(630, 350, 0) : Vector3(-10, -10, 0));
+        EXPECT_EQ(money->anchoredPosition(), keeping ? Vector2(-10, -10) : Vector2(-650, -370));
+    }
+}
+
 TEST_F(UiTreeTest, AScreenCanvasLaysItsElementsOutInScreenPixels) {
     Canvas* canvas = MakeCanvas("UI");
     canvas->scaleFactor(2.0f);

@@ -58,11 +58,14 @@ TEST(SpriteManager, ResourcePathsAndAMissingAtlas) {
 }
 
 TEST(SpriteAtlas, BadLinesAreFormatErrorsNamingTheLine) {
-    auto atlas = engine::SpriteAtlas::Parse("A", "# comment\n\na 0 0 4 4\r\n\tb 4 0 4 4\n");
-    ASSERT_EQ(atlas->sprites().size(), 2u);
+    auto atlas = engine::SpriteAtlas::Parse("A", "# comment\n\na 0 0 4 4\r\n\tb 4 0 4 4\npanel 8 0 40 30 5 6 7 8\n");
+    ASSERT_EQ(atlas->sprites().size(), 3u);
     EXPECT_EQ(atlas->sprites()[1]->rect().x, 4.0f);
+    EXPECT_EQ(atlas->sprites()[1]->border(), engine::Vector4());
+    // The border columns are left top right bottom; the sprite keeps them as left, bottom, right, top.
+    EXPECT_EQ(atlas->sprites()[2]->border(), engine::Vector4(5, 8, 7, 6));
     for (const char* bad : {"a 0 0 4\n", "a 0 0 0 4\n", "a -1 0 4 4\n", "a 0 0 4 70000\n", "a 0 0 4 4\na 1 1 1 1\n",
-                            "\xC3\xA9 0 0 4 4\n"}) {
+                            "\xC3\xA9 0 0 4 4\n", "a 0 0 4 4 1 1 1\n", "a 0 0 4 4 2 0 3 0\n", "a 0 0 4 4 0 4 0 1\n"}) {
         try {
             engine::SpriteAtlas::Parse("A", bad);
             ADD_FAILURE() << bad;
