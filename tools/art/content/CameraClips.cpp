@@ -43,13 +43,14 @@ P Mirror(const P& p) { return {-p.x, p.y, p.z}; }
 // A batter's entrance for the right-handed side; the left-handed one is its mirror image. The
 // camera starts wide between the plate and the mound and pushes in on the batter's face, on the
 // pitcher's side of him, so the catcher and the umpire behind the plate stay behind the subject.
+// The match holds the shot about 1.6 s before the batter's own camera, so the move ends by then.
 std::vector<Key> BatterEntrance(bool left) {
     auto side = [left](P p) { return left ? Mirror(p) : p; };
     const P chest = left ? kLeftBatterChest : kRightBatterChest;
     const P face{chest.x, 1.55f, chest.z};
     return {Aimed(0.0f, side({-3.6f, 1.1f, 5.2f}), chest, 30.0f),
-            Aimed(1.4f, side({-2.6f, 1.4f, 3.6f}), face, 26.0f),
-            Aimed(3.0f, side({-2.0f, 1.6f, 2.6f}), face, 22.0f)};
+            Aimed(0.8f, side({-2.6f, 1.4f, 3.6f}), face, 26.0f),
+            Aimed(1.6f, side({-2.0f, 1.6f, 2.6f}), face, 22.0f)};
 }
 
 std::vector<Clip> Clips() {
@@ -61,8 +62,8 @@ std::vector<Clip> Clips() {
     clips.push_back({"Cam_Intro_02", 5.0f,
                      {Aimed(0.0f, {-45, 14, -15}, {0, 0, 30}, 48), Aimed(2.5f, {0, 22, -40}, {0, 0, 30}, 46),
                       Aimed(5.0f, {45, 14, -15}, {0, 0, 30}, 48)}});
-    clips.push_back({"Cam_BatterApp_R", 3.0f, BatterEntrance(false)});
-    clips.push_back({"Cam_BatterApp_L", 3.0f, BatterEntrance(true)});
+    clips.push_back({"Cam_BatterApp_R", 1.6f, BatterEntrance(false)});
+    clips.push_back({"Cam_BatterApp_L", 1.6f, BatterEntrance(true)});
     // The pitcher's entrance: a push in on him from between the mound and the plate, off his
     // glove side, clear of the pitch's line.
     clips.push_back({"Cam_PitcherApp", 3.0f,
