@@ -6,12 +6,9 @@
 
 #include <cmath>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/ClientRun.h"
-#include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
 #include "app/WindowDressing.h"
 #include "app/WindowMatch.h"
@@ -27,7 +24,7 @@
 #include "presentation/camera/CameraClipSet.h"
 #include "presentation/camera/GameCameraManager.h"
 #include "support/RegistryFixture.h"
-#include "support/TestTempDir.h"
+#include "support/app/WindowMatchRun.h"
 
 namespace ballpark::test {
 namespace {
@@ -52,45 +49,17 @@ std::vector<GameObject*> Figures(const app::WindowMatch& match, const TBAEPlayIn
 }
 
 TEST_F(WindowCameraClipTest, ABattersEntranceKeepsTheCameraOutOfTheBodiesAndShowsTheBatter) {
-    TestTempDir data("windowcameraclip");
-    app::CommandLine cl;
-    cl.dataDir = data.str();
-    cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-    cl.seed = kSeed;
-    std::ostringstream out;
-    std::string failure;
     std::vector<std::string> misses;
     int entrances = 0;
     int looks = 0;
-    app::RunClient(cl, out, [&](app::ClientSession& session) {
-        app::WindowMatch match(session, kSeed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
-        app::WindowMatch::Options options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.autoPlay = true;
-        std::string why;
-        if (!match.Open(options, why)) {
-            failure = "the window cannot open: " + why;
-            return 1;
-        }
-        if (!match.Start()) {
-            failure = "the match did not start: " + out.str();
-            return 1;
-        }
+    const std::string failure = WithWindowMatch(kSeed, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
         GameCameraManager* director = R27_GLOBAL::PS_CAMERAMANAGER();
         Camera* camera = director ? director->MAIN_CAMERA() : nullptr;
         CameraClipSet* clips = camera ? camera->gameObject()->GetComponent<CameraClipSet>() : nullptr;
-        if (!clips) {
-            failure = "the game camera has no clip set";
-            return 1;
-        }
+        if (!clips) return "the game camera has no clip set";
         const CameraClip* was = nullptr;
         while (match.STEPS() < kLastStep) {
-            if (!match.Step()) {
-                failure = "the match ended early";
-                return 1;
-            }
+            if (!match.Step()) return "the match ended early";
             const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
             const CameraClip* now = clips->PLAYING();
             const bool entrance = now && now->name.rfind("Cam_BatterApp", 0) == 0;
@@ -123,7 +92,7 @@ TEST_F(WindowCameraClipTest, ABattersEntranceKeepsTheCameraOutOfTheBodiesAndShow
                 misses.push_back("step " + std::to_string(match.STEPS()) + ": the batter's chest at (" + std::to_string(x) +
                                  ", " + std::to_string(y) + ") shows " + (hit ? hit->name() : std::string("nothing")));
         }
-        return 0;
+        return "";
     });
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_GE(entrances, 3) << "the first three batters each make an entrance";

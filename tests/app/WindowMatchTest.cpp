@@ -39,6 +39,7 @@
 #include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
+#include "support/app/WindowMatchRun.h"
 
 namespace ballpark::test {
 namespace {
@@ -63,33 +64,7 @@ protected:
     // controls or without it, then `play`; the reason when the window or the match fell short, or
     // what `play` returns.
     static std::string WithMatch(uint32_t seed, bool autoPlay, const std::function<std::string(app::WindowMatch&)>& play) {
-        std::string failure;
-        TestTempDir data("windowmatch");
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
-        std::ostringstream out;
-        app::RunClient(cl, out, [&](app::ClientSession& session) {
-            app::WindowMatch match(session, seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
-            app::WindowMatch::Options options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.hidden = true;
-            options.autoPlay = autoPlay;
-            std::string why;
-            if (!match.Open(options, why)) {
-                failure = "the window cannot open: " + why;
-                return 1;
-            }
-            if (!match.Start()) {
-                failure = "the match did not start: " + out.str();
-                return 1;
-            }
-            failure = play(match);
-            return failure.empty() ? 0 : 1;
-        });
-        return failure;
+        return WithWindowMatch(seed, autoPlay, kWidth, kHeight, play);
     }
 
     // The match played by the auto-player to the pitch step, then `atPitch`.
