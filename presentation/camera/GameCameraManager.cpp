@@ -18,6 +18,8 @@
 #include "match/physics/BBBallManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "presentation/animation/Umpire.h"
+#include "presentation/animation/UmpireManager.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraShake.h"
@@ -309,6 +311,14 @@ void GameCameraManager::KeepOutOfBodies(Camera* camera) const {
         const ShotBody body = FindShotBody(ShotSubject::eRolePlayer, static_cast<SIPLAYER_ROLE>(role));
         if (body.object) feet.push_back(body.object->transform()->position());
     }
+    // The umpires on the field stand in the way too.
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (const auto* crew = dynamic_cast<const UmpireManager*>(matches ? matches->UP_MANAGER() : nullptr))
+        for (UMPIRE_TYPE eType : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {
+            const Umpire* umpire = crew->GetUmpire(eType);
+            GameObject* object = umpire ? umpire->POBJECT() : nullptr;
+            if (object && object->activeInHierarchy()) feet.push_back(object->transform()->position());
+        }
     // A move out of one body can step into the next one: a few passes settle it.
     for (int pass = 0; pass < 4; ++pass) {
         bool moved = false;

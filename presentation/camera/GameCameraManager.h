@@ -204,8 +204,8 @@ private:
     // The still shot of a shot without its clip: the shot's pose, moved out of any body it would
     // stand in and, for a shot about a role's player, turned to that player's chest.
     void StillShot(const SICameraData& shot);
-    // Moves the camera out of every player's body it stands in (keeping its height and, as far as
-    // it can, its bearing from the body).
+    // Moves the camera out of every player's and umpire's body it stands in (keeping its height
+    // and, as far as it can, its bearing from the body).
     void KeepOutOfBodies(Camera* camera) const;
     // Ends the move of the clip set: the director places a pose of its own.
     void EndClip();
