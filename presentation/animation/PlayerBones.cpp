@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
+#include "engine/resources/Resources.h"
+#include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -20,35 +23,36 @@ using B = PlayerBones::Bone;
 struct BoneRow {
     const char* name;
     B parent;
-    Vector3 rest;
     B child;
 };
 
-// The standing skeleton, in metres: hips at 1 m, shoulders at 1.57 m, hands hanging to 0.93 m.
+// The bones in the order of PlayerBones::Bone; their places come with the shipped skeleton.
 const BoneRow kBones[B::eBoneCount] = {
-    {"Root", B::eRoot, {0.0f, 0.0f, 0.0f}, B::eBoneCount},
-    {"Hips", B::eRoot, {0.0f, 1.0f, 0.0f}, B::eSpine},
-    {"Spine", B::eHips, {0.0f, 0.12f, 0.0f}, B::eChest},
-    {"Chest", B::eSpine, {0.0f, 0.25f, 0.0f}, B::eNeck},
-    {"Neck", B::eChest, {0.0f, 0.25f, 0.0f}, B::eHead},
-    {"Head", B::eNeck, {0.0f, 0.08f, 0.0f}, B::eBoneCount},
-    {"Shoulder_L", B::eChest, {-0.08f, 0.2f, 0.0f}, B::eUpperArmL},
-    {"UpperArm_L", B::eShoulderL, {-0.12f, 0.0f, 0.0f}, B::eLowerArmL},
-    {"LowerArm_L", B::eUpperArmL, {0.0f, -0.3f, 0.0f}, B::eHandL},
-    {"Hand_L", B::eLowerArmL, {0.0f, -0.26f, 0.0f}, B::eBoneCount},
-    {"Shoulder_R", B::eChest, {0.08f, 0.2f, 0.0f}, B::eUpperArmR},
-    {"UpperArm_R", B::eShoulderR, {0.12f, 0.0f, 0.0f}, B::eLowerArmR},
-    {"LowerArm_R", B::eUpperArmR, {0.0f, -0.3f, 0.0f}, B::eHandR},
-    {"Hand_R", B::eLowerArmR, {0.0f, -0.26f, 0.0f}, B::eBoneCount},
-    {"UpperLeg_L", B::eHips, {-0.1f, -0.05f, 0.0f}, B::eLowerLegL},
-    {"LowerLeg_L", B::eUpperLegL, {0.0f, -0.45f, 0.0f}, B::eFootL},
-    {"Foot_L", B::eLowerLegL, {0.0f, -0.42f, 0.0f}, B::eToesL},
-    {"Toes_L", B::eFootL, {0.0f, -0.06f, 0.14f}, B::eBoneCount},
-    {"UpperLeg_R", B::eHips, {0.1f, -0.05f, 0.0f}, B::eLowerLegR},
-    {"LowerLeg_R", B::eUpperLegR, {0.0f, -0.45f, 0.0f}, B::eFootR},
-    {"Foot_R", B::eLowerLegR, {0.0f, -0.42f, 0.0f}, B::eToesR},
-    {"Toes_R", B::eFootR, {0.0f, -0.06f, 0.14f}, B::eBoneCount},
+    {"Root", B::eRoot, B::eBoneCount},
+    {"Hips", B::eRoot, B::eSpine},
+    {"Spine", B::eHips, B::eChest},
+    {"Chest", B::eSpine, B::eNeck},
+    {"Neck", B::eChest, B::eHead},
+    {"Head", B::eNeck, B::eBoneCount},
+    {"Shoulder_L", B::eChest, B::eUpperArmL},
+    {"UpperArm_L", B::eShoulderL, B::eLowerArmL},
+    {"LowerArm_L", B::eUpperArmL, B::eHandL},
+    {"Hand_L", B::eLowerArmL, B::eBoneCount},
+    {"Shoulder_R", B::eChest, B::eUpperArmR},
+    {"UpperArm_R", B::eShoulderR, B::eLowerArmR},
+    {"LowerArm_R", B::eUpperArmR, B::eHandR},
+    {"Hand_R", B::eLowerArmR, B::eBoneCount},
+    {"UpperLeg_L", B::eHips, B::eLowerLegL},
+    {"LowerLeg_L", B::eUpperLegL, B::eFootL},
+    {"Foot_L", B::eLowerLegL, B::eToesL},
+    {"Toes_L", B::eFootL, B::eBoneCount},
+    {"UpperLeg_R", B::eHips, B::eLowerLegR},
+    {"LowerLeg_R", B::eUpperLegR, B::eFootR},
+    {"Foot_R", B::eLowerLegR, B::eToesR},
+    {"Toes_R", B::eFootR, B::eBoneCount},
 };
+
+const char* const kDummies[] = {"Ball_L", "Bat_L", "Ball_R", "Bat_R"};
 
 bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
@@ -208,20 +212,32 @@ Pose Mirror(const Pose& pose) {
 
 const char* PlayerBones::Name(Bone bone) { return kBones[bone].name; }
 PlayerBones::Bone PlayerBones::Parent(Bone bone) { return kBones[bone].parent; }
-Vector3 PlayerBones::Rest(Bone bone) { return kBones[bone].rest; }
 PlayerBones::Bone PlayerBones::Child(Bone bone) { return kBones[bone].child; }
 
 Transform* PlayerBones::Build(GameObject* model) {
     if (!model) return nullptr;
     if (Transform* root = model->transform()->Find(kBones[eRoot].name)) return root;
-    std::vector<Transform*> made(eBoneCount, nullptr);
-    for (int i = 0; i < eBoneCount; ++i) {
-        Transform* parent = i == eRoot ? model->transform() : made[static_cast<std::size_t>(kBones[i].parent)];
-        GameObject* bone = GameObject::Create(kBones[i].name, parent);
-        bone->transform()->localPosition(kBones[i].rest);
-        made[static_cast<std::size_t>(i)] = bone->transform();
-    }
-    return made[eRoot];
+    const auto skeleton = engine::Resources::Load<engine::TemplateAsset>(kTemplatePath);
+    GameObject* copy = skeleton ? skeleton->Instantiate() : nullptr;
+    if (!copy)
+        throw std::runtime_error(std::string("PlayerBones: the player skeleton \"") + kTemplatePath + "\" is not shipped");
+    // Every bone of the poses must be there, or a pose would leave a limb behind.
+    for (int i = eHips; i < eBoneCount; ++i)
+        if (!copy->transform()->FindDescendant(kBones[i].name)) {
+            Object::DestroyImmediate(copy);
+            throw std::runtime_error(std::string("PlayerBones: the player skeleton \"") + kTemplatePath +
+                                     "\" has no bone \"" + kBones[i].name + "\"");
+        }
+    copy->name(kBones[eRoot].name);
+    copy->transform()->SetParent(model->transform(), false);
+    copy->transform()->localPosition(Vector3::zero());
+    copy->transform()->localRotation(Quaternion::identity());
+    return copy->transform();
+}
+
+Transform* PlayerBones::FindDummy(GameObject* model, Dummy dummy) {
+    Transform* root = Find(model, eRoot);
+    return root ? root->FindDescendant(kDummies[dummy]) : nullptr;
 }
 
 Transform* PlayerBones::Find(GameObject* model, Bone bone) {

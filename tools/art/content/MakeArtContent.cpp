@@ -1,10 +1,12 @@
-// make_art_content ASSETS_FOLDER: writes the game camera's clip set under the assets folder.
+// make_art_content ASSETS_FOLDER: writes the game camera's clip set and the players' skeleton under the
+// assets folder.
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "engine/io/File.h"
 #include "tools/art/content/CameraClips.h"
+#include "tools/art/content/PlayerSkeleton.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,11 +14,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string folder = std::string(argv[1]) + "/3DData/Camera";
-        engine::Directory::CreateDirectory(folder);
-        const std::string path = std::string(argv[1]) + "/" + ballpark::artcontent::kCameraClipsFile;
-        engine::File::WriteAllText(path, ballpark::artcontent::CameraClipSetTemplate());
-        std::cout << "make_art_content: the camera clip set written to " << path << "\n";
+        const std::string root = argv[1];
+        auto write = [&root](const std::string& file, const std::string& text, const char* what) {
+            const std::string path = root + "/" + file;
+            engine::Directory::CreateDirectory(path.substr(0, path.rfind('/')));
+            engine::File::WriteAllText(path, text);
+            std::cout << "make_art_content: " << what << " written to " << path << "\n";
+        };
+        write(ballpark::artcontent::kCameraClipsFile, ballpark::artcontent::CameraClipSetTemplate(), "the camera clip set");
+        write(ballpark::artcontent::kPlayerSkeletonFile, ballpark::artcontent::PlayerSkeletonTemplate(),
+              "the players' skeleton");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "make_art_content: " << e.what() << "\n";
