@@ -1,8 +1,9 @@
 #include "tools/art/content/CameraClips.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tools/art/content/TemplateText.h"
 
 namespace ballpark::artcontent {
 
@@ -89,19 +90,7 @@ std::vector<Clip> Clips() {
     return clips;
 }
 
-// Numbers with at most three decimals and no trailing zeros, so the text never depends on the
-// library's float printing beyond that.
-std::string Num(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
-    std::string s = text;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
-
-std::string Vec(const P& p) { return "[" + Num(p.x) + ", " + Num(p.y) + ", " + Num(p.z) + "]"; }
+std::string Vec(const P& p) { return Vec3(p.x, p.y, p.z); }
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 #include "tools/art/content/PlayerSkeleton.h"
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tools/art/content/TemplateText.h"
 
 namespace ballpark::artcontent {
 
@@ -57,24 +58,11 @@ const std::vector<Node>& Nodes() {
     return nodes;
 }
 
-// Numbers with at most three decimals and no trailing zeros, so the text never depends on the
-// library's float printing beyond that.
-std::string Num(float v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", static_cast<double>(v));
-    std::string s = text;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
-
 void Write(std::string& out, int index, int depth) {
     const std::vector<Node>& nodes = Nodes();
     const Node& node = nodes[static_cast<std::size_t>(index)];
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-    out += indent + "{ \"name\": \"" + node.name + "\", \"position\": [" + Num(node.rest.x) + ", " + Num(node.rest.y) +
-           ", " + Num(node.rest.z) + "]";
+    out += indent + "{ \"name\": \"" + node.name + "\", \"position\": " + Vec3(node.rest.x, node.rest.y, node.rest.z);
     std::vector<int> children;
     for (std::size_t i = 0; i < nodes.size(); ++i)
         if (nodes[i].parent == index) children.push_back(static_cast<int>(i));
