@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/FuzzSupport.h"
+#include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
 #include "ui/framework/UITemplateComponents.h"
 #include "ui/friend/FriendTemplateComponents.h"
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ballpark::RegisterUITemplateComponents();
         ballpark::RegisterFriendTemplateComponents();
         ballpark::CameraClipSet::RegisterTemplateType();
+        ballpark::PlayerMotionSet::RegisterTemplateType();
         return true;
     }();
     (void)registered;

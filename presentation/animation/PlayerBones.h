@@ -1,13 +1,13 @@
 #pragma once
-// PlayerBones: the skeleton of a drawn player and the poses its motions put it in. Every clip is a
-// pose function of the clip's name and normalised time:
+// PlayerBones: the skeleton of a drawn player and the poses its motions put it in, from the shipped
+// keyframed clips (presentation/animation/PlayerMotionSet.h) picked by the motion's name:
 // - the skeleton: the shipped template "Player/Skeleton/PlayerSkeleton", copied under a "Root"
 //   child of the model, with the bones the part meshes name ("Root", "Hips", "Spine", "Chest",
 //   "Neck", "Head", per side "Shoulder", "UpperArm", "LowerArm", "Hand", "UpperLeg", "LowerLeg",
 //   "Foot", "Toes", as "UpperArm_L"), standing with the arms hanging, facing +z, the feet at y = 0,
 //   and under each hand the dummies a held ball ("Ball_L", "Ball_R") and a gripped bat ("Bat_L",
 //   "Bat_R") sit on;
-// - the clips, by family of the name: the batter's stance, swing (also bunts, checks and the
+// - the clips ("Player/Motions/PlayerMotions"), by family of the name: the batter's stance, swing (also bunts, checks and the
 //   hit-and-swing blends) and take; the pitcher's wind-up and throw; a fielder's or catcher's throw;
 //   running and walking (a stride cycle, looped); catching (the glove raised to the ball); the
 //   catcher's crouch; any other clip a standing pose. A batter's "_L_" clip is the mirror of his

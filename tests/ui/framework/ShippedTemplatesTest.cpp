@@ -21,6 +21,7 @@
 #include "engine/ui/UiDump.h"
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/R27_GLOBAL.h"
+#include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/friend/FriendTemplateComponents.h"
@@ -70,6 +71,7 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
     RegisterCustomizeComponents();
     RegisterFriendTemplateComponents();
     CameraClipSet::RegisterTemplateType();
+    PlayerMotionSet::RegisterTemplateType();
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
         if (file.path().extension() != ".template") continue;

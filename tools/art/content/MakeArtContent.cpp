@@ -1,11 +1,12 @@
-// make_art_content ASSETS_FOLDER: writes the game camera's clip set and the players' skeleton under the
-// assets folder.
+// make_art_content ASSETS_FOLDER: writes the game camera's clip set, the players' skeleton and their
+// motion clips under the assets folder.
 #include <exception>
 #include <iostream>
 #include <string>
 
 #include "engine/io/File.h"
 #include "tools/art/content/CameraClips.h"
+#include "tools/art/content/PlayerMotions.h"
 #include "tools/art/content/PlayerSkeleton.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
         write(ballpark::artcontent::kCameraClipsFile, ballpark::artcontent::CameraClipSetTemplate(), "the camera clip set");
         write(ballpark::artcontent::kPlayerSkeletonFile, ballpark::artcontent::PlayerSkeletonTemplate(),
               "the players' skeleton");
+        write(ballpark::artcontent::kPlayerMotionsFile, ballpark::artcontent::PlayerMotionsTemplate(),
+              "the players' motion clips");
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "make_art_content: " << e.what() << "\n";
