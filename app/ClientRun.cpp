@@ -71,6 +71,7 @@
 #include "presentation/animation/PlayerTemplate.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "presentation/camera/CameraFov.h"
+#include "presentation/camera/CameraClipSet.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/camera/CameraShake.h"
@@ -371,6 +372,8 @@ struct StartupScene {
         gameCamera->AddComponent<CameraFov>();
         gameCamera->AddComponent<CameraShake>();
         gameCamera->AddComponent<Animator>()->enabled(false);
+        // The camera's authored moves: the states of its animator and the poses they give.
+        CameraClipSet::AddTo(gameCamera);
         host->cameraManager->GAME_CAMERA(gameCamera);
         host->uiCanvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         host->upperCanvas = GameObject::Create("UpperCanvas")->AddComponent<Canvas>();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -195,6 +196,22 @@ Transform* WindowDressing::MakeFigure(GameObject* body, const WindowOutfit::Outf
     return root;
 }
 
+void WindowDressing::HoldInHands(GameObject* model) {
+    using PB = PlayerBones;
+    // The throwing and catching dummies the match hangs a held ball on ride in the hands' palms, so
+    // the ball moves with the posed hand; the catching hand is the glove hand, the other one's.
+    const std::pair<const char*, PB::Dummy> dummies[] = {
+        {"RThrow", PB::eBallR}, {"LThrow", PB::eBallL}, {"LCatch", PB::eBallL}, {"RCatch", PB::eBallR}};
+    for (const auto& [name, dummy] : dummies) {
+        Transform* palm = PB::FindDummy(model, dummy);
+        Transform* node = model->transform()->Find(name);
+        if (!palm || !node) continue;
+        node->SetParent(palm, false);
+        node->localPosition(Vector3::zero());
+        node->localRotation(Quaternion::identity());
+    }
+}
+
 void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
     for (Figure& f : m_Figures) f.seen = false;
     if (play) {
@@ -224,6 +241,7 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
                 Figure f{player, Ref<GameObject>(), model == nullptr, false, PLAYER_MOTION_TYPE::ePMT_NONE, 0.0f};
                 if (model) {
                     f.object = MakeFigure(model, WindowOutfit::Of(*player, *play, team))->gameObject();
+                    HoldInHands(model);
                 } else {
                     GameObject* own =
                         GameObject::Create("Body_" + std::to_string(player->PLAYER_KEY()), m_Field->transform());

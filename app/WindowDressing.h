@@ -63,6 +63,8 @@ public:
 
     // The skeleton under the body, at rest, and its limb and worn pieces; the root bone.
     static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
+    // Moves the match model's hand dummies into the skeleton's palms.
+    static void HoldInHands(GameObject* model);
 
     GameObject* FIELD() const { return m_Field.get(); }
     GameObject* PLATE() const { return m_Plate.get(); }

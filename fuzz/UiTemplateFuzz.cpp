@@ -1,6 +1,6 @@
-// The UI template text: the input is read as a JSON template with every engine and game component
-// type registered. A good template instantiates and is freed; a bad one is a format error that
-// leaves no scene object behind. Nothing may crash or leak.
+// The template text: the input is read as a JSON template with every engine and game component
+// type registered (the UI's and the game camera's clip set). A good template instantiates and is
+// freed; a bad one is a format error that leaves no scene object behind. Nothing may crash or leak.
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/FuzzSupport.h"
+#include "presentation/animation/PlayerMotionSet.h"
+#include "presentation/camera/CameraClipSet.h"
 #include "ui/framework/UITemplateComponents.h"
 #include "ui/friend/FriendTemplateComponents.h"
 
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = [] {
         ballpark::RegisterUITemplateComponents();
         ballpark::RegisterFriendTemplateComponents();
+        ballpark::CameraClipSet::RegisterTemplateType();
+        ballpark::PlayerMotionSet::RegisterTemplateType();
         return true;
     }();
     (void)registered;

@@ -1,12 +1,13 @@
 #pragma once
-// PlayerBones: the skeleton of a drawn player and the poses its motions put it in. The client ships
-// no model or clip files, so the skeleton is made in code and every clip is a pose function of the
-// clip's name and normalised time:
-// - the skeleton: the bones the part meshes name ("Root", "Hips", "Spine", "Chest", "Neck", "Head",
-//   per side "Shoulder", "UpperArm", "LowerArm", "Hand", "UpperLeg", "LowerLeg", "Foot", "Toes", as
-//   "UpperArm_L"), under a "Root" child of the model, standing with the arms hanging, facing +z, the
-//   feet at y = 0;
-// - the clips, by family of the name: the batter's stance, swing (also bunts, checks and the
+// PlayerBones: the skeleton of a drawn player and the poses its motions put it in, from the shipped
+// keyframed clips (presentation/animation/PlayerMotionSet.h) picked by the motion's name:
+// - the skeleton: the shipped template "Player/Skeleton/PlayerSkeleton", copied under a "Root"
+//   child of the model, with the bones the part meshes name ("Root", "Hips", "Spine", "Chest",
+//   "Neck", "Head", per side "Shoulder", "UpperArm", "LowerArm", "Hand", "UpperLeg", "LowerLeg",
+//   "Foot", "Toes", as "UpperArm_L"), standing with the arms hanging, facing +z, the feet at y = 0,
+//   and under each hand the dummies a held ball ("Ball_L", "Ball_R") and a gripped bat ("Bat_L",
+//   "Bat_R") sit on;
+// - the clips ("Player/Motions/PlayerMotions"), by family of the name: the batter's stance, swing (also bunts, checks and the
 //   hit-and-swing blends) and take; the pitcher's wind-up and throw; a fielder's or catcher's throw;
 //   running and walking (a stride cycle, looped); catching (the glove raised to the ball); the
 //   catcher's crouch; any other clip a standing pose. A batter's "_L_" clip is the mirror of his
@@ -61,23 +62,28 @@ public:
         eToesR,
         eBoneCount
     };
+    // The dummies under the hands.
+    enum Dummy : int { eBallL, eBatL, eBallR, eBatR };
     // The turn of every bone under its parent, and how far the whole body sinks (a crouch).
     struct BonePose {
         std::array<Quaternion, eBoneCount> rotation;
         float drop = 0.0f;
     };
 
+    static constexpr const char* kTemplatePath = "Player/Skeleton/PlayerSkeleton";
+
     static const char* Name(Bone bone);
     static Bone Parent(Bone bone);  // eRoot's parent is eRoot (the model)
-    // The bone's place under its parent in the standing pose, in metres.
-    static Vector3 Rest(Bone bone);
     // The bone the limb piece under it reaches to (its length), or eBoneCount for a bone with none.
     static Bone Child(Bone bone);
 
-    // Adds the skeleton under the model unless it already has a "Root" child; the root bone.
+    // Adds a copy of the shipped skeleton under the model unless it already has a "Root" child; the
+    // root bone. Throws std::runtime_error naming the template when it is not shipped or lacks a bone.
     static Transform* Build(GameObject* model);
     // The bone of that kind under the model, or none.
     static Transform* Find(GameObject* model, Bone bone);
+    // The dummy of that kind under the model's skeleton, or none.
+    static Transform* FindDummy(GameObject* model, Dummy dummy);
 
     // The local rotation of every bone for the motion at normalised time t (a held motion, such as
     // waiting or running, repeats each whole unit; another holds its end past 1). `bLeft` mirrors

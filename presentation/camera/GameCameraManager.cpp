@@ -2,7 +2,9 @@
 // shakes and the camera on the pitched ball.
 #include "presentation/camera/GameCameraManager.h"
 
+#include <algorithm>
 #include <any>
+#include <vector>
 
 #include "engine/log/Console.h"
 #include "engine/render/QualitySettings.h"
@@ -16,6 +18,8 @@
 #include "match/physics/BBBallManager.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
+#include "presentation/animation/Umpire.h"
+#include "presentation/animation/UmpireManager.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraShake.h"
@@ -55,6 +59,7 @@ void GameCameraManager::Initilaize(GameObject* gameCamera) {
     m_MainCamera = gameCamera->GetComponent<Camera>();
     m_LookAt = gameCamera->GetComponent<CameraLookAt>();
     m_CameraAnimator = gameCamera->GetComponent<Animator>();
+    m_CameraClips = gameCamera->GetComponent<CameraClipSet>();
     m_CameraFov = gameCamera->GetComponent<CameraFov>();
     m_CameraShake = gameCamera->GetComponent<CameraShake>();
 }
@@ -85,6 +90,7 @@ void GameCameraManager::ClearCameraParameter() {
         look->LOOKTYPE(LOOK_TYPE::eLT_NONE);
     }
     if (Animator* animator = m_CameraAnimator.get()) animator->enabled(false);
+    EndClip();
     if (CameraFov* fov = m_CameraFov.get()) fov->Clear();
 }
 
@@ -119,6 +125,7 @@ void GameCameraManager::AttachCameraToPitchedBall(const Vector3& v3FinPos) {
     BBBallManager* balls = R27_GLOBAL::PS_BALLMAMANAGER();
     BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
     if (!camera || !ball) return;
+    EndClip();
     camera->transform()->SetParent(ball->transform(), false);
     camera->transform()->localPosition(Vector3::zero());
     if (CameraLookAt* look = m_LookAt.get()) {
@@ -174,7 +181,10 @@ void GameCameraManager::ActiveInstance(E_CAMERA_TYPE eCType, int32_t cameraIndex
     if (!shot) return;
     m_CurCameraData = shot;
     Camera* camera = m_MainCamera.get();
-    if (camera && shot->m_PData.m_eParam != eCAMERA_PARAM::eCP_PLAYER_DIST_CAMERA) UpdateCameraData(camera, *shot);
+    if (camera && shot->m_PData.m_eParam != eCAMERA_PARAM::eCP_PLAYER_DIST_CAMERA) {
+        EndClip();
+        UpdateCameraData(camera, *shot);
+    }
     QualitySettings::shadowDistance(shot->m_fShadowDistance);
     QualitySettings::shadowCascades(shot->m_ShadowCascade);
     if (CameraShake* shake = m_CameraShake.get()) shake->DisableShake();
@@ -201,7 +211,7 @@ void GameCameraManager::ApplyParam(const SICameraData& shot) {
         case K::eCP_ANIMATION:
         case K::eCP_VIEW_ANIMATION:
             ClearCameraParameter();
-            PlayClip(p.clipName, 0.001f);
+            PlayClip(shot, 0.001f);
             return;
         case K::eCP_LOOK_ANIMATION: {
             ClearCameraParameter();
@@ -209,7 +219,7 @@ void GameCameraManager::ApplyParam(const SICameraData& shot) {
             if (!found.body.object || !found.body.finder) return;
             // A missing part leaves the look-at without a target, which then does nothing.
             LookAtObject(found.part, LOOK_TYPE::eLT_OBJECT, Vector3::zero());
-            PlayClip(p.clipName, 0.0f);
+            PlayClip(shot, 0.0f);
             return;
         }
         case K::eCP_LAST_PLAYER: {
@@ -260,19 +270,79 @@ void GameCameraManager::LookAtObject(GameObject* target, LOOK_TYPE eType, const 
     look->ForceApply();
 }
 
-void GameCameraManager::PlayClip(const std::string& clipName, float fNormalizedTime) {
+void GameCameraManager::PlayClip(const SICameraData& shot, float fNormalizedTime) {
+    const std::string& clipName = shot.m_PData.clipName;
     Animator* animator = m_CameraAnimator.get();
-    if (!animator) return;
-    if (!animator->runtimeAnimatorController()) {
-        if (!m_bNoClipSetLogged)
-            // The data set ships no camera clips yet: said once, as information.
-            engine::Console::Log("GameCameraManager: the game camera has no clip set, so its animated shots (first \"" +
-                                clipName + "\") keep the camera where it is");
-        m_bNoClipSetLogged = true;
+    CameraClipSet* clips = m_CameraClips.get();
+    if (animator && animator->runtimeAnimatorController() && clips && clips->Begin(clipName)) {
+        animator->enabled(true);
+        animator->Play(clipName, 0, fNormalizedTime);
         return;
     }
-    animator->enabled(true);
-    animator->Play(clipName, 0, fNormalizedTime);
+    if (std::find(m_MissingClips.begin(), m_MissingClips.end(), clipName) == m_MissingClips.end()) {
+        m_MissingClips.push_back(clipName);
+        engine::Console::LogWarning("GameCameraManager: the camera clip \"" + clipName +
+                                    "\" is not in the game camera's clip set; its shot is a still framed on its subject");
+    }
+    StillShot(shot);
+}
+
+void GameCameraManager::StillShot(const SICameraData& shot) {
+    Camera* camera = m_MainCamera.get();
+    if (!camera) return;
+    KeepOutOfBodies(camera);
+    if (shot.m_PData.m_eParam != eCAMERA_PARAM::eCP_LOOK_ANIMATION) return;
+    // A shot about a player looks at his chest, unless its look-at follows one of his parts.
+    if (CameraLookAt* look = m_LookAt.get(); look && look->m_Target.get()) {
+        look->ForceApply();
+        return;
+    }
+    const ShotBody body = FindShotBody(ShotSubject::eRolePlayer, shot.m_PData.eLookPlayer);
+    if (!body.object) return;
+    const Vector3 chest = body.object->transform()->position() + Vector3(0.0f, kBodyChestHeight, 0.0f);
+    if ((chest - camera->transform()->position()).sqrMagnitude() > 1e-6f) TurnTo(chest);
+}
+
+void GameCameraManager::KeepOutOfBodies(Camera* camera) const {
+    Transform* own = camera->transform();
+    std::vector<Vector3> feet;
+    for (int32_t role = static_cast<int32_t>(SIPLAYER_ROLE::eSR_CATCHER);
+         role <= static_cast<int32_t>(SIPLAYER_ROLE::eSR_3ST_RUNNER); ++role) {
+        const ShotBody body = FindShotBody(ShotSubject::eRolePlayer, static_cast<SIPLAYER_ROLE>(role));
+        if (body.object) feet.push_back(body.object->transform()->position());
+    }
+    // The umpires on the field stand in the way too.
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    if (const auto* crew = dynamic_cast<const UmpireManager*>(matches ? matches->UP_MANAGER() : nullptr))
+        for (UMPIRE_TYPE eType : {UMPIRE_TYPE::eUPT_MAIN, UMPIRE_TYPE::eUPT_1B, UMPIRE_TYPE::eUPT_2B, UMPIRE_TYPE::eUPT_3B}) {
+            const Umpire* umpire = crew->GetUmpire(eType);
+            GameObject* object = umpire ? umpire->POBJECT() : nullptr;
+            if (object && object->activeInHierarchy()) feet.push_back(object->transform()->position());
+        }
+    // A move out of one body can step into the next one: a few passes settle it.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool moved = false;
+        for (const Vector3& foot : feet) {
+            Vector3 p = own->position();
+            if (p.y < foot.y - 0.1f || p.y > foot.y + kBodyHeight) continue;
+            Vector3 away(p.x - foot.x, 0.0f, p.z - foot.z);
+            if (away.sqrMagnitude() >= kBodyClearance * kBodyClearance) continue;
+            if (away.sqrMagnitude() < 1e-6f) {
+                // Right on the body's axis: step back from where the camera looks.
+                const Vector3 forward = own->forward();
+                away = Vector3(-forward.x, 0.0f, -forward.z);
+                if (away.sqrMagnitude() < 1e-6f) away = Vector3(0.0f, 0.0f, -1.0f);
+            }
+            const Vector3 out = away.normalized() * kBodyClearance;
+            own->position(Vector3(foot.x + out.x, p.y, foot.z + out.z));
+            moved = true;
+        }
+        if (!moved) return;
+    }
+}
+
+void GameCameraManager::EndClip() {
+    if (CameraClipSet* clips = m_CameraClips.get()) clips->End();
 }
 
 void GameCameraManager::StartFollow(const SICameraData& shot) {
@@ -301,6 +371,7 @@ void GameCameraManager::ActiveLerp(E_CAMERA_TYPE eCType, float fActionTime) {
     m_eCameraType = eCType;
     const SICameraData* shot = group->GetNextCamera();
     m_CurCameraData = shot;
+    EndClip();
     if (Camera* camera = m_MainCamera.get()) UpdateCameraData(camera, *shot);
     Report(eCType, CAMERA_ACTION::eCA_LERP, *shot);
 }

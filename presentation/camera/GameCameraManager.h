@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Vector3.h"
@@ -27,6 +28,7 @@
 #include "foundation/CustomTimer.h"
 #include "foundation/Engine.h"
 #include "foundation/SIPLAYER_ROLE.h"
+#include "presentation/camera/CameraClipSet.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CaptureImage.h"
 #include "presentation/camera/CameraLookAt.h"
@@ -61,6 +63,12 @@ public:
     enum class ShotSubject { eRolePlayer, eLastPlayer, eFocusPlayer };
     // Told of every shot placed: its type, the action that placed it and the shot.
     using ShotListener = std::function<void(E_CAMERA_TYPE, CAMERA_ACTION, const SICameraData&)>;
+
+    // A player's body as the still shot keeps clear of it: standing height, the chest it frames,
+    // and the least ground distance from the body's axis to the camera (metres).
+    static constexpr float kBodyHeight = 2.0f;
+    static constexpr float kBodyChestHeight = 1.35f;
+    static constexpr float kBodyClearance = 1.2f;
 
     GameCameraManager() = default;
     ~GameCameraManager() override = default;
@@ -150,7 +158,9 @@ public:
     Ref<CameraFov> m_CameraFov;
     Ref<CameraShake> m_CameraShake;
     Ref<Animator> m_CameraAnimator;
-    bool m_bNoClipSetLogged = false;
+    Ref<CameraClipSet> m_CameraClips;
+    // The clip names already reported as missing from the clip set.
+    std::vector<std::string> m_MissingClips;
     E_CAMERA_TYPE m_eCameraType = E_CAMERA_TYPE::eCT_NONE;
     const SICameraData* m_CurCameraData = nullptr;
     CustomTimer m_Timer;
@@ -187,10 +197,18 @@ private:
     ShotPart FindShotPart(ShotSubject eSubject, const CAMERA_DATA& data) const;
     // The look-at turned to the target with the offset, at once.
     void LookAtObject(GameObject* target, LOOK_TYPE eType, const Vector3& v3Delta) const;
-    // The animator on, playing the clip on the default layer from the normalized time. A camera
-    // without a clip set (the client ships none) keeps its pose: the first such shot is logged,
-    // the later ones are not.
-    void PlayClip(const std::string& clipName, float fNormalizedTime);
+    // The animator on, playing the clip on the default layer from the normalized time, and the
+    // camera's clip set posing the camera from it. A clip the camera's set lacks (or a camera with
+    // no set) falls back to the still shot, logged once per clip name.
+    void PlayClip(const SICameraData& shot, float fNormalizedTime);
+    // The still shot of a shot without its clip: the shot's pose, moved out of any body it would
+    // stand in and, for a shot about a role's player, turned to that player's chest.
+    void StillShot(const SICameraData& shot);
+    // Moves the camera out of every player's and umpire's body it stands in (keeping its height
+    // and, as far as it can, its bearing from the body).
+    void KeepOutOfBodies(Camera* camera) const;
+    // Ends the move of the clip set: the director places a pose of its own.
+    void EndClip();
     // The kind 12 start: the offset from the named object's ground point to the camera's.
     void StartFollow(const SICameraData& shot);
     void StepTimer();

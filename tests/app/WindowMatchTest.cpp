@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "app/SimulatedMatch.h"
 #include "app/WindowDressing.h"
 #include "app/WindowMatch.h"
+#include "cards/PlayerCard.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
@@ -39,6 +41,7 @@
 #include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
 #include "support/TestTempDir.h"
+#include "support/app/WindowMatchRun.h"
 
 namespace ballpark::test {
 namespace {
@@ -63,33 +66,7 @@ protected:
     // controls or without it, then `play`; the reason when the window or the match fell short, or
     // what `play` returns.
     static std::string WithMatch(uint32_t seed, bool autoPlay, const std::function<std::string(app::WindowMatch&)>& play) {
-        std::string failure;
-        TestTempDir data("windowmatch");
-        app::CommandLine cl;
-        cl.dataDir = data.str();
-        cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";
-        cl.seed = seed;
-        std::ostringstream out;
-        app::RunClient(cl, out, [&](app::ClientSession& session) {
-            app::WindowMatch match(session, seed, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
-            app::WindowMatch::Options options;
-            options.width = kWidth;
-            options.height = kHeight;
-            options.hidden = true;
-            options.autoPlay = autoPlay;
-            std::string why;
-            if (!match.Open(options, why)) {
-                failure = "the window cannot open: " + why;
-                return 1;
-            }
-            if (!match.Start()) {
-                failure = "the match did not start: " + out.str();
-                return 1;
-            }
-            failure = play(match);
-            return failure.empty() ? 0 : 1;
-        });
-        return failure;
+        return WithWindowMatch(seed, autoPlay, kWidth, kHeight, play);
     }
 
     // The match played by the auto-player to the pitch step, then `atPitch`.
@@ -341,6 +318,38 @@ TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
         const int dx = b.first - a.first, dy = b.second - a.second;
         EXPECT_GT(dx * dx + dy * dy, 40 * 40) << what << " moved by (" << dx << ", " << dy << ") pixels";
     }
+}
+
+TEST_F(WindowMatchTest, ThePitchersHeldBallRidesInHisPosedHand) {
+    // Every drawn step the pitcher holds the ball, it is in his throwing hand's palm; over his
+    // wind-up the hand, and the ball with it, travel.
+    int held = 0;
+    float travel = 0.0f;
+    Vector3 first;
+    const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
+        for (int step = 0; step < 3000 && held < 40; ++step) {
+            if (!match.Step()) return "the match ended before a pitch";
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            const TBAETeam* defense = play ? play->DEFENSE_TEAM() : nullptr;
+            const TBAEPlayer* pitcher = defense ? defense->GetDefenceLineup(DEFENSE_ROLE::eDR_PITCHER) : nullptr;
+            TBAEObject* body = pitcher ? pitcher->POBJECT() : nullptr;
+            GameObject* model = body ? body->OBJECT() : nullptr;
+            BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+            auto* ball = balls ? dynamic_cast<Component*>(balls->GetBallObject()) : nullptr;
+            if (!model || !ball || !ball->transform()->IsChildOf(model->transform())) continue;
+            const bool left = pitcher->PLAYER_CARD() && pitcher->PLAYER_CARD()->IS_LEFT_DEFENDER();
+            Transform* palm = PlayerBones::FindDummy(model, left ? PlayerBones::eBallL : PlayerBones::eBallR);
+            if (!palm) return "the pitcher has no palm dummy";
+            if (!ball->transform()->IsChildOf(palm)) return "the held ball is not in the pitcher's palm";
+            const Vector3 at = ball->transform()->position();
+            if (Vector3::Distance(at, palm->position()) > 0.05f) return "the held ball is away from the palm";
+            if (held++ == 0) first = at;
+            travel = std::max(travel, Vector3::Distance(at, first));
+        }
+        return held > 0 ? "" : "the pitcher never held the ball";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_GT(travel, 0.3f) << "the ball stayed where the hand began over " << held << " held steps";
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// The drawn player's skeleton and the poses of his motions: a swing carries the hands round, a throw
+// The drawn player's skeleton and the poses of his motions: the shipped skeleton with the dummies
+// that follow the hands, a clear error without it, a swing carries the hands round, a throw
 // takes the arm over the top, a left-handed batter is the mirror of a right-handed one, held motions
 // repeat and others hold their end, and a motion type's name poses as its clip's name does.
 #include "presentation/animation/PlayerBones.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/RegistryFixture.h"
@@ -20,8 +23,13 @@ class PlayerBonesTest : public RegistryFixture {
 protected:
     void SetUp() override {
         RegistryFixture::SetUp();
+        engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets");
         model = GameObject::Create("Model");
         PB::Build(model);
+    }
+    void TearDown() override {
+        engine::Resources::Reset();
+        RegistryFixture::TearDown();
     }
     // The bone's place with the model at the origin facing +z.
     Vector3 At(std::string_view motion, float t, PB::Bone bone, bool bLeft = false) {
@@ -45,6 +53,32 @@ TEST_F(PlayerBonesTest, TheSkeletonStandsOnTheGroundAndIsBuiltOnce) {
     // Standing: the feet just above the ground, the head at about 1.7 m.
     EXPECT_NEAR(At("DC_Wait_00", 0.0f, PB::eFootL).y, 0.08f, 0.02f);
     EXPECT_NEAR(At("DC_Wait_00", 0.0f, PB::eHead).y, 1.7f, 0.05f);
+}
+
+TEST_F(PlayerBonesTest, TheHeldBallAndTheBatGripFollowTheHands) {
+    for (float t : {0.0f, 0.4f, 0.7f, 0.9f}) {
+        PB::Apply(model, PB::Sample("P_RO_throw_1", t, false));
+        const Transform* ball = PB::FindDummy(model, PB::eBallR);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_TRUE(ball->IsChildOf(PB::Find(model, PB::eHandR)));
+        EXPECT_LT(Vector3::Distance(ball->position(), PB::Find(model, PB::eHandR)->position()), 0.12f) << t;
+    }
+    for (PB::Dummy dummy : {PB::eBallL, PB::eBatL, PB::eBatR}) EXPECT_NE(PB::FindDummy(model, dummy), nullptr);
+    // The ball travels with the arm over the top, not left where the hand began.
+    const Vector3 back = At("P_RO_throw_1", 0.4f, PB::eHandR);
+    EXPECT_LT(Vector3::Distance(PB::FindDummy(model, PB::eBallR)->position(), back), 0.12f);
+}
+
+TEST_F(PlayerBonesTest, AClientWithoutTheSkeletonSaysWhichTemplateIsMissing) {
+    engine::Resources::root(std::string(BALLPARK_SOURCE_DIR) + "/assets/TBL");
+    GameObject* bare = GameObject::Create("Bare");
+    try {
+        PB::Build(bare);
+        FAIL() << "built a skeleton from nothing";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("Player/Skeleton/PlayerSkeleton"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(PB::Find(bare, PB::eRoot), nullptr);
 }
 
 TEST_F(PlayerBonesTest, ASwingCarriesTheHandsRoundAndAThrowTakesTheArmOverTheTop) {

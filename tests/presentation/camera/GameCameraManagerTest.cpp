@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "foundation/TINFO.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BallHolder.h"
+#include "presentation/camera/CameraClipSet.h"
 #include "presentation/camera/CameraFov.h"
 #include "presentation/camera/CameraLookAt.h"
 #include "presentation/camera/CameraShake.h"
@@ -352,20 +354,61 @@ TEST_F(GameCameraManagerTest, ShakesAndTheCameraOnThePitchedBallGoBackOnTheNextS
     EXPECT_EQ(camera->transform()->position(), Vector3(1, 2, 3));
 }
 
-TEST_F(GameCameraManagerTest, AnimatedShotsOfACameraWithoutClipsKeepItsPoseAndAreLoggedOnce) {
-    // Kind 3 plays a clip; the camera's animator has no clip set.
-    Load({Row(80, 0, {0, 5, -10}, {10, 0, 0}, 30, 3, {"Cam_Zoom"}), Row(80, 1, {0, 5, -10}, {10, 0, 0}, 30, 3, {"Cam_Pan"})});
+TEST_F(GameCameraManagerTest, AShotWithoutItsClipIsAStillOutOfTheBodiesTurnedToItsSubjectAndLoggedOnce) {
+    // Kind 4 about the batter, whose table pose stands inside him; kind 3 inside nobody.
+    Load({Row(31, 0, {0.3f, 1.6f, 0.2f}, {0, 180, 0}, 22, 4, {"9", "", "Cam_Missing"}),
+          Row(16, 0, {0, 30, -60}, {20, 0, 0}, 45, 3, {"Cam_Missing"})});
+    GameObject* batter = GameObject::Create("Batter");
+    batter->transform()->position({0, 0, 0});
+    director.body = {batter, batter->AddComponent<ObjectFinder>()};
     engine::ConsoleCapture console;
-    director.ActiveCamera(T::eCT_HIT_LEFT, A::eCA_INSTANCE, 0, -1);
-    director.ActiveCamera(T::eCT_HIT_LEFT, A::eCA_INSTANCE, 0, 1);
-    Step(0.5);
+    for (int k = 0; k < 2; ++k) {
+        director.ActiveCamera(T::eCT_BAPP_L, A::eCA_INSTANCE, 0, -1);
+        const Vector3 p = camera->transform()->position();
+        EXPECT_NEAR(std::hypot(p.x, p.z), GameCameraManager::kBodyClearance, 1e-4f) << "moved out along its bearing";
+        EXPECT_GT(p.x, 0.0f);
+        EXPECT_FLOAT_EQ(p.y, 1.6f);
+        const Vector3 toChest = (Vector3(0, GameCameraManager::kBodyChestHeight, 0) - p).normalized();
+        EXPECT_GT(Vector3::Dot(camera->transform()->forward(), toChest), 0.9999f);
+    }
+    director.ActiveCamera(T::eCT_INTRO, A::eCA_INSTANCE, 0, -1);
+    EXPECT_EQ(camera->transform()->position(), Vector3(0, 30, -60)) << "a still clear of every body keeps its pose";
     const std::vector<engine::LogLine> lines = console.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const engine::LogLine& l) { return l.text.find("has no clip set") != std::string::npos; }),
+                            [](const engine::LogLine& l) { return l.text.find("\"Cam_Missing\" is not in") != std::string::npos; }),
               1);
-    EXPECT_TRUE(console.Contains(engine::LogLevel::Info, "(first \"Cam_"));
-    EXPECT_FALSE(console.Contains(engine::LogLevel::Warning, "without a controller"));
     EXPECT_FALSE(camera->GetComponent<Animator>()->enabled()) << "the animator stays off";
+}
+
+TEST_F(GameCameraManagerTest, AnAnimatedShotPlaysItsMoveAndTheNextPlacedShotEndsIt) {
+    GameObject* object = camera->gameObject();
+    CameraClipSet* clips = object->AddComponent<CameraClipSet>();
+    CameraClip move{"Cam_Move", 2.0f, {}};
+    move.keys.push_back({0.0f, {0, 2, -10}, true, {0, 0, 0}, 30.0f});
+    move.keys.push_back({2.0f, {10, 2, -10}, true, {0, 0, 0}, 50.0f});
+    clips->m_Clips = std::make_shared<const std::vector<CameraClip>>(std::vector<CameraClip>{move});
+    auto* animator = object->GetComponent<Animator>();
+    animator->runtimeAnimatorController(clips->Controller());
+    director.Initilaize(object);
+    Load({Row(16, 0, {0, 30, -60}, {20, 0, 0}, 45, 3, {"Cam_Move"}), Row(1, 0, {1, 2, 3}, {0, 0, 0}, 10, 1, {"9", ""})});
+
+    director.ActiveCamera(T::eCT_INTRO, A::eCA_INSTANCE, 0, -1);
+    EXPECT_TRUE(animator->enabled());
+    animator->Update(1.0f);
+    clips->Apply();
+    EXPECT_NEAR(camera->transform()->position().x, 5.0f, 0.05f);
+    EXPECT_NEAR(camera->fieldOfView(), 40.0f, 0.1f);
+    animator->Update(2.0f);
+    clips->Apply();
+    EXPECT_EQ(camera->transform()->position(), Vector3(10, 2, -10));
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 50.0f);
+
+    // A look-at shot leaves the animator on, but its own pose holds.
+    director.ActiveCamera(T::eCT_PITCHER, A::eCA_INSTANCE, 0, -1);
+    animator->Update(0.1f);
+    clips->Apply();
+    EXPECT_EQ(camera->transform()->position(), Vector3(1, 2, 3));
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 10.0f);
 }
 
 TEST_F(GameCameraManagerTest, TheCameraLogLineIsATableRowOfThePresentPoseAndShadowsWithoutAKind) {

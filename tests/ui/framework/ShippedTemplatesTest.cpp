@@ -21,6 +21,8 @@
 #include "engine/ui/UiDump.h"
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/R27_GLOBAL.h"
+#include "presentation/animation/PlayerMotionSet.h"
+#include "presentation/camera/CameraClipSet.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/friend/FriendTemplateComponents.h"
 #include "support/tables/GameUtilFixture.h"
@@ -64,9 +66,12 @@ protected:
 };
 
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
-    // The customisation system's template names its own components, which it registers as it starts.
+    // The customisation system's template names its own components, which it registers as it starts;
+    // so does the game camera's clip set.
     RegisterCustomizeComponents();
     RegisterFriendTemplateComponents();
+    CameraClipSet::RegisterTemplateType();
+    PlayerMotionSet::RegisterTemplateType();
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
         if (file.path().extension() != ".template") continue;

@@ -1,0 +1,57 @@
+#pragma once
+// PlayerMotionSet: the players' keyframed motion clips, shipped as the template
+// "Player/Motions/PlayerMotions". PlayerBones picks a clip by the motion's name and samples it.
+//
+//     const PlayerMotionSet& set = PlayerMotionSet::Shipped();   // throws when it is not shipped
+//     PlayerBones::BonePose pose = PlayerMotionSet::Sample(*set.Find("swing"), 0.4f);
+//
+// A key holds a normalised time (0 the clip's start, 1 its end), how far the body sinks and the
+// turn of each bone it names (the others stand straight). Between keys the turns are slerped and
+// the sink eased linearly; before the first key and after the last the clip holds. A looping clip
+// repeats each whole unit of time.
+//
+// The template type "PlayerMotionSet" reads {"motions": [{"name": N, "loop": bool, "keys": [{"time":
+// t, "drop": metres, "bones": {"Hips": [x, y, z], ...}}]}]}, turns in Euler degrees: at least one
+// clip, names unique, at least one key, key times rising within 0..1, a drop within 0..1, and only
+// the skeleton's bone names.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "foundation/Engine.h"
+#include "presentation/animation/PlayerBones.h"
+
+namespace ballpark {
+
+struct PlayerMotionKey {
+    float fTime = 0.0f;
+    PlayerBones::BonePose pose;
+};
+
+struct PlayerMotion {
+    std::string name;
+    bool bLoops = false;
+    std::vector<PlayerMotionKey> keys;
+};
+
+class PlayerMotionSet : public Cloneable<PlayerMotionSet> {
+public:
+    static constexpr const char* kTemplatePath = "Player/Motions/PlayerMotions";
+
+    // Registers the template type (idempotent).
+    static void RegisterTemplateType();
+    // The shipped set. Throws std::runtime_error naming the template when it is missing or broken.
+    static const PlayerMotionSet& Shipped();
+
+    // The clip of that name, or nullptr.
+    const PlayerMotion* Find(const std::string& name) const;
+    const std::vector<PlayerMotion>& Motions() const;
+
+    // The clip's pose at normalised time t.
+    static PlayerBones::BonePose Sample(const PlayerMotion& motion, float t);
+
+    std::shared_ptr<const std::vector<PlayerMotion>> m_Motions;
+};
+
+}  // namespace ballpark
