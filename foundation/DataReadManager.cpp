@@ -6,6 +6,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "foundation/BundleMgr.h"
+#include "foundation/LOG_MANAGER.h"
 
 namespace ballpark {
 
@@ -88,14 +89,23 @@ GameObject* DataReadManager::LoadItem(const std::string& name) { return LoadObje
 
 GameObject* DataReadManager::LoadGacha(const std::string& name) { return LoadObject(name, BundleType::Gacha); }
 
+void DataReadManager::NotShipped(const std::string& name) {
+    if (S().missingPictures.insert(name).second)
+        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "The picture '" + name + "' is not shipped");
+}
+
 std::shared_ptr<Texture> DataReadManager::LoadTexture(const std::string& name) {
     auto texture = std::dynamic_pointer_cast<Texture>(LoadResource(name, BundleType::UIPrefabs));
+    if (!texture) NotShipped(name);
     return texture ? std::dynamic_pointer_cast<Texture>(texture->Clone()) : nullptr;
 }
 
 std::shared_ptr<Texture2D> DataReadManager::LoadTexture2D(const std::string& name) {
     std::shared_ptr<Asset> asset = LoadResource(name, BundleType::UIPrefabs);
-    if (!asset) return nullptr;
+    if (!asset) {
+        NotShipped(name);
+        return nullptr;
+    }
     const Asset& loaded = *asset;
     if (typeid(loaded) != typeid(Texture2D)) return nullptr;
     return std::dynamic_pointer_cast<Texture2D>(asset->Clone());

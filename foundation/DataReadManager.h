@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     struct State {
         // The instance, stored when the component is created.
         DataReadManager* _this = nullptr;
+        // The pictures looked for and not found, each logged once.
+        std::set<std::string> missingPictures;
     };
     static State& S();
 
@@ -90,9 +93,10 @@ public:
     GameObject* LoadUIPrefab(const std::string& name);
     GameObject* LoadItem(const std::string& name);
     GameObject* LoadGacha(const std::string& name);
-    // A copy of a texture of any texture class.
+    // A copy of a texture of any texture class. A name that finds no picture logs the warning
+    // "The picture '<name>' is not shipped" once (for the client context) and gives null.
     std::shared_ptr<Texture> LoadTexture(const std::string& name);
-    // A copy of a texture that is exactly a Texture2D.
+    // A copy of a texture that is exactly a Texture2D (the same warning when nothing is found).
     std::shared_ptr<Texture2D> LoadTexture2D(const std::string& name);
     // A copy of an audio clip.
     std::shared_ptr<AudioClip> LoadSound(const std::string& name);
@@ -113,6 +117,7 @@ public:
     void ClearList();
 
 private:
+    static void NotShipped(const std::string& name);
     std::shared_ptr<Asset> Search(const std::string& name, BundleType type) const;
     static GameObject* Copy(const std::shared_ptr<Asset>& asset);
 

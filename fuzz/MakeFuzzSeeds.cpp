@@ -107,6 +107,7 @@ void FileSeeds(const std::string& assets) {
         if (atlas.path().extension() == ".sprites")
             Seed("sprite_atlas", atlas.path().stem().string(), engine::File::ReadAllBytes(atlas.path().string()));
     Seed("sprite_atlas", "twice", std::string("a 0 0 1 1\na 1 1 2 2\n"));
+    Seed("sprite_atlas", "borders", std::string("a 0 0 8 8 1 2 3 2\nb 8 0 4 4 3 0 2 0\n"));
     // The team logos we ship, and a PNG cut after its header.
     for (const auto& logo : fs::directory_iterator(fs::path(assets) / "TeamLogo"))
         if (logo.path().stem().string().rfind("team_logo_s", 0) == 0)

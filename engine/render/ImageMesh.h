@@ -7,7 +7,7 @@
 //     shape.rect = {x0, y0, x1, y1};                 // the element's screen rectangle
 //     shape.uv = {u0, vBottom, u1, vTop};            // the sprite's corners in its atlas
 //     shape.size = {64, 32};                         // the sprite's own size in pixels
-//     shape.border = sprite->border();               // left, bottom, right, top
+//     shape.border = {left, bottom, right, top};     // the sprite's SpriteBorder, in that order
 //     std::vector<engine::ImageMesh::Vertex> triangles = engine::ImageMesh::Build(shape);
 //
 // - Simple: the rectangle, or with preserveAspect the largest rectangle of the sprite's aspect

@@ -613,7 +613,9 @@ void SceneDrawer::DrawImage(const Graphic& graphic, float x0, float y0, float x1
         if (std::shared_ptr<Sprite> sprite = image->sprite()) {
             const Rect r = sprite->rect();
             shape.size = Vector2(r.width, r.height);
-            shape.border = sprite->border();
+            const SpriteBorder& b = sprite->border();
+            shape.border = Vector4(static_cast<float>(b.left), static_cast<float>(b.bottom), static_cast<float>(b.right),
+                                   static_cast<float>(b.top));
             const TextureCache::Entry entry = m_textures->ForSprite(*sprite);
             if (entry.id) {
                 texture = entry.id;

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCompression.h"
 #include "engine/resources/SpriteAtlas.h"
@@ -35,8 +36,16 @@ std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::vector<std:
     std::uint32_t h = be32(20);
     if (w == 0 || h == 0 || w > 65535 || h > 65535)
         throw AssetFormatError("Texture '" + name + "' has a bad size " + std::to_string(w) + "x" + std::to_string(h));
+    if (w > static_cast<std::uint32_t>(kMaxDecodedSide) || h > static_cast<std::uint32_t>(kMaxDecodedSide))
+        throw AssetFormatError("Texture '" + name + "' is " + std::to_string(w) + "x" + std::to_string(h) +
+                               ", larger than a picture is decoded");
+    ImageConversion::Image image;
+    if (!ImageConversion::DecodePNG(bytes, image) || image.width != static_cast<int>(w) || image.height != static_cast<int>(h))
+        throw AssetFormatError("Texture '" + name + "' is a PNG image that does not decode");
     auto texture = std::make_shared<Texture2D>(std::move(name), static_cast<int>(w), static_cast<int>(h));
     texture->m_encoded = std::move(bytes);
+    texture->m_data = std::move(image.pixels);
+    texture->m_fromFile = true;
     return texture;
 }
 
@@ -64,7 +73,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     const RenderTexture* target = RenderTexture::active();
     if (target == nullptr)
         throw std::logic_error("Texture2D::ReadPixels: no render texture is active (headless the screen holds no picture)");
-    if (m_data.empty()) throw std::logic_error("Texture2D::ReadPixels: '" + name() + "' holds no pixels of its own");
+    if (m_data.empty() || m_fromFile)
+        throw std::logic_error("Texture2D::ReadPixels: '" + name() + "' holds no pixels of its own");
     if (m_format == TextureFormat::DXT5) throw std::logic_error("Texture2D::ReadPixels: the texture is compressed");
     const std::vector<std::uint8_t>& from = target->pixels();
     const int sx = static_cast<int>(std::floor(source.x));
@@ -91,7 +101,8 @@ void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
 
 void Texture2D::Compress(bool highQuality) {
     if (m_format == TextureFormat::DXT5) return;
-    if (m_data.empty()) throw std::logic_error("Texture2D::Compress: '" + name() + "' holds no pixels of its own");
+    if (m_data.empty() || m_fromFile)
+        throw std::logic_error("Texture2D::Compress: '" + name() + "' holds no pixels of its own");
     m_data = TextureCompression::EncodeDXT5(width(), height(), GetPixels32(), highQuality);
     m_format = TextureFormat::DXT5;
 }

@@ -112,9 +112,9 @@ private:
 // 16 bytes for every block of 4 x 4 pixels, the alpha block before the colour block.
 enum class TextureFormat { ARGB32, RGBA32, DXT5 };
 
-// A 2D image. A texture loaded from a file keeps its encoded bytes (PNG) and its size; its format
-// reads RGBA32 and it holds no pixels. A texture made with a size and format holds its pixels, which
-// are what a window's renderer draws (headless there is no device copy: Apply has nothing to bring
+// A 2D image. A texture loaded from a file keeps its encoded bytes (PNG) and the pixels they decode
+// to (RGBA32); a window's renderer uploads those. A texture made with a size and format holds its
+// pixels, which are what a window's renderer draws (headless there is no device copy: Apply has nothing to bring
 // up to date). Pixels are kept rows from the top, as in RenderTexture; ReadPixels takes its rectangle
 // and destination in pixels from the bottom left, as screen positions are given.
 //
@@ -130,7 +130,9 @@ public:
     // compressed format throws std::invalid_argument; a mip chain throws std::logic_error (mip levels
     // are not built: only single-level textures are made).
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
-    // From PNG bytes: the size is read from the header (AssetFormatError when it is not a PNG).
+    // From PNG bytes, decoded to RGBA32 pixels: AssetFormatError when they are not a whole PNG, or
+    // when the picture is larger than kMaxDecodedSide on a side (a header may claim any size).
+    static constexpr int kMaxDecodedSide = 8192;
     static std::shared_ptr<Texture2D> FromPng(std::string name, std::vector<std::uint8_t> bytes);
 
     const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
@@ -151,8 +153,8 @@ public:
     // a file throws std::logic_error.
     void Compress(bool highQuality);
 
-    // The pixels as 8-bit RGBA, rows from the top (compressed blocks decoded); none for a texture
-    // loaded from a file.
+    // The pixels as 8-bit RGBA, rows from the top (compressed blocks decoded; a texture loaded from
+    // a file gives its decoded pixels).
     std::vector<std::uint8_t> GetPixels32() const;
     // The pixels as a device takes them: in the byte order of the format, or the DXT5 blocks (rows of
     // blocks from the top).
@@ -160,6 +162,7 @@ public:
 
 private:
     std::vector<std::uint8_t> m_encoded;
+    bool m_fromFile = false;
     TextureFormat m_format = TextureFormat::RGBA32;
     std::vector<std::uint8_t> m_data;
 };

@@ -58,20 +58,30 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, std::st
         if (fields.size() != 5 && fields.size() != 9) fail("expected name x y width height [left top right bottom]");
         if (!IsName(fields[0])) fail("the sprite name is not printable ASCII");
         int v[8] = {};
-        for (std::size_t k = 0; k + 1 < fields.size(); ++k)
-            if (!ParseNumber(fields[k + 1], v[k])) fail("'" + std::string(fields[k + 1]) + "' is not a whole number 0 to 65535");
+        for (std::size_t k = 1; k < fields.size(); ++k)
+            if (!ParseNumber(fields[k], v[k - 1])) fail("'" + std::string(fields[k]) + "' is not a whole number 0 to 65535");
         if (v[2] == 0 || v[3] == 0) fail("a sprite needs a width and a height");
-        const int left = v[4], top = v[5], right = v[6], bottom = v[7];
-        if (left + right > v[2] || top + bottom > v[3]) fail("the borders are wider or taller than the sprite");
+        const SpriteBorder border{v[4], v[5], v[6], v[7]};
+        if (border.left + border.right > v[2] || border.top + border.bottom > v[3])
+            fail("the borders of '" + std::string(fields[0]) + "' are larger than the sprite");
         if (!names.emplace(fields[0]).second) fail("the sprite '" + std::string(fields[0]) + "' is given twice");
         sprites.push_back(std::make_shared<Sprite>(std::string(fields[0]), name,
                                                    Rect(static_cast<float>(v[0]), static_cast<float>(v[1]),
                                                         static_cast<float>(v[2]), static_cast<float>(v[3])),
-                                                   nullptr,
-                                                   Vector4(static_cast<float>(left), static_cast<float>(bottom),
-                                                           static_cast<float>(right), static_cast<float>(top))));
+                                                   nullptr, border));
     }
     return std::make_shared<SpriteAtlas>(name, std::move(sprites));
+}
+
+void SpriteAtlas::AttachTexture(const std::shared_ptr<Texture>& picture) {
+    if (!picture) return;
+    for (const std::shared_ptr<Sprite>& sprite : m_sprites) {
+        const Rect r = sprite->rect();
+        if (r.x + r.width > static_cast<float>(picture->width()) || r.y + r.height > static_cast<float>(picture->height()))
+            throw AssetFormatError("Sprite atlas '" + name() + "': the sprite '" + sprite->name() + "' lies outside its " +
+                                   std::to_string(picture->width()) + "x" + std::to_string(picture->height()) + " picture");
+    }
+    for (const std::shared_ptr<Sprite>& sprite : m_sprites) sprite->texture(picture);
 }
 
 }  // namespace engine

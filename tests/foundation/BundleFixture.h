@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/TestTempDir.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -16,11 +17,9 @@
 namespace ballpark::test {
 
 inline std::vector<std::uint8_t> TestPng(std::uint32_t w, std::uint32_t h) {
-    std::vector<std::uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    for (std::uint32_t v : {w, h})
-        for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<std::uint8_t>(v >> s));
-    b.resize(33, 0);
-    return b;
+    // A whole picture of that size, every pixel transparent.
+    return engine::ImageConversion::EncodeToPNG(static_cast<int>(w), static_cast<int>(h),
+                                                std::vector<std::uint8_t>(std::size_t(w) * h * 4, 0));
 }
 
 // A one-second mono 8-bit WAVE of `rate` samples.

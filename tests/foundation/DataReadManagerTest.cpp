@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BundleFixture.h"
+#include "engine/log/Console.h"
 #include "foundation/DataReadManager.h"
 
 using namespace ballpark;
@@ -165,6 +166,16 @@ TEST_F(DataReadManagerTest, SoundsAreAudioClipsOnly) {
     sounds.Add("Sound/Cheer", ".wav", TestWav(4000));
     Register("Sound/Sound_A", sounds);
     EXPECT_EQ(dm->LoadSound("Sound/Cheer")->frequency(), 4000);
+}
+
+TEST_F(DataReadManagerTest, APictureNotFoundIsLoggedOnceByName) {
+    engine::ConsoleCapture console;
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(dm->LoadTexture("UIPrefabs/Texture/NewItemIcon/404"));
+        EXPECT_FALSE(dm->LoadTexture2D("UIPrefabs/Texture/NewItemIcon/404"));
+    }
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "The picture 'UIPrefabs/Texture/NewItemIcon/404' is not shipped"));
+    EXPECT_EQ(console.Count(), 1u);
 }
 
 TEST_F(DataReadManagerTest, MissingOrUnsafeNamesReturnNothingAndNeverThrow) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ImageConversion.h"
 #include "data/ItemManager.h"
 #include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
@@ -185,10 +186,9 @@ TEST_F(GamePotManagerTest, AnOpponentsPhotoComesOnlyOverHttpsFromThePictureHosts
     ::unsetenv(SdkSettings::kPictureHosts);
 }
 
-// A picture from the web: a 1x1 PNG's signature and header, padded to `size` bytes.
+// A picture from the web: a 1x1 PNG, padded to `size` bytes after its end.
 std::vector<uint8_t> Picture(size_t size) {
-    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                              0,    0,   0,   1,   0,    0,    0,    1};
+    std::vector<uint8_t> b = engine::ImageConversion::EncodeToPNG(1, 1, std::vector<uint8_t>(4, 255));
     b.resize(std::max(size, b.size()), 0);
     return b;
 }

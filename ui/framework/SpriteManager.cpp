@@ -27,6 +27,16 @@ bool MultiSprite::LoadSprite(const std::string& path) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "스프라이트 팩을 찾을 수 없습니다. 팩이름 = " + path);
         return false;
     }
+    // The atlas picture beside the table: the sprites draw from it.
+    if (std::shared_ptr<engine::Texture2D> picture = engine::Resources::Load<engine::Texture2D>(path)) {
+        try {
+            atlas->AttachTexture(picture);
+        } catch (const engine::AssetFormatError& e) {
+            LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, e.what());
+        }
+    } else {
+        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "The sprite atlas picture '" + path + ".png' is not shipped");
+    }
     m_SpritePack = atlas->sprites();
     for (std::size_t i = 0; i < m_SpritePack.size(); ++i)
         m_SpriteIndexList.emplace(m_SpritePack[i]->name(), static_cast<int32_t>(i));

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/resources/Asset.h"
 
@@ -79,6 +80,23 @@ TEST_F(Texture2DTest, TexturesThatCannotBeMadeOrReadThrow) {
     Texture2D picture(4, 4, TextureFormat::ARGB32, false);
     RenderTexture::active(nullptr);  // the screen: headless it holds no picture
     EXPECT_THROW(picture.ReadPixels(Rect(0, 0, 4, 4), 0, 0), std::logic_error);
+}
+
+TEST_F(Texture2DTest, APngFileDecodesToItsPixelsAndABrokenOneIsAFormatError) {
+    const Bytes pixels = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 8, 7, 6};
+    const Bytes png = ImageConversion::EncodeToPNG(2, 2, pixels);
+    auto texture = Texture2D::FromPng("two", png);
+    EXPECT_EQ(texture->width(), 2);
+    EXPECT_EQ(texture->GetPixels32(), pixels);
+    EXPECT_EQ(texture->encoded(), png);
+    // A file's texture is read, never drawn into.
+    EXPECT_THROW(texture->ReadPixels(Rect(0, 0, 2, 2), 0, 0), std::logic_error);
+    EXPECT_THROW(texture->Compress(true), std::logic_error);
+
+    Bytes cut(png.begin(), png.end() - 20);  // the image data and its end cut off
+    Bytes huge = png;                        // a header claiming 9000 x 9000 pixels
+    huge[18] = 0x23, huge[19] = 0x28, huge[22] = 0x23, huge[23] = 0x28;
+    for (const Bytes& bad : {cut, huge}) EXPECT_THROW(Texture2D::FromPng("bad", bad), AssetFormatError);
 }
 
 }  // namespace

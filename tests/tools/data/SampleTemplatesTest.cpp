@@ -31,7 +31,7 @@ TEST(SampleTemplatesTest, AMissingOrBrokenWidgetTemplateIsAnErrorNamingIt) {
     const std::filesystem::path prefabs = folder.path() / "UIPrefabs";
     std::filesystem::create_directories(prefabs);
     for (const auto& entry : std::filesystem::directory_iterator(kAssets + "/UIPrefabs"))
-        std::filesystem::copy_file(entry.path(), prefabs / entry.path().filename());
+        if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), prefabs / entry.path().filename());
     const auto failsNaming = [&](const std::string& file) {
         try {
             sampledata::GenerateSampleTemplates(folder.path().string());

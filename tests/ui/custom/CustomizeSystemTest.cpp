@@ -5,6 +5,7 @@
 
 #include "cards/PlayerCard.h"
 #include "cards/PlayerCardManager.h"
+#include "engine/io/File.h"
 #include "engine/log/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -177,10 +178,15 @@ TEST_F(CustomizeSystemTest, TheSavedEmblemsAreTheMakersPicturesAtTheirSizes) {
         const ImageConversion::Image image = Decode(s.texture);
         EXPECT_EQ(std::pair(image.width, image.height), std::pair(s.w, s.h));
     }
-    // The big emblem stands on its background (logo 1's red disc) and is transparent beyond it.
+    // The big emblem stands on its background (logo 1's disc, beside the lettering) and is
+    // transparent beyond it.
     const ImageConversion::Image bigImage = Decode(entry->m_EmblemBig);
-    EXPECT_EQ(std::vector<std::uint8_t>(Pixel(bigImage, 128, 10), Pixel(bigImage, 128, 10) + 4),
-              (std::vector<std::uint8_t>{200, 40, 40, 255}));
+    ImageConversion::Image background;
+    ASSERT_TRUE(ImageConversion::DecodePNG(
+        engine::File::ReadAllBytes(BALLPARK_SOURCE_DIR "/assets/TeamLogo/team_logo_bg1.png"), background));
+    EXPECT_EQ(Pixel(background, 128, 20)[3], 255);
+    EXPECT_EQ(std::vector<std::uint8_t>(Pixel(bigImage, 128, 20), Pixel(bigImage, 128, 20) + 4),
+              std::vector<std::uint8_t>(Pixel(background, 128, 20), Pixel(background, 128, 20) + 4));
     EXPECT_EQ(Pixel(bigImage, 0, 0)[3], 0);
 }
 

@@ -17,6 +17,11 @@ TEST(SpriteManager, LoadsTheEightShippedAtlasesOnceAndFindsSpritesByName) {
     auto inning = sprites.GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_3");
     ASSERT_NE(inning, nullptr);
     EXPECT_EQ(inning->name(), "inning_3");
+    // Each sprite draws from its atlas picture, its rectangle inside it.
+    ASSERT_NE(inning->texture(), nullptr);
+    EXPECT_GE(inning->texture()->width(), inning->rect().x + inning->rect().width);
+    EXPECT_FALSE(std::dynamic_pointer_cast<engine::Texture2D>(inning->texture())->GetPixels32().empty());
+    EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "btn_ok")->border(), (engine::SpriteBorder{20, 20, 20, 20}));
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_99"), nullptr);
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_INGAME_A, "inning_3"), nullptr);  // another atlas
     EXPECT_THROW(
@@ -58,14 +63,13 @@ TEST(SpriteManager, ResourcePathsAndAMissingAtlas) {
 }
 
 TEST(SpriteAtlas, BadLinesAreFormatErrorsNamingTheLine) {
-    auto atlas = engine::SpriteAtlas::Parse("A", "# comment\n\na 0 0 4 4\r\n\tb 4 0 4 4\npanel 8 0 40 30 5 6 7 8\n");
-    ASSERT_EQ(atlas->sprites().size(), 3u);
+    auto atlas = engine::SpriteAtlas::Parse("A", "# comment\n\na 0 0 4 4\r\n\tb 4 0 8 6 1 2 3 4\n");
+    ASSERT_EQ(atlas->sprites().size(), 2u);
     EXPECT_EQ(atlas->sprites()[1]->rect().x, 4.0f);
-    EXPECT_EQ(atlas->sprites()[1]->border(), engine::Vector4());
-    // The border columns are left top right bottom; the sprite keeps them as left, bottom, right, top.
-    EXPECT_EQ(atlas->sprites()[2]->border(), engine::Vector4(5, 8, 7, 6));
+    EXPECT_TRUE(atlas->sprites()[0]->border().empty());
+    EXPECT_EQ(atlas->sprites()[1]->border(), (engine::SpriteBorder{1, 2, 3, 4}));
     for (const char* bad : {"a 0 0 4\n", "a 0 0 0 4\n", "a -1 0 4 4\n", "a 0 0 4 70000\n", "a 0 0 4 4\na 1 1 1 1\n",
-                            "\xC3\xA9 0 0 4 4\n", "a 0 0 4 4 1 1 1\n", "a 0 0 4 4 2 0 3 0\n", "a 0 0 4 4 0 4 0 1\n"}) {
+                            "\xC3\xA9 0 0 4 4\n", "a 0 0 4 4 1 1 1\n", "a 0 0 4 4 2 0 3 0\n", "a 0 0 4 4 0 1 0 x\n"}) {
         try {
             engine::SpriteAtlas::Parse("A", bad);
             ADD_FAILURE() << bad;
@@ -73,6 +77,16 @@ TEST(SpriteAtlas, BadLinesAreFormatErrorsNamingTheLine) {
             EXPECT_NE(std::string(e.what()).find("Sprite atlas 'A' line"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(SpriteAtlas, AnAtlasPictureTooSmallForItsSpritesIsAFormatError) {
+    auto atlas = engine::SpriteAtlas::Parse("A", "a 0 0 4 4\nb 4 0 4 4\n");
+    auto small = std::make_shared<engine::Texture2D>(6, 4, engine::TextureFormat::RGBA32, false);
+    EXPECT_THROW(atlas->AttachTexture(small), engine::AssetFormatError);
+    EXPECT_EQ(atlas->sprites()[0]->texture(), nullptr);  // none or all
+    auto fits = std::make_shared<engine::Texture2D>(8, 4, engine::TextureFormat::RGBA32, false);
+    atlas->AttachTexture(fits);
+    EXPECT_EQ(atlas->sprites()[1]->texture(), fits);
 }
 
 }  // namespace
