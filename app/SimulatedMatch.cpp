@@ -188,7 +188,7 @@ bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why
     if (!Prepare(host, why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
     MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
-    request.matchLv = kMatchLevel;
+    request.matchLv = eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY ? kAIMatchLevel : kMatchLevel;
     if (m_bSignedInTeam) {
         const TAccountManager* account = TINFO::ACCOUNT();
         if (!account || account->ACCOUNT_INFO().m_TeamDBKey == 0) {

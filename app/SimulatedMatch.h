@@ -46,6 +46,9 @@ public:
     // offer every play of the strategy turn (bunt, defence shift, steal, lead, pick-off), so that both
     // sides may make them.
     static constexpr uint8_t kMatchLevel = 5;
+    // The level of the match against the AI team: the developer launcher's, which builds every AI
+    // match at level 1, so that a match built here plays as the launcher's does.
+    static constexpr uint8_t kAIMatchLevel = 1;
     // Seconds of match time one state may last before the match counts as stopped.
     static constexpr float kStallSeconds = 120.0f;
 

@@ -7,7 +7,6 @@
 
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
-#include "app/WindowAim.h"
 #include "app/WindowPhoto.h"
 #include "app/WindowInput.h"
 #include "engine/render/Camera.h"
@@ -43,7 +42,6 @@ WindowMatch::WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TY
     : m_Session(session), m_Job(std::make_unique<MatchJob>(session, seed, 9, eType)) {}
 
 WindowMatch::~WindowMatch() {
-    if (m_Aim && TINFO::INGAME_UI_OUTLET() == m_Aim.get()) TINFO::INGAME_UI_OUTLET(nullptr);
     if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && m_Photo && custom->FACE_RENDERER() == m_Photo.get())
         custom->FACE_RENDERER(nullptr);
     // The renderer's GL objects go before the context that holds them.
@@ -93,8 +91,6 @@ bool WindowMatch::Start() {
     if (!m_Options.autoPlay) {
         WindowInput::Attach();
         m_bUserControls = true;
-        m_Aim = std::make_unique<WindowAim>();
-        TINFO::INGAME_UI_OUTLET(m_Aim.get());
         if (TMatchPlayQRB9AIPlay* mode = SIM().MODE()) mode->BATTER_GUIDE(true);
     }
     m_Dressing.Build(SIM().STADIUM());

@@ -36,7 +36,6 @@ namespace ballpark::app {
 
 struct ClientSession;
 class MatchJob;
-class WindowAim;
 class WindowPhoto;
 class SimulatedMatch;
 
@@ -99,7 +98,6 @@ private:
     std::unique_ptr<engine::SceneDrawer> m_Drawer;
     WindowDressing m_Dressing;
     bool m_bUserControls = false;
-    std::unique_ptr<WindowAim> m_Aim;  // the timing ring's outlet while the user pitches
     // The customisation system's face renderer while the window is open.
     std::unique_ptr<WindowPhoto> m_Photo;
     void GivePhotoRenderer();

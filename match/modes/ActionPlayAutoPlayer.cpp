@@ -4,6 +4,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/ActionPlayStrategy.h"
 #include "match/modes/SubstituteSideAI.h"
@@ -13,6 +14,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/PitchTrack.h"
 #include "match/physics/TBParameter.h"
 #include "match/physics/ZoneStick.h"
 #include "match/players/TBAEPlayer.h"
@@ -57,7 +59,7 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     uint8_t aiLevel = 0, leagueLevel = 0;
     if (mode->SubstituteLevels(aiLevel, leagueLevel)) {
         if (!play->IsMyTeamAttack()) {
-            if (fresh) FieldAsSubstitute(host, *play, state, aiLevel);
+            if (fresh || state == S::eTPS_ACTION_PTHROW_POS) FieldAsSubstitute(host, *play, state, aiLevel, fresh);
         } else if (state == S::eTPS_ACTION_TURN_PREPARE) {
             if (fresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
         } else if (state == S::eTPS_ACTION_THROW) {
@@ -67,22 +69,49 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     }
     if (play->IsMyTeamAttack())
         Bat(host, *mode, state, fresh);
-    else if (fresh)
-        Field(host, *mode, state);
+    else if (fresh || state == S::eTPS_ACTION_PTHROW_POS)
+        Field(host, *mode, state, fresh);
 }
 
-void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel) {
+void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel,
+                                             bool bFresh) {
     TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
     if (!pitcher || !pitcher->PLAYER_CARD()) return;
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        if (!bFresh) return;
         int slot = 0, typeID = 0;
         QRB9_AI::CalcAIPitchingBallType(aiLevel, *pitcher, slot, typeID);
         ClickPitchType(host, *pitcher->PLAYER_CARD(), slot);
         return;
     }
     if (eState != S::eTPS_ACTION_PTHROW_POS) return;
-    const Vector2 target = QRB9_AI::CalcAIPitchingPosition(aiLevel, play);
-    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
+    // The substitute's aim and release grade, the grade timed on the ring.
+    if (bFresh) HoldPitch(QRB9_AI::CalcAIPitchingPosition(aiLevel, play), QRB9_AI::CalcAIPitherRelease(aiLevel));
+    ReleaseHeldPitch(host);
+}
+
+void ActionPlayAutoPlayer::HoldPitch(const Vector2& v2Aim, PITCHER_RELEASE eGrade) {
+    m_bPitchHeld = true;
+    m_v2PitchAim = v2Aim;
+    m_ePitchRelease = eGrade;
+    m_PitchHeldFrames = 0;
+}
+
+void ActionPlayAutoPlayer::ReleaseHeldPitch(BehaviourExt& host) {
+    if (!m_bPitchHeld) return;
+    // The ring shrinks from 1 to 0 over its cycle while the pitch is aimed; the release grades by
+    // its scale at that moment. A ring that does not run (no overlay, a lesson that shows none)
+    // times nothing: the stick is released at once.
+    const PitchTrack* track = TINFO::PITCH_TRACK();
+    const AimController* ring = track ? track->AIM_CONTROL() : nullptr;
+    constexpr int32_t kMaxHeldFrames = 100;  // two cycles of the ring at the fixed step
+    const bool timed = ring && ring->TIMER_ACTIVE() && m_PitchHeldFrames < kMaxHeldFrames;
+    if (timed && TMatchPlayQRB9AIPlay::CalcReleaseGrade(track->GetAimRate()) != static_cast<int32_t>(m_ePitchRelease)) {
+        ++m_PitchHeldFrames;
+        return;
+    }
+    m_bPitchHeld = false;
+    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), m_v2PitchAim.x, m_v2PitchAim.y);
 }
 
 void ActionPlayAutoPlayer::Stick(BehaviourExt& host, int32_t eStick, float x, float y) {
@@ -100,10 +129,11 @@ void ActionPlayAutoPlayer::Stick(BehaviourExt& host, int32_t eStick, float x, fl
     host.OnStickDownUPChange(kind, false);
 }
 
-void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState) {
+void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {
     TBAEPlayInfo& play = *mode.TPLAY_INFO();
     TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
     if (eState == S::eTPS_ACTION_TURN_PREPARE) {
+        if (!bFresh) return;
         // The pick-off panel of the pitch choice first: a throw to a base by the runners' lead.
         const BTC_TYPE order = mode.IsWholeLocalMatch() ? ActionPlayStrategy::PlanDefence(play, ActionPlayStrategy::Plays(play))
                                                     : BTC_TYPE::eBTC_ACTION_PITCHING;
@@ -118,18 +148,24 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
         return;
     }
     if (eState != S::eTPS_ACTION_PTHROW_POS) return;
-    TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
-    const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
-                                                                      : PITCHER_RELEASE::ePR_NICE;
-    param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
-    // The stick aims where the pitch's break brings it to the course's point, as the computer's
-    // pitches are aimed; the throw scatters that aim by the release, as it does a user's.
-    const Vector2 target = pitcher ? param->CalcAimForBreak(*pitcher, release,
-                                                            TMatchPlayQRB9AIPlay::PitchMotion(
-                                                                play.ATTACK_TEAM()->CalcRunnerCountExceptBatter()),
-                                                            param->PITCH_POS())
-                                   : param->PITCH_POS();
-    Stick(host, static_cast<int32_t>(ZONESTICK_TYPE::eZST_ACTION_THROW_POS), target.x, target.y);
+    if (bFresh) {
+        TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
+        const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
+                                                                          : PITCHER_RELEASE::ePR_NICE;
+        // The course's point without its miss: the throw scatters the stick's aim by the release
+        // once, as it does every pitch.
+        param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
+        // The stick aims where the pitch's break brings it to the course's point, as the computer's
+        // pitches are aimed, and is released when the ring shows the grade the card drew, as the
+        // computer's pitcher releases with the grade his card draws.
+        const Vector2 target = pitcher ? param->CalcAimForBreak(*pitcher, release,
+                                                                TMatchPlayQRB9AIPlay::PitchMotion(
+                                                                    play.ATTACK_TEAM()->CalcRunnerCountExceptBatter()),
+                                                                param->PITCH_POS())
+                                       : param->PITCH_POS();
+        HoldPitch(target, release);
+    }
+    ReleaseHeldPitch(host);
 }
 
 void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh) {

@@ -29,7 +29,9 @@
 // a seed gives one match.
 #include <cstdint>
 
+#include "engine/math/Vector2.h"
 #include "foundation/Engine.h"
+#include "foundation/PITCHER_RELEASE.h"
 #include "tables/QRB9_ATATCK_AI_TYPE.h"
 #include "tables/TMATCHPLAYER_STATE.h"
 
@@ -59,7 +61,9 @@ public:
     int32_t LAST_STICK() const { return m_LastStick; }
 
 private:
-    void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState);
+    // The fielding side's strategy turn (on its first frame) and pitch aim (on every frame until the
+    // pitch is released).
+    void Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     void Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, TMATCHPLAYER_STATE eState, bool bFresh);
     // The strategy turn at bat: the lead, the steal toggles and a bunt, drawn as the computer's side
     // draws them, then the button that starts the pitch.
@@ -70,7 +74,13 @@ private:
     // the levels, by the substitute's rules.
     void SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, const uint8_t* aiLevel = nullptr, const uint8_t* leagueLevel = nullptr);
     // The pitch type and aim against the substitute, by its rules at its level.
-    void FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel);
+    void FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& play, TMATCHPLAYER_STATE eState, uint8_t aiLevel, bool bFresh);
+    // The pitch stick held at the aim until the timing ring shows the release grade drawn for the
+    // pitch, as a finger times it: HoldPitch on the aim's first frame, ReleaseHeldPitch on each frame
+    // of the aim, which releases the stick once the ring's scale grades as drawn, at once where no
+    // ring runs, and at the latest after two of its cycles.
+    void HoldPitch(const Vector2& v2Aim, PITCHER_RELEASE eGrade);
+    void ReleaseHeldPitch(BehaviourExt& host);
     // The stick whose drags send that kind, moved to (x, y) of the zone (metres; y from the ground)
     // and released.
     void Stick(BehaviourExt& host, int32_t eStick, float x, float y);
@@ -85,6 +95,11 @@ private:
 
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     int32_t m_BallSlot = 0;
+    // The pitch held at its aim until its release: the point, the grade drawn, the frames held.
+    bool m_bPitchHeld = false;
+    Vector2 m_v2PitchAim;
+    PITCHER_RELEASE m_ePitchRelease = PITCHER_RELEASE::ePR_NICE;
+    int32_t m_PitchHeldFrames = 0;
     // The swing decision for the pitch in flight: 0 undecided, 1 take, 2 swing, 3 swung.
     int32_t m_Swing = 0;
     // The bunt kind of the pitch at bat (eQAAT_NONE for none).

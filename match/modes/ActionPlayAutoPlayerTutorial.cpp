@@ -49,12 +49,12 @@ bool ActionPlayAutoPlayer::Tutorial(BehaviourExt& host, TMatchPlayQRB9TUTPlay& m
             return true;
         case S::eTPS_QRB9_TUT_PITCHER_STEP4:
         case S::eTPS_QRB9_TUT_PITCHER_STEP5:
-            if (bFresh) Field(host, mode, S::eTPS_ACTION_PTHROW_POS);
+            Field(host, mode, S::eTPS_ACTION_PTHROW_POS, bFresh);
             return true;
         case S::eTPS_ACTION_TURN_PREPARE:
             if (pitching) {
                 // The pitching panel of step 3: a pitch type.
-                if (bFresh) Field(host, mode, S::eTPS_ACTION_TURN_PREPARE);
+                Field(host, mode, S::eTPS_ACTION_TURN_PREPARE, bFresh);
                 return true;
             }
             // The panel the batting lesson shows after a pitch: "TBStep13" while the move-batting

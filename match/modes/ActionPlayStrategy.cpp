@@ -51,6 +51,10 @@ ActionPlayPlays ActionPlayStrategy::Plays(const TBAEPlayInfo& playInfo) {
     return ActionPlayPlays::AtLevel(playInfo.MatchLevel());
 }
 
+ActionPlayPlays ActionPlayStrategy::ComputerPlays() {
+    return ActionPlayPlays{true, true, true, true};
+}
+
 ActionPlayAttackPlan ActionPlayStrategy::PlanAttack(TBAEPlayInfo& playInfo, const ActionPlayPlays& plays) {
     const uint8_t level = Level(playInfo);
     ActionPlayAttackPlan plan;

@@ -1,9 +1,10 @@
 #pragma once
 // ActionPlayStrategy: what a side of an action-play match (the AI match, the simulated match) tries
 // in the strategy turn before a pitch. The draws are the substitute's decision module's (QRB9_AI) at
-// the match's level, and a side tries only the plays the in-game aids table opens at that level, the
-// same for both sides: the computer's side has the mode apply its plan to the play state, the user's
-// side has the auto-player press the controls that make it.
+// the match's level. The computer's side draws every play by those rules (its decisions go through no
+// control, so the in-game aids do not limit them) and the mode applies its plan to the play state; the
+// user's side tries only the plays whose controls the in-game aids table shows at the match's level,
+// and the auto-player presses the controls that make them.
 //
 //   - batting: the runners' lead, a bunt kind (sudden, sacrifice, squeeze, fake) with its side, and a
 //     steal play, which sends every runner on base;
@@ -22,7 +23,8 @@ class SIQRB9AttackActionAIData;
 class TBAEPlayInfo;
 class TBParameter;
 
-// The strategy plays the match's level opens to both sides (the in-game aids of the level).
+// The strategy plays open to a side: to the user's, those the in-game aids show at the match's level;
+// to the computer's, every one.
 struct ActionPlayPlays {
     bool bunt = false;
     bool steal = false;
@@ -44,10 +46,11 @@ class ActionPlayStrategy final {
 public:
     ActionPlayStrategy() = delete;
 
-    // The level the decisions are drawn at: the match's, within the AI tables' levels 1 to 10; and
-    // the plays open at the match's level.
+    // The level the decisions are drawn at: the match's, within the AI tables' levels 1 to 10; the
+    // plays open to the user's side at the match's level, and those open to the computer's side.
     static uint8_t Level(const TBAEPlayInfo& playInfo);
     static ActionPlayPlays Plays(const TBAEPlayInfo& playInfo);
+    static ActionPlayPlays ComputerPlays();
 
     // The batting side's plan: with runners on base and the lead open, a lead; with the bunt open, a
     // bunt kind the runners and outs allow; with the steal open and no bunt, a hit and run or a

@@ -615,7 +615,7 @@ bool TMatchPlayQRB9AIPlay::IsWholeLocalMatch() const {
 void TMatchPlayQRB9AIPlay::CalcAIAttackStrategyTurn() {
     if (!IsWholeLocalMatch()) return;
     TBAEPlayInfo& play = *m_PlayInfo;
-    ActionPlayStrategy::ApplyAttack(ActionPlayStrategy::PlanAttack(play, ActionPlayStrategy::Plays(play)), play, *PARAM());
+    ActionPlayStrategy::ApplyAttack(ActionPlayStrategy::PlanAttack(play, ActionPlayStrategy::ComputerPlays()), play, *PARAM());
 }
 
 void TMatchPlayQRB9AIPlay::CalcAIDefenceStrategyTurn() {

@@ -163,7 +163,7 @@ void TMatchPlayQRB9AIPlay::OnClick(int32_t iButton) {
 void TMatchPlayQRB9AIPlay::StartPitchOrPickOff(TMATCHPLAYER_STATE eStart) {
     TBAEPlayInfo* play = m_PlayInfo.get();
     if (play && IsWholeLocalMatch() && MyTeamAttack() && InState(State(), S::eTPS_ACTION_TURN_PREPARE)) {
-        const B order = ActionPlayStrategy::PlanDefence(*play, ActionPlayStrategy::Plays(*play));
+        const B order = ActionPlayStrategy::PlanDefence(*play, ActionPlayStrategy::ComputerPlays());
         if (Between(static_cast<int32_t>(order), B::eBTC_ACTION_APICKOFF_1B, B::eBTC_ACTION_APICKOFF_3B)) {
             PushState(static_cast<S>(static_cast<int32_t>(S::eTPS_ACTION_PICKOFF_1B) + static_cast<int32_t>(order) -
                                      static_cast<int32_t>(B::eBTC_ACTION_APICKOFF_1B)));

@@ -232,6 +232,12 @@ protected:
     void HandOverHit() override;
     void ProcessBatterHutSwingRecv();
     void ProcessBatterHitFromRecv(bool bSim);
+    // The fielding client's places of the fielders and runners on each frame of the pitch's flight,
+    // by the match clock: the batting client's hit reaches this client a frame or more after its
+    // contact, so the live play after a received hit starts from the places this client's players
+    // had at the batting client's contact clock, not from where this client's later frames moved them.
+    void KeepPitchPlaces();
+    void RestorePitchPlaces(float fClock);
     // A received swing started: a bunt contact in a bunt mode, else a swing at the point.
     void StartRecvSwing(const Vector3& v3Point);
     // The state of a turn's end by the side: 148 on the batting client, 149 on the fielding client.
@@ -331,6 +337,11 @@ protected:
     RTPLAY_HIT_TYPE m_eHitType = RTPLAY_HIT_TYPE::eRHT_NONE;  // the batting client's last contact decision
     bool m_bBuntContact = false;                              // the contact in decision is a bunt's
     bool m_bPitchArrived = false;                             // this pitch's ball has reached the catcher
+    struct PitchPlaces {
+        float m_fClock = 0.0f;
+        std::vector<std::pair<TBAEPlayer*, Vector3>> m_Places;
+    };
+    std::vector<PitchPlaces> m_PitchPlaces;                   // on the fielding client, a pitch's frames
     bool m_bRecvSwingPlayed = false;                          // the received swing of this pitch was played
     bool m_bHomeRunCalled = false;                            // the umpires called this play's home run
     std::vector<std::pair<PACKET_TYPE, std::vector<uint8_t>>> m_HeldDeliveries;

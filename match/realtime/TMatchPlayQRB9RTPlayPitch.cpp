@@ -170,7 +170,10 @@ bool TMatchPlayQRB9RTPlay::UpdatePlayState(TMATCHPLAYER_STATE eState) {
             if (arrived && MyTeamAttack()) PushState(S::eTPS_QRB9_RTPLAY_THROW_END);
             return true;
         }
-        case S::eTPS_QRB9_RTPLAY_THROW: UpdateThrow(); return true;
+        case S::eTPS_QRB9_RTPLAY_THROW:
+            KeepPitchPlaces();
+            UpdateThrow();
+            return true;
         case S::eTPS_QRB9_RTPLAY_THROW_END: m_Match->PassedTime(S::eTPS_QRB9_RTPLAY_THROW_END_RESULT); return true;
         case S::eTPS_QRB9_RTPLAY_THROW_END_VISUAL1: m_Match->PassedTime(S::eTPS_QRB9_RTPLAY_THROW_END_VISUAL2); return true;
         case S::eTPS_QRB9_RTPLAY_THROW_END_VISUAL2: m_Match->PassedTime(S::eTPS_QRB9_RTPLAY_CHECK_TURN); return true;
@@ -230,8 +233,31 @@ void TMatchPlayQRB9RTPlay::OnEnterRTThrowStart() {
 
 void TMatchPlayQRB9RTPlay::OnEnterRTThrow() {
     FixedFrame50();
+    m_PitchPlaces.clear();
     OnEnterThrow();
     DeliverHeldPitchMessages();
+}
+
+void TMatchPlayQRB9RTPlay::KeepPitchPlaces() {
+    if (MyTeamAttack()) return;
+    PitchPlaces frame;
+    frame.m_fClock = R27_GLOBAL::FIXED_TIME();
+    const TBAETeam& defense = *m_PlayInfo->DEFENSE_TEAM();
+    for (int role = static_cast<int>(DEFENSE_ROLE::eDR_FBMAN); role < TBAETeam::kFielderCount; ++role)
+        if (TBAEPlayer* fielder = defense.GetDefenceLineup(static_cast<DEFENSE_ROLE>(role)))
+            frame.m_Places.emplace_back(fielder, fielder->GetPosition());
+    for (TBAEPlayer* runner : m_PlayInfo->ATTACK_TEAM()->ATTACK_RUNNER()->RUNNER_LIST())
+        if (runner) frame.m_Places.emplace_back(runner, runner->GetPosition());
+    m_PitchPlaces.push_back(std::move(frame));
+}
+
+void TMatchPlayQRB9RTPlay::RestorePitchPlaces(float fClock) {
+    // The last frame kept at or before the contact clock (half a frame's slack for the clock's sums).
+    const PitchPlaces* found = nullptr;
+    for (const PitchPlaces& frame : m_PitchPlaces)
+        if (frame.m_fClock <= fClock + 0.005f) found = &frame;
+    if (!found) return;
+    for (const auto& [player, place] : found->m_Places) player->SetPosition(place);
 }
 
 void TMatchPlayQRB9RTPlay::OnPitchArrived() {
@@ -334,8 +360,9 @@ void TMatchPlayQRB9RTPlay::ProcessBatterHitFromRecv(bool bSim) {
     R27_GLOBAL::SetFixedTime(m_fSyncFixedTime);
     BatterHit(play.BSWING_TYPE());
     if (!bSim) {
-        // The hit time machine from this client's own runners and fielders, at the batting
-        // client's clock.
+        // The hit time machine from this client's own runners and fielders, placed as they were at
+        // the batting client's clock.
+        RestorePitchPlaces(m_fSyncFixedTime);
         BuildHitAfterAction();
         return;
     }

@@ -29,6 +29,7 @@
 #include "cards/RecordManager.h"
 #include "engine/io/Binary.h"
 #include "foundation/DBManager.h"
+#include "foundation/PITCHER_RELEASE.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/OnlineMatchOutlet.h"
@@ -43,6 +44,7 @@
 #include "match/players/SI_RESULT.h"
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBHitBallObject.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/PlayerIK.h"
 #include "match/players/TBAE3DObject.h"
 #include "match/players/TBAEObject.h"
@@ -678,8 +680,9 @@ TEST_F(SimulatedMatchTest, EachPrintedPlateAppearanceNamesItsCommentaryLine) {
 // Both local matches play the runners' and the fielders' plays of a whole match, and the same seed
 // prints the same lines. The simulated match, at league level 5, shows a stolen base, a runner caught
 // stealing, one picked off, a bunt, a batter hit by a pitch and one reaching on an error; the AI
-// match, built by the developer launcher at level 1, whose in-game aids offer no steal and no
-// pick-off, shows the bunt, the hit batter and the error.
+// match, built by the developer launcher at level 1, whose in-game aids offer the user no steal and
+// no pick-off, shows the computer's side stealing a base (its decisions go through no control), the
+// bunt, the hit batter and the error.
 TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABall) {
     auto printed = [](const std::string& mode, uint32_t seed) {
         TestTempDir data("runnerplays");
@@ -705,8 +708,8 @@ TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABal
         uint32_t seed;
         std::vector<const std::regex*> plays;
     };
-    const Case cases[] = {{"sim", 109, {&stolen, &caught, &pickedOff, &bunt, &hitBatter, &error}},
-                          {"ai", 1, {&bunt, &hitBatter, &error}}};
+    const Case cases[] = {{"sim", 243, {&stolen, &caught, &pickedOff, &bunt, &hitBatter, &error}},
+                          {"ai", 10, {&stolen, &bunt, &hitBatter, &error}}};
     for (const Case& c : cases) {
         const std::string& mode = c.mode;
         const uint32_t seed = c.seed;
@@ -719,6 +722,39 @@ TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABal
                                     [&](const std::string& line) { return std::regex_search(line, *play); }))
                 << all;
         EXPECT_EQ(printed(mode, seed), lines);
+    }
+}
+
+// Both sides release their pitches by one rule: the computer's pitcher with the grade his card
+// draws, the user's auto-played pitcher on the timing ring at the grade his card draws, so neither
+// side is held at one grade (the middle of the ring, which the release read while no ring ran).
+TEST_F(SimulatedMatchTest, BothSidesPitchersReleaseWithTheGradesTheirCardsDraw) {
+    std::map<bool, std::map<PITCHER_RELEASE, int>> grades;  // by the user's side fielding
+    for (uint32_t seed : {3u, 4u, 5u, 6u, 7u}) {
+        S last = S::eTPS_NONE;
+        const MatchRun run = Play(seed, [&](app::SimulatedMatch& sim) {
+            const TMatch* match = sim.MATCH();
+            TMatchPlayQRB9AIPlay* mode = sim.MODE();
+            const S state = match ? match->MD_STATE() : S::eTPS_NONE;
+            if (state == S::eTPS_ACTION_THROW && last != state && mode && mode->TPLAY_INFO()) {
+                TBAEPlayInfo* play = mode->TPLAY_INFO();
+                ++grades[!play->IsMyTeamAttack()][TBAEPlayInfo::MATCH_PARAM(play)->PITCH_RELEASE()];
+            }
+            last = state;
+        });
+        ASSERT_EQ(run.rc, 0) << run.stopped;
+    }
+    for (const bool userFields : {false, true}) {
+        SCOPED_TRACE(userFields ? "the user's pitchers" : "the computer's pitchers");
+        const std::map<PITCHER_RELEASE, int>& side = grades[userFields];
+        EXPECT_GE(side.size(), 3u);
+        int pitches = 0, nice = 0;
+        for (const auto& [grade, count] : side) {
+            pitches += count;
+            if (grade == PITCHER_RELEASE::ePR_NICE) nice = count;
+        }
+        EXPECT_GT(pitches, 60);
+        EXPECT_LT(nice, pitches * 3 / 4);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr std::uint16_t kThrowBall = 5080, kGameEnd = 5109, kGameEndNotice = 511
 constexpr std::uint16_t kEventGameEnd = 5111, kEventGameEndNotice = 5112;
 constexpr std::uint16_t kFriendGameEnd = 5143, kFriendGameEndNotice = 5144;
 constexpr std::uint16_t kFormation = 5119, kFormationRelay = 5120, kLead = 5121, kLeadRelay = 5122;
-constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124;
+constexpr std::uint16_t kEmoticon = 5123, kEmoticonRelay = 5124, kPlayAction = 5125, kPlayActionRelay = 5126;
 constexpr std::uint16_t kCSPing = 5135, kCSPingAnswer = 5136, kCCPing = 5137, kCCPingAsk = 5138;
 constexpr std::uint16_t kCCPingReply = 5139, kCCPingAnswer = 5140;
 constexpr std::uint16_t kBuntCancel = 5081, kSuddenBunt = 5083, kCheckSwing = 5085, kActionHit = 5087, kMiss = 5089;
@@ -296,6 +296,9 @@ void BattleRoom::Script(int seat) {
     s.On(kFormation, human(relay(kFormationRelay, false)));
     s.On(kLead, human(relay(kLeadRelay, false)));
     s.On(kEmoticon, human(relay(kEmoticonRelay, false)));
+    // A runner's or fielder's decision in the live play after a hit, which the other client's
+    // player waits for.
+    s.On(kPlayAction, human(relay(kPlayActionRelay, false)));
     // Against the substitute the ping between the clients is answered in the absent peer's place.
     s.On(kCCPing, human(relay(kCCPingAsk, true), [this, seat](GameServerDouble&, const Frame& f) {
         std::lock_guard<std::mutex> lock(m_Mutex);

@@ -8,6 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/TINFO.h"
+#include "match/physics/PitchTrack.h"
 #include "ui/framework/TPU_Notice.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/framework/UITemplateComponents.h"
@@ -171,6 +173,26 @@ void TPUIManager::ShowWaitConnect(const std::string& message) {
 }
 
 void TPUIManager::SkipEnable(bool bShow) { m_SkipState->SetActive(bShow); }
+
+void TPUIManager::UpdateAimImagePitcher() {
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->UpdateAimImage(AIM_IMAGE::eAI_PITCHER);
+}
+
+void TPUIManager::ShowAimControl() {
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->SetActive(E_SZONE_OBJECT::AimControl, true);
+}
+
+void TPUIManager::ForceUpdatePitcherAim() {
+    if (PitchTrack* track = TINFO::PITCH_TRACK()) track->ForceUpdatePitcherAim();
+}
+
+float TPUIManager::StopAim() {
+    PitchTrack* track = TINFO::PITCH_TRACK();
+    if (!track || !track->AIM_CONTROL() || !track->AIM_CONTROL()->TIMER_ACTIVE()) return kMiddleAimRate;
+    const float rate = track->GetAimRate();
+    track->StopAim();
+    return rate;
+}
 
 void TPUIManager::UpdateSkipInfo() { m_SkipState->UpdateSkipInfo(); }
 

@@ -339,10 +339,14 @@ public:
     void DestroyFielderInfoLabel() override { m_IGDPlayerInfo->Destory(); }
     void ClearFielderInfoLabel() override { m_IGDPlayerInfo->ClearPlayer(); }
     void ApplyFielderInfoLabel(const TBAEPlayer* player) override { m_IGDPlayerInfo->ApplyPlayer(player); }
-    void UpdateAimImagePitcher() override {}
-    void ShowAimControl() override {}
-    void ForceUpdatePitcherAim() override {}
-    float StopAim() override { return kMiddleAimRate; }
+    // The overlay's timing ring (PitchTrack's AimController), headless as in a window: shown when
+    // the pitch is aimed, shrunk a step each match step, read and stopped when the pitch stick is
+    // released, so the release grade follows the ring's scale at that moment; the middle of its
+    // range without an overlay or while its ring is not running.
+    void UpdateAimImagePitcher() override;
+    void ShowAimControl() override;
+    void ForceUpdatePitcherAim() override;
+    float StopAim() override;
     // The inning transition builds its overlay under the lower canvas.
     void LoadTransition() override;
     TransitionManager* TRANSITION() const { return m_Transition.get(); }

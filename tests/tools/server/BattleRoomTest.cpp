@@ -136,12 +136,18 @@ TEST_F(BattleRoomTest, ALeagueMatchsBallsFollowTheGradeTableAndTheGameEndCarries
     EXPECT_EQ(home.Drain(), (Frames{{5110, PacketBody().U8(0).U32(0).U8(1).U32(0).U32(242).U8(0).bytes}}));
 }
 
-TEST_F(BattleRoomTest, LeadsFormationsEmoticonsAndPingsReachTheOtherSide) {
+TEST_F(BattleRoomTest, LeadsFormationsEmoticonsPlayActionsAndPingsReachTheOtherSide) {
     away.Send(5121, {1});
     home.Send(5119, PacketBody().U32(100003).bytes);
     away.Send(5123, {4});
     EXPECT_EQ(home.Drain(), (Frames{{5122, {1}}, {5124, {4}}}));
     EXPECT_EQ(away.Drain(), (Frames{{5120, PacketBody().U32(100003).bytes}}));
+    // A runner's decision in the live play (action, role, result, clock) goes over as it is: the
+    // other client's runner waits for it.
+    const Bytes action = {2, 10, 1, 0x00, 0x00, 0xA0, 0x40};
+    away.Send(5125, action);
+    EXPECT_EQ(home.Drain(), (Frames{{5126, action}}));
+    EXPECT_TRUE(away.Drain().empty());
 
     const Bytes t = {0x00, 0x00, 0x80, 0x3F};
     away.Send(5137, WithId(t));

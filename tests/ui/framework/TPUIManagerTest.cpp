@@ -1,18 +1,25 @@
 // The UI manager: the packed queue, the registry table and its refusals, the per-frame pass, the
-// current group, the drag threshold, the set-up of the canvases and the backgrounds.
+// current group, the drag threshold, the set-up of the canvases and the backgrounds, and the
+// pitcher's timing ring.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "engine/time/Time.h"
+#include "foundation/PITCHER_RELEASE.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Toggle.h"
 #include "foundation/TINFO.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/AimEllipse3D.h"
+#include "match/physics/PitchTrack.h"
 #include "match/realtime/RTPlayManager.h"
 #include "net/SdkScreens.h"
 #include "support/TestTempDir.h"
@@ -376,6 +383,45 @@ TEST_F(TPUIManagerTest, ThePlatformAdaptersReachTheManagersOwnScreens) {
         SdkScreens::Set(&other);
     }
     EXPECT_EQ(SdkScreens::Get(), nullptr);
+}
+
+// The timing ring, headless as in a window: the pitch aim shows the overlay's ring, each match step
+// shrinks it, and releasing the pitch stick reads its scale, which grades the release; the ring's
+// line is drawn at that scale. Without an overlay, or with its ring stopped, the release reads the
+// middle of the range.
+TEST_F(TPUIManagerTest, ThePitchReleaseReadsTheShrinkingRingAndGradesByIt) {
+    PitchTrack* track = Instantiate(PitchTrack::CreateTemplate("PitchTrack"))->GetComponent<PitchTrack>();
+    track->Initialize();
+    TINFO::PITCH_TRACK(track);
+    engine::Time::BeginFrame();  // a step of 1/60 s
+    struct Case {
+        int steps;  // of 1/60 s between the aim and the release
+        float rate;
+        PITCHER_RELEASE grade;
+    };
+    for (const Case& c : {Case{6, 0.9f, PITCHER_RELEASE::ePR_BAD}, Case{30, 0.5f, PITCHER_RELEASE::ePR_NICE},
+                          Case{45, 0.25f, PITCHER_RELEASE::ePR_GOOD}, Case{57, 0.05f, PITCHER_RELEASE::ePR_PERFECT}}) {
+        ui->UpdateAimImagePitcher();
+        ui->ShowAimControl();
+        AimController* ring = track->AIM_CONTROL();
+        EXPECT_TRUE(ring->m_AimLine->gameObject()->activeSelf());
+        for (int i = 0; i < c.steps; ++i) ui->ForceUpdatePitcherAim();
+        const float rate = ui->StopAim();
+        EXPECT_NEAR(rate, c.rate, 1e-4f) << c.steps;
+        EXPECT_EQ(TMatchPlayQRB9AIPlay::CalcReleaseGrade(rate), static_cast<int32_t>(c.grade)) << c.steps;
+        // The line's band of the same thickness sits at its inner radius grown by the scale.
+        const AimEllipse3D_New& line = *ring->m_AimLine;
+        const Vector3 inner = line.VERTICES()[1];
+        EXPECT_NEAR(std::hypot(inner.x, inner.y), line.innerRadius * (1.0f + rate), 1e-5f) << c.steps;
+        ui->ForceUpdatePitcherAim();  // stopped: the ring stays where it was released
+        EXPECT_NEAR(track->GetAimRate(), rate, 1e-6f);
+    }
+    EXPECT_EQ(track->AIM_SPRITE(), "aim_guide_3");
+    EXPECT_FLOAT_EQ(ui->StopAim(), InGameUIOutlet::kMiddleAimRate);  // a stopped ring times nothing
+
+    TINFO::PITCH_TRACK(nullptr);
+    ui->ShowAimControl();
+    EXPECT_FLOAT_EQ(ui->StopAim(), InGameUIOutlet::kMiddleAimRate);
 }
 
 }  // namespace
