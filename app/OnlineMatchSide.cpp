@@ -1,5 +1,9 @@
 #include "app/OnlineMatchSide.h"
 
+#include <poll.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <vector>
 
@@ -139,6 +143,31 @@ void AwaitServers(std::initializer_list<OnlineMatchSide*> sides) {
         waiters.push_back(engine::IoWait::Current());
     }
     engine::IoWait::Wait(waiters);
+}
+
+void PaceLobbyFrame(std::initializer_list<OnlineMatchSide*> sides) {
+    using Clock = engine::IoWait::Clock;
+    std::vector<pollfd> polls;
+    Clock::time_point latest{};
+    for (OnlineMatchSide* side : sides) {
+        ClientContext::Scope scope(side->client.Context());
+        const engine::IoWait::Waiter waiter = engine::IoWait::Current();
+        const engine::IoWait::Await await = waiter.read();
+        latest = std::max({latest, await.asked, await.told, await.heard});
+        polls.push_back({waiter.event->fd(), POLLIN, 0});
+    }
+    if (Clock::now() - latest > kLobbyQuiet) return;
+    const auto pace = std::chrono::duration_cast<std::chrono::nanoseconds>(kLobbyFramePace);
+    const timespec timeout{0, static_cast<long>(pace.count())};
+    int ready = 0;
+    while ((ready = ::ppoll(polls.data(), polls.size(), &timeout, nullptr)) < 0 && errno == EINTR) {
+    }
+    // The raise is taken: what has landed is in the connections' stamps, which the next wait reads.
+    if (ready > 0)
+        for (OnlineMatchSide* side : sides) {
+            ClientContext::Scope scope(side->client.Context());
+            engine::IoWait::Event()->Clear();
+        }
 }
 
 void EndOnlineSides(OnlineSides& sides) {

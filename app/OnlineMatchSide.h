@@ -67,6 +67,16 @@ bool ConnectToSeat(ClientSession& session, int port, std::string& why);
 // nothing is awaited.
 void AwaitServers(std::initializer_list<OnlineMatchSide*> sides);
 
+// A frame of the matching lobby in which neither side changed: while the room may still be sending
+// (within kLobbyQuiet of the latest bytes either side sent or heard), the loop waits on both sides'
+// connections until bytes land or kLobbyFramePace passes, so that a notice the room sends one side
+// in answer to the other lands in the frame after its cause, as the lobby's timers count frames.
+// Once both connections are quiet nothing more can come (the room sends nothing unasked) and the
+// lobby's frames follow each other at once.
+inline constexpr std::chrono::microseconds kLobbyFramePace{200};
+inline constexpr std::chrono::milliseconds kLobbyQuiet{5};
+void PaceLobbyFrame(std::initializer_list<OnlineMatchSide*> sides);
+
 // A run's two sides, the away side's first.
 using OnlineSides = std::array<std::unique_ptr<OnlineMatchSide>, 2>;
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "app/ClientRun.h"
@@ -69,8 +68,6 @@ std::size_t SideIndex(TEAM_TYPE eSide) { return eSide == TEAM_TYPE::eTM_HOME ? 1
 
 // Bound on the real time the whole match may take.
 constexpr auto kMatchLimit = std::chrono::seconds(600);
-// The pace of the lobby's frames in which nothing changed (see PlayOnlineMatch).
-constexpr auto kLobbyFramePace = std::chrono::microseconds(200);
 
 using Side = OnlineMatchSide;
 
@@ -294,10 +291,10 @@ int PlayOnlineMatch(Side& away, Side& home, const std::string& awayName, const s
             AwaitServers({&away, &home});
         }
         // In the matching lobby, before either side has its match, the lobby's frames run on its
-        // own timers while the room's notices come unasked (the pairing, the other side's ready):
-        // which frame a notice lands in shapes the match to come, so the lobby's frames keep the
-        // pace at which every notice lands in the frame after its cause.
-        if (!moved && !away.Mode() && !home.Mode()) std::this_thread::sleep_for(kLobbyFramePace);
+        // own timers while the room's notices to one side answer the other's requests (the pairing,
+        // the other side's ready): which frame a notice lands in shapes the match to come, so while
+        // the room may still be sending, an idle frame waits for its bytes (see PaceLobbyFrame).
+        if (!moved && !away.Mode() && !home.Mode()) PaceLobbyFrame({&away, &home});
         for (const PLATE_APPEARANCE_LINE& line : std::exchange(away.lines, {})) {
             AddToLineScore(score[0], score[1], line);
             out << SimulatedMatch::TurnLineText(SimulatedMatch::LineNumber(plateAppearances, line), line, awayName, homeName) << "\n";

@@ -59,14 +59,14 @@ inline std::string WriteScratch(const std::string& name, const std::uint8_t* dat
 class FuzzTableSource : public TBLSource {
 public:
     FuzzTableSource(const std::uint8_t* data, std::size_t size, bool loadBinTBL)
-        : m_bytes(data, data + size), m_bLoadBinTBL(loadBinTBL) {}
-    std::optional<Bytes> LoadTBL(const std::string&) override { return m_bytes; }
-    std::optional<Bytes> LoadTable(const std::string&) override { return m_bytes; }
-    std::optional<Bytes> LoadTBL_Config(const std::string&) override { return m_bytes; }
+        : m_bytes(std::make_shared<const Bytes>(data, data + size)), m_bLoadBinTBL(loadBinTBL) {}
+    std::optional<Bytes> LoadTBL(const std::string&) override { return *m_bytes; }
+    SharedBytes LoadTable(const std::string&) override { return m_bytes; }
+    std::optional<Bytes> LoadTBL_Config(const std::string&) override { return *m_bytes; }
     bool LOAD_BIN_TBL() const override { return m_bLoadBinTBL; }
 
 private:
-    Bytes m_bytes;
+    SharedBytes m_bytes;
     bool m_bLoadBinTBL;
 };
 

@@ -54,13 +54,13 @@ void SICameraDataTBL::SaveDataBin(const std::string& tblName) {
 }
 
 void SICameraDataTBL::LoadDataBin(const std::string& tblName) {
-    std::optional<std::vector<std::uint8_t>> bytes = TBLSource::Current().LoadTable(tblName);
+    TBLBinaryIn::SharedBytes bytes = TBLSource::Current().LoadTable(tblName);
     if (!bytes) {
         Debug::LogWarning(tblName + " LoadDataBin File Not Found !!");
         TBLLoadStats::NoteMissing(tblName);
         return;
     }
-    TBLBinaryIn in(tblName, std::move(*bytes));
+    TBLBinaryIn in(tblName, std::move(bytes));
     TBLBinary::ForEachRow(in, [&](TBLBinaryIn& row) {
         auto shot = std::make_unique<SICameraData>(TBLRows::ReadBinary<SICameraData>(row));
         AddShot(std::move(shot), [&](const std::string& what) { row.Fail(what); });

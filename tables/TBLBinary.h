@@ -10,8 +10,11 @@
 //         ...
 //     });
 //     TBLBinary::Write(path, [&](TBLBinaryOut& out) { for (...) out(info.m_UID)(info.m_RValue)...; });
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -27,18 +30,23 @@ namespace ballpark {
 inline constexpr std::size_t TBL_BIN_HEADER_SIZE = 7;
 
 // Reads the fields of binary rows; also the reader of a row's Serialize function (see TBLRows.h).
+// It reads the bytes in place (shared with the resource cache that holds them, never copied), each
+// value with one comparison against what is left; a value, a string prefix or a string that the
+// data cuts is a TBLLoadError at its row.
 class TBLBinaryIn {
 public:
+    using SharedBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
     static constexpr bool IsText = false;
     static constexpr bool IsReading = true;
 
-    TBLBinaryIn(std::string table, std::vector<std::uint8_t> bytes);
+    TBLBinaryIn(std::string table, SharedBytes bytes);
 
     const std::string& Table() const { return m_table; }
-    std::size_t Position() const { return static_cast<std::size_t>(m_reader.Position()); }
-    std::size_t Length() const { return static_cast<std::size_t>(m_reader.Length()); }
+    std::size_t Position() const { return m_at; }
+    std::size_t Length() const { return m_size; }
     // True while the position is before the end of the data.
-    bool HasMore() const { return m_reader.HasMore(); }
+    bool HasMore() const { return m_at < m_size; }
 
     // Skips the 7-byte header without looking at it; shorter data is an error.
     void SkipHeader();
@@ -50,29 +58,39 @@ public:
     // One value: bool, integers, float, std::string (UTF-16LE), enumerations by their underlying type.
     template <class T>
     T Read() {
-        try {
-            return ReadValue<T>();
-        } catch (const engine::IoError& e) {
-            FailCut(e.what());
+        if constexpr (std::is_enum_v<T>) {
+            return static_cast<T>(Read<std::underlying_type_t<T>>());
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return *Take(1, "a value") != 0;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            const std::size_t length = ReadStringLength();
+            return engine::DecodeText(Take(length, "a string"), length, engine::Encoding::Unicode);
+        } else if constexpr (std::is_integral_v<T> || std::is_same_v<T, float>) {
+            const std::uint8_t* bytes = Take(sizeof(T), "a value");
+            if constexpr (std::endian::native == std::endian::little) {
+                T value;
+                std::memcpy(&value, bytes, sizeof(T));
+                return value;
+            } else {
+                std::uint64_t bits = 0;
+                for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+                if constexpr (std::is_same_v<T, float>)
+                    return std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+                else
+                    return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
+            }
+        } else {
+            static_assert(sizeof(T) == 0, "no binary table encoding for this type");
         }
     }
 
     // Steps over one string field without decoding it (a cut one is the same error as reading it).
-    void SkipString() {
-        try {
-            m_reader.SkipString();
-        } catch (const engine::IoError& e) {
-            FailCut(e.what());
-        }
-    }
+    void SkipString() { Take(ReadStringLength(), "a string"); }
 
     // Exactly count raw bytes.
     std::vector<std::uint8_t> ReadBytes(std::size_t count) {
-        try {
-            return m_reader.ReadBytes(static_cast<std::int64_t>(count));
-        } catch (const engine::IoError& e) {
-            FailCut(e.what());
-        }
+        const std::uint8_t* bytes = Take(count, "raw bytes");
+        return std::vector<std::uint8_t>(bytes, bytes + count);
     }
 
     // The next field into value; fixed arrays take one value per element, vectors (x, y, z) three.
@@ -98,41 +116,30 @@ public:
     [[noreturn]] void Fail(const std::string& what) const;
 
 private:
-    template <class T>
-    T ReadValue() {
-        if constexpr (std::is_enum_v<T>) {
-            return static_cast<T>(ReadValue<std::underlying_type_t<T>>());
-        } else if constexpr (std::is_same_v<T, bool>) {
-            return m_reader.ReadBoolean();
-        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            return m_reader.ReadByte();
-        } else if constexpr (std::is_same_v<T, std::int8_t>) {
-            return m_reader.ReadSByte();
-        } else if constexpr (std::is_same_v<T, std::uint16_t>) {
-            return m_reader.ReadUInt16();
-        } else if constexpr (std::is_same_v<T, std::int16_t>) {
-            return m_reader.ReadInt16();
-        } else if constexpr (std::is_same_v<T, std::uint32_t>) {
-            return m_reader.ReadUInt32();
-        } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            return m_reader.ReadInt32();
-        } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-            return m_reader.ReadUInt64();
-        } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            return m_reader.ReadInt64();
-        } else if constexpr (std::is_same_v<T, float>) {
-            return m_reader.ReadSingle();
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            return m_reader.ReadString(engine::Encoding::Unicode);
-        } else {
-            static_assert(sizeof(T) == 0, "no binary table encoding for this type");
-        }
+    // The `count` bytes at the position, stepped past; fewer left is a cut row (`what` names what
+    // was read).
+    const std::uint8_t* Take(std::size_t count, const char* what) {
+        if (count > m_size - m_at) FailShort(count, what);
+        const std::uint8_t* bytes = m_data + m_at;
+        m_at += count;
+        return bytes;
     }
+    // A string's 7-bit encoded byte count: one byte below 128 (the common case), else up to five;
+    // a longer or negative one is an error at the row.
+    std::size_t ReadStringLength() {
+        if (m_at < m_size && m_data[m_at] < 0x80) return m_data[m_at++];
+        return ReadLongStringLength();
+    }
+    std::size_t ReadLongStringLength();
 
+    [[noreturn]] void FailShort(std::size_t count, const char* what) const;
     [[noreturn]] void FailCut(const std::string& what) const;
 
     std::string m_table;
-    engine::BinaryReader m_reader;
+    SharedBytes m_bytes;  // keeps m_data alive
+    const std::uint8_t* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_at = 0;
     std::size_t m_rowStart = 0;
     std::size_t m_rowCount = 0;
 };
@@ -174,9 +181,9 @@ private:
 
 class TBLBinary {
 public:
-    // The binary resource from the current table source, or nothing after the warning
-    // " LoadTable :   " + name.
-    static std::optional<std::vector<std::uint8_t>> Load(const std::string& tblName);
+    // The binary resource from the current table source (its bytes shared, not copied), or null
+    // after the warning " LoadTable :   " + name.
+    static TBLBinaryIn::SharedBytes Load(const std::string& tblName);
     // A reader over the resource, or nothing when it is missing (after the warning).
     static std::optional<TBLBinaryIn> Open(const std::string& tblName);
 

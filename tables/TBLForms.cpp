@@ -85,7 +85,9 @@ void TBLFixedRecords::RequireLines(const std::string& tblName, std::size_t lines
 // ---- raw image ----------------------------------------------------------------------------------
 
 std::optional<std::vector<std::uint8_t>> TBLRawImage::Load(const std::string& tblName) {
-    return TBLBinary::Load(tblName);
+    TBLBinaryIn::SharedBytes bytes = TBLBinary::Load(tblName);
+    if (!bytes) return std::nullopt;
+    return *bytes;
 }
 
 void TBLRawImage::ReadFloats(const std::string& tblName, const std::vector<std::uint8_t>& image,

@@ -110,8 +110,16 @@ public:
     // False when the resource is missing (the container is left as it is).
     template <class K, class Row, class KeyOf>
     static bool LoadBinary(const std::string& tblName, OrderedMap<K, Row>& map, KeyOf keyOf) {
+        bool sized = false;
         return TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
+            const std::size_t start = in.Position();
             Row row = ReadBinary<Row>(in);
+            if (!sized) {
+                // The rows have no count: the first one's size gives an estimate of it.
+                sized = true;
+                if (const std::size_t size = in.Position() - start; size > 0)
+                    map.Reserve(map.size() + 1 + (in.Length() - in.Position()) / size);
+            }
             const K key = std::invoke(keyOf, row);
             Add(map, key, std::move(row), in);
         });
@@ -130,7 +138,16 @@ public:
     }
     template <class Row>
     static bool LoadBinary(const std::string& tblName, std::vector<Row>& list) {
-        return TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) { list.push_back(ReadBinary<Row>(in)); });
+        bool sized = false;
+        return TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
+            const std::size_t start = in.Position();
+            list.push_back(ReadBinary<Row>(in));
+            if (!sized) {
+                sized = true;
+                if (const std::size_t size = in.Position() - start; size > 0)
+                    list.reserve(list.size() + (in.Length() - in.Position()) / size);
+            }
+        });
     }
     template <class Row>
     static void SaveBinary(const std::string& path, std::vector<Row>& list) {

@@ -19,12 +19,12 @@ public:
         if (!data) return std::nullopt;
         return data->LoadTBL(name);
     }
-    std::optional<Bytes> LoadTable(const std::string& name) override {
+    SharedBytes LoadTable(const std::string& name) override {
         DataReadManager* data = TINFO::data();
-        if (!data) return std::nullopt;
+        if (!data) return nullptr;
         std::shared_ptr<TextAsset> asset = data->LoadTable(name);
-        if (!asset) return std::nullopt;
-        return asset->bytes();
+        if (!asset) return nullptr;
+        return asset->sharedBytes();
     }
     std::optional<Bytes> LoadTBL_Config(const std::string& name) override {
         DataReadManager* data = TINFO::data();
@@ -79,7 +79,10 @@ std::optional<TBLSource::Bytes> TBLFolderSource::Read(const std::string& name) c
 }
 
 std::optional<TBLSource::Bytes> TBLFolderSource::LoadTBL(const std::string& name) { return Read(name); }
-std::optional<TBLSource::Bytes> TBLFolderSource::LoadTable(const std::string& name) { return Read(name); }
+TBLSource::SharedBytes TBLFolderSource::LoadTable(const std::string& name) {
+    std::optional<Bytes> bytes = Read(name);
+    return bytes ? std::make_shared<const Bytes>(std::move(*bytes)) : nullptr;
+}
 std::optional<TBLSource::Bytes> TBLFolderSource::LoadTBL_Config(const std::string& name) { return Read(name); }
 
 }  // namespace ballpark

@@ -8,6 +8,7 @@
 //
 // Names are resource names such as "TBL/SITeamColorTBL" or "TBL_BIN/SITeamColorTBL".
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +20,15 @@ namespace ballpark {
 class TBLSource {
 public:
     using Bytes = std::vector<std::uint8_t>;
+    // Bytes a reader keeps as they are (a binary table is read in place, never copied).
+    using SharedBytes = std::shared_ptr<const Bytes>;
 
     virtual ~TBLSource() = default;
 
     // The bytes of a text table, or nothing.
     virtual std::optional<Bytes> LoadTBL(const std::string& name) = 0;
-    // The bytes of a binary table, or nothing.
-    virtual std::optional<Bytes> LoadTable(const std::string& name) = 0;
+    // The bytes of a binary table (shared with the resource cache that holds them), or null.
+    virtual SharedBytes LoadTable(const std::string& name) = 0;
     // The bytes of a resource built into the application (the system strings), or nothing.
     virtual std::optional<Bytes> LoadTBL_Config(const std::string& name) = 0;
     // Whether the tables are read in their binary form.
@@ -45,7 +48,7 @@ public:
     explicit TBLFolderSource(std::string folder, bool loadBinTBL = true);
 
     std::optional<Bytes> LoadTBL(const std::string& name) override;
-    std::optional<Bytes> LoadTable(const std::string& name) override;
+    SharedBytes LoadTable(const std::string& name) override;
     std::optional<Bytes> LoadTBL_Config(const std::string& name) override;
     bool LOAD_BIN_TBL() const override { return m_bLoadBinTBL; }
     void LOAD_BIN_TBL(bool value) { m_bLoadBinTBL = value; }

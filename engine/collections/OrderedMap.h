@@ -165,6 +165,14 @@ public:
     }
     bool TryAdd(const K& key, const V& value) { return TryAdd(key, V(value)); }
 
+    // Room for `count` entries in all: adding up to that many moves no entry and rebuilds no index
+    // (a loader that knows, or estimates, its row count calls it before adding).
+    void Reserve(std::size_t count) {
+        m_slots.reserve(count);
+        if (count * 2 <= m_table.size()) return;
+        GrowIndex(count);
+    }
+
     // Sets the value of the key, adding the entry when missing (the runtime's indexer set).
     void Set(const K& key, V value) {
         const std::int32_t slot = SlotOf(key);
@@ -315,7 +323,12 @@ private:
     // Room for one more entry; called before the new entry's slot is filled.
     void ReserveOne() {
         if ((m_count + 1) * 2 <= m_table.size()) return;
-        const std::size_t size = m_table.empty() ? 16 : m_table.size() * 2;
+        GrowIndex(m_count + 1);
+    }
+    // An index with room for `count` entries (at most half full), the entries placed afresh.
+    void GrowIndex(std::size_t count) {
+        std::size_t size = m_table.empty() ? 16 : m_table.size() * 2;
+        while (size < count * 2) size *= 2;
         int bits = 0;
         while ((std::size_t{1} << bits) < size) ++bits;
         m_shift = 64 - bits;

@@ -71,6 +71,8 @@ public:
         : Asset(std::move(name)), m_bytes(std::make_shared<const std::vector<std::uint8_t>>(text.begin(), text.end())) {}
 
     const std::vector<std::uint8_t>& bytes() const { return *m_bytes; }
+    // The bytes themselves, for a reader that keeps them without copying them.
+    const std::shared_ptr<const std::vector<std::uint8_t>>& sharedBytes() const { return m_bytes; }
     // The bytes as UTF-8 text; a UTF-8 byte-order mark is dropped.
     std::string text() const;
     // The bytes never change, so copies share them.

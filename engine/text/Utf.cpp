@@ -146,13 +146,19 @@ std::vector<std::uint8_t> Utf8ToUtf16LeBytes(std::string_view utf8) {
 }
 
 std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
-    // Straight from the bytes into a scratch buffer with room for the longest result (three bytes
-    // per unit, three for a cut last byte), then one string of the exact length (short ones stay
-    // in the string's own storage). The table loads decode every string this way.
+    // Straight from the bytes into the one string that is handed out: a first, cheap pass bounds
+    // its length (one byte per unit below U+0080, two below U+0800, else three, which is exact but
+    // for surrogate pairs: six for their four), then the text is written into it and the string cut
+    // to the length written. No scratch buffer and no second copy: the table loads decode every
+    // string this way.
     const std::size_t units = count / 2;
-    thread_local std::string scratch;
-    if (scratch.size() < units * 3 + 3) scratch.resize(units * 3 + 3);
-    char* const start = scratch.data();
+    std::size_t bound = count % 2 != 0 ? 3 : 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned u = static_cast<unsigned>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        bound += 1 + (u >= 0x80) + (u >= 0x800);
+    }
+    std::string out(bound, '\0');
+    char* const start = out.data();
     char* o = start;
     auto put3 = [&](char32_t cp) {
         *o++ = static_cast<char>(0xE0 | (cp >> 12));
@@ -202,7 +208,8 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
         ++i;
     }
     if (count % 2 != 0) put3(kReplacementChar);
-    return std::string(start, o);
+    out.resize(static_cast<std::size_t>(o - start));
+    return out;
 }
 
 std::string SanitizeUtf8(std::string_view utf8) {

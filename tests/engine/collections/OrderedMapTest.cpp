@@ -149,3 +149,21 @@ TEST(OrderedMap, ManyRemovalsAndReAddsMatchAReferenceFreeList) {
         }
     }
 }
+
+TEST(OrderedMap, ReserveKeepsEntriesOrderAndFreeList) {
+    OrderedMap<std::string, int> m{{"a", 1}, {"b", 2}, {"c", 3}};
+    m.Remove("b");
+    m.Reserve(1000);  // the index is rebuilt around the entries and the freed slot
+    EXPECT_EQ(Order(m), "ac");
+    EXPECT_EQ(*m.Find("c"), 3);
+    EXPECT_EQ(m.Find("b"), nullptr);
+    m.Add("d", 4);  // takes b's freed slot
+    EXPECT_EQ(Order(m), "adc");
+    for (int i = 0; i < 1000; ++i) ASSERT_TRUE(m.TryAdd("k" + std::to_string(i), i));
+    EXPECT_EQ(m.Count(), 1003);
+    EXPECT_FALSE(m.TryAdd("k999", 0));
+    EXPECT_EQ(*m.Find("k500"), 500);
+    m.Reserve(10);  // less than it holds: nothing changes
+    EXPECT_EQ(*m.Find("a"), 1);
+    EXPECT_EQ(m.Count(), 1003);
+}

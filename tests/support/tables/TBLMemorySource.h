@@ -39,7 +39,10 @@ public:
     const std::map<std::string, std::vector<std::uint8_t>>& Files() const { return m_files; }
 
     std::optional<Bytes> LoadTBL(const std::string& name) override { return Find(name); }
-    std::optional<Bytes> LoadTable(const std::string& name) override { return Find(name); }
+    SharedBytes LoadTable(const std::string& name) override {
+        std::optional<Bytes> bytes = Find(name);
+        return bytes ? std::make_shared<const Bytes>(std::move(*bytes)) : nullptr;
+    }
     std::optional<Bytes> LoadTBL_Config(const std::string& name) override { return Find(name); }
     bool LOAD_BIN_TBL() const override { return m_bLoadBinTBL; }
     void LOAD_BIN_TBL(bool value) { m_bLoadBinTBL = value; }
