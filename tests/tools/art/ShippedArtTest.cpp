@@ -132,7 +132,9 @@ TEST_F(ShippedArt, EveryPictureATemplateNamesResolves) {
             for (const auto& value : node) walk(value, where);
         } else if (node.is_string()) {
             const std::string text = node;
-            if (text.rfind("UIPrefabs/Texture/", 0) == 0 || text.rfind("TeamLogo/", 0) == 0) EXPECT_TRUE(Resolves(text)) << where;
+            if (text.rfind("UIPrefabs/Texture/", 0) == 0 || text.rfind("TeamLogo/", 0) == 0) {
+                EXPECT_TRUE(Resolves(text)) << where;
+            }
         }
     };
     for (const char* folder : {"UIPrefabs", "PreFabs"})
