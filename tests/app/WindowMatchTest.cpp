@@ -316,6 +316,10 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_TRUE(app::ParseCommandLine({"--window", "--auto"}).autoPlay);
     EXPECT_FALSE(app::ParseCommandLine({"--window"}).autoPlay);
     EXPECT_THROW(app::ParseCommandLine({"--auto"}), app::CommandLineError);
+    EXPECT_EQ(app::ParseCommandLine({"--window"}).promptWait, 5);
+    EXPECT_EQ(app::ParseCommandLine({"--window", "--prompt-wait", "0"}).promptWait, 0);
+    EXPECT_THROW(app::ParseCommandLine({"--window", "--prompt-wait", "-1"}), app::CommandLineError);
+    EXPECT_THROW(app::ParseCommandLine({"--prompt-wait", "3"}), app::CommandLineError);
 
     TMATCHPLAYER_STATE waiting = TMATCHPLAYER_STATE::eTPS_NONE, after = waiting;
     bool sticks = false;
