@@ -38,6 +38,7 @@
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
 #include "support/RegistryFixture.h"
+#include "support/app/WindowEvents.h"
 #include "support/TestTempDir.h"
 #include "ui/framework/TPUIGroup.h"
 #include "ui/framework/TPUIManager.h"
@@ -66,12 +67,8 @@ ScreenStick* ShownStick(const std::string& path, int& x, int& y) {
     Transform* root = InGameRoot();
     Transform* t = root ? root->Find(path) : nullptr;
     if (!t || !t->gameObject()->activeInHierarchy()) return nullptr;
-    auto* stick = t->gameObject()->GetComponent<ScreenStick>();
-    const Rect r = t->gameObject()->GetComponent<engine::RectTransform>()->rect();
-    const Vector3 middle = t->TransformPoint(Vector3(r.center().x, r.center().y, 0.0f));
-    x = static_cast<int>(middle.x);
-    y = kHeight - static_cast<int>(middle.y);
-    return stick;
+    WindowMiddle(t, kHeight, x, y);
+    return t->gameObject()->GetComponent<ScreenStick>();
 }
 
 // The window offset (pixels, y down) that makes the stick send `value`.
@@ -95,19 +92,7 @@ void Key(SDL_Keycode code) {
     Push(e);
 }
 
-void Mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    Push(e);
-}
+void Mouse(Uint32 type, int x, int y) { Push(MouseEvent(type, x, y)); }
 
 void Finger(Uint32 type, int x, int y) {
     SDL_Event e{};
