@@ -26,6 +26,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
@@ -114,8 +115,19 @@ struct Played {
     bool pitcherSeen = false, ballSeen = false;
     std::vector<std::string> sightMisses;
     bool resultShown = false;
+    bool callBeforePitch = false;        // the umpire's call showed before any pitch
+    std::set<std::string> strikeCalls;   // what the call read as the count's strikes went up (the first few)
     int exitCode = -1;
 };
+
+// The umpire's call when it shows: its word, or "<hidden>".
+std::string ShownCall() {
+    Transform* root = InGameRoot();
+    Transform* call = root ? root->Find("Judgement/JudgeGroup/Judge/Call") : nullptr;
+    if (!call || !call->gameObject()->activeInHierarchy()) return "<hidden>";
+    const auto* text = call->gameObject()->GetComponent<engine::Text>();
+    return text ? text->text() : "<no text>";
+}
 
 class WindowMatchPlayTest : public RegistryFixture {};
 
@@ -156,6 +168,8 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
         int pitchChoice = 0;
         bool sightTaken = false;
         int hitX = 0, hitY = 0;
+        int strikes = 0;
+        bool pitched = false;
         for (int step = 0; step < kMatchStepLimit; ++step) {
             // The play state lives until the game's end; the replay after it has its own.
             TMatch* game = match.SIM().MATCH();
@@ -172,6 +186,10 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
                 continue;
             }
             const S state = game->MD_STATE();
+            if (state == S::eTPS_ACTION_THROW) pitched = true;
+            if (!pitched && ShownCall() != "<hidden>") p.callBeforePitch = true;
+            if (play->STRIKE_COUNT() > strikes && p.strikeCalls.size() < 4) p.strikeCalls.insert(ShownCall());
+            strikes = play->STRIKE_COUNT();
             const bool fresh = state != last;
             last = state;
             const bool bats = play->IsMyTeamAttack();
@@ -288,6 +306,10 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
     EXPECT_TRUE(p.pitcherSeen && p.ballSeen);
     for (const std::string& miss : p.sightMisses) ADD_FAILURE() << miss;
     EXPECT_TRUE(p.resultShown);
+    EXPECT_FALSE(p.callBeforePitch) << "the umpire's call showed before the first pitch";
+    // A strike's count goes up under "Strike"; a foul's, under "Foul".
+    EXPECT_EQ(p.strikeCalls.count("Strike"), 1u);
+    for (const std::string& call : p.strikeCalls) EXPECT_TRUE(call == "Strike" || call == "Foul") << call;
     EXPECT_EQ(p.exitCode, 0) << out.str();
 }
 
