@@ -852,6 +852,7 @@ int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out
     if (cl.window) {
         WindowMatch::Options options;
         options.speed = cl.speed;
+        options.promptWait = static_cast<float>(cl.promptWait);
         options.screenshot = cl.screenshot;
         options.autoPlay = cl.autoPlay || !cl.screenshot.empty();
         options.steps = cl.frames.value_or(0);

@@ -98,15 +98,18 @@ const char* CommandLineUsage() {
            "                     (a folder, DIR/: the title, lobby, team, buy popup, pack reveal, mail box\n"
            "                     and in-game pictures)\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
+           "  --prompt-wait S    in the window, the match seconds a prompt (ready, pitch type, aim, a\n"
+           "                     throw) waits for the user before the match plays on by itself as\n"
+           "                     --auto would (0 to 600, default 5; 0 waits for ever)\n"
            "  --export-images DIR  write the sample team's emblems, face photos and back names as PNG\n"
            "                     files into DIR and exit\n"
            "\n"
            "in the window without --auto (a --screenshot run keeps the auto-player): the in-game\n"
            "screen's pitch stick (shown while the pitch is aimed: drag to aim, release to pitch) and hit\n"
            "stick (shown while the pitch comes: drag to place the contact point, release to swing) take\n"
-           "the mouse and touches; keys (button calls of the in-game screens):\n"
-           "  Space pitch / ready, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all\n"
-           "  runners back, J K L H throw to first, second, third, home, R replay\n";
+           "the mouse and touches; keys press the in-game screen's buttons while it shows them:\n"
+           "  Space ready, 1-8 pitch type, B bunt, N bunt cancel, A all runners run, Z all runners\n"
+           "  back, J K L H throw to first, second, third, home (after a play), F1 this help in the window\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -178,6 +181,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--export-images") {
             cl.exportImages = value();
             if (cl.exportImages.empty()) throw CommandLineError("--export-images needs a folder");
+        } else if (name == "--prompt-wait") {
+            cl.promptWait = ParseNumber<int>(name, value(), 0, 600);
         } else if (name == "--speed") {
             const std::string text = value();
             float speed = 0.0f;
@@ -206,6 +211,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         (cl.mode == "practice" || cl.mode == "tutorial" || cl.mode == "realtime" || cl.mode == "substitute" ||
          cl.mode == "friend"))
         throw CommandLineError("--window plays the match of --mode sim or ai");
+    if (cl.promptWait != 5 && !cl.window) throw CommandLineError("--prompt-wait needs --window");
     if (cl.server && (cl.speed != 1.0f || cl.autoPlay))
         throw CommandLineError("--server takes neither --speed nor --auto");
     if (cl.speed != 1.0f && !cl.window) throw CommandLineError("--speed needs --window");

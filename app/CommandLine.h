@@ -33,6 +33,9 @@ struct CommandLine {
     // --export-images DIR: write the sample team's pictures as PNG files into DIR and exit.
     std::string exportImages;
     float speed = 1.0f;
+    // --prompt-wait S: in the window, the match seconds a prompt waits for the user before the
+    // auto-player plays on for him (0: it waits for ever).
+    int promptWait = 5;
     std::string serverHost;
     int serverPort = 0;
 };

@@ -270,14 +270,23 @@ void SimulatedMatch::AfterStep() {
     ++m_Steps;
     Note(mode->TakeTurnLines());
     for (PITCHING_CHANGE& change : mode->TakePitchingChanges()) m_PendingChanges.push_back(std::move(change));
-    if (m_bAutoPlay) m_AutoPlayer.Update(*m_Host, *match);
+    const S state = match->MD_STATE();
+    if (m_bAutoPlay) {
+        m_AutoPlayer.Update(*m_Host, *match);
+    } else if (m_fPromptWait > 0.0f && state == m_eLastState && WaitsForUser(state) && m_fStateSeconds >= m_fPromptWait) {
+        // The user let the prompt's wait pass: the auto-player acts in this state as it would have
+        // on its first step.
+        if (!m_bPlayedOn) m_AutoPlayer.Resume();
+        m_bPlayedOn = true;
+        m_AutoPlayer.Update(*m_Host, *match);
+    }
     if (m_OnStep) m_OnStep(m_Steps);
 
-    const S state = match->MD_STATE();
     if (m_bAutoPlay) UseTimeMenu(state);
     if (state != m_eLastState) {
         m_eLastState = state;
         m_fStateSeconds = 0.0f;
+        m_bPlayedOn = false;
     } else {
         m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
     }
@@ -309,6 +318,11 @@ void SimulatedMatch::AfterStep() {
                     std::to_string(static_cast<int>(kStallSeconds)) + " s of match time";
         m_bDone = true;
     }
+}
+
+bool SimulatedMatch::WaitsForUser(TMATCHPLAYER_STATE eState) {
+    return eState == S::eTPS_ACTION_TURN_PREPARE || eState == S::eTPS_ACTION_PTHROW_POS ||
+           eState == S::eTPS_USER_CONTROL_WAIT;
 }
 
 void SimulatedMatch::UseTimeMenu(TMATCHPLAYER_STATE eState) {

@@ -95,6 +95,16 @@ public:
     // from the scene host's buttons and sticks as a user gives it, and no wait counts as a stall.
     void AutoPlay(bool bOn) { m_bAutoPlay = bOn; }
     bool AUTO_PLAY() const { return m_bAutoPlay; }
+    // Without the auto-player: seconds of match time a state that waits for the user (WaitsForUser)
+    // waits before the auto-player plays it on for him, as it would have at once; 0 waits for ever.
+    void PromptWait(float fSeconds) { m_fPromptWait = fSeconds; }
+    float PROMPT_WAIT() const { return m_fPromptWait; }
+    // The states in which the match waits for the user's side: the turn preparation (the ready
+    // button, the pitch type), the aim of the pitch and the wait for his command after a play.
+    static bool WaitsForUser(TMATCHPLAYER_STATE eState);
+    // The current state's match seconds so far, and whether the auto-player played it on.
+    float STATE_SECONDS() const { return m_fStateSeconds; }
+    bool PLAYED_ON() const { return m_bPlayedOn; }
     // With it, Start keeps the signed-in account and its cards (the user's side is the account's
     // team, under its name and team, with the card collection as it stands) instead of signing in
     // the sample user.
@@ -212,6 +222,8 @@ private:
     bool m_bDone = false;
     ActionPlayAutoPlayer m_AutoPlayer;
     bool m_bAutoPlay = true;
+    float m_fPromptWait = 0.0f;
+    bool m_bPlayedOn = false;
     bool m_bSignedInTeam = false;
     enum class TimeMenuUse { eNone, eOpen, eLeft };
     TimeMenuUse m_eTimeMenu = TimeMenuUse::eNone;

@@ -1,14 +1,18 @@
 #include "app/WindowMatch.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
 
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
+#include "app/WindowFrameMeter.h"
 #include "app/WindowPhoto.h"
 #include "app/WindowInput.h"
+#include "app/WindowOverlay.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
@@ -24,24 +28,11 @@
 
 namespace ballpark::app {
 
-const std::vector<std::pair<std::string, BTC_TYPE>>& WindowMatch::KeyButtons() {
-    static const std::vector<std::pair<std::string, BTC_TYPE>> keys = {
-        {"Space", BTC_TYPE::eBTC_ACTION_PITCHER_THROW},  {"1", BTC_TYPE::eBTC_ACTION_BALLTYPE_1},
-        {"2", BTC_TYPE::eBTC_ACTION_BALLTYPE_2},         {"3", BTC_TYPE::eBTC_ACTION_BALLTYPE_3},
-        {"4", BTC_TYPE::eBTC_ACTION_BALLTYPE_4},         {"5", BTC_TYPE::eBTC_ACTION_BALLTYPE_5},
-        {"6", BTC_TYPE::eBTC_ACTION_BALLTYPE_6},         {"7", BTC_TYPE::eBTC_ACTION_BALLTYPE_7},
-        {"8", BTC_TYPE::eBTC_ACTION_BALLTYPE_8},         {"B", BTC_TYPE::eBTC_ACTION_BUNT_MODE},
-        {"N", BTC_TYPE::eBTC_ACTION_BUNT_CANCEL},        {"A", BTC_TYPE::eBTC_ACTION_RUN_TO_ALL},
-        {"Z", BTC_TYPE::eBTC_ACTION_BACK_TO_ALL},        {"R", BTC_TYPE::eBTC_QRB9_REPLAY_PLAY},
-        {"J", BTC_TYPE::eBTC_ACTION_DTHROW_1B},          {"K", BTC_TYPE::eBTC_ACTION_DTHROW_2B},
-        {"L", BTC_TYPE::eBTC_ACTION_DTHROW_3B},          {"H", BTC_TYPE::eBTC_ACTION_DTHROW_HOME}};
-    return keys;
-}
-
 WindowMatch::WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType)
     : m_Session(session), m_Job(std::make_unique<MatchJob>(session, seed, 9, eType)) {}
 
 WindowMatch::~WindowMatch() {
+    m_Overlay.reset();
     if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && m_Photo && custom->FACE_RENDERER() == m_Photo.get())
         custom->FACE_RENDERER(nullptr);
     // The renderer's GL objects go before the context that holds them.
@@ -72,10 +63,13 @@ bool WindowMatch::Open(const Options& options, std::string& why) {
     GivePhotoRenderer();
     // The interface lays out for the window, and the camera projects into it.
     engine::Screen::SetResolution(options.width, options.height, false);
+    // Keys press the in-game screen's buttons while the user holds the controls (WindowInput).
     m_Window->OnKey([this](const std::string& key, bool down) {
-        if (!down) return;
-        for (const auto& [name, button] : KeyButtons())
-            if (name == key) m_Session.host.OnClick(static_cast<int32_t>(button));
+        if (!down || !m_bUserControls) return;
+        if (key == "F1" && m_Overlay)
+            m_Overlay->ToggleHelp();
+        else
+            WindowInput::Press(m_Session.host, key);
     });
     return true;
 }
@@ -88,10 +82,13 @@ bool WindowMatch::Start() {
     if (!m_Job->Start()) return false;
     GivePhotoRenderer();
     SIM().AutoPlay(m_Options.autoPlay);
+    SIM().PromptWait(m_Options.promptWait);
     if (!m_Options.autoPlay) {
         WindowInput::Attach();
         m_bUserControls = true;
         if (TMatchPlayQRB9AIPlay* mode = SIM().MODE()) mode->BATTER_GUIDE(true);
+        m_Overlay = std::make_unique<WindowOverlay>();
+        m_Overlay->Build();
     }
     m_Dressing.Build(SIM().STADIUM());
     // The looks follow the match step by step (a frame holds no step or one), so one seed dresses
@@ -112,6 +109,7 @@ bool WindowMatch::Step() { return m_Job->Step(); }
 uint64_t WindowMatch::STEPS() const { return SIM().STEPS(); }
 
 void WindowMatch::Draw() {
+    if (m_Overlay) m_Overlay->Update(SIM());
     engine::Camera* camera = CAMERA();
     if (!camera) throw std::runtime_error("the scene has no game camera to draw through");
     m_Drawer->Draw(*camera, m_Options.width, m_Options.height);
@@ -136,6 +134,61 @@ bool WindowMatch::WritePicture(const std::string& path, std::string& why) const 
     return true;
 }
 
+int WindowMatch::MaxStepsPerFrame(float speed) {
+    return std::max(1, static_cast<int>(std::ceil(kCatchUpSteps * speed)));
+}
+
+double WindowMatch::StepSeconds() {
+    const auto* clock = dynamic_cast<const engine::VirtualClock*>(&Time::clock());
+    return clock ? clock->step() : static_cast<double>(Time::fixedDeltaTime());
+}
+
+int WindowMatch::PlayLive(const Options& options) {
+    using Clock = std::chrono::steady_clock;
+    std::ostream& out = m_Session.out;
+    const double step = StepSeconds();
+    const uint64_t limit = options.steps > 0 ? static_cast<uint64_t>(options.steps) : 0;
+    const int bound = MaxStepsPerFrame(options.speed);
+    WindowFrameMeter meter(step);
+    Clock::time_point last = Clock::now();
+    // Owed match time: one step's worth at first, so the first frame shows the first step.
+    double owed = step;
+    for (;;) {
+        const Clock::time_point begin = Clock::now();
+        if (m_OnFrame) m_OnFrame(*this);
+        if (!PumpEvents()) break;
+        owed += std::chrono::duration<double>(begin - last).count() * options.speed;
+        last = begin;
+        // The steps the wall clock owes, at most the bound: a frame slower than that drops the rest,
+        // so a slow machine plays slower instead of falling ever further behind.
+        int steps = 0;
+        bool more = true;
+        while (more && owed >= step && steps < bound) {
+            more = Step();
+            owed -= step;
+            ++steps;
+            if (limit && STEPS() >= limit) break;
+        }
+        if (steps == bound) owed = std::min(owed, step);
+        Draw();
+        if (!more) return m_Job->Finish();
+        if (limit && STEPS() >= limit) {
+            out << "window: stopped after " << STEPS() << " steps (--frames " << limit << ")\n";
+            return 0;
+        }
+        const Clock::time_point end = Clock::now();
+        if (meter.Frame(std::chrono::duration<double>(end - begin).count(), steps, std::chrono::duration<double>(end.time_since_epoch()).count())) {
+            const std::string line = meter.Line();
+            out << "window: " << line << "\n";
+            m_Window->SetTitle("ballpark - " + line);
+        }
+        // At most kMaxFramesPerSecond: a fast machine leaves the rest of its time to others.
+        std::this_thread::sleep_until(begin + std::chrono::microseconds(1000000 / kMaxFramesPerSecond));
+    }
+    out << "window: closed at step " << STEPS() << "\n";
+    return 0;
+}
+
 int WindowMatch::Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType, const Options& options) {
     std::ostream& out = session.out;
     WindowMatch match(session, seed, eType);
@@ -158,18 +211,7 @@ int WindowMatch::Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE e
             out << "window: step " << match.STEPS() << " written to " << options.screenshot << "\n";
             return 0;
         }
-        // Real time: each frame shows the frame's match time, shortened by the speed.
-        auto next = std::chrono::steady_clock::now();
-        while (match.PumpEvents()) {
-            const bool more = match.Step();
-            match.Draw();
-            if (!more) return match.JOB().Finish();
-            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(Time::deltaTime() / options.speed));
-            std::this_thread::sleep_until(next);
-        }
-        out << "window: closed at step " << match.STEPS() << "\n";
-        return 0;
+        return match.PlayLive(options);
     } catch (const std::runtime_error& e) {  // a GL error, a missing game camera
         out << "window: " << e.what() << "\n";
     }

@@ -5,18 +5,23 @@
 // each frame through the game camera (the camera director's shots) with the canvases over it. The
 // plate-appearance lines, the line score and the replay are reported as headless.
 //
-// Run plays it in real time (each frame's match time, times the speed) until the match ends or the
-// window is closed; with a screenshot file it plays `steps` main-loop steps of the match (fixed steps
-// of match time: a frame holds none or one) as fast as it can, draws that frame, writes it as a PNG
-// and ends. The looks are brought up to date after every step, so one seed gives one picture.
+// Run plays it live: match time follows the wall clock times the speed, in the match's fixed steps
+// (a slow frame catches up with a few more steps, at most MaxStepsPerFrame), and drawing is apart
+// from stepping: each frame draws once. Once a second the frame rate goes to the report as a
+// `window:` line and to the title. It ends when the match ends, the window is closed or, with
+// `steps`, after that many steps. With a screenshot file it plays `steps` main-loop steps as fast as
+// it can, draws that frame, writes it as a PNG and ends. The looks are brought up to date after every
+// step, so one seed gives one picture.
 //
 // Without the auto-player the user holds the controls: the window's mouse and touches reach the
-// in-game screen's touch sticks and buttons (WindowInput), and keys that engine/input does not take
-// reach the scene host as button calls (KeyButtons, listed by --help). A picture run (a screenshot) keeps the auto-player.
+// in-game screen's touch sticks and buttons, and keys press the buttons the screen shows
+// (WindowInput::Keys, listed by --help and by the help overlay, F1). A picture run (a screenshot)
+// keeps the auto-player.
 // While the window is open the customisation system's face photos are drawn by it (WindowPhoto).
 // A window that cannot open, a missing font or an OpenGL error ends the run with a line saying so
 // and exit code 1. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -36,6 +41,7 @@ namespace ballpark::app {
 
 struct ClientSession;
 class MatchJob;
+class WindowOverlay;
 class WindowPhoto;
 class SimulatedMatch;
 
@@ -51,12 +57,11 @@ public:
         // The auto-player at the user's controls; without it the user bats and pitches with the
         // in-game screen's touch sticks (WindowInput), the mouse and the keys.
         bool autoPlay = true;
+        // Without the auto-player: match seconds a prompt waits before the match plays on by itself.
+        float promptWait = 5.0f;
         // The font files of the lettering (engine::GlyphAtlas), Debian's unless set.
         std::vector<std::string> fonts;
     };
-
-    // The keys (SDL key names) and the button each presses on the scene host.
-    static const std::vector<std::pair<std::string, BTC_TYPE>>& KeyButtons();
 
     WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType);
     ~WindowMatch();
@@ -67,8 +72,8 @@ public:
     bool Open(const Options& options, std::string& why);
     // The match built and the scene dressed; false when the match cannot be built (printed).
     bool Start();
-    // The window's events handed to the input layer and, for the keys of KeyButtons, pressed as
-    // button calls on the scene host; false once the window is asked to close.
+    // The window's events handed to the input layer and, for the keys of WindowInput::Keys, pressed
+    // as the screen's buttons; false once the window is asked to close.
     bool PumpEvents();
     // One frame of the match; false once the match is over.
     bool Step();
@@ -80,6 +85,19 @@ public:
     // The last picture as a PNG file; false with the reason.
     bool WritePicture(const std::string& path, std::string& why) const;
 
+    // Match steps a live frame may run to catch up with the wall clock, per unit of speed (a frame
+    // of up to 8 steps' time plays in time), and the frame rate's cap.
+    static constexpr int kCatchUpSteps = 8;
+    static constexpr int kMaxFramesPerSecond = 60;
+    static int MaxStepsPerFrame(float speed);
+    // Seconds of match time a main-loop step holds (the frame clock's fixed step).
+    static double StepSeconds();
+
+    // Called at the start of every live frame, before the window's events are pumped.
+    void OnFrame(std::function<void(WindowMatch&)> observer) { m_OnFrame = std::move(observer); }
+    // The live run on an open and started match (as Run plays it): the exit code.
+    int PlayLive(const Options& options);
+
     // The job: the match played as the options say. The process exit code.
     static int Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE eType, const Options& options);
 
@@ -90,6 +108,8 @@ public:
     const WindowDressing& DRESSING() const { return m_Dressing; }
     // Whether the user holds the controls: the window's pointer reaches the screens (WindowInput).
     bool USER_CONTROLS() const { return m_bUserControls; }
+    // The prompt and help over the picture while the user holds the controls (none otherwise).
+    WindowOverlay* OVERLAY() const { return m_Overlay.get(); }
 
 private:
     ClientSession& m_Session;
@@ -98,9 +118,11 @@ private:
     std::unique_ptr<engine::SceneDrawer> m_Drawer;
     WindowDressing m_Dressing;
     bool m_bUserControls = false;
+    std::unique_ptr<WindowOverlay> m_Overlay;  // the prompt and the help while the user plays
     // The customisation system's face renderer while the window is open.
     std::unique_ptr<WindowPhoto> m_Photo;
     void GivePhotoRenderer();
+    std::function<void(WindowMatch&)> m_OnFrame;
     Options m_Options;
 };
 

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
 #include "app/ClientRun.h"
 #include "app/ServerRun.h"
+#include "app/WindowDressing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
@@ -17,6 +19,9 @@
 #include "engine/scene/GameObject.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
+#include "match/framework/TMatch.h"
+#include "match/framework/TMatchManager.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "presentation/camera/CameraManager.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/shop/TPUIGroup_Shop.h"
@@ -130,6 +135,14 @@ private:
     int m_frames = 0;
 };
 
+// The action-play mode of the client's current match, when one is on the field.
+TMatchPlayQRB9AIPlay* MatchOnTheField() {
+    TMatchManager* matches = TINFO::TMATCH_MANAGER();
+    TMatch* match = matches ? matches->CURR_MATCH() : nullptr;
+    auto* mode = match ? dynamic_cast<TMatchPlayQRB9AIPlay*>(match->MATCH_PLAYER()) : nullptr;
+    return mode && mode->TPLAY_INFO() ? mode : nullptr;
+}
+
 }  // namespace
 
 int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::string& screenshot) {
@@ -142,6 +155,9 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     engine::SceneDrawer drawer;
     engine::Screen::SetResolution(kWidth, kHeight, false);
     session.out << "window: " << kWidth << " x " << kHeight << ", " << window->Renderer() << "\n";
+    // The road's match wears the local window match's looks: the field is built when a match first
+    // takes the field, and the players, umpires and ball are dressed after every frame of it.
+    std::optional<WindowDressing> dressing;
     bool closed = false;
     RoadPictures pictures(screenshot);
     std::string failure;
@@ -154,6 +170,10 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
         if (!window->PumpEvents()) {
             closed = true;
             return;
+        }
+        if (TMatchPlayQRB9AIPlay* mode = MatchOnTheField()) {
+            if (!dressing) dressing.emplace().Build(GameObject::Find("TestStadium"));
+            dressing->Update(mode->TPLAY_INFO(), mode->UP_MANAGER());
         }
         CameraManager* cameras = session.host.cameraManager;
         GameObject* go = cameras ? cameras->GAME_CAMERA() : nullptr;

@@ -2,6 +2,8 @@
 # Builds the client and writes pictures of its window at 1280 x 720 into a folder (default docs/):
 # - window.png: the match against an AI team (seed 5) after 200 steps, as its first hit rolls,
 #   through the game camera (the README's picture);
+# - window-batting.png: the user's first batter as the first pitch comes (step 88), and
+#   window-pitching.png: the user's pitcher in the bottom of the first (step 3000);
 # - the server road's picture set, against the local server double on an account a first headless
 #   run made: title.png, lobby.png, team.png, shop-buy-popup.png, pack-reveal.png, mailbox.png and
 #   in-game.png (the match's frame with its score board).
@@ -22,9 +24,15 @@ run() {
     cat "$data/out" >&2
     exit 1
   fi
-  grep '^window: ' "$data/out"
+  grep '^window: .* written to ' "$data/out"
 }
-run --window --mode ai --seed 5 --frames 200 --screenshot "$out/window.png"
+shoot() {  # STEPS FILE
+  rm -rf "$data/run"
+  run --window --mode ai --seed 5 --frames "$1" --screenshot "$2"
+}
+shoot 200 "$out/window.png"
+shoot 88 "$out/window-batting.png"
+shoot 3000 "$out/window-pitching.png"
 rm -rf "$data/run"
 # The first run of an account plays the tutorial headless; the window takes the stored account.
 if ! build/app/ballpark --server --data-dir "$data/run" --assets assets >"$data/first" 2>&1; then

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// The function keys and Escape: engine/input's alone.
+// The function keys and Escape.
 bool InputKey(SDL_Keycode code, KeyCode& key) {
     static const std::map<SDL_Keycode, KeyCode> keys = {
         {SDLK_F1, KeyCode::F1},   {SDLK_F2, KeyCode::F2},   {SDLK_F3, KeyCode::F3},     {SDLK_F4, KeyCode::F4},
@@ -25,8 +25,7 @@ bool InputKey(SDL_Keycode code, KeyCode& key) {
     return true;
 }
 
-// The letters and the arrow keys: engine/input latches them and the key listener hears them too
-// (the match's keyboard controls use letters).
+// The letters and the arrow keys.
 bool SharedKey(SDL_Keycode code, KeyCode& key) {
     if (code >= SDLK_a && code <= SDLK_z) return LetterKey(static_cast<char>(code), key);
     switch (code) {
@@ -137,11 +136,7 @@ bool Window::PumpEvents() {
                 if (e.key.repeat) break;
                 const bool down = e.type == SDL_KEYDOWN;
                 KeyCode key;
-                if (InputKey(e.key.keysym.sym, key)) {
-                    Input::InjectKey(key, down);
-                    break;
-                }
-                if (SharedKey(e.key.keysym.sym, key)) Input::InjectKey(key, down);
+                if (InputKey(e.key.keysym.sym, key) || SharedKey(e.key.keysym.sym, key)) Input::InjectKey(key, down);
                 if (m_onKey) m_onKey(SDL_GetKeyName(e.key.keysym.sym), down);
                 break;
             }
@@ -169,5 +164,7 @@ int Window::FingerNumber(std::int64_t finger, bool release) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(m_window)); }
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(static_cast<SDL_Window*>(m_window), title.c_str()); }
 
 }  // namespace engine

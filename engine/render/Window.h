@@ -12,10 +12,9 @@
 //
 // PumpEvents hands the window's events to engine/input as injected events: the mouse (its position
 // from the bottom left, buttons 0 primary, 1 secondary, 2 middle, the wheel), touches (SDL's finger
-// events, their normalised positions scaled to the window) and the keys engine/input knows: the
-// function keys and Escape go to engine/input alone; the letters and arrow keys to engine/input and
-// to the key listener; every other key to the key listener alone, by its SDL key name ("Space",
-// "B", "Return"). It returns false
+// events, their normalised positions scaled to the window) and the keys engine/input knows (the
+// function keys, Escape, the letters and the arrow keys); every key also goes to the key listener,
+// by its SDL key name ("Space", "B", "F1", "Return"). It returns false
 // once the window has been asked to close. Main thread only; one window a process.
 #include <cstdint>
 #include <functional>
@@ -47,6 +46,8 @@ public:
     void OnKey(KeyListener listener) { m_onKey = std::move(listener); }
     // Shows what was drawn into the window's own frame buffer.
     void Present();
+    // The text of the window's title bar.
+    void SetTitle(const std::string& title);
 
 private:
     Window() = default;

@@ -53,6 +53,10 @@ public:
     // calls (as the UI and the touch sticks reach it); nothing for a match of another mode.
     void Update(BehaviourExt& host, TMatch& match);
 
+    // The next Update acts as on the first step of the current state (the user left it to the
+    // auto-player after a wait).
+    void Resume() { m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE; }
+
     // How many sets of batting practice it plays before it leaves the last one complete (1 at first).
     void SetPracticeSets(int32_t iSets) { m_PracticeSets = iSets; }
 

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "foundation/R27_GLOBAL.h"
 #include "match/physics/ZoneStick.h"
+#include "support/app/WindowEvents.h"
 #include "support/match/StickRecorder.h"
 #include "support/ui/ShippedWidgetOnCanvas.h"
 
@@ -73,27 +74,11 @@ protected:
         for (const char* g : {"STBGroup", "HITManualGroup", "BTGroup", "PITGroup", "HITBuntGroup"})
             screen->transform()->Find(g)->gameObject()->SetActive(group == g);
         Transform* t = screen->transform()->Find(group + "/" + stickName);
-        auto* stick = t->gameObject()->GetComponent<ScreenStick>();
-        const Rect r = t->gameObject()->GetComponent<engine::RectTransform>()->rect();
-        const Vector3 middle = t->TransformPoint(Vector3(r.center().x, r.center().y, 0.0f));
-        x = static_cast<int>(middle.x);
-        y = kHeight - static_cast<int>(middle.y);
-        return stick;
+        WindowMiddle(t, kHeight, x, y);
+        return t->gameObject()->GetComponent<ScreenStick>();
     }
     static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        return e;
-    }
+    static SDL_Event Mouse(Uint32 type, int x, int y) { return MouseEvent(type, x, y); }
 
     std::unique_ptr<engine::Window> window;
     StickRecorder* host = nullptr;

@@ -22,6 +22,7 @@
 #include "app/WindowDressing.h"
 #include "app/WindowMatch.h"
 #include "cards/PlayerCard.h"
+#include "app/WindowOverlay.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
@@ -65,8 +66,9 @@ protected:
     // The AI match of the seed in a hidden window, started with the auto-player at the user's
     // controls or without it, then `play`; the reason when the window or the match fell short, or
     // what `play` returns.
-    static std::string WithMatch(uint32_t seed, bool autoPlay, const std::function<std::string(app::WindowMatch&)>& play) {
-        return WithWindowMatch(seed, autoPlay, kWidth, kHeight, play);
+    static std::string WithMatch(uint32_t seed, bool autoPlay, const std::function<std::string(app::WindowMatch&)>& play,
+                                 float promptWait = 0.0f) {
+        return WithWindowMatch(seed, autoPlay, kWidth, kHeight, play, promptWait);
     }
 
     // The match played by the auto-player to the pitch step, then `atPitch`.
@@ -193,23 +195,94 @@ TEST_F(WindowMatchTest, OneSeedDrawsOnePicture) {
     EXPECT_TRUE(first.broadcast == second.broadcast);
 }
 
-// B is the bunt button: pressed while the user's team bats, the batter squares to bunt at once.
-TEST_F(WindowMatchTest, TheBuntKeyPressesTheBuntButton) {
-    BATTER_SWING_MODE before = BATTER_SWING_MODE::eBST_BUNT_SWING, after = before;
-    // The user's team bats first; the first pitch is on its way.
-    const std::string failure = AtThePitch(kSeed, [&](app::WindowMatch& match) {
+// Steps the match until the predicate holds; false when the match ends or `limit` steps pass first.
+bool StepUntil(app::WindowMatch& match, const std::function<bool()>& done, int limit = 20000) {
+    for (int i = 0; i < limit && !done(); ++i)
+        if (!match.Step()) return false;
+    return done();
+}
+
+void PressKey(app::WindowMatch& match, SDL_Keycode code) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = code;
+    SDL_PushEvent(&key);
+    key.type = SDL_KEYUP;
+    SDL_PushEvent(&key);
+    match.PumpEvents();
+}
+
+// Keys press only the buttons the in-game screen shows: at the user's batter's turn preparation a
+// pitch-type key and a throw key change nothing and queue no state (no state-change error); Space,
+// the ready button shown there, starts the pitch; while the pitch comes Space does nothing more and B
+// presses the hit group's bunt button, squaring the batter to bunt at once.
+TEST_F(WindowMatchTest, KeysPressOnlyTheButtonsTheScreenShows) {
+    TMATCHPLAYER_STATE afterPitchKey = TMATCHPLAYER_STATE::eTPS_NONE, afterReady = afterPitchKey;
+    int pendingAfterPitchKey = -1, pendingAfterSpaceInFlight = -1;
+    BATTER_SWING_MODE before = BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING, after = before;
+    const std::string failure = WithMatch(kSeed, false, [&](app::WindowMatch& match) -> std::string {
+        TMatch* game = match.SIM().MATCH();
+        if (!StepUntil(match, [&] { return game->MD_STATE() == TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE; }))
+            return "no turn preparation";
+        for (int i = 0; i < 10; ++i) match.Step();
+        PressKey(match, SDLK_1);
+        PressKey(match, SDLK_j);
+        pendingAfterPitchKey = game->PendingStateCount();
+        match.Step();
+        afterPitchKey = game->MD_STATE();
+        PressKey(match, SDLK_SPACE);
+        match.Step();
+        afterReady = game->MD_STATE();
         const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+        if (!StepUntil(match, [&] { return game->MD_STATE() == TMATCHPLAYER_STATE::eTPS_ACTION_THROW; }, 2000))
+            return "the pitch never came";
+        PressKey(match, SDLK_SPACE);
+        pendingAfterSpaceInFlight = game->PendingStateCount();
         before = play->BSWING_MODE();
-        SDL_Event key{};
-        key.type = SDL_KEYDOWN;
-        key.key.keysym.sym = SDLK_b;
-        SDL_PushEvent(&key);
-        match.PumpEvents();
+        PressKey(match, SDLK_b);
         after = play->BSWING_MODE();
+        return match.SIM().STOPPED();
     });
     ASSERT_TRUE(failure.empty()) << failure;
-    EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SWING);
-    EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SWING);
+    EXPECT_EQ(pendingAfterPitchKey, 0);
+    EXPECT_EQ(afterPitchKey, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
+    EXPECT_NE(afterReady, TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE);
+    EXPECT_EQ(pendingAfterSpaceInFlight, 0);
+    EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
+    EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
+}
+
+// With a prompt wait the user's turn preparation shows its prompt and the seconds left, and once
+// they have passed the match plays on by itself; the help overlay opens and closes with F1.
+TEST_F(WindowMatchTest, APromptPlaysOnByItselfAfterItsWait) {
+    constexpr float kWait = 2.0f;
+    std::string prompt;
+    float waited = 0.0f;
+    bool helpOpened = false, helpClosed = false;
+    const std::string failure = WithMatch(kSeed, false, [&](app::WindowMatch& match) -> std::string {
+        TMatch* game = match.SIM().MATCH();
+        if (!StepUntil(match, [&] { return game->MD_STATE() == TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE; }))
+            return "no turn preparation";
+        match.Draw();
+        prompt = match.OVERLAY() ? match.OVERLAY()->PROMPT() : "no overlay";
+        const uint64_t start = match.STEPS();
+        if (!StepUntil(match, [&] { return game->MD_STATE() != TMATCHPLAYER_STATE::eTPS_ACTION_TURN_PREPARE; }, 2000))
+            return "the turn preparation never ended";
+        waited = static_cast<float>(match.STEPS() - start) * R27_GLOBAL::UPDATE_TIME();
+        PressKey(match, SDLK_F1);
+        helpOpened = match.OVERLAY()->HELP_SHOWN();
+        PressKey(match, SDLK_F1);
+        helpClosed = !match.OVERLAY()->HELP_SHOWN();
+        return match.SIM().STOPPED();
+    }, kWait);
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_EQ(prompt, "At bat: press Space or tap Ready for the pitch - plays on in 2 s");
+    // The auto-player's ready at the wait's end, and the few steps the state takes to leave.
+    EXPECT_GE(waited, kWait);
+    EXPECT_LT(waited, kWait + 0.3f);
+    EXPECT_TRUE(helpOpened);
+    EXPECT_TRUE(helpClosed);
+    EXPECT_NE(app::WindowOverlay::HelpText().find("Space: ready (batting)"), std::string::npos);
 }
 
 // Without --auto the user holds the controls (a picture run keeps the auto-player): the match waits
@@ -219,6 +292,10 @@ TEST_F(WindowMatchTest, WithoutTheAutoPlayerTheMatchWaitsForTheUsersReady) {
     EXPECT_TRUE(app::ParseCommandLine({"--window", "--auto"}).autoPlay);
     EXPECT_FALSE(app::ParseCommandLine({"--window"}).autoPlay);
     EXPECT_THROW(app::ParseCommandLine({"--auto"}), app::CommandLineError);
+    EXPECT_EQ(app::ParseCommandLine({"--window"}).promptWait, 5);
+    EXPECT_EQ(app::ParseCommandLine({"--window", "--prompt-wait", "0"}).promptWait, 0);
+    EXPECT_THROW(app::ParseCommandLine({"--window", "--prompt-wait", "-1"}), app::CommandLineError);
+    EXPECT_THROW(app::ParseCommandLine({"--prompt-wait", "3"}), app::CommandLineError);
 
     TMATCHPLAYER_STATE waiting = TMATCHPLAYER_STATE::eTPS_NONE, after = waiting;
     bool sticks = false;

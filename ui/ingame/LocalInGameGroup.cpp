@@ -53,6 +53,7 @@ bool LocalInGameGroup<TInput>::LoadAndBind(Transform* canvasRoot, const std::str
     m_PitchingResult.SetUIObject(Child(root, "ResultGroup"));
     m_PlayerInfo.SetUIObject(Child(root, "PlayerInfo"));
     m_Judgement.SetUIObject(Child(root, "Judgement"));
+    m_Judgement.SetActive(false);  // the call shows only when the umpire makes one
     m_ReleaseCall.SetUIObject(Child(root, "ReleaseGroup"));
     m_TimeMenu.SetUIObject(Child(root, "TimeMenuGroup"));
     m_GiveUpPopup = ObjectAt(root, "GiveUpPopup");

@@ -66,6 +66,7 @@ void TPUIGroup_QRB9RTPlayInGame::Initialize(Transform* canvasRoot, const std::st
     m_Replay.SetUIObject(Child(root, "ReplayGroup"));
     m_TImerMessage.SetUIObject(Child(root, "TimerMsgGroup"));
     m_Judgement.SetUIObject(Child(root, "Judgement"));
+    m_Judgement.SetActive(false);  // the call shows only when the umpire makes one
     m_Emoticon.SetUIObject(Child(root, "Emoticon"));
     m_HighLight.SetUIObject(Child(root, "HighlightGroup"));
     m_ReleaseCall.SetUIObject(Child(root, "ReleaseGroup"));

@@ -71,6 +71,7 @@ void TPUIGroup_QRB9TUTInGame::Initialize(Transform* canvasRoot, const std::strin
 
     m_TutBatter.SetUIObject(root);
     m_Judgement.SetUIObject(Child(root, "Judgement"));
+    m_Judgement.SetActive(false);  // the call shows only when the umpire makes one
     m_TutHit.SetUIObject(Child(root, "TutHit"));
     m_RunnerBoard.SetUIObject(Child(root, "RunnerInfoBoardGroup"));
     m_PitchingResult.SetUIObject(Child(root, "ResultGroup"));

@@ -28,6 +28,13 @@ constexpr uint32_t kTopHalf = 1100142;   // the top half's word; the bottom half
 constexpr uint32_t kOuts = 1100147;
 constexpr uint32_t kChallengeLeague = 11;  // the league name after the ten grade leagues (strings 1 to 10)
 constexpr uint32_t kTutorialLeague = 1100193;
+// The words of the umpire's calls written over the call's picture.
+constexpr uint32_t kCallFoul = 215;
+constexpr uint32_t kCallHit = 216;
+constexpr uint32_t kCallStrike = 217;
+constexpr uint32_t kCallBall = 218;
+constexpr uint32_t kCallOut = 221;
+constexpr uint32_t kCallHomeRun = 1100055;
 constexpr const char* kInningColour = "<color=#f68e56ff>{0}</color> {1}";
 
 TBAEPlayInfo* CurrentPlay() {
@@ -251,6 +258,7 @@ void TPU_IGJudgement::SetUIObject(Transform* root) {
     m_RootObj = root;
     m_GroupAlphaActive = root ? root->gameObject()->GetComponent<UGUITweenCanvasGroupAlphaActive>() : nullptr;
     m_JudgeCall = IGComponentAt<engine::Image>(root, "JudgeGroup/Judge");
+    m_CallText = IGComponentAt<engine::Text>(root, "JudgeGroup/Judge/Call");
 }
 
 void TPU_IGJudgement::SetActive(bool bActive) { IGSetActive(m_RootObj.get(), bActive); }
@@ -283,10 +291,31 @@ E_UI_JUDGE_CALL TPU_IGJudgement::CallOfPlayEvent(int32_t ePlayEvent) {
     }
 }
 
+std::string TPU_IGJudgement::GetJudgeText(E_UI_JUDGE_CALL call) {
+    using J = E_UI_JUDGE_CALL;
+    switch (call) {
+        case J::eUJC_STRIKE:
+        case J::eUJC_STRIKE_OUT:
+        case J::eUJC_K:
+        case J::eUJC_KK:
+        case J::eUJC_KKK: return NMStringTBL::GetString(kCallStrike);
+        case J::eUJC_BALL:
+        case J::eUJC_BASE_ON_BALLS:
+        case J::eUJC_HIT_BY_PITCH: return NMStringTBL::GetString(kCallBall);
+        case J::eUJC_FOUL: return NMStringTBL::GetString(kCallFoul);
+        case J::eUJC_OUT: return NMStringTBL::GetString(kCallOut);
+        case J::eUJC_GROUND_DOUBLE:
+        case J::eUJC_FAIR: return NMStringTBL::GetString(kCallHit);
+        case J::eUJC_HOME_RUN: return NMStringTBL::GetString(kCallHomeRun);
+        default: return "";
+    }
+}
+
 void TPU_IGJudgement::AciveCall(E_UI_JUDGE_CALL call) {
     SetActive(false);
     SetActive(true);
     IGSetSprite(m_JudgeCall.get(), SPRITE_PACK::eSP_Q9_FIXED_A, GetJudgeSpriteName(call));
+    if (engine::Text* text = m_CallText.get()) text->text(GetJudgeText(call));
     if (call != E_UI_JUDGE_CALL::eUJC_NONE) DelayActive(false);
 }
 

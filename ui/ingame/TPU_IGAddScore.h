@@ -158,6 +158,9 @@ public:
     // Shows the call and starts fading it out at once; eUJC_NONE shows the empty call and stays.
     void AciveCall(E_UI_JUDGE_CALL call);
     static std::string GetJudgeSpriteName(E_UI_JUDGE_CALL call);
+    // The call's word written over its picture: "Strike", "Ball", "Foul", "Hit", "Out" or "Home Run";
+    // empty for the empty call and the safe call, whose picture speaks alone.
+    static std::string GetJudgeText(E_UI_JUDGE_CALL call);
     // The call the in-game screens show for a play event of the action mode (strike, ball, walk,
     // strike-out, foul, hit by pitch, home run, ground-rule double); eUJC_NONE for any other.
     static E_UI_JUDGE_CALL CallOfPlayEvent(int32_t ePlayEvent);
@@ -165,11 +168,13 @@ public:
     void Destory();
 
     engine::Image* JudgeCall() const { return m_JudgeCall.get(); }
+    engine::Text* CallText() const { return m_CallText.get(); }
 
 private:
     Ref<Transform> m_RootObj;
     Ref<UGUITweenCanvasGroupAlphaActive> m_GroupAlphaActive;
     Ref<engine::Image> m_JudgeCall;
+    Ref<engine::Text> m_CallText;
 };
 
 class TPU_IGReleaseCall : public TPUIObject {

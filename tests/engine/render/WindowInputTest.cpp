@@ -107,8 +107,8 @@ TEST_F(WindowInputTest, FingersBecomeTouchesAtTheirPlaceInTheWindow) {
     EXPECT_EQ(Input::GetTouch(1).phase, TouchPhase::Began);
 }
 
-// F1 and Escape are the input layer's keys; Space goes to the key listener alone, down and up, by
-// name; the letters and arrows go to both.
+// Every key goes to the key listener by name, down and up; F1, Escape, the letters and the arrows
+// also to the input layer.
 TEST_F(WindowInputTest, KeysGoToTheInputLayerOrByNameToTheListener) {
     Push(Key(SDL_KEYDOWN, SDLK_F1));
     Push(Key(SDL_KEYDOWN, SDLK_SPACE));
@@ -124,7 +124,7 @@ TEST_F(WindowInputTest, KeysGoToTheInputLayerOrByNameToTheListener) {
     EXPECT_FALSE(Input::GetKey(KeyCode::S));
     EXPECT_TRUE(Input::GetKey(KeyCode::LeftArrow));
     const std::vector<std::pair<std::string, bool>> want = {
-        {"Space", true}, {"Space", false}, {"B", true}, {"W", true}, {"Left", true}};
+        {"F1", true}, {"Space", true}, {"Space", false}, {"B", true}, {"W", true}, {"Left", true}};
     EXPECT_EQ(keys, want);
     Push(Key(SDL_KEYUP, SDLK_F1));
     Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));

@@ -1,6 +1,6 @@
 #pragma once
 // The AI match of a seed in a hidden window of the given size, started with the auto-player at the
-// user's controls or without it, then `play`: the reason when the window or the match fell short,
+// user's controls or without it (a user's prompt playing on after `promptWait` seconds, 0 never), then `play`: the reason when the window or the match fell short,
 // or what `play` returns (empty: all went well). For the tests of the window's match (test_app).
 //
 //     const std::string failure = test::WithWindowMatch(5, true, 640, 360, [](app::WindowMatch& m) { ... });
@@ -17,7 +17,7 @@
 namespace ballpark::test {
 
 inline std::string WithWindowMatch(uint32_t seed, bool autoPlay, int width, int height,
-                                   const std::function<std::string(app::WindowMatch&)>& play) {
+                                   const std::function<std::string(app::WindowMatch&)>& play, float promptWait = 0.0f) {
     std::string failure;
     TestTempDir data("windowmatch");
     app::CommandLine cl;
@@ -32,6 +32,7 @@ inline std::string WithWindowMatch(uint32_t seed, bool autoPlay, int width, int 
         options.height = height;
         options.hidden = true;
         options.autoPlay = autoPlay;
+        options.promptWait = promptWait;
         std::string why;
         if (!match.Open(options, why)) {
             failure = "the window cannot open: " + why;

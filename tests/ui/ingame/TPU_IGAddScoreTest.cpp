@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/loop/PlayerLoop.h"
 #include "foundation/GAME_OPTION_MANAGER.h"
@@ -135,6 +136,8 @@ TEST_F(TPU_IGAddScoreTest, CallsShowAndFadeOutByThemselvesExceptTheNoneCall) {
     judge.SetActive(false);
     judge.AciveCall(E_UI_JUDGE_CALL::eUJC_STRIKE_OUT);
     EXPECT_EQ(SpriteOf(judge.JudgeCall()), "call_strikeout");
+    ASSERT_NE(judge.CallText(), nullptr);
+    EXPECT_EQ(judge.CallText()->text(), "217");  // the string table's "Strike" (this fixture shows ids)
     EXPECT_TRUE(judgeRoot->gameObject()->activeSelf());
     engine::PlayerLoop::RunFrames(120);
     EXPECT_FALSE(judgeRoot->gameObject()->activeSelf());
@@ -142,6 +145,15 @@ TEST_F(TPU_IGAddScoreTest, CallsShowAndFadeOutByThemselvesExceptTheNoneCall) {
     engine::PlayerLoop::RunFrames(120);
     EXPECT_TRUE(judgeRoot->gameObject()->activeSelf());
     EXPECT_EQ(SpriteOf(judge.JudgeCall()), "<none>");
+    EXPECT_EQ(judge.CallText()->text(), "");
+    // Each call's word: a walk and a hit-by-pitch read "Ball", the ground-rule double "Hit".
+    const std::pair<E_UI_JUDGE_CALL, const char*> words[] = {
+        {E_UI_JUDGE_CALL::eUJC_STRIKE, "217"},          {E_UI_JUDGE_CALL::eUJC_BALL, "218"},
+        {E_UI_JUDGE_CALL::eUJC_BASE_ON_BALLS, "218"},   {E_UI_JUDGE_CALL::eUJC_HIT_BY_PITCH, "218"},
+        {E_UI_JUDGE_CALL::eUJC_FOUL, "215"},            {E_UI_JUDGE_CALL::eUJC_OUT, "221"},
+        {E_UI_JUDGE_CALL::eUJC_GROUND_DOUBLE, "216"},   {E_UI_JUDGE_CALL::eUJC_HOME_RUN, "1100055"},
+        {E_UI_JUDGE_CALL::eUJC_SAFE, ""}};
+    for (const auto& [call, word] : words) EXPECT_EQ(TPU_IGJudgement::GetJudgeText(call), word) << static_cast<int>(call);
 
     TPU_IGReleaseCall release;
     Transform* releaseRoot = Show("IGReleaseCall");
