@@ -288,7 +288,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(Has(second, "customizing: opened from the detail popup of LEE (card 13); " + newLook +
                                 ", name \"LEE\", back name \"LEE\", number 17\n"))
         << second.str();
-    EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
+    EXPECT_TRUE(Has(second, "snapshot: player cards 26")) << second.str();  // 16 and the first start's ten from packs
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
     // Each run logs in twice: at the sign-in and on its way back from the real-time match.
