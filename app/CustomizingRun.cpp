@@ -79,7 +79,14 @@ bool OpenAceDetail(TPUIGroup_TeamInfo& screen, const std::function<void()>& fram
         for (int i = 0; page.FILLER(); ++i) {
             Teaminfo_CardData* entry = page.FILLER()->GetInvenCardItem(i);
             if (!entry) break;
-            if (!entry->m_PlayerCard || !entry->m_GOPos || !entry->m_PlayerCard->IS_ACE_PLAYER()) continue;
+            if (!entry->m_PlayerCard || !entry->m_PlayerCard->IS_ACE_PLAYER()) continue;
+            // A row outside the list's view has no object until the list is scrolled to it.
+            if (!entry->m_GOPos) {
+                if (ListScrollRect* list = page.FILLER()->listScrollRect.get()) list->GoToListItem(i);
+                frames();
+                entry = page.FILLER()->GetInvenCardItem(i);
+                if (!entry || !entry->m_GOPos) continue;
+            }
             Tap(entry->m_GOPos->transform());
             frames();
             app::TapIn(entry->m_GOPos->transform(), "MenuPopup/Menu0");

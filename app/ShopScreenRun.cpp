@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/PackContents.h"
 #include "app/ScreenTaps.h"
 #include "data/ShopProductManager.h"
 #include "engine/scene/GameObject.h"
@@ -109,7 +110,7 @@ bool RunShopScreen(std::ostream& out, const RunUntil& runUntil) {
         }
         closePopup("package");
         if (!runUntil(back, "the pack screen failed", "no way back to the shop")) return false;
-        out << "shop: package opened by " << taps << " taps; " << Totals() << "\n";
+        out << "shop: package opened by " << taps << " taps: " << PackContents() << "; " << Totals() << "\n";
     }
 
     // Back to the lobby: the bottom menu's home button, pressed as the lobby's shop button was.

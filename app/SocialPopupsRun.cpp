@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ScreenGroups.h"
+#include "app/PackContents.h"
 #include "app/ScreenTaps.h"
 #include "data/AchievementManager.h"
 #include "data/LeagueInfoManager.h"
@@ -252,7 +253,7 @@ bool RunLeagueAndEventPopups(std::ostream& out, const RunUntil& runUntil) {
         if (!steps.Wait(back, "the pack screen failed")) return false;
         const LAST_EVENT_LEAGUE_REWARD_INFO* next = league->GetEventLeagueRewardInfo();
         out << "event reward: league " << pastLeague << "'s reward claimed through the pack screen (" << taps
-            << " taps), " << (next ? "another past reward waits" : "no past reward waits") << "\n";
+            << " taps): " << PackContents() << "; " << (next ? "another past reward waits" : "no past reward waits") << "\n";
         if (!listed(L::E_EVENT_LOBBY)) press(BTC_TYPE::eBTC_MAINS_EVENT);
         if (!steps.Wait([&] { return listed(L::E_EVENT_LOBBY); }, "the event lobby failed")) return false;
     } else {

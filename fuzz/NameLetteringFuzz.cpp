@@ -7,6 +7,7 @@
 //   odd:  the own card's back name, as the customizing screen's name answer leaves it, drawn and
 //         stored as the card's back-name picture.
 // Whatever the name, nothing may crash, hang or reach the exception watcher.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,8 +28,12 @@ namespace {
 // The name the packet reader reads from these bytes as the body of a string field.
 std::string NameOf(const std::uint8_t* data, std::size_t size) {
     size = std::min<std::size_t>(size & ~std::size_t{1}, 0xFFFE);
-    std::vector<std::uint8_t> body{static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8)};
-    body.insert(body.end(), data, data + size);
+    // The body is sized once and filled: a two-byte vector grown by an insert trips g++ 12's bounds
+    // analysis (a false -Warray-bounds, -Wstringop-overflow under the sanitizers).
+    std::vector<std::uint8_t> body(size + 2);
+    body[0] = static_cast<std::uint8_t>(size);
+    body[1] = static_cast<std::uint8_t>(size >> 8);
+    std::copy_n(data, size, body.begin() + 2);
     PacketReader reader;
     reader.DeSerializeStart(body);
     std::string name = reader.ReadString();

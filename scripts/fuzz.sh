@@ -20,7 +20,7 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 dir=build-sanitize
 CC=clang CXX=clang++ cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLPARK_TESTS=ON \
-  -DBALLPARK_SANITIZE=ON -DBALLPARK_FUZZ=ON "${launcher[@]}" >/dev/null
+  -DBALLPARK_SANITIZE=ON -DBALLPARK_FUZZ=ON -DBALLPARK_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build "$dir" -j"$jobs" --target fuzzers
 
 rm -rf "$dir"/seeds "$dir"/fuzz-logs

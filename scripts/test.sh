@@ -16,7 +16,8 @@
 #                               executables, the programs they start and the binary tables.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-configure=(-DBALLPARK_TESTS=ON)
+# Every configuration builds with warnings as errors, so a new warning fails the run (and CI).
+configure=(-DBALLPARK_TESTS=ON -DBALLPARK_WERROR=ON)
 select=()
 case "${1:-}" in
   "") export BALLPARK_BUILD_DIR=build; configure+=(-DBALLPARK_SANITIZE=OFF -DBALLPARK_BENCH=ON) ;;

@@ -20,7 +20,7 @@
 // Templates (GameObject::CreateTemplate) never get these calls; their copies do.
 //
 // Every concrete behaviour derives from Cloneable<T> (or Cloneable<T, SomeBaseBehaviour>), which
-// writes the virtual Clone() that Instantiate uses from T's copy constructor, and tells the frame
+// writes the virtual CloneComponent() that Instantiate uses from T's copy constructor, and tells the frame
 // loop which of FixedUpdate, Update, LateUpdate and OnGUI T (or a class between T and Behaviour)
 // declares: the loop skips the others, whose versions here do nothing:
 //
@@ -128,7 +128,7 @@ private:
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;  // in start order (rising ids)
 };
 
-// Writes Clone() from the copy constructor of Derived.
+// Writes CloneComponent() from the copy constructor of Derived.
 template <class Derived, class Base = Behaviour>
 class Cloneable : public Base {
 public:
@@ -139,7 +139,7 @@ protected:
     Cloneable(const Cloneable&) = default;
 
 private:
-    std::unique_ptr<Component> Clone() const override {
+    std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
     // A class derived from Derived without a Cloneable of its own may declare more: it gets every call.

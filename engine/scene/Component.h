@@ -1,6 +1,6 @@
 #pragma once
 // Component: a part of a GameObject (Transform, every Behaviour). The GameObject owns its components;
-// a component knows its object. Instantiate copies components through the virtual Clone(), which
+// a component knows its object. Instantiate copies components through the virtual CloneComponent(), which
 // every concrete component type gets from Cloneable<T, Base> (engine/scene/Behaviour.h).
 
 #include <cstdint>
@@ -47,8 +47,9 @@ private:
     friend class GameObject;
     friend struct detail::World;
 
-    // A new component of the same type with the same fields (see Cloneable).
-    virtual std::unique_ptr<Component> Clone() const = 0;
+    // A new component of the same type with the same fields (see Cloneable). Named apart from the
+    // Clone methods that game components declare for their own objects, which would hide it.
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
     // Which of the frame loop's per-frame calls the type declares (bits of detail::FrameCall in
     // Behaviour.h; see Cloneable): all unless known.
     virtual unsigned FrameCalls() const { return ~0u; }

@@ -12,7 +12,7 @@
 //
 // Instantiate copies the whole tree of the original (an object, or the object of a component):
 // names, tags, layers, active flags, local transform values and every component (through its
-// Clone()), children in order; Ref fields into the copied tree are pointed at the copies. Then, when
+// CloneComponent()), children in order; Ref fields into the copied tree are pointed at the copies. Then, when
 // the copy is in the scene and active, Awake / OnEnable run for the whole copy. Placement:
 //   Instantiate(o)                          at the original's world position and rotation, as a root
 //   Instantiate(o, parent)                  under parent with the original's local values

@@ -43,8 +43,8 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-std::unique_ptr<Component> Transform::Clone() const {
-    throw std::logic_error("Transform::Clone: a Transform is copied with its GameObject");
+std::unique_ptr<Component> Transform::CloneComponent() const {
+    throw std::logic_error("Transform::CloneComponent: a Transform is copied with its GameObject");
 }
 
 void Transform::SetParent(Transform* p, bool worldPositionStays) {

@@ -94,7 +94,7 @@ private:
     friend struct detail::World;
     Transform() = default;
     Transform(const Transform& other);
-    std::unique_ptr<Component> Clone() const override;
+    std::unique_ptr<Component> CloneComponent() const override;
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();

@@ -137,7 +137,7 @@ struct World {
     static void EndOfFrame();
     static void ClearScene();
 
-    static std::unique_ptr<Component> CloneOf(const Component* c) { return c->Clone(); }
+    static std::unique_ptr<Component> CloneOf(const Component* c) { return c->CloneComponent(); }
 
     // Counts a running pass (phaseDepth, routinePasses) for its life.
     struct PassScope {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "cards/PlayerCard.h"
+#include "cards/PlayerRecordManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/OnlineMatchOutlet.h"
 #include "match/framework/ScoreBoardOutlet.h"
@@ -89,6 +91,26 @@ RUNNER_PLAY_RECORD OutPlay(const TBAEPlayer& runner, int32_t ownBase, bool bPick
             break;
     }
     return play;
+}
+
+// The batter's line of today's match, which the stadium's score board shows at his next turn: a
+// plate appearance, and its hit, walk, strike-out or sacrifice; none without the record store or a card.
+void TodayLine(const TBAEPlayer& batter, const TURN_RECORD_SUMMARY& summary) {
+    using T = PLAYER_RECORD_TYPE;
+    PlayerRecordManager* records = R27_GLOBAL::PLAYER_RECORD_MANAGER();
+    const PlayerCard* card = batter.PLAYER_CARD();
+    if (!records || !card) return;
+    records->AddBatterTodayRecord(card, T::ePRT_B_BATS, 1);
+    switch (summary.batterRecord) {
+        case BR::E_HIT1: records->AddBatterTodayRecord(card, T::ePRT_B_HIT1, 1); break;
+        case BR::E_HIT2: records->AddBatterTodayRecord(card, T::ePRT_B_HIT2, 1); break;
+        case BR::E_HIT3: records->AddBatterTodayRecord(card, T::ePRT_B_HIT3, 1); break;
+        case BR::E_HOMERUN: records->AddBatterTodayRecord(card, T::ePRT_B_HOMERUN, 1); break;
+        case BR::E_BALLS: records->AddBatterTodayRecord(card, T::ePRT_B_BALLS, 1); break;
+        case BR::E_STRIKEOUTS: records->AddBatterTodayRecord(card, T::ePRT_B_STRIKEOUTS, 1); break;
+        default: break;
+    }
+    if (summary.sacrificeBunt) records->AddBatterTodayRecord(card, T::ePRT_B_SACRIFICE_HIT, 1);
 }
 
 // A hit (0) or a walk (1) of the attacking team on the stadium's score board.
@@ -295,6 +317,8 @@ TURN_RECORD_SUMMARY MatchRecordBuilder::CalcTurnRecord(const TBAEPlayInfo& play,
             record.Team(P, AC::E_P_DEFENSE_STEAL);
         }
     }
+
+    if (summary.plateAppearance) TodayLine(*B, summary);
 
     // 7: the runs of the play.
     summary.runs = runs;

@@ -3,8 +3,9 @@
 // that report to the server call CalcTurnRecord on the play state as the play left it; it adds the
 // per-card records (outs, plate appearances, hits by kind, walks, strike-outs, runs, runs batted in,
 // home runs, steals, pick-offs, comeback wins) and the per-team achievement counts to the online
-// match manager's turn lists (TINFO::ONLINE_MATCH_OUTLET()), and the walks and hits to the stadium's
-// score board (TINFO::SCORE_BOARD_OUTLET()).
+// match manager's turn lists (TINFO::ONLINE_MATCH_OUTLET()), the walks and hits to the stadium's
+// score board (TINFO::SCORE_BOARD_OUTLET()), and each ended plate appearance to the batter's line of
+// today's match (PlayerRecordManager's today records: the score board's "hits/at-bats").
 //
 // A turn that ends with the batter still at the plate (a ball, a strike, a foul, a steal) is no
 // plate appearance of his: it adds no E_BATS, so at-bats and averages built from the records count

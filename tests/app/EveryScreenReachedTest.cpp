@@ -69,7 +69,8 @@ struct ProgramRun {
 };
 
 ProgramRun RunWithDump(const std::string& options, const std::string& dataDir) {
-    ProgramRun run{options};
+    ProgramRun run;
+    run.options = options;
     const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " " + options + " --ui-dump --seed 1 --data-dir " +
                                 dataDir + " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
     run.report = RunProgram(command, run.status);

@@ -144,6 +144,7 @@ struct KillPoint {
     const char* signIn;     // the second run's wallet at its sign-in
     std::uint32_t gold, gems;            // the account's wallet once the second run is over
     std::vector<std::uint32_t> mails;    // the mails it received, in order
+    std::size_t signInCards, cards;      // the team's cards at the second run's sign-in and once it is over
 };
 
 void PrintTo(const KillPoint& p, std::ostream* os) { *os << p.name; }
@@ -154,14 +155,16 @@ void PrintTo(const KillPoint& p, std::ostream* os) { *os << p.name; }
 // 500 gold (the second 10 gems), achievement 101 1,000 gold. An order the first run left
 // unanswered is sent again on the second run's way to the lobby, whose wallet then holds its 60
 // gems once. The second run does the rest again but for what the first received: its store order
-// is order 2, and with 30 gems it cannot pay the exchange.
+// is order 2, and with 30 gems it cannot pay the exchange. The packs pay their gold too (the
+// package's 1,000, the past event's prize 8,000) and add their cards to the team's 16: a first run
+// killed past the shop has paid its package into the second run's wallet at sign-in.
 const KillPoint kKillPoints[] = {
-    {"store charged", Hold::Unseen, "", "10800 points, 110 cash", 22300, 40, {1}},
-    {"order sent", Hold::Ungranted, "", "10800 points, 110 cash", 22300, 40, {1}},
-    {"server granted", Hold::Unanswered, "", "10800 points, 110 cash", 22300, 40, {1}},
-    {"answer read", Hold::None, "shop: gem purchase through the store: ", "10800 points, 110 cash", 22300, 40, {1}},
-    {"mail received", Hold::None, "mail: first mail received; ", "11300 points, 30 cash", 12300, 20, {1, 2}},
-    {"reward claimed", Hold::None, "achievements: achievement 101 claimed, ", "12300 points, 30 cash", 12300, 20, {1, 2}},
+    {"store charged", Hold::Unseen, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
+    {"order sent", Hold::Ungranted, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
+    {"server granted", Hold::Unanswered, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
+    {"answer read", Hold::None, "shop: gem purchase through the store: ", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
+    {"mail received", Hold::None, "mail: first mail received; ", "12300 points, 30 cash", 22300, 20, {1, 2}, 19, 29},
+    {"reward claimed", Hold::None, "achievements: achievement 101 claimed, ", "13300 points, 30 cash", 22300, 20, {1, 2}, 19, 29},
 };
 
 class ServerRoadKillTest : public ::testing::TestWithParam<KillPoint> {
@@ -224,14 +227,15 @@ TEST_P(ServerRoadKillTest, TheSecondRunShowsEachGrantOnce) {
         EXPECT_EQ(second.report.find(resent, answered + 1), std::string::npos) << second.report;
     }
     // The card list the first run's team holds, granted nothing twice.
-    EXPECT_NE(second.report.find("snapshot: player cards 16, "), std::string::npos) << LineWith(second.report, "snapshot: ");
+    const std::string signInCards = "snapshot: player cards " + std::to_string(point.signInCards) + ", ";
+    EXPECT_NE(second.report.find(signInCards), std::string::npos) << LineWith(second.report, "snapshot: ");
     const ScriptedGameServer::Account account = Stored();
     EXPECT_EQ(account.m_Team.m_Point, point.gold);
     EXPECT_EQ(account.m_Team.m_Cash, point.gems);
     EXPECT_EQ(account.m_Orders, (std::map<std::string, std::uint32_t>{{"order-1", 60}, {"order-2", 60}}));
     EXPECT_EQ(account.m_ReceivedMails, point.mails);
     EXPECT_EQ(account.m_Progress.m_Claimed, std::vector<std::uint32_t>{101});
-    EXPECT_EQ(account.m_Team.m_Cards.size(), 16u);
+    EXPECT_EQ(account.m_Team.m_Cards.size(), point.cards);
 }
 
 INSTANTIATE_TEST_SUITE_P(KillPoints, ServerRoadKillTest, ::testing::ValuesIn(kKillPoints),

@@ -117,6 +117,10 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     })) << first.str();
     EXPECT_TRUE(Has(first, "account: user index 1001, guest, 1000 points")) << first.str();
     // From the lobby the achievements popup with the server's three honours, and the league info.
+    // The shop's 80-gem Bronze Pack shows its gold and its three grade-2 cards on the pack screen.
+    EXPECT_TRUE(InOrder(first.str(), {"shop: package opened by ", " taps: 1,000 gold, ", " (grade 2, card ", " (grade 2, card ",
+                                      " (grade 2, card ", "shop: back in the lobby\n"}))
+        << first.str();
     EXPECT_TRUE(InOrder(first.str(), {"shop: back in the lobby\n", "achievements: 3 honours on 2 rows\n",
                                       "league info: grade 1, rewards X 1, -, -, -, X 1\n",
                                       "achievements and league info: back in the lobby\n"}))
@@ -137,7 +141,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
                                       "event start: a past event's reward, league 3: \"Event Result\", my prize 7 wins X8,000 "
                                       "X7, buttons 2\n",
                                       "event reward: league 3's reward claimed through the pack screen (",
-                                      "), no past reward waits\n",
+                                      " taps): 8,000 gold, ", " (grade 5, card ", "; no past reward waits\n",
                                       "event rewards: league 1: 1 wins X3 X1,000; 3 wins X3 X1,000; 5 wins X5 X3,000; 7 wins X5 "
                                       "X3,000; 8 wins X7 X8,000; 9 wins X7 X8,000; 10 wins X7 X8,000; Ends in ",
                                       "event start: league 2, a finished run of 10 wins: \"Event Result\", my prize 10 wins "
@@ -284,7 +288,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(Has(second, "customizing: opened from the detail popup of LEE (card 13); " + newLook +
                                 ", name \"LEE\", back name \"LEE\", number 17\n"))
         << second.str();
-    EXPECT_TRUE(Has(second, "snapshot: player cards 16")) << second.str();
+    EXPECT_TRUE(Has(second, "snapshot: player cards 26")) << second.str();  // 16 and the first start's ten from packs
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
     // Each run logs in twice: at the sign-in and on its way back from the real-time match.

@@ -83,7 +83,9 @@ protected:
                 // A new batter or a new half-inning is a change point.
                 const bool changePoint =
                     !previous || previous->record.plateAppearance || previous->inning != line.inning;
-                if (changePoint) EXPECT_LT(p.pitches, 110) << p.name << " faced a batter after his 110th pitch";
+                if (changePoint) {
+                    EXPECT_LT(p.pitches, 110) << p.name << " faced a batter after his 110th pitch";
+                }
                 p.pitches += line.pitches;
                 p.outs += line.OutsMade();
                 p.runs += line.runs;

@@ -115,7 +115,7 @@ void Achievements(SampleTableSet& out) {
         {kBatter, kBuntSuccess, {"작전의 달인", "Small Ball Master", "小技の達人", "Maestro del toque", "战术大师", "戰術大師"},
          {"번트 {0}번 성공하기", "Lay down {0} successful bunts", "バントを{0}回成功させる", "Logra {0} toques exitosos",
           "成功触击{0}次", "成功觸擊{0}次"},
-         {{5, kRewardGold, 1000}, {30, kRewardGem, 10}}},
+         {{5, kRewardPackage, PackageItem(1)}, {30, kRewardGem, 10}}},
         {kHomeRun, kHR, {"홈런 타자", "Slugger", "スラッガー", "Toletero", "全垒打王", "全壘打王"},
          {"홈런 {0}개 치기", "Hit {0} home runs", "ホームランを{0}本打つ", "Batea {0} jonrones", "打出{0}支全垒打",
           "打出{0}支全壘打"},

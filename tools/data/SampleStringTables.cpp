@@ -253,6 +253,9 @@ void ScreenStrings(SampleTableSet& out) {
         {1100212, {"연습 경기", "Practice", "練習試合", "Práctica", "练习赛", "練習賽"}},
         {1100210, {"리그 경기", "League Match", "リーグ戦", "Partido de liga", "联赛", "聯賽"}},
         {1100038, {"이벤트 경기", "Event Match", "イベント試合", "Partido de evento", "活动赛", "活動賽"}},
+        // The pack screen's names of the gold and the gems a pack gives.
+        {1100039, {"골드", "Gold", "ゴールド", "Oro", "金币", "金幣"}},
+        {1100040, {"젬", "Gems", "ジェム", "Gemas", "宝石", "寶石"}},
         {1100101, {"게임을 종료할까요?", "Quit the game?", "ゲームを終了しますか？", "¿Salir del juego?", "要退出游戏吗？", "要退出遊戲嗎？"}},
         {1100102, {"포지션에 맞지 않는 타자가 있습니다.\\n팀 정보에서 라인업을 확인해 주세요.",
                    "A batter is out of position.\\nPlease check the line-up in Team Info.",

@@ -1,6 +1,6 @@
 #pragma once
 // What the shop, mail and achievement answers of a scripted game channel keep of one account: its
-// wallet and every grant it is given once. The game server keeps it on the signed-in account in
+// wallet, its cards (which the packs add to) and every grant it is given once. The game server keeps it on the signed-in account in
 // its store, written before the answer that grants leaves, so a grant is made once however often
 // the client asks again, across the server's restarts too.
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/server/PlayInfoBody.h"
+#include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
 
@@ -23,6 +24,8 @@ struct AccountLedger {
 
     std::uint32_t m_Gold = 0;
     std::uint32_t m_Gems = 0;
+    // The account's cards, in the list order the play information carries.
+    std::vector<StoredCard> m_Cards;
     // Each store order granted, by its order id, with the gems its grant added (0 for a package).
     std::map<std::string, std::uint32_t> m_Orders;
     // The mails received, by mail id.

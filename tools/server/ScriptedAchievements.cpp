@@ -25,6 +25,7 @@ constexpr std::uint8_t kStateRewardWaits = 2;
 constexpr std::uint8_t kStateFinished = 3;
 constexpr std::uint32_t kRewardGold = 1;
 constexpr std::uint32_t kRewardGem = 2;
+constexpr std::uint32_t kRewardPackage = 3;
 constexpr std::uint32_t kLastStepGroup = 99;
 
 std::vector<std::vector<std::string>> ReadRows(const std::string& path, std::size_t fields) {
@@ -69,6 +70,7 @@ ScriptedAchievements::ScriptedAchievements(GameServerDouble& channel, ScriptedSh
         const std::uint32_t value = Field(row, 10, achievements);
         reward.m_Gold = type == kRewardGold ? value : 0;
         reward.m_Gems = type == kRewardGem ? value : 0;
+        reward.m_Package = type == kRewardPackage ? value : 0;
         m_Shop.SetAchievementReward(uid, reward);
         m_Chain[uid] = {reward.m_NextID, static_cast<std::int32_t>(Field(row, 8, achievements))};
     }

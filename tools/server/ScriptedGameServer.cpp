@@ -243,6 +243,7 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
         // The clients of the scripted servers buy from their own store stand-in: every order counts
         // as confirmed, and each is granted once.
         seat->m_Shop.AddProducts(assetsDir);
+        seat->m_Shop.AddPacks(assetsDir);
         seat->m_Shop.ConfirmEveryOrder(true);
         // The shop, the mail box and the achievements pay from and grant to the seat's signed-in
         // account, so its gold and gems are the ones the play information and the team-card answers
@@ -283,14 +284,18 @@ void ScriptedGameServer::Guard(Seat& seat, const std::function<void()>& handle) 
 
 bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(AccountLedger&)>& edit) {
     try {
-        return EditLoggedIn(seat, [&edit](Account& a) {
+        return EditLoggedIn(seat, [this, &edit](Account& a) {
             AccountLedger ledger;
             ledger.m_Gold = a.m_Team.m_Point;
             ledger.m_Gems = a.m_Team.m_Cash;
+            // An account whose cards were never changed holds the new team's (as its notice shows).
+            ledger.m_Cards = a.m_Team.m_Cards.empty() ? NewTeamCards(a.m_AceCardID) : a.m_Team.m_Cards;
+            const std::vector<StoredCard> cards = ledger.m_Cards;
             ledger.m_Orders = a.m_Orders;
             ledger.m_ReceivedMails = a.m_ReceivedMails;
             ledger.m_Progress = a.m_Progress;
             if (!edit(ledger)) return false;
+            if (ledger.m_Cards != cards) a.m_Team.m_Cards = std::move(ledger.m_Cards);
             a.m_Team.m_Point = ledger.m_Gold;
             a.m_Team.m_Cash = ledger.m_Gems;
             a.m_Orders = std::move(ledger.m_Orders);
@@ -816,7 +821,7 @@ PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs
     notice.m_Challenges = account.m_Progress.m_Challenges;
     notice.m_EventRewards = account.m_Progress.m_PastRewards;
-    notice.m_Cards = TeamCardRules::NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
+    notice.m_Cards = m_Rules.NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);
     // Each line-up card and the ace wear the look sent at team creation, wherever they stand now.
     std::vector<std::uint32_t> lineUp(m_LineUp.m_Batters.begin(), m_LineUp.m_Batters.end());

@@ -19,6 +19,8 @@ constexpr std::uint8_t kResultNoMail = 1;
 constexpr std::uint8_t kCountryPage = 2;
 constexpr std::uint32_t kCoin = 10000003;
 constexpr std::uint32_t kEquipment = 50000100;
+constexpr std::uint32_t kPlayerEquipment = 20009001;
+constexpr std::uint32_t kEmblem = 70000001;
 constexpr std::uint32_t kSeasonSec = 3 * 86400 + 3600;
 constexpr std::uint16_t kCountries[] = {410, 392, 158, 156, 840};
 
@@ -64,11 +66,13 @@ std::vector<ScriptedMail::Mail> ScriptedMail::SampleMails(std::uint32_t count) {
         Mail m;
         m.m_MailUID = i + 1;
         m.m_RemainHour = static_cast<std::uint16_t>(24 + i);
-        switch (i % 4) {
+        switch (i % 6) {
             case 0: m.m_Title = "Gold"; m.m_ItemID = kGoldItemID; m.m_Count = 500; break;
             case 1: m.m_Title = "Gems"; m.m_ItemID = kGemItemID; m.m_Count = 10; break;
             case 2: m.m_Title = "Coins"; m.m_ItemID = kCoin; m.m_Count = 3; m.m_bStack = true; break;
-            default: m.m_Title = "Equipment"; m.m_ItemID = kEquipment; m.m_Count = 1; break;
+            case 3: m.m_Title = "Equipment"; m.m_ItemID = kEquipment; m.m_Count = 1; break;
+            case 4: m.m_Title = "Player equipment"; m.m_ItemID = kPlayerEquipment; m.m_Count = 1; break;
+            default: m.m_Title = "Emblem"; m.m_ItemID = kEmblem; m.m_Count = 1; break;
         }
         m.m_Body = m.m_Title + " from the league office";
         mails.push_back(m);

@@ -74,8 +74,9 @@ public:
     void SetTickets(std::uint32_t tickets, std::uint32_t rechargeSec);
     void SetRankPage(std::uint8_t page, std::uint8_t leagueLevel, const RankPage& answer);
 
-    // A box of `count` mails: gold, gems, a stack of emblem coins (table id 10000003) and a
-    // piece of team equipment (50000100) in turn, ids from 1.
+    // A box of `count` mails, one of each kind of thing a mail gives in turn: gold, gems, a stack
+    // of emblem coins (table id 10000003), a piece of team equipment (50000100), a piece of player
+    // equipment (20009001) and an emblem (70000001), ids from 1.
     static std::vector<Mail> SampleMails(std::uint32_t count);
     // A ranking of 40 entries for the page and level, the user 32nd in it: list A the previous
     // season's first three, list B ranks 1 to 10, list C ranks 31 to 33. The country pages rank

@@ -148,6 +148,29 @@ void ScriptedShop::AddProducts(const std::string& assetsDir) {
     }
 }
 
+void ScriptedShop::AddPacks(const std::string& assetsDir) {
+    auto packs = std::make_shared<const PackDraws>(assetsDir);
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    m_Packs = std::move(packs);
+}
+
+std::shared_ptr<const PackDraws> ScriptedShop::Packs() const {
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    return m_Packs;
+}
+
+std::vector<StoredCard> ScriptedShop::Open(const std::shared_ptr<const PackDraws>& packs, AccountLedger& ledger,
+                                           std::uint32_t packageItemID) {
+    return packs ? packs->Grant(ledger, packageItemID) : std::vector<StoredCard>{};
+}
+
+PacketBody& ScriptedShop::Pack(PacketBody& b, const std::shared_ptr<const PackDraws>& packs,
+                               const std::vector<StoredCard>& cards) {
+    if (!packs) return EmptyPack(b);
+    packs->WritePack(b, cards);
+    return b;
+}
+
 void ScriptedShop::ConfirmEveryOrder(bool bEvery) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_bConfirmEvery = bEvery;
@@ -206,7 +229,9 @@ PacketBody& ScriptedShop::Totals(PacketBody& b, const AccountLedger& ledger) { r
 
 void ScriptedShop::OnPackageOpen(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
-    const std::optional<Product> product = FindProduct(r.U32());
+    const std::uint32_t shopID = r.U32();
+    const std::optional<Product> product = FindProduct(shopID);
+    const std::shared_ptr<const PackDraws> packs = Packs();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
         if (!product) {
@@ -217,8 +242,9 @@ void ScriptedShop::OnPackageOpen(GameServerDouble& s, const GameServerDouble::Fr
             b.U8(kResultNoMoney);
             return false;
         }
+        const std::vector<StoredCard> cards = Open(packs, l, packs ? packs->ShopPackage(shopID) : 0);
         b.U8(0).U32(0);
-        EmptyPack(Totals(b, l));
+        Pack(Totals(b, l), packs, cards);
         return true;
     });
     if (kept) s.Send(kShopPackageOpenAnswer, b.bytes);
@@ -261,6 +287,7 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
     }
     if (withhold == Withhold::Drop) return;
     const std::optional<Product> product = FindProduct(shopID);
+    const std::shared_ptr<const PackDraws> packs = Packs();
     PacketBody b;
     bool bGranted = false;
     const bool kept = Keep([&](AccountLedger& l) {
@@ -269,10 +296,13 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
             return false;
         }
         // The first request grants the order; one that names it again gets that grant's answer.
+        // A package's cards come with its first grant only; the same order again shows an empty pack.
+        std::vector<StoredCard> cards;
         auto order = l.m_Orders.find(orderID);
         if (order == l.m_Orders.end()) {
             const std::uint32_t added = bCash ? product->m_Gems : 0;
             l.m_Gems += added;
+            if (!bCash) cards = Open(packs, l, packs ? packs->ShopPackage(shopID) : 0);
             order = l.m_Orders.emplace(orderID, added).first;
             bGranted = true;
         }
@@ -280,7 +310,7 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
             b.U8(0).U32(0).U32(order->second).U32(l.m_Gems);
         } else {
             b.U8(0).U32(shopID);
-            EmptyPack(Totals(b, l));
+            Pack(Totals(b, l), packs, cards);
         }
         return bGranted;
     });
@@ -433,15 +463,17 @@ void ScriptedShop::OnEventReward(GameServerDouble& s, const GameServerDouble::Fr
     BodyReader r(f.body);
     const std::uint8_t leagueType = r.U8();
     const std::uint8_t leagueID = r.U8();
-    r.U8();  // the wins
+    const std::uint8_t clearLevel = r.U8();
+    const std::shared_ptr<const PackDraws> packs = Packs();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
         if (const std::uint8_t refused = PassGate(kEventReward, f.body, l); refused != 0) {
             b.U8(refused);
             return false;
         }
+        const std::vector<StoredCard> cards = Open(packs, l, packs ? packs->EventPackage(leagueID, clearLevel) : 0);
         Totals(b.U8(0), l).U8(leagueType).U8(leagueID).U8(3);
-        EmptyPack(b);
+        Pack(b, packs, cards);
         return true;
     });
     if (kept) s.Send(kEventRewardAnswer, b.bytes);
@@ -455,6 +487,7 @@ void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDoub
         std::lock_guard<std::mutex> lock(m_Mutex);
         if (const auto it = m_AchievementRewards.find(uid); it != m_AchievementRewards.end()) reward = it->second;
     }
+    const std::shared_ptr<const PackDraws> packs = Packs();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
         if (const std::uint8_t refused = PassGate(kAchievementReward, f.body, l); refused != 0) {
@@ -463,8 +496,9 @@ void ScriptedShop::OnAchievementReward(GameServerDouble& s, const GameServerDoub
         }
         l.m_Gold += reward.m_Gold;
         l.m_Gems += reward.m_Gems;
+        const std::vector<StoredCard> cards = Open(packs, l, reward.m_Package);
         Totals(b.U8(0), l).U32(uid).U32(reward.m_NextID).U32(reward.m_Count);
-        EmptyPack(b);
+        Pack(b, packs, cards);
         return true;
     });
     if (kept) s.Send(kAchievementRewardAnswer, b.bytes);

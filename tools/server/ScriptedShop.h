@@ -5,8 +5,10 @@
 // construction, unless a keeper is given (KeepLedgerWith: the game server's, the signed-in
 // account's in its store); each answer's change is kept before the answer leaves, and a request
 // whose ledger cannot be kept (nobody signed in, a store that cannot be written) gets no answer.
-// Every answer carries the wallet's totals (the client sets its totals from them) and an empty pack
-// (no cards, no items).
+// Every answer carries the wallet's totals (the client sets its totals from them) and a pack: with
+// the pack tables read (AddPacks), a shop package, a store-bought package and an event league's
+// reward give what their package holds (PackDraws: its gold, its cards, paid in the same keeping
+// as the price); every other pack is empty (no cards, no items).
 //
 //   R_SHOP_PACKAGE_OPEN 4033      uint32 shop id. A product paid in gold or gems is paid from the
 //                                 wallet: 4034 result 0; 7 when the wallet cannot pay; 4 for a shop
@@ -39,17 +41,20 @@
 //   R_REWARD_PACKAGE_REDUCTION    uint8 slot 1-4: 4075 with the slot unlocking, the speed-up used
 //     4074                        and half of kUnlockSeconds left.
 //   R_EVENT_CHALLENGE_REWARD 4086 uint8 league type, uint8 league id, uint8 wins: 4087 with the
-//                                 totals, the league finished (state 3) and an empty pack.
+//                                 totals, the league finished (state 3) and the league's reward pack
+//                                 for that many wins.
 //   R_ACHIEVEMENT_REWARD 4123     int32 achievement uid: 4124 with the totals after the reward
 //                                 SetAchievementReward gave for it (gold or gems added), that uid,
-//                                 its next achievement and count, and an empty pack; an uid without
-//                                 one gets no next achievement and count 0.
+//                                 its next achievement and count, and the pack of a package reward
+//                                 (else an empty pack); an uid without one gets no next achievement
+//                                 and count 0.
 // A gate (GateRewards) may refuse an event or achievement reward before it is granted; it takes the
 // claim on the same ledger, so the claim and what the reward pays are kept together.
 // A request that cannot be read gets no answer.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -58,6 +63,7 @@
 
 #include "tools/server/AccountLedger.h"
 #include "tools/server/GameServerDouble.h"
+#include "tools/server/PackDraws.h"
 
 namespace ballpark::server {
 
@@ -85,13 +91,15 @@ public:
         std::uint32_t m_Gold = 0;      // gold a gold product adds
     };
 
-    // What collecting an achievement's reward gives: gold or gems, and the achievement that follows
-    // (0: none) with the count the answer carries.
+    // What collecting an achievement's reward gives: gold, gems or a package (its item id; opened
+    // with the pack tables read), and the achievement that follows (0: none) with the count the
+    // answer carries.
     struct AchievementReward {
         std::uint32_t m_NextID = 0;
         std::uint32_t m_Count = 0;
         std::uint32_t m_Gold = 0;
         std::uint32_t m_Gems = 0;
+        std::uint32_t m_Package = 0;
     };
 
     // The shop's own ledger starts with that gold and those gems.
@@ -120,6 +128,9 @@ public:
     // Every row of the shop table's text form "TBL/NMShopTBL.txt" under assetsDir (a gem row adds
     // its item count); std::runtime_error when the file cannot be read.
     void AddProducts(const std::string& assetsDir);
+    // From now on the packages the answers open give their content, read from the pack tables of
+    // the shipped data under assetsDir (PackDraws; std::runtime_error when they cannot be read).
+    void AddPacks(const std::string& assetsDir);
     // The store has confirmed that order (its stand-in's order id).
     void ConfirmOrder(const std::string& orderID);
     // Takes every order as confirmed by the store (the program, whose clients buy from their own
@@ -167,10 +178,18 @@ private:
     // The product of that shop id, if listed.
     std::optional<Product> FindProduct(std::uint32_t shopID) const;
     static PacketBody& Totals(PacketBody& b, const AccountLedger& ledger);
+    // The pack tables, when read.
+    std::shared_ptr<const PackDraws> Packs() const;
+    // Grants that package to the ledger: the cards drawn, none without the pack tables.
+    static std::vector<StoredCard> Open(const std::shared_ptr<const PackDraws>& packs, AccountLedger& ledger,
+                                        std::uint32_t packageItemID);
+    // The pack part of an answer: those cards, or an empty pack without the pack tables.
+    static PacketBody& Pack(PacketBody& b, const std::shared_ptr<const PackDraws>& packs, const std::vector<StoredCard>& cards);
 
     mutable std::mutex m_Mutex;  // everything below but the own ledger; taken after a ledger's lock, never before
     std::uint32_t m_OpenNowPrice = 0;
     std::map<std::uint32_t, Product> m_Products;
+    std::shared_ptr<const PackDraws> m_Packs;
     std::map<std::uint32_t, AchievementReward> m_AchievementRewards;
     std::map<std::uint8_t, std::vector<Offer>> m_Offers;
     std::uint32_t m_ListSeconds = kListSeconds;

@@ -11,23 +11,9 @@ namespace {
 constexpr std::uint8_t kStartPitcher = 1, kStartBatter = 2, kInventory = 3;
 constexpr std::uint8_t kNotHeld = 1, kNoGold = 3, kBadType = 4;
 
-std::uint32_t Number(const std::string& text, const std::string& path) {
-    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
-        throw std::runtime_error("team card rules: " + path + ": '" + text + "' is not a number");
-    return static_cast<std::uint32_t>(std::stoul(text));
-}
+std::uint32_t Number(const std::string& text, const std::string& path) { return TableNumber(text, "team card rules", path); }
 
-std::vector<std::vector<std::string>> Rows(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("team card rules: cannot read " + path);
-    std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) rows.push_back(TableFields(line));
-    }
-    return rows;
-}
+std::vector<std::vector<std::string>> Rows(const std::string& path) { return TableRows(path, "team card rules"); }
 
 StoredCard* Find(std::vector<StoredCard>& cards, std::uint32_t uid) {
     for (StoredCard& c : cards)
@@ -44,6 +30,24 @@ PlayInfoItem* FindItem(std::vector<PlayInfoItem>& items, std::uint32_t uid) {
 bool Lineup(std::uint8_t slot) { return slot == kStartBatter || slot == kStartPitcher; }
 
 }  // namespace
+
+std::uint32_t TableNumber(const std::string& text, const std::string& who, const std::string& path) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw std::runtime_error(who + ": " + path + ": '" + text + "' is not a number");
+    return static_cast<std::uint32_t>(std::stoul(text));
+}
+
+std::vector<std::vector<std::string>> TableRows(const std::string& path, const std::string& who) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(who + ": cannot read " + path);
+    std::vector<std::vector<std::string>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) rows.push_back(TableFields(line));
+    }
+    return rows;
+}
 
 std::vector<std::string> TableFields(const std::string& line) {
     static const std::string kSeparator = "ㆍ";
@@ -258,7 +262,7 @@ std::vector<std::uint8_t> TeamCardRules::EmblemEquip(TeamCardAccount& a, const s
     return b.bytes;
 }
 
-std::vector<PlayInfoCard> TeamCardRules::NoticeCards(const std::vector<StoredCard>& cards) {
+std::vector<PlayInfoCard> TeamCardRules::NoticeCards(const std::vector<StoredCard>& cards) const {
     std::vector<PlayInfoCard> out;
     for (const StoredCard& s : cards) {
         PlayInfoCard c;
@@ -268,6 +272,7 @@ std::vector<PlayInfoCard> TeamCardRules::NoticeCards(const std::vector<StoredCar
         c.m_BattingOrder = s.m_Order;
         c.m_DefPosition = s.m_Position;
         c.m_Level = s.m_Level;
+        c.m_Grade = GradeOf(s.m_TblID);
         c.m_CardCount = static_cast<std::int16_t>(std::min<std::uint16_t>(s.m_Count, 0x7FFF));
         c.m_RestCount = s.m_Rest;
         out.push_back(c);

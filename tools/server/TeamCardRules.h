@@ -27,6 +27,12 @@ namespace ballpark::server {
 
 // The fields of one row of a shipped text table (separated by "ㆍ").
 std::vector<std::string> TableFields(const std::string& line);
+// Every non-empty row of the shipped text table at `path`, split into fields; std::runtime_error
+// naming `who` when the file cannot be read.
+std::vector<std::vector<std::string>> TableRows(const std::string& path, const std::string& who);
+// A field that holds a decimal number of up to 9 digits; std::runtime_error naming `who` and the
+// table otherwise.
+std::uint32_t TableNumber(const std::string& text, const std::string& who, const std::string& path);
 
 struct StoredCard {
     std::uint8_t m_Type = 3;  // 1 starting pitcher, 2 starting batter, 3 inventory
@@ -37,6 +43,8 @@ struct StoredCard {
     std::uint8_t m_Level = 1;
     std::uint16_t m_Count = 1;
     std::uint8_t m_Rest = 0;
+
+    bool operator==(const StoredCard&) const = default;
 };
 
 // The part of an account the team screen changes.
@@ -80,8 +88,9 @@ public:
                                      std::uint32_t& aceCardID) const;
     std::uint32_t ChangePrice() const { return m_ChangePrice; }
 
-    // The cards as the notice's card block carries them, in list order.
-    static std::vector<PlayInfoCard> NoticeCards(const std::vector<StoredCard>& cards);
+    // The cards as the notice's card block carries them, in list order, each with its grade from the
+    // player table.
+    std::vector<PlayInfoCard> NoticeCards(const std::vector<StoredCard>& cards) const;
     // The top card level: the upgrade table's row count + 1.
     int MaxLevel() const { return static_cast<int>(m_Upgrade.size()) + 1; }
 

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "cards/PlayerRecordManager.h"
 #include "cards/RecordManager.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/framework/MatchRecordBuilder.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/players/TBDPlayer.h"
@@ -110,6 +112,28 @@ protected:
     }
     static std::string Board(int flag) { return "UpdateElectricScoreBoard " + std::to_string(flag); }
 
+    // Plate appearances that end: a walk on four balls, a strike-out on three strikes, a single.
+    static Play Walk() {
+        Play p;
+        p.batter = RS::eRRE_1B;
+        p.balls = 4;
+        return p;
+    }
+    static Play StrikeOut() {
+        Play p;
+        p.batter = RS::eRRE_OUT_BATTER;
+        p.batterOut = true;
+        p.outsAfter = 1;
+        p.strikes = 3;
+        return p;
+    }
+    static Play Single() {
+        Play p;
+        p.batter = RS::eRRE_1B;
+        p.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+        return p;
+    }
+
     TURN_RECORD_SUMMARY summary;  // what the last Record call's turn came to
     std::unique_ptr<TBAEPlayInfo> m_Play;  // the last Record call's play state
 };
@@ -176,17 +200,7 @@ TEST_F(MatchRecordBuilderTest, APlateAppearanceCountsOnceHoweverManyPitchesItTak
         p.balls = balls;
         return p;
     };
-    Play walk;
-    walk.batter = RS::eRRE_1B;
-    walk.balls = 4;
-    Play strikeOut;
-    strikeOut.batter = RS::eRRE_OUT_BATTER;
-    strikeOut.batterOut = true;
-    strikeOut.outsAfter = 1;
-    strikeOut.strikes = 3;
-    Play single;
-    single.batter = RS::eRRE_1B;
-    single.command = AI_COMMAND::eAC_MID_FLY_CATCH_RUN;
+    const Play walk = Walk(), strikeOut = StrikeOut(), single = Single();
     struct Appearance {
         std::vector<Play> turns;
         BR result;
@@ -203,6 +217,31 @@ TEST_F(MatchRecordBuilderTest, APlateAppearanceCountsOnceHoweverManyPitchesItTak
         EXPECT_EQ(bats, 1) << static_cast<int>(a.result);
         EXPECT_EQ(summary.batterRecord, a.result);
     }
+}
+
+// Each ended plate appearance adds to the batter's line of today's match, which the score board
+// shows as hits over at-bats: a walk is no at-bat, and a pitch that leaves him at the plate adds
+// nothing.
+TEST_F(MatchRecordBuilderTest, EachPlateAppearanceAddsToTheBattersLineOfToday) {
+    PlayerRecordManager* records = R27_GLOBAL::PLAYER_RECORD_MANAGER();
+    ASSERT_NE(records, nullptr);
+    records->ClearTodayMatchRecord();
+    Play pitch;
+    pitch.strikes = 1;
+    const Play single = Single(), strikeOut = StrikeOut(), walk = Walk();
+    Play twoBases = single;
+    twoBases.batter = RS::eRRE_2B;
+    struct Step {
+        Play play;
+        const char* shown;
+    };
+    for (const Step& step : {Step{pitch, "0/0"}, Step{single, "1/1"}, Step{pitch, "1/1"}, Step{strikeOut, "1/2"},
+                             Step{walk, "1/2"}, Step{twoBases, "2/3"}}) {
+        Record(step.play);
+        const PlayerCard* card = m_Play->ATTACK_TEAM()->GetBatterLineup(0)->PLAYER_CARD();
+        EXPECT_EQ(records->GetBatterRecord_Today(card), step.shown);
+    }
+    records->ClearTodayMatchRecord();
 }
 
 // A force out is a forced runner put out at the base he was forced to; one put out past it, or a

@@ -122,7 +122,9 @@ TEST(ScriptedGameServerStoreTest, EachGrantIsInTheFileBeforeItsAnswerAndAServerR
         }
         EXPECT_EQ(added[0], 60u);
     }
-    EXPECT_EQ(gold, 1000u + 500 + 1000);
+    // The new account's 1,000, the mail's 500, the achievement's 1,000 and the gold packs of the
+    // store-bought package and the two event rewards, 8,000 each.
+    EXPECT_EQ(gold, 1000u + 500 + 1000 + 3 * 8000);
     EXPECT_EQ(gems, 100u + 60 + 10);
 
     // Another server on the file: the same requests grant nothing; a store order is answered with

@@ -1,8 +1,9 @@
 // The server double's shop answers, sent to a connected client and read back with the client's own
 // readers: the unlock and speed-up of a reward slot, the advert list, the event and achievement
-// rewards, a scripted event list, and the gold exchange's refusals.
+// rewards, a scripted event list, the gold exchange's refusals, and what the packs give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,6 +19,7 @@
 #include "net/PacketWriter.h"
 #include "support/server/LoopbackAskScene.h"
 #include "tools/server/ScriptedShop.h"
+#include "tools/server/TeamCardRules.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 #include "ui/shop/OpenPackAnswer.h"
 
@@ -139,6 +141,84 @@ TEST_F(ScriptedShopTest, TheAnswersPayFromTheKeptLedgerAndKeepEachChangeBeforeTh
     EXPECT_EQ(answer.m_Result, 1);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ(saved.size(), 1u);
+}
+
+// With the pack tables read, the 80-gem Bronze Pack (shop 4011: package 90000001, 1,000 gold and
+// three grade-2 cards) and the event league's prize for 7 wins (league 3: package 90000003, 8,000
+// gold, three grade-3, three grade-4 and one grade-5 card) give their content: new cards join the
+// kept ledger's cards under fresh uids, and a card of a table id already held adds to its count.
+TEST_F(ScriptedShopTest, APackGivesTheGoldAndTheCardsItsPackageHolds) {
+    shop->AddPacks(BALLPARK_SOURCE_DIR "/assets");
+    std::map<uint32_t, uint8_t> grades;
+    for (const auto& f : server::TableRows(BALLPARK_SOURCE_DIR "/assets/TBL/NMPlayerBaseTBL.txt", "test"))
+        grades[static_cast<uint32_t>(std::stoul(f[0]))] = static_cast<uint8_t>(std::stoul(f[3]));
+    std::mutex mutex;
+    server::AccountLedger kept;
+    kept.m_Gold = 500;
+    kept.m_Gems = 300;
+    kept.m_Cards.push_back({2, 1, 10043, 0, 3, 1, 1, 0});
+    shop->KeepLedgerWith([&](const std::function<bool(server::AccountLedger&)>& edit) {
+        std::lock_guard<std::mutex> lock(mutex);
+        edit(kept);
+        return true;
+    });
+    auto open = [&](P request, P answer, const std::function<void(PacketWriter&)>& body) {
+        OpenPackAnswer a;
+        EXPECT_TRUE(Ask(request, answer, body, [&](PacketReader& r) { a = OpenPackAnswer::Read(r, answer); }));
+        EXPECT_EQ(a.m_Result, 0);
+        std::map<uint8_t, int> byGrade;
+        for (const MAKE_PLAYERCARD_INFO& c : a.m_Cards) {
+            EXPECT_EQ(c.m_Grade, grades.at(c.m_TblCardID)) << c.m_TblCardID;
+            ++byGrade[c.m_Grade];
+        }
+        return std::make_pair(a, byGrade);
+    };
+    const auto [bronze, bronzeGrades] =
+        open(P::R_SHOP_PACKAGE_OPEN, P::A_SHOP_PACKAGE_OPEN, [](PacketWriter& w) { w.Write(uint32_t{4011}); });
+    EXPECT_EQ(bronze.m_Point, 500u + 1000u);
+    EXPECT_EQ(bronze.m_Cash, 300u - 80u);
+    EXPECT_EQ(bronzeGrades, (std::map<uint8_t, int>{{2, 3}}));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ASSERT_GE(kept.m_Cards.size(), 2u);
+        for (const MAKE_PLAYERCARD_INFO& c : bronze.m_Cards) {
+            const auto held = std::find_if(kept.m_Cards.begin(), kept.m_Cards.end(),
+                                           [&](const server::StoredCard& k) { return k.m_UID == c.m_CardUID; });
+            ASSERT_NE(held, kept.m_Cards.end());
+            EXPECT_EQ(held->m_TblID, c.m_TblCardID);
+            EXPECT_GT(c.m_CardUID, 1u);  // the held card keeps uid 1
+        }
+    }
+    const auto [prize, prizeGrades] = open(P::R_EVENT_CHALLENGE_REWARD, P::A_EVENT_CHALLENGE_REWARD, [](PacketWriter& w) {
+        w.Write(uint8_t{1});
+        w.Write(uint8_t{3});
+        w.Write(uint8_t{7});
+    });
+    EXPECT_EQ(prize.m_Point, 1500u + 8000u);
+    EXPECT_EQ(prizeGrades, (std::map<uint8_t, int>{{3, 3}, {4, 3}, {5, 1}}));
+
+    // Every grade-2 card already held: the Bronze Pack's three add to counts and make no new card.
+    std::size_t before = 0;
+    int countBefore = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& [id, grade] : grades) {
+            const bool held = std::any_of(kept.m_Cards.begin(), kept.m_Cards.end(),
+                                          [id = id](const server::StoredCard& k) { return k.m_TblID == id; });
+            if (grade == 2 && !held) kept.m_Cards.push_back({3, 1000 + id % 100000, id, 0, 0, 1, 1, 0});
+        }
+        before = kept.m_Cards.size();
+        for (const server::StoredCard& k : kept.m_Cards) countBefore += k.m_Count;
+    }
+    const auto [again, againGrades] =
+        open(P::R_SHOP_PACKAGE_OPEN, P::A_SHOP_PACKAGE_OPEN, [](PacketWriter& w) { w.Write(uint32_t{4011}); });
+    EXPECT_EQ(againGrades, (std::map<uint8_t, int>{{2, 3}}));
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(kept.m_Cards.size(), before);
+    int countAfter = 0;
+    for (const server::StoredCard& k : kept.m_Cards) countAfter += k.m_Count;
+    EXPECT_EQ(countAfter, countBefore + 3);
+    for (const MAKE_PLAYERCARD_INFO& c : again.m_Cards) EXPECT_GE(c.m_CardCount, 2);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ protected:
         ui->SetCurrentUIGroup(TPUI_GROUP::eTG_CHANGE_POSITION);
         auto* popup = dynamic_cast<TPUIGroup_ChangePositionPopup*>(ui->FindUIGroup(TPUI_GROUP::eTG_CHANGE_POSITION));
         EXPECT_NE(popup, nullptr);
-        if (popup) EXPECT_TRUE(Until([&] { return !popup->IsLocked(); }));
+        if (popup) {
+            EXPECT_TRUE(Until([&] { return !popup->IsLocked(); }));
+        }
         return popup;
     }
     std::string PopupText() const { return ui->POPUP()->NoticeText(); }

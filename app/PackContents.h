@@ -1,0 +1,12 @@
+#pragma once
+// What the last opened pack gave, as the pack screen listed it: its gold and gems, and each card by
+// name, grade and table id (new or one more of a held card), for the runs' lines.
+#include <string>
+
+namespace ballpark::app {
+
+// "1,000 gold, Kim Minsu (grade 2, card 10234, new), ..." from the item manager's opened-pack
+// list; "nothing" when it is empty.
+std::string PackContents();
+
+}  // namespace ballpark::app

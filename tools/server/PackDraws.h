@@ -1,0 +1,54 @@
+#pragma once
+// What opening a package gives, as the scripted game channel decides it from the shipped pack
+// tables: the package item's content row (NMDPPackageInfoTBL: its gold and its cards by grade,
+// entry g - 1 for grade g) is paid into an account's ledger, each card drawn from the player
+// table's cards of its grade (NMPlayerBaseTBL). A drawn card the account already holds (the same
+// table id) adds one to that card's count; another becomes a new inventory card with the next
+// free card uid. The draw is a fixed function of the account's cards, so the same account state
+// draws the same cards.
+//
+// Which package a request opens: the item a shop product gives (NMShopTBL field 2) when it is a
+// package item (a package row, or an event offer of one), an event league's reward for a clear
+// level (NMEventMatchTBL field 7 + level - 1), an achievement's package reward.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/server/AccountLedger.h"
+#include "tools/server/GameServerDouble.h"
+
+namespace ballpark::server {
+
+class PackDraws {
+public:
+    // Reads the tables below `assetsDir`/TBL; std::runtime_error when one is missing or a row broken.
+    explicit PackDraws(const std::string& assetsDir);
+
+    // The package item a shop product gives; 0 when it gives no package.
+    std::uint32_t ShopPackage(std::uint32_t shopID) const;
+    // The package item an event league pays at that clear level (1 to 10); 0 when none.
+    std::uint32_t EventPackage(std::uint32_t leagueID, std::uint8_t clearLevel) const;
+
+    // Pays the package's gold into the ledger and adds its cards to the ledger's cards; the cards
+    // as they now stand (one entry a drawn card, in draw order). Nothing for an unknown package.
+    std::vector<StoredCard> Grant(AccountLedger& ledger, std::uint32_t packageItemID) const;
+    // The cards and items part of a pack answer: the card count and each card's record, then no
+    // items.
+    void WritePack(PacketBody& b, const std::vector<StoredCard>& cards) const;
+
+private:
+    struct Content {
+        std::uint32_t m_Gold = 0;
+        std::array<std::uint32_t, 5> m_Count{};  // cards of grades 1 to 5
+    };
+
+    std::map<std::uint32_t, Content> m_Contents;                        // by package item id
+    std::map<std::uint32_t, std::uint32_t> m_ShopPackages;              // shop id to package item id
+    std::map<std::uint32_t, std::array<std::uint32_t, 10>> m_Events;    // league id to reward items
+    std::array<std::vector<std::uint32_t>, 5> m_ByGrade;                // card table ids, rising
+    std::map<std::uint32_t, std::uint8_t> m_Grades;                     // card table id to grade
+};
+
+}  // namespace ballpark::server
