@@ -72,6 +72,7 @@ UGUITweener::UGUITweener(const UGUITweener& other)
       mStarted(other.mStarted),
       mStartTime(other.mStartTime),
       mDelayLeft(other.mDelayLeft),
+      mDelayFrame(other.mDelayFrame),
       mDuration(other.mDuration),
       mAmountPerDelta(other.mAmountPerDelta),
       mFactor(other.mFactor),
@@ -205,12 +206,15 @@ void UGUITweener::Step() {
         mStarted = true;
         mStartTime = now + delay;
         mDelayLeft = delay;
+        mDelayFrame = engine::Time::frameCount();
         if (delay > 0.0f) return;
     }
-    // The delay counts down by the frames' own steps, not by comparing clock readings: a comparison
-    // of two large float times rounds either way, and a start one frame later would make the same
-    // frames fade differently from run to run.
+    // The delay counts down by the frames' own steps, once a frame, not by comparing clock
+    // readings: a comparison of two large float times rounds either way, and a start one frame
+    // later would make the same frames fade differently from run to run.
     else if (mDelayLeft > 0.0f) {
+        if (engine::Time::frameCount() == mDelayFrame) return;
+        mDelayFrame = engine::Time::frameCount();
         mDelayLeft -= delta;
         if (mDelayLeft > 1e-5f) return;
         mDelayLeft = 0.0f;

@@ -107,6 +107,7 @@ public:
     bool mStarted = false;
     float mStartTime = 0.0f;
     float mDelayLeft = 0.0f;  // what is left of the delay, counted down by frame steps
+    int mDelayFrame = -1;     // the frame the delay last counted down in
     float mDuration = 0.0f;
     float mAmountPerDelta = 1000.0f;
     float mFactor = 0.0f;

@@ -8,6 +8,7 @@
 #include "tools/art/interface/InterfaceArt.h"
 #include "ui/custom/TeamPlayerBuilder.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
+#include "ui/shop/PackFaces.h"
 
 namespace ballpark::art {
 
@@ -171,6 +172,11 @@ ArtList ReadArtList(const std::string& assets) {
                                     IconSource{"UIPrefabs/Texture/NewItemIcon/item_emblem_dis", IconKind::Emblem, -1, 0},
                                     IconSource{"UIPrefabs/Texture/ShopItemIcon/fullslot", IconKind::Full, 0, 0}})
         icons.emplace(fixed.path, fixed);
+    // The pack screen's money entries show icons of their own numbers.
+    for (const PackFaces::Money& money : PackFaces::kMoney) {
+        const std::string path = "UIPrefabs/Texture/NewItemIcon/" + std::to_string(money.icon);
+        icons.emplace(path, IconSource{path, money.eType == ITEM_TYPE::E_CASH ? IconKind::Gem : IconKind::Coin, 1, 0});
+    }
     for (auto& [path, icon] : icons) list.icons.push_back(icon);
 
     // The lobby's entrance panels, the league guide's pages and the card detail pages.
