@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <stdexcept>
 
 #include "tools/art/interface/Shapes.h"
@@ -224,6 +225,12 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
         });
         add(R"(^call_([a-z]+)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             p.Plate(0, h * 0.12, w, h * 0.76, CallColour(m[1]), h * 0.2);
+            // The umpire's calls of a pitch get their word from the string table, written over the
+            // plate in the user's language; the other calls carry their word in the picture.
+            static const std::set<std::string> kWordedByText = {"strike", "strikeout", "k",   "kk",  "kkk",
+                                                                "ball",   "bob",       "hitbypitch", "foul", "out",
+                                                                "groundruledouble", "fair", "homerun"};
+            if (kWordedByText.count(m[1])) return;
             p.FitLabel(CallWord(m[1]), w / 2, h / 2, h * 0.4, w * 0.84, palette::kPaper, palette::kInk);
         });
         add(R"(^(Good|Bad)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
