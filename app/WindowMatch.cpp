@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -14,7 +13,6 @@
 #include "app/WindowInput.h"
 #include "app/WindowOverlay.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -123,16 +121,7 @@ void WindowMatch::DrawIds() {
     m_Drawer->DrawIds(*camera, m_Options.width, m_Options.height);
 }
 
-bool WindowMatch::WritePicture(const std::string& path, std::string& why) const {
-    const std::vector<std::uint8_t> png =
-        engine::ImageConversion::EncodeToPNG(m_Drawer->width(), m_Drawer->height(), m_Drawer->ReadPixels());
-    std::ofstream file(path, std::ios::binary);
-    if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
-        why = "the picture cannot be written to '" + path + "'";
-        return false;
-    }
-    return true;
-}
+bool WindowMatch::WritePicture(const std::string& path, std::string& why) const { return m_Drawer->WritePicture(path, why); }
 
 int WindowMatch::MaxStepsPerFrame(float speed) {
     return std::max(1, static_cast<int>(std::ceil(kCatchUpSteps * speed)));

@@ -1,7 +1,6 @@
 #include "app/WindowServerRoad.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,7 +10,6 @@
 #include "app/ServerRun.h"
 #include "app/WindowDressing.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -118,13 +116,7 @@ private:
     }
 
     static bool Write(engine::SceneDrawer& drawer, const std::string& file, std::string& failure) {
-        const std::vector<std::uint8_t> png =
-            engine::ImageConversion::EncodeToPNG(drawer.width(), drawer.height(), drawer.ReadPixels());
-        std::ofstream stream(file, std::ios::binary);
-        if (!png.empty() && stream.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())))
-            return true;
-        failure = "the picture cannot be written to '" + file + "'";
-        return false;
+        return drawer.WritePicture(file, failure);
     }
 
     std::string m_target;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 
 #include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Mesh.h"
@@ -460,6 +462,16 @@ GameObject* SceneDrawer::ObjectAt(int x, int y) const {
 }
 
 std::vector<std::uint8_t> SceneDrawer::ReadPixels() const { return ReadTarget(m_picture, m_width, m_height); }
+
+bool SceneDrawer::WritePicture(const std::string& path, std::string& why) const {
+    const std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(m_width, m_height, ReadPixels());
+    std::ofstream file(path, std::ios::binary);
+    if (png.empty() || !file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()))) {
+        why = "the picture cannot be written to '" + path + "'";
+        return false;
+    }
+    return true;
+}
 
 std::vector<std::uint8_t> SceneDrawer::ReadTarget(const Target& target, int width, int height) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);

@@ -97,6 +97,8 @@ public:
 
     // The last Draw's picture: 8-bit RGBA, rows from the top.
     std::vector<std::uint8_t> ReadPixels() const;
+    // Writes the last picture as a PNG file; false with the reason in `why` when it cannot.
+    bool WritePicture(const std::string& path, std::string& why) const;
     int width() const { return m_width; }
     int height() const { return m_height; }
     // Copies the last Draw's picture into the current context's window frame buffer.

@@ -13,7 +13,6 @@
 // said on stderr. Exit 1 when the
 // window cannot be opened or the scene cannot be built; 2 for a bad command line.
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -26,7 +25,6 @@
 #include "engine/input/Input.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -197,12 +195,6 @@ ToolScene Emblem() {
     return scene;
 }
 
-bool WritePicture(const engine::SceneDrawer& drawer, const std::string& path) {
-    const std::vector<std::uint8_t> png = engine::ImageConversion::EncodeToPNG(drawer.width(), drawer.height(), drawer.ReadPixels());
-    std::ofstream file(path, std::ios::binary);
-    return !png.empty() && file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -264,8 +256,7 @@ int main(int argc, char** argv) {
             drawer.ShowInWindow(window->width(), window->height());
             window->Present();
         }
-        if (!picture.empty() && !WritePicture(drawer, picture))
-            throw std::runtime_error("the picture cannot be written to '" + picture + "'");
+        if (std::string why; !picture.empty() && !drawer.WritePicture(picture, why)) throw std::runtime_error(why);
         std::cout << "tool_window: " << tool << " drawn, " << drawer.drawnObjects() << " objects\n";
     } catch (const std::exception& e) {
         std::cerr << "tool_window: " << e.what() << '\n';
