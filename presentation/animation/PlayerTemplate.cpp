@@ -1,5 +1,7 @@
 #include "presentation/animation/PlayerTemplate.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -79,10 +81,14 @@ void AddTemplate(const std::string& path, const std::shared_ptr<engine::Animator
 }  // namespace
 
 void PlayerTemplate::AddBuiltIn(const SIAnimationNameTBL& animations) {
+    static constexpr const char* kPaths[] = {"Player/Prefabs/MBatter_L", "Player/Prefabs/MBatter_R",
+                                             "Player/Prefabs/MDefender_L", "Player/Prefabs/MDefender_R",
+                                             "Player/Prefabs/PlayerE"};
+    // The controller is built from the whole animation table: only when a template is still missing.
+    if (std::all_of(std::begin(kPaths), std::end(kPaths), [](const char* path) { return engine::Resources::Exists(path); }))
+        return;
     const std::shared_ptr<engine::AnimatorController> controller = PlayerController(animations);
-    for (const char* path : {"Player/Prefabs/MBatter_L", "Player/Prefabs/MBatter_R", "Player/Prefabs/MDefender_L",
-                             "Player/Prefabs/MDefender_R", "Player/Prefabs/PlayerE"})
-        AddTemplate(path, controller);
+    for (const char* path : kPaths) AddTemplate(path, controller);
 }
 
 }  // namespace ballpark
