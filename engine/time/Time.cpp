@@ -44,6 +44,7 @@ struct TimeState {
 
     double time = 0.0;
     double fixedTime = 0.0;
+    bool restartFixedSteps = false;  // the next frame starts the fixed steps again
     double unscaledTime = 0.0;
     float deltaTime = 0.0f;
     float smoothDeltaTime = 0.0f;
@@ -155,6 +156,10 @@ void Time::BeginFrame() {
     s.smoothDeltaTime = (s.frameCount == 1) ? s.deltaTime : s.smoothDeltaTime + (s.deltaTime - s.smoothDeltaTime) * kSmoothing;
 
     s.frameFixedStep = s.fixedDeltaTime;
+    if (s.restartFixedSteps) {
+        s.restartFixedSteps = false;
+        s.fixedTime = s.time - s.frameFixedStep;
+    }
 }
 
 bool Time::BeginFixedStep() {
@@ -167,5 +172,7 @@ bool Time::BeginFixedStep() {
 }
 
 void Time::EndFixedStep() { S().inFixedStep = false; }
+
+void Time::RestartFixedSteps() { S().restartFixedSteps = true; }
 
 }  // namespace engine

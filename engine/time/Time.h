@@ -71,6 +71,11 @@ public:
     // and the frame count 0), a fresh VirtualClock of 1/60 s and a fresh real wall clock.
     static void Reset();
 
+    // The fixed steps start again at the next frame: that frame owes exactly one, and the next one
+    // falls a step later. A world that runs on fixed steps calls it as it begins, so its steps fall
+    // on the same frames whatever time the frames before it took.
+    static void RestartFixedSteps();
+
     // Frame driving, for the frame loop.
     static void BeginFrame();
     static bool BeginFixedStep();  // true (and inside a step) when a fixed step is owed

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/time/Time.h"
 #include "foundation/MATCH_PARAM.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
@@ -40,6 +41,9 @@ void TMatchManager::PushCurrMatch(std::unique_ptr<TMatch> match) {
     if (m_currMatch) m_MatchList.push_back(std::move(m_currMatch));
     m_currMatch = std::move(match);
     LinkCurrentMatch(m_currMatch.get());
+    // The new match's steps start from its own first frame, so a seed plays the same steps against
+    // the same frames however many frames the road to it took.
+    engine::Time::RestartFixedSteps();
 }
 
 void TMatchManager::PopCurrMatch() {

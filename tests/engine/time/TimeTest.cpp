@@ -97,6 +97,24 @@ TEST_F(TimeTest, FixedStepsOwedByAccumulatedTime) {
     EXPECT_EQ(Time::fixedTime(), 1.1875f);
 }
 
+// Restarted fixed steps follow the same pattern from the frame after the call, whatever phase the
+// earlier frames left: a match begun after 3 or after 4 frames of the road plays alike.
+TEST_F(TimeTest, RestartedFixedStepsFallOnTheSameFramesWhateverCameBefore) {
+    auto pattern = [](int framesBefore) {
+        Time::Reset();
+        Time::UseVirtualClock(0.25);
+        Time::fixedDeltaTime(0.375f);  // a step every frame and a half
+        for (int i = 0; i < framesBefore; ++i) Frame();
+        Time::RestartFixedSteps();
+        std::vector<int> steps;
+        for (int i = 0; i < 6; ++i) steps.push_back(Frame());
+        return steps;
+    };
+    EXPECT_EQ(pattern(3), (std::vector<int>{1, 0, 1, 1, 0, 1}));
+    EXPECT_EQ(pattern(4), pattern(3));
+    EXPECT_EQ(pattern(0), pattern(3));
+}
+
 TEST_F(TimeTest, InsideAFixedStepDeltaAndTimeAreTheFixedOnes) {
     Time::UseVirtualClock(0.25);
     Time::fixedDeltaTime(0.125f);
