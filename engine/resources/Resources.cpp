@@ -73,7 +73,7 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
     std::vector<std::shared_ptr<Asset>> out;
     if (!IsSafeRelativePath(path)) return out;
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::unique_lock<std::mutex> lock(b.mutex);
     auto added = b.added.find(path);
     if (added != b.added.end()) out = added->second;
     if (first && !out.empty()) return out;
@@ -83,8 +83,7 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
     file += path;
     const std::size_t baseSize = file.size();
     const std::size_t slash = file.rfind('/');
-    const std::set<std::string, std::less<>>& names =
-        Listing(b, slash == std::string::npos ? std::string() : file.substr(0, slash));
+    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
     const std::size_t stemAt = slash == std::string::npos ? 0 : slash + 1;
     const std::shared_ptr<const std::vector<std::string>> extensions = AssetTypes::Extensions();
     for (const std::string& ext : *extensions) {
@@ -97,17 +96,24 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
             continue;
         }
         // A name the folder's listing lacks is not there to open.
+        const std::set<std::string, std::less<>>& names = Listing(b, folder);
         if (names.find(std::string_view(file).substr(stemAt)) == names.end()) continue;
+        // The file is read and its asset made without the lock: making an asset may load others
+        // (a template's sprites load their atlas).
+        lock.unlock();
+        std::shared_ptr<Asset> asset;
         try {
             std::optional<std::vector<std::uint8_t>> bytes = File::TryReadAllBytes(file);
-            if (!bytes) continue;
-            std::shared_ptr<Asset> asset = AssetTypes::Make(ext, path, std::move(*bytes));
-            b.loaded.emplace(file, asset);
-            out.push_back(std::move(asset));
-            if (first) return out;
+            if (bytes) asset = AssetTypes::Make(ext, path, std::move(*bytes));
         } catch (const std::exception& e) {
             Console::LogError("Resources: " + file + ": " + e.what());
         }
+        lock.lock();
+        if (!asset) continue;
+        // Another load of the same file that finished first keeps its asset.
+        asset = b.loaded.emplace(file, asset).first->second;
+        out.push_back(std::move(asset));
+        if (first) return out;
     }
     return out;
 }

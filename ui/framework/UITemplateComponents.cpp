@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/context/EngineContext.h"
 #include "engine/enum/Enum.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/ui/UiTemplateTypes.h"
@@ -182,6 +183,7 @@ void StickPart(const TemplateSettings& s, GameObject* go, const std::string& key
 
 void RegisterUITemplateComponents() {
     using engine::TemplateAsset;
+    SetSpriteSource();
     TemplateAsset::RegisterComponent("BTClickEvent", [](GameObject* go, const TemplateSettings& s) {
         auto* b = go->AddComponent<BTClickEvent>();
         b->BTEventString = ControlSetting(s, "BTEventString", "");
@@ -353,13 +355,27 @@ void RegisterUITemplateComponents() {
     });
 }
 
+namespace {
+
+// The atlases a template's sprites come from where the client has no sprite manager yet (a widget
+// built before the registries, a test's bare canvas): loaded once per client context.
+struct TemplateAtlases {
+    SpriteManager manager;
+};
+
+}  // namespace
+
 void SetSpriteSource() {
     engine::SetTemplateSpriteSource([](const std::string& atlas, const std::string& name) -> std::shared_ptr<engine::Sprite> {
-        const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
-        if (sprites == nullptr) return nullptr;
-        for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
-            if (SpriteManager::GetResourceString(static_cast<SPRITE_PACK>(pack)) == atlas)
-                return sprites->GetSprite(static_cast<SPRITE_PACK>(pack), name);
+        SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
+        if (sprites == nullptr) sprites = &engine::EngineContext::Current().Get<TemplateAtlases>().manager;
+        for (int pack = 0; pack < SpriteManager::kPackCount; ++pack) {
+            const auto ePack = static_cast<SPRITE_PACK>(pack);
+            if (SpriteManager::GetResourceString(ePack) != atlas) continue;
+            // A template may name an atlas no screen has asked for yet: it is loaded then.
+            if (!sprites->LoadSprite(ePack)) return nullptr;
+            return sprites->GetSprite(ePack, name);
+        }
         return nullptr;
     });
 }

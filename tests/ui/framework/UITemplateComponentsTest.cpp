@@ -9,6 +9,8 @@
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/Scene.h"
 #include "foundation/R27_GLOBAL.h"
+#include "engine/ui/Graphic.h"
+#include "ui/framework/SpriteManager.h"
 #include "support/tables/GameUtilFixture.h"
 #include "support/ui/ControlCanvas.h"
 #include "ui/framework/BTClickEvent.h"
@@ -88,6 +90,26 @@ TEST_F(TemplateComponentsTest, NamesTheTablesLackAreLoadErrorsNamingThem) {
     EXPECT_EQ(LoadError(R"({"type": "Image", "sprite": {"atlas": "Sprites/Q9_FIXED_A", "name": "inning_9"}})"), "");
     EXPECT_EQ(LoadError(R"({"type": "BTClickEvent", "BTEventString": "eBTC_POPUP_OK"}, {"type": "P_ToggleMaxValue", "m_eMaxValue": "ePTV_3"})"), "");
     EXPECT_EQ(LoadError(R"({"type": "UITeamColorType", "m_TeamColorCtrlType": "E_CHECK_BOX"})"), "");
+}
+
+// A template loaded by its path whose images name an atlas no screen has loaded yet loads that atlas
+// as it is made, and its images carry their sprites.
+TEST_F(TemplateComponentsTest, ATemplatesSpritesLoadTheirAtlasAsTheTemplateLoads) {
+    R27_GLOBAL::SPR_MANAGER()->ReleaseSprite(SPRITE_PACK::eSP_Q9_INGAME_A);
+    const auto asset = engine::Resources::Load<engine::TemplateAsset>("UIPrefabs/ActionGroup");
+    ASSERT_NE(asset, nullptr);
+    EXPECT_TRUE(R27_GLOBAL::SPR_MANAGER()->IsLoaded(SPRITE_PACK::eSP_Q9_INGAME_A));
+    GameObject* root = asset->Instantiate();
+    for (const auto& [path, sprite] : {std::pair("HITManualGroup/HitStick/BackGround", "stick_back"),
+                                       std::pair("HITManualGroup/HitStick/Graphic", "stick_knob"),
+                                       std::pair("HITManualGroup/BuntMode", "btn_bunt"),
+                                       std::pair("HITBuntGroup/BuntCancel", "btn_bunt_cancel")}) {
+        Transform* child = root->transform()->Find(path);
+        const engine::Image* image = child ? child->gameObject()->GetComponent<engine::Image>() : nullptr;
+        ASSERT_NE(image, nullptr) << path;
+        ASSERT_NE(image->sprite(), nullptr) << path;
+        EXPECT_EQ(image->sprite()->name(), sprite) << path;
+    }
 }
 
 TEST_F(TemplateComponentsTest, HandlerPathsResolveOnceTheWholeTreeIsBuilt) {
