@@ -9,6 +9,7 @@
 #include "app/ClientRun.h"
 #include "app/SimulatedMatch.h"
 #include "app/WindowFrameMeter.h"
+#include "app/WindowHud.h"
 #include "app/WindowPhoto.h"
 #include "app/WindowInput.h"
 #include "app/WindowOverlay.h"
@@ -21,6 +22,7 @@
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "presentation/EScoreBoard.h"
 #include "presentation/camera/CameraManager.h"
 #include "ui/custom/CustomizeSystem.h"
 
@@ -31,6 +33,7 @@ WindowMatch::WindowMatch(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TY
 
 WindowMatch::~WindowMatch() {
     m_Overlay.reset();
+    m_Hud.reset();
     if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && m_Photo && custom->FACE_RENDERER() == m_Photo.get())
         custom->FACE_RENDERER(nullptr);
     // The renderer's GL objects go before the context that holds them.
@@ -89,11 +92,16 @@ bool WindowMatch::Start() {
         m_Overlay->Build();
     }
     m_Dressing.Build(SIM().STADIUM());
-    // The looks follow the match step by step (a frame holds no step or one), so one seed dresses
-    // one scene whatever the frames.
+    m_Hud = std::make_unique<WindowHud>();
+    m_Hud->Build();
+    // The looks and the HUD follow the match step by step (a frame holds no step or one), so one seed
+    // dresses one scene whatever the frames.
     auto dress = [this] {
         TMatchPlayQRB9AIPlay* mode = SIM().MODE();
-        m_Dressing.Update(mode ? mode->TPLAY_INFO() : nullptr, mode ? mode->UP_MANAGER() : nullptr);
+        const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+        m_Dressing.Update(play, mode ? mode->UP_MANAGER() : nullptr);
+        const EScoreBoard* board = TINFO::ESCORE();
+        m_Hud->Step(play, board ? board->BOARD() : nullptr, TINFO::UI_MANAGER(), static_cast<float>(StepSeconds()));
     };
     SIM().OnStep([dress](uint64_t) { dress(); });
     dress();

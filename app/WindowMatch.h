@@ -41,6 +41,7 @@ namespace ballpark::app {
 
 struct ClientSession;
 class MatchJob;
+class WindowHud;
 class WindowOverlay;
 class WindowPhoto;
 class SimulatedMatch;
@@ -110,6 +111,8 @@ public:
     bool USER_CONTROLS() const { return m_bUserControls; }
     // The prompt and help over the picture while the user holds the controls (none otherwise).
     WindowOverlay* OVERLAY() const { return m_Overlay.get(); }
+    // The stadium board's line score and players' lines over the picture (WindowHud).
+    const WindowHud& HUD() const { return *m_Hud; }
 
 private:
     ClientSession& m_Session;
@@ -119,6 +122,7 @@ private:
     WindowDressing m_Dressing;
     bool m_bUserControls = false;
     std::unique_ptr<WindowOverlay> m_Overlay;  // the prompt and the help while the user plays
+    std::unique_ptr<WindowHud> m_Hud;
     // The customisation system's face renderer while the window is open.
     std::unique_ptr<WindowPhoto> m_Photo;
     void GivePhotoRenderer();

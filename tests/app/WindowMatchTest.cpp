@@ -20,6 +20,7 @@
 #include "app/CommandLine.h"
 #include "app/SimulatedMatch.h"
 #include "app/WindowDressing.h"
+#include "app/WindowHud.h"
 #include "app/WindowMatch.h"
 #include "cards/PlayerCard.h"
 #include "app/WindowOverlay.h"
@@ -29,6 +30,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
@@ -41,6 +43,7 @@
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireManager.h"
 #include "support/RegistryFixture.h"
+#include "ui/framework/TPUIManager.h"
 #include "support/TestTempDir.h"
 #include "support/app/WindowMatchRun.h"
 
@@ -250,6 +253,69 @@ TEST_F(WindowMatchTest, KeysPressOnlyTheButtonsTheScreenShows) {
     EXPECT_EQ(pendingAfterSpaceInFlight, 0);
     EXPECT_NE(before, BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
     EXPECT_EQ(after, BATTER_SWING_MODE::eBST_BUNT_SUDDEN_SWING);
+}
+
+// The HUD over the picture: after the match's first hit (seed 5, the auto-player batting) the line
+// score gives the batting side one hit and both sides their runs, no errors, and the next batter's
+// line names him with no at-bat today, the pitcher's line the home pitcher. The player card shown as
+// a batter comes up is gone once it has shown for two seconds and faded.
+TEST_F(WindowMatchTest, TheHudShowsTheLineScoreAndThePlayersLinesAfterTheFirstHit) {
+    struct Seen {
+        std::string names[2], runs[2], hits[2], errors[2], batter, pitcher;
+        std::string wantBatter, wantPitcher, wantRuns[2];
+    } seen;
+    bool cardShown = false, cardGone = false;
+    const std::string failure = AtThePitch(kSeed, [&](app::WindowMatch& match) {
+        const app::WindowHud& hud = match.HUD();
+        const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+        if (!StepUntil(match, [&] { return hud.RECORD(0, 'H') != "0" || hud.RECORD(1, 'H') != "0"; })) return;
+        const int side = hud.RECORD(0, 'H') != "0" ? 0 : 1;
+        // On to the next batter's appearance: his card, then his line.
+        const TBAEPlayer* hitter = play->ATTACK_TEAM()->CURR_BATTER();
+        if (!StepUntil(match, [&] {
+                const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+                return batter != hitter && batter && batter->PLAYER_CARD() &&
+                       hud.BATTER_LINE().find(batter->PLAYER_CARD()->GetPlayerName()) != std::string::npos;
+            }))
+            return;
+        for (int team = 0; team < 2; ++team) {
+            seen.names[team] = hud.TEAM(team);
+            seen.runs[team] = hud.RECORD(team, 'R');
+            seen.hits[team] = hud.RECORD(team, 'H');
+            seen.errors[team] = hud.RECORD(team, 'E');
+            seen.wantRuns[team] = std::to_string((team == 0 ? play->AWAY_TEAM() : play->HOME_TEAM())->TOTAL_SCORE());
+        }
+        seen.hits[side] += side == 0 ? " (away)" : " (home)";
+        seen.batter = hud.BATTER_LINE();
+        seen.pitcher = hud.PITCHER_LINE();
+        seen.wantBatter = "AB  " + play->ATTACK_TEAM()->CURR_BATTER()->PLAYER_CARD()->GetPlayerName() + "  0/0 today  ";
+        seen.wantPitcher = "P  " + play->DEFENSE_TEAM()->CURR_PITCHER()->PLAYER_CARD()->GetPlayerName() + "  ERA ";
+        // The card of the coming batter: shown, then gone within its two seconds and its fade.
+        auto cardActive = [&] {
+            const TPUIManager* ui = TINFO::UI_MANAGER();
+            const TPUIGroup* screen = ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr;
+            Transform* info = screen && screen->ROOT() ? screen->ROOT()->Find("PlayerInfo") : nullptr;
+            return info && info->gameObject()->activeInHierarchy();
+        };
+        if (!StepUntil(match, cardActive)) return;
+        cardShown = true;
+        const int steps = static_cast<int>((app::WindowHud::kCardSeconds + 0.6f) / app::WindowMatch::StepSeconds());
+        for (int i = 0; i < steps && cardActive(); ++i) match.Step();
+        cardGone = !cardActive();
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_FALSE(seen.batter.empty()) << "no hit, or no next batter";
+    EXPECT_EQ(seen.names[0], "Seoul Comets");
+    EXPECT_EQ(seen.names[1], "Busan Harbor Gulls");
+    for (int team = 0; team < 2; ++team) {
+        EXPECT_EQ(seen.runs[team], seen.wantRuns[team]) << team;
+        EXPECT_EQ(seen.errors[team], "0") << team;
+    }
+    EXPECT_TRUE(seen.hits[0] == "1 (away)" || seen.hits[1] == "1 (home)") << seen.hits[0] << " / " << seen.hits[1];
+    EXPECT_EQ(seen.batter.rfind(seen.wantBatter, 0), 0u) << seen.batter;
+    EXPECT_EQ(seen.pitcher.rfind(seen.wantPitcher, 0), 0u) << seen.pitcher;
+    EXPECT_TRUE(cardShown);
+    EXPECT_TRUE(cardGone);
 }
 
 // With a prompt wait the user's turn preparation shows its prompt and the seconds left, and once

@@ -72,9 +72,12 @@ Json GiveUpPopup() {
     return popup;
 }
 
+// The time-menu button at the top right, drawn by its sprite.
 Json ExitButton() {
     Json components = Button("eBTC_ACTION_TIME_MENU");
-    components.insert(components.begin(), Rect(590, 320, 80, 80));
+    components[0]["sprite"] = Json{{"atlas", "Sprites/Q9_INGAME_A"}, {"name", "btn_time_menu"}};
+    components[0]["color"] = "#FFFFFFFF";
+    components.insert(components.begin(), Rect(596, 316, 64, 64));
     return Node("ExitBtn", std::move(components));
 }
 

@@ -273,6 +273,53 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             p.Fill(palette::kPaper, 0.6);
         });
         add(R"(^base_diamond$)", [](const Painter& p, double w, double h, const std::smatch&) { BaseDiamond(p, w, h, 0); });
+        // The match's controls. The time menu: three bars on a disc.
+        add(R"(^btn_time_menu$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h);
+            p.Disc(w / 2, h / 2, s * 0.44, palette::kNavy);
+            for (int k = -1; k <= 1; ++k)
+                p.Line(w / 2 - s * 0.2, h / 2 + k * s * 0.15, w / 2 + s * 0.2, h / 2 + k * s * 0.15, palette::kPaper, s * 0.08);
+        });
+        // A touch stick: a light translucent ring the knob moves in, and the knob.
+        add(R"(^stick_back$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h);
+            p.Circle(w / 2, h / 2, s * 0.46);
+            p.Fill(palette::kPaper, 0.22);
+            p.Circle(w / 2, h / 2, s * 0.46);
+            p.StrokeWith(palette::kPaper, s * 0.04);
+        });
+        add(R"(^stick_knob$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h);
+            p.Disc(w / 2, h / 2, s * 0.44, palette::kSky);
+            p.Circle(w * 0.42, h * 0.38, s * 0.12);
+            p.Fill(palette::kPaper, 0.6);
+        });
+        // The bunt button and its cancel (back to the swing): a word on a plate.
+        add(R"(^btn_bunt(_cancel)?$)", [](const Painter& p, double w, double h, const std::smatch& m) {
+            const bool cancel = m[1].matched;
+            p.Plate(0, 0, w, h, cancel ? palette::kBrick : palette::kNavy);
+            p.FitLabel(cancel ? "SWING" : "BUNT", w / 2, h / 2, h * 0.42, w * 0.8, palette::kPaper, palette::kInk);
+        });
+        // The strike zone's pitch marker: the batter's guide a ring, the guide once the pitch is in
+        // hitting range a filled ring, the pitcher's aim a cross-hair.
+        add(R"(^aim_guide_([123])$)", [](const Painter& p, double w, double h, const std::smatch& m) {
+            const double s = std::min(w, h);
+            const int kind = std::stoi(m[1]);
+            const Rgb c = kind == 1 ? palette::kPaper : kind == 2 ? palette::kGold : palette::kBrick;
+            if (kind == 2) {
+                p.Circle(w / 2, h / 2, s * 0.4);
+                p.Fill(c, 0.35);
+            }
+            p.Circle(w / 2, h / 2, s * 0.4);
+            p.StrokeWith(c, s * 0.08);
+            if (kind == 3) {
+                p.Line(w / 2, h * 0.04, w / 2, h * 0.3, c, s * 0.06);
+                p.Line(w / 2, h * 0.7, w / 2, h * 0.96, c, s * 0.06);
+                p.Line(w * 0.04, h / 2, w * 0.3, h / 2, c, s * 0.06);
+                p.Line(w * 0.7, h / 2, w * 0.96, h / 2, c, s * 0.06);
+            }
+            p.Disc(w / 2, h / 2, s * 0.07, c);
+        });
         add(R"(^ico_chat_(on|off)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             Bubble(p, w, h, m[1] == "on" ? palette::kPaper : palette::kGrey);
             for (int k = -1; k <= 1; ++k) {
