@@ -393,14 +393,24 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_meshes) entry.second->used = false;
-    const std::vector<Item> items = CollectScene();
+    std::vector<Item> items = CollectScene();
+    // Opaque meshes first, in the scene's order; then the translucent ones (a colour's alpha below
+    // 1) from the farthest to the nearest, without writing depth, so each blends over what lies
+    // behind it instead of hiding it.
+    const auto translucent = std::stable_partition(items.begin(), items.end(), [](const Item& item) { return item.color.a >= 1.0f; });
+    const Vector3 eye = camera.transform()->position();
+    auto distance = [&eye](const Item& item) { return (item.model.MultiplyPoint(Vector3::zero()) - eye).sqrMagnitude(); };
+    std::stable_sort(translucent, items.end(), [&](const Item& a, const Item& b) { return distance(a) > distance(b); });
+    const auto firstTranslucent = translucent - items.begin();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_litProgram);
     glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
     glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
     glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
     const GLint color = glGetUniformLocation(m_litProgram, "uColor");
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        if (static_cast<std::ptrdiff_t>(i) == firstTranslucent) glDepthMask(GL_FALSE);
         const GpuMesh& gpu = Upload(item.mesh);
         SetMatrix(m_litProgram, "uMvp", viewProjection * item.model);
         SetMatrix(m_litProgram, "uModel", item.model);
@@ -409,6 +419,7 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
         ++m_drawCalls;
     }
+    glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.

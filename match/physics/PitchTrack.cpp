@@ -389,10 +389,21 @@ void PitchTrack::SetAimDirection(bool bBatter) {
 void PitchTrack::UpdateAimImage(AIM_IMAGE eType) {
     if (eType == m_eAimImageType) return;
     m_eAimImageType = eType;
+    // The marker's disc takes the colour of its sprite's picture: the batter's guide white, the guide
+    // in hitting range gold, the pitcher's aim red.
     switch (eType) {
-        case AIM_IMAGE::eAI_BATTER: m_AimSprite = "aim_guide_1"; break;
-        case AIM_IMAGE::eAI_BATTER_HIT: m_AimSprite = "aim_guide_2"; break;
-        case AIM_IMAGE::eAI_PITCHER: m_AimSprite = "aim_guide_3"; break;
+        case AIM_IMAGE::eAI_BATTER:
+            m_AimSprite = "aim_guide_1";
+            SetLookColor(m_PitcherBallPosImage.get(), Color(0.96f, 0.95f, 0.91f, 0.9f));
+            break;
+        case AIM_IMAGE::eAI_BATTER_HIT:
+            m_AimSprite = "aim_guide_2";
+            SetLookColor(m_PitcherBallPosImage.get(), Color(0.95f, 0.71f, 0.19f, 0.9f));
+            break;
+        case AIM_IMAGE::eAI_PITCHER:
+            m_AimSprite = "aim_guide_3";
+            SetLookColor(m_PitcherBallPosImage.get(), Color(0.82f, 0.29f, 0.23f, 0.9f));
+            break;
         default: break;
     }
 }
