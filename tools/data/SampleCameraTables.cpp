@@ -30,6 +30,12 @@ constexpr V3 kThird{-19.4f, 0.5f, 19.4f};
 constexpr V3 kLeftBatter{0.9f, 1.2f, 0};    // a left-handed batter stands on the first-base side
 constexpr V3 kRightBatter{-0.9f, 1.2f, 0};
 constexpr V3 kCentreField{0, 2.0f, 90};
+// Where the batting view stands (off the plate's centre line, its height, behind the plate) and the
+// point of the pitch's path it looks at.
+constexpr float kBattingViewSide = 0.7f;
+constexpr float kBattingViewHeight = 2.4f;
+constexpr float kBattingViewBack = -6.0f;
+constexpr V3 kBattingViewAim{0, 1.0f, 8.0f};
 
 float Round1(double v) { return static_cast<float>(std::round(v * 10.0) / 10.0); }
 
@@ -60,8 +66,11 @@ std::vector<Shot> Shots() {
         {1, {0.8f, 2.4f, 25.5f}, kHome, 28},
         {1, {-0.8f, 2.4f, 25.5f}, kHome, 26},
         {2, {0, 1.6f, -3.5f}, {0, 1.2f, 18.44f}, 38},
-        {3, {4.5f, 1.6f, 2.5f}, kLeftBatter, 30},
-        {4, {-4.5f, 1.6f, 2.5f}, kRightBatter, 30},
+        // The batting view: behind home plate on the side away from the batter, over the catcher,
+        // looking down the pitch's path, so the batter stands at the side, the pitcher in the upper
+        // middle and the plate in the lower.
+        {3, {-kBattingViewSide, kBattingViewHeight, kBattingViewBack}, kBattingViewAim, 32},
+        {4, {kBattingViewSide, kBattingViewHeight, kBattingViewBack}, kBattingViewAim, 32},
         {5, {0, 10, -10}, {0, 0, 20}, 40},
         {6, {0, 18, -22}, {0, 0, 40}, 50, 5},
         {6, {0, 30, -10}, {0, 0, 45}, 55, 9, F({"50", "25", "0.6", "0", "2", "-6", "0", "1", "-3"})},
