@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the client and writes pictures of its window at 1280 x 720 into a folder (default docs/):
-# - window.png: the match against an AI team (seed 5) after 200 steps, as its first hit rolls,
+# - window.png: the match against an AI team (seed 5) after 200 steps, as its first pitch is called a ball,
 #   through the game camera (the README's picture);
 # - window-batting.png: the user's first batter as the first pitch comes (step 88), and
 #   window-pitching.png: the user's pitcher in the bottom of the first (step 3000);
