@@ -1,7 +1,8 @@
 // The AI match's mode on two sample teams, both played by the computer: the first step from the
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
 // the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes, a
-// swing at a pitch marked outside the scaled zone, the commands that act only in their states, the
+// swing at a pitch marked outside the scaled zone, the step on which the computer batter's swing
+// meets the pitch, the commands that act only in their states, the
 // quit button's analytics report, the developer panel, the replay's team and the opening scene
 // behind its flag.
 #include <gtest/gtest.h>
@@ -26,7 +27,9 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
+#include "match/players/IActionBrain.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -70,6 +73,7 @@ protected:
         Build();
     }
     void TearDown() override {
+        if (track) TINFO::PITCH_TRACK(nullptr);
         if (previousFactory) TINFO::MATCHPLAYER_FACTORY(previousFactory);
         TearDownSampleDataMatchRegistry();
     }
@@ -82,6 +86,24 @@ protected:
         Build();
         TINFO::MATCHPLAYER_FACTORY(previousFactory);
         previousFactory = nullptr;
+    }
+    // The match built again with a mode whose computer batter's decision the test sets, and a pitch
+    // track the test reads and moves.
+    DecidingAIPlay* RebuildDeciding() {
+        ModeFactory<DecidingAIPlay> factory;
+        RebuildWith(factory);
+        track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+        TINFO::PITCH_TRACK(track);
+        return static_cast<DecidingAIPlay*>(mode);
+    }
+    // A pitch at a 0-0 count, thrown to a computer batter who takes it, in flight.
+    void PitchTakenByTheBatter(DecidingAIPlay& deciding) {
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetBallCount(0, 0);
+        Enter(S::eTPS_ACTION_THROW_START);
+        deciding.Decide(AIBATTER_RESULT::eABR_LOOKING);
+        RunUntil({S::eTPS_ACTION_THROW}, 2000);
+        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
     }
     void Build() {
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
@@ -140,6 +162,7 @@ protected:
     TMatch* match = nullptr;
     TMatchPlayQRB9AIPlay* mode = nullptr;
     TMatchPlayerFactory* previousFactory = nullptr;
+    RecordingPitchTrack* track = nullptr;
 };
 
 TEST_F(AIPlayModeTest, TheFirstStepEntersPreparationStartSettingAndTheFirstBatterInOrder) {
@@ -272,11 +295,7 @@ TEST_F(AIPlayModeTest, CommandsOutsideTheirStatesAndAFourthPickOffChangeNothing)
 // ball is hit when the marker lies inside the strike zone scaled by the rule, and missed outside it,
 // wherever the contact area is.
 TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
-    ModeFactory<DecidingAIPlay> factory;
-    RebuildWith(factory);
-    auto* deciding = static_cast<DecidingAIPlay*>(mode);
-    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
-    TINFO::PITCH_TRACK(track);
+    DecidingAIPlay* deciding = RebuildDeciding();
     const SIRuleDefineTBL* rules = R27_GLOBAL::TBL_MANAGER()->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL);
     ASSERT_NE(rules, nullptr);
     const float scale = rules->GetData(SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE);
@@ -291,12 +310,8 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(BBMath::CalcInSideStrikeZoneByScale(scale, c.marker), c.hit);
-        Enter(S::eTPS_ACTION_TURN_PREPARE);
-        Play().SetBallCount(0, 0);
-        Enter(S::eTPS_ACTION_THROW_START);
-        deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing of his own
-        RunUntil({S::eTPS_ACTION_THROW}, 2000);
-        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
+        PitchTakenByTheBatter(*deciding);  // no swing of his own
+        if (HasFatalFailure()) return;
         const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
         ASSERT_NE(pitch, nullptr);
         for (int i = 0; i < 400 && !BattingMath::CheckBatterHitFromHitRange(pitch).bHit; ++i) {
@@ -316,13 +331,45 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
             EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
         }
     }
-    TINFO::PITCH_TRACK(nullptr);
+}
+
+// The computer batter's swing meets the pitch where the first step past his swing time has brought
+// it, as the user's swing does: the user presses after that step and the swing meets the ball in
+// the next, before the ball moves on. Judged against the pitch before the step moved it, his swing
+// met it a step later, nearer the catcher, and missed as late far more often than the user's.
+TEST_F(AIPlayModeTest, TheComputerBattersSwingMeetsThePitchAtTheFirstStepPastHisSwingTime) {
+    DecidingAIPlay* deciding = RebuildDeciding();
+    ASSERT_FALSE(Play().IsMyTeamAttack());
+    PitchTakenByTheBatter(*deciding);  // no swing before the test times one
+    if (HasFatalFailure()) return;
+    const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
+    TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
+    ASSERT_NE(pitch, nullptr);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(batter->TBA_PLAYER(), nullptr);
+    // A swing time between two steps, a little before the pitch crosses the zone.
+    const float swingTime = TBAEPlayInfo::MATCH_PARAM(&Play())->ZTIME() - 0.01f;
+    ASSERT_GT(swingTime, pitch->CUR_TIME());
+    batter->TBA_PLAYER()->BATTER_HIT_TIMMING(swingTime);
+    deciding->Decide(AIBATTER_RESULT::eABR_SWING);
+    constexpr float kNoContact = 1000.0f;
+    Play().SWING_TIMING_VALUE(kNoContact);
+    float firstDepthPast = kNoContact;  // the pitch's depth after the first step past the swing time
+    for (int i = 0; i < 400 && Play().SWING_TIMING_VALUE() == kNoContact; ++i) {
+        R27_GLOBAL::FixedUpdate();
+        match->Update();
+        if (Play().SWING_TIMING_VALUE() != kNoContact) break;
+        if (firstDepthPast == kNoContact && pitch->CUR_TIME() > swingTime) firstDepthPast = pitch->GetPosition(pitch->CUR_TIME()).z;
+    }
+    ASSERT_NE(firstDepthPast, kNoContact);
+    ASSERT_NE(Play().SWING_TIMING_VALUE(), kNoContact) << "the computer batter never swung";
+    EXPECT_FLOAT_EQ(Play().SWING_TIMING_VALUE(), firstDepthPast);
 }
 
 // The game's end and the mode's end both clear the pitch-track display, the pitch marks of both
 // teams with it, so a later match starts with none.
 TEST_F(AIPlayModeTest, TheGameEndAndTheModesEndClearBothTeamsPitchMarks) {
-    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
     TINFO::PITCH_TRACK(track);
     const auto mark = [&] {
         track->AddTrackData(0, 1, Vector3(0.1f, 0.8f, 0.0f));
@@ -338,7 +385,6 @@ TEST_F(AIPlayModeTest, TheGameEndAndTheModesEndClearBothTeamsPitchMarks) {
     mode->Destroy();
     EXPECT_TRUE(track->TRACK_LIST(0).empty());
     EXPECT_TRUE(track->TRACK_LIST(1).empty());
-    TINFO::PITCH_TRACK(nullptr);
 }
 
 // Quitting the match and confirming its end both end it in the UI; only the quit is reported to the
