@@ -5,6 +5,7 @@
 
 #include "app/ClientRun.h"
 #include "app/SimMatchDriver.h"
+#include "app/ScreenTaps.h"
 #include "app/SimulatedMatch.h"
 #include "cards/PlayerCard.h"
 #include "engine/text/Format.h"
@@ -67,7 +68,9 @@ std::string CardName(const TBAEPlayer* player) {
 
 }  // namespace
 
-PracticeMatch::~PracticeMatch() = default;
+PracticeMatch::~PracticeMatch() {
+    if (m_Driver) GameObject::Destroy(m_Driver.get());
+}
 
 const TPUIGroup_QRB9PracticeInGame* PracticeMatch::SCREEN() {
     const TPUIManager* ui = TINFO::UI_MANAGER();
@@ -134,11 +137,17 @@ TMatchPlayQRB9PracticePlay* PracticeMatch::MODE() const {
 bool PracticeMatch::Step() {
     if (m_bDone) return false;
     if (!SimulatedMatch::RunHostFrame(*m_Host, m_Stopped)) m_bDone = true;
-    if (m_bDone && m_Driver) {
-        GameObject::Destroy(m_Driver.get());
-        m_Driver = nullptr;
-    }
     return !m_bDone;
+}
+
+void PracticeMatch::NextSet() {
+    m_bDone = false;
+    m_eLastState = S::eTPS_NONE;
+    m_fStateSeconds = 0.0f;
+    m_RowsSeen = 0;
+    m_eHeldResult = SI_RESULT::eSI_NONE;
+    m_Thrown.clear();
+    m_Pending.clear();
 }
 
 void PracticeMatch::AfterStep() {
@@ -160,6 +169,12 @@ void PracticeMatch::AfterStep() {
         m_fStateSeconds += R27_GLOBAL::UPDATE_TIME();
     }
     TBAEPlayInfo* play = mode->TPLAY_INFO();
+    // The settings panel the first practice opens: closed with its defaults before the first pitch.
+    if (!m_bPanelClosed && state == S::eTPS_QRB9_PRACTICE_READY_BTN_ACTIVE) {
+        m_bPanelClosed = true;
+        if (const TPUIGroup_QRB9PracticeInGame* screen = SCREEN(); screen && screen->PITCH_SETTING().IS_ACTIVE_POPUP())
+            TapIn(screen->PITCH_SETTING().ROOT()->transform(), "ImgActive");
+    }
     // The pitch as it leaves the hand: its kind and pace, set when it started.
     if (fresh && state == S::eTPS_QRB9_PRACTICE_THROW && play) {
         const TBParameter* param = TBAEPlayInfo::MATCH_PARAM(play);
@@ -216,6 +231,93 @@ void PracticeMatch::AfterStep() {
     }
 }
 
+namespace {
+
+// The sets the job plays: settings between the first and the second, exit after the second.
+constexpr int kPracticeSets = 2;
+// The settings chosen for the second set: the pitcher's first pitch kind at pace 90.
+constexpr const char* kSecondSetPitch = "BallsGroup/Ball_0";
+constexpr const char* kSecondSetPace = "BallSpeedGroup/P90";
+// Frames a panel's slide or the way back to the lobby may take (4 s at the fixed step).
+constexpr int kPanelFrames = 100;
+
+// The report of one set as it stands once its result popup shows: the board's three rows and the
+// popup's rows, each checked against the board. The lines that disagree go to `disagree`.
+bool ReportSetEnd(std::ostream& out, std::vector<std::string>& disagree) {
+    auto text = [](const engine::Text* t) { return t ? t->text() : std::string("-"); };
+    // The board as the stadium shows it: its three rows, the last three pitches of the set.
+    const EPracticeScoreBoard* holder = TINFO::EPRACTICE_SCORE();
+    const TPU_PracticeScoreBoard* board = holder ? holder->GetPracticeScoreBoard() : nullptr;
+    if (!board) {
+        out << "board: the practice has no score board\n";
+        return false;
+    }
+    out << "board:\n";
+    for (int i = 0; i < TPU_PracticeScoreBoard::kRows; ++i) {
+        const ScoreBoardData& row = board->ROW(i);
+        out << "  " << std::setw(2) << text(row.ThrowCount()) << "  " << std::left << std::setw(20) << text(row.BallType())
+            << std::setw(10) << text(row.HitResult()) << std::right << std::setw(8) << text(row.FlyDist()) << "\n";
+    }
+    // The screen's result popup: a row per pitch of the set, as the board keeps them.
+    const TPUIGroup_QRB9PracticeInGame* screen = PracticeMatch::SCREEN();
+    const Transform* list = screen ? screen->PRACTICE_RESULT().DATA_GROUP() : nullptr;
+    if (list == nullptr) {
+        out << "result popup: the practice screen has none\n";
+        return false;
+    }
+    out << "result popup:\n";
+    const std::vector<PracticeData>& entries = board->GetPracticeData();
+    for (int i = 0; i < list->childCount(); ++i) {
+        Transform* row = list->GetChild(i);
+        auto cell = [row, &text](const char* name) { return text(ComponentAt<engine::Text>(row, name)); };
+        PracticeData shown;
+        shown.SetText(cell("ThrowCount"), cell("BallType"), cell("HitResult"), cell("FlyDistance"));
+        out << "  " << std::setw(2) << shown.ThrowCount() << "  " << std::left << std::setw(20) << shown.BallType()
+            << std::setw(10) << shown.HitResult() << std::right << std::setw(8) << shown.FlyingDist() << "\n";
+        const std::string differs =
+            static_cast<std::size_t>(i) < entries.size() ? Disagreement(shown, entries[static_cast<std::size_t>(i)]) : "a row too many";
+        if (!differs.empty()) disagree.push_back("result popup disagrees: row " + std::to_string(i + 1) + ": " + differs);
+    }
+    if (static_cast<std::size_t>(list->childCount()) != entries.size())
+        disagree.push_back("result popup disagrees: it lists " + std::to_string(list->childCount()) + " rows, the board keeps " +
+                           std::to_string(entries.size()));
+    return true;
+}
+
+// The select menu's buttons, in the template's order, by their object names.
+constexpr const char* kMenuButtons[] = {"ContinueButton", "ResetButton", "ExitButton"};
+
+// The words of the select menu's buttons as the screen shows them: "Continue | Settings | Exit".
+std::string MenuWords(const TPUIGroup_QRB9PracticeInGame& screen) {
+    std::string words;
+    for (const char* button : kMenuButtons)
+        words += (words.empty() ? "" : " | ") + TextAt(screen.PRACTICE_RESULT().SELECT_MENU()->transform(), std::string(button) + "/Text");
+    return words;
+}
+
+// Host frames until `done` holds, at most `frames`, and one frame at least: what a tap opens takes
+// input from the next frame on, as a user sees it first. False when it never held or the client
+// stopped.
+bool FramesUntil(ClientSession& session, const std::function<bool()>& done, int frames, std::string& stopped) {
+    for (int i = 0; i < frames; ++i) {
+        if (!SimulatedMatch::RunHostFrame(session.host, stopped)) return false;
+        session.afterFrame();
+        if (done()) return true;
+    }
+    return false;
+}
+
+std::string MachineWords(const STBALL_OPTION& option) {
+    // The pitch slot as the panel's button shows it, counted from 1.
+    auto choice = [](int32_t value, int32_t shown, const std::string& what) {
+        return value == STBALL_OPTION::kRandom ? "random " + what : what + " " + std::to_string(shown);
+    };
+    return choice(option.Pitch, option.Pitch + 1, "pitch kind") + ", " + choice(option.BallSpeed, option.BallSpeed, "pace") +
+           ", power " + std::to_string(option.BallPower) + ", contact " + std::to_string(option.BallContact);
+}
+
+}  // namespace
+
 int RunPracticeJob(ClientSession& session, uint32_t seed) {
     std::ostream& out = session.out;
     PracticeMatch practice;
@@ -228,70 +330,70 @@ int RunPracticeJob(ClientSession& session, uint32_t seed) {
     out << "practice: batting practice, " << static_cast<int>(mode->THROW_MAX_COUNT()) << " pitches a set, "
         << SimulatedMatch::TeamName(SimulatedMatch::kUserTeamID) << " against the pitching of "
         << SimulatedMatch::TeamName(PracticeMatch::kPracticeTeamID) << ", seed " << seed << "\n";
-    out << "practice: pitching machine: random pitch kind, random pace, power 70, contact 70\n";
-    int pitches = 0;
+    out << "practice: pitching machine: " << MachineWords(STBALL_OPTION()) << "\n";
     std::vector<std::string> disagree;
-    auto print = [&] {
-        for (const PracticeMatch::Pitch& p : practice.TakePitches()) {
-            if (++pitches == 1) out << "practice: " << p.batter << " bats against " << p.pitcher << "\n";
-            out << "pitch " << std::setw(2) << p.shown.ThrowCount() << ": " << p.kind << ", pace " << p.pace << " ("
-                << Format("{0:f1}", p.speedKm) << " km/h): " << PracticeMatch::ResultWords(p.result) << ", "
-                << p.shown.FlyingDist() << "\n";
-            if (!p.disagrees.empty()) disagree.push_back("pitch " + std::to_string(p.number) + ": " + p.disagrees);
-        }
+    std::string stopped;
+    auto fail = [&](const std::string& what) {
+        for (const std::string& line : disagree) out << line << "\n";
+        out << "practice stopped: " << what << "\n";
+        return 1;
     };
-    while (practice.Step()) {
+    for (int set = 1; set <= kPracticeSets; ++set) {
+        int pitches = 0;
+        auto print = [&] {
+            for (const PracticeMatch::Pitch& p : practice.TakePitches()) {
+                if (++pitches == 1 && set == 1) out << "practice: " << p.batter << " bats against " << p.pitcher << "\n";
+                out << "pitch " << std::setw(2) << p.shown.ThrowCount() << ": " << p.kind << ", pace " << p.pace << " ("
+                    << Format("{0:f1}", p.speedKm) << " km/h): " << PracticeMatch::ResultWords(p.result) << ", "
+                    << p.shown.FlyingDist() << "\n";
+                if (!p.disagrees.empty())
+                    disagree.push_back("practice board disagrees: pitch " + std::to_string(p.number) + ": " + p.disagrees);
+            }
+        };
+        while (practice.Step()) {
+            session.afterFrame();
+            print();
+        }
         session.afterFrame();
         print();
+        if (!practice.STOPPED().empty()) return fail(practice.STOPPED());
+        if (!ReportSetEnd(out, disagree) || !disagree.empty()) {
+            for (const std::string& line : disagree) out << line << "\n";
+            return 1;
+        }
+        out << "practice: set " << set << " is complete after " << pitches << " pitches\n";
+        // The result popup's OK: offline nobody counts the session, and the select menu opens.
+        TPUIGroup_QRB9PracticeInGame* screen = const_cast<TPUIGroup_QRB9PracticeInGame*>(PracticeMatch::SCREEN());
+        if (screen == nullptr) return fail("the practice screen is gone");
+        TPU_PracticeResultPopup& popup = screen->PRACTICE_RESULT();
+        TapIn(popup.RESULT_POPUP(), "OKButton");
+        const bool menu = FramesUntil(session, [&] { return popup.SELECT_MENU()->activeInHierarchy(); }, 2, stopped);
+        if (!menu || popup.RESULT_POPUP()->gameObject()->activeInHierarchy())
+            return fail(stopped.empty() ? "the result popup's OK did not close it into the select menu" : stopped);
+        out << "select menu: " << MenuWords(*screen) << "\n";
+        if (set == kPracticeSets) break;
+        // Settings: the panel opens; a pitch kind and a pace are chosen, and the panel closes again.
+        TapIn(popup.SELECT_MENU()->transform(), "ResetButton");
+        TPU_PitchSetting& panel = screen->PITCH_SETTING();
+        if (!FramesUntil(session, [&] { return panel.IS_ACTIVE_POPUP(); }, kPanelFrames, stopped))
+            return fail(stopped.empty() ? "the select menu's settings did not open the settings panel" : stopped);
+        Transform* setting = panel.ROOT()->transform();
+        TapIn(setting, kSecondSetPitch);
+        TapIn(setting, kSecondSetPace);
+        TapIn(setting, "ImgActive");
+        if (!FramesUntil(session, [&] { return !panel.IS_ACTIVE_POPUP(); }, kPanelFrames, stopped))
+            return fail(stopped.empty() ? "the settings panel did not close" : stopped);
+        out << "select menu: settings; pitching machine: " << MachineWords(panel.GetBallOption()) << "\n";
+        practice.NextSet();
     }
-    session.afterFrame();
-    print();
-    for (const std::string& line : disagree) out << "practice board disagrees: " << line << "\n";
-    if (!practice.STOPPED().empty()) {
-        out << "practice stopped: " << practice.STOPPED() << "\n";
-        return 1;
-    }
-    // The board as the stadium shows it: its three rows, the last three pitches of the set.
-    const EPracticeScoreBoard* holder = TINFO::EPRACTICE_SCORE();
-    const TPU_PracticeScoreBoard* board = holder ? holder->GetPracticeScoreBoard() : nullptr;
-    if (!board) {
-        out << "board: the practice has no score board\n";
-        return 1;
-    }
-    out << "board:\n";
-    auto text = [](const engine::Text* t) { return t ? t->text() : std::string("-"); };
-    for (int i = 0; i < TPU_PracticeScoreBoard::kRows; ++i) {
-        const ScoreBoardData& row = board->ROW(i);
-        out << "  " << std::setw(2) << text(row.ThrowCount()) << "  " << std::left << std::setw(20) << text(row.BallType())
-            << std::setw(10) << text(row.HitResult()) << std::right << std::setw(8) << text(row.FlyDist()) << "\n";
-    }
-    // The screen's result popup: a row per pitch of the set, as the board keeps them.
-    const TPUIGroup_QRB9PracticeInGame* screen = PracticeMatch::SCREEN();
-    const Transform* list = screen ? screen->PRACTICE_RESULT().DATA_GROUP() : nullptr;
-    if (list == nullptr) {
-        out << "result popup: the practice screen has none\n";
-        return 1;
-    }
-    out << "result popup:\n";
-    std::vector<std::string> popup;
-    const std::vector<PracticeData>& entries = board->GetPracticeData();
-    for (int i = 0; i < list->childCount(); ++i) {
-        Transform* row = list->GetChild(i);
-        auto cell = [row, &text](const char* name) { return text(ComponentAt<engine::Text>(row, name)); };
-        PracticeData shown;
-        shown.SetText(cell("ThrowCount"), cell("BallType"), cell("HitResult"), cell("FlyDistance"));
-        out << "  " << std::setw(2) << shown.ThrowCount() << "  " << std::left << std::setw(20) << shown.BallType()
-            << std::setw(10) << shown.HitResult() << std::right << std::setw(8) << shown.FlyingDist() << "\n";
-        const std::string differs =
-            static_cast<std::size_t>(i) < entries.size() ? Disagreement(shown, entries[static_cast<std::size_t>(i)]) : "a row too many";
-        if (!differs.empty()) popup.push_back("row " + std::to_string(i + 1) + ": " + differs);
-    }
-    if (static_cast<std::size_t>(list->childCount()) != entries.size())
-        popup.push_back("it lists " + std::to_string(list->childCount()) + " rows, the board keeps " +
-                           std::to_string(entries.size()));
-    for (const std::string& line : popup) out << "result popup disagrees: " << line << "\n";
-    if (!disagree.empty() || !popup.empty()) return 1;
-    out << "practice: the set is complete after " << pitches << " pitches\n";
+    // Exit: the practice ends and the main lobby opens.
+    if (const TPUIGroup_QRB9PracticeInGame* screen = PracticeMatch::SCREEN())
+        TapIn(screen->PRACTICE_RESULT().SELECT_MENU()->transform(), "ExitButton");
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    auto inLobby = [&] { return ui && ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN && !practice.MATCH() && !PracticeMatch::SCREEN(); };
+    if (!FramesUntil(session, inLobby, kPanelFrames, stopped))
+        return fail(stopped.empty() ? "the select menu's exit did not bring the main lobby back" : stopped);
+    out << "select menu: exit; practice: back in the main lobby\n";
     return 0;
 }
 

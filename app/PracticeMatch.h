@@ -8,6 +8,12 @@
 // pitching-machine settings keep their defaults: a random pitch kind and a random pace on every
 // pitch, the batter's power and contact at 70.
 //
+// Once the set is complete the job answers the screen as a user does: the result popup's OK (offline
+// nobody counts the session, so the select menu opens at once), then a button of the select menu:
+// Settings (the panel opens, a pitch kind and a pace are chosen, the panel closes, the next set is
+// thrown with them) after the first set, Exit (back to the main lobby) after the second. The
+// settings panel that opens at the start is closed before the first pitch, its defaults kept.
+//
 // Each pitch is reported once the stadium's practice board records it: its number, the pitch kind,
 // the pace it was thrown at, the result and the batted ball's distance as the board shows them. The
 // board's texts are checked against the result the mode held for the pitch: a pitch whose texts
@@ -66,6 +72,9 @@ public:
     bool Start(QRB_9Zavedud& host, std::string& why);
     // One frame; false once the set is complete or the practice stopped (STOPPED says why).
     bool Step();
+    // After a complete set: the next set is followed (the select menu's continue or settings has
+    // sent the match back to batting ready).
+    void NextSet();
     // The pitches the board recorded since the last call.
     std::vector<Pitch> TakePitches() { return std::exchange(m_Pending, {}); }
     const std::string& STOPPED() const { return m_Stopped; }
@@ -85,6 +94,7 @@ private:
     Ref<GameObject> m_Stadium;
     ActionPlayAutoPlayer m_AutoPlayer;
     bool m_bDone = false;
+    bool m_bPanelClosed = false;  // the settings panel of the start, closed before the first pitch
     std::string m_Stopped;
     TMATCHPLAYER_STATE m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE;
     float m_fStateSeconds = 0.0f;
@@ -97,9 +107,10 @@ private:
     std::vector<Pitch> m_Pending;
 };
 
-// The practice job of `ballpark --mode practice`: the heading, a line per pitch, the board, the
-// screen's result popup, exit 0; 1 when the practice cannot start or stops, or when the board or the
-// popup disagrees with the results.
+// The practice job of `ballpark --mode practice`: per set the heading, a line per pitch, the board,
+// the screen's result popup and its select menu; after the second set the menu's exit and the main
+// lobby; exit 0. 1 when the practice cannot start or stops, when the board or the popup disagrees
+// with the results, or when a button of the popup or the menu does not lead where it should.
 int RunPracticeJob(ClientSession& session, uint32_t seed);
 
 }  // namespace ballpark::app

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiInput.h"
 
 namespace ballpark::app {
@@ -20,8 +21,12 @@ void Tap(const Transform* t) {
         engine::UiInput::Tap(PathOf(t));
         return;
     }
-    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>())
+    if (engine::Button* button = t->gameObject()->GetComponent<engine::Button>()) {
         if (button->IsInteractable()) button->onClick().Invoke();
+        return;
+    }
+    // A toggle switches as under a finger (its own rules: not when it cannot be used).
+    if (engine::Toggle* toggle = t->gameObject()->GetComponent<engine::Toggle>()) toggle->OnSubmit();
 }
 
 void TapIn(Transform* root, const std::string& child) {

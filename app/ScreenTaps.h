@@ -1,7 +1,7 @@
 #pragma once
 // The main job's taps on a screen's controls: through the event system as the user's finger when
-// the client has one (a window), else the press of the object's button, which runs the same
-// bindings.
+// the client has one (a window), else the press of the object's button or the switch of its toggle,
+// which run the same bindings.
 #include <string>
 
 #include "engine/scene/Transform.h"

@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 #include "foundation/DBManager.h"
 #include "foundation/R27_GLOBAL.h"
+#include "foundation/TINFO.h"
+#include "net/NetworkClient.h"
 #include "tables/SIInGameUITBL.h"
 #include "tables/SIMatchGradeTBL.h"
 #include "tables/TBLManager.h"
@@ -74,6 +76,13 @@ void TAccountManager::CheckLeagueLevelVar() {
 void TAccountManager::ClearLeagueLevelVar() {
     m_LeaguelevelVar = 0;
     Database("ClearLeagueLevelVar").UpdateLocalSaveForLeagueLevelVar(m_LeaguelevelVar);
+}
+
+void TAccountManager::SetTutorialStep(uint8_t step) {
+    if (m_AccountInfo.m_TutorialStep == step) return;
+    m_AccountInfo.m_TutorialStep = step;
+    // Asked quietly: offline there is nothing to tell, and no not-connected popup is due.
+    if (NetworkClient* client = TINFO::NET_CLIENT(); client && client->IsConnected()) client->_REQ_TUTORIAL_UPDATE(step);
 }
 
 }  // namespace ballpark

@@ -64,6 +64,11 @@ public:
     // The change restored from the local save data, not saved again.
     void SetLeagueLevelVar(int32_t value) { m_LeaguelevelVar = value; }
 
+    // The lobby guide moved on to `step` by the client: kept in the record and, when it changed,
+    // reported to the game channel (R_TUTORIAL_UPDATE), which answers the next login with it.
+    // Offline, or with the connection down, the step is only kept.
+    void SetTutorialStep(uint8_t step);
+
 private:
     SD_GAME_ACCOUNT_INFO m_AccountInfo;
     GAME_ACCOUNT_TYPE m_eReqAccountType = GAME_ACCOUNT_TYPE::eGAT_GUEST;

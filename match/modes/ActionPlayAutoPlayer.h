@@ -14,9 +14,9 @@
 //     as the computer batter decides, and swings once the ball is past the batter's hit timing,
 //     with the contact stick at the computer batter's predicted contact point; in the wait for the
 //     user's control it sends every running runner back, as runners do once the ball is held.
-//   - batting practice: it presses the ready button when the practice input offers it, takes or
-//     swings at each pitch as when batting, and at the end of a set presses continue only when
-//     told to play on (SetPracticeSets).
+//   - batting practice: it presses the ready button when the practice input offers it and takes or
+//     swings at each pitch as when batting; the set's end waits on the practice screen's result
+//     popup and select menu, which the user (or the job) answers.
 //
 // In a match against the substitute it plays the user's side by the substitute's own rules
 // (QRB9_AI at the match's levels): its pitch type, aim, swing or take, timing and contact cursor.
@@ -56,9 +56,6 @@ public:
     // The next Update acts as on the first step of the current state (the user left it to the
     // auto-player after a wait).
     void Resume() { m_eLastState = TMATCHPLAYER_STATE::eTPS_NONE; }
-
-    // How many sets of batting practice it plays before it leaves the last one complete (1 at first).
-    void SetPracticeSets(int32_t iSets) { m_PracticeSets = iSets; }
 
     // What it did last (for a trace): the last button pressed, the last stick released.
     int32_t LAST_BUTTON() const { return m_LastButton; }
@@ -110,8 +107,6 @@ private:
     QRB9_ATATCK_AI_TYPE m_Bunt = QRB9_ATATCK_AI_TYPE::eQAAT_NONE;
     int32_t m_LastButton = 0;
     int32_t m_LastStick = 0;
-    int32_t m_PracticeSets = 1;
-    int32_t m_PracticeSetsDone = 0;
 };
 
 }  // namespace ballpark

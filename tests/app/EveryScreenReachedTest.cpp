@@ -46,10 +46,7 @@ const char* const kInGamePages[] = {"time menu",         "game-end page", "lesso
                                     "practice complete", "result popup",  "select menu"};
 
 // The in-game pages with a screen that no run reaches yet, with why. The list only shrinks.
-const std::map<std::string, std::string> kPageNotYetReached = {
-    {"select menu", "the practice run is offline: its result popup's OK finds no game channel for the count-up, so the "
-                    "popup stays and the select menu after it never opens"},
-};
+const std::map<std::string, std::string> kPageNotYetReached = {};
 
 // The in-game pages no screen holds, with why: a dump that names one has a screen for it now.
 const std::map<std::string, std::string> kNoInGamePage = {

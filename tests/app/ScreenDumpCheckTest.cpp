@@ -1,16 +1,20 @@
 // Each mode and the --server road, run as the program with --ui-dump, read as a user reads the
 // screens: no text is a bare string id where words belong, no panel the screens fill is shown with
-// an empty text, and no overlay is left over from a screen that is gone. One run per mode, each its
+// an empty text, and no overlay is left over from a screen that is gone. On the road's mail box each
+// kind of the sample mails shows in a row with its own title and body. One run per mode, each its
 // own test, so the runs go side by side.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/RunProgram.h"
 #include "support/TestTempDir.h"
+#include "tools/server/ScriptedMail.h"
 
 namespace ballpark::test {
 namespace {
@@ -99,6 +103,10 @@ bool GuidedScreen(const std::string& heading) {
     return true;
 }
 
+// The kinds of thing the sample mails give in turn (gold, gems, coins, team equipment, player
+// equipment, an emblem).
+constexpr std::uint32_t kMailKinds = 6;
+
 // A text that is only digits, six or more of them: a string id shown in place of its words (the
 // screens' figures come with separators, and no count of the sample data runs to six digits bare).
 bool BareStringID(const std::string& text) {
@@ -141,6 +149,53 @@ std::vector<std::string> Faults(const std::vector<Dump>& dumps) {
     return faults;
 }
 
+// The mail box's rows as its dumps show them: title, body, kind and time left of each.
+struct MailRow {
+    std::string title, body, kind, remain;
+};
+
+// Each dump's rows on their own, in the order they show (the list reuses its rows for other mails
+// as it scrolls), named by the dump's heading and the row's place.
+std::vector<std::pair<std::string, MailRow>> MailRows(const std::vector<Dump>& dumps) {
+    static const std::string kRow = "MailItem(Clone)";
+    std::vector<std::pair<std::string, MailRow>> rows;
+    for (const Dump& d : dumps) {
+        if (Screen(d.heading) != "eTG_MAILBOX") continue;
+        int place = 0;
+        for (const Node& n : d.nodes) {
+            if (n.name == kRow) rows.emplace_back(d.heading + ": row " + std::to_string(++place), MailRow{});
+            if (place == 0 || !n.hasText || n.path.find("/" + kRow + "/") == std::string::npos) continue;
+            MailRow& row = rows.back().second;
+            if (n.name == "Text_Contents") row.title = n.text;
+            if (n.name == "Text_Desc") row.body = n.text;
+            if (n.name == "Text_Type") row.kind = n.text;
+            if (n.name == "Text_RemainTime") row.remain = n.text;
+        }
+    }
+    return rows;
+}
+
+// Each kind of mail the sample box sends shows in some row with its own title and body, and every
+// row shows a title, words for its time left and no string id in place of words.
+std::vector<std::string> MailFaults(const std::vector<Dump>& dumps) {
+    std::vector<std::string> faults;
+    const std::vector<std::pair<std::string, MailRow>> rows = MailRows(dumps);
+    if (rows.empty()) return {"no mail box dump shows a mail row"};
+    for (const auto& [where, row] : rows) {
+        if (row.title.empty()) faults.push_back(where + ": an empty title");
+        for (const std::string* text : {&row.title, &row.body, &row.remain})
+            if (BareStringID(*text)) faults.push_back(where + ": \"" + *text + "\" in place of words");
+        if (row.remain.find_first_not_of("0123456789 ") == std::string::npos)
+            faults.push_back(where + ": the time left reads \"" + row.remain + "\"");
+    }
+    for (const server::ScriptedMail::Mail& kind : server::ScriptedMail::SampleMails(kMailKinds)) {
+        bool shown = false;
+        for (const auto& [where, row] : rows) shown = shown || (row.title == kind.m_Title && row.body == kind.m_Body);
+        if (!shown) faults.push_back("no mail row shows the " + kind.m_Title + " mail (\"" + kind.m_Body + "\")");
+    }
+    return faults;
+}
+
 struct Mode {
     const char* name;
     const char* options;
@@ -165,6 +220,12 @@ TEST_P(ScreenDumpCheckTest, EveryScreenShowsWordsFilledPanelsAndNoStrayOverlay) 
     std::string all;
     for (const std::string& f : Faults(dumps)) all += f + "\n";
     EXPECT_TRUE(all.empty()) << all;
+    // The road opens the mail box: each kind of the sample mails shows with its own texts.
+    if (std::string(GetParam().name) == "server") {
+        std::string mail;
+        for (const std::string& f : MailFaults(dumps)) mail += f + "\n";
+        EXPECT_TRUE(mail.empty()) << mail;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ScreenDumpCheckTest,

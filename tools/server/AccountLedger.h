@@ -3,6 +3,7 @@
 // wallet, its cards (which the packs add to) and every grant it is given once. The game server keeps it on the signed-in account in
 // its store, written before the answer that grants leaves, so a grant is made once however often
 // the client asks again, across the server's restarts too.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,18 @@ struct AccountLedger {
     // The mails received, by mail id.
     std::vector<std::uint32_t> m_ReceivedMails;
     Progress m_Progress;
+    // The advert ladder handed out: its uid, the rewards of it granted (0 to 7, in order) and, once
+    // all seven are, when its cool-down started (seconds since the epoch; 0 while it has not).
+    struct Ads {
+        std::uint8_t m_Ladder = 1;
+        std::uint8_t m_Views = 0;
+        std::uint32_t m_CoolStart = 0;
+        bool operator==(const Ads&) const = default;
+    };
+    Ads m_Ads;
+    // When each of the lobby's fixed boxes (the free, advert and win-ball boxes) was last opened
+    // (seconds since the epoch; 0 never).
+    std::array<std::uint32_t, 3> m_BoxOpened{};
 };
 
 // Runs `edit` on the ledger of the account an answer is for, and keeps the ledger when `edit`

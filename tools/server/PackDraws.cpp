@@ -51,6 +51,43 @@ PackDraws::PackDraws(const std::string& assetsDir) {
         if (grade >= 1 && grade <= m_ByGrade.size()) m_ByGrade[grade - 1].push_back(id);
     }
     for (std::vector<std::uint32_t>& ids : m_ByGrade) std::sort(ids.begin(), ids.end());
+    const std::string ads = tables + "NMAdsTBL.txt";
+    for (const std::vector<std::string>& f : TableRows(ads, kWho)) {
+        if (f.size() != 3 + 2 * kAdsRewards) throw std::runtime_error(std::string(kWho) + ": " + ads + ": a row without 17 fields");
+        Ladder ladder;
+        for (std::size_t k = 0; k < kAdsRewards; ++k) {
+            ladder.m_Rewards[k].m_Type = static_cast<std::uint8_t>(TableNumber(f[2 + 2 * k], kWho, ads));
+            ladder.m_Rewards[k].m_Value = TableNumber(f[3 + 2 * k], kWho, ads);
+        }
+        ladder.m_CoolTimeSec = TableNumber(f[2 + 2 * kAdsRewards], kWho, ads);
+        const std::uint32_t uid = TableNumber(f[0], kWho, ads);
+        // A ladder id is one byte; the first row of an id is the one that counts.
+        if (uid <= 0xFF) m_Ladders.emplace(static_cast<std::uint8_t>(uid), ladder);
+    }
+    const std::string open = tables + "NMPackageOpenTBL.txt";
+    constexpr std::uint32_t kFreeType = 2, kByTime = 1;
+    for (const std::vector<std::string>& f : TableRows(open, kWho)) {
+        if (f.size() != 6) throw std::runtime_error(std::string(kWho) + ": " + open + ": a row without 6 fields");
+        if (TableNumber(f[1], kWho, open) == kFreeType && TableNumber(f[2], kWho, open) == 1 &&
+            TableNumber(f[3], kWho, open) == kByTime && m_FreeBoxWait == 0)
+            m_FreeBoxWait = TableNumber(f[4], kWho, open);
+    }
+}
+
+std::uint32_t PackDraws::BoxPackage(std::uint8_t slot) {
+    constexpr std::uint32_t kBoxPackages[] = {7601, 7701, 7801};
+    return slot >= kFreeBoxSlot && slot <= kWinBallBoxSlot ? kBoxPackages[slot - kFreeBoxSlot] : 0;
+}
+
+std::optional<PackDraws::AdsReward> PackDraws::AdsRewardOf(std::uint8_t ladder, std::uint8_t view) const {
+    const auto it = m_Ladders.find(ladder);
+    if (it == m_Ladders.end() || view >= kAdsRewards) return std::nullopt;
+    return it->second.m_Rewards[view];
+}
+
+std::uint32_t PackDraws::AdsCoolTime(std::uint8_t ladder) const {
+    const auto it = m_Ladders.find(ladder);
+    return it == m_Ladders.end() ? 0 : it->second.m_CoolTimeSec;
 }
 
 std::uint32_t PackDraws::ShopPackage(std::uint32_t shopID) const {

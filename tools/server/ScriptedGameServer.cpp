@@ -20,6 +20,7 @@ constexpr std::uint16_t kToken = 4133, kTokenAnswer = 4134;
 constexpr std::int32_t kSampleEventSeconds = 6 * 24 * 3600;  // the time left in the sample event
 constexpr std::uint16_t kMemberCheck = 4009, kMemberCheckAnswer = 4010, kTutorialEnd = 4080, kTutorialEndAnswer = 4081;
 constexpr std::uint16_t kPracticeCountUp = 4135;
+constexpr std::uint16_t kTutorialUpdate = 4076, kTutorialFinish = 4078, kTutorialFinishAnswer = 4079;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
 constexpr std::uint8_t kPitcherPosition = 1;
 // The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
@@ -108,6 +109,9 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.U16(static_cast<std::uint16_t>(a.m_ReceivedMails.size()));
     for (std::uint32_t mail : a.m_ReceivedMails) b.U32(mail);
     b.U8(a.m_MarketReview).U16(a.m_MarketReviewRemainGames);
+    b.U8(a.m_TutorialStep);
+    b.U8(a.m_Ads.m_Ladder).U8(a.m_Ads.m_Views).U32(a.m_Ads.m_CoolStart);
+    for (std::uint32_t opened : a.m_BoxOpened) b.U32(opened);
     return Hex(b.bytes);
 }
 
@@ -171,6 +175,16 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
             if (r.Remaining() != 0) {  // lines written before the store kept the review are asked as new
                 a.m_MarketReview = r.U8();
                 a.m_MarketReviewRemainGames = r.U16();
+            }
+            // Lines written before the store kept the tutorial step stand where their logins put
+            // them: a team at the lobby guide's first step.
+            a.m_TutorialStep = a.m_TeamDBKey != 0 ? kTutorialTeamStep : 0;
+            if (r.Remaining() != 0) a.m_TutorialStep = r.U8();
+            if (r.Remaining() != 0) {  // lines written before the store kept the advert ladder stand at its start
+                a.m_Ads.m_Ladder = r.U8();
+                a.m_Ads.m_Views = r.U8();
+                a.m_Ads.m_CoolStart = r.U32();
+                for (std::uint32_t& opened : a.m_BoxOpened) opened = r.U32();
             }
         }
     } catch (const std::out_of_range&) {
@@ -294,6 +308,8 @@ bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(Account
             ledger.m_Orders = a.m_Orders;
             ledger.m_ReceivedMails = a.m_ReceivedMails;
             ledger.m_Progress = a.m_Progress;
+            ledger.m_Ads = a.m_Ads;
+            ledger.m_BoxOpened = a.m_BoxOpened;
             if (!edit(ledger)) return false;
             if (ledger.m_Cards != cards) a.m_Team.m_Cards = std::move(ledger.m_Cards);
             a.m_Team.m_Point = ledger.m_Gold;
@@ -301,6 +317,8 @@ bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(Account
             a.m_Orders = std::move(ledger.m_Orders);
             a.m_ReceivedMails = std::move(ledger.m_ReceivedMails);
             a.m_Progress = std::move(ledger.m_Progress);
+            a.m_Ads = ledger.m_Ads;
+            a.m_BoxOpened = ledger.m_BoxOpened;
             return true;
         });
     } catch (const std::runtime_error& e) {
@@ -456,6 +474,8 @@ void ScriptedGameServer::ScriptSeat(Seat& seat) {
     channel.On(kBaseInfo, guarded(&ScriptedGameServer::OnBaseInfo));
     channel.On(kMemberCheck, guarded(&ScriptedGameServer::OnMemberCheck));
     channel.On(kTutorialEnd, guarded(&ScriptedGameServer::OnTutorialEnd));
+    channel.On(kTutorialUpdate, guarded(&ScriptedGameServer::OnTutorialUpdate));
+    channel.On(kTutorialFinish, guarded(&ScriptedGameServer::OnTutorialFinish));
     channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     channel.On(kMarketReviewAnswer - 1, guarded(&ScriptedGameServer::OnMarketReview));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
@@ -528,17 +548,41 @@ void ScriptedGameServer::OnMemberCheck(Seat& seat, const GameServerDouble::Frame
 }
 
 void ScriptedGameServer::OnTutorialEnd(Seat& seat, const GameServerDouble::Frame&) {
-    std::vector<std::uint8_t> answer;
-    {
-        std::lock_guard<std::mutex> lock(m_Mutex);
-        ReadStoreLocked();
-        const Account* a = FindByName(seat.m_LoggedIn);
-        if (!a)
-            answer = PacketBody().U8(1).bytes;
-        else
-            answer = PacketBody().U8(0).U8(kTutorialDoneStep).U32(a->m_Team.m_Point).U32(0).U8(0).bytes;
-    }
+    std::vector<std::uint8_t> answer = PacketBody().U8(1).bytes;
+    EditLoggedIn(seat, [&](Account& a) {
+        // The match tutorials are done; an account further on in the lobby guide stays where it is.
+        a.m_TutorialStep = std::max(a.m_TutorialStep, kTutorialDoneStep);
+        answer = PacketBody().U8(0).U8(a.m_TutorialStep).U32(a.m_Team.m_Point).U32(0).U8(0).bytes;
+        return true;
+    });
     seat.m_Channel.Send(kTutorialEndAnswer, answer);
+}
+
+bool ScriptedGameServer::TutorialStepReport(const std::vector<std::uint8_t>& body, std::uint8_t& step) {
+    if (body.size() != 1 || body[0] == 0) return false;
+    step = body[0];
+    return true;
+}
+
+void ScriptedGameServer::OnTutorialUpdate(Seat& seat, const GameServerDouble::Frame& f) {
+    std::uint8_t step = 0;
+    if (!TutorialStepReport(f.body, step)) return;  // a cut, long or zero report changes nothing
+    EditLoggedIn(seat, [&](Account& a) {
+        if (a.m_TeamDBKey == 0 || a.m_TutorialStep == step) return false;
+        a.m_TutorialStep = step;
+        return true;
+    });
+}
+
+void ScriptedGameServer::OnTutorialFinish(Seat& seat, const GameServerDouble::Frame&) {
+    std::vector<std::uint8_t> answer;
+    const bool found = EditLoggedIn(seat, [&](Account& a) {
+        if (a.m_TeamDBKey == 0) return false;
+        a.m_TutorialStep = kTutorialFinishedStep;
+        answer = PacketBody().U8(a.m_TutorialStep).U8(0).bytes;  // no reward package
+        return true;
+    });
+    if (found && !answer.empty()) seat.m_Channel.Send(kTutorialFinishAnswer, answer);
 }
 
 // Past every stored account and every account a seat has made a key for, so two devices signing up
@@ -658,7 +702,7 @@ void ScriptedGameServer::OnLogin(Seat& seat, const GameServerDouble::Frame& f) {
             answer.m_Resources.m_Cash = a->m_Team.m_Cash;
             answer.m_TeamDBKey = a->m_TeamDBKey;
             answer.m_TeamName = a->m_TeamName;
-            answer.m_TutorialStep = a->m_TeamDBKey ? 1 : 0;
+            answer.m_TutorialStep = a->m_TeamDBKey ? a->m_TutorialStep : 0;
             answer.m_Resources.m_MarketReview = a->m_MarketReview;
             answer.m_MarketReviewRemainGames = a->m_MarketReviewRemainGames;
             answer.m_PracticsCount = a->m_PracticsCount;
@@ -761,6 +805,7 @@ void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame&
             for (std::size_t i = 0; i < q.m_Looks.size(); ++i)
                 if (i != ace) a->m_LineUpLooks.push_back(q.m_Looks[i]);
             a->m_Team.m_Cards = NewTeamCards(a->m_AceCardID);
+            a->m_TutorialStep = kTutorialTeamStep;
             answer = TeamCreateAnswer(0, a->m_TeamDBKey, a->m_TeamIndex, a->m_TeamName);
             created = a->m_Name;
             return true;

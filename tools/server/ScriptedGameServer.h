@@ -52,6 +52,13 @@
 // invitation into the other account's box. A test scripts anything else on a channel itself with
 // On, and a failure of the next team-card answer (on any seat) with FailNext.
 //
+// The lobby guide: each account keeps its tutorial step, which the login answer carries: 1 when its
+// team is created, the step the client reports as it moves the guide on (4076), 100 at the guide's
+// end (4078, answered by 4079), and at least 1 after the match tutorials' end (4080). The step after
+// the guide's first match (2: open its reward package) is the client's own: the game end that
+// brings it gives no reward package here, so the server keeps the guide at its match until the
+// client reports a step beyond.
+//
 // The store review: each account keeps its review state (0 not given, 1 declined, 2 given) and the
 // games left before the question, which the login answer carries; the client asks when both are
 // 0. A new account is asked after its first finished match (CountGame, which the battle room calls
@@ -59,6 +66,7 @@
 // 0, the stored state, the account's gems): yes and no store the state, after which the account is
 // never asked again, and later puts the question off for kReviewLaterGames games. An answer other
 // than 0 to 2, or a cut one, is refused with result 1 and changes nothing.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -120,12 +128,20 @@ public:
         // question, both as the login answer carries them.
         std::uint8_t m_MarketReview = 0;
         std::uint16_t m_MarketReviewRemainGames = kReviewFirstGames;
+        // The lobby guide's step, as the login answer carries it (0 while the account has no team).
+        std::uint8_t m_TutorialStep = 0;
+        // The advert ladder's rewards granted and the lobby's fixed boxes opened (ScriptedShop).
+        AccountLedger::Ads m_Ads;
+        std::array<std::uint32_t, 3> m_BoxOpened{};
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
     static constexpr std::uint32_t kSampleMails = 45;
-    // The tutorial step the tutorial end answers: the match tutorials are done.
+    // The tutorial steps the server sets: a new team's (the lobby guide's first match), the one the
+    // tutorial end answers at least (the match tutorials are done), and the finished guide's.
+    static constexpr std::uint8_t kTutorialTeamStep = 1;
     static constexpr std::uint8_t kTutorialDoneStep = 1;
+    static constexpr std::uint8_t kTutorialFinishedStep = 100;
     static constexpr std::uint16_t kPracticeCountUpAnswer = 4136;
     static constexpr std::uint32_t kTeamKeyBase = 5000;
     // How long a seat handed out by the channel list stays reserved for the client it was handed to.
@@ -174,6 +190,8 @@ public:
     // An account as one line of the store file, and back (std::runtime_error for a broken line; a
     // line of an earlier version, without the later fields, reads with their defaults).
     static std::string StoreLine(const Account& account);
+    // The step of a tutorial-step report's body: false for a cut or long body or step 0.
+    static bool TutorialStepReport(const std::vector<std::uint8_t>& body, std::uint8_t& step);
     static Account ReadStoreLine(const std::string& line);
     // The count-up answer for the logged-in account (none: result 1) or the result forced on it: on
     // result 0 the account's count goes up by one (it stays at 255) and follows the result.
@@ -210,9 +228,16 @@ private:
     void OnBaseInfo(Seat& seat, const GameServerDouble::Frame& f);
     // The social-link check (4009: member id, social user id): 1 with the key and name of the
     // account whose member id is that social id, else 0. The tutorial end (4080): the signed-in
-    // account's tutorial step 1, its points, 0 balls and no reward package; 1 with nobody signed in.
+    // account's tutorial step (at least kTutorialDoneStep, kept), its points, 0 balls and no reward
+    // package; 1 with nobody signed in.
     void OnMemberCheck(Seat& seat, const GameServerDouble::Frame& f);
     void OnTutorialEnd(Seat& seat, const GameServerDouble::Frame& f);
+    // The step the client reports (4076: one byte, not 0; anything else is dropped), kept for the
+    // signed-in account's team; it has no answer.
+    void OnTutorialUpdate(Seat& seat, const GameServerDouble::Frame& f);
+    // The lobby guide's end (4078): the account's step becomes kTutorialFinishedStep, answered by
+    // 4079 (the step, no reward package); no answer for an account without a team.
+    void OnTutorialFinish(Seat& seat, const GameServerDouble::Frame& f);
     // The practice count-up of the logged-in account (CountUpAnswer), the store saved.
     void OnPracticeCountUp(Seat& seat, const GameServerDouble::Frame& f);
     // The store review's answer of the logged-in account (see the top of this file).

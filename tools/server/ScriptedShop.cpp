@@ -1,5 +1,7 @@
 #include "tools/server/ScriptedShop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <utility>
@@ -46,7 +48,27 @@ constexpr std::uint8_t kResultUnknownOrder = 6;
 constexpr std::uint8_t kResultNoMoney = 7;
 constexpr std::uint8_t kLadderLength = 7;
 
+constexpr std::uint8_t kResultAdsRefused = 1;
+constexpr std::uint8_t kResultBoxNotFilled = 2;
+
 PacketBody& EmptyPack(PacketBody& b) { return b.U8(0).U8(0); }
+
+// Seconds since the epoch: the advert cool-down's clock, which outlives the server.
+std::uint32_t NowSeconds() {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// The seconds left of the ladder's cool-down (0 while rewards are left). A cool-down that has run
+// out starts the ladder afresh.
+std::uint32_t CoolDownLeft(AccountLedger::Ads& ads, std::uint32_t coolTime, std::uint32_t now) {
+    if (ads.m_Views < kLadderLength) return 0;
+    const std::uint32_t passed = now >= ads.m_CoolStart ? now - ads.m_CoolStart : 0;
+    if (passed < coolTime) return coolTime - passed;
+    ads.m_Views = 0;
+    ads.m_CoolStart = 0;
+    return 0;
+}
 
 }  // namespace
 
@@ -259,17 +281,40 @@ void ScriptedShop::OnRewardOpen(GameServerDouble& s, const GameServerDouble::Fra
         std::lock_guard<std::mutex> lock(m_Mutex);
         price = m_OpenNowPrice;
     }
+    const std::shared_ptr<const PackDraws> packs = Packs();
+    const std::uint32_t now = NowSeconds();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
+        // The four reward slots hold what game ends gave, and this server's game ends give none.
+        if (slot < PackDraws::kFreeBoxSlot || slot > PackDraws::kWinBallBoxSlot) {
+            b.U8(kResultNotExist);
+            return false;
+        }
+        // A box opens once it has filled again since its last opening (a request again is granted
+        // nothing twice), or at once for the open-now price.
+        std::uint32_t& opened = l.m_BoxOpened[slot - PackDraws::kFreeBoxSlot];
+        const std::uint32_t wait = BoxWait(packs, slot);
+        const bool filled = slot != PackDraws::kWinBallBoxSlot && (opened == 0 || now - std::min(now, opened) >= wait);
+        if (!filled && useGems == 0) {
+            b.U8(kResultBoxNotFilled);
+            return false;
+        }
         if (useGems != 0 && !Pay(l, 2, price)) {
             b.U8(kResultNoMoney);
             return false;
         }
-        b.U8(0).U8(slot).U8(1).U32(0).U32(1);
-        EmptyPack(Totals(b, l));
-        return useGems != 0;
+        opened = now;
+        const std::vector<StoredCard> cards = Open(packs, l, PackDraws::BoxPackage(slot));
+        b.U8(0).U8(slot).U8(1).U32(wait).U32(1);
+        Pack(Totals(b, l), packs, cards);
+        return true;
     });
     if (kept) s.Send(kRewardPackageOpenAnswer, b.bytes);
+}
+
+std::uint32_t ScriptedShop::BoxWait(const std::shared_ptr<const PackDraws>& packs, std::uint8_t slot) {
+    if (slot == PackDraws::kFreeBoxSlot) return packs && packs->FreeBoxWait() != 0 ? packs->FreeBoxWait() : kFreeBoxSeconds;
+    return slot == PackDraws::kAdsBoxSlot ? kAdvertSpacingSeconds : 0;
 }
 
 void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame& f, bool bCash) {
@@ -323,17 +368,46 @@ void ScriptedShop::OnPurchase(GameServerDouble& s, const GameServerDouble::Frame
     s.Send(bCash ? kCashPurchaseAnswer : kShopPackagePurchaseAnswer, b.bytes);
 }
 
+std::uint32_t ScriptedShop::AdsCoolTime(const std::shared_ptr<const PackDraws>& packs, std::uint8_t ladder) {
+    return packs ? packs->AdsCoolTime(ladder) : kAdsCoolTimeSec;
+}
+
 void ScriptedShop::OnAdsReward(GameServerDouble& s, const GameServerDouble::Frame& f) {
     BodyReader r(f.body);
     const std::uint8_t ladder = r.U8();
     const std::uint8_t viewed = r.U8();
-    const std::uint8_t next = viewed < kLadderLength ? static_cast<std::uint8_t>(viewed + 1) : kLadderLength;
+    const std::shared_ptr<const PackDraws> packs = Packs();
+    const std::uint32_t now = NowSeconds();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
+        AccountLedger::Ads& ads = l.m_Ads;
+        const AccountLedger::Ads before = ads;
+        std::uint32_t left = CoolDownLeft(ads, AdsCoolTime(packs, ads.m_Ladder), now);
+        // The claim names the ladder's next reward. One granted already (its answer was lost) is
+        // answered as the ladder stands and grants nothing; another ladder's, one past the next or
+        // one in the cool-down is refused.
+        if (ladder != ads.m_Ladder || viewed > ads.m_Views || viewed >= kLadderLength) {
+            b.U8(kResultAdsRefused);
+            return !(ads == before);
+        }
+        std::vector<StoredCard> cards;
+        if (viewed == ads.m_Views) {
+            const std::optional<PackDraws::AdsReward> reward = packs ? packs->AdsRewardOf(ladder, viewed) : std::nullopt;
+            switch (reward ? reward->m_Type : 0) {
+                case PackDraws::kAdsGold: l.m_Gold += reward->m_Value; break;
+                case PackDraws::kAdsGems: l.m_Gems += reward->m_Value; break;
+                case PackDraws::kAdsPackage: cards = Open(packs, l, reward->m_Value); break;
+                default: break;
+            }
+            if (++ads.m_Views >= kLadderLength) {
+                ads.m_CoolStart = now;
+                left = AdsCoolTime(packs, ads.m_Ladder);
+            }
+        }
         b.U8(0);
-        Totals(b, l).U8(ladder).U8(next).U32(next >= kLadderLength ? kAdsCoolTimeSec : 0);
-        EmptyPack(b);
-        return false;
+        Totals(b, l).U8(ads.m_Ladder).U8(ads.m_Views).U32(left);
+        Pack(b, packs, cards);
+        return !(ads == before);
     });
     if (kept) s.Send(kAdsRewardAnswer, b.bytes);
 }
@@ -431,7 +505,16 @@ void ScriptedShop::OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& 
 }
 
 void ScriptedShop::OnAdsList(GameServerDouble& s, const GameServerDouble::Frame& /*f*/) {
-    s.Send(kAdsListAnswer, PacketBody().U8(0).U8(1).U8(0).U32(0).bytes);
+    const std::shared_ptr<const PackDraws> packs = Packs();
+    const std::uint32_t now = NowSeconds();
+    PacketBody b;
+    const bool kept = Keep([&](AccountLedger& l) {
+        const AccountLedger::Ads before = l.m_Ads;
+        const std::uint32_t left = CoolDownLeft(l.m_Ads, AdsCoolTime(packs, l.m_Ads.m_Ladder), now);
+        b.U8(0).U8(l.m_Ads.m_Ladder).U8(l.m_Ads.m_Views).U32(left);
+        return !(l.m_Ads == before);
+    });
+    if (kept) s.Send(kAdsListAnswer, b.bytes);
 }
 
 void ScriptedShop::OnReduction(GameServerDouble& s, const GameServerDouble::Frame& f) {

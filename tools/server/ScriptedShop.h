@@ -13,9 +13,17 @@
 //   R_SHOP_PACKAGE_OPEN 4033      uint32 shop id. A product paid in gold or gems is paid from the
 //                                 wallet: 4034 result 0; 7 when the wallet cannot pay; 4 for a shop
 //                                 id the list lacks.
-//   R_REWARD_PACKAGE_OPEN 4035    uint8 slot 1-7, uint8 use gems: 4036 with the slot locked again
-//                                 (state 1, 0 s) and the gem flag 1; with use gems the open-now
-//                                 price given by SetOpenNowPrice is paid first (7 when it cannot be).
+//   R_REWARD_PACKAGE_OPEN 4035    uint8 slot 1-7, uint8 use gems. The lobby's fixed boxes (slots 5
+//                                 to 7: free, advert, win-ball; PackDraws::BoxPackage) pay their
+//                                 package: 4036 with the slot locked again (state 1, the seconds it
+//                                 takes to fill) and the gem flag 1, the totals and the pack. A box
+//                                 opens once it has filled again since the ledger's last opening of
+//                                 it (the free box by its wait, the advert box a minute after; the
+//                                 win-ball box fills by wins, which this server does not count), or
+//                                 at once for the open-now price (SetOpenNowPrice; 7 when it cannot
+//                                 be paid); one not filled is refused with 2 and grants nothing.
+//                                 Slots 1 to 4 hold what game ends gave, and this server's game ends
+//                                 give none: 4 (nothing there).
 //   R_SHOP_PACKAGE_PURCHASE 4137  uint32 shop id, string member id, string order id: 4138 with the
 //   R_CASH_PURCHASE 4131          shop id / 4132 (int32 0, int32 gems added, uint32 gem total). An
 //                                 order the store confirmed (ConfirmOrder) is granted once: the
@@ -23,8 +31,15 @@
 //                                 again is answered with that first grant (the same gems added, the
 //                                 totals now) and adds nothing; an order the store never confirmed,
 //                                 or without an order id, is refused with result 6.
-//   R_ADS_REWARD_REWARD 4129      uint8 ladder, uint8 view count: 4130 with the view count plus one
-//                                 and, after the seventh, a cool-down of kAdsCoolTimeSec.
+//   R_ADS_REWARD_REWARD 4129      uint8 ladder, uint8 view count: the ledger's ladder grants the
+//                                 reward of that view (the advert table's gold, gems or package,
+//                                 with the pack tables read) when it is the ladder's next: 4130 with
+//                                 the totals, the ladder, the views granted and, after the seventh,
+//                                 the ladder's cool-down (kAdsCoolTimeSec without the tables); a
+//                                 view granted already is answered as the ladder stands and grants
+//                                 nothing; another ladder, a view past the next or one in the
+//                                 cool-down is refused with result 1. A run-out cool-down starts
+//                                 the ladder afresh.
 //   R_SHOP_SPECIAL_ITEM_LIST 4039 uint8 list type + 1 (the daily list then carries the client's drawn
 //                                 offers): 4040 with that list: the daily list echoes the offers, the
 //                                 event and league-up lists are those SetOffers gave (none by default),
@@ -37,7 +52,8 @@
 //                                 lacks the gems; 4 for a shop id the list lacks.
 //   R_REWARD_PACKAGE_UNLOCK 4037  uint8 slot 1-4: 4038 with the slot unlocking (state 2) for
 //                                 kUnlockSeconds.
-//   R_ADS_REWARD_LIST 4127        (no body): 4128 with ladder 1, no view and no cool-down.
+//   R_ADS_REWARD_LIST 4127        (no body): 4128 with the ledger's ladder, its views granted and
+//                                 the cool-down's seconds left.
 //   R_REWARD_PACKAGE_REDUCTION    uint8 slot 1-4: 4075 with the slot unlocking, the speed-up used
 //     4074                        and half of kUnlockSeconds left.
 //   R_EVENT_CHALLENGE_REWARD 4086 uint8 league type, uint8 league id, uint8 wins: 4087 with the
@@ -72,6 +88,9 @@ public:
     static constexpr std::uint32_t kAdsCoolTimeSec = 43200;
     static constexpr std::uint32_t kListSeconds = 86400;
     static constexpr std::int32_t kUnlockSeconds = 3600;
+    // The free box's wait without the pack tables, and the advert box's: adverts come a minute apart.
+    static constexpr std::uint32_t kFreeBoxSeconds = 14400;
+    static constexpr std::uint32_t kAdvertSpacingSeconds = 60;
 
     // One offer of a list the server sends (SHOP_PRODUCT_TYPE and SHOP_DAILY_PRODUCT_TYPE values as
     // the client keeps them; the answer writes them plus one).
@@ -178,6 +197,10 @@ private:
     // The product of that shop id, if listed.
     std::optional<Product> FindProduct(std::uint32_t shopID) const;
     static PacketBody& Totals(PacketBody& b, const AccountLedger& ledger);
+    // The cool-down of an advert ladder after its seventh reward.
+    static std::uint32_t AdsCoolTime(const std::shared_ptr<const PackDraws>& packs, std::uint8_t ladder);
+    // The seconds a fixed box takes to fill again after it was opened.
+    static std::uint32_t BoxWait(const std::shared_ptr<const PackDraws>& packs, std::uint8_t slot);
     // The pack tables, when read.
     std::shared_ptr<const PackDraws> Packs() const;
     // Grants that package to the ledger: the cards drawn, none without the pack tables.

@@ -56,6 +56,11 @@ uint8_t PracticeCount() {
     return account ? account->m_PracticsCount : 0;
 }
 
+bool ConnectionUp() {
+    const NetworkClient* client = TINFO::NET_CLIENT();
+    return client && client->IsConnected();
+}
+
 void ShowNetworkError(uint32_t stringID, const std::string& code) {
     TPUIManager* ui = TINFO::UI_MANAGER();
     if (ui == nullptr) return;
@@ -123,12 +128,10 @@ void TPUIGroup_QRB9PracticeInGame::OnClick(int32_t iButton) {
         case B::eBTC_QRB9AI_GAMEEND_DETAIL: m_GameEnd.ViewDetail(); return;
         case B::eBTC_ACTION_PRACTICE_OPTION: m_PitchSetting.SetSettingPopup(); return;
         case B::eBTC_PRACTICE_DATA_POPUP_OK:
-            if (PracticeCount() <= kCountedSessions) {
-                if (!REQ_PRACTICS_COUNT_UP())
-                    LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW,
-                                            "R_PRACTICS_COUNT_UP is not sent: no game channel; the result popup stays");
-                return;
-            }
+            // The count-up's answer opens the select menu. With no connection up (an offline practice)
+            // there is no one to count the session: the menu opens at once, the count stays, and no
+            // not-connected popup is shown for a request that was never due.
+            if (PracticeCount() <= kCountedSessions && ConnectionUp() && REQ_PRACTICS_COUNT_UP()) return;
             m_PracticeResult.ShowSelectMenuPopup();
             return;
         case B::eBTC_PRACTICE_EXIT:

@@ -8,8 +8,8 @@
 //
 // A set of pitches ends with event 261: the banner, 1.5 s later event 263 and the result popup. Its
 // OK counts the session on the game channel while the account's count is 5 or less
-// (R_PRACTICS_COUNT_UP, answered by A_PRACTICS_COUNT_UP with the new count), and goes straight to the
-// select menu from 6. The select menu's continue button (1077) carries eCO_CONTINUE (the next set
+// (R_PRACTICS_COUNT_UP, answered by A_PRACTICS_COUNT_UP with the new count, on which the select menu
+// opens), and goes straight to the select menu from 6, and offline, where no game channel counts. The select menu's continue button (1077) carries eCO_CONTINUE (the next set
 // at once) or eCO_RESET (the settings panel first); either clears the board and returns the match to
 // state 70. Exit (1076) and the time menu's give-up (213, confirmed in the common popup) end the
 // practice with event 262.

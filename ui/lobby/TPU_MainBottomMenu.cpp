@@ -66,7 +66,7 @@ bool TPU_MainBottomMenu::OnClick(int32_t iButton) {
             if (ui) ui->PushUIEvent(UI_EVENT::eUE_SHOW_MAINS_SHOP, 0);
             return true;
         case BTC_TYPE::eBTC_TUTORIAL_TEAM_INFO:
-            if (TAccountManager* account = TINFO::ACCOUNT()) account->ACCOUNT_INFO().m_TutorialStep = kTutorialStepTeamInfo;
+            if (TAccountManager* account = TINFO::ACCOUNT()) account->SetTutorialStep(kTutorialStepTeamInfo);
             Light(kTeamInfoMenu);
             if (ui) {
                 if (LobbyGuideOutlet* guide = ui->TUTORIAL_GUIDE()) guide->SetActive_TutorialUI(LobbyGuideOutlet::kGoTeamInfoStep, false);

@@ -420,7 +420,7 @@ void TPUIGroup_OpenPack::ApplyAnswer(const OpenPackAnswer& a) {
     }
 
     if (a.m_Packet == P::A_REWARD_PACKAGE_OPEN && info.m_TutorialStep == kTutorialStepOpenPack)
-        info.m_TutorialStep = kTutorialStepAfterPack;
+        account->SetTutorialStep(kTutorialStepAfterPack);
     if (a.m_Packet == P::A_SHOP_PACKAGE_OPEN) {
         AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();
         const std::uint32_t id = achievements ? achievements->AddAchievementCount(E_ACHIEVEMENT_CONDITION_TYPE::E_C_BUY_PACKAGE, 1) : 0;

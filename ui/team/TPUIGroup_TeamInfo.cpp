@@ -528,7 +528,7 @@ void TPUIGroup_TeamInfo::TutorialButton(int32_t iButton) {
             break;
         case B::eBTC_TUTORIAL_GO_MAIN:
             PushManager(E::eUE_TEAM_LINEUP_CLOSE);
-            if (SD_GAME_ACCOUNT_INFO* account = Account()) account->m_TutorialStep = kTutorialDoneStep;
+            if (TAccountManager* account = TINFO::ACCOUNT()) account->SetTutorialStep(kTutorialDoneStep);
             if (tutorial) tutorial->SetActive_TutorialUI(kTutorialGoMain, false);
             break;
         default: break;

@@ -197,7 +197,7 @@ void TPUIGroup_TeamInfo::ANS_TEAMCARD_SWAP() {
     }
     RefillAfterSwap(true);
     if (SD_GAME_ACCOUNT_INFO* account = Account(); account && account->m_TutorialStep == kTutorialChangeStep) {
-        account->m_TutorialStep = kTutorialUpgradeStep;
+        TINFO::ACCOUNT()->SetTutorialStep(kTutorialUpgradeStep);
         if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->PushUIEvent(E::eUE_TUTORIAL_NEXT_STEP, 0);
     }
 }
@@ -284,7 +284,7 @@ void TPUIGroup_TeamInfo::ANS_TEAMCARD_LEVELUP() {
     }
     if (TPUIManager* ui = TINFO::UI_MANAGER()) ui->PushUIEvent(E::eUE_DETAIL_POPUP_UPGRADE_ANI_START, 0);
     if (account && account->m_TutorialStep == kTutorialUpgradeStep) {
-        account->m_TutorialStep = kTutorialDoneStep;
+        TINFO::ACCOUNT()->SetTutorialStep(kTutorialDoneStep);
         return;
     }
     AchievementManager* achievements = R27_GLOBAL::ACHIEVEMENT_MANAGER();

@@ -48,6 +48,15 @@ inline server::PacketBody& Ascii(server::PacketBody& b, const std::string& text)
     return b.Raw(PlainBody(text.begin(), text.end()));
 }
 
+// What a login answer carries of an account's progress: the store review's state and games left,
+// and the lobby guide's step.
+struct LoginProgress {
+    int review = -1;
+    int reviewGames = -1;
+    int tutorialStep = -1;
+    bool operator==(const LoginProgress&) const = default;
+};
+
 // One client on its seat, through the new-device road a step at a time.
 struct Device {
     explicit Device(int port) : client(port) {}
@@ -92,6 +101,29 @@ struct Device {
         server::BodyReader r(*answer);
         ASSERT_EQ(r.U8(), 0);
         userIndex = r.U32();
+    }
+    // A login with the device's name and key; the progress its answer carries (all -1 when none comes).
+    LoginProgress LoginAgain() {
+        client.Send(4005, server::PacketBody().Str(name).U8(1).U8(0).Guid(key).Str("1.0").U8(0).Str("").Str("device").bytes);
+        const std::optional<PlainBody> answer = Await(client, 4006);
+        LoginProgress p;
+        if (!answer) return p;
+        server::BodyReader r(*answer);
+        EXPECT_EQ(r.U8(), 0);
+        r.U32();                              // user index
+        for (int i = 0; i < 5; ++i) r.U32();  // gold, gems, balls, tickets, recharge
+        r.U16();                              // inventory
+        r.U8();                               // mission slots
+        p.review = r.U8();
+        r.U32();                              // team key
+        r.Str();                              // team name
+        r.U16();                              // new mails
+        r.U32();                              // flags
+        r.U32();                              // attendance
+        p.tutorialStep = r.U8();
+        r.U8();                               // changed device
+        p.reviewGames = r.U16();
+        return p;
     }
     // The ace wears a look named `aceName`, the line-up's twelve players (batters, then pitchers)
     // looks named by the team and their place from 1 ("Hawks 1").

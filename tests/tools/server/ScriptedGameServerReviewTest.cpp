@@ -17,7 +17,6 @@
 namespace ballpark::test {
 namespace {
 
-using server::BodyReader;
 using server::PacketBody;
 using server::ScriptedGameServer;
 using Bytes = std::vector<std::uint8_t>;
@@ -26,24 +25,8 @@ const char* const kAssets = BALLPARK_SOURCE_DIR "/assets";
 
 // The review state and the games left that a login of the device's account answers.
 std::pair<int, int> ReviewAtLogin(Device& d) {
-    d.client.Send(4005, PacketBody().Str(d.name).U8(1).U8(0).Guid(d.key).Str("1.0").U8(0).Str("").Str("device").bytes);
-    const std::optional<PlainBody> answer = Await(d.client, 4006);
-    if (!answer) return {-1, -1};
-    BodyReader r(*answer);
-    EXPECT_EQ(r.U8(), 0);
-    r.U32();                                     // user index
-    for (int i = 0; i < 5; ++i) r.U32();         // gold, gems, balls, tickets, recharge
-    r.U16();                                     // inventory
-    r.U8();                                      // mission slots
-    const int state = r.U8();
-    r.U32();                                     // team key
-    r.Str();                                     // team name
-    r.U16();                                     // new mails
-    r.U32();                                     // flags
-    r.U32();                                     // attendance
-    r.U8();                                      // tutorial step
-    r.U8();                                      // changed device
-    return {state, r.U16()};
+    const LoginProgress p = d.LoginAgain();
+    return {p.review, p.reviewGames};
 }
 
 Bytes Review(Device& d, const Bytes& body) {
@@ -95,11 +78,13 @@ TEST(ScriptedGameServerReviewTest, TheStoreLineKeepsTheReviewAndAnEarlierLineIsA
     const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(line);
     EXPECT_EQ(back.m_MarketReview, 1);
     EXPECT_EQ(back.m_MarketReviewRemainGames, 7);
-    // A line written before the store kept the review ends three bytes (six hex digits) earlier.
-    const ScriptedGameServer::Account earlier = ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 6));
+    // A line written before the store kept the review ends three bytes (six hex digits) earlier, before
+    // the tutorial step (one byte), the advert ladder and the fixed boxes (eighteen), which came after it.
+    constexpr std::size_t kLater = 2 * (1 + 18);
+    const ScriptedGameServer::Account earlier = ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - kLater - 6));
     EXPECT_EQ(earlier.m_MarketReview, 0);
     EXPECT_EQ(earlier.m_MarketReviewRemainGames, ScriptedGameServer::kReviewFirstGames);
-    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 2)), std::runtime_error) << "a cut review";
+    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - kLater - 2)), std::runtime_error) << "a cut review";
 }
 
 }  // namespace

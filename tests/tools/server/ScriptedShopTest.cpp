@@ -1,6 +1,7 @@
 // The server double's shop answers, sent to a connected client and read back with the client's own
 // readers: the unlock and speed-up of a reward slot, the advert list, the event and achievement
-// rewards, a scripted event list, the gold exchange's refusals, and what the packs give.
+// rewards, a scripted event list, the gold exchange's refusals, what the packs give, and the advert
+// ladder's and fixed boxes' rewards, each paid once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -219,6 +220,87 @@ TEST_F(ScriptedShopTest, APackGivesTheGoldAndTheCardsItsPackageHolds) {
     for (const server::StoredCard& k : kept.m_Cards) countAfter += k.m_Count;
     EXPECT_EQ(countAfter, countBefore + 3);
     for (const MAKE_PLAYERCARD_INFO& c : again.m_Cards) EXPECT_GE(c.m_CardCount, 2);
+}
+
+// The advert ladder pays each view's reward of the advert table once, in order: gold, gems, a
+// package's gold and cards; a claim asked again gets the ladder as it stands and nothing more, and
+// one past the next or of another ladder is refused. The seventh starts the table's cool-down, which
+// the list answers too. The fixed boxes pay once until they fill again; the four reward slots hold
+// nothing on this server.
+TEST_F(ScriptedShopTest, TheAdvertLadderAndTheFixedBoxesPayOnceAndRefuseWhatIsNotDue) {
+    shop->AddPacks(BALLPARK_SOURCE_DIR "/assets");
+    std::mutex mutex;
+    server::AccountLedger kept;
+    kept.m_Gold = 100;
+    kept.m_Gems = 20;
+    int keeps = 0;
+    shop->KeepLedgerWith([&](const std::function<bool(server::AccountLedger&)>& edit) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (edit(kept)) ++keeps;
+        return true;
+    });
+    // A request of two bytes and its answer, read by the pack screen's reader.
+    auto ask = [&](P request, P answer, uint8_t first, uint8_t second) {
+        OpenPackAnswer a;
+        EXPECT_TRUE(Ask(request, answer,
+                        [&](PacketWriter& w) {
+                            w.Write(first);
+                            w.Write(second);
+                        },
+                        [&](PacketReader& r) { a = OpenPackAnswer::Read(r, answer); }));
+        return a;
+    };
+    auto claim = [&](uint8_t ladder, uint8_t viewed) { return ask(P::R_ADS_REWARD_REWARD, P::A_ADS_REWARD_REWARD, ladder, viewed); };
+    // Ladder 1 of the sample table: 300 gold, 5 gems, 500 gold, the Bronze Pack, 1000 gold, 10 gems,
+    // the Silver Pack; a cool-down of 600 s.
+    OpenPackAnswer a = claim(1, 0);
+    EXPECT_EQ(a.m_Result, 0);
+    EXPECT_EQ(a.m_Point, 400u);
+    EXPECT_EQ(a.m_AdsViewCount, 1);
+    EXPECT_EQ(claim(1, 0).m_Point, 400u) << "asked again: nothing more";
+    EXPECT_EQ(claim(1, 0).m_AdsViewCount, 1);
+    for (const auto& [ladder, viewed] : {std::pair<uint8_t, uint8_t>{1, 2}, {2, 1}}) {
+        EXPECT_EQ(claim(ladder, viewed).m_Result, 1) << int{ladder} << " " << int{viewed};
+    }
+    EXPECT_EQ(claim(1, 1).m_Cash, 25u);
+    EXPECT_EQ(claim(1, 2).m_Point, 900u);
+    a = claim(1, 3);
+    EXPECT_EQ(a.m_Point, 1900u) << "the Bronze Pack's gold";
+    EXPECT_EQ(a.m_Cards.size(), 3u) << "and its three cards";
+    claim(1, 4);
+    claim(1, 5);
+    a = claim(1, 6);
+    EXPECT_EQ(a.m_AdsViewCount, 7);
+    EXPECT_EQ(a.m_AdsCoolTimeSec, 600u);
+    EXPECT_EQ(a.m_Cards.size(), 5u) << "the Silver Pack's cards";
+    EXPECT_EQ(claim(1, 7).m_Result, 1) << "nothing is due in the cool-down";
+    EXPECT_TRUE(Ask(P::R_ADS_REWARD_LIST, P::A_ADS_REWARD_LIST, [](PacketWriter&) {}, [](PacketReader& r) {
+        const AdsRewardListAnswer list = AdsRewardListAnswer::Read(r);
+        EXPECT_EQ(list.m_RewardUID, 1);
+        EXPECT_EQ(list.m_ViewCount, 7);
+        EXPECT_GT(list.m_CoolTimeSec, 590u);
+    }));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(kept.m_Ads.m_Views, 7);
+        EXPECT_EQ(keeps, 7) << "one change kept a reward, none a repeat or a refusal";
+    }
+
+    auto open = [&](uint8_t slot, uint8_t useGems) { return ask(P::R_REWARD_PACKAGE_OPEN, P::A_REWARD_PACKAGE_OPEN, slot, useGems); };
+    a = open(5, 0);
+    EXPECT_EQ(a.m_Result, 0);
+    EXPECT_EQ(a.m_SlotIndex, 5);
+    EXPECT_EQ(a.m_SlotRemainSec, 14400) << "the free box's wait of the opening table";
+    EXPECT_EQ(open(5, 0).m_Result, 2) << "not filled again: nothing twice";
+    shop->SetOpenNowPrice(10);
+    const uint32_t gems = open(5, 1).m_Cash;
+    EXPECT_EQ(gems, 35u - 10u) << "opened at once for the open-now price";
+    EXPECT_EQ(open(6, 0).m_Result, 0);
+    EXPECT_EQ(open(6, 0).m_Result, 2) << "the advert box waits for the next advert";
+    EXPECT_EQ(open(7, 0).m_Result, 2) << "the win-ball box fills by wins";
+    for (uint8_t slot : {uint8_t{1}, uint8_t{4}, uint8_t{8}}) EXPECT_EQ(open(slot, 0).m_Result, 4) << int{slot};
+    shop->SetOpenNowPrice(1000);
+    EXPECT_EQ(open(5, 1).m_Result, 7) << "the gems do not reach";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // first practice opens the settings panel; the option buttons set what the practice mode reads and
 // move the highlight; the set's end runs the banner, then the result popup with its tinted rows;
 // OK counts the session on the game channel up to 5 stored sessions and goes straight to the select
-// menu from 6; the count-up answer, its failure and a cut answer; continue and reset; exit.
+// menu from 6 and offline; the count-up answer, its failure and a cut answer; continue and reset; exit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -153,6 +153,17 @@ TEST_F(TPUIGroup_QRB9PracticeInGameTest, OkCountsTheSessionUpToFiveAndGoesStraig
     EXPECT_TRUE(MenuShown());
     EXPECT_EQ(server.Count(kCountUp), 1u);
     EXPECT_FALSE(Deliver(PACKET_TYPE::A_CASH_PURCHASE, {0}));  // other answers go on
+}
+
+TEST_F(TPUIGroup_QRB9PracticeInGameTest, OfflineOkOpensTheSelectMenuAtOnceAndCountsNothing) {
+    // No game channel: nobody counts the session, and the popup closes into the menu all the same.
+    screen->PRACTICE_RESULT().ShowResultPopup({});
+    screen->OnClick(static_cast<int32_t>(B::eBTC_PRACTICE_DATA_POPUP_OK));
+    EXPECT_FALSE(ResultShown());
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(TINFO::ACCOUNT_INFO()->m_PracticsCount, 0);
+    EXPECT_FALSE(ui->POPUP()->IsShown()) << "no not-connected popup for a count that was never due";
+    EXPECT_EQ(server.Count(kCountUp), 0u);
 }
 
 TEST_F(TPUIGroup_QRB9PracticeInGameTest, AFailedOrCutCountUpShowsItsOwnMessageAndKeepsTheCount) {

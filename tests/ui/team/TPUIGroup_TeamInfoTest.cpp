@@ -488,6 +488,7 @@ TEST_F(TeamInfoTest, TutorialButtonsWalkTheOverlayThroughACardChangeAndALevelUp)
     Deliver(PACKET_TYPE::A_TEAMCARD_SWAP, {3, 13, 0, 0, 0, 2, 5, 0, 0, 0, 0, 0, 4, 6, 0, 0});
     Frame();
     EXPECT_EQ(Account().m_TutorialStep, 4);
+    EXPECT_EQ(SentBody(4076), Bytes{4}) << "the step reported to the server, which keeps it";
     EXPECT_EQ(guide->CURRENT_STEP(), 10);  // the answer's step
     press(654);
     EXPECT_EQ(guide->CURRENT_STEP(), 11);
@@ -504,6 +505,8 @@ TEST_F(TeamInfoTest, TutorialButtonsWalkTheOverlayThroughACardChangeAndALevelUp)
     EXPECT_EQ(guide->CURRENT_STEP(), 13);
     Deliver(PACKET_TYPE::A_TEAMCARD_LEVELUP, {static_cast<uint8_t>(ace), 0, 0, 0, 0, 0, 2, 1, 0, 0, 0, 0x20, 0x03, 0, 0});
     EXPECT_EQ(Account().m_TutorialStep, 5);
+    ASSERT_TRUE(Until([&] { return server.Count(4076) >= 2; }));
+    EXPECT_EQ(server.Received(4076).back().body, Bytes{5});
     press(658);
     EXPECT_EQ(guide->CURRENT_STEP(), 14);
     guide->SetTutorialStep(15);
