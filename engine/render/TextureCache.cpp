@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include "engine/log/Console.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTargetTexture.h"
 #include "engine/render/RenderTextureImage.h"
 #include "engine/resources/Resources.h"
@@ -36,14 +35,15 @@ bool PixelsOf(const Texture& texture, std::vector<std::uint8_t>& rgba, int& widt
         return rgba.size() == static_cast<std::size_t>(width) * height * 4;
     }
     if (auto* picture = dynamic_cast<const Texture2D*>(&texture)) {
-        rgba = picture->GetPixels32();
-        if (!rgba.empty()) return true;
-        ImageConversion::Image decoded;
-        if (picture->encoded().empty() || !ImageConversion::DecodePNG(picture->encoded(), decoded)) return false;
-        width = decoded.width;
-        height = decoded.height;
-        rgba = std::move(decoded.pixels);
-        return true;
+        // A file's picture decodes here, the one time it is uploaded; bytes that do not decode are
+        // logged and the texture draws as nothing.
+        try {
+            rgba = picture->GetPixels32();
+        } catch (const AssetFormatError& e) {
+            Console::LogError(e.what());
+            return false;
+        }
+        return !rgba.empty();
     }
     return false;
 }

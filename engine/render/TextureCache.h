@@ -5,7 +5,8 @@
 //   path, "Sprites/Q9_CTRL_A" -> assets/Sprites/Q9_CTRL_A.png), loaded and uploaded once per atlas;
 //   an atlas with no picture is looked for once, logged once ("... draws its sprites as flat
 //   colours") and its sprites get no texture;
-// - a texture with pixels (Texture2D made or loaded from PNG bytes) once per texture;
+// - a texture with pixels (Texture2D made, or loaded from PNG bytes and decoded here as it is
+//   uploaded; bytes that do not decode are logged once and draw nothing) once per texture;
 // - a texture that shows a render texture (RenderTextureImage, RenderTargetTexture): its target's
 //   current pixels, uploaded again at most once a frame, as cameras draw into it.
 // Textures not drawn for kIdleFrames frames are let go (atlases stay). Needs a current GL context;
