@@ -41,11 +41,12 @@ std::shared_ptr<SpriteAtlas> BenchAtlas() {
             rgba[i + 1] = static_cast<std::uint8_t>(y * 4);
             rgba[i + 2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
         }
-    Resources::Add("Sprites/Bench", Texture2D::FromPng("Sprites/Bench", ImageConversion::EncodeToPNG(w, h, rgba)));
     std::string table;
     for (int d = 0; d < 10; ++d) table += "num_" + std::to_string(d) + " " + std::to_string(d * 12) + " 0 12 20\n";
     table += "panel 128 0 48 48 12 12 12 12\n";
-    return SpriteAtlas::Parse("Sprites/Bench", table);
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Parse("Sprites/Bench", table);
+    atlas->AttachTexture(Texture2D::FromPng("Sprites/Bench", ImageConversion::EncodeToPNG(w, h, rgba)));
+    return atlas;
 }
 
 GameObject* Element(Transform* parent, float x, float y, float w, float h) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/gui/GUI.h"
+#include "engine/log/Console.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -243,9 +244,11 @@ TEST_F(SceneDrawerTest, TextColourRunsDrawInTheirColours) {
     EXPECT_FALSE(ColumnsOf(faded, 128, 0, 0).empty());
 }
 
-// No sprite pictures ship: an image's sprite shows as its name's own flat colour times the image's
-// colour, so two sprites show apart and neither shows as a blank white quad.
+// A sprite without a picture shows as its name's own flat colour times the image's colour, so two
+// sprites show apart and neither shows as a blank white quad; the drawer looks for no picture of its
+// own and logs nothing (the sprite's loader told of the missing picture).
 TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
+    ConsoleCapture console;
     Image* panel = nullptr;
     Label(&panel)->text("");
     panel->color(Color::white());
@@ -261,6 +264,18 @@ TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
     EXPECT_NE(ball, (std::vector<int>{255, 255, 255}));
     panel->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
     ExpectNear(shown("icon_ball"), Bytes(SceneDrawer::SpriteColor("icon_ball"), 0.5f));
+    EXPECT_EQ(console.Count(), 0u);
+    EXPECT_EQ(drawer->textures().uploads(), 0);
+    // A picture whose image data does not decode is an error once, as it is first drawn, and its
+    // sprite shows flat.
+    std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255));
+    for (std::size_t i = 40; i + 12 < png.size(); ++i) png[i] ^= 0x5A;
+    panel->color(Color::white());
+    panel->sprite(std::make_shared<Sprite>("icon_cap", "ui_atlas", Rect(0, 0, 16, 16), Texture2D::FromPng("ui_atlas", png)));
+    for (int twice = 0; twice < 2; ++twice) drawer->Draw(*camera, kWidth, kHeight);
+    ExpectNear(At(drawer->ReadPixels(), 10, 10), Bytes(SceneDrawer::SpriteColor("icon_cap"), 1.0f));
+    ASSERT_EQ(console.Count(), 1u);
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "Texture 'ui_atlas' is a PNG image that does not decode"));
 }
 
 // The GUI pass draws over the scene: a style's background as its picture name's flat colour, its
@@ -308,12 +323,12 @@ std::shared_ptr<SpriteAtlas> FixtureAtlas() {
             const bool edge = x < 6 || y < 6 || x >= 18 || y >= 18;
             put(x, kCellH + y, edge ? 255 : 0, edge ? 0 : 255, 0);
         }
-    Resources::Add("Sprites/Fixture",
-                   Texture2D::FromPng("Sprites/Fixture", ImageConversion::EncodeToPNG(kAtlasW, kAtlasH, rgba)));
     std::string table = "# name x y width height [left top right bottom]\n";
     for (int d = 0; d < 10; ++d) table += "num_" + std::to_string(d) + " " + std::to_string(d * kCellW) + " 0 12 20\n";
     table += "panel 0 20 24 24 6 6 6 6\n";
-    return SpriteAtlas::Parse("Sprites/Fixture", table);
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Parse("Sprites/Fixture", table);
+    atlas->AttachTexture(Texture2D::FromPng("Sprites/Fixture", ImageConversion::EncodeToPNG(kAtlasW, kAtlasH, rgba)));
+    return atlas;
 }
 
 std::shared_ptr<Sprite> Named(const SpriteAtlas& atlas, const std::string& name) {
