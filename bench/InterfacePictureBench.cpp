@@ -3,6 +3,8 @@
 // 48 sliced panels in a masked list, 240 digit sprites of one atlas, 96 texts of which half carry an
 // outline, and a popup over it all. The aim, printed beside the figure: the picture within 16 ms.
 // The atlas (made here, in the shipped table-and-picture form) uploads before the timing.
+// Another picture singles out a cost: a screen of wrapped paragraphs (their lines are broken once
+// while text, font, size and box stay).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -114,5 +116,47 @@ void BM_InterfacePicture(benchmark::State& state) {
     Resources::Reset();
 }
 BENCHMARK(BM_InterfacePicture)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Draws the canvas the `build` function fills, once before the timing and then each iteration.
+template <class Build>
+void TimePicture(benchmark::State& state, const char* title, Build build) {
+    Scene::Reset();
+    Screen::SetResolution(kWidth, kHeight, false);
+    std::string why;
+    std::unique_ptr<Window> window = Window::Open(kWidth, kHeight, title, why, true);
+    if (!window) {
+        state.SkipWithError(("the window cannot open: " + why).c_str());
+        return;
+    }
+    {
+        SceneDrawer drawer;
+        Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        build(root->transform());
+        drawer.Draw(*camera, kWidth, kHeight);
+        for (auto _ : state) drawer.Draw(*camera, kWidth, kHeight);
+        state.counters["draw_calls"] = drawer.drawCalls();
+    }
+    Scene::Reset();
+    Resources::Reset();
+}
+
+// 24 paragraphs of about 300 letters, each wrapped to a box of 400 pixels.
+void BM_WrappedParagraphs(benchmark::State& state) {
+    TimePicture(state, "WrappedParagraphs", [](Transform* canvas) {
+        std::string paragraph;
+        for (int w = 0; w < 50; ++w) paragraph += (w % 3 == 0 ? "pitcher " : w % 3 == 1 ? "throws a " : "curve, ");
+        for (int i = 0; i < 24; ++i) {
+            Text* text = Element(canvas, static_cast<float>((i % 3) * 420 + 10), static_cast<float>(i / 3 * 88 + 10), 400, 86)
+                             ->AddComponent<Text>();
+            text->fontSize(12);
+            text->horizontalOverflow(HorizontalWrapMode::Wrap);
+            text->text(std::to_string(i) + " " + paragraph);
+        }
+    });
+}
+BENCHMARK(BM_WrappedParagraphs)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

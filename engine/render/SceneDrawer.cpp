@@ -560,6 +560,7 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     (void)height;
     m_batchTexture = 0;
     m_batchClip = NoClip();
+    for (auto& entry : m_textLines) entry.second.used = false;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
@@ -571,6 +572,8 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     }
     FlushRects();
     m_batchTexture = 0;
+    // The lines of texts not drawn this frame (hidden, gone) are let go.
+    std::erase_if(m_textLines, [](const auto& entry) { return !entry.second.used; });
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -693,19 +696,49 @@ std::vector<std::string> SceneDrawer::Rewrap(const std::vector<std::string>& lin
     return out;
 }
 
-void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& c) {
-    const int size = text.bestFitSize();
-    if (size <= 0) return;
+const SceneDrawer::TextLines& SceneDrawer::LinesOf(const Text& text, float boxWidth, float boxHeight) {
+    const RectTransform* rt = text.rectTransform();
+    const Rect rect = rt ? rt->rect() : Rect();
+    TextLines::Key key{text.text(),
+                       text.font(),
+                       text.fontSize(),
+                       text.resizeTextForBestFit(),
+                       text.resizeTextMinSize(),
+                       text.resizeTextMaxSize(),
+                       text.lineSpacing(),
+                       text.supportRichText(),
+                       text.horizontalOverflow(),
+                       text.verticalOverflow(),
+                       rect.width,
+                       rect.height,
+                       boxWidth,
+                       boxHeight};
+    TextLines& kept = m_textLines[&text];
+    kept.used = true;
+    if (kept.key && *kept.key == key) return kept;
+    kept.key = std::move(key);
+    kept.size = text.bestFitSize();
+    kept.lines.clear();
+    if (kept.size <= 0) return kept;
     // The text's lines are broken by the headless metrics; the letters drawn here are the font's,
     // so a wrapping text is broken again where a line runs wider than its box, and a truncating one
     // keeps the lines that fit in its height (the first always shows).
-    std::vector<std::string> lines = text.Lines();
-    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) lines = Rewrap(lines, size, x1 - x0);
-    const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
+    kept.lines = text.Lines();
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) kept.lines = Rewrap(kept.lines, kept.size, boxWidth);
+    const float lineHeight = m_glyphs->LineHeight(kept.size) * text.lineSpacing();
     if (text.verticalOverflow() == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
-        const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor((y1 - y0) / lineHeight + 1e-3f)));
-        if (lines.size() > fit) lines.resize(fit);
+        const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor(boxHeight / lineHeight + 1e-3f)));
+        if (kept.lines.size() > fit) kept.lines.resize(fit);
     }
+    return kept;
+}
+
+void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& c) {
+    const TextLines& shown = LinesOf(text, x1 - x0, y1 - y0);
+    const int size = shown.size;
+    if (size <= 0) return;
+    const std::vector<std::string>& lines = shown.lines;
+    const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
     const std::vector<std::vector<Color>> colors = LetterColors(text, lines, c);
     const float block = lineHeight * static_cast<float>(lines.size());
     const int anchor = static_cast<int>(text.alignment());

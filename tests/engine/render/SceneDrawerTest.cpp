@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -536,6 +537,41 @@ TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
     EXPECT_GT(dark(58, 48, 202, 112), 100);
     EXPECT_EQ(dark(0, 0, kWidth, kHeight), dark(58, 48, 202, 112));
     EXPECT_GT(WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50), inside / 2);  // the letters stay on top
+}
+
+// A wrapped text's lines are kept from frame to frame, and every change its lines follow (its text,
+// size, box, wrap mode) draws it as a drawer that never saw it before draws it.
+TEST_F(SceneDrawerTest, AWrappedTextDrawsItsChangesAsAFreshDrawerDoes) {
+    Transform* canvas = NewCanvas("Texts");
+    GameObject* box = Element("Box", canvas, 20, 20, 200, 120);
+    Text* text = box->AddComponent<Text>();
+    text->fontSize(16);
+    text->text("The pitcher throws a curve and the batter swings late at it");
+    auto fresh = [&]() {
+        SceneDrawer other;
+        other.Draw(*camera, kWidth, kHeight);
+        return other.ReadPixels();
+    };
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> first = drawer->ReadPixels();
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_EQ(drawer->ReadPixels(), first);
+    const std::vector<std::function<void()>> changes = {
+        [&] { text->text("A short one"); },
+        [&] { text->text("The pitcher throws a curve and the batter swings late at it, and misses it by a mile"); },
+        [&] { text->fontSize(22); },
+        [&] { box->GetComponent<RectTransform>()->sizeDelta({120.0f, 120.0f}); },
+        [&] { text->horizontalOverflow(HorizontalWrapMode::Overflow); },
+    };
+    std::vector<std::uint8_t> before = first;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        drawer->Draw(*camera, kWidth, kHeight);
+        const std::vector<std::uint8_t> now = drawer->ReadPixels();
+        EXPECT_NE(now, before) << "change " << i;
+        EXPECT_EQ(now, fresh()) << "change " << i;
+        before = now;
+    }
 }
 
 // A raw image shows its texture: a render texture's current picture, again after it changes.
