@@ -3,8 +3,9 @@
 // 48 sliced panels in a masked list, 240 digit sprites of one atlas, 96 texts of which half carry an
 // outline, and a popup over it all. The aim, printed beside the figure: the picture within 16 ms.
 // The atlas (made here, in the shipped table-and-picture form) uploads before the timing.
-// Another picture singles out a cost: a screen of wrapped paragraphs (their lines are broken once
-// while text, font, size and box stay).
+// Two more pictures single out a cost each: a screen of wrapped paragraphs (their lines are broken
+// once while text, font, size and box stay), and a screen whose images switch between two atlases
+// at every one, so each is a batch of its own (a flush sets its uniforms, found once per program).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -158,5 +159,17 @@ void BM_WrappedParagraphs(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WrappedParagraphs)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// 400 small images, each from the other atlas than the one before it: 400 batches a picture.
+void BM_ImagesFromAlternatingAtlases(benchmark::State& state) {
+    std::shared_ptr<SpriteAtlas> atlases[2] = {BenchAtlas(), BenchAtlas()};
+    TimePicture(state, "AlternatingAtlases", [&](Transform* canvas) {
+        for (int i = 0; i < 400; ++i)
+            Element(canvas, static_cast<float>((i % 40) * 32), static_cast<float>(i / 40 * 32), 24, 24)
+                ->AddComponent<Image>()
+                ->sprite(atlases[i % 2]->sprites()[static_cast<std::size_t>(i % 10)]);
+    });
+}
+BENCHMARK(BM_ImagesFromAlternatingAtlases)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

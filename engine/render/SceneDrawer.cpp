@@ -135,10 +135,10 @@ unsigned Link(const char* vertex, const char* fragment) {
     return program;
 }
 
-void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
+void SetMatrix(int location, const Matrix4x4& m) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = m[i];
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, values);
+    glUniformMatrix4fv(location, 1, GL_FALSE, values);
 }
 
 // Rows from the bottom (GL) into rows from the top.
@@ -220,6 +220,19 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     m_litProgram = Link(kLitVertex, kLitFragment);
     m_idProgram = Link(kIdVertex, kIdFragment);
     m_uiProgram = Link(kUiVertex, kUiFragment);
+    // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
+    m_lit = {glGetUniformLocation(m_litProgram, "uMvp"), glGetUniformLocation(m_litProgram, "uModel"),
+             glGetUniformLocation(m_litProgram, "uColor")};
+    m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId")};
+    m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
+    glUseProgram(m_litProgram);
+    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
+    glUseProgram(m_uiProgram);
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
+    glUseProgram(0);
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glBindVertexArray(m_uiVao);
@@ -396,15 +409,11 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     const std::vector<Item> items = CollectScene();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_litProgram);
-    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
-    const GLint color = glGetUniformLocation(m_litProgram, "uColor");
     for (const Item& item : items) {
         const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_litProgram, "uMvp", viewProjection * item.model);
-        SetMatrix(m_litProgram, "uModel", item.model);
-        glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
+        SetMatrix(m_lit.mvp, viewProjection * item.model);
+        SetMatrix(m_lit.model, item.model);
+        glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
         ++m_drawCalls;
@@ -425,15 +434,14 @@ void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
     const std::vector<Item> items = CollectScene();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_idProgram);
-    const GLint idLocation = glGetUniformLocation(m_idProgram, "uId");
     m_idObjects.clear();
     for (const Item& item : items) {
         if (item.object->layer() == kUnpickedLayer) continue;
         m_idObjects.emplace_back(item.object);
         const auto id = static_cast<std::uint32_t>(m_idObjects.size());
         const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_idProgram, "uMvp", viewProjection * item.model);
-        glUniform4f(idLocation, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
+        SetMatrix(m_id.mvp, viewProjection * item.model);
+        glUniform4f(m_id.id, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
                     static_cast<float>((id >> 16) & 0xFF) / 255.0f, static_cast<float>((id >> 24) & 0xFF) / 255.0f);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
@@ -529,9 +537,7 @@ void SceneDrawer::FlushRects() {
         m_glyphVersion = m_glyphs->version();
     }
     glUseProgram(m_uiProgram);
-    glUniform2f(glGetUniformLocation(m_uiProgram, "uScreen"), static_cast<float>(m_width), static_cast<float>(m_height));
-    glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
+    glUniform2f(m_uiScreen, static_cast<float>(m_width), static_cast<float>(m_height));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_batchTexture ? m_batchTexture : m_glyphTexture);
     glActiveTexture(GL_TEXTURE0);

@@ -171,6 +171,14 @@ private:
     static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
 
     unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0;
+    // The uniform locations each program's draws set, found as it is linked.
+    struct LitUniforms {
+        int mvp = -1, model = -1, color = -1;
+    } m_lit;
+    struct IdUniforms {
+        int mvp = -1, id = -1;
+    } m_id;
+    int m_uiScreen = -1;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
