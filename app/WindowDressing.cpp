@@ -30,6 +30,7 @@
 #include "engine/time/Time.h"
 #include "match/players/MOTION_CONVERT.h"
 #include "presentation/animation/PlayerBones.h"
+#include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/animation/UmpireManager.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -274,6 +275,7 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
 
 void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     if (!body) return;
+    if (!m_Motions) m_Motions = PlayerMotionSet::Shipped();
     const PLAYER_MOTION_TYPE motion = body->LAST_MOTION();
     const TBAEPlayer* player = figure.player;
     // A batter's side is that of his motion list (the left-handed clips come first); anyone else's
@@ -283,7 +285,7 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     const bool left = motionID / 100000 == 1 || (motionID / 100000 != 2 && card && card->IS_LEFT_DEFENDER());
     const std::string name(Enum<PLAYER_MOTION_TYPE>::GetName(motion));
     if (!figure.own) {
-        PlayerBones::Pose(body->OBJECT(), name, left);
+        PlayerBones::Pose(*m_Motions, body->OBJECT(), name, left);
         return;
     }
     // A headless body holds no clock: its motion runs from the step it was asked for.
@@ -296,7 +298,7 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     const float length = animations && animations->FindFromAnimIDTBL(motionID, row) && row && row->Length > 0.0f
                              ? row->Length
                              : 1.0f;
-    PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(name, (Time::time() - figure.motionStart) / length, left));
+    PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(*m_Motions, name, (Time::time() - figure.motionStart) / length, left));
 }
 
 void WindowDressing::DressUmpires(const UmpireCrew* umpires) {

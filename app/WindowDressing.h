@@ -23,6 +23,7 @@
 //   segments over its last positions (on the layer the object-id pass leaves out).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
 // bodies and balls that are new and moves the trail. Main thread only.
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -38,6 +39,7 @@ class TBAEObject;
 class TBAEPlayInfo;
 class TBAEPlayer;
 class UmpireCrew;
+class PlayerMotionSet;
 }
 
 namespace ballpark::app {
@@ -81,7 +83,7 @@ private:
         PLAYER_MOTION_TYPE motion;  // a headless body's motion and the time it began
         float motionStart;
     };
-    static void PoseBody(Figure& figure, TBAEObject* body);
+    void PoseBody(Figure& figure, TBAEObject* body);
     void DressBodies(const TBAEPlayInfo* play);
     static void DressUmpires(const UmpireCrew* umpires);
     void DressBalls();
@@ -90,6 +92,8 @@ private:
     Ref<GameObject> m_Field;
     Ref<GameObject> m_Plate;
     std::vector<Figure> m_Figures;
+    // The players' motion clips, looked up once for every body and frame.
+    std::shared_ptr<const PlayerMotionSet> m_Motions;
     std::vector<Ref<GameObject>> m_Trail;
     std::vector<Vector3> m_TrailPoints;
     Ref<GameObject> m_TrailBall;

@@ -3,6 +3,9 @@
 // 48 sliced panels in a masked list, 240 digit sprites of one atlas, 96 texts of which half carry an
 // outline, and a popup over it all. The aim, printed beside the figure: the picture within 16 ms.
 // The atlas (made here, in the shipped table-and-picture form) uploads before the timing.
+// Two more pictures single out a cost each: a screen of wrapped paragraphs (their lines are broken
+// once while text, font, size and box stay), and a screen whose images switch between two atlases
+// at every one, so each is a batch of its own (a flush sets its uniforms, found once per program).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -41,11 +44,12 @@ std::shared_ptr<SpriteAtlas> BenchAtlas() {
             rgba[i + 1] = static_cast<std::uint8_t>(y * 4);
             rgba[i + 2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
         }
-    Resources::Add("Sprites/Bench", Texture2D::FromPng("Sprites/Bench", ImageConversion::EncodeToPNG(w, h, rgba)));
     std::string table;
     for (int d = 0; d < 10; ++d) table += "num_" + std::to_string(d) + " " + std::to_string(d * 12) + " 0 12 20\n";
     table += "panel 128 0 48 48 12 12 12 12\n";
-    return SpriteAtlas::Parse("Sprites/Bench", table);
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Parse("Sprites/Bench", table);
+    atlas->AttachTexture(Texture2D::FromPng("Sprites/Bench", ImageConversion::EncodeToPNG(w, h, rgba)));
+    return atlas;
 }
 
 GameObject* Element(Transform* parent, float x, float y, float w, float h) {
@@ -113,5 +117,59 @@ void BM_InterfacePicture(benchmark::State& state) {
     Resources::Reset();
 }
 BENCHMARK(BM_InterfacePicture)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Draws the canvas the `build` function fills, once before the timing and then each iteration.
+template <class Build>
+void TimePicture(benchmark::State& state, const char* title, Build build) {
+    Scene::Reset();
+    Screen::SetResolution(kWidth, kHeight, false);
+    std::string why;
+    std::unique_ptr<Window> window = Window::Open(kWidth, kHeight, title, why, true);
+    if (!window) {
+        state.SkipWithError(("the window cannot open: " + why).c_str());
+        return;
+    }
+    {
+        SceneDrawer drawer;
+        Camera* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+        GameObject* root = GameObject::Create("Canvas");
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>();
+        build(root->transform());
+        drawer.Draw(*camera, kWidth, kHeight);
+        for (auto _ : state) drawer.Draw(*camera, kWidth, kHeight);
+        state.counters["draw_calls"] = drawer.drawCalls();
+    }
+    Scene::Reset();
+    Resources::Reset();
+}
+
+// 24 paragraphs of about 300 letters, each wrapped to a box of 400 pixels.
+void BM_WrappedParagraphs(benchmark::State& state) {
+    TimePicture(state, "WrappedParagraphs", [](Transform* canvas) {
+        std::string paragraph;
+        for (int w = 0; w < 50; ++w) paragraph += (w % 3 == 0 ? "pitcher " : w % 3 == 1 ? "throws a " : "curve, ");
+        for (int i = 0; i < 24; ++i) {
+            Text* text = Element(canvas, static_cast<float>((i % 3) * 420 + 10), static_cast<float>(i / 3 * 88 + 10), 400, 86)
+                             ->AddComponent<Text>();
+            text->fontSize(12);
+            text->horizontalOverflow(HorizontalWrapMode::Wrap);
+            text->text(std::to_string(i) + " " + paragraph);
+        }
+    });
+}
+BENCHMARK(BM_WrappedParagraphs)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// 400 small images, each from the other atlas than the one before it: 400 batches a picture.
+void BM_ImagesFromAlternatingAtlases(benchmark::State& state) {
+    std::shared_ptr<SpriteAtlas> atlases[2] = {BenchAtlas(), BenchAtlas()};
+    TimePicture(state, "AlternatingAtlases", [&](Transform* canvas) {
+        for (int i = 0; i < 400; ++i)
+            Element(canvas, static_cast<float>((i % 40) * 32), static_cast<float>(i / 40 * 32), 24, 24)
+                ->AddComponent<Image>()
+                ->sprite(atlases[i % 2]->sprites()[static_cast<std::size_t>(i % 10)]);
+    });
+}
+BENCHMARK(BM_ImagesFromAlternatingAtlases)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

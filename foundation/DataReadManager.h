@@ -98,6 +98,9 @@ public:
     std::shared_ptr<Texture> LoadTexture(const std::string& name);
     // A copy of a texture that is exactly a Texture2D (the same warning when nothing is found).
     std::shared_ptr<Texture2D> LoadTexture2D(const std::string& name);
+    // Logs "The picture '<name>' is not shipped", once for the client context: the one warning of
+    // a picture looked for and not found, whoever looked.
+    static void NotShipped(const std::string& name);
     // A copy of an audio clip.
     std::shared_ptr<AudioClip> LoadSound(const std::string& name);
     // A copy of a table's text asset: the binary kind first when LOAD_BIN_TBL, then the text kind.
@@ -117,7 +120,6 @@ public:
     void ClearList();
 
 private:
-    static void NotShipped(const std::string& name);
     std::shared_ptr<Asset> Search(const std::string& name, BundleType type) const;
     static GameObject* Copy(const std::shared_ptr<Asset>& asset);
 

@@ -343,6 +343,8 @@ engine::Routine GamePotManager::RequestFacebookPhoto(std::string userId, std::st
     std::shared_ptr<engine::Texture2D> texture;
     try {
         texture = engine::Texture2D::FromPng("profile", request->data());
+        // Downloaded bytes are checked whole now, not first when the picture is drawn.
+        texture->GetPixels32();
     } catch (const engine::AssetFormatError&) {
         Console::LogWarning("A profile picture is not a PNG picture; it is not shown");
         co_return;

@@ -135,10 +135,10 @@ unsigned Link(const char* vertex, const char* fragment) {
     return program;
 }
 
-void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
+void SetMatrix(int location, const Matrix4x4& m) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = m[i];
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, values);
+    glUniformMatrix4fv(location, 1, GL_FALSE, values);
 }
 
 // Rows from the bottom (GL) into rows from the top.
@@ -220,6 +220,19 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     m_litProgram = Link(kLitVertex, kLitFragment);
     m_idProgram = Link(kIdVertex, kIdFragment);
     m_uiProgram = Link(kUiVertex, kUiFragment);
+    // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
+    m_lit = {glGetUniformLocation(m_litProgram, "uMvp"), glGetUniformLocation(m_litProgram, "uModel"),
+             glGetUniformLocation(m_litProgram, "uColor")};
+    m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId")};
+    m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
+    glUseProgram(m_litProgram);
+    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
+    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
+    glUseProgram(m_uiProgram);
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
+    glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
+    glUseProgram(0);
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glBindVertexArray(m_uiVao);
@@ -404,17 +417,13 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     const auto firstTranslucent = translucent - items.begin();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_litProgram);
-    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
-    const GLint color = glGetUniformLocation(m_litProgram, "uColor");
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         if (static_cast<std::ptrdiff_t>(i) == firstTranslucent) glDepthMask(GL_FALSE);
         const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_litProgram, "uMvp", viewProjection * item.model);
-        SetMatrix(m_litProgram, "uModel", item.model);
-        glUniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
+        SetMatrix(m_lit.mvp, viewProjection * item.model);
+        SetMatrix(m_lit.model, item.model);
+        glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
         ++m_drawCalls;
@@ -436,15 +445,14 @@ void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
     const std::vector<Item> items = CollectScene();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_idProgram);
-    const GLint idLocation = glGetUniformLocation(m_idProgram, "uId");
     m_idObjects.clear();
     for (const Item& item : items) {
         if (item.object->layer() == kUnpickedLayer) continue;
         m_idObjects.emplace_back(item.object);
         const auto id = static_cast<std::uint32_t>(m_idObjects.size());
         const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_idProgram, "uMvp", viewProjection * item.model);
-        glUniform4f(idLocation, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
+        SetMatrix(m_id.mvp, viewProjection * item.model);
+        glUniform4f(m_id.id, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
                     static_cast<float>((id >> 16) & 0xFF) / 255.0f, static_cast<float>((id >> 24) & 0xFF) / 255.0f);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
@@ -540,9 +548,7 @@ void SceneDrawer::FlushRects() {
         m_glyphVersion = m_glyphs->version();
     }
     glUseProgram(m_uiProgram);
-    glUniform2f(glGetUniformLocation(m_uiProgram, "uScreen"), static_cast<float>(m_width), static_cast<float>(m_height));
-    glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
-    glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
+    glUniform2f(m_uiScreen, static_cast<float>(m_width), static_cast<float>(m_height));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_batchTexture ? m_batchTexture : m_glyphTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -571,6 +577,7 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     (void)height;
     m_batchTexture = 0;
     m_batchClip = NoClip();
+    for (auto& entry : m_textLines) entry.second.used = false;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
@@ -582,6 +589,8 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     }
     FlushRects();
     m_batchTexture = 0;
+    // The lines of texts not drawn this frame (hidden, gone) are let go.
+    std::erase_if(m_textLines, [](const auto& entry) { return !entry.second.used; });
     glEnable(GL_DEPTH_TEST);
 }
 
@@ -704,19 +713,49 @@ std::vector<std::string> SceneDrawer::Rewrap(const std::vector<std::string>& lin
     return out;
 }
 
-void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& c) {
-    const int size = text.bestFitSize();
-    if (size <= 0) return;
+const SceneDrawer::TextLines& SceneDrawer::LinesOf(const Text& text, float boxWidth, float boxHeight) {
+    const RectTransform* rt = text.rectTransform();
+    const Rect rect = rt ? rt->rect() : Rect();
+    TextLines::Key key{text.text(),
+                       text.font(),
+                       text.fontSize(),
+                       text.resizeTextForBestFit(),
+                       text.resizeTextMinSize(),
+                       text.resizeTextMaxSize(),
+                       text.lineSpacing(),
+                       text.supportRichText(),
+                       text.horizontalOverflow(),
+                       text.verticalOverflow(),
+                       rect.width,
+                       rect.height,
+                       boxWidth,
+                       boxHeight};
+    TextLines& kept = m_textLines[&text];
+    kept.used = true;
+    if (kept.key && *kept.key == key) return kept;
+    kept.key = std::move(key);
+    kept.size = text.bestFitSize();
+    kept.lines.clear();
+    if (kept.size <= 0) return kept;
     // The text's lines are broken by the headless metrics; the letters drawn here are the font's,
     // so a wrapping text is broken again where a line runs wider than its box, and a truncating one
     // keeps the lines that fit in its height (the first always shows).
-    std::vector<std::string> lines = text.Lines();
-    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) lines = Rewrap(lines, size, x1 - x0);
-    const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
+    kept.lines = text.Lines();
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) kept.lines = Rewrap(kept.lines, kept.size, boxWidth);
+    const float lineHeight = m_glyphs->LineHeight(kept.size) * text.lineSpacing();
     if (text.verticalOverflow() == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
-        const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor((y1 - y0) / lineHeight + 1e-3f)));
-        if (lines.size() > fit) lines.resize(fit);
+        const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor(boxHeight / lineHeight + 1e-3f)));
+        if (kept.lines.size() > fit) kept.lines.resize(fit);
     }
+    return kept;
+}
+
+void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& c) {
+    const TextLines& shown = LinesOf(text, x1 - x0, y1 - y0);
+    const int size = shown.size;
+    if (size <= 0) return;
+    const std::vector<std::string>& lines = shown.lines;
+    const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
     const std::vector<std::vector<Color>> colors = LetterColors(text, lines, c);
     const float block = lineHeight * static_cast<float>(lines.size());
     const int anchor = static_cast<int>(text.alignment());

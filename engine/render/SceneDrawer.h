@@ -16,7 +16,8 @@
 //   its drawn size and alignment in its colour, each colour run of its markup in the run's colour
 //   (its alpha times the text's), under them the copies of its text effects (engine/ui/Shadow.h);
 //   a wrapping text breaks again where the font's letters run wider than its box, and a truncating
-//   one keeps the lines that fit its height (the first always shows);
+//   one keeps the lines that fit its height (the first always shows); the lines are kept from
+//   frame to frame while the text, its font, size and wrap settings and its box stay the same;
 //   each times the alpha of its canvas groups. A Mask or RectMask2D cuts what lies below it to its
 //   rectangle (a scissor); a Mask whose graphic is not shown draws nothing itself. Textures upload
 //   once and the triangles go in batches, one draw call per run of quads from one picture;
@@ -44,6 +45,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageMesh.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -63,7 +66,6 @@ class GlyphAtlas;
 class Graphic;
 class Mesh;
 class RenderTexture;
-class Text;
 class TextureCache;
 class Transform;
 
@@ -136,6 +138,28 @@ private:
     void DrawElement(Transform* t, const Vector4& clip, float scale);
     void DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color color, float scale);
     std::vector<std::string> Rewrap(const std::vector<std::string>& lines, int size, float width);
+    // A text's shown lines and drawn size in a box of that size (picture pixels), kept from the
+    // last frame while the text and every setting its lines follow stay as they were.
+    struct TextLines {
+        struct Key {
+            std::string text;
+            std::shared_ptr<Font> font;  // held, so its address names it
+            int fontSize;
+            bool bestFit;
+            int minSize, maxSize;
+            float lineSpacing;
+            bool richText;
+            HorizontalWrapMode horizontal;
+            VerticalWrapMode vertical;
+            float rectWidth, rectHeight, boxWidth, boxHeight;
+            bool operator==(const Key&) const = default;
+        };
+        std::optional<Key> key;
+        int size = 0;
+        std::vector<std::string> lines;
+        bool used = false;  // drawn this frame
+    };
+    const TextLines& LinesOf(const Text& text, float boxWidth, float boxHeight);
     void DrawText(const Text& text, float x0, float y0, float x1, float y1, const Color& color);
     void DrawRect(float x0, float y0, float x1, float y1, const Color& color, float mode, float u0 = 0, float v0 = 0,
                   float u1 = 0, float v1 = 0);
@@ -147,6 +171,14 @@ private:
     static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
 
     unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0;
+    // The uniform locations each program's draws set, found as it is linked.
+    struct LitUniforms {
+        int mvp = -1, model = -1, color = -1;
+    } m_lit;
+    struct IdUniforms {
+        int mvp = -1, id = -1;
+    } m_id;
+    int m_uiScreen = -1;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
@@ -162,6 +194,7 @@ private:
     std::vector<std::uint32_t> m_idPixels;     // rows from the top
     int m_idWidth = 0, m_idHeight = 0;
     std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, mode
+    std::map<const Text*, TextLines> m_textLines;
     // The window draws the frames of the context it is made in: what code prepares only for the
     // cameras (Graphics::FramesDrawn) is prepared while it lives.
     Graphics::FrameViewer m_frameViewer;

@@ -3,10 +3,8 @@
 #include <epoxy/gl.h>
 
 #include "engine/log/Console.h"
-#include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTargetTexture.h"
 #include "engine/render/RenderTextureImage.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
@@ -36,14 +34,15 @@ bool PixelsOf(const Texture& texture, std::vector<std::uint8_t>& rgba, int& widt
         return rgba.size() == static_cast<std::size_t>(width) * height * 4;
     }
     if (auto* picture = dynamic_cast<const Texture2D*>(&texture)) {
-        rgba = picture->GetPixels32();
-        if (!rgba.empty()) return true;
-        ImageConversion::Image decoded;
-        if (picture->encoded().empty() || !ImageConversion::DecodePNG(picture->encoded(), decoded)) return false;
-        width = decoded.width;
-        height = decoded.height;
-        rgba = std::move(decoded.pixels);
-        return true;
+        // A file's picture decodes here, the one time it is uploaded; bytes that do not decode are
+        // logged and the texture draws as nothing.
+        try {
+            rgba = picture->GetPixels32();
+        } catch (const AssetFormatError& e) {
+            Console::LogError(e.what());
+            return false;
+        }
+        return !rgba.empty();
     }
     return false;
 }
@@ -51,7 +50,6 @@ bool PixelsOf(const Texture& texture, std::vector<std::uint8_t>& rgba, int& widt
 }  // namespace
 
 TextureCache::~TextureCache() {
-    for (auto& [path, held] : m_atlases) glDeleteTextures(1, &held.entry.id);
     for (auto& [texture, held] : m_textures) glDeleteTextures(1, &held.entry.id);
 }
 
@@ -77,13 +75,20 @@ TextureCache::Entry TextureCache::Upload(Held& held, const std::vector<std::uint
     return held.entry;
 }
 
-TextureCache::Entry TextureCache::ForTexture(const std::shared_ptr<Texture>& texture) {
+TextureCache::Entry TextureCache::ForTexture(const std::shared_ptr<Texture>& texture) { return Find(texture, false); }
+
+TextureCache::Entry TextureCache::Find(const std::shared_ptr<Texture>& texture, bool kept) {
     if (!texture) return {};
     auto [it, added] = m_textures.try_emplace(texture.get());
     Held& held = it->second;
-    if (!added && held.owner != texture) held = Held{};  // not the texture uploaded under that address
+    if (!added && held.owner != texture) {
+        // Not the texture uploaded under that address: the old device copy goes.
+        glDeleteTextures(1, &held.entry.id);
+        held = Held{};
+    }
     held.owner = texture;
     held.lastFrame = m_frame;
+    held.kept = held.kept || kept;
     const bool live = dynamic_cast<const RenderTextureImage*>(texture.get()) ||
                       dynamic_cast<const RenderTargetTexture*>(texture.get());
     if (held.uploadedFrame >= 0 && (!live || held.uploadedFrame == m_frame)) return held.entry;
@@ -98,28 +103,16 @@ TextureCache::Entry TextureCache::ForTexture(const std::shared_ptr<Texture>& tex
 }
 
 TextureCache::Entry TextureCache::ForSprite(const Sprite& sprite) {
-    if (std::shared_ptr<Texture> own = sprite.texture()) return ForTexture(own);
-    auto [it, added] = m_atlases.try_emplace(sprite.atlas());
-    Held& held = it->second;
-    if (!added) return held.entry;
-    held.uploadedFrame = m_frame;
-    std::shared_ptr<Texture2D> picture = Resources::Load<Texture2D>(sprite.atlas());
-    std::vector<std::uint8_t> rgba;
-    int width = 0, height = 0;
-    bool live = false;
-    if (!picture || !PixelsOf(*picture, rgba, width, height, live)) {
-        Console::LogWarning("The sprite atlas '" + sprite.atlas() + "' has no picture (" + sprite.atlas() +
-                            ".png): the window draws its sprites as flat colours");
-        return held.entry;
-    }
-    held.owner = picture;
-    return Upload(held, rgba, width, height, FilterMode::Bilinear);
+    // The sprite's atlas picture is the one its table's loader gave it; a sprite without one has
+    // nothing to draw from, and its loader has said so.
+    if (std::shared_ptr<Texture> own = sprite.texture()) return Find(own, true);
+    return {};
 }
 
 void TextureCache::NextFrame() {
     ++m_frame;
     std::erase_if(m_textures, [&](auto& entry) {
-        if (m_frame - entry.second.lastFrame <= kIdleFrames) return false;
+        if (entry.second.kept || m_frame - entry.second.lastFrame <= kIdleFrames) return false;
         glDeleteTextures(1, &entry.second.entry.id);
         return true;
     });

@@ -1,19 +1,18 @@
 #pragma once
 // TextureCache: the window renderer's copies of the textures it draws, each uploaded to the GL device
 // once and kept while it is drawn:
-// - a sprite's picture: its own texture, else its atlas's picture (the PNG of the atlas's resource
-//   path, "Sprites/Q9_CTRL_A" -> assets/Sprites/Q9_CTRL_A.png), loaded and uploaded once per atlas;
-//   an atlas with no picture is looked for once, logged once ("... draws its sprites as flat
-//   colours") and its sprites get no texture;
-// - a texture with pixels (Texture2D made or loaded from PNG bytes) once per texture;
+// - a sprite's picture: its own texture (the atlas picture its table's loader gave it), uploaded
+//   once per picture and kept for good, as screens come back to their atlases; a sprite without
+//   one gets no texture (its loader logged the missing picture);
+// - a texture with pixels (Texture2D made, or loaded from PNG bytes and decoded here as it is
+//   uploaded; bytes that do not decode are logged once and draw nothing) once per texture;
 // - a texture that shows a render texture (RenderTextureImage, RenderTargetTexture): its target's
 //   current pixels, uploaded again at most once a frame, as cameras draw into it.
-// Textures not drawn for kIdleFrames frames are let go (atlases stay). Needs a current GL context;
-// main thread only.
+// Textures other than sprites' not drawn for kIdleFrames frames are let go. Needs a current GL
+// context; main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 
 #include "engine/resources/Asset.h"
 
@@ -50,10 +49,11 @@ private:
         Entry entry;
         int lastFrame = 0;
         int uploadedFrame = -1;
+        bool kept = false;  // a sprite's picture: not let go when idle
     };
+    Entry Find(const std::shared_ptr<Texture>& texture, bool kept);
     Entry Upload(Held& held, const std::vector<std::uint8_t>& rgba, int width, int height, FilterMode filter);
 
-    std::map<std::string, Held> m_atlases;
     std::map<const Texture*, Held> m_textures;
     int m_frame = 0;
     int m_uploads = 0;

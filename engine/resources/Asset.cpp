@@ -39,14 +39,15 @@ std::shared_ptr<Texture2D> Texture2D::FromPng(std::string name, std::vector<std:
     if (w > static_cast<std::uint32_t>(kMaxDecodedSide) || h > static_cast<std::uint32_t>(kMaxDecodedSide))
         throw AssetFormatError("Texture '" + name + "' is " + std::to_string(w) + "x" + std::to_string(h) +
                                ", larger than a picture is decoded");
-    ImageConversion::Image image;
-    if (!ImageConversion::DecodePNG(bytes, image) || image.width != static_cast<int>(w) || image.height != static_cast<int>(h))
-        throw AssetFormatError("Texture '" + name + "' is a PNG image that does not decode");
     auto texture = std::make_shared<Texture2D>(std::move(name), static_cast<int>(w), static_cast<int>(h));
-    texture->m_encoded = std::move(bytes);
-    texture->m_data = std::move(image.pixels);
+    texture->m_encoded = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     texture->m_fromFile = true;
     return texture;
+}
+
+const std::shared_ptr<const std::vector<std::uint8_t>>& Texture2D::NoBytes() {
+    static const std::shared_ptr<const std::vector<std::uint8_t>> none = std::make_shared<const std::vector<std::uint8_t>>();
+    return none;
 }
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain) : Texture(std::string(), width, height) {
@@ -108,6 +109,12 @@ void Texture2D::Compress(bool highQuality) {
 }
 
 std::vector<std::uint8_t> Texture2D::GetPixels32() const {
+    if (m_fromFile) {
+        ImageConversion::Image image;
+        if (!ImageConversion::DecodePNG(*m_encoded, image) || image.width != width() || image.height != height())
+            throw AssetFormatError("Texture '" + name() + "' is a PNG image that does not decode");
+        return std::move(image.pixels);
+    }
     if (m_data.empty()) return {};
     if (m_format == TextureFormat::DXT5) return TextureCompression::DecodeDXT5(width(), height(), m_data);
     if (m_format == TextureFormat::RGBA32) return m_data;

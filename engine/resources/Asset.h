@@ -114,8 +114,9 @@ private:
 // 16 bytes for every block of 4 x 4 pixels, the alpha block before the colour block.
 enum class TextureFormat { ARGB32, RGBA32, DXT5 };
 
-// A 2D image. A texture loaded from a file keeps its encoded bytes (PNG) and the pixels they decode
-// to (RGBA32); a window's renderer uploads those. A texture made with a size and format holds its
+// A 2D image. A texture loaded from a file keeps its encoded bytes (PNG) and no pixels: they are
+// decoded when something asks for them (GetPixels32: a window's renderer uploading the picture, a
+// check), so a picture nothing draws costs its file's bytes only. A texture made with a size and format holds its
 // pixels, which are what a window's renderer draws (headless there is no device copy: Apply has nothing to bring
 // up to date). Pixels are kept rows from the top, as in RenderTexture; ReadPixels takes its rectangle
 // and destination in pixels from the bottom left, as screen positions are given.
@@ -132,12 +133,15 @@ public:
     // compressed format throws std::invalid_argument; a mip chain throws std::logic_error (mip levels
     // are not built: only single-level textures are made).
     Texture2D(int width, int height, TextureFormat format, bool mipChain);
-    // From PNG bytes, decoded to RGBA32 pixels: AssetFormatError when they are not a whole PNG, or
-    // when the picture is larger than kMaxDecodedSide on a side (a header may claim any size).
+    // From PNG bytes, its size read from the header: AssetFormatError when they do not start as a
+    // PNG, or when the picture is larger than kMaxDecodedSide on a side (a header may claim any
+    // size). The image data is decoded by GetPixels32, which gives the AssetFormatError of bytes
+    // that do not decode.
     static constexpr int kMaxDecodedSide = 8192;
     static std::shared_ptr<Texture2D> FromPng(std::string name, std::vector<std::uint8_t> bytes);
 
-    const std::vector<std::uint8_t>& encoded() const { return m_encoded; }
+    // The file's bytes (none for a texture made with a size); copies share them.
+    const std::vector<std::uint8_t>& encoded() const { return *m_encoded; }
     std::shared_ptr<Asset> Clone() const override { return std::make_shared<Texture2D>(*this); }
 
     TextureFormat format() const { return m_format; }
@@ -156,14 +160,16 @@ public:
     void Compress(bool highQuality);
 
     // The pixels as 8-bit RGBA, rows from the top (compressed blocks decoded; a texture loaded from
-    // a file gives its decoded pixels).
+    // a file decodes its bytes on each call, AssetFormatError naming the texture when they do not
+    // decode to a picture of its size).
     std::vector<std::uint8_t> GetPixels32() const;
     // The pixels as a device takes them: in the byte order of the format, or the DXT5 blocks (rows of
-    // blocks from the top).
+    // blocks from the top). A texture loaded from a file holds none (GetPixels32 decodes them).
     const std::vector<std::uint8_t>& GetRawTextureData() const { return m_data; }
 
 private:
-    std::vector<std::uint8_t> m_encoded;
+    std::shared_ptr<const std::vector<std::uint8_t>> m_encoded = NoBytes();
+    static const std::shared_ptr<const std::vector<std::uint8_t>>& NoBytes();
     bool m_fromFile = false;
     TextureFormat m_format = TextureFormat::RGBA32;
     std::vector<std::uint8_t> m_data;

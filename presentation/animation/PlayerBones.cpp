@@ -113,6 +113,10 @@ Transform* PlayerBones::Find(GameObject* model, Bone bone) {
 }
 
 PlayerBones::BonePose PlayerBones::Sample(std::string_view motion, float t, bool bLeft) {
+    return Sample(*PlayerMotionSet::Shipped(), motion, t, bLeft);
+}
+
+PlayerBones::BonePose PlayerBones::Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft) {
     // Clip names and motion type names alike, in capitals and without the type's prefix.
     std::string name(motion);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -160,7 +164,7 @@ PlayerBones::BonePose PlayerBones::Sample(std::string_view motion, float t, bool
     } else if (Has(clip, "READY") || Has(clip, "DEFENSE")) {
         family = "ready";
     }
-    const PlayerMotion* shipped = PlayerMotionSet::Shipped().Find(family);
+    const PlayerMotion* shipped = motions.Find(family);
     if (!shipped)
         throw std::runtime_error(std::string("PlayerBones: the players' motion clips have no \"") + family + "\" clip");
     const BonePose pose = PlayerMotionSet::Sample(*shipped, at);
@@ -177,13 +181,13 @@ void PlayerBones::Apply(GameObject* model, const BonePose& pose) {
     }
 }
 
-void PlayerBones::Pose(GameObject* model, std::string_view motion, bool bLeft) {
+void PlayerBones::Pose(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft) {
     Animator* animator = model ? model->GetComponent<Animator>() : nullptr;
     if (!animator || !animator->isInitialized() || !Find(model, eRoot)) return;
     // The time of the state being faded into once the fade has begun; of the current one before.
     float t = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
     if (animator->IsInTransition(0)) t = animator->GetNextAnimatorStateInfo(0).normalizedTime;
-    Apply(model, Sample(motion, t, bLeft));
+    Apply(model, Sample(motions, motion, t, bLeft));
 }
 
 }  // namespace ballpark

@@ -18,8 +18,9 @@
 // match never reads the bones, so a headless run poses nothing. Main thread only.
 //
 //     PlayerBones::Build(model);                      // once; a model that has "Root" keeps it
-//     PlayerBones::Pose(model, "ePMT_B_SWING", false); // each drawn frame
-//     Quaternion q = PlayerBones::Sample("B_R_swing", 0.5f, false).rotation[PlayerBones::eChest];
+//     auto motions = PlayerMotionSet::Shipped();       // once, for every body and frame
+//     PlayerBones::Pose(*motions, model, "ePMT_B_SWING", false); // each drawn frame
+//     Quaternion q = PlayerBones::Sample(*motions, "B_R_swing", 0.5f, false).rotation[PlayerBones::eChest];
 #include <array>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class Transform;
 }  // namespace engine
 
 namespace ballpark {
+
+class PlayerMotionSet;
 
 class PlayerBones {
 public:
@@ -88,10 +91,12 @@ public:
     // The local rotation of every bone for the motion at normalised time t (a held motion, such as
     // waiting or running, repeats each whole unit; another holds its end past 1). `bLeft` mirrors
     // the pose: a left-hander's throw, a left-handed batter (a "B_L_" clip is mirrored anyway).
+    // The clips are those of `motions`; without it, the shipped set looked up for the call.
+    static BonePose Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft);
     static BonePose Sample(std::string_view motion, float t, bool bLeft);
     // The motion's pose at the model's animator's time on its bones; a model without an
     // initialised animator or a skeleton stays as it is.
-    static void Pose(GameObject* model, std::string_view motion, bool bLeft);
+    static void Pose(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft);
     // The pose on the model's bones.
     static void Apply(GameObject* model, const BonePose& pose);
 };

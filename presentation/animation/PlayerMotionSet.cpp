@@ -68,7 +68,7 @@ void PlayerMotionSet::RegisterTemplateType() {
     });
 }
 
-const PlayerMotionSet& PlayerMotionSet::Shipped() {
+std::shared_ptr<const PlayerMotionSet> PlayerMotionSet::Shipped() {
     RegisterTemplateType();
     const auto asset = engine::Resources::Load<engine::TemplateAsset>(kTemplatePath);
     GameObject* root = asset ? asset->root() : nullptr;
@@ -76,7 +76,7 @@ const PlayerMotionSet& PlayerMotionSet::Shipped() {
     if (!shipped || !shipped->m_Motions)
         throw std::runtime_error(std::string("PlayerMotionSet: the players' motion clips \"") + kTemplatePath +
                                  "\" are not shipped or hold no clip set");
-    return *shipped;
+    return std::shared_ptr<const PlayerMotionSet>(asset, shipped);
 }
 
 const std::vector<PlayerMotion>& PlayerMotionSet::Motions() const {

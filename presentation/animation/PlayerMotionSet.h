@@ -2,8 +2,8 @@
 // PlayerMotionSet: the players' keyframed motion clips, shipped as the template
 // "Player/Motions/PlayerMotions". PlayerBones picks a clip by the motion's name and samples it.
 //
-//     const PlayerMotionSet& set = PlayerMotionSet::Shipped();   // throws when it is not shipped
-//     PlayerBones::BonePose pose = PlayerMotionSet::Sample(*set.Find("swing"), 0.4f);
+//     std::shared_ptr<const PlayerMotionSet> set = PlayerMotionSet::Shipped();   // throws when it is not shipped
+//     PlayerBones::BonePose pose = PlayerMotionSet::Sample(*set->Find("swing"), 0.4f);
 //
 // A key holds a normalised time (0 the clip's start, 1 its end), how far the body sinks and the
 // turn of each bone it names (the others stand straight). Between keys the turns are slerped and
@@ -41,8 +41,10 @@ public:
 
     // Registers the template type (idempotent).
     static void RegisterTemplateType();
-    // The shipped set. Throws std::runtime_error naming the template when it is missing or broken.
-    static const PlayerMotionSet& Shipped();
+    // The shipped set, looked up through the resource cache; the pointer keeps its template alive
+    // (a caller that poses bodies every frame looks it up once and keeps it). Throws
+    // std::runtime_error naming the template when it is missing or broken.
+    static std::shared_ptr<const PlayerMotionSet> Shipped();
 
     // The clip of that name, or nullptr.
     const PlayerMotion* Find(const std::string& name) const;

@@ -34,6 +34,7 @@
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
 #include "presentation/animation/PlayerBones.h"
+#include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/animation/devtools/SceneSamples.h"
 #include "tools/devtools/ToolScenes.h"
 #include "presentation/animation/devtools/ItemAutoAttach.h"
@@ -142,9 +143,9 @@ ToolScene Reposition() {
     ToolScene scene;
     scene.camera = FigureCamera("RepositionCamera");
     scene.camera->transform()->position(Vector3(0.0f, 2.0f, -8.0f));
-    scene.step = [sample, body] {
+    scene.step = [sample, body, motions = PlayerMotionSet::Shipped()] {
         if (engine::Input::GetKeyDown(engine::KeyCode::R) && !sample->OnRepositionMove()) sample->StartMove(0.0f);
-        PlayerBones::Pose(body, sample->m_MoveTimer.ACTIVE() ? sample->m_Run : RepositionSample::kArriveState, false);
+        PlayerBones::Pose(*motions, body, sample->m_MoveTimer.ACTIVE() ? sample->m_Run : RepositionSample::kArriveState, false);
     };
     return scene;
 }

@@ -20,7 +20,8 @@ std::uint64_t Next(std::uint64_t& state) {
 
 }  // namespace
 
-PackDraws::PackDraws(const std::string& assetsDir) {
+PackDraws::PackDraws(const std::string& assetsDir, std::shared_ptr<const CardGrades> grades)
+    : m_Grades(grades ? std::move(grades) : std::make_shared<const CardGrades>(assetsDir, kWho)) {
     const std::string tables = assetsDir + "/TBL/";
     const std::string info = tables + "NMDPPackageInfoTBL.txt";
     for (const std::vector<std::string>& f : TableRows(info, kWho)) {
@@ -42,15 +43,6 @@ PackDraws::PackDraws(const std::string& assetsDir) {
         for (std::size_t i = 0; i < rewards.size(); ++i) rewards[i] = TableNumber(f[7 + i], kWho, events);
         m_Events[TableNumber(f[0], kWho, events)] = rewards;
     }
-    const std::string base = tables + "NMPlayerBaseTBL.txt";
-    for (const std::vector<std::string>& f : TableRows(base, kWho)) {
-        if (f.size() < 5) throw std::runtime_error(std::string(kWho) + ": " + base + ": a row without its grade");
-        const std::uint32_t id = TableNumber(f[0], kWho, base);
-        const std::uint32_t grade = TableNumber(f[3], kWho, base);
-        m_Grades[id] = static_cast<std::uint8_t>(std::min<std::uint32_t>(grade, 255));
-        if (grade >= 1 && grade <= m_ByGrade.size()) m_ByGrade[grade - 1].push_back(id);
-    }
-    for (std::vector<std::uint32_t>& ids : m_ByGrade) std::sort(ids.begin(), ids.end());
     const std::string ads = tables + "NMAdsTBL.txt";
     for (const std::vector<std::string>& f : TableRows(ads, kWho)) {
         if (f.size() != 3 + 2 * kAdsRewards) throw std::runtime_error(std::string(kWho) + ": " + ads + ": a row without 17 fields");
@@ -109,8 +101,8 @@ std::vector<StoredCard> PackDraws::Grant(AccountLedger& ledger, std::uint32_t pa
     std::uint64_t state = packageItemID;
     for (const StoredCard& c : ledger.m_Cards) state = state * 31 + c.m_UID * 7 + c.m_Count;
     std::vector<StoredCard> drawn;
-    for (std::size_t g = 0; g < m_ByGrade.size(); ++g) {
-        const std::vector<std::uint32_t>& ids = m_ByGrade[g];
+    for (std::size_t g = 0; g < CardGrades::kGrades; ++g) {
+        const std::vector<std::uint32_t>& ids = m_Grades->ByGrade()[g];
         for (std::uint32_t n = 0; n < content->second.m_Count[g] && !ids.empty(); ++n) {
             const std::uint32_t tbl = ids[Next(state) % ids.size()];
             auto held = std::find_if(ledger.m_Cards.begin(), ledger.m_Cards.end(),
@@ -136,14 +128,14 @@ void PackDraws::WritePack(PacketBody& b, const std::vector<StoredCard>& cards) c
     b.U8(static_cast<std::uint8_t>(std::min<std::size_t>(cards.size(), 255)));
     for (std::size_t i = 0; i < cards.size() && i < 255; ++i) {
         const StoredCard& c = cards[i];
-        const auto grade = m_Grades.find(c.m_TblID);
+        const std::optional<std::uint8_t> grade = m_Grades->Find(c.m_TblID);
         const PlayInfoCard defaults;
         b.U8(c.m_Type).U32(c.m_UID).U32(c.m_TblID);
         for (int s = 0; s < 4; ++s) b.U32(0);  // no skills
         b.U8(0);                                // no skill entries
         b.U16(defaults.m_RemainAP).U16(defaults.m_StatChangeCount).U8(c.m_Level);
         b.U16(static_cast<std::uint16_t>(std::min<std::uint16_t>(c.m_Count, 0x7FFF)));
-        b.U32(0).U8(grade == m_Grades.end() ? defaults.m_Grade : grade->second).U32(0);
+        b.U32(0).U8(grade.value_or(defaults.m_Grade)).U32(0);
         b.U8(c.m_Order).U8(c.m_Position).U8(defaults.m_Stamina).U8(defaults.m_Condition);
         b.U8(defaults.m_LastStatType).U8(c.m_Rest);
     }

@@ -14,19 +14,22 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "tools/server/AccountLedger.h"
 #include "tools/server/GameServerDouble.h"
+#include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
 
 class PackDraws {
 public:
-    // Reads the tables below `assetsDir`/TBL; std::runtime_error when one is missing or a row broken.
-    explicit PackDraws(const std::string& assetsDir);
+    // Reads the pack tables below `assetsDir`/TBL, with the cards' grades given (read here when
+    // none are); std::runtime_error when one is missing or a row broken.
+    explicit PackDraws(const std::string& assetsDir, std::shared_ptr<const CardGrades> grades = nullptr);
 
     // The package item a shop product gives; 0 when it gives no package.
     std::uint32_t ShopPackage(std::uint32_t shopID) const;
@@ -70,8 +73,7 @@ private:
     std::map<std::uint32_t, Content> m_Contents;                        // by package item id
     std::map<std::uint32_t, std::uint32_t> m_ShopPackages;              // shop id to package item id
     std::map<std::uint32_t, std::array<std::uint32_t, 10>> m_Events;    // league id to reward items
-    std::array<std::vector<std::uint32_t>, 5> m_ByGrade;                // card table ids, rising
-    std::map<std::uint32_t, std::uint8_t> m_Grades;                     // card table id to grade
+    std::shared_ptr<const CardGrades> m_Grades;
     struct Ladder {
         std::array<AdsReward, kAdsRewards> m_Rewards{};
         std::uint32_t m_CoolTimeSec = 0;

@@ -251,13 +251,15 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     }
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
+    // The pack tables are read once for every seat, over the team answers' card grades.
+    const auto packs = std::make_shared<const PackDraws>(assetsDir, m_Rules.Grades());
     for (const std::unique_ptr<Seat>& seat : m_Seats) {
         if (seat->m_Index != 0) m_Friends.Serve(seat->m_Channel);
         ScriptSeat(*seat);
         // The clients of the scripted servers buy from their own store stand-in: every order counts
         // as confirmed, and each is granted once.
         seat->m_Shop.AddProducts(assetsDir);
-        seat->m_Shop.AddPacks(assetsDir);
+        seat->m_Shop.AddPacks(packs);
         seat->m_Shop.ConfirmEveryOrder(true);
         // The shop, the mail box and the achievements pay from and grant to the seat's signed-in
         // account, so its gold and gems are the ones the play information and the team-card answers

@@ -170,8 +170,9 @@ void ScriptedShop::AddProducts(const std::string& assetsDir) {
     }
 }
 
-void ScriptedShop::AddPacks(const std::string& assetsDir) {
-    auto packs = std::make_shared<const PackDraws>(assetsDir);
+void ScriptedShop::AddPacks(const std::string& assetsDir) { AddPacks(std::make_shared<const PackDraws>(assetsDir)); }
+
+void ScriptedShop::AddPacks(std::shared_ptr<const PackDraws> packs) {
     std::lock_guard<std::mutex> lock(m_Mutex);
     m_Packs = std::move(packs);
 }

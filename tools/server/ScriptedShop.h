@@ -150,6 +150,8 @@ public:
     // From now on the packages the answers open give their content, read from the pack tables of
     // the shipped data under assetsDir (PackDraws; std::runtime_error when they cannot be read).
     void AddPacks(const std::string& assetsDir);
+    // The same with pack tables read before (a server double reads them once for all its seats).
+    void AddPacks(std::shared_ptr<const PackDraws> packs);
     // The store has confirmed that order (its stand-in's order id).
     void ConfirmOrder(const std::string& orderID);
     // Takes every order as confirmed by the store (the program, whose clients buy from their own

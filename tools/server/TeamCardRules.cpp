@@ -61,7 +61,26 @@ std::vector<std::string> TableFields(const std::string& line) {
     }
 }
 
-TeamCardRules::TeamCardRules(const std::string& assetsDir) {
+CardGrades::CardGrades(const std::string& assetsDir, const std::string& who) {
+    const std::string base = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    for (const std::vector<std::string>& f : TableRows(base, who)) {
+        if (f.size() < 5) throw std::runtime_error(who + ": " + base + ": a row without its grade");
+        const std::uint32_t id = TableNumber(f[0], who, base);
+        const std::uint32_t grade = TableNumber(f[3], who, base);
+        m_Grades[id] = static_cast<std::uint8_t>(std::min<std::uint32_t>(grade, 255));
+        if (grade >= 1 && grade <= kGrades) m_ByGrade[grade - 1].push_back(id);
+    }
+    for (std::vector<std::uint32_t>& ids : m_ByGrade) std::sort(ids.begin(), ids.end());
+}
+
+std::optional<std::uint8_t> CardGrades::Find(std::uint32_t tblID) const {
+    const auto it = m_Grades.find(tblID);
+    if (it == m_Grades.end()) return std::nullopt;
+    return it->second;
+}
+
+TeamCardRules::TeamCardRules(const std::string& assetsDir, std::shared_ptr<const CardGrades> grades)
+    : m_Grades(grades ? std::move(grades) : std::make_shared<const CardGrades>(assetsDir, "team card rules")) {
     const std::string upgrade = assetsDir + "/TBL/NMPlayerUpgradeTBL.txt";
     for (const std::vector<std::string>& f : Rows(upgrade)) {
         if (f.size() != 11) throw std::runtime_error("team card rules: " + upgrade + ": a row without 11 fields");
@@ -71,12 +90,6 @@ TeamCardRules::TeamCardRules(const std::string& assetsDir) {
             row.m_Cost[g] = Number(f[2 + g * 2], upgrade);
         }
         m_Upgrade.push_back(row);
-    }
-    const std::string base = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
-    for (const std::vector<std::string>& f : Rows(base)) {
-        if (f.size() < 5) throw std::runtime_error("team card rules: " + base + ": a row without its grade");
-        const std::uint32_t grade = Number(f[3], base);
-        m_Grades[Number(f[0], base)] = static_cast<std::uint8_t>(std::min<std::uint32_t>(grade, 255));
     }
     const std::string positions = assetsDir + "/TBL/NMPlayerPositionTBL.txt";
     for (const std::vector<std::string>& f : Rows(positions)) {
@@ -94,8 +107,7 @@ TeamCardRules::TeamCardRules(const std::string& assetsDir) {
 }
 
 std::uint8_t TeamCardRules::GradeOf(std::uint32_t tblID) const {
-    const auto it = m_Grades.find(tblID);
-    return it == m_Grades.end() ? 1 : it->second;
+    return m_Grades->Find(tblID).value_or(1);
 }
 
 std::uint8_t TeamCardRules::Exchange(std::vector<StoredCard>& cards, std::uint8_t firstSlot, std::uint32_t firstID,
@@ -291,7 +303,7 @@ std::vector<std::uint8_t> TeamCardRules::Change(TeamCardAccount& a, const std::v
         const bool offered = std::find(m_ChangeOffers.begin(), m_ChangeOffers.end(), newID) != m_ChangeOffers.end();
         if (!card)
             result = kNotHeld;
-        else if (!offered || m_Grades.count(newID) == 0 || newID == card->m_TblID)
+        else if (!offered || !m_Grades->Find(newID) || newID == card->m_TblID)
             result = kBadType;
         else
             result = a.m_Cash < m_ChangePrice ? kNoGold : 0;

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,24 @@ std::vector<std::vector<std::string>> TableRows(const std::string& path, const s
 // A field that holds a decimal number of up to 9 digits; std::runtime_error naming `who` and the
 // table otherwise.
 std::uint32_t TableNumber(const std::string& text, const std::string& who, const std::string& path);
+
+// The grade of every card of the player table (NMPlayerBaseTBL below `assetsDir`/TBL), read once
+// for a server double and shared by the answers that need it (the team screen's, the packs').
+class CardGrades {
+public:
+    static constexpr std::size_t kGrades = 5;
+    // std::runtime_error naming `who` when the table is missing or a row lacks its grade.
+    CardGrades(const std::string& assetsDir, const std::string& who);
+
+    // The card's grade (up to 255), none for a table id the table lacks.
+    std::optional<std::uint8_t> Find(std::uint32_t tblID) const;
+    // The table ids of the cards of grade g (1 to kGrades) at [g - 1], rising.
+    const std::array<std::vector<std::uint32_t>, kGrades>& ByGrade() const { return m_ByGrade; }
+
+private:
+    std::map<std::uint32_t, std::uint8_t> m_Grades;
+    std::array<std::vector<std::uint32_t>, kGrades> m_ByGrade;
+};
 
 struct StoredCard {
     std::uint8_t m_Type = 3;  // 1 starting pitcher, 2 starting batter, 3 inventory
@@ -67,9 +87,11 @@ public:
     static constexpr std::uint16_t kChange = 4029, kChangeAnswer = 4030;
     static constexpr std::uint8_t kNoForce = 0xFF;
 
-    // Reads the upgrade table and the cards' grades below `assetsDir`/TBL; std::runtime_error when
-    // a file is missing or a row broken.
-    explicit TeamCardRules(const std::string& assetsDir);
+    // Reads the upgrade table and the position table below `assetsDir`/TBL, with the cards' grades
+    // given (read here when none are); std::runtime_error when a file is missing or a row broken.
+    explicit TeamCardRules(const std::string& assetsDir, std::shared_ptr<const CardGrades> grades = nullptr);
+    // The cards' grades these answers use.
+    const std::shared_ptr<const CardGrades>& Grades() const { return m_Grades; }
 
     // Each reads the request (std::out_of_range for a cut one) and answers it; `forced` other than
     // kNoForce is the result sent instead, with nothing changed.
@@ -105,7 +127,7 @@ private:
     std::uint8_t GradeOf(std::uint32_t tblID) const;
 
     std::vector<UpgradeRow> m_Upgrade;
-    std::map<std::uint32_t, std::uint8_t> m_Grades;
+    std::shared_ptr<const CardGrades> m_Grades;
     std::vector<std::uint32_t> m_ChangeOffers;  // the card ids the position table offers
     std::uint32_t m_ChangePrice = 0;
 };

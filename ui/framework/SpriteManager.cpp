@@ -1,6 +1,7 @@
 #include "ui/framework/SpriteManager.h"
 
 #include "engine/resources/Resources.h"
+#include "foundation/DataReadManager.h"
 #include "foundation/LOG_MANAGER.h"
 
 namespace ballpark {
@@ -27,7 +28,9 @@ bool MultiSprite::LoadSprite(const std::string& path) {
         LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, "스프라이트 팩을 찾을 수 없습니다. 팩이름 = " + path);
         return false;
     }
-    // The atlas picture beside the table: the sprites draw from it.
+    // The atlas picture beside the table: the sprites draw from it. This is the one place it is
+    // looked for (the window's texture cache draws what the sprites hold), and it stays undecoded
+    // until the window uploads it.
     if (std::shared_ptr<engine::Texture2D> picture = engine::Resources::Load<engine::Texture2D>(path)) {
         try {
             atlas->AttachTexture(picture);
@@ -35,7 +38,7 @@ bool MultiSprite::LoadSprite(const std::string& path) {
             LOG_MANAGER::LogError(COLOR_TYPE::eCT_RED, e.what());
         }
     } else {
-        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, "The sprite atlas picture '" + path + ".png' is not shipped");
+        DataReadManager::NotShipped(path);
     }
     m_SpritePack = atlas->sprites();
     for (std::size_t i = 0; i < m_SpritePack.size(); ++i)

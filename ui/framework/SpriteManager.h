@@ -6,8 +6,9 @@
 //
 //     std::shared_ptr<engine::Sprite> s = R27_GLOBAL::SPR_MANAGER()->GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_3");
 //
-// Each sprite takes the atlas picture of the same path (the PNG beside the table); an atlas without
-// one logs that its picture is not shipped and its sprites have no texture.
+// Each sprite takes the atlas picture of the same path (the PNG beside the table, its pixels decoded
+// only when a window draws it); an atlas without one logs "The picture '<path>' is not shipped"
+// (once for the client context) and its sprites have no texture.
 // An atlas that cannot be loaded logs "스프라이트 팩을 찾을 수 없습니다. 팩이름 = " with its path and stays
 // empty in its slot, so a second LoadSprite answers true and every lookup in it gives none.
 // Templates that name a sprite check it with RequireSprite, which fails with the pack and the name.

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gui/GUI.h"
+#include "engine/log/Console.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
@@ -243,9 +245,11 @@ TEST_F(SceneDrawerTest, TextColourRunsDrawInTheirColours) {
     EXPECT_FALSE(ColumnsOf(faded, 128, 0, 0).empty());
 }
 
-// No sprite pictures ship: an image's sprite shows as its name's own flat colour times the image's
-// colour, so two sprites show apart and neither shows as a blank white quad.
+// A sprite without a picture shows as its name's own flat colour times the image's colour, so two
+// sprites show apart and neither shows as a blank white quad; the drawer looks for no picture of its
+// own and logs nothing (the sprite's loader told of the missing picture).
 TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
+    ConsoleCapture console;
     Image* panel = nullptr;
     Label(&panel)->text("");
     panel->color(Color::white());
@@ -261,6 +265,18 @@ TEST_F(SceneDrawerTest, ASpriteShowsAsItsNamesFlatColour) {
     EXPECT_NE(ball, (std::vector<int>{255, 255, 255}));
     panel->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
     ExpectNear(shown("icon_ball"), Bytes(SceneDrawer::SpriteColor("icon_ball"), 0.5f));
+    EXPECT_EQ(console.Count(), 0u);
+    EXPECT_EQ(drawer->textures().uploads(), 0);
+    // A picture whose image data does not decode is an error once, as it is first drawn, and its
+    // sprite shows flat.
+    std::vector<std::uint8_t> png = ImageConversion::EncodeToPNG(16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255));
+    for (std::size_t i = 40; i + 12 < png.size(); ++i) png[i] ^= 0x5A;
+    panel->color(Color::white());
+    panel->sprite(std::make_shared<Sprite>("icon_cap", "ui_atlas", Rect(0, 0, 16, 16), Texture2D::FromPng("ui_atlas", png)));
+    for (int twice = 0; twice < 2; ++twice) drawer->Draw(*camera, kWidth, kHeight);
+    ExpectNear(At(drawer->ReadPixels(), 10, 10), Bytes(SceneDrawer::SpriteColor("icon_cap"), 1.0f));
+    ASSERT_EQ(console.Count(), 1u);
+    EXPECT_TRUE(console.Contains(LogLevel::Error, "Texture 'ui_atlas' is a PNG image that does not decode"));
 }
 
 // The GUI pass draws over the scene: a style's background as its picture name's flat colour, its
@@ -308,12 +324,12 @@ std::shared_ptr<SpriteAtlas> FixtureAtlas() {
             const bool edge = x < 6 || y < 6 || x >= 18 || y >= 18;
             put(x, kCellH + y, edge ? 255 : 0, edge ? 0 : 255, 0);
         }
-    Resources::Add("Sprites/Fixture",
-                   Texture2D::FromPng("Sprites/Fixture", ImageConversion::EncodeToPNG(kAtlasW, kAtlasH, rgba)));
     std::string table = "# name x y width height [left top right bottom]\n";
     for (int d = 0; d < 10; ++d) table += "num_" + std::to_string(d) + " " + std::to_string(d * kCellW) + " 0 12 20\n";
     table += "panel 0 20 24 24 6 6 6 6\n";
-    return SpriteAtlas::Parse("Sprites/Fixture", table);
+    std::shared_ptr<SpriteAtlas> atlas = SpriteAtlas::Parse("Sprites/Fixture", table);
+    atlas->AttachTexture(Texture2D::FromPng("Sprites/Fixture", ImageConversion::EncodeToPNG(kAtlasW, kAtlasH, rgba)));
+    return atlas;
 }
 
 std::shared_ptr<Sprite> Named(const SpriteAtlas& atlas, const std::string& name) {
@@ -521,6 +537,41 @@ TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
     EXPECT_GT(dark(58, 48, 202, 112), 100);
     EXPECT_EQ(dark(0, 0, kWidth, kHeight), dark(58, 48, 202, 112));
     EXPECT_GT(WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50), inside / 2);  // the letters stay on top
+}
+
+// A wrapped text's lines are kept from frame to frame, and every change its lines follow (its text,
+// size, box, wrap mode) draws it as a drawer that never saw it before draws it.
+TEST_F(SceneDrawerTest, AWrappedTextDrawsItsChangesAsAFreshDrawerDoes) {
+    Transform* canvas = NewCanvas("Texts");
+    GameObject* box = Element("Box", canvas, 20, 20, 200, 120);
+    Text* text = box->AddComponent<Text>();
+    text->fontSize(16);
+    text->text("The pitcher throws a curve and the batter swings late at it");
+    auto fresh = [&]() {
+        SceneDrawer other;
+        other.Draw(*camera, kWidth, kHeight);
+        return other.ReadPixels();
+    };
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> first = drawer->ReadPixels();
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_EQ(drawer->ReadPixels(), first);
+    const std::vector<std::function<void()>> changes = {
+        [&] { text->text("A short one"); },
+        [&] { text->text("The pitcher throws a curve and the batter swings late at it, and misses it by a mile"); },
+        [&] { text->fontSize(22); },
+        [&] { box->GetComponent<RectTransform>()->sizeDelta({120.0f, 120.0f}); },
+        [&] { text->horizontalOverflow(HorizontalWrapMode::Overflow); },
+    };
+    std::vector<std::uint8_t> before = first;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        drawer->Draw(*camera, kWidth, kHeight);
+        const std::vector<std::uint8_t> now = drawer->ReadPixels();
+        EXPECT_NE(now, before) << "change " << i;
+        EXPECT_EQ(now, fresh()) << "change " << i;
+        before = now;
+    }
 }
 
 // A raw image shows its texture: a render texture's current picture, again after it changes.

@@ -93,10 +93,41 @@ TEST_F(Texture2DTest, APngFileDecodesToItsPixelsAndABrokenOneIsAFormatError) {
     EXPECT_THROW(texture->ReadPixels(Rect(0, 0, 2, 2), 0, 0), std::logic_error);
     EXPECT_THROW(texture->Compress(true), std::logic_error);
 
-    Bytes cut(png.begin(), png.end() - 20);  // the image data and its end cut off
-    Bytes huge = png;                        // a header claiming 9000 x 9000 pixels
+    // A header that is no PNG's, or claims 9000 x 9000 pixels, is refused as it loads.
+    Bytes huge = png;
     huge[18] = 0x23, huge[19] = 0x28, huge[22] = 0x23, huge[23] = 0x28;
-    for (const Bytes& bad : {cut, huge}) EXPECT_THROW(Texture2D::FromPng("bad", bad), AssetFormatError);
+    Bytes notPng = png;
+    notPng[1] = 'Q';
+    for (const Bytes& bad : {huge, notPng, Bytes(png.begin(), png.begin() + 20)})
+        EXPECT_THROW(Texture2D::FromPng("bad", bad), AssetFormatError);
+    // Image data cut off or damaged loads (the header is whole) and is a format error naming the
+    // texture when its pixels are asked for, every time.
+    Bytes cut(png.begin(), png.end() - 20);
+    Bytes damaged = png;
+    for (std::size_t i = 40; i < damaged.size() - 12; ++i) damaged[i] ^= 0x5A;
+    for (const Bytes& bad : {cut, damaged}) {
+        auto broken = Texture2D::FromPng("broken", bad);
+        EXPECT_EQ(broken->width(), 2);
+        for (int twice = 0; twice < 2; ++twice) {
+            try {
+                broken->GetPixels32();
+                ADD_FAILURE() << "decoded";
+            } catch (const AssetFormatError& e) {
+                EXPECT_NE(std::string(e.what()).find("'broken'"), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// A loaded picture holds its file's bytes and no pixels; its copies share the bytes.
+TEST_F(Texture2DTest, ALoadedPictureKeepsNoPixelsAndCopiesShareItsBytes) {
+    const Bytes pixels = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    auto texture = Texture2D::FromPng("two", ImageConversion::EncodeToPNG(2, 2, pixels));
+    EXPECT_TRUE(texture->GetRawTextureData().empty());
+    auto copy = std::dynamic_pointer_cast<Texture2D>(texture->Clone());
+    EXPECT_EQ(&copy->encoded(), &texture->encoded());
+    EXPECT_EQ(copy->GetPixels32(), pixels);
+    EXPECT_TRUE(texture->GetRawTextureData().empty());  // decoding kept nothing
 }
 
 }  // namespace

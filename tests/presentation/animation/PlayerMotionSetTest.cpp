@@ -102,6 +102,19 @@ TEST_F(PlayerMotionSetTest, EveryClipOfTheAnimationTablePosesFromTheShippedSet) 
     EXPECT_GT(clips, 400);
 }
 
+// A set looked up once stays whole after the resource cache lets its template go, and poses as a
+// fresh look-up does.
+TEST_F(PlayerMotionSetTest, AKeptSetOutlivesTheResourceCache) {
+    engine::Resources::root(kAssets);
+    const std::shared_ptr<const PlayerMotionSet> kept = PlayerMotionSet::Shipped();
+    engine::Resources::UnloadUnusedAssets();
+    ASSERT_NE(kept->Find("swing"), nullptr);
+    const PlayerBones::BonePose a = PlayerBones::Sample(*kept, "B_R_swing", 0.4f, false);
+    const PlayerBones::BonePose b = PlayerBones::Sample("B_R_swing", 0.4f, false);
+    EXPECT_EQ(a.drop, b.drop);
+    for (std::size_t i = 0; i < a.rotation.size(); ++i) EXPECT_EQ(a.rotation[i], b.rotation[i]) << i;
+}
+
 TEST_F(PlayerMotionSetTest, AClientWithoutTheSetSaysWhichTemplateIsMissing) {
     engine::Resources::root(kAssets + "/TBL");
     try {

@@ -33,8 +33,12 @@ protected:
     static ::testing::AssertionResult Resolves(const std::string& path) {
         auto texture = engine::Resources::Load<engine::Texture2D>(path);
         if (!texture) return ::testing::AssertionFailure() << "the picture '" << path << "' is not shipped";
-        if (texture->GetPixels32().size() != static_cast<std::size_t>(texture->width()) * texture->height() * 4)
-            return ::testing::AssertionFailure() << "the picture '" << path << "' does not decode";
+        try {
+            if (texture->GetPixels32().size() != static_cast<std::size_t>(texture->width()) * texture->height() * 4)
+                return ::testing::AssertionFailure() << "the picture '" << path << "' does not decode";
+        } catch (const engine::AssetFormatError& e) {
+            return ::testing::AssertionFailure() << e.what();
+        }
         return ::testing::AssertionSuccess();
     }
 

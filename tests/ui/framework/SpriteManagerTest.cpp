@@ -1,9 +1,15 @@
 #include "ui/framework/SpriteManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/log/Console.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/resources/Resources.h"
+#include "foundation/DataReadManager.h"
 
 namespace ballpark {
 namespace {
@@ -20,7 +26,12 @@ TEST(SpriteManager, LoadsTheEightShippedAtlasesOnceAndFindsSpritesByName) {
     // Each sprite draws from its atlas picture, its rectangle inside it.
     ASSERT_NE(inning->texture(), nullptr);
     EXPECT_GE(inning->texture()->width(), inning->rect().x + inning->rect().width);
-    EXPECT_FALSE(std::dynamic_pointer_cast<engine::Texture2D>(inning->texture())->GetPixels32().empty());
+    // The picture is held undecoded: only a window's upload (or a check) decodes it.
+    auto picture = std::dynamic_pointer_cast<engine::Texture2D>(inning->texture());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetRawTextureData().empty());
+    EXPECT_FALSE(picture->encoded().empty());
+    EXPECT_EQ(picture->GetPixels32().size(), static_cast<std::size_t>(picture->width()) * picture->height() * 4);
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "btn_ok")->border(), (engine::SpriteBorder{20, 20, 20, 20}));
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_FIXED_A, "inning_99"), nullptr);
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_INGAME_A, "inning_3"), nullptr);  // another atlas
@@ -60,6 +71,39 @@ TEST(SpriteManager, ResourcePathsAndAMissingAtlas) {
     EXPECT_TRUE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_CTRL_A));  // the empty atlas stays
     EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "btn_ok"), nullptr);
     engine::Resources::Reset();
+}
+
+// An atlas whose picture is missing loads its sprites without one and says so once for the client,
+// however often it is loaded; one whose picture is damaged loads too (its header is whole) and is a
+// format error when the picture is decoded.
+TEST(SpriteManager, AnAtlasPictureMissingWarnsOnceAndADamagedOneLoadsUndecoded) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("sprite-manager-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Sprites");
+    const std::string table = "a 0 0 4 4\nb 4 0 4 4\n";
+    for (const char* name : {"Q9_CTRL_A", "Q9_INGAME_A"}) std::ofstream(root / "Sprites" / (std::string(name) + ".sprites")) << table;
+    std::vector<std::uint8_t> png = engine::ImageConversion::EncodeToPNG(8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 200));
+    for (std::size_t i = 40; i + 12 < png.size(); ++i) png[i] ^= 0x5A;
+    std::ofstream(root / "Sprites" / "Q9_INGAME_A.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                                                static_cast<std::streamsize>(png.size()));
+    engine::Resources::Reset();
+    engine::Resources::root(root.string());
+    DataReadManager::S().missingPictures.clear();  // a fresh client's
+    engine::ConsoleCapture console;
+    for (int again = 0; again < 2; ++again) {
+        SpriteManager sprites;
+        EXPECT_TRUE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_CTRL_A));
+        ASSERT_NE(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "b"), nullptr);
+        EXPECT_EQ(sprites.GetSprite(SPRITE_PACK::eSP_Q9_CTRL_A, "b")->texture(), nullptr);
+        EXPECT_TRUE(sprites.LoadSprite(SPRITE_PACK::eSP_Q9_INGAME_A));
+        auto damaged = std::dynamic_pointer_cast<engine::Texture2D>(sprites.GetSprite(SPRITE_PACK::eSP_Q9_INGAME_A, "a")->texture());
+        ASSERT_NE(damaged, nullptr);
+        EXPECT_THROW(damaged->GetPixels32(), engine::AssetFormatError);
+    }
+    ASSERT_EQ(console.Count(), 1u) << console.lines().back().text;
+    EXPECT_TRUE(console.Contains(engine::LogLevel::Warning, "The picture 'Sprites/Q9_CTRL_A' is not shipped"));
+    engine::Resources::Reset();
+    fs::remove_all(root);
 }
 
 TEST(SpriteAtlas, BadLinesAreFormatErrorsNamingTheLine) {
