@@ -17,7 +17,8 @@ namespace engine {
 namespace {
 
 struct BuiltIn {
-    std::mutex mutex;
+    // Recursive: a template being read may load another one (a mesh it shares).
+    std::recursive_mutex mutex;
     std::string root;
     std::map<std::string, std::vector<std::shared_ptr<Asset>>> added;
     std::map<std::string, std::shared_ptr<Asset>> loaded;  // by file path
@@ -54,14 +55,14 @@ void ForgetFilesLocked(BuiltIn& b) {
 
 void Resources::root(std::string folder) {
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     b.root = std::move(folder);
     ForgetFilesLocked(b);
 }
 
 std::string Resources::root() {
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     return RootLocked(b);
 }
 
@@ -73,7 +74,7 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
     std::vector<std::shared_ptr<Asset>> out;
     if (!IsSafeRelativePath(path)) return out;
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     auto added = b.added.find(path);
     if (added != b.added.end()) out = added->second;
     if (first && !out.empty()) return out;
@@ -127,25 +128,25 @@ void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
     if (!IsSafeRelativePath(path)) throw std::invalid_argument("Resources::Add: unsafe path '" + path + "'");
     if (!asset) throw std::invalid_argument("Resources::Add: no asset for '" + path + "'");
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     b.added[path].push_back(std::move(asset));
 }
 
 void Resources::Remove(const std::string& path) {
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     b.added.erase(path);
 }
 
 void Resources::UnloadUnusedAssets() {
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     b.loaded.clear();
 }
 
 void Resources::Reset() {
     BuiltIn& b = BuiltIn::Instance();
-    std::lock_guard<std::mutex> lock(b.mutex);
+    std::lock_guard<std::recursive_mutex> lock(b.mutex);
     b.root.clear();
     b.added.clear();
     ForgetFilesLocked(b);
