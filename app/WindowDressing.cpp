@@ -48,6 +48,19 @@ std::shared_ptr<Material> Flat(const Color& color) {
     return material;
 }
 
+// The body wears a part bound to its bones in that slot: the dressing's container of the slot
+// ("eAE_BODY") with a skinned mesh.
+bool Wears(GameObject* body, const std::string& slot) {
+    Transform* container = body->transform()->Find(slot);
+    return container && container->parent() == body->transform() &&
+           container->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true) != nullptr;
+}
+
+// The body wears its own look: the dressing's uniform top, or the "Parts" of an umpire's template.
+bool WearsParts(GameObject* body) {
+    return Wears(body, std::string(Enum<ATTACH_EQUIP>::GetName(ATTACH_EQUIP::eAE_BODY))) || Wears(body, "Parts");
+}
+
 // An object showing the mesh in the colour, placed under the parent.
 GameObject* Piece(Transform* parent, const std::string& name, std::shared_ptr<Mesh> mesh, const Color& color,
                   const Vector3& localPosition, const Quaternion& localRotation = Quaternion::identity()) {
@@ -181,10 +194,15 @@ Transform* WindowDressing::MakeFigure(GameObject* body, const WindowOutfit::Outf
         return l;
     }();
     Transform* root = PB::Build(body);
+    // A body that wears the shipped parts shows them, skinned on the skeleton; the stand-in
+    // figure is for a body whose part list gives it no uniform, and each stand-in piece only for a
+    // slot the dressing left empty.
+    if (WearsParts(body)) return root;
     const Color looks[] = {outfit.top, outfit.pants, outfit.forearms, WindowOutfit::kSkin, outfit.feet};
     for (const Limb& limb : limbs) Piece(PB::Find(body, limb.bone), kFigureName, limb.mesh, looks[limb.look], limb.at);
     // The worn parts, each named by its slot.
     for (const WindowOutfit::Piece& part : outfit.pieces) {
+        if (Wears(body, std::string(Enum<ATTACH_EQUIP>::GetName(part.slot)))) continue;
         std::shared_ptr<Mesh> mesh;
         switch (part.shape) {
             case WindowOutfit::Shape::Box: mesh = PrimitiveMesh::Box(part.size); break;
@@ -308,10 +326,11 @@ void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
     for (int type = 0; type < UmpireManager::kUmpireCount; ++type) {
         const Umpire* umpire = crew->GetUmpire(static_cast<UMPIRE_TYPE>(type));
         GameObject* body = umpire ? umpire->POBJECT() : nullptr;
-        if (body && !PlayerBones::Find(body, PlayerBones::eRoot)) {
+        if (!body) continue;
+        // An umpire who wears his dress stands in it; one without gets the stand-in figure.
+        if (!WearsParts(body) && !body->transform()->FindDescendant(kFigureName))
             MakeFigure(body, WindowOutfit::Plain(kUmpireShirt, kUmpireCap));
-            PlayerBones::Apply(body, PlayerBones::Sample("", 0.0f, false));
-        }
+        PlayerBones::Apply(body, PlayerBones::Sample("", 0.0f, false));
     }
 }
 

@@ -1,5 +1,6 @@
 // The template text: the input is read as a JSON template with every engine and game component
-// type registered (the UI's and the game camera's clip set). A good template instantiates and is
+// type registered (the UI's, the game camera's clip set, the players' motions and animation
+// overriders, and the engine's skinned meshes). A good template instantiates and is
 // freed; a bad one is a format error that leaves no scene object behind. Nothing may crash or leak.
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/FuzzSupport.h"
+#include "match/players/BatterAnimOverrider.h"
+#include "match/players/PitcherAnimOverrider.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
 #include "ui/framework/UITemplateComponents.h"
@@ -23,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ballpark::RegisterFriendTemplateComponents();
         ballpark::CameraClipSet::RegisterTemplateType();
         ballpark::PlayerMotionSet::RegisterTemplateType();
+        ballpark::BatterAnimOverrider::RegisterTemplateType();
+        ballpark::PitcherAnimOverrider::RegisterTemplateType();
         return true;
     }();
     (void)registered;

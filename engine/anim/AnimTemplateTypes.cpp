@@ -45,6 +45,12 @@ void ClipTransitions(const TemplateSettings& clip, AnimatorState& state) {
 
 }  // namespace
 
+AnimationClip ReadAnimationClip(const TemplateSettings& clip) {
+    const float length = clip.Float("length", 1.0f);
+    if (!(length > 0.0f)) clip.Fail("length", "must be above 0");
+    return {clip.String("name"), length, clip.Bool("loop", false), ClipEvents(clip)};
+}
+
 void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
     add("Animator", [](GameObject* go, const TemplateSettings& s) {
         auto controller = std::make_shared<AnimatorController>();
@@ -52,10 +58,9 @@ void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
         for (const std::string& name : s.Strings("states")) controller->AddState(AnimatorState(name, {name, 1.0f, false, {}}));
         if (s.Has("clips"))
             for (const TemplateSettings& clip : s.List("clips")) {
-                const std::string name = clip.String("name");
-                const float length = clip.Float("length", 1.0f);
-                if (!(length > 0.0f)) clip.Fail("length", "must be above 0");
-                AnimatorState state(name, {name, length, clip.Bool("loop", false), ClipEvents(clip)});
+                AnimationClip read = ReadAnimationClip(clip);
+                const std::string name = read.name;
+                AnimatorState state(name, std::move(read));
                 ClipTransitions(clip, state);
                 // "next": the state that follows once this one has played through.
                 if (clip.Has("next")) {

@@ -7,9 +7,14 @@
 // [{"to": "Wait", "exitTime": 1}, {"to": "Pic", "int": "PicState", "equals": 1}]); "ints" declares
 // integer parameters by name. A clip's "next" names the state the animator moves to once the clip
 // has played through (a transition at exit time 1).
+#include "engine/anim/AnimatorController.h"
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {
+
+// One clip as templates give it: {"name": N, "length": seconds (above 0; 1 when left out), "loop":
+// bool, "events": [...]}. Other component types that carry clips read them through this.
+AnimationClip ReadAnimationClip(const TemplateSettings& clip);
 
 // Adds the animation types (the template reader calls it once).
 void RegisterAnimTemplateTypes(const TemplateTypeAdder& add);

@@ -36,19 +36,36 @@ namespace {
 
 // Towards the sun: high, from behind home plate and a little to the right.
 const Vector3 kSun = Vector3(0.3f, 1.0f, -0.5f).normalized();
+// A vertex on the card: position, normal, two bone indices and two weights (each padded to four).
+constexpr int kVertexFloats = 14;
+// The bones one skinned draw takes (the shaders' uSkin array).
+constexpr std::size_t kMaxSkinBones = 32;
 constexpr float kAmbient = 0.55f;
 constexpr float kDiffuse = 0.45f;
 
-const char* const kLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-out vec3 vNormal;
-void main() {
-    gl_Position = uMvp * vec4(aPosition, 1.0);
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
-})";
+// A skinned mesh's vertex is moved by up to two bones (uSkin[i]: the bone's local-to-world matrix
+// times its bind pose), then uMvp is the view-projection alone; any other mesh keeps its model matrix.
+#define BALLPARK_SKIN_GLSL \
+    "layout(location = 2) in vec4 aBones;\n" \
+    "layout(location = 3) in vec4 aWeights;\n" \
+    "uniform mat4 uSkin[32];\n" \
+    "uniform int uSkinned;\n" \
+    "mat4 SkinMatrix() {\n" \
+    "    if (uSkinned == 0) return mat4(1.0);\n" \
+    "    return uSkin[int(aBones.x)] * aWeights.x + uSkin[int(aBones.y)] * aWeights.y;\n" \
+    "}\n"
+const char* const kLitVertex = "#version 330 core\n"
+    "layout(location = 0) in vec3 aPosition;\n"
+    "layout(location = 1) in vec3 aNormal;\n"
+    BALLPARK_SKIN_GLSL
+    "uniform mat4 uMvp;\n"
+    "uniform mat4 uModel;\n"
+    "out vec3 vNormal;\n"
+    "void main() {\n"
+    "    mat4 skin = SkinMatrix();\n"
+    "    gl_Position = uMvp * (skin * vec4(aPosition, 1.0));\n"
+    "    vNormal = mat3(transpose(inverse(uModel * skin))) * aNormal;\n"
+    "}\n";
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 uniform vec4 uColor;
@@ -61,10 +78,12 @@ void main() {
     float shade = uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
     fragColor = vec4(uColor.rgb * shade, uColor.a);
 })";
-const char* const kIdVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-uniform mat4 uMvp;
-void main() { gl_Position = uMvp * vec4(aPosition, 1.0); })";
+const char* const kIdVertex = "#version 330 core\n"
+    "layout(location = 0) in vec3 aPosition;\n"
+    BALLPARK_SKIN_GLSL
+    "uniform mat4 uMvp;\n"
+    "void main() { gl_Position = uMvp * (SkinMatrix() * vec4(aPosition, 1.0)); }\n";
+#undef BALLPARK_SKIN_GLSL
 const char* const kIdFragment = R"(#version 330 core
 uniform vec4 uId;
 out vec4 fragColor;
@@ -222,8 +241,10 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     m_uiProgram = Link(kUiVertex, kUiFragment);
     // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
     m_lit = {glGetUniformLocation(m_litProgram, "uMvp"), glGetUniformLocation(m_litProgram, "uModel"),
-             glGetUniformLocation(m_litProgram, "uColor")};
-    m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId")};
+             glGetUniformLocation(m_litProgram, "uColor"),
+             {glGetUniformLocation(m_litProgram, "uSkinned"), glGetUniformLocation(m_litProgram, "uSkin")}};
+    m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId"),
+            {glGetUniformLocation(m_idProgram, "uSkinned"), glGetUniformLocation(m_idProgram, "uSkin")}};
     m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
     glUseProgram(m_litProgram);
     glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
@@ -293,15 +314,49 @@ std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
         Renderer* renderer = go->GetComponent<Renderer>();
         if (!renderer || !renderer->enabled()) continue;
         std::shared_ptr<Mesh> mesh;
-        if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer)) mesh = skin->sharedMesh();
-        else if (auto* filter = go->GetComponent<MeshFilter>()) mesh = filter->sharedMesh();
+        std::vector<Matrix4x4> skinning;
+        if (auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+            mesh = skin->sharedMesh();
+            if (mesh) skinning = Skinning(*skin, *mesh);
+        } else if (auto* filter = go->GetComponent<MeshFilter>()) {
+            mesh = filter->sharedMesh();
+        }
         if (!mesh || mesh->triangles().empty()) continue;
         Color color;
         if (std::shared_ptr<Material> material = renderer->sharedMaterial()) color = material->GetColor("_Color");
         if (color == Color()) color = Color::white();
-        items.push_back({go, std::move(mesh), t->localToWorldMatrix(), color});
+        // A skinned mesh's bones carry it into the world.
+        const Matrix4x4 model = skinning.empty() ? t->localToWorldMatrix() : Matrix4x4::identity();
+        items.push_back({go, std::move(mesh), model, color, std::move(skinning)});
     }
     return items;
+}
+
+std::vector<Matrix4x4> SceneDrawer::Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh) {
+    const std::vector<Transform*> bones = skin.bones();
+    const std::vector<Matrix4x4>& bindposes = mesh.bindposes();
+    // Drawn as it stands (its object's matrix) unless every vertex has its bones and a bind pose.
+    if (bones.empty() || bones.size() > kMaxSkinBones || bindposes.size() != bones.size() ||
+        mesh.boneWeights().size() != mesh.vertices().size())
+        return {};
+    std::vector<Matrix4x4> skinning;
+    skinning.reserve(bones.size());
+    // A bone the body lacks leaves its vertices where the renderer's object is.
+    const Matrix4x4 still = skin.transform()->localToWorldMatrix();
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        skinning.push_back(bones[i] ? bones[i]->localToWorldMatrix() * bindposes[i] : still);
+    return skinning;
+}
+
+void SceneDrawer::SetSkinning(const SkinUniforms& uniforms, const std::vector<Matrix4x4>& skinning) {
+    glUniform1i(uniforms.skinned, skinning.empty() ? 0 : 1);
+    if (skinning.empty()) return;
+    std::vector<float> values;
+    values.reserve(skinning.size() * 16);
+    for (const Matrix4x4& m : skinning)
+        for (int i = 0; i < 16; ++i) values.push_back(m[i]);
+    glUniformMatrix4fv(uniforms.skin, static_cast<GLsizei>(skinning.size()), GL_FALSE,
+                       values.data());
 }
 
 const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -319,11 +374,15 @@ const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mes
     gpu->used = true;
     const std::vector<Vector3>& vertices = mesh->vertices();
     const std::vector<Vector3>& normals = mesh->normals();
+    const std::vector<BoneWeight>& weights = mesh->boneWeights();
     std::vector<float> data;
-    data.reserve(vertices.size() * 6);
+    data.reserve(vertices.size() * kVertexFloats);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z});
+        const BoneWeight w = i < weights.size() ? weights[i] : BoneWeight{};
+        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z,
+                                 static_cast<float>(w.boneIndex0), static_cast<float>(w.boneIndex1), 0.0f, 0.0f,
+                                 w.weight0, w.weight1, 0.0f, 0.0f});
     }
     std::vector<GLuint> indices(mesh->triangles().begin(), mesh->triangles().end());
     glGenVertexArrays(1, &gpu->vao);
@@ -335,10 +394,12 @@ const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mes
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
+    const GLsizei stride = kVertexFloats * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
     glBindVertexArray(0);
     gpu->count = static_cast<GLsizei>(indices.size());
     return *m_meshes.emplace(mesh.get(), std::move(gpu)).first->second;
@@ -423,6 +484,7 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         const GpuMesh& gpu = Upload(item.mesh);
         SetMatrix(m_lit.mvp, viewProjection * item.model);
         SetMatrix(m_lit.model, item.model);
+        SetSkinning(m_lit.skin, item.skinning);
         glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
@@ -452,6 +514,7 @@ void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
         const auto id = static_cast<std::uint32_t>(m_idObjects.size());
         const GpuMesh& gpu = Upload(item.mesh);
         SetMatrix(m_id.mvp, viewProjection * item.model);
+        SetSkinning(m_id.skin, item.skinning);
         glUniform4f(m_id.id, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
                     static_cast<float>((id >> 16) & 0xFF) / 255.0f, static_cast<float>((id >> 24) & 0xFF) / 255.0f);
         glBindVertexArray(gpu.vao);

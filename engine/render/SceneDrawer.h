@@ -2,7 +2,9 @@
 // SceneDrawer: the window's renderer. It walks the same trees the headless client holds and draws
 // them with OpenGL into an off-screen picture of the asked size, which the window then shows:
 // - the scene through one camera: every object active in the hierarchy with an enabled Renderer and
-//   a mesh (its MeshFilter's, or a SkinnedMeshRenderer's drawn at the renderer's object), in its
+//   a mesh (its MeshFilter's, or a SkinnedMeshRenderer's: moved by its bones on the GPU, each vertex
+//   by its two bone weights and the bones' bind poses, when every vertex has weights, each bone a
+//   bind pose and there are at most 32 bones; else drawn at the renderer's object), in its
 //   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
 //   by one fixed sun, high and behind home plate, over a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
@@ -66,6 +68,8 @@ class GlyphAtlas;
 class Graphic;
 class Mesh;
 class RenderTexture;
+class SkinnedMeshRenderer;
+class Text;
 class TextureCache;
 class Transform;
 
@@ -124,7 +128,15 @@ private:
         std::shared_ptr<Mesh> mesh;
         Matrix4x4 model;
         Color color;
+        std::vector<Matrix4x4> skinning;  // a skinned mesh's bone matrices (empty: drawn by its model matrix)
     };
+    // The bone matrices a skinned mesh is drawn with; empty when it cannot be skinned.
+    static std::vector<Matrix4x4> Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh);
+    // The skinning uniforms of one program: whether the mesh is skinned, and its bone matrices.
+    struct SkinUniforms {
+        int skinned = -1, skin = -1;
+    };
+    static void SetSkinning(const SkinUniforms& uniforms, const std::vector<Matrix4x4>& skinning);
 
     std::vector<Item> CollectScene();
     void DrawScene(Target& target, const Camera& camera, int width, int height);
@@ -174,9 +186,11 @@ private:
     // The uniform locations each program's draws set, found as it is linked.
     struct LitUniforms {
         int mvp = -1, model = -1, color = -1;
+        SkinUniforms skin;
     } m_lit;
     struct IdUniforms {
         int mvp = -1, id = -1;
+        SkinUniforms skin;
     } m_id;
     int m_uiScreen = -1;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;

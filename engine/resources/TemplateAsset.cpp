@@ -10,6 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Scene.h"
 #include "engine/anim/AnimTemplateTypes.h"
+#include "engine/render/RenderTemplateTypes.h"
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {
@@ -27,6 +28,7 @@ std::map<std::string, TemplateAsset::ComponentFactory>& Components() {
         const TemplateTypeAdder add = [&c](const std::string& type, TemplateAsset::ComponentFactory f) { c[type] = std::move(f); };
         RegisterUiTemplateTypes(add);
         RegisterAnimTemplateTypes(add);
+        RegisterRenderTemplateTypes(add);
         return c;
     }();
     return components;
@@ -186,6 +188,26 @@ std::vector<std::string> TemplateSettings::Strings(const std::string& key) const
     for (std::size_t i = 0; i < v->size(); ++i)
         out.push_back(Read<std::string>(*this, &(*v)[i], key + "/" + std::to_string(i), "a string"));
     return out;
+}
+
+namespace {
+template <class T>
+std::vector<T> ReadList(const TemplateSettings& s, const json* v, const std::string& key, const char* what) {
+    std::vector<T> out;
+    if (!v) return out;
+    if (!v->is_array()) s.Fail(key, std::string("expected an array of ") + what + "s, found " + TypeName(*v));
+    out.reserve(v->size());
+    for (std::size_t i = 0; i < v->size(); ++i) out.push_back(Read<T>(s, &(*v)[i], key + "/" + std::to_string(i), what));
+    return out;
+}
+}  // namespace
+
+std::vector<float> TemplateSettings::Floats(const std::string& key) const {
+    return ReadList<float>(*this, static_cast<const json*>(Get(key)), key, "number");
+}
+
+std::vector<int> TemplateSettings::Ints(const std::string& key) const {
+    return ReadList<int>(*this, static_cast<const json*>(Get(key)), key, "integer");
 }
 
 int TemplateSettings::Choice(const std::string& key, const std::vector<std::string_view>& names, int fallback) const {

@@ -2,6 +2,8 @@
 // PitcherAnimOverrider: the eleven clips of a side-arm ("Player/Override/PS") or under-arm
 // ("Player/Override/PU") pitcher. They replace the clips of the over-arm states, which the animator
 // keeps playing: only the length and release-point lookups use the side-arm and under-arm ids.
+// The template type "PitcherAnimOverrider" reads the eleven clips by their field names ({"m_P_wait_1":
+// clip, ...}), each as engine/anim/AnimTemplateTypes.h reads one; every one is needed.
 #include <array>
 
 #include "engine/anim/AnimatorController.h"
@@ -27,6 +29,16 @@ public:
 
     void Awake() override { useGUILayout(false); }
 
+    // The clip fields in the order of kOverArmStates, with their names.
+    static constexpr std::array<const char*, 11> kClipFields = {
+        "m_P_wait_1",    "m_P_wait_2",    "m_P_throw_1",   "m_P_throw_2",   "m_P_throw_end", "m_P_return",
+        "m_P_return_end1", "m_P_return_end2", "m_P_start1", "m_P_start2",    "m_P_throw_end_wait",
+    };
+    std::array<engine::AnimationClip*, 11> Clips();
+    std::array<const engine::AnimationClip*, 11> Clips() const;
+
+    // Registers the template type (idempotent).
+    static void RegisterTemplateType();
     // The template of a pitcher hand: side-arm or under-arm; none (nullptr) for the over-arm hands.
     static const char* TemplatePath(PITCHER_HAND eHand);
     // Sets the eleven clips as the replacements of the over-arm states.
@@ -43,6 +55,14 @@ public:
     engine::AnimationClip m_P_start1;
     engine::AnimationClip m_P_start2;
     engine::AnimationClip m_P_throw_end_wait;
+
+private:
+    template <class Clip, class Self>
+    static std::array<Clip*, 11> ClipsOf(Self& o) {
+        return {&o.m_P_wait_1,    &o.m_P_wait_2,      &o.m_P_throw_1,     &o.m_P_throw_2,
+                &o.m_P_throw_end, &o.m_P_return,      &o.m_P_return_end1, &o.m_P_return_end2,
+                &o.m_P_start1,    &o.m_P_start2,      &o.m_P_throw_end_wait};
+    }
 };
 
 }  // namespace ballpark

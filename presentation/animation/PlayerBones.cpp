@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,21 @@ Transform* PlayerBones::Build(GameObject* model) {
     copy->transform()->localPosition(Vector3::zero());
     copy->transform()->localRotation(Quaternion::identity());
     return copy->transform();
+}
+
+bool PlayerBones::AddToTemplate(GameObject* templateRoot) {
+    if (!templateRoot || templateRoot->transform()->Find(kBones[eRoot].name)) return false;
+    const auto skeleton = engine::Resources::Load<engine::TemplateAsset>(kTemplatePath);
+    GameObject* source = skeleton ? skeleton->root() : nullptr;
+    if (!source) return false;
+    const std::function<void(Transform*, Transform*)> copy = [&copy](Transform* from, Transform* under) {
+        GameObject* node = GameObject::Create(from->gameObject()->name(), under);
+        node->transform()->localPosition(from->localPosition());
+        node->transform()->localRotation(from->localRotation());
+        for (int i = 0; i < from->childCount(); ++i) copy(from->GetChild(i), node->transform());
+    };
+    copy(source->transform(), templateRoot->transform());
+    return true;
 }
 
 Transform* PlayerBones::FindDummy(GameObject* model, Dummy dummy) {

@@ -83,6 +83,10 @@ public:
     // Adds a copy of the shipped skeleton under the model unless it already has a "Root" child; the
     // root bone. Throws std::runtime_error naming the template when it is not shipped or lacks a bone.
     static Transform* Build(GameObject* model);
+    // Copies the shipped skeleton's bones (names and standing places) under a template's root, as
+    // its "Root" child, so every body made from the template has them for its parts to bind to;
+    // false, and nothing added, when the skeleton is not shipped or the root already has a "Root".
+    static bool AddToTemplate(GameObject* templateRoot);
     // The bone of that kind under the model, or none.
     static Transform* Find(GameObject* model, Bone bone);
     // The dummy of that kind under the model's skeleton, or none.

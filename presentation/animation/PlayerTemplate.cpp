@@ -15,6 +15,7 @@
 #include "match/players/IKCatchPoint.h"
 #include "match/players/PlayerIK.h"
 #include "match/players/SmoothRotator.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/Umpire.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -71,6 +72,8 @@ void AddTemplate(const std::string& path, const std::shared_ptr<engine::Animator
     Part(root, "LCatch", Vector3(-0.35f, 1.2f, 0.3f));
     Part(root, "PShadow", Vector3(0.0f, 0.01f, 0.0f));
     Part(root, "IKCatchPoint", Vector3::zero())->AddComponent<IKCatchPoint>();
+    // The skeleton the parts bind to, indexed with the rest by the body's object finder.
+    PlayerBones::AddToTemplate(root);
     root->AddComponent<ObjectFinder>();
     root->AddComponent<SmoothRotator>();
     root->AddComponent<PlayerIK>();

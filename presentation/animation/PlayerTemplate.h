@@ -7,7 +7,8 @@
 // (known by their state hashes, with their lengths; the waiting, standing and running clips loop)
 // and the blend parameters, the parts the match reads by name (the pelvis, the throwing and catching
 // hands, the shadow, the running catch's IK target), an object finder, a smooth rotator, a delayed
-// activator and an IK component. What a renderer would draw of a player is that figure's place,
+// activator, an IK component and the shipped skeleton (PlayerBones) the worn parts bind to. What a
+// renderer draws of a player is his parts on that skeleton, at the figure's place,
 // facing and animation state.
 #include "foundation/Engine.h"
 

@@ -2,15 +2,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/Mesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "match/players/DelayActive.h"
 #include "match/players/PlayerIK.h"
 #include "match/players/SmoothRotator.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/Umpire.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -38,9 +42,40 @@ std::shared_ptr<engine::AnimatorController> UmpireController(const SIAnimationNa
     return controller;
 }
 
+// The shipped skeleton and, on it, the umpire's dress: a copy of each skinned mesh of the dress
+// template under "Parts", bound to the template's own bones by name (a copy of the umpire binds to
+// its own copies of them).
+void AddDress(GameObject* root) {
+    if (!PlayerBones::AddToTemplate(root)) return;
+    const auto dress = engine::Resources::Load<engine::TemplateAsset>(UmpireTemplate::kDressTemplate);
+    Transform* worn = dress && dress->root() ? dress->root()->transform()->Find("Parts") : nullptr;
+    if (!worn) return;
+    Transform* skeleton = root->transform()->Find(PlayerBones::Name(PlayerBones::eRoot));
+    GameObject* parts = GameObject::Create("Parts", root->transform());
+    for (int i = 0; i < worn->childCount(); ++i) {
+        const auto* source = worn->GetChild(i)->gameObject()->GetComponent<engine::SkinnedMeshRenderer>();
+        if (!source || !source->sharedMesh()) continue;
+        std::vector<Transform*> bones;
+        for (Transform* bone : source->bones()) {
+            if (!bone) {
+                bones.push_back(nullptr);
+                continue;
+            }
+            const std::string& name = bone->gameObject()->name();
+            bones.push_back(name == skeleton->gameObject()->name() ? skeleton : skeleton->FindDescendant(name));
+        }
+        GameObject* part = GameObject::Create(worn->GetChild(i)->gameObject()->name(), parts->transform());
+        auto* skin = part->AddComponent<engine::SkinnedMeshRenderer>();
+        skin->bones(bones);
+        skin->sharedMesh(source->sharedMesh());
+        skin->sharedMaterials(source->sharedMaterials());
+    }
+}
+
 void AddTemplate(const std::string& path, const std::shared_ptr<engine::AnimatorController>& controller) {
     if (engine::Resources::Exists(path)) return;
     GameObject* root = GameObject::CreateTemplate(path.substr(path.rfind('/') + 1));
+    AddDress(root);
     root->AddComponent<Animator>()->runtimeAnimatorController(controller);
     root->AddComponent<SmoothRotator>();
     root->AddComponent<DelayActive>();

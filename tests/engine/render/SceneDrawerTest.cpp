@@ -123,6 +123,44 @@ void ExpectNear(const std::vector<int>& got, const std::vector<int>& want) {
     for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 2) << "channel " << i;
 }
 
+// A skinned box follows its bone: moved with the bone, the picture and the id pass find it where the
+// bone put it and no longer where it was bound; a mesh whose bones do not fit its bind poses is drawn
+// where its object stands.
+TEST_F(SceneDrawerTest, ASkinnedMeshIsDrawnWhereItsBonesMoveIt) {
+    const Color green(0.1f, 0.8f, 0.2f, 1.0f);
+    GameObject* bone = GameObject::Create("Bone");
+    auto mesh = std::make_shared<Mesh>(*PrimitiveMesh::Box({0.6f, 0.6f, 0.2f}));
+    mesh->bindposes({bone->transform()->worldToLocalMatrix()});
+    mesh->boneWeights(std::vector<BoneWeight>(mesh->vertices().size(), BoneWeight{1.0f, 0.0f, 0.0f, 0.0f, 0, 0, 0, 0}));
+    GameObject* part = GameObject::Create("Part");
+    auto* skin = part->AddComponent<SkinnedMeshRenderer>();
+    skin->sharedMesh(mesh);
+    skin->bones({bone->transform()});
+    auto material = std::make_shared<Material>(nullptr);
+    material->SetColor("_Color", green);
+    skin->sharedMaterial(material);
+    bone->transform()->position({1.0f, 0.5f, 0.0f});
+
+    drawer->Draw(*camera, kWidth, kHeight);
+    drawer->DrawIds(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    auto pixel = [&](const Vector3& world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return std::pair<int, int>(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const auto [mx, my] = pixel({1.0f, 0.5f, -0.1f});
+    const auto [ox, oy] = pixel({0.0f, 0.0f, -0.1f});
+    ExpectNear(At(rgba, mx, my), Bytes(green, SceneDrawer::Shade({0, 0, -1})));
+    EXPECT_EQ(drawer->ObjectAt(mx, my), part);
+    EXPECT_EQ(drawer->ObjectAt(ox, oy), nullptr);
+
+    // Two bones for one bind pose: not skinned, drawn at the part's object.
+    skin->bones({bone->transform(), bone->transform()});
+    drawer->DrawIds(*camera, kWidth, kHeight);
+    EXPECT_EQ(drawer->ObjectAt(ox, oy), part);
+    EXPECT_EQ(drawer->ObjectAt(mx, my), nullptr);
+}
+
 // A box faces the camera: its face shows its colour times the light on a face turned to the camera,
 // the sky shows round it; the id pass names the box where it is drawn, the box in front where two
 // overlap, and nothing on the sky. An object without a renderer, an inactive one and one with its

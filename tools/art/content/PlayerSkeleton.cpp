@@ -1,6 +1,8 @@
 #include "tools/art/content/PlayerSkeleton.h"
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,13 @@ const std::vector<Node>& Nodes() {
         {"Bat_L", 9, {0.0f, -0.06f, 0.0f}},
         {"Ball_R", 13, {0.0f, -0.08f, 0.04f}},
         {"Bat_R", 13, {0.0f, -0.06f, 0.0f}},
+        // The face's and the fingers' bones the head and hand parts name: the jaw below the head's
+        // centre, the eyes in front of it, the fingers at the end of the palm.
+        {"Jaw", 5, {0.0f, 0.02f, 0.05f}},
+        {"Eye_L", 5, {-0.035f, 0.12f, 0.09f}},
+        {"Eye_R", 5, {0.035f, 0.12f, 0.09f}},
+        {"Finger_L", 9, {0.0f, -0.1f, 0.0f}},
+        {"Finger_R", 13, {0.0f, -0.1f, 0.0f}},
     };
     return nodes;
 }
@@ -78,6 +87,22 @@ void Write(std::string& out, int index, int depth) {
 }
 
 }  // namespace
+
+std::optional<std::array<float, 3>> PlayerSkeletonRest(const std::string& bone) {
+    const std::vector<Node>& nodes = Nodes();
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (bone != nodes[i].name) continue;
+        std::array<float, 3> at{0.0f, 0.0f, 0.0f};
+        for (int n = static_cast<int>(i); n >= 0; n = nodes[static_cast<std::size_t>(n)].parent) {
+            const P& p = nodes[static_cast<std::size_t>(n)].rest;
+            at[0] += p.x;
+            at[1] += p.y;
+            at[2] += p.z;
+        }
+        return at;
+    }
+    return std::nullopt;
+}
 
 std::string PlayerSkeletonTemplate() {
     std::string out;

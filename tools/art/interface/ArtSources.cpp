@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tools/art/interface/InterfaceArt.h"
+#include "tools/lib/TableText.h"
 #include "ui/custom/TeamPlayerBuilder.h"
 #include "ui/lobby/TPUIGroup_VsAI.h"
 #include "ui/shop/PackFaces.h"
@@ -20,29 +21,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// The rows of a shipped table's text form: fields separated by "ㆍ".
-std::vector<std::vector<std::string>> ReadTable(const std::string& assets, const std::string& table) {
-    const std::string text = ReadFile(std::filesystem::path(assets) / "TBL" / (table + ".txt"));
-    static constexpr std::string_view kSeparator = "\xE3\x86\x8D";
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t at = line.find(kSeparator, start);
-            fields.push_back(line.substr(start, at == std::string::npos ? std::string::npos : at - start));
-            if (at == std::string::npos) break;
-            start = at + kSeparator.size();
-        }
-        rows.push_back(std::move(fields));
-    }
-    return rows;
 }
 
 long Number(const std::vector<std::string>& row, std::size_t column, const std::string& table) {
@@ -139,7 +117,7 @@ ArtList ReadArtList(const std::string& assets) {
     // Items: every icon number in the three item icon folders; emblems name their logo number.
     std::map<long, ItemLook> items;
     std::set<int> emblems;
-    for (const auto& row : ReadTable(assets, "SIItemTBL")) {
+    for (const auto& row : ReadTableRows(assets, "SIItemTBL")) {
         const long type = Number(row, item_column::kType, "SIItemTBL");
         const ItemLook look{KindOfItem(type, Number(row, item_column::kEquipType, "SIItemTBL")),
                             static_cast<int>(Number(row, item_column::kGrade, "SIItemTBL")),
@@ -156,7 +134,7 @@ ArtList ReadArtList(const std::string& assets) {
             icons.emplace(folder + std::to_string(look.icon), IconSource{folder + std::to_string(look.icon), look.kind, look.grade, 0});
     // Shop rows: their icon number shows what they sell, as many as they sell.
     auto shop = [&](const std::string& table, std::size_t itemColumn, std::size_t countColumn, std::size_t iconColumn) {
-        for (const auto& row : ReadTable(assets, table)) {
+        for (const auto& row : ReadTableRows(assets, table)) {
             const long icon = Number(row, iconColumn, table);
             if (icon == 0) continue;
             const auto item = items.find(Number(row, itemColumn, table));
