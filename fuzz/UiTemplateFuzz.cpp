@@ -13,6 +13,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
+#include "presentation/stadium/CrowdTemplateTypes.h"
 #include "ui/framework/UITemplateComponents.h"
 #include "ui/friend/FriendTemplateComponents.h"
 
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ballpark::RegisterFriendTemplateComponents();
         ballpark::CameraClipSet::RegisterTemplateType();
         ballpark::PlayerMotionSet::RegisterTemplateType();
+        ballpark::CrowdTemplateTypes::Register();
         return true;
     }();
     (void)registered;

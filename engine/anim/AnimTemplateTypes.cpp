@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/BakedMeshTemplate.h"
 #include "engine/resources/TemplateAsset.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void ClipTransitions(const TemplateSettings& clip, AnimatorState& state) {
 }  // namespace
 
 void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
+    RegisterBakedMeshTemplateType(add);
     add("Animator", [](GameObject* go, const TemplateSettings& s) {
         auto controller = std::make_shared<AnimatorController>();
         controller->AddLayer("Base Layer");

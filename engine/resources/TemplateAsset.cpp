@@ -188,6 +188,13 @@ std::vector<std::string> TemplateSettings::Strings(const std::string& key) const
     return out;
 }
 
+std::vector<float> TemplateSettings::Floats(const std::string& key) const {
+    const json* v = static_cast<const json*>(Get(key));
+    if (!v) return {};
+    if (!v->is_array()) Fail(key, std::string("expected an array of numbers, found ") + TypeName(*v));
+    return Numbers(*this, v, key, v->size());
+}
+
 int TemplateSettings::Choice(const std::string& key, const std::vector<std::string_view>& names, int fallback) const {
     const json* v = static_cast<const json*>(Get(key));
     if (!v) return fallback;

@@ -63,6 +63,8 @@ public:
     Color ColorValue(const std::string& key, const Color& fallback) const;
     // A list of strings (empty when absent).
     std::vector<std::string> Strings(const std::string& key) const;
+    // A list of numbers of any length (empty when absent).
+    std::vector<float> Floats(const std::string& key) const;
     // A name from a list of names (an enumeration's value by name); its index.
     int Choice(const std::string& key, const std::vector<std::string_view>& names, int fallback) const;
     // The object at a path below the root ("" is the root); null when absent.
