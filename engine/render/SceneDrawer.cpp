@@ -11,6 +11,8 @@
 #include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameMeshDrawer.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
@@ -101,40 +103,6 @@ void main() {
     }
 })";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("a shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const GLuint program = glCreateProgram();
-    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, v);
-    glAttachShader(program, f);
-    glLinkProgram(program);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("a shader program does not link: ") + log);
-    }
-    return program;
-}
-
 void SetMatrix(unsigned program, const char* name, const Matrix4x4& m) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = m[i];
@@ -217,9 +185,10 @@ std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::Defaul
 
 SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     : m_glyphs(std::make_unique<GlyphAtlas>(fonts)), m_textures(std::make_unique<TextureCache>()) {
-    m_litProgram = Link(kLitVertex, kLitFragment);
-    m_idProgram = Link(kIdVertex, kIdFragment);
-    m_uiProgram = Link(kUiVertex, kUiFragment);
+    m_litProgram = GlProgram::Link(kLitVertex, kLitFragment);
+    m_idProgram = GlProgram::Link(kIdVertex, kIdFragment);
+    m_uiProgram = GlProgram::Link(kUiVertex, kUiFragment);
+    m_frameMeshes = std::make_unique<FrameMeshDrawer>();
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glBindVertexArray(m_uiVao);
@@ -242,6 +211,7 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
 
 SceneDrawer::~SceneDrawer() {
     m_meshes.clear();
+    m_frameMeshes.reset();
     m_textures.reset();
     for (Target* t : {&m_picture, &m_ids, &m_offscreen}) {
         glDeleteFramebuffers(1, &t->framebuffer);
@@ -410,6 +380,9 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         ++m_drawCalls;
     }
     glBindVertexArray(0);
+    // The frame's mesh submissions (the crowd's seats), with the scene and under the same sun.
+    m_frameMeshes->Draw(camera, viewProjection, *m_textures, {kSun, kAmbient, kDiffuse});
+    m_drawCalls += m_frameMeshes->drawCalls();
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });
