@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -53,17 +54,11 @@ constexpr GLuint kModelLocation = 3, kColorLocation = 7;
 
 }  // namespace
 
-struct FrameMeshDrawer::GpuMesh {
+struct FrameMeshDrawer::GpuMesh : GlMesh {
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, true), owner(mesh), version(mesh->version()) {}
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the buffers live
     unsigned version = 0;
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei count = 0;
     int lastFrame = 0;
-    ~GpuMesh() {
-        glDeleteVertexArrays(1, &vao);
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-    }
 };
 
 FrameMeshDrawer::FrameMeshDrawer() {
@@ -94,42 +89,15 @@ const FrameMeshDrawer::GpuMesh& FrameMeshDrawer::Upload(const std::shared_ptr<Me
         }
         m_meshes.erase(found);  // changed since, or another mesh at that address: uploaded again
     }
-    auto gpu = std::make_unique<GpuMesh>();
-    gpu->owner = mesh;
-    gpu->version = mesh->version();
+    auto gpu = std::make_unique<GpuMesh>(mesh);
     gpu->lastFrame = m_frame;
-    const std::vector<Vector3>& vertices = mesh->vertices();
-    const std::vector<Vector3>& normals = mesh->normals();
-    const std::vector<Vector2>& uv = mesh->uv();
-    std::vector<float> data;
-    data.reserve(vertices.size() * 8);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        const Vector2 t = i < uv.size() ? uv[i] : Vector2(0.5f, 0.5f);
-        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z, t.x, t.y});
-    }
-    const std::vector<GLuint> indices(mesh->triangles().begin(), mesh->triangles().end());
-    glGenVertexArrays(1, &gpu->vao);
-    glGenBuffers(1, &gpu->vbo);
-    glGenBuffers(1, &gpu->ibo);
-    glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
-    const GLsizei stride = 8 * sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
     // The per-submission attributes advance once an instance; their buffer is bound at each draw.
+    glBindVertexArray(gpu->vao);
     for (GLuint i = kModelLocation; i <= kColorLocation; ++i) {
         glEnableVertexAttribArray(i);
         glVertexAttribDivisor(i, 1);
     }
     glBindVertexArray(0);
-    gpu->count = static_cast<GLsizei>(indices.size());
     return *m_meshes.emplace(mesh.get(), std::move(gpu)).first->second;
 }
 

@@ -9,18 +9,23 @@ namespace engine {
 
 namespace {
 
+// Throws with the driver's log when the shader or program did not come out right (it is deleted).
+template <class Status, class Log, class Delete>
+void Check(GLuint object, GLenum status, Status getStatus, Log getLog, Delete erase, const char* what) {
+    GLint ok = 0;
+    getStatus(object, status, &ok);
+    if (ok) return;
+    char log[1024] = {};
+    getLog(object, sizeof log, nullptr, log);
+    erase(object);
+    throw std::runtime_error(std::string(what) + log);
+}
+
 unsigned Compile(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("a shader does not compile: ") + log);
-    }
+    Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog, glDeleteShader, "a shader does not compile: ");
     return shader;
 }
 
@@ -34,14 +39,8 @@ unsigned GlProgram::Link(const char* vertex, const char* fragment) {
     glLinkProgram(program);
     glDeleteShader(v);
     glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("a shader program does not link: ") + log);
-    }
+    Check(program, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, glDeleteProgram,
+          "a shader program does not link: ");
     return program;
 }
 

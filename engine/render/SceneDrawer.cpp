@@ -12,6 +12,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameMeshDrawer.h"
+#include "engine/render/GlMesh.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ImageConversion.h"
@@ -150,17 +151,11 @@ std::vector<std::vector<Color>> LetterColors(const Text& text, const std::vector
 
 }  // namespace
 
-struct SceneDrawer::GpuMesh {
+struct SceneDrawer::GpuMesh : GlMesh {
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, false), owner(mesh), version(mesh->version()) {}
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei count = 0;
-    unsigned version = 0;  // the mesh's version uploaded
+    unsigned version = 0;         // the mesh's version uploaded
     bool used = false;
-    ~GpuMesh() {
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-        glDeleteVertexArrays(1, &vao);
-    }
 };
 
 Color SceneDrawer::SpriteColor(const std::string& name) {
@@ -270,34 +265,8 @@ const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mes
         }
         m_meshes.erase(found);  // changed since: uploaded again
     }
-    auto gpu = std::make_unique<GpuMesh>();
-    gpu->owner = mesh;
-    gpu->version = mesh->version();
+    auto gpu = std::make_unique<GpuMesh>(mesh);
     gpu->used = true;
-    const std::vector<Vector3>& vertices = mesh->vertices();
-    const std::vector<Vector3>& normals = mesh->normals();
-    std::vector<float> data;
-    data.reserve(vertices.size() * 6);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z});
-    }
-    std::vector<GLuint> indices(mesh->triangles().begin(), mesh->triangles().end());
-    glGenVertexArrays(1, &gpu->vao);
-    glGenBuffers(1, &gpu->vbo);
-    glGenBuffers(1, &gpu->ibo);
-    glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glBindVertexArray(0);
-    gpu->count = static_cast<GLsizei>(indices.size());
     return *m_meshes.emplace(mesh.get(), std::move(gpu)).first->second;
 }
 
