@@ -77,7 +77,7 @@
 #include "presentation/camera/CameraShake.h"
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/sound/SoundManager.h"
-#include "presentation/stadium/CrowdGroupManager.h"
+#include "presentation/stadium/CrowdTemplateTypes.h"
 #include "presentation/stadium/EffectData.h"
 #include "presentation/stadium/EffectManager.h"
 #include "presentation/stadium/TPU_EScoreBoard.h"
@@ -110,7 +110,6 @@ constexpr auto kStepTimeLimit = std::chrono::seconds(60);
 constexpr int32_t kVersionDay = 20240101;
 
 constexpr const char* kPitchTrackTemplate = "PreFabs/PitchTrack";
-constexpr const char* kCrowdTemplate = "PreFabs/CrowdManager_1";
 
 bool ShownObject(const GameObject* go) { return go && go->activeInHierarchy(); }
 bool ShownObject(const Transform* t) { return t && t->gameObject()->activeInHierarchy(); }
@@ -413,12 +412,9 @@ struct StartupScene {
         GameObject* track = PitchTrack::CreateTemplate("PitchTrack");
         Resources::Remove(kPitchTrackTemplate);
         Resources::Add(kPitchTrackTemplate, std::make_shared<TemplateAsset>(kPitchTrackTemplate, track));
-        // The crowd's manager, with no figure kinds: the shipped data set has no crowd figures, so a
-        // seat table adds no seat and the stands stay empty.
-        GameObject* crowd = GameObject::CreateTemplate("CrowdManager_1");
-        crowd->AddComponent<CrowdGroupManager>();
-        Resources::Remove(kCrowdTemplate);
-        Resources::Add(kCrowdTemplate, std::make_shared<TemplateAsset>(kCrowdTemplate, crowd));
+        // The crowd's manager, figure kinds and material lists are shipped templates; their component
+        // types are known before the scene host loads them.
+        CrowdTemplateTypes::Register();
         // The two bat-contact effects: a particle system that plays while the effect lives.
         for (const char* name : {EffectManager::kHitEffect, EffectManager::kMegaHitEffect}) {
             GameObject* effect = GameObject::CreateTemplate(name);

@@ -16,6 +16,7 @@
 #include "match/players/PitcherAnimOverrider.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
+#include "presentation/stadium/CrowdTemplateTypes.h"
 #include "ui/framework/UITemplateComponents.h"
 #include "ui/friend/FriendTemplateComponents.h"
 
@@ -28,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ballpark::PlayerMotionSet::RegisterTemplateType();
         ballpark::BatterAnimOverrider::RegisterTemplateType();
         ballpark::PitcherAnimOverrider::RegisterTemplateType();
+        ballpark::CrowdTemplateTypes::Register();
         return true;
     }();
     (void)registered;

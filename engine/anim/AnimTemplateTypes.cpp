@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/BakedMeshTemplate.h"
 #include "engine/resources/TemplateAsset.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ AnimationClip ReadAnimationClip(const TemplateSettings& clip) {
 }
 
 void RegisterAnimTemplateTypes(const TemplateTypeAdder& add) {
+    RegisterBakedMeshTemplateType(add);
     add("Animator", [](GameObject* go, const TemplateSettings& s) {
         auto controller = std::make_shared<AnimatorController>();
         controller->AddLayer("Base Layer");

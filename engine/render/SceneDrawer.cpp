@@ -11,6 +11,9 @@
 #include "engine/gui/GUI.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameMeshDrawer.h"
+#include "engine/render/GlMesh.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/RenderTexture.h"
@@ -36,8 +39,6 @@ namespace {
 
 // Towards the sun: high, from behind home plate and a little to the right.
 const Vector3 kSun = Vector3(0.3f, 1.0f, -0.5f).normalized();
-// A vertex on the card: position, normal, two bone indices and two weights (each padded to four).
-constexpr int kVertexFloats = 14;
 // The bones one skinned draw takes (the shaders' uSkin array).
 constexpr std::size_t kMaxSkinBones = 32;
 constexpr float kAmbient = 0.55f;
@@ -120,40 +121,6 @@ void main() {
     }
 })";
 
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("a shader does not compile: ") + log);
-    }
-    return shader;
-}
-
-unsigned Link(const char* vertex, const char* fragment) {
-    const GLuint program = glCreateProgram();
-    const GLuint v = Compile(GL_VERTEX_SHADER, vertex), f = Compile(GL_FRAGMENT_SHADER, fragment);
-    glAttachShader(program, v);
-    glAttachShader(program, f);
-    glLinkProgram(program);
-    glDeleteShader(v);
-    glDeleteShader(f);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        glDeleteProgram(program);
-        throw std::runtime_error(std::string("a shader program does not link: ") + log);
-    }
-    return program;
-}
-
 void SetMatrix(int location, const Matrix4x4& m) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = m[i];
@@ -201,17 +168,11 @@ std::vector<std::vector<Color>> LetterColors(const Text& text, const std::vector
 
 }  // namespace
 
-struct SceneDrawer::GpuMesh {
+struct SceneDrawer::GpuMesh : GlMesh {
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, false), owner(mesh), version(mesh->version()) {}
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei count = 0;
-    unsigned version = 0;  // the mesh's version uploaded
+    unsigned version = 0;         // the mesh's version uploaded
     bool used = false;
-    ~GpuMesh() {
-        glDeleteBuffers(1, &vbo);
-        glDeleteBuffers(1, &ibo);
-        glDeleteVertexArrays(1, &vao);
-    }
 };
 
 Color SceneDrawer::SpriteColor(const std::string& name) {
@@ -236,9 +197,9 @@ std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::Defaul
 
 SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     : m_glyphs(std::make_unique<GlyphAtlas>(fonts)), m_textures(std::make_unique<TextureCache>()) {
-    m_litProgram = Link(kLitVertex, kLitFragment);
-    m_idProgram = Link(kIdVertex, kIdFragment);
-    m_uiProgram = Link(kUiVertex, kUiFragment);
+    m_litProgram = GlProgram::Link(kLitVertex, kLitFragment);
+    m_idProgram = GlProgram::Link(kIdVertex, kIdFragment);
+    m_uiProgram = GlProgram::Link(kUiVertex, kUiFragment);
     // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
     m_lit = {glGetUniformLocation(m_litProgram, "uMvp"), glGetUniformLocation(m_litProgram, "uModel"),
              glGetUniformLocation(m_litProgram, "uColor"),
@@ -254,6 +215,7 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
     glUseProgram(0);
+    m_frameMeshes = std::make_unique<FrameMeshDrawer>();
     glGenVertexArrays(1, &m_uiVao);
     glGenBuffers(1, &m_uiVbo);
     glBindVertexArray(m_uiVao);
@@ -276,6 +238,7 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
 
 SceneDrawer::~SceneDrawer() {
     m_meshes.clear();
+    m_frameMeshes.reset();
     m_textures.reset();
     for (Target* t : {&m_picture, &m_ids, &m_offscreen}) {
         glDeleteFramebuffers(1, &t->framebuffer);
@@ -368,40 +331,8 @@ const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mes
         }
         m_meshes.erase(found);  // changed since: uploaded again
     }
-    auto gpu = std::make_unique<GpuMesh>();
-    gpu->owner = mesh;
-    gpu->version = mesh->version();
+    auto gpu = std::make_unique<GpuMesh>(mesh);
     gpu->used = true;
-    const std::vector<Vector3>& vertices = mesh->vertices();
-    const std::vector<Vector3>& normals = mesh->normals();
-    const std::vector<BoneWeight>& weights = mesh->boneWeights();
-    std::vector<float> data;
-    data.reserve(vertices.size() * kVertexFloats);
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        const BoneWeight w = i < weights.size() ? weights[i] : BoneWeight{};
-        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z,
-                                 static_cast<float>(w.boneIndex0), static_cast<float>(w.boneIndex1), 0.0f, 0.0f,
-                                 w.weight0, w.weight1, 0.0f, 0.0f});
-    }
-    std::vector<GLuint> indices(mesh->triangles().begin(), mesh->triangles().end());
-    glGenVertexArrays(1, &gpu->vao);
-    glGenBuffers(1, &gpu->vbo);
-    glGenBuffers(1, &gpu->ibo);
-    glBindVertexArray(gpu->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
-    const GLsizei stride = kVertexFloats * sizeof(float);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
-    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
-    glBindVertexArray(0);
-    gpu->count = static_cast<GLsizei>(indices.size());
     return *m_meshes.emplace(mesh.get(), std::move(gpu)).first->second;
 }
 
@@ -492,6 +423,9 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     }
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
+    // The frame's mesh submissions (the crowd's seats), with the scene and under the same sun.
+    m_frameMeshes->Draw(camera, viewProjection, *m_textures, {kSun, kAmbient, kDiffuse});
+    m_drawCalls += m_frameMeshes->drawCalls();
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });

@@ -26,6 +26,8 @@
 // - over them the controls of the frame's GUI pass (engine/gui/GUI.h), in drawing order: a style's
 //   background as the flat colour of its picture's name (SpriteColor), the text in the style's
 //   colour and size, from the top left or centred, cut at the rectangle's bottom.
+// - with the scene objects the frame's mesh submissions (Graphics::DrawMesh, the crowd's seats) that
+//   name the camera or none, batched by mesh and texture (engine/render/FrameMeshDrawer.h);
 // The object-id pass draws the same scene objects with their ids instead of colours into a second
 // off-screen target, leaving out those on kUnpickedLayer (looks that no touch should pick, such as
 // a ball's trail): ObjectAt tells which object covers a pixel (touch picking and tests).
@@ -63,6 +65,7 @@
 namespace engine {
 
 class Camera;
+class FrameMeshDrawer;
 class GameObject;
 class GlyphAtlas;
 class Graphic;
@@ -110,10 +113,12 @@ public:
     // Copies the last Draw's picture into the current context's window frame buffer.
     void ShowInWindow(int windowWidth, int windowHeight) const;
 
-    // How many scene objects the last Draw drew.
+    // How many scene objects the last Draw drew (the frame's mesh submissions not counted).
     int drawnObjects() const { return m_drawnObjects; }
     // The draw calls of the last Draw: the scene's objects and the interface's batches.
     int drawCalls() const { return m_drawCalls; }
+    // What the last picture drew of the frame's mesh submissions.
+    const FrameMeshDrawer& frameMeshes() const { return *m_frameMeshes; }
     // The textures the drawer keeps on the device.
     const TextureCache& textures() const { return *m_textures; }
 
@@ -197,6 +202,7 @@ private:
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
     std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<FrameMeshDrawer> m_frameMeshes;
     unsigned m_batchTexture = 0;  // the picture the pending quads sample, 0 for none yet
     Vector4 m_batchClip = NoClip();
     int m_drawCalls = 0;

@@ -1,12 +1,13 @@
 // Sample seat tables of the two stadiums' crowds: the 31 seating blocks around the field (home plate at
 // the origin, the field toward +z, first base toward +x): behind the plate, beside the dugouts, along
-// both lines, in the outfield stands and on the upper decks; each a few rows of seats facing the
+// both lines, on the outfield decks and in the upper-deck blocks; each a few rows of seats facing the
 // plate, and each block's box taken from its seats.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "presentation/TestStadium.h"
 #include "tools/data/SampleTables.h"
 
 namespace ballpark::sampledata {
@@ -25,10 +26,17 @@ struct Seat {
     float x, y, z, yaw;
 };
 
-// A block: its centre's angle from +z toward +x (degrees), its distance from the plate, its height.
+// A block: its centre's angle from +z toward +x (degrees), its distance from the plate, its height;
+// an outfield block sits on the stadium's seating deck instead (its distance and height follow the
+// deck behind the fence at its heading).
 struct Block {
     double angle, radius, rise;
+    bool onDeck = false;
 };
+
+// The built-in stadium's outfield decks: from kStandNear behind the fence line at kStandLow up to
+// kStandFar behind it at kStandHigh, for headings 10 to 45 degrees on either side.
+constexpr double kDeckSlope = (TestStadium::kStandHigh - TestStadium::kStandLow) / (TestStadium::kStandFar - TestStadium::kStandNear);
 
 std::vector<Block> Blocks(double scale) {
     std::vector<Block> blocks = {{-5, 25, 0}, {5, 25, 0}};  // behind the plate (turned by 180 below)
@@ -36,13 +44,14 @@ std::vector<Block> Blocks(double scale) {
         for (double a : {60.0, 70.0}) blocks.push_back({side * a, 35, 0});
     for (double side : {-1.0, 1.0})  // along the lines
         for (double a : {80.0, 95.0, 110.0, 125.0}) blocks.push_back({side * a, 40, 0});
-    for (int i = 0; i < 7; ++i) blocks.push_back({-45.0 + i * 6.0, 125, 2});  // left outfield stands
-    for (int i = 0; i < 6; ++i) blocks.push_back({5.0 + i * 7.0, 125, 2});    // right outfield stands
-    for (double side : {-1.0, 1.0})                                             // upper decks
-        for (double a : {100.0, 130.0}) blocks.push_back({side * a, 55, 10});
+    for (int i = 0; i < 7; ++i) blocks.push_back({-43.0 + i * 5.0, 0, 0, true});  // left outfield deck
+    for (int i = 0; i < 6; ++i) blocks.push_back({13.0 + i * 6.0, 0, 0, true});   // right outfield deck
+    // The upper-deck blocks, on the ground behind the foul walls: the built-in stadium has no upper deck.
+    for (double side : {-1.0, 1.0})
+        for (double a : {100.0, 130.0}) blocks.push_back({side * a, 55, 0});
     blocks[0].angle += 180.0;
     blocks[1].angle += 180.0;
-    for (Block& b : blocks) b.radius *= scale;
+    for (Block& b : blocks) b.radius *= scale;  // the decks keep the stadium's own distances
     return blocks;
 }
 
@@ -52,14 +61,20 @@ void WriteStadium(SampleTable& t, double scale, double rise) {
     for (int b = 0; b < kBlocks; ++b) {
         for (int row = 0; row < kRows; ++row) {
             for (int i = 0; i < kSeatsPerRow; ++i) {
-                const double r = blocks[static_cast<size_t>(b)].radius + row * 1.2;
+                const Block& block = blocks[static_cast<size_t>(b)];
+                // On a deck each row stands 1.6 m further back, the seat's middle 1 m over the deck;
+                // the second stadium's rows start further up.
+                const double behind = TestStadium::kStandNear + 2.0 + (scale - 1.0) * 20.0 + row * 1.6;
+                const double fence = TestStadium::FenceRadius(static_cast<float>(block.angle));
+                const double r = block.onDeck ? fence + behind : block.radius + row * 1.2;
                 // Seats about 0.8 m apart along the row.
-                const double a = (blocks[static_cast<size_t>(b)].angle * kPi / 180.0) + (i - kSeatsPerRow / 2) * 0.8 / r;
+                const double a = (block.angle * kPi / 180.0) + (i - kSeatsPerRow / 2) * 0.8 / r;
                 const float x = Round1(std::sin(a) * r);
                 const float z = Round1(std::cos(a) * r);
                 const double yaw = std::atan2(-x, -z) * 180.0 / kPi;
-                seats.push_back({b, x, Round1(rise + blocks[static_cast<size_t>(b)].rise + row * 0.8), z,
-                                 Round1(yaw < 0 ? yaw + 360.0 : yaw)});
+                const double y = block.onDeck ? TestStadium::kStandLow + (behind - TestStadium::kStandNear) * kDeckSlope + 1.0
+                                              : rise + block.rise + row * 0.8;
+                seats.push_back({b, x, Round1(y), z, Round1(yaw < 0 ? yaw + 360.0 : yaw)});
             }
         }
     }

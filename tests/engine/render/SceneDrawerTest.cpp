@@ -16,6 +16,8 @@
 #include "engine/log/Console.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameMeshDrawer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -30,6 +32,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -59,6 +62,7 @@ protected:
         camera = eye->AddComponent<Camera>();
     }
     void TearDown() override {
+        NewFrame();
         drawer.reset();
         Resources::Reset();
         window.reset();
@@ -76,6 +80,21 @@ protected:
         return go;
     }
 
+    // A frame of the test's own for its submissions, dropping any an earlier test left.
+    static void NewFrame() {
+        Time::BeginFrame();
+        (void)Graphics::FrameDraws();
+    }
+    static std::shared_ptr<Material> Colored(const Color& c) {
+        auto material = std::make_shared<Material>(nullptr);
+        material->SetColor("_Color", c);
+        return material;
+    }
+    // The pixel at a world point, as 0..255 channels.
+    std::vector<int> At(const std::vector<std::uint8_t>& rgba, const Vector3& world) const {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return At(rgba, static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+    }
     // The pixel's colour as 0..255 channels.
     std::vector<int> At(const std::vector<std::uint8_t>& rgba, int x, int y) const {
         const std::size_t i = (static_cast<std::size_t>(y) * kWidth + x) * 4;
@@ -624,6 +643,45 @@ TEST_F(SceneDrawerTest, ARawImageShowsItsRenderTexture) {
     for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i] = 0, pixels[i + 2] = 255;
     drawer->Draw(*camera, kWidth, kHeight);
     ExpectNear(Up(drawer->ReadPixels(), 50, 50), {0, 128, 255});
+}
+
+// The frame's mesh submissions are drawn with the scene: each in its material's colour or texture
+// under the sun, only through the camera it names (or any), and batched: one draw call per mesh and
+// texture however many submissions.
+TEST_F(SceneDrawerTest, SubmissionsShowTheirMaterialsColourOrTextureThroughTheirCamera) {
+    const auto box = PrimitiveMesh::Box({0.8f, 0.8f, 0.8f});
+    const Color red(0.8f, 0.1f, 0.1f, 1.0f), green(0.1f, 0.7f, 0.2f, 1.0f);
+    // A texture of one green pixel, on a material whose colour is never set (it draws white).
+    const std::vector<std::uint8_t> pixel = {26, 179, 51, 255};
+    auto textured = std::make_shared<Material>(nullptr);
+    textured->mainTexture(Texture2D::FromPng("Green", ImageConversion::EncodeToPNG(1, 1, pixel)));
+    Camera* other = GameObject::Create("Other")->AddComponent<Camera>();
+    NewFrame();
+    Graphics::DrawMesh(box, {-1.5f, 0.0f, 0.0f}, Quaternion::identity(), Colored(red), 8);
+    Graphics::DrawMesh(box, {1.5f, 0.0f, 0.0f}, Quaternion::identity(), textured, 8, camera);
+    Graphics::DrawMesh(box, {0.0f, 1.2f, 0.0f}, Quaternion::identity(), Colored(red), 8, other);
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> picture = drawer->ReadPixels();
+    const float facing = SceneDrawer::Shade({0.0f, 0.0f, -1.0f});
+    ExpectNear(At(picture, {-1.5f, 0.0f, -0.4f}), Bytes(red, facing));
+    ExpectNear(At(picture, {1.5f, 0.0f, -0.4f}), Bytes(green, facing));
+    ExpectNear(At(picture, {0.0f, 1.2f, -0.4f}), Bytes(SceneDrawer::SkyColor(), 1.0f));
+    EXPECT_EQ(drawer->frameMeshes().drawn(), 2);
+}
+
+TEST_F(SceneDrawerTest, ThousandsOfSubmissionsOfTwoMeshesTakeTwoDrawCalls) {
+    const auto small = PrimitiveMesh::Box({0.05f, 0.05f, 0.05f});
+    const auto tall = PrimitiveMesh::Box({0.05f, 0.1f, 0.05f});
+    const auto material = Colored(Color(0.9f, 0.9f, 0.2f, 1.0f));
+    NewFrame();
+    for (int i = 0; i < 2000; ++i) {
+        const Vector3 at(static_cast<float>(i % 50) * 0.1f - 2.5f, static_cast<float>(i / 50) * 0.05f - 1.0f, 1.0f);
+        Graphics::DrawMesh(i % 2 ? small : tall, at, Quaternion::Euler(0.0f, static_cast<float>(i), 0.0f), material, 8);
+    }
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_EQ(drawer->frameMeshes().drawn(), 2000);
+    EXPECT_EQ(drawer->frameMeshes().drawCalls(), 2);
+    EXPECT_EQ(drawer->frameMeshes().meshesHeld(), 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "foundation/R27_GLOBAL.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
+#include "presentation/stadium/CrowdTemplateTypes.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/friend/FriendTemplateComponents.h"
 #include "support/tables/GameUtilFixture.h"
@@ -67,11 +68,12 @@ protected:
 
 TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
     // The customisation system's template names its own components, which it registers as it starts;
-    // so does the game camera's clip set.
+    // so do the game camera's clip set and the crowd.
     RegisterCustomizeComponents();
     RegisterFriendTemplateComponents();
     CameraClipSet::RegisterTemplateType();
     PlayerMotionSet::RegisterTemplateType();
+    CrowdTemplateTypes::Register();
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
         if (file.path().extension() != ".template") continue;
