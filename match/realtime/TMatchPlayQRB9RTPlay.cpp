@@ -178,12 +178,12 @@ void TMatchPlayQRB9RTPlay::OnUpdate(TMATCHPLAYER_STATE eState) {
             return;
         case S::eTPS_QRB9_RTPLAY_SIM_HIT_PLAY_END:
             if (m_MatchDirector) m_MatchDirector->Update();
-            if (m_Match->WaitTime(1.0f)) {
-                // The batting client's playback may move its runners past the play's end: the
-                // simulated outcome is copied again before the turn result reads it.
-                if (m_MatchDirector && MyTeamAttack()) m_MatchDirector->AdjustRunnerResult();
-                PushState(TurnResultState());
-            }
+            // Both clients take the play's outcome from the timeline they have played, the same one
+            // on both: the batting client does not copy its calculation's runners over, since the
+            // calculation plays on past the play's end (after a third out its runners still run to
+            // their bases and home), which the fielding client, playing the received timeline,
+            // never sees.
+            if (m_Match->WaitTime(1.0f)) PushState(TurnResultState());
             return;
         default: UpdateRTAction(eState); return;
     }
