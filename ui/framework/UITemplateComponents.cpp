@@ -1,9 +1,11 @@
 #include "ui/framework/UITemplateComponents.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/enum/Enum.h"
+#include "engine/context/EngineContext.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "foundation/R27_GLOBAL.h"
@@ -353,9 +355,27 @@ void RegisterUITemplateComponents() {
     });
 }
 
+namespace {
+
+// The shipped atlases a client's templates draw on until the registry's sprite manager exists.
+struct EarlySprites {
+    std::unique_ptr<SpriteManager> manager;
+};
+EarlySprites& Early() { return engine::EngineContext::Current().Get<EarlySprites>(); }
+
+}  // namespace
+
 void SetSpriteSource() {
+    // The templates made before the registry has its sprite manager (the common popup, the loading
+    // overlays at start-up) take their sprites from the shipped atlases, loaded here once: a
+    // template's image only looks its sprite up, so loading a template loads no other resource.
+    if (R27_GLOBAL::SPR_MANAGER() == nullptr && !Early().manager) {
+        Early().manager = std::make_unique<SpriteManager>();
+        for (int pack = 0; pack < SpriteManager::kPackCount; ++pack) Early().manager->LoadSprite(static_cast<SPRITE_PACK>(pack));
+    }
     engine::SetTemplateSpriteSource([](const std::string& atlas, const std::string& name) -> std::shared_ptr<engine::Sprite> {
         const SpriteManager* sprites = R27_GLOBAL::SPR_MANAGER();
+        if (sprites == nullptr) sprites = Early().manager.get();
         if (sprites == nullptr) return nullptr;
         for (int pack = 0; pack < SpriteManager::kPackCount; ++pack)
             if (SpriteManager::GetResourceString(static_cast<SPRITE_PACK>(pack)) == atlas)

@@ -16,14 +16,16 @@
 // A control name that is no BTC_TYPE id, an enumeration value that is no name of its list, and a
 // group or image path without the component it must carry are load errors naming the template, the
 // JSON path and the text; nothing binds to id 0 by mistake. Images take their sprites from the sprite
-// manager's atlases (R27_GLOBAL::SPR_MANAGER) by atlas path and name (SetSpriteSource), where a name the atlas lacks is a load
-// error naming both.
+// manager's atlases (R27_GLOBAL::SPR_MANAGER) by atlas path and name (SetSpriteSource), or, before the
+// registry has its manager (the overlays and popups made at start-up), from the shipped atlases,
+// which SetSpriteSource loads then; a name the atlas lacks is a load error naming both.
 namespace ballpark {
 
 // Registers every component type above (the same each time; the registry's types are kept once per
 // process).
 void RegisterUITemplateComponents();
-// Makes the registry's sprite manager the current client's sprite source for templates.
+// Makes the registry's sprite manager (the shipped atlases until it has them) the current client's
+// sprite source for templates.
 void SetSpriteSource();
 
 }  // namespace ballpark
