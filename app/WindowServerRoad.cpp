@@ -1,5 +1,6 @@
 #include "app/WindowServerRoad.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "app/ClientRun.h"
 #include "app/ServerRun.h"
 #include "app/WindowDressing.h"
+#include "app/WindowPhoto.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
@@ -21,6 +23,8 @@
 #include "match/framework/TMatchManager.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "presentation/camera/CameraManager.h"
+#include "ui/custom/CustomizeSystem.h"
+#include "ui/framework/PlayerPhotoOutlet.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/shop/TPUIGroup_Shop.h"
 
@@ -150,6 +154,36 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     // The road's match wears the local window match's looks: the field is built when a match first
     // takes the field, and the players, umpires and ball are dressed after every frame of it.
     std::optional<WindowDressing> dressing;
+    // The photo passes of the road (the title's over every card, the team screen's) draw the cards'
+    // portraits through the window: the customisation system takes the window's face renderer as
+    // soon as it exists, and gives it back when the road ends.
+    WindowPhoto photo(drawer);
+    const auto givePhotoRenderer = [&photo] {
+        if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && custom->FACE_RENDERER() == nullptr)
+            custom->FACE_RENDERER(&photo);
+    };
+    struct PhotoBack {
+        WindowPhoto& photo;
+        ~PhotoBack() {
+            if (CustomizeSystem* custom = TINFO::CUST_SYSTEM(); custom && custom->FACE_RENDERER() == &photo)
+                custom->FACE_RENDERER(nullptr);
+        }
+    } photoBack{photo};
+    givePhotoRenderer();
+    // The road's account comes from a headless run, whose photos are stand-in pictures: when the
+    // lobby first shows, the photo job over every card (the title's) runs once through the window.
+    bool photosTaken = false;
+    const auto takePhotos = [&photosTaken, &photo] {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        CustomizeSystem* custom = TINFO::CUST_SYSTEM();
+        if (photosTaken || !ui || ui->CURR_UI_TYPE() != TPUI_GROUP::eTG_MAIN || !custom || custom->FACE_RENDERER() != &photo) return;
+        photosTaken = true;
+        custom->SetACtiveFaceCamera(true);
+        for (std::int32_t step = 0; custom->BuildPlayerPhotoAll(step) == PlayerPhotoOutlet::kStepContinue; ++step) {
+        }
+        custom->SetACtiveFaceCamera(false);
+        custom->DestroyFaceObj();
+    };
     bool closed = false;
     RoadPictures pictures(screenshot);
     std::string failure;
@@ -157,6 +191,8 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     const std::function<bool()> failed = session.failed;
     session.afterFrame = [&] {
         if (afterFrame) afterFrame();
+        givePhotoRenderer();
+        takePhotos();
         // A picture run draws until its pictures are written; the rest of the road runs undrawn.
         if (closed || !failure.empty() || (pictures.wanted() && pictures.done())) return;
         if (!window->PumpEvents()) {

@@ -70,8 +70,9 @@ const std::vector<std::string>& TPUIManager::UpperCanvasChildren() {
 }
 
 void TPUIManager::LoadCanvasChildren(Canvas* uiCanvas, Canvas* upperCanvas) {
-    // The templates name the framework's components.
+    // The templates name the framework's components and the atlases' sprites.
     RegisterUITemplateComponents();
+    SetSpriteSource();
     const auto load = [](Canvas* canvas, const std::vector<std::string>& names) {
         if (!canvas) return;
         for (const std::string& name : names) {

@@ -159,8 +159,12 @@ TEST_F(ShippedTemplatesTest, PopupHasItsChildPathsBindsItsButtonsAndDumpsTheSame
         }
         Object::DestroyImmediate(popup);
     }
-    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange color=#FFFFFFFF\n      Dialog color=#202020E6\n"), std::string::npos)
+    // The dialog and its buttons draw on the control atlas's neutral faces, tinted by their colours.
+    EXPECT_NE(first.find("canvas UpperUI order=0\n  UIGroupPopup\n    MMUnchange color=#FFFFFFFF\n"
+                         "      Dialog sprite=Sprites/Q9_CTRL_A:panel_plain color=#202020E6\n"),
+              std::string::npos)
         << first;
+    EXPECT_NE(first.find("ButtonOK sprite=Sprites/Q9_CTRL_A:btn_plain color=#2A7FFFFF"), std::string::npos) << first;
     EXPECT_EQ(first.find("GirlImage"), std::string::npos);  // inactive nodes are not drawn
     EXPECT_NE(first.find("NoticeText text=\"Quit?\" size=28"), std::string::npos) << first;
     EXPECT_EQ(log->calls, (std::vector<std::string>{"OnClick(56)", "OnClick(57)", "OnClick(56)", "OnClick(57)"}));

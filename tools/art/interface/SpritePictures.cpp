@@ -144,6 +144,27 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
         add(R"(^slider_handle$)", [](const Painter& p, double w, double h, const std::smatch&) {
             p.Disc(w / 2, h / 2, std::min(w, h) * 0.4, palette::kPaper);
         });
+        // Neutral faces: light, so that the colour a template gives an image tints them.
+        add(R"(^btn_plain$)", [](const Painter& p, double w, double h, const std::smatch&) { p.Plate(0, 0, w, h, palette::kPaper); });
+        add(R"(^panel_plain$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h), line = std::max(1.0, s * stroke::kOutline * 0.5);
+            p.RoundedRect(line / 2, line / 2, w - line, h - line, s * 0.25);
+            p.FillShaded(palette::kPaper, 0, h);
+            p.StrokeWith(palette::kPaper.Shade(-0.45), line);
+            p.RoundedRect(line * 2.5, line * 2.5, w - line * 5, h - line * 5, s * 0.2);
+            p.StrokeWith(palette::kPaper.Shade(0.6), line * 0.6);
+        });
+        // The top bar's money plates: a dark plate, the currency's figure at its left end.
+        add(R"(^plate_(gold|gem)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
+            p.Plate(0, 0, w, h, palette::kInk.Shade(0.2), h / 2);
+            Painter::Region figure(p, 0, 0, static_cast<int>(h), static_cast<int>(h));
+            KindFigure(p, m[1] == "gem" ? IconKind::Gem : IconKind::Coin, h, h, palette::kMint);
+        });
+        add(R"(^btn_menu$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            p.Plate(0, 0, w, h, palette::kNavy);
+            const double line = std::min(w, h) * 0.09;
+            for (double y : {0.34, 0.5, 0.66}) p.Line(w * 0.28, h * y, w * 0.72, h * y, palette::kPaper, line);
+        });
         add(R"(^popup_bg$)", [](const Painter& p, double w, double h, const std::smatch&) { p.Plate(0, 0, w, h, palette::kNavy); });
         add(R"(^paging_(on|off)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             p.Disc(w / 2, h / 2, std::min(w, h) * (m[1] == "on" ? 0.3 : 0.22), m[1] == "on" ? palette::kGold : palette::kGrey);
@@ -195,6 +216,32 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
                     p.RoundedRect(k, k, w - 2 * k, h - 2 * k, 6 - k);
                     p.Fill({0, 0, 0}, 0.12);
                 }
+            }
+        });
+        // The screens' backdrop: deep navy, lighter towards the top, with soft diagonal bands.
+        add(R"(^bg_screen$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            cairo_rectangle(p.cr(), 0, 0, w, h);
+            p.FillShaded(palette::kNavy.Shade(-0.45), 0, h);
+            for (int k = -4; k < 8; ++k) {
+                const double x = k * w * 0.25;
+                p.Polygon({x, h, x + w * 0.1, h, x + w * 0.6, 0, x + w * 0.5, 0});
+                p.Fill(palette::kPaper, 0.025);
+            }
+            cairo_pattern_t* glow = cairo_pattern_create_radial(w / 2, h * 0.2, 0, w / 2, h * 0.2, w * 0.8);
+            cairo_pattern_add_color_stop_rgba(glow, 0, palette::kSky.r, palette::kSky.g, palette::kSky.b, 0.18);
+            cairo_pattern_add_color_stop_rgba(glow, 1, palette::kSky.r, palette::kSky.g, palette::kSky.b, 0.0);
+            cairo_rectangle(p.cr(), 0, 0, w, h);
+            cairo_set_source(p.cr(), glow);
+            cairo_fill(p.cr());
+            cairo_pattern_destroy(glow);
+        });
+        // The loading spinner: a ring of dots fading round it.
+        add(R"(^ico_loading$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double r = std::min(w, h) * 0.36;
+            for (int k = 0; k < 10; ++k) {
+                const double a = k * M_PI / 5.0;
+                p.Circle(w / 2 + r * std::cos(a), h / 2 + r * std::sin(a), std::min(w, h) * (0.04 + 0.006 * k));
+                p.Fill(palette::kPaper, 0.25 + 0.075 * k);
             }
         });
         // League and grade emblems, achievements and fame marks.
