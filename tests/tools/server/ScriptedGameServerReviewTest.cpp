@@ -95,11 +95,12 @@ TEST(ScriptedGameServerReviewTest, TheStoreLineKeepsTheReviewAndAnEarlierLineIsA
     const ScriptedGameServer::Account back = ScriptedGameServer::ReadStoreLine(line);
     EXPECT_EQ(back.m_MarketReview, 1);
     EXPECT_EQ(back.m_MarketReviewRemainGames, 7);
-    // A line written before the store kept the review ends three bytes (six hex digits) earlier.
-    const ScriptedGameServer::Account earlier = ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 6));
+    // A line written before the store kept the review (and the statistics after it, here none:
+    // their count byte) ends four bytes (eight hex digits) earlier.
+    const ScriptedGameServer::Account earlier = ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 8));
     EXPECT_EQ(earlier.m_MarketReview, 0);
     EXPECT_EQ(earlier.m_MarketReviewRemainGames, ScriptedGameServer::kReviewFirstGames);
-    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 2)), std::runtime_error) << "a cut review";
+    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 4)), std::runtime_error) << "a cut review";
 }
 
 }  // namespace

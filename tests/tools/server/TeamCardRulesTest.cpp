@@ -15,7 +15,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 // The bytes of an account's grants when it has none (no orders, no mails received), and of its store
 // review after them (the last of a store line): what a line of an earlier version lacks.
-constexpr std::size_t kNoGrants = 4, kReview = 3;
+constexpr std::size_t kNoGrants = 4, kReview = 3, kNoStatistics = 1;
 
 StoredCard Card(std::uint8_t type, std::uint32_t uid, std::uint32_t tbl, std::uint8_t order, std::uint8_t position,
                 std::uint8_t level = 1, std::uint16_t count = 1) {
@@ -167,8 +167,9 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
     std::string bare = ScriptedGameServer::StoreLine(noLooks);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, noLooks.m_Progress);
-    // The review and the grants (two empty counts) come last, the achievements and events before them.
-    bare.resize(bare.size() - 2 * (kReview + kNoGrants + progress.bytes.size()));
+    // The statistics (an empty count), the review and the grants (two empty counts) come last, the
+    // achievements and events before them.
+    bare.resize(bare.size() - 2 * (kNoStatistics + kReview + kNoGrants + progress.bytes.size()));
     const std::string withoutLooks = bare.substr(0, bare.size() - 2);  // no count of looks either
     EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(withoutLooks).m_LineUpLooks.empty());
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(withoutLooks.substr(0, withoutLooks.size() - 10)).m_PracticsCount, 0);
@@ -209,7 +210,7 @@ TEST(ScriptedGameServerTeamTest, TheStoreKeepsTheAchievementsAndEventsAndAnOlder
     std::string old = ScriptedGameServer::StoreLine(a);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, a.m_Progress);
-    old.resize(old.size() - 2 * (kReview + kNoGrants + progress.bytes.size()));
+    old.resize(old.size() - 2 * (kNoStatistics + kReview + kNoGrants + progress.bytes.size()));
     const PlayInfoBody sample = server.NoticeFor(ScriptedGameServer::ReadStoreLine(old));
     ASSERT_EQ(sample.m_Challenges.size(), 1u);
     EXPECT_EQ(sample.m_Challenges[0].m_State, 2);
