@@ -60,15 +60,37 @@ void TPClientNetwork::InitializeClient(std::unique_ptr<SocketConnector> connecto
     m_IoSource = engine::IoWait::AddSource([this] { return Awaited(); });
 }
 
-bool TPClientNetwork::AwaitsAnswer(uint16_t usPacketType) {
-    const auto eType = static_cast<PACKET_TYPE>(usPacketType);
-    return eType == PACKET_TYPE::NET_CONNECT || Enum<PACKET_TYPE>::GetName(eType).starts_with("R_");
+TPClientNetwork::REPLY TPClientNetwork::ReplyTo(uint16_t usPacketType) {
+    using P = PACKET_TYPE;
+    const auto eType = static_cast<P>(usPacketType);
+    switch (eType) {
+        case P::R_CLIENT_PING:
+        case P::R_BSERVER_CLIENT_PING: return REPLY::NONE;
+        // Requests of the real-time match the battle server passes on to the other client, with
+        // nothing back to the sender (a ping's answer comes once the other client has echoed it).
+        case P::R_BSERVER_RTPLAY_CHANGE_FORMATION:
+        case P::R_BSERVER_RTPLAY_RUNNER_LEAD:
+        case P::R_BSERVER_RTPLAY_MY_EMOTICON:
+        case P::R_BSERVER_RTPLAY_ACTION:
+        case P::R_BSERVER_RTPLAY_CCPING: return REPLY::PASSED_ON;
+        // The steps both sides report: the notice that answers them goes to both once both have.
+        case P::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE:
+        case P::R_BSERVER_RTPLAY_INGAME_START1_END:
+        case P::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE:
+        case P::R_BSERVER_RTPLAY_GAME_END:
+        case P::R_BSERVER_RTPLAY_EVENT_GAME_END:
+        case P::R_BSERVER_RTPLAY_FRIEND_GAME_END: return REPLY::JOINT;
+        // Reports the server only files.
+        case P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH:
+        case P::N_BSERVER_RTPLAYAI_TURN_RESULT:
+        case P::N_STATISTICS_INSERT: return REPLY::NONE;
+        default: break;
+    }
+    if (eType == P::NET_CONNECT || Enum<P>::GetName(eType).starts_with("R_")) return REPLY::SENDER;
+    return REPLY::PASSED_ON;
 }
 
-bool TPClientNetwork::IsHeartbeat(uint16_t usPacketType) {
-    const auto eType = static_cast<PACKET_TYPE>(usPacketType);
-    return eType == PACKET_TYPE::R_CLIENT_PING || eType == PACKET_TYPE::R_BSERVER_CLIENT_PING;
-}
+bool TPClientNetwork::AwaitsAnswer(uint16_t usPacketType) { return ReplyTo(usPacketType) == REPLY::SENDER; }
 
 engine::IoWait::Await TPClientNetwork::Awaited() const {
     using Clock = engine::IoWait::Clock;
@@ -149,8 +171,12 @@ bool TPClientNetwork::SendPacket(const uint8_t* bytes, int32_t offset, int32_t s
     if (!m_Client || !m_Client->SendBytes(bytes, offset, size)) return false;
     if (size < PacketWriter::usHeaderSize) return true;
     const auto usPacketType = static_cast<uint16_t>(bytes[offset + 6] | bytes[offset + 7] << 8);
-    if (IsHeartbeat(usPacketType)) return true;
-    (AwaitsAnswer(usPacketType) ? m_Await.asked : m_Await.told) = sentAt;
+    switch (ReplyTo(usPacketType)) {
+        case REPLY::SENDER: m_Await.asked = sentAt; break;
+        case REPLY::JOINT: m_Await.joined = sentAt; break;
+        case REPLY::PASSED_ON: m_Await.told = sentAt; break;
+        case REPLY::NONE: break;
+    }
     return true;
 }
 

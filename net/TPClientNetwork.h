@@ -21,10 +21,11 @@
 // Disconnected, so each new connection starts at 1 in both directions.
 //
 // What the client's frame loop waits for (engine/loop/IoWait.h; the layer is a source of its context
-// from InitializeClient on): the latest request sent (AwaitsAnswer), the latest other packet sent
-// (a notice, which the server passes on or files; the heartbeats count as neither, nothing waits
-// for their answers), when bytes last arrived (the transport's read thread stamps them as they come,
-// before the drain hands them over; a connection's end and a new connection count as heard: no
+// from InitializeClient on): the latest request sent (ReplyTo: answered to the sender, at once or
+// once both sides of a match have sent the step), the latest packet the server passes on to the
+// other clients (a notice, a relayed request; the heartbeats and the reports the server only files
+// count as neither, nothing waits for them), when bytes last arrived (the transport's read thread
+// stamps them as they come, before the drain hands them over; a connection's end and a new connection count as heard: no
 // answer comes over a closed one), whether bytes sit in the socket that the read thread has yet to
 // take, a connect attempt under way (looked at once a frame:
 // IoWait::kPollPace) and, while the client gets a lost connection back or a connect timer waits to
@@ -62,10 +63,16 @@ public:
     static constexpr int32_t kConnectTimeOutMs = 2000;
     static constexpr std::chrono::microseconds kReconnectFramePace{16667};
 
-    // Whether the server answers a packet of that type to its sender: a request (its name R_...) or
-    // the connect packet. The heartbeats are requests, but nothing waits for their answers.
+    // What the server sends for a packet of that type a client sends: an answer to the sender (a
+    // request, its name R_..., and the connect packet); an answer to the sender once the other
+    // client of its room has sent the same step too (the real-time match's steps that both sides
+    // report); something to the other clients of the room (a notice it passes on, and the requests
+    // of the real-time match it only relays); or nothing to wait for (the heartbeats, whose answers
+    // nothing waits for, and the reports it only files).
+    enum class REPLY { SENDER, JOINT, PASSED_ON, NONE };
+    static REPLY ReplyTo(uint16_t usPacketType);
+    // Whether the server answers a packet of that type to its sender at once.
     static bool AwaitsAnswer(uint16_t usPacketType);
-    static bool IsHeartbeat(uint16_t usPacketType);
 
     TPClientNetwork();
     ~TPClientNetwork() override;

@@ -88,6 +88,7 @@ IoWait::Registration IoWait::AddSource(Source source) {
 void IoWait::Await::Merge(const Await& other) {
     asked = std::max(asked, other.asked);
     told = std::max(told, other.told);
+    joined = std::max(joined, other.joined);
     heard = std::max(heard, other.heard);
     unread = unread || other.unread;
     if (other.until) until = std::min(until.value_or(*other.until), *other.until);
@@ -113,6 +114,7 @@ IoWait::Owed IoWait::Owing(const std::vector<Await>& awaits, Clock::time_point n
     for (std::size_t i = 0; i < awaits.size(); ++i) {
         const Await& a = awaits[i];
         owe(a.asked, a.heard);
+        if (awaits.size() == 1) owe(a.joined, a.heard);
         // What a notice makes the server send goes to the others of a group.
         if (awaits.size() > 1) {
             Clock::time_point others{};

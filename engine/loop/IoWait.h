@@ -26,8 +26,12 @@
 //     engine::IoWait::ForCurrent();
 //
 // A client waits for the answers to its requests: from its latest request until bytes arrive on its
-// connection; and for bytes that have reached the system and its read thread has yet to take. A loop that runs several clients of one server in turn (two real-time clients and
-// their room) waits also for what one client's notice makes the server send the others: from the
+// connection; and for bytes that have reached the system and its read thread has yet to take. A
+// request the server answers only once the other clients of its room have sent theirs too (a step
+// of a match that needs both sides) is waited for so by a client alone; in a group the last one to
+// send it waits, and its answer lands on all of them in the same burst. A loop that runs several
+// clients of one server in turn (two real-time clients and their room) waits also for what one
+// client's notice makes the server send the others: from the
 // latest notice a client sent until bytes arrive for another one. A wait lasts until nothing it waits
 // for is owed (each raise looks again), until the reply window of what is still owed passes, until
 // I/O under way is due for its frame, or until a stop is requested (engine/loop/StopRequest.h: the
@@ -81,6 +85,11 @@ public:
     struct Await {
         Clock::time_point asked{};  // the latest request sent (the epoch: none)
         Clock::time_point told{};   // the latest notice sent
+        // The latest request the server answers only once every client of its room has sent its
+        // own (a phase step both sides report): a client alone waits for its answer as for any
+        // request; in a group it waits for nothing, since the last of the group to send waits for
+        // the notice that answers them all.
+        Clock::time_point joined{};
         Clock::time_point heard{};  // the latest bytes received
         // I/O under way that a frame may wait for until then at most; none when there is none.
         std::optional<Clock::time_point> until;

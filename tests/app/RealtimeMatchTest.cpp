@@ -3,11 +3,10 @@
 // result of the batting side and must find it its own.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
 #include "support/RegistryFixture.h"
+#include "support/RunProgram.h"
 
 namespace ballpark::test {
 namespace {
@@ -16,19 +15,10 @@ class RealtimeMatchJobTest : public RegistryFixture {
 protected:
     // The program's report of one seed's match, and its exit status.
     std::string Play(int seed, int& status) {
-        const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode realtime --seed " +
-                                    std::to_string(seed) + " --data-dir " + dir.str() + "/" + std::to_string(seed) +
-                                    " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
-        FILE* run = ::popen(command.c_str(), "r");
-        if (!run) {
-            status = -1;
-            return "popen failed";
-        }
-        std::string text;
-        std::array<char, 4096> chunk{};
-        while (std::fgets(chunk.data(), static_cast<int>(chunk.size()), run)) text += chunk.data();
-        status = ::pclose(run);
-        return text;
+        return RunProgram(std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode realtime --seed " + std::to_string(seed) +
+                              " --data-dir " + dir.str() + "/" + std::to_string(seed) + " --assets " + BALLPARK_SOURCE_DIR +
+                              "/assets 2>/dev/null",
+                          status);
     }
 };
 

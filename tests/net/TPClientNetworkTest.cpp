@@ -7,11 +7,13 @@
 #include <thread>
 
 #include "engine/crypto/Aes.h"
+#include "engine/enum/Enum.h"
 #include "engine/log/Console.h"
 #include "engine/loop/IoWait.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "net/CryptoGraph.h"
+#include "net/PACKET_TYPE.h"
 #include "net/PacketReader.h"
 #include "support/RunFramesUntil.h"
 #include "support/net/RecordingPacketInterface.h"
@@ -341,6 +343,38 @@ TEST_F(TPClientNetworkWaitTest, ANoticeOrAHeartbeatHoldsNothingUp) {
     EXPECT_TRUE(TPClientNetwork::AwaitsAnswer(1));     // NET_CONNECT
     EXPECT_TRUE(TPClientNetwork::AwaitsAnswer(5066));  // R_BSERVER_RTPLAY_TURN_READY
     EXPECT_FALSE(TPClientNetwork::AwaitsAnswer(5091)); // N_BSERVER_RTPLAY_ATHROW_END
+}
+
+TEST(TPClientNetworkReplyTest, EachPacketIsWaitedForWhereTheServerSendsWhatAnswersIt) {
+    using R = TPClientNetwork::REPLY;
+    using P = PACKET_TYPE;
+    const std::pair<P, R> cases[] = {
+        {P::NET_CONNECT, R::SENDER},
+        {P::R_BSERVER_RTPLAY_TURN_READY, R::SENDER},
+        {P::R_STATISTICS_SELECT, R::SENDER},
+        // Relayed to the other client, nothing back to the sender.
+        {P::R_BSERVER_RTPLAY_ACTION, R::PASSED_ON},
+        {P::R_BSERVER_RTPLAY_MY_EMOTICON, R::PASSED_ON},
+        {P::R_BSERVER_RTPLAY_RUNNER_LEAD, R::PASSED_ON},
+        {P::R_BSERVER_RTPLAY_CHANGE_FORMATION, R::PASSED_ON},
+        {P::R_BSERVER_RTPLAY_CCPING, R::PASSED_ON},
+        {P::N_BSERVER_RTPLAY_SIM_HIT, R::PASSED_ON},
+        // Answered once both sides have reported the step.
+        {P::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE, R::JOINT},
+        {P::R_BSERVER_RTPLAY_INGAME_START1_END, R::JOINT},
+        {P::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE, R::JOINT},
+        {P::R_BSERVER_RTPLAY_GAME_END, R::JOINT},
+        // Filed, and the heartbeats.
+        {P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH, R::NONE},
+        {P::N_BSERVER_RTPLAYAI_TURN_RESULT, R::NONE},
+        {P::N_STATISTICS_INSERT, R::NONE},
+        {P::R_CLIENT_PING, R::NONE},
+        {P::R_BSERVER_CLIENT_PING, R::NONE},
+    };
+    for (const auto& [type, reply] : cases) {
+        SCOPED_TRACE(Enum<P>::ToString(type));
+        EXPECT_EQ(TPClientNetwork::ReplyTo(static_cast<uint16_t>(type)), reply);
+    }
 }
 
 TEST_F(TPClientNetworkWaitTest, TheServersCloseEndsTheWaitForAnAnswer) {

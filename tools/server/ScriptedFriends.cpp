@@ -39,6 +39,7 @@ void ScriptedFriends::Serve(GameServerDouble& channel) {
     };
     channel.On(kSelectList, guarded(&ScriptedFriends::OnSelectList));
     channel.On(kSelectRankList, guarded(&ScriptedFriends::OnSelectRankList));
+    channel.On(kSelectProfileList, guarded(&ScriptedFriends::OnSelectProfileList));
     channel.On(kAddByID, guarded(&ScriptedFriends::OnAddByID));
     channel.On(kDelete, guarded(&ScriptedFriends::OnDelete));
     channel.On(kGivePoint, [](GameServerDouble& s, const GameServerDouble::Frame&) {
@@ -162,7 +163,8 @@ std::int16_t ScriptedFriends::RankingLocked(const User& user) const {
     return static_cast<std::int16_t>(std::min(above + 1, 0x7FFF));
 }
 
-void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::Frame& f) {
+void ScriptedFriends::AnswerPage(GameServerDouble& s, const GameServerDouble::Frame& f, std::uint16_t answer,
+                                 const std::function<void(PacketBody&, const Friendship&)>& entry) {
     BodyReader r(f.body);
     const std::int32_t start = I32(r);
     const std::int32_t rows = I32(r);
@@ -171,14 +173,27 @@ void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::
         std::lock_guard<std::mutex> lock(m_Mutex);
         const std::vector<Friendship> page = PageLocked(SignedInLocked(s), start, rows);
         PageHead(b, start, rows, page.size());
-        for (const Friendship& fr : page) {
-            EntryLocked(b, fr);
-            I16(b, 0);
-            I16(b, 0);
-            I16(b, 0);
-        }
+        for (const Friendship& fr : page) entry(b, fr);
     }
-    s.Send(static_cast<std::uint16_t>(kSelectList + 1), b.bytes);
+    s.Send(answer, b.bytes);
+}
+
+void ScriptedFriends::OnSelectList(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    AnswerPage(s, f, static_cast<std::uint16_t>(kSelectList + 1), [this](PacketBody& b, const Friendship& fr) {
+        EntryLocked(b, fr);
+        I16(b, 0);
+        I16(b, 0);
+        I16(b, 0);
+    });
+}
+
+void ScriptedFriends::OnSelectProfileList(GameServerDouble& s, const GameServerDouble::Frame& f) {
+    AnswerPage(s, f, static_cast<std::uint16_t>(kSelectProfileList + 1), [this](PacketBody& b, const Friendship& fr) {
+        const User& u = m_Users.at(fr.m_Other);
+        I16(b, RankingLocked(u));
+        I32(b, static_cast<std::int32_t>(u.m_UserIndex));
+        b.Str(u.m_UserID).Str("");
+    });
 }
 
 void ScriptedFriends::OnSelectRankList(GameServerDouble& s, const GameServerDouble::Frame& f) {

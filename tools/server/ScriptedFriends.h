@@ -20,6 +20,9 @@
 //                                  friends. The team key is the other user's team key (its team
 //                                  index for a user given none; 0 for results 2 and 3) and the name
 //                                  its team name (the ID as typed for 2).
+//   R_FRIEND_SELECT_PROFILE_LIST 4139  int32 start row, int32 rows: 4140 with that page of the
+//                                  user's friends' profiles (ranking, user index, user ID and the
+//                                  profile text, empty: the users here write none).
 //   R_FRIEND_DELETE 4092           int32 friend index: 4093 with that index, result 0 and the
 //                                  friendship gone on both sides; 1 when it is no friend.
 //   R_FRIEND_GIVE_POINT 4117       (no body): 4118 result 1, no friend points to give.
@@ -52,6 +55,7 @@ public:
     static constexpr std::size_t kMaxFriends = 50;
     static constexpr std::uint16_t kSelectList = 4094;
     static constexpr std::uint16_t kSelectRankList = 4096;
+    static constexpr std::uint16_t kSelectProfileList = 4139;
     static constexpr std::uint16_t kAddByID = 4142;
     static constexpr std::uint16_t kDelete = 4092;
     static constexpr std::uint16_t kGivePoint = 4117;
@@ -104,6 +108,11 @@ private:
 
     void OnSelectList(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnSelectRankList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    void OnSelectProfileList(GameServerDouble& s, const GameServerDouble::Frame& f);
+    // The answer to a paged request (int32 start row, int32 rows) of the signed-in user's friends:
+    // the page's head, then each friend on it as `entry` writes him (under the lock).
+    void AnswerPage(GameServerDouble& s, const GameServerDouble::Frame& f, std::uint16_t answer,
+                    const std::function<void(PacketBody&, const Friendship&)>& entry);
     void OnAddByID(GameServerDouble& s, const GameServerDouble::Frame& f);
     void OnDelete(GameServerDouble& s, const GameServerDouble::Frame& f);
     // The user signed in on the channel.

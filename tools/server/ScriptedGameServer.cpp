@@ -21,6 +21,7 @@ constexpr std::int32_t kSampleEventSeconds = 6 * 24 * 3600;  // the time left in
 constexpr std::uint16_t kMemberCheck = 4009, kMemberCheckAnswer = 4010, kTutorialEnd = 4080, kTutorialEndAnswer = 4081;
 constexpr std::uint16_t kPracticeCountUp = 4135;
 constexpr std::uint16_t kTutorialUpdate = 4076, kTutorialFinish = 4078, kTutorialFinishAnswer = 4079;
+constexpr std::uint16_t kStatisticsInsert = 4144, kStatisticsSelect = 4148, kStatisticsSelectAnswer = 4149;
 constexpr std::uint8_t kStartBatter = 2, kStartPitcher = 1, kInventory = 3;
 constexpr std::uint8_t kPitcherPosition = 1;
 // The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
@@ -112,6 +113,8 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     b.U8(a.m_TutorialStep);
     b.U8(a.m_Ads.m_Ladder).U8(a.m_Ads.m_Views).U32(a.m_Ads.m_CoolStart);
     for (std::uint32_t opened : a.m_BoxOpened) b.U32(opened);
+    b.U8(static_cast<std::uint8_t>(a.m_Statistics.size()));
+    for (const auto& [type, value] : a.m_Statistics) b.U8(type).U8(value);
     return Hex(b.bytes);
 }
 
@@ -186,6 +189,11 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
                 a.m_Ads.m_CoolStart = r.U32();
                 for (std::uint32_t& opened : a.m_BoxOpened) opened = r.U32();
             }
+            if (r.Remaining() != 0)  // lines written before the store kept the statistics have none
+                for (std::uint8_t n = r.U8(); n > 0; --n) {
+                    const std::uint8_t type = r.U8();
+                    a.m_Statistics[type] = r.U8();
+                }
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -480,6 +488,8 @@ void ScriptedGameServer::ScriptSeat(Seat& seat) {
     channel.On(kTutorialFinish, guarded(&ScriptedGameServer::OnTutorialFinish));
     channel.On(kPracticeCountUp, guarded(&ScriptedGameServer::OnPracticeCountUp));
     channel.On(kMarketReviewAnswer - 1, guarded(&ScriptedGameServer::OnMarketReview));
+    channel.On(kStatisticsInsert, guarded(&ScriptedGameServer::OnStatisticsInsert));
+    channel.On(kStatisticsSelect, guarded(&ScriptedGameServer::OnStatisticsSelect));
     for (std::uint16_t answer : {TeamCardRules::kSwapAnswer, TeamCardRules::kAutoSwapAnswer, TeamCardRules::kLevelUpAnswer,
                                  TeamCardRules::kItemEquipAnswer, TeamCardRules::kEmblemEquipAnswer,
                                  TeamCardRules::kChangeAnswer, ScriptedCustomizing::kCustomizeAnswer,
@@ -759,6 +769,25 @@ void ScriptedGameServer::OnMarketReview(Seat& seat, const GameServerDouble::Fram
         return true;
     });
     seat.m_Channel.Send(kMarketReviewAnswer, found ? PacketBody().U8(0).U8(state).U32(gems).bytes : PacketBody().U8(1).bytes);
+}
+
+void ScriptedGameServer::OnStatisticsInsert(Seat& seat, const GameServerDouble::Frame& f) {
+    // A notice: nothing is answered, a cut one is only refused.
+    if (f.body.size() != 2) throw std::out_of_range("N_STATISTICS_INSERT: " + std::to_string(f.body.size()) + " bytes, not 2");
+    EditLoggedIn(seat, [&](Account& a) {
+        a.m_Statistics[f.body[0]] = f.body[1];
+        return true;
+    });
+}
+
+void ScriptedGameServer::OnStatisticsSelect(Seat& seat, const GameServerDouble::Frame& /*f*/) {
+    PacketBody answer;
+    const bool found = EditLoggedIn(seat, [&](Account& a) {
+        answer.U8(0).U8(static_cast<std::uint8_t>(a.m_Statistics.size()));
+        for (const auto& [type, value] : a.m_Statistics) answer.U8(type).U8(value);
+        return false;  // a read changes nothing
+    });
+    seat.m_Channel.Send(kStatisticsSelectAnswer, found ? answer.bytes : PacketBody().U8(1).bytes);
 }
 
 void ScriptedGameServer::CountGame(const std::string& name) {

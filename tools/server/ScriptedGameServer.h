@@ -27,7 +27,8 @@
 // Each account with a team keeps its cards, gold, items and counted practice sessions (the
 // practice count-up, 4135, answers the new count; TeamCardRules answers the team screen's requests
 // over the cards), so the notice after a swap or a level-up carries the changed
-// line-up. A new team holds the starting line-up, the ace and three cards of world team 1 in the
+// line-up. It keeps the analytics statistics the client files (4144, the last value of each type)
+// and answers the statistics request (4148) with them (4149). A new team holds the starting line-up, the ace and three cards of world team 1 in the
 // inventory (a shortstop, a centre fielder and a starting pitcher), and wears the emblem of the
 // create-team item set the request names (the base information carries the team's emblem).
 //
@@ -133,6 +134,9 @@ public:
         // The advert ladder's rewards granted and the lobby's fixed boxes opened (ScriptedShop).
         AccountLedger::Ads m_Ads;
         std::array<std::uint32_t, 3> m_BoxOpened{};
+        // The analytics statistics the client filed (4144: type, value), by type, the last value
+        // of each kept, which the statistics request (4148) reads back.
+        std::map<std::uint8_t, std::uint8_t> m_Statistics;
     };
 
     static constexpr std::uint32_t kFirstUserIndex = 1001;
@@ -247,6 +251,8 @@ private:
     // Runs `edit` on the seat's signed-in account under the store's lock, saving the store when it
     // returns true; false, and nothing run, with nobody signed in on the seat.
     bool EditLoggedIn(const Seat& seat, const std::function<bool(Account&)>& edit);
+    void OnStatisticsInsert(Seat& seat, const GameServerDouble::Frame& f);
+    void OnStatisticsSelect(Seat& seat, const GameServerDouble::Frame& f);
     // The seat's shop keeper: `edit` on the signed-in account's ledger, kept as above; false when
     // nobody is signed in or the store cannot take the change (StoreFailed).
     bool EditLedger(Seat& seat, const std::function<bool(AccountLedger&)>& edit);

@@ -106,6 +106,8 @@ TEST(IoWaitTest, WhatIsOwedDecidesWhetherTheLoopWaits) {
     told.told = now;
     IoWait::Await polled;
     polled.until = now + 5ms;
+    IoWait::Await joined;
+    joined.joined = now;
     struct Case {
         const char* what;
         std::vector<IoWait::Await> awaits;
@@ -122,6 +124,8 @@ TEST(IoWaitTest, WhatIsOwedDecidesWhetherTheLoopWaits) {
         {"a notice whose bytes reached the other", {told, Asked({}, now + 1ms)}, false, false},
         {"a request of one, bytes only for the other", {Asked(now - 1ms), Asked({}, now)}, true, false},
         {"I/O under way", {polled}, false, true},
+        {"a step both sides report, of a client alone", {joined}, true, false},
+        {"a step both sides report, of one client of a group", {joined, IoWait::Await{}}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

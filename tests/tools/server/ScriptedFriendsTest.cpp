@@ -1,16 +1,19 @@
 // The server double's friend answers for the signed-in user: the ranking page with the details of
-// friends newer than the client holds, add by ID with its results (the 50-friend cap among them),
+// friends newer than the client holds, the profile page, add by ID with its results (the 50-friend cap among them),
 // and a deletion that ends the friendship on both sides.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/PacketInterface.h"
 #include "net/PacketWriter.h"
 #include "support/net/RecordedAnswers.h"
+#include "support/server/PlainFrameClient.h"
+#include "support/server/PlainSignIn.h"
 #include "support/ui/LoopbackUIScene.h"
 #include "tools/server/ScriptedFriends.h"
 
@@ -100,6 +103,31 @@ TEST_F(ScriptedFriendsTest, TheRankingPageRanksByBallsAndDetailsOnlyTheFriendsNe
     EXPECT_EQ(r.U8(), 0);
     EXPECT_EQ(r.Str(), "Team9");
     EXPECT_EQ(r.U32(), 90u);
+    EXPECT_EQ(r.Remaining(), 0u);
+}
+
+TEST_F(ScriptedFriendsTest, TheProfilePageNamesEachFriendOnItWithHisRankingAndAnEmptyText) {
+    for (uint32_t idx : {7u, 8u, 9u}) AddUser(idx, idx == 9 ? 500 : 300);
+    for (uint32_t idx : {7u, 8u, 9u}) ASSERT_TRUE(friends->MakeFriends(kMe, idx));
+
+    // Asked on a connection of its own: the client's network layer reads this answer itself.
+    PlainFrameClient raw(server.port());
+    raw.Send(1, PlainBody(33, 0));
+    ASSERT_TRUE(Await(raw, 2));
+    raw.Send(static_cast<uint16_t>(P::R_FRIEND_SELECT_PROFILE_LIST), server::PacketBody().U32(1).U32(15).bytes);
+    const std::optional<PlainBody> body = Await(raw, static_cast<uint16_t>(P::A_FRIEND_SELECT_PROFILE_LIST));
+    ASSERT_TRUE(body);
+    server::BodyReader r(*body);
+    EXPECT_EQ(r.U8(), 0);
+    EXPECT_EQ(r.U32(), 1u);
+    EXPECT_EQ(r.U32(), 15u);
+    ASSERT_EQ(r.U8(), 2);  // from the second friend on
+    for (const auto& [ranking, idx] : {std::pair<uint16_t, uint32_t>{2, 8}, {1, 9}}) {
+        EXPECT_EQ(r.U16(), ranking);
+        EXPECT_EQ(r.U32(), idx);
+        EXPECT_EQ(r.Str(), "id" + std::to_string(idx));
+        EXPECT_EQ(r.Str(), "");
+    }
     EXPECT_EQ(r.Remaining(), 0u);
 }
 

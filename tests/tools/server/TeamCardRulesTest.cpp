@@ -14,9 +14,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 // The bytes of an account's grants when it has none (no orders, no mails received), of its store
-// review after them, then of its tutorial step and of its advert ladder and fixed boxes (the last of a
-// store line): what a line of an earlier version lacks.
-constexpr std::size_t kNoGrants = 4, kReview = 3, kTutorialStep = 1, kAds = 18;
+// review after them, then of its tutorial step, of its advert ladder and fixed boxes and of its statistics
+// (an empty count, the last of a store line): what a line of an earlier version lacks.
+constexpr std::size_t kNoGrants = 4, kReview = 3, kTutorialStep = 1, kAds = 18, kNoStatistics = 1;
 
 StoredCard Card(std::uint8_t type, std::uint32_t uid, std::uint32_t tbl, std::uint8_t order, std::uint8_t position,
                 std::uint8_t level = 1, std::uint16_t count = 1) {
@@ -168,9 +168,9 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
     std::string bare = ScriptedGameServer::StoreLine(noLooks);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, noLooks.m_Progress);
-    // The advert ladder, the tutorial step, the review and the grants (two empty counts) come last,
+    // The statistics, the advert ladder, the tutorial step, the review and the grants (two empty counts) come last,
     // the achievements and events before them.
-    bare.resize(bare.size() - 2 * (kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
+    bare.resize(bare.size() - 2 * (kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
     const std::string withoutLooks = bare.substr(0, bare.size() - 2);  // no count of looks either
     EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(withoutLooks).m_LineUpLooks.empty());
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(withoutLooks.substr(0, withoutLooks.size() - 10)).m_PracticsCount, 0);
@@ -211,7 +211,7 @@ TEST(ScriptedGameServerTeamTest, TheStoreKeepsTheAchievementsAndEventsAndAnOlder
     std::string old = ScriptedGameServer::StoreLine(a);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, a.m_Progress);
-    old.resize(old.size() - 2 * (kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
+    old.resize(old.size() - 2 * (kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
     const PlayInfoBody sample = server.NoticeFor(ScriptedGameServer::ReadStoreLine(old));
     ASSERT_EQ(sample.m_Challenges.size(), 1u);
     EXPECT_EQ(sample.m_Challenges[0].m_State, 2);
