@@ -439,13 +439,21 @@ TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
             };
             const std::pair<int, int> pixel = pixelOf(hand->TransformPoint(Vector3(0.0f, -0.05f, 0.0f)));
             GameObject* hit = drawer.ObjectAt(pixel.first, pixel.second);
+            // The hand shows the arm's stand-in piece or the batting glove the dressing put on it.
+            const auto worn = [&](GameObject* part, const char* slot) {
+                Transform* container = model->transform()->Find(slot);
+                return part && container && part->transform()->IsChildOf(container);
+            };
             const bool arm = hit && (hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmR)) ||
-                                     hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmL)));
-            // The bat's barrel, two thirds of the way from the grip.
-            Transform* bat = model->transform()->FindDescendant("eAE_BAT");
-            if (!bat) return "the batter has no bat";
-            const std::pair<int, int> barrel = pixelOf(bat->TransformPoint(Vector3(0.0f, 0.6f, 0.0f)));
+                                     hit->transform()->IsChildOf(PlayerBones::Find(model, PlayerBones::eLowerArmL)) ||
+                                     worn(hit, "eAE_GLOVE") || worn(hit, "eAE_HAND"));
+            // The bat's barrel, 0.6 m from the grip along the shipped bat's line in the gripping hand
+            // (down and back in the hand's standing frame).
+            Transform* grip = PlayerBones::FindDummy(model, PlayerBones::eBatR);
+            if (!grip || !model->transform()->Find("eAE_BAT")) return "the batter has no bat";
+            const std::pair<int, int> barrel = pixelOf(grip->TransformPoint(Vector3(0.0f, -0.5f, -0.866f) * 0.6f));
             GameObject* batHit = drawer.ObjectAt(barrel.first, barrel.second);
+            if (worn(batHit, "eAE_BAT")) batHit = model->transform()->Find("eAE_BAT")->gameObject();
             frames.push_back({motion, pixel, barrel, arm ? "an arm" : hit ? hit->name() : "nothing",
                               batHit ? batHit->name() : "nothing"});
         }
