@@ -73,7 +73,6 @@ protected:
         Build();
     }
     void TearDown() override {
-        if (track) TINFO::PITCH_TRACK(nullptr);
         if (previousFactory) TINFO::MATCHPLAYER_FACTORY(previousFactory);
         TearDownSampleDataMatchRegistry();
     }
@@ -86,24 +85,6 @@ protected:
         Build();
         TINFO::MATCHPLAYER_FACTORY(previousFactory);
         previousFactory = nullptr;
-    }
-    // The match built again with a mode whose computer batter's decision the test sets, and a pitch
-    // track the test reads and moves.
-    DecidingAIPlay* RebuildDeciding() {
-        ModeFactory<DecidingAIPlay> factory;
-        RebuildWith(factory);
-        track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
-        TINFO::PITCH_TRACK(track);
-        return static_cast<DecidingAIPlay*>(mode);
-    }
-    // A pitch at a 0-0 count, thrown to a computer batter who takes it, in flight.
-    void PitchTakenByTheBatter(DecidingAIPlay& deciding) {
-        Enter(S::eTPS_ACTION_TURN_PREPARE);
-        Play().SetBallCount(0, 0);
-        Enter(S::eTPS_ACTION_THROW_START);
-        deciding.Decide(AIBATTER_RESULT::eABR_LOOKING);
-        RunUntil({S::eTPS_ACTION_THROW}, 2000);
-        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
     }
     void Build() {
         host = engine::GameObject::Create("Host")->AddComponent<RecordingHost>();
@@ -162,7 +143,6 @@ protected:
     TMatch* match = nullptr;
     TMatchPlayQRB9AIPlay* mode = nullptr;
     TMatchPlayerFactory* previousFactory = nullptr;
-    RecordingPitchTrack* track = nullptr;
 };
 
 TEST_F(AIPlayModeTest, TheFirstStepEntersPreparationStartSettingAndTheFirstBatterInOrder) {
@@ -295,7 +275,11 @@ TEST_F(AIPlayModeTest, CommandsOutsideTheirStatesAndAFourthPickOffChangeNothing)
 // ball is hit when the marker lies inside the strike zone scaled by the rule, and missed outside it,
 // wherever the contact area is.
 TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
-    DecidingAIPlay* deciding = RebuildDeciding();
+    ModeFactory<DecidingAIPlay> factory;
+    RebuildWith(factory);
+    auto* deciding = static_cast<DecidingAIPlay*>(mode);
+    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    TINFO::PITCH_TRACK(track);
     const SIRuleDefineTBL* rules = R27_GLOBAL::TBL_MANAGER()->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL);
     ASSERT_NE(rules, nullptr);
     const float scale = rules->GetData(SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE);
@@ -310,8 +294,12 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(BBMath::CalcInSideStrikeZoneByScale(scale, c.marker), c.hit);
-        PitchTakenByTheBatter(*deciding);  // no swing of his own
-        if (HasFatalFailure()) return;
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetBallCount(0, 0);
+        Enter(S::eTPS_ACTION_THROW_START);
+        deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing of his own
+        RunUntil({S::eTPS_ACTION_THROW}, 2000);
+        ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
         const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
         ASSERT_NE(pitch, nullptr);
         for (int i = 0; i < 400 && !BattingMath::CheckBatterHitFromHitRange(pitch).bHit; ++i) {
@@ -331,6 +319,7 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
             EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
         }
     }
+    TINFO::PITCH_TRACK(nullptr);
 }
 
 // The computer batter's swing meets the pitch where the first step past his swing time has brought
@@ -338,10 +327,18 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
 // the next, before the ball moves on. Judged against the pitch before the step moved it, his swing
 // met it a step later, nearer the catcher, and missed as late far more often than the user's.
 TEST_F(AIPlayModeTest, TheComputerBattersSwingMeetsThePitchAtTheFirstStepPastHisSwingTime) {
-    DecidingAIPlay* deciding = RebuildDeciding();
+    ModeFactory<DecidingAIPlay> factory;
+    RebuildWith(factory);
+    auto* deciding = static_cast<DecidingAIPlay*>(mode);
+    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    TINFO::PITCH_TRACK(track);
     ASSERT_FALSE(Play().IsMyTeamAttack());
-    PitchTakenByTheBatter(*deciding);  // no swing before the test times one
-    if (HasFatalFailure()) return;
+    Enter(S::eTPS_ACTION_TURN_PREPARE);
+    Play().SetBallCount(0, 0);
+    Enter(S::eTPS_ACTION_THROW_START);
+    deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing before the test times one
+    RunUntil({S::eTPS_ACTION_THROW}, 2000);
+    ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
     const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
     TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
     ASSERT_NE(pitch, nullptr);
@@ -364,12 +361,13 @@ TEST_F(AIPlayModeTest, TheComputerBattersSwingMeetsThePitchAtTheFirstStepPastHis
     ASSERT_NE(firstDepthPast, kNoContact);
     ASSERT_NE(Play().SWING_TIMING_VALUE(), kNoContact) << "the computer batter never swung";
     EXPECT_FLOAT_EQ(Play().SWING_TIMING_VALUE(), firstDepthPast);
+    TINFO::PITCH_TRACK(nullptr);
 }
 
 // The game's end and the mode's end both clear the pitch-track display, the pitch marks of both
 // teams with it, so a later match starts with none.
 TEST_F(AIPlayModeTest, TheGameEndAndTheModesEndClearBothTeamsPitchMarks) {
-    track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
     TINFO::PITCH_TRACK(track);
     const auto mark = [&] {
         track->AddTrackData(0, 1, Vector3(0.1f, 0.8f, 0.0f));
@@ -385,6 +383,7 @@ TEST_F(AIPlayModeTest, TheGameEndAndTheModesEndClearBothTeamsPitchMarks) {
     mode->Destroy();
     EXPECT_TRUE(track->TRACK_LIST(0).empty());
     EXPECT_TRUE(track->TRACK_LIST(1).empty());
+    TINFO::PITCH_TRACK(nullptr);
 }
 
 // Quitting the match and confirming its end both end it in the UI; only the quit is reported to the
