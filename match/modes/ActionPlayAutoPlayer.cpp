@@ -152,10 +152,8 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
         TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
         const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
                                                                           : PITCHER_RELEASE::ePR_NICE;
-        // The course's point without its miss, placed by the grade drawn for this pitch as the
-        // computer's corner is (not by the last pitch's grade, or none at a batter's first): the
-        // throw scatters the stick's aim by the release once, as it does every pitch.
-        param->PITCH_RELEASE(release);
+        // The course's point without its miss: the throw scatters the stick's aim by the release
+        // once, as it does every pitch.
         param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
         // The stick aims where the pitch's break brings it to the course's point, as the computer's
         // pitches are aimed, and is released when the ring shows the grade the card drew, as the

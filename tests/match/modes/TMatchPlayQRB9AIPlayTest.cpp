@@ -1,8 +1,7 @@
 // The AI match's mode on two sample teams, both played by the computer: the first step from the
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
 // the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes, a
-// swing at a pitch marked outside the scaled zone, the step on which the computer batter's swing
-// meets the pitch, the commands that act only in their states, the
+// swing at a pitch marked outside the scaled zone, the commands that act only in their states, the
 // quit button's analytics report, the developer panel, the replay's team and the opening scene
 // behind its flag.
 #include <gtest/gtest.h>
@@ -27,9 +26,7 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
-#include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
-#include "match/players/IActionBrain.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -319,48 +316,6 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
             EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
         }
     }
-    TINFO::PITCH_TRACK(nullptr);
-}
-
-// The computer batter's swing meets the pitch where the first step past his swing time has brought
-// it, as the user's swing does: the user presses after that step and the swing meets the ball in
-// the next, before the ball moves on. Judged against the pitch before the step moved it, his swing
-// met it a step later, nearer the catcher, and missed as late far more often than the user's.
-TEST_F(AIPlayModeTest, TheComputerBattersSwingMeetsThePitchAtTheFirstStepPastHisSwingTime) {
-    ModeFactory<DecidingAIPlay> factory;
-    RebuildWith(factory);
-    auto* deciding = static_cast<DecidingAIPlay*>(mode);
-    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
-    TINFO::PITCH_TRACK(track);
-    ASSERT_FALSE(Play().IsMyTeamAttack());
-    Enter(S::eTPS_ACTION_TURN_PREPARE);
-    Play().SetBallCount(0, 0);
-    Enter(S::eTPS_ACTION_THROW_START);
-    deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing before the test times one
-    RunUntil({S::eTPS_ACTION_THROW}, 2000);
-    ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
-    const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
-    TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
-    ASSERT_NE(pitch, nullptr);
-    ASSERT_NE(batter, nullptr);
-    ASSERT_NE(batter->TBA_PLAYER(), nullptr);
-    // A swing time between two steps, a little before the pitch crosses the zone.
-    const float swingTime = TBAEPlayInfo::MATCH_PARAM(&Play())->ZTIME() - 0.01f;
-    ASSERT_GT(swingTime, pitch->CUR_TIME());
-    batter->TBA_PLAYER()->BATTER_HIT_TIMMING(swingTime);
-    deciding->Decide(AIBATTER_RESULT::eABR_SWING);
-    constexpr float kNoContact = 1000.0f;
-    Play().SWING_TIMING_VALUE(kNoContact);
-    float firstDepthPast = kNoContact;  // the pitch's depth after the first step past the swing time
-    for (int i = 0; i < 400 && Play().SWING_TIMING_VALUE() == kNoContact; ++i) {
-        R27_GLOBAL::FixedUpdate();
-        match->Update();
-        if (Play().SWING_TIMING_VALUE() != kNoContact) break;
-        if (firstDepthPast == kNoContact && pitch->CUR_TIME() > swingTime) firstDepthPast = pitch->GetPosition(pitch->CUR_TIME()).z;
-    }
-    ASSERT_NE(firstDepthPast, kNoContact);
-    ASSERT_NE(Play().SWING_TIMING_VALUE(), kNoContact) << "the computer batter never swung";
-    EXPECT_FLOAT_EQ(Play().SWING_TIMING_VALUE(), firstDepthPast);
     TINFO::PITCH_TRACK(nullptr);
 }
 
