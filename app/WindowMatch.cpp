@@ -89,6 +89,7 @@ bool WindowMatch::Start() {
         m_Overlay->Build();
     }
     m_Dressing.Build(SIM().STADIUM());
+    if (m_Drawer) m_Drawer->sky(WindowDressing::SkyPicture());
     // The looks follow the match step by step (a frame holds no step or one), so one seed dresses
     // one scene whatever the frames.
     auto dress = [this] {

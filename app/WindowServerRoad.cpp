@@ -200,7 +200,10 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
             return;
         }
         if (TMatchPlayQRB9AIPlay* mode = MatchOnTheField()) {
-            if (!dressing) dressing.emplace().Build(GameObject::Find("TestStadium"));
+            if (!dressing) {
+                dressing.emplace().Build(GameObject::Find("TestStadium"));
+                drawer.sky(WindowDressing::SkyPicture());
+            }
             dressing->Update(mode->TPLAY_INFO(), mode->UP_MANAGER());
         }
         CameraManager* cameras = session.host.cameraManager;
